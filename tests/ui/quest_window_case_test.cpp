@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_message.h"
+#include "scripting/scripting_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -16,7 +17,6 @@
 #include "support/quest_script_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui_case_fixture.h"
 
@@ -52,7 +52,7 @@ class QuestWindowCaseTest : public test::UiCaseTest {
 TEST_F(QuestWindowCaseTest, TwoRewardKindsNeedAChoiceAndOneReportsRewardZero) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   ASSERT_EQ(Run("Q[41] = {rewards = {1, 2}} Q[42] = {rewards = {7}}"), "");
-  QuestWindowState& s = GetQuestWindowState();
+  ScriptingState& s = GetScriptingState();
   s.CompletionQuestId = 41;
   Click(button_);
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1074173"), 255, 0, 0, 1600));
@@ -71,10 +71,10 @@ TEST_F(QuestWindowCaseTest, TwoRewardKindsNeedAChoiceAndOneReportsRewardZero) {
 TEST_F(QuestWindowCaseTest, GoalsMustBeHeldAndTheRewardPocketNeedsRoom) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   ASSERT_EQ(Run("Q[43] = {rewards = {1, 2}, goals = {8800001}, counts = {3}}"), "");
-  QuestWindowState& s = GetQuestWindowState();
+  ScriptingState& s = GetScriptingState();
   s.CompletionQuestId = 43;
   s.ChosenRewardIndex = 1;
-  s.CompletionRewardTable[1].itemId = 8800002;
+  s.UseItemQuestReward[1].rewardId = 8800002;
   ItemData& goal = state_->Pockets().pockets[2][0];
   goal.itemId = 8800001;
   SetItemStackCount(goal, 2);
@@ -128,7 +128,7 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAnd
                 "function getRewardItem(id, n) return (Q[id].rewards or {})[n] or 0 end\n"
                 "function getNPCid() return 4000001 end"),
             "");
-  GetQuestTalkState().RewardQuestId = 77;
+  GetScriptingState().RewardQuestId = 77;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.visible = 1;
   CGUIButton* complete = nullptr;

@@ -19,6 +19,7 @@
 #include "scripting/lua_dispatcher.h"
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
@@ -28,7 +29,6 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
 
 namespace vaelmoor {
@@ -106,10 +106,11 @@ bool PocketFull(int32_t pocket) {
 
 bool ReportCompletion(GuiEvent& event) {
   QuestWindowState& s = GetQuestWindowState();
-  const int32_t q = s.CompletionQuestId;
+  ScriptingState& item_quest = GetScriptingState();
+  const int32_t q = item_quest.CompletionQuestId;
   if (q <= 0) return true;
   const int32_t kinds = QuestScriptInt("getRewardItemKind", q);
-  if (kinds > 1 && s.ChosenRewardIndex < 0) {
+  if (kinds > 1 && item_quest.ChosenRewardIndex < 0) {
     AddTextNotice(1074173, 255, 0, 0, 1600);
     return false;
   }
@@ -123,10 +124,11 @@ bool ReportCompletion(GuiEvent& event) {
     const int32_t count = QuestScriptInt("getGoalItemCount", q, i, 2);
     if (item > 0) goals.push_back({item, count, GetItemPocket(item, -1)});
   }
-  if (s.ChosenRewardIndex == -1) s.ChosenRewardIndex = 0;
-  const auto chosen = static_cast<size_t>(s.ChosenRewardIndex);
-  const int32_t rewardItem =
-      chosen < s.CompletionRewardTable.size() ? s.CompletionRewardTable[chosen].itemId : 0;
+  if (item_quest.ChosenRewardIndex == -1) item_quest.ChosenRewardIndex = 0;
+  const auto chosen = static_cast<size_t>(item_quest.ChosenRewardIndex);
+  const int32_t rewardItem = chosen < item_quest.UseItemQuestReward.size()
+                                 ? item_quest.UseItemQuestReward[chosen].rewardId
+                                 : 0;
   if (rewardItem > 0 && PocketFull(GetItemPocket(rewardItem, -1))) {
     ShowTextBox(110021);
     return false;
@@ -320,8 +322,8 @@ constexpr size_t kNpcGoalRows = 10;
 // reported with the chosen reward and its PvP points once its goal items are held and the
 // rewards have room.
 bool CompleteNpcQuest() {
-  QuestWindowState& s = GetQuestWindowState();
-  const int32_t q = GetQuestTalkState().RewardQuestId;
+  ScriptingState& talk = GetScriptingState();
+  const int32_t q = talk.RewardQuestId;
   if (q <= 0) return true;
   const int32_t kinds = QuestScriptInt("getRewardItemKind", q);
   const int32_t points = QuestScriptInt("getRewardPvpPoint", q);
@@ -330,7 +332,7 @@ bool CompleteNpcQuest() {
     LuaDispatcher call(ScriptState, "getNPCid", 1);
     call.PopInt(npc);
   }
-  const int32_t chosen = s.ChosenRewardIndex;
+  const int32_t chosen = talk.ChosenRewardIndex;
   if (kinds > 1 && chosen < 0) {
     AddTextNotice(1074173, 255, 0, 0, 1600);
     return true;
@@ -343,9 +345,9 @@ bool CompleteNpcQuest() {
     if (item > 0 && need > 0 && Held(item, GetItemPocket(item, -1), kInventoryPockets) >= need)
       ++met;
   }
-  const bool hasChoice =
-      chosen >= 0 && static_cast<size_t>(chosen) < s.CompletionRewardTable.size();
-  const int32_t rewardItem = hasChoice ? s.CompletionRewardTable[chosen].itemId : -1;
+  const bool hasChoice = chosen >= 0 && static_cast<size_t>(chosen) < talk.QuestRewardSlots.size();
+  const int32_t rewardItem =
+      hasChoice ? talk.QuestRewardSlots[static_cast<size_t>(chosen)].rewardId : -1;
   if (hasChoice && rewardItem > 0 && PocketFull(GetItemPocket(rewardItem, -1))) {
     ShowTextBox(110021);
     return true;
@@ -374,6 +376,7 @@ bool CompleteNpcQuest() {
   PutLe32(m.data() + 16, value);
   PutLe16(m.data() + 20, static_cast<uint16_t>(points));
   GetFieldServer().SendMsg124(m.data());
+  QuestWindowState& s = GetQuestWindowState();
   if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
     s.TimedQuestActive = 0;
     s.TimedQuestId = 0;
