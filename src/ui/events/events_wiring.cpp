@@ -16,6 +16,7 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/skill_window_case.h"
 #include "ui/events/store_money_case.h"
 
 namespace vaelmoor {
@@ -47,6 +48,8 @@ void InstallUiEvents() {
   static CharacterWindowCase character_window;
   for (uint32_t id : CharacterWindowCase::kIds)
     GetGuiEventTable().cases.Register(id, character_window);
+  static SkillWindowCase skill_window;
+  for (uint32_t id : SkillWindowCase::kIds) GetGuiEventTable().cases.Register(id, skill_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }
