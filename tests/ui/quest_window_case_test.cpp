@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/gui_check_box.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -319,6 +320,29 @@ TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCh
   Click(journalButton);
   EXPECT_TRUE(journal.visible);
   info.RemoveAllControls();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(QuestWindowCaseTest, TheJournalsOptionBoxSendsItsState) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  BuildQuestJournalDialog();
+  auto* box =
+      dynamic_cast<CGUICheckBox*>(GetNpcQuestDialogs().QuestJournalDialog.GetControlById(15359));
+  ASSERT_NE(box, nullptr);
+  box->SetCheck(1);
+  Click(box);
+  box->SetCheck(0);
+  Click(box);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 864);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+  EXPECT_EQ(GetLe32(sent[1].data() + 12), 1u);
 }
 
 }  // namespace

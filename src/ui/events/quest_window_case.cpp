@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
@@ -426,6 +427,16 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return CompleteNpcQuest();
     case 15336:
       return OpenJournalFromInformation();
+    case 15359: {
+      // The journal's option box: 2 while it is checked, 1 when not.
+      const auto* box = dynamic_cast<const CGUICheckBox*>(
+          GetNpcQuestDialogs().QuestJournalDialog.GetControlById(15359));
+      FieldMsg864 m;
+      m.Init();
+      m.SetU32(12, box != nullptr && box->checked ? 2 : 1);
+      GetFieldServer().SendPacket(m.data(), FieldMsg864::kSize);
+      return true;
+    }
     case 29109:
       return ToggleQuestJournal();
     case 16001:
