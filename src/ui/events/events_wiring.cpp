@@ -6,6 +6,7 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/menu_launcher_case.h"
+#include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_store_case.h"
@@ -29,6 +30,8 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(id, menu_launcher);
   static NpcQuestConversationCase quest_conversation;
   GetGuiEventTable().RegisterQuestButtons(quest_conversation);
+  static NpcDialogLeaveCase npc_leave;
+  for (uint32_t id : NpcDialogLeaveCase::kIds) GetGuiEventTable().cases.Register(id, npc_leave);
   static NpcWarpCase npc_warps;
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
   static NpcShopTabCase shop_tabs;
