@@ -34,6 +34,7 @@ struct OwnTailValues;
 struct OwnTrade;
 struct OwnWar;
 struct ServiceAnimation;
+struct ServiceStream;
 
 // The whole client-side state of the user's own character. One instance, created and released
 // by app's owner table (g_pMyInfoState); reset by OnStageEnter on every stage entry. Every
@@ -342,6 +343,27 @@ class MyInfoState {
   void AnimateRequest370();
   // The multi-mode request: a suction, then the request of `serviceMode`.
   void AnimateServiceRequest();
+  // Streams of sparkles from one slot to the next.
+  void AnimateRequest301();
+  void AnimateRequest130();
+  void AnimateRequest625();
+  void AnimateRequest625B();
+  void AnimateRequest987();
+  void AnimateRequest960();
+  // Suctions; the two result members play the answer instead of sending a request.
+  void AnimateRequest584();
+  void AnimateRequest568();
+  void AnimateResultCheck();
+  void AnimateResultRefill();
+  // Sparkles that stay where they appear, and 732's icon and suction parts.
+  void AnimateRequest740();
+  void AnimateRequest729();
+  void AnimateRequest465();
+  void AnimateRequest732();
+  // The three-slot combination.
+  void AnimateRequest570();
+  // The "RainbowSuccess" result object over the window, made again.
+  void CreateRainbowSuccess();
 
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
@@ -398,6 +420,10 @@ class MyInfoState {
   bool UpdateMask();
   void UpdatePulses();
   void AnimateItemServices();
+  void UpdateFactionZoneNotices();
+  void UpdatePreviewFigure();
+  void UpdateResultEffects();
+  void UpdateHighlightSparkle();
   void UpdateSlotSparkles();
   void UpdateHudSparkles();
   void UpdateParticleManagers();
@@ -405,11 +431,22 @@ class MyInfoState {
   void StartCutScene(int32_t which);
   // The item-service animations' shared steps.
   bool HasActiveEffectOfKind(int32_t kind) const;
-  void SpawnSuction(int32_t kind, float x, float y, float& budget);
+  void SpawnSuction(int32_t kind, float x, float y, float& budget, int32_t steps = 50);
   bool StepPocket4Stream(ServiceAnimation& member);
   void SpawnStream(ServiceAnimation& member, float& budget);
   bool AdvancePocket4Stream(ServiceAnimation& member, float& budget);
   void SendServiceRequest(int32_t mode);
+  // One frame of a stream or sparkle member up to its end test: false while it does not run;
+  // `ended` when the end test holds (the objects were sent on their way out first).
+  bool StreamFrame(ServiceAnimation& member, const ServiceStream& stream, bool& ended);
+  // The member's counter advances and its sparkle of the new frame is spawned; `budget` is set
+  // to `start` on frame 1.
+  void AdvanceStream(ServiceAnimation& member, const ServiceStream& stream, float& budget,
+                     float start);
+  void SpawnStreamSparkle(const ServiceStream& stream, int32_t frame, float& budget);
+  // The suction members' shared frame up to the end test (false while not running).
+  bool SuctionFrame(ServiceAnimation& member, bool needsBusy);
+  void AnimateIndexPair(ServiceAnimation& member, float& budget, uint16_t id, bool skip94);
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gamedata/item_data.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/item_service_state.h"
 
@@ -48,6 +49,13 @@ struct StateState {
   // The item-service window's prepared mode values and the animations' spawn budgets.
   ServiceParams serviceParams;
   ServiceBudgets serviceBudgets;
+  // The result animations over the window (the first is the "RainbowSuccess" one) and 570's
+  // combination effect, whose sprite and motion set the window loads when it starts it.
+  std::array<ServiceResultEffect, 4> serviceResultEffects;
+  ServiceResultEffect combinationEffect;
+  // The second charge record: the item another window's equipment display keeps (its id and
+  // 16-bit charge), which breathes and sparkles like the worn charge item.
+  ItemData secondChargeRecord;
 };
 
 extern StateState g_StateState;
