@@ -2,6 +2,7 @@
 
 #include "app/loading_screen.h"
 #include "app/main_window.h"
+#include "app/own_state_pictures.h"
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
 #include "app/static_content_sprites.h"
@@ -173,6 +174,7 @@ bool RunPreloadStep(const PreloadEntry& entry) {
   // The scene's draws point at the preloaded sprites as they arrive.
   if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
   BindStaticContentSprites(GetResourcePreloader());
+  BindOwnStatePictures(GetResourcePreloader());
   return ok;
 }
 

@@ -307,6 +307,9 @@ class MyInfoState {
   // The price of an item of the current store: from 150 fame on, 1 to 10 % less (truncated)
   // for an item an enabled store-item record marks as discountable.
   int64_t GetStorePrice(int64_t price, int32_t itemId) const;
+  // Store 10045 of NPC 4210002 (dialog 27000 beside the inventory), where its store list allows
+  // it on the current map, with its tabs, title and goods.
+  void OpenFixedNpcStore();
 
   // The reach in pixels.
   int32_t GetAttackReach() const;
@@ -326,6 +329,12 @@ class MyInfoState {
   void ShowItemBanner(std::u16string_view name, uint32_t itemA, uint32_t itemB);
   void StepItemBanner();
   void ClearItemBanner();
+  // Draws the banner at the top right (each frame, from the stage's drawing).
+  void DrawItemBanner();
+  // The help bubble over the own character and the refine dialog's slot hints and effects,
+  // which send the refine request (963) when an effect has run; each frame after the dialogs.
+  void DrawHelpBubble();
+  void DrawEquipRefine();
   // The two cut-scene players ("StageCartoon.fls", "OP03.fls").
   void StartStageCartoon();
   void StartOpening();
@@ -496,6 +505,10 @@ void OnMsg685(const uint8_t* m, size_t size);
 void OnLocationReply(const uint8_t* m, size_t size);
 void OnMsg971(const uint8_t* m, size_t size);
 void OnMsg979(const uint8_t* m, size_t size);
+
+// Field message 976: the ten entry states of the level-up event window, then both of its lists
+// rebuilt from the level-up event table (the first five records to 73936, the rest to 73937).
+void OnLevelUpEventStates(const uint8_t* m, size_t size);
 
 // Field message 315: the ride byte cleared, then 1 mounts or dismounts and 2 dismounts.
 void OnRidePetRequest(const uint8_t* m, size_t size);

@@ -24,6 +24,26 @@ struct AreaEffectState {
   std::array<float, 8> areaEffectAlpha{};
 };
 
+// The preloaded pictures the own state draws with (not owned; start-up binds them, null until
+// then): the help bubble's frames and titles, its effect object, the refine dialog's slot hints
+// and its three effect objects.
+struct OwnStatePictures {
+  jSprite* helpMessage = nullptr;
+  jSprite* helpTitle = nullptr;
+  jObject* helpEffect = nullptr;
+  jSprite* refineSlot = nullptr;
+  jObject* refineBasic = nullptr;
+  jObject* refineCatalyst = nullptr;
+  jObject* refineResult = nullptr;
+};
+
+// What opening the fixed NPC store leaves for the store window's handlers: its second byte, the
+// store list record's first word and its five tab values.
+struct FixedStoreState {
+  uint8_t secondByte = 0;
+  std::array<uint16_t, 6> tabs{};
+};
+
 // The value globals of the own-state folder. Reset by ResetStateState; main thread.
 struct StateState {
   AreaEffectState areaEffect;
@@ -56,6 +76,10 @@ struct StateState {
   // The second charge record: the item another window's equipment display keeps (its id and
   // 16-bit charge), which breathes and sparkles like the worn charge item.
   ItemData secondChargeRecord;
+  OwnStatePictures pictures;
+  FixedStoreState fixedStore;
+  // The level-up event window's entry states of message 976 (2 marks an entry).
+  std::array<uint8_t, 10> levelUpEventStates{};
 };
 
 extern StateState g_StateState;
