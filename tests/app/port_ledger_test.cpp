@@ -178,6 +178,7 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
+#include "stage/system_report_port.h"
 #include "stage/target_test_port.h"
 #include "stage/video_capture_port.h"
 #include "stage/world_map_panel_port.h"
@@ -499,6 +500,8 @@ const PortRow kPorts[] = {
     {"stage/object_finder_port.h",
      &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
     {"stage/target_test_port.h", &IsNull<TargetTestPort, &GetTargetTestPort, &SetTargetTestPort>},
+    {"stage/system_report_port.h",
+     &IsNull<SystemReportPort, &GetSystemReportPort, &SetSystemReportPort>},
     {"stage/video_capture_port.h",
      &IsNull<VideoCapturePort, &GetVideoCapturePort, &SetVideoCapturePort>},
     {"stage/world_map_panel_port.h",
