@@ -10,6 +10,7 @@
 #include "state/own_pockets.h"
 #include "state/state_sends.h"
 #include "state/state_test_items.h"
+#include "support/field_own_player_port_fake.h"
 #include "support/quick_slots_port_fake.h"
 
 namespace vaelmoor {
@@ -102,6 +103,36 @@ TEST_F(QuickSlotRefillTest, APocket3ItemOnThePetFoodCellIsLeftAlone) {
   state_->RefillPetFoodSlot(4);
   EXPECT_EQ(Cell(20).itemId, 8843001);
   EXPECT_TRUE(sent_.empty());
+}
+
+// The second set shown (table B with the player's second-set flag on, table C otherwise) is
+// refilled with the main table, its messages carry the flag, and it knows no family 7.
+TEST_F(QuickSlotRefillTest, TheSecondSetShownIsRefilledWithItsFlag) {
+  test::FieldOwnPlayerPortFake player;
+  for (const bool on : {true, false}) {
+    sent_.clear();
+    player.player = FieldOwnPlayer{};
+    player.player->secondBar = on ? 1 : 0;
+    const int32_t shown = on ? QuickSlotsPort::kBackup : QuickSlotsPort::kSecondBar;
+    const int32_t hidden = on ? QuickSlotsPort::kSecondBar : QuickSlotsPort::kBackup;
+    Slot(3, 4) = StateItem(8843013, 0);
+    Slot(3, 6) = StateItem(8843002, 3);
+    Slot(3, 10) = StateItem(8850031, 0);
+    slots_.banks[shown][13] = {8843013, 3, 4};  // row 2, column 1
+    slots_.banks[hidden][13] = {8843013, 3, 4};
+    slots_.banks[shown][3] = {8850031, 3, 10};
+    Cell(0) = {8843013, 3, 4};
+    state_->RefillQuickSlots(4);
+    state_->RefillQuickSlots(10);
+    EXPECT_EQ(Cell(0).slot, 6) << on;
+    EXPECT_EQ(slots_.banks[shown][13].slot, 6) << on;
+    EXPECT_EQ(slots_.banks[hidden][13].slot, 4) << "the set not shown stays " << on;
+    EXPECT_EQ(slots_.banks[shown][3].itemId, 8850031) << "family 7 is the main table's only";
+    ASSERT_EQ(sent_.size(), 2u) << on;
+    EXPECT_EQ(GetLe16(sent_[1].data() + 12), 2);
+    EXPECT_EQ(GetLe16(sent_[1].data() + 14), 1);
+    for (const auto& m : sent_) EXPECT_EQ(m[24], on ? 1 : 0) << on;
+  }
 }
 
 }  // namespace
