@@ -505,5 +505,19 @@ TEST_F(ServiceMembersTest, AResultAnimationFollowsItsSlot) {
   }
 }
 
+// Mode 3 of the multi-mode request sends the low byte of the highlighted slot and clears it.
+TEST_F(ServiceMembersTest, Mode3SendsTheHighlightedSlot) {
+  SetSlotContent(Slot(800001), 8843001, 3, 4);
+  Service().highlightedSlot = 800002;
+  Service().serviceMode = 3;
+  Service().serviceRequestActive = 1;
+  Service().serviceBusy = 1;
+  ASSERT_EQ(FramesUntilSent(60), 42);
+  ASSERT_EQ(SentIds(), std::vector<uint16_t>{589});
+  EXPECT_EQ(sent_[0][13], 4);
+  EXPECT_EQ(sent_[0][14], 800002 & 0xFF);
+  EXPECT_EQ(Service().highlightedSlot, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor
