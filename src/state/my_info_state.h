@@ -441,8 +441,6 @@ class MyInfoState {
   // The item-service animations' shared steps.
   bool HasActiveEffectOfKind(int32_t kind) const;
   void SpawnSuction(int32_t kind, float x, float y, float& budget, int32_t steps = 50);
-  bool StepPocket4Stream(ServiceAnimation& member);
-  void SpawnStream(ServiceAnimation& member, float& budget);
   bool AdvancePocket4Stream(ServiceAnimation& member, float& budget);
   void SendServiceRequest(int32_t mode);
   // One frame of a stream or sparkle member up to its end test: false while it does not run;

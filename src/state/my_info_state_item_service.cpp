@@ -104,30 +104,13 @@ namespace {
 
 // The stream members of pocket-4 items: 630, 628 and 629, from (33, 206) to (173, 206), ten
 // sparkles, ending at frame 160.
-constexpr int32_t kStreamEnd = 160;
+constexpr ServiceStream kPocket4Stream = [] {
+  ServiceStream s;
+  s.endFrame = 160;
+  return s;
+}();
 
 }  // namespace
-
-// One frame of a stream member whose budget is 10 when slot 800001 holds a pocket-4 item.
-// True at its end frame, after the objects were sent on their way out; the caller sends then.
-bool MyInfoState::StepPocket4Stream(ServiceAnimation& member) {
-  ItemServiceState& service = Display().service;
-  if (member.start == 0 || service.serviceBusy == 0) return false;
-  StepServiceGlow(service, 5);
-  if (member.frame == kStreamEnd) {
-    for (jObject& o : Effects().effectObjects) {
-      if (o.active == 0) continue;
-      o.SetMoveTarget(103.0f, 295.0f, 0.0f);
-      o.speed = static_cast<float>(std::rand() % 50 + 150) / 10.0f;
-    }
-    return true;
-  }
-  return false;
-}
-
-void MyInfoState::SpawnStream(ServiceAnimation& member, float& budget) {
-  SpawnStreamSparkle(ServiceStream{}, member.frame, budget);
-}
 
 void MyInfoState::SpawnStreamSparkle(const ServiceStream& stream, int32_t frame, float& budget) {
   bool listed = frame == 1;
@@ -183,14 +166,16 @@ bool MyInfoState::AdvancePocket4Stream(ServiceAnimation& member, float& budget) 
     if (!ServiceSlotHolds(ServiceSlot(800001), 4)) return false;
     budget = 10.0f;
   }
-  SpawnStream(member, budget);
+  SpawnStreamSparkle(kPocket4Stream, member.frame, budget);
   return true;
 }
 
 void MyInfoState::AnimateRequest630() {
   ServiceAnimation& member = Display().service.request630;
   float& budget = g_StateState.serviceBudgets.request630;
-  if (StepPocket4Stream(member)) {
+  bool ended = false;
+  if (!StreamFrame(member, kPocket4Stream, ended)) return;
+  if (ended) {
     CGUISlot* target = ServiceSlot(800001);
     CGUISlot* material = ServiceSlot(800002);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
@@ -204,8 +189,6 @@ void MyInfoState::AnimateRequest630() {
     SendStateMessage(m.data(), 16);
     // The request repeats every 159 frames until the answer resets the display state.
     member.frame = 1;
-  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
-    return;
   }
   AdvancePocket4Stream(member, budget);
 }
@@ -213,7 +196,9 @@ void MyInfoState::AnimateRequest630() {
 void MyInfoState::AnimateRequest628() {
   ServiceAnimation& member = Display().service.request628;
   float& budget = g_StateState.serviceBudgets.request628;
-  if (StepPocket4Stream(member)) {
+  bool ended = false;
+  if (!StreamFrame(member, kPocket4Stream, ended)) return;
+  if (ended) {
     CGUISlot* target = ServiceSlot(800001);
     CGUISlot* material = ServiceSlot(800002);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
@@ -225,8 +210,6 @@ void MyInfoState::AnimateRequest628() {
     PutLe32(m.data() + 24, static_cast<uint32_t>(ServiceSlotIndex(target)));
     SendStateMessage(m.data(), 28);
     // Nothing is reset: the counter runs on past the end frame, so the request goes once.
-  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
-    return;
   }
   AdvancePocket4Stream(member, budget);
 }
@@ -234,7 +217,9 @@ void MyInfoState::AnimateRequest628() {
 void MyInfoState::AnimateRequest629() {
   ServiceAnimation& member = Display().service.request629;
   float& budget = g_StateState.serviceBudgets.request629;
-  if (StepPocket4Stream(member)) {
+  bool ended = false;
+  if (!StreamFrame(member, kPocket4Stream, ended)) return;
+  if (ended) {
     CGUISlot* target = ServiceSlot(800001);
     CGUISlot* material = ServiceSlot(800002);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 2)) return;
@@ -248,8 +233,6 @@ void MyInfoState::AnimateRequest629() {
     PutLe32(m.data() + 28, static_cast<uint32_t>(ServiceSlotIndex(target)));
     SendStateMessage(m.data(), 36);
     member.frame = 1;
-  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
-    return;
   }
   AdvancePocket4Stream(member, budget);
 }
