@@ -6,10 +6,13 @@
 
 #include "field/field_state.h"
 #include "field/own_state_messages.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/player_object.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
@@ -26,6 +29,7 @@
 #include "support/buff_bar_port_fake.h"
 #include "support/faction_zone_event_port_fake.h"
 #include "support/notice_lines_record.h"
+#include "support/preview_figure_port_fake.h"
 #include "support/property_inventory_frame_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -395,6 +399,24 @@ TEST_F(FrameUpdateTest, TheSecondChargeRecordBreathesWhenFull) {
   record.itemId = 8510006;
   state_->UpdateFrame();
   EXPECT_EQ(pulses[2][0], 24) << "an item without a record stops its pulse";
+}
+
+// The preview figure runs only while one of its two windows shows it.
+TEST_F(FrameUpdateTest, ThePreviewFigureRunsWhileItsWindowShows) {
+  jObject_Player figure;
+  test::PreviewFigurePortFake preview;
+  preview.figure = &figure;
+  CGUIDialog window;
+  window.id = 71327;
+  GUIManager.dialogList.Add(&window);
+  for (const uint8_t shown : {uint8_t{0}, uint8_t{1}}) {
+    window.visible = shown;
+    figure.tickTime = 5;
+    figure.prevTickTime = 77;
+    state_->UpdateFrame();
+    EXPECT_EQ(figure.prevTickTime, shown != 0 ? 5u : 77u) << int{shown};
+  }
+  GUIManager.dialogList.RemoveAll();
 }
 
 }  // namespace
