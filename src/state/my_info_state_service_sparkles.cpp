@@ -77,8 +77,6 @@ void MyInfoState::AnimateRequest740() {
     service.serviceBusy = 0;
     return;
   }
-  // The counter holds at the end frame.
-  if (member.frame == stream.endFrame) return;
   AdvanceStream(member, stream, g_StateState.serviceBudgets.request740, 20.0f);
 }
 
