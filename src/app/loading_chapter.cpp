@@ -5,6 +5,7 @@
 #include "app/own_state_pictures.h"
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
+#include "app/soul_change_sprites.h"
 #include "app/static_content_sprites.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
@@ -175,6 +176,7 @@ bool RunPreloadStep(const PreloadEntry& entry) {
   if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
   BindStaticContentSprites(GetResourcePreloader());
   BindOwnStatePictures(GetResourcePreloader());
+  BindSoulChangeSprites(GetResourcePreloader());
   return ok;
 }
 
