@@ -103,7 +103,8 @@ void MyInfoState::DrawEquipRefine() {
       hints->DrawFrameCentered(s[3] ? 4 : 3, s[3] ? x + 145 : x + 126, y + 240);
   }
   EquipRefineState& refine = Display().equipRefine;
-  const Rect camera = CameraRect();
+  // The effects stand over the dialog, in screen pixels.
+  const Rect camera{};
   // The basic and the catalyst effects share one counter; each sends its request when it ends.
   auto play = [&](jObject* effect, uint8_t& flag, bool withCatalyst) {
     if (effect == nullptr || flag == 0) return;
