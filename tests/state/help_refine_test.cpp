@@ -9,10 +9,17 @@
 #include "gui/gui_state.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
+#include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
+#include "objects/objects_state.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/state_sends.h"
 #include "state/state_state.h"
+#include "world/scene_project.h"
+#include "world/world_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -111,6 +118,63 @@ TEST_F(EquipRefineTest, NothingRunsWhileTheDialogIsHidden) {
   for (int32_t i = 0; i < 100; ++i) state_->DrawEquipRefine();
   EXPECT_EQ(Refine().counter, 0);
   EXPECT_TRUE(sent_.empty());
+}
+
+// The help bubble over the local player: messages 5 to 9 play the help effect beside the
+// player until its last frame, which frees it; other messages leave it alone.
+class HelpBubbleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetStateState();
+    state_->OnStageEnter();
+    g_pProject = scene_.get();
+    player_ = scene_->CreateMyPlayer(&sprite_, motions_.get(), 1, 0, 140.0, 400.0, 1, 1, 1.0f);
+    ASSERT_NE(player_, nullptr);
+    effect_.sprite = &sprite_;
+    effect_.motionSet = motions_.get();
+    effect_.inUse = effect_.active = 1;
+    g_StateState.pictures.helpEffect = &effect_;
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    scene_.reset();
+    ResetWorldState();
+    ResetObjectsState();
+    ResetStateState();
+  }
+  HelpBubbleState& Help() { return state_->Display().helpBubble; }
+
+  std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
+  std::unique_ptr<jProject> scene_ = std::make_unique<jProject>();
+  std::unique_ptr<jMotionSet> motions_ = test::MakeUniformMotionSet(2);
+  jSprite sprite_;
+  jObject_MyPlayer* player_ = nullptr;
+  jObject effect_;
+};
+
+TEST_F(HelpBubbleTest, MessagesFiveToNinePlayTheHelpEffectUntilItsLastFrame) {
+  const int32_t px = player_->GetFramePointScreenX(Rect{});
+  const int32_t py = player_->GetFramePointScreenY(Rect{});
+  Help().message = 7;
+  state_->DrawHelpBubble();
+  EXPECT_DOUBLE_EQ(effect_.GetX(), 0.0) << "not shown: nothing";
+  Help().shown = 1;
+  state_->DrawHelpBubble();
+  EXPECT_DOUBLE_EQ(effect_.GetX(), px + 20.0);
+  EXPECT_DOUBLE_EQ(effect_.GetY(), py - 200.0);
+  effect_.SetFrame(1);
+  state_->DrawHelpBubble();
+  EXPECT_EQ(effect_.inUse, 0) << "its last frame frees it";
+  EXPECT_EQ(effect_.active, 0);
+
+  effect_.inUse = effect_.active = 1;
+  effect_.SetPos(0.0, 0.0);
+  for (const int32_t n : {4, 10}) {
+    Help().message = n;
+    state_->DrawHelpBubble();
+    EXPECT_DOUBLE_EQ(effect_.GetX(), 0.0) << n;
+    EXPECT_EQ(effect_.inUse, 1) << n;
+  }
 }
 
 }  // namespace
