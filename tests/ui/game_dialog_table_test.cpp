@@ -24,11 +24,13 @@
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
+#include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_quest_dialog.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_sprite_array.h"
@@ -270,6 +272,32 @@ TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPl
   EXPECT_FALSE(npc.GetControl(16014, kGuiButton)->visible);
   EXPECT_TRUE(reward.GetControl(16014, kGuiButton)->visible);
   EXPECT_EQ(npc.GetStatic(49500)->width, npc.width - 170);
+}
+
+TEST_F(GameDialogTableTest, ItemQuestWindowIsCentredWithItsButtonsHidden) {
+  test::StringTableFixture texts{{1074489}};
+  Build();
+  const CGUIDialog& d = ItemQuestDialog();
+  const int32_t w = d.width;
+  EXPECT_EQ(w, Size(615).first);
+  EXPECT_EQ(d.x, 512 - w / 2);
+  EXPECT_EQ(d.y, 384 - d.height / 2);
+  EXPECT_EQ(d.captionHeight, 20);
+  EXPECT_EQ(d.GetControl(1, kGuiButton)->x, w - 27);
+  // The kill and item goal rows share one place; the widths follow the dialog's.
+  const CGUIControl* kill = d.GetControl(16029, kGuiStatic);
+  const CGUIControl* items = d.GetControl(16030, kGuiStatic);
+  EXPECT_EQ((std::pair{kill->x, kill->y}), (std::pair{items->x, items->y}));
+  EXPECT_EQ(d.GetStatic(16025)->width, w / 2 - 35);
+  EXPECT_EQ(d.GetStatic(16031)->width, w / 2 - 20);
+  EXPECT_EQ(std::u16string(d.GetStatic(16043)->text), u"T1074489");
+  EXPECT_EQ(d.GetControl(16035, kGuiSlot)->x, 404);
+  for (uint32_t id : {16036u, 16037u, 16038u}) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(d.GetControl(id, kGuiButton)->visible);
+    EXPECT_FALSE(d.GetControl(id, kGuiButton)->fixed);
+  }
+  EXPECT_EQ(d.GetControl(16038, kGuiButton)->sprite, GuiSprite(u"btn_ItemQuest_Complete.spr"));
 }
 
 TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoCloseButtons) {

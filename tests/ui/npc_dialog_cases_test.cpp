@@ -14,7 +14,6 @@
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/quest_talk_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -173,7 +172,7 @@ TEST_F(NpcDialogTest, TheTimeLimitReadsHoursMinutesAndSecondsOfTheRewardQuest) {
   CGUIStatic& limit = Static(*npc_dialog_, 49187, 10, 20, nullptr);
   Draw(limit);
   EXPECT_TRUE(Texts().empty()) << "no reward quest";
-  GetQuestTalkState().RewardQuestId = 77;
+  GetScriptingState().RewardQuestId = 77;
   Draw(limit);
   EXPECT_TRUE(Texts().empty()) << "no record";
   EXPECT_EQ(Own().Quests().m_QuestData.count(77), 0u) << "the lookup adds no record";

@@ -10,6 +10,7 @@
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_quest_dialog.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -169,6 +170,7 @@ constexpr GameDialogRow kRows[] = {
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
+    {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
 };
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {

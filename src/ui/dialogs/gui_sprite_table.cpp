@@ -338,6 +338,11 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {944, u"btn_Reset.spr"},
     {945, u"btn_Equip_Clear.spr"},
     {946, u"btn_ChangeOk.spr"},
+    // the item quest window
+    {615, u"Dialog_ItemQuest.spr"},
+    {616, u"btn_ItemQuest_Accept.spr"},
+    {617, u"btn_ItemQuest_Cancel.spr"},
+    {618, u"btn_ItemQuest_Complete.spr"},
 };
 
 }  // namespace

@@ -14,10 +14,10 @@
 #include "resources/sprite.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
-#include "ui/events/quest_talk_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -70,7 +70,7 @@ void DrawPortrait(CGUIStatic& control) {
 }
 
 void DrawTimeLimit(CGUIStatic& control) {
-  const int32_t quest = GetQuestTalkState().RewardQuestId;
+  const int32_t quest = GetScriptingState().RewardQuestId;
   const MyInfoState* s = OwnState();
   if (quest <= -1 || s == nullptr) return;
   const auto& progress = s->Quests().m_QuestData;
