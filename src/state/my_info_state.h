@@ -303,6 +303,10 @@ class MyInfoState {
   // follows used-up pocket-5 stack `slot` to the first food stack left, or to none (168 both).
   void RefillQuickSlots(int32_t slot);
   void RefillPetFoodSlot(int32_t slot);
+  // The pending pocket-3 swap, once the pocket shows its two items exchanged: the first quick
+  // slot on the second cell takes the first item and both cells are forgotten. True when a
+  // quick slot was changed.
+  bool ResolvePendingSwap();
 
   // The price of an item of the current store: from 150 fame on, 1 to 10 % less (truncated)
   // for an item an enabled store-item record marks as discountable.

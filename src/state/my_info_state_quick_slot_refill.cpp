@@ -13,6 +13,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_sends.h"
+#include "state/state_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -138,6 +139,30 @@ void MyInfoState::RefillQuickSlots(int32_t slot) {
         for (int32_t c = 0; c < kColumns; ++c) refill(second, r, c, 6);
     }
   }
+}
+
+bool MyInfoState::ResolvePendingSwap() {
+  auto& [first, second] = g_StateState.pendingSwap;
+  if (first.itemId <= 0 || second.itemId <= 0) return false;
+  const ItemData* atSecond = ItemAt(3, second.cell);
+  const ItemData* atFirst = ItemAt(3, first.cell);
+  if (atSecond == nullptr || atFirst == nullptr || atSecond->itemId != first.itemId ||
+      atFirst->itemId != second.itemId)
+    return false;
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  bool resolved = false;
+  for (int32_t index = 0; index < kRows * kColumns && !resolved; ++index) {
+    QuickSlotEntry entry = slots.Entry(QuickSlotsPort::kLive, index);
+    if (entry.itemId != second.itemId || entry.pocket != second.container ||
+        entry.slot != second.cell)
+      continue;
+    entry.itemId = first.itemId;
+    slots.SetEntry(QuickSlotsPort::kLive, index, entry);
+    resolved = true;
+  }
+  first.Clear();
+  second.Clear();
+  return resolved;
 }
 
 void MyInfoState::RefillPetFoodSlot(int32_t slot) {

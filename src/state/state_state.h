@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
+#include "gui/item_drag_state.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/item_service_state.h"
 
@@ -73,6 +74,9 @@ struct StateState {
   ItemData secondChargeRecord;
   OwnStatePictures pictures;
   FixedStoreState fixedStore;
+  // The pocket-3 swap the inventory's drag handling leaves pending: the two cells it exchanges
+  // (item id, kind, slot), which the next pocket-3 message resolves.
+  std::array<ItemDragRef, 2> pendingSwap{};
   // The level-up event window's entry states of message 976 (2 marks an entry).
   std::array<uint8_t, 10> levelUpEventStates{};
 };
