@@ -13,6 +13,7 @@
 #include "platform/socket_udp.h"
 #include "world/peer_connections.h"
 #include "world/world_field_map.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -40,6 +41,7 @@ constexpr size_t kChatBytes = 240;
 constexpr size_t kChatNameAt = 20;
 constexpr size_t kChatTextAt = 40;
 constexpr size_t kNamePlace = 20;
+constexpr uint16_t kStorePurchaseType = 965;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -248,6 +250,8 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
     PutLe32(items.data() + kPocket1Ids + 4 * i,
             static_cast<uint32_t>(settings.field_pocket1_items[i]));
   PutLe32(items.data() + 1524, 0xFFFFFFFFu);  // no pet out
+  PutLe32(items.data() + 17764, static_cast<uint32_t>(static_cast<uint64_t>(kFieldMoney)));
+  PutLe32(items.data() + 17768, static_cast<uint32_t>(static_cast<uint64_t>(kFieldMoney) >> 32));
   // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 3's
   // four-byte ids from 172 with its levels from 252.
   std::vector<uint8_t> skills = Message(115, 708);
@@ -339,6 +343,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   bool buff_running = false;
   uint32_t buff_start = 0;
   const uint32_t buff_ms = static_cast<uint32_t>(std::max(settings_.field_buff_time, 0)) * 25u;
+  // What the character buys at the guide's store on this link.
+  WorldStore store;
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
@@ -385,6 +391,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
         buff_running = true;
         buff_start = TickCount();
+      } else if (type == kStorePurchaseType) {
+        for (const auto& answer : store.Buy(m.payload))
+          open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
