@@ -180,6 +180,7 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
+#include "stage/system_report_port.h"
 #include "stage/target_test_port.h"
 #include "stage/video_capture_port.h"
 #include "stage/world_map_panel_port.h"
@@ -191,11 +192,14 @@
 #include "state/cash_shop_port.h"
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
+#include "state/faction_zone_event_port.h"
 #include "state/messenger_user_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
+#include "state/preview_figure_port.h"
+#include "state/property_inventory_frame_port.h"
 #include "state/ride_map_port.h"
 #include "state/ride_player_port.h"
 #include "state/skill_use_port.h"
@@ -501,6 +505,8 @@ const PortRow kPorts[] = {
     {"stage/object_finder_port.h",
      &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
     {"stage/target_test_port.h", &IsNull<TargetTestPort, &GetTargetTestPort, &SetTargetTestPort>},
+    {"stage/system_report_port.h",
+     &IsNull<SystemReportPort, &GetSystemReportPort, &SetSystemReportPort>},
     {"stage/video_capture_port.h",
      &IsNull<VideoCapturePort, &GetVideoCapturePort, &SetVideoCapturePort>},
     {"stage/world_map_panel_port.h",
@@ -536,6 +542,13 @@ const PortRow kPorts[] = {
      &IsNull<OwnFrameHudPort, &GetOwnFrameHudPort, &SetOwnFrameHudPort>},
     {"state/stage_hint_port.h", &IsNull<StageHintPort, &GetStageHintPort, &SetStageHintPort>},
     {"state/war_windows_port.h", &IsNull<WarWindowsPort, &GetWarWindowsPort, &SetWarWindowsPort>},
+    {"state/faction_zone_event_port.h",
+     &IsNull<FactionZoneEventPort, &GetFactionZoneEventPort, &SetFactionZoneEventPort>},
+    {"state/property_inventory_frame_port.h",
+     &IsNull<PropertyInventoryFramePort, &GetPropertyInventoryFramePort,
+             &SetPropertyInventoryFramePort>},
+    {"state/preview_figure_port.h",
+     &IsNull<PreviewFigurePort, &GetPreviewFigurePort, &SetPreviewFigurePort>},
     {"tables/dungeon_window_port.h",
      &IsNull<DungeonWindowPort, &GetDungeonWindowPort, &SetDungeonWindowPort>},
     {"tables/map_location_port.h",

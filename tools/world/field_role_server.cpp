@@ -388,6 +388,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         monster_hp = settings_.field_monster_hp;
         last_attack = TickCount();
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
+        open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kStorePurchaseType) {
@@ -420,6 +421,19 @@ bool FieldRoleServer::SendRecorded(SocketHandle peer, int32_t connection,
                                    const std::vector<uint8_t>& message) {
   record_.AddSent(connection, message);
   return Send(peer, message);
+}
+
+std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,
+                                                 const std::string& name) {
+  constexpr uint16_t kBannerType = 738;
+  constexpr uint16_t kBannerBytes = 40;
+  constexpr size_t kNameBytes = 19;
+  std::vector<uint8_t> m(kBannerBytes, 0);
+  WriteFieldMsgHeader(m.data(), kBannerType, kBannerBytes, 0);
+  std::memcpy(m.data() + 12, name.data(), std::min(name.size(), kNameBytes));
+  PutLe32(m.data() + 32, static_cast<uint32_t>(settings.field_pocket1_items[0]));
+  PutLe32(m.data() + 36, static_cast<uint32_t>(settings.field_pocket1_items[1]));
+  return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::TimedBuff(const WorldSettings& settings, bool ended) {

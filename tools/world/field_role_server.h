@@ -104,6 +104,9 @@ class FieldRoleServer {
   // The timed buff (87) of the settings: bonus, time in updates and item; `ended` gives the end
   // message (bonus and time 0) of the same item.
   static std::vector<uint8_t> TimedBuff(const WorldSettings& settings, bool ended);
+  // The item banner (738) that names `name` (cut to 19 bytes) as the finder of the settings'
+  // two pocket-1 items.
+  static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);
   // The map's chat (23) for the speaker's `line` (a whole chat message it sent): its index,
   // kind and text, and the speaker's name.
   static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& line, const std::string& name);

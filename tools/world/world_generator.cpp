@@ -350,6 +350,12 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     return {Labelled(80, 116, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
   if (name == "btn_chattarget_whisper2_Renewal.spr") return Button(32, 16, "TO");
   if (name == "inven_LastItemCursor.spr") return {Labelled(32, 32, kClear, kGold, "", 1, kGold)};
+  // The item banner slides in at the top right: its board, then three twinkles in turn.
+  if (name == "her.spr")
+    return {Labelled(206, 124, Colour{20, 24, 40, 225}, kGold, "", 1, kGold),
+            Labelled(10, 10, kGold, kGold, "", 1, kGold),
+            Labelled(8, 8, kMist, kMist, "", 1, kMist),
+            Labelled(12, 12, kWhite, kGold, "", 1, kGold)};
   if (name == "cwtime.spr") {
     std::vector<Canvas> digits;
     for (char d = '0'; d <= '9'; ++d)
@@ -387,8 +393,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr", "NPC_NAMEBG.spr",
         "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr", "img_ComboBack1.spr",
         "img_ComboBack2.spr",
-        // the own character state's item cursor, loaded at every stage entry
-        "inven_LastItemCursor.spr",
+        // the own character state's item cursor, loaded at every stage entry, and its item
+        // banner, loaded when the first one comes
+        "inven_LastItemCursor.spr", "her.spr",
         // the stage's own sprites
         "worldmap.spr", "worldmap_ani.spr", "worldmaptotal.spr", "worldmap_currentpos.spr",
         "worldmap_etc.spr", "buff_board.spr", "seance_loading.spr", "img_channel_state_signal.spr",
@@ -532,6 +539,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1071016, "You do not have enough money."},
       {110020, "There is no room in your %s."},
       {110902, "consumables"},
+      // The item banner the field role shows on arrival: who found what.
+      {1015217, "found"},
+      {1015218, "%s and %s"},
+      {1015219, "on the moor!"},
   };
   return texts;
 }
