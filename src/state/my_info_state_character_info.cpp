@@ -7,6 +7,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/item_drag_state.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -296,7 +297,7 @@ void MyInfoState::OnConsumableSlot(const uint8_t* m, size_t size) {
   CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(18670) : nullptr;
   if (id == 0) {
     SetSlotContent(slot, -1, -1, -1);
-    if (SlotDragRef.id > 0) SlotDragRef = SlotDragRefState{};
+    if (HeldSlotContent.id > 0) HeldSlotContent.Clear();
     return;
   }
   SetSlotContent(slot, id, 12, -1);

@@ -100,6 +100,7 @@
 #include "gui/relayout_feature_port.h"
 #include "gui/relayout_hud_port.h"
 #include "gui/shop_state_port.h"
+#include "gui/slot_control_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/text_check_port.h"
@@ -337,6 +338,7 @@ const PortRow kPorts[] = {
     {"gui/follow_window_port.h",
      &IsNull<FollowWindowPort, &GetFollowWindowPort, &SetFollowWindowPort>},
     {"gui/gift_pocket_port.h", &IsNull<GiftPocketPort, &GetGiftPocketPort, &SetGiftPocketPort>},
+    {"gui/slot_control_port.h", &IsNull<SlotControlPort, &GetSlotControlPort, &SetSlotControlPort>},
     {"gui/gui_block_port.h", &IsNull<GuiBlockPort, &GetGuiBlockPort, &SetGuiBlockPort>},
     {"gui/input_popup_port.h", &IsNull<InputPopupPort, &GetInputPopupPort, &SetInputPopupPort>},
     {"gui/inven_list_box_port.h",

@@ -221,7 +221,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
     result = false;
     return true;
   }
-  if (SlotDragRef.id > 0) SlotDragRef = SlotDragRefState{0, 0, 0};
+  if (HeldSlotContent.id > 0) HeldSlotContent = SlotDragRef{0, 0, 0};
   const MyInfoState* state = OwnState();
   if (k == 4 && Visible(71490)) {
     Notice(1010194, 255, 50, 50, 1000);

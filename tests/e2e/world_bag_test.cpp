@@ -1,0 +1,204 @@
+// The field role's bag: the items it starts with, its answers to the item move (108) and the
+// item use (111) taken by the client's own state over the client's field link, the moves it
+// refuses, and the icons the world draws for its items.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field_role_fixture.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
+#include "support/scratch_dir.h"
+#include "world/world_bag.h"
+
+namespace vaelmoor::world {
+namespace {
+
+std::vector<uint8_t> Move(uint8_t from, uint8_t from_cell, uint8_t to, uint8_t to_cell) {
+  FieldMsg108 m;
+  m.Init();
+  m.SetU8(12, from);
+  m.SetU8(13, from_cell);
+  m.SetU8(14, to);
+  m.SetU8(15, to_cell);
+  return {m.data(), m.data() + FieldMsg108::kSize};
+}
+
+std::vector<uint8_t> Use(uint8_t pocket, uint8_t cell) {
+  FieldMsg111 m;
+  m.Init();
+  m.SetU8(12, pocket);
+  m.SetU8(13, cell);
+  return {m.data(), m.data() + FieldMsg111::kSize};
+}
+
+uint16_t TypeOf(const std::vector<uint8_t>& m) {
+  return GetLe16(m.data() + 2);
+}
+
+// The link test with the client's own state taking the role's messages.
+class WorldBagLinkTest : public FieldRoleLinkTest {
+ protected:
+  void SetUp() override {
+    FieldRoleLinkTest::SetUp();
+    ClientCodePage = 949;
+    state_.OnStageEnter();
+    g_pMyInfoState = &state_;
+    SetFieldOwnStatePort(&own_);
+    SetQuickSlotsPort(&GetQuickSlotBanks());
+  }
+  void TearDown() override {
+    if (role_ != nullptr) role_->Stop();
+    ResetUiState();
+    SetQuickSlotsPort(nullptr);
+    SetFieldOwnStatePort(nullptr);
+    g_pMyInfoState = nullptr;
+    ClientCodePage = 0;
+    FieldRoleLinkTest::TearDown();
+    role_.reset();
+  }
+  void Arrive() {
+    role_ = std::make_unique<FieldRoleServer>(std::vector<uint16_t>{0}, "", 60000, settings_, 0);
+    Connect(*role_);
+    ASSERT_TRUE(Pump([&] { return role_->WaitForType(24, 0); })) << "no entry reply";
+    SendArrival();
+    ASSERT_TRUE(Pump([&] { return state_.Pockets().pockets[0][0].itemId != 0; }))
+        << "no character items";
+  }
+  void Send(const std::vector<uint8_t>& m) {
+    ASSERT_GT(GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size())), 0);
+  }
+  const ItemData& Cell(int32_t pocket, int32_t cell) const {
+    return state_.Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];
+  }
+
+  MyInfoState state_;
+  StateFieldOwnState own_;
+  std::unique_ptr<FieldRoleServer> role_;
+};
+
+TEST_F(WorldBagLinkTest, ThePotionsArriveInPocketThreesFirstCell) {
+  Arrive();
+  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
+  EXPECT_EQ(Cell(3, 0).Count, settings_.field_potion_count);
+  EXPECT_EQ(Cell(3, 0).ExpireTime, -1) << "the world's items never expire";
+  EXPECT_EQ(Cell(3, 1).itemId, 0);
+}
+
+TEST_F(WorldBagLinkTest, AMoveWithinPocketOneChangesTheClientsBag) {
+  Arrive();
+  Send(Move(1, 1, 1, 4));
+  ASSERT_TRUE(Pump([&] { return Cell(1, 4).itemId != 0; })) << "no pocket answer";
+  EXPECT_EQ(Cell(1, 4).itemId, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(Cell(1, 1).itemId, 0);
+  EXPECT_EQ(Cell(1, 0).itemId, settings_.field_pocket1_items[0]) << "the other cell stays";
+  EXPECT_TRUE(role_->WaitForType(108, 1000)) << "the move is recorded";
+}
+
+TEST_F(WorldBagLinkTest, EquippingSwapsTheWornWeaponWithThePocketItem) {
+  Arrive();
+  Send(Move(1, 1, 0, 0));
+  ASSERT_TRUE(Pump([&] { return state_.Pockets().equipment[0].itemId != settings_.field_weapon; }))
+      << "no items answer";
+  EXPECT_EQ(state_.Pockets().equipment[0].itemId, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(Cell(1, 1).itemId, settings_.field_weapon);
+  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion) << "the items message keeps the rest";
+}
+
+TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
+  Arrive();
+  Send(Use(3, 0));
+  ASSERT_TRUE(Pump([&] { return Cell(3, 0).Count == settings_.field_potion_count - 1; }))
+      << "no pocket-3 answer";
+  ASSERT_TRUE(Pump([&] { return state_.Stats().hp != settings_.field_hp; })) << "no gauges";
+  EXPECT_EQ(state_.Stats().hp, settings_.field_hp + settings_.field_potion_heal);
+  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
+}
+
+TEST(WorldBagTest, TheLastPotionEmptiesItsCellAndAnEmptyCellAnswersNothing) {
+  WorldSettings settings;
+  settings.field_potion_count = 1;
+  settings.field_hp = settings.field_max_hp - 10;
+  WorldBag bag(settings);
+  const auto answers = bag.AnswerUse(Use(3, 0));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(TypeOf(answers[0]), 104);
+  EXPECT_EQ(TypeOf(answers[1]), 81);
+  EXPECT_EQ(bag.At(3, 0).id, 0);
+  EXPECT_EQ(bag.hp(), settings.field_max_hp) << "healing stops at the maximum";
+  EXPECT_TRUE(bag.AnswerUse(Use(3, 0)).empty());
+}
+
+TEST(WorldBagTest, MovesOutsideTheBagAcrossPocketsOrFromEmptyCellsAreNotAnswered) {
+  const WorldSettings settings;
+  struct Case {
+    std::vector<uint8_t> message;
+    const char* why;
+  } cases[] = {
+      {Move(1, 0, 2, 0), "two pockets"},
+      {Move(1, 72, 1, 0), "a cell past the pocket"},
+      {Move(1, 0, 1, 72), "a target past the pocket"},
+      {Move(0, 25, 1, 3), "an equipment slot past the 25"},
+      {Move(6, 0, 1, 0), "the warehouse"},
+      {Move(1, 9, 1, 0), "an empty source"},
+      {Move(0, 0, 0, 1), "equipment to equipment"},
+      {Move(1, 0, 1, 4), "a short message"},
+  };
+  cases[std::size(cases) - 1].message.resize(15);
+  for (const Case& c : cases) {
+    WorldBag bag(settings);
+    EXPECT_TRUE(bag.AnswerMove(c.message).empty()) << c.why;
+    EXPECT_EQ(bag.At(1, 0).id, settings.field_pocket1_items[0]) << c.why;
+  }
+  WorldBag bag(settings);
+  EXPECT_TRUE(bag.AnswerUse(Use(1, 0)).empty()) << "only pocket 3 is used";
+  EXPECT_TRUE(bag.AnswerUse(Use(3, 200)).empty());
+}
+
+TEST(WorldBagTest, TakingOffMovesTheWeaponIntoTheChosenCell) {
+  const WorldSettings settings;
+  WorldBag bag(settings);
+  const auto answers = bag.AnswerMove(Move(0, 0, 1, 5));
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(TypeOf(answers[0]), 100);
+  EXPECT_EQ(bag.Equipment(0), 0);
+  EXPECT_EQ(bag.At(1, 5).id, settings.field_weapon);
+  EXPECT_EQ(bag.At(1, 5).count, 1);
+}
+
+// The generator's icon packs load as the loading chapter loads them, and each of the world's
+// items has a drawn icon of its own.
+class WorldItemIconTest : public test::ScratchDirTest {
+ protected:
+  void TearDown() override {
+    ReleaseEffectResources();
+    ResetResourcesState();
+  }
+};
+
+TEST_F(WorldItemIconTest, EveryItemOfTheWorldHasADrawnIcon) {
+  const WorldSettings& settings = GetWorldSettings();
+  for (const WorldFile& file : LoadingChapterFiles())
+    ASSERT_TRUE(WriteBytes(file.path, file.bytes));
+  ClearPathCache();
+  CreateEffectResources();
+  ASSERT_TRUE(
+      LoadItemIconGroup(0, u"./data/OBJ/Item/DP_weapon.csp", u"./data/OBJ/Item/itemicon.cmo"));
+  ASSERT_TRUE(
+      LoadItemIconGroup(16, u"./data/OBJ/Item/DP_spend.csp", u"./data/OBJ/Item/itemicon.cmo"));
+  std::vector<const jSpriteFrame*> frames;
+  for (int32_t id : {8010001, 8010002, settings.field_potion, settings.field_buff_item}) {
+    jSprite* icon = GetItemIconSprite(id);
+    ASSERT_NE(icon, nullptr) << id;
+    const jSpriteFrame* frame = SpriteSet::GetFrame(icon, 0);
+    ASSERT_NE(frame, nullptr) << id;
+    frames.push_back(frame);
+  }
+  for (size_t i = 1; i < frames.size(); ++i) EXPECT_NE(frames[i], frames[0]);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
