@@ -32,6 +32,8 @@ constexpr uint32_t kDim = 0xFF323232;
 constexpr uint32_t kHeld = 0xC8FFFFFF;
 constexpr float kHeldScale = 1.35f;
 constexpr float kCountScale = 0.54f;
+// Drawn, with a one-pixel black outline.
+constexpr uint32_t kOutlined = 0x10001;
 constexpr int kCountFontSlot = 5;
 constexpr int kListFontSlot = 0;
 
@@ -49,7 +51,7 @@ void DrawCount(int32_t count, int32_t x, int32_t y) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr) return;
   SelectGuiFontSlot(kCountFontSlot);
-  renderer->DrawText(x, y, FormatW(u"%d", count), 0, kCountScale, kNormal, 255, 0xFF000000);
+  renderer->DrawText(x, y, FormatW(u"%d", count), kOutlined, kCountScale, kNormal, 255, 0xFF000000);
   SelectGuiFontSlot(kListFontSlot);
 }
 

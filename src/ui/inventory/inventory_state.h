@@ -38,6 +38,9 @@ struct InventoryState {
   int32_t PetMarkValue = -1;
   uint16_t PetMarkContainer = 0xFFFF;
   uint16_t PetMarkCell = 0xFFFF;
+  // The buff item and value of the last slot cell drawn (both 0 unless it was a buff cell).
+  int32_t ActiveBuffItemId = 0;
+  int32_t ActiveBuffValue = 0;
   // Set by the very first drawing of any inventory grid.
   bool firstDrawDone = false;
 };

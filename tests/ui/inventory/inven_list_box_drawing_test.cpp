@@ -92,3 +92,42 @@ TEST_F(InvenListBoxDrawingTest, ACooldownWithoutATotalDrawsNothing) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Counts: a stack of 1 draws no text; 2 and more at 0.54 of the font at (x + 1, y + 1) of
+// their own cell, in pockets 3 to 5 only.
+TEST_F(InvenListBoxDrawingTest, CountsAboveOneAreDrawnSmallInTheirOwnCell) {
+  Renderer();
+  struct Case {
+    int32_t pocket;
+    int16_t count;
+    bool drawn;
+  } cases[] = {{3, 1, false}, {3, 2, true},  {4, 37, true},
+               {5, 2, true},  {1, 2, false}, {2, 5, false}};
+  for (const Case& c : cases) {
+    ShowTab(c.pocket);
+    Put(c.pocket, 1, kA, c.count);
+    textDevice_.quads.clear();
+    list_->Render();
+    Renderer().Flush();
+    const int32_t left = bag_->x + list_->x + 37;
+    const int32_t top = bag_->y + list_->y;
+    EXPECT_EQ(!textDevice_.quads.empty(), c.drawn) << c.pocket << " " << c.count;
+    // The text and its outline around (x + 1, y + 1), the texel centre half a pixel back;
+    // each line as wide as its digits of the 8-pixel font at 0.54.
+    const float digits = c.count >= 10 ? 2.0f : 1.0f;
+    for (const test::QuadCall& q : textDevice_.quads) {
+      EXPECT_GE(q.v[0].x, left - 1.0f) << c.count;
+      EXPECT_LE(q.v[0].x, left + 2.5f) << c.count;
+      EXPECT_GE(q.v[0].y, top - 1.0f) << c.count;
+      EXPECT_LE(q.v[0].y, top + 2.5f) << c.count;
+      EXPECT_NEAR(q.v[1].x - q.v[0].x, digits * 8 * 0.54f, 0.01f) << c.count;
+    }
+    Put(c.pocket, 1, 0, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,40 @@
+#include "ui/inventory/slot_cases.h"
+
+#include <array>
+
+#include "ui/inventory/quick_slot_bar_cells.h"
+#include "ui/inventory/slot_hover.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr std::array kCases = {
+    SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{19001, 19018, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
+             &SharedSlotHover},
+};
+
+}  // namespace
+
+std::span<const SlotCase> SlotCases() {
+  return kCases;
+}
+
+const SlotCase* FindSlotCase(int32_t id) {
+  for (const SlotCase& c : kCases)
+    if (id >= c.first && id <= c.last) return &c;
+  return nullptr;
+}
+
+int32_t SharedSlotCaseId(std::span<const SlotCase> cases) {
+  for (size_t i = 0; i < cases.size(); ++i)
+    for (size_t j = i + 1; j < cases.size(); ++j) {
+      const int32_t low = cases[i].first > cases[j].first ? cases[i].first : cases[j].first;
+      const int32_t high = cases[i].last < cases[j].last ? cases[i].last : cases[j].last;
+      if (low <= high) return low;
+    }
+  return -1;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,254 @@
+// The quick-slot bar's cells: drag and drop of skills and items with the 168 each change sends,
+// the refusals, the drawing of an entry, and the slot cases' table.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../../field/field_test_support.h"
+#include "field/field_server.h"
+#include "net/field_msg_header.h"
+#include "platform/clock.h"
+#include "resources/resource_services.h"
+#include "stage/key_config_port.h"
+#include "state/skill_data.h"
+#include "support/loopback_server.h"
+#include "support/sized_sprite.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/inventory_test_support.h"
+#include "ui/inventory/quick_bar_adapter.h"
+#include "ui/inventory/slot_cases.h"
+#include "ui/inventory/slot_control_adapter.h"
+#include "ui/quick_slot_banks.h"
+
+namespace vaelmoor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Cells the key configuration closes.
+class ClosedCells final : public KeyConfigPort {
+ public:
+  bool QuickSlotCellUsable(int32_t index) override { return index != closed; }
+  int32_t ActionLockMode() override { return 0; }
+  void OpenKeyConfigWindow() override {}
+  int32_t TabMode() override { return 0; }
+  void SetTabMode(int32_t) override {}
+  int32_t EditedShortcutGroup() override { return -1; }
+  void SortShortcutGroup(int32_t) override {}
+  void ClearEditedShortcutGroup() override {}
+  int32_t closed = -1;
+};
+
+class QuickSlotTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    SetSlotControlPort(&slots_);
+    SetKeyConfigPort(&keys_);
+    bar_ = &Dialog(19000, 100, 600, 350, 80);
+    for (int32_t i = 0; i < 6; ++i) bar_->AddSlot(19001 + i, 6 + 37 * i, 43, 0, 34, 34, 0, nullptr);
+    for (int32_t i = 0; i < 9; ++i) bar_->AddSlot(19007 + i, 6 + 37 * i, 6, 0, 34, 34, 0, nullptr);
+    for (int32_t i = 0; i < 3; ++i)
+      bar_->AddSlot(19016 + i, 6 + 37 * (i + 6), 43, 0, 34, 34, 0, nullptr);
+    pet_ = &Dialog(18400, 0, 0, 200, 60);
+    pet_->AddSlot(18409, 81, 5, 0, 34, 34, 0, nullptr);
+    ASSERT_TRUE(server_.ok());
+    GetFieldServer().SetCloseNotice(false);
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    SendSerial = 5;
+  }
+  void TearDown() override {
+    GetFieldServer().Disconnect();
+    SendSerial = kFirstSendSerial;
+    SetKeyConfigPort(nullptr);
+    SetSlotControlPort(nullptr);
+    InventoryTest::TearDown();
+  }
+  // The field messages sent since the last call.
+  std::vector<Bytes> Sent() {
+    GetFieldServer().SendMsg947();
+    ++markers_;
+    for (int i = 0; i < 600; ++i) {
+      std::vector<Bytes> since;
+      size_t markers = 0;
+      for (const Bytes& m : test::SplitClientStream(server_.received())) {
+        if (m.size() == 12 && GetLe16(m.data() + 2) == 947) {
+          if (++markers == markers_) return since;
+          since.clear();
+          continue;
+        }
+        since.push_back(m);
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
+  void Click(uint32_t cell, uint32_t message = WM_LBUTTONDOWN) {
+    CGUISlot* slot = (cell == 18409 ? pet_ : bar_)->GetSlot(cell);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->HandleMouse(message, 0, 0, 0, 0)) << "a cell takes no message";
+  }
+  static QuickSlotEntry Entry(int32_t index) {
+    return GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, index);
+  }
+  static void SetEntry(int32_t index, int32_t id, uint16_t list, uint16_t at) {
+    GetQuickSlotBanks().SetEntry(QuickSlotsPort::kLive, index, QuickSlotEntry{id, list, at});
+  }
+  static Bytes Body(const Bytes& m) { return {m.begin() + 12, m.begin() + 25}; }
+
+  SlotControlAdapter slots_;
+  ClosedCells keys_;
+  test::LoopbackServer server_;
+  size_t markers_ = 0;
+  CGUIDialog* bar_ = nullptr;
+  CGUIDialog* pet_ = nullptr;
+};
+
+// A skill picked from entry (0, 1) and dropped on entry (1, 3), which holds an item: the pick-up
+// empties (0, 1), the drop gives (0, 1) the item first and (1, 3) the skill after it.
+TEST_F(QuickSlotTest, ASkillDroppedOnAnItemEntrySwapsTheTwoWithThreeMessages) {
+  SetEntry(1, 1001, 2, 4);
+  SetEntry(9, 8800050, 3, 7);
+  Click(19002);
+  EXPECT_EQ(HeldSlotContent.id, 1001);
+  EXPECT_EQ(HeldSlotPos.first, 0);
+  EXPECT_EQ(HeldSlotPos.second, 1);
+  Click(19010);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  for (const Bytes& m : sent) {
+    ASSERT_EQ(m.size(), 28u);
+    EXPECT_EQ(Bytes(m.begin(), m.begin() + 6), (Bytes{0x05, 0x01, 0xA8, 0x00, 0x1C, 0x00}));
+  }
+  EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_EQ(Body(sent[1]), (Bytes{0, 0, 1, 0, 0x32, 0x47, 0x86, 0x00, 3, 0, 7, 0, 0}));
+  EXPECT_EQ(Body(sent[2]), (Bytes{1, 0, 3, 0, 0xE9, 0x03, 0, 0, 2, 0, 4, 0, 0}));
+  EXPECT_EQ(Entry(1).itemId, 8800050);
+  EXPECT_EQ(Entry(9).itemId, 1001);
+  EXPECT_EQ(Entry(9).pocket, 2);
+  EXPECT_EQ(Entry(9).slot, 4);
+  EXPECT_LE(HeldSlotContent.id, 0);
+  EXPECT_LT(static_cast<int16_t>(HeldSlotPos.first), 0);
+}
+
+TEST_F(QuickSlotTest, ABagPotionDroppedOnTheBarFillsTheEntry) {
+  Put(3, 0, 8800011, 5);
+  HeldItemRef.Set(8800011, 3, 0);
+  Click(19002);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0x00, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(Entry(1).itemId, 8800011);
+  EXPECT_EQ(Entry(1).pocket, 3);
+  EXPECT_EQ(Entry(1).slot, 0);
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
+  struct Case {
+    uint32_t cell;
+    int32_t held;
+    uint8_t container;
+    bool stillHeld;
+    const char* why;
+  } cases[] = {
+      {19002, 1150000, 3, false, "a card is never placed: let go"},
+      {19002, 8800011, 6, false, "an item of the warehouse tab 0: let go"},
+      {19002, 7810001, 5, true, "a pocket-5 item stays off the bar"},
+      {18409, 8800011, 3, true, "the pet bar's cell takes no consumable"},
+      {19002, 8150000, 1, false, "an item outside the drop set: let go"},
+      {19005, 8800011, 3, true, "a closed cell ignores the click"},
+  };
+  keys_.closed = 4;
+  for (const Case& c : cases) {
+    HeldItemRef.Set(c.held, c.container, 2);
+    Click(c.cell);
+    EXPECT_TRUE(Sent().empty()) << c.why;
+    EXPECT_EQ(HeldItemRef.itemId > 0, c.stillHeld) << c.why;
+    EXPECT_EQ(Entry(1).itemId, -1) << c.why;
+    EXPECT_EQ(Entry(4).itemId, -1) << c.why;
+  }
+  HeldItemRef.Clear();
+  Click(19003);
+  EXPECT_TRUE(Sent().empty()) << "an empty entry with nothing held";
+}
+
+TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
+  SetEntry(0, 1150000, 3, 2);
+  Click(19001);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_EQ(Entry(0).itemId, -1);
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_LE(HeldSlotContent.id, 0);
+
+  // A potion entry is picked up as the held item, with the place it came from.
+  SetEntry(2, 8800011, 3, 0);
+  Click(19003);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(HeldItemRef.container, 3);
+  EXPECT_EQ(HeldSlotPos.second, 2);
+}
+
+TEST_F(QuickSlotTest, RightClicksButtonUpsAndAuctionsLeaveTheBarAlone) {
+  SetEntry(0, 1150000, 3, 2);
+  Click(19001, WM_RBUTTONDOWN);
+  Click(19001, WM_LBUTTONUP);
+  Click(19001, WM_LBUTTONDBLCLK);
+  Dialog(70712, 0, 0, 10, 10);
+  Click(19001);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Entry(0).itemId, 1150000);
+}
+
+TEST_F(QuickSlotTest, DrawingFollowsTheSkillRecordAndTheStack) {
+  // A skill whose record went away empties its entry when drawn.
+  SetEntry(0, 1001, 0, 3);
+  Inventory().ActiveBuffItemId = 8890214;
+  Inventory().ActiveBuffValue = 5;
+  bar_->GetSlot(19001)->Render();
+  EXPECT_EQ(Entry(0).itemId, 0);
+  QuickBarAdapter bar;
+  EXPECT_EQ(bar.ActiveBuffItemId(), 0) << "the last cell drawn was no buff cell";
+  EXPECT_EQ(bar.ActiveBuffValue(), 0);
+
+  // A potion with a stack draws its icon; with none left nothing; a closed cell its mark.
+  ResetResourcesState();
+  jSprite icon, closed;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  test::MakeSprite(closed, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8800011].sprite = &icon;
+  SetEntry(1, 8800011, 3, 0);
+  Put(3, 0, 8800011, 4);
+  bar_->GetSlot(19002)->Render();
+  ASSERT_EQ(calls_.size(), 1u);
+  Put(3, 0, 8800011, 0);
+  calls_.clear();
+  bar_->GetSlot(19002)->Render();
+  EXPECT_TRUE(calls_.empty());
+  ResetResourcesState();
+}
+
+TEST_F(QuickSlotTest, EscapeLetsTheHeldContentGo) {
+  HeldSlotContent = SlotDragRef{1001, 2, 4};
+  QuickBarAdapter bar;
+  bar.ClearDragReference();
+  EXPECT_EQ(HeldSlotContent.id, -1);
+}
+
+TEST(SlotCasesTest, NoIdIsInTwoCases) {
+  EXPECT_EQ(SharedSlotCaseId(SlotCases()), -1);
+  const SlotCase twice[] = {{10, 20}, {30, 40}, {20, 25}};
+  EXPECT_EQ(SharedSlotCaseId(twice), 20);
+  ASSERT_NE(FindSlotCase(19001), nullptr);
+  EXPECT_EQ(FindSlotCase(19001), FindSlotCase(19018));
+  EXPECT_EQ(FindSlotCase(19019), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
