@@ -12,14 +12,16 @@ struct QuickSlotEntry {
   uint16_t slot = 0xFFFF;
 };
 
-// The three quick-slot banks of 24 entries (4 rows of 6): the live bank, its backup and the
-// second bar. Kept by the inventory and quick slots; main thread.
+// The quick-slot banks of 24 entries (4 rows of 6): the live bank, its backup, the second bar
+// (the soul form's rows while the normal form is live) and the normal form's rows while the
+// soul form is live. Kept by the inventory and quick slots; main thread.
 // Implemented by: ui/
 class QuickSlotsPort {
  public:
   static constexpr int32_t kLive = 0;
   static constexpr int32_t kBackup = 1;
   static constexpr int32_t kSecondBar = 2;
+  static constexpr int32_t kNormalForm = 3;
   static constexpr int32_t kEntries = 24;
   static constexpr int32_t kColumns = 6;
   static constexpr int32_t kSkillReferences = 18;

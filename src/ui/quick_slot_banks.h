@@ -9,12 +9,13 @@
 namespace vaelmoor {
 
 // The quick slots' contents: the live bank the quick bar shows and its keys use, its backup
-// (the training stage keeps the live bank there) and the second bar, 24 entries each in 4 rows
+// (the training stage keeps the live bank there), the second bar and the normal form's rows,
+// 24 entries each in 4 rows
 // of 6, and the 18 (tab, index) skill references of the skill quick slots. The field messages
 // fill the banks; an index outside a bank reads as empty and is never written. Main thread.
 class QuickSlotBanks final : public QuickSlotsPort {
  public:
-  static constexpr int32_t kBanks = 3;
+  static constexpr int32_t kBanks = 4;
 
   QuickSlotEntry Entry(int32_t bank, int32_t index) override;
   void SetEntry(int32_t bank, int32_t index, const QuickSlotEntry& entry) override;

@@ -17,11 +17,11 @@ class QuickSlotsPortFake final : public QuickSlotsPort {
   QuickSlotsPortFake& operator=(const QuickSlotsPortFake&) = delete;
 
   QuickSlotEntry Entry(int32_t bank, int32_t index) override {
-    if (bank < 0 || bank > 2 || index < 0 || index >= kEntries) return {};
+    if (bank < 0 || bank > 3 || index < 0 || index >= kEntries) return {};
     return banks[bank][index];
   }
   void SetEntry(int32_t bank, int32_t index, const QuickSlotEntry& entry) override {
-    if (bank < 0 || bank > 2 || index < 0 || index >= kEntries) return;
+    if (bank < 0 || bank > 3 || index < 0 || index >= kEntries) return;
     banks[bank][index] = entry;
   }
 
@@ -30,7 +30,7 @@ class QuickSlotsPortFake final : public QuickSlotsPort {
     return skill_references[index];
   }
 
-  std::array<std::array<QuickSlotEntry, kEntries>, 3> banks{};
+  std::array<std::array<QuickSlotEntry, kEntries>, 4> banks{};
   std::array<std::pair<int16_t, int16_t>, kSkillReferences> skill_references = [] {
     std::array<std::pair<int16_t, int16_t>, kSkillReferences> unused;
     unused.fill({-1, -1});

@@ -30,7 +30,7 @@ TEST_F(QuickSlotBanksTest, BanksKeepTheirEntriesApartAndRefuseIndexesOutside) {
   struct Case {
     int32_t bank, index;
   };
-  for (const Case& c : {Case{-1, 0}, Case{3, 0}, Case{0, -1}, Case{0, 24}}) {
+  for (const Case& c : {Case{-1, 0}, Case{4, 0}, Case{0, -1}, Case{0, 24}}) {
     port.SetEntry(c.bank, c.index, {7, 7, 7});
     const QuickSlotEntry e = port.Entry(c.bank, c.index);
     EXPECT_EQ(e.itemId, -1) << c.bank << ", " << c.index;

@@ -15,6 +15,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/inventory/bag_consumables.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -144,6 +145,8 @@ bool BagRightClick(CGUIInvenListBox& list) {
       if (list.dialog != nullptr) list.dialog->gameValues[0] = cell;
       Question(37758, 1034016);
       return false;
+    case 3:
+      return UsePocket3Item(cell, r);
     case 4:
       if (id == 8990104 || id == 8990103) {
         inv.QuestionItemCell = static_cast<int16_t>(cell);

@@ -32,6 +32,11 @@ void Box(int32_t text);
 void Question(int32_t kind, int32_t text);
 void Notice(int32_t text, uint8_t red, uint8_t green, uint8_t blue, int32_t life);
 void TradeLog(int32_t text);
+// A plain message box whose text is the table text used as a format with one number (through
+// the checked formatter, so a table text can never read a wrong argument).
+void BoxFormatted(int32_t text, int32_t number);
+// The message box's spare integer, where several questions keep the clicked cell.
+int32_t& SystemMessageCell();
 
 void ErrorSound();   // 400
 void ButtonSound();  // 401

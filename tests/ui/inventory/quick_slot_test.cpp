@@ -6,13 +6,14 @@
 
 #include "../../field/field_test_support.h"
 #include "field/field_server.h"
+#include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "resources/resource_services.h"
 #include "stage/key_config_port.h"
 #include "state/skill_data.h"
-#include "support/loopback_server.h"
 #include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/quick_bar_adapter.h"
@@ -39,10 +40,10 @@ class ClosedCells final : public KeyConfigPort {
   int32_t closed = -1;
 };
 
-class QuickSlotTest : public test::InventoryTest {
+class QuickSlotTest : public test::InventoryLinkTest {
  protected:
   void SetUp() override {
-    InventoryTest::SetUp();
+    InventoryLinkTest::SetUp();
     SetSlotControlPort(&slots_);
     SetKeyConfigPort(&keys_);
     bar_ = &Dialog(19000, 100, 600, 350, 80);
@@ -52,39 +53,11 @@ class QuickSlotTest : public test::InventoryTest {
       bar_->AddSlot(19016 + i, 6 + 37 * (i + 6), 43, 0, 34, 34, 0, nullptr);
     pet_ = &Dialog(18400, 0, 0, 200, 60);
     pet_->AddSlot(18409, 81, 5, 0, 34, 34, 0, nullptr);
-    ASSERT_TRUE(server_.ok());
-    GetFieldServer().SetCloseNotice(false);
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    SendSerial = 5;
   }
   void TearDown() override {
-    GetFieldServer().Disconnect();
-    SendSerial = kFirstSendSerial;
     SetKeyConfigPort(nullptr);
     SetSlotControlPort(nullptr);
-    InventoryTest::TearDown();
-  }
-  // The field messages sent since the last call.
-  std::vector<Bytes> Sent() {
-    GetFieldServer().SendMsg947();
-    ++markers_;
-    for (int i = 0; i < 600; ++i) {
-      std::vector<Bytes> since;
-      size_t markers = 0;
-      for (const Bytes& m : test::SplitClientStream(server_.received())) {
-        if (m.size() == 12 && GetLe16(m.data() + 2) == 947) {
-          if (++markers == markers_) return since;
-          since.clear();
-          continue;
-        }
-        since.push_back(m);
-      }
-      SleepMs(5);
-    }
-    ADD_FAILURE() << "the marker never arrived";
-    return {};
+    InventoryLinkTest::TearDown();
   }
   void Click(uint32_t cell, uint32_t message = WM_LBUTTONDOWN) {
     CGUISlot* slot = (cell == 18409 ? pet_ : bar_)->GetSlot(cell);
@@ -101,8 +74,6 @@ class QuickSlotTest : public test::InventoryTest {
 
   SlotControlAdapter slots_;
   ClosedCells keys_;
-  test::LoopbackServer server_;
-  size_t markers_ = 0;
   CGUIDialog* bar_ = nullptr;
   CGUIDialog* pet_ = nullptr;
 };
@@ -248,6 +219,56 @@ TEST(SlotCasesTest, NoIdIsInTwoCases) {
   ASSERT_NE(FindSlotCase(19001), nullptr);
   EXPECT_EQ(FindSlotCase(19001), FindSlotCase(19018));
   EXPECT_EQ(FindSlotCase(19019), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A pocket-3 stack dropped on another stack of the same item: the quick-slot entry on the
+// clicked cell stays there while that stack has room and follows to the held cell once it is
+// full; then the move itself goes out.
+class Pocket3DropTest : public QuickSlotTest {
+ protected:
+  void Drop(int16_t targetCount) {
+    ShowTab(3);
+    Put(3, 2, 8810011, 40);
+    Put(3, 5, 8810011, targetCount);
+    SetEntry(6, 8810011, 3, 5);
+    HeldItemRef.Set(8810011, 3, 2);
+    sent_.sent.clear();
+    Press(5);
+  }
+};
+
+TEST_F(Pocket3DropTest, TheEntryOnTheClickedStackFollowsOnlyWhenThatStackIsFull) {
+  for (const auto& [count, cell] : {std::pair<int16_t, uint16_t>{30, 5}, {100, 2}}) {
+    Drop(count);
+    const std::vector<Bytes> quick = Sent();
+    ASSERT_EQ(quick.size(), 1u) << count;
+    EXPECT_EQ(Body(quick[0]),
+              (Bytes{1, 0, 0, 0, 0x1B, 0x6E, 0x86, 0, 3, 0, static_cast<uint8_t>(cell), 0, 0}))
+        << count;
+    EXPECT_EQ(Entry(6).slot, cell) << count;
+    EXPECT_EQ(OnlyBody(108), (Bytes{3, 2, 3, 5, 0, 0, 0, 0})) << count;
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    EXPECT_EQ(Inventory().MoveSourceRef.cell, 2);
+    EXPECT_EQ(Inventory().MoveTargetRef.cell, 5);
+  }
+}
+
+TEST_F(Pocket3DropTest, TheStatResetWindowRefusesTheMoveBeforeAnyQuickSlotMessage) {
+  test::StringTableFixture texts({1131010});
+  Dialog(24321, 0, 0, 10, 10);
+  Drop(30);
+  EXPECT_TRUE(Sent().empty()) << "no 168";
+  EXPECT_TRUE(sent_.sent.empty()) << "no 108";
+  EXPECT_EQ(Entry(6).slot, 5);
+  ASSERT_GT(MainNoticeLines.count, 0);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1131010");
+  EXPECT_LE(HeldItemRef.itemId, 0);
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+// A right click on a pocket-3 item: the plain use (111), the weapon loads (109), the map gates,
+// the fireworks shown around, and the level gates of the kind-25 boxes.
+#include "ui/inventory/bag_consumables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/gamedata_test_files.h"
+#include "gamedata/item_database.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "platform/crt_random.h"
+#include "platform/socket_udp.h"
+#include "stage/stage_state.h"
+#include "state/own_character.h"
+#include "support/map_location_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class BagConsumablesTest : public test::InventoryLinkTest {
+ protected:
+  void SetUp() override {
+    InventoryLinkTest::SetUp();
+    ResetGameDataState();
+    ResetStageState();
+    ShowTab(3);
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+  }
+  void TearDown() override {
+    ResetStageState();
+    ResetGameDataState();
+    InventoryLinkTest::TearDown();
+  }
+  // Section-6 records: (id, kind, sub-kind or level requirement).
+  static void Items(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> items) {
+    test::ItemFileWriter file;
+    for (const auto& [id, kind, sub] : items)
+      file.Add(test::ItemRecordWriter(6, id)
+                   .Field(4, static_cast<uint32_t>(kind))
+                   .Field(5, static_cast<uint32_t>(sub)),
+               6);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  }
+  test::MapLocationPortFake map_;
+  std::u16string LastBox() const {
+    return RecentSystemMessages().empty() ? u"" : RecentSystemMessages().back().text;
+  }
+  std::u16string LastNotice() const {
+    const int32_t n = MainNoticeLines.count;
+    return n == 0 ? u"" : MainNoticeLines.texts[n - 1];
+  }
+};
+
+TEST_F(BagConsumablesTest, APotionIsUsedFromItsCell) {
+  Put(3, 0, 8800011, 5);
+  EXPECT_FALSE(Press(0, WM_RBUTTONDOWN));
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{111}));
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 0);
+  EXPECT_EQ(sent[0].size(), 16u);
+}
+
+TEST_F(BagConsumablesTest, AWeaponLoadNeedsItsWeaponAndAnotherCellThanTheOneInUse) {
+  Put(3, 2, 8880011, 30);
+  state_->Pockets().equipment[0].itemId = 18040000;  // the second band of the first row
+  state_->Pockets().ammoSlot = -1;
+  Press(2, WM_RBUTTONDOWN);
+  auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{109}));
+  EXPECT_EQ(Bytes(sent[0].begin() + 12, sent[0].end()), (Bytes{3, 2, 0, 0}));
+  state_->Pockets().ammoSlot = 2;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_TRUE(Sent().empty()) << "the cell in use is not loaded again";
+  state_->Pockets().ammoSlot = -1;
+  state_->Pockets().equipment[0].itemId = 8010001;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_TRUE(Sent().empty()) << "another weapon: the band test ends it";
+}
+
+TEST_F(BagConsumablesTest, MapGatesAndFlagsRefuseWithTheirTexts) {
+  test::StringTableFixture texts({1010194, 1010195, 1073103, 1050033});
+  Put(3, 0, 8800011, 5);
+  Put(3, 1, 8849034);
+  Put(3, 2, 8874015);
+  StageState& stage = GetStageState();
+  map_.theme = 102;
+  map_.stage = 60;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1010194");
+  map_.theme = 100;
+  map_.stage = 42;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1010195");
+  map_.theme = 1;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073103");
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1050033");
+  EXPECT_TRUE(Sent().empty());
+  stage.Msg980State = 2;
+  stage.PartyActive = 1;
+  Press(1, WM_RBUTTONDOWN);
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111, 111}));
+}
+
+// The effect goes out on the draws that hit: after srand(1) the draws are 41, 18467 and 6334,
+// so only the third use of 8890204 (an even draw) shows it, to the peers and then to the relay
+// with the own id as the serial.
+TEST_F(BagConsumablesTest, FireworksShowTheirEffectOnlyOnAHittingDraw) {
+  const SocketHandle relay = UdpCreate();
+  ASSERT_TRUE(UdpBind(relay, ParseInetAddr("127.0.0.1"), 0));
+  SelectUdpEvents(relay, 0, 0);
+  UdpRelayPort = SocketBoundPort(relay);
+  MyCharacterId = 77;
+  ASSERT_EQ(GetUdpClient().OpenSocket(), 1);
+  map_.theme = 1;
+  Bytes hello(16);
+  GetUdpClient().SetRelay(hello.data());
+  Put(3, 4, 8890204, 3);
+  CrtSrand(1);
+  for (int i = 0; i < 3; ++i) Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111, 111, 111}));
+  std::vector<Bytes> datagrams;
+  Bytes buffer(2048);
+  for (int waited = 0; waited < 200; waited += 5) {
+    Ipv4SocketAddress from;
+    int32_t n;
+    while ((n = UdpRecvFrom(relay, buffer.data(), 2048, from)) >= 0)
+      if (n >= 12 && GetLe16(buffer.data() + 2) == 727)
+        datagrams.emplace_back(buffer.begin(), buffer.begin() + n);
+    SleepMs(5);
+  }
+  GetUdpClient().CloseSocket();
+  UdpClose(relay);
+  ASSERT_EQ(datagrams.size(), 1u);
+  const Bytes& m = datagrams[0];
+  ASSERT_EQ(m.size(), 36u);
+  EXPECT_EQ(GetLe16(m.data() + 2), 727);
+  EXPECT_EQ(GetLe32(m.data() + 8), 77u) << "the serial carries the own id";
+  EXPECT_EQ(GetLe32(m.data() + 12), 77u);
+  EXPECT_EQ(GetLe16(m.data() + 16), 5);
+  EXPECT_EQ(GetLe32(m.data() + 20), 200u);
+}
+
+TEST_F(BagConsumablesTest, BoxesOfKind25AskOnlyFromTheirLevel) {
+  test::StringTableFixture texts({1074100, 1073007, 1022010, 1022040},
+                                 {{1140372, "from level %d"}});
+  Items({{8846417, 25, 0}, {8843801, 25, 30}, {8843950, 25, 15}});
+  Put(3, 0, 8846417);
+  Put(3, 1, 8843801);
+  Put(3, 2, 8843950);
+  state_->Character().level = 79;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"from level 80");
+  state_->Character().level = 80;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1074100");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 0) << "the question keeps the cell";
+  state_->Character().level = 20;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1022040") << "the soul box waits for level 30";
+  state_->Character().level = 10;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1022010");
+  state_->Character().level = 15;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073007");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 2);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
