@@ -11,6 +11,7 @@
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_use_service.h"
 #include "ui/inventory/warehouse_deposit.h"
+#include "ui/inventory/warehouse_grid.h"
 
 namespace vaelmoor {
 namespace {
@@ -98,6 +99,7 @@ void SetHover(CGUIInvenListBox& list) {
 bool Press(CGUIInvenListBox& list, uint32_t message) {
   bool result = false;
   if (!PassesPreChecks(list, result)) return result;
+  if (list.id == 24005) return WarehouseGridPress(list, message);
   if (list.id != kBagList) return false;
   if (message == WM_RBUTTONDOWN && Visible(24000)) return WarehouseDepositFromBag(list);
   return RouteBagClick(list, message);

@@ -153,6 +153,12 @@ void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket) {
   ButtonSound();
 }
 
+void SelectBagTab(uint32_t radioId) {
+  if (CGUIDialog* bag = FindDialog(11000))
+    if (CGUIRadioButton* radio = bag->GetRadioButton(radioId))
+      bag->SendEvent(kGuiEventClicked, 1, radio);
+}
+
 bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket) {
   return list.GetSelectedBagTab() == pocket - 1;
 }

@@ -62,6 +62,8 @@ bool SlotCellIs(uint32_t dialogId, uint32_t slotId, int32_t cell, bool& missing)
 
 // Raises the click of bag radio 1100p on the grid's own dialog and plays the button sound.
 void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket);
+// The bag window (11000) raises the click of its radio `radioId` (11001-11005), when shown.
+void SelectBagTab(uint32_t radioId);
 // Whether the grid's dialog shows bag tab p (1-5).
 bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket);
 // The checked warehouse tab (radio 24001-24004) 0-3, -1 when none.

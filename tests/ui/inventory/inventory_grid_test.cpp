@@ -270,3 +270,97 @@ TEST(InventoryMessagesTest, TheInitialisersWriteTheirHeadersAndEmptyValues) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The warehouse grid: pick-up, the move within a tab, the withdrawal and the deposit.
+class WarehouseGridTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    warehouse_ = &Warehouse(1);
+    ASSERT_TRUE(warehouse_->AddInvenListBox(24005, 10, 51, 37, 37, 5, 8, &grid_));
+    warehouse_->Refresh();
+    state_->Pockets().warehouseUnlock.fill(1);
+  }
+  ItemData& Stored(int32_t tab, int32_t cell) {
+    return state_->Pockets().warehouse[static_cast<size_t>(tab * 40 + cell)];
+  }
+  bool PressGrid(int32_t cell, uint32_t message = WM_LBUTTONDOWN) {
+    const int32_t x = grid_->itemArea.left + (cell % 5) * 37 + 10;
+    const int32_t y = grid_->itemArea.top + (cell / 5) * 37 + 10;
+    return grid_->HandleMouse(message, x, y, 0, MakeLParam(x, y));
+  }
+  void CheckTab(int32_t tab) {
+    for (uint32_t k = 0; k < 4; ++k)
+      warehouse_->GetRadioButton(24001 + k)->checked =
+          static_cast<uint8_t>(k == static_cast<uint32_t>(tab));
+  }
+  CGUIDialog* warehouse_ = nullptr;
+  CGUIInvenListBox* grid_ = nullptr;
+};
+
+TEST_F(WarehouseGridTest, AnItemPickedUpMovesWithinItsTabWithItsCount) {
+  Stored(1, 2).itemId = 8800011;
+  Stored(1, 2).Count = 25;
+  EXPECT_FALSE(PressGrid(2));
+  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(HeldItemRef.container, 7);
+  EXPECT_EQ(HeldItemRef.cell, 2);
+  EXPECT_TRUE(sent_.sent.empty()) << "a pick-up sends nothing";
+  PressGrid(5);
+  EXPECT_EQ(OnlyBody(176), (Bytes{1, 2, 1, 5, 0x19, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+
+  // Dropped while another tab is checked it is only let go.
+  PressGrid(2);
+  sent_.sent.clear();
+  CheckTab(2);
+  PressGrid(5);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+TEST_F(WarehouseGridTest, ALockedTabRefusesTheWithdrawalOfAnItemOnly) {
+  test::StringTableFixture texts({1017001});
+  CheckTab(2);
+  state_->Pockets().warehouseUnlock[2] = 0;
+  Stored(2, 0).itemId = 8150000;
+  ClearRecentSystemMessages();
+  PressGrid(1, WM_RBUTTONDOWN);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "an empty cell shows nothing";
+  PressGrid(0, WM_RBUTTONDOWN);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1017001");
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0) << "the click ends before the pick-up";
+}
+
+TEST_F(WarehouseGridTest, ASingleItemIsWithdrawnIntoTheFirstFreeBagCellThenHeld) {
+  Stored(1, 3).itemId = 8150000;
+  Put(1, 0, 8010001);
+  PressGrid(3, WM_RBUTTONDOWN);
+  ASSERT_EQ(sent_.sent.size(), 1u);
+  const std::vector<uint8_t>& m = sent_.sent[0];
+  EXPECT_EQ(m[2] | (m[3] << 8), 173);
+  EXPECT_EQ(Bytes(m.begin() + 12, m.begin() + 24),
+            (Bytes{1, 0, 3, 0, 1, 0, 0xFF, 0xFF, 1, 0, 0, 0}));
+  EXPECT_EQ(HeldItemRef.itemId, 8150000) << "then picked up as nothing was held";
+  EXPECT_EQ(HeldItemRef.container, 7);
+}
+
+TEST_F(WarehouseGridTest, AHeldBagItemIsDepositedIntoTheClickedCell) {
+  Put(1, 4, 8150000);
+  Stored(1, 6).itemId = 8010002;
+  HeldItemRef.Set(8150000, 1, 4);
+  PressGrid(6);
+  ASSERT_EQ(sent_.sent.size(), 1u);
+  const std::vector<uint8_t>& m = sent_.sent[0];
+  EXPECT_EQ(m[2] | (m[3] << 8), 172);
+  EXPECT_EQ(Bytes(m.begin() + 12, m.begin() + 24), (Bytes{1, 0, 4, 0, 1, 0, 6, 0, 1, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
