@@ -8,6 +8,7 @@
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "ui/inventory/bag_click_routing.h"
+#include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_use_service.h"
 #include "ui/inventory/warehouse_deposit.h"
@@ -145,9 +146,7 @@ bool HandleInvenListBoxMouse(CGUIInvenListBox& list, uint32_t message, int32_t x
       if (PtInRect(list.hitArea, x, y)) list.pressedCell = HitTestCell(list, x, y, true);
       return Press(list, message);
     case WM_LBUTTONDBLCLK:
-      if (!PtInRect(list.hitArea, x, y)) return false;
-      list.pressedCell = HitTestCell(list, x, y, false);
-      return false;
+      return InvenListBoxDoubleClick(list, x, y);
     case WM_MOUSEWHEEL: {
       const auto delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
       const auto lines = static_cast<int32_t>(GetWheelScrollLines());

@@ -6,13 +6,16 @@
 
 #include "field/field_msg_layouts.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
 #include "support/string_table_fixture.h"
 #include "ui/inventory/bag_left_click.h"
+#include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -360,6 +363,83 @@ TEST_F(WarehouseGridTest, AHeldBagItemIsDepositedIntoTheClickedCell) {
   EXPECT_EQ(m[2] | (m[3] << 8), 172);
   EXPECT_EQ(Bytes(m.begin() + 12, m.begin() + 24), (Bytes{1, 0, 4, 0, 1, 0, 6, 0, 1, 0, 0, 0}));
   EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class DoubleClickTest : public test::InventoryTest {
+ protected:
+  bool DoubleClick(int32_t cell) {
+    const auto [x, y] = PointOf(cell);
+    list_->hoverCell = cell;
+    return list_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
+  }
+};
+
+TEST_F(DoubleClickTest, AnItemIsEquippedIntoTheSlotItsIdNames) {
+  Put(1, 4, 8150000);
+  EXPECT_TRUE(DoubleClick(4));
+  EXPECT_EQ(OnlyBody(108), (Bytes{1, 4, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{404}));
+}
+
+TEST_F(DoubleClickTest, AnEmblemAsksFirstAndKeepsTheRequest) {
+  test::StringTableFixture texts({1072016, 1073074});
+  Put(1, 4, 8100003);
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(DoubleClick(4));
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1072016");
+  const PendingEquipMove& pending = GetStaticContentState().PendingEmblemEquip;
+  EXPECT_EQ(pending.sourcePocket, 1);
+  EXPECT_EQ(pending.sourceSlot, 4);
+  EXPECT_EQ(pending.targetPocket, 0);
+  EXPECT_EQ(pending.targetSlot, 16);
+  state_->Pockets().equipment[16].itemId = 8100001;
+  DoubleClick(4);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1073074") << "slot 16 taken";
+  EXPECT_TRUE(sent_.sent.empty());
+}
+
+TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
+  Put(1, 0, 8150000);
+  Cell(1, 0).Locked = 1;
+  EXPECT_TRUE(DoubleClick(0));
+  EXPECT_TRUE(sent_.sent.empty()) << "a locked item";
+  Cell(1, 0).Locked = 0;
+  state_->Pockets().equipment[1].itemId = 8150001;
+  state_->Pockets().equipment[1].Locked = 1;
+  EXPECT_TRUE(DoubleClick(0));
+  EXPECT_TRUE(sent_.sent.empty()) << "onto a locked equipment record";
+  ShowTab(4);
+  Put(4, 0, 8950601);
+  EXPECT_TRUE(DoubleClick(0));
+  EXPECT_TRUE(sent_.sent.empty()) << "pocket 4 never equips";
+  ShowTab(1);
+  list_->cellSpacing = 4;
+  const int32_t x = list_->itemArea.left + 35, y = list_->itemArea.top + 10;
+  list_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
+  EXPECT_EQ(list_->pressedCell, -1);
+  EXPECT_TRUE(sent_.sent.empty()) << "the spacing names no record";
+}
+
+TEST(EquipTargetTest, BandsNameTheirSlots) {
+  struct Case {
+    int32_t id, pocket, slot;
+  } cases[] = {{8150000, 0, 1},  {8010002, 0, 0},  {8100003, 0, 16},
+               {7510001, 0, 13}, {9231011, 0, 15}, {9220011, 88, 0},
+               {9212000, 0, 10}, {8950601, -1, 0}, {7530001, -1, 0}};
+  for (const Case& c : cases) {
+    const EquipTarget t = EquipTargetOf(c.id);
+    EXPECT_EQ(t.pocket, c.pocket) << c.id;
+    if (c.pocket >= 0) {
+      EXPECT_EQ(t.slot, c.slot) << c.id;
+    }
+  }
 }
 
 }  // namespace
