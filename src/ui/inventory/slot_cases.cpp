@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/inventory/key_config_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/slot_hover.h"
 
@@ -13,6 +14,7 @@ constexpr std::array kCases = {
              &SharedSlotHover},
     SlotCase{19001, 19018, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
+    SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
 };
 
 }  // namespace
