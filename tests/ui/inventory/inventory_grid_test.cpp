@@ -9,6 +9,7 @@
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/inven_list_box_double_click.h"
@@ -440,6 +441,68 @@ TEST(EquipTargetTest, BandsNameTheirSlots) {
       EXPECT_EQ(t.slot, c.slot) << c.id;
     }
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The own trade offer grid: single offers with their marks, the closed offer, the equipment.
+class TradeOfferGridTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    trade_ = &Dialog(25000, 300, 0, 300, 300);
+    ASSERT_TRUE(trade_->AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, &grid_));
+    trade_->Refresh();
+    state_->Trade().tradeMode = 1;
+  }
+  void Offer(uint8_t pocket, uint8_t cell) {
+    HeldItemRef.Set(Cell(pocket, cell).itemId, pocket, cell);
+    const int32_t x = grid_->itemArea.left + 10, y = grid_->itemArea.top + 10;
+    EXPECT_FALSE(grid_->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y)));
+  }
+  CGUIDialog* trade_ = nullptr;
+  CGUIInvenListBox* grid_ = nullptr;
+};
+
+TEST_F(TradeOfferGridTest, ALockedItemIsOfferedAtOnceAndMarkedUntilTheMarksRunOut) {
+  for (uint8_t c = 0; c < 13; ++c) {
+    Put(1, c, 8150000 + c);
+    Cell(1, c).Locked = 1;  // offered at once, whatever the item table says
+  }
+  Offer(1, 4);
+  EXPECT_EQ(OnlyBody(153), (Bytes{1, 0, 4, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(state_->Trade().tradeMarksA[0].a, 1);
+  EXPECT_EQ(state_->Trade().tradeMarksA[0].b, 4);
+  EXPECT_EQ(state_->Trade().tradeMarkIndex, 0);
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_TRUE(sound_.Started().empty()) << "no sound plays";
+  for (uint8_t c = 0; c < 13; ++c)
+    if (c != 4) Offer(1, c);
+  EXPECT_EQ(sent_.sent.size(), 13u) << "the thirteenth offer is still sent";
+  EXPECT_EQ(state_->Trade().tradeMarkIndex, 11);
+  EXPECT_EQ(state_->Trade().tradeMarksA[11].b, 11) << "and no mark is written for it";
+}
+
+TEST_F(TradeOfferGridTest, AClosedOfferAnEquippedItemAndNothingHeldSendNothing) {
+  Put(1, 0, 8150000);
+  Cell(1, 0).Locked = 1;
+  state_->Trade().tradeMode = 2;
+  Offer(1, 0);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  state_->Trade().tradeMode = 1;
+  state_->Pockets().equipment[0].itemId = 8010001;
+  Offer(0, 0);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{400}));
+  HeldItemRef.Clear();
+  const int32_t x = grid_->itemArea.left + 10, y = grid_->itemArea.top + 10;
+  EXPECT_FALSE(grid_->HandleMouse(WM_RBUTTONDOWN, x, y, 0, MakeLParam(x, y)));
+  EXPECT_TRUE(sent_.sent.empty());
 }
 
 }  // namespace
