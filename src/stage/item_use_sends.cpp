@@ -8,6 +8,7 @@
 #include "field/udp_client.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 
 namespace vaelmoor {
 
@@ -18,6 +19,19 @@ void SendItemUseRequest(int32_t tab, int32_t slot) {
   m[12] = static_cast<uint8_t>(tab);
   m[13] = static_cast<uint8_t>(slot);
   GetFieldServer().SendItemUse(m.data());
+}
+
+// An item used at the player's position (112): x and y cut to whole numbers, pocket, slot.
+void SendItemUseAt(const jObject_MyPlayer* player, int32_t tab, int32_t slot) {
+  std::array<uint8_t, 20> m{};
+  WriteFieldMsgHeader(m.data(), 112, 20, 0);
+  if (player != nullptr) {
+    PutLe16(m.data() + 12, static_cast<uint16_t>(static_cast<int32_t>(player->x)));
+    PutLe16(m.data() + 14, static_cast<uint16_t>(static_cast<int32_t>(player->y)));
+  }
+  m[16] = static_cast<uint8_t>(tab);
+  m[17] = static_cast<uint8_t>(slot);
+  GetFieldServer().SendItemAction20(m.data());
 }
 
 // The player condition (727) to the peers, then to the relay with the own id as its serial.

@@ -105,19 +105,6 @@ uint16_t StackCount(const ItemData& item) {
   return count;
 }
 
-// An item used at the player's position (112): x and y cut to whole numbers, pocket, slot.
-void SendItemUseHere(const jObject_MyPlayer* player, int32_t tab, int32_t slot) {
-  std::array<uint8_t, 20> m{};
-  WriteFieldMsgHeader(m.data(), 112, 20, 0);
-  if (player != nullptr) {
-    PutLe16(m.data() + 12, static_cast<uint16_t>(static_cast<int32_t>(player->x)));
-    PutLe16(m.data() + 14, static_cast<uint16_t>(static_cast<int32_t>(player->y)));
-  }
-  m[16] = static_cast<uint8_t>(tab);
-  m[17] = static_cast<uint8_t>(slot);
-  GetFieldServer().SendItemAction20(m.data());
-}
-
 bool Visible(uint32_t id) {
   return IsDialogVisible(id);
 }
@@ -343,7 +330,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       return Outcome::kRefill;
     }
     state.ItemUseCooldown = 200;
-    SendItemUseHere(player, t, s);
+    SendItemUseAt(player, t, s);
     return Outcome::kRefill;
   }
   // 9.

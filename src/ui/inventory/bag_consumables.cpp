@@ -21,6 +21,7 @@
 #include "state/own_pockets.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
+#include "ui/inventory/bag_consumable_kinds.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -306,7 +307,10 @@ bool UsePocket3Item(int32_t cell, const ItemData& record) {
   if (!s.found) return false;
   if (s.requirement != 0 && s.requirement != state->Character().OwnRequirementCode) return false;
   // 17.
-  if (s.kind == 25) Kind25(id, cell, s, *state);
+  if (s.kind == 25)
+    Kind25(id, cell, s, *state);
+  else
+    UsePocket3ItemKind(cell, record, s.kind, s.subKind);
   return false;
 }
 

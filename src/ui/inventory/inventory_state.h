@@ -32,6 +32,9 @@ struct InventoryState {
   int32_t Question70569Cell = -1;
   int16_t QuestionItemCell = -1;
   int32_t Question70889Cell = -1;
+  // The cell of questions 71068 and 71074 (one variable), the item of question 37937.
+  int32_t Question71068Cell = -1;
+  int32_t Question37937Item = -1;
   // Counted down by the stage; not 0 refuses the pet actions of pocket 5.
   int32_t PetActionCooldown = 0;
   // The pet the pet window marks: (value, container, cell).

@@ -185,3 +185,52 @@ TEST_F(BagConsumablesTest, BoxesOfKind25AskOnlyFromTheirLevel) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, AnItemUsedWhereThePlayerStandsWaitsForItsCoolDown) {
+  test::StringTableFixture texts({1073029});
+  Items({{8841501, 17, 5}});
+  Put(3, 0, 8841501, 3);
+  Press(0, WM_RBUTTONDOWN);
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{112}));
+  EXPECT_EQ(LastNotice(), u"T1073029");
+  GetStageState().ItemUseCooldown = 0;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{112})) << "once it has run out";
+}
+
+TEST_F(BagConsumablesTest, KindTwentySixAsksOnlyOutsideTheClosedMaps) {
+  test::StringTableFixture texts({1074394, 1073027});
+  Items({{8841601, 26, 0}});
+  Put(3, 6, 8841601);
+  map_.theme = 102;
+  map_.stage = 50;
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1074394");
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  map_.stage = 0;
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073027");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 6);
+}
+
+TEST_F(BagConsumablesTest, KindFiftyNineRefusesLevel194EvenWithEnoughCharge) {
+  test::StringTableFixture texts({1073134, 1073137});
+  Items({{8849051, 59, 100}});
+  Put(3, 1, 8849051);
+  Cell(3, 1).ValueA = 50;
+  state_->Character().level = 60;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073134");
+  Cell(3, 1).ValueA = 100;
+  state_->Character().level = 194;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073137");
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
