@@ -23,6 +23,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "world/scene_project.h"
@@ -105,58 +106,59 @@ bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) 
   }
 }
 
-// Step 18: the further named items.
-void FurtherNamedItem(int32_t id, int32_t cell) {
+// Step 18: the further named items; false when none of them is the item.
+bool FurtherNamedItem(int32_t id, int32_t cell) {
   const bool shop = Visible(15000);
   const bool process = Visible(800000);
   InventoryState& inv = Inventory();
   StageState& stage = GetStageState();
   if (id == 8849001 && !shop) {
-    if (CurrentTheme() == 110) return Box(1010141);
-    if (PrivateShopState != 0) return Box(1040025);
-    return AskWithCell(36015, 1131015, cell);
+    if (CurrentTheme() == 110) return Box(1010141), true;
+    if (PrivateShopState != 0) return Box(1040025), true;
+    return AskWithCell(36015, 1131015, cell), true;
   }
   if ((id == 8844101 || id == 8844059) && !shop) {
-    if (Visible(15302)) return Box(1010194);
+    if (Visible(15302)) return Box(1010194), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);
     if (id == 8844059) inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
-    return Question(id == 8844101 ? 70208 : 70217, id == 8844101 ? 1080112 : 1080142);
+    return Question(id == 8844101 ? 70208 : 70217, id == 8844101 ? 1080112 : 1080142), true;
   }
   if (In(id, 8844024, 8844027) && !shop) {
     inv.Question70569Pocket = 3;
     inv.Question70569Cell = cell;
-    return Question(70565, 1080102);
+    return Question(70565, 1080102), true;
   }
   if (id == 8890327) {
     inv.QuestionItemCell = static_cast<int16_t>(cell);
-    return AskNamed(70938, 1074028, id);
+    return AskNamed(70938, 1074028, id), true;
   }
   if ((In(id, 8863801, 8863804) || id == 8849014 || id == 8844107) && !shop) {
     inv.Question70569Pocket = 3;
     inv.Question70569Cell = cell;
-    return Question(id == 8844107 ? 70571 : 70569, id == 8844107 ? 1072010 : 1072009);
+    return Question(id == 8844107 ? 70571 : 70569, id == 8844107 ? 1072010 : 1072009), true;
   }
   if (id == 8844105 && !shop) {
     stage.Box70567Slot = cell;
-    return Question(70567, 1073054);
+    return Question(70567, 1073054), true;
   }
   if ((In(id, 8849019, 8849021) && !shop) || id == 8849023) {
-    if (process) return Notice(1010062, 255, 50, 50, 1600);
+    if (process) return Notice(1010062, 255, 50, 50, 1600), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);
     stage.PendingItemSlot = cell;
     stage.PendingItemId = id;
-    return Question(id == 8849023 ? 70658 : 70573, id == 8849023 ? 1074419 : 1073030);
+    return Question(id == 8849023 ? 70658 : 70573, id == 8849023 ? 1074419 : 1073030), true;
   }
   if (In(id, 8844051, 8844054)) {
-    if (process) return Notice(1010062, 255, 50, 50, 1600);
+    if (process) return Notice(1010062, 255, 50, 50, 1600), true;
     inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
     inv.QuestionItemCell = static_cast<int16_t>(cell);
-    return Question(70656, 1073028);
+    return Question(70656, 1073028), true;
   }
   if (id == 8844102 && !shop) {
     inv.QuestionItemCell = static_cast<int16_t>(cell);
-    return Question(70441, 1080141);
+    return Question(70441, 1080141), true;
   }
+  return false;
 }
 
 }  // namespace
@@ -256,7 +258,9 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
     return AskWithCell(37607, 1073027, cell);
   }
   // 18.
-  FurtherNamedItem(id, cell);
+  if (FurtherNamedItem(id, cell)) return;
+  // 19.
+  AskAboutPocket3Item(cell, r, kind);
 }
 
 }  // namespace vaelmoor

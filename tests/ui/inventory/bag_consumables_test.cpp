@@ -20,6 +20,8 @@
 #include "state/own_character.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
 
 namespace vaelmoor {
@@ -230,6 +232,45 @@ TEST_F(BagConsumablesTest, KindFiftyNineRefusesLevel194EvenWithEnoughCharge) {
   Press(1, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1073137");
   EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, APricedItemAsksWithThePriceOnlyWhenTheMoneyIsThere) {
+  test::StringTableFixture texts(
+      {}, {{1071008, "pay %s"}, {1073118, "use %s?"}, {1071016, "short"}, {1051152, " gold"}});
+  Items({{8863003, 1, 0}});
+  Put(3, 7, 8863003);
+  state_->Pockets().money = 200000;
+  Press(7, WM_RBUTTONDOWN);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70887);
+  const std::u16string name(GetItemDatabase().GetItemName(8863003));
+  EXPECT_EQ(LastBox(), u"pay 200,000 use " + name + u"?");
+  EXPECT_EQ(Inventory().Question70889Cell, 7);
+  state_->Pockets().money = 199999;
+  Press(7, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"short [200000 gold]");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsOpen) {
+  test::StringTableFixture texts({1010194}, {{1074028, "apply %s"}});
+  Items({{8844017, 1, 0}, {8844015, 1, 0}});
+  Put(3, 3, 8844017);
+  Put(3, 4, 8844015);
+  Dialog(15302, 0, 0, 10, 10);
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_EQ(RecentSystemMessages().back().kind, 28031) << "the parcel window does not refuse it";
+  EXPECT_EQ(Inventory().PendingItemRef.itemId, 8844017);
+  EXPECT_EQ(Inventory().PendingItemRef.cell, 3);
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1010194");
 }
 
 }  // namespace
