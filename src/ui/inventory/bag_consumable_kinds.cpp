@@ -163,7 +163,8 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
 
 }  // namespace
 
-void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t sub) {
+void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t sub,
+                        bool instantUse) {
   MyInfoState* state = OwnState();
   if (state == nullptr) return;
   const int32_t id = r.itemId;
@@ -260,7 +261,7 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
   // 18.
   if (FurtherNamedItem(id, cell)) return;
   // 19.
-  AskAboutPocket3Item(cell, r, kind);
+  AskAboutPocket3Item(cell, r, kind, instantUse);
 }
 
 }  // namespace vaelmoor

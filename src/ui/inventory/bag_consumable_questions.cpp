@@ -18,6 +18,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/inventory/bag_instant_use.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "world/scene_project.h"
@@ -98,7 +99,7 @@ void PairedItem(int32_t id, int32_t cell, MyInfoState& state) {
 
 }  // namespace
 
-bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind) {
+bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool instantUse) {
   MyInfoState* state = OwnState();
   if (state == nullptr) return false;
   InventoryState& inv = Inventory();
@@ -159,6 +160,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind) {
   if (id == 8844015 || id == 8844030) return ApplyAsk(28033, id, cell, false), true;
   if (In(id, 8844111, 8844115)) return ApplyAsk(70682, id, cell, false), true;
   if (id == 8841018) return true;
+  if (OneOf(id, {8849003, 8890201, 8849036})) return OpenPocketListItem(cell), true;
   if (In(id, 8851001, 8851005)) return PairedItem(id, cell, *state), true;
   if (OneOf(id, {8851006, 8851007, 8851016, 8851018, 8851008}))
     return ask(19040, 1074425, inv.Question19040Cell);
@@ -174,6 +176,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind) {
     AskNamed(70881, 1073118, id);
     return true;
   }
+  if (instantUse) return UseInstantPocket3Item(cell, r), true;
   if (id == 8849026) return Question(70771, 1074578), true;
   if (id == 8890310) return Use(cell), true;
   if (In(id, 8863001, 8863006)) return PricedQuestion(id, cell, *state), true;
@@ -185,8 +188,11 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind) {
     return true;
   }
   if (In(id, 8844043, 8844047)) return ask(37832, 1074197, inv.Question37832Cell);
+  if (id == 8890144) Use(cell);
+  if (id == 8890155) return UseCharmItem(cell, r), true;
+  Pocket3ChainTail(cell, id);
   (void)kind;
-  return false;
+  return true;
 }
 
 }  // namespace vaelmoor

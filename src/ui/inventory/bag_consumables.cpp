@@ -42,6 +42,7 @@ struct Consumable {
   int32_t requirement = 0;
   int32_t kind = 0;
   int32_t subKind = 0;
+  bool instantUse = false;
 };
 
 Consumable ReadConsumable(int32_t id) {
@@ -52,6 +53,7 @@ Consumable ReadConsumable(int32_t id) {
   c.requirement = static_cast<int32_t>(ReadItemField(6, r->bytes, 3));
   c.kind = static_cast<int32_t>(ReadItemField(6, r->bytes, 4, true));
   c.subKind = static_cast<int32_t>(ReadItemField(6, r->bytes, 5, true));
+  c.instantUse = ReadItemField(6, r->bytes, 12) != 0;
   return c;
 }
 
@@ -310,7 +312,7 @@ bool UsePocket3Item(int32_t cell, const ItemData& record) {
   if (s.kind == 25)
     Kind25(id, cell, s, *state);
   else
-    UsePocket3ItemKind(cell, record, s.kind, s.subKind);
+    UsePocket3ItemKind(cell, record, s.kind, s.subKind, s.instantUse);
   return false;
 }
 

@@ -275,3 +275,39 @@ TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsO
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Section-6 records of kind 1, with the instant-use flag (field 12) set or clear; a load
+// replaces the records loaded before.
+void InstantItems(std::initializer_list<std::pair<int32_t, uint8_t>> ids) {
+  test::ItemFileWriter file;
+  for (const auto& [id, instant] : ids)
+    file.Add(test::ItemRecordWriter(6, id).Field(4, 1u).Field(12, instant), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+}
+
+TEST_F(BagConsumablesTest, InstantItemsAreUsedUnlessTheirMapRefusesThem) {
+  test::StringTableFixture texts({1074346, 1131003});
+  InstantItems({{8850011, 1}, {8850131, 1}, {8849018, 0}});
+  Put(3, 0, 8850011);
+  Put(3, 1, 8850131);
+  Put(3, 2, 8849018);
+  Press(0, WM_RBUTTONDOWN);
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111, 111}));
+  map_.theme = 23;
+  map_.stage = 16;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1074346");
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111})) << "8850131 is not of the fourteen";
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1131003") << "no guild: the messenger items are refused";
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
