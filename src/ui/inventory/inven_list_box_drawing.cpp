@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -11,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -22,6 +24,7 @@
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_use_service.h"
+#include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {
 namespace {
@@ -92,6 +95,52 @@ uint32_t PocketTint(int32_t pocket, const ItemData& r) {
   }
 }
 
+// The blink alpha of the blinking overlays: a triangle over one second, 0 to 255 and back.
+uint32_t BlinkAlpha() {
+  const uint32_t phase = TickCount() % 1000u;
+  const uint32_t up = phase < 500u ? phase : 1000u - phase;
+  return up * 255u / 500u;
+}
+
+uint32_t Blinking(uint32_t rgb) {
+  return (BlinkAlpha() << 24) | (rgb & 0xFFFFFFu);
+}
+
+void Region(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
+  if (jSprite* white = GetInventorySprites().white.get())
+    white->DrawFrameStretched(0, x, y, w, h, 0, colour);
+}
+
+// The grade colours of pocket 1's grade overlay, grades 1 to 5.
+constexpr uint32_t kGradeColours[5] = {0x8BC44D, 0x1346DB, 0x8333BF, 0xE85E12, 0xE91F1F};
+
+// The overlays the pocket rules draw over an icon tinted by its pocket.
+void PocketOverlay(int32_t pocket, const ItemData& r, int32_t x, int32_t y, const MyInfoState& s) {
+  const int32_t id = r.itemId;
+  if (pocket == 1 && In(id, 7410000, 7419999)) {
+    const int32_t weapon = s.Pockets().equipment[0].itemId;
+    if (weapon > 0 && !IsItemAllowedInSlot(id, weapon)) Region(x, y, 34, 34, 0x50FF0000);
+  }
+  if (pocket == 2 && In(id, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(id)))
+    Region(x, y, 34, 34, Blinking(0xFF96FF));
+}
+
+// Pocket 1's grade overlay, whatever tint the icon took.
+void GradeOverlay(const ItemData& r, int32_t x, int32_t y) {
+  const int32_t id = r.itemId;
+  if (r.Restriction < 1 && GetItemDatabase().CheckItemUse(id) < 1 && r.OptionBytes[8] >= 1 &&
+      r.OptionBytes[8] <= 5)
+    Region(x, y, 34, 34, Blinking(kGradeColours[r.OptionBytes[8] - 1]));
+}
+
+// Pocket 3's cool-down: the frame of the item's group while it runs.
+void PocketCooldown(int32_t itemId, int32_t x, int32_t y) {
+  const int32_t frame = ItemCooldownFrameOf(itemId);
+  if (frame < 0) return;
+  if (jSprite* cool = GetInventorySprites().coolTime.get())
+    cool->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, 0xC8323232, 0.0f, 0.0f);
+}
+
 bool ItemTargetOpen() {
   return Visible(800000) || Visible(70385) || Visible(70928) || Visible(71687) || Visible(75041);
 }
@@ -144,6 +193,8 @@ void DrawBag(CGUIInvenListBox& list) {
     }
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, scale, 0.0f, tint,
                        0.0f, 0.0f);
+    if (!held && !targets && tint != kDarkened) PocketOverlay(n, r, x, y, *state);
+    if (n == 1) GradeOverlay(r, x, y);
     if (r.Locked != 0) {
       if (jSpriteFrame* lock = SpriteSet::GetFrame(sprites.miniIcons.get(), 16))
         lock->DrawEx2(x + list.cellWidth / 2, y + list.cellHeight / 2, 0, held ? kHeldScale : 1.0f,
@@ -156,8 +207,17 @@ void DrawBag(CGUIInvenListBox& list) {
     }
     if (n >= 3) DrawCount(r.Count, x + 1, y + 1);
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
+    if (n <= 2 && HoverItemPos.kind == n && HoverItemPos.index == index &&
+        HoverItemPos.owner == 11000 && r.OptionWords[0] > 0 && sprites.socket)
+      sprites.socket->DrawFrameCentered(
+          ClassifyItemIdRange(static_cast<uint32_t>(r.OptionWords[0])), x + list.cellWidth / 2,
+          y + list.cellHeight / 2);
+    if ((TradeRunning() && TradeOfferHolds(n, index)) ||
+        (ShopSettingUp() && ShopOfferHolds(n, index, true)))
+      Region(x, y, 35, 35, 0x7FFFFFFF);
     if (n == 1 && r.LookItemId > 0 && sprites.lookMark)
       sprites.lookMark->DrawFrame(0, x + 23, y + 23);
+    if (n == 3) PocketCooldown(r.itemId, x, y);
   }
   if (CGUIDialog* bag = FindDialog(11000))
     if (CGUIButton* expand = bag->GetButton(11048))

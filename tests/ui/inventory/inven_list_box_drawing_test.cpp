@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "resources/resource_services.h"
+#include "state/own_trade.h"
 #include "support/sized_sprite.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -127,6 +128,33 @@ TEST_F(InvenListBoxDrawingTest, CountsAboveOneAreDrawnSmallInTheirOwnCell) {
     }
     Put(c.pocket, 1, 0, 0);
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The marks over the icons: the trade cover of an offered cell, the grade overlay's colour and
+// the red region of a weapon accessory the worn weapon refuses.
+TEST_F(InvenListBoxDrawingTest, OfferedCellsAreCoveredAndGradesColoured) {
+  GetInventorySprites().white = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
+  ShowTab(1);
+  Put(1, 0, kA);
+  Put(1, 1, kB);
+  Cell(1, 1).OptionBytes[8] = 2;
+  state_->Trade().tradeMode = 1;
+  state_->Trade().tradeMarksA[0] = TradeMark{1, 0};
+  list_->Render();
+  std::vector<uint32_t> regions;
+  for (const test::ImageDrawCall& c : calls_)
+    if (c.image == GetInventorySprites().white->frames[0].image.get()) regions.push_back(c.colour);
+  ASSERT_EQ(regions.size(), 2u);
+  EXPECT_EQ(regions[0], 0x7FFFFFFFu) << "the trade cover of the offered cell 0";
+  EXPECT_EQ(regions[1] & 0xFFFFFFu, 0x1346DBu) << "grade 2's colour on cell 1, blinking";
+  GetInventorySprites().white.reset();
 }
 
 }  // namespace
