@@ -7,9 +7,11 @@
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -18,6 +20,7 @@
 #include "ui/inventory/bag_consumables.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -102,6 +105,51 @@ void Pocket5(int32_t cell, const ItemData& r) {
   SendCellMessage(281, cell);
 }
 
+bool SoulForm() {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  return player != nullptr && player->m_soulForm != 0;
+}
+
+// Pocket 4: the named-ticket question, then the item actions whatever windows are open.
+void Pocket4(int32_t cell, int32_t id) {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  InventoryState& inv = Inventory();
+  if (GetItemDatabase().FindSection<13>(id) != nullptr &&
+      (In(id, 8990111, 8990114) || In(id, 8990158, 8990160))) {
+    inv.Question70889Cell = cell;
+    const char16_t* name = GetItemDatabase().GetItemName(id);
+    const std::u16string text =
+        FormatW(StringText(1073118), std::u16string(name != nullptr ? name : u""));
+    ShowSystemMessage(text.c_str(), 70889, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    return;
+  }
+  if (id == 8950602) {
+    if (theme == 100 && stage == 42) return Box(1140168);
+    if (MyInfoState* state = OwnState()) state->TogglePocketDialog();
+    return;
+  }
+  if (id == 8950604 && (theme == 101 || theme == 102)) return Notice(1010195, 255, 0, 0, 1000);
+  if (id == 8950605) {
+    if (theme == 101 || theme == 102 || (theme == 100 && stage == 42))
+      return Notice(1010195, 255, 0, 0, 1000);
+    if (Visible(15302)) return Box(1010194);
+    if (CGUIDialog* window = FindDialog(30016)) window->SetVisible(1);
+    return;
+  }
+  if (id > 8996000 && id < 8996999) {
+    if (ChaosServerWar()) return Notice(1065207, 255, 0, 0, 1000);
+    if (theme == 100 && (stage == 42 || stage == 41)) return Notice(1010195, 255, 0, 0, 1000);
+    return Question(15221, 1040027);
+  }
+  if (id == 8990104 || id == 8990103) {
+    if (SoulForm()) return Box(1020007);
+    inv.QuestionItemCell = static_cast<int16_t>(cell);
+    Question(id == 8990104 ? 37799 : 37808, id == 8990104 ? 1073009 : 1074135);
+    return;
+  }
+  if (id == 8950609 && theme == 10 && In(stage, 61, 69)) Box(1100130);
+}
+
 }  // namespace
 
 bool BagRightClick(CGUIInvenListBox& list) {
@@ -148,10 +196,7 @@ bool BagRightClick(CGUIInvenListBox& list) {
     case 3:
       return UsePocket3Item(cell, r);
     case 4:
-      if (id == 8990104 || id == 8990103) {
-        inv.QuestionItemCell = static_cast<int16_t>(cell);
-        Question(id == 8990104 ? 37799 : 37808, id == 8990104 ? 1073009 : 1074135);
-      }
+      Pocket4(cell, id);
       return false;
     case 5:
       Pocket5(cell, r);

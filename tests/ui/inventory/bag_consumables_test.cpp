@@ -311,3 +311,27 @@ TEST_F(BagConsumablesTest, InstantItemsAreUsedUnlessTheirMapRefusesThem) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, PocketFourItemsTestTheirMapsFirst) {
+  test::StringTableFixture texts({1140168, 1040027, 1010195});
+  ShowTab(4);
+  Put(4, 0, 8950602);
+  Put(4, 1, 8996500);
+  map_.theme = 100;
+  map_.stage = 42;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1140168");
+  map_.stage = 41;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1010195");
+  map_.theme = 1;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1040027");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 15221);
+}
+
+}  // namespace
+}  // namespace vaelmoor
