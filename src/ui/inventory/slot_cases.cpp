@@ -4,6 +4,7 @@
 
 #include "ui/inventory/key_config_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
+#include "ui/inventory/shout_item_cell.h"
 #include "ui/inventory/slot_hover.h"
 
 namespace vaelmoor {
@@ -14,6 +15,7 @@ constexpr std::array kCases = {
              &SharedSlotHover},
     SlotCase{19001, 19018, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
+    SlotCase{24309, 24309, &RenderShoutItemCell, nullptr, nullptr, &SharedSlotHover},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
 };
 

@@ -273,3 +273,39 @@ TEST_F(Pocket3DropTest, TheStatResetWindowRefusesTheMoveBeforeAnyQuickSlotMessag
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The shout window's item cell draws the linked item and shows its gem only under the mouse.
+TEST_F(QuickSlotTest, TheShoutCellDrawsItsItemAndItsGemOnlyUnderTheMouse) {
+  ResetResourcesState();
+  jSprite icon;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8150000].sprite = &icon;
+  GetInventorySprites().socket = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().socket, {{8, 8}, {8, 8}, {8, 8}, {8, 8}}, &calls_,
+                   &releases_);
+  CGUIDialog& shout = Dialog(24305, 0, 0, 300, 120);
+  shout.AddSlot(24309, 227, 30, 0, 34, 34, 1, nullptr);
+  CGUISlot* cell = shout.GetSlot(24309);
+  Put(1, 4, 8150000);
+  Cell(1, 4).OptionWords[0] = 1220001;  // a gem of the second group
+  cell->SetContent(8150000, 1, 4);
+  cell->Render();
+  EXPECT_EQ(calls_.size(), 1u) << "the icon alone";
+  calls_.clear();
+  cell->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.owner, 24305);
+  cell->Render();
+  EXPECT_EQ(calls_.size(), 2u) << "the icon and its gem";
+  cell->SetContent(-1, -1, -1);
+  calls_.clear();
+  cell->Render();
+  EXPECT_TRUE(calls_.empty());
+  GetInventorySprites().socket.reset();
+  ResetResourcesState();
+}
+
+}  // namespace
+}  // namespace vaelmoor
