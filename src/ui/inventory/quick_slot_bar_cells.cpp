@@ -19,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
@@ -101,17 +102,6 @@ bool SkillShaded(int32_t id, const MyInfoState& state) {
   return equipment[17].itemId <= 0;
 }
 
-void DrawSkillCooldown(const SlotPlace& p, const SkillData& record) {
-  // The counter runs down from the length; a length of 0 draws nothing.
-  if (record.timerA2 <= 0) return;
-  const double step = static_cast<double>(record.timerA2) / 60.0;
-  const double frame = 60.0 - static_cast<double>(static_cast<int64_t>(record.timerA / step));
-  if (frame < 0.0 || frame > 59.0) return;
-  if (jSprite* cool = GetInventorySprites().coolTime.get())
-    cool->DrawFrameEx(static_cast<int32_t>(frame), p.left, p.top, 0, 1.0f, 0.0f, kCooling, 0.0f,
-                      0.0f);
-}
-
 // 168 for entry `index` of the live table with (content, first, second).
 void SendEntry(int32_t index, const QuickSlotEntry& e) {
   SendQuickSlotAssignment(index / QuickSlotsPort::kColumns, index % QuickSlotsPort::kColumns,
@@ -186,7 +176,7 @@ void RenderQuickSlotBarCell(CGUISlot& slot) {
     banks.SetEntry(QuickSlotsPort::kLive, index, e);
     if (DrawSlotSkillIcon(e.itemId, p.left, p.top) && record != nullptr &&
         GetInventorySprites().coolTime) {
-      DrawSkillCooldown(p, *record);
+      DrawSkillCooldownOverlay(static_cast<float>(p.left), static_cast<float>(p.top), record);
       shaded = SkillShaded(e.itemId, *state);
     }
   } else if (IsConsumable(e.itemId)) {

@@ -7,6 +7,7 @@
 
 #include "resources/resource_services.h"
 #include "state/own_trade.h"
+#include "state/skill_data.h"
 #include "support/sized_sprite.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -88,6 +89,22 @@ TEST_F(InvenListBoxDrawingTest, ACooldownWithoutATotalDrawsNothing) {
   ASSERT_EQ(calls_.size(), 1u);
   EXPECT_EQ(test::FrameOfCall(*GetInventorySprites().coolTime, calls_[0]), 59);
   DrawCooldownOverlayScaled(10, 10, 1.0f, 60.0f, 90.0f);  // skipped
+  EXPECT_EQ(calls_.size(), 1u);
+
+  // A skill's cool-down: its counter over its length, skipped when done or without a length.
+  SkillData skill;
+  skill.timerA2 = 60;
+  skill.timerA = 45;
+  calls_.clear();
+  DrawSkillCooldownOverlay(4, 6, &skill);
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(test::FrameOfCall(*GetInventorySprites().coolTime, calls_[0]), 15);
+  EXPECT_EQ(calls_[0].colour, 0xC8323232u);
+  skill.timerA = 0;
+  DrawSkillCooldownOverlay(4, 6, &skill);
+  skill.timerA2 = 0;
+  DrawSkillCooldownOverlay(4, 6, &skill);
+  DrawSkillCooldownOverlay(4, 6, nullptr);
   EXPECT_EQ(calls_.size(), 1u);
 }
 
