@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "field_role_fixture.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "platform/window_messages.h"
 #include "resources/effect_resources.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "stage/quick_bar_port.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
+#include "state/pocket_extension_port.h"
 #include "support/scratch_dir.h"
+#include "ui/quick_slot_banks.h"
+#include "ui/ui_wiring.h"
 #include "world/world_bag.h"
 
 namespace vaelmoor::world {
@@ -198,6 +207,74 @@ TEST_F(WorldItemIconTest, EveryItemOfTheWorldHasADrawnIcon) {
     frames.push_back(frame);
   }
   for (size_t i = 1; i < frames.size(); ++i) EXPECT_NE(frames[i], frames[0]);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// The potion's road with the client's own bag grid and quick-slot bar over the link: picked
+// from pocket 3 and dropped on the bar's second cell (168 recorded by the role), then used with
+// a right click (111), after which the role's pocket answer leaves four in the stack the cell
+// shows.
+TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
+  InstallUi();
+  Arrive();
+  ASSERT_TRUE(Pump([&] { return Cell(3, 0).itemId == settings_.field_potion; }));
+  CGUIDialog bag;
+  bag.id = 11000;
+  bag.width = 300;
+  bag.height = 500;
+  bag.visible = 1;
+  for (uint32_t k = 0; k < 5; ++k)
+    bag.AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 2 ? 1 : 0, nullptr);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(bag.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &list));
+  list->width = 226;
+  bag.Refresh();
+  CGUIDialog bar;
+  bar.id = 19000;
+  bar.width = 350;
+  bar.height = 80;
+  bar.visible = 1;
+  bar.AddSlot(19002, 43, 43, 0, 34, 34, 0, nullptr);
+  GUIManager.dialogList.Add(&bag);
+  GUIManager.dialogList.Add(&bar);
+  const int32_t x = list->itemArea.left + 10, y = list->itemArea.top + 10;
+
+  list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  EXPECT_EQ(HeldItemRef.itemId, settings_.field_potion) << "picked up from pocket 3";
+  bar.GetSlot(19002)->HandleMouse(WM_LBUTTONDOWN, 0, 0, 0, 0);
+  list->HandleMouse(WM_RBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  const bool used = Pump([&] { return Cell(3, 0).Count == settings_.field_potion_count - 1; });
+  const QuickSlotEntry entry = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1);
+  GUIManager.dialogList.RemoveAll();
+  // What InstallUi put in for the grid and the cells.
+  SetInvenListBoxPort(nullptr);
+  SetSlotControlPort(nullptr);
+  SetQuickBarPort(nullptr);
+  SetPocketExtensionPort(nullptr);
+  ASSERT_TRUE(used) << "the role's pocket answer";
+
+  std::vector<std::vector<uint8_t>> quick, use;
+  for (const ReceivedMessage& m : role_->Messages()) {
+    if (m.connection == 0 || !m.well_framed || m.payload.size() < 16) continue;
+    const uint16_t type = GetLe16(m.payload.data() + 2);
+    if (type == 168) quick.push_back(m.payload);
+    if (type == 111) use.push_back(m.payload);
+  }
+  ASSERT_EQ(quick.size(), 1u);
+  EXPECT_EQ(std::vector<uint8_t>(quick[0].begin() + 12, quick[0].begin() + 25),
+            (std::vector<uint8_t>{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0, 3, 0, 0, 0, 0}));
+  ASSERT_EQ(use.size(), 1u);
+  EXPECT_EQ(use[0][12], 3);
+  EXPECT_EQ(use[0][13], 0);
+  EXPECT_EQ(entry.itemId, settings_.field_potion);
+  EXPECT_EQ(entry.pocket, 3);
+  EXPECT_EQ(entry.slot, 0);
+  EXPECT_EQ(Cell(3, entry.slot).Count, 4) << "the count the cell shows";
 }
 
 }  // namespace
