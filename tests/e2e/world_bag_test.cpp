@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "field/field_request_sender.h"
 #include "field_role_fixture.h"
+#include "gui/field_request_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -275,6 +277,55 @@ TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
   EXPECT_EQ(entry.pocket, 3);
   EXPECT_EQ(entry.slot, 0);
   EXPECT_EQ(Cell(3, entry.slot).Count, 4) << "the count the cell shows";
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// The blade's staff moved within pocket 1 with the client's own grid: picked from cell 1,
+// dropped on cell 4; the role records the move and the client's bag shows it in cell 4.
+TEST_F(WorldBagLinkTest, TheStaffMovedWithTheClientsGridLandsInCellFour) {
+  InstallUi();
+  FieldRequestSender requests;
+  SetFieldRequestPort(&requests);
+  Arrive();
+  CGUIDialog bag;
+  bag.id = 11000;
+  bag.width = 300;
+  bag.height = 500;
+  bag.visible = 1;
+  for (uint32_t k = 0; k < 5; ++k)
+    bag.AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0, nullptr);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(bag.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &list));
+  list->width = 226;
+  bag.Refresh();
+  GUIManager.dialogList.Add(&bag);
+  const auto press = [&](int32_t cell) {
+    const int32_t x = list->itemArea.left + cell * 37 + 10, y = list->itemArea.top + 10;
+    list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  };
+  press(1);
+  EXPECT_EQ(HeldItemRef.itemId, settings_.field_pocket1_items[1]);
+  press(4);
+  const bool moved = Pump([&] { return Cell(1, 4).itemId == settings_.field_pocket1_items[1]; });
+  GUIManager.dialogList.RemoveAll();
+  SetFieldRequestPort(nullptr);
+  SetInvenListBoxPort(nullptr);
+  SetSlotControlPort(nullptr);
+  SetQuickBarPort(nullptr);
+  SetPocketExtensionPort(nullptr);
+  ASSERT_TRUE(moved) << "the role's pocket answer";
+  EXPECT_EQ(Cell(1, 1).itemId, 0);
+  std::vector<uint8_t> body;
+  for (const ReceivedMessage& m : role_->Messages())
+    if (m.connection != 0 && m.well_framed && m.payload.size() >= 20 &&
+        GetLe16(m.payload.data() + 2) == 108)
+      body.assign(m.payload.begin() + 12, m.payload.begin() + 20);
+  EXPECT_EQ(body, (std::vector<uint8_t>{1, 1, 1, 4, 0, 0, 0, 0}));
 }
 
 }  // namespace
