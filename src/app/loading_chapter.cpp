@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
+#include "app/soul_change_sprites.h"
 #include "app/static_content_sprites.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
@@ -173,6 +174,7 @@ bool RunPreloadStep(const PreloadEntry& entry) {
   // The scene's draws point at the preloaded sprites as they arrive.
   if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
   BindStaticContentSprites(GetResourcePreloader());
+  BindSoulChangeSprites(GetResourcePreloader());
   return ok;
 }
 

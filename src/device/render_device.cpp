@@ -208,6 +208,17 @@ void CRenderDevice::SetDefaultStates() {
   SetBlendMode(0);
 }
 
+void CRenderDevice::SetZEnable(bool enabled) {
+  if (!graphics_) return;
+  graphics_->SetDepth(enabled, enabled, graphics_->state().depth_func);
+}
+
+void CRenderDevice::SetZFunc(CompareFunc func) {
+  if (!graphics_) return;
+  const PipelineState& s = graphics_->state();
+  graphics_->SetDepth(s.depth_test, s.depth_write, func);
+}
+
 void CRenderDevice::SetBlendMode(uint32_t mode) {
   if (mode == blendCache_) return;
   const uint32_t old = blendCache_;

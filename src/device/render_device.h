@@ -110,6 +110,11 @@ class CRenderDevice {
   D3DFORMAT ChooseDepthFormat(D3DFORMAT adapterFormat);
   void SetDefaultStates();
   void SetBlendMode(uint32_t mode);
+  // Direct3D's depth render states. ZENABLE switches the depth test and, as ZWRITEENABLE stays
+  // on, the depth writes of the draws that pass; ZFUNC is the comparison. The frame's clear
+  // leaves the depth buffer at 1.0.
+  void SetZEnable(bool enabled);
+  void SetZFunc(CompareFunc func);
   int32_t SetupVertexShader();
   void Set2DProjection(int32_t width, int32_t height);
   void SetProjection(float fov, float zNear, float zFar, float aspect);

@@ -64,11 +64,11 @@ class FieldOwnStatePort {
   virtual int32_t Level() = 0;
   virtual int32_t EntryAllowance() = 0;
   // The value message 723 compares with; MyInfoState::CheckPickedItem (id, 1); the title of
-  // message 738; the quest-reward talk of message 634.
+  // message 738; the item quest window's buttons of message 634.
   virtual int32_t Value723() = 0;
   virtual bool CheckPickedItem(int32_t id) = 0;
   virtual void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) = 0;
-  virtual void ShowQuestRewardTalk() = 0;
+  virtual void UpdateUseItemQuestButtons() = 0;
   // MyInfoState::AfterFieldMsg101, the last step of the own info.
   virtual void AfterOwnInfo() = 0;
 };
@@ -111,7 +111,7 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   int32_t Value723() override { return 0; }
   bool CheckPickedItem(int32_t) override { return false; }
   void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
-  void ShowQuestRewardTalk() override {}
+  void UpdateUseItemQuestButtons() override {}
   void AfterOwnInfo() override {}
 };
 

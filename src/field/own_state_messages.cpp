@@ -428,6 +428,8 @@ void OnQuestList(const uint8_t* message, size_t available) {
   const auto record = Record(121, 2252, message, available);
   GetFieldOwnStatePort().OnStateMessage(121, record.data(), record.size());
   GetOwnStateStagePort().RebuildQuestTrees();
+  // A carried quest scroll's window follows the new list (nothing without a scroll).
+  GetFieldOwnStatePort().UpdateUseItemQuestButtons();
 }
 
 void HandOff(const FieldRecordCase& c, const uint8_t* message, size_t available) {
@@ -542,7 +544,7 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
       break;
     case 634:
       GetFieldOwnStatePort().UpdateUseItemQuestData();
-      GetFieldOwnStatePort().ShowQuestRewardTalk();
+      GetFieldOwnStatePort().UpdateUseItemQuestButtons();
       GetOwnStateStagePort().ShowQuestRewardDialog();
       break;
     case 639:

@@ -12,16 +12,14 @@ struct QuickSlotEntry {
   uint16_t slot = 0xFFFF;
 };
 
-// The quick-slot banks of 24 entries (4 rows of 6): the live bank, its backup, the second bar
-// (the soul form's rows while the normal form is live) and the normal form's rows while the
-// soul form is live. Kept by the inventory and quick slots; main thread.
+// The three quick-slot banks of 24 entries (4 rows of 6): the live bank, its backup and the
+// second bar. Kept by the inventory and quick slots; main thread.
 // Implemented by: ui/
 class QuickSlotsPort {
  public:
   static constexpr int32_t kLive = 0;
   static constexpr int32_t kBackup = 1;
   static constexpr int32_t kSecondBar = 2;
-  static constexpr int32_t kNormalForm = 3;
   static constexpr int32_t kEntries = 24;
   static constexpr int32_t kColumns = 6;
   static constexpr int32_t kSkillReferences = 18;
@@ -33,6 +31,14 @@ class QuickSlotsPort {
   // Reference 0..17 of the skill quick slots (three rows of six): (tab, index) of a skill
   // record; (-1, -1) when unused.
   virtual std::pair<int16_t, int16_t> SkillReference(int32_t index) = 0;
+  // The skill quick slots as the soul form swaps them: set kBarLive is the 18 references with
+  // the id each names (its tab or pocket and index are the reference), and the soul form keeps
+  // the normal form's set and its own. Entry 0..17; an empty entry outside them.
+  static constexpr int32_t kBarLive = 0;
+  static constexpr int32_t kBarNormalSave = 1;
+  static constexpr int32_t kBarSoulSave = 2;
+  virtual QuickSlotEntry BarEntry(int32_t set, int32_t index) = 0;
+  virtual void SetBarEntry(int32_t set, int32_t index, const QuickSlotEntry& entry) = 0;
 };
 
 // Installed until the owner installs its own: every entry and reference empty, nothing stored.
@@ -41,6 +47,8 @@ class NullQuickSlotsPort final : public QuickSlotsPort {
   QuickSlotEntry Entry(int32_t, int32_t) override { return {}; }
   void SetEntry(int32_t, int32_t, const QuickSlotEntry&) override {}
   std::pair<int16_t, int16_t> SkillReference(int32_t) override { return {-1, -1}; }
+  QuickSlotEntry BarEntry(int32_t, int32_t) override { return {}; }
+  void SetBarEntry(int32_t, int32_t, const QuickSlotEntry&) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -28,7 +28,7 @@ struct ItemData {
   uint8_t ByteA;           // 74
   uint8_t pad75;           // 75
   int32_t ValuesA[8];      // 76..107
-  uint8_t ByteB;           // 108
+  uint8_t ByteB;           // 108: the stage of a pet or toy in pocket 5
   uint8_t pad109[3];       // 109..111
   int32_t ValuesB[4];      // 112..127
   int32_t OptionWords[5];  // 128..147: [0] the gem set in it, [3] the upgrade level

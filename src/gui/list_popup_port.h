@@ -9,8 +9,9 @@ class CGUIDialog;
 
 // What the list controls with a popup menu (28014, 28016, 28018, 71312, 71503) ask of the
 // features that own them: the popup dialog, where the chosen row goes, the entry count of list
-// 71312 and whether list 71503 may open its popup for a row. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// 71312 and whether list 71503 may open its popup for a row. The dialog layer answers for the
+// features until they are built. Main thread.
+// Implemented by: ui/
 class ListPopupPort {
  public:
   virtual ~ListPopupPort() = default;

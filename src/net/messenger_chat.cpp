@@ -11,6 +11,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/text_check_port.h"
+#include "net/chat_room_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
@@ -137,8 +138,8 @@ void CMessengerServer::OnChatRoomOpenResult(const uint8_t* message, int32_t leng
     return;
   }
   chatRoomNumber = static_cast<uint32_t>(v);
+  GetChatRoomPort().OnChatRoomOpened();
   MessengerStagePort& stage = GetMessengerStagePort();
-  stage.OpenChatRoom(chatRoomNumber);
   SendMyInfo();
   if (stage.SingleInvitationFlag() == 1) stage.InvitePendingChatTarget();
 }

@@ -23,8 +23,7 @@ class MessengerStagePort {
   virtual std::u16string NamedEntryText(int32_t index) = 0;
   // One line of the chat window of a chat kind (3 guild, 4 alliance, 5 master).
   virtual void AddChatLine(int32_t kind, const std::u16string& text) = 0;
-  // The chat room the server opened: the room window, its opening line and the invitations.
-  virtual void OpenChatRoom(uint32_t room) = 0;
+  // The single invitation pending when the server opens a chat room, and its sending.
   virtual int32_t SingleInvitationFlag() = 0;
   virtual void InvitePendingChatTarget() = 0;
   // The states an invitation is checked against.
@@ -40,7 +39,7 @@ class MessengerStagePort {
 };
 
 // Installed until the owner installs its own: nothing shown, no pending window, empty names,
-// no room opened, invitations declined, no bell, no window item and nameless items.
+// invitations declined, no bell, no window item and nameless items.
 class NullMessengerStagePort final : public MessengerStagePort {
  public:
   void ShowFadeInCaption(const std::u16string&) override {}
@@ -50,7 +49,6 @@ class NullMessengerStagePort final : public MessengerStagePort {
   std::u16string MonsterDictionaryName(uint32_t) override { return {}; }
   std::u16string NamedEntryText(int32_t) override { return {}; }
   void AddChatLine(int32_t, const std::u16string&) override {}
-  void OpenChatRoom(uint32_t) override {}
   int32_t SingleInvitationFlag() override { return 0; }
   void InvitePendingChatTarget() override {}
   bool BattleMatchActive() override { return false; }

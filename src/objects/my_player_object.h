@@ -440,7 +440,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_nIconLift = 0;
   float m_fIconAngle = 0.0f;
   uint8_t m_nFaction = 255;  // 255 none
-  uint8_t m_bMode4838 = 0;   // the sparkles' colour
+  // The body-avatar item the character was made from and its look changes keep; the soul
+  // form's release returns to it.
+  int32_t m_bodyAvatarId = -1;
+  uint8_t m_bMode4838 = 0;  // the sparkles' colour
   int32_t m_nMapRole = 0;
   int32_t m_nHairAccFrame = 0;
   int32_t m_nHairAccTicks = 0;

@@ -179,6 +179,14 @@ bool jObject_PET::IsModeRestricted() const {
   return rules.InCombatZone(*owner);
 }
 
+bool jObject_PET::IsTargetable() const {
+  if (owner == nullptr) return false;
+  PetModeRulesPort& rules = GetPetModeRulesPort();
+  if (rules.GuildWarState() == 2 || rules.IsFactionZoneEventMap(0)) return true;
+  const auto* player = dynamic_cast<const jObject_Player*>(owner);
+  return player != nullptr && player->m_pvpFlag != 0;
+}
+
 bool jObject_PET::CanAct() const {
   if (GetTimer() > 0 || mode <= 2 || active == 0 || inUse == 0) return false;
   if (warpCountdown != 0 || dead != 0) return false;

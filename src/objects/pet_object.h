@@ -72,6 +72,9 @@ class jObject_PET : public jObject {
   void CycleMode(int8_t step);
   bool IsModeRestricted() const;
   bool CanAct() const;
+  // Other pets may fight this one: it has an owner, and a guild battle runs, the map is the
+  // faction zone, or its owner is a match opponent.
+  bool IsTargetable() const;
   uint8_t SetStopped(uint8_t on);
   void SetAttackCooldown(int32_t speedClass);
   void SetPickupCooldown(int32_t speedClass);

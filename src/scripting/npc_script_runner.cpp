@@ -1,10 +1,14 @@
 #include "scripting/npc_script_runner.h"
 
+#include "scripting/item_quest_window.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/quest_messages.h"
 #include "scripting/quest_progress.h"
+#include "scripting/quest_state_functions.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_quest_answers.h"
 #include "scripting/script_state.h"
+#include "state/my_info_state.h"
 
 namespace vaelmoor {
 
@@ -39,6 +43,26 @@ void NpcScriptRunner::FillQuestProgressList() {
 
 void NpcScriptRunner::RefreshNpcQuestStates(bool withExtraObject) {
   vaelmoor::RefreshNpcQuestStates(withExtraObject);
+}
+
+void NpcScriptRunner::ApplyQuestList(const uint8_t* message, size_t size) {
+  if (g_pMyInfoState != nullptr) SetQuest(*g_pMyInfoState, {message, size});
+}
+
+void NpcScriptRunner::ApplyQuestProgress(const uint8_t* message, size_t size) {
+  if (g_pMyInfoState != nullptr) UpdateQuest(*g_pMyInfoState, {message, size});
+}
+
+void NpcScriptRunner::FillQuestRewards(int32_t questId) {
+  FillQuestRewardSlots(questId);
+}
+
+void NpcScriptRunner::UpdateUseItemQuestData() {
+  if (g_pMyInfoState != nullptr) vaelmoor::UpdateUseItemQuestData(*g_pMyInfoState);
+}
+
+void NpcScriptRunner::UpdateUseItemQuestButtons() {
+  if (g_pMyInfoState != nullptr) vaelmoor::UpdateUseItemQuestButtons(*g_pMyInfoState);
 }
 
 }  // namespace vaelmoor

@@ -21,6 +21,12 @@ class NpcScriptRunner final : public NpcScriptPort,
   int32_t QuestGoal(const char* function, int32_t questId, int32_t index) override;
   void FillQuestProgressList() override;
   void RefreshNpcQuestStates(bool withExtraObject) override;
+  // On the own state (g_pMyInfoState); nothing without one.
+  void ApplyQuestList(const uint8_t* message, size_t size) override;
+  void ApplyQuestProgress(const uint8_t* message, size_t size) override;
+  void FillQuestRewards(int32_t questId) override;
+  void UpdateUseItemQuestData() override;
+  void UpdateUseItemQuestButtons() override;
 };
 
 }  // namespace vaelmoor

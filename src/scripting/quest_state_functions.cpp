@@ -168,7 +168,6 @@ int SetQuestState(lua_State* state) {
   const int32_t quest = CheckScriptInt(state, -2);
   CheckScriptInt(state, -1);
   FillQuestRewardSlots(quest);
-  GetScriptingState().RewardQuestId = quest;
   ShowControl(kNpcDialogId, kQuestButtonId);
   GetScriptingState().QuestDialogPending = 1;
   return 0;
@@ -200,16 +199,17 @@ void FillQuestRewardSlots(int32_t quest) {
   const int32_t kinds = AskQuest("getRewardItemKind", quest);
   if (skill >= 1) {
     s.QuestRewardSlots[0].rewardId = skill;
-    return;
+  } else {
+    // The list has four entries: further reward kinds are not asked for.
+    for (int32_t i = 1; i <= kinds && i <= static_cast<int32_t>(kQuestRewardSlots); ++i) {
+      const int32_t item = AskQuest("getRewardItem", quest, i);
+      if (item <= 0) continue;
+      QuestRewardSlot& slot = s.QuestRewardSlots[static_cast<size_t>(i - 1)];
+      slot.rewardId = item;
+      slot.count = AskQuest("getRewardItemCount", quest, i);
+    }
   }
-  // The list has four entries: further reward kinds are not asked for.
-  for (int32_t i = 1; i <= kinds && i <= static_cast<int32_t>(kQuestRewardSlots); ++i) {
-    const int32_t item = AskQuest("getRewardItem", quest, i);
-    if (item <= 0) continue;
-    QuestRewardSlot& slot = s.QuestRewardSlots[static_cast<size_t>(i - 1)];
-    slot.rewardId = item;
-    slot.count = AskQuest("getRewardItemCount", quest, i);
-  }
+  s.RewardQuestId = quest;
 }
 
 void BuildDeliveryReport(uint8_t* out24, int32_t quest, int32_t npc, int32_t value) {

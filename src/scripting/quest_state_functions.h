@@ -11,8 +11,9 @@ namespace vaelmoor {
 // null for any other name.
 lua_CFunction FindQuestStateFunction(const char* name);
 
-// The offered quest's rewards asked from the quest script: a skill reward fills entry 0 alone,
-// otherwise one entry per reward item with an id above 0, at most four.
+// The one quest reward table (RewardQuestId and QuestRewardSlots) filled for `quest` from the
+// quest script: a skill reward fills entry 0 alone, otherwise one entry per reward item with an
+// id above 0, at most four; the table's quest becomes `quest`.
 void FillQuestRewardSlots(int32_t quest);
 
 // The delivery report (message 126), 24 bytes, with the current send serial.

@@ -262,11 +262,22 @@ int SpiritId(lua_State* state) {
   return PushInt(state, id > 0 ? id : -1);
 }
 
-// The toy stage byte of an item record has no known place yet: one number, 0.
-int ToyExpCheck(lua_State* state) {
-  CheckScriptInt(state, -1);
-  lua_settop(state, -2);
-  return PushInt(state, 0);
+constexpr uint8_t kToyExpStage = 10;
+
+// 10 when a pocket-5 copy of the item is at stage 10 (the record's byte 108); otherwise the
+// stage of the pocket's last slot in use when that slot holds the item, else 0.
+int32_t ToyExpCheck(const MyInfoState& s, int32_t id) {
+  int32_t last = 0;
+  bool found = false;
+  ForPocket(s, 5, [&](const ItemData& item) {
+    if (item.itemId == id && item.ByteB == kToyExpStage) {
+      found = true;
+      return false;
+    }
+    last = item.itemId == id ? item.ByteB : 0;
+    return true;
+  });
+  return found ? kToyExpStage : last;
 }
 
 constexpr std::array<std::pair<std::string_view, lua_CFunction>, 32> kQueries = {{
@@ -301,7 +312,7 @@ constexpr std::array<std::pair<std::string_view, lua_CFunction>, 32> kQueries = 
     {"GET_SEAL_BOX_SOUL_EQUIP5_PERSENT", &SealBoxQuery<&SealBoxWorn>},
     {"GET_SEAL_BOX_SOUL_INVENTORY_PERSENT", &SealBoxQuery<&SealBoxCarried>},
     {"IS_QRN_SERVER", &QrnServer},
-    {"GET_TOY_EXP_CHECK", &ToyExpCheck},
+    {"GET_TOY_EXP_CHECK", &ArgumentQuery<&ToyExpCheck>},
 }};
 
 }  // namespace

@@ -26,6 +26,14 @@ struct QuestRewardSlot {
 };
 inline constexpr size_t kQuestRewardSlots = 4;
 
+// One reward of the item quest window: an item id (or in entry 0 a skill id) and its count; -1
+// in both when empty.
+struct UseItemQuestRewardEntry {
+  int32_t rewardId = -1;
+  int32_t rewardCount = -1;
+};
+inline constexpr size_t kUseItemQuestRewards = 4;
+
 // The meet-NPC report (field message 125) as SET_MEETNPC fills it; quest 0 reports nothing.
 struct MeetNpcReport {
   uint32_t goalValue = 0;
@@ -63,6 +71,11 @@ struct ScriptingState {
   int32_t RewardQuestId = -1;
   std::array<int32_t, 2> RewardQuestWords{-1, -1};
   uint8_t QuestDialogPending = 0;
+  // The item quest window's rewards, the reward chosen in it (-1 none) and its quest, which
+  // the window's completion button reports.
+  std::array<UseItemQuestRewardEntry, kUseItemQuestRewards> UseItemQuestReward{};
+  int32_t ChosenRewardIndex = -1;
+  int32_t CompletionQuestId = 0;
   MeetNpcReport meetReport;
   // The serial the report's header carries, taken when the functions are registered.
   uint32_t meetReportSerial = 0;

@@ -8,8 +8,20 @@
 namespace vaelmoor {
 
 class jObject;
+class jMotionSet;
 class jObject_Effect;
 class jSprite;
+
+// The soul change's preloaded looks (borrowed; the loading chapter binds them): the change and
+// release effects and the soul body.
+struct SoulChangeLooks {
+  jSprite* changeSprite = nullptr;
+  jMotionSet* changeMotions = nullptr;
+  jSprite* releaseSprite = nullptr;
+  jMotionSet* releaseMotions = nullptr;
+  jSprite* bodySprite = nullptr;
+  jMotionSet* bodyMotions = nullptr;
+};
 
 // One pixel offset of the screen burst's table.
 struct BurstOffset {
@@ -65,6 +77,7 @@ struct SkillsState {
   // The mark over another player that a synchronisation with the big-hit byte shows; loaded
   // when first needed.
   std::unique_ptr<jSprite> UserBigHitSprite;
+  SoulChangeLooks SoulLooks;
   // The screen burst's 20 offsets, in the order the last burst shuffled them into, and
   // MyStage::m_bBurstShown, set once a burst was shown.
   std::array<BurstOffset, 20> BurstOffsets{

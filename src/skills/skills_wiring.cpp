@@ -5,6 +5,8 @@
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "skills/combat/approach_tracking.h"
+#include "skills/combat/character_step_messages.h"
+#include "skills/combat/combat_messages.h"
 #include "skills/combat/monster_messages.h"
 #include "skills/combat/object_finders.h"
 #include "skills/combat/own_damage_reporter.h"
@@ -18,6 +20,7 @@
 #include "skills/skill_use_stage.h"
 #include "skills/stage_effect_spawner.h"
 #include "skills/stage_target_tests.h"
+#include "stage/combat_messages_port.h"
 #include "stage/effect_update_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/object_finder_port.h"
@@ -48,6 +51,9 @@ RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
 RelayMessageFunction<&OnRelayPlayerSpell> g_player_spell;
 RelayMessageFunction<&OnRelayPlayerSync> g_player_sync;
 RelayMessageFunction<&OnRelayPlayerDead> g_player_dead;
+RelayMessageFunction<&OnRelayEmoticonChat> g_emoticon_chat;
+RelayMessageFunction<&OnRelayPetState> g_pet_state;
+CombatMessages g_combat_messages;
 OwnDamageReporter g_own_damage;
 StageTargetTests g_target_tests;
 PetEffectSpawner g_pet_effects;
@@ -69,6 +75,7 @@ void InstallSkills() {
   SetPetEffectPort(&g_pet_effects);
   SetObjectFinderPort(&g_object_finders);
   SetDashTargetPort(&g_dash_targets);
+  SetCombatMessagesPort(&g_combat_messages);
   RelayMessageRegistry& relays = GetRelayMessageRegistry();
   relays.Register(39, g_player_move);
   relays.Register(385, g_player_move);
@@ -85,6 +92,8 @@ void InstallSkills() {
   relays.Register(46, g_player_spell);
   relays.Register(38, g_player_sync);
   relays.Register(47, g_player_dead);
+  relays.Register(204, g_emoticon_chat);
+  relays.Register(1830, g_pet_state);
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The minimap's layout as the dialog building keeps it: its size mode and the size of the
 // minimap frame of each mode. Main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class MinimapLayoutPort {
  public:
   virtual ~MinimapLayoutPort() = default;

@@ -154,6 +154,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     if (own == nullptr) return;
     own->name.Assign(name);
     own->serverId = character_id;
+    own->m_bodyAvatarId = base_look;
     stage.LocalPlayer = own;
     ResolveEquipment(message, true);
     ApplyMyPlayerEquipLook(stage, own, EquipIdsAt(message.data(), kEquipFields));

@@ -42,6 +42,10 @@ struct MyStageChat {
   uint32_t ChatBanUntil = 0;
   // The text the map search window starts with.
   std::u16string MapSearchText;
+  // The chat room's two flags: its window is hidden (minimised), and it has a new line since.
+  std::array<uint8_t, 2> ChatRoomFlags{};
+  // Set when a confirmed room's window opens, for the stage update.
+  uint8_t ChatRoomFlag = 0;
 };
 
 // Enter confirms the message boxes or opens the chat box (behind its latch); the chat-tab key

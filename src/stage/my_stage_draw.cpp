@@ -11,6 +11,7 @@
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/combat_messages_port.h"
 #include "stage/guild_war_ui_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
@@ -27,12 +28,24 @@
 #include "stage/stage_state.h"
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
+
+constexpr int32_t kFieldDamageStart = 2400;
+
+// While the map drains HP (field message 590) and HP is above 1: one drain step, then the drawn
+// frame counted, back to the start once the count runs out.
+void TickFieldDamageFrame() {
+  if (Flag590 == 0 || g_pMyInfoState == nullptr || g_pMyInfoState->Stats().hp <= 1) return;
+  GetCombatMessagesPort().TickFieldDamage();
+  int32_t& counter = GetStageState().FieldDamageCounter;
+  if (--counter <= 0) counter = kFieldDamageStart;
+}
 
 void DrawParticles(const Rect* view, int32_t layer, const std::array<int32_t, 3>& tint) {
   if (SceneParticles == nullptr) return;
@@ -160,6 +173,7 @@ int MyStage::Draw() {
 
     LocalPlayer = world.GetMyPlayer();
     if (LocalPlayer == nullptr) return 0;
+    TickFieldDamageFrame();
 
     GuildWarUiPort& guild_war = GetGuildWarUiPort();
     const bool hud =

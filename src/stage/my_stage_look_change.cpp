@@ -110,6 +110,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->Pets().ownPetSkillState == 0))
       PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     ApplyMyPlayerEquipLook(stage, &me, ids);
+    me.m_bodyAvatarId = base_look;
     if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulDressFlag == 0) {
       me.sprite = LoadAvatarPart(base_look);
       me.motionSet = GetAvatarPart(base_look);

@@ -2,16 +2,17 @@
 
 #include "field/field_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_map.h"
 
 namespace vaelmoor {
 
 bool StageFlags::ChatRoomHidden() {
-  return false;
+  return g_pMyStage != nullptr && g_pMyStage->Chat().ChatRoomFlags[0] != 0;
 }
 
 bool StageFlags::ChatRoomHasNewMessage() {
-  return false;
+  return g_pMyStage != nullptr && g_pMyStage->Chat().ChatRoomFlags[1] != 0;
 }
 
 int32_t StageFlags::HelperBalloonCountdown() {

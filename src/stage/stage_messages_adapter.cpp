@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "stage/combat_messages_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_overlays_data.h"
@@ -13,6 +14,9 @@ namespace vaelmoor {
 void StageMessagesAdapter::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr) return;
   if (OnStageHandlerMessage(*g_pMyStage, id, record, size)) return;
+  // The soul change and the position correction are the combat code's.
+  if (id == 609) return GetCombatMessagesPort().OnSoulChange(record, size);
+  if (id == 1044) return GetCombatMessagesPort().OnPositionCorrect(record, size);
   if (id != 445) return;
   FieldMsg445 message;
   message.Init();

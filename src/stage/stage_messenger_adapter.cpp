@@ -28,8 +28,6 @@ void StageMessengerAdapter::AddChatLine(int32_t kind, const std::u16string& text
   vaelmoor::AddChatLine(g_pChatHistory, kind, text);
 }
 
-void StageMessengerAdapter::OpenChatRoom(uint32_t) {}
-
 int32_t StageMessengerAdapter::SingleInvitationFlag() {
   return 0;
 }

@@ -15,7 +15,6 @@ class StageMessengerAdapter final : public MessengerStagePort {
   std::u16string MonsterDictionaryName(uint32_t) override;
   std::u16string NamedEntryText(int32_t) override;
   void AddChatLine(int32_t kind, const std::u16string& text) override;
-  void OpenChatRoom(uint32_t) override;
   int32_t SingleInvitationFlag() override;
   void InvitePendingChatTarget() override;
   bool BattleMatchActive() override;

@@ -75,7 +75,16 @@ bool StageOwnState::SuppressFieldEffects() {
 
 void StageOwnState::OnPickupEffect(const uint8_t*) {}
 
-void StageOwnState::ShowQuestRewardDialog() {}
+void StageOwnState::ShowQuestRewardDialog() {
+  CGUIDialog* dialog = FindDialog(16024);
+  if (dialog == nullptr) return;
+  CGUIDialog::ClearFocus();
+  dialog->SetVisible(1);
+  dialog->Refresh();
+  CGUIDialog* top = GUIManager.TopDialog();
+  if (top != nullptr && top != dialog) top->OnFocusOut();
+  dialog->focus = 1;
+}
 
 void StageOwnState::BroadcastOwnSync() {}
 

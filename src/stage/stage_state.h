@@ -291,6 +291,9 @@ struct StageState {
   // Set by some monster frame effects; the effect update clears it.
   uint8_t StageEffectByte = 0;
   StageReturnPoint ReturnPoint;
+  // Drawn frames while the map drains HP (field message 590); a drain on every multiple of 40.
+  // Not reset when the drain stops.
+  int32_t FieldDamageCounter = 2400;
 };
 
 StageState& GetStageState();

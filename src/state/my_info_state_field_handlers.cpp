@@ -248,25 +248,8 @@ int32_t MyInfoState::GetQuestRewards() {
       q = item.ValueA;
       break;
     }
-  StateState& g = g_StateState;
-  g.rewardQuestId = {-1, -1, -1};
-  for (auto& slot : g.questRewardSlots) slot = {-1, -1, -1};
-  OwnQuestScriptPort& script = GetOwnQuestScriptPort();
-  const int32_t skill = script.QuestGoal("getRewardSkill", q, 0);
-  if (skill > 0) {
-    g.questRewardSlots[0][0] = skill;
-  } else {
-    const int32_t n = script.QuestGoal("getRewardItemKind", q, 0);
-    // Only four rewards fit the table.
-    for (int32_t i = 1; i <= n && i <= 4; ++i) {
-      const int32_t item = script.QuestGoal("getRewardItem", q, i);
-      if (item <= 0) continue;
-      g.questRewardSlots[static_cast<size_t>(i - 1)][0] = item;
-      g.questRewardSlots[static_cast<size_t>(i - 1)][2] =
-          script.QuestGoal("getRewardItemCount", q, i);
-    }
-  }
-  g.rewardQuestId[0] = q;
+  // The reward table is the scripting's, shared with the NPC dialogue's quest functions.
+  GetOwnQuestScriptPort().FillQuestRewards(q);
   return q;
 }
 

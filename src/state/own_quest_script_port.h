@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -18,14 +19,28 @@ class OwnQuestScriptPort {
   virtual void FillQuestProgressList() = 0;
   // Runs every NPC script of the map and its quest-mark check; with the spirit object too.
   virtual void RefreshNpcQuestStates(bool withExtraObject) = 0;
+  // The quest list (field message 121, the whole message) and one quest's progress (128)
+  // applied to the own state's quest records.
+  virtual void ApplyQuestList(const uint8_t* message, size_t size) = 0;
+  virtual void ApplyQuestProgress(const uint8_t* message, size_t size) = 0;
+  // Fills the one quest reward table (its quest id and four rewards) for the quest.
+  virtual void FillQuestRewards(int32_t questId) = 0;
+  // The item quest window of the carried quest scroll: its texts and rewards, then its buttons.
+  virtual void UpdateUseItemQuestData() = 0;
+  virtual void UpdateUseItemQuestButtons() = 0;
 };
 
-// No scripts: every goal reads 0, nothing is rebuilt or re-evaluated.
+// No scripts: every goal reads 0, nothing is rebuilt, re-evaluated or filled.
 class NullOwnQuestScriptPort final : public OwnQuestScriptPort {
  public:
   int32_t QuestGoal(const char*, int32_t, int32_t) override { return 0; }
   void FillQuestProgressList() override {}
   void RefreshNpcQuestStates(bool) override {}
+  void ApplyQuestList(const uint8_t*, size_t) override {}
+  void ApplyQuestProgress(const uint8_t*, size_t) override {}
+  void FillQuestRewards(int32_t) override {}
+  void UpdateUseItemQuestData() override {}
+  void UpdateUseItemQuestButtons() override {}
 };
 
 // The installed port (not owned); null puts the null one back. Main thread.

@@ -5,6 +5,8 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/own_quest_script_port.h"
+#include "state/own_quests.h"
 #include "state/own_stats.h"
 #include "state/skill_data.h"
 
@@ -48,6 +50,25 @@ bool StateFieldOwnState::IsInIdList(int32_t id) {
 bool StateFieldOwnState::AnnounceItem(int32_t id) {
   MyInfoState* state = LoadedState();
   return state != nullptr && state->BuildItemInfoText(id, 1) != nullptr;
+}
+
+void StateFieldOwnState::UpdateUseItemQuestData() {
+  GetOwnQuestScriptPort().UpdateUseItemQuestData();
+}
+
+void StateFieldOwnState::UpdateUseItemQuestButtons() {
+  GetOwnQuestScriptPort().UpdateUseItemQuestButtons();
+}
+
+void StateFieldOwnState::RefreshQuestGoals() {
+  GetOwnQuestScriptPort().FillQuestProgressList();
+}
+
+int32_t StateFieldOwnState::QuestState(int32_t quest) {
+  if (g_pMyInfoState == nullptr) return 0;
+  const auto& progress = g_pMyInfoState->Quests().m_QuestData;
+  const auto record = progress.find(quest);
+  return record != progress.end() ? record->second.state : 0;
 }
 
 void StateFieldOwnState::ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) {
@@ -197,7 +218,11 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
       state->StoreMsg982(record, size);
       break;
     case 121:
+      GetOwnQuestScriptPort().ApplyQuestList(record, size);
       state->GetQuestRewards();
+      break;
+    case 128:
+      GetOwnQuestScriptPort().ApplyQuestProgress(record, size);
       break;
     case 113:
       state->OnTorchStart(record, size);

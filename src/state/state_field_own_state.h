@@ -8,10 +8,9 @@ namespace vaelmoor {
 
 // The field's view of the own character state (g_pMyInfoState). The inventory request flag
 // with its timer and the item cooldown groups are kept here until the state carries them; the
-// windows' busy flags, the use counter, the pets, the match and quest states,
-// the job-growth byte, the status values, the picked-item check, the title
-// and the quest-reward talk are not kept by the state yet and answer their neutral
-// values.
+// windows' busy flags, the use counter, the pets, the match states, the job-growth byte, the
+// status values and the picked-item check are not kept by the state yet and answer their
+// neutral values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
   bool IsBusy() override { return false; }
@@ -34,9 +33,12 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // stage entry too; every other one only once the state is loaded. Unknown ids change nothing.
   void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override;
   void RefreshAvailableQuests() override {}
-  void RefreshQuestGoals() override {}
-  void UpdateUseItemQuestData() override {}
-  int32_t QuestState(int32_t) override { return 0; }
+  // After a quest's progress: the list of quests under way again.
+  void RefreshQuestGoals() override;
+  // The item quest window, through the quest scripts.
+  void UpdateUseItemQuestData() override;
+  // The state byte of the quest's record; 0 for a quest without one or without a state.
+  int32_t QuestState(int32_t quest) override;
   // The experience message 91 stored (expB).
   int64_t Experience() override;
   int64_t Money() override;
@@ -61,7 +63,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int32_t Value723() override;
   bool CheckPickedItem(int32_t) override { return false; }
   void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) override;
-  void ShowQuestRewardTalk() override {}
+  void UpdateUseItemQuestButtons() override;
   void AfterOwnInfo() override {}
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.

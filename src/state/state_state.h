@@ -26,11 +26,6 @@ struct AreaEffectState {
 // The value globals of the own-state folder. Reset by ResetStateState; main thread.
 struct StateState {
   AreaEffectState areaEffect;
-  // The quest reward table: the quest id with the two words cleared with it, and four entries
-  // of (item or skill, a word that stays -1, count).
-  std::array<int32_t, 3> rewardQuestId{-1, -1, -1};
-  std::array<std::array<int32_t, 3>, 4> questRewardSlots{
-      {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}};
   // The marked skill of message 694: its flag byte, the (tab, index) marker (255 none) and
   // whether a marker is set.
   uint8_t skillMarkerByte = 0;

@@ -10,14 +10,12 @@ bool InBank(int32_t bank, int32_t index) {
          index < QuickSlotsPort::kEntries;
 }
 
-}  // namespace
-
-std::array<std::pair<int16_t, int16_t>, QuickSlotsPort::kSkillReferences>
-QuickSlotBanks::EmptyReferences() {
-  std::array<std::pair<int16_t, int16_t>, kSkillReferences> out;
-  out.fill({-1, -1});
-  return out;
+bool InBar(int32_t set, int32_t index) {
+  return set >= QuickSlotsPort::kBarLive && set <= QuickSlotsPort::kBarSoulSave && index >= 0 &&
+         index < QuickSlotsPort::kSkillReferences;
 }
+
+}  // namespace
 
 QuickSlotEntry QuickSlotBanks::Entry(int32_t bank, int32_t index) {
   if (!InBank(bank, index)) return {};
@@ -29,18 +27,29 @@ void QuickSlotBanks::SetEntry(int32_t bank, int32_t index, const QuickSlotEntry&
 }
 
 std::pair<int16_t, int16_t> QuickSlotBanks::SkillReference(int32_t index) {
-  if (index < 0 || index >= kSkillReferences) return {-1, -1};
-  return references_[static_cast<size_t>(index)];
+  const QuickSlotEntry e = BarEntry(kBarLive, index);
+  return {static_cast<int16_t>(e.pocket), static_cast<int16_t>(e.slot)};
 }
 
 void QuickSlotBanks::SetSkillReference(int32_t index, int16_t tab, int16_t skillIndex) {
-  if (index >= 0 && index < kSkillReferences)
-    references_[static_cast<size_t>(index)] = {tab, skillIndex};
+  if (!InBar(kBarLive, index)) return;
+  QuickSlotEntry& e = bars_[kBarLive][static_cast<size_t>(index)];
+  e.pocket = static_cast<uint16_t>(tab);
+  e.slot = static_cast<uint16_t>(skillIndex);
+}
+
+QuickSlotEntry QuickSlotBanks::BarEntry(int32_t set, int32_t index) {
+  if (!InBar(set, index)) return {};
+  return bars_[static_cast<size_t>(set)][static_cast<size_t>(index)];
+}
+
+void QuickSlotBanks::SetBarEntry(int32_t set, int32_t index, const QuickSlotEntry& entry) {
+  if (InBar(set, index)) bars_[static_cast<size_t>(set)][static_cast<size_t>(index)] = entry;
 }
 
 void QuickSlotBanks::Clear() {
   banks_ = {};
-  references_ = EmptyReferences();
+  bars_ = {};
 }
 
 QuickSlotBanks& GetQuickSlotBanks() {

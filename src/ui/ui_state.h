@@ -37,6 +37,11 @@ struct UiState {
   int32_t sortCooldown = 0;
   // The skill-window row button (12120 to 12126) whose confirmation is pending.
   int32_t PendingSkillRowButton = 0;
+  // Set by the messenger's chat-room request with chosen friends; the confirmed room invites
+  // them and clears it.
+  uint8_t ChatRoomInvitePending = 0;
+  // The row each list with a name menu last opened it for (28014, 28016, 28018, 71312, 71503).
+  std::array<int32_t, 5> ListPopupRows{-1, -1, -1, -1, -1};
   // The inventory grid's references and question contexts.
   InventoryState inventory;
 };

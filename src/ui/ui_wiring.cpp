@@ -1,11 +1,14 @@
 #include "ui/ui_wiring.h"
 
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/chat_room_adapter.h"
 #include "ui/dialogs/chat_tab_adapter.h"
 #include "ui/dialogs/chat_window.h"
 #include "ui/dialogs/chat_window_adapter.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/input_popup_adapter.h"
+#include "ui/dialogs/list_popup_adapter.h"
+#include "ui/dialogs/minimap_layout_adapter.h"
 #include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
@@ -36,6 +39,12 @@ void InstallUi() {
   SetChatTabPort(&chat_tab);
   static QuestAlarmListAdapter quest_alarm_list;
   SetQuestAlarmListPort(&quest_alarm_list);
+  static MinimapLayoutAdapter minimap_layout;
+  SetMinimapLayoutPort(&minimap_layout);
+  static ListPopupAdapter list_popups;
+  SetListPopupPort(&list_popups);
+  static ChatRoomAdapter chat_room;
+  SetChatRoomPort(&chat_room);
   InstallUiInventory();
   InstallUiEvents();
   InstallUiStatic();

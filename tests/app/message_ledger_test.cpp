@@ -75,7 +75,8 @@ TEST_F(MessageLedgerTest, StartUpRegistersEveryIdOnceAndListsTheRest) {
     EXPECT_NE(gui.cases.Find(id), nullptr) << "control " << id;
   // Today's owners, so that a lost registration shows.
   for (uint32_t id : {263u, 405u, 481u, 545u, 632u}) EXPECT_NE(fields.Find(id), nullptr) << id;
-  for (uint32_t id : {39u, 40u, 41u, 42u, 43u, 45u, 49u, 384u, 385u, 386u, 390u, 744u, 752u})
+  for (uint32_t id : {38u, 39u, 40u, 41u, 42u, 43u, 45u, 47u, 49u, 204u, 384u, 385u, 386u, 390u,
+                      744u, 752u, 1830u})
     EXPECT_NE(relays.Find(id), nullptr) << id;
 
   std::vector<uint32_t> field_waiting;

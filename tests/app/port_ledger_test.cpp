@@ -108,6 +108,7 @@
 #include "net/char_info_dialog_port.h"
 #include "net/char_select_port.h"
 #include "net/character_names_port.h"
+#include "net/chat_room_port.h"
 #include "net/client_version_port.h"
 #include "net/field_connect_port.h"
 #include "net/frame_pacing_port.h"
@@ -158,6 +159,7 @@
 #include "skills/soul_warrior_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/boss_gauge_port.h"
+#include "stage/combat_messages_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/effect_update_port.h"
 #include "stage/gui_dispatch_port.h"
@@ -379,6 +381,7 @@ const PortRow kPorts[] = {
     {"net/char_info_dialog_port.h",
      &IsNull<CharInfoDialogPort, &GetCharInfoDialogPort, &SetCharInfoDialogPort>},
     {"net/char_select_port.h", &IsNull<CharSelectPort, &GetCharSelectPort, &SetCharSelectPort>},
+    {"net/chat_room_port.h", &IsNull<ChatRoomPort, &GetChatRoomPort, &SetChatRoomPort>},
     {"net/character_names_port.h",
      &IsNull<CharacterNamesPort, &GetCharacterNamesPort, &SetCharacterNamesPort>},
     {"net/client_version_port.h",
@@ -464,6 +467,8 @@ const PortRow kPorts[] = {
      &IsNull<SoulWarriorPort, &GetSoulWarriorPort, &SetSoulWarriorPort>},
     {"stage/aura_state_port.h", &IsNull<AuraStatePort, &GetAuraStatePort, &SetAuraStatePort>},
     {"stage/boss_gauge_port.h", &IsNull<BossGaugePort, &GetBossGaugePort, &SetBossGaugePort>},
+    {"stage/combat_messages_port.h",
+     &IsNull<CombatMessagesPort, &GetCombatMessagesPort, &SetCombatMessagesPort>},
     {"stage/dungeon_direction_port.h",
      &IsNull<DungeonDirectionPort, &GetDungeonDirectionPort, &SetDungeonDirectionPort>},
     {"stage/effect_update_port.h",

@@ -108,6 +108,32 @@ TEST_F(RecordedDeviceTest, BlendModeCacheSendsStatesOnlyWhenTheModeBitsChange) {
   EXPECT_EQ(rec_->state().dest_blend, BlendFactor::kInvSrcAlpha);
 }
 
+TEST_F(RecordedDeviceTest, TheDepthStatesSwitchTheTestWithItsWritesAndKeepTheComparison) {
+  EXPECT_FALSE(rec_->state().depth_test) << "off after the default states";
+  device_.SetZEnable(true);
+  EXPECT_TRUE(rec_->state().depth_test);
+  EXPECT_TRUE(rec_->state().depth_write);
+  EXPECT_EQ(rec_->state().depth_func, CompareFunc::kLessEqual);
+  device_.SetZFunc(CompareFunc::kAlways);
+  EXPECT_TRUE(rec_->state().depth_test) << "the comparison leaves the test on";
+  rec_->ClearCalls();
+  device_.DrawQuadFan(UnitQuad);
+  ASSERT_EQ(rec_->calls().size(), 1u);
+  EXPECT_TRUE(rec_->calls()[0].state.depth_test);
+  EXPECT_EQ(rec_->calls()[0].state.depth_func, CompareFunc::kAlways);
+  device_.SetZFunc(CompareFunc::kEqual);
+  device_.SetZEnable(false);
+  EXPECT_FALSE(rec_->state().depth_test);
+  EXPECT_FALSE(rec_->state().depth_write);
+  EXPECT_EQ(rec_->state().depth_func, CompareFunc::kEqual) << "kept for the next switch-on";
+  device_.SetZFunc(CompareFunc::kLessEqual);
+  EXPECT_FALSE(rec_->state().depth_test) << "the comparison leaves the test off";
+  CRenderDevice bare;
+  bare.SetZEnable(true);
+  bare.SetZFunc(CompareFunc::kAlways);
+  EXPECT_EQ(bare.graphics(), nullptr);
+}
+
 TEST_F(RecordedDeviceTest, SlotTexturesFillAllSlotsAndPackGlyphPixels) {
   int32_t first = device_.CreateSlotTexture(8, 8);
   EXPECT_EQ(first, 1);

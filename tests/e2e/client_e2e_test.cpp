@@ -1724,20 +1724,25 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
           return own.found && beetle.found && own.left - beetle.right <= 60;
         },
         15000);
+    // A loaded machine draws late, so a walk can stop inside the beetle or past it, swinging
+    // away from it: back right until the figure stands clear on its right, and Left turns the
+    // figure to it again.
+    auto face_beetle = [&] {
+      auto clear_right = [](const WindowPicture& p) {
+        const Figure own = OwnFigure(p);
+        const Figure beetle = ColourBox(p, kFieldMonsterColour);
+        return !own.found || !beetle.found || own.left - beetle.right >= 8;
+      };
+      if (!walk_until("Right", clear_right, 5000)) return;
+      PressKeys(client, window, {"Left"});
+      SleepMs(300);
+    };
     const uint32_t start = TickCount();
     while (!beetle_dead && space_presses < 20 && TickCount() - start < 25000 && !client.ended()) {
       PressKeys(client, window, {"space"});
       ++space_presses;
       beetle_dead = client.WaitUntil(death_answered, 500);
-      // A walk that stopped inside the beetle swings past it: a step back right, and Left turns
-      // the figure to it again.
-      if (!beetle_dead && space_presses % 5 == 0) {
-        HoldKey(client, window, "Right", true);
-        SleepMs(250);
-        HoldKey(client, window, "Right", false);
-        PressKeys(client, window, {"Left"});
-        SleepMs(300);
-      }
+      if (!beetle_dead && space_presses % 4 == 0) face_beetle();
     }
     hit_reports = count_hits();
     if (beetle_dead) {

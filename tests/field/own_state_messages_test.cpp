@@ -606,6 +606,7 @@ TEST_F(OwnStateMessagesTest, TheOwnInfoIsToldToThePeersOnlyWithTheOwnPlayer) {
   Receive(PlainMessage(121, 2252));
   EXPECT_EQ(own_.messages.back().id, 121u);
   EXPECT_EQ(stage_port_.calls.back(), "RebuildQuestTrees");
+  EXPECT_EQ(own_.calls.back(), "UpdateUseItemQuestButtons") << "after the trees";
   EXPECT_TRUE(handled_.empty());
 }
 

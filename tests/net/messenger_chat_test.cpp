@@ -7,6 +7,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "messenger_link_fixture.h"
+#include "support/chat_room_port_fake.h"
 #include "support/text_check_port_fake.h"
 
 namespace vaelmoor {
@@ -108,8 +109,9 @@ TEST_F(MessengerChatTest, ARoomNumberOfZeroOpensTheRoomAndSendsTheOwnInformation
   own_.job[0] = 3;
   own_.job[3] = 9;
   stage_.singleInvitation = 1;
+  test::ChatRoomPortFake rooms;
   On(Msg(3205, 8));
-  EXPECT_EQ(stage_.openedRooms, (std::vector<uint32_t>{0}));
+  EXPECT_EQ(rooms.opened, 1);
   EXPECT_EQ(link_.chatRoomNumber, 0u);
   EXPECT_EQ(stage_.pendingInvites, 1);
   const auto sent = Sent(1);
@@ -126,6 +128,7 @@ TEST_F(MessengerChatTest, ARoomNumberOfZeroOpensTheRoomAndSendsTheOwnInformation
 }
 
 TEST_F(MessengerChatTest, RoomErrorsEmptyTheRoomListAndShowTheirText) {
+  test::ChatRoomPortFake opened;
   CGUIDialog room;
   room.id = 71542;
   CGUIListBox* rooms = nullptr;
@@ -146,7 +149,7 @@ TEST_F(MessengerChatTest, RoomErrorsEmptyTheRoomListAndShowTheirText) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, c.text);
   }
-  EXPECT_TRUE(stage_.openedRooms.empty());
+  EXPECT_EQ(opened.opened, 0);
   GUIManager.dialogList.RemoveAll();
 }
 

@@ -11,6 +11,7 @@
 #include "objects/monster_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/pet_object.h"
+#include "objects/player_object.h"
 #include "support/gate_notice_port_fake.h"
 #include "support/object_pool_port_fake.h"
 #include "support/pet_mode_rules_port_fake.h"
@@ -255,6 +256,24 @@ TEST_F(PetModesTest, OnlyAFightingPetCanAct) {
     pet_.warpCountdown = c.warp;
     EXPECT_EQ(pet_.CanAct(), c.acts) << c.what;
   }
+}
+
+TEST_F(PetModesTest, OtherPetsFightAPetOfAMatchOpponentOrInABattleOrZone) {
+  jObject_Player opponent;
+  EXPECT_FALSE(pet_.IsTargetable()) << "the plain owner is no match opponent";
+  pet_.owner = &opponent;
+  EXPECT_FALSE(pet_.IsTargetable());
+  opponent.m_pvpFlag = 1;
+  EXPECT_TRUE(pet_.IsTargetable());
+  opponent.m_pvpFlag = 0;
+  rules_.guild_war_state = 2;
+  EXPECT_TRUE(pet_.IsTargetable());
+  rules_.guild_war_state = 0;
+  rules_.faction_zone = true;
+  EXPECT_TRUE(pet_.IsTargetable());
+  pet_.owner = nullptr;
+  EXPECT_FALSE(pet_.IsTargetable()) << "no owner, whatever the map";
+  pet_.owner = &owner_;
 }
 
 TEST_F(PetModesTest, CooldownsFollowTheSpeedClass) {

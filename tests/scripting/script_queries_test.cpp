@@ -103,6 +103,27 @@ TEST_F(ScriptQueriesTest, SealBoxesGiveTheirFillPercentage) {
   EXPECT_EQ(Eval("select('#', GET_SEAL_BOX_SOUL_PERSENT(8520003))"), "0");
 }
 
+TEST_F(ScriptQueriesTest, ToyExpCheckFindsAPocketFiveCopyAtStageTen) {
+  const size_t last = static_cast<size_t>(GetPocketSlotCount(5)) - 1;
+  EXPECT_EQ(Eval("GET_TOY_EXP_CHECK(9232111)"), "0");
+  Put(5, 1, 9232111, 1);
+  Slot(5, 1).ByteB = 7;
+  EXPECT_EQ(Eval("GET_TOY_EXP_CHECK(9232111)"), "0") << "only the last slot in use counts";
+  Put(5, last, 9232111, 1);
+  Slot(5, last).ByteB = 4;
+  EXPECT_EQ(Eval("GET_TOY_EXP_CHECK(9232111)"), "4");
+  Put(5, 3, 9232111, 1);
+  Slot(5, 3).ByteB = 10;
+  EXPECT_EQ(Eval("GET_TOY_EXP_CHECK(9232111)"), "10");
+  EXPECT_EQ(Eval("GET_TOY_EXP_CHECK(9232112)"), "0");
+  // A copy at stage 10 past the slots in use is not looked at.
+  Put(5, last + 1, 9232112, 1);
+  Slot(5, last + 1).ByteB = 10;
+  EXPECT_EQ(Eval("GET_TOY_EXP_CHECK(9232112)"), "0");
+  g_pMyInfoState = nullptr;
+  EXPECT_EQ(Eval("select('#', GET_TOY_EXP_CHECK(9232111))"), "1");
+}
+
 TEST_F(ScriptQueriesTest, GameWideValuesComeFromTheirKeepers) {
   test::ScriptStagePortFake stage;
   test::ScriptEventStatePortFake events;

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "gui/quest_script_port.h"
 #include "objects/object_script_port.h"
+#include "scripting/quest_messages.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
+#include "state/own_pockets.h"
 #include "state/own_quest_script_port.h"
 #include "state/own_quests.h"
 #include "world/npc_script_port.h"
@@ -87,6 +90,37 @@ TEST_F(ScriptingWiringTest, TheQuestTreesAskTheScriptsTheTableAndTheReportedReco
   state_->Quests().m_QuestData[42] = {42, 1, {}, {}, {}, {}, 0, 3};
   EXPECT_TRUE(quests.QuestProgressStep(42, &step));
   EXPECT_EQ(step, 3);
+}
+
+TEST_F(ScriptingWiringTest, TheQuestMessagesAndTheRewardTableReachTheOwnStatesRecords) {
+  InstallScripting();
+  state_->loaded = 1;
+  // The list: entry 0 reports quest 7 under way at step 2; the progress moves it to step 3.
+  std::vector<uint8_t> list(kQuestListMessageBytes, 0);  // no state characters
+  QuestProgressEntry entry{0, 0, 2, 7, 1, 0};
+  std::memcpy(list.data() + 12, &entry, sizeof(entry));
+  OwnQuestScriptPort& quests = GetOwnQuestScriptPort();
+  quests.ApplyQuestList(list.data(), list.size());
+  ASSERT_EQ(state_->Quests().m_QuestData.count(7), 1u);
+  EXPECT_EQ(state_->Quests().m_QuestData[7].state, 1);
+  std::vector<uint8_t> progress(kQuestProgressMessageBytes, 0);
+  entry.step = 3;
+  std::memcpy(progress.data() + 12, &entry, sizeof(entry));
+  quests.ApplyQuestProgress(progress.data(), progress.size());
+  EXPECT_EQ(state_->Quests().m_QuestData[7].info, 3);
+  // The carried scroll's rewards fill the one table the NPC dialogue's quest functions fill.
+  ASSERT_EQ(Run("function getRewardSkill(q) return 0 end "
+                "function getRewardItemKind(q) return 1 end "
+                "function getRewardItem(q, n) return q * 100 + n end "
+                "function getRewardItemCount(q, n) return 5 end"),
+            "");
+  ItemData& scroll = state_->Pockets().pockets[2][0];
+  scroll.itemId = 8890155;
+  scroll.ValueA = 7;
+  EXPECT_EQ(state_->GetQuestRewards(), 7);
+  EXPECT_EQ(GetScriptingState().RewardQuestId, 7);
+  EXPECT_EQ(GetScriptingState().QuestRewardSlots[0].rewardId, 701);
+  EXPECT_EQ(GetScriptingState().QuestRewardSlots[0].count, 5);
 }
 
 TEST_F(ScriptingWiringTest, WithoutTheScriptStateTheAnswersAreNeutral) {

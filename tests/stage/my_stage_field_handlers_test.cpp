@@ -25,6 +25,7 @@
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/combat_messages_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_games_port_fake.h"
 
@@ -64,6 +65,19 @@ class StageFieldHandlersTest : public StageTest {
        1030044, 1065062, 1065016, 1140346, 1074142, 1074565, 1074566, 1010035, 1015050, 1015054},
       {{1074023, "gone %s"}, {1074024, "now %s"}, {1043005, "riding %s"}, {1010204, "T1010204"}}};
 };
+
+// The soul change and the position correction go to the combat code with their whole record.
+TEST_F(StageFieldHandlersTest, SoulChangeAndPositionCorrectionAreHandedToTheCombatCode) {
+  CombatMessagesPortFake combat;
+  const std::vector<uint8_t> soul = Message(609, 24, {{12, 3}});
+  const std::vector<uint8_t> place = Message(1044, 28, {{12, 4}});
+  Deliver(609, soul);
+  Deliver(1044, place);
+  ASSERT_EQ(combat.soul_changes.size(), 1u);
+  EXPECT_EQ(combat.soul_changes[0], soul);
+  ASSERT_EQ(combat.corrections.size(), 1u);
+  EXPECT_EQ(combat.corrections[0], place);
+}
 
 TEST_F(StageFieldHandlersTest, DungeonResultTwoEndsTheLimitAndStartsTheResult) {
   stage_->InDun().InDunLimitTimer = 900;

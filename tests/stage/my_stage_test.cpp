@@ -32,6 +32,8 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_stats.h"
+#include "support/combat_messages_port_fake.h"
 #include "support/guild_war_ui_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "world/map_view.h"
@@ -501,6 +503,42 @@ TEST_F(MyStageTest, APendingExitDrawsOnlyTheBlackout) {
   g_pProject->mapView->backgroundImage = nullptr;
   g_pProject->nameBoxSprite = nullptr;
   stage_->LocalPlayer = nullptr;
+}
+
+// A map that drains HP: one drain step per drawn frame while HP is above 1, the frames counted
+// down and started again at 2400.
+TEST_F(MyStageTest, ADrainingMapTicksTheFieldDamageOncePerDrawnFrame) {
+  CombatMessagesPortFake combat;
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  auto own_state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own_state.get();
+  own_state->Stats().hp = 50;
+
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(combat.ticks, 0) << "the map does not drain";
+  Flag590 = 1;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(combat.ticks, 1);
+  EXPECT_EQ(GetStageState().FieldDamageCounter, 2399);
+  GetStageState().FieldDamageCounter = 1;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(GetStageState().FieldDamageCounter, 2400);
+  own_state->Stats().hp = 1;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(combat.ticks, 2) << "HP 1 is not drained";
+  EXPECT_EQ(GetStageState().FieldDamageCounter, 2400);
+
+  g_pMyInfoState = nullptr;
+  stage_->LocalPlayer = nullptr;
+  Flag590 = 0;
 }
 
 TEST_F(MyStageTest, DungeonGuidesUseOnlyTheirTwentyFlags) {

@@ -145,28 +145,17 @@ TEST_F(FieldHandlersTest, Message982WritesItsHeadByteIntoAllFourRecords) {
             "opt");
 }
 
-TEST_F(FieldHandlersTest, QuestRewardsFillAtMostFourEntries) {
+TEST_F(FieldHandlersTest, QuestRewardsFillTheTableOfTheFirstQuestScroll) {
   test::OwnQuestScriptPortFake script;
+  EXPECT_EQ(state_->GetQuestRewards(), 0);
+  state_->Pockets().pockets[2][1] = test::StateItem(8890155);  // a scroll without its quest
   state_->Pockets().pockets[2][3] = test::StateItem(8890155);
   state_->Pockets().pockets[2][3].ValueA = 42;
-  script.goals[{"getRewardItemKind", 42, 0}] = 6;
-  for (int32_t i = 1; i <= 6; ++i) {
-    script.goals[{"getRewardItem", 42, i}] = 7000 + i;
-    script.goals[{"getRewardItemCount", 42, i}] = i;
-  }
+  state_->Pockets().pockets[2][5] = test::StateItem(8890155);
+  state_->Pockets().pockets[2][5].ValueA = 43;
   EXPECT_EQ(state_->GetQuestRewards(), 42);
-  const StateState& g = g_StateState;
-  EXPECT_EQ(g.rewardQuestId[0], 42);
-  EXPECT_EQ(g.questRewardSlots[3][0], 7004);
-  EXPECT_EQ(g.questRewardSlots[3][1], -1);
-  EXPECT_EQ(g.questRewardSlots[3][2], 4);
-  // A reward skill takes the first entry and no item is asked.
-  script.goals[{"getRewardSkill", 42, 0}] = 305;
-  script.calls.clear();
-  state_->GetQuestRewards();
-  EXPECT_EQ(g.questRewardSlots[0][0], 305);
-  EXPECT_EQ(g.questRewardSlots[1][0], -1);
-  EXPECT_EQ(script.calls, (std::vector<std::string>{"getRewardSkill"}));
+  EXPECT_EQ(script.calls,
+            (std::vector<std::string>{"FillQuestRewards(0)", "FillQuestRewards(42)"}));
 }
 
 TEST_F(FieldHandlersTest, SkillMarkerPointsAtTheMarkedTabOneSkill) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gamedata/gamedata_state.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_quests.h"
 #include "state/state_message_builder.h"
+#include "support/own_quest_script_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -35,6 +39,33 @@ TEST_F(StateFieldOwnStateTest, TheItemRequestStaysPendingUntilItsAnswerOrItsTime
   EXPECT_TRUE(own_.ItemRequestPending());
   AdvanceTestClock(1);
   EXPECT_FALSE(own_.ItemRequestPending());
+}
+
+TEST_F(StateFieldOwnStateTest, QuestStatesAndTheItemQuestWindowGoThroughTheQuestScripts) {
+  EXPECT_EQ(own_.QuestState(1901), 0) << "no own state";
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Quests().m_QuestData[1901].state = 1;
+  EXPECT_EQ(own_.QuestState(1901), 1);
+  EXPECT_EQ(own_.QuestState(1902), 0);
+  EXPECT_EQ(state->Quests().m_QuestData.count(1902), 0u) << "asking makes no record";
+  test::OwnQuestScriptPortFake script;
+  own_.UpdateUseItemQuestData();
+  own_.UpdateUseItemQuestButtons();
+  EXPECT_EQ(script.calls,
+            (std::vector<std::string>{"UpdateUseItemQuestData", "UpdateUseItemQuestButtons"}));
+  // The quest messages reach the quest scripts once the state is loaded.
+  script.calls.clear();
+  const std::vector<uint8_t> list(2252), progress(28);
+  own_.OnStateMessage(121, list.data(), list.size());
+  EXPECT_TRUE(script.calls.empty()) << "not loaded";
+  state->loaded = 1;
+  own_.OnStateMessage(121, list.data(), list.size());
+  own_.OnStateMessage(128, progress.data(), progress.size());
+  own_.RefreshQuestGoals();
+  EXPECT_EQ(script.calls,
+            (std::vector<std::string>{"ApplyQuestList(2252)", "FillQuestRewards(0)",
+                                      "ApplyQuestProgress(28)", "FillQuestProgressList"}));
 }
 
 TEST_F(StateFieldOwnStateTest, TheStateIsReadOnlyWhileLoaded) {

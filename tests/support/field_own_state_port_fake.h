@@ -82,7 +82,7 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
     titles.push_back(text);
     title_values.push_back({a, b});
   }
-  void ShowQuestRewardTalk() override { calls.push_back("ShowQuestRewardTalk"); }
+  void UpdateUseItemQuestButtons() override { calls.push_back("UpdateUseItemQuestButtons"); }
   void AfterOwnInfo() override { calls.push_back("AfterOwnInfo"); }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);

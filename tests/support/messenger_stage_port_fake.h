@@ -24,7 +24,6 @@ class MessengerStagePortFake final : public MessengerStagePort {
   void AddChatLine(int32_t kind, const std::u16string& text) override {
     chatLines.push_back({kind, text});
   }
-  void OpenChatRoom(uint32_t room) override { openedRooms.push_back(room); }
   int32_t SingleInvitationFlag() override { return singleInvitation; }
   void InvitePendingChatTarget() override { ++pendingInvites; }
   bool BattleMatchActive() override { return battleMatch; }
@@ -48,7 +47,6 @@ class MessengerStagePortFake final : public MessengerStagePort {
     bool operator==(const ChatLine&) const = default;
   };
   std::vector<ChatLine> chatLines;
-  std::vector<uint32_t> openedRooms;
   int32_t singleInvitation = 0;
   int pendingInvites = 0;
   bool battleMatch = false;

@@ -28,6 +28,17 @@ class OwnQuestScriptPortFake final : public OwnQuestScriptPort {
   void RefreshNpcQuestStates(bool withExtraObject) override {
     calls.push_back(withExtraObject ? "RefreshNpcQuestStates(extra)" : "RefreshNpcQuestStates");
   }
+  void ApplyQuestList(const uint8_t*, size_t size) override {
+    calls.push_back("ApplyQuestList(" + std::to_string(size) + ")");
+  }
+  void ApplyQuestProgress(const uint8_t*, size_t size) override {
+    calls.push_back("ApplyQuestProgress(" + std::to_string(size) + ")");
+  }
+  void UpdateUseItemQuestData() override { calls.push_back("UpdateUseItemQuestData"); }
+  void UpdateUseItemQuestButtons() override { calls.push_back("UpdateUseItemQuestButtons"); }
+  void FillQuestRewards(int32_t questId) override {
+    calls.push_back("FillQuestRewards(" + std::to_string(questId) + ")");
+  }
 
   // (function, quest id, index) to the goal answered; 0 for any other.
   std::map<std::tuple<std::string, int32_t, int32_t>, int32_t> goals;

@@ -8,7 +8,8 @@
 
 namespace vaelmoor::test {
 
-// Installs itself for its lifetime; three plain banks and the skill references, all empty.
+// Installs itself for its lifetime; three plain banks, the skill references and the
+// three skill bar sets, all empty.
 class QuickSlotsPortFake final : public QuickSlotsPort {
  public:
   QuickSlotsPortFake() { SetQuickSlotsPort(this); }
@@ -17,11 +18,11 @@ class QuickSlotsPortFake final : public QuickSlotsPort {
   QuickSlotsPortFake& operator=(const QuickSlotsPortFake&) = delete;
 
   QuickSlotEntry Entry(int32_t bank, int32_t index) override {
-    if (bank < 0 || bank > 3 || index < 0 || index >= kEntries) return {};
+    if (bank < 0 || bank > 2 || index < 0 || index >= kEntries) return {};
     return banks[bank][index];
   }
   void SetEntry(int32_t bank, int32_t index, const QuickSlotEntry& entry) override {
-    if (bank < 0 || bank > 3 || index < 0 || index >= kEntries) return;
+    if (bank < 0 || bank > 2 || index < 0 || index >= kEntries) return;
     banks[bank][index] = entry;
   }
 
@@ -30,7 +31,18 @@ class QuickSlotsPortFake final : public QuickSlotsPort {
     return skill_references[index];
   }
 
-  std::array<std::array<QuickSlotEntry, kEntries>, 4> banks{};
+  QuickSlotEntry BarEntry(int32_t set, int32_t index) override {
+    if (set < 0 || set > 2 || index < 0 || index >= kSkillReferences) return {};
+    return bars[set][index];
+  }
+  void SetBarEntry(int32_t set, int32_t index, const QuickSlotEntry& entry) override {
+    if (set < 0 || set > 2 || index < 0 || index >= kSkillReferences) return;
+    bars[set][index] = entry;
+  }
+
+  std::array<std::array<QuickSlotEntry, kEntries>, 3> banks{};
+  // The live skill bar and the soul form's two saves.
+  std::array<std::array<QuickSlotEntry, kSkillReferences>, 3> bars{};
   std::array<std::pair<int16_t, int16_t>, kSkillReferences> skill_references = [] {
     std::array<std::pair<int16_t, int16_t>, kSkillReferences> unused;
     unused.fill({-1, -1});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "dialog_build_fixture.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -22,12 +24,13 @@
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
-#include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_quest_dialog.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_sprite_array.h"
@@ -40,71 +43,7 @@
 namespace vaelmoor {
 namespace {
 
-// Every named file gets a frame 0 of a size derived from its slot (so sizes differ), two more
-// frames for the size handle, and ten for the inventory's background.
-class GameDialogTableTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetGuiState();
-    ResetUiState();
-    saved_resolution_ = ResolutionIndex;
-    ResolutionIndex = 0;
-    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
-      for (const GuiSpriteFile& row : list) Give(row.slot, Size(row.slot), 10);
-    for (const GuiSpriteFile& row : QuestSpriteFiles())
-      GiveTo(QuestSpriteArray()[static_cast<size_t>(row.slot)], Size(500 + row.slot), 1);
-  }
-  void TearDown() override {
-    ResetUiState();
-    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
-      for (const GuiSpriteFile& row : list) Empty(row.slot);
-    for (jSprite& s : QuestSpriteArray()) {
-      s.frames.reset();
-      s.frameCount = 0;
-    }
-    SystemMessageDialog.RemoveAllControls();
-    ResolutionIndex = saved_resolution_;
-    ResetGuiState();
-  }
-  static std::pair<int, int> Size(int32_t slot) { return {40 + slot % 97, 20 + slot % 31}; }
-  static void Give(int32_t slot, std::pair<int, int> size, int frames) {
-    GiveTo(GlobalSpriteTable()[static_cast<size_t>(slot)], size, frames);
-  }
-  static void GiveTo(jSprite& s, std::pair<int, int> size, int frames) {
-    auto made =
-        test::FramesOfSize(std::vector<std::pair<int, int>>(static_cast<size_t>(frames), size));
-    s.frames = std::move(made->frames);
-    s.frameCount = made->frameCount;
-    s.imagesLoaded = 1;
-  }
-  static void Empty(int32_t slot) {
-    jSprite& s = GlobalSpriteTable()[static_cast<size_t>(slot)];
-    s.frames.reset();
-    s.frameCount = 0;
-  }
-  static void Build() {
-    BuildDialogPass(DialogPass::kSystem);
-    BuildDialogPass(DialogPass::kGame);
-  }
-  static std::vector<uint32_t> BaseIds() {
-    std::vector<uint32_t> ids;
-    for (int32_t i = 0; i < GUIManager.hudList.GetSize(); ++i)
-      ids.push_back(GUIManager.hudList.GetAt(i)->id);
-    return ids;
-  }
-
-  // A sprite of a named shared slot or of a named quest sprite entry.
-  static bool Named(const jSprite* sprite) {
-    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
-      for (const GuiSpriteFile& f : list)
-        if (&GlobalSpriteTable()[static_cast<size_t>(f.slot)] == sprite) return true;
-    for (const GuiSpriteFile& f : QuestSpriteFiles())
-      if (&QuestSpriteArray()[static_cast<size_t>(f.slot)] == sprite) return true;
-    return false;
-  }
-
-  int32_t saved_resolution_ = 0;
-};
+class GameDialogTableTest : public test::GameDialogBuildTest {};
 
 TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
   Build();
@@ -292,6 +231,19 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
   EXPECT_EQ(n.QuestJournalDialog.width, Size(505).first);
 }
 
+TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuildOrder) {
+  Build();
+  const std::vector<uint32_t> wanted = {
+      18000, 10000, 11000, 12000, 24100, 24201, 71542, 71519, 71543, 71490, 71322, 800100, 71300,
+      71569, 71580, 71585, 71418, 14000, 28000, 28013, 28015, 28017, 28019, 28020, 71605,  40000};
+  std::vector<uint32_t> order;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
+    const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
+    if (std::find(wanted.begin(), wanted.end(), id) != wanted.end()) order.push_back(id);
+  }
+  EXPECT_EQ(order, wanted);
+}
+
 TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPlaces) {
   Build();
   const NpcQuestDialogs& n = GetNpcQuestDialogs();
@@ -320,6 +272,32 @@ TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPl
   EXPECT_FALSE(npc.GetControl(16014, kGuiButton)->visible);
   EXPECT_TRUE(reward.GetControl(16014, kGuiButton)->visible);
   EXPECT_EQ(npc.GetStatic(49500)->width, npc.width - 170);
+}
+
+TEST_F(GameDialogTableTest, ItemQuestWindowIsCentredWithItsButtonsHidden) {
+  test::StringTableFixture texts{{1074489}};
+  Build();
+  const CGUIDialog& d = ItemQuestDialog();
+  const int32_t w = d.width;
+  EXPECT_EQ(w, Size(615).first);
+  EXPECT_EQ(d.x, 512 - w / 2);
+  EXPECT_EQ(d.y, 384 - d.height / 2);
+  EXPECT_EQ(d.captionHeight, 20);
+  EXPECT_EQ(d.GetControl(1, kGuiButton)->x, w - 27);
+  // The kill and item goal rows share one place; the widths follow the dialog's.
+  const CGUIControl* kill = d.GetControl(16029, kGuiStatic);
+  const CGUIControl* items = d.GetControl(16030, kGuiStatic);
+  EXPECT_EQ((std::pair{kill->x, kill->y}), (std::pair{items->x, items->y}));
+  EXPECT_EQ(d.GetStatic(16025)->width, w / 2 - 35);
+  EXPECT_EQ(d.GetStatic(16031)->width, w / 2 - 20);
+  EXPECT_EQ(std::u16string(d.GetStatic(16043)->text), u"T1074489");
+  EXPECT_EQ(d.GetControl(16035, kGuiSlot)->x, 404);
+  for (uint32_t id : {16036u, 16037u, 16038u}) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(d.GetControl(id, kGuiButton)->visible);
+    EXPECT_FALSE(d.GetControl(id, kGuiButton)->fixed);
+  }
+  EXPECT_EQ(d.GetControl(16038, kGuiButton)->sprite, GuiSprite(u"btn_ItemQuest_Complete.spr"));
 }
 
 TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoCloseButtons) {

@@ -2,19 +2,60 @@
 // words' drawing, and the jewel exchange dialog's fixed text.
 #include "ui/static/npc_dialog_cases.h"
 
+#include "core/screen_size.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
 #include "gui/gui_button.h"
 #include "objects/game_object.h"
+#include "platform/gl_recording_graphics.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/quest_talk_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
+
+// The depth states and the quad depth under which a frame image was drawn.
+struct DepthAtDraw {
+  bool test = false;
+  CompareFunc func = CompareFunc::kLessEqual;
+  float quadDepth = 1.0f;
+};
+
+class DepthProbeImage final : public RecordingSpriteImage {
+ public:
+  DepthProbeImage(std::vector<ImageDrawCall>* calls, int* releases, std::vector<DepthAtDraw>* seen)
+      : RecordingSpriteImage(calls, releases), seen_(seen) {}
+  void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
+              float pivotX, float pivotY) override {
+    const PipelineState& s = g_pRenderDevice->graphics()->state();
+    seen_->push_back({s.depth_test, s.depth_func, UnitQuad[2]});
+    RecordingSpriteImage::DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
+  }
+
+ private:
+  std::vector<DepthAtDraw>* seen_;
+};
+
+// An NPC whose draw notes the depth states and where it stood.
+class DepthProbeNpc final : public jObject {
+ public:
+  explicit DepthProbeNpc(std::vector<DepthAtDraw>* seen) : seen_(seen) {}
+  void Draw(const Rect&, int32_t) override {
+    const PipelineState& s = g_pRenderDevice->graphics()->state();
+    seen_->push_back({s.depth_test, s.depth_func, UnitQuad[2]});
+    GetPos(&drawnX, &drawnY);
+  }
+  double drawnX = 0.0;
+  double drawnY = 0.0;
+
+ private:
+  std::vector<DepthAtDraw>* seen_;
+};
 
 class NpcDialogTest : public StaticTest {
  protected:
@@ -22,12 +63,27 @@ class NpcDialogTest : public StaticTest {
     StaticTest::SetUp();
     ScriptState = OpenSandboxedState();
     npc_dialog_ = &Dialog(40000, 200, 300, 400, 300);
+    auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
+    ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
+    g_pRenderDevice = &device_;
   }
   void TearDown() override {
+    g_pRenderDevice = nullptr;
+    SetQuadDepth(1.0f);
     NpcIndex.clear();
     ResetScriptingState();
     StaticTest::TearDown();
   }
+  // A one-frame sprite whose draws note the depth states.
+  void MakeProbe(jSprite& sprite, int w, int h) {
+    MakeSprite(sprite, {{w, h}}, &calls_, &releases_);
+    auto image = std::make_unique<DepthProbeImage>(&calls_, &releases_, &depths_);
+    image->width = image->displayWidth = static_cast<uint16_t>(w);
+    image->height = image->displayHeight = static_cast<uint16_t>(h);
+    sprite.frames[0].image = std::move(image);
+  }
+  CRenderDevice device_;
+  std::vector<DepthAtDraw> depths_;
   void SayNpc(int32_t id) {
     const std::string code = "function getNPCid() return " + std::to_string(id) + " end";
     ASSERT_EQ(LoadSourceChunk(ScriptState, code, "=test"), 0);
@@ -77,11 +133,46 @@ TEST_F(NpcDialogTest, ATooTallNpcShowsThePlainBackgroundAndAnotherIsPutBackAfter
   EXPECT_EQ(NpcIndex.count(4300777), 0u) << "the lookup adds no entry";
 }
 
+TEST_F(NpcDialogTest, TheNpcShowsOnlyInsideTheBackgroundsDepthMarkAndTheStatesAreRestored) {
+  jSprite& background = GlobalSpriteTable()[455];
+  MakeSprite(background, {{100, 100}, {100, 100}}, &calls_, &releases_);
+  jSprite mask, body;
+  MakeProbe(mask, 100, 100);
+  background.frames[1].image = std::move(mask.frames[0].image);
+  MakeSprite(body, {{60, 120}}, &calls_, &releases_);
+  DepthProbeNpc npc(&depths_);
+  npc.sprite = &body;
+  npc.SetPos(5.0, 6.0);
+  NpcIndex[4300001] = &npc;
+  SayNpc(4300001);
+  CGUIStatic& portrait = Static(*npc_dialog_, 49186, 100, 150, nullptr);
+  Draw(portrait);
+  ASSERT_EQ(depths_.size(), 2u) << "the mask and the NPC";
+  EXPECT_TRUE(depths_[0].test);
+  EXPECT_EQ(depths_[0].func, CompareFunc::kAlways) << "the mask marks every pixel it covers";
+  EXPECT_EQ(depths_[0].quadDepth, 0.0f);
+  EXPECT_TRUE(depths_[1].test);
+  EXPECT_EQ(depths_[1].func, CompareFunc::kEqual) << "the NPC only on the marked pixels";
+  EXPECT_EQ(depths_[1].quadDepth, 0.0f);
+  EXPECT_DOUBLE_EQ(npc.drawnX, 302.0);
+  EXPECT_DOUBLE_EQ(npc.drawnY, 450.0 - (220 - 120) / 2.0);
+  const PipelineState& after = device_.graphics()->state();
+  EXPECT_FALSE(after.depth_test);
+  EXPECT_EQ(after.depth_func, CompareFunc::kLessEqual);
+  EXPECT_EQ(UnitQuad[2], 1.0f);
+  // Without a device only the checks run: nothing of the portrait is drawn.
+  g_pRenderDevice = nullptr;
+  depths_.clear();
+  calls_.clear();
+  Draw(portrait);
+  EXPECT_TRUE(calls_.empty());
+}
+
 TEST_F(NpcDialogTest, TheTimeLimitReadsHoursMinutesAndSecondsOfTheRewardQuest) {
   CGUIStatic& limit = Static(*npc_dialog_, 49187, 10, 20, nullptr);
   Draw(limit);
   EXPECT_TRUE(Texts().empty()) << "no reward quest";
-  GetQuestTalkState().RewardQuestId = 77;
+  GetScriptingState().RewardQuestId = 77;
   Draw(limit);
   EXPECT_TRUE(Texts().empty()) << "no record";
   EXPECT_EQ(Own().Quests().m_QuestData.count(77), 0u) << "the lookup adds no record";

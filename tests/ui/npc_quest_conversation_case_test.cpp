@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scripting/scripting_state.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "support/string_table_fixture.h"
@@ -102,7 +103,7 @@ TEST_F(NpcQuestConversationTest, AnOfferPageTurnsItsAnswersIntoWrappedButtons) {
   EXPECT_EQ(stop->y, go->y + 20);
   EXPECT_EQ(GetQuestTalkState().QuestOfferPage, 0);
   EXPECT_EQ(GetQuestTalkState().TalkNpcId, 4200001);
-  EXPECT_EQ(GetQuestTalkState().RewardQuestId, 7);
+  EXPECT_EQ(GetScriptingState().RewardQuestId, 7);
 }
 
 TEST_F(NpcQuestConversationTest, TheLevelGateClearsTheButtonsAndShowsTheText) {
@@ -201,20 +202,21 @@ TEST_F(NpcQuestConversationTest, TheRewardPreviewTakesAtMostFourKindsAndStartsEm
                             counts = {1, 2, 3, 4, 5, 6}})"),
             "");
   Record(11, 0);
-  QuestTalkState& talk = GetQuestTalkState();
-  talk.QuestRewardPreview[1] = {777, 0, 9};
+  auto& preview = GetScriptingState().QuestRewardSlots;
+  preview[1] = {777, 0, 9};
   Start(11);
-  ASSERT_EQ(talk.QuestRewardPreview.size(), 4u);
-  EXPECT_EQ(talk.QuestRewardPreview[0].id, 101);
-  EXPECT_EQ(talk.QuestRewardPreview[0].count, 1);
-  EXPECT_EQ(talk.QuestRewardPreview[1].id, -1) << "an earlier quest's row is gone";
-  EXPECT_EQ(talk.QuestRewardPreview[1].count, -1);
-  EXPECT_EQ(talk.QuestRewardPreview[3].id, 104);
+  ASSERT_EQ(preview.size(), 4u);
+  EXPECT_EQ(preview[0].rewardId, 101);
+  EXPECT_EQ(preview[0].count, 1);
+  EXPECT_EQ(preview[1].rewardId, -1) << "an earlier quest's row is gone";
+  EXPECT_EQ(preview[1].count, -1);
+  EXPECT_EQ(preview[3].rewardId, 104);
+  EXPECT_EQ(GetScriptingState().RewardQuestId, 11);
   // A reward skill takes the first row alone.
   ASSERT_EQ(Run(R"(Q[11].skill = 3301)"), "");
   Start(11);
-  EXPECT_EQ(talk.QuestRewardPreview[0].id, 3301);
-  EXPECT_EQ(talk.QuestRewardPreview[2].id, -1);
+  EXPECT_EQ(preview[0].rewardId, 3301);
+  EXPECT_EQ(preview[2].rewardId, -1);
 }
 
 TEST_F(NpcQuestConversationTest, ADeclineSendsMessage123AndStartsTheOfferAgain) {

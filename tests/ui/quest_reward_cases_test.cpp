@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lua.h"
+#include "scripting/npc_script_runner.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
@@ -11,7 +12,6 @@
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/quest_talk_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -52,11 +52,11 @@ TEST_F(QuestRewardTest, RewardFiguresAreAskedAlwaysAndDrawnForAQuestAtTheNpcDial
   CGUIDialog& reward_window = Dialog(16010, 0, 0, 200, 200);
   CGUIStatic& figures = Static(reward_window, 16013, 40, 50, nullptr);
   figures.SetSize(200, 20);
-  GetQuestTalkState().RewardQuestId = -1;
+  GetScriptingState().RewardQuestId = -1;
   Draw(figures);
   EXPECT_EQ(Calls(), 4);
   EXPECT_TRUE(Texts().empty());
-  GetQuestTalkState().RewardQuestId = 1425;
+  GetScriptingState().RewardQuestId = 1425;
   Draw(figures);
   EXPECT_EQ(Calls(), 8);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"1000 money 0 exp", "7 fame 3 pvp"}));
@@ -64,7 +64,7 @@ TEST_F(QuestRewardTest, RewardFiguresAreAskedAlwaysAndDrawnForAQuestAtTheNpcDial
   EXPECT_EQ(Texts()[0].y, 200 + 50 - 2);
   EXPECT_EQ(Texts()[1].x, 100 + 40 + 105);
   ClearDrawn();
-  GetQuestTalkState().RewardQuestId = 12;
+  GetScriptingState().RewardQuestId = 12;
   Draw(figures);
   EXPECT_EQ(TextStrings().at(0), "1000 money 500 exp");
 }
@@ -92,6 +92,9 @@ TEST_F(QuestRewardTest, TheDigitTimerDrawsHoursMinutesAndSecondsFrames) {
 }
 
 TEST_F(QuestRewardTest, TheTimeLineShowsTheClockOrTheCarriedQuestsLimit) {
+  // The carried quest's rewards go to the scripting's one reward table.
+  NpcScriptRunner runner;
+  SetOwnQuestScriptPort(&runner);
   CGUIDialog& item_quest = Dialog(16024, 10, 10, 200, 200);
   CGUIStatic& line = Static(item_quest, 16027, 5, 5, nullptr);
   Draw(line);
@@ -108,11 +111,12 @@ TEST_F(QuestRewardTest, TheTimeLineShowsTheClockOrTheCarriedQuestsLimit) {
   carrier.ValueA = 66;
   Draw(line);
   EXPECT_TRUE(Texts().empty()) << "the carried quest has no limit";
-  EXPECT_EQ(GetQuestTalkState().RewardQuestId, 66);
+  EXPECT_EQ(GetScriptingState().RewardQuestId, 66);
   Own().Quests().m_QuestData[66].limitTime = 3725;
   Draw(line);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"1:02:05"}));
   EXPECT_EQ(Texts()[0].colour, 0xFFFFFFFFu);
+  SetOwnQuestScriptPort(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -42,7 +43,7 @@ class QuestWindowCaseTest : public test::UiCaseTest {
 TEST_F(QuestWindowCaseTest, TwoRewardKindsNeedAChoiceAndOneReportsRewardZero) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   ASSERT_EQ(Run("Q[41] = {rewards = {1, 2}} Q[42] = {rewards = {7}}"), "");
-  QuestWindowState& s = GetQuestWindowState();
+  ScriptingState& s = GetScriptingState();
   s.CompletionQuestId = 41;
   Click(button_);
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1074173"), 255, 0, 0, 1600));
@@ -61,10 +62,10 @@ TEST_F(QuestWindowCaseTest, TwoRewardKindsNeedAChoiceAndOneReportsRewardZero) {
 TEST_F(QuestWindowCaseTest, GoalsMustBeHeldAndTheRewardPocketNeedsRoom) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   ASSERT_EQ(Run("Q[43] = {rewards = {1, 2}, goals = {8800001}, counts = {3}}"), "");
-  QuestWindowState& s = GetQuestWindowState();
+  ScriptingState& s = GetScriptingState();
   s.CompletionQuestId = 43;
   s.ChosenRewardIndex = 1;
-  s.CompletionRewardTable[1].itemId = 8800002;
+  s.UseItemQuestReward[1].rewardId = 8800002;
   ItemData& goal = state_->Pockets().pockets[2][0];
   goal.itemId = 8800001;
   SetItemStackCount(goal, 2);

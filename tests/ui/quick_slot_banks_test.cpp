@@ -30,7 +30,7 @@ TEST_F(QuickSlotBanksTest, BanksKeepTheirEntriesApartAndRefuseIndexesOutside) {
   struct Case {
     int32_t bank, index;
   };
-  for (const Case& c : {Case{-1, 0}, Case{4, 0}, Case{0, -1}, Case{0, 24}}) {
+  for (const Case& c : {Case{-1, 0}, Case{3, 0}, Case{0, -1}, Case{0, 24}}) {
     port.SetEntry(c.bank, c.index, {7, 7, 7});
     const QuickSlotEntry e = port.Entry(c.bank, c.index);
     EXPECT_EQ(e.itemId, -1) << c.bank << ", " << c.index;
@@ -51,6 +51,29 @@ TEST_F(QuickSlotBanksTest, SkillReferencesStartUnusedAndTheResetEmptiesEverythin
   ResetUiState();
   EXPECT_EQ(banks.SkillReference(17), (std::pair<int16_t, int16_t>{-1, -1}));
   EXPECT_EQ(banks.Entry(QuickSlotsPort::kBackup, 4).itemId, -1);
+}
+
+// The live skill bar is the references with their ids; the soul form's two saves stand apart.
+TEST_F(QuickSlotBanksTest, TheSkillBarsLiveSetIsTheReferencesAndItsSavesStandApart) {
+  QuickSlotsPort& port = GetQuickSlotsPort();
+  port.SetBarEntry(QuickSlotsPort::kBarLive, 2, {21104, 2, 5});
+  EXPECT_EQ(port.SkillReference(2), (std::pair<int16_t, int16_t>{2, 5}));
+  GetQuickSlotBanks().SetSkillReference(3, 1, 4);
+  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarLive, 3).pocket, 1);
+  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarLive, 3).slot, 4);
+  port.SetBarEntry(QuickSlotsPort::kBarSoulSave, 2, {31104, 1, 1});
+  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarLive, 2).itemId, 21104);
+  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarNormalSave, 2).itemId, -1);
+  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarSoulSave, 2).itemId, 31104);
+  struct Case {
+    int32_t set, index;
+  };
+  for (const Case& c : {Case{-1, 0}, Case{3, 0}, Case{0, -1}, Case{0, 18}}) {
+    port.SetBarEntry(c.set, c.index, {7, 7, 7});
+    EXPECT_EQ(port.BarEntry(c.set, c.index).itemId, -1) << c.set << ", " << c.index;
+  }
+  ResetUiState();
+  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarSoulSave, 2).itemId, -1);
 }
 
 }  // namespace

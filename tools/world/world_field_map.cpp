@@ -123,13 +123,15 @@ std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
   const std::string npc_name = npc.substr(npc.rfind('/') + 1);
   const std::string monster = std::string(kFieldMonsterStem);
   const std::string monster_name = monster.substr(monster.rfind('/') + 1);
-  return {{"Data/Project/" + stem + ".prj", ProjectFileBytes(FieldProject(settings))},
-          {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
-          {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)},
-          {npc + ".spr", SpriteFileBytes(npc_name + ".spr", CharacterFigure(kFieldNpcColour))},
-          {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")},
-          {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure(), true)},
-          {monster + ".mot", MonsterMotionBytes(monster_name + ".mot")}};
+  return {
+      {"Data/Project/" + stem + ".prj", ProjectFileBytes(FieldProject(settings))},
+      {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
+      {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)},
+      // The guide's figure has its box, so the mouse finds it: a click on it starts the talk.
+      {npc + ".spr", SpriteFileBytes(npc_name + ".spr", CharacterFigure(kFieldNpcColour), true)},
+      {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")},
+      {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure(), true)},
+      {monster + ".mot", MonsterMotionBytes(monster_name + ".mot")}};
 }
 
 }  // namespace vaelmoor::world

@@ -582,6 +582,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       for (const std::string& name : EmoticonPackNames()) {
         table.Record().U32(id++).U8(0).U8(0).Text(name).Text(kUiFolder);
       }
+    } else if (row.file == u"tb_npc.tbl") {
+      // The sample map's guide by name; the NPC dialog's title shows it.
+      table.Record().U32(static_cast<uint32_t>(kFieldNpcTypeId)).Text(kFieldNpcName).U8(1);
     } else if (row.file == u"tb_GameTip.tbl") {
       // The chat window's tips, numbered from 1 as the random pick asks for them.
       uint32_t id = 1;

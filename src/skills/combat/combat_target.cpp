@@ -1,6 +1,8 @@
 #include "skills/combat/combat_target.h"
 
 #include "field/field_state.h"
+#include "stage/my_stage.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -26,6 +28,18 @@ void CombatTarget::ReleaseHeldEffect() const {
     own->ReleaseLinkedEffect();
   else
     other->ReleaseBoundEffect();
+}
+
+std::optional<CombatTarget> FindCombatCharacter(MyStage& stage, int32_t index) {
+  if (index == MyCharacterId) {
+    if (stage.LocalPlayer == nullptr || stage.LocalPlayer->inUse == 0) return std::nullopt;
+    return CombatTarget::Of(*stage.LocalPlayer);
+  }
+  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    jObject_Player& p = g_pProject->players[i];
+    if (p.inUse != 0 && p.serverId == index) return CombatTarget::Of(p);
+  }
+  return std::nullopt;
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "objects/character_combat_fields.h"
 #include "objects/my_player_object.h"
@@ -8,6 +9,8 @@
 #include "objects/player_shadow_object.h"
 
 namespace vaelmoor {
+
+class MyStage;
 
 // One character a relay message names, whichever class holds it: the local player, another
 // player or a player shadow. The combat handlers read and write the shared player values through
@@ -67,5 +70,9 @@ struct CombatTarget {
   void SetLinkedId(int32_t index, int16_t id) const;
   void ReleaseHeldEffect() const;
 };
+
+// The character a message names by index: the local player for the own index (there and in
+// use), else the first in-use player slot with that server id. The scene must exist.
+std::optional<CombatTarget> FindCombatCharacter(MyStage& stage, int32_t index);
 
 }  // namespace vaelmoor

@@ -16,6 +16,7 @@
 #include "objects/seance_object.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "skills/combat/checked_record.h"
 #include "skills/combat/combat_target.h"
 #include "skills/combat/monster_action_steps.h"
 #include "skills/combat/player_movement.h"
@@ -32,20 +33,6 @@ namespace {
 
 bool SceneReady() {
   return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
-
-// The own character for the own index (the object there and in use), else the first in-use
-// player slot with that server id.
-std::optional<CombatTarget> FindCharacter(MyStage& stage, int32_t index) {
-  if (index == MyCharacterId) {
-    if (stage.LocalPlayer == nullptr || stage.LocalPlayer->inUse == 0) return std::nullopt;
-    return CombatTarget::Of(*stage.LocalPlayer);
-  }
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
-    jObject_Player& p = g_pProject->players[i];
-    if (p.inUse != 0 && p.serverId == index) return CombatTarget::Of(p);
-  }
-  return std::nullopt;
 }
 
 uint8_t& StateByte(const CombatTarget& t) {
@@ -166,14 +153,6 @@ void KnockDown(const CombatTarget& t) {
   ClearDeadCharacter(t);
 }
 
-template <class Msg>
-std::optional<Msg> Checked(const uint8_t* record, size_t size) {
-  if (record == nullptr || size < Msg::kBytes) return std::nullopt;
-  Msg m;
-  std::memcpy(m.data(), record, Msg::kBytes);
-  return m;
-}
-
 }  // namespace
 
 void ReleaseEffects(jObject_Player& player) {
@@ -187,12 +166,12 @@ void ReleaseEffects(jObject_MyPlayer& player) {
 
 void OnPlayerSync(MyStage& stage, const FieldMsg38& m) {
   if (!SceneReady()) return;
-  if (const std::optional<CombatTarget> t = FindCharacter(stage, m.I32(12))) ApplySync(*t, m);
+  if (const std::optional<CombatTarget> t = FindCombatCharacter(stage, m.I32(12))) ApplySync(*t, m);
 }
 
 void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
   if (!SceneReady()) return;
-  const std::optional<CombatTarget> found = FindCharacter(stage, m.I32(12));
+  const std::optional<CombatTarget> found = FindCombatCharacter(stage, m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   const auto dead = static_cast<int8_t>(m.U8(16));
@@ -220,12 +199,12 @@ void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
 
 void OnRelayPlayerSync(const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr) return;
-  if (const auto m = Checked<FieldMsg38>(record, size)) OnPlayerSync(*g_pMyStage, *m);
+  if (const auto m = CheckedRecord<FieldMsg38>(record, size)) OnPlayerSync(*g_pMyStage, *m);
 }
 
 void OnRelayPlayerDead(const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr) return;
-  if (const auto m = Checked<PlayerDeadMsg>(record, size)) OnPlayerDead(*g_pMyStage, *m);
+  if (const auto m = CheckedRecord<PlayerDeadMsg>(record, size)) OnPlayerDead(*g_pMyStage, *m);
 }
 
 }  // namespace vaelmoor

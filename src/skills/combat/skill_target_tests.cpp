@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
 #include "skills/combat/target_rules.h"
@@ -74,6 +75,17 @@ struct Pass {
   bool ended = false;
   bool hasBest = false;
   Candidate best;
+  // The position pair of the members that report one: every candidate in the box, then the
+  // chosen target's.
+  float* outX = nullptr;
+  float* outY = nullptr;
+  bool listRepeat = true;
+
+  void WritePos(const Candidate& c) {
+    if (outX == nullptr) return;
+    *outX = static_cast<float>(c.x);
+    *outY = static_cast<float>(c.y);
+  }
 
   void NextPool() {
     ended = false;
@@ -86,6 +98,7 @@ struct Pass {
     }
   }
   void Offer(const Candidate& c) {
+    WritePos(c);
     switch (mode) {
       case kTargetList:
         if (count >= maxTargets) {
@@ -97,6 +110,7 @@ struct Pass {
           block.entries[count] = Id16(c.player ? c.id : c.id + monsterOffset);
         ++count;
         result = true;
+        WritePos(c);
         return;
       case kTargetNearest:
       case kTargetNearestGap:
@@ -121,7 +135,7 @@ struct Pass {
   }
   // Fewer ids than asked for: the last one once more.
   void Repeat() {
-    if (*block.kind == listKind && count < maxTargets && count >= 1 && count <= 5)
+    if (listRepeat && *block.kind == listKind && count < maxTargets && count >= 1 && count <= 5)
       block.entries[count] = block.entries[count - 1];
   }
 };
@@ -145,6 +159,18 @@ void ScanPlayers(Pass& pass, const jObject& caster, const TargetBox& box, const 
     const double tx = p->GetX(), ty = p->GetY();
     if (!InTargetBox(caster, tx, ty, box)) continue;
     pass.Offer({p->GetServerId(), TargetDistance(caster, tx, ty), tx, ty, true});
+  }
+}
+
+// The first pet pool from slot 1: pets that may act and may be fought.
+void ScanPets(Pass& pass, const jObject& caster, const TargetBox& box) {
+  for (int32_t i = 1; i < kPetSlots && !pass.ended; ++i) {
+    const jObject_PET* p = g_pProject->GetPet(i);
+    if (p == nullptr || p->inUse == 0 || p->visible == 0 || !p->CanAct() || !p->IsTargetable())
+      continue;
+    const double tx = p->GetX(), ty = p->GetY();
+    if (!InTargetBox(caster, tx, ty, box)) continue;
+    pass.Offer({p->GetServerId(), TargetDistance(caster, tx, ty), tx, ty, false});
   }
 }
 
@@ -176,6 +202,7 @@ bool CloseSingle(Pass& pass, const jObject& caster, int32_t skill, bool gapOnly)
       if (!pass.hasBest) break;
       *pass.block.kind = pass.listKind;
       pass.block.entries[0] = Id16(pass.best.id);
+      pass.WritePos(pass.best);
       pass.result = true;
       break;
     case kTargetNearestApproach:
@@ -186,6 +213,7 @@ bool CloseSingle(Pass& pass, const jObject& caster, int32_t skill, bool gapOnly)
     case kTargetNearestGap:
       if (!pass.hasBest) break;
       WriteGap(pass.block, caster, pass.best, skill, gapOnly);
+      pass.WritePos(pass.best);
       pass.result = true;
       break;
     default:
@@ -225,6 +253,7 @@ bool CloseMonsterOrPlayer(Pass& pass, const jObject& caster, bool hasMonster,
     default:
       return false;
   }
+  pass.WritePos(chosen);
   return true;
 }
 
@@ -292,6 +321,10 @@ SkillTargetBlock BlockOf(jObject_Seance& spirit) {
   return {&spirit.targetKind, spirit.targetIds.data()};
 }
 
+SkillTargetBlock BlockOf(jObject_PET& pet) {
+  return {&pet.targetKind, pet.targetIds.data()};
+}
+
 jObject_MyPlayer* LocalPlayer() {
   return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
 }
@@ -322,6 +355,18 @@ int32_t OwnerGuildId(const jObject_Seance& spirit) {
     if (p != nullptr && p->inUse != 0 && p->GetServerId() == spirit.ownerId) return p->m_guildId;
   }
   return -1;
+}
+
+// The guild of a pet's owner, by the same rule.
+int32_t OwnerGuildId(const jObject_PET& pet) {
+  if (pet.owner == nullptr) return -1;
+  if (pet.owner->serverId == MyCharacterId) return OwnGuildId();
+  const auto* player = dynamic_cast<const jObject_Player*>(pet.owner);
+  return player != nullptr ? player->m_guildId : -1;
+}
+
+bool MatchRunning() {
+  return g_pMyStage != nullptr && g_pMyStage->War().BattleMatchOn != 0;
 }
 
 PlayerRules SpiritPlayerRules(bool pvp) {
@@ -391,6 +436,86 @@ bool SkillTargetTests::HitTestMixed(jObject_MyPlayer& player, int32_t range, int
   pr.zoneChannelOnTheme15 = false;
   Pass pass = MakePass(TargetBlockOf(player), mode, maxTargets, kKindTagged, kMonsterIdOffset);
   return TaggedList(pass, player, BoxOf(range, dyMax, dyMin), mr, pr, mapAllows);
+}
+
+bool SkillTargetTests::HitTestMonstersAt(jObject_MyPlayer& player, int32_t range,
+                                         int32_t maxTargets, int32_t dyMax, int32_t dyMin,
+                                         float& outX, float& outY, int32_t mode) {
+  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  MonsterRules rules;
+  rules.leagueMap = rules.eventMap = rules.noTargetMode = rules.protectedTypes =
+      rules.contestSides = true;
+  const jObject_MyPlayer* own = LocalPlayer();
+  rules.side = (own != nullptr ? *own : player).m_sideByte;
+  rules.guild = OwnGuildId();
+  Pass pass = MakePass(TargetBlockOf(player), mode, maxTargets, kKindMonsters, 0);
+  pass.outX = &outX;
+  pass.outY = &outY;
+  ScanMonsters(pass, player, BoxOf(range, dyMax, dyMin), rules);
+  return CloseSingle(pass, player, 0, true);
+}
+
+bool SkillTargetTests::HitTestPlayersAt(jObject_MyPlayer& player, int32_t range, int32_t maxTargets,
+                                        int32_t dyMax, int32_t dyMin, float& outX, float& outY,
+                                        int32_t mode) {
+  if (!StageAllowsPlayers()) return false;
+  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  Pass pass = MakePass(TargetBlockOf(player), mode, maxTargets, kKindPlayers, 0);
+  pass.outX = &outX;
+  pass.outY = &outY;
+  ScanPlayers(pass, player, BoxOf(range, dyMax, dyMin), LocalPlayerRules(player, false, false),
+              false);
+  return CloseSingle(pass, player, 0, true);
+}
+
+bool SkillTargetTests::HitTestMonstersBAt(jObject_MyPlayer& player, int32_t range,
+                                          int32_t maxTargets, int32_t dyMax, int32_t dyMin,
+                                          float& outX, float& outY, int32_t mode) {
+  const bool mapAllows = MapAllowsPlayers();
+  if (!PlayersMayBeHit(mapAllows)) return false;
+  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  MonsterRules mr;
+  mr.guildBattle = mr.leagueMap = mr.eventMap = mr.contestSides = true;
+  // The guardians compare the caster's faction here, not its side.
+  mr.side = player.m_nFaction;
+  mr.guild = OwnGuildId();
+  Pass pass = MakePass(TargetBlockOf(player), mode, maxTargets, kKindMonsters, kMonsterIdOffset);
+  pass.outX = &outX;
+  pass.outY = &outY;
+  return TwoPools(pass, player, BoxOf(range, dyMax, dyMin), mr,
+                  LocalPlayerRules(player, true, true), mapAllows, 0, true);
+}
+
+bool SkillTargetTests::HitTestMonstersForPet(jObject_PET& pet, int32_t range, int32_t maxTargets,
+                                             int32_t dyMax, int32_t dyMin, int32_t mode) {
+  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  MonsterRules rules;
+  rules.leagueMap = rules.eventMap = rules.protectedTypes = rules.contestSides = true;
+  rules.side = LocalSide();
+  rules.guild = OwnerGuildId(pet);
+  Pass pass = MakePass(BlockOf(pet), mode, maxTargets, kKindMonsters, 0);
+  ScanMonsters(pass, pet, BoxOf(range, dyMax, dyMin), rules);
+  return CloseSingle(pass, pet, 0, true);
+}
+
+bool SkillTargetTests::HitTestPlayersForPet(jObject_PET& pet, int32_t range, int32_t maxTargets,
+                                            int32_t dyMax, int32_t dyMin, int32_t mode) {
+  if (!MatchRunning()) return false;
+  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  Pass pass = MakePass(BlockOf(pet), mode, maxTargets, kKindPlayers, 0);
+  PlayerRules rules;
+  ScanPlayers(pass, pet, BoxOf(range, dyMax, dyMin), rules, false);
+  return CloseSingle(pass, pet, 0, true);
+}
+
+bool SkillTargetTests::HitTestPetsForPet(jObject_PET& pet, int32_t range, int32_t maxTargets,
+                                         int32_t dyMax, int32_t dyMin, int32_t mode) {
+  if (!MatchRunning()) return false;
+  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  Pass pass = MakePass(BlockOf(pet), mode, maxTargets, kKindMonsters, 0);
+  pass.listRepeat = false;
+  ScanPets(pass, pet, BoxOf(range, dyMax, dyMin));
+  return CloseSingle(pass, pet, 0, true);
 }
 
 bool SkillTargetTests::HitTestMonstersForSummon(jObject_Seance& spirit, int32_t range,

@@ -5,10 +5,16 @@
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/character_dialog.h"
+#include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_quest_dialog.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -36,6 +42,18 @@ NpcQuestDialogs& Npc() {
 }
 ShopDialogs& Shop() {
   return GetShopDialogs();
+}
+EventTitleDialogs& Event() {
+  return GetEventTitleDialogs();
+}
+ChatRoomDialogs& Room() {
+  return GetChatRoomDialogs();
+}
+MessengerDialogs& Messenger() {
+  return GetMessengerDialogs();
+}
+MinimapDialogs& Minimap() {
+  return GetMinimapDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -89,11 +107,46 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {18000, &BuildCharacterInfoDialog, []() -> CGUIDialog& { return Hud().CharacterInfoDialog; },
      kGame},
+    {10000, &BuildCharacterDialog, []() -> CGUIDialog& { return CharacterDialog(); }, kGame},
     {11000, &BuildInventoryDialog, []() -> CGUIDialog& { return Inventory().InventoryDialog; },
      kGame},
     {75021, &BuildInventoryExpandDialog,
      []() -> CGUIDialog& { return Inventory().InventoryExpandDialog; }, kGame},
     {12000, &BuildSkillDialog, []() -> CGUIDialog& { return Inventory().SkillDialog; }, kGame},
+    {24100, &BuildEventDialog, []() -> CGUIDialog& { return Event().EventDialog; }, kGame},
+    {24201, &BuildWishEventDialog, []() -> CGUIDialog& { return Event().WishEventDialog; }, kGame},
+    {71542, &BuildChatRoomDialog, []() -> CGUIDialog& { return Room().ChatRoomDialog; }, kGame},
+    {71519, &BuildChatRoomMemberMenuDialog,
+     []() -> CGUIDialog& { return Room().ChatRoomMemberMenuDialog; }, kGame},
+    {71543, &BuildInviteNameDialog, []() -> CGUIDialog& { return Room().InviteNameDialog; }, kGame},
+    {71490, &BuildCreateChatRoomDialog, []() -> CGUIDialog& { return Room().CreateChatRoomDialog; },
+     kGame},
+    {71322, &BuildFriendMenuDialog, []() -> CGUIDialog& { return Messenger().FriendMenuDialog; },
+     kGame},
+    {800100, &BuildTitleNickNameDialog, []() -> CGUIDialog& { return Event().TitleNickNameDialog; },
+     kGame},
+    {71300, &BuildMessengerDialog, []() -> CGUIDialog& { return Messenger().MessengerDialog; },
+     kGame},
+    {71569, &BuildFollowerInviteDialog,
+     []() -> CGUIDialog& { return Messenger().FollowerInviteDialog; }, kGame},
+    {71580, &BuildChangeFeeRatioDialog,
+     []() -> CGUIDialog& { return Messenger().ChangeFeeRatioDialog; }, kGame},
+    {71585, &BuildMasterInfoDialog, []() -> CGUIDialog& { return Messenger().MasterInfoDialog; },
+     kGame},
+    {71418, &BuildBlockNameDialog, []() -> CGUIDialog& { return Messenger().BlockNameDialog; },
+     kGame},
+    {14000, &BuildEmoticonDialog, []() -> CGUIDialog& { return Event().EmoticonDialog; }, kGame},
+    {28000, &BuildMinimapDialog, []() -> CGUIDialog& { return Minimap().MinimapDialog; }, kGame},
+    {28013, &BuildMinimapFriendListDialog,
+     []() -> CGUIDialog& { return Minimap().MinimapFriendListDialog; }, kGame},
+    {28015, &BuildMinimapGuildListDialog,
+     []() -> CGUIDialog& { return Minimap().MinimapGuildListDialog; }, kGame},
+    {28017, &BuildMinimapAreaListDialog,
+     []() -> CGUIDialog& { return Minimap().MinimapAreaListDialog; }, kGame},
+    {28019, &BuildMinimapFriendMenuDialog,
+     []() -> CGUIDialog& { return Minimap().MinimapFriendMenuDialog; }, kGame},
+    {28020, &BuildMinimapAreaMenuDialog,
+     []() -> CGUIDialog& { return Minimap().MinimapAreaMenuDialog; }, kGame},
     {71605, &BuildBeautyShopDialog, []() -> CGUIDialog& { return Shop().BeautyShopDialog; }, kGame},
     {40000, &BuildNpcSayDialog, []() -> CGUIDialog& { return Npc().NpcSayDialog; }, kGame},
     {15335, &BuildQuestJournalDialog, []() -> CGUIDialog& { return Npc().QuestJournalDialog; },
@@ -117,6 +170,7 @@ constexpr GameDialogRow kRows[] = {
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
+    {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
 };
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {

@@ -12,6 +12,7 @@
 #include "resources/text_renderer.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/quest_progress.h"
+#include "scripting/quest_state_functions.h"
 #include "scripting/script_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -285,24 +286,8 @@ bool NpcQuestConversationCase::ShowOfferPage(GuiEvent& event) {
   ClearConversation(event);
   const int32_t npc = ScriptInt("getNPCid");
   talk.TalkNpcId = npc;
-  talk.RewardQuestId = quest_;
-  // At most four kinds fit the preview; rows a quest does not fill stay empty.
-  talk.QuestRewardPreview.fill(QuestRewardRecord{});
-  const int32_t skill = QuestScriptInt("getRewardSkill", quest_);
-  const int32_t kinds = QuestScriptInt("getRewardItemKind", quest_);
-  if (skill > 0) {
-    talk.QuestRewardPreview[0].id = skill;
-  } else {
-    const int32_t shown =
-        std::min<int32_t>(kinds, static_cast<int32_t>(talk.QuestRewardPreview.size()));
-    for (int32_t i = 1; i <= shown; ++i) {
-      const int32_t item = QuestScriptInt("getRewardItem", quest_, i, 2);
-      if (item <= 0) continue;
-      QuestRewardRecord& row = talk.QuestRewardPreview[static_cast<size_t>(i - 1)];
-      row.id = item;
-      row.count = QuestScriptInt("getRewardItemCount", quest_, i, 2);
-    }
-  }
+  // The preview is the one reward table; rows a quest does not fill stay empty.
+  FillQuestRewardSlots(quest_);
   if (!HasNpcObject(npc) || texts_.empty()) return true;
 
   const int32_t page = SkipAnswers(texts_, talk.QuestOfferPage);

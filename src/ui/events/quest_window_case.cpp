@@ -11,6 +11,7 @@
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_progress.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
@@ -93,10 +94,11 @@ bool PocketFull(int32_t pocket) {
 
 bool ReportCompletion(GuiEvent& event) {
   QuestWindowState& s = GetQuestWindowState();
-  const int32_t q = s.CompletionQuestId;
+  ScriptingState& item_quest = GetScriptingState();
+  const int32_t q = item_quest.CompletionQuestId;
   if (q <= 0) return true;
   const int32_t kinds = QuestScriptInt("getRewardItemKind", q);
-  if (kinds > 1 && s.ChosenRewardIndex < 0) {
+  if (kinds > 1 && item_quest.ChosenRewardIndex < 0) {
     AddTextNotice(1074173, 255, 0, 0, 1600);
     return false;
   }
@@ -110,10 +112,11 @@ bool ReportCompletion(GuiEvent& event) {
     const int32_t count = QuestScriptInt("getGoalItemCount", q, i, 2);
     if (item > 0) goals.push_back({item, count, GetItemPocket(item, -1)});
   }
-  if (s.ChosenRewardIndex == -1) s.ChosenRewardIndex = 0;
-  const auto chosen = static_cast<size_t>(s.ChosenRewardIndex);
-  const int32_t rewardItem =
-      chosen < s.CompletionRewardTable.size() ? s.CompletionRewardTable[chosen].itemId : 0;
+  if (item_quest.ChosenRewardIndex == -1) item_quest.ChosenRewardIndex = 0;
+  const auto chosen = static_cast<size_t>(item_quest.ChosenRewardIndex);
+  const int32_t rewardItem = chosen < item_quest.UseItemQuestReward.size()
+                                 ? item_quest.UseItemQuestReward[chosen].rewardId
+                                 : 0;
   if (rewardItem > 0 && PocketFull(GetItemPocket(rewardItem, -1))) {
     ShowTextBox(110021);
     return false;

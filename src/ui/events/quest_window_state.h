@@ -1,23 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
 
-// One reward row offered for a quest being completed (12 bytes, item id first).
-struct CompletionReward {
-  int32_t itemId = 0;
-  int32_t value = 0;
-  int32_t count = 0;
-};
-
 // The quest windows' values between clicks. Main thread.
 struct QuestWindowState {
-  // The quest whose completion dialog is open, and the reward row chosen there (-1 none).
-  int32_t CompletionQuestId = 0;
-  int32_t ChosenRewardIndex = -1;
-  std::array<CompletionReward, 4> CompletionRewardTable{};
+  // The completion dialog's quest, rewards and chosen reward are the scripting's
+  // (CompletionQuestId, UseItemQuestReward, ChosenRewardIndex).
   // Whether a timed quest runs and which.
   int32_t TimedQuestActive = 0;
   int32_t TimedQuestId = 0;

@@ -99,7 +99,7 @@ void Send(int32_t index, const QuickSlotEntry& e, uint8_t flag) {
 void FollowQuickSlots(const Move& m, MyInfoState& state) {
   QuickSlotBanks& banks = GetQuickSlotBanks();
   const bool soul = SoulForm();
-  const int32_t formBank = soul ? QuickSlotsPort::kNormalForm : QuickSlotsPort::kSecondBar;
+  const int32_t formSet = soul ? QuickSlotsPort::kBarNormalSave : QuickSlotsPort::kBarSoulSave;
   const Table formTable = soul ? Table::kNormalForm : Table::kSoulForm;
   const uint8_t liveFlag = soul ? 1 : 0;
   const uint8_t formFlag = soul ? 0 : 1;
@@ -120,11 +120,11 @@ void FollowQuickSlots(const Move& m, MyInfoState& state) {
       }
     }
     if (barsDone) continue;
-    for (int32_t j = 0; j < 18; ++j) {
-      QuickSlotEntry f = banks.Entry(formBank, j);
+    for (int32_t j = 0; j < QuickSlotsPort::kSkillReferences; ++j) {
+      QuickSlotEntry f = banks.BarEntry(formSet, j);
       if (f.itemId == m.held && f.slot == m.heldCell) {
         f = QuickSlotEntry{m.held, 3, static_cast<uint16_t>(m.cell)};
-        banks.SetEntry(formBank, j, f);
+        banks.SetBarEntry(formSet, j, f);
         Send(j, f, formFlag);
         barsDone = true;
       } else if (f.itemId == m.target && f.slot == m.cell) {
@@ -134,7 +134,7 @@ void FollowQuickSlots(const Move& m, MyInfoState& state) {
           Send(j, f, formFlag);
           barsDone = true;
         }
-        banks.SetEntry(formBank, j, f);
+        banks.SetBarEntry(formSet, j, f);
       }
     }
   }

@@ -20,6 +20,7 @@
 #include "state/own_pockets.h"
 #include "state/state_sends.h"
 #include "tables/string_tbl.h"
+#include "ui/static/equipment_click_refusals.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/static/static_mouse_cases.h"
@@ -102,16 +103,10 @@ void PlayMoveSound() {
   PlaySound2D(404, "sound/Ui_Effect/UI_itemmove.wav", 0, 0);
 }
 
-bool IsPet(int32_t id) {
-  return In(id, 9210000, 9299998) && !In(id, 9230000, 9239999);
-}
-
-// A held charge item of pocket 2 that is fully charged stays off the slots while the
-// automatic replacement item is unlocked.
-bool FullChargeItemHeld(const MyInfoState& s) {
-  if (!s.HasUnlockedItem8950601() || HeldItemRef.container != 2) return false;
-  const ItemData* item = s.ItemAt(2, HeldItemRef.cell);
-  return item != nullptr && In(item->itemId, 8510000, 8609999) && ChargePercent(*item) >= 100;
+// The end of a refused click by its outcome; the result is the handler's.
+bool Refused(EquipRefusal outcome) {
+  if (outcome == EquipRefusal::kDrop || outcome == EquipRefusal::kStop) ClearHeld();
+  return outcome == EquipRefusal::kStop || outcome == EquipRefusal::kConsume;
 }
 
 // The target pocket and slot of the move a control stands for.
@@ -205,22 +200,7 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
   // 1. The second weapon slot belongs to the second growth or class 11.
   if (id == 11026 && !(s->Character().profileByte3 > 0 || s->Character().job1 == 11)) return true;
   // 2. Refusals before anything else.
-  const StageState& stage = GetStageState();
-  if (ShownDialog(24321) != nullptr) {
-    Notice(1131010, 255, 0, 0, 1000);
-    ClearHeld();
-    return true;
-  }
-  if (stage.CurrentTheme == 100 && stage.CurrentStage == 42) {
-    Notice(1010195, 255, 50, 50, 1000);
-    ClearHeld();
-    return true;
-  }
-  if (FullChargeItemHeld(*s)) {
-    Notice(1074188, 50, 250, 50, 1000);
-    ClearHeld();
-    return true;
-  }
+  if (auto refused = RefuseBeforePickUp(*s)) return Refused(*refused);
   // 3. Pick up.
   if (HeldItemRef.itemId <= 0 || HeldItemRef.container == 0) return PickUp(id, slot, *s);
   // 4. A socket stone.
@@ -234,16 +214,18 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     return false;
   }
   // 7. Refusals after acceptance.
-  if (stage.CurrentTheme == 102 && IsPet(held)) {
-    Notice(1065028, 255, 50, 50, 2000);
-    ClearHeld();
-    return false;
-  }
+  if (auto refused = RefuseAccepted(*s, held)) return Refused(*refused);
   if (PairingRefused(id, held, *s)) {
     Notice(1090090, 255, 50, 50, 1000);
     return false;
   }
-  // 8. The message.
+  // 8. The message; slots 10 and 15 have checks of their own.
+  if (id == 11016) {
+    if (auto refused = RefuseForSlot10(*s, held)) return Refused(*refused);
+  }
+  if (id == 11024) {
+    if (auto refused = RefuseForSlot15()) return Refused(*refused);
+  }
   const auto [target_pocket, target_slot] = TargetOf(id, slot);
   FieldMsg108 msg;
   msg.Init();
@@ -287,6 +269,7 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     ClearHeld();
     return false;
   }
+  if (auto refused = RefuseBeforeSend()) return Refused(*refused);
   if (CGUIDialog* inventory = ShownDialog(11000)) {
     CGUIDialog::ClearFocus();
     inventory->focus = 1;

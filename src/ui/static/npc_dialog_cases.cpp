@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "device/jdib16.h"
+#include "device/render_device.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -12,10 +14,10 @@
 #include "resources/sprite.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
-#include "ui/events/quest_talk_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -46,7 +48,14 @@ void DrawPortrait(CGUIStatic& control) {
     background.DrawFrameCentered(0, p.x, p.y - 112);
     return;
   }
+  CRenderDevice* device = g_pRenderDevice;
+  if (device == nullptr) return;
+  // The portrait background marks its pixels at depth 0; the NPC then shows only on them.
+  SetQuadDepth(0.0f);
+  device->SetZEnable(true);
+  device->SetZFunc(CompareFunc::kAlways);
   background.DrawFrameCentered(1, p.x, p.y - 112);
+  device->SetZFunc(CompareFunc::kEqual);
   double x = 0.0, y = 0.0;
   object.GetPos(&x, &y);
   if (npc == 4314041)
@@ -55,10 +64,13 @@ void DrawPortrait(CGUIStatic& control) {
     object.SetPos(p.x + 2, p.y - (220 - h) / 2.0 + (npc == 4300145 ? 55 : 0));
   object.Draw(DialogCameraPoint(), -1);
   object.SetPos(x, y);
+  device->SetZFunc(CompareFunc::kLessEqual);
+  device->SetZEnable(false);
+  SetQuadDepth(1.0f);
 }
 
 void DrawTimeLimit(CGUIStatic& control) {
-  const int32_t quest = GetQuestTalkState().RewardQuestId;
+  const int32_t quest = GetScriptingState().RewardQuestId;
   const MyInfoState* s = OwnState();
   if (quest <= -1 || s == nullptr) return;
   const auto& progress = s->Quests().m_QuestData;

@@ -8,10 +8,10 @@
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "scripting/quest_progress.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
-#include "ui/events/quest_talk_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -37,7 +37,7 @@ Clock ClockOfTicks(int32_t ticks) {
 }
 
 void DrawRewards(CGUIStatic& control) {
-  const int32_t quest = GetQuestTalkState().RewardQuestId;
+  const int32_t quest = GetScriptingState().RewardQuestId;
   const int32_t money = QuestScriptInt("getRewardMoney", quest);
   int32_t exp = QuestScriptInt("getRewardExp", quest);
   const int32_t fame = QuestScriptInt("getRewardFame", quest);
@@ -91,7 +91,6 @@ void DrawTimeLine(const CGUIStatic& control) {
   if (s == nullptr) return;
   // The call refreshes the carried quest's rewards; the NPC dialog's figures follow it.
   const int32_t quest = s->GetQuestRewards();
-  GetQuestTalkState().RewardQuestId = quest;
   if (quest == 0) return;
   const auto& progress = s->Quests().m_QuestData;
   const auto found = progress.find(quest);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/static/preview_avatars.h"
+
 namespace vaelmoor {
 
 class jSprite;
@@ -124,12 +126,12 @@ struct StaticContentState {
   int32_t Slot10IconId = 0;
   int32_t RarodaSlotLevel = 0;
   int32_t RarodaPoints = 0;
-  // The soul-warrior values: level, five bonuses, experience and span, time left (seconds).
-  int16_t SoulLevel = 0;
-  std::array<int16_t, 5> SoulBonuses{};
-  int32_t SoulExp = 0;
-  int32_t SoulExpSpan = 0;
-  int32_t SoulTime = 0;
+  // The guild messenger window's page (0-7) and the own member tag ("%02d_%s": grade, name).
+  int32_t GuildMessengerPageNumber = 0;
+  std::u16string MessengerMemberTag;
+  // The player objects drawn inside dialogs.
+  PreviewAvatars avatars;
+  // The five values of the Raroda link buff (RarodaLinkBuffInfo).
   std::array<int32_t, 5> LinkBuffValues{};
   uint8_t SoulCharPageShown = 0;
   CharacterBuffBonuses BuffBonuses;

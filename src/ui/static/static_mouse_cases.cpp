@@ -3,6 +3,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_base.h"
@@ -91,6 +92,37 @@ bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
   return false;
 }
 
+// The party member menu at the mouse for row (id - 38000) / 10; the leader's menu has its first
+// two buttons enabled.
+void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
+  StaticContentState& ui = GetStaticContentState();
+  if (ui.PartyMemberList[0].characterId < 0) return;
+  ui.PartyMenuRow = (static_cast<int32_t>(control.id) - 38000) / 10;
+  CGUIDialog* menu = FindDialog(50407);
+  if (menu == nullptr) return;
+  menu->SetLocation(mouse.x, mouse.y);
+  CGUIButton* first = menu->GetButton(50409);
+  CGUIButton* second = menu->GetButton(50410);
+  CGUIButton* third = menu->GetButton(50411);
+  const int32_t a = first != nullptr ? FrameHeight(first->sprite, 0) : 0;
+  const int32_t b = second != nullptr ? FrameHeight(second->sprite, 0) : 0;
+  if (first != nullptr) first->SetLocation(2, 4);
+  if (second != nullptr) second->SetLocation(2, 4 + a);
+  if (third != nullptr) third->SetLocation(2, 4 + a + b + 4);
+  if (ui.PartyMemberList[0].characterId != MyCharacterId) {
+    for (CGUIButton* leader_only : {first, second}) {
+      if (leader_only == nullptr) continue;
+      leader_only->frameIndex = 4;
+      leader_only->focus = 0;
+    }
+  }
+  for (CGUIButton* button : {first, second, third})
+    if (button != nullptr) button->visible = 1;
+  if (CGUIStatic* title = menu->GetStatic(50408)) title->visible = 1;
+  menu->focus = 1;
+  menu->SetVisible(1);
+}
+
 }  // namespace
 
 int32_t EquipmentSlotOfControl(uint32_t controlId) {
@@ -147,10 +179,18 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
       SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
     } else if (id == 11089) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
+    } else if (id == 29258) {
+      // The keeper window's item cell shows equipment slot 5.
+      SetHoveredSlot(0, 5,
+                     control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
     }
     return false;
   }
   if (id >= 38015 && id <= 38055 && id % 10 == 5) return PartyItemCell(control, mouse);
+  if (mouse.message == 0x204 && id >= 38011 && id <= 38051 && id % 10 == 1) {
+    OpenPartyMemberMenu(control, mouse);
+    return false;
+  }
   if (mouse.message == 0x204 && (id == 15341 || id == 16008)) {
     StaticContentState& ui = GetStaticContentState();
     if (ui.RouteGuideActive == 1) {
@@ -176,10 +216,12 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   }
   for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
   table.mouseMoves.Register(11089, *this);
+  table.mouseMoves.Register(29258, *this);
   for (uint32_t id = 38015; id <= 38055; id += 10) {
     table.leftDowns.Register(id, *this);
     table.rightDowns.Register(id, *this);
   }
+  for (uint32_t id = 38011; id <= 38051; id += 10) table.rightDowns.Register(id, *this);
   for (uint32_t id : {15341u, 16008u, 19403u}) table.rightDowns.Register(id, *this);
 }
 

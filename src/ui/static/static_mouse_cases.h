@@ -7,8 +7,8 @@
 namespace vaelmoor {
 
 // The small mouse cases of the static controls: the inventory's page buttons, the hover marks of
-// the equipment and user-info slots, the party panel's item assignment, the route-guide clear
-// and the notice window's tab toggle. Main thread.
+// the equipment and user-info slots, the party panel's item assignment and member menu, the
+// route-guide clear and the notice window's tab toggle. Main thread.
 class StaticMouseCases final : public StaticMouseCase {
  public:
   bool OnMouse(CGUIStatic& control, const StaticMouse& mouse) override;

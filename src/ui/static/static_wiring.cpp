@@ -4,15 +4,18 @@
 #include "ui/static/character_page_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
+#include "ui/static/soul_link_page_cases.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
+#include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
 
@@ -24,8 +27,12 @@ void InstallUiStatic() {
   hud_cases.Register(statics);
   static CharacterPageCases character_page;
   character_page.Register(statics);
+  static SoulLinkPageCases soul_link_page;
+  soul_link_page.Register(statics);
   static EquipmentSlotCases equipment_slots;
   equipment_slots.Register(statics);
+  static InventoryAvatarCases inventory_avatar;
+  inventory_avatar.Register(statics);
   static NpcDialogCases npc_dialog;
   npc_dialog.Register(statics);
   static MessageBoxCases message_boxes;
@@ -40,6 +47,8 @@ void InstallUiStatic() {
   mouse_cases.Register(statics);
   static EquipmentSlotClicks equipment_clicks;
   equipment_clicks.Register(statics);
+  static WindowMouseCases window_mouse;
+  window_mouse.Register(statics);
 }
 
 }  // namespace vaelmoor

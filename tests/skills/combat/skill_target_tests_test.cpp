@@ -9,6 +9,7 @@
 
 #include "field/field_state.h"
 #include "objects/monster_object.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
 #include "skills/combat/target_rules.h"
@@ -406,6 +407,135 @@ TEST_F(SkillTargetTestsTest, TheSpiritFillsItsOwnBlock) {
       SkillTargetTests::HitTestMonstersBForSummon(spirit, 100, 1, 50, -70, kTargetFarthest));
   EXPECT_EQ(spirit.targetKind, 1);
   EXPECT_EQ(spirit.targetIds[0], 55);
+}
+
+TEST_F(SkillTargetTestsTest, ThePositionMembersReportTheChosenTargetsPlace) {
+  Monster(0, 450.0, 310.0);
+  Monster(1, 500.0, 290.0);
+  float x = -1.0f, y = -1.0f;
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersAt(*own_, 150, 1, 50, -70, x, y, kTargetFarthest));
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(Block()[0], 1);
+  EXPECT_FLOAT_EQ(x, 500.0f);
+  EXPECT_FLOAT_EQ(y, 290.0f);
+
+  // A list ends on the candidate that found it full, whose place is the last written.
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersAt(*own_, 150, 1, 50, -70, x, y, kTargetList));
+  EXPECT_EQ(Block()[0], 0);
+  EXPECT_FLOAT_EQ(x, 500.0f);
+
+  // The gap and the place only: the kind stays as it was.
+  own_->m_targetKind = 0;
+  own_->m_targetIds = kUntouched;
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersAt(*own_, 150, 1, 50, -70, x, y, kTargetNearestGap));
+  EXPECT_EQ(own_->m_targetKind, 0);
+  EXPECT_EQ(Block(), (Entries{0, -1, -1, -1, -1, -1}));
+  EXPECT_FLOAT_EQ(x, 450.0f);
+  EXPECT_FLOAT_EQ(y, 310.0f);
+  EXPECT_FALSE(
+      SkillTargetTests::HitTestMonstersAt(*own_, 150, 1, 50, -70, x, y, kTargetNearestApproach))
+      << "not a mode of these members";
+}
+
+TEST_F(SkillTargetTestsTest, MonstersBAtWithNothingInTheBoxKeepsThePositionPair) {
+  stage_->War().PlayersHittable = 1;
+  Monster(0, 700.0, 300.0);
+  float x = 12.5f, y = 7.5f;
+  EXPECT_FALSE(SkillTargetTests::HitTestMonstersBAt(*own_, 100, 1, 50, -70, x, y, kTargetNearest));
+  EXPECT_FLOAT_EQ(x, 12.5f);
+  EXPECT_FLOAT_EQ(y, 7.5f);
+  EXPECT_EQ(Block(), kUntouched);
+
+  // The player on a tie of the truncated distances; its place is the one reported.
+  Monster(1, 450.0, 303.0);
+  Opponent(0, 55, 450.0, 297.0);
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersBAt(*own_, 100, 1, 50, -70, x, y, kTargetNearest));
+  EXPECT_EQ(own_->m_targetKind, 1);
+  EXPECT_EQ(Block()[0], 55);
+  EXPECT_FLOAT_EQ(y, 297.0f);
+
+  stage_->War().PlayersHittable = 0;
+  float px = 0.0f, py = 0.0f;
+  EXPECT_FALSE(SkillTargetTests::HitTestPlayersAt(*own_, 100, 1, 50, -70, px, py, kTargetNearest));
+  stage_->War().PlayersHittable = 1;
+  ASSERT_TRUE(SkillTargetTests::HitTestPlayersAt(*own_, 100, 1, 50, -70, px, py, kTargetNearest));
+  EXPECT_FLOAT_EQ(px, 450.0f);
+  EXPECT_FLOAT_EQ(py, 297.0f);
+}
+
+class PetTargetTest : public SkillTargetTestsTest {
+ protected:
+  void SetUp() override {
+    SkillTargetTestsTest::SetUp();
+    pet_.inUse = 1;
+    pet_.SetPos(400.0, 300.0);
+    pet_.direction = 1;
+    owner_.inUse = 1;
+    owner_.serverId = 70;
+    owner_.m_pvpFlag = 1;
+  }
+
+  // A pet of the first pool that may act and be fought, owned by a match opponent.
+  jObject_PET& Pet(int32_t slot, int32_t id, double x) {
+    jObject_PET& p = *g_pProject->GetPet(slot);
+    p.inUse = 1;
+    p.visible = 1;
+    p.active = 1;
+    p.mode = 3;
+    p.serverId = id;
+    p.owner = &owner_;
+    p.SetPos(x, 300.0);
+    return p;
+  }
+
+  jObject_PET pet_;
+  jObject_Player owner_;
+};
+
+TEST_F(PetTargetTest, APetFightsOtherPetsFromSlotOneOnlyWhileAMatchRuns) {
+  Pet(0, 900, 440.0);
+  Pet(1, 901, 450.0);
+  Pet(2, 902, 460.0);
+  EXPECT_FALSE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetList));
+  stage_->War().BattleMatchOn = 1;
+  ASSERT_TRUE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetList));
+  EXPECT_EQ(pet_.targetKind, 2);
+  // Slot 0 is never a candidate, and a short list repeats nothing.
+  EXPECT_EQ(pet_.targetIds, (Entries{901, 902, -1, -1, -1, -1}));
+
+  pet_.targetIds = kUntouched;
+  g_pProject->GetPet(1)->mode = 2;  // may not act
+  owner_.m_pvpFlag = 0;             // and no one else may be fought
+  EXPECT_FALSE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetNearest));
+  owner_.m_pvpFlag = 1;
+  ASSERT_TRUE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetNearest));
+  EXPECT_EQ(pet_.targetIds[0], 902);
+}
+
+TEST_F(PetTargetTest, APetFightsPlayersOnlyInAMatchAndMonstersAnywhere) {
+  stage_->War().PlayersHittable = 1;
+  Opponent(0, 55, 450.0, 300.0);
+  EXPECT_FALSE(SkillTargetTests::HitTestPlayersForPet(pet_, 100, 1, 50, -50, kTargetNearest))
+      << "player hits alone do not let a pet fight";
+  stage_->War().BattleMatchOn = 1;
+  ASSERT_TRUE(SkillTargetTests::HitTestPlayersForPet(pet_, 100, 1, 50, -50, kTargetNearest));
+  EXPECT_EQ(pet_.targetKind, 1);
+  EXPECT_EQ(pet_.targetIds[0], 55);
+  EXPECT_EQ(Block(), kUntouched) << "the player's block is the player's";
+
+  Monster(4, 490.0, 300.0);
+  Monster(5, 470.0, 300.0, 1016005);  // protected
+  pet_.targetKind = 0;
+  pet_.targetIds = kUntouched;
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersForPet(pet_, 100, 1, 50, -100, kTargetNearest));
+  EXPECT_EQ(pet_.targetKind, 2);
+  EXPECT_EQ(pet_.targetIds[0], 4);
+
+  // The gap alone, with no kind.
+  pet_.targetKind = 0;
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersForPet(pet_, 300, 1, 50, -100, kTargetNearestGap));
+  EXPECT_EQ(pet_.targetKind, 0);
+  EXPECT_EQ(pet_.targetIds[0], 0);
 }
 
 }  // namespace

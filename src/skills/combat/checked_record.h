@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace vaelmoor {
+
+// A received record as its fixed-size message, only when the record holds the whole message.
+template <class Msg>
+std::optional<Msg> CheckedRecord(const uint8_t* record, size_t size) {
+  if (record == nullptr || size < Msg::kBytes) return std::nullopt;
+  Msg m;
+  std::memcpy(m.data(), record, Msg::kBytes);
+  return m;
+}
+
+}  // namespace vaelmoor

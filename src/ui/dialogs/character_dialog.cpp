@@ -1,0 +1,98 @@
+#include "ui/dialogs/character_dialog.h"
+
+#include "gui/gui_codes.h"
+#include "gui/gui_radio_button.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+struct Place {
+  uint32_t id;
+  int32_t x, y;
+};
+struct Sized {
+  uint32_t id;
+  int32_t x, y, w, h;
+};
+
+// The value column of both pages; the character page's sit where the linked-buff page's do.
+constexpr Sized kValueColumn[] = {
+    {10032, 231, 103, 56, 16}, {10033, 231, 143, 56, 16}, {10034, 231, 163, 56, 16},
+    {10036, 231, 318, 56, 16}, {10037, 231, 338, 56, 16}, {10038, 231, 358, 56, 16},
+    {10040, 231, 45, 56, 16},  {10035, 231, 199, 56, 12}, {10039, 57, 355, 155, 16},
+    {10058, 231, 143, 56, 16}, {10059, 231, 163, 56, 16}, {10060, 231, 318, 56, 16},
+    {10061, 231, 338, 56, 16}, {10062, 231, 358, 56, 16}};
+
+// The statics the renderer fills, in creation order (between the stat buttons and 10042).
+constexpr Place kFirstTexts[] = {{10005, 74, 43},   {10006, 74, 63},   {10007, 72, 103},
+                                 {10008, 140, 103}, {10009, 64, 123},  {10010, 170, 143},
+                                 {10011, 96, 143},  {10012, 170, 163}, {10013, 96, 163},
+                                 {10015, 131, 183}, {10016, 75, 203}};
+
+}  // namespace
+
+CGUIDialog& CharacterDialog() {
+  static CGUIDialog dialog;
+  return dialog;
+}
+
+void BuildCharacterDialog() {
+  CGUIDialog& d = CharacterDialog();
+  BeginDialog(d, 10000, GuiSprite(u"Dialog_char.spr"));
+  d.captionHeight = 20;
+  PlaceDialog(d, 200, 40);
+  const int32_t w = d.width;
+
+  // The page tabs hang outside the right edge.
+  d.AddStatic(10030, w - 90, 0, nullptr, 0, 1, nullptr);
+  CGUIRadioButton* page = nullptr;
+  if (d.AddRadioButton(10031, 0, w, 0, GuiSprite(u"radio_jqv_Char_Info.spr"), 0, 1, 0, &page) &&
+      page != nullptr)
+    page->SetChecked(1, 1, 0);
+  d.AddRadioButton(10057, 0, w, GuiFileHeight(u"btn_JQV_CHAR_INFO.spr"),
+                   GuiSprite(u"radio_rarodaLink_char_info.spr"), 0, 1, 0, nullptr);
+  d.AddButton(10063, w + 5, 19, GuiSprite(u"btn_rarodaLink_buff_info.spr"), 0, 1, nullptr);
+  HideControl(d, 10063, kGuiButton);
+
+  for (const Sized& s : kValueColumn) {
+    d.AddStatic(s.id, s.x, s.y, nullptr, 0, 0, nullptr);
+    ResizeControl(d, s.id, kGuiStatic, s.w, s.h);
+  }
+  d.AddButton(1, w - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+
+  // The stat index of a button is its id's offset in its run.
+  for (uint32_t k = 0; k < 4; ++k)
+    d.AddButton(10001 + k, 178, 236 + 20 * static_cast<int32_t>(k), GuiSprite(u"btn_plus.spr"), 0,
+                0, nullptr);
+  for (uint32_t k = 0; k < 4; ++k)
+    d.AddButton(10101 + k, 195, 236 + 20 * static_cast<int32_t>(k), GuiSprite(u"btn_minus.spr"), 0,
+                0, nullptr);
+  d.AddButton(10106, 161, 379, GuiSprite(u"btn_auto.spr"), 0, 0, nullptr);
+  for (uint32_t k = 0; k < 4; ++k)
+    d.AddButton(10052 + k, 155, 236 + 20 * static_cast<int32_t>(k), GuiSprite(u"btn_plus10.spr"), 0,
+                0, nullptr);
+
+  for (const Place& p : kFirstTexts) d.AddStatic(p.id, p.x, p.y, nullptr, 0, 0, nullptr);
+  d.AddStatic(10042, 100, 203, nullptr, 0, 0, nullptr);
+  ResizeControl(d, 10042, kGuiStatic, 110, 16);
+  for (uint32_t k = 0; k < 4; ++k)
+    d.AddStatic(10017 + k, 64, 238 + 20 * static_cast<int32_t>(k), nullptr, 0, 0, nullptr);
+  d.AddStatic(10021, 64, 318, nullptr, 0, 0, nullptr);
+  d.AddStatic(10022, 64, 338, nullptr, 0, 0, nullptr);
+  d.AddStatic(10045, 56, 314, nullptr, 0, 0, nullptr);
+  ResizeControl(d, 10045, kGuiStatic, 156, 38);
+  d.AddStatic(10023, 64, 358, nullptr, 0, 0, nullptr);
+  d.AddStatic(10024, 153, 381, nullptr, 0, 0, nullptr);
+  for (uint32_t k = 0; k < 4; ++k)
+    d.AddStatic(10026 + k, 16, 235 + 20 * static_cast<int32_t>(k), nullptr, 0, 0, nullptr);
+
+  // The character page's values wait for the page handlers; the linked-buff page's stay shown.
+  for (uint32_t id = 10032; id <= 10040; ++id) HideControl(d, id, kGuiStatic);
+  d.AddButton(10047, 180, 81, GuiSprite(u"btn_Change30.spr"), 0, 0, nullptr);
+  d.AddStatic(10048, 116, 122, nullptr, 0, 0, nullptr);
+  FinishDialog(d);
+}
+
+}  // namespace vaelmoor

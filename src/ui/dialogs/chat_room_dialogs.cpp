@@ -1,0 +1,128 @@
+#include "ui/dialogs/chat_room_dialogs.h"
+
+#include "core/message_pump.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_static.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+void SetText(CGUIDialog& d, uint32_t id, const char16_t* text) {
+  if (auto* s = dynamic_cast<CGUIStatic*>(d.GetControl(id, kGuiStatic))) s->SetTextNoResize(text);
+}
+
+}  // namespace
+
+ChatRoomDialogs& GetChatRoomDialogs() {
+  static ChatRoomDialogs dialogs;
+  return dialogs;
+}
+
+void BuildChatRoomDialog() {
+  CGUIDialog& d = GetChatRoomDialogs().ChatRoomDialog;
+  BeginDialog(d, 71542, GuiSprite(u"Dialog_ChatRoom.spr"));
+  const int32_t W = d.width;
+  // The info button stands right of the background, inside the 24 extra pixels.
+  d.width = W + 24;
+  PlaceDialog(d, 224, 100);
+  d.captionHeight = 20;
+  d.AddButton(71535, W - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddButton(71518, W - 54, 18, GuiSprite(u"btn_chatroom_min.spr"), 0, 1, nullptr);
+  CGUIListBox* lines = nullptr;
+  if (d.AddListBox(71545, 5, 28, 333, 256, nullptr, 0, 0, &lines) && lines != nullptr) {
+    lines->scrollBarWidth = 16;
+    lines->rowHeight = 16;
+    lines->textOffsetX = 10;
+    lines->textOffsetY = 4;
+    lines->UpdateRects();
+  }
+  d.AddIMEEditBox(71548, nullptr, 36, 324, 88, 296, 228, 14, 1, nullptr);
+  d.AddStatic(71500, 34, 0, nullptr, 0, 1, nullptr);
+  d.AddButton(71499, W, 0, GuiSprite(u"btn_chatroom_info.spr"), 0, 1, nullptr);
+  // The member panel, right of the background; the info button shows it.
+  d.AddStatic(71502, 466, 38, nullptr, 0, 0, nullptr);
+  CGUIListControl* members = nullptr;
+  if (d.AddListControl(71503, 353, 125, 284, 225, 4, nullptr, 0, 0, &members) &&
+      members != nullptr) {
+    members->visible = 0;
+    members->scrollBarWidth = 16;
+    members->margin = 10;
+    members->rowHeight = 22;
+    members->textOffsetY = 5;
+    members->SetColumnWidth(0, 84);
+    members->SetColumnWidth(1, 88);
+    members->SetColumnWidth(2, 56);
+  }
+  for (uint32_t k = 0; k < 10; ++k)
+    d.AddTextButton(71506 + k, 592, 129 + 22 * static_cast<int32_t>(k), StringText(1074365), 0,
+                    nullptr);
+  for (uint32_t k = 0; k < 10; ++k) HideControl(d, 71506 + k, kGuiButton);
+  PumpOneMessage();
+  d.AddStatic(10025, 11, 308, nullptr, 0, 0, nullptr);
+  d.AddButton(71543, 117, 326, GuiSprite(u"btn_ChatRoomAsk.spr"), 0, 0, nullptr);
+  d.AddButton(71501, 177, 326, GuiSprite(u"btn_ChatRoomOption.spr"), 0, 0, nullptr);
+  d.AddStatic(10041, 0, 0, nullptr, 0, 0, nullptr);
+  FinishDialog(d);
+}
+
+void BuildChatRoomMemberMenuDialog() {
+  // No place until the member list shows it at the cursor.
+  CGUIDialog& d = GetChatRoomDialogs().ChatRoomMemberMenuDialog;
+  BeginDialog(d, 71519, GuiSprite(u"Dialog_ChatRoomList_Menu.spr"));
+  d.AddButton(71520, 7, 7, GuiSprite(u"btn_ChatRoomList_charinfo.spr"), 0, 0, nullptr);
+  d.AddButton(71521, 7, 31, GuiSprite(u"btn_ChatRoomList_RM.spr"), 0, 0, nullptr);
+  FinishDialog(d);
+}
+
+void BuildInviteNameDialog() {
+  CGUIDialog& d = GetChatRoomDialogs().InviteNameDialog;
+  BeginDialog(d, 71543, GuiSprite(u"Dialog_Message.spr"), 1);
+  PlaceDialog(d, 568, 396);
+  d.captionHeight = 20;
+  d.AddStatic(71334, 32, 18, nullptr, 0, 1, nullptr);
+  if (CGUIControl* prompt = d.GetControl(71334, kGuiStatic)) prompt->width = 150;
+  SetText(d, 71334, StringText(1044029));
+  d.AddIMEEditBox(71335, nullptr, 14, 126, 18, 61, 110, 20, 1, nullptr);
+  // One place, two modes: the opener shows the OK of its mode.
+  d.AddButton(71332, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  d.AddButton(29515, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  HideControl(d, 29515, kGuiButton);
+  d.AddButton(1, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
+  FinishDialog(d);
+}
+
+void BuildCreateChatRoomDialog() {
+  CGUIDialog& d = GetChatRoomDialogs().CreateChatRoomDialog;
+  BeginDialog(d, 71490, GuiSprite(u"Dialog_CreateCRoom.spr"));
+  d.height += 25;
+  d.CenterOnScreen(0, 0);
+  CGUIComboBox* kind = nullptr;
+  if (d.AddComboBox(71491, 23, 25, 171, 18, nullptr, 0, 0, &kind) && kind != nullptr) {
+    kind->fixed = 1;
+    kind->UpdateRects();
+    kind->visible = 1;
+    for (uint32_t k = 0; k < 5; ++k)
+      kind->AddItemWithData(StringText(1074366 + static_cast<int32_t>(k)), k);
+  }
+  // The title box shares the combo box's place; the openers show the one they need.
+  d.AddIMEEditBox(71536, StringText(810001), 32, 100, 26, 27, 168, 16, 1, nullptr);
+  HideControl(d, 71491, kGuiComboBox);
+  HideControl(d, 71536, kGuiIMEEditBox);
+  d.AddStatic(71505, 74, 78, nullptr, 0, 1, nullptr);
+  d.AddStatic(71492, 117, 59, nullptr, 0, 1, nullptr);
+  SetText(d, 71492, u"4");
+  d.AddIMEEditBox(71493, nullptr, 4, 36, 80, 79, 112, 16, 1, nullptr);
+  d.AddButton(71494, 162, 58, GuiSprite(u"btn_minimap_plus.spr"), 0, 1, nullptr);
+  d.AddButton(71495, 179, 58, GuiSprite(u"btn_minimap_minus.spr"), 0, 1, nullptr);
+  d.AddButton(71496, 69, 115, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(71497, 111, 115, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  FinishDialog(d);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIDialog;
+class jSprite;
+
+// The steps every dialog block shares, for the blocks written after the first ones: the start
+// (the event callback, the id, the background and the size of one of its frames), a place, the
+// close button, the hiding and sizing of a control just made, and the end (refresh, then the
+// dialog goes on top of the manager's windows). Main thread, inside the game dialogs' build.
+void BeginDialog(CGUIDialog& d, uint32_t id, jSprite* background, int32_t frame = 0);
+void PlaceDialog(CGUIDialog& d, int32_t x, int32_t y);
+// Button `id` ("btn_CloseDialog.spr") 30 pixels left of the background's right edge.
+void AddCloseButton(CGUIDialog& d, uint32_t id = 1, int32_t y = 7);
+void HideControl(CGUIDialog& d, uint32_t id, uint32_t type);
+void ResizeControl(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h);
+void FinishDialog(CGUIDialog& d);
+
+}  // namespace vaelmoor

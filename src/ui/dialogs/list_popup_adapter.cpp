@@ -1,0 +1,60 @@
+#include "ui/dialogs/list_popup_adapter.h"
+
+#include <cstddef>
+#include <tuple>
+
+#include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/minimap_dialogs.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kMenuLists[] = {28014, 28016, 28018, 71312, 71503};
+static_assert(std::size(kMenuLists) == std::tuple_size_v<decltype(UiState::ListPopupRows)>);
+
+int32_t* StoredRow(uint32_t listId) {
+  for (size_t i = 0; i < std::size(kMenuLists); ++i)
+    if (kMenuLists[i] == listId) return &GetUiState().ListPopupRows[i];
+  return nullptr;
+}
+
+}  // namespace
+
+CGUIDialog* ListPopupAdapter::ListPopup(uint32_t listId) {
+  switch (listId) {
+    case 28014:
+    case 28016:
+      return &GetMinimapDialogs().MinimapFriendMenuDialog;
+    case 28018:
+      return &GetMinimapDialogs().MinimapAreaMenuDialog;
+    case 71312:
+      return &GetMessengerDialogs().FriendMenuDialog;
+    case 71503:
+      return &GetChatRoomDialogs().ChatRoomMemberMenuDialog;
+    default:
+      return nullptr;
+  }
+}
+
+void ListPopupAdapter::StoreListRow(uint32_t listId, int32_t row) {
+  if (int32_t* stored = StoredRow(listId)) *stored = row;
+}
+
+int32_t ListPopupAdapter::ListEntryCount(uint32_t) {
+  return 0;
+}
+
+bool ListPopupAdapter::ListPopupAllowed(uint32_t, const std::u16string&) {
+  return false;
+}
+
+void ListPopupAdapter::SetListPopupValue(uint32_t, int32_t) {}
+
+int32_t ListPopupRow(uint32_t listId) {
+  const int32_t* stored = StoredRow(listId);
+  return stored != nullptr ? *stored : -1;
+}
+
+}  // namespace vaelmoor

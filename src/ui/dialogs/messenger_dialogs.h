@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gui/gui_dialog.h"
+
+namespace vaelmoor {
+
+// The messenger: the window whose seven page tabs share one set of lists and buttons (the page
+// code shows the ones of its page), the menu on a friend, and its small companions: the
+// follower invitation's name box, the fee-ratio window, the master information window and the
+// block list's name box. Main thread.
+struct MessengerDialogs {
+  CGUIDialog FriendMenuDialog;      // 71322
+  CGUIDialog MessengerDialog;       // 71300
+  CGUIDialog FollowerInviteDialog;  // 71569
+  CGUIDialog ChangeFeeRatioDialog;  // 71580
+  CGUIDialog MasterInfoDialog;      // 71585
+  CGUIDialog BlockNameDialog;       // 71418
+};
+
+MessengerDialogs& GetMessengerDialogs();
+
+void BuildFriendMenuDialog();
+void BuildMessengerDialog();
+void BuildFollowerInviteDialog();
+void BuildChangeFeeRatioDialog();
+void BuildMasterInfoDialog();
+void BuildBlockNameDialog();
+
+}  // namespace vaelmoor

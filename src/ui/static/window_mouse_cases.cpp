@@ -1,0 +1,129 @@
+#include "ui/static/window_mouse_cases.h"
+
+#include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
+#include "gui/feature_window_port.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
+#include "tables/string_tbl.h"
+#include "ui/static/static_drawing.h"
+
+namespace vaelmoor {
+
+namespace {
+
+void ForwardToSoulWindow(const CGUIStatic& control, const StaticMouse& mouse) {
+  GetFeatureWindowPort().RefreshMusaWindow(static_cast<int32_t>(control.id), mouse.message,
+                                           mouse.wParam, mouse.lParam);
+}
+
+// The pet (18501) and toy (19301) windows ask before their item is used.
+void ConfirmItemUse(uint32_t id) {
+  MyInfoState* s = OwnState();
+  if (s == nullptr) return;
+  const int32_t item = id == 18501 ? 7820501 : 7849001;
+  int32_t found = 0;
+  for (const ItemData& slot : s->Pockets().pockets[4])
+    if (slot.itemId == item) found = item;
+  if (!s->CanUseItem(found)) return;
+  if (id == 19301) {
+    const ItemDatabase& db = GetItemDatabase();
+    const int32_t toy = s->Pockets().equipment[15].itemId;
+    int32_t refusal = 0;
+    if (db.CheckItemUse2(toy))
+      refusal = 1113102;
+    else if (db.IsItemKind6(toy))
+      refusal = 1113094;
+    else if (db.IsItemKind7(toy))
+      refusal = 1074407;
+    if (refusal != 0) {
+      MainNoticeLines.AddLine(StringText(refusal), 255, 0, 0, 1600);
+      return;
+    }
+  }
+  ShowSystemMessage(StringText(id == 18501 ? 1073033 : 1073046), id == 18501 ? 18517 : 18519, 1, 0,
+                    0, 0, 1, 0.0f, 0.0f, 0xFFFFFFFFu);
+}
+
+// Money already offered is a note in the trade list; otherwise the money entry opens for the
+// trade offer (its purpose 4).
+void EnterTradeMoney() {
+  const MyInfoState* s = OwnState();
+  if (s == nullptr) return;
+  if (static_cast<int32_t>(s->Trade().tradeMoneyA) > 0) {
+    const CGUIDialog* trade = FindDialog(25000);
+    auto* list =
+        trade != nullptr ? dynamic_cast<CGUIListBox*>(trade->GetControlById(25010)) : nullptr;
+    if (list == nullptr) return;
+    list->AddItem(StringText(1071020), 0xFFFF0000u, 0);
+    list->UpdateRects();
+    list->scrollBar.ScrollToEnd();
+    return;
+  }
+  CGUIDialog* entry = FindDialog(33000);
+  if (entry == nullptr) return;
+  if (CGUIButton* ok = entry->GetButton(33003)) ok->userValue1 = 4;
+  if (CGUIStatic* prompt = entry->GetStatic(33001)) prompt->SetTextNoResize(StringText(1010214));
+  CGUIIMEEditBox* edit = entry->GetIMEEditBox(33002);
+  if (edit != nullptr) {
+    edit->maxBytes = edit->buffer.maxBytes = 9;
+    edit->maxWidth = edit->buffer.maxWidth = 72;
+  }
+  entry->SetVisible(1);
+  CGUIDialog::ClearFocus();
+  if (edit != nullptr) {
+    edit->buffer.Clear();
+    entry->RequestFocus(edit);
+  }
+  entry->focus = 1;
+  entry->Refresh();
+}
+
+}  // namespace
+
+bool WindowMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
+  const uint32_t id = control.id;
+  switch (id) {
+    case 18021:
+    case 18026:
+    case 18038:
+      ForwardToSoulWindow(control, mouse);
+      break;
+    case 18401:
+    case 19201:
+      if (control.dialog != nullptr) control.dialog->SendEvent(0x0101, 1, &control);
+      break;
+    case 18501:
+    case 19301:
+      ConfirmItemUse(id);
+      break;
+    case 25003:
+      EnterTradeMoney();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void WindowMouseCases::Register(StaticCaseTable& table) {
+  for (uint32_t id : {18021u, 18026u, 18038u}) {
+    table.mouseMoves.Register(id, *this);
+    table.leftUps.Register(id, *this);
+  }
+  table.leftDoubles.Register(18038, *this);
+  for (uint32_t id : {18021u, 18038u}) table.rightUps.Register(id, *this);
+  for (uint32_t id : {18401u, 19201u}) table.leftUps.Register(id, *this);
+  for (uint32_t id : {18501u, 19301u, 25003u}) table.leftDowns.Register(id, *this);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,109 @@
+// A click on the sample map's guide as the real client takes it: the world's files and scripts,
+// the dialogs built by BuildGameDialogs from the world's interface sprites, and the mouse
+// messages through the window procedure to the stage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/config_files.h"
+#include "app/main_window.h"
+#include "core/chapter_machine.h"
+#include "field_role_fixture.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "objects/npc_object.h"
+#include "platform/window_messages.h"
+#include "scripting/npc_script_registry.h"
+#include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
+#include "stage/my_stage_world_data.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "world/world_generator.h"
+
+namespace vaelmoor::world {
+namespace {
+
+class FieldRoleNpcTalkTest : public FieldRoleStageTest {
+ protected:
+  void SetUp() override {
+    FieldRoleStageTest::SetUp();
+    std::string error;
+    GenerateWorld(".", LaunchForm::kArea, error, settings_);
+    ASSERT_TRUE(error.empty()) << error;
+    // The configuration and tables as the client's start-up reads them from the world's files.
+    LoadClientConfig();
+    CreateTableSingletons();
+    CreateMapChangeTables();
+    RegisterNpcScriptFunctions();
+    ASSERT_NE(ScriptState, nullptr);
+  }
+  void TearDown() override {
+    ChapterTable[kChapterStage] = nullptr;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    ReleaseGameDialogs();
+    ResetScriptingState();
+    ReleaseCatalogueTables();
+    ReleaseClientConfig();
+    FieldRoleStageTest::TearDown();
+  }
+  // The guide in the scene's NPC pool, or null.
+  static jObject_NPC* Guide() {
+    if (g_pProject == nullptr) return nullptr;
+    for (jObject_NPC& npc : g_pProject->npcs)
+      if (npc.inUse != 0 && npc.GetTypeId() == kFieldNpcTypeId) return &npc;
+    return nullptr;
+  }
+  // The middle of the guide's figure as the window shows it, where a player would click.
+  static void FigureMiddle(const jObject_NPC& npc, int32_t* x, int32_t* y) {
+    Rect box{};
+    ASSERT_TRUE(npc.GetDrawBox(*g_pProject->GetMapView()->GetViewRect(), &box));
+    *x = (box.left + box.right) / 2;
+    *y = (box.top + box.bottom) / 2;
+  }
+};
+
+TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndButtons) {
+  Enter();
+  ASSERT_TRUE(Frames([] { return Guide() != nullptr; }, 10)) << "the map has no guide";
+  BuildGameDialogs();
+  CGUIDialog* npc_dialog = FindDialog(40000);
+  ASSERT_NE(npc_dialog, nullptr);
+  ASSERT_GT(npc_dialog->width, 0) << "the NPC dialog has no background";
+  ChapterTable[kChapterStage] = g_pMyStage;
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+
+  int32_t x = 0, y = 0;
+  Frame({});
+  FigureMiddle(*Guide(), &x, &y);
+  MainWndProc(WM_MOUSEMOVE, 0, MakeLParam(x, y));
+  Frame({});
+  EXPECT_EQ(g_pMyStage->WorldData().HoverNpcId, kFieldNpcTypeId) << "the guide is not hovered";
+  MainWndProc(WM_LBUTTONDOWN, 1, MakeLParam(x, y));
+  Frame({});
+  MainWndProc(WM_LBUTTONUP, 0, MakeLParam(x, y));
+  Frame({});
+  EXPECT_NE(npc_dialog->visible, 0) << "the NPC dialog did not open";
+  EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49185)->text), u"Moorside Guide");
+  EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49500)->text),
+            std::u16string(kFieldNpcSayLine,
+                           kFieldNpcSayLine + std::char_traits<char>::length(kFieldNpcSayLine)));
+  // The guide's quest, weapon shop and repair buttons; the repair button carries its id.
+  for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u}) {
+    SCOPED_TRACE(id);
+    const auto* button = dynamic_cast<const CGUIButton*>(npc_dialog->GetControl(id, kGuiButton));
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->visible, 0);
+  }
+  EXPECT_EQ(dynamic_cast<const CGUIButton*>(npc_dialog->GetControl(49105, kGuiButton))->userValue1,
+            kFieldNpcTypeId);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

@@ -1,0 +1,277 @@
+// The inventory's avatar, member line, Raroda gauge, special items, decoration and page buttons.
+#include "ui/static/inventory_avatar_cases.h"
+
+#include <string>
+
+#include "core/screen_size.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "net/messenger_server.h"
+#include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
+#include "objects/player_object.h"
+#include "platform/gl_recording_graphics.h"
+#include "platform/paths.h"
+#include "resources/resource_services.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "static_test_fixture.h"
+#include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class InventoryAvatarTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    inventory_ = &Dialog(11000, 100, 50, 300, 400);
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    g_pRarodaSlotTbl.reset();
+    GetResourcesState().item_icons.clear();
+    StaticTest::TearDown();
+  }
+  CGUIStatic& At(CGUIDialog& d, uint32_t id, jSprite* sprite = nullptr) {
+    return Static(d, id, 10, 20, sprite);
+  }
+  // The local player with a 40 x 60 body whose draws are recorded.
+  jObject_MyPlayer& MakeLocalPlayer() {
+    g_pProject = &project_;
+    MakeSprite(body_, {{40, 60}}, &calls_, &releases_);
+    project_.CreateMyPlayer(&body_, motions_.get(), 1001, 0, 0.0, 0.0, 1, 1, 1.0f);
+    return *project_.GetMyPlayer();
+  }
+  // Records of the slot table: kind, level, points.
+  static void SlotRows(const std::vector<std::array<uint32_t, 3>>& rows) {
+    TblFileWriter table;
+    table.Column(5, "nID").Column(5, "kind").Column(5, "level").Column(5, "points");
+    uint32_t key = 1;
+    for (const auto& r : rows) table.Record().U32(key++).U32(r[0]).U32(r[1]).U32(r[2]);
+    table.WriteChart("tb_RarodaSlot.tbl");
+    ClearPathCache();
+    g_pRarodaSlotTbl = std::make_unique<RarodaSlotTbl>();
+  }
+
+  CGUIDialog* inventory_ = nullptr;
+  jProject project_;
+  jSprite body_;
+  std::unique_ptr<jMotionSet> motions_ = MakeUniformMotionSet(32);
+};
+
+TEST_F(InventoryAvatarTest, TheOwnLookStandsAtTheControlAndIsDressedAgainWhenTheEquipmentChanges) {
+  CGUIStatic& avatar = At(*inventory_, 11006);
+  Draw(avatar);
+  EXPECT_TRUE(calls_.empty()) << "no local player";
+  MakeLocalPlayer();
+  Own().Pockets().equipment[1].itemId = 8110001;
+  Draw(avatar);
+  auto drawn = DrawsOf(body_);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].second.x, 110 + 20 - 20);
+  EXPECT_EQ(drawn[0].second.y, 70 + 85 - 30);
+  jObject_Player* preview = Ui().avatars.PreviewAvatar.get();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, 8110001u);
+  // Moving the dialog moves the avatar; a new dress is put on at the next draw.
+  inventory_->SetLocation(200, 50);
+  Own().Pockets().equipment[1].itemId = 8110002;
+  Own().Pockets().equipment[7].itemId = 9010005;
+  calls_.clear();
+  Draw(avatar);
+  drawn = DrawsOf(body_);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].second.x, 210 + 20 - 20);
+  EXPECT_EQ(Ui().avatars.PreviewAvatar.get(), preview) << "the same object";
+  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, 8110002u);
+  EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).value, 9010005u);
+}
+
+TEST_F(InventoryAvatarTest, SoulFormOutsideTheInventoryAndViewingWithoutItsAvatarDrawNothing) {
+  MakeLocalPlayer();
+  CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
+  CGUIStatic& own = At(*inventory_, 11006);
+  CGUIStatic& other = At(messenger, 11006);
+  Draw(own);
+  ASSERT_NE(Ui().avatars.PreviewAvatar, nullptr);
+  Ui().avatars.PreviewAvatar->m_soulForm = 1;
+  calls_.clear();
+  Draw(own);
+  EXPECT_EQ(DrawsOf(body_).size(), 1u) << "the inventory keeps the own look";
+  calls_.clear();
+  Draw(other);
+  EXPECT_TRUE(DrawsOf(body_).empty()) << "the second look is not made";
+  Ui().avatars.PreviewAvatar->m_soulForm = 0;
+  Ui().ViewingOtherPlayer = 1;
+  Draw(own);
+  EXPECT_TRUE(calls_.empty()) << "the viewed look is not made";
+}
+
+TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromEveryAvatar) {
+  auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
+  RecordingGraphics* rec = g.get();
+  CRenderDevice device;
+  ASSERT_TRUE(device.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
+  g_pRenderDevice = &device;
+  struct Restore {
+    Rect clip = DrawClipRect;
+    ~Restore() {
+      g_pRenderDevice = nullptr;
+      DrawClipRect = clip;
+    }
+  } restore;
+  SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  jObject_MyPlayer& player = MakeLocalPlayer();
+  player.m_guildMark = std::make_unique<jDib16>();
+  ASSERT_TRUE(player.m_guildMark->CreateTexture(nullptr, 8, 8, D3DFMT_A8R8G8B8, nullptr, 0));
+  player.m_guildMark->textureWidth = player.m_guildMark->displayWidth = 8;
+  player.m_guildMark->textureHeight = player.m_guildMark->displayHeight = 8;
+  CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
+  CGUIStatic& own = At(*inventory_, 11006);
+  auto marks = [&] {
+    int n = 0;
+    for (const auto& call : rec->calls()) {
+      if (call.kind != RecordingGraphics::CallKind::kQuadFan) continue;
+      EXPECT_EQ(call.constants[0], 300 + 288 + 4.0f);
+      EXPECT_EQ(call.constants[1], 100 + 278 + 4.0f);
+      ++n;
+    }
+    rec->ClearCalls();
+    return n;
+  };
+  struct Case {
+    int32_t page;
+    int shown;
+  };
+  for (const Case& c : {Case{1, 1}, Case{5, 1}, Case{3, 0}, Case{0, 0}}) {
+    Ui().GuildMessengerPageNumber = c.page;
+    Draw(own);
+    EXPECT_EQ(marks(), c.shown) << c.page;
+  }
+  Ui().GuildMessengerPageNumber = 5;
+  Draw(At(messenger, 11006));
+  EXPECT_EQ(marks(), 1) << "the messenger's own avatar draws it too";
+  Ui().ViewingOtherPlayer = 1;
+  Draw(own);
+  EXPECT_EQ(marks(), 0) << "viewing without the viewed avatar draws nothing at all";
+  Ui().ViewingOtherPlayer = 0;
+  messenger.AddStatic(14485, 0, 0, nullptr, 0, 1, nullptr);
+  Draw(own);
+  EXPECT_EQ(marks(), 0) << "a messenger page with static 14485";
+  messenger.visible = 0;
+  player.m_guildMark.reset();
+}
+
+TEST_F(InventoryAvatarTest, TheRarodaGaugeShowsTheLevelsFrameClippedToItsPoints) {
+  SlotRows({{0, 3, 400}, {1, 3, 50}, {0, 3, 600}, {0, 2, 100}});
+  struct Case {
+    int32_t level, points, percent;
+  };
+  for (const Case& c : {Case{3, 150, 25}, Case{3, 900, 100}, Case{3, -10, 0}, Case{5, 1, 100},
+                        Case{2, 50, 50}, Case{4, 50, 0}})
+    EXPECT_EQ(RarodaGaugePercent(c.level, c.points), c.percent) << c.level << " " << c.points;
+  jSprite gauge;
+  MakeSprite(gauge, {{100, 10}, {100, 10}, {100, 10}, {100, 10}, {100, 10}}, &calls_, &releases_);
+  CGUIStatic& bar = At(*inventory_, 11093, &gauge);
+  Ui().RarodaSlotLevel = 3;
+  Ui().RarodaPoints = 150;
+  Draw(bar);
+  auto drawn = DrawsOf(gauge);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 2);
+  EXPECT_EQ(drawn[0].second.kind, "clipped");
+  EXPECT_EQ(drawn[0].second.right, 25);
+  calls_.clear();
+  Ui().RarodaSlotLevel = 5;
+  Draw(bar);
+  drawn = DrawsOf(gauge);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 4);
+  EXPECT_EQ(drawn[0].second.right, 100);
+  calls_.clear();
+  Ui().RarodaSlotLevel = 0;
+  Draw(bar);
+  EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(InventoryAvatarTest, TheMemberLineShowsTheGradeAndTheGuildNameInTheFactionColour) {
+  StringTableFixture texts({}, {{1015030, "Grade %d"}});
+  EXPECT_EQ(MemberTagGrade(u"07_Rowan"), 7);
+  EXPECT_EQ(MemberTagGrade(u"12_Rowan"), 12);
+  EXPECT_EQ(MemberTagGrade(u"5x"), 5);
+  EXPECT_EQ(MemberTagGrade(u""), 0);
+  EXPECT_EQ(MemberTagGrade(u"_7"), 0);
+  CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
+  CGUIStatic& line = At(messenger, 11200);
+  Ui().MessengerMemberTag = u"07_Rowan";
+  auto& record = GetMessengerServer().guildInfo;
+  record.fill(0);
+  const std::string guild = "Thornwatch_and_more_letters";  // longer than its 20 bytes
+  std::copy(guild.begin(), guild.end(), record.begin() + 28);
+  Own().Character().faction = 1;
+  Draw(line);
+  ASSERT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Texts()[0].text, "Grade 93");
+  EXPECT_EQ(Texts()[0].x, 310 - 48);
+  EXPECT_EQ(Texts()[1].text, guild.substr(0, 20)) << "cut to its field";
+  EXPECT_EQ(Texts()[1].colour, 0xFFF79C2Au);
+  ClearDrawn();
+  Ui().MessengerMemberTag.clear();
+  Own().Character().faction = 0;
+  Draw(line);
+  EXPECT_EQ(Texts().at(0).text, "Grade 100");
+  EXPECT_EQ(Texts().at(1).colour, 0xFF32FF32u);
+  ClearDrawn();
+  messenger.visible = 0;
+  Draw(line);
+  EXPECT_TRUE(Texts().empty());
+  record.fill(0);
+}
+
+TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFrames) {
+  jSprite& pages = GlobalSpriteTable()[773];
+  MakeSprite(pages, {{20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}}, &calls_,
+             &releases_);
+  CGUIStatic& page = At(*inventory_, 11063);
+  page.stateFrameBase = 3;
+  for (auto [state, frame] : {std::pair{1, 3}, std::pair{2, 4}, std::pair{3, 5}, std::pair{0, 5}}) {
+    page.mouseState = state;
+    calls_.clear();
+    Draw(page);
+    auto drawn = DrawsOf(pages);
+    ASSERT_EQ(drawn.size(), 1u) << state;
+    EXPECT_EQ(drawn[0].first, frame) << state;
+    EXPECT_EQ(drawn[0].second.x, 110);
+  }
+  jSprite& dialog = GlobalSpriteTable()[192];
+  MakeSprite(dialog,
+             std::initializer_list<std::pair<int, int>>(
+                 {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}}),
+             &calls_, &releases_);
+  calls_.clear();
+  Draw(At(*inventory_, 11058));
+  ASSERT_EQ(DrawsOf(dialog).size(), 1u);
+  EXPECT_EQ(DrawsOf(dialog)[0].first, 9);
+  jSprite icon;
+  MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  GetResourcesState().item_icons[7300005].sprite = &icon;
+  GetResourcesState().item_icons[7530001].sprite = &icon;
+  Ui().Pocket13Items[1] = 7300005;
+  Ui().Pocket15Item = 7530001;
+  calls_.clear();
+  Draw(At(*inventory_, 11074));
+  EXPECT_TRUE(DrawsOf(icon).empty()) << "entry 0 is empty";
+  Draw(At(*inventory_, 11075));
+  Draw(At(*inventory_, 11089));
+  auto drawn = DrawsOf(icon);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].second.kind, "ex");
+  EXPECT_EQ(drawn[0].second.colour, 0xFFFFFFFFu);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,199 @@
+// The character window's soul-warrior column, link-buff page and header frame.
+#include "ui/static/soul_link_page_cases.h"
+
+#include <cstring>
+#include <string>
+
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
+#include "static_test_fixture.h"
+#include "support/gate_own_state_port_fake.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class SoulLinkPageTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    window_ = &Dialog(10000, 100, 50, 300, 400);
+    MakeSprite(GlobalSpriteTable()[598], {{56, 12}, {56, 12}, {56, 12}}, &calls_, &releases_);
+    MakeSprite(GlobalSpriteTable()[244], {{300, 40}, {300, 40}, {300, 40}}, &calls_, &releases_);
+    MakeSprite(GlobalSpriteTable()[597], {{300, 40}, {300, 40}, {300, 40}}, &calls_, &releases_);
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    StaticTest::TearDown();
+  }
+  CGUIStatic& Row(uint32_t id, int32_t frame = 0) {
+    return Static(*window_, id, 20, 30, nullptr, frame);
+  }
+  jObject_MyPlayer& MakeLocalPlayer() {
+    g_pProject = &project_;
+    MakeSprite(body_, {{10, 10}}, &calls_, &releases_);
+    project_.CreateMyPlayer(&body_, &motions_, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+    return *project_.GetMyPlayer();
+  }
+  void PutViewed32(size_t at, int32_t v) { std::memcpy(&Ui().ViewedPlayerInfo.bytes[at], &v, 4); }
+  void PutViewed16(size_t at, int16_t v) { std::memcpy(&Ui().ViewedPlayerInfo.bytes[at], &v, 2); }
+
+  CGUIDialog* window_ = nullptr;
+  jProject project_;
+  jSprite body_;
+  jMotionSet motions_;
+};
+
+TEST_F(SoulLinkPageTest, TheSoulExperienceBarIsTheRatioOf56PixelsClampedAndNoneForNoSpan) {
+  struct Case {
+    int32_t exp, span, width;
+  };
+  for (const Case& c : {Case{300, 1200, 14}, Case{1300, 1200, 56}, Case{-5, 1200, 0},
+                        Case{300, 0, 0}, Case{0, 0, 0}})
+    EXPECT_EQ(SoulExpBarWidth(c.exp, c.span), c.width) << c.exp << "/" << c.span;
+  Own().Character().jqvValues = {300, 1200, 0};
+  Ui().SoulCharPageShown = 1;  // the bar stays on the soul page
+  Draw(Row(10035));
+  auto drawn = DrawsOf(GlobalSpriteTable()[598]);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 1);
+  EXPECT_EQ(drawn[0].second.kind, "region");
+  EXPECT_EQ(drawn[0].second.x, 120);
+  EXPECT_EQ(drawn[0].second.y, 81);
+  EXPECT_EQ(drawn[0].second.right, 14);
+  EXPECT_EQ(drawn[0].second.bottom, 12);
+  calls_.clear();
+  Own().Character().jqvValues = {-1, 1200, 0};
+  Draw(Row(10035));
+  EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[598]).empty());
+  Ui().ViewingOtherPlayer = 1;
+  PutViewed32(28728, 600);
+  PutViewed32(28732, 1200);
+  Draw(Row(10035));
+  drawn = DrawsOf(GlobalSpriteTable()[598]);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].second.right, 28) << "the viewed record's pair";
+}
+
+TEST_F(SoulLinkPageTest, TheSoulTimeBarScalesBySlot18AndTheHighLevelAndHidesOnTheSoulPage) {
+  struct Case {
+    int32_t seconds;
+    bool slot18, high;
+    int32_t percent;
+  };
+  for (const Case& c :
+       {Case{900, false, false, 50}, Case{900, true, false, 16}, Case{900, true, true, 8},
+        Case{900, false, true, 12}, Case{4000, false, false, 100}, Case{-30, false, false, 0}})
+    EXPECT_EQ(SoulTimePercent(c.seconds, c.slot18, c.high), c.percent)
+        << c.seconds << " " << c.slot18 << " " << c.high;
+  GateOwnStatePortFake gate;
+  gate.own.statusByte = 200;
+  Own().Character().jqvValues = {0, 1, 900};
+  Own().Pockets().equipment[18].itemId = 8699001;
+  CGUIStatic& bar = Row(10039, 2);
+  Draw(bar);
+  auto drawn = DrawsOf(GlobalSpriteTable()[598]);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 2) << "the control's own frame";
+  EXPECT_EQ(drawn[0].second.kind, "clipped");
+  EXPECT_EQ(drawn[0].second.x, 120);
+  EXPECT_EQ(drawn[0].second.y, 80);
+  // 8 % of a 56-pixel frame.
+  EXPECT_EQ(drawn[0].second.right, 56 * 8 / 100);
+  calls_.clear();
+  Ui().SoulCharPageShown = 1;
+  Draw(bar);
+  EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[598]).empty());
+  Ui().SoulCharPageShown = 0;
+  Own().loaded = 0;
+  Draw(bar);
+  EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[598]).empty()) << "an own state not loaded";
+}
+
+TEST_F(SoulLinkPageTest, BonusThreeOrFourTakesTheSharedPlaceByClassAndSoulFormShowsBoth) {
+  Own().Stats().statusValues = {1, 2, 3, 4, 5};
+  struct Case {
+    uint8_t job;
+    bool soul;
+    bool shows10036, shows10037;
+  };
+  jObject_MyPlayer& player = MakeLocalPlayer();
+  for (const Case& c : {Case{3, false, false, true}, Case{8, false, false, true},
+                        Case{5, false, true, false}, Case{3, true, true, true}}) {
+    Own().Character().job1 = c.job;
+    player.m_soulForm = c.soul ? 1 : 0;
+    Draw(Row(10036));
+    EXPECT_EQ(TextStrings(),
+              c.shows10036 ? std::vector<std::string>{"+3"} : std::vector<std::string>{})
+        << int(c.job) << c.soul;
+    ClearDrawn();
+    Draw(Row(10037));
+    EXPECT_EQ(TextStrings(),
+              c.shows10037 ? std::vector<std::string>{"+4"} : std::vector<std::string>{})
+        << int(c.job) << c.soul;
+    ClearDrawn();
+  }
+  g_pProject = nullptr;
+  Own().Character().job1 = 5;
+  Draw(Row(10036));
+  EXPECT_EQ(TextStrings(), std::vector<std::string>{"+3"}) << "no scene player: not soul form";
+}
+
+TEST_F(SoulLinkPageTest, TheColumnAndLinkBuffsDrawCentredAndTheSoulPageHidesAllButTheLevel) {
+  Own().Stats().statusValues = {7, 8, 9, 10, 11};
+  Own().Character().jqvLevel = 42;
+  Ui().LinkBuffValues = {1, 2, 3, 4, -5};
+  Draw(Row(10032));
+  EXPECT_TRUE(Texts().empty()) << "no local player: no soul level";
+  MakeLocalPlayer();
+  for (auto [id, shown] :
+       {std::pair{10032u, "42"}, std::pair{10033u, "+7"}, std::pair{10034u, "+8"},
+        std::pair{10038u, "+11"}, std::pair{10058u, "+1"}, std::pair{10062u, "+-5"}}) {
+    Draw(Row(id));
+    ASSERT_EQ(Texts().size(), 1u) << id;
+    EXPECT_EQ(Texts()[0].text, shown) << id;
+    // Centred on P.x + 26 (8 pixels a glyph).
+    EXPECT_EQ(Texts()[0].x + 4 * static_cast<int32_t>(std::strlen(shown)), 146) << id;
+    EXPECT_EQ(Texts()[0].colour, 0xFFFFFFFFu);
+    ClearDrawn();
+  }
+  Ui().SoulCharPageShown = 1;
+  for (uint32_t id : {10033u, 10034u, 10036u, 10037u, 10038u, 10058u, 10060u, 10062u}) {
+    Draw(Row(id));
+    EXPECT_TRUE(Texts().empty()) << id;
+  }
+  Draw(Row(10032));
+  EXPECT_EQ(TextStrings(), std::vector<std::string>{"42"});
+  ClearDrawn();
+  Ui().SoulCharPageShown = 0;
+  Ui().ViewingOtherPlayer = 1;
+  PutViewed16(28724, 77);
+  PutViewed32(28704, 100000);
+  Draw(Row(10032));
+  Draw(Row(10033));
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"77", "+100000"}));
+}
+
+TEST_F(SoulLinkPageTest, TheHeaderTakesThePageFrameAndTheSoulBackgroundInSoulForm) {
+  CGUIStatic& header = Static(*window_, 10030, 20, 30, nullptr);
+  Draw(header);
+  auto drawn = DrawsOf(GlobalSpriteTable()[244]);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 1);
+  EXPECT_EQ(drawn[0].second.x, 120);
+  EXPECT_EQ(drawn[0].second.y, 50) << "the dialog's top";
+  calls_.clear();
+  Ui().CharWindowSecondPage = 1;
+  MakeLocalPlayer().m_soulForm = 1;
+  Draw(header);
+  EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[244]).empty());
+  drawn = DrawsOf(GlobalSpriteTable()[597]);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 2);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,115 @@
+// The small mouse cases: the page buttons' states and click, and the hovered slot by control.
+#include "ui/static/static_mouse_cases.h"
+
+#include "field/field_state.h"
+#include "gui/gui_button.h"
+#include "gui/tooltip_state.h"
+#include "static_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class StaticMouseTest : public StaticTest {
+ protected:
+  static bool Mouse(CGUIStatic& control, uint32_t message) {
+    return GetStaticContentPort().HandleMouse(control, message, 0, 0, 0, 0);
+  }
+  static std::tuple<int32_t, int32_t, int32_t> Hovered() {
+    return {ItemTooltipTarget.index.first, ItemTooltipTarget.index.second,
+            ItemTooltipTarget.controlId};
+  }
+};
+
+TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillClicks) {
+  CGUIDialog& inventory = Dialog(11000, 0, 0, 300, 400);
+  CGUIStatic& second = Static(inventory, 11063, 0, 0, nullptr);
+  EXPECT_FALSE(Mouse(second, 0x200));
+  EXPECT_EQ(second.mouseState, 0);
+  EXPECT_FALSE(Mouse(second, 0x201));
+  EXPECT_EQ(second.mouseState, 0) << "no press on a disabled page";
+  Mouse(second, 0x202);
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0].code, 0x0101u);
+  EXPECT_EQ(Events()[0].id, 11063u);
+  GetUiState().ConvenientFunctionEnabled[1] = 1;
+  for (auto [message, state] : {std::pair{0x200u, 2}, std::pair{0x201u, 3}, std::pair{0x202u, 1}}) {
+    Mouse(second, message);
+    EXPECT_EQ(second.mouseState, state) << message;
+  }
+}
+
+TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWithItsDialog) {
+  CGUIDialog& inventory = Dialog(11000, 0, 0, 300, 400);
+  CGUIDialog& inspect = Dialog(36000, 0, 0, 300, 400);
+  CGUIDialog& keeper = Dialog(29250, 0, 0, 300, 400);
+  inspect.visible = 0;
+  Ui().Pocket13Items[1] = 7300005;
+  struct Case {
+    CGUIDialog* dialog;
+    uint32_t id;
+    std::tuple<int32_t, int32_t, int32_t> hovered;
+  } cases[] = {{&inventory, 11009, {0, 3, 11000}},
+               {&inventory, 11082, {0, 24, 11000}},
+               {&inspect, 36041, {0, 3, 36000}},
+               {&inventory, 11075, {13, 1, 7300005}},
+               {&keeper, 29258, {0, 5, 29250}}};
+  for (const Case& c : cases) {
+    CGUIStatic& s = Static(*c.dialog, c.id, 0, 0, nullptr);
+    EXPECT_FALSE(Mouse(s, 0x200)) << c.id;
+    EXPECT_EQ(Hovered(), c.hovered) << c.id;
+    EXPECT_EQ(Ui().InspectSlotHover, 0) << c.id;
+  }
+  inspect.visible = 1;
+  Mouse(*inspect.GetStatic(36041), 0x200);
+  EXPECT_EQ(Ui().InspectSlotHover, 1);
+  CGUIStatic& plain = Static(inventory, 11200, 0, 0, nullptr);
+  Mouse(plain, 0x200);
+  EXPECT_EQ(Ui().InspectSlotHover, 0) << "any other move clears it";
+}
+
+TEST_F(StaticMouseTest,
+       ARightPressOnAMembersNameOpensTheMenuWithTheLeadersButtonsOnlyForTheLeader) {
+  CGUIDialog& panel = Dialog(38000, 0, 0, 200, 300);
+  CGUIDialog& menu = Dialog(50407, 0, 0, 100, 100);
+  menu.visible = 0;
+  jSprite first, second, third;
+  MakeSprite(first, {{60, 20}}, &calls_, &releases_);
+  MakeSprite(second, {{60, 24}}, &calls_, &releases_);
+  MakeSprite(third, {{60, 18}}, &calls_, &releases_);
+  CGUIButton* b1 = nullptr;
+  CGUIButton* b2 = nullptr;
+  CGUIButton* b3 = nullptr;
+  menu.AddButton(50409, 0, 0, &first, 0, 0, &b1);
+  menu.AddButton(50410, 0, 0, &second, 0, 0, &b2);
+  menu.AddButton(50411, 0, 0, &third, 0, 0, &b3);
+  CGUIStatic& title = Static(menu, 50408, 0, 0, nullptr);
+  title.visible = 0;
+  CGUIStatic& name = Static(panel, 38031, 0, 0, nullptr);
+  Ui().PartyMemberList[0].characterId = -1;
+  EXPECT_FALSE(GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0));
+  EXPECT_EQ(Ui().PartyMenuRow, -1) << "no party";
+  EXPECT_EQ(menu.visible, 0);
+  MyCharacterId = 5;
+  Ui().PartyMemberList[0].characterId = 7;
+  GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0);
+  EXPECT_EQ(Ui().PartyMenuRow, 3);
+  EXPECT_EQ(menu.visible, 1);
+  EXPECT_EQ(menu.focus, 1);
+  EXPECT_EQ(menu.x, 400);
+  EXPECT_EQ(menu.y, 300);
+  EXPECT_EQ(b1->y, 4);
+  EXPECT_EQ(b2->y, 4 + 20);
+  EXPECT_EQ(b3->y, 4 + 20 + 24 + 4);
+  EXPECT_EQ(b1->frameIndex, 4u) << "not the leader";
+  EXPECT_EQ(b2->frameIndex, 4u);
+  EXPECT_EQ(b3->frameIndex, 0u);
+  EXPECT_EQ(title.visible, 1);
+  b1->frameIndex = b2->frameIndex = 0;
+  MyCharacterId = 7;
+  GetStaticContentPort().HandleMouse(name, 0x204, 10, 20, 0, 0);
+  EXPECT_EQ(b1->frameIndex, 0u) << "the leader's menu";
+  MyCharacterId = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

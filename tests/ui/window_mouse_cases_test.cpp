@@ -1,0 +1,125 @@
+// The soul window's forwarded mouse, the state bars' clicks, the item use confirmation and the
+// trade money entry.
+#include "ui/static/window_mouse_cases.h"
+
+#include <string>
+
+#include "gamedata/item_database.h"
+#include "gui/gui_button.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/system_message.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
+#include "state/state_test_items.h"
+#include "static_test_fixture.h"
+#include "support/feature_window_port_fake.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class WindowMouseTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    features_ = std::make_unique<FeatureWindowPortFake>();
+    BuildSystemMessageDialog(&RecordEvent);
+  }
+  void TearDown() override {
+    features_.reset();
+    StaticTest::TearDown();
+  }
+  static bool Mouse(CGUIStatic& control, uint32_t message) {
+    return control.HandleMouse(message, 0, 0, 0, 0);
+  }
+  std::unique_ptr<FeatureWindowPortFake> features_;
+  StringTableFixture texts_{{1071020, 1010214, 1073033}};
+};
+
+TEST_F(WindowMouseTest, TheSoulWindowsControlsReachItsOwnMouseHandlingForTheirMessages) {
+  CGUIDialog& soul = Dialog(18020, 0, 0, 200, 200);
+  CGUIStatic& list = Static(soul, 18021, 0, 0, nullptr);
+  CGUIStatic& strip = Static(soul, 18026, 0, 0, nullptr);
+  CGUIStatic& slots = Static(soul, 18038, 0, 0, nullptr);
+  for (uint32_t message : {0x200u, 0x202u, 0x205u, 0x203u, 0x201u}) {
+    EXPECT_FALSE(Mouse(list, message));
+    EXPECT_FALSE(Mouse(strip, message));
+    EXPECT_FALSE(Mouse(slots, message));
+  }
+  std::vector<std::pair<int32_t, uint32_t>> calls;
+  for (const auto& c : features_->musaCalls) calls.emplace_back(c.id, c.message);
+  const std::vector<std::pair<int32_t, uint32_t>> expected = {
+      {18021, 0x200}, {18026, 0x200}, {18038, 0x200}, {18021, 0x202}, {18026, 0x202},
+      {18038, 0x202}, {18021, 0x205}, {18038, 0x205}, {18038, 0x203}};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(WindowMouseTest, TheStateBarsClickOnTheButtonsRelease) {
+  CGUIDialog& bar = Dialog(18400, 0, 0, 200, 40);
+  CGUIStatic& icon = Static(bar, 18401, 0, 0, nullptr);
+  Mouse(icon, 0x201);
+  EXPECT_TRUE(Events().empty());
+  Mouse(icon, 0x202);
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0].code, 0x0101u);
+  EXPECT_EQ(Events()[0].id, 18401u);
+}
+
+TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
+  StateItemFile file;
+  file.Add(14, ItemRecordWriter(14, 7820501).Field(5, 1)).PatchLast(14, 16, 2);
+  file.Load();
+  PetRecord pet;
+  pet.id = 9210011;
+  GetItemDatabase().pets.Append(pet);
+  Own().Pockets().equipment[10].itemId = 9210011;
+  CGUIDialog& window = Dialog(18500, 0, 0, 200, 200);
+  CGUIStatic& feed = Static(window, 18501, 0, 0, nullptr);
+  EXPECT_FALSE(Mouse(feed, 0x201));
+  EXPECT_EQ(SystemMessageDialog.visible, 0) << "not in pocket 5: nothing to use";
+  Own().Pockets().pockets[4][3].itemId = 7820501;
+  EXPECT_FALSE(Mouse(feed, 0x201));
+  EXPECT_EQ(SystemMessageDialog.visible, 1);
+  EXPECT_EQ(CurrentMessageBoxKind, 18517);
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1073033");
+  CloseSystemMessage();
+  // The toy's item without a toy: the own state refuses it and no box shows.
+  CGUIDialog& toys = Dialog(19300, 0, 0, 200, 200);
+  Own().Pockets().pockets[4][4].itemId = 7849001;
+  Mouse(Static(toys, 19301, 0, 0, nullptr), 0x201);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  GetItemDatabase() = ItemDatabase{};
+}
+
+TEST_F(WindowMouseTest, TheTradeMoneyOpensTheEntryOnceAndThenOnlyNotesTheOffer) {
+  CGUIDialog& trade = Dialog(25000, 0, 0, 300, 300);
+  CGUIStatic& money = Static(trade, 25003, 0, 0, nullptr);
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 1, &list));
+  CGUIDialog& entry = Dialog(33000, 0, 0, 200, 100);
+  entry.visible = 0;
+  CGUIButton* ok = nullptr;
+  entry.AddButton(33003, 0, 0, nullptr, 0, 1, &ok);
+  CGUIStatic& prompt = Static(entry, 33001, 0, 0, nullptr);
+  CGUIIMEEditBox* edit = nullptr;
+  ASSERT_TRUE(entry.AddIMEEditBox(33002, u"", 4, 32, 0, 0, 80, 16, 1, &edit));
+  edit->buffer.InsertRange(u"12", u"12" + 2);
+  EXPECT_FALSE(Mouse(money, 0x201));
+  EXPECT_EQ(entry.visible, 1);
+  EXPECT_EQ(ok->userValue1, 4) << "the trade offer";
+  EXPECT_EQ(std::u16string(prompt.text), u"T1010214");
+  EXPECT_EQ(edit->maxBytes, 9);
+  EXPECT_EQ(edit->maxWidth, 72);
+  EXPECT_TRUE(edit->buffer.text.empty());
+  EXPECT_EQ(entry.focus, 1);
+  EXPECT_EQ(list->GetItemCount(), 0);
+  entry.visible = 0;
+  Own().Trade().tradeMoneyA = 500;
+  Mouse(money, 0x201);
+  EXPECT_EQ(entry.visible, 0) << "money already offered";
+  ASSERT_EQ(list->GetItemCount(), 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
