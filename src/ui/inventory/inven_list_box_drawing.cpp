@@ -20,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
@@ -224,6 +225,46 @@ void DrawBag(CGUIInvenListBox& list) {
       expand->visible = list.scrollBar.position > extension && extension < 8 ? 1 : 0;
 }
 
+// The marks the warehouse and the trade lists share: lock, look change, rare (trade only),
+// property, count and the socket under the mouse.
+void DrawStoredMarks(const ItemData& r, int32_t x, int32_t y, const CGUIInvenListBox& list,
+                     bool trade, bool socketHovered) {
+  const InventorySprites& sprites = GetInventorySprites();
+  const int32_t cx = x + list.cellWidth / 2, cy = y + list.cellHeight / 2;
+  if (r.Locked != 0 && sprites.miniIcons) sprites.miniIcons->DrawFrameCentered(16, cx, cy);
+  if (r.LookItemId > 0 && sprites.lookMark) sprites.lookMark->DrawFrame(0, x + 23, y + 23);
+  if (trade && r.OptionBytes[19] != 0 && sprites.rare) sprites.rare->DrawFrame(0, x, y);
+  if (r.OptionBytes[15] != 0 && r.OptionBytes[16] != 0 && sprites.property)
+    sprites.property->DrawFrame(r.OptionBytes[15] - 1, trade ? x : x + 2, trade ? y : y + 2);
+  DrawCount(r.Count, trade ? x + 1 : x + 2, y + 1);
+  if (socketHovered && r.OptionWords[0] > 0 && sprites.socket)
+    sprites.socket->DrawFrameCentered(ClassifyItemIdRange(static_cast<uint32_t>(r.OptionWords[0])),
+                                      cx, cy);
+}
+
+// The trade lists' corner chain, in its own order.
+int32_t TradeCornerMark(const ItemData& r) {
+  const ItemDatabase& items = GetItemDatabase();
+  const int32_t id = r.itemId;
+  if (r.Restriction == 1) return 26;
+  if (items.CheckItemUse2(id) && items.GetItemClassCode(id) == 3) return 15;
+  if (items.CheckItemUse2(id) && items.GetItemClassCode(id) == 5) return 30;
+  if (items.IsItemKind6(id)) return 32;
+  if (items.IsItemKind7(id)) return 33;
+  const int32_t use = items.CheckItemUse(id);
+  if (use == 2) return 28;
+  if (r.Restriction == 2) return 29;
+  if (use == 1) return 14;
+  return 0;
+}
+
+// Cards and section-7 items without a database record are not drawn.
+bool DrawnWithoutRecord(int32_t id) {
+  if (In(id, 1100000, 1199999)) return GetItemDatabase().FindSectionBytes(17, id) != nullptr;
+  if (In(id, 8510000, 8609999)) return GetItemDatabase().FindSectionBytes(7, id) != nullptr;
+  return true;
+}
+
 void DrawWarehouse(CGUIInvenListBox& list) {
   const int32_t tab = CheckedWarehouseTab();
   if (tab < 0 || list.dialog == nullptr) return;
@@ -241,9 +282,50 @@ void DrawWarehouse(CGUIInvenListBox& list) {
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0,
                        held ? kHeldScale : 1.0f, 0.0f, held ? kHeld : kNormal, 0.0f, 0.0f);
+    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
+      Region(x, y, 34, 34, Blinking(0xFF96FF));
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
-    DrawCount(r.Count, x + 2, y + 1);
+    DrawStoredMarks(
+        r, x, y, list, false,
+        HoverItemPos.kind == tab + 6 && HoverItemPos.index == index && HoverItemPos.owner == 24000);
   }
+  // The tabs not bought yet are covered.
+  const MyInfoState* state = OwnState();
+  if (state != nullptr && tab >= 1 && tab <= 3 &&
+      state->Pockets().warehouseUnlock[static_cast<size_t>(tab)] == 0 && sprites.tabCover)
+    sprites.tabCover->DrawFrameStretched(0, list.dialog->x + 8, list.dialog->y + 47, 188, 300, 0,
+                                         0xAA141414);
+}
+
+void DrawTrade(CGUIInvenListBox& list) {
+  const MyInfoState* state = OwnState();
+  if (state == nullptr || list.dialog == nullptr) return;
+  const bool own = list.id == 25005;
+  const auto& items = own ? state->Trade().tradeItemsA : state->Trade().tradeItemsB;
+  const InventorySprites& sprites = GetInventorySprites();
+  const int32_t cells = std::min(list.rows * list.columns, static_cast<int32_t>(items.size()));
+  for (int32_t index = 0; index < cells; ++index) {
+    const ItemData& r = items[static_cast<size_t>(index)];
+    if (r.itemId < 1 || !DrawnWithoutRecord(r.itemId)) continue;
+    jSprite* icon = GetItemIconSprite(r.itemId);
+    if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) continue;
+    const int32_t x = list.dialog->x + list.x + list.cellWidth * (index % list.columns);
+    const int32_t y = list.dialog->y + list.y + list.cellHeight * (index / list.columns);
+    if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
+    icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, 1.0f, 0.0f, kNormal,
+                       0.0f, 0.0f);
+    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
+      Region(x, y, 34, 34, Blinking(0xFF96FF));
+    if (const int32_t mark = TradeCornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
+    DrawStoredMarks(r, x, y, list, true,
+                    list.hoverCell < 12 && list.hoverCell == index &&
+                        HoverItemPos.owner == static_cast<int32_t>(list.id));
+  }
+  // A side that closed its offer is covered.
+  const uint8_t side = own ? state->Trade().tradeMode : state->Trade().tradeByte;
+  if (side >= 2)
+    Region(list.dialog->x + list.x, list.dialog->y + list.y, 108, 145,
+           own ? 0x7FFFFFFF : 0x80FFFFFF);
 }
 
 }  // namespace
@@ -263,6 +345,8 @@ void RenderInvenListBox(CGUIInvenListBox& list) {
     DrawBag(list);
   else if (list.id == 24005)
     DrawWarehouse(list);
+  else if (list.id == 25005 || list.id == 25006)
+    DrawTrade(list);
   const int32_t thumb = list.scrollBar.thumbRect.bottom - list.scrollBar.thumbRect.top;
   const int32_t bar = list.scrollBar.rcScreen.bottom - list.scrollBar.rcScreen.top;
   if (thumb >= 8 && bar >= 36) list.scrollBar.Render();

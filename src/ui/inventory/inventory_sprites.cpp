@@ -34,6 +34,7 @@ void LoadInventorySprites() {
   LoadOne(s.socket, u"Socket_Equip.spr");
   LoadOne(s.slotClose, u"slot_Close.spr");
   LoadOne(s.white, u"white.spr");
+  LoadOne(s.tabCover, u"Dialog_Tooltip_Piece.spr");
 }
 
 void ReleaseInventorySprites() {

@@ -19,6 +19,7 @@ struct InventorySprites {
   std::unique_ptr<jSprite> socket;     // "Socket_Equip.spr"
   std::unique_ptr<jSprite> slotClose;  // "slot_Close.spr"
   std::unique_ptr<jSprite> white;      // "white.spr"
+  std::unique_ptr<jSprite> tabCover;   // "Dialog_Tooltip_Piece.spr"
   bool loaded = false;
 };
 

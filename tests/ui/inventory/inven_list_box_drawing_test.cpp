@@ -176,3 +176,31 @@ TEST_F(InvenListBoxDrawingTest, OfferedCellsAreCoveredAndGradesColoured) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The trade lists draw each side's offer; a side that closed its offer is covered whole.
+TEST_F(InvenListBoxDrawingTest, TheTradeListsDrawEachSideAndCoverAClosedOne) {
+  GetInventorySprites().white = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
+  CGUIDialog& trade = Dialog(25000, 300, 0, 300, 300);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* partner = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(25006, 183, 87, 37, 37, 3, 4, &partner));
+  trade.Refresh();
+  state_->Trade().tradeItemsB[4].itemId = kB;
+  state_->Trade().tradeByte = 2;
+  own->Render();
+  EXPECT_TRUE(calls_.empty()) << "nothing offered, the own side still open";
+  partner->Render();
+  ASSERT_NE(DrawOf(iconB_), nullptr);
+  EXPECT_EQ(DrawOf(iconA_), nullptr);
+  const test::ImageDrawCall& cover = calls_.back();
+  EXPECT_EQ(cover.colour, 0x80FFFFFFu);
+  GetInventorySprites().white.reset();
+}
+
+}  // namespace
+}  // namespace vaelmoor
