@@ -7,13 +7,17 @@
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_mode_rules_port.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
@@ -80,6 +84,47 @@ void SendCellMessage(uint16_t type, int32_t cell) {
   }
 }
 
+bool SoulForm() {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  return player != nullptr && player->m_soulForm != 0;
+}
+
+// The input window (18600) opened for a pocket-5 cell with its prompt.
+void OpenInputWindow(int32_t cell, int32_t prompt) {
+  CGUIDialog* input = FindDialog(18600);
+  if (input == nullptr) return;
+  CGUIIMEEditBox* edit = input->GetIMEEditBox(18602);
+  if (edit != nullptr) edit->buffer.Clear();
+  input->gameValues[0] = cell;
+  CGUIDialog::ClearFocus();
+  if (CGUIStatic* text = input->GetStatic(18601)) text->SetTextNoResize(StringText(prompt));
+  input->SetVisible(1);
+  if (edit != nullptr) {
+    edit->maxBytes = 12;
+    edit->maxWidth = 72;
+    edit->buffer.maxBytes = 12;
+    edit->buffer.maxWidth = 72;
+  }
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  input->focus = 1;
+  if (edit != nullptr) {
+    edit->buffer.Clear();
+    input->RequestFocus(edit);
+  }
+}
+
+// Item 7830011: the unlock questions when locked, else the maps that refuse it.
+void PetSummonItem(int32_t cell, const ItemData& r) {
+  if (r.Locked != 0) return AskUnlock(5, cell, r.Restriction == 1 ? 1073014 : 1073013);
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  PetModeRulesPort& maps = GetPetModeRulesPort();
+  if ((theme == 100 && (In(stage, 1, 4) || stage == 101)) || theme == 104) return Box(1073071);
+  if (maps.IsFactionZoneEventMap(0) || maps.IsFactionZoneEventMap(1)) return Box(1074412);
+  if (IsChaosWarMap(theme, stage)) return Box(1065197);
+  if (ChaosServerWar()) return Box(1065207);
+  if (maps.IsInfinityDungeonMap()) return Box(1074285);
+}
+
 void Pocket5(int32_t cell, const ItemData& r) {
   const int32_t id = r.itemId;
   if (ChaosServerWar()) return Box(1065207);
@@ -93,21 +138,30 @@ void Pocket5(int32_t cell, const ItemData& r) {
     if (!Visible(800000)) Question(18522, 1113086);
     return;
   }
-  if (id == 7830031 || id == 7849011 || id == 7830011) return;
+  if (id == 7830031 || id == 7849011) return;
+  if (id == 7830011) return PetSummonItem(cell, r);
   if (state == nullptr || !state->CanUseItem(id)) return;
+  if (id == 7820501) return OpenInputWindow(cell, 1113058);
+  if (id == 7849001) {
+    const int32_t worn = state->Pockets().equipment[15].itemId;
+    const ItemDatabase& items = GetItemDatabase();
+    if (items.CheckItemUse2(worn)) return Notice(1113102, 255, 0, 0, 1600);
+    if (items.IsItemKind6(worn)) return Notice(1113095, 255, 0, 0, 1600);
+    if (items.IsItemKind7(worn)) return Notice(1074413, 255, 0, 0, 1600);
+    return OpenInputWindow(cell, 1074376);
+  }
   if (In(id, 7810511, 7810525)) {
     InventoryState& inv = Inventory();
+    if (In(state->Pockets().equipment[10].itemId, 9212000, 9212999))
+      return Notice(1020057, 255, 0, 0, 1600);
+    if (SoulForm()) return Notice(1020007, 255, 0, 0, 1600);
+    if (state->Pets().pet1State.summonedItemId <= 0) return Notice(1020060, 255, 0, 0, 1600);
     if (inv.PetActionCooldown != 0) return Notice(1020090, 255, 0, 0, 1600);
     SendCellMessage(644, cell);
     inv.PetActionCooldown = 400;
     return;
   }
   SendCellMessage(281, cell);
-}
-
-bool SoulForm() {
-  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
-  return player != nullptr && player->m_soulForm != 0;
 }
 
 // Pocket 4: the named-ticket question, then the item actions whatever windows are open.

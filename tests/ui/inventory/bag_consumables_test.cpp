@@ -18,6 +18,7 @@
 #include "platform/socket_udp.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
+#include "state/own_pets.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/inventory/inventory_actions.h"
@@ -331,6 +332,32 @@ TEST_F(BagConsumablesTest, PocketFourItemsTestTheirMapsFirst) {
   Press(1, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1040027");
   EXPECT_EQ(RecentSystemMessages().back().kind, 15221);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The pet summon item is refused on the maps that keep pets out, before any pet test.
+TEST_F(BagConsumablesTest, ThePetSummonItemIsRefusedOnTheClosedMaps) {
+  test::StringTableFixture texts({1073071});
+  ShowTab(5);
+  Put(5, 1, 7830011);
+  map_.theme = 104;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073071");
+  map_.theme = 100;
+  map_.stage = 3;
+  ClearRecentSystemMessages();
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073071");
+  map_.stage = 5;
+  ClearRecentSystemMessages();
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(sent_.sent.empty());
 }
 
 }  // namespace
