@@ -218,10 +218,8 @@ void QuickSlotBarLeftClick(CGUISlot& slot) {
     HeldItemRef.Clear();
     return;
   }
-  if (held > 0 && HeldItemRef.container == 6) {
-    HeldItemRef.Clear();
-    return;
-  }
+  // A warehouse item is let go; the click then goes on as made with nothing held.
+  if (held > 0 && HeldItemRef.container == 6) HeldItemRef.Clear();
   if (IsBarCell(id) && !CellUsable(id)) return;
   QuickSlotBanks& banks = GetQuickSlotBanks();
   if (HeldSlotContent.id > 0) {
@@ -233,7 +231,7 @@ void QuickSlotBarLeftClick(CGUISlot& slot) {
     Inventory().ShopListDragRef.Clear();
     return;
   }
-  if (held > 0) {
+  if (HeldItemRef.itemId > 0) {
     if (!InDropSet(held, false)) {
       HeldSlotPos.Clear();
       HeldItemRef.Clear();

@@ -309,3 +309,20 @@ TEST_F(QuickSlotTest, TheShoutCellDrawsItsItemAndItsGemOnlyUnderTheMouse) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A warehouse item is let go over the bar; the click then picks up what the entry holds.
+TEST_F(QuickSlotTest, AWarehouseItemIsLetGoAndTheEntryPickedUp) {
+  SetEntry(3, 8800011, 3, 2);
+  HeldItemRef.Set(8150000, 6, 1);
+  Click(19004);
+  EXPECT_EQ(Sent().size(), 1u) << "the pick-up's 168";
+  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(HeldItemRef.container, 3);
+  EXPECT_EQ(Entry(3).itemId, -1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
