@@ -181,6 +181,8 @@ void RenderQuickSlotBarCell(CGUISlot& slot) {
     }
   } else if (IsConsumable(e.itemId)) {
     const ItemData record = BagRecord(e.pocket, e.slot);
+    // The OX quiz shades the bar's consumables, closed cells too.
+    if (record.Count > 0 && IsBarCell(id) && GetEventMapPort().IsOxQuizMap()) shaded = true;
     if (record.Count > 0 && IsBarCell(id) && CellUsable(id)) {
       DrawSlotItemIcon(e.itemId, p.cx, p.cy);
       DrawSlotCount(BagRecord(3, e.slot).Count, p.left + 1, p.top + 1, 1.0f);
@@ -193,6 +195,7 @@ void RenderQuickSlotBarCell(CGUISlot& slot) {
     if (BagRecord(5, e.slot).Count > 0) {
       DrawSlotItemIcon(e.itemId, p.cx, p.cy);
       DrawSlotCount(BagRecord(5, e.slot).Count, p.left + 1, p.top + 1, 1.0f);
+      shaded = GetEventMapPort().IsOxQuizMap();
     }
   }
   if (shaded) Shade(p);

@@ -12,6 +12,7 @@
 #include "resources/resource_services.h"
 #include "stage/key_config_port.h"
 #include "state/skill_data.h"
+#include "support/event_map_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "ui/inventory/inventory_state.h"
@@ -322,6 +323,34 @@ TEST_F(QuickSlotTest, AWarehouseItemIsLetGoAndTheEntryPickedUp) {
   EXPECT_EQ(HeldItemRef.itemId, 8800011);
   EXPECT_EQ(HeldItemRef.container, 3);
   EXPECT_EQ(Entry(3).itemId, -1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// On the OX quiz map a bar consumable is drawn shaded; elsewhere it is not.
+TEST_F(QuickSlotTest, TheOxQuizShadesTheBarsConsumables) {
+  ResetResourcesState();
+  jSprite icon;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8800011].sprite = &icon;
+  GetInventorySprites().coolTime =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(60, {34, 34}), &calls_);
+  SetEntry(1, 8800011, 3, 0);
+  Put(3, 0, 8800011, 4);
+  bar_->GetSlot(19002)->Render();
+  EXPECT_EQ(calls_.size(), 1u) << "the icon alone";
+  test::EventMapPortFake events;
+  events.ox_quiz = true;
+  calls_.clear();
+  bar_->GetSlot(19002)->Render();
+  ASSERT_EQ(calls_.size(), 2u);
+  EXPECT_EQ(calls_[1].colour, 0xC81E1E1Eu) << "the shade over it";
+  GetInventorySprites().coolTime.reset();
+  ResetResourcesState();
 }
 
 }  // namespace
