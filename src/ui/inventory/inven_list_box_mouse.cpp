@@ -11,6 +11,7 @@
 #include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_use_service.h"
+#include "ui/inventory/registration_grids.h"
 #include "ui/inventory/trade_offer_grid.h"
 #include "ui/inventory/warehouse_deposit.h"
 #include "ui/inventory/warehouse_grid.h"
@@ -103,6 +104,7 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   if (!PassesPreChecks(list, result)) return result;
   if (list.id == 24005) return WarehouseGridPress(list, message);
   if (list.id == 25005) return TradeOfferGridPress(list);
+  if (list.id == 73950 || list.id == 70564) return RegistrationGridPress(list);
   if (list.id != kBagList) return false;
   if (message == WM_RBUTTONDOWN && Visible(24000)) return WarehouseDepositFromBag(list);
   return RouteBagClick(list, message);

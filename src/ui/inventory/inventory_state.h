@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
 #include "gui/item_drag_state.h"
 
 namespace vaelmoor {
@@ -57,6 +58,12 @@ struct InventoryState {
   // The buff item and value of the last slot cell drawn (both 0 unless it was a buff cell).
   int32_t ActiveBuffItemId = 0;
   int32_t ActiveBuffValue = 0;
+  // The item registration (244) the confirmation of question 37572 sends.
+  FieldMsg244 RegisterRequest = [] {
+    FieldMsg244 m;
+    m.Init();
+    return m;
+  }();
   // Set by the very first drawing of any inventory grid.
   bool firstDrawDone = false;
 };

@@ -507,3 +507,53 @@ TEST_F(TradeOfferGridTest, AClosedOfferAnEquippedItemAndNothingHeldSendNothing) 
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The two lists of window 70563: the second refuses any drop, the first tests the held item.
+class RegistrationGridTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    window_ = &Dialog(70563, 300, 0, 260, 300);
+    ASSERT_TRUE(window_->AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &first_));
+    ASSERT_TRUE(window_->AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &second_));
+    window_->Refresh();
+  }
+  static void Press(CGUIInvenListBox* list) {
+    const int32_t x = list->itemArea.left + 10, y = list->itemArea.top + 10;
+    EXPECT_FALSE(list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y)));
+  }
+  CGUIDialog* window_ = nullptr;
+  CGUIInvenListBox* first_ = nullptr;
+  CGUIInvenListBox* second_ = nullptr;
+};
+
+TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
+  test::StringTableFixture texts({1130055, 1130011, 1113067});
+  Put(1, 2, 8150000);
+  HeldItemRef.Set(8150000, 1, 2);
+  Press(second_);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1130055");
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_EQ(second_->pressedCell, -1);
+
+  HeldItemRef.Set(8150000, 1, 2);
+  state_->Trade().tradeMode = 1;
+  Press(first_);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1130011");
+  EXPECT_EQ(HeldItemRef.itemId, 8150000) << "a trade keeps the item held";
+  state_->Trade().tradeMode = 0;
+
+  Put(5, 3, 9215000);
+  state_->Pockets().pocket5Extra[3][0] = 1;
+  HeldItemRef.Set(9215000, 5, 3);
+  Press(first_);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1113067");
+  EXPECT_LE(HeldItemRef.itemId, 0) << "a registered pet is let go";
+  EXPECT_TRUE(sent_.sent.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
