@@ -46,6 +46,7 @@
 #include "scripting/quest_data_binding.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
@@ -74,6 +75,7 @@
 #include "world/world_packs.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
+#include "world/world_shop.h"
 #include "world/world_state.h"
 
 namespace vaelmoor::world {
@@ -1177,6 +1179,12 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(std::u16string(dialog.GetButton(40000 + kFieldNpcQuestId)->text),
             Utf8ToUtf16(kFieldNpcQuestTitle));
   EXPECT_LT(shop->y, repair->y);
+  // The store button carries the NPC id; the store it opens is the button's shop kind.
+  const CGUIButton* store = dialog.GetButton(49008);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(std::u16string(store->text), Utf8ToUtf16(kFieldStoreCaption));
+  EXPECT_EQ(GetScriptingState().NewShopKind, kFieldStoreId);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

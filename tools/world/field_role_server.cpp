@@ -14,6 +14,7 @@
 #include "world/peer_connections.h"
 #include "world/world_bag.h"
 #include "world/world_field_map.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -43,6 +44,7 @@ constexpr size_t kChatTextAt = 40;
 constexpr size_t kNamePlace = 20;
 constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
+constexpr uint16_t kStorePurchaseType = 965;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -336,8 +338,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   bool buff_running = false;
   uint32_t buff_start = 0;
   const uint32_t buff_ms = static_cast<uint32_t>(std::max(settings_.field_buff_time, 0)) * 25u;
-  // The character's items on this link: moves and uses change them.
+  // The character's items on this link: moves, uses and purchases change them.
   WorldBag bag(settings_);
+  WorldStore store(&bag);
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
@@ -386,6 +389,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kItemMoveType || type == kItemUseType) {
         for (const auto& answer :
              type == kItemMoveType ? bag.AnswerMove(m.payload) : bag.AnswerUse(m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kStorePurchaseType) {
+        for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         open = SendRecorded(peer, connection, ChatEcho(m.payload, name));

@@ -10,6 +10,7 @@
 #include "resources/pack_file_writer.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -33,6 +34,7 @@ constexpr PocketLayout kLayouts[WorldBag::kPockets] = {
 constexpr size_t kItemsSize = 23088;
 constexpr size_t kEquipmentIds = 12;
 constexpr size_t kPetOut = 1524;
+constexpr size_t kMoneyAt = 17764;
 constexpr size_t kMoveBytes = 20;
 constexpr size_t kUseBytes = 16;
 
@@ -93,6 +95,7 @@ WorldBag::WorldBag(const WorldSettings& settings)
       max_hp_(settings.field_max_hp),
       mp_(settings.field_max_mp),
       heal_(settings.field_potion_heal) {
+  money = kFieldMoney;
   equipment_[0] = settings.field_weapon;
   for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
     pockets_[0][i] = {settings.field_pocket1_items[i], 1};
@@ -119,7 +122,22 @@ std::vector<uint8_t> WorldBag::ItemsMessage() const {
               pockets_[p][static_cast<size_t>(i)]);
   }
   PutLe32(m.data() + kPetOut, 0xFFFFFFFFu);
+  PutLe32(m.data() + kMoneyAt, static_cast<uint32_t>(static_cast<uint64_t>(money)));
+  PutLe32(m.data() + kMoneyAt + 4, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
   return m;
+}
+
+bool WorldBag::AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_t stackLimit) {
+  if (pocket < 1 || pocket > kPockets || count < 1) return false;
+  auto& cells = pockets_[static_cast<size_t>(pocket - 1)];
+  auto stack = std::find_if(cells.begin(), cells.end(),
+                            [itemId](const Cell& c) { return c.id == itemId; });
+  if (stack == cells.end())
+    stack = std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return c.id <= 0; });
+  if (stack == cells.end()) return false;
+  stack->id = itemId;
+  stack->count = static_cast<int16_t>(std::min(stack->count + count, stackLimit));
+  return true;
 }
 
 std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {

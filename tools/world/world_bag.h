@@ -30,8 +30,14 @@ class WorldBag {
   int32_t Equipment(int32_t slot) const;
   Cell At(int32_t pocket, int32_t cell) const;
   int32_t hp() const { return hp_; }
+  // The money the character holds (message 100 carries it); the store spends it.
+  int64_t money = 0;
 
-  // The character items (100): equipment, the five pockets and no pet out.
+  // `count` of an item put into pocket `pocket` (1-5): onto the first stack of the same item,
+  // up to `stackLimit`, else into the first free cell. False when the pocket is full.
+  bool AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_t stackLimit);
+
+  // The character items (100): equipment, the five pockets, the money and no pet out.
   std::vector<uint8_t> ItemsMessage() const;
   // Pocket `pocket`'s contents (1-5 -> 102-106); empty for another pocket.
   std::vector<uint8_t> PocketMessage(int32_t pocket) const;

@@ -16,6 +16,7 @@
 #include "world/world_game_files.h"
 #include "world/world_packs.h"
 #include "world/world_select_screen.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -524,6 +525,13 @@ const std::vector<WorldText>& WorldTexts() {
       // The sample NPC's weapon-shop and repair buttons.
       {1032033, "Weapons"},
       {kFieldNpcRepairText, kFieldNpcRepairCaption},
+      // The guide's store: its button, the count box's prompt and the purchase refusals.
+      {1012188, kFieldStoreCaption},
+      {1110005, kFieldCountPrompt},
+      {1110006, kFieldCountPrompt},
+      {1071016, "You do not have enough money."},
+      {110020, "There is no room in your %s."},
+      {110902, "consumables"},
   };
   return texts;
 }
@@ -589,6 +597,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // The chat window's tips, numbered from 1 as the random pick asks for them.
       uint32_t id = 1;
       for (const char* tip : WorldGameTips()) table.Record().U32(id++).Text(tip);
+    } else if (row.file == u"tb_NpcStoreL.tbl") {
+      AddStoreListRecords(table, settings);
+    } else if (row.file == u"tb_NpcStoreItem.tbl") {
+      AddStoreGoodsRecords(table);
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);
@@ -619,10 +631,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The data start-up's item, skill and word files; the item and skill files enciphered, as
   // the client keeps them.
   const fs::path table = area / "table";
-  put(table / "item.itm", ItemFileBytes({{0, 8010001, u"Moor Blade"},
-                                         {0, 8010002, u"Heather Staff"},
-                                         {6, settings.field_buff_item, u"Heather Draught"},
-                                         {6, settings.field_potion, u"Moor Tonic"}}));
+  put(table / "item.itm",
+      ItemFileBytes({{0, 8010001, u"Moor Blade"},
+                     {0, 8010002, u"Heather Staff"},
+                     {6, settings.field_buff_item, u"Heather Draught", kFieldDraughtStack},
+                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
