@@ -130,8 +130,8 @@ std::vector<uint8_t> WorldBag::ItemsMessage() const {
 bool WorldBag::AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_t stackLimit) {
   if (pocket < 1 || pocket > kPockets || count < 1) return false;
   auto& cells = pockets_[static_cast<size_t>(pocket - 1)];
-  auto stack = std::find_if(cells.begin(), cells.end(),
-                            [itemId](const Cell& c) { return c.id == itemId; });
+  auto stack =
+      std::find_if(cells.begin(), cells.end(), [itemId](const Cell& c) { return c.id == itemId; });
   if (stack == cells.end())
     stack = std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return c.id <= 0; });
   if (stack == cells.end()) return false;
