@@ -48,4 +48,35 @@ void SharedSlotHover(CGUISlot& slot) {
   }
 }
 
+void RewardChoiceHover(CGUISlot& slot) {
+  const auto id = static_cast<int32_t>(slot.id);
+  // The first choice's skill for the tooltip comes from the reward lists, which the quest
+  // scripts keep.
+  const bool quest = id >= 432 && id <= 435;
+  HoverItemPos.kind = quest ? 27 : 28;
+  HoverItemPos.index = static_cast<int16_t>(id - (quest ? 432 : 16032));
+}
+
+void CellItemHover(CGUISlot& slot) {
+  HoverItemPos.kind = static_cast<int16_t>(slot.SourceList);
+  HoverItemPos.index = static_cast<int16_t>(slot.SourceIndex);
+  HoverItemPos.owner = slot.ContentId;
+  if (slot.id == 18670) slot.mouseOver = 1;
+}
+
+void FilledCellHover(CGUISlot& slot) {
+  if (slot.ContentId <= 0) return;
+  CellItemHover(slot);
+  slot.mouseOver = 1;
+}
+
+void SkillIconHover(CGUISlot& slot) {
+  HoverContent.id = slot.ContentId;
+}
+
+void ListedItemHover(CGUISlot& slot) {
+  slot.mouseOver = 1;
+  HoverItemPos.kind = 1000;
+}
+
 }  // namespace vaelmoor

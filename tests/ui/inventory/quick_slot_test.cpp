@@ -2,6 +2,7 @@
 // the refusals, the drawing of an entry, and the slot cases' table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../../field/field_test_support.h"
@@ -215,6 +216,9 @@ TEST_F(QuickSlotTest, EscapeLetsTheHeldContentGo) {
 
 TEST(SlotCasesTest, NoIdIsInTwoCases) {
   EXPECT_EQ(SharedSlotCaseId(SlotCases()), -1);
+  EXPECT_TRUE(
+      std::is_sorted(SlotCases().begin(), SlotCases().end(),
+                     [](const SlotCase& a, const SlotCase& b) { return a.first < b.first; }));
   const SlotCase twice[] = {{10, 20}, {30, 40}, {20, 25}};
   EXPECT_EQ(SharedSlotCaseId(twice), 20);
   ASSERT_NE(FindSlotCase(19001), nullptr);
@@ -351,6 +355,35 @@ TEST_F(QuickSlotTest, TheOxQuizShadesTheBarsConsumables) {
   EXPECT_EQ(calls_[1].colour, 0xC81E1E1Eu) << "the shade over it";
   GetInventorySprites().coolTime.reset();
   ResetResourcesState();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The hover of the cells that name their item by their own words, and of the reward choices.
+TEST_F(QuickSlotTest, CellsThatNameTheirItemSetTheHoveredItem) {
+  CGUIDialog& orb = Dialog(18669, 0, 0, 60, 60);
+  orb.AddSlot(18670, 0, 0, 0, 34, 34, 1, nullptr);
+  orb.GetSlot(18670)->SetContent(8150000, 1, 9);
+  orb.GetSlot(18670)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.kind, 1);
+  EXPECT_EQ(HoverItemPos.index, 9);
+  EXPECT_EQ(HoverItemPos.owner, 8150000);
+  EXPECT_EQ(orb.GetSlot(18670)->mouseOver, 1);
+
+  CGUIDialog& growth = Dialog(75041, 0, 0, 60, 60);
+  growth.AddSlot(75042, 0, 0, 0, 34, 34, 1, nullptr);
+  growth.GetSlot(75042)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.index, 9) << "an empty growth cell names nothing";
+
+  CGUIDialog& reward = Dialog(16010, 0, 0, 200, 60);
+  reward.AddSlot(434, 0, 0, 0, 34, 34, 1, nullptr);
+  reward.GetSlot(434)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.kind, 27);
+  EXPECT_EQ(HoverItemPos.index, 2);
 }
 
 }  // namespace
