@@ -100,6 +100,7 @@
 #include "gui/relayout_feature_port.h"
 #include "gui/relayout_hud_port.h"
 #include "gui/shop_state_port.h"
+#include "gui/slot_control_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/text_check_port.h"
@@ -213,6 +214,7 @@
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
+#include "ui/key_binding_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -343,6 +345,7 @@ const PortRow kPorts[] = {
     {"gui/follow_window_port.h",
      &IsNull<FollowWindowPort, &GetFollowWindowPort, &SetFollowWindowPort>},
     {"gui/gift_pocket_port.h", &IsNull<GiftPocketPort, &GetGiftPocketPort, &SetGiftPocketPort>},
+    {"gui/slot_control_port.h", &IsNull<SlotControlPort, &GetSlotControlPort, &SetSlotControlPort>},
     {"gui/gui_block_port.h", &IsNull<GuiBlockPort, &GetGuiBlockPort, &SetGuiBlockPort>},
     {"gui/input_popup_port.h", &IsNull<InputPopupPort, &GetInputPopupPort, &SetInputPopupPort>},
     {"gui/inven_list_box_port.h",
@@ -572,6 +575,7 @@ const PortRow kPorts[] = {
      &IsNull<SceneEffectSpritePort, &GetSceneEffectSpritePort, &SetSceneEffectSpritePort>},
     {"world/scene_event_state_port.h",
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
+    {"ui/key_binding_port.h", &IsNull<KeyBindingPort, &GetKeyBindingPort, &SetKeyBindingPort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",

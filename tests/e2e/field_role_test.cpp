@@ -398,8 +398,10 @@ TEST_F(FieldRoleSocketTest, TheMoneyComesWithTheItemsAndAPurchaseIsAnsweredOnThe
   const std::vector<uint8_t>& money = seen[seen.size() - 2];
   EXPECT_EQ(GetLe16(money.data() + 2), 107);
   EXPECT_EQ(GetLe32(money.data() + 12), static_cast<uint32_t>(kFieldMoney - 3 * draught.price));
-  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 12)), draught.item);
-  EXPECT_EQ(GetLe16(seen.back().data() + 300), 3);
+  // The draughts go beside the potions of the first cell.
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 12)), settings_.field_potion);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 16)), draught.item);
+  EXPECT_EQ(GetLe16(seen.back().data() + 302), 3);
   ASSERT_TRUE(WaitFor(role, 2));
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 965}));
 }

@@ -645,7 +645,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put(table / "item.itm",
       ItemFileBytes({{0, 8010001, u"Moor Blade"},
                      {0, 8010002, u"Heather Staff"},
-                     {6, settings.field_buff_item, u"Heather Draught", kFieldDraughtStack}}));
+                     {6, settings.field_buff_item, u"Heather Draught", kFieldDraughtStack},
+                     {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
@@ -705,6 +706,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("sound/Ui_Effect/Ui_Effect_GroupAppear.wav", SineWavBytes(440.0, 200));
   put("sound/Ui_Effect/UI_error.wav", SineWavBytes(220.0, 200));
   put("sound/Ui_Effect/UI_itemselect.wav", SineWavBytes(660.0, 60));
+  put("sound/Ui_Effect/UI_itemmove.wav", SineWavBytes(740.0, 60));
+  put("sound/Ui_Effect/UI_remedyselect.wav", SineWavBytes(990.0, 80));
 
   // The quest script that start-up runs (Lua source; the client refuses bytecode): the quest
   // getters the client asks by quest id, over a world that has no quests yet. Its top level

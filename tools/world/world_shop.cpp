@@ -5,6 +5,7 @@
 #include "gamedata/item_database.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "world/world_bag.h"
 #include "world/world_field_map.h"
 
 namespace vaelmoor::world {
@@ -62,7 +63,11 @@ void AddStoreGoodsRecords(TblFileWriter& table) {
   }
 }
 
-WorldStore::WorldStore() : money_(kFieldMoney) {}
+WorldStore::WorldStore(WorldBag* bag) : bag_(bag), money_(kFieldMoney) {}
+
+int64_t WorldStore::money() const {
+  return bag_ != nullptr ? bag_->money : money_;
+}
 
 std::vector<std::vector<uint8_t>> WorldStore::Buy(const std::vector<uint8_t>& message) {
   if (message.size() < 24) return {};
@@ -75,15 +80,21 @@ std::vector<std::vector<uint8_t>> WorldStore::Buy(const std::vector<uint8_t>& me
       count > kMostAtOnce)
     return {};
   const int64_t cost = static_cast<int64_t>(goods->price) * count;
-  if (cost > money_) return {};
-  money_ -= cost;
+  int64_t& money_left = bag_ != nullptr ? bag_->money : money_;
+  if (cost > money_left) return {};
+  money_left -= cost;
   std::vector<std::vector<uint8_t>> out;
   std::vector<uint8_t> money(kMoneySize, 0);
   WriteFieldMsgHeader(money.data(), kMoneyType, kMoneySize, 0);
-  PutLe32(money.data() + 12, static_cast<uint32_t>(static_cast<uint64_t>(money_)));
-  PutLe32(money.data() + 16, static_cast<uint32_t>(static_cast<uint64_t>(money_) >> 32));
+  PutLe32(money.data() + 12, static_cast<uint32_t>(static_cast<uint64_t>(money_left)));
+  PutLe32(money.data() + 16, static_cast<uint32_t>(static_cast<uint64_t>(money_left) >> 32));
   out.push_back(std::move(money));
   if (GetItemPocket(goods->item, -1) != 3) return out;
+  if (bag_ != nullptr) {
+    if (bag_->AddToPocket(3, goods->item, count, kFieldDraughtStack))
+      out.push_back(bag_->PocketMessage(3));
+    return out;
+  }
   auto held = std::find_if(pocket3_.begin(), pocket3_.end(),
                            [&](const auto& cell) { return cell.first == goods->item; });
   if (held == pocket3_.end()) {

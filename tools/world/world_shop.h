@@ -38,16 +38,20 @@ void AddStoreListRecords(TblFileWriter& table, const WorldSettings& settings);
 void AddStoreGoodsRecords(TblFileWriter& table);
 
 // The field role's store on one link: what the character has paid and bought there.
+class WorldBag;
 class WorldStore {
  public:
-  WorldStore();
+  // With a bag, the money and what is bought are the bag's (the role's link); without one the
+  // store keeps its own, from pocket 3's slot 0.
+  explicit WorldStore(WorldBag* bag = nullptr);
   // The answer to a purchase (965: list id at 12, row at 16, count at 20): the new money (107)
   // and, for goods of pocket 3, that pocket with what was bought so far (104). Nothing for
   // another list, a row the store does not have, a count outside 1 to 100 or too little money.
   std::vector<std::vector<uint8_t>> Buy(const std::vector<uint8_t>& message);
-  int64_t money() const { return money_; }
+  int64_t money() const;
 
  private:
+  WorldBag* bag_;
   int64_t money_;
   // Pocket 3 from slot 0: item id and count.
   std::vector<std::pair<int32_t, int32_t>> pocket3_;

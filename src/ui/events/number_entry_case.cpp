@@ -411,7 +411,7 @@ void Cancel(GuiEvent& event) {
   Entry().SetVisible(0);
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
   if (CGUIButton* ok = Entry().GetButton(33003)) ok->userValue1 = 0;
-  SlotDragRef = SlotDragRefState{};
+  HeldSlotContent.Clear();
   if (CGUIDialog* repair = FindDialog(70409))
     if (CGUISlot* slot = repair->GetSlot(70412)) slot->SetContent(-1, -1, -1);
 }
