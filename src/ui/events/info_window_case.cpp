@@ -4,9 +4,9 @@
 #include "gui/feature_window_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
-#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
 #include "skills/event_games_port.h"
@@ -61,8 +61,9 @@ bool InSoulForm() {
   return own != nullptr && own->m_soulForm != 0;
 }
 
+// The skill held on the mouse is dropped.
 void ClearDraggedSkillSlot() {
-  SlotDragRef = SlotDragRefState{};
+  HeldSlotContent.Clear();
 }
 
 void OnInfoCharacterButton() {
