@@ -82,7 +82,7 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
   MenuDialogs& m = GetMenuDialogs();
   SystemDialogs& s = GetSystemDialogs();
   for (const Case& c :
-       {Case{29054, 29061, &m.CharacterSubmenuDialog, &m.InformationWindowDialog, 15336},
+       {Case{29055, 29064, &m.CommunitySubmenuDialog, &m.InformationWindowDialog, 29128},
         Case{29055, 29063, &m.CommunitySubmenuDialog, &m.InformationWindowDialog, 29104},
         Case{29056, 29070, &m.DictionarySubmenuDialog, &s.SystemMenuDialog, 17012},
         Case{29057, 29074, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17015},
