@@ -19,7 +19,9 @@ struct MyStageWindowsData {
   int32_t WebPageStateA = 0;
   int32_t WebPageStateB = 0;
   int32_t WebPageStateC = 0;
+  // The return-to-select screen while the mode is positive, with its frames left.
   int32_t ReturnToSelectMode = 0;
+  int32_t ReturnToSelectFrames = 0;
   // Set while the stage waits before leaving for character selection: the draw shows only the
   // blackout and the waiting text.
   uint8_t StageExitPending = 0;

@@ -159,11 +159,15 @@
 #include "stage/aura_state_port.h"
 #include "stage/boss_gauge_port.h"
 #include "stage/combat_messages_port.h"
+#include "stage/drag_icon_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/effect_update_port.h"
+#include "stage/frame_event_draw_port.h"
+#include "stage/frame_feature_draw_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/guild_war_ui_port.h"
+#include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/key_config_port.h"
 #include "stage/minimap_layout_port.h"
@@ -477,6 +481,13 @@ const PortRow kPorts[] = {
     {"stage/guild_war_ui_port.h", &IsNull<GuildWarUiPort, &GetGuildWarUiPort, &SetGuildWarUiPort>},
     {"stage/hud_event_port.h", &IsNull<HudEventPort, &GetHudEventPort, &SetHudEventPort>},
     {"stage/key_config_port.h", &IsNull<KeyConfigPort, &GetKeyConfigPort, &SetKeyConfigPort>},
+    {"stage/drag_icon_port.h", &IsNull<DragIconPort, &GetDragIconPort, &SetDragIconPort>},
+    {"stage/frame_event_draw_port.h",
+     &IsNull<FrameEventDrawPort, &GetFrameEventDrawPort, &SetFrameEventDrawPort>},
+    {"stage/frame_feature_draw_port.h",
+     &IsNull<FrameFeatureDrawPort, &GetFrameFeatureDrawPort, &SetFrameFeatureDrawPort>},
+    {"stage/hover_tooltip_port.h",
+     &IsNull<HoverTooltipPort, &GetHoverTooltipPort, &SetHoverTooltipPort>},
     {"stage/minimap_layout_port.h",
      &IsNull<MinimapLayoutPort, &GetMinimapLayoutPort, &SetMinimapLayoutPort>},
     {"stage/monster_messages_port.h",
