@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -8,8 +9,15 @@ namespace vaelmoor {
 class MyStage;
 
 // Routes one of the stage's own field messages (1011, 483, 482, 598, 606, 597, 550, 687, 688,
-// 468, 553, 556; 548 has nothing to do) to its MyStage handler with the received
+// 468, 553, 556, 790, 867; 548 has nothing to do) to its MyStage handler with the received
 // record; false for any other id. Main thread, inside a receive step.
 bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, size_t size);
+
+// Message 790 (no body): the return to character selection. Refused with a box while a GUI
+// handler's count or id pair is set or on an instance map; an open web window is closed
+// instead; otherwise the per-login windows are torn down and the success reply is handed on.
+void OnGoToCharacterSelect(MyStage& stage, const uint8_t* record, size_t size);
+// The success reply handed to the stage's return handler: message 201, serial 0, u32 1.
+std::array<uint8_t, 16> ReturnToSelectReply();
 
 }  // namespace vaelmoor

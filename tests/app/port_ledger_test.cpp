@@ -174,6 +174,7 @@
 #include "stage/monster_messages_port.h"
 #include "stage/object_finder_port.h"
 #include "stage/quick_bar_port.h"
+#include "stage/return_to_select_port.h"
 #include "stage/seance_album_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
@@ -492,6 +493,8 @@ const PortRow kPorts[] = {
      &IsNull<MinimapLayoutPort, &GetMinimapLayoutPort, &SetMinimapLayoutPort>},
     {"stage/monster_messages_port.h",
      &IsNull<MonsterMessagesPort, &GetMonsterMessagesPort, &SetMonsterMessagesPort>},
+    {"stage/return_to_select_port.h",
+     &IsNull<ReturnToSelectPort, &GetReturnToSelectPort, &SetReturnToSelectPort>},
     {"stage/quick_bar_port.h", &IsNull<QuickBarPort, &GetQuickBarPort, &SetQuickBarPort>},
     {"stage/seance_album_port.h",
      &IsNull<SeanceAlbumPort, &GetSeanceAlbumPort, &SetSeanceAlbumPort>},
