@@ -329,6 +329,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {688, &OnEventResultBoard},    {468, &OnBuffBoardTimes},
       {553, &OnQWKeeperScore},       {556, &OnQWKeeperResult},
       {790, &OnGoToCharacterSelect}, {867, &UpdatePointGauge},
+      {792, &FillRecordPageA},       {793, &FillRecordPageB},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

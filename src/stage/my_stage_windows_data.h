@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "stage/four_choice_dialog.h"
 
 namespace vaelmoor {
 
@@ -32,6 +35,11 @@ struct MyStageWindowsData {
   uint8_t ReturningToSelect = 0;
   uint8_t ReturnPendingA = 0;
   uint8_t ReturnPendingB = 0;
+  // The record window's two values (message 792) and the four-choice dialog skill execution
+  // opens (deleting the previous one).
+  int32_t RecordWindowValueA = 0;
+  int32_t RecordWindowValueB = 0;
+  std::unique_ptr<FourChoiceDialog> AttachedPanel;
   // Set while the stage waits before leaving for character selection: the draw shows only the
   // blackout and the waiting text.
   uint8_t StageExitPending = 0;
