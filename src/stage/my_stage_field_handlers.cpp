@@ -330,6 +330,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {553, &OnQWKeeperScore},       {556, &OnQWKeeperResult},
       {790, &OnGoToCharacterSelect}, {867, &UpdatePointGauge},
       {792, &FillRecordPageA},       {793, &FillRecordPageB},
+      {765, &OnRecipeList},          {1851, &OnSkill33403State},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

@@ -9,8 +9,8 @@ namespace vaelmoor {
 class MyStage;
 
 // Routes one of the stage's own field messages (1011, 483, 482, 598, 606, 597, 550, 687, 688,
-// 468, 553, 556, 790, 792, 793, 867; 548 has nothing to do) to its MyStage handler with the
-// received record; false for any other id. Main thread, inside a receive step.
+// 468, 553, 556, 765, 790, 792, 793, 867, 1851; 548 has nothing to do) to its MyStage handler with
+// the received record; false for any other id. Main thread, inside a receive step.
 bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, size_t size);
 
 // Message 790 (no body): the return to character selection. Refused with a box while a GUI
@@ -29,6 +29,11 @@ void FillRecordPageB(MyStage& stage, const uint8_t* record, size_t size);
 // received bytes hold) fill the result lists of windows 70692 and 70773.
 void FillResultList803(MyStage& stage, const uint8_t* record, size_t size);
 void FillResultList900(MyStage& stage, const uint8_t* record, size_t size);
+// Message 765: the recipe window lists the recipes whose flag character is "1" (positions 0 to
+// 999 of the recipe table in key order). Message 1851: the own character's skill-33403 state;
+// switching it off removes the skill's buff icons.
+void OnRecipeList(MyStage& stage, const uint8_t* record, size_t size);
+void OnSkill33403State(MyStage& stage, const uint8_t* record, size_t size);
 // The success reply handed to the stage's return handler: message 201, serial 0, u32 1.
 std::array<uint8_t, 16> ReturnToSelectReply();
 

@@ -4,10 +4,14 @@
 
 #include <vector>
 
+#include "field/field_state.h"
+#include "field/stage_messages_port.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "stage/active_skill_rule.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
@@ -114,6 +118,50 @@ TEST_F(SmallServicesTest, ResultList900TakesNoMoreRowsThanTheCountTheCapAndTheBy
     EXPECT_EQ(list->NamedListings.GetSize(), c.listed) << c.count << " " << c.rows_sent;
   }
   EXPECT_EQ(std::u16string(window.GetStatic(70782)->text), u"1");
+}
+
+TEST_F(SmallServicesTest, ARecipeListWithoutKnownRecipesEmptiesTheWindow) {
+  CGUIDialog& window = dialogs_.Add(70755, true, 400, 400);
+  CGUIListBox* list = nullptr;
+  window.AddListBox(70759, 0, 0, 200, 200, nullptr, 0, 0, &list);
+  ASSERT_NE(list, nullptr);
+  uint8_t record[75] = {};
+  list->AddMaterialList(record, 0xFFFFFFFFu, 0);
+  CGUIStatic* name = nullptr;
+  window.AddStatic(70761, 0, 0, nullptr, 0, 0, &name);
+  name->SetTextNoResize(u"old");
+  for (uint32_t id = 70762; id <= 70770; ++id) {
+    CGUIStatic* slot = nullptr;
+    window.AddStatic(id, 0, 0, nullptr, 0, 0, &slot);
+    slot->value = 5;
+  }
+  std::vector<uint8_t> m(1012, '0');
+  PutLe16(m.data() + 4, 1012);
+  GetStageMessagesPort().OnStageMessage(765, m.data(), m.size());
+  EXPECT_EQ(list->GetItemB(0), nullptr);
+  EXPECT_EQ(std::u16string(name->text), u"");
+  for (uint32_t id = 70762; id <= 70770; ++id)
+    EXPECT_EQ(static_cast<int32_t>(window.GetControlById(id)->value), -1) << id;
+}
+
+TEST_F(SmallServicesTest, TheSkill33403StateFollowsOnlyTheOwnCharacter) {
+  jObject_MyPlayer player;
+  stage_->LocalPlayer = &player;
+  MyCharacterId = 7;
+  auto deliver = [](int32_t who, uint8_t state) {
+    std::vector<uint8_t> m(20, 0);
+    PutLe16(m.data() + 4, 20);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(who));
+    m[16] = state;
+    GetStageMessagesPort().OnStageMessage(1851, m.data(), m.size());
+  };
+  deliver(8, 1);
+  EXPECT_EQ(player.m_bySkill33403State, 0) << "another character's state";
+  deliver(7, 1);
+  EXPECT_EQ(player.m_bySkill33403State, 1);
+  deliver(7, 0);
+  EXPECT_EQ(player.m_bySkill33403State, 0);
+  stage_->LocalPlayer = nullptr;
 }
 
 }  // namespace
