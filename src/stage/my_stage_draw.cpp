@@ -221,6 +221,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     }
   }
   DrawTopEffects(stage.Map().OwnStateCode);
+  DrawShortcutBarLabels(stage);
   DrawGuildMessengerTooltip(stage);
   if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
   DrawSmallOverlays(stage);

@@ -10,6 +10,8 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
@@ -67,7 +69,54 @@ jSprite* LoadedOnDemand(std::unique_ptr<jSprite>& slot, const char16_t* file) {
   return slot.get();
 }
 
+struct LabelGroup {
+  uint32_t dialog;  // 0: the menu bar itself (dialog 29000, always searched)
+  uint32_t first_control;
+  int32_t first_text;
+  int32_t count;
+  uint32_t last_control;  // tested after the rows and winning over them; 0 none
+  int32_t last_text;
+};
+
+constexpr LabelGroup kLabelGroups[] = {
+    {29000, 29054, 102000, 4, 0, 0},          {29050, 29058, 102001, 5, 29077, 102006},
+    {29051, 29063, 102011, 5, 29078, 102016}, {29052, 29068, 102021, 4, 0, 0},
+    {29053, 29072, 102031, 4, 0, 0},
+};
+
+bool Hovered(const CGUIDialog& dialog, uint32_t id, int32_t x, int32_t y) {
+  const CGUIControl* c = dialog.GetControlById(id);
+  return c != nullptr && c->visible != 0 && c->mouseOver != 0 && c->ContainsPoint(x, y);
+}
+
 }  // namespace
+
+int32_t ShortcutBarLabel(int32_t x, int32_t y) {
+  for (const LabelGroup& g : kLabelGroups) {
+    const CGUIDialog* dialog = FindDialog(g.dialog);
+    if (dialog == nullptr || dialog->visible == 0) continue;
+    int32_t text = 0;
+    for (int32_t i = 0; i < g.count; ++i)
+      if (Hovered(*dialog, g.first_control + static_cast<uint32_t>(i), x, y)) {
+        // The menu bar's labels step by ten, the sub-menus' rows by one.
+        text = g.dialog == 29000 ? g.first_text + 10 * i : g.first_text + i;
+        break;
+      }
+    if (g.last_control != 0 && Hovered(*dialog, g.last_control, x, y)) text = g.last_text;
+    if (text != 0) return text;
+  }
+  return 0;
+}
+
+void DrawShortcutBarLabels(MyStage&) {
+  if (!IsDialogVisible(29000)) return;
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  const int32_t mx = MouseX.load(), my = MouseY.load();
+  const int32_t label = ShortcutBarLabel(mx, my);
+  if (text == nullptr || label == 0) return;
+  text->AddLine(StringText(label), 0x1001, 1.0f, 0xFFFFFF32u, true);
+  text->FlushAsTooltip(mx, my - 40, false, false, false);
+}
 
 int32_t PvpCountdownFrame(uint32_t counter) {
   const uint32_t s = counter / 40;

@@ -34,6 +34,10 @@ struct FillRect {
 std::vector<FillRect> DarkMaskFills(int32_t x, int32_t y, int32_t w, int32_t h, int32_t screen_w,
                                     int32_t screen_h);
 
+// The text of the shortcut bar's hovered control at the mouse (x, y): the menu bar 29054-29057,
+// then the open sub-menus 29050-29053 (29077 and 29078 win over their rows); 0 for none.
+int32_t ShortcutBarLabel(int32_t x, int32_t y);
+
 // Steps of the frame.
 void DrawDarkMask(MyStage& stage);
 void DrawMapBorders(MyStage& stage);
@@ -47,5 +51,6 @@ void DrawKillCounters(MyStage& stage);
 void DrawReturnToSelectScreen(MyStage& stage);
 void DrawKillCountBanner(MyStage& stage);
 void DrawComboCounter(MyStage& stage);
+void DrawShortcutBarLabels(MyStage& stage);
 
 }  // namespace vaelmoor

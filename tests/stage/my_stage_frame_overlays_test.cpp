@@ -11,6 +11,7 @@
 
 #include "../resources/text_test_support.h"
 #include "core/screen_size.h"
+#include "gui/gui_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "resources/text_renderer.h"
@@ -223,6 +224,36 @@ TEST_F(FrameOverlayTest, TheWhiteFlashFillsTheScreenWithItsAlpha) {
   stage_->OverlaysData().ScreenFlashFrames = 150;
   DrawScreenFlash(*stage_);
   EXPECT_EQ(calls[1].colour, 0x3FFFFFFFu);
+}
+
+TEST_F(FrameOverlayTest, ShortcutLabelsComeFromTheHoveredControlAndTheLastRowWins) {
+  TestDialogs dialogs;
+  auto add = [&dialogs](uint32_t id, bool shown, std::initializer_list<uint32_t> controls) {
+    CGUIDialog& d = dialogs.Add(id, shown, 400, 100);
+    int32_t x = 0;
+    for (uint32_t c : controls) {
+      CGUIButton* b = nullptr;
+      d.AddButton(c, x, 0, nullptr, 0, 1, &b);
+      b->SetSize(20, 20);
+      x += 20;
+    }
+    d.Refresh();
+    return &d;
+  };
+  CGUIDialog* bar = add(29000, true, {29054, 29055, 29056, 29057});
+  CGUIDialog* sub = add(29050, false, {29058, 29059, 29060, 29061, 29062, 29077});
+  auto hover = [](CGUIDialog* d, uint32_t id, bool on) { d->GetControlById(id)->mouseOver = on; };
+  EXPECT_EQ(ShortcutBarLabel(45, 5), 0) << "nothing hovered";
+  hover(bar, 29056, true);
+  EXPECT_EQ(ShortcutBarLabel(45, 5), 102020);
+  EXPECT_EQ(ShortcutBarLabel(5, 5), 0) << "hovered, but the mouse is not on it";
+  hover(bar, 29056, false);
+  hover(sub, 29059, true);
+  EXPECT_EQ(ShortcutBarLabel(25, 5), 0) << "a hidden sub-menu is passed over";
+  sub->visible = 1;
+  EXPECT_EQ(ShortcutBarLabel(25, 5), 102002);
+  hover(sub, 29077, true);
+  EXPECT_EQ(ShortcutBarLabel(105, 5), 102006);
 }
 
 class WorldMapDrawTest : public FrameOverlayTest {
