@@ -14,6 +14,8 @@
 #include "gui/gui_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "objects/effect_object.h"
+#include "resources/motion_set.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
@@ -21,10 +23,12 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/my_stage_world_map_draw.h"
+#include "stage/stage_effect_draw.h"
 #include "stage_test_fixture.h"
 #include "support/sized_sprite.h"
 #include "support/world_map_panel_port_fake.h"
 #include "support/world_map_view_port_fake.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -337,6 +341,75 @@ TEST_F(WorldMapDrawTest, LabelsBlinkInTheSecondHalfOfThePulseAndMarkersRingThePl
   DrawWorldMap(*stage_, 1, 1);
   ASSERT_EQ(Count(ani_calls_, ani, 0), 4);
   EXPECT_EQ(ani_calls_.back().colour & 0xFFFFFFu, 0xFF0000u);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+class TopEffectsTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    LoadMap(1, 1);
+    sprite_ = FramesOfSize({{20, 20}}, &calls_);
+    motions_.motionCount = 1;
+    motions_.motions = std::make_unique<jMotion[]>(1);
+    motions_.motions[0].frameCount = 1;
+    motions_.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  }
+  void TearDown() override {
+    for (jObject_Effect& e : g_pProject->effects) {
+      e.inUse = 0;
+      e.followEffect.reset();
+    }
+    StageTest::TearDown();
+  }
+  void Dress(jObject_Effect& e, int32_t kind, double x, double y) {
+    e.inUse = 1;
+    e.typeId = kind;
+    e.sprite = sprite_.get();
+    e.motionSet = &motions_;
+    e.x = x;
+    e.y = y;
+    e.alpha = 255.0f;
+  }
+  std::vector<ImageDrawCall> calls_;
+  std::unique_ptr<jSprite> sprite_;
+  jMotionSet motions_;
+};
+
+TEST_F(TopEffectsTest, AnOutOfViewEffectDrawsWhenItsAttachedEffectIsInViewUnlessEffectsAreHidden) {
+  jObject_Effect& outside = g_pProject->effects[3];
+  Dress(outside, 2271, -5000.0, -5000.0);
+  DrawTopEffects(0);
+  EXPECT_TRUE(calls_.empty()) << "outside the view, nothing attached";
+  outside.followEffect = std::make_unique<jObject_Effect>();
+  Dress(*outside.followEffect, 999990000, 100.0, 100.0);
+  outside.followEffect->alpha = 100.0f;
+  outside.alpha = 200.0f;
+  DrawTopEffects(0);
+  // The attached effect draws; the effect itself is drawn too, off the screen (its own draw
+  // leaves out what lies outside the view), keeping its colour.
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].colour, 0x64FFFFFFu) << "kind 999990000 keeps its own alpha";
+  EXPECT_EQ(static_cast<uint32_t>(outside.followEffect->color), 0x64FFFFFFu);
+  EXPECT_EQ(static_cast<uint32_t>(outside.color), 0xC8FFFFFFu);
+  // Any other attached kind takes the parent's alpha.
+  calls_.clear();
+  outside.followEffect->typeId = 5;
+  DrawTopEffects(0);
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].colour, 0xC8FFFFFFu);
+  calls_.clear();
+  for (int32_t hidden : {3, 12, 67}) DrawTopEffects(hidden);
+  EXPECT_TRUE(calls_.empty());
+  // Another kind is the world passes' to draw.
+  outside.typeId = 2270;
+  DrawTopEffects(0);
+  EXPECT_TRUE(calls_.empty());
 }
 
 }  // namespace
