@@ -16,6 +16,8 @@ class GuildWarUiPort {
   virtual bool Exists() = 0;
   virtual void DrawWorld() = 0;
   virtual void DrawOverlay() = 0;
+  // The display's vertical offset while it is shown with a positive count, else 0.
+  virtual int32_t DisplayOffset() = 0;
   virtual void OnLButtonDown(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                              int32_t y) = 0;
 };
@@ -28,6 +30,7 @@ class NullGuildWarUiPort final : public GuildWarUiPort {
   bool Exists() override { return false; }
   void DrawWorld() override {}
   void DrawOverlay() override {}
+  int32_t DisplayOffset() override { return 0; }
   void OnLButtonDown(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
 };
 

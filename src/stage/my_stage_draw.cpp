@@ -1,4 +1,6 @@
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/screen_size.h"
 #include "field/field_state.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_check_box.h"
@@ -12,9 +14,15 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "stage/combat_messages_port.h"
+#include "stage/drag_icon_port.h"
+#include "stage/frame_event_draw_port.h"
+#include "stage/frame_feature_draw_port.h"
 #include "stage/guild_war_ui_port.h"
+#include "stage/hover_tooltip_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
@@ -24,9 +32,13 @@
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
+#include "stage/my_stage_world_map_draw.h"
+#include "stage/stage_effect_draw.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/video_capture_port.h"
+#include "stage/world_map_view_port.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 #include "world/map_view.h"
@@ -51,23 +63,6 @@ void DrawParticles(const Rect* view, int32_t layer, const std::array<int32_t, 3>
   if (SceneParticles == nullptr) return;
   SceneParticles->DrawLayerTinted(view, layer, static_cast<uint8_t>(tint[0]),
                                   static_cast<uint8_t>(tint[1]), static_cast<uint8_t>(tint[2]), -1);
-}
-
-// The colour an effect is drawn with: its alpha on every channel for an additive image, else
-// as the alpha over white; the effect keeps it as its colour value.
-void DrawEffect(jObject_Effect& effect, const Rect& view) {
-  jSpriteFrame* frame = effect.GetCurrentSpriteFrame();
-  if (frame == nullptr || !frame->image) return;
-  const auto a = static_cast<uint32_t>(effect.GetColorA());
-  const uint32_t colour =
-      frame->image->additive == 1 ? (a << 24 | a << 16 | a << 8 | a) : (a << 24 | 0xFFFFFFu);
-  effect.color = static_cast<int32_t>(colour);
-  effect.Draw(view, static_cast<int32_t>(colour));
-}
-
-// States in which the own character hides every effect (and the particles).
-bool HideEffects(int32_t state_code) {
-  return state_code == 3 || state_code == 12 || state_code == 67;
 }
 
 bool IsTimerPlateKind(int32_t kind) {
@@ -99,6 +94,25 @@ bool CaptureOverlayOn() {
   return box != nullptr && box->checked != 0;
 }
 
+// The boss raids' HUD of the world themes 23 (stages 16, 17) and 35 (stages 2, 3), then the boss
+// gauge picture while it is shown.
+void DrawRaidOverlays(MyStage& stage, const jProject& world) {
+  FrameEventDrawPort& events = GetFrameEventDrawPort();
+  const int32_t w = GetScreenWidth();
+  if (world.theme == 23 && (world.stage == 16 || world.stage == 17)) {
+    events.DrawBossRaidNotice();
+    if (events.BossRaidState() != 4) {
+      events.DrawBossRaidGauge(300, 9);
+      events.DrawBossRaidTimer(w - 197, 38);
+    }
+  } else if (world.theme == 35 && (world.stage == 2 || world.stage == 3)) {
+    events.DrawBossRaidStoneGauges();
+    events.DrawBossRaidTimer(w - 197, 38);
+  }
+  if (stage.Combat().BossGaugeShown != 0)
+    events.DrawBossRaidEffect(GetStageState().CurrentTheme == 1961 ? w / 2 - 150 : 305, 3);
+}
+
 }  // namespace
 
 // The talk displays and the small marks between the dialogs and the HUD.
@@ -118,92 +132,154 @@ void DrawSmallOverlays(MyStage& stage) {
   }
 }
 
+namespace {
+
+// The world, its overlays, the dialogs and the HUD (steps 5-55); false when the frame ends
+// early (the own character left the world, or the wedding shout on theme 101).
+bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) {
+  const StageState& state = GetStageState();
+  const auto& tint = stage.Map().AmbientTint;
+  const auto r = static_cast<uint8_t>(tint[0]);
+  const auto g = static_cast<uint8_t>(tint[1]);
+  const auto b = static_cast<uint8_t>(tint[2]);
+  // The world passes of the scene run only on a clear screen (not while fading).
+  const bool clear = ScreenFadeAlpha == 0;
+  const bool hide_fx = IsEffectHidingState(stage.Map().OwnStateCode);
+
+  world.DrawBackground(255, r, g, b);
+  world.DrawLayerObjects1(255, r, g, b);
+  world.DrawLayerObjects2(255, r, g, b);
+  world.DrawLayerObjects3(255, r, g, b);
+  world.DrawLayerObjects4(255, r, g, b);
+  world.DrawTileLayer(2, 255, r, g, b);
+  const Rect* view = map_view.GetViewRect();
+  if (!hide_fx) {
+    DrawParticles(view, 2, tint);
+    for (jObject_Effect& effect : world.effects)
+      if (effect.inUse != 0 && effect.layer == 2 && IsTimerPlateKind(effect.typeId))
+        DrawStageEffect(effect, *view);
+  }
+  if (clear) world.Draw(2, 255, r, g, b, stage.LocalPlayer, hide_fx);
+  world.DrawLayerObjects5(255, r, g, b);
+  if (!hide_fx) {
+    for (jObject_Effect& effect : world.effects) {
+      if (effect.inUse == 0 || effect.layer != 2 || !IsId3417Group(effect.typeId)) continue;
+      if (!PassesEffectFilter(effect, *view, true)) continue;
+      DrawAttachedEffect(effect, *view);
+      DrawStageEffect(effect, *view);
+    }
+    for (jObject_Monster& monster : world.monsters) {
+      if (monster.inUse == 0 || monster.visible == 0 || !monster.IsInView(*view)) continue;
+      if (monster.typeId != 1010001 && monster.typeId != 1015003) continue;
+      monster.Draw(*view, static_cast<int32_t>(0x80FFFFFFu));
+      break;
+    }
+  }
+  world.DrawTileLayer(1, 255, r, g, b);
+  DrawPortalLabels(stage);
+  if (!hide_fx) DrawParticles(view, 1, tint);
+  if (clear) world.Draw(1, 255, r, g, b, stage.LocalPlayer, hide_fx);
+  world.DrawLayerObjects7(255, r, g, b);
+  world.DrawLayerObjects8(255, r, g, b);
+  if (!hide_fx) {
+    DrawParticles(view, 0, tint);
+    for (jObject_Effect& effect : world.effects)
+      if (effect.inUse != 0 && effect.typeId == 401 && PassesEffectFilter(effect, *view, false))
+        DrawStageEffect(effect, *view);
+  }
+  DrawRouteArrow(stage);
+
+  // World overlays.
+  DrawDarkMask(stage);
+  if (map_view.worldRect.right - map_view.worldRect.left < GetScreenWidth() ||
+      map_view.worldRect.bottom - map_view.worldRect.top < GetScreenHeight())
+    DrawMapBorders(stage);
+  DrawPvpCountdown(stage);
+  DrawRaidOverlays(stage, world);
+  if (stage.OverlaysData().MiniGameGaugeOn != 0 && stage.OverlaysData().MiniGameGaugeCounter > 0)
+    GetFrameFeatureDrawPort().DrawMiniGameGauge(305, 3);
+  DrawScreenFlash(stage);
+  if (stage.OverlaysData().MiniGameCountdown[0] != -1 &&
+      stage.OverlaysData().MiniGameCountdown[1] != -1)
+    GetFrameFeatureDrawPort().DrawMinigameHud();
+  FlushText();
+
+  stage.LocalPlayer = world.GetMyPlayer();
+  if (stage.LocalPlayer == nullptr) return false;
+  TickFieldDamageFrame();
+  if (state.HudHidden == 0) CopyNoticeLinesToChat(stage);
+  if (!(state.CurrentTheme == 27 && (state.CurrentStage == 21 || state.CurrentStage == 22)))
+    DrawHelperMarker(stage);
+
+  // Dialogs.
+  GuildWarUiPort& guild_war = GetGuildWarUiPort();
+  const bool hud =
+      stage.WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
+  if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawWorld();
+  DrawSkillCaption(stage, 1);
+  if (hud) {
+    if (stage.WindowsData().ModalScreenMode < 0) {
+      GUIManager.RenderDialogs();
+    } else if (stage.WindowsData().ModalScreenMode > 1) {
+      for (uint32_t id : {20000u, 22000u, 22100u, 29000u, 29050u, 29051u, 29052u, 29053u})
+        if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
+    }
+  }
+  DrawTopEffects(stage.Map().OwnStateCode);
+  DrawShortcutBarLabels(stage);
+  DrawGuildMessengerTooltip(stage);
+  if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
+  DrawSmallOverlays(stage);
+
+  // HUD and feature overlays.
+  DrawHud(stage);
+  GetStageSkillPort().DrawProgressBoard();
+  DrawStageOverlays(stage);
+  GetDragIconPort().DrawDraggedIcon(MouseX.load(), MouseY.load());
+  GetHoverTooltipPort().DrawHoverTooltip();
+  DrawStageTitleBanner(stage);
+  DrawKillCounters(stage);
+  return true;
+}
+
+// The omok board and the tail of the frame (steps 56-69).
+void DrawFrameTail(MyStage& stage, jProject& world) {
+  FrameEventDrawPort& events = GetFrameEventDrawPort();
+  if (events.IsOmokOpen()) {
+    events.DrawOmokBoard();
+    if (CGUIDialog* board = FindDialog(29223)) board->OnRender();
+    events.DrawOmokStones();
+  }
+  if (stage.WorldMap().WorldMapStateA != 0) {
+    const int32_t override_theme = GetWorldMapViewPort().OverrideTheme();
+    DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);
+  }
+}
+
+}  // namespace
+
 int MyStage::Draw() {
   if (StageStarted == 0 || ScreenFadeAlpha >= 255 || g_pProject == nullptr) return 0;
   jProject& world = *g_pProject;
   jMapView* map_view = world.GetMapView();
   if (map_view == nullptr || world.loaded == 0 || LocalPlayer == nullptr) return 0;
-  const StageState& state = GetStageState();
-  const auto r = static_cast<uint8_t>(Map().AmbientTint[0]);
-  const auto g = static_cast<uint8_t>(Map().AmbientTint[1]);
-  const auto b = static_cast<uint8_t>(Map().AmbientTint[2]);
-  // The world passes of the scene run only on a clear screen (not while fading).
-  const bool clear = ScreenFadeAlpha == 0;
 
   if (WindowsData().ReturnToSelectMode <= 0 && WindowsData().StageExitPending == 0) {
-    world.DrawBackground(255, r, g, b);
-    world.DrawLayerObjects1(255, r, g, b);
-    world.DrawLayerObjects2(255, r, g, b);
-    world.DrawLayerObjects3(255, r, g, b);
-    world.DrawLayerObjects4(255, r, g, b);
-    world.DrawTileLayer(2, 255, r, g, b);
-    const Rect* view = map_view->GetViewRect();
-    if (!HideEffects(Map().OwnStateCode)) DrawParticles(view, 2, Map().AmbientTint);
-    const bool hide_fx = HideEffects(Map().OwnStateCode);
-    if (!hide_fx) {
-      for (jObject_Effect& effect : world.effects)
-        if (effect.inUse != 0 && effect.layer == 2 && IsTimerPlateKind(effect.typeId))
-          DrawEffect(effect, *view);
-    }
-    if (clear) world.Draw(2, 255, r, g, b, LocalPlayer, hide_fx);
-    world.DrawLayerObjects5(255, r, g, b);
-    if (!hide_fx) {
-      for (jObject_Effect& effect : world.effects) {
-        if (effect.inUse == 0 || effect.layer != 2 || !IsId3417Group(effect.typeId)) continue;
-        if (!PassesEffectFilter(effect, *view, true)) continue;
-        if (effect.followEffect != nullptr) DrawEffect(*effect.followEffect, *view);
-        DrawEffect(effect, *view);
-      }
-      for (jObject_Monster& monster : world.monsters) {
-        if (monster.inUse == 0 || monster.visible == 0 || !monster.IsInView(*view)) continue;
-        if (monster.typeId != 1010001 && monster.typeId != 1015003) continue;
-        monster.Draw(*view, static_cast<int32_t>(0x80FFFFFFu));
-        break;
-      }
-    }
-    world.DrawTileLayer(1, 255, r, g, b);
-    DrawPortalLabels(*this);
-    if (!hide_fx) DrawParticles(view, 1, Map().AmbientTint);
-    if (clear) world.Draw(1, 255, r, g, b, LocalPlayer, hide_fx);
-    world.DrawLayerObjects7(255, r, g, b);
-    world.DrawLayerObjects8(255, r, g, b);
-    if (!hide_fx) {
-      DrawParticles(view, 0, Map().AmbientTint);
-      for (jObject_Effect& effect : world.effects)
-        if (effect.inUse != 0 && effect.typeId == 401 && PassesEffectFilter(effect, *view, false))
-          DrawEffect(effect, *view);
-    }
-    DrawRouteArrow(*this);
-    FlushText();
-
-    LocalPlayer = world.GetMyPlayer();
-    if (LocalPlayer == nullptr) return 0;
-    TickFieldDamageFrame();
-
-    GuildWarUiPort& guild_war = GetGuildWarUiPort();
-    const bool hud =
-        WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
-    if (hud && WindowsData().ModalScreenMode == -1) guild_war.DrawWorld();
-    DrawSkillCaption(*this, 1);
-    if (hud) {
-      if (WindowsData().ModalScreenMode < 0) {
-        GUIManager.RenderDialogs();
-      } else if (WindowsData().ModalScreenMode > 1) {
-        for (uint32_t id : {20000u, 22000u, 22100u, 29000u, 29050u, 29051u, 29052u, 29053u})
-          if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
-      }
-    }
-    DrawGuildMessengerTooltip(*this);
-    if (hud && WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
-    DrawSmallOverlays(*this);
-    DrawHud(*this);
-    GetStageSkillPort().DrawProgressBoard();
-    DrawStageOverlays(*this);
+    // A personal shop of the own character or the omok board owns the screen: no world.
+    const bool own_screen =
+        GetStageState().PersonalShopMode != 0 || GetFrameEventDrawPort().IsOmokOpen();
+    if (!own_screen && !DrawWorldAndInterface(*this, world, *map_view)) return 0;
+    DrawFrameTail(*this, world);
   }
+  DrawReturnToSelectScreen(*this);
   if (WindowsData().StageExitPending != 0) {
     world.DrawBlackout();
     DrawWaitingText();
+    FlushText();
+    return 1;
   }
+  DrawKillCountBanner(*this);
+  DrawComboCounter(*this);
   FlushText();
   return 1;
 }

@@ -29,6 +29,7 @@
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_talk.h"
@@ -321,10 +322,15 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
     Handler handler;
   };
   static constexpr Route kRoutes[] = {
-      {1011, &OnEventNpcRound}, {483, &SetInDunLimitTimer}, {482, &OnInDunResult},
-      {598, &OnChatBan},        {606, &OnPendingEvent},     {597, &OnRequestResult597},
-      {550, &OnNotice550},      {687, &OnEventStates},      {688, &OnEventResultBoard},
-      {468, &OnBuffBoardTimes}, {553, &OnQWKeeperScore},    {556, &OnQWKeeperResult},
+      {1011, &OnEventNpcRound},      {483, &SetInDunLimitTimer},
+      {482, &OnInDunResult},         {598, &OnChatBan},
+      {606, &OnPendingEvent},        {597, &OnRequestResult597},
+      {550, &OnNotice550},           {687, &OnEventStates},
+      {688, &OnEventResultBoard},    {468, &OnBuffBoardTimes},
+      {553, &OnQWKeeperScore},       {556, &OnQWKeeperResult},
+      {790, &OnGoToCharacterSelect}, {867, &UpdatePointGauge},
+      {792, &FillRecordPageA},       {793, &FillRecordPageB},
+      {765, &OnRecipeList},          {1851, &OnSkill33403State},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

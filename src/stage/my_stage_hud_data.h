@@ -103,6 +103,11 @@ bool PvpEventIconOffered(const MyStage& stage, uint32_t kind);
 // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
 // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
 // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
+// Message 867 (reset byte at 12, stage at 14, points at 16) on window 73001 and the tag icon's
+// fill ratio; a stage outside 1..3 has no maximum and gives ratio 0.
+void UpdatePointGauge(MyStage& stage, const uint8_t* message, size_t size);
+int32_t PointGaugeMaximum(int32_t stage);
+float PointGaugeRatioOf(int32_t points, int32_t stage);
 void StepPointGaugeScale(MyStage& stage);
 void DrawPointGaugeIcon(MyStage& stage);
 void DrawPointGaugeTooltip(MyStage& stage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,48 @@ struct MyStageOverlaysData {
   std::unique_ptr<jObject> EventAnimationObject;
   // The countdown the draw shows in big digits at the top centre while it is above 0.
   int32_t BigNumberValue = 0;
+
+  // ---- overlays the frame paints itself ----
+  // The PvP start count-down (frames, from 320) and the result picture; their sprites are
+  // loaded on first use.
+  uint8_t PvpCountdownOn = 0;
+  uint8_t PvpResultOn = 0;
+  uint32_t PvpCountdownCounter = 0;
+  int32_t PvpResultFrame = 0;
+  std::unique_ptr<jSprite> PvpCountdownSprite;
+  std::unique_ptr<jSprite> PvpStartSprite;
+  std::unique_ptr<jSprite> PvpResultSprite;
+  // The white flash (frames 0..159, advanced by the update).
+  uint8_t ScreenFlashOn = 0;
+  int32_t ScreenFlashFrames = 0;
+  // The player marker and its four values.
+  uint8_t PlayerMarkerOn = 0;
+  std::array<int32_t, 4> PlayerMarkerValues{};
+  // The two kill counters (current / goal) and the kill-count banner (count, frames).
+  struct KillCounter {
+    uint8_t on = 0;
+    int32_t current = 0;
+    int32_t goal = 0;
+  };
+  std::array<KillCounter, 2> KillCounters{};
+  uint8_t KillBannerOn = 0;
+  int32_t KillBannerCount = 0;
+  int32_t KillBannerFrames = 0;
+  // The combo counter drawn beside the helper character.
+  int32_t ComboCount = 0;
+  // The mini-game gauge (flag, counter) and the mini-game count-down's two values (-1: unset).
+  uint8_t MiniGameGaugeOn = 0;
+  int32_t MiniGameGaugeCounter = 0;
+  std::array<int32_t, 2> MiniGameCountdown{-1, -1};
+  // Borrowed from the resource loading (null: that overlay draws nothing): the title banner,
+  // its theme marks, the map border picture, the return-to-select picture and the combo digits
+  // with their backs.
+  jSprite* TitleSprite = nullptr;
+  jSprite* ThemeMarkSprite = nullptr;
+  jSprite* BorderSprite = nullptr;
+  jSprite* OpeningSprite = nullptr;
+  std::array<jSprite*, 2> ComboDigitSprites{};
+  std::array<jSprite*, 2> ComboBackSprites{};
 };
 
 // Small draws between the dialogs and the HUD, each called by the draw while its state says

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "stage/four_choice_dialog.h"
 
 namespace vaelmoor {
 
@@ -19,7 +22,24 @@ struct MyStageWindowsData {
   int32_t WebPageStateA = 0;
   int32_t WebPageStateB = 0;
   int32_t WebPageStateC = 0;
+  // The return-to-select screen while the mode is positive, with its frames left.
   int32_t ReturnToSelectMode = 0;
+  int32_t ReturnToSelectFrames = 0;
+  // The run-time window's request (dialog 49082; id -1 none) and the GUI handlers' states that
+  // refuse the return to character selection: their pending count and their id pair (-1 none).
+  int32_t RunTimeRequestId = -1;
+  int32_t RunTimeRequestCount = 0;
+  int32_t ReturnBlockCount = 0;
+  std::array<int32_t, 2> ReturnBlockIds{-1, -1};
+  // Set by the return to character selection: returning, and its two pending flags.
+  uint8_t ReturningToSelect = 0;
+  uint8_t ReturnPendingA = 0;
+  uint8_t ReturnPendingB = 0;
+  // The record window's two values (message 792) and the four-choice dialog skill execution
+  // opens (deleting the previous one).
+  int32_t RecordWindowValueA = 0;
+  int32_t RecordWindowValueB = 0;
+  std::unique_ptr<FourChoiceDialog> AttachedPanel;
   // Set while the stage waits before leaving for character selection: the draw shows only the
   // blackout and the waiting text.
   uint8_t StageExitPending = 0;

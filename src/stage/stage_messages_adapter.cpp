@@ -7,6 +7,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_field_handlers.h"
 
 namespace vaelmoor {
@@ -28,7 +29,12 @@ bool StageMessagesAdapter::SuppressFieldEffects() {
   return false;
 }
 
-void StageMessagesAdapter::SetWindowValue(int32_t, int32_t) {}
+// The run-time window's request id and count (448 sets them, 451 clears them).
+void StageMessagesAdapter::SetWindowValue(int32_t value, int32_t count) {
+  if (g_pMyStage == nullptr) return;
+  g_pMyStage->WindowsData().RunTimeRequestId = value;
+  g_pMyStage->WindowsData().RunTimeRequestCount = count;
+}
 
 void StageMessagesAdapter::LoadBigHitSprite() {
   if (g_pMyStage != nullptr) vaelmoor::LoadBigHitSprite(*g_pMyStage, 0);

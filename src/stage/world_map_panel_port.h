@@ -22,6 +22,8 @@ class WorldMapPanelPort {
   virtual void SetHighlightedEntry(int32_t entry) = 0;
   virtual void OnClick(int32_t x, int32_t y) = 0;
   virtual void ClearTarget() = 0;
+  // The goal-item tooltip of the hovered entry at (x, y) of the screen.
+  virtual void DrawGoalTooltip(int32_t x, int32_t y) = 0;
 };
 
 // No world-map feature: no entry, no area, clicks go nowhere.
@@ -37,6 +39,7 @@ class NullWorldMapPanelPort final : public WorldMapPanelPort {
   void SetHighlightedEntry(int32_t) override {}
   void OnClick(int32_t, int32_t) override {}
   void ClearTarget() override {}
+  void DrawGoalTooltip(int32_t, int32_t) override {}
 };
 
 // Not owned; null restores the null port.

@@ -160,17 +160,22 @@
 #include "stage/aura_state_port.h"
 #include "stage/boss_gauge_port.h"
 #include "stage/combat_messages_port.h"
+#include "stage/drag_icon_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/effect_update_port.h"
+#include "stage/frame_event_draw_port.h"
+#include "stage/frame_feature_draw_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/guild_war_ui_port.h"
+#include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/key_config_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/object_finder_port.h"
 #include "stage/quick_bar_port.h"
+#include "stage/return_to_select_port.h"
 #include "stage/seance_album_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
@@ -484,10 +489,19 @@ const PortRow kPorts[] = {
     {"stage/guild_war_ui_port.h", &IsNull<GuildWarUiPort, &GetGuildWarUiPort, &SetGuildWarUiPort>},
     {"stage/hud_event_port.h", &IsNull<HudEventPort, &GetHudEventPort, &SetHudEventPort>},
     {"stage/key_config_port.h", &IsNull<KeyConfigPort, &GetKeyConfigPort, &SetKeyConfigPort>},
+    {"stage/drag_icon_port.h", &IsNull<DragIconPort, &GetDragIconPort, &SetDragIconPort>},
+    {"stage/frame_event_draw_port.h",
+     &IsNull<FrameEventDrawPort, &GetFrameEventDrawPort, &SetFrameEventDrawPort>},
+    {"stage/frame_feature_draw_port.h",
+     &IsNull<FrameFeatureDrawPort, &GetFrameFeatureDrawPort, &SetFrameFeatureDrawPort>},
+    {"stage/hover_tooltip_port.h",
+     &IsNull<HoverTooltipPort, &GetHoverTooltipPort, &SetHoverTooltipPort>},
     {"stage/minimap_layout_port.h",
      &IsNull<MinimapLayoutPort, &GetMinimapLayoutPort, &SetMinimapLayoutPort>},
     {"stage/monster_messages_port.h",
      &IsNull<MonsterMessagesPort, &GetMonsterMessagesPort, &SetMonsterMessagesPort>},
+    {"stage/return_to_select_port.h",
+     &IsNull<ReturnToSelectPort, &GetReturnToSelectPort, &SetReturnToSelectPort>},
     {"stage/quick_bar_port.h", &IsNull<QuickBarPort, &GetQuickBarPort, &SetQuickBarPort>},
     {"stage/seance_album_port.h",
      &IsNull<SeanceAlbumPort, &GetSeanceAlbumPort, &SetSeanceAlbumPort>},

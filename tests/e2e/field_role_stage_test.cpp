@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/stage_key_route.h"
 #include "core/chapter_machine.h"
+#include "core/client_log.h"
 #include "field_role_fixture.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -21,6 +23,8 @@
 #include "skills/hit_messages.h"
 #include "stage/my_stage_chat.h"
 #include "state/own_stats.h"
+#include "support/client_log_lines.h"
+#include "support/return_to_select_port_fake.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -93,6 +97,27 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   EXPECT_EQ(GetLe32(m.data() + 12), static_cast<uint32_t>(MyCharacterId));
   EXPECT_EQ(GetLe32(m.data() + 16), 0u) << "ordinary chat";
   EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 40), "hello field");
+}
+
+// The role's return chat line brings 790 back: the stage hands the success reply to its return
+// handler and logs the return.
+TEST_F(FieldRoleStageKeysTest, TheReturnChatLineSendsTheStageBackToCharacterSelection) {
+  Enter();
+  ASSERT_NE(player_, nullptr);
+  test::ReturnToSelectPortFake returns;
+  ASSERT_TRUE(g_ClientLog.Reset());
+  std::vector<uint8_t> line(240, 0);
+  WriteFieldMsgHeader(line.data(), 23, 240, SendSerial.load());
+  PutLe32(line.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  std::memcpy(line.data() + 40, settings_.field_return_chat.data(),
+              settings_.field_return_chat.size());
+  ASSERT_GT(GetFieldServer().SendPacket(line.data(), 240), 0);
+  const bool returned = Pump([&] { return !returns.replies.empty(); });
+  const std::vector<std::u16string> log = test::ClientLogMessages();
+  g_ClientLog.Disable();
+  ASSERT_TRUE(returned) << "no 790 came back";
+  EXPECT_EQ(GetLe32(returns.replies[0].data() + 12), 1u);
+  EXPECT_NE(std::find(log.begin(), log.end(), u"Go to Character Select"), log.end());
 }
 
 // Walking right and jumping with Up under the platform lands the player on it.

@@ -345,6 +345,27 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045}));
 }
 
+// The return chat line brings message 790 back instead of its echo; any other line is echoed.
+TEST_F(FieldRoleSocketTest, TheReturnChatLineSendsTheClientBackToCharacterSelection) {
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  auto chat = [](const std::string& text) {
+    std::vector<uint8_t> line = PlainMessage(23, 240);
+    std::fill(line.begin() + 40, line.end(), 0);
+    std::memcpy(line.data() + 40, text.data(), text.size());
+    return line;
+  };
+  std::vector<std::vector<uint8_t>> seen;
+  Send(chat("hello"));
+  ASSERT_TRUE(ReadUntilType(socket_, 23, seen));
+  seen.clear();
+  Send(chat(settings_.field_return_chat));
+  ASSERT_TRUE(ReadUntilType(socket_, 790, seen));
+  ASSERT_EQ(seen.back().size(), 12u);
+  EXPECT_EQ(GetLe16(seen.back().data() + 4), 12u);
+  for (const auto& m : seen) EXPECT_NE(GetLe16(m.data() + 2), 23u) << "no echo of it";
+}
+
 // After the arrival the role grants the timed buff of the settings and ends it once its time
 // (40 updates a second) has passed.
 TEST_F(FieldRoleSocketTest, TheTimedBuffIsGrantedOnArrivalAndEndedOnceItsTimeHasPassed) {

@@ -24,10 +24,12 @@ class GuildWarUiPortFake : public GuildWarUiPort {
   bool Exists() override { return exists; }
   void DrawWorld() override { calls.push_back("draw world"); }
   void DrawOverlay() override { calls.push_back("draw overlay"); }
+  int32_t DisplayOffset() override { return offset; }
   void OnLButtonDown(uint32_t, uint32_t, uint32_t, int32_t x, int32_t y) override {
     calls.push_back("press " + std::to_string(x) + " " + std::to_string(y));
   }
   bool exists = false;
+  int32_t offset = 0;
   std::vector<std::string> calls;
 };
 

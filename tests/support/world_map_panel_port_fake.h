@@ -25,6 +25,9 @@ class WorldMapPanelPortFake : public WorldMapPanelPort {
     calls.push_back("click " + std::to_string(x) + "," + std::to_string(y));
   }
   void ClearTarget() override { calls.push_back("clear target"); }
+  void DrawGoalTooltip(int32_t x, int32_t y) override {
+    calls.push_back("tooltip " + std::to_string(x) + "," + std::to_string(y));
+  }
 
   bool entry_found = false;
   bool entry_marked = false;

@@ -41,6 +41,8 @@ constexpr uint16_t kChatType = 23;
 constexpr size_t kChatBytes = 240;
 constexpr size_t kChatNameAt = 20;
 constexpr size_t kChatTextAt = 40;
+// Sent back for the return chat line: the client leaves for character selection.
+constexpr uint16_t kGoToCharacterSelectType = 790;
 constexpr size_t kNamePlace = 20;
 constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
@@ -395,7 +397,16 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
-        open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
+        const char* text = reinterpret_cast<const char*>(m.payload.data() + kChatTextAt);
+        const std::string line(text, strnlen(text, kChatBytes - kChatTextAt));
+        if (!settings_.field_return_chat.empty() && line == settings_.field_return_chat) {
+          std::vector<uint8_t> back(kFieldMsgHeaderSize, 0);
+          WriteFieldMsgHeader(back.data(), kGoToCharacterSelectType,
+                              static_cast<uint16_t>(back.size()), 0);
+          open = SendRecorded(peer, connection, back);
+        } else {
+          open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
+        }
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
                      settings_.field_monster_id) {

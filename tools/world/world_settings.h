@@ -109,6 +109,10 @@ struct WorldSettings {
   int32_t field_buff_item = 8800101;
   uint16_t field_buff_bonus = 5;
   int32_t field_buff_time = 400;
+  // A chat line of exactly this text asks the field role to send the client back to character
+  // selection (message 790) instead of echoing the line (no leading slash: the stage keeps
+  // slash lines as its own commands).
+  std::string field_return_chat = "back to select";
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "gui/gui_dialog.h"
+
+namespace vaelmoor {
+
+class jSprite;
+
+// The four-choice dialog (50501) that skill execution opens and the stage keeps as its attached
+// panel: four texts beside a radio group, and two buttons. It stays in the GUI manager's list
+// while the object lives.
+class FourChoiceDialog {
+ public:
+  FourChoiceDialog() = default;
+  ~FourChoiceDialog();
+  FourChoiceDialog(const FourChoiceDialog&) = delete;
+  FourChoiceDialog& operator=(const FourChoiceDialog&) = delete;
+
+  // Builds and shows the dialog centred on the screen with the focus, the first choice checked;
+  // a dialog this object already showed is hidden and emptied first. `background` (borrowed,
+  // may be null) gives its size.
+  void Init(jSprite* background = nullptr);
+
+  CGUIDialog dialog;
+  std::array<std::u16string, 4> texts;
+  int32_t choice = 0;
+};
+
+}  // namespace vaelmoor

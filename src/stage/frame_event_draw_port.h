@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// What the stage frame draws of the mini-games and events: the omok board and the boss-raid
+// HUD. Main thread, inside the stage draw.
+// Implemented by: none yet (subsystem 29, features/)
+class FrameEventDrawPort {
+ public:
+  virtual ~FrameEventDrawPort() = default;
+  // The omok board is open (the frame then draws only the board and the tail).
+  virtual bool IsOmokOpen() = 0;
+  virtual void DrawOmokBoard() = 0;
+  virtual void DrawOmokStones() = 0;
+  // The boss raids' notice, gauge, timer and stone gauges, the raid state (4: the gauge and
+  // timer are not drawn) and the boss gauge picture.
+  virtual void DrawBossRaidNotice() = 0;
+  virtual int32_t BossRaidState() = 0;
+  virtual void DrawBossRaidGauge(int32_t x, int32_t y) = 0;
+  virtual void DrawBossRaidTimer(int32_t x, int32_t y) = 0;
+  virtual void DrawBossRaidStoneGauges() = 0;
+  virtual void DrawBossRaidEffect(int32_t x, int32_t y) = 0;
+};
+
+// No events yet: the omok board is closed and nothing is drawn.
+class NullFrameEventDrawPort final : public FrameEventDrawPort {
+ public:
+  bool IsOmokOpen() override { return false; }
+  void DrawOmokBoard() override {}
+  void DrawOmokStones() override {}
+  void DrawBossRaidNotice() override {}
+  int32_t BossRaidState() override { return 0; }
+  void DrawBossRaidGauge(int32_t, int32_t) override {}
+  void DrawBossRaidTimer(int32_t, int32_t) override {}
+  void DrawBossRaidStoneGauges() override {}
+  void DrawBossRaidEffect(int32_t, int32_t) override {}
+};
+
+// Not owned; null restores the null port.
+void SetFrameEventDrawPort(FrameEventDrawPort* port);
+FrameEventDrawPort& GetFrameEventDrawPort();
+
+}  // namespace vaelmoor

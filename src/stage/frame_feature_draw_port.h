@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// What the stage frame draws of the feature windows: the mini-game gauge and the mini-game HUD.
+// Main thread, inside the stage draw.
+// Implemented by: none yet (subsystem 28, features/)
+class FrameFeatureDrawPort {
+ public:
+  virtual ~FrameFeatureDrawPort() = default;
+  virtual void DrawMiniGameGauge(int32_t x, int32_t y) = 0;
+  virtual void DrawMinigameHud() = 0;
+};
+
+// No feature windows yet: nothing is drawn.
+class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
+ public:
+  void DrawMiniGameGauge(int32_t, int32_t) override {}
+  void DrawMinigameHud() override {}
+};
+
+// Not owned; null restores the null port.
+void SetFrameFeatureDrawPort(FrameFeatureDrawPort* port);
+FrameFeatureDrawPort& GetFrameFeatureDrawPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,131 @@
+// Message 790: the return to character selection, after its refusals, with the stage's
+// per-login windows torn down and the success reply handed to the stage's return handler.
+
+#include <array>
+#include <cstdint>
+
+#include "core/client_log.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/return_to_select_port.h"
+#include "stage/stage_field_handlers.h"
+#include "stage/stage_state.h"
+#include "stage/video_capture_port.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint16_t kReplyType = 201;
+constexpr uint16_t kCancelType = 150;
+
+void Refuse(int32_t text, int32_t kind) {
+  ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void Hide(uint32_t dialog_id) {
+  if (CGUIDialog* dialog = FindDialog(dialog_id)) dialog->SetVisible(0);
+}
+
+// Removes the slots of `dialog_id` in [first, last] that hold a value of 0 or more.
+void ClearSlotRange(uint32_t dialog_id, uint32_t first, uint32_t last) {
+  CGUIDialog* dialog = FindDialog(dialog_id);
+  if (dialog == nullptr) return;
+  for (uint32_t id = first; id <= last; ++id) {
+    CGUIControl* slot = dialog->GetControlById(id);
+    if (slot == nullptr || static_cast<int32_t>(slot->value) < 0) continue;
+    slot->value = 0;
+    dialog->RemoveControl(id);
+  }
+}
+
+void EmptyList(CGUIDialog& dialog, uint32_t id) {
+  if (auto* list = static_cast<CGUIListBox*>(dialog.GetControl(id, kGuiListBox)))
+    list->RemoveAllItems();
+}
+
+void TearDownWindows(MyStage& stage) {
+  if (CGUIDialog* hint = FindDialog(50400)) {
+    hint->SetVisible(0);
+    for (uint32_t id : {50402u, 50403u})
+      if (CGUIControl* c = hint->GetControlById(id)) c->visible = 0;
+  }
+  if (stage.BusyCounter > 0) {
+    std::array<uint8_t, 12> cancel{};
+    WriteFieldMsgHeader(cancel.data(), kCancelType, 12, SendSerial.load());
+    GetFieldServer().SendPacket(cancel.data(), 12);
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
+    CGUIDialog::ClearFocus();
+    Hide(25000);
+  }
+  stage.WindowsData().ReturningToSelect = 1;
+  if (CGUIDialog* skill_buffs = FindDialog(32100)) skill_buffs->RemoveAllControls();
+  ClearSlotRange(18609, 18611, 18620);
+  ClearSlotRange(18621, 18622, 18648);
+  if (CGUIDialog* letters = FindDialog(71300)) {
+    for (uint32_t id : {71312u, 71338u, 71349u, 71355u}) EmptyList(*letters, id);
+    if (CGUIStatic* line = letters->GetStatic(71467)) line->SetTextNoResize(nullptr);
+    ClearParcelSlotsA(stage);
+    ClearParcelSlotsB(stage);
+    letters->SetVisible(0);
+  }
+  if (CGUIDialog* chat = FindDialog(20000)) EmptyList(*chat, 20002);
+  if (CGUIDialog* inventory = FindDialog(11000))
+    if (CGUIRadioButton* first_bag = inventory->GetRadioButton(11001))
+      inventory->SendEvent(0x0101, 1, first_bag);
+  if (IsDialogVisible(15000)) Hide(15000);
+  GetMessengerServer().ClearData();
+}
+
+}  // namespace
+
+std::array<uint8_t, 16> ReturnToSelectReply() {
+  std::array<uint8_t, 16> reply{};
+  WriteFieldMsgHeader(reply.data(), kReplyType, 16, 0);
+  PutLe32(reply.data() + 12, 1);
+  return reply;
+}
+
+void OnGoToCharacterSelect(MyStage& stage, const uint8_t*, size_t) {
+  MyStageWindowsData& windows = stage.WindowsData();
+  StageState& state = GetStageState();
+  if (CGUIDialog* run_time = FindDialog(49082);
+      (run_time != nullptr && run_time->visible != 0) || windows.RunTimeRequestCount > 0) {
+    CGUIDialog::ClearFocus();
+    Hide(49082);
+    windows.RunTimeRequestCount = 0;
+    windows.RunTimeRequestId = -1;
+  }
+  if (windows.ReturnBlockCount >= 1) return Refuse(1032016, 16020);
+  if (windows.ReturnBlockIds[0] != -1 && windows.ReturnBlockIds[1] != -1)
+    return Refuse(1030034, 31102);
+  if (IsInstanceTheme(state.CurrentTheme)) return Refuse(1064024, 31102);
+  ClearNpcTarget(stage);
+  if (windows.WebWindow != 0) {
+    // The open web window closes first; the next 790 returns.
+    ResetPendingWindows(stage);
+    return;
+  }
+  TearDownWindows(stage);
+  const std::array<uint8_t, 16> reply = ReturnToSelectReply();
+  GetReturnToSelectPort().OnReturnToCharSelectReply(reply.data(), reply.size());
+  windows.ReturnPendingA = 1;
+  windows.ReturnPendingB = 1;
+  g_ClientLog.WriteLineW(u"Go to Character Select");
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,108 @@
+// Message 790: the return to character selection, its refusals, the web-window detour and the
+// success reply with the cancel message of a busy stage.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/client_log.h"
+#include "field/field_state.h"
+#include "field/stage_messages_port.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_field_handlers.h"
+#include "stage/stage_state.h"
+#include "stage_link_fixture.h"
+#include "support/client_log_lines.h"
+#include "support/return_to_select_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class ReturnToSelectTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    ClearRecentSystemMessages();
+  }
+  void Deliver790() {
+    std::vector<uint8_t> m(12, 0);
+    PutLe16(m.data(), 0x0105);
+    PutLe16(m.data() + 2, 790);
+    PutLe16(m.data() + 4, 12);
+    GetStageMessagesPort().OnStageMessage(790, m.data(), m.size());
+  }
+  // How often the client log holds `line` (a test resets the log first).
+  static size_t LogCount(const std::u16string& line) {
+    size_t n = 0;
+    for (const std::u16string& l : ClientLogMessages()) n += l == line ? 1 : 0;
+    return n;
+  }
+  StringTableFixture texts_{{1032016, 1030034, 1064024}};
+  ReturnToSelectPortFake port_;
+};
+
+TEST_F(ReturnToSelectTest, EachRefusalShowsItsBoxAndHandsNothingOn) {
+  struct Case {
+    const char* what;
+    int32_t count, id_a, id_b, theme;
+    const char16_t* text;
+    int32_t kind;
+  } cases[] = {{"pending count", 1, -1, -1, 1, u"T1032016", 16020},
+               {"id pair", 0, 4, 7, 1, u"T1030034", 31102},
+               {"instance map", 0, 4, -1, 1500, u"T1064024", 31102}};
+  for (const Case& c : cases) {
+    ClearRecentSystemMessages();
+    stage_->WindowsData().ReturnBlockCount = c.count;
+    stage_->WindowsData().ReturnBlockIds = {c.id_a, c.id_b};
+    GetStageState().CurrentTheme = c.theme;
+    Deliver790();
+    const auto shown = RecentSystemMessages();
+    ASSERT_EQ(shown.size(), 1u) << c.what;
+    EXPECT_EQ(shown[0].text, c.text) << c.what;
+    EXPECT_EQ(shown[0].kind, c.kind) << c.what;
+    EXPECT_TRUE(port_.replies.empty()) << c.what;
+    EXPECT_EQ(stage_->WindowsData().ReturningToSelect, 0) << c.what;
+  }
+}
+
+TEST_F(ReturnToSelectTest, AnOpenWebWindowClosesFirstAndTheSecondMessageReturns) {
+  stage_->WindowsData().WebWindow = 5;
+  stage_->WindowsData().RunTimeRequestCount = 2;
+  stage_->WindowsData().RunTimeRequestId = 9;
+  Deliver790();
+  EXPECT_EQ(stage_->WindowsData().WebWindow, 0u);
+  EXPECT_TRUE(port_.replies.empty());
+  EXPECT_EQ(stage_->WindowsData().RunTimeRequestCount, 0) << "the run-time request is dropped";
+  EXPECT_EQ(stage_->WindowsData().RunTimeRequestId, -1);
+
+  ASSERT_TRUE(g_ClientLog.Reset());
+  Deliver790();
+  const size_t logged = LogCount(u"Go to Character Select");
+  g_ClientLog.Disable();
+  ASSERT_EQ(port_.replies.size(), 1u);
+  const std::vector<uint8_t> reply = {0x05, 0x01, 0xC9, 0x00, 0x10, 0x00, 0xDE, 0x01,
+                                      0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+  EXPECT_EQ(port_.replies[0], reply);
+  EXPECT_EQ(logged, 1u);
+  EXPECT_EQ(stage_->WindowsData().ReturningToSelect, 1);
+  EXPECT_EQ(stage_->WindowsData().ReturnPendingA, 1);
+  EXPECT_TRUE(Sent().empty()) << "a stage that is not busy sends nothing";
+}
+
+TEST_F(ReturnToSelectTest, ABusyStageCancelsWithMessage150BeforeReturning) {
+  stage_->BusyCounter = 1;
+  const uint32_t serial = SendSerial.load();
+  Deliver790();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 12u);
+  const std::vector<uint8_t> head(sent[0].begin(), sent[0].begin() + 8);
+  EXPECT_EQ(head, (std::vector<uint8_t>{0x05, 0x01, 0x96, 0x00, 0x0C, 0x00, 0xA7, 0x01}));
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), serial);
+  EXPECT_EQ(port_.replies.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
