@@ -13,6 +13,7 @@
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/events_wiring.h"
+#include "ui/gate_notice_adapter.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/quest_talk_state.h"
@@ -45,6 +46,8 @@ void InstallUi() {
   SetListPopupPort(&list_popups);
   static ChatRoomAdapter chat_room;
   SetChatRoomPort(&chat_room);
+  static GateNoticeAdapter gate_notice;
+  SetGateNoticePort(&gate_notice);
   InstallUiInventory();
   InstallUiEvents();
   InstallUiStatic();

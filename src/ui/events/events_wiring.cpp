@@ -2,6 +2,7 @@
 
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
+#include "ui/events/emoticon_parcel_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/menu_launcher_case.h"
@@ -11,6 +12,8 @@
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/options_dialog_adapter.h"
+#include "ui/events/options_switch_case.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
@@ -42,6 +45,15 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(id, inventory_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
+  // The system menu, the options dialog and leaving the stage.
+  static OptionsDialogAdapter options_dialog;
+  SetOptionsPort(&options_dialog);
+  static EmoticonParcelCase emoticon_parcel;
+  for (uint32_t id : EmoticonParcelCase::kIds)
+    GetGuiEventTable().cases.Register(id, emoticon_parcel);
+  static OptionsSwitchCase options_switches;
+  for (uint32_t id : OptionsSwitchCase::kIds)
+    GetGuiEventTable().cases.Register(id, options_switches);
 }
 
 }  // namespace vaelmoor
