@@ -13,11 +13,14 @@
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/events_wiring.h"
-#include "ui/gate_notice_adapter.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/option_values.h"
+#include "ui/events/parcel_page_layout.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/stage_leave_case.h"
+#include "ui/gate_notice_adapter.h"
 #include "ui/inventory/inventory_wiring.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/static_content_state.h"
@@ -62,6 +65,10 @@ void ResetUiState() {
   GetNpcWarpState() = {};
   GetNumberEntryState() = {};
   GetQuestWindowState() = {};
+  GetOptionValues() = {};
+  GetOptionSnapshot() = {};
+  GetParcelPageState() = {};
+  GetLeaveFlowState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
 }

@@ -28,7 +28,8 @@ class ParcelPageTest : public test::UiCaseTest {
     for (uint32_t id : {15305u, 15331u}) parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
     for (uint32_t id = 15313; id <= 15324; ++id) parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
     parcel_.AddCheckBox(15306, 0, 0, nullptr, 0, 1, 0, nullptr);
-    for (uint32_t id : {15307u, 15309u}) parcel_.AddIMEEditBox(id, u"", 40, 0, 0, 0, 80, 16, 1, nullptr);
+    for (uint32_t id : {15307u, 15309u})
+      parcel_.AddIMEEditBox(id, u"", 40, 0, 0, 0, 80, 16, 1, nullptr);
     for (uint32_t id : {15308u, 15325u, 15326u, 15329u, 15332u})
       parcel_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
     for (uint32_t id : {15310u, 15327u, 15328u, 15334u})
@@ -60,9 +61,13 @@ TEST_F(ParcelPageTest, EachPageShowsItsControlsAndEmptiesItsFields) {
     uint32_t checkedTab;
   };
   const Row rows[] = {
-      {0, {15305, 15306, 15307, 15308, 15309, 15310, 15328}, {15313, 15324, 15325, 15327, 15331, 15334},
+      {0,
+       {15305, 15306, 15307, 15308, 15309, 15310, 15328},
+       {15313, 15324, 15325, 15327, 15331, 15334},
        15304},
-      {1, {15313, 15324, 15325, 15326, 15327, 15329, 15334}, {15305, 15309, 15310, 15328, 15331},
+      {1,
+       {15313, 15324, 15325, 15326, 15327, 15329, 15334},
+       {15305, 15309, 15310, 15328, 15331},
        15312},
       {2, {15310, 15328, 15331, 15332}, {15305, 15309, 15313, 15327, 15334}, 15330},
   };

@@ -17,6 +17,7 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/stage_leave_case.h"
 #include "ui/events/store_money_case.h"
 
 namespace vaelmoor {
@@ -54,6 +55,8 @@ void InstallUiEvents() {
   static OptionsSwitchCase options_switches;
   for (uint32_t id : OptionsSwitchCase::kIds)
     GetGuiEventTable().cases.Register(id, options_switches);
+  static StageLeaveCase stage_leave;
+  for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
 
 }  // namespace vaelmoor
