@@ -86,6 +86,11 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
         Case{29057, 29074, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17015},
         Case{29057, 29075, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17023}}) {
     SCOPED_TRACE(c.entry);
+    // Only the launcher and a recorder in the pressed button's place.
+    GetGuiEventTable().Clear();
+    MenuLauncherCase launcher;
+    for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
+      GetGuiEventTable().cases.Register(id, launcher);
     PressedCase target;
     ASSERT_TRUE(GetGuiEventTable().cases.Register(c.button, target));
     Click(m.MainMenuBarDialog, c.menu);
