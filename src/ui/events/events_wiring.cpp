@@ -13,6 +13,7 @@
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/options_dialog_adapter.h"
+#include "ui/events/options_dialog_case.h"
 #include "ui/events/options_switch_case.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
@@ -55,6 +56,9 @@ void InstallUiEvents() {
   static OptionsSwitchCase options_switches;
   for (uint32_t id : OptionsSwitchCase::kIds)
     GetGuiEventTable().cases.Register(id, options_switches);
+  static OptionsDialogCase options_dialog_case;
+  for (uint32_t id : OptionsDialogCase::kIds)
+    GetGuiEventTable().cases.Register(id, options_dialog_case);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
