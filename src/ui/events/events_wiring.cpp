@@ -6,6 +6,7 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/menu_launcher_case.h"
+#include "ui/events/message_box_reply_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_warp_case.h"
@@ -59,6 +60,13 @@ void InstallUiEvents() {
   static OptionsDialogCase options_dialog_case;
   for (uint32_t id : OptionsDialogCase::kIds)
     GetGuiEventTable().cases.Register(id, options_dialog_case);
+  static MessageBoxReplyCase box_replies;
+  for (uint32_t id : MessageBoxReplyCase::kCloseIds)
+    GetGuiEventTable().cases.Register(id, box_replies);
+  for (uint32_t id : MessageBoxReplyCase::kDismissIds)
+    GetGuiEventTable().cases.Register(id, box_replies);
+  for (uint32_t id : MessageBoxReplyCase::kOtherIds)
+    GetGuiEventTable().cases.Register(id, box_replies);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
