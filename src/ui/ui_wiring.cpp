@@ -12,6 +12,7 @@
 #include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
@@ -69,6 +70,7 @@ void ResetUiState() {
   GetOptionSnapshot() = {};
   GetParcelPageState() = {};
   GetLeaveFlowState() = {};
+  GetDungeonEntryState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
 }

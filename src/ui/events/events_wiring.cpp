@@ -2,6 +2,7 @@
 
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
+#include "ui/events/dungeon_entry_case.h"
 #include "ui/events/emoticon_parcel_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/inventory_window_case.h"
@@ -9,6 +10,7 @@
 #include "ui/events/message_box_reply_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
+#include "ui/events/npc_ticket_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_case.h"
@@ -67,6 +69,15 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(id, box_replies);
   for (uint32_t id : MessageBoxReplyCase::kOtherIds)
     GetGuiEventTable().cases.Register(id, box_replies);
+  static DungeonEntryCase dungeon_entry;
+  for (uint32_t id : DungeonEntryCase::kIds) GetGuiEventTable().cases.Register(id, dungeon_entry);
+  for (uint32_t id = DungeonEntryCase::kListFirst; id <= DungeonEntryCase::kListLast; ++id)
+    if (id != DungeonEntryCase::kListGap) GetGuiEventTable().cases.Register(id, dungeon_entry);
+  static NpcTicketCase npc_tickets;
+  for (uint32_t id : NpcTicketCase::kTicketIds) GetGuiEventTable().cases.Register(id, npc_tickets);
+  for (uint32_t id : NpcTicketCase::kHideIds) GetGuiEventTable().cases.Register(id, npc_tickets);
+  for (uint32_t id : NpcTicketCase::kHideResetHoverIds)
+    GetGuiEventTable().cases.Register(id, npc_tickets);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
