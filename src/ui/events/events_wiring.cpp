@@ -12,6 +12,7 @@
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_ticket_case.h"
 #include "ui/events/npc_warp_case.h"
+#include "ui/events/npc_warp_question_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
@@ -78,6 +79,9 @@ void InstallUiEvents() {
   for (uint32_t id : NpcTicketCase::kHideIds) GetGuiEventTable().cases.Register(id, npc_tickets);
   for (uint32_t id : NpcTicketCase::kHideResetHoverIds)
     GetGuiEventTable().cases.Register(id, npc_tickets);
+  static NpcWarpQuestionCase warp_questions;
+  for (const auto& q : NpcWarpQuestionCase::kQuestions)
+    GetGuiEventTable().cases.Register(q.button, warp_questions);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
