@@ -24,6 +24,7 @@
 #include "ui/events/quest_window_state.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/store_money_case.h"
+#include "ui/events/warp_confirm_case.h"
 
 namespace vaelmoor {
 
@@ -82,6 +83,9 @@ void InstallUiEvents() {
   static NpcWarpQuestionCase warp_questions;
   for (const auto& q : NpcWarpQuestionCase::kQuestions)
     GetGuiEventTable().cases.Register(q.button, warp_questions);
+  static WarpConfirmCase warp_confirms;
+  for (const auto& row : kWarpConfirmRows)
+    GetGuiEventTable().cases.Register(row.reply, warp_confirms);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
