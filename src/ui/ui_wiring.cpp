@@ -14,6 +14,7 @@
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
+#include "ui/events/menu_button_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
@@ -71,6 +72,7 @@ void ResetUiState() {
   GetParcelPageState() = {};
   GetLeaveFlowState() = {};
   GetDungeonEntryState() = {};
+  GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
 }

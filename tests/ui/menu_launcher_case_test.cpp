@@ -13,6 +13,7 @@
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_callback.h"
+#include "ui/events/menu_button_case.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -102,6 +103,28 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
     GetGuiEventTable().Clear();
     InstallUi();
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(MenuLauncherCaseTest, TheMenuButtonTogglesTheMenuAndTheInformationWindowUnlessSuppressed) {
+  CGUIDialog& info = GetMenuDialogs().InformationWindowDialog;
+  CGUIDialog& menu = GetSystemDialogs().SystemMenuDialog;
+  info.SetVisible(0);
+  menu.SetVisible(0);
+  OnGUIEvent(kGuiEventClicked, 29110, nullptr);
+  EXPECT_TRUE(info.visible);
+  EXPECT_TRUE(menu.visible);
+  EXPECT_TRUE(menu.focus);
+  GetMenuButtonState().HideSuppress = 1;
+  OnGUIEvent(kGuiEventClicked, 29110, nullptr);
+  EXPECT_TRUE(info.visible) << "the suppressed window stays";
+  EXPECT_FALSE(menu.visible) << "the menu still toggles";
+  EXPECT_EQ(GetMenuButtonState().HideSuppress, 0);
 }
 
 }  // namespace

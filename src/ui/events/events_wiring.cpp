@@ -6,6 +6,7 @@
 #include "ui/events/emoticon_parcel_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/inventory_window_case.h"
+#include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/message_box_reply_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
@@ -86,6 +87,8 @@ void InstallUiEvents() {
   static WarpConfirmCase warp_confirms;
   for (const auto& row : kWarpConfirmRows)
     GetGuiEventTable().cases.Register(row.reply, warp_confirms);
+  static MenuButtonCase menu_button;
+  GetGuiEventTable().cases.Register(MenuButtonCase::kId, menu_button);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
