@@ -15,6 +15,7 @@
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
@@ -66,6 +67,7 @@ void ResetUiState() {
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
   GetNumberEntryState() = {};
+  GetNpcStoreState() = {};
   GetQuestWindowState() = {};
   GetOptionValues() = {};
   GetOptionSnapshot() = {};

@@ -1,5 +1,6 @@
 #include "ui/events/events_wiring.h"
 
+#include "ui/events/character_window_case.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/dungeon_entry_case.h"
@@ -9,8 +10,10 @@
 #include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/message_box_reply_case.h"
+#include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
+#include "ui/events/npc_store_case.h"
 #include "ui/events/npc_ticket_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_question_case.h"
@@ -23,6 +26,7 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/skill_window_case.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/store_money_case.h"
 #include "ui/events/warp_confirm_case.h"
@@ -37,10 +41,14 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(id, menu_launcher);
   static NpcQuestConversationCase quest_conversation;
   GetGuiEventTable().RegisterQuestButtons(quest_conversation);
+  static NpcDialogLeaveCase npc_leave;
+  for (uint32_t id : NpcDialogLeaveCase::kIds) GetGuiEventTable().cases.Register(id, npc_leave);
   static NpcWarpCase npc_warps;
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
   static NpcShopTabCase shop_tabs;
   for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
+  static NpcStoreCase store;
+  for (uint32_t id : NpcStoreCase::kIds) GetGuiEventTable().cases.Register(id, store);
   static ChatShopControlsCase chat_shop_controls;
   for (uint32_t id : ChatShopControlsCase::kIds)
     GetGuiEventTable().cases.Register(id, chat_shop_controls);
@@ -51,6 +59,11 @@ void InstallUiEvents() {
   static InventoryWindowCase inventory_window;
   for (uint32_t id : InventoryWindowCase::kIds)
     GetGuiEventTable().cases.Register(id, inventory_window);
+  static CharacterWindowCase character_window;
+  for (uint32_t id : CharacterWindowCase::kIds)
+    GetGuiEventTable().cases.Register(id, character_window);
+  static SkillWindowCase skill_window;
+  for (uint32_t id : SkillWindowCase::kIds) GetGuiEventTable().cases.Register(id, skill_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
   // The system menu, the options dialog and leaving the stage.
