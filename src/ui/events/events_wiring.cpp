@@ -27,6 +27,7 @@
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/events/skill_window_case.h"
+#include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/store_money_case.h"
 #include "ui/events/warp_confirm_case.h"
@@ -102,6 +103,8 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(row.reply, warp_confirms);
   static MenuButtonCase menu_button;
   GetGuiEventTable().cases.Register(MenuButtonCase::kId, menu_button);
+  static SmallWindowCase small_windows;
+  for (uint32_t id : SmallWindowCase::kIds) GetGuiEventTable().cases.Register(id, small_windows);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
