@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The player's options as the field protocol reads them: the option file's loaded texts and the
 // check boxes and radio buttons of the options dialog (17026). Implemented by the GUI event
 // dispatch that owns them; main thread, inside a receive step.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class OptionsPort {
  public:
   // Lines of the option file whose texts the map change order reads.

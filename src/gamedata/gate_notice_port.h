@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // How the item gates tell the player why they refuse: the message popup and the red notice
 // lines of the GUI toolkit. Implemented by the interface's owner; main thread.
-// Implemented by: none yet (subsystem 5, gui/)
+// Implemented by: ui/
 class GateNoticePort {
  public:
   virtual ~GateNoticePort() = default;

@@ -14,6 +14,8 @@ class VideoCapturePort {
   virtual uint32_t CaptureTimeMs() = 0;
   // Bytes of the file written so far.
   virtual uint64_t CaptureFileBytes() = 0;
+  // Starts a capture with the chosen preset when none runs, stops the one that runs.
+  virtual void ToggleVideoCapture(int32_t preset) = 0;
 };
 
 // The capture library is a stand-in that is never available: no capture runs.
@@ -22,6 +24,7 @@ class NullVideoCapturePort final : public VideoCapturePort {
   bool IsCapturing() override { return false; }
   uint32_t CaptureTimeMs() override { return 0; }
   uint64_t CaptureFileBytes() override { return 0; }
+  void ToggleVideoCapture(int32_t) override {}
 };
 
 // Not owned; null restores the null port.

@@ -12,12 +12,18 @@
 #include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
+#include "ui/events/menu_button_case.h"
 #include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/option_values.h"
+#include "ui/events/parcel_page_layout.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/stage_leave_case.h"
+#include "ui/gate_notice_adapter.h"
 #include "ui/inventory/inventory_wiring.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/static_content_state.h"
@@ -46,6 +52,8 @@ void InstallUi() {
   SetListPopupPort(&list_popups);
   static ChatRoomAdapter chat_room;
   SetChatRoomPort(&chat_room);
+  static GateNoticeAdapter gate_notice;
+  SetGateNoticePort(&gate_notice);
   InstallUiInventory();
   InstallUiEvents();
   InstallUiStatic();
@@ -61,6 +69,12 @@ void ResetUiState() {
   GetNumberEntryState() = {};
   GetNpcStoreState() = {};
   GetQuestWindowState() = {};
+  GetOptionValues() = {};
+  GetOptionSnapshot() = {};
+  GetParcelPageState() = {};
+  GetLeaveFlowState() = {};
+  GetDungeonEntryState() = {};
+  GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
 }

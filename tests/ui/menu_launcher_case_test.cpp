@@ -15,6 +15,7 @@
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_callback.h"
+#include "ui/events/menu_button_case.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -88,6 +89,11 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
         Case{29057, 29074, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17015},
         Case{29057, 29075, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17023}}) {
     SCOPED_TRACE(c.entry);
+    // Only the launcher and a recorder in the pressed button's place.
+    GetGuiEventTable().Clear();
+    MenuLauncherCase launcher;
+    for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
+      GetGuiEventTable().cases.Register(id, launcher);
     PressedCase target;
     ASSERT_TRUE(GetGuiEventTable().cases.Register(c.button, target));
     Click(m.MainMenuBarDialog, c.menu);
@@ -106,6 +112,28 @@ TEST_F(MenuLauncherCaseTest, TheCharacterSubmenuOpensTheInventoryThroughTheInfor
   Click(m.MainMenuBarDialog, 29054);
   Click(m.CharacterSubmenuDialog, 29059);
   EXPECT_EQ(FindDialog(11000)->visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(MenuLauncherCaseTest, TheMenuButtonTogglesTheMenuAndTheInformationWindowUnlessSuppressed) {
+  CGUIDialog& info = GetMenuDialogs().InformationWindowDialog;
+  CGUIDialog& menu = GetSystemDialogs().SystemMenuDialog;
+  info.SetVisible(0);
+  menu.SetVisible(0);
+  OnGUIEvent(kGuiEventClicked, 29110, nullptr);
+  EXPECT_TRUE(info.visible);
+  EXPECT_TRUE(menu.visible);
+  EXPECT_TRUE(menu.focus);
+  GetMenuButtonState().HideSuppress = 1;
+  OnGUIEvent(kGuiEventClicked, 29110, nullptr);
+  EXPECT_TRUE(info.visible) << "the suppressed window stays";
+  EXPECT_FALSE(menu.visible) << "the menu still toggles";
+  EXPECT_EQ(GetMenuButtonState().HideSuppress, 0);
 }
 
 }  // namespace

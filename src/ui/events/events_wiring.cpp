@@ -3,23 +3,35 @@
 #include "ui/events/character_window_case.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
+#include "ui/events/dungeon_entry_case.h"
+#include "ui/events/emoticon_parcel_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/info_window_case.h"
 #include "ui/events/inventory_window_case.h"
+#include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
+#include "ui/events/message_box_reply_case.h"
 #include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_store_case.h"
+#include "ui/events/npc_ticket_case.h"
 #include "ui/events/npc_warp_case.h"
+#include "ui/events/npc_warp_question_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/options_dialog_adapter.h"
+#include "ui/events/options_dialog_case.h"
+#include "ui/events/options_switch_case.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/events/skill_window_case.h"
+#include "ui/events/small_window_case.h"
+#include "ui/events/stage_leave_case.h"
 #include "ui/events/store_money_case.h"
+#include "ui/events/warp_confirm_case.h"
 
 namespace vaelmoor {
 
@@ -58,6 +70,46 @@ void InstallUiEvents() {
   for (uint32_t id : InfoWindowCase::kIds) GetGuiEventTable().cases.Register(id, info_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
+  // The system menu, the options dialog and leaving the stage.
+  static OptionsDialogAdapter options_dialog;
+  SetOptionsPort(&options_dialog);
+  static EmoticonParcelCase emoticon_parcel;
+  for (uint32_t id : EmoticonParcelCase::kIds)
+    GetGuiEventTable().cases.Register(id, emoticon_parcel);
+  static OptionsSwitchCase options_switches;
+  for (uint32_t id : OptionsSwitchCase::kIds)
+    GetGuiEventTable().cases.Register(id, options_switches);
+  static OptionsDialogCase options_dialog_case;
+  for (uint32_t id : OptionsDialogCase::kIds)
+    GetGuiEventTable().cases.Register(id, options_dialog_case);
+  static MessageBoxReplyCase box_replies;
+  for (uint32_t id : MessageBoxReplyCase::kCloseIds)
+    GetGuiEventTable().cases.Register(id, box_replies);
+  for (uint32_t id : MessageBoxReplyCase::kDismissIds)
+    GetGuiEventTable().cases.Register(id, box_replies);
+  for (uint32_t id : MessageBoxReplyCase::kOtherIds)
+    GetGuiEventTable().cases.Register(id, box_replies);
+  static DungeonEntryCase dungeon_entry;
+  for (uint32_t id : DungeonEntryCase::kIds) GetGuiEventTable().cases.Register(id, dungeon_entry);
+  for (uint32_t id = DungeonEntryCase::kListFirst; id <= DungeonEntryCase::kListLast; ++id)
+    if (id != DungeonEntryCase::kListGap) GetGuiEventTable().cases.Register(id, dungeon_entry);
+  static NpcTicketCase npc_tickets;
+  for (uint32_t id : NpcTicketCase::kTicketIds) GetGuiEventTable().cases.Register(id, npc_tickets);
+  for (uint32_t id : NpcTicketCase::kHideIds) GetGuiEventTable().cases.Register(id, npc_tickets);
+  for (uint32_t id : NpcTicketCase::kHideResetHoverIds)
+    GetGuiEventTable().cases.Register(id, npc_tickets);
+  static NpcWarpQuestionCase warp_questions;
+  for (const auto& q : NpcWarpQuestionCase::kQuestions)
+    GetGuiEventTable().cases.Register(q.button, warp_questions);
+  static WarpConfirmCase warp_confirms;
+  for (const auto& row : kWarpConfirmRows)
+    GetGuiEventTable().cases.Register(row.reply, warp_confirms);
+  static MenuButtonCase menu_button;
+  GetGuiEventTable().cases.Register(MenuButtonCase::kId, menu_button);
+  static SmallWindowCase small_windows;
+  for (uint32_t id : SmallWindowCase::kIds) GetGuiEventTable().cases.Register(id, small_windows);
+  static StageLeaveCase stage_leave;
+  for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
 }
 
 }  // namespace vaelmoor

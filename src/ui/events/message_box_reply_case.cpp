@@ -1,0 +1,136 @@
+#include "ui/events/message_box_reply_case.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "core/app_globals.h"
+#include "field/field_server.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "platform/system_info.h"
+#include "ui/events/case_helpers.h"
+#include "ui/ui_settings.h"
+
+namespace vaelmoor {
+namespace {
+
+template <size_t N>
+bool In(const uint32_t (&ids)[N], uint32_t id) {
+  return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// Closes the box; true when there was one to close.
+bool Close(GuiEvent& event) {
+  const bool closing = event.control != nullptr && event.control->dialog != nullptr;
+  HideOwnerDialogResetHover(event.control);
+  return closing;
+}
+
+// The box goes with its mode; the case leaves without the common exit.
+bool Dismiss(GuiEvent& event) {
+  if (event.control == nullptr) return false;
+  SystemMessageDialog.gameValues[0] = 0;
+  CGUIDialog::ClearFocus();
+  event.control->mouseOver = 0;
+  if (CGUIDialog* box = event.control->dialog) {
+    box->SetVisible(0);
+    box->RemoveNonFixedControls();
+  }
+  event.control = nullptr;
+  return false;
+}
+
+void SendPrepared(const std::array<uint8_t, 16>& message) {
+  std::array<uint8_t, 16> copy = message;
+  GetFieldServer().SendPacket(copy.data(), static_cast<int32_t>(copy.size()));
+}
+
+bool AnswerRequestNo(GuiEvent& event) {
+  MessageBoxReplyState& s = GetMessageBoxReplyState();
+  auto m = NewFieldMessage<20>(165);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(s.PendingRequestId));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  s.PendingRequestId = -1;
+  Close(event);
+  return true;
+}
+
+bool AnswerHeaderOnly(GuiEvent& event) {
+  GUIHoverControl = nullptr;
+  if (event.control == nullptr) return false;
+  auto m = NewFieldMessage<12>(331);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  HideOwnerDialog(event.control);
+  return true;
+}
+
+}  // namespace
+
+MessageBoxReplyState& GetMessageBoxReplyState() {
+  static MessageBoxReplyState state;
+  return state;
+}
+
+bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
+  const uint32_t id = event.id;
+  if (In(kCloseIds, id)) {
+    Close(event);
+    return true;
+  }
+  if (In(kDismissIds, id)) return Dismiss(event);
+  switch (id) {
+    case 37036:
+      GUIHoverControl = nullptr;
+      return Dismiss(event);
+    case 29300:
+    case 29301:
+    case 31002:
+    case 37777:
+    case 37790:
+    case 37798:
+    case 37807:
+    case 24346:
+    case 31003:
+    case 37774:
+      Close(event);
+      return true;
+    case 31004:
+    case 37642:
+      if (Close(event)) SetQuitFlag(true);
+      return true;
+    case 30003:
+      SetQuitFlag(true);
+      return true;
+    case 38069:
+      // Only an http or https address, handed to the opener as one argument.
+      OpenWebPage(GetUiSettings().homePageUrl);
+      SetQuitFlag(true);
+      return true;
+    case 37643:
+      if (Close(event)) {
+        SetQuitFlag(true);
+        OpenWebPage(GetUiSettings().supportPageUrl);
+      }
+      return true;
+    case 37007:
+      return AnswerRequestNo(event);
+    case 37610:
+      return AnswerHeaderOnly(event);
+    case 37032:
+      Close(event);
+      SendPrepared(GetMessageBoxReplyState().PreparedMessage16A);
+      return true;
+    case 37701:
+      Close(event);
+      SendPrepared(GetMessageBoxReplyState().PreparedMessage16B);
+      return true;
+    default:
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

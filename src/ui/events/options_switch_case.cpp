@@ -1,0 +1,179 @@
+#include "ui/events/options_switch_case.h"
+
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "field/field_server.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_state.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "platform/system_info.h"
+#include "tables/map_location_port.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/option_values.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kChatRoomDialog = 71542;
+
+void SendField(uint16_t type, uint16_t a, uint16_t b) {
+  auto m = NewFieldMessage<16>(type);
+  PutLe16(m.data() + 12, a);
+  PutLe16(m.data() + 14, b);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+int32_t& FieldSwitchValue(uint16_t code) {
+  return GetOptionValues().FieldSwitch[code];
+}
+
+void SetScreenMode(bool windowedBefore, int32_t value) {
+  if (g_pRenderDevice != nullptr) {
+    // The toggle flips the flag and resets the device, so the flag is set to the other mode.
+    g_pRenderDevice->SetWindowed(windowedBefore);
+    g_pRenderDevice->ToggleFullscreen();
+  }
+  GetOptionValues().ScreenMode = value;
+}
+
+void AskExit(GuiEvent& event) {
+  GUIHoverControl = nullptr;
+  if (event.control != nullptr) {
+    CGUIDialog::ClearFocus();
+    if (event.control->dialog != nullptr) event.control->dialog->SetVisible(0);
+  }
+  ShowTextBox(100031, 17024);
+}
+
+}  // namespace
+
+void SetServerOptionSwitch(uint16_t index, uint32_t id) {
+  const bool checked = OptionBoxChecked(id);
+  OptionValues& v = GetOptionValues();
+  if (index == 7)
+    v.Switch7Flag = checked ? 1 : 0;
+  else if (index == 8)
+    v.Switch8Flag = checked ? 1 : 0;
+  else
+    v.ServerSwitch[index] = checked ? 1 : 0;
+  SendField(417, index, checked ? 1 : 0);
+  if (IsDialogVisible(kChatRoomDialog)) GetMessengerServer().SendMyInfo();
+}
+
+void SetFieldOptionSwitch(uint16_t code, uint32_t id) {
+  const bool checked = OptionBoxChecked(id);
+  SendField(218, code, checked ? 0 : 1);
+  FieldSwitchValue(code) = checked ? 1 : 0;
+}
+
+void OnMessengerFlagCheck() {
+  const bool checked = OptionBoxChecked(17005);
+  uint8_t m[4] = {};
+  PutLe16(m, 3608);
+  m[2] = checked ? 0 : 1;
+  GetMessengerServer().SendCopy(m, 4);
+  GetOptionValues().MessengerSwitch = checked ? 1 : 0;
+}
+
+bool ScreenFitsDesktop() {
+  const DesktopSize desktop = GetDesktopSize();
+  if (desktop.width <= 0 || desktop.height <= 0) return true;
+  return GetScreenWidth() <= desktop.width && GetScreenHeight() <= desktop.height;
+}
+
+void OnResolutionRadio(int32_t k) {
+  OptionValues& v = GetOptionValues();
+  v.PreviousResolutionIndex = ResolutionIndex;
+  ResolutionIndex = k;
+  v.ResolutionValue = k;
+  if (ScreenFitsDesktop()) {
+    ApplyResolution();
+    return;
+  }
+  ShowTextBox(1044049);
+  ResolutionIndex = v.PreviousResolutionIndex;
+  v.ResolutionValue = v.PreviousResolutionIndex;
+  if (CGUIDialog* d = OptionsDialog()) {
+    if (CGUIRadioButton* r = d->GetRadioButton(17055 + static_cast<uint32_t>(ResolutionIndex)))
+      r->SetChecked(1, 1, 0);
+  }
+}
+
+void ShowMenuInfoNotice() {
+  for (uint32_t auction : {70692u, 70712u, 70773u})
+    if (IsDialogVisible(auction)) return;
+  ShowTextBox(1010002);
+}
+
+void SendCurrentMapRequest() {
+  auto m = NewFieldMessage<20>(748);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(CurrentTheme()));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(CurrentStage()));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
+  const uint32_t id = event.id;
+  OptionValues& v = GetOptionValues();
+  if (id >= 11028 && id <= 11034) {
+    SetServerOptionSwitch(static_cast<uint16_t>(id - 11028), id);
+  } else if (id >= 17055 && id <= 17059) {
+    OnResolutionRadio(static_cast<int32_t>(id - 17055));
+  } else {
+    switch (id) {
+      case 11071:
+        SetServerOptionSwitch(9, id);
+        break;
+      case 17049:
+        SetServerOptionSwitch(7, id);
+        break;
+      case 17050:
+        SetServerOptionSwitch(8, id);
+        break;
+      case 17002:
+      case 17003:
+      case 17004:
+        SetFieldOptionSwitch(static_cast<uint16_t>(id - 17001), id);
+        break;
+      case 17020:
+        SetFieldOptionSwitch(5, id);
+        break;
+      case 17021:
+        SetFieldOptionSwitch(6, id);
+        break;
+      case 17005:
+        OnMessengerFlagCheck();
+        break;
+      case 17048:
+        v.ScreenEffectFlag = OptionBoxChecked(id) ? 1 : 0;
+        v.LocalOption = v.ScreenEffectFlag;
+        break;
+      case 17001:
+        v.Flag17001 = OptionBoxChecked(id) ? 1 : 0;
+        break;
+      case 17010:
+        SetScreenMode(true, 0);
+        break;
+      case 17011:
+        SetScreenMode(false, 1);
+        break;
+      case 17012:
+        ShowMenuInfoNotice();
+        break;
+      case 17052:
+        SendCurrentMapRequest();
+        break;
+      case 17023:
+        AskExit(event);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

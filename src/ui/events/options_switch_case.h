@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The options dialog's switches that apply the moment they change (server, field, messenger and
+// client-side switches, the screen mode and resolution radios) and the system menus' help,
+// current-map and exit buttons. Main thread.
+class OptionsSwitchCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {11028, 11029, 11030, 11031, 11032, 11033, 11034,
+                                      11071, 17049, 17050, 17002, 17003, 17004, 17020,
+                                      17021, 17005, 17048, 17001, 17010, 17011, 17055,
+                                      17056, 17057, 17058, 17059, 17012, 17052, 17023};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// Field message 417 with the switch's index and check box `id`'s state; the messenger hears of
+// it while the chat room window is open.
+void SetServerOptionSwitch(uint16_t index, uint32_t id);
+// Field message 218 with (code, 0) when box `id` is checked, (code, 1) when it is not.
+void SetFieldOptionSwitch(uint16_t code, uint32_t id);
+// Messenger message 3608 with the flag of box 17005 (0 checked, 1 not).
+void OnMessengerFlagCheck();
+// Resolution radio k (17055 + k): applied when it fits the desktop, else refused and the
+// previous resolution and its radio come back.
+void OnResolutionRadio(int32_t k);
+// The new screen size fits the desktop.
+bool ScreenFitsDesktop();
+void ShowMenuInfoNotice();
+void SendCurrentMapRequest();
+
+}  // namespace vaelmoor

@@ -1,0 +1,160 @@
+#include "ui/events/parcel_page_layout.h"
+
+#include <initializer_list>
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kParcelDialog = 15302;
+constexpr uint32_t kEventDialog = 73001;
+
+// What a page does to one control; several may combine.
+enum Op : uint8_t {
+  kShow = 1,
+  kHide = 2,
+  kEmpty = 4,  // slot content, static text or edit text
+  kCheck = 8,
+  kUncheck = 16,
+  kFocus = 32,
+};
+
+struct Row {
+  uint32_t id;
+  uint8_t page[3];
+};
+
+// In the order the pages apply them; the twelve received slots are a row of their own below.
+constexpr Row kRowsBeforeSlots[] = {
+    {15304, {kCheck, kUncheck, kUncheck}},
+    {15312, {kUncheck, kCheck, kUncheck}},
+    {15330, {0, 0, kCheck}},
+    {15305, {kShow | kEmpty, kHide, kHide | kEmpty}},
+    {15306, {kShow | kCheck, kHide, kHide}},
+    {15307, {kShow | kEmpty, kHide, kHide}},
+    {15308, {kShow | kEmpty, kHide, kHide | kEmpty}},
+    {15309, {kShow | kEmpty | kFocus, kHide, kHide}},
+    {15310, {kShow, kHide, kShow}},
+    {15328, {kShow, kHide, kShow}},
+};
+constexpr Row kRowsAfterSlots[] = {
+    {15325, {kHide, kShow | kEmpty, kHide}},
+    {15326, {kHide, kShow | kEmpty, kHide}},
+    {15327, {kHide, kShow, kHide}},
+    {15329, {kHide, kShow | kEmpty, kHide}},
+    {15332, {kHide | kEmpty, kHide | kEmpty, kShow | kEmpty}},
+    {15331, {kHide | kEmpty, kHide | kEmpty, kShow | kEmpty}},
+    {15333, {kHide, kHide, kShow}},
+    {15334, {kHide, kShow, kHide}},
+};
+
+void Empty(CGUIControl& control) {
+  if (auto* slot = dynamic_cast<CGUISlot*>(&control)) {
+    slot->SetContent(-1, -1, -1);
+  } else if (auto* text = dynamic_cast<CGUIStatic*>(&control)) {
+    text->SetTextNoResize(u"");
+  } else if (auto* edit = dynamic_cast<CGUIIMEEditBox*>(&control)) {
+    edit->buffer.Clear();
+  }
+}
+
+void Apply(CGUIDialog& d, uint32_t id, uint8_t ops) {
+  CGUIControl* control = d.GetControlById(id);
+  if (control == nullptr || ops == 0) return;
+  if (ops & kShow) control->visible = 1;
+  if (ops & kHide) control->visible = 0;
+  if (ops & kEmpty) Empty(*control);
+  if (ops & (kCheck | kUncheck)) {
+    const uint8_t state = (ops & kCheck) ? 1 : 0;
+    if (auto* radio = dynamic_cast<CGUIRadioButton*>(control))
+      radio->SetChecked(state, 1, 0);
+    else if (auto* box = dynamic_cast<CGUICheckBox*>(control))
+      box->SetCheck(state);
+  }
+  if (ops & kFocus) {
+    d.RequestFocus(control);
+    control->OnFocusIn();
+  }
+}
+
+void ApplyPage(CGUIDialog& d, int32_t page) {
+  for (const Row& row : kRowsBeforeSlots) Apply(d, row.id, row.page[page]);
+  for (uint32_t id = 15313; id <= 15324; ++id) Apply(d, id, page == 1 ? kShow : kHide);
+  for (const Row& row : kRowsAfterSlots) {
+    Apply(d, row.id, row.page[page]);
+    // The send page empties the charge text and the attached item once more before the rest.
+    if (page == 0 && row.id == 15329) {
+      Apply(d, 15308, kEmpty);
+      Apply(d, 15305, kEmpty);
+    }
+  }
+}
+
+void HideAll(CGUIDialog& d, std::initializer_list<uint32_t> ids, bool clearHover = false) {
+  for (uint32_t id : ids) {
+    if (CGUIControl* control = d.GetControlById(id)) {
+      control->visible = 0;
+      if (clearHover) control->mouseOver = 0;
+    }
+  }
+}
+
+void HideRange(CGUIDialog& d, uint32_t first, uint32_t last) {
+  for (uint32_t id = first; id <= last; ++id) HideAll(d, {id});
+}
+
+void EmptyList(CGUIDialog& d, uint32_t id) {
+  if (CGUIListBoxMCol* list = d.GetListBoxMCol(id)) list->RemoveAllItems();
+}
+
+}  // namespace
+
+ParcelPageState& GetParcelPageState() {
+  static ParcelPageState state;
+  return state;
+}
+
+void ShowParcelPage(int32_t page) {
+  ParcelPageState& state = GetParcelPageState();
+  CGUIDialog* d = FindDialog(kParcelDialog);
+  if (page >= 0 && page <= 2 && d != nullptr) {
+    state.CurrentPage = page;
+    ApplyPage(*d, page);
+    if (page == 1) state.SelectedReceivedParcel = 0xFFFF;
+    d->Refresh();
+  }
+  state.AttachedItemMarker = 0;
+}
+
+void HideEventDialogPages() {
+  if (CGUIDialog* d = FindDialog(kEventDialog)) {
+    HideRange(*d, 73901, 73908);
+    HideAll(*d, {71149, 71107, 73904, 73921, 73924, 73923, 73935, 73938, 73942, 73949});
+    HideAll(*d, {73004, 73003, 73005, 73014, 73012, 73008, 73015}, true);
+    HideAll(*d, {71106, 73922, 71736, 73943, 73946});
+    HideRange(*d, 71920, 71923);
+    HideRange(*d, 73925, 73934);
+    HideRange(*d, 71940, 71964);
+    HideRange(*d, 71928, 71939);
+    HideRange(*d, 71925, 71927);
+    HideRange(*d, 71108, 71114);
+    HideRange(*d, 73939, 73941);
+    EmptyList(*d, 71682);
+    HideAll(*d, {71682});
+    for (uint32_t id : {73936u, 73937u}) {
+      EmptyList(*d, id);
+      HideAll(*d, {id});
+    }
+  }
+  GetParcelPageState().EventPageFlags = {};
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The parcel service dialog's page values and the event integration dialog's page flags, which
+// the dialogs' drawing and mouse code read. Main thread.
+struct ParcelPageState {
+  // 0 send, 1 received list, 2 third page; the item tooltip reads it.
+  int32_t CurrentPage = 0;
+  uint16_t AttachedItemMarker = 0;
+  // 0xFFFF while no received parcel is chosen.
+  uint16_t SelectedReceivedParcel = 0xFFFF;
+  // Set by the event pages while their content is shown.
+  std::array<uint8_t, 8> EventPageFlags{};
+};
+
+ParcelPageState& GetParcelPageState();
+
+// Shows page 0, 1 or 2 of the parcel service dialog 15302; any other page only clears the
+// attached-item marker.
+void ShowParcelPage(int32_t page);
+// Hides every page-specific control of the event integration dialog 73001 and clears the page
+// flags.
+void HideEventDialogPages();
+
+}  // namespace vaelmoor

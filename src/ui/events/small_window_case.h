@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The character-deletion check and its cancel, the guide and help windows' close buttons, and
+// the message-box answers that move to the event map, confirm message 823 or reset the emoticon
+// shortcuts. Main thread.
+class SmallWindowCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {18607, 18608, 29522, 29527, 31008, 31009, 31012};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// The login id the character-deletion check compares with: the launcher's when it gave one,
+// else the one typed at the login.
+std::u16string RememberedLoginId();
+
+}  // namespace vaelmoor

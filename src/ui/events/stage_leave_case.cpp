@@ -1,0 +1,273 @@
+#include "ui/events/stage_leave_case.h"
+
+#include "charselect/my_char_select.h"
+#include "core/client_log.h"
+#include "core/screen_size.h"
+#include "field/field_server.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
+#include "net/char_sel_server.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
+#include "stage/video_capture_port.h"
+#include "state/my_info_state.h"
+#include "tables/map_location_port.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/leave_stage_port.h"
+#include "ui/events/option_values.h"
+#include "ui/events/quest_window_state.h"
+
+namespace vaelmoor {
+namespace {
+
+enum class Flow { kExit, kCharSelect };
+
+constexpr uint32_t kSelectWaitMs = 1000;
+
+void HideDialog(uint32_t id) {
+  if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
+}
+
+void StopCapture() {
+  VideoCapturePort& capture = GetVideoCapturePort();
+  if (capture.IsCapturing()) capture.ToggleVideoCapture(GetOptionValues().CapturePreset);
+}
+
+// False when a check refused the leave (with its question or box).
+bool PassLeaveChecks(Flow flow) {
+  const bool exit = flow == Flow::kExit;
+  if (GetQuestWindowState().TimedQuestActive > 0) {
+    ShowTextBox(1032016, exit ? 16022 : 16020);
+    return false;
+  }
+  if (GetLeaveStagePort().PairRecordSet()) {
+    ShowTextBox(exit ? 1030037 : 1030034);
+    return false;
+  }
+  if (IsInstanceTheme(CurrentTheme())) {
+    ShowTextBox(1064024);
+    return false;
+  }
+  return true;
+}
+
+void GiveUpTimedQuest() {
+  QuestWindowState& quest = GetQuestWindowState();
+  if (quest.TimedQuestActive > 0 && quest.TimedQuestId >= 0) {
+    auto m = NewFieldMessage<16>(123);
+    PutLe16(m.data() + 12, static_cast<uint16_t>(quest.TimedQuestId));
+    GetFieldServer().SendMsg123(m.data());
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
+    HideDialog(16011);
+  }
+  CGUIDialog::ClearFocus();
+  SystemMessageDialog.SetVisible(0);
+}
+
+// False when the special-room question was asked.
+bool PassRoomCheck(Flow flow) {
+  LeaveStagePort& port = GetLeaveStagePort();
+  const int32_t room = port.MessengerRoomKind();
+  const int32_t mode = port.OwnModeValue();
+  if ((room == 10 || room == 9) && (mode == 2 || mode == 1)) {
+    ShowTextBox(1061010, flow == Flow::kExit ? 37600 : 37602);
+    return false;
+  }
+  return true;
+}
+
+void CancelTrade() {
+  LeaveStagePort& port = GetLeaveStagePort();
+  if (!port.TradeOpen()) return;
+  auto m = NewFieldMessage<12>(150);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
+  port.CloseTrade();
+  if (CGUIDialog* trade = FindDialog(25000)) {
+    CGUIDialog::ClearFocus();
+    trade->SetVisible(0);
+  }
+}
+
+void HandLocalReply() {
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
+}
+
+// The remembered control's dialog goes away with its non-fixed controls.
+void CloseRemembered(GuiEvent& event) {
+  if (event.control == nullptr || event.control->dialog == nullptr) return;
+  CGUIDialog& d = *event.control->dialog;
+  CGUIDialog::ClearFocus();
+  d.SetVisible(0);
+  d.RemoveNonFixedControls();
+  event.control = nullptr;
+}
+
+void FinishExit(GuiEvent& event) {
+  CancelTrade();
+  HandLocalReply();
+  LeaveStagePort& port = GetLeaveStagePort();
+  port.ResetCoupleSystem();
+  port.ResetBossRaid();
+  if (event.id == 37601) CloseRemembered(event);
+  g_ClientLog.WriteLineW(u"End at MENU");
+  g_ClientLog.WriteLineW(u"[END]");
+  GetLeaveFlowState().StageEnding = 1;
+}
+
+void RemoveBuffIcons(uint32_t dialogId, uint32_t first, uint32_t last) {
+  CGUIDialog* bar = FindDialog(dialogId);
+  if (bar == nullptr) return;
+  for (uint32_t id = first; id <= last; ++id) {
+    CGUISlot* slot = bar->GetSlot(id);
+    if (slot == nullptr || slot->ContentId < 0) continue;
+    slot->ContentId = 0;
+    bar->RemoveControl(id);
+  }
+}
+
+void SweepDialogs() {
+  RemoveBuffIcons(18609, 18611, 18620);
+  RemoveBuffIcons(18621, 18622, 18648);
+  if (CGUIDialog* messenger = FindDialog(71300)) {
+    for (uint32_t id : {71312u, 71338u, 71349u, 71355u})
+      if (CGUIListControl* list = messenger->GetListControl(id)) list->RemoveAllRows();
+  }
+}
+
+// The 1000 ms the return waits before its reply; under the test clock the clock moves instead.
+void WaitBeforeReply() {
+  if (TestClockActive())
+    AdvanceTestClock(kSelectWaitMs);
+  else
+    SleepMs(kSelectWaitMs);
+}
+
+void FinishCharSelect(GuiEvent& event) {
+  LeaveFlowState& flags = GetLeaveFlowState();
+  if (CGUIDialog* d = FindDialog(50400)) {
+    d->SetVisible(0);
+    for (uint32_t id : {50402u, 50403u})
+      if (CGUIControl* b = d->GetButton(id)) b->visible = 0;
+  }
+  CancelTrade();
+  flags.LeaveStageFlag = 1;
+  if (CGUIDialog* icons = FindDialog(32100)) icons->RemoveAllControls();
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->mouseOver = 0;
+    event.control->dialog->SetVisible(0);
+  }
+  SweepDialogs();
+  if (g_pMyStage != nullptr) {
+    ClearParcelSlotsA(*g_pMyStage);
+    ClearParcelSlotsB(*g_pMyStage);
+  }
+  HideDialog(71300);
+  if (CGUIDialog* inventory = FindDialog(11000)) {
+    if (CGUIControl* first = inventory->GetRadioButton(11001))
+      inventory->SendEvent(kGuiEventClicked, 1, first);
+  }
+  if (CGUIDialog* parcels = FindDialog(15335)) {
+    if (CGUICheckBox* box = parcels->GetCheckBox(15359)) box->SetCheck(1);
+  }
+  HideDialog(15000);
+  GetMessengerServer().ClearData();
+  WaitBeforeReply();
+  HandLocalReply();
+  if (event.id == 37603) CloseRemembered(event);
+  LeaveStagePort& port = GetLeaveStagePort();
+  port.ResetBossRaid();
+  GetStageState().CurrentTheme = 0;
+  if (GetCharSelServer().IsActive()) GetCharSelServer().Disconnect();
+  port.ResetCoupleSystem();
+  port.ResetRuntimeQuestDialog();
+  g_ClientLog.WriteLineW(u"Go to Character Select");
+  flags.StageEnding = 1;
+  flags.ReturnToCharSelect = 1;
+  GetMyCharSelect().SetRequestTime(TickCount());
+  GetOptionValues().PreviousResolutionIndex = ResolutionIndex;
+}
+
+void StartExit(GuiEvent& event) {
+  LeaveStagePort& port = GetLeaveStagePort();
+  if (port.FateWarState() != 0) port.ResetFateWar(false);
+  StopCapture();
+  HideOwnerDialogResetHover(event.control);
+  if (!PassLeaveChecks(Flow::kExit)) return;
+  GiveUpTimedQuest();
+  if (PassRoomCheck(Flow::kExit)) FinishExit(event);
+}
+
+void StartCharSelect(GuiEvent& event) {
+  LeaveStagePort& port = GetLeaveStagePort();
+  port.StopAutoHunt();
+  port.ReleaseGtEvent();
+  if (port.FateWarState() != 0) port.ResetFateWar(true);
+  port.StopWhisperOfMonsterEffect();
+  StopCapture();
+  if (CGUIDialog* runtime = FindDialog(49082); runtime != nullptr && runtime->visible) {
+    CGUIDialog::ClearFocus();
+    runtime->SetVisible(0);
+  }
+  if (!PassLeaveChecks(Flow::kCharSelect)) return;
+  port.LeaveFactionZone();
+  if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
+  GiveUpTimedQuest();
+  if (PassRoomCheck(Flow::kCharSelect)) FinishCharSelect(event);
+}
+
+}  // namespace
+
+LeaveFlowState& GetLeaveFlowState() {
+  static LeaveFlowState state;
+  return state;
+}
+
+std::array<uint8_t, 16> LocalLeaveReply() {
+  std::array<uint8_t, 16> reply{};
+  WriteFieldMsgHeader(reply.data(), 201, 16, 0);
+  PutLe32(reply.data() + 12, 1);
+  return reply;
+}
+
+bool StageLeaveCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 17014:
+      StartExit(event);
+      break;
+    case 16023:
+      GiveUpTimedQuest();
+      if (PassRoomCheck(Flow::kExit)) FinishExit(event);
+      break;
+    case 37601:
+      FinishExit(event);
+      break;
+    case 17015:
+      StartCharSelect(event);
+      break;
+    case 16021:
+      GiveUpTimedQuest();
+      if (PassRoomCheck(Flow::kCharSelect)) FinishCharSelect(event);
+      break;
+    case 37603:
+      FinishCharSelect(event);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

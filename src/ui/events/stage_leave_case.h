@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The flags the leave flows set for the stage's leave sequence. Main thread.
+struct LeaveFlowState {
+  // The leave was asked for by the client; the stage's answer to the local reply reads it.
+  uint8_t LeaveStageFlag = 0;
+  // Set at the end of every flow; the stage never runs on after it.
+  uint8_t StageEnding = 0;
+  // Set by the character-select flows; character selection reads and clears it.
+  uint8_t ReturnToCharSelect = 0;
+};
+
+LeaveFlowState& GetLeaveFlowState();
+
+// Quitting the client from the system menu (17014, 16023, 37601) and returning to character
+// selection (17015, 16021, 37603): the refusal checks, the questions, and the teardown that
+// hands a local leave reply to the stage. Main thread.
+class StageLeaveCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {17014, 16023, 37601, 17015, 16021, 37603};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// The 16-byte leave reply the flows build instead of the server: type 201, serial 0, result 1.
+std::array<uint8_t, 16> LocalLeaveReply();
+
+}  // namespace vaelmoor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace vaelmoor {
+
+// Values of the dialog layer that are ours to choose.
+struct UiSettings {
+  // The service's home page (reply 38069) and its customer-support page (reply 37643); only
+  // http and https addresses are ever opened.
+  std::string homePageUrl = "https://vaelmoor.example/";
+  std::string supportPageUrl = "https://vaelmoor.example/support";
+};
+
+const UiSettings& GetUiSettings();
+void SetUiSettings(const UiSettings& settings);
+
+}  // namespace vaelmoor

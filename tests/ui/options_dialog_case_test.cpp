@@ -1,0 +1,126 @@
+// The options dialog's opening, pages, save question, cancel and capture settings, over the
+// system dialogs the table builds.
+#include "ui/events/options_dialog_case.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_radio_button.h"
+#include "support/string_table_fixture.h"
+#include "support/video_capture_port_fake.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/option_values.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class OptionsDialogCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override { BuildDialogPass(DialogPass::kSystem); }
+  static CGUIDialog& Options() { return GetSystemDialogs().OptionsDialog; }
+  static CGUIDialog& Menu() { return GetSystemDialogs().SystemMenuDialog; }
+  static CGUIDialog& MenuB() { return GetSystemDialogs().SystemMenuDialogB; }
+  static void Tick(uint32_t id, bool on) {
+    CGUICheckBox* box = Options().GetCheckBox(id);
+    ASSERT_NE(box, nullptr) << id;
+    box->checked = on ? 1 : 0;
+    OnGUIEvent(kGuiEventCheckChanged, id, box);
+  }
+
+  test::VideoCapturePortFake capture_;
+  test::StringTableFixture strings_{{1013004, 1014007}};
+};
+
+TEST_F(OptionsDialogCaseTest, OpeningFromTheSecondMenuHidesOnlyIt) {
+  MenuB().SetVisible(1);
+  Click(MenuB().GetButton(17025));
+  EXPECT_FALSE(MenuB().visible);
+  EXPECT_FALSE(Menu().visible);
+  EXPECT_TRUE(Options().visible);
+  EXPECT_TRUE(Options().focus);
+  EXPECT_TRUE(Options().GetRadioButton(17027)->checked);
+}
+
+TEST_F(OptionsDialogCaseTest, OpeningAgainTakesANewSnapshotAndReturnsToTheFirstPage) {
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(17025));
+  Options().GetRadioButton(17028)->SetChecked(1, 1, 0);
+  Options().GetCheckBox(17021)->SetCheck(0);
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(17025));
+  EXPECT_TRUE(Options().GetRadioButton(17027)->checked);
+  EXPECT_FALSE(Options().GetRadioButton(17028)->checked);
+  Options().GetCheckBox(17021)->SetCheck(1);
+  Click(Options().GetButton(17036));
+  EXPECT_FALSE(Options().GetCheckBox(17021)->checked) << "the second opening's value";
+}
+
+TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitchAgain) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(17025));
+  Tick(11031, true);
+  Tick(17002, false);
+  Sent();
+  Click(Options().GetButton(17036));
+  EXPECT_FALSE(Options().visible);
+  EXPECT_FALSE(Options().GetCheckBox(11031)->checked);
+  EXPECT_TRUE(Options().GetCheckBox(17002)->checked);
+  std::map<uint16_t, int> counts;
+  for (const auto& m : Sent()) {
+    ++counts[Type(m)];
+    if (Type(m) == 417 && GetLe16(m.data() + 12) == 3) {
+      EXPECT_EQ(GetLe16(m.data() + 14), 0) << "switch 3 as it was";
+    }
+    if (Type(m) == 218 && GetLe16(m.data() + 12) == 1) {
+      EXPECT_EQ(GetLe16(m.data() + 14), 0) << "code 1 checked again";
+    }
+  }
+  EXPECT_EQ(counts[417], 10);
+  EXPECT_EQ(counts[218], 5);
+}
+
+TEST_F(OptionsDialogCaseTest, SaveAsksItsQuestion) {
+  Click(Options().GetButton(17035));
+  ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1013004"});
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 37810);
+}
+
+TEST_F(OptionsDialogCaseTest, ThePresetRadiosStoreTheirValuesAndWarnDuringACapture) {
+  const std::pair<uint32_t, int32_t> rows[] = {{17040, 2},  {17041, 7},  {17042, 15},
+                                               {17043, 16}, {17044, 12}, {17045, 13}};
+  for (const auto& [id, preset] : rows) {
+    Click(Options().GetRadioButton(id));
+    EXPECT_EQ(GetOptionValues().CapturePreset, preset) << id;
+  }
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  capture_.capturing = true;
+  Click(Options().GetRadioButton(17043));
+  EXPECT_EQ(GetOptionValues().CapturePreset, 16);
+  // The unsized notice area wraps every line, so the notice is the first of the set.
+  ASSERT_GE(MainNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1014007");
+  EXPECT_EQ(MainNoticeLines.blue[0], 255) << "white";
+}
+
+TEST_F(OptionsDialogCaseTest, TheIndicatorBoxActsOnlyWhileCapturing) {
+  CGUIDialog indicator;
+  indicator.id = 17047;
+  GUIManager.dialogList.Add(&indicator);
+  Tick(17046, true);
+  EXPECT_FALSE(indicator.visible);
+  EXPECT_TRUE(Options().GetCheckBox(17046)->checked) << "the box stays as the user set it";
+  capture_.capturing = true;
+  Tick(17046, true);
+  EXPECT_TRUE(indicator.visible);
+  Tick(17046, false);
+  EXPECT_FALSE(indicator.visible);
+  GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,200 @@
+// The parcel service dialog's three pages, its tabs and reset, the emoticon windows' buttons, and
+// the event integration dialog's page reset, over dialogs the tests lay out.
+#include "ui/events/parcel_page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "support/key_config_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/events/emoticon_parcel_case.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class ParcelPageTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    GetParcelPageState() = {};
+    parcel_.id = 15302;
+    parcel_.visible = 1;
+    for (uint32_t id : {15304u, 15312u, 15330u})
+      parcel_.AddRadioButton(id, 3, 0, 0, nullptr, 0, 1, 0, nullptr);
+    for (uint32_t id : {15305u, 15331u}) parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
+    for (uint32_t id = 15313; id <= 15324; ++id) parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
+    parcel_.AddCheckBox(15306, 0, 0, nullptr, 0, 1, 0, nullptr);
+    for (uint32_t id : {15307u, 15309u})
+      parcel_.AddIMEEditBox(id, u"", 40, 0, 0, 0, 80, 16, 1, nullptr);
+    for (uint32_t id : {15308u, 15325u, 15326u, 15329u, 15332u})
+      parcel_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id : {15310u, 15327u, 15328u, 15334u})
+      parcel_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    GUIManager.dialogList.Add(&parcel_);
+    Slot(15305)->SetContent(5, 2, 3);
+    Static(15308)->SetTextNoResize(u"120");
+    Edit(15307)->buffer.SetText(u"bob", 3);
+  }
+  void TearDown() override {
+    for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+      if (GUIManager.dialogList.GetAt(i) == &parcel_) GUIManager.dialogList.Remove(i);
+    GetParcelPageState() = {};
+    UiCaseTest::TearDown();
+  }
+  CGUISlot* Slot(uint32_t id) { return parcel_.GetSlot(id); }
+  CGUIStatic* Static(uint32_t id) { return parcel_.GetStatic(id); }
+  CGUIIMEEditBox* Edit(uint32_t id) { return parcel_.GetIMEEditBox(id); }
+  bool Shown(uint32_t id) { return parcel_.GetControlById(id)->visible != 0; }
+
+  CGUIDialog parcel_;
+};
+
+TEST_F(ParcelPageTest, EachPageShowsItsControlsAndEmptiesItsFields) {
+  struct Row {
+    int32_t page;
+    std::vector<uint32_t> shown;
+    std::vector<uint32_t> hidden;
+    uint32_t checkedTab;
+  };
+  const Row rows[] = {
+      {0,
+       {15305, 15306, 15307, 15308, 15309, 15310, 15328},
+       {15313, 15324, 15325, 15327, 15331, 15334},
+       15304},
+      {1,
+       {15313, 15324, 15325, 15326, 15327, 15329, 15334},
+       {15305, 15309, 15310, 15328, 15331},
+       15312},
+      {2, {15310, 15328, 15331, 15332}, {15305, 15309, 15313, 15327, 15334}, 15330},
+  };
+  for (const Row& row : rows) {
+    GetParcelPageState().AttachedItemMarker = 9;
+    ShowParcelPage(row.page);
+    EXPECT_EQ(GetParcelPageState().CurrentPage, row.page);
+    EXPECT_EQ(GetParcelPageState().AttachedItemMarker, 0);
+    for (uint32_t id : row.shown) EXPECT_TRUE(Shown(id)) << row.page << " " << id;
+    for (uint32_t id : row.hidden) EXPECT_FALSE(Shown(id)) << row.page << " " << id;
+    for (uint32_t tab : {15304u, 15312u, 15330u})
+      EXPECT_EQ(parcel_.GetRadioButton(tab)->checked != 0, tab == row.checkedTab) << row.page;
+  }
+}
+
+TEST_F(ParcelPageTest, TheSendPageEmptiesItsFieldsAndFocusesTheMessage) {
+  parcel_.GetCheckBox(15306)->SetCheck(0);
+  ShowParcelPage(0);
+  EXPECT_EQ(Slot(15305)->ContentId, -1);
+  EXPECT_EQ(std::u16string(Static(15308)->text), u"");
+  EXPECT_EQ(Edit(15307)->buffer.text, u"");
+  EXPECT_TRUE(parcel_.GetCheckBox(15306)->checked);
+  EXPECT_TRUE(Edit(15309)->focus);
+}
+
+TEST_F(ParcelPageTest, AnotherPageChangesNoControlButClearsTheMarker) {
+  ShowParcelPage(1);
+  GetParcelPageState().AttachedItemMarker = 4;
+  ShowParcelPage(3);
+  EXPECT_EQ(GetParcelPageState().CurrentPage, 1);
+  EXPECT_EQ(GetParcelPageState().AttachedItemMarker, 0);
+  EXPECT_TRUE(Shown(15327));
+  EXPECT_TRUE(parcel_.GetRadioButton(15312)->checked);
+}
+
+TEST_F(ParcelPageTest, TheReceivedTabAsksForTheListAndEmptiesItsSlots) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Slot(15313)->SetContent(7, 1, 1);
+  GetParcelPageState().SelectedReceivedParcel = 2;
+  Click(parcel_.GetRadioButton(15312));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 722);
+  EXPECT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(Slot(15313)->ContentId, -1);
+  EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 0xFFFF);
+}
+
+TEST_F(ParcelPageTest, TheResetButtonEmptiesTheSendPage) {
+  Slot(15331)->SetContent(3, 1, 1);
+  parcel_.GetCheckBox(15306)->SetCheck(1);
+  Click(parcel_.GetButton(15328));
+  EXPECT_EQ(Slot(15305)->ContentId, -1);
+  EXPECT_EQ(Slot(15331)->ContentId, -1);
+  EXPECT_FALSE(parcel_.GetCheckBox(15306)->checked);
+  EXPECT_EQ(Edit(15307)->buffer.text, u"");
+  EXPECT_EQ(std::u16string(Static(15308)->text), u"");
+}
+
+TEST_F(ParcelPageTest, TheEventDialogResetHidesWhatExistsAndClearsTheFlags) {
+  CGUIDialog events;
+  events.id = 73001;
+  // 73901 to 73908 are missing but for one.
+  events.AddStatic(73903, 0, 0, nullptr, 0, 1, nullptr);
+  events.AddButton(73004, 0, 0, nullptr, 0, 1, nullptr);
+  events.AddSlot(71110, 0, 0, 0, 32, 32, 1, nullptr);
+  events.AddButton(71950, 0, 0, nullptr, 0, 1, nullptr);
+  events.GetButton(73004)->mouseOver = 1;
+  GUIManager.dialogList.Add(&events);
+  GetParcelPageState().EventPageFlags = {1, 1, 1, 1, 1, 1, 1, 1};
+  HideEventDialogPages();
+  for (uint32_t id : {73903u, 73004u, 71110u, 71950u})
+    EXPECT_FALSE(events.GetControlById(id)->visible) << id;
+  EXPECT_FALSE(events.GetButton(73004)->mouseOver);
+  EXPECT_EQ(GetParcelPageState().EventPageFlags, (std::array<uint8_t, 8>{}));
+  GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
+}
+
+class EmoticonButtonsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    window_.id = 14000;
+    window_.AddButton(14002, 0, 0, nullptr, 0, 1, nullptr);
+    window_.AddButton(14003, 0, 0, nullptr, 0, 1, nullptr);
+    list_.id = 14500;
+    list_.visible = 1;
+    list_.AddButton(14504, 0, 0, nullptr, 0, 1, nullptr);
+    list_.AddButton(14501, 0, 0, nullptr, 0, 1, nullptr);
+    GUIManager.dialogList.Add(&window_);
+    GUIManager.dialogList.Add(&list_);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    UiCaseTest::TearDown();
+  }
+  CGUIDialog window_;
+  CGUIDialog list_;
+  test::StringTableFixture strings_{{160300, 1}};
+};
+
+TEST_F(EmoticonButtonsTest, TheListToggleTwiceReturnsTheWindowToItsFirstState) {
+  Click(list_.GetButton(14504));
+  EXPECT_TRUE(window_.visible);
+  EXPECT_TRUE(window_.focus);
+  Click(list_.GetButton(14504));
+  EXPECT_FALSE(window_.visible);
+}
+
+TEST_F(EmoticonButtonsTest, TheKeyConfigurationOpensOnlyWhileNoMessageBoxIsOpen) {
+  test::KeyConfigPortFake keys;
+  window_.SetVisible(1);
+  Click(window_.GetButton(14003));
+  EXPECT_EQ(keys.calls, std::vector<std::string>{"open"});
+  Click(list_.GetButton(14501));
+  ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T160300"});
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 31109);
+  SystemMessageDialog.visible = 1;
+  Click(window_.GetButton(14003));
+  SystemMessageDialog.visible = 0;
+  EXPECT_EQ(keys.calls, std::vector<std::string>{"open"}) << "nothing while the box is open";
+}
+
+TEST_F(EmoticonButtonsTest, TheCloseButtonHidesTheWindow) {
+  window_.SetVisible(1);
+  Click(window_.GetButton(14002));
+  EXPECT_FALSE(window_.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,96 @@
+// The character-deletion check, the guide and help closes, and the message-box answers that move
+// to the event map, confirm message 823 or reset the emoticon shortcuts.
+#include "ui/events/small_window_case.h"
+
+#include <gtest/gtest.h>
+
+#include "core/launch_forms.h"
+#include "gui/gui_ime_edit_box.h"
+#include "state/emoticon_cheat_table.h"
+#include "support/string_table_fixture.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class SmallWindowCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    saved_login_ = LoginAccountId;
+    LoginAccountId = u"Hero01";
+    select_.id = 18600;
+    select_.visible = 1;
+    select_.AddIMEEditBox(18602, u"", 48, 0, 0, 0, 80, 16, 1, nullptr);
+    select_.AddButton(18607, 0, 0, nullptr, 0, 1, nullptr);
+    select_.AddButton(18608, 0, 0, nullptr, 0, 1, nullptr);
+  }
+  void TearDown() override {
+    LoginAccountId = saved_login_;
+    GetEmoticonCheatTable().ClearAll();
+    UiCaseTest::TearDown();
+  }
+  CGUIIMEEditBox& Edit() { return *select_.GetIMEEditBox(18602); }
+  CGUIControl* ReplyButton(uint32_t id) {
+    box_.id = 31000;
+    box_.visible = 1;
+    box_.RemoveControl(id);
+    box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+    return box_.GetButton(id);
+  }
+
+  CGUIDialog select_;
+  CGUIDialog box_;
+  std::u16string saved_login_;
+  test::StringTableFixture strings_{{1022094, 1010192}};
+};
+
+TEST_F(SmallWindowCaseTest, TheDeletionCheckIgnoresCaseButNotALongerText) {
+  Edit().buffer.SetText(u"hero01x", 7);
+  Click(select_.GetButton(18607));
+  ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010192"});
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(Edit().buffer.text, u"hero01x") << "the typed text is kept";
+  EXPECT_TRUE(select_.visible);
+  ClearRecentSystemMessages();
+  Edit().buffer.SetText(u"HERO01", 6);
+  Click(select_.GetButton(18607));
+  ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1022094"});
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 31106);
+  EXPECT_EQ(Edit().buffer.text, u"");
+  EXPECT_FALSE(select_.visible);
+}
+
+TEST_F(SmallWindowCaseTest, TheCancelEmptiesTheEntryAndCloses) {
+  Edit().buffer.SetText(u"abc", 3);
+  Click(select_.GetButton(18608));
+  EXPECT_EQ(Edit().buffer.text, u"");
+  EXPECT_FALSE(select_.visible);
+}
+
+TEST_F(SmallWindowCaseTest, TheEventMapAnswerGoesTo23Stage1WhereverThePlayerIs) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Click(ReplyButton(31009));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 133);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 23);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 1);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 1340);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 1040);
+  EXPECT_FALSE(box_.visible);
+  Click(ReplyButton(31012));
+  const auto confirm = Sent();
+  ASSERT_EQ(confirm.size(), 1u);
+  EXPECT_EQ(Type(confirm[0]), 823);
+  EXPECT_EQ(GetLe32(confirm[0].data() + 12), 1u);
+}
+
+TEST_F(SmallWindowCaseTest, TheShortcutResetEmptiesEveryList) {
+  GetEmoticonCheatTable().Add(1, EmoticonCheat(3, u"hi"));
+  Click(ReplyButton(31008));
+  EXPECT_TRUE(GetEmoticonCheatTable().List(1).empty());
+  EXPECT_FALSE(box_.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,210 @@
+// Quitting from the system menu and returning to character selection: the refusal checks, the
+// questions and their confirms, and the local leave reply handed to the stage.
+#include "ui/events/stage_leave_case.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/client_log.h"
+#include "core/screen_size.h"
+#include "gui/gui_dialog.h"
+#include "platform/clock.h"
+#include "stage/stage_state.h"
+#include "support/client_log_lines.h"
+#include "support/leave_stage_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "support/video_capture_port_fake.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/option_values.h"
+#include "ui/events/quest_window_state.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class StageLeaveCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    BuildDialogPass(DialogPass::kSystem);
+    g_ClientLog.Reset();
+    SetTestClock(5000, LocalTime{});
+    GetStageState().CurrentTheme = 1;
+  }
+  void TearDown() override {
+    ClearTestClock();
+    g_ClientLog.Disable();
+    GetStageState().CurrentTheme = 0;
+    UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Menu() { return GetSystemDialogs().SystemMenuDialog; }
+  // The question's confirm button as the box would report it.
+  static void Confirm(uint32_t id) {
+    CGUIControl button(&SystemMessageDialog);
+    button.id = id;
+    button.dialog = &SystemMessageDialog;
+    SystemMessageDialog.SetVisible(1);
+    OnGUIEvent(kGuiEventClicked, id, &button);
+  }
+  static bool Logged(std::u16string_view line) {
+    const auto lines = test::ClientLogMessages();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  test::LeaveStagePortFake leave_;
+  test::VideoCapturePortFake capture_;
+  test::StringTableFixture strings_{{1032016, 1030037, 1030034, 1064024, 1061010}};
+};
+
+TEST_F(StageLeaveCaseTest, TheExitConfirmWithNothingInTheWayEndsTheStage) {
+  leave_.fate_war = 3;
+  capture_.capturing = true;
+  Confirm(17014);
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  EXPECT_EQ(capture_.toggles, 1) << "the capture stops";
+  ASSERT_EQ(leave_.replies.size(), 1u);
+  EXPECT_EQ(leave_.replies[0], LocalLeaveReply());
+  EXPECT_EQ(leave_.calls, (std::vector<std::string>{"fatewar", "reply", "couple", "bossraid"}));
+  const auto lines = test::ClientLogMessages();
+  const auto end = std::find(lines.begin(), lines.end(), u"End at MENU");
+  ASSERT_NE(end, lines.end());
+  ASSERT_NE(end + 1, lines.end());
+  EXPECT_EQ(*(end + 1), u"[END]");
+  EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
+  EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 0) << "a quit, not a return";
+}
+
+TEST_F(StageLeaveCaseTest, TheLocalReplyIsType201WithSerial0AndResult1) {
+  const auto reply = LocalLeaveReply();
+  EXPECT_EQ(reply, (std::array<uint8_t, 16>{0x05, 0x01, 0xC9, 0x00, 0x10, 0x00, 0xDE, 0x01, 0, 0, 0,
+                                            0, 1, 0, 0, 0}));
+}
+
+TEST_F(StageLeaveCaseTest, ARefusedExitHasAlreadyResetFateWarCaptureAndTheBox) {
+  struct Row {
+    const char* what;
+    bool pair;
+    int32_t theme;
+    const char16_t* text;
+  };
+  for (const Row& row :
+       {Row{"pair", true, 1, u"T1030037"}, Row{"instance", false, 1500, u"T1064024"}}) {
+    ClearRecentSystemMessages();
+    leave_.calls.clear();
+    leave_.fate_war = 2;
+    leave_.pair_set = row.pair;
+    capture_.capturing = true;
+    GetStageState().CurrentTheme = row.theme;
+    Confirm(17014);
+    EXPECT_FALSE(capture_.capturing) << row.what;
+    EXPECT_EQ(leave_.calls, std::vector<std::string>{"fatewar"}) << row.what;
+    ASSERT_EQ(RecentSystemMessages().size(), 1u) << row.what;
+    EXPECT_EQ(RecentSystemMessages()[0].text, row.text) << row.what;
+    EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+    EXPECT_TRUE(leave_.replies.empty());
+    EXPECT_EQ(GetLeaveFlowState().StageEnding, 0);
+  }
+}
+
+TEST_F(StageLeaveCaseTest, ATimedQuestAsksFirstAndItsConfirmGivesItUp) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  GetQuestWindowState().TimedQuestActive = 1;
+  GetQuestWindowState().TimedQuestId = 321;
+  Confirm(17014);
+  ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1032016"});
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 16022);
+  EXPECT_TRUE(Sent().empty());
+  Confirm(16023);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 123);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 321);
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
+  // A quest id below 0 is not given up, but the exit goes on.
+  GetLeaveFlowState() = {};
+  GetQuestWindowState().TimedQuestId = -1;
+  Confirm(16023);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
+}
+
+TEST_F(StageLeaveCaseTest, TheRoomCheckNeedsBothValues) {
+  struct Row {
+    int32_t room, mode;
+    bool asks;
+  };
+  for (const Row& row : {Row{9, 1, true}, Row{10, 2, true}, Row{9, 3, false}, Row{8, 1, false}}) {
+    ClearRecentSystemMessages();
+    GetLeaveFlowState() = {};
+    leave_.room_kind = row.room;
+    leave_.mode_value = row.mode;
+    Confirm(17014);
+    EXPECT_EQ(!RecentSystemMessages().empty(), row.asks) << row.room << " " << row.mode;
+    if (row.asks) {
+      EXPECT_EQ(RecentSystemMessages()[0].kind, 37600);
+    }
+    EXPECT_EQ(GetLeaveFlowState().StageEnding, row.asks ? 0 : 1);
+  }
+  GetLeaveFlowState() = {};
+  Confirm(37601);
+  EXPECT_EQ(GetLeaveFlowState().StageEnding, 1) << "the room question's confirm ends it";
+  EXPECT_FALSE(SystemMessageDialog.visible);
+}
+
+TEST_F(StageLeaveCaseTest, AnOpenTradeIsCancelledBeforeTheReply) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  leave_.trade_open = true;
+  Confirm(37601);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 150);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(leave_.calls.front(), "trade");
+  EXPECT_EQ(leave_.calls[1], "reply");
+}
+
+TEST_F(StageLeaveCaseTest, TheCharacterSelectButtonLeavesThroughTheMenu) {
+  ResolutionIndex = 0;
+  Menu().SetVisible(1);
+  GetOptionValues().PreviousResolutionIndex = 4;
+  Click(Menu().GetButton(17015));
+  EXPECT_FALSE(Menu().visible) << "the remembered control's dialog is hidden";
+  ASSERT_EQ(leave_.replies.size(), 1u);
+  EXPECT_EQ(leave_.calls, (std::vector<std::string>{"autohunt", "gt", "whisper", "faction", "reply",
+                                                    "bossraid", "couple", "runtime"}));
+  EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 1);
+  EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
+  EXPECT_EQ(GetLeaveFlowState().ReturnToCharSelect, 1);
+  EXPECT_EQ(TickCount(), 6000u) << "the 1000 ms wait moves the test clock";
+  EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 0);
+  EXPECT_TRUE(Logged(u"Go to Character Select"));
+}
+
+TEST_F(StageLeaveCaseTest, ARefusedReturnAsksWithTheCharacterSelectKinds) {
+  GetQuestWindowState().TimedQuestActive = 2;
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(17015));
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 16020);
+  EXPECT_TRUE(leave_.replies.empty());
+  GetQuestWindowState().TimedQuestActive = 0;
+  leave_.pair_set = true;
+  ClearRecentSystemMessages();
+  Click(Menu().GetButton(17015));
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1030034"});
+  leave_.pair_set = false;
+  leave_.room_kind = 10;
+  leave_.mode_value = 1;
+  ClearRecentSystemMessages();
+  Confirm(16021);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 37602);
+  Confirm(37603);
+  EXPECT_FALSE(SystemMessageDialog.visible) << "its own confirm hides the box";
+  EXPECT_EQ(GetLeaveFlowState().ReturnToCharSelect, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
