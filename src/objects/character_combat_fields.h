@@ -64,6 +64,15 @@ struct CharacterCombatFields {
   int8_t drainLevel = 0;
   int8_t recoilLevel = 0;
   int32_t recoilSkillId = 0;
+
+  // The status a hit or a condition report put on the character (another player's: the local
+  // player keeps kind and duration in its own fields and the strength in the own state). Above 0,
+  // the immunity stores every kind as 0.
+  uint8_t statusKind = 0;
+  int16_t statusDuration = 0;
+  int32_t statusStrength = 0;
+  int8_t statusImmunity = 0;
+  uint8_t kind38Flag = 0;
 };
 
 }  // namespace vaelmoor
