@@ -47,6 +47,8 @@ RelayMessageFunction<&OnRelayShadowWarp> g_shadow_warp;
 RelayMessageFunction<&OnRelayPlayerPlace> g_player_place;
 RelayMessageFunction<&OnRelayPlayerDamage> g_player_damage;
 RelayMessageFunction<&OnRelayPlayerAttack> g_player_attack;
+RelayMessageFunction<&OnRelayShadowAttack> g_shadow_attack;
+RelayMessageFunction<&OnRelayPlayerDefence> g_player_defence;
 RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
 RelayMessageFunction<&OnRelayPlayerSpell> g_player_spell;
 RelayMessageFunction<&OnRelayPlayerSync> g_player_sync;
@@ -88,6 +90,8 @@ void InstallSkills() {
   relays.Register(744, g_player_place);
   relays.Register(45, g_player_damage);
   relays.Register(43, g_player_attack);
+  relays.Register(387, g_shadow_attack);
+  relays.Register(44, g_player_defence);
   relays.Register(49, g_player_skill);
   relays.Register(46, g_player_spell);
   relays.Register(38, g_player_sync);

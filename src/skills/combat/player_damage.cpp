@@ -113,7 +113,8 @@ void NoReactionPath(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg
   }
   t.body->SetTimer(HitStunCountdown(t, m, StunColumn::kNoReaction));
   if (!t.Local()) {
-    if (m.I32(damage_at::kAttacker) == MyCharacterId) SendReflectAnswer(t, m);
+    if (m.I32(damage_at::kAttacker) == MyCharacterId)
+      SendReflectAnswer(t, m.I32(damage_at::kHitValue));
     t.C().hitValue = 0;
   }
 }

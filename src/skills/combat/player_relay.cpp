@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "skills/combat/own_echo.h"
+#include "skills/combat/player_attack_sync.h"
 #include "skills/combat/player_damage.h"
 #include "skills/combat/player_movement.h"
 #include "stage/my_stage.h"
@@ -70,8 +71,23 @@ void OnRelayPlayerDamage(const uint8_t* record, size_t size) {
 }
 
 void OnRelayPlayerAttack(const uint8_t* record, size_t size) {
-  // A peer's attack is not the echo's; it has no handler yet.
-  if (MyStage* stage = StageFor(record, size)) OnOwnAttackEcho(*stage, record, size);
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr || OnOwnAttackEcho(*stage, record, size)) return;
+  OnPlayerAttack(*stage, 43, Copied<PlayerAttackMsg>(record, size));
+}
+
+void OnRelayShadowAttack(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerAttack(*stage, 387, Copied<PlayerAttackMsg>(record, size));
+}
+
+void OnRelayPlayerDefence(const uint8_t* record, size_t size) {
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  PlayerDefenceMsg m;
+  m.Init();
+  std::memcpy(m.data(), record, std::min(size, PlayerDefenceMsg::kBytes));
+  OnPlayerDefence(*stage, m);
 }
 
 void OnRelayPlayerSkill(const uint8_t* record, size_t size) {

@@ -6,11 +6,11 @@
 namespace vaelmoor::test {
 namespace {
 
-constexpr int32_t kPeer = 21;
+constexpr int32_t kStatusPeer = 21;
 
 class DamageStatusTest : public PlayerCombatTest {
  protected:
-  jObject_Player& Victim() { return Character(4, kPeer); }
+  jObject_Player& Victim() { return Character(4, kStatusPeer); }
 
   static PlayerDamageMsg HitWithStatus(int32_t victim, int32_t value, uint8_t kind,
                                        int32_t skill = 0, int8_t level = 1, uint16_t element = 0) {
@@ -56,7 +56,7 @@ TEST_F(DamageStatusTest, TimedKindsSetDurationAndAttachTheirEffect) {
       jObject_Player& other = Victim();
       other.m_attachedEffectB.reset();
       own_->m_attachedEffectB.reset();
-      Relay(HitWithStatus(local ? kOwnId : kPeer, 30, c.kind, 0, 1, c.element));
+      Relay(HitWithStatus(local ? kOwnId : kStatusPeer, 30, c.kind, 0, 1, c.element));
       EXPECT_EQ(Attached(local), std::vector<int32_t>{c.effect});
       const auto& held = local ? own_->m_attachedEffectB : other.m_attachedEffectB;
       ASSERT_NE(held, nullptr);
@@ -105,7 +105,7 @@ TEST_F(DamageStatusTest, ImmunityStoresKindZeroAndMirrorsTheOldDuration) {
 
   jObject_Player& other = Victim();
   other.m_combat.statusImmunity = 1;
-  Relay(HitWithStatus(kPeer, 30, 2));
+  Relay(HitWithStatus(kStatusPeer, 30, 2));
   EXPECT_EQ(other.m_combat.statusKind, 0);
   EXPECT_TRUE(Attached(false).empty());
 }
@@ -113,7 +113,7 @@ TEST_F(DamageStatusTest, ImmunityStoresKindZeroAndMirrorsTheOldDuration) {
 TEST_F(DamageStatusTest, Kind11StrengthIsTheHitValueAtLeast25) {
   jObject_Player& other = Victim();
   for (auto [value, strength] : {std::pair{10, 25}, std::pair{40, 40}}) {
-    Relay(HitWithStatus(kPeer, value, 11));
+    Relay(HitWithStatus(kStatusPeer, value, 11));
     EXPECT_EQ(other.m_combat.statusStrength, strength);
     Relay(HitWithStatus(kOwnId, value, 11));
     EXPECT_EQ(info_->Combat().statusStrength, strength);
@@ -145,7 +145,7 @@ TEST_F(DamageStatusTest, SkillTimedKinds) {
     jObject_Player& other = Victim();
     other.m_combat.statusDuration = 0;
     other.m_attachedEffectB.reset();
-    Relay(HitWithStatus(kPeer, 30, c.kind, c.skill, c.level, c.element));
+    Relay(HitWithStatus(kStatusPeer, 30, c.kind, c.skill, c.level, c.element));
     EXPECT_EQ(other.m_combat.statusKind, c.kind);
     EXPECT_EQ(other.m_combat.statusDuration, c.duration);
     if (c.effect == 0) {
@@ -178,7 +178,7 @@ TEST_F(DamageStatusTest, Kind6KnockBackBySkill) {
                  << c.skill << " level " << int{c.level} << (c.local ? " local" : " other"));
     jObject_Player& other = Victim();
     // The heavy hit's own knock-back is 8.0; a status step that does nothing leaves it.
-    Relay(HitWithStatus(c.local ? kOwnId : kPeer, 90, 6, c.skill, c.level));
+    Relay(HitWithStatus(c.local ? kOwnId : kStatusPeer, 90, 6, c.skill, c.level));
     const uint8_t flag = c.local ? own_->m_bBraking : other.m_sliding;
     const float speed = c.local ? own_->m_fBrakeSpeed : other.m_slideSpeed;
     if (c.knocked) {
@@ -194,13 +194,13 @@ TEST_F(DamageStatusTest, Kind66And38SetTheKnockBackSpeed) {
   LoadSkillFile({{31603, {}}});
   jObject_Player& other = Victim();
   other.m_sliding = 0;
-  Relay(HitWithStatus(kPeer, 90, 66));
+  Relay(HitWithStatus(kStatusPeer, 90, 66));
   EXPECT_FLOAT_EQ(other.m_slideSpeed, 15.0f);
-  Relay(HitWithStatus(kPeer, 90, 38, 31603, 5));
+  Relay(HitWithStatus(kStatusPeer, 90, 38, 31603, 5));
   EXPECT_EQ(other.m_sliding, 1);
   EXPECT_EQ(other.m_combat.kind38Flag, 1);
   other.m_combat.kind38Flag = 0;
-  Relay(HitWithStatus(kPeer, 90, 38, 31603, 40));
+  Relay(HitWithStatus(kStatusPeer, 90, 38, 31603, 40));
   EXPECT_EQ(other.m_combat.kind38Flag, 0);
 }
 
@@ -216,12 +216,13 @@ TEST_F(DamageStatusTest, MarkTriggerStartsTheFirstWaitingMark) {
     e.workA = 9;
     return e;
   };
-  jObject_Effect& own_mark = mark(0, kPeer, 1492, kPeer);  // the victim's own
+  jObject_Effect& own_mark = mark(0, kStatusPeer, 1492, kStatusPeer);  // the victim's own
   jObject_Effect& elsewhere = mark(1, 5, 1492, 30);
-  jObject_Effect& first = mark(2, 5, 1493, kPeer);
-  jObject_Effect& second = mark(3, 5, 1492, kPeer);
-  for (jObject_Effect* e : {&own_mark, &elsewhere, &first, &second}) e->motionSet = character_motions_.get();
-  Relay(HitWithStatus(kPeer, 30, 0, 31211));
+  jObject_Effect& first = mark(2, 5, 1493, kStatusPeer);
+  jObject_Effect& second = mark(3, 5, 1492, kStatusPeer);
+  for (jObject_Effect* e : {&own_mark, &elsewhere, &first, &second})
+    e->motionSet = character_motions_.get();
+  Relay(HitWithStatus(kStatusPeer, 30, 0, 31211));
   EXPECT_EQ(own_mark.workA, 9);
   EXPECT_EQ(elsewhere.workA, 9);
   EXPECT_EQ(first.workA, 0);

@@ -31,6 +31,7 @@ class LoopbackReportSink final : public PlayerReportSink {
     uint16_t Type() const { return static_cast<uint16_t>(bytes[2] | (bytes[3] << 8)); }
     int32_t I32(size_t at) const { return static_cast<int32_t>(GetLe32(bytes.data() + at)); }
     uint16_t U16(size_t at) const { return GetLe16(bytes.data() + at); }
+    uint8_t U8(size_t at) const { return bytes[at]; }
   };
   void Broadcast(const uint8_t* message, int32_t length) override {
     Add('b', message, length);
