@@ -53,6 +53,7 @@ RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
 RelayMessageFunction<&OnRelayShadowSkill> g_shadow_skill;
 RelayMessageFunction<&OnRelayPlayerSpell> g_player_spell;
 RelayMessageFunction<&OnRelayShadowSpell> g_shadow_spell;
+RelayMessageFunction<&OnRelayPlayerCondition> g_player_condition;
 RelayMessageFunction<&OnRelayPlayerSync> g_player_sync;
 RelayMessageFunction<&OnRelayPlayerDead> g_player_dead;
 RelayMessageFunction<&OnRelayEmoticonChat> g_emoticon_chat;
@@ -98,6 +99,7 @@ void InstallSkills() {
   relays.Register(388, g_shadow_skill);
   relays.Register(46, g_player_spell);
   relays.Register(389, g_shadow_spell);
+  relays.Register(727, g_player_condition);
   relays.Register(38, g_player_sync);
   relays.Register(47, g_player_dead);
   relays.Register(204, g_emoticon_chat);

@@ -67,6 +67,7 @@ void CommonReset(const CombatTarget& t, const PlayerDefenceMsg& m) {
   t.SkillLevel() = 1;
   t.C().hitValue = 0;
   t.C().skillPhase = 0;
+  if (t.Local()) t.own->m_nSpellSerial = 0;  // the local player's skill phase
   if (!t.Local()) {
     t.C().procFlags[0] = m.U8(defence_at::kProcFlag1);
     t.C().procFlags[1] = m.U8(defence_at::kProcFlag2);

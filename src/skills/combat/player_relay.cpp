@@ -5,6 +5,7 @@
 
 #include "skills/combat/own_echo.h"
 #include "skills/combat/player_attack_sync.h"
+#include "skills/combat/player_condition.h"
 #include "skills/combat/player_damage.h"
 #include "skills/combat/player_movement.h"
 #include "skills/combat/player_skill_sync.h"
@@ -117,6 +118,11 @@ void OnRelayPlayerSpell(const uint8_t* record, size_t size) {
 void OnRelayShadowSpell(const uint8_t* record, size_t size) {
   if (MyStage* stage = StageFor(record, size))
     OnPlayerSpell(*stage, 389, Initialised<PlayerSpellMsg>(record, size));
+}
+
+void OnRelayPlayerCondition(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerCondition(*stage, Initialised<PlayerConditionMsg>(record, size));
 }
 
 }  // namespace vaelmoor

@@ -23,6 +23,7 @@ namespace vaelmoor {
 //   49, 388 PlayerSkill, others, shadows   -> MyStage::OnPlayerSkill, MyStage::OnShadowSkill
 //   46 PlayerSpell, own character          -> OnOwnSpell
 //   46, 389 PlayerSpell, others, shadows   -> MyStage::OnPlayerSpell, MyStage::OnShadowSpell
+//   727 PlayerCondition                    -> MyStage::OnPlayerCondition
 // A route move and the own spirit's skill use have no handler yet and are left. Nothing without a
 // stage or with a copy shorter than its header and sender. Main thread.
 void OnRelayPlayerMove(const uint8_t* record, size_t size);
@@ -39,5 +40,6 @@ void OnRelayPlayerSkill(const uint8_t* record, size_t size);
 void OnRelayShadowSkill(const uint8_t* record, size_t size);
 void OnRelayPlayerSpell(const uint8_t* record, size_t size);
 void OnRelayShadowSpell(const uint8_t* record, size_t size);
+void OnRelayPlayerCondition(const uint8_t* record, size_t size);
 
 }  // namespace vaelmoor

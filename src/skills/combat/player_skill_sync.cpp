@@ -201,7 +201,7 @@ void OnPlayerSkill(MyStage& stage, uint16_t type, const PlayerSkillMsg& m) {
     p.m_combat.skillPhase = 0;
     p.m_untargetable = 0;
     if (skill == 10111 || skill == 11511) p.m_combat.skillEffectCountdown = 20;
-    if (skill == SelectedSkill()) p.m_combat.skillEffectCountdown = 10;
+    if (SelectedSkill() > 0 && skill == SelectedSkill()) p.m_combat.skillEffectCountdown = 10;
     if (skill == 32411) p.m_combat.skill32411Flag = 1;
   } else if (p.m_attackKind == 2) {
     p.SetAction(18);
