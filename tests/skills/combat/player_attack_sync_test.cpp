@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/crt_random.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "state/own_combat.h"
+#include "state/own_skills.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -293,6 +295,39 @@ TEST_F(PlayerAttackSyncTest, DrainAndAuraAnswers) {
   p.m_combat.aura10110Level = 21;
   Relay(hit);
   EXPECT_TRUE(sink_.sent.empty());
+}
+
+// The recoil reads the victim's recoil level in the table of the local character's own skill,
+// 13310 before 14310; r equal to the truncated rate still recoils.
+TEST_F(PlayerAttackSyncTest, RecoilUsesTheOwnSkillsTable) {
+  LoadSkillFile({{13310, {{3, 30.0f}}}, {14310, {{3, 99.0f}}}});
+  info_->loaded = 1;
+  info_->Skills().skillTab1[0] = {.id = 14310, .level = 1};
+  info_->Skills().skillTab1[1] = {.id = 13310, .level = 1};
+  jObject_Player& p = Character(3, kAttackPeer);
+  p.m_combat.recoilLevel = 5;
+  auto seed_drawing = [](int32_t wanted) {
+    for (uint32_t seed = 0;; ++seed) {
+      CrtSrand(seed);
+      if (CrtRand() % 100 == wanted) return seed;
+    }
+  };
+  CrtSrand(seed_drawing(31));
+  Relay(Defence(kAttackPeer, 2, 50, kOwnId));
+  EXPECT_TRUE(sink_.Of('b', 45).empty());
+  CrtSrand(seed_drawing(30));
+  Relay(Defence(kAttackPeer, 2, 50, kOwnId));
+  const auto reports = sink_.Of('b', 45);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].I32(damage_at::kSkillId), 13310);
+  EXPECT_EQ(reports[0].U8(damage_at::kSkillLevel), 5);
+  EXPECT_EQ(reports[0].U8(damage_at::kStatusKind), 6);
+  const auto effects = sink_.Of('b', 703);
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_EQ(effects[0].I32(16), kAttackPeer);
+  EXPECT_EQ(effects[0].I32(20), 2734);
+  ASSERT_EQ(sink_.Of('f', 70).size(), 1u);
+  EXPECT_EQ(sink_.Of('f', 70)[0].U16(16), 6);
 }
 
 }  // namespace
