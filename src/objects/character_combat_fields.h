@@ -64,6 +64,32 @@ struct CharacterCombatFields {
   int8_t drainLevel = 0;
   int8_t recoilLevel = 0;
   int32_t recoilSkillId = 0;
+  // The levels of the auras 10110 and 11110 and the two proc flags a defence report carries,
+  // which let those auras answer the attacker.
+  int8_t aura10110Level = 0;
+  int8_t aura11110Level = 0;
+  std::array<uint8_t, 2> procFlags{};
+  // Another player's element level, from its attack (its element is the class's own field).
+  uint8_t elementLevel = 0;
+  // What another player's skill and spell messages carry to its own update: the aux values, the
+  // effect group index, the skill-effect, hold and spell countdowns and the skill-32411 flag.
+  int32_t auxValue = 0;
+  int32_t auxA = -1;
+  int32_t auxB = 0;
+  int32_t effectGroupIndex = -1;
+  int32_t skillEffectCountdown = 0;
+  int32_t holdCountdown = 0;
+  int32_t spellCountdown = 0;
+  uint8_t skill32411Flag = 0;
+
+  // The status a hit or a condition report put on the character (another player's: the local
+  // player keeps kind and duration in its own fields and the strength in the own state). Above 0,
+  // the immunity stores every kind as 0.
+  uint8_t statusKind = 0;
+  int16_t statusDuration = 0;
+  int32_t statusStrength = 0;
+  int8_t statusImmunity = 0;
+  uint8_t kind38Flag = 0;
 };
 
 }  // namespace vaelmoor

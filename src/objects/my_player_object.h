@@ -520,7 +520,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The status a hit inflicted (kind, time, and the strength is m_ailmentLevel), the status
   // guard, the monster and the effect kind of the last monster hit, and the last-hit skill.
   uint8_t m_statusKind = 0;
-  uint16_t m_statusTime = 0;
+  int16_t m_statusTime = 0;
   int32_t m_statusGuard = 0;
   int32_t m_hitByMonsterId = -1;
   int32_t m_hitByKind = 0;

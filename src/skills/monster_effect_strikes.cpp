@@ -87,7 +87,7 @@ int32_t BaseDamage(const jObject_Effect& effect, const MyInfoState& info, bool m
 
 struct StatusKind {
   uint8_t status;
-  uint16_t time;
+  int16_t time;
   int32_t sprite;  // the effect shown on the local player
 };
 

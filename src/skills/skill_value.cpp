@@ -16,4 +16,12 @@ uint8_t SkillHitKind(const SkillEntry& record) {
   return record.value11;
 }
 
+uint8_t SkillClassByte(const SkillEntry& record) {
+  return record.value1;
+}
+
+uint8_t SkillTargetCount(const SkillEntry& record) {
+  return record.value8;
+}
+
 }  // namespace vaelmoor

@@ -18,4 +18,10 @@ float SkillValue(const SkillEntry& record, int32_t k, int32_t level);
 // their hit kind: the record's eleventh field, the byte that follows its cool-down values.
 uint8_t SkillHitKind(const SkillEntry& record);
 
+// The class that may use the skill (0 every class): the record's first field.
+uint8_t SkillClassByte(const SkillEntry& record);
+// How many targets the skill takes: the byte the skill steps also give their effects as hit
+// count, the record's eighth field.
+uint8_t SkillTargetCount(const SkillEntry& record);
+
 }  // namespace vaelmoor

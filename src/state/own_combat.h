@@ -30,8 +30,12 @@ struct OwnCombat {
   // of the local player's status it writes.
   uint8_t statusFree = 0;
   uint8_t statusKind = 0;
-  uint16_t statusTime = 0;
+  int32_t statusTime = 0;
   int32_t statusStrength = 0;
+  // The local player's own status value and element word, copied with the status a hit or a
+  // condition report put on it.
+  int32_t statusValue = 0;
+  uint16_t elementWord = 0;
   std::array<uint8_t, 2> elementBytes{};  // the element bytes the hit pass's element rules read
   int32_t attackDelay = 0;
   std::array<int32_t, 13> kindValues{};

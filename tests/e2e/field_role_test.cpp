@@ -468,6 +468,39 @@ TEST_F(FieldRoleSocketTest, TheRelaySendsTheOtherCharactersSyncToANewSender) {
   EXPECT_FLOAT_EQ(x, static_cast<float>(settings_.start_x + FieldRoleServer::kRivalSyncDx));
 }
 
+// The relay sends the rival's attack to the senders it answered, every interval after the first
+// answer; the synchronisation comes first.
+TEST_F(FieldRoleSocketTest, TheRelaySendsTheRivalsAttackNowAndThen) {
+  settings_.rival_attack_interval_ms = 60;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  ASSERT_TRUE(role.ok());
+  const SocketHandle udp = UdpCreate();
+  ASSERT_TRUE(UdpBind(udp, ParseInetAddr("127.0.0.1"), 0));
+  ASSERT_TRUE(SelectUdpEvents(udp, 0, 0));
+  const Ipv4SocketAddress to =
+      MakeIpv4Address(ParseInetAddr("127.0.0.1"), HostToNetwork16(role.relay_port()));
+  const auto hello = PlainMessage(36, 16, 7);
+  ASSERT_EQ(UdpSendTo(udp, hello.data(), 16, to), 16);
+  std::vector<std::vector<uint8_t>> got;
+  for (int wait = 0; wait < 300 && got.size() < 3; ++wait) {
+    std::vector<uint8_t> buffer(256);
+    Ipv4SocketAddress from;
+    const int32_t n = UdpRecvFrom(udp, buffer.data(), 256, from);
+    if (n > 0)
+      got.emplace_back(buffer.begin(), buffer.begin() + n);
+    else
+      SleepMs(5);
+  }
+  UdpClose(udp);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0], FieldRoleServer::RivalSync(settings_));
+  EXPECT_EQ(got[1], FieldRoleServer::RivalAttack(settings_));
+  EXPECT_EQ(got[2], FieldRoleServer::RivalAttack(settings_));
+  const FieldMsgHeader h = ReadFieldMsgHeader(got[1].data());
+  EXPECT_EQ(h.type, 43);
+  EXPECT_EQ(GetLe32(got[1].data() + 12), FieldRoleServer::OtherCharacterIndex(settings_));
+}
+
 TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
   settings_.record_limit = 3;
   FieldRoleServer role({0}, "", 60000, settings_, 0);

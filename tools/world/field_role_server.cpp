@@ -232,6 +232,13 @@ std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
   return m;
 }
 
+std::vector<uint8_t> FieldRoleServer::RivalAttack(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(43, 60);
+  PutLe32(m.data() + 12, OtherCharacterIndex(settings));
+  m[32] = 1;  // skill level; no skill, no target (both target ids 0)
+  return m;
+}
+
 std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSettings& settings,
                                                                 const std::string& name) {
   std::vector<uint8_t> info = Message(80, 216);
@@ -473,7 +480,15 @@ void FieldRoleServer::ServeRelay() {
   const uint32_t start = TickCount();
   std::vector<uint8_t> buffer(kMaxDatagram);
   std::vector<Ipv4SocketAddress> answered;
+  uint32_t last_attack = 0;
   while (!stop_ && TickCount() - start < lifetime_ms_) {
+    const uint32_t every = settings_.rival_attack_interval_ms;
+    if (every != 0 && !answered.empty() && TickCount() - last_attack >= every) {
+      const std::vector<uint8_t> attack = RivalAttack(settings_);
+      for (const Ipv4SocketAddress& to : answered)
+        UdpSendTo(relay_, attack.data(), static_cast<int32_t>(attack.size()), to);
+      last_attack = TickCount();
+    }
     Ipv4SocketAddress from;
     const int32_t n = UdpRecvFrom(relay_, buffer.data(), static_cast<int32_t>(buffer.size()), from);
     if (n < 0) {
@@ -487,6 +502,7 @@ void FieldRoleServer::ServeRelay() {
       return a.address == from.address && a.port_network == from.port_network;
     });
     if (!known) {
+      if (answered.empty()) last_attack = TickCount();
       answered.push_back(from);
       const std::vector<uint8_t> sync = RivalSync(settings_);
       UdpSendTo(relay_, sync.data(), static_cast<int32_t>(sync.size()), from);

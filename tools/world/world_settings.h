@@ -60,6 +60,9 @@ struct WorldSettings {
   uint32_t field_body_look = male_body_id;
   // The listed other character's look: the other body, so that a picture tells it from the own.
   uint32_t rival_body_look = female_body_id;
+  // How often the relay has the rival swing a plain attack (43) at nobody, in milliseconds after
+  // it first answered a sender; 0 never. Longer than a sender's first exchanges take.
+  uint32_t rival_attack_interval_ms = 5000;
   // The own character's information (80), gauges (81) and items (100) that follow its
   // appearance: level, the two gauges, the walk and jump inputs (1 fastest .. 3 slowest) and
   // the items of pocket 1 from slot 0 (ids of the sample item file).

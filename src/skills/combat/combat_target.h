@@ -38,6 +38,8 @@ struct CombatTarget {
   int32_t& JumpState() const { return own != nullptr ? own->m_airState : other->m_airState; }
   int32_t& AttackStep() const { return own != nullptr ? own->m_actionStep : other->m_actionStep; }
   int32_t& Dead() const { return own != nullptr ? own->m_dead : other->m_dead; }
+  // The damage of the last reported defence.
+  int32_t& Damage() const { return own != nullptr ? own->m_lockState : other->m_lockState; }
   int32_t& HitState() const { return own != nullptr ? own->m_nHitState : combat->hitState; }
   uint8_t& Airborne() const { return own != nullptr ? own->m_bAirborne : other->m_airborne; }
   uint8_t RideMode() const { return own != nullptr ? own->m_nModeCode : other->m_rideMode; }

@@ -69,9 +69,7 @@ void SetReportDamage(PlayerDamageMsg& m, int32_t amount) {
 
 // The reports about the local character go where its own reports go.
 PlayerReportSink& Sink() {
-  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
-    return g_pMyStage->LocalPlayer->GetReportSink();
-  return DefaultPlayerReportSink();
+  return OwnReportSink();
 }
 
 int32_t LocalHitPoints() {
@@ -186,12 +184,12 @@ void RunCounterRolls(const CombatTarget& t, const PlayerDamageMsg& m) {
   }
 }
 
-void SendReflectAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
+void SendReflectAnswer(const CombatTarget& victim, int32_t damage) {
   if (victim.ElementFlags()[3] == 0) return;
   const ItemRecord<6>* item = GetItemDatabase().FindSection6(kReflectItem);
   if (item == nullptr) return;
   const auto percent = static_cast<int32_t>(GetLe32(item->bytes + kReflectPercentAt));
-  int32_t amount = Truncate(percent / 100.0 * m.I32(damage_at::kHitValue));
+  int32_t amount = Truncate(percent / 100.0 * damage);
   if (amount < 1) amount = 1;
   if (g_pMyInfoState != nullptr) {
     int32_t& hp = g_pMyInfoState->Stats().hp;
@@ -207,7 +205,7 @@ void SendReflectAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
 void RunAttackerAnswers(const CombatTarget& victim, const PlayerDamageMsg& m) {
   if (g_pProject != nullptr && g_pProject->playerShadows[0].inUse != 0)
     g_pProject->playerShadows[0].SetTargetPlayer(m.I32(damage_at::kVictim));
-  SendReflectAnswer(victim, m);
+  SendReflectAnswer(victim, m.I32(damage_at::kHitValue));
   SendDrainAnswer(victim, m);
   SendRecoilAnswer(victim);
 }

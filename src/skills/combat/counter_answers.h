@@ -17,8 +17,9 @@ void RunCounterRolls(const CombatTarget& victim, const PlayerDamageMsg& m);
 // Attacker answers, when the local character hit another player: its shadow turns on the
 // victim, and reflect, drain and recoil are reported about the local character (a new hit report
 // to the peers and the relay, whose loopback plays it here before the call returns, and field
-// message 70). The reflect answer alone runs on the no-reaction path.
+// message 70). The reflect answer alone runs on the no-reaction path; it takes the share of
+// `damage` (the report's hit value, or the damage a defence report gives) and clears the flag.
 void RunAttackerAnswers(const CombatTarget& victim, const PlayerDamageMsg& m);
-void SendReflectAnswer(const CombatTarget& victim, const PlayerDamageMsg& m);
+void SendReflectAnswer(const CombatTarget& victim, int32_t damage);
 
 }  // namespace vaelmoor

@@ -8,6 +8,12 @@
 
 namespace vaelmoor {
 
+PlayerReportSink& OwnReportSink() {
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    return g_pMyStage->LocalPlayer->GetReportSink();
+  return DefaultPlayerReportSink();
+}
+
 PlayerDamageMsg OwnDamageReport() {
   PlayerDamageMsg m;
   m.Init();

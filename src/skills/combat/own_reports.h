@@ -10,6 +10,8 @@ class PlayerReportSink;
 
 // The reports the combat code sends about the local character. Main thread.
 
+// Where the local character's own reports go (its sink, or the default one without it).
+PlayerReportSink& OwnReportSink();
 // A hit report about the local character: its id, and for each of its aura slots that is on the
 // slot's proc mark; the rest as FieldMsg45::Init leaves it.
 PlayerDamageMsg OwnDamageReport();

@@ -17,6 +17,7 @@
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/hit_reactions.h"
 #include "skills/combat/monster_action_steps.h"
+#include "skills/combat/status_effects.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/hit_effect_spawner.h"
 #include "stage/my_stage.h"
@@ -112,7 +113,8 @@ void NoReactionPath(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg
   }
   t.body->SetTimer(HitStunCountdown(t, m, StunColumn::kNoReaction));
   if (!t.Local()) {
-    if (m.I32(damage_at::kAttacker) == MyCharacterId) SendReflectAnswer(t, m);
+    if (m.I32(damage_at::kAttacker) == MyCharacterId)
+      SendReflectAnswer(t, m.I32(damage_at::kHitValue));
     t.C().hitValue = 0;
   }
 }
@@ -219,6 +221,36 @@ void EndReport(const CombatTarget& t) {
   if (t.FloorCheck() == 0) t.FloorCheck() = 1;
 }
 
+// The hit's status kind on the victim; the local player's goes on into the own state.
+void StatusStep(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg& m) {
+  const int32_t kind = m.U8(damage_at::kStatusKind);
+  if (m.I32(damage_at::kHitValue) <= 0) return;
+  if (t.AttackStep() == 15 && t.SkillId() == 31401) return;
+  if (kind < 1 || kind > 67 || kind == 37) return;
+  StatusHit hit;
+  hit.kind = kind;
+  hit.elementWord = m.U16(damage_at::kElementWord);
+  hit.skillId = m.I32(damage_at::kSkillId);
+  hit.skillLevel = static_cast<int8_t>(m.U8(damage_at::kSkillLevel));
+  hit.strength = m.I32(damage_at::kHitValue);
+  ApplyStatusKind(stage, t, StatusSource::kDamage, hit);
+  MirrorOwnStatus(t);
+}
+
+// Skills 31211 and 32211 set off the first waiting mark another character left on the victim.
+void MarkTrigger(const CombatTarget& t, const PlayerDamageMsg& m) {
+  if (t.Local() || !IsOneOf(m.I32(damage_at::kSkillId), {31211, 32211})) return;
+  const int32_t victim = t.Id();
+  for (int32_t i = 0; i < kEffectSlots; ++i) {
+    jObject_Effect& e = g_pProject->effects[i];
+    if (e.inUse == 0 || e.serverId == victim || (e.typeId != 1492 && e.typeId != 1493)) continue;
+    if (e.GetTargetId() != static_cast<int16_t>(victim) || e.GetMotion() != 0) continue;
+    e.workA = 0;
+    e.SetAction(1);
+    return;
+  }
+}
+
 void PlayOn(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg& m) {
   switch (ChoosePath(t, m)) {
     case DamagePath::kScatter:
@@ -231,7 +263,8 @@ void PlayOn(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg& m) {
       MainPath(stage, t, m);
       break;
   }
-  // The hit's status kind (and, for another player, its mark trigger) is applied here.
+  StatusStep(stage, t, m);
+  MarkTrigger(t, m);
   RunCounterRolls(t, m);
   EndReport(t);
 }

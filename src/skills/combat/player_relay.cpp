@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "skills/combat/own_echo.h"
+#include "skills/combat/player_attack_sync.h"
+#include "skills/combat/player_condition.h"
 #include "skills/combat/player_damage.h"
 #include "skills/combat/player_movement.h"
+#include "skills/combat/player_skill_sync.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
@@ -21,6 +24,15 @@ MyStage* StageFor(const uint8_t* record, size_t size) {
 template <class Msg>
 Msg Copied(const uint8_t* record, size_t size) {
   Msg m;
+  std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
+  return m;
+}
+
+// The same over the message's builder defaults.
+template <class Msg>
+Msg Initialised(const uint8_t* record, size_t size) {
+  Msg m;
+  m.Init();
   std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
   return m;
 }
@@ -70,18 +82,47 @@ void OnRelayPlayerDamage(const uint8_t* record, size_t size) {
 }
 
 void OnRelayPlayerAttack(const uint8_t* record, size_t size) {
-  // A peer's attack is not the echo's; it has no handler yet.
-  if (MyStage* stage = StageFor(record, size)) OnOwnAttackEcho(*stage, record, size);
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr || OnOwnAttackEcho(*stage, record, size)) return;
+  OnPlayerAttack(*stage, 43, Copied<PlayerAttackMsg>(record, size));
+}
+
+void OnRelayShadowAttack(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerAttack(*stage, 387, Copied<PlayerAttackMsg>(record, size));
+}
+
+void OnRelayPlayerDefence(const uint8_t* record, size_t size) {
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  OnPlayerDefence(*stage, Initialised<PlayerDefenceMsg>(record, size));
 }
 
 void OnRelayPlayerSkill(const uint8_t* record, size_t size) {
-  // A peer's or a spirit's skill use is not the echo's; it has no handler yet.
-  if (MyStage* stage = StageFor(record, size)) OnOwnSkillUse(*stage, record, size);
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr || OnOwnSkillUse(*stage, record, size)) return;
+  OnPlayerSkill(*stage, 49, Initialised<PlayerSkillMsg>(record, size));
+}
+
+void OnRelayShadowSkill(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerSkill(*stage, 388, Initialised<PlayerSkillMsg>(record, size));
 }
 
 void OnRelayPlayerSpell(const uint8_t* record, size_t size) {
-  // A peer's spell is not the echo's; it has no handler yet.
-  if (MyStage* stage = StageFor(record, size)) OnOwnSpell(*stage, record, size);
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr || OnOwnSpell(*stage, record, size)) return;
+  OnPlayerSpell(*stage, 46, Initialised<PlayerSpellMsg>(record, size));
+}
+
+void OnRelayShadowSpell(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerSpell(*stage, 389, Initialised<PlayerSpellMsg>(record, size));
+}
+
+void OnRelayPlayerCondition(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerCondition(*stage, Initialised<PlayerConditionMsg>(record, size));
 }
 
 }  // namespace vaelmoor

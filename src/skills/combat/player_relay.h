@@ -16,11 +16,16 @@ namespace vaelmoor {
 //   744 peer position                      -> MyStage::OnPlayerPlace
 //   45 PlayerDamage                        -> MyStage::OnPlayerDamage
 //   43 PlayerAttack, own character         -> OnOwnAttackEcho
+//   43 PlayerAttack, another player        -> MyStage::OnPlayerAttack
+//   387 PlayerAttack, a player shadow      -> MyStage::OnPlayerAttack
+//   44 PlayerDefence                       -> MyStage::OnPlayerDefence
 //   49 PlayerSkill, own character          -> OnOwnSkillUse (not a spirit's)
+//   49, 388 PlayerSkill, others, shadows   -> MyStage::OnPlayerSkill, MyStage::OnShadowSkill
 //   46 PlayerSpell, own character          -> OnOwnSpell
-// A route move, a peer's attack and a peer's or spirit's skill use and a peer's spell have no
-// handler yet and are left. Nothing without a stage or with a copy shorter than its header and
-// sender. Main thread.
+//   46, 389 PlayerSpell, others, shadows   -> MyStage::OnPlayerSpell, MyStage::OnShadowSpell
+//   727 PlayerCondition                    -> MyStage::OnPlayerCondition
+// A route move and the own spirit's skill use have no handler yet and are left. Nothing without a
+// stage or with a copy shorter than its header and sender. Main thread.
 void OnRelayPlayerMove(const uint8_t* record, size_t size);
 void OnRelayPlayerMoveTo(const uint8_t* record, size_t size);
 void OnRelayPlayerSpeed(const uint8_t* record, size_t size);
@@ -29,7 +34,12 @@ void OnRelayShadowWarp(const uint8_t* record, size_t size);
 void OnRelayPlayerPlace(const uint8_t* record, size_t size);
 void OnRelayPlayerDamage(const uint8_t* record, size_t size);
 void OnRelayPlayerAttack(const uint8_t* record, size_t size);
+void OnRelayShadowAttack(const uint8_t* record, size_t size);
+void OnRelayPlayerDefence(const uint8_t* record, size_t size);
 void OnRelayPlayerSkill(const uint8_t* record, size_t size);
+void OnRelayShadowSkill(const uint8_t* record, size_t size);
 void OnRelayPlayerSpell(const uint8_t* record, size_t size);
+void OnRelayShadowSpell(const uint8_t* record, size_t size);
+void OnRelayPlayerCondition(const uint8_t* record, size_t size);
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -30,6 +31,7 @@ class LoopbackReportSink final : public PlayerReportSink {
     uint16_t Type() const { return static_cast<uint16_t>(bytes[2] | (bytes[3] << 8)); }
     int32_t I32(size_t at) const { return static_cast<int32_t>(GetLe32(bytes.data() + at)); }
     uint16_t U16(size_t at) const { return GetLe16(bytes.data() + at); }
+    uint8_t U8(size_t at) const { return bytes[at]; }
   };
   void Broadcast(const uint8_t* message, int32_t length) override {
     Add('b', message, length);
@@ -109,7 +111,7 @@ class PlayerCombatTest : public CombatTest {
   }
 
   // A skill file of these skills; each row's value is the same at every level (0 for rows not
-  // given), the group byte is 3 and the class byte 0.
+  // given; four rows unless a later one is given), the group byte is 3 and the class byte 0.
   static void LoadSkillFile(
       const std::vector<std::pair<int32_t, std::map<int32_t, float>>>& skills) {
     auto text = [](double v) {
@@ -123,8 +125,11 @@ class PlayerCombatTest : public CombatTest {
       AddSkillField(file, text(id));
       AddSkillField(file, u"Skill");
       for (const char16_t* v : {u"3", u"0", u"1.0", u"0", u"0"}) AddSkillField(file, v);
-      AddSkillField(file, u"4");
-      for (int32_t r = 0; r < 4; ++r) {
+      // At least four rows, more when a later row is given.
+      int32_t rows = 4;
+      for (const auto& [row, value] : values) rows = std::max(rows, row + 1);
+      AddSkillField(file, text(rows));
+      for (int32_t r = 0; r < rows; ++r) {
         AddSkillField(file, u"0");
         const float v = values.count(r) != 0 ? values.at(r) : 0.0f;
         for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, text(v));

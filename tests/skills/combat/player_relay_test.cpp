@@ -10,9 +10,9 @@ namespace {
 
 class PlayerRelayTest : public PlayerCombatTest {};
 
-// A move reaches the player; a route move and a peer's attack are left as nothing handles them
-// yet.
-TEST_F(PlayerRelayTest, RouteMovesAndPeersAttacksAreLeft) {
+// A move reaches the player; a route move is left as nothing handles it yet; a peer's attack
+// reaches that peer, not the local player.
+TEST_F(PlayerRelayTest, RouteMovesAreLeftAndPeersAttacksReachThePeer) {
   jObject_Player& p = Character(3, 21, 100.0, 100.0);
   std::vector<uint8_t> move = Message(39, 48);
   PutLe32(move.data() + 12, 21);
@@ -28,7 +28,7 @@ TEST_F(PlayerRelayTest, RouteMovesAndPeersAttacksAreLeft) {
   std::vector<uint8_t> attack = Message(43, 60);
   PutLe32(attack.data() + 12, 21);
   Relay(attack);
-  EXPECT_EQ(p.GetMotion(), 0);
+  EXPECT_EQ(p.GetMotion(), 10);
   EXPECT_EQ(own_->GetMotion(), 0);
   EXPECT_TRUE(sink_.sent.empty());
 }

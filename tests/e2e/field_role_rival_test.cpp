@@ -1,0 +1,38 @@
+// The sample world's rival as the client's own stage plays it: the relay's attack (43) puts the
+// listed character into its attack motion.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/udp_client.h"
+#include "field_role_fixture.h"
+#include "objects/player_object.h"
+
+namespace vaelmoor::world {
+namespace {
+
+class FieldRoleRivalTest : public FieldRoleStageTest {
+ protected:
+  jObject_Player* Rival() const {
+    const auto id = static_cast<int32_t>(FieldRoleServer::OtherCharacterIndex(settings_));
+    for (jObject_Player& p : g_pProject->players)
+      if (p.inUse != 0 && p.serverId == id) return &p;
+    return nullptr;
+  }
+};
+
+TEST_F(FieldRoleRivalTest, TheRelaysAttackPlaysTheRivalsAttackMotion) {
+  Enter();
+  ASSERT_TRUE(Frames([&] { return Rival() != nullptr; }, 100)) << "the rival was not listed";
+  jObject_Player& rival = *Rival();
+  ASSERT_NE(rival.GetMotion(), 10);
+  const std::vector<uint8_t> attack = FieldRoleServer::RivalAttack(settings_);
+  ASSERT_EQ(attack.size(), 60u);
+  GetUdpClient().OnPacket(attack.data(), attack.size(), Ipv4SocketAddress{}, "relay");
+  EXPECT_EQ(rival.GetMotion(), 10);
+  EXPECT_EQ(rival.m_targetKind, 0) << "the swing has no target";
+  EXPECT_NE(player_->GetMotion(), 10) << "the own character is not the attacker";
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
