@@ -21,6 +21,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
 #include "field/map_objects_port.h"
+#include "field/options_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/relay_message_registry.h"
 #include "field/stage_messages_port.h"
@@ -93,6 +94,9 @@ class FieldRoleLinkTest : public test::FieldTest {
  protected:
   void SetUp() override {
     test::FieldTest::SetUp();
+    // The link runs without the options dialog: the options as no file and no dialog give them,
+    // also after a test of this binary installed the ui's dialog-backed options.
+    SetOptionsPort(nullptr);
     LoginAccountId = u"tester";
     LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
     LaunchLineRefresh = 0;
