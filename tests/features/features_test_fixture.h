@@ -19,6 +19,23 @@
 
 namespace vaelmoor::test {
 
+// An item's motion set as the item packs hold it: lying in the air (0), on the ground (1) and
+// flying to its collector (2), one frame each.
+inline std::vector<uint8_t> ItemMotionRecord(const std::string& name) {
+  std::vector<uint8_t> out;
+  PackField(out, name, 128);
+  PackField(out, name, 128);
+  PackLe(out, 3, 4);
+  for (uint32_t motion = 0; motion < 3; ++motion) {
+    PackLe(out, motion, 4);
+    PackField(out, "stand", 20);
+    PackLe(out, 1, 4);
+    const int16_t fields[15] = {0, 4, 0, 0, 0, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
+    for (int16_t v : fields) PackLe(out, static_cast<uint16_t>(v), 2);
+  }
+  return out;
+}
+
 // A stage on a loaded map (theme 1, stage 5, the server's assigned map too) whose item icons
 // and sparkle effect exist, so that the feature handlers can spawn what they name.
 class FeaturesTest : public StageTest {
@@ -47,7 +64,7 @@ class FeaturesTest : public StageTest {
     std::vector<PackRecord> sprites, motions;
     for (uint32_t id : ids) {
       sprites.push_back({0, 0, {id}, PlainSpriteRecord("icon", 1)});
-      motions.push_back({0, 0, {id}, PlainMotionRecord("icon", 1)});
+      motions.push_back({0, 0, {id}, ItemMotionRecord("icon")});
     }
     WriteFileBytes("data/OBJ/Item/items.csp", SpritePackBytes(sprites));
     WriteFileBytes("data/OBJ/Item/items.cmo", MotionPackBytes(motions));
@@ -93,6 +110,17 @@ class FeaturesTest : public StageTest {
                          MainNoticeLines.blue[i], MainNoticeLines.life[i]);
     return lines;
   }
+  // The lines of one colour.
+  static std::vector<std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t>> Notices(
+      int32_t red, int32_t green, int32_t blue) {
+    auto lines = Notices();
+    std::erase_if(lines, [&](const auto& l) {
+      return std::get<1>(l) != red || std::get<2>(l) != green || std::get<3>(l) != blue;
+    });
+    return lines;
+  }
+
+  StringTableFixture feature_strings_{{1074234, 1020001}};
 };
 
 }  // namespace vaelmoor::test
