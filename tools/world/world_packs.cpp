@@ -221,9 +221,12 @@ std::vector<WorldFile> LoadingChapterFiles() {
                                "DP_spendpet",   "DP_pet_deco", "DP_earring",   "DP_other_spend"};
   uint32_t icon_id = 9700001;
   for (const char* name : icons) PackPair(files, item / name, {icon_id++}, false);
+  // An item on the ground moves through three motions: in the air (0), lying (1) and flying
+  // to the one who picked it up (2).
   for (const char* name : {"itemicon", "DP_money", "DP_soul"}) {
+    const std::vector<WorldMotion> states = {{"air", {0}, 4}, {"lying", {0}, 4}, {"taken", {0}, 4}};
     files.push_back({item / (std::string(name) + ".cmo"),
-                     MotionPackBytes({MotionRecord(name, {8010001, 8010002})})});
+                     MotionPackBytes({{0, 0, {8010001, 8010002}, MotionSetBytes(name, states)}})});
   }
 
   // Effect, notice, avatar and pet groups.
