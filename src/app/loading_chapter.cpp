@@ -2,6 +2,7 @@
 
 #include "app/loading_screen.h"
 #include "app/main_window.h"
+#include "app/own_state_pictures.h"
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
 #include "app/soul_change_sprites.h"
@@ -174,6 +175,7 @@ bool RunPreloadStep(const PreloadEntry& entry) {
   // The scene's draws point at the preloaded sprites as they arrive.
   if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
   BindStaticContentSprites(GetResourcePreloader());
+  BindOwnStatePictures(GetResourcePreloader());
   BindSoulChangeSprites(GetResourcePreloader());
   return ok;
 }

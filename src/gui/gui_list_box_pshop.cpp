@@ -22,7 +22,6 @@
 
 namespace vaelmoor {
 
-SlotDragRefState& SlotDragRef = g_GuiState.slotDragRef;
 int32_t& PrivateShopState = g_GuiState.privateShopState;
 int32_t& PrivateShopSecondState = g_GuiState.privateShopSecondState;
 ShopChoiceRecord& ShopChoice = g_GuiState.shopChoice;
@@ -237,7 +236,7 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
       if (!RowIsValid(row, count)) {
         hover = -1;
         HoverItemPos = ItemPos{};
-        SlotDragRef = SlotDragRefState{};
+        HeldSlotContent.Clear();
         return false;
       }
       const Rect cell = RowRect(row);
@@ -251,7 +250,7 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
       } else if (id == 12012 && InSquare(px, py, cell, 34, 34)) {
         hover = row;
       } else {
-        SlotDragRef = SlotDragRefState{};
+        HeldSlotContent.Clear();
       }
       return true;
     }

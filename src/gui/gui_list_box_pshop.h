@@ -35,13 +35,6 @@ struct ShopChoiceRecord {
   uint8_t pocket = 0;
   uint8_t row = 0;
 };
-// The slot reference that the shop lists set and clear for the slot code.
-struct SlotDragRefState {
-  int32_t id = -1;
-  uint16_t first = 0xFFFF;
-  uint16_t second = 0xFFFF;
-};
-extern SlotDragRefState& SlotDragRef;
 extern int32_t& PrivateShopState;
 extern int32_t& PrivateShopSecondState;
 extern ShopChoiceRecord& ShopChoice;

@@ -39,6 +39,16 @@ bool CGUISlot::ContainsPoint(int32_t px, int32_t py) const {
   return PtInRect(rcScreen, px, py);
 }
 
+bool CGUISlot::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                           int64_t lParam) {
+  GetSlotControlPort().HandleMouse(*this, message, px, py, wParam, lParam);
+  return false;
+}
+
+void CGUISlot::Render() {
+  GetSlotControlPort().Render(*this);
+}
+
 bool CGUIInvenListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                    int64_t lParam) {
   return GetInvenListBoxPort().HandleMouse(*this, message, px, py, wParam, lParam);

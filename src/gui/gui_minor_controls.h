@@ -20,6 +20,7 @@
 #include "gui/gui_scroll_bar.h"
 #include "gui/gui_slider.h"
 #include "gui/inven_list_box_port.h"
+#include "gui/slot_control_port.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
@@ -36,6 +37,10 @@ class CGUISlot : public CGUIControl {
                         uint8_t marked);
   // Left and top edges inside, right and bottom edges outside.
   bool ContainsPoint(int32_t px, int32_t py) const override;
+  // Both through the slot-control port; a cell never consumes a mouse message.
+  bool HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                   int64_t lParam) override;
+  void Render() override;
 
   // The content shown (item, skill or buff id; 0 or less empty), the pocket or list it comes
   // from (9999 no pocket) and its index there; -1 when empty.

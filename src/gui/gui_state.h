@@ -80,7 +80,9 @@ struct GuiState {
   int32_t emoticonScrollPosition = 0;  // the emoticon list's scroll the edit box last followed
   std::u16string letterDetailText;
   ItemPos hoverItemPos;
-  SlotDragRefState slotDragRef;
+  SlotDragRef heldSlotContent;
+  SlotDragRef heldSlotPos;
+  SlotDragRef hoverContent;
   int32_t privateShopState = 0;
   int32_t privateShopSecondState = 0;
   ShopChoiceRecord shopChoice;

@@ -27,6 +27,15 @@ struct ItemPos {
   void Clear() { *this = ItemPos{}; }
 };
 
+// A reference to a cell's content: (content id, first source word, second source word);
+// cleared it reads (-1, 0xFFFF, 0xFFFF), and only an id above 0 holds something.
+struct SlotDragRef {
+  int32_t id = -1;
+  uint16_t first = 0xFFFF;
+  uint16_t second = 0xFFFF;
+  void Clear() { *this = SlotDragRef{}; }
+};
+
 // The item held on the mouse. Set and cleared by the inventory; the toolkit clears it where its
 // rules say.
 extern ItemDragRef& HeldItemRef;
@@ -34,6 +43,13 @@ extern ItemDragRef& HeldItemRef;
 extern ItemDragRef& MarkedItemRef;
 // The item cell under the mouse, for the tooltips and the socket marks.
 extern ItemPos& HoverItemPos;
+// The skill or other content held on the mouse (picked from a skill list or a quick-slot
+// entry), the quick-slot position (row, column) it or the held item was taken from (set while
+// both words are below 0x8000), and the content under the mouse for the tooltips (an id of -1
+// sends them to HoverItemPos).
+extern SlotDragRef& HeldSlotContent;
+extern SlotDragRef& HeldSlotPos;
+extern SlotDragRef& HoverContent;
 // The pocket-3 index the inventory list last used an item from (-1 none; the list's mouse
 // handling sets it). Readers check it against the pocket's 72 slots.
 extern int32_t& LastUsedPocket3Index;

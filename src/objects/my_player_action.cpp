@@ -68,6 +68,9 @@ bool jObject_MyPlayer::SetAction(int32_t motionIndex) {
   const int32_t current = GetMotion();
   if (current == 15 || current == 16) m_lockState = 0;
   if (current == 10 || current == 17 || current == 18 || current == 19) m_actionLatch = 1;
+  // The rest pose of a timed buff (spell counter 3) has no end of its own: leaving it finishes
+  // the spell as the end of motion 17 does, or every later skill use would be refused.
+  if (current == 19 && motionIndex != 19 && m_nSpellSerial == 3) m_nSpellSerial = 0;
   m_frameHolds.fill(0);
 
   const bool changed = motionIndex != current;

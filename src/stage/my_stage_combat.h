@@ -18,6 +18,14 @@ struct HuntCounterRecord {
 // counter.
 struct MyStageCombat {
   uint8_t EffectsHidden = 0;
+  // The game master's switches: element-resistance rolls that always succeed (weapon, armour,
+  // both as last set), the packet save nobody reads, and whether skill uses go to the server
+  // with the client's resource test.
+  uint8_t WeaponPropertySuccess = 0;
+  uint8_t ArmorPropertySuccess = 0;
+  uint8_t PropertySuccessAll = 0;
+  uint8_t PacketDataSave = 0;
+  uint8_t SkillUseSend = 1;
   // The skill frame: whether the current use set up an action, and the damage of the last case
   // that computed one (kept between uses).
   bool m_bSkillPerformed = false;

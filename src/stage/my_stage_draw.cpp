@@ -111,6 +111,11 @@ void DrawSmallOverlays(MyStage& stage) {
     DrawDeathBalloon(stage);
   if (IsDialogVisible(18020) && stage.Frame().SoulTimeCounter > 0) DrawSoulTimeMark(stage);
   DrawButtonHints(stage);
+  if (MyInfoState* own = g_pMyInfoState) {
+    own->DrawItemBanner();
+    own->DrawHelpBubble();
+    own->DrawEquipRefine();
+  }
 }
 
 int MyStage::Draw() {

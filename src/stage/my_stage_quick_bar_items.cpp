@@ -35,6 +35,7 @@
 #include "platform/crt_random.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/gui_handlers_port.h"
+#include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -102,55 +103,6 @@ uint16_t StackCount(const ItemData& item) {
   uint16_t count = 0;
   std::memcpy(&count, reinterpret_cast<const uint8_t*>(&item) + 40, sizeof count);
   return count;
-}
-
-// The item-use request (111): pocket at 12, slot at 13.
-void SendItemUse(int32_t tab, int32_t slot) {
-  std::array<uint8_t, 16> m{};
-  WriteFieldMsgHeader(m.data(), 111, 16, 0);
-  m[12] = static_cast<uint8_t>(tab);
-  m[13] = static_cast<uint8_t>(slot);
-  GetFieldServer().SendItemUse(m.data());
-}
-
-// An item used at the player's position (112): x and y cut to whole numbers, pocket, slot.
-void SendItemUseHere(const jObject_MyPlayer* player, int32_t tab, int32_t slot) {
-  std::array<uint8_t, 20> m{};
-  WriteFieldMsgHeader(m.data(), 112, 20, 0);
-  if (player != nullptr) {
-    PutLe16(m.data() + 12, static_cast<uint16_t>(static_cast<int32_t>(player->x)));
-    PutLe16(m.data() + 14, static_cast<uint16_t>(static_cast<int32_t>(player->y)));
-  }
-  m[16] = static_cast<uint8_t>(tab);
-  m[17] = static_cast<uint8_t>(slot);
-  GetFieldServer().SendItemAction20(m.data());
-}
-
-// The player condition (727) to the peers, then to the relay with the own id as its serial.
-void SendCondition(uint16_t kind) {
-  std::array<uint8_t, 36> m{};
-  WriteFieldMsgHeader(m.data(), 727, 36, 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe16(m.data() + 16, kind);
-  PutLe32(m.data() + 20, 200);
-  GetUdpClient().BroadcastMsg727(m.data());
-  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
-  GetUdpClient().SendToRelay(m.data(), 36);
-}
-
-// The quick-slot assignment (168): row, cell, content, tab, index and the form byte.
-void SendAssignment(int32_t row, int32_t cell, int32_t content, int32_t tab, int32_t index,
-                    uint8_t form) {
-  std::array<uint8_t, 28> m{};
-  WriteFieldMsgHeader(m.data(), 168, 28, 0);
-  std::memset(m.data() + 12, 0xFF, 12);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(row));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(cell));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(content));
-  PutLe16(m.data() + 20, static_cast<uint16_t>(tab));
-  PutLe16(m.data() + 22, static_cast<uint16_t>(index));
-  m[24] = form;
-  GetFieldServer().SendPacket(m.data(), 28);
 }
 
 bool Visible(uint32_t id) {
@@ -262,7 +214,7 @@ Outcome BuffRule(int32_t c, int32_t t, int32_t s) {
       Notice(1073098, 0, 255, 0, 1000);
     }
   }
-  SendItemUse(t, s);
+  SendItemUseRequest(t, s);
   return Outcome::kRefill;
 }
 
@@ -293,7 +245,7 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
       return refuse(1030058);
   }
   SwitchOffActiveSkills(stage, 1);
-  SendItemUse(t, s);
+  SendItemUseRequest(t, s);
   return Outcome::kRefill;
 }
 
@@ -378,7 +330,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       return Outcome::kRefill;
     }
     state.ItemUseCooldown = 200;
-    SendItemUseHere(player, t, s);
+    SendItemUseAt(player, t, s);
     return Outcome::kRefill;
   }
   // 9.
@@ -487,7 +439,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       return BuffRule(c, t, s);
     case 8849034:
       if (state.Msg694Flag != 0 || state.Msg980State == 2) {
-        SendItemUse(t, s);
+        SendItemUseRequest(t, s);
         return Outcome::kRefill;
       }
       return endBox(1073103);
@@ -497,13 +449,13 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       if (maps.IsFactionZoneEventMap(0) || maps.IsFactionZoneEventMap(1) || theme == 102)
         return end(1073063, 255, 255, 255, 1000);
       QuickBarPort& bar = GetQuickBarPort();
-      if (c == 8890214 && bar.TimedItemId() == c && bar.TimedItemLeft() > 0)
+      if (c == 8890214 && bar.ActiveBuffItemId() == c && bar.ActiveBuffValue() > 0)
         return end(1010145, 255, 255, 255, 1000);
-      SendItemUse(t, s);
+      SendItemUseRequest(t, s);
       SleepMs(1);
-      if (c == 8890204 && CrtRand() % 2 == 0) SendCondition(5);
-      if (c == 8890214 && CrtRand() % 10 == 0) SendCondition(5);
-      if (c == 8890215 && CrtRand() % 5 == 0) SendCondition(11);
+      if (c == 8890204 && CrtRand() % 2 == 0) SendPlayerCondition(5);
+      if (c == 8890214 && CrtRand() % 10 == 0) SendPlayerCondition(5);
+      if (c == 8890215 && CrtRand() % 5 == 0) SendPlayerCondition(11);
       return Outcome::kRefill;
     }
     case 8849026:
@@ -522,7 +474,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   }
   if (OneOf(c, {8890194, 8890361, 8890362, 8890363, 8890396, 8890397, 8890458, 8890475, 8890507,
                 8890537, 8890543, 8890544, 8890548, 8890648, 8890649})) {
-    SendItemUse(t, s);
+    SendItemUseRequest(t, s);
     return Outcome::kRefill;
   }
   if (OneOf(c, {8850011, 8850021, 8850031, 8850041, 8850051, 8850061, 8850071, 8850081, 8850091,
@@ -542,7 +494,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 19.
   if (OneOf(c, {8874015, 8874012, 8871705, 8871706})) {
     if (state.PartyActive != 0)
-      SendItemUse(t, s);
+      SendItemUseRequest(t, s);
     else
       Box(31102, 1050033);
     return Outcome::kRefill;
@@ -558,7 +510,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     }
   }
   // 20, 21.
-  SendItemUse(t, s);
+  SendItemUseRequest(t, s);
   return Outcome::kRefill;
 }
 
@@ -597,12 +549,12 @@ void Refill(const MyStage& stage, int32_t row, int32_t cell, int32_t t, int32_t 
     bar.SetEntry(QuickSlotsPort::kLive, e, entry);
   }
   if (found >= 0) {
-    SendAssignment(row, cell, item, t, found, form);
+    SendQuickSlotAssignment(row, cell, item, t, found, form);
     QuickSlotEntry entry = before;
     entry.slot = static_cast<uint16_t>(found);
     bar.SetEntry(QuickSlotsPort::kLive, used, entry);
   } else {
-    SendAssignment(row, cell, -1, -1, -1, form);
+    SendQuickSlotAssignment(row, cell, -1, -1, -1, form);
   }
 }
 

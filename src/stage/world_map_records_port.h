@@ -27,6 +27,8 @@ class WorldMapRecordsPort {
   virtual int32_t RecordCount() = 0;
   // Null outside [0, count).
   virtual const WorldMapRecord* GetRecord(int32_t index) = 0;
+  // The entry the world map's search selected; null when none.
+  virtual const WorldMapRecord* SelectedEntry() = 0;
 };
 
 // No world-map feature: the table is empty.
@@ -34,6 +36,7 @@ class NullWorldMapRecordsPort final : public WorldMapRecordsPort {
  public:
   int32_t RecordCount() override { return 0; }
   const WorldMapRecord* GetRecord(int32_t) override { return nullptr; }
+  const WorldMapRecord* SelectedEntry() override { return nullptr; }
 };
 
 // Not owned; null restores the null port.

@@ -27,5 +27,30 @@ bool IsServiceEntryActive(uint32_t entryId);
 void StepServiceGlow(ItemServiceState& service, int32_t step);
 // "sound/Cha_Effect/Cha_dssuction.wav".
 void PlaySuctionSound();
+// A member's `slot`: the slot exists and holds an index inside `pocket`'s usable slot count.
+bool ServiceSlotIndexInside(const CGUISlot* slot, int32_t pocket);
+
+// A stream or sparkle member: what it spawns, from where to where, and when it ends.
+struct ServiceStream {
+  int32_t kind = 2;
+  float fromX = 33.0f;
+  float fromY = 206.0f;
+  float toX = 173.0f;
+  float toY = 206.0f;
+  // Sparkles (false) stay where they appear.
+  bool moves = true;
+  float scale = 0.5f;
+  float speed = 2.0f;
+  // Only the first nine frames of the frame list; 987's list leaves out frame 94.
+  bool shortList = false;
+  bool skip94 = false;
+  // 0: the end comes past frame 40 once no object of the kind is left.
+  int32_t endFrame = 0;
+  int32_t glowStep = 5;
+  // Where every object goes at the end.
+  float outX = 103.0f;
+  float outY = 295.0f;
+  float outZ = 0.0f;
+};
 
 }  // namespace vaelmoor

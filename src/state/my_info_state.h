@@ -34,6 +34,7 @@ struct OwnTailValues;
 struct OwnTrade;
 struct OwnWar;
 struct ServiceAnimation;
+struct ServiceStream;
 
 // The whole client-side state of the user's own character. One instance, created and released
 // by app's owner table (g_pMyInfoState); reset by OnStageEnter on every stage entry. Every
@@ -302,10 +303,17 @@ class MyInfoState {
   // follows used-up pocket-5 stack `slot` to the first food stack left, or to none (168 both).
   void RefillQuickSlots(int32_t slot);
   void RefillPetFoodSlot(int32_t slot);
+  // The pending pocket-3 swap, once the pocket shows its two items exchanged: the first quick
+  // slot on the second cell takes the first item and both cells are forgotten. True when a
+  // quick slot was changed.
+  bool ResolvePendingSwap();
 
   // The price of an item of the current store: from 150 fame on, 1 to 10 % less (truncated)
   // for an item an enabled store-item record marks as discountable.
   int64_t GetStorePrice(int64_t price, int32_t itemId) const;
+  // Store 10045 of NPC 4210002 (dialog 27000 beside the inventory), where its store list allows
+  // it on the current map, with its tabs, title and goods.
+  void OpenFixedNpcStore();
 
   // The reach in pixels.
   int32_t GetAttackReach() const;
@@ -325,6 +333,12 @@ class MyInfoState {
   void ShowItemBanner(std::u16string_view name, uint32_t itemA, uint32_t itemB);
   void StepItemBanner();
   void ClearItemBanner();
+  // Draws the banner at the top right (each frame, from the stage's drawing).
+  void DrawItemBanner();
+  // The help bubble over the own character and the refine dialog's slot hints and effects,
+  // which send the refine request (963) when an effect has run; each frame after the dialogs.
+  void DrawHelpBubble();
+  void DrawEquipRefine();
   // The two cut-scene players ("StageCartoon.fls", "OP03.fls").
   void StartStageCartoon();
   void StartOpening();
@@ -342,6 +356,27 @@ class MyInfoState {
   void AnimateRequest370();
   // The multi-mode request: a suction, then the request of `serviceMode`.
   void AnimateServiceRequest();
+  // Streams of sparkles from one slot to the next.
+  void AnimateRequest301();
+  void AnimateRequest130();
+  void AnimateRequest625();
+  void AnimateRequest625B();
+  void AnimateRequest987();
+  void AnimateRequest960();
+  // Suctions; the two result members play the answer instead of sending a request.
+  void AnimateRequest584();
+  void AnimateRequest568();
+  void AnimateResultCheck();
+  void AnimateResultRefill();
+  // Sparkles that stay where they appear, and 732's icon and suction parts.
+  void AnimateRequest740();
+  void AnimateRequest729();
+  void AnimateRequest465();
+  void AnimateRequest732();
+  // The three-slot combination.
+  void AnimateRequest570();
+  // The "RainbowSuccess" result object over the window, made again.
+  void CreateRainbowSuccess();
 
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
@@ -398,6 +433,10 @@ class MyInfoState {
   bool UpdateMask();
   void UpdatePulses();
   void AnimateItemServices();
+  void UpdateFactionZoneNotices();
+  void UpdatePreviewFigure();
+  void UpdateResultEffects();
+  void UpdateHighlightSparkle();
   void UpdateSlotSparkles();
   void UpdateHudSparkles();
   void UpdateParticleManagers();
@@ -405,11 +444,20 @@ class MyInfoState {
   void StartCutScene(int32_t which);
   // The item-service animations' shared steps.
   bool HasActiveEffectOfKind(int32_t kind) const;
-  void SpawnSuction(int32_t kind, float x, float y, float& budget);
-  bool StepPocket4Stream(ServiceAnimation& member);
-  void SpawnStream(ServiceAnimation& member, float& budget);
+  void SpawnSuction(int32_t kind, float x, float y, float& budget, int32_t steps = 50);
   bool AdvancePocket4Stream(ServiceAnimation& member, float& budget);
   void SendServiceRequest(int32_t mode);
+  // One frame of a stream or sparkle member up to its end test: false while it does not run;
+  // `ended` when the end test holds (the objects were sent on their way out first).
+  bool StreamFrame(ServiceAnimation& member, const ServiceStream& stream, bool& ended);
+  // The member's counter advances and its sparkle of the new frame is spawned; `budget` is set
+  // to `start` on frame 1.
+  void AdvanceStream(ServiceAnimation& member, const ServiceStream& stream, float& budget,
+                     float start);
+  void SpawnStreamSparkle(const ServiceStream& stream, int32_t frame, float& budget);
+  // The suction members' shared frame up to the end test (false while not running).
+  bool SuctionFrame(ServiceAnimation& member, bool needsBusy);
+  void AnimateIndexPair(ServiceAnimation& member, float& budget, uint16_t id, bool skip94);
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;
@@ -459,6 +507,10 @@ void OnMsg685(const uint8_t* m, size_t size);
 void OnLocationReply(const uint8_t* m, size_t size);
 void OnMsg971(const uint8_t* m, size_t size);
 void OnMsg979(const uint8_t* m, size_t size);
+
+// Field message 976: the ten entry states of the level-up event window, then both of its lists
+// rebuilt from the level-up event table (the first five records to 73936, the rest to 73937).
+void OnLevelUpEventStates(const uint8_t* m, size_t size);
 
 // Field message 315: the ride byte cleared, then 1 mounts or dismounts and 2 dismounts.
 void OnRidePetRequest(const uint8_t* m, size_t size);

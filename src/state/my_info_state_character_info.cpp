@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 #include "net/net_state.h"
 #include "objects/my_player_object.h"
@@ -296,7 +297,7 @@ void MyInfoState::OnConsumableSlot(const uint8_t* m, size_t size) {
   CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(18670) : nullptr;
   if (id == 0) {
     SetSlotContent(slot, -1, -1, -1);
-    if (SlotDragRef.id > 0) SlotDragRef = SlotDragRefState{};
+    if (HeldSlotContent.id > 0) HeldSlotContent.Clear();
     return;
   }
   SetSlotContent(slot, id, 12, -1);

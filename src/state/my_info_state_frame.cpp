@@ -16,10 +16,12 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
+#include "objects/player_object.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/buff_bar_port.h"
+#include "state/faction_zone_event_port.h"
 #include "state/item_service.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
@@ -34,6 +36,8 @@
 #include "state/own_stats.h"
 #include "state/own_tail_values.h"
 #include "state/own_war.h"
+#include "state/preview_figure_port.h"
+#include "state/property_inventory_frame_port.h"
 #include "state/state_sends.h"
 #include "state/state_state.h"
 #include "tables/map_location_port.h"
@@ -135,12 +139,14 @@ void MyInfoState::UpdateFrame() {
   if (Pets().ridePetDelay > 0) --Pets().ridePetDelay;
   UpdateBuff639();
   UpdateWarNotices();
+  UpdateFactionZoneNotices();
   if (--Pets().pet1State.numberPopupLife <= 0) {
     Pets().pet1State.numberPopupLife = 0;
     Pets().pet1State.numberPopupValue = 0;
   }
   UpdateBuffTimes();
   UpdateAreaFades();
+  GetPropertyInventoryFramePort().StepTimers();
   --Combat().attackDelay;
   if (Combat().attackDelay < 0) Combat().attackDelay = 0;
   if (!UpdateMask()) return;
@@ -154,7 +160,11 @@ void MyInfoState::UpdateFrame() {
     Stats().auxGlowScale += Stats().auxGlowTime >= 20 ? 0.05f : -0.05f;
   }
   AnimateItemServices();
+  GetPropertyInventoryFramePort().AnimateServices();
+  UpdatePreviewFigure();
   UpdateSlotSparkles();
+  UpdateResultEffects();
+  UpdateHighlightSparkle();
   UpdateHudSparkles();
   UpdateEffectObjects();
   UpdateParticleManagers();
@@ -170,14 +180,57 @@ void MyInfoState::UpdateFrame() {
   if (TailValues().lastValue > 0) --TailValues().lastValue;
 }
 
-// The item-service animations in their fixed order (the members not built yet are left out).
+// The item-service animations in their fixed order.
 void MyInfoState::AnimateItemServices() {
   AnimateRequest370();
   AnimateServiceRequest();
+  AnimateResultCheck();
+  AnimateRequest301();
+  AnimateRequest130();
   AnimateRequest630();
+  AnimateRequest625();
+  AnimateRequest625B();
   AnimateRequest628();
   AnimateRequest629();
+  AnimateRequest732();
+  AnimateRequest729();
+  AnimateRequest960();
+  AnimateRequest987();
+  AnimateRequest740();
+  AnimateRequest584();
+  AnimateRequest568();
+  AnimateRequest570();
   AnimateRequest686();
+  AnimateResultRefill();
+  AnimateRequest465();
+}
+
+void MyInfoState::UpdateFactionZoneNotices() {
+  FactionZoneEventPort& event = GetFactionZoneEventPort();
+  const int32_t state = event.State();
+  if (state != 23 && state != 4) return;
+  const int32_t which = state == 23 ? 0 : 1;
+  int32_t value = event.Countdown(which);
+  // The event's reset leaves -1: the count starts at 2400.
+  if (value == -1) {
+    value = 2400;
+  } else if (value > 0) {
+    --value;
+  }
+  event.SetCountdown(which, value);
+  const int32_t s = value / 40;
+  if (value % 40 != 0 || s < 1 || s > 10) return;
+  if (state == 4 && event.Counter() == 2) return;
+  MainNoticeLines.AddLine(FormatW(StringText(state == 23 ? 1063002 : 1063001), s), 102, 112, 255,
+                          1000);
+}
+
+void MyInfoState::UpdatePreviewFigure() {
+  jObject_Player* figure = GetPreviewFigurePort().PreviewFigure();
+  if (figure == nullptr) return;
+  const CGUIDialog* a = FindDialog(36000);
+  const CGUIDialog* b = FindDialog(71327);
+  if ((a != nullptr && a->visible != 0) || (b != nullptr && b->visible != 0)) figure->Process();
 }
 
 void MyInfoState::UpdateBuff639() {
@@ -332,19 +385,26 @@ void MyInfoState::UpdatePulses() {
   uint32_t maximum = 0;
   if (ChargePercent(Pockets().equipment[5], percent, maximum) && percent >= 100)
     Breathe(charge[1][0], charge[1][1], 8, 6, 200);
+  if (ChargePercent(g_StateState.secondChargeRecord, percent, maximum) && percent >= 100)
+    Breathe(charge[2][0], charge[2][1], 8, 6, 200);
 }
 
 void MyInfoState::UpdateSlotSparkles() {
   auto& managers = Effects().particleManagers;
-  const ItemData& worn = Pockets().equipment[5];
-  uint32_t percent = 0;
-  uint32_t maximum = 0;
-  if (ChargePercent(worn, percent, maximum)) {
-    const auto p = static_cast<int32_t>(static_cast<double>(ItemUseCount(worn)) /
+  // The worn charge item sparkles through the second manager, the second charge record
+  // through the third.
+  const std::pair<const ItemData*, ParticleManager*> charges[] = {
+      {&Pockets().equipment[5], managers[1].get()},
+      {&g_StateState.secondChargeRecord, managers[2].get()}};
+  for (const auto& [item, manager] : charges) {
+    uint32_t percent = 0;
+    uint32_t maximum = 0;
+    if (!ChargePercent(*item, percent, maximum)) continue;
+    const auto p = static_cast<int32_t>(static_cast<double>(ItemUseCount(*item)) /
                                         static_cast<double>(maximum) * 50.0);
     const CGUIDialog* hud = FindDialog(18000);
     if (p > 0 && p <= 50 && hud != nullptr && std::rand() % (51 - p) == 0)
-      EmitItemSparkle(managers[1].get(), 9900004, std::rand() % 24 + hud->x + 8,
+      EmitItemSparkle(manager, 9900004, std::rand() % 24 + hud->x + 8,
                       std::rand() % 24 + hud->y + 8);
   }
   if (!GetEventMapPort().IsGtEventMap()) {

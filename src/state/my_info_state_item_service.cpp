@@ -14,6 +14,7 @@
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "resources/resource_id_maps.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/item_service.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -28,11 +29,6 @@ constexpr int32_t kSuctionSprite = 2905;
 constexpr int32_t kSparkleItem = 9900004;
 constexpr std::array<int32_t, 19> kStreamFrames = {7,  17, 27,  31,  36,  47,  51,  65,  73, 81,
                                                    86, 94, 101, 111, 117, 121, 128, 134, 143};
-
-struct Point {
-  float x;
-  float y;
-};
 
 }  // namespace
 
@@ -53,7 +49,7 @@ int32_t ServiceSlotIndex(const CGUISlot* slot) {
 
 bool ServiceSlotHolds(const CGUISlot* slot, int32_t pocket) {
   if (slot == nullptr) return false;
-  return GetItemPocket(ServiceSlotId(slot), 0) == pocket || ServiceSlotIndex(slot) >= 0;
+  return GetItemPocket(ServiceSlotId(slot), -1) == pocket || ServiceSlotIndex(slot) >= 0;
 }
 
 void ClearServiceSlot(CGUISlot* slot) {
@@ -90,11 +86,16 @@ bool MyInfoState::HasActiveEffectOfKind(int32_t kind) const {
   return false;
 }
 
-void MyInfoState::SpawnSuction(int32_t kind, float x, float y, float& budget) {
+bool ServiceSlotIndexInside(const CGUISlot* slot, int32_t pocket) {
+  const int32_t index = ServiceSlotIndex(slot);
+  return slot != nullptr && index >= 0 && index < GetPocketSlotCount(pocket);
+}
+
+void MyInfoState::SpawnSuction(int32_t kind, float x, float y, float& budget, int32_t steps) {
   if (budget <= 0.0f) return;
   if (jObject* o = SpawnEffectObject(LoadEffectSprite(kSuctionSprite),
                                      GetEffectSprite(kSuctionSprite), kind, 0, x, y, 0, 1, 1.0f))
-    o->workA = 50;
+    o->workA = steps;
   PlaySuctionSound();
   budget -= 1.0f;
 }
@@ -103,42 +104,58 @@ namespace {
 
 // The stream members of pocket-4 items: 630, 628 and 629, from (33, 206) to (173, 206), ten
 // sparkles, ending at frame 160.
-constexpr Point kStreamFrom{33.0f, 206.0f};
-constexpr Point kStreamTo{173.0f, 206.0f};
-constexpr int32_t kStreamEnd = 160;
+constexpr ServiceStream kPocket4Stream = [] {
+  ServiceStream s;
+  s.endFrame = 160;
+  return s;
+}();
 
 }  // namespace
 
-// One frame of a stream member whose budget is 10 when slot 800001 holds a pocket-4 item.
-// True at its end frame, after the objects were sent on their way out; the caller sends then.
-bool MyInfoState::StepPocket4Stream(ServiceAnimation& member) {
-  ItemServiceState& service = Display().service;
-  if (member.start == 0 || service.serviceBusy == 0) return false;
-  StepServiceGlow(service, 5);
-  if (member.frame == kStreamEnd) {
-    for (jObject& o : Effects().effectObjects) {
-      if (o.active == 0) continue;
-      o.SetMoveTarget(103.0f, 295.0f, 0.0f);
-      o.speed = static_cast<float>(std::rand() % 50 + 150) / 10.0f;
-    }
-    return true;
-  }
-  return false;
-}
-
-void MyInfoState::SpawnStream(ServiceAnimation& member, float& budget) {
-  const int32_t frame = member.frame;
+void MyInfoState::SpawnStreamSparkle(const ServiceStream& stream, int32_t frame, float& budget) {
   bool listed = frame == 1;
-  for (int32_t f : kStreamFrames) listed = listed || f == frame;
+  const size_t count = stream.shortList ? 9 : kStreamFrames.size();
+  for (size_t i = 0; i < count; ++i)
+    listed = listed || (kStreamFrames[i] == frame && !(stream.skip94 && frame == 94));
   if (!listed || budget <= 0.0f) return;
   if (jObject* o =
-          SpawnEffectObject(GetItemIconSprite(kSparkleItem), GetEffectSpriteOfItem(kSparkleItem), 2,
-                            0, kStreamFrom.x, kStreamFrom.y, 0, 1, 0.5f)) {
-    o->SetSpeed(2.0f);
-    o->SetMoveTarget(kStreamTo.x, kStreamTo.y, 0.0f);
+          SpawnEffectObject(GetItemIconSprite(kSparkleItem), GetEffectSpriteOfItem(kSparkleItem),
+                            stream.kind, 0, stream.fromX, stream.fromY, 0, 1, stream.scale)) {
+    o->SetSpeed(stream.speed);
+    if (stream.moves) o->SetMoveTarget(stream.toX, stream.toY, 0.0f);
   }
   PlaySuctionSound();
   budget -= 1.0f;
+}
+
+bool MyInfoState::StreamFrame(ServiceAnimation& member, const ServiceStream& stream, bool& ended) {
+  ItemServiceState& service = Display().service;
+  ended = false;
+  if (member.start == 0 || service.serviceBusy == 0) return false;
+  StepServiceGlow(service, stream.glowStep);
+  ended = stream.endFrame > 0 ? member.frame == stream.endFrame
+                              : member.frame > 40 && !HasActiveEffectOfKind(stream.kind);
+  if (!ended) return true;
+  for (jObject& o : Effects().effectObjects) {
+    if (o.active == 0) continue;
+    o.SetMoveTarget(stream.outX, stream.outY, stream.outZ);
+    o.speed = static_cast<float>(std::rand() % 50 + 150) / 10.0f;
+  }
+  return true;
+}
+
+void MyInfoState::AdvanceStream(ServiceAnimation& member, const ServiceStream& stream,
+                                float& budget, float start) {
+  ++member.frame;
+  if (member.frame == 1) budget = start;
+  SpawnStreamSparkle(stream, member.frame, budget);
+}
+
+bool MyInfoState::SuctionFrame(ServiceAnimation& member, bool needsBusy) {
+  ItemServiceState& service = Display().service;
+  if (member.start == 0 || (needsBusy && service.serviceBusy == 0)) return false;
+  StepServiceGlow(service, 5);
+  return true;
 }
 
 // Advances a pocket-4 stream member after its end test; at frame 1 its budget is set only
@@ -149,14 +166,16 @@ bool MyInfoState::AdvancePocket4Stream(ServiceAnimation& member, float& budget) 
     if (!ServiceSlotHolds(ServiceSlot(800001), 4)) return false;
     budget = 10.0f;
   }
-  SpawnStream(member, budget);
+  SpawnStreamSparkle(kPocket4Stream, member.frame, budget);
   return true;
 }
 
 void MyInfoState::AnimateRequest630() {
   ServiceAnimation& member = Display().service.request630;
   float& budget = g_StateState.serviceBudgets.request630;
-  if (StepPocket4Stream(member)) {
+  bool ended = false;
+  if (!StreamFrame(member, kPocket4Stream, ended)) return;
+  if (ended) {
     CGUISlot* target = ServiceSlot(800001);
     CGUISlot* material = ServiceSlot(800002);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
@@ -170,8 +189,6 @@ void MyInfoState::AnimateRequest630() {
     SendStateMessage(m.data(), 16);
     // The request repeats every 159 frames until the answer resets the display state.
     member.frame = 1;
-  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
-    return;
   }
   AdvancePocket4Stream(member, budget);
 }
@@ -179,7 +196,9 @@ void MyInfoState::AnimateRequest630() {
 void MyInfoState::AnimateRequest628() {
   ServiceAnimation& member = Display().service.request628;
   float& budget = g_StateState.serviceBudgets.request628;
-  if (StepPocket4Stream(member)) {
+  bool ended = false;
+  if (!StreamFrame(member, kPocket4Stream, ended)) return;
+  if (ended) {
     CGUISlot* target = ServiceSlot(800001);
     CGUISlot* material = ServiceSlot(800002);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
@@ -191,8 +210,6 @@ void MyInfoState::AnimateRequest628() {
     PutLe32(m.data() + 24, static_cast<uint32_t>(ServiceSlotIndex(target)));
     SendStateMessage(m.data(), 28);
     // Nothing is reset: the counter runs on past the end frame, so the request goes once.
-  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
-    return;
   }
   AdvancePocket4Stream(member, budget);
 }
@@ -200,7 +217,9 @@ void MyInfoState::AnimateRequest628() {
 void MyInfoState::AnimateRequest629() {
   ServiceAnimation& member = Display().service.request629;
   float& budget = g_StateState.serviceBudgets.request629;
-  if (StepPocket4Stream(member)) {
+  bool ended = false;
+  if (!StreamFrame(member, kPocket4Stream, ended)) return;
+  if (ended) {
     CGUISlot* target = ServiceSlot(800001);
     CGUISlot* material = ServiceSlot(800002);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 2)) return;
@@ -214,8 +233,6 @@ void MyInfoState::AnimateRequest629() {
     PutLe32(m.data() + 28, static_cast<uint32_t>(ServiceSlotIndex(target)));
     SendStateMessage(m.data(), 36);
     member.frame = 1;
-  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
-    return;
   }
   AdvancePocket4Stream(member, budget);
 }

@@ -210,6 +210,7 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
                   {1094, 2, 52},
                   {1240, 4, 172}});
   for (int32_t i = 0; i < static_cast<int32_t>(pocket.size()); ++i) RefillQuickSlots(i);
+  if (ResolvePendingSwap()) return;
   // Item 8846066 opens the inventory on its pocket-3 tab.
   for (const ItemData& item : pocket) {
     if (item.itemId != 8846066) continue;

@@ -1,9 +1,11 @@
-// Quick slots that point at a used-up stack move to another stack of the same family and tell
-// the server (message 168); the pet food slot follows its pocket-5 stack the same way.
+// Quick slots (and those of the second set shown) that point at a used-up stack move to another
+// stack of the same family and tell the server (message 168); the pet food slot follows its
+// pocket-5 stack the same way.
 
 #include <array>
 #include <cstdint>
 
+#include "field/field_own_player_port.h"
 #include "field/field_state.h"
 #include "field/quick_slots_port.h"
 #include "net/field_msg_header.h"
@@ -11,11 +13,13 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_sends.h"
+#include "state/state_state.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int32_t kRows = 4;
+constexpr int32_t kSecondRows = 3;
 constexpr int32_t kColumns = QuickSlotsPort::kColumns;
 constexpr uint16_t kNone = 0xFFFF;
 constexpr int32_t kPetFoodRow = 3;
@@ -62,7 +66,13 @@ bool NeedsUnlocked(int32_t family) {
   return family == 2 || family == 4 || family == 5;
 }
 
-void SendAssignment(int32_t row, int32_t column, const QuickSlotEntry& entry) {
+// The local player's second quick-slot set is shown.
+bool SecondSetOn() {
+  const auto player = GetFieldOwnPlayerPort().OwnPlayer();
+  return player && player->secondBar != 0;
+}
+
+void SendAssignment(int32_t row, int32_t column, const QuickSlotEntry& entry, bool secondSet) {
   std::array<uint8_t, 28> m{};
   WriteFieldMsgHeader(m.data(), 168, static_cast<uint16_t>(m.size()), SendSerial.load());
   PutLe16(m.data() + 12, static_cast<uint16_t>(row));
@@ -70,7 +80,7 @@ void SendAssignment(int32_t row, int32_t column, const QuickSlotEntry& entry) {
   PutLe32(m.data() + 16, static_cast<uint32_t>(entry.itemId));
   PutLe16(m.data() + 20, entry.pocket);
   PutLe16(m.data() + 22, entry.slot);
-  // The second quick-slot set is not kept, so its flag is always off.
+  m[24] = secondSet ? 1 : 0;
   SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
 }
 
@@ -88,39 +98,71 @@ void MyInfoState::RefillQuickSlots(int32_t slot) {
   if (slot < 0 || slot >= static_cast<int32_t>(pocket.size())) return;
   if (ItemStackCount(pocket[static_cast<size_t>(slot)]) > 0) return;
   QuickSlotsPort& slots = GetQuickSlotsPort();
-  for (int32_t row = 0; row < kRows; ++row) {
-    for (int32_t column = 0; column < kColumns; ++column) {
-      int32_t index = 0;
-      if (!EntryIndex(row, column, index)) continue;
-      QuickSlotEntry entry = slots.Entry(QuickSlotsPort::kLive, index);
-      if (entry.pocket != 3 || entry.slot != slot) continue;
-      const int32_t family = FamilyOf(entry.itemId);
-      if (family == 0) continue;
-      // A stack with nothing left is never chosen, so a used-up stack is not pointed at again.
-      auto usable = [&](const ItemData& item) {
-        return ItemStackCount(item) > 0 && (!NeedsUnlocked(family) || ItemLockByte(item) == 0);
-      };
-      int32_t target = -1;
-      if (family != 7) {
-        for (size_t i = 0; i < pocket.size() && target < 0; ++i)
-          if (pocket[i].itemId == entry.itemId && usable(pocket[i]))
-            target = static_cast<int32_t>(i);
-        if (target < 0 && family <= 5) {
-          for (size_t k = 0; k < pocket.size(); ++k)
-            if (IsCandidate(family, pocket[k].itemId) && usable(pocket[k]) &&
-                (target < 0 || pocket[k].itemId > pocket[static_cast<size_t>(target)].itemId))
-              target = static_cast<int32_t>(k);
-        }
-      }
-      if (target >= 0) {
-        entry = {pocket[static_cast<size_t>(target)].itemId, 3, static_cast<uint16_t>(target)};
-        slots.SetEntry(QuickSlotsPort::kLive, index, entry);
-        SendAssignment(row, column, entry);
-      } else {
-        slots.SetEntry(QuickSlotsPort::kLive, index, QuickSlotEntry{-1, kNone, kNone});
+  const bool secondSet = SecondSetOn();
+  // The second set shown is table B (the bank the training stage also uses), else table C.
+  const int32_t second = secondSet ? QuickSlotsPort::kBackup : QuickSlotsPort::kSecondBar;
+  auto refill = [&](int32_t bank, int32_t row, int32_t column, int32_t lastFamily) {
+    const int32_t index = row * kColumns + column;
+    QuickSlotEntry entry = slots.Entry(bank, index);
+    if (entry.pocket != 3 || entry.slot != slot) return;
+    const int32_t family = FamilyOf(entry.itemId);
+    if (family == 0 || family > lastFamily) return;
+    // A stack with nothing left is never chosen, so a used-up stack is not pointed at again.
+    auto usable = [&](const ItemData& item) {
+      return ItemStackCount(item) > 0 && (!NeedsUnlocked(family) || ItemLockByte(item) == 0);
+    };
+    int32_t target = -1;
+    if (family != 7) {
+      for (size_t i = 0; i < pocket.size() && target < 0; ++i)
+        if (pocket[i].itemId == entry.itemId && usable(pocket[i])) target = static_cast<int32_t>(i);
+      if (target < 0 && family <= 5) {
+        for (size_t k = 0; k < pocket.size(); ++k)
+          if (IsCandidate(family, pocket[k].itemId) && usable(pocket[k]) &&
+              (target < 0 || pocket[k].itemId > pocket[static_cast<size_t>(target)].itemId))
+            target = static_cast<int32_t>(k);
       }
     }
+    if (target >= 0) {
+      entry = {pocket[static_cast<size_t>(target)].itemId, 3, static_cast<uint16_t>(target)};
+      slots.SetEntry(bank, index, entry);
+      SendAssignment(row, column, entry, secondSet);
+    } else {
+      slots.SetEntry(bank, index, QuickSlotEntry{-1, kNone, kNone});
+    }
+  };
+  for (int32_t row = 0; row < kRows; ++row) {
+    for (int32_t column = 0; column < kColumns; ++column) {
+      refill(QuickSlotsPort::kLive, row, column, 7);
+      // The second set knows families 1 to 6; its 3 rows are walked once per main entry, and a
+      // walk after the first finds nothing left to refill.
+      for (int32_t r = 0; r < kSecondRows; ++r)
+        for (int32_t c = 0; c < kColumns; ++c) refill(second, r, c, 6);
+    }
   }
+}
+
+bool MyInfoState::ResolvePendingSwap() {
+  auto& [first, second] = g_StateState.pendingSwap;
+  if (first.itemId <= 0 || second.itemId <= 0) return false;
+  const ItemData* atSecond = ItemAt(3, second.cell);
+  const ItemData* atFirst = ItemAt(3, first.cell);
+  if (atSecond == nullptr || atFirst == nullptr || atSecond->itemId != first.itemId ||
+      atFirst->itemId != second.itemId)
+    return false;
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  bool resolved = false;
+  for (int32_t index = 0; index < kRows * kColumns && !resolved; ++index) {
+    QuickSlotEntry entry = slots.Entry(QuickSlotsPort::kLive, index);
+    if (entry.itemId != second.itemId || entry.pocket != second.container ||
+        entry.slot != second.cell)
+      continue;
+    entry.itemId = first.itemId;
+    slots.SetEntry(QuickSlotsPort::kLive, index, entry);
+    resolved = true;
+  }
+  first.Clear();
+  second.Clear();
+  return resolved;
 }
 
 void MyInfoState::RefillPetFoodSlot(int32_t slot) {
@@ -143,7 +185,7 @@ void MyInfoState::RefillPetFoodSlot(int32_t slot) {
     }
   }
   slots.SetEntry(QuickSlotsPort::kLive, index, food);
-  SendAssignment(kPetFoodRow, kPetFoodColumn, food);
+  SendAssignment(kPetFoodRow, kPetFoodColumn, food, false);
 }
 
 }  // namespace vaelmoor

@@ -190,8 +190,12 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
           .Send();
       break;
     case 3:
-      // The window's highlighted-slot value is not kept: its low byte is sent as 0.
-      Request(589, 16).U8(12, params.mode3Byte).U8(13, index).U8(14, 0).Send();
+      Request(589, 16)
+          .U8(12, params.mode3Byte)
+          .U8(13, index)
+          .U8(14, static_cast<uint8_t>(service.highlightedSlot))
+          .Send();
+      service.highlightedSlot = 0;
       break;
     case 4:
       Request(596, 24).U32(12, pocket).U32(16, index).U32(20, params.mode4Value).Send();

@@ -30,6 +30,24 @@ struct ItemBannerState {
   uint32_t bannerItemA = 0;
   uint32_t bannerItemB = 0;
 };
+// The system help bubble over the own character: shown (1) and the help message number.
+struct HelpBubbleState {
+  uint8_t shown = 0;
+  int32_t message = 0;
+};
+// The equipment refine dialog's effects: the basic, catalyst and result flags, a running refine,
+// the counter the basic and catalyst effects share, the result's counter and the result item.
+struct EquipRefineState {
+  uint8_t basic = 0;
+  uint8_t catalyst = 0;
+  uint8_t result = 0;
+  uint8_t running = 0;
+  int32_t counter = 0;
+  int32_t resultCounter = 0;
+  int32_t resultItem = 0;
+  int8_t resultPocket = -1;
+  int8_t resultIndex = -1;
+};
 struct DisplayState {
   uint32_t targetMark = 0;
   std::array<uint32_t, 2> levelPair{};
@@ -76,6 +94,8 @@ struct OwnDisplay {
   std::array<uint32_t, 2> flashPlaying{};
   // The item-service window's animations.
   ItemServiceState service;
+  HelpBubbleState helpBubble;
+  EquipRefineState equipRefine;
 };
 
 // One frame of the last-item marker at a screen position.

@@ -171,6 +171,9 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
     case 975:
       state->OnItemBuffValue(record, size);
       break;
+    case 976:
+      OnLevelUpEventStates(record, size);
+      break;
     case 733:
       state->OnCaptionResult(record, size);
       break;

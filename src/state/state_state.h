@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "gamedata/item_data.h"
+#include "gui/item_drag_state.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/item_service_state.h"
 
@@ -21,6 +23,26 @@ struct AreaEffectState {
   char name[20] = {};
   // Kind 1, 2, 3, 5, 4, faction A, faction B, named effect.
   std::array<float, 8> areaEffectAlpha{};
+};
+
+// The preloaded pictures the own state draws with (not owned; start-up binds them, null until
+// then): the help bubble's frames and titles, its effect object, the refine dialog's slot hints
+// and its three effect objects.
+struct OwnStatePictures {
+  jSprite* helpMessage = nullptr;
+  jSprite* helpTitle = nullptr;
+  jObject* helpEffect = nullptr;
+  jSprite* refineSlot = nullptr;
+  jObject* refineBasic = nullptr;
+  jObject* refineCatalyst = nullptr;
+  jObject* refineResult = nullptr;
+};
+
+// What opening the fixed NPC store leaves for the store window's handlers: its second byte, the
+// store list record's first word and its five tab values.
+struct FixedStoreState {
+  uint8_t secondByte = 0;
+  std::array<uint16_t, 6> tabs{};
 };
 
 // The value globals of the own-state folder. Reset by ResetStateState; main thread.
@@ -43,6 +65,20 @@ struct StateState {
   // The item-service window's prepared mode values and the animations' spawn budgets.
   ServiceParams serviceParams;
   ServiceBudgets serviceBudgets;
+  // The result animations over the window (the first is the "RainbowSuccess" one) and 570's
+  // combination effect, whose sprite and motion set the window loads when it starts it.
+  std::array<ServiceResultEffect, 4> serviceResultEffects;
+  ServiceResultEffect combinationEffect;
+  // The second charge record: the item another window's equipment display keeps (its id and
+  // 16-bit charge), which breathes and sparkles like the worn charge item.
+  ItemData secondChargeRecord;
+  OwnStatePictures pictures;
+  FixedStoreState fixedStore;
+  // The pocket-3 swap the inventory's drag handling leaves pending: the two cells it exchanges
+  // (item id, kind, slot), which the next pocket-3 message resolves.
+  std::array<ItemDragRef, 2> pendingSwap{};
+  // The level-up event window's entry states of message 976 (2 marks an entry).
+  std::array<uint8_t, 10> levelUpEventStates{};
 };
 
 extern StateState g_StateState;

@@ -13,6 +13,7 @@
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/events_wiring.h"
+#include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/quest_talk_state.h"
@@ -58,6 +59,7 @@ void ResetUiState() {
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
   GetNumberEntryState() = {};
+  GetNpcStoreState() = {};
   GetQuestWindowState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};

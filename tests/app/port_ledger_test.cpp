@@ -100,6 +100,7 @@
 #include "gui/relayout_feature_port.h"
 #include "gui/relayout_hud_port.h"
 #include "gui/shop_state_port.h"
+#include "gui/slot_control_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/text_check_port.h"
@@ -180,6 +181,7 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
+#include "stage/system_report_port.h"
 #include "stage/target_test_port.h"
 #include "stage/video_capture_port.h"
 #include "stage/world_map_panel_port.h"
@@ -191,11 +193,14 @@
 #include "state/cash_shop_port.h"
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
+#include "state/faction_zone_event_port.h"
 #include "state/messenger_user_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
+#include "state/preview_figure_port.h"
+#include "state/property_inventory_frame_port.h"
 #include "state/ride_map_port.h"
 #include "state/ride_player_port.h"
 #include "state/skill_use_port.h"
@@ -209,6 +214,7 @@
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
+#include "ui/key_binding_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -339,6 +345,7 @@ const PortRow kPorts[] = {
     {"gui/follow_window_port.h",
      &IsNull<FollowWindowPort, &GetFollowWindowPort, &SetFollowWindowPort>},
     {"gui/gift_pocket_port.h", &IsNull<GiftPocketPort, &GetGiftPocketPort, &SetGiftPocketPort>},
+    {"gui/slot_control_port.h", &IsNull<SlotControlPort, &GetSlotControlPort, &SetSlotControlPort>},
     {"gui/gui_block_port.h", &IsNull<GuiBlockPort, &GetGuiBlockPort, &SetGuiBlockPort>},
     {"gui/input_popup_port.h", &IsNull<InputPopupPort, &GetInputPopupPort, &SetInputPopupPort>},
     {"gui/inven_list_box_port.h",
@@ -501,6 +508,8 @@ const PortRow kPorts[] = {
     {"stage/object_finder_port.h",
      &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
     {"stage/target_test_port.h", &IsNull<TargetTestPort, &GetTargetTestPort, &SetTargetTestPort>},
+    {"stage/system_report_port.h",
+     &IsNull<SystemReportPort, &GetSystemReportPort, &SetSystemReportPort>},
     {"stage/video_capture_port.h",
      &IsNull<VideoCapturePort, &GetVideoCapturePort, &SetVideoCapturePort>},
     {"stage/world_map_panel_port.h",
@@ -536,6 +545,13 @@ const PortRow kPorts[] = {
      &IsNull<OwnFrameHudPort, &GetOwnFrameHudPort, &SetOwnFrameHudPort>},
     {"state/stage_hint_port.h", &IsNull<StageHintPort, &GetStageHintPort, &SetStageHintPort>},
     {"state/war_windows_port.h", &IsNull<WarWindowsPort, &GetWarWindowsPort, &SetWarWindowsPort>},
+    {"state/faction_zone_event_port.h",
+     &IsNull<FactionZoneEventPort, &GetFactionZoneEventPort, &SetFactionZoneEventPort>},
+    {"state/property_inventory_frame_port.h",
+     &IsNull<PropertyInventoryFramePort, &GetPropertyInventoryFramePort,
+             &SetPropertyInventoryFramePort>},
+    {"state/preview_figure_port.h",
+     &IsNull<PreviewFigurePort, &GetPreviewFigurePort, &SetPreviewFigurePort>},
     {"tables/dungeon_window_port.h",
      &IsNull<DungeonWindowPort, &GetDungeonWindowPort, &SetDungeonWindowPort>},
     {"tables/map_location_port.h",
@@ -559,6 +575,7 @@ const PortRow kPorts[] = {
      &IsNull<SceneEffectSpritePort, &GetSceneEffectSpritePort, &SetSceneEffectSpritePort>},
     {"world/scene_event_state_port.h",
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
+    {"ui/key_binding_port.h", &IsNull<KeyBindingPort, &GetKeyBindingPort, &SetKeyBindingPort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",

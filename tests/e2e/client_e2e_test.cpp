@@ -45,6 +45,7 @@
 #include "world/world_packs.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -1036,18 +1037,25 @@ double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
 
 // The mean column of the picture's pixels within a few steps of `colour`; -1 when there are
 // none.
-double ColourMeanX(const WindowPicture& picture, Canvas::Colour colour) {
-  double sum = 0.0;
+// The mean place of the picture's pixels in `colour`; {-1, -1} when there are none.
+std::pair<double, double> ColourMean(const WindowPicture& picture, Canvas::Colour colour) {
+  double sum_x = 0.0, sum_y = 0.0;
   size_t near = 0;
   for (int32_t y = 0; y < picture.height; ++y) {
     for (int32_t x = 0; x < picture.width; ++x) {
       if (picture.Near(picture.At(x, y), colour)) {
-        sum += x;
+        sum_x += x;
+        sum_y += y;
         ++near;
       }
     }
   }
-  return near == 0 ? -1.0 : sum / static_cast<double>(near);
+  if (near == 0) return {-1.0, -1.0};
+  return {sum_x / static_cast<double>(near), sum_y / static_cast<double>(near)};
+}
+
+double ColourMeanX(const WindowPicture& picture, Canvas::Colour colour) {
+  return ColourMean(picture, colour).first;
 }
 
 // Where the own character was at each move (39) the relay took facing right, in order. A move
@@ -1147,6 +1155,65 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     return at_bodies < 0.0 || at_platform < 0.0 ? -1.0e9 : at_bodies - at_platform;
   };
   const double standing = arrived ? bodies_from_platform() : -1.0e9;
+  // A click on the guide opens the NPC dialog with its words and its buttons (drawn in the
+  // button green, found nowhere else on the stage); BYE closes it again.
+  bool talk_shown = false, talk_closed = false, bought = false;
+  std::vector<uint8_t> purchase;
+  const Canvas::Colour kButtonGreen{50, 255, 0, 255};
+  const auto [npc_x, npc_y] = ColourMean(picture, world::kFieldNpcColour);
+  if (arrived && npc_x >= 0.0) {
+    auto green_share = [&](const char* file) {
+      std::string e;
+      if (!client.RunX({"xwd", "-id", choice.window, "-silent", "-out", file}, nullptr, 5000) ||
+          !ParseXwd(ReadBytes(file), picture, e))
+        return -1.0;
+      return ColourShare(picture, kButtonGreen);
+    };
+    for (int attempt = 0; attempt < 3 && !talk_shown; ++attempt) {
+      Click(client, choice.window, static_cast<int32_t>(npc_x), static_cast<int32_t>(npc_y));
+      talk_shown = client.WaitUntil([&] { return green_share("npc-talk.xwd") > 0.001; }, 5000);
+    }
+    if (talk_shown) {
+      // BYE, at the dialog's lower right corner in the 1024 x 768 layout.
+      Click(client, choice.window, 708, 478);
+      talk_closed = client.WaitUntil([&] { return green_share("npc-bye.xwd") == 0.0; }, 5000);
+    }
+    // The guide's shop: talk again, Shop (the script's third button), the draught's cell (the
+    // second of the goods row), Buy, 3 in the count box and OK send the purchase (965) with
+    // the store's list, the draught's row and the count.
+    if (talk_closed) {
+      bool talk_again = false;
+      for (int attempt = 0; attempt < 3 && !talk_again; ++attempt) {
+        Click(client, choice.window, static_cast<int32_t>(npc_x), static_cast<int32_t>(npc_y));
+        talk_again = client.WaitUntil([&] { return green_share("npc-talk.xwd") > 0.001; }, 5000);
+      }
+      if (talk_again) {
+        Click(client, choice.window, 432, 293);
+        SleepMs(1000);
+        Click(client, choice.window, 469, 250);
+        Click(client, choice.window, 527, 555);
+        SleepMs(1000);
+        PressKeys(client, choice.window, {"BackSpace"});
+        client.RunX({"xdotool", "type", "--window", choice.window, "--delay", "80", "3"}, nullptr,
+                    5000);
+        Click(client, choice.window, 478, 370);
+        bought = client.WaitUntil(
+            [&] {
+              for (const ReceivedMessage& m : field_role.Messages())
+                if (!m.sent && m.connection != 0 && m.payload.size() >= 24 &&
+                    GetLe16(m.payload.data() + 2) == 965)
+                  purchase = m.payload;
+              return !purchase.empty();
+            },
+            5000);
+        // OUT closes the shop, X the inventory that opened beside it (its figure is drawn in
+        // the own body's colour), so the walk below is seen again.
+        Click(client, choice.window, 590, 555);
+        Click(client, choice.window, 264, 168);
+        SleepMs(500);
+      }
+    }
+  }
   // Right held walks the own character: its moves reach the relay, further right each time.
   bool walked = false;
   if (arrived) {
@@ -1190,6 +1257,15 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(bodies, 0.0007) << "the own character is not drawn (stage.xwd)";
   EXPECT_GT(rival, 0.0007) << "the listed character is not drawn in its look (stage.xwd)";
   EXPECT_GT(monster, 0.0006) << "the field role's monster is not drawn (stage.xwd)";
+  EXPECT_TRUE(talk_shown) << "a click on the guide showed no NPC dialog with its buttons "
+                             "(npc-talk.xwd)";
+  EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
+  EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";
+  if (bought) {
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(purchase.data() + 12)), world::kFieldStoreListId);
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(purchase.data() + 16)), world::kFieldStoreGoods[1].row);
+    EXPECT_EQ(GetLe32(purchase.data() + 20), 3u) << "the count box's 3";
+  }
   EXPECT_TRUE(walked) << "holding Right sent the relay no move of the own character";
   if (walked) {
     // The own character walks on the floor (it fell from the start point onto it), from the

@@ -16,6 +16,7 @@
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -416,6 +417,40 @@ TEST_F(FieldRoleSocketTest, TheTimedBuffIsGrantedOnArrivalAndEndedOnceItsTimeHas
   EXPECT_EQ(static_cast<int32_t>(GetLe32(end.data() + 20)), settings_.field_buff_item);
   seen.clear();
   EXPECT_FALSE(ReadUntilType(socket_, 87, seen)) << "ended once";
+}
+
+// The character enters with the store's money, and a purchase at the guide's store (965) is
+// answered on the link with the money left (107) and the pocket it went into (104).
+TEST_F(FieldRoleSocketTest, TheMoneyComesWithTheItemsAndAPurchaseIsAnsweredOnTheLink) {
+  settings_.field_monster_attack_ms = 60000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  Send(PlainMessage(29, 24));
+  std::vector<std::vector<uint8_t>> seen;
+  // The timed buff is the arrival's last message.
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  const auto items = std::find_if(seen.begin(), seen.end(),
+                                  [](const auto& m) { return GetLe16(m.data() + 2) == 100; });
+  ASSERT_NE(items, seen.end());
+  EXPECT_EQ(GetLe32(items->data() + 17764), static_cast<uint32_t>(kFieldMoney));
+  const WorldStoreGoods draught = kFieldStoreGoods[1];
+  std::vector<uint8_t> buy = PlainMessage(965, 24);
+  PutLe32(buy.data() + 12, static_cast<uint32_t>(kFieldStoreListId));
+  PutLe32(buy.data() + 16, static_cast<uint32_t>(draught.row));
+  PutLe32(buy.data() + 20, 3);
+  Send(buy);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 104, seen));
+  ASSERT_GE(seen.size(), 2u);
+  const std::vector<uint8_t>& money = seen[seen.size() - 2];
+  EXPECT_EQ(GetLe16(money.data() + 2), 107);
+  EXPECT_EQ(GetLe32(money.data() + 12), static_cast<uint32_t>(kFieldMoney - 3 * draught.price));
+  // The draughts go beside the potions of the first cell.
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 12)), settings_.field_potion);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 16)), draught.item);
+  EXPECT_EQ(GetLe16(seen.back().data() + 302), 3);
+  ASSERT_TRUE(WaitFor(role, 2));
+  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 965}));
 }
 
 // The relay answers a new sender once with the other character's synchronisation, which the

@@ -29,6 +29,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
 #include "platform/message_box.h"
@@ -46,6 +47,7 @@
 #include "scripting/quest_data_binding.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
@@ -74,6 +76,7 @@
 #include "world/world_packs.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
+#include "world/world_shop.h"
 #include "world/world_state.h"
 
 namespace vaelmoor::world {
@@ -252,6 +255,7 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
                               {"Dialog_Chat_ReS3.spr", 1},
                               {"btn_chatSize_ReS3.spr", 2},
                               {"chatBalloon_Renewal.spr", 35},
+                              {"her.spr", 4},
                               {kGaugeSpriteFile, 2}};
   for (const Expected& e : kFrames) {
     EXPECT_NE(std::find(InterfaceSpriteNames().begin(), InterfaceSpriteNames().end(), e.name),
@@ -452,6 +456,21 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
     const auto end = FieldRoleServer::TimedBuff(world, true);
     state.OnBuffMessage(87, end.data(), end.size());
     EXPECT_TRUE(bar.icons.empty()) << "the end message takes the icon off";
+  }
+
+  // The field role's item banner names the finder and two items the client can name.
+  {
+    const WorldSettings& world = GetWorldSettings();
+    const auto banner = FieldRoleServer::ItemBanner(world, "Heather");
+    ASSERT_EQ(banner.size(), 40u);
+    EXPECT_EQ(GetLe16(banner.data() + 2), 738);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(banner.data() + 12)), "Heather");
+    for (size_t at : {32u, 36u}) {
+      const auto item = static_cast<int32_t>(GetLe32(banner.data() + at));
+      EXPECT_NE(GetItemDatabase().GetItemName(item), nullptr) << item;
+    }
+    const auto long_name = FieldRoleServer::ItemBanner(world, std::string(30, 'x'));
+    EXPECT_EQ(long_name[31], 0) << "the name keeps its end inside its 20 bytes";
   }
 
   const SkillEntry* step = GetSkillTable().Find(101);
@@ -1177,6 +1196,12 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(std::u16string(dialog.GetButton(40000 + kFieldNpcQuestId)->text),
             Utf8ToUtf16(kFieldNpcQuestTitle));
   EXPECT_LT(shop->y, repair->y);
+  // The store button carries the NPC id; the store it opens is the button's shop kind.
+  const CGUIButton* store = dialog.GetButton(49008);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(std::u16string(store->text), Utf8ToUtf16(kFieldStoreCaption));
+  EXPECT_EQ(GetScriptingState().NewShopKind, kFieldStoreId);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

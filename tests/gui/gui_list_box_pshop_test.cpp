@@ -155,10 +155,10 @@ TEST_F(PShopListTest, HoveringAnIconSquareNamesTheSlotForTheTooltip) {
   // A row past the items: nothing hovered, both references cleared.
   list_->RemoveItem(4);
   list_->RemoveItem(3);
-  SlotDragRef.id = 5;
+  HeldSlotContent.id = 5;
   HoverItemPos.kind = 11;
   EXPECT_FALSE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15 + 34 * 3, 0, Pt(15, 15 + 34 * 3)));
-  EXPECT_EQ(SlotDragRef.id, -1);
+  EXPECT_EQ(HeldSlotContent.id, -1);
   EXPECT_EQ(HoverItemPos.kind, -1);
   list_->RemoveAllItems();
   EXPECT_FALSE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15, 0, Pt(15, 15)));

@@ -128,5 +128,23 @@ TEST_F(SpellMotionTest, ASoulFormSpellWaitsForItsChargeAndTwoSpellsEmitTheirPart
   EXPECT_EQ(particles_.emissions.size(), 1u) << "only with delay 3 on the first frame";
 }
 
+TEST_F(SpellMotionTest, LeavingTheRestOfATimedBuffFinishesItsSpell) {
+  player_.StartOwnSpellEcho(SpellOf(3));
+  ASSERT_EQ(player_.GetMotion(), 19);
+  player_.StartOwnSpellEcho(SpellOf(3));
+  EXPECT_EQ(player_.m_nSpellSerial, 3) << "a second rest echo keeps the pose and its counter";
+  player_.SetAction(1);
+  EXPECT_EQ(player_.m_nSpellSerial, 0) << "walking off ends the buff's spell";
+  // A spell echoed out of the rest keeps its own counter, and so does any other counter.
+  player_.StartOwnSpellEcho(SpellOf(3));
+  player_.StartOwnSpellEcho(SpellOf(1));
+  EXPECT_EQ(player_.m_nSpellSerial, 1);
+  EXPECT_EQ(player_.GetMotion(), 17);
+  player_.SetAction(19);
+  player_.m_nSpellSerial = 2;
+  player_.SetAction(0);
+  EXPECT_EQ(player_.m_nSpellSerial, 2);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -6,10 +6,13 @@
 
 #include "field/field_state.h"
 #include "field/own_state_messages.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/player_object.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
@@ -22,8 +25,12 @@
 #include "state/own_war.h"
 #include "state/state_sends.h"
 #include "state/state_state.h"
+#include "state/state_test_items.h"
 #include "support/buff_bar_port_fake.h"
+#include "support/faction_zone_event_port_fake.h"
 #include "support/notice_lines_record.h"
+#include "support/preview_figure_port_fake.h"
+#include "support/property_inventory_frame_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 
@@ -325,6 +332,91 @@ TEST(FilledBarWidthTest, AMaximumOfZeroGivesNoWidth) {
   EXPECT_FALSE(FilledBarWidth(100, 5, 0, w));
   EXPECT_EQ(w, -1);
   EXPECT_FALSE(FilledBarWidth(100, 0, 0, w));
+}
+
+// The faction zone's countdown starts at 2400 from its reset value and says its last ten
+// seconds; in state 4 the second countdown speaks unless the event's counter is 2.
+TEST_F(FrameUpdateTest, TheFactionZoneCountdownSaysItsLastSeconds) {
+  test::StringTableFixture strings({}, {{1063002, "A%d"}, {1063001, "B%d"}});
+  test::FactionZoneEventPortFake zone;
+  zone.state = 23;
+  state_->UpdateFrame();
+  EXPECT_EQ(zone.countdowns[0], 2400);
+  std::vector<std::u16string> seen;
+  for (int32_t frame = 0; frame < 2400; ++frame) {
+    state_->UpdateFrame();
+    for (const std::u16string& text : NoticeTexts()) seen.push_back(text);
+    if (!NoticeTexts().empty()) ResetGuiState();
+  }
+  std::vector<std::u16string> expected;
+  for (int32_t s = 10; s >= 1; --s) expected.push_back(FormatW(u"A%d", s));
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(zone.countdowns[0], 0);
+  EXPECT_EQ(zone.countdowns[1], -1) << "the second countdown waits for state 4";
+
+  zone.state = 4;
+  zone.countdowns[1] = 81;
+  zone.counter = 2;
+  state_->UpdateFrame();
+  EXPECT_TRUE(NoticeTexts().empty()) << "counter 2 keeps it quiet";
+  zone.counter = 0;
+  Frames(40);
+  EXPECT_EQ(NoticeTexts(), std::vector<std::u16string>{u"B1"});
+  zone.state = 7;
+  Frames(3);
+  EXPECT_EQ(zone.countdowns[1], 40) << "other states count nothing";
+}
+
+// The property inventory's steps run in their places: its timers before the mask (so also in a
+// frame the missing mask cuts short), its animations after the item services.
+TEST_F(FrameUpdateTest, ThePropertyInventoryStepsRunInTheirPlaces) {
+  test::PropertyInventoryFramePortFake property;
+  state_->UpdateFrame();
+  EXPECT_EQ(property.calls, "ta");
+  test::StringTableFixture strings({1150014});
+  state_->Stats().mapState = 3;
+  state_->Stats().mapStateValues[0] = 50;
+  state_->UpdateFrame();
+  EXPECT_EQ(property.calls, "tat");
+}
+
+// The second charge record breathes and sparkles like the worn charge item, through its own
+// pulse and its own particle manager.
+TEST_F(FrameUpdateTest, TheSecondChargeRecordBreathesWhenFull) {
+  test::StateItemFile file;
+  file.Add(7, test::ItemRecordWriter(7, 8510005).Field(4, 250));
+  file.Load();
+  ItemData& record = g_StateState.secondChargeRecord;
+  record = test::StateItem(8510005);
+  record.Progress = 249;
+  auto& pulses = state_->Display().chargePulses;
+  state_->UpdateFrame();
+  EXPECT_EQ(pulses[2][0], 0) << "99 % is not full";
+  record.Progress = 250;
+  Frames(3);
+  EXPECT_EQ(pulses[2][0], 24);
+  EXPECT_EQ(pulses[1][0], 0) << "the worn item's pulse stays";
+  record.itemId = 8510006;
+  state_->UpdateFrame();
+  EXPECT_EQ(pulses[2][0], 24) << "an item without a record stops its pulse";
+}
+
+// The preview figure runs only while one of its two windows shows it.
+TEST_F(FrameUpdateTest, ThePreviewFigureRunsWhileItsWindowShows) {
+  jObject_Player figure;
+  test::PreviewFigurePortFake preview;
+  preview.figure = &figure;
+  CGUIDialog window;
+  window.id = 71327;
+  GUIManager.dialogList.Add(&window);
+  for (const uint8_t shown : {uint8_t{0}, uint8_t{1}}) {
+    window.visible = shown;
+    figure.tickTime = 5;
+    figure.prevTickTime = 77;
+    state_->UpdateFrame();
+    EXPECT_EQ(figure.prevTickTime, shown != 0 ? 5u : 77u) << int{shown};
+  }
+  GUIManager.dialogList.RemoveAll();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_sends.h"
+#include "state/state_state.h"
 #include "state/state_test_items.h"
+#include "support/field_own_player_port_fake.h"
 #include "support/quick_slots_port_fake.h"
 
 namespace vaelmoor {
@@ -21,10 +23,14 @@ class QuickSlotRefillTest : public ::testing::Test {
  protected:
   QuickSlotRefillTest() {
     ResetGuiState();
+    ResetStateState();
     state_->OnStageEnter();
     SetStateSendLog(&sent_);
   }
-  ~QuickSlotRefillTest() override { SetStateSendLog(nullptr); }
+  ~QuickSlotRefillTest() override {
+    SetStateSendLog(nullptr);
+    ResetStateState();
+  }
   ItemData& Slot(int32_t pocket, int32_t index) { return *state_->ItemAt(pocket, index); }
   QuickSlotEntry& Cell(int32_t index) { return slots_.banks[QuickSlotsPort::kLive][index]; }
 
@@ -102,6 +108,65 @@ TEST_F(QuickSlotRefillTest, APocket3ItemOnThePetFoodCellIsLeftAlone) {
   state_->RefillPetFoodSlot(4);
   EXPECT_EQ(Cell(20).itemId, 8843001);
   EXPECT_TRUE(sent_.empty());
+}
+
+// The second set shown (table B with the player's second-set flag on, table C otherwise) is
+// refilled with the main table, its messages carry the flag, and it knows no family 7.
+TEST_F(QuickSlotRefillTest, TheSecondSetShownIsRefilledWithItsFlag) {
+  test::FieldOwnPlayerPortFake player;
+  for (const bool on : {true, false}) {
+    sent_.clear();
+    player.player = FieldOwnPlayer{};
+    player.player->secondBar = on ? 1 : 0;
+    const int32_t shown = on ? QuickSlotsPort::kBackup : QuickSlotsPort::kSecondBar;
+    const int32_t hidden = on ? QuickSlotsPort::kSecondBar : QuickSlotsPort::kBackup;
+    Slot(3, 4) = StateItem(8843013, 0);
+    Slot(3, 6) = StateItem(8843002, 3);
+    Slot(3, 10) = StateItem(8850031, 0);
+    slots_.banks[shown][13] = {8843013, 3, 4};  // row 2, column 1
+    slots_.banks[hidden][13] = {8843013, 3, 4};
+    slots_.banks[shown][3] = {8850031, 3, 10};
+    Cell(0) = {8843013, 3, 4};
+    state_->RefillQuickSlots(4);
+    state_->RefillQuickSlots(10);
+    EXPECT_EQ(Cell(0).slot, 6) << on;
+    EXPECT_EQ(slots_.banks[shown][13].slot, 6) << on;
+    EXPECT_EQ(slots_.banks[hidden][13].slot, 4) << "the set not shown stays " << on;
+    EXPECT_EQ(slots_.banks[shown][3].itemId, 8850031) << "family 7 is the main table's only";
+    ASSERT_EQ(sent_.size(), 2u) << on;
+    EXPECT_EQ(GetLe16(sent_[1].data() + 12), 2);
+    EXPECT_EQ(GetLe16(sent_[1].data() + 14), 1);
+    for (const auto& m : sent_) EXPECT_EQ(m[24], on ? 1 : 0) << on;
+  }
+}
+
+// A pending pocket-3 swap is resolved once the pocket shows the two items exchanged: the quick
+// slot on the second cell takes the first item, and both cells are forgotten.
+TEST_F(QuickSlotRefillTest, APendingSwapMovesItsQuickSlotOnceThePocketShowsIt) {
+  auto& [first, second] = g_StateState.pendingSwap;
+  first.Set(8843002, 3, 1);
+  second.Set(8843005, 3, 6);
+  Cell(4) = {8843005, 3, 6};
+  Slot(3, 1) = StateItem(8843002, 3);
+  Slot(3, 6) = StateItem(8843005, 3);
+  EXPECT_FALSE(state_->ResolvePendingSwap()) << "not exchanged yet";
+  EXPECT_EQ(first.itemId, 8843002);
+  Slot(3, 1) = StateItem(8843005, 3);
+  Slot(3, 6) = StateItem(8843002, 3);
+  EXPECT_TRUE(state_->ResolvePendingSwap());
+  EXPECT_EQ(Cell(4).itemId, 8843002);
+  EXPECT_EQ(Cell(4).slot, 6);
+  EXPECT_EQ(first.itemId, -1);
+  EXPECT_EQ(second.cell, 255);
+  EXPECT_FALSE(state_->ResolvePendingSwap()) << "nothing pending";
+  EXPECT_TRUE(sent_.empty());
+  // Without a quick slot on the cell the swap is forgotten but not counted.
+  first.Set(8843005, 3, 7);
+  second.Set(8843002, 3, 8);
+  Slot(3, 7) = StateItem(8843002, 3);
+  Slot(3, 8) = StateItem(8843005, 3);
+  EXPECT_FALSE(state_->ResolvePendingSwap());
+  EXPECT_EQ(second.itemId, -1);
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ class WorldMapRecordsPortFake final : public WorldMapRecordsPort {
     if (index < 0 || index >= RecordCount()) return nullptr;
     return &records[static_cast<size_t>(index)];
   }
+  const WorldMapRecord* SelectedEntry() override { return selected; }
 
   std::vector<WorldMapRecord> records;
+  const WorldMapRecord* selected = nullptr;
 };
 
 }  // namespace vaelmoor::test

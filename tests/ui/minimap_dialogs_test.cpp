@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog_build_fixture.h"
+#include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_services.h"

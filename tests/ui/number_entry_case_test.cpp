@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "../gamedata/gamedata_test_files.h"
 #include "core/code_page_fonts.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/item_drag_state.h"
@@ -21,6 +23,7 @@
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/npc_store_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui_case_fixture.h"
 
@@ -102,7 +105,7 @@ class NumberEntryTest : public test::UiCaseTest {
       if (i != except) state_->Pockets().pockets[2][static_cast<size_t>(i)].itemId = 8800500 + i;
   }
   void ShopOpen(int32_t npc, int32_t item, int32_t price) {
-    GetNumberEntryState().ShopSessionOpen = 1;
+    ShopTradeMode = 1;
     CurrentStoreId = 77;
     ShopPurchase = {npc, item, price};
     GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1 = npc;
@@ -115,8 +118,8 @@ class NumberEntryTest : public test::UiCaseTest {
   }
 
   test::ShopStatePortFake shop_;
-  test::StringTableFixture strings_{
-      {1071016, 1074231, 1074364, 110020, 110902, 1042044, 1042045, 1071014, 1071023, 1110003}};
+  test::StringTableFixture strings_{{1071016, 1074231, 1074364, 110020, 110902, 1042044, 1042045,
+                                     1071014, 1071023, 1110003, 1074314}};
 };
 
 TEST_F(NumberEntryTest, APurchaseSends965ForEachMatchingShopEntry) {
@@ -126,7 +129,7 @@ TEST_F(NumberEntryTest, APurchaseSends965ForEachMatchingShopEntry) {
              {13, 77, 0, kSword, 0, -1},
              {14, 77, 1, kSword + 1, 0, -1}});
   ShopOpen(4100001, kSword, 100);
-  GetNumberEntryState().CurrentShopTab = 2;
+  GetNpcStoreState().NpcStoreListId = 2;
   state_->Pockets().money = 300;
   Confirm(1, u"3");
   const auto bought = Purchases();
@@ -213,6 +216,26 @@ TEST_F(NumberEntryTest, CountsBelowOneOrBeyondSixteenBitsAreRefusedNotWrapped) {
   EXPECT_EQ(ReadEnteredNumber(u"x12"), 0);
   EXPECT_EQ(CountForI16(32767), std::optional<int16_t>(32767));
   EXPECT_EQ(CountForI16(32768), std::nullopt);
+}
+
+TEST_F(NumberEntryTest, ASaleWorthMoreThanThirtyTwoBitsHoldIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, kSword, u"Sword").Field(7, 1000000), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  state_->Pockets().pockets[2][3].itemId = kSword;
+  SetItemStackCount(state_->Pockets().pockets[2][3], 3000);
+  SaleItem = {kSword, 3, 3};
+  Confirm(2, u"2101");
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074314"});
+  EXPECT_TRUE(Sent().empty());
+  SaleItem = {kSword, 3, 3};
+  Confirm(2, u"2100");
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 2100);
+  GetItemDatabase() = ItemDatabase{};
 }
 
 TEST_F(NumberEntryTest, WeddingMoneyChecksItsTextAndAmount) {

@@ -3,9 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/gui_check_box.h"
+#include "gui/gui_list_box_tree.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
 #include "scripting/scripting_state.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_quests.h"
+#include "support/feature_window_port_fake.h"
+#include "support/map_location_port_fake.h"
+#include "support/quest_script_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/quest_window_state.h"
@@ -37,7 +47,7 @@ class QuestWindowCaseTest : public test::UiCaseTest {
   }
   CGUIDialog report_;
   CGUIButton* button_ = nullptr;
-  test::StringTableFixture strings_{{1074173, 1074231, 110021}};
+  test::StringTableFixture strings_{{1074173, 1074231, 110021, 1065207, 1065264}};
 };
 
 TEST_F(QuestWindowCaseTest, TwoRewardKindsNeedAChoiceAndOneReportsRewardZero) {
@@ -104,6 +114,235 @@ TEST_F(QuestWindowCaseTest, TheQuestCallPanelsAlternateAtOnePlace) {
   EXPECT_EQ(n.QuestCallDialog.x, n.QuestCallClosedDialog.x);
   EXPECT_EQ(n.QuestCallDialog.y, n.QuestCallClosedDialog.y);
   EXPECT_EQ(GetQuestWindowState().QuestCallPanelClosed, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAndClosesTheTalk) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  EXPECT_EQ(Run("Q[77] = {rewards = {8010001}, goals = {8800101}, counts = {2}}\n"
+                "function getRewardPvpPoint(id) return 40 end\n"
+                "function getRewardItem(id, n) return (Q[id].rewards or {})[n] or 0 end\n"
+                "function getNPCid() return 4000001 end"),
+            "");
+  GetScriptingState().RewardQuestId = 77;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.visible = 1;
+  CGUIButton* complete = nullptr;
+  npc.AddButton(16014, 10, 10, nullptr, 0, 1, &complete);
+  // One of the two goal items: not done yet.
+  state_->Pockets().pockets[2][0].itemId = 8800101;
+  SetItemStackCount(state_->Pockets().pockets[2][0], 1);
+  Click(complete);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074231");
+  SetItemStackCount(state_->Pockets().pockets[2][0], 2);
+  // The reward's pocket is full: refused with the room box.
+  auto& pocket1 = state_->Pockets().pockets[0];
+  for (int32_t i = 0; i < GetPocketSlotCount(1); ++i)
+    pocket1[static_cast<size_t>(i)].itemId = 8010050 + i;
+  Click(complete);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(BoxTexts().back(), u"T110021");
+  for (ItemData& cell : pocket1) cell.itemId = 0;
+  Click(complete);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 124);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 77);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u) << "one reward kind";
+  EXPECT_EQ(GetLe16(sent[0].data() + 20), 40);
+  EXPECT_FALSE(npc.visible);
+  EXPECT_FALSE(complete->visible);
+  npc.RemoveAllControls();
+}
+
+TEST_F(QuestWindowCaseTest, TheLevelQuestPanelTakesAndGivesUpItsQuestAndSwapsItsButtons) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  BuildQuestDialog();
+  CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
+  window.SetVisible(1);
+  CGUIButton* take = window.GetButton(16050);
+  CGUIButton* drop = window.GetButton(16051);
+  ASSERT_NE(take, nullptr);
+  ASSERT_NE(drop, nullptr);
+  GetQuestWindowState().CurrentLevelQuest = 1650;
+  Click(take);
+  EXPECT_FALSE(take->visible);
+  EXPECT_TRUE(drop->visible);
+  Click(drop);
+  EXPECT_TRUE(take->visible);
+  EXPECT_FALSE(drop->visible);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 122);
+  EXPECT_EQ(Type(sent[1]), 123);
+  for (const auto& m : sent) {
+    EXPECT_EQ(m.size(), 16u);
+    EXPECT_EQ(GetLe16(m.data() + 12), 1650);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class QuestTreeButtonsTest : public QuestWindowCaseTest {
+ protected:
+  void SetUp() override {
+    BuildQuestDialog();
+    BuildNpcSayDialog();
+    Window().SetVisible(1);
+    if (FindDialog(16000) == nullptr) GUIManager.dialogList.Add(&Window());
+    state_->loaded = 1;
+  }
+  static CGUIDialog& Window() { return GetNpcQuestDialogs().QuestDialog; }
+  static CGUIListBoxTree* Tree() {
+    return dynamic_cast<CGUIListBoxTree*>(Window().GetControlById(16007));
+  }
+  // One quest row on the in-progress tab, selected.
+  static void SelectQuest(int32_t q) {
+    Window().GetRadioButton(16002)->SetChecked(1, 1, 0);
+    Tree()->ClearAllCategories();
+    Tree()->AddQuestNode(1, -1, static_cast<uint32_t>(q), u"quest");
+    Tree()->RebuildRows();
+    Tree()->selected = 0;
+  }
+  std::vector<int32_t> GivenUp() {
+    std::vector<int32_t> out;
+    for (const auto& m : Sent())
+      if (Type(m) == 123) out.push_back(GetLe16(m.data() + 12));
+    return out;
+  }
+  test::QuestScriptPortFake script_;
+};
+
+TEST_F(QuestTreeButtonsTest, GivingUpSendsAsksFirstOrRefusesByTheQuest) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  struct Case {
+    int32_t quest;
+    bool sent;
+    int32_t kind;  // the box shown, 0 none
+  };
+  for (const Case& c : std::vector<Case>{{1832, true, 0},
+                                         {1831, false, 16041},
+                                         {1510, false, 31102},
+                                         {2260, false, 31102},
+                                         {950, true, 0}}) {
+    SCOPED_TRACE(c.quest);
+    ClearRecentSystemMessages();
+    SelectQuest(c.quest);
+    Click(Window().GetButton(16001));
+    EXPECT_EQ(GivenUp(), c.sent ? std::vector<int32_t>{c.quest} : std::vector<int32_t>{});
+    if (c.kind == 0) {
+      EXPECT_TRUE(RecentSystemMessages().empty());
+      EXPECT_NE(Window().GetButton(16001), nullptr) << "the give-up button is back";
+    } else {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u);
+      EXPECT_EQ(RecentSystemMessages()[0].kind, c.kind);
+    }
+  }
+}
+
+TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
+  auto& quests = state_->Quests().m_QuestData;
+  quests[950].state = 1;
+  quests[195].state = 1;   // never listed in progress
+  quests[1650].state = 1;  // a level quest
+  quests[951].state = 2;
+  Window().GetRadioButton(16002)->SetChecked(1, 1, 0);
+  Click(Window().GetRadioButton(16002));
+  EXPECT_EQ(script_.added, (std::vector<std::pair<uint32_t, int32_t>>{{1, 950}}));
+  EXPECT_NE(Window().GetButton(16001), nullptr);
+  script_.added.clear();
+  Window().GetRadioButton(16003)->SetChecked(1, 1, 0);
+  Click(Window().GetRadioButton(16003));
+  EXPECT_EQ(script_.added, (std::vector<std::pair<uint32_t, int32_t>>{{2, 951}}));
+  EXPECT_EQ(Window().GetButton(16001), nullptr) << "no give-up on the completed tab";
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Counts the clicks a control id's case receives.
+class ClickCounter final : public GuiEventHandler {
+ public:
+  bool OnGuiEvent(GuiEvent&) override {
+    ++clicks;
+    return true;
+  }
+  int clicks = 0;
+};
+
+TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCheckedTab) {
+  BuildQuestJournalDialog();
+  CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
+  journal.GetRadioButton(15338)->SetChecked(1, 1, 0);
+  ClickCounter tab;
+  GetGuiEventTable().cases.Register(15338, tab);
+  test::MapLocationPortFake map;
+  test::FeatureWindowPortFake features;
+  CGUIDialog info;
+  info.id = 29100;
+  info.visible = 1;
+  CGUIButton* quests = nullptr;
+  CGUIButton* journalButton = nullptr;
+  info.AddButton(15336, 10, 10, nullptr, 0, 1, &journalButton);
+  info.AddButton(29109, 10, 40, nullptr, 0, 1, &quests);
+
+  Click(quests);
+  EXPECT_TRUE(journal.visible);
+  EXPECT_EQ(tab.clicks, 1);
+  Click(quests);
+  EXPECT_FALSE(journal.visible);
+  EXPECT_EQ(tab.clicks, 1) << "closing fills nothing";
+
+  // The journal button of the information window refuses where the journal stays shut.
+  map.theme = 301;
+  Click(journalButton);
+  EXPECT_FALSE(journal.visible);
+  EXPECT_EQ(RecentSystemMessages().size(), 1u);
+  map.theme = 1;
+  features.traGrMap = true;
+  Click(journalButton);
+  EXPECT_FALSE(journal.visible);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1065264");
+  features.traGrMap = false;
+  Click(journalButton);
+  EXPECT_TRUE(journal.visible);
+  info.RemoveAllControls();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(QuestWindowCaseTest, TheJournalsOptionBoxSendsItsState) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  BuildQuestJournalDialog();
+  auto* box =
+      dynamic_cast<CGUICheckBox*>(GetNpcQuestDialogs().QuestJournalDialog.GetControlById(15359));
+  ASSERT_NE(box, nullptr);
+  box->SetCheck(1);
+  Click(box);
+  box->SetCheck(0);
+  Click(box);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 864);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+  EXPECT_EQ(GetLe32(sent[1].data() + 12), 1u);
 }
 
 }  // namespace

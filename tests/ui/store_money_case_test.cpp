@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -28,7 +34,8 @@ class StoreMoneyCaseTest : public test::UiCaseTest {
   }
   static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
   static CGUIControl* Lock() { return Storage().GetButton(24017); }
-  test::StringTableFixture strings_{{1016012, 1016064}, {{1017002, "Open 100%% more room?"}}};
+  test::StringTableFixture strings_{{1016012, 1016064, 1017005},
+                                    {{1017002, "Open 100%% more room?"}}};
 };
 
 TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt) {
@@ -82,6 +89,72 @@ TEST_F(StoreMoneyCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancel
   EXPECT_EQ(money.GetButton(24014)->userValue1, 8);
   Click(money.GetButton(24015));
   EXPECT_FALSE(money.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A clicked reply of the message box: a button of the box with that id.
+CGUIButton* Reply(uint32_t id) {
+  CGUIButton* b = nullptr;
+  SystemMessageDialog.AddButton(id, 10, 10, nullptr, 0, 0, &b);
+  SystemMessageDialog.SetVisible(1);
+  return b;
+}
+
+TEST_F(StoreMoneyCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  state_->loaded = 1;
+  // Without the item: its name in the refusal, nothing sent.
+  Storage().GetRadioButton(24002)->SetChecked(1, 1, 0);
+  Click(Reply(24019));
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+
+  state_->Pockets().pockets[3][3].itemId = 8950304;
+  Click(Reply(24019));
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 795);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 3u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 1u);
+
+  // No tab checked: nothing at all.
+  Storage().GetRadioButton(24002)->SetCheck(0);
+  Click(Reply(24019));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(StoreMoneyCaseTest, TheStatResetAnswerSendsTheFiveWordsAndHidesTheDialog) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  state_->loaded = 1;
+  CGUIDialog reset;
+  reset.id = 24321;
+  reset.gameValues[0] = 7;
+  reset.visible = 1;
+  GUIManager.dialogList.Add(&reset);
+  state_->Stats().statAdds = {3, 4, 5, 6, 9};
+  Click(Reply(24335));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 24u);
+  EXPECT_EQ(Type(sent[0]), 692);
+  EXPECT_EQ(sent[0][12], 7);
+  for (size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(GetLe16(sent[0].data() + 14 + 2 * k), state_->Stats().statAdds[k]) << k;
+  EXPECT_FALSE(reset.visible);
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StoreMoneyCaseTest, TheNpcSearchAnswersLetTheTargetGo) {
+  ListControlQuestionRow = 4;
+  Click(Reply(24345));
+  EXPECT_EQ(ListControlQuestionRow, -1);
+  EXPECT_FALSE(SystemMessageDialog.visible);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "platform/clock.h"
 #include "platform/socket_udp.h"
 #include "world/peer_connections.h"
+#include "world/world_bag.h"
 #include "world/world_field_map.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -43,6 +45,9 @@ constexpr size_t kChatBytes = 240;
 constexpr size_t kChatNameAt = 20;
 constexpr size_t kChatTextAt = 40;
 constexpr size_t kNamePlace = 20;
+constexpr uint16_t kItemMoveType = 108;
+constexpr uint16_t kItemUseType = 111;
+constexpr uint16_t kStorePurchaseType = 965;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -243,14 +248,8 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   std::vector<uint8_t> gauges = Message(81, 24);
   PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_hp));
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
-  // Items: pocket 1's ids from slot 0 (their stack counts are set by the client).
-  std::vector<uint8_t> items = Message(100, 23088);
-  PutLe32(items.data() + 12, static_cast<uint32_t>(settings.field_weapon));  // equipment slot 0
-  constexpr size_t kPocket1Ids = 1636;
-  for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
-    PutLe32(items.data() + kPocket1Ids + 4 * i,
-            static_cast<uint32_t>(settings.field_pocket1_items[i]));
-  PutLe32(items.data() + 1524, 0xFFFFFFFFu);  // no pet out
+  // Items: the equipment and the pockets the bag starts with.
+  std::vector<uint8_t> items = WorldBag(settings).ItemsMessage();
   // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 3's
   // four-byte ids from 172 with its levels from 252.
   std::vector<uint8_t> skills = Message(115, 708);
@@ -344,6 +343,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   bool buff_running = false;
   uint32_t buff_start = 0;
   const uint32_t buff_ms = static_cast<uint32_t>(std::max(settings_.field_buff_time, 0)) * 25u;
+  // The character's items on this link: moves, uses and purchases change them.
+  WorldBag bag(settings_);
+  WorldStore store(&bag);
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
@@ -387,8 +389,16 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         monster_hp = settings_.field_monster_hp;
         last_attack = TickCount();
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
+        open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
         buff_running = true;
         buff_start = TickCount();
+      } else if (type == kItemMoveType || type == kItemUseType) {
+        for (const auto& answer :
+             type == kItemMoveType ? bag.AnswerMove(m.payload) : bag.AnswerUse(m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kStorePurchaseType) {
+        for (const auto& answer : store.Buy(m.payload))
+          open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
@@ -455,6 +465,19 @@ std::vector<uint8_t> FieldRoleServer::LootPickup(const WorldSettings& settings) 
   PutLe32(m.data() + 20, static_cast<uint32_t>(settings.field_drop_item));
   PutLe16(m.data() + 26, 1);
   m[28] = static_cast<uint8_t>(settings.field_drop_slot);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,
+                                                 const std::string& name) {
+  constexpr uint16_t kBannerType = 738;
+  constexpr uint16_t kBannerBytes = 40;
+  constexpr size_t kNameBytes = 19;
+  std::vector<uint8_t> m(kBannerBytes, 0);
+  WriteFieldMsgHeader(m.data(), kBannerType, kBannerBytes, 0);
+  std::memcpy(m.data() + 12, name.data(), std::min(name.size(), kNameBytes));
+  PutLe32(m.data() + 32, static_cast<uint32_t>(settings.field_pocket1_items[0]));
+  PutLe32(m.data() + 36, static_cast<uint32_t>(settings.field_pocket1_items[1]));
   return m;
 }
 

@@ -24,7 +24,9 @@ namespace vaelmoor::world {
 // the own character's information (80), gauges (81), items (100), skills (115) and quick slots
 // (169), the map's monster (66) and a timed buff (87), which it ends (87 with time 0) once the
 // buff's time has passed.
-// A chat line (23) goes back to the speaker as the map's chat, with the speaker's name.
+// A chat line (23) goes back to the speaker as the map's chat, with the speaker's name. The
+// item move (108) and the item use (111) change the link's bag (WorldBag) and are answered with
+// the changed pockets (102-106) or the items (100), the use also with the gauges (81).
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
 // answered with its hit (56) and, once its HP is gone, its death (56) and its loot (74); the
 // own character's pick-up request (76) for the loot gets its pick-up (77). Everything else, the
@@ -111,6 +113,9 @@ class FieldRoleServer {
   // The timed buff (87) of the settings: bonus, time in updates and item; `ended` gives the end
   // message (bonus and time 0) of the same item.
   static std::vector<uint8_t> TimedBuff(const WorldSettings& settings, bool ended);
+  // The item banner (738) that names `name` (cut to 19 bytes) as the finder of the settings'
+  // two pocket-1 items.
+  static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);
   // The map's chat (23) for the speaker's `line` (a whole chat message it sent): its index,
   // kind and text, and the speaker's name.
   static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& line, const std::string& name);

@@ -14,6 +14,8 @@ struct WorldItem {
   int section;
   int32_t id;
   std::u16string name;
+  // How many one inventory cell holds (0: the item does not say).
+  int32_t stack = 0;
 };
 
 // The plain item file: the 50-value header (zero), then the 26 sections with their counts.

@@ -16,6 +16,7 @@
 #include "world/world_game_files.h"
 #include "world/world_packs.h"
 #include "world/world_select_screen.h"
+#include "world/world_shop.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -349,6 +350,12 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     return {Labelled(80, 116, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
   if (name == "btn_chattarget_whisper2_Renewal.spr") return Button(32, 16, "TO");
   if (name == "inven_LastItemCursor.spr") return {Labelled(32, 32, kClear, kGold, "", 1, kGold)};
+  // The item banner slides in at the top right: its board, then three twinkles in turn.
+  if (name == "her.spr")
+    return {Labelled(206, 124, Colour{20, 24, 40, 225}, kGold, "", 1, kGold),
+            Labelled(10, 10, kGold, kGold, "", 1, kGold),
+            Labelled(8, 8, kMist, kMist, "", 1, kMist),
+            Labelled(12, 12, kWhite, kGold, "", 1, kGold)};
   if (name == "cwtime.spr") {
     std::vector<Canvas> digits;
     for (char d = '0'; d <= '9'; ++d)
@@ -386,8 +393,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr", "NPC_NAMEBG.spr",
         "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr", "img_ComboBack1.spr",
         "img_ComboBack2.spr",
-        // the own character state's item cursor, loaded at every stage entry
-        "inven_LastItemCursor.spr",
+        // the own character state's item cursor, loaded at every stage entry, and its item
+        // banner, loaded when the first one comes
+        "inven_LastItemCursor.spr", "her.spr",
         // the stage's own sprites
         "worldmap.spr", "worldmap_ani.spr", "worldmaptotal.spr", "worldmap_currentpos.spr",
         "worldmap_etc.spr", "buff_board.spr", "seance_loading.spr", "img_channel_state_signal.spr",
@@ -524,6 +532,17 @@ const std::vector<WorldText>& WorldTexts() {
       // The sample NPC's weapon-shop and repair buttons.
       {1032033, "Weapons"},
       {kFieldNpcRepairText, kFieldNpcRepairCaption},
+      // The guide's store: its button, the count box's prompt and the purchase refusals.
+      {1012188, kFieldStoreCaption},
+      {1110005, kFieldCountPrompt},
+      {1110006, kFieldCountPrompt},
+      {1071016, "You do not have enough money."},
+      {110020, "There is no room in your %s."},
+      {110902, "consumables"},
+      // The item banner the field role shows on arrival: who found what.
+      {1015217, "found"},
+      {1015218, "%s and %s"},
+      {1015219, "on the moor!"},
   };
   return texts;
 }
@@ -589,6 +608,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // The chat window's tips, numbered from 1 as the random pick asks for them.
       uint32_t id = 1;
       for (const char* tip : WorldGameTips()) table.Record().U32(id++).Text(tip);
+    } else if (row.file == u"tb_NpcStoreL.tbl") {
+      AddStoreListRecords(table, settings);
+    } else if (row.file == u"tb_NpcStoreItem.tbl") {
+      AddStoreGoodsRecords(table);
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);
@@ -619,9 +642,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The data start-up's item, skill and word files; the item and skill files enciphered, as
   // the client keeps them.
   const fs::path table = area / "table";
-  put(table / "item.itm", ItemFileBytes({{0, 8010001, u"Moor Blade"},
-                                         {0, 8010002, u"Heather Staff"},
-                                         {6, settings.field_buff_item, u"Heather Draught"}}));
+  put(table / "item.itm",
+      ItemFileBytes({{0, 8010001, u"Moor Blade"},
+                     {0, 8010002, u"Heather Staff"},
+                     {6, settings.field_buff_item, u"Heather Draught", kFieldDraughtStack},
+                     {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
@@ -681,6 +706,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("sound/Ui_Effect/Ui_Effect_GroupAppear.wav", SineWavBytes(440.0, 200));
   put("sound/Ui_Effect/UI_error.wav", SineWavBytes(220.0, 200));
   put("sound/Ui_Effect/UI_itemselect.wav", SineWavBytes(660.0, 60));
+  put("sound/Ui_Effect/UI_itemmove.wav", SineWavBytes(740.0, 60));
+  put("sound/Ui_Effect/UI_remedyselect.wav", SineWavBytes(990.0, 80));
 
   // The quest script that start-up runs (Lua source; the client refuses bytecode): the quest
   // getters the client asks by quest id, over a world that has no quests yet. Its top level

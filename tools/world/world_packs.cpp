@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "resources/pack_file_writer.h"
+#include "world/world_bag.h"
 #include "world/world_canvas.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
@@ -207,10 +208,10 @@ std::vector<WorldFile> LoadingChapterFiles() {
                                                         {"Emoticon_etc", 6140001}};
   for (const auto& [name, id] : emoticons) PackPair(files, fs::path(kAreaUi) / name, {id, id + 1});
 
-  // The item icon packs: the weapon pack holds the world's two items; the others one icon each.
+  // The item icon packs: one icon each, but for the world's own items' packs.
   // Their motions come from the shared motion packs.
   const fs::path item = obj / "Item";
-  PackPair(files, item / "DP_weapon", {8010001, 8010002}, false);
+  // The weapons' and the consumables' packs draw their items (ItemIconFiles).
   const char* const icons[] = {"DP_CurvedJade", "DP_skin",     "DP_weaponAcc", "DP_dress",
                                "DP_dress2",     "DP_dress2_1", "DP_ring",      "DP_necklace",
                                "DP_mantle",     "DP_seal",     "DP_hat",       "DP_face",
@@ -220,13 +221,24 @@ std::vector<WorldFile> LoadingChapterFiles() {
                                "DP_bracelet",   "DP_belt",     "DP_money",     "DP_soul",
                                "DP_spendpet",   "DP_pet_deco", "DP_earring",   "DP_other_spend"};
   uint32_t icon_id = 9700001;
-  for (const char* name : icons) PackPair(files, item / name, {icon_id++}, false);
+  for (const char* name : icons) {
+    if (IsWorldItemIconPack(name)) {
+      ++icon_id;
+      continue;
+    }
+    PackPair(files, item / name, {icon_id++}, false);
+  }
+  for (WorldFile& file : ItemIconFiles(GetWorldSettings())) files.push_back(std::move(file));
+  const auto potion = static_cast<uint32_t>(GetWorldSettings().field_potion);
+  const auto draught = static_cast<uint32_t>(GetWorldSettings().field_buff_item);
   // An item on the ground moves through three motions: in the air (0), lying (1) and flying
   // to the one who picked it up (2).
   for (const char* name : {"itemicon", "DP_money", "DP_soul"}) {
     const std::vector<WorldMotion> states = {{"air", {0}, 4}, {"lying", {0}, 4}, {"taken", {0}, 4}};
-    files.push_back({item / (std::string(name) + ".cmo"),
-                     MotionPackBytes({{0, 0, {8010001, 8010002}, MotionSetBytes(name, states)}})});
+    files.push_back(
+        {item / (std::string(name) + ".cmo"),
+         MotionPackBytes(
+             {{0, 0, {8010001, 8010002, potion, draught}, MotionSetBytes(name, states)}})});
   }
 
   // Effect, notice, avatar and pet groups.

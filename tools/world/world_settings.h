@@ -72,6 +72,11 @@ struct WorldSettings {
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
+  // The potions in pocket 3's first cell (a section-6 item of the sample item file): how many,
+  // and the HP each one used (111) gives back.
+  int32_t field_potion = 8800011;
+  int16_t field_potion_count = 5;
+  int32_t field_potion_heal = 300;
   // The weapon worn in equipment slot 0 (items 100, appearance 30): the weapon pack draws it
   // with the frame events of the basic attack's effects.
   int32_t field_weapon = 8010001;

@@ -260,7 +260,7 @@ void RemoveBarBuffIcons(MyStage& stage) {
 // The drag and selection references that may name a slot of the other form's layout.
 void ClearOtherDragReferences() {
   MarkedItemRef.Clear();
-  SlotDragRef = {};
+  HeldSlotContent.Clear();
 }
 
 void ShowSkillButtons() {

@@ -1,5 +1,8 @@
 #include "ui/events/chat_shop_controls_case.h"
 
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -12,6 +15,9 @@
 #include "objects/event_map_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/chat_window.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -104,6 +110,39 @@ bool CloseShops(GuiEvent& event) {
   return !entryOpen;
 }
 
+// A trade that would leave this much money or more is refused and cancelled.
+constexpr int64_t kTradeMoneyCeiling = 100000000000;
+
+template <typename Msg>
+void SendHeaderOnly() {
+  Msg m;
+  m.Init();
+  GetFieldServer().SendPacket(m.data(), Msg::kSize);
+}
+
+void CancelTrade() {
+  SendHeaderOnly<FieldMsg150>();
+  if (g_pMyInfoState == nullptr) return;
+  g_pMyInfoState->ResetExchangeState();
+  g_pMyInfoState->Trade().tradeIndex = -1;
+}
+
+void AcceptTrade() {
+  if (g_pMyInfoState == nullptr) return;
+  const OwnTrade& t = g_pMyInfoState->Trade();
+  if (t.tradeMode != 2 || t.tradeByte != 2) return;
+  const int64_t after = g_pMyInfoState->Pockets().money - static_cast<int64_t>(t.tradeMoneyA) +
+                        static_cast<int64_t>(t.tradeMoneyB);
+  if (after >= kTradeMoneyCeiling) {
+    ShowTextBox(1042007);
+    CancelTrade();
+  } else {
+    SendHeaderOnly<FieldMsg149>();
+  }
+  if (CGUIDialog* trade = FindDialog(25000))
+    if (CGUIButton* ok = trade->GetButton(25008)) ok->visible = 0;
+}
+
 }  // namespace
 
 void ApplyChatTabFilter(int32_t mode) {
@@ -136,6 +175,17 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     case 22008:
       ResetChatTarget();
       SetChatTarget(TargetMode(event.id));
+      return true;
+    case 25007:
+      SendHeaderOnly<FieldMsg148>();
+      if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().tradeMode = 2;
+      return true;
+    case 25008:
+      AcceptTrade();
+      return true;
+    case 25009:
+      CancelTrade();
+      HideOwnerDialogResetHover(event.control);
       return true;
     case 27002:
       return CloseShops(event);

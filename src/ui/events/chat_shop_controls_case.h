@@ -11,9 +11,9 @@ namespace vaelmoor {
 // Main thread.
 class ChatShopControlsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {20102, 20103, 22001, 22002, 22003, 22004, 22005,
-                                      22006, 22007, 22008, 22101, 22102, 22103, 22104,
-                                      22105, 22106, 22107, 27002, 28023};
+  static constexpr uint32_t kIds[] = {20102, 20103, 22001, 22002, 22003, 22004, 22005, 22006,
+                                      22007, 22008, 22101, 22102, 22103, 22104, 22105, 22106,
+                                      22107, 25007, 25008, 25009, 27002, 28023};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

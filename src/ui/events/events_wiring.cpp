@@ -1,12 +1,15 @@
 #include "ui/events/events_wiring.h"
 
+#include "ui/events/character_window_case.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/menu_launcher_case.h"
+#include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
+#include "ui/events/npc_store_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_case.h"
@@ -14,6 +17,7 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/skill_window_case.h"
 #include "ui/events/store_money_case.h"
 
 namespace vaelmoor {
@@ -26,10 +30,14 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(id, menu_launcher);
   static NpcQuestConversationCase quest_conversation;
   GetGuiEventTable().RegisterQuestButtons(quest_conversation);
+  static NpcDialogLeaveCase npc_leave;
+  for (uint32_t id : NpcDialogLeaveCase::kIds) GetGuiEventTable().cases.Register(id, npc_leave);
   static NpcWarpCase npc_warps;
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
   static NpcShopTabCase shop_tabs;
   for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
+  static NpcStoreCase store;
+  for (uint32_t id : NpcStoreCase::kIds) GetGuiEventTable().cases.Register(id, store);
   static ChatShopControlsCase chat_shop_controls;
   for (uint32_t id : ChatShopControlsCase::kIds)
     GetGuiEventTable().cases.Register(id, chat_shop_controls);
@@ -40,6 +48,11 @@ void InstallUiEvents() {
   static InventoryWindowCase inventory_window;
   for (uint32_t id : InventoryWindowCase::kIds)
     GetGuiEventTable().cases.Register(id, inventory_window);
+  static CharacterWindowCase character_window;
+  for (uint32_t id : CharacterWindowCase::kIds)
+    GetGuiEventTable().cases.Register(id, character_window);
+  static SkillWindowCase skill_window;
+  for (uint32_t id : SkillWindowCase::kIds) GetGuiEventTable().cases.Register(id, skill_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }

@@ -74,8 +74,9 @@ void SetShopNpc(CGUIDialog& shop, int32_t npc) {
   if (CGUIButton* buy = shop.GetButton(27001)) buy->userValue1 = npc;
 }
 
-// The shop beside the inventory, with the focus.
-void OpenBesideInventory(CGUIDialog& shop) {
+}  // namespace
+
+void OpenShopBesideInventory(CGUIDialog& shop) {
   shop.SetVisible(1);
   shop.SetLocation(300, 150);
   shop.Refresh();
@@ -86,8 +87,6 @@ void OpenBesideInventory(CGUIDialog& shop) {
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   shop.focus = 1;
 }
-
-}  // namespace
 
 int32_t& ShopDialogMode(CGUIDialog& shopDialog) {
   return shopDialog.gameValues[kShopDialogModeValue];
@@ -112,7 +111,7 @@ bool NpcShopTabCase::OnGuiEvent(GuiEvent& event) {
     if (CGUIButton* buy = shop.GetButton(27001))
       buy->sprite = GuiSprite(u"btn_BloodSeed_Exchange.spr");
     ShopDialogMode(shop) = 2;
-    OpenBesideInventory(shop);
+    OpenShopBesideInventory(shop);
     return true;
   }
   const Category* category = nullptr;
@@ -133,7 +132,7 @@ bool NpcShopTabCase::OnGuiEvent(GuiEvent& event) {
   CloseNpcDialog(event.control);
   SetShopNpc(catalogue, npc);
   SetShopNpc(shops.NpcShopDialog, npc);
-  OpenBesideInventory(catalogue);
+  OpenShopBesideInventory(catalogue);
   return true;
 }
 

@@ -21,5 +21,7 @@ class NpcShopTabCase final : public GuiEventHandler {
 // kept in one of the dialog's game values.
 inline constexpr int32_t kShopDialogModeValue = 1;
 int32_t& ShopDialogMode(CGUIDialog& shopDialog);
+// Shows a shop at (300, 150) with the inventory to its left, and gives the shop the focus.
+void OpenShopBesideInventory(CGUIDialog& shop);
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "ui/events/number_entry_case.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -12,8 +13,10 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_trade_state.h"
@@ -30,6 +33,9 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/events/npc_store_case.h"
+#include "ui/events/npc_store_state.h"
+#include "ui/events/number_entry_item_moves.h"
 #include "ui/events/number_entry_state.h"
 
 namespace vaelmoor {
@@ -37,8 +43,7 @@ namespace {
 
 constexpr size_t kReadUnits = 32;
 
-// How a purpose ends.
-enum class End : uint8_t { kClose, kStay, kLeave };
+using End = NumberEntryEnd;
 
 struct HalfOpen {
   int32_t low, high;  // high excluded
@@ -143,28 +148,6 @@ int64_t CurrencyHeld(int32_t itemId) {
   return held;
 }
 
-constexpr int32_t kShopNpcDiscount[] = {4214001, 4213001, 4215002, 4216001, 4217001,
-                                        4213009, 4210002, 4221013, 4222001, 4216006};
-
-bool DiscountNpc() {
-  const CGUIDialog* shop = FindDialog(27000);
-  const CGUIButton* buy = shop != nullptr ? shop->GetButton(27001) : nullptr;
-  if (buy == nullptr) return false;
-  for (int32_t npc : kShopNpcDiscount)
-    if (buy->userValue1 == npc) return true;
-  return false;
-}
-
-// The group test: the player's group value g, its side s, and the discount group of the map.
-bool GroupDiscount() {
-  ShopStatePort& shop = GetShopStatePort();
-  const int32_t g = shop.PlayerSideValue();
-  const int32_t side = shop.GameStateSideFlag();
-  const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
-  const int32_t group = shop.DiscountSideValue();
-  return (group == g || group == s) && g != -1;
-}
-
 bool PointShopHidden() {
   const CGUIDialog* d = FindDialog(27010);
   return d == nullptr || !d->visible;
@@ -173,14 +156,15 @@ bool PointShopHidden() {
 void SendPurchase(uint32_t serial, int32_t count) {
   auto m = NewFieldMessage<24>(965);
   PutLe32(m.data() + 12,
-          static_cast<uint32_t>(static_cast<int32_t>(GetNumberEntryState().CurrentShopTab)));
+          static_cast<uint32_t>(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId)));
   PutLe32(m.data() + 16, serial);
   PutLe32(m.data() + 20, static_cast<uint32_t>(count));
   GetFieldServer().SendMsg965(m.data());
 }
 
 End Buy() {
-  NumberEntryState& s = GetNumberEntryState();
+  // The store's goods view is the session the purchase goes to.
+  const bool session = ShopTradeMode != 0;
   const int32_t itemId = ShopPurchase.itemId;
   int64_t count = 1;
   if (!BuysOneAtATime(itemId)) {
@@ -191,10 +175,9 @@ End Buy() {
   // A message carries the count as 32 bits; more than that is no count.
   if (count > std::numeric_limits<int32_t>::max()) return End::kStay;
   int64_t unit = ShopPurchase.unitPrice;
-  const bool shopRules =
-      s.ShopSessionOpen != 0 && ShopPurchase.npcId != 4200004 && PointShopHidden();
+  const bool shopRules = session && ShopPurchase.npcId != 4200004 && PointShopHidden();
   if (shopRules) {
-    const float d = GroupDiscount() && DiscountNpc() ? 0.1f : 0.0f;
+    const float d = StoreDiscountApplies() ? 0.1f : 0.0f;
     const auto reduced =
         static_cast<int32_t>(static_cast<double>(unit) * (1.0 - static_cast<double>(d)));
     unit = GetShopStatePort().ApplyLevelDiscount(reduced, itemId);
@@ -217,7 +200,7 @@ End Buy() {
   }
   const End room = CheckRoom(itemId, static_cast<int32_t>(count));
   if (room != End::kClose) return room;
-  if (s.ShopSessionOpen == 0) {
+  if (!session) {
     ShowReadyTextBox(u"[GM]Error: OnGUIEvent [Code:3000]");
     return End::kClose;
   }
@@ -248,7 +231,7 @@ End Buy() {
         RedNotice(1140414);
         return End::kLeave;
       }
-      if (s.ShopSessionOpen != 0) SendPurchase(serial, static_cast<int32_t>(count));
+      if (session) SendPurchase(serial, static_cast<int32_t>(count));
     }
   }
   return End::kClose;
@@ -266,7 +249,14 @@ End Sell() {
     ShowTextBox(1042044);
     return End::kStay;
   }
-  // The sale value check (box 1074314) waits for the item sell price of the game data.
+  // The sale must stay payable in 32 bits: the item's unit price (negative counts as 0) times
+  // the count.
+  const int64_t unit =
+      std::max<int64_t>(0, static_cast<int32_t>(GetItemDatabase().GetItemPrice(SaleItem.itemId)));
+  if (unit > 2100000000 / *count) {
+    ShowTextBox(1074314);
+    return End::kStay;
+  }
   auto m = NewFieldMessage<20>(35);
   PutLe32(m.data() + 12, static_cast<uint32_t>(SaleItem.itemId));
   m[16] = SaleItem.container;
@@ -277,19 +267,6 @@ End Sell() {
   SaleItem.cell = 0;
   GetFieldServer().SendMsg35(m.data());
   return End::kClose;
-}
-
-// Whether the held item's record holds at least `count` of it (pockets 3, 4, and 5 for the
-// ids that live there).
-bool HeldRecordHas(int16_t count) {
-  const int32_t pocket = HeldItemRef.container;
-  const bool checked =
-      pocket == 3 || pocket == 4 ||
-      (pocket == 5 && HeldItemRef.itemId >= 7810000 && HeldItemRef.itemId <= 7909999);
-  if (!checked) return true;
-  const ItemData* record = ItemAt(pocket, HeldItemRef.cell);
-  return record != nullptr && record->itemId == HeldItemRef.itemId &&
-         ItemStackCount(*record) >= count;
 }
 
 void TradeRefusal(int32_t textId) {
@@ -312,7 +289,7 @@ void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
 End OfferItem() {
   if (HeldItemRef.itemId <= 0) return End::kStay;
   const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
-  if (!count || !HeldRecordHas(*count)) {
+  if (!count || !HeldRecordHas(HeldItemRef, *count)) {
     HeldItemRef.Clear();
     TradeRefusal(1074231);
     return End::kClose;
@@ -434,6 +411,9 @@ void Cancel(GuiEvent& event) {
   Entry().SetVisible(0);
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
   if (CGUIButton* ok = Entry().GetButton(33003)) ok->userValue1 = 0;
+  HeldSlotContent.Clear();
+  if (CGUIDialog* repair = FindDialog(70409))
+    if (CGUISlot* slot = repair->GetSlot(70412)) slot->SetContent(-1, -1, -1);
 }
 
 }  // namespace
@@ -495,8 +475,18 @@ bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
       return Finish(event, purpose, OfferItem());
     case 4:
       return Finish(event, purpose, OfferMoney());
+    case 5:
+      return Finish(event, purpose, DropHeldItem(ReadEnteredNumber(EnteredText())));
+    case 6:
+      return Finish(event, purpose, DepositIntoStore(ReadEnteredNumber(EnteredText())));
+    case 7:
+      return Finish(event, purpose, WithdrawFromStore(ReadEnteredNumber(EnteredText())));
     case 10:
       return Finish(event, purpose, UseQuantity());
+    case 11:
+      return Finish(event, purpose, ChooseParcelCount(ReadEnteredNumber(EnteredText())));
+    case 14:
+      return Finish(event, purpose, ChooseAuctionCount(ReadEnteredNumber(EnteredText())));
     case 12:
       return Finish(event, purpose, MessengerNumber());
     case 13:

@@ -9,9 +9,6 @@ namespace vaelmoor {
 
 // The number entry's values that its openers and the shop leave for its answer. Main thread.
 struct NumberEntryState {
-  // The shop session the purchase goes to: open flag and the tab sent with each purchase.
-  uint8_t ShopSessionOpen = 0;
-  int16_t CurrentShopTab = 0;
   // The shop's step mode and its bought and sold marks.
   uint8_t ShopStepMode = 0;
   uint8_t ShopStepBought = 0;
@@ -25,6 +22,11 @@ struct NumberEntryState {
   int32_t UseCountSlot = -1;
   // The wedding system's current id value.
   uint32_t WeddingId = 0;
+  // The store or inventory cell a deposit or withdrawal goes to (-1 none).
+  int8_t StoreTargetSlot = -1;
+  // The counts chosen for the parcel service and for an auction listing.
+  int16_t ParcelItemCount = 0;
+  int32_t AuctionItemCount = 0;
 };
 
 NumberEntryState& GetNumberEntryState();

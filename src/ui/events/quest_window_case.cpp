@@ -2,19 +2,32 @@
 
 #include <vector>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/quest_script_port.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "scripting/lua_dispatcher.h"
 #include "scripting/quest_progress.h"
+#include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "tables/map_location_port.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/quest_window_state.h"
@@ -74,9 +87,9 @@ void SwitchPanels(bool collapse) {
   s.QuestCallPanelClosed = collapse ? 0 : 1;
 }
 
-// The held count of an item over the slots of its pocket.
-int64_t Held(int32_t item, int32_t pocket) {
-  if (g_pMyInfoState == nullptr || pocket < 1 || pocket > 4) return 0;
+// The held count of an item over the slots of its pocket (pockets 1 to `lastPocket`).
+int64_t Held(int32_t item, int32_t pocket, int32_t lastPocket = 4) {
+  if (g_pMyInfoState == nullptr || pocket < 1 || pocket > lastPocket) return 0;
   int64_t held = 0;
   for (const ItemData& slot : g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)])
     if (slot.itemId == item) held += ItemStackCount(slot);
@@ -190,6 +203,205 @@ bool ScrollQuestAnswer(GuiEvent& event) {
   return false;
 }
 
+CGUIListBoxTree* TreeOf(CGUIDialog& dialog, uint32_t id) {
+  return dynamic_cast<CGUIListBoxTree*>(dialog.GetControlById(id));
+}
+
+void AddGiveUpButton(CGUIDialog& window) {
+  window.AddButton(16001, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
+}
+
+// The quests that cannot be given up, and those that ask first.
+bool KeptForGood(int32_t q) {
+  return (q >= 1507 && q <= 1516) || q == 1528 || q == 1529 || (q >= 2258 && q <= 2267);
+}
+bool AsksBeforeGivingUp(int32_t q) {
+  return q >= 1801 && q <= 1900 && !(q >= 1832 && q <= 1836);
+}
+
+// Gives up the quest of the tree's selected row (the quest window's or the journal's).
+bool GiveUpSelected(bool questWindow) {
+  NpcQuestDialogs& n = GetNpcQuestDialogs();
+  CGUIDialog& owner = questWindow ? n.QuestDialog : n.QuestJournalDialog;
+  CGUIListBoxTree* tree = TreeOf(owner, questWindow ? 16007 : 15352);
+  ListBoxTreeRow* row = tree != nullptr ? tree->GetItem(tree->GetSelectedIndex(0)) : nullptr;
+  if (row == nullptr) return true;
+  const auto q = static_cast<int32_t>(row->data);
+  if (q > 0) {
+    if (AsksBeforeGivingUp(q)) {
+      ShowTextBox(1032020, 16041);
+      return true;
+    }
+    if ((q >= 1112 && q <= 1114) || q == 1340 || q == 1344)
+      if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
+    if (KeptForGood(q)) {
+      ShowTextBox(1032022);
+      return true;
+    }
+    SendQuest(123, q);
+    const QUESTDATA* record = Record(q);
+    if (record != nullptr && record->limitTime > 0) {
+      QuestWindowState& s = GetQuestWindowState();
+      s.TimedQuestActive = 0;
+      s.TimedQuestId = 0;
+      CloseQuestTime();
+    }
+    n.NpcSayDialog.SetVisible(0);
+  }
+  GUIHoverControl = nullptr;
+  if (questWindow) {
+    owner.RemoveNonFixedControls();
+    CGUIDialog::ClearFocus();
+    AddGiveUpButton(owner);
+  }
+  owner.Refresh();
+  return true;
+}
+
+// The in-progress (state 1) or completed (state 2) tab of the quest window's tree.
+bool ShowProgressTab(GuiEvent& event, uint8_t state) {
+  CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
+  window.RemoveNonFixedControls();
+  if (state == 1) AddGiveUpButton(window);
+  for (uint32_t id : {16008u, 16045u, 16046u, 16047u, 16048u, 16049u})
+    if (CGUIStatic* line = window.GetStatic(id)) line->SetTextNoResize(u"");
+  CGUIListBoxTree* tree = TreeOf(window, 16007);
+  if (g_pMyInfoState != nullptr && tree != nullptr) {
+    const uint32_t tab = state;
+    for (const auto& [q, record] : g_pMyInfoState->Quests().m_QuestData) {
+      if (record.state != state || (q >= 1600 && q <= 1799)) continue;
+      if (state == 1 && (q == 194 || q == 195 || q == 196)) continue;
+      if (tree->FindNodeByData(tab, q) != nullptr) continue;
+      GetQuestScriptPort().AddQuestToQuestTree(tab, q);
+    }
+    const int32_t shown = GetQuestTab();
+    if (shown >= 0) tree->scrollBar.position = tree->savedPositions[static_cast<size_t>(shown)];
+    tree->scrollBar.Cap();
+    tree->scrollBar.UpdateThumbRect();
+    tree->RebuildRows();
+    tree->UpdateRects();
+  }
+  // The controls were taken out: nothing is refreshed through the pressed one.
+  event.control = nullptr;
+  return true;
+}
+
+// The quest journal opens or closes; opened, its checked tab fills its tree again.
+bool ToggleQuestJournal() {
+  CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
+  journal.SetVisible(journal.visible ? 0 : 1);
+  if (CGUIStatic* line = journal.GetStatic(15341)) line->SetTextNoResize(u"");
+  CGUIDialog::ClearFocus();
+  if (journal.visible == 0) return true;
+  for (uint32_t id : {15337u, 15338u, 15339u, 15340u}) {
+    CGUIRadioButton* tab = journal.GetRadioButton(id);
+    if (tab == nullptr || !tab->checked) continue;
+    journal.SendEvent(kGuiEventClicked, 1, tab);
+    break;
+  }
+  return true;
+}
+
+// The information window's journal button refuses on the maps that keep the journal shut.
+bool OpenJournalFromInformation() {
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
+  if (IsChaosServerWarLobby(theme, stage) || IsChaosServerWarStage(theme, stage)) {
+    ShowTextBox(1065207);
+    return true;
+  }
+  if (GetFeatureWindowPort().IsTraGrMap()) {
+    AddTextNotice(1065264, 255, 0, 0, 1600);
+    return true;
+  }
+  return ToggleQuestJournal();
+}
+
+constexpr size_t kNpcGoalRows = 10;
+
+// The NPC dialog's (and the reward dialog's) complete button: the quest the NPC dialog shows is
+// reported with the chosen reward and its PvP points once its goal items are held and the
+// rewards have room.
+bool CompleteNpcQuest() {
+  ScriptingState& talk = GetScriptingState();
+  const int32_t q = talk.RewardQuestId;
+  if (q <= 0) return true;
+  const int32_t kinds = QuestScriptInt("getRewardItemKind", q);
+  const int32_t points = QuestScriptInt("getRewardPvpPoint", q);
+  int32_t npc = 0;
+  if (ScriptState != nullptr) {
+    LuaDispatcher call(ScriptState, "getNPCid", 1);
+    call.PopInt(npc);
+  }
+  const int32_t chosen = talk.ChosenRewardIndex;
+  if (kinds > 1 && chosen < 0) {
+    AddTextNotice(1074173, 255, 0, 0, 1600);
+    return true;
+  }
+  const int32_t goalKinds = QuestScriptInt("getGoalItemKind", q);
+  int32_t met = 0;
+  for (int32_t i = 1; i <= goalKinds && static_cast<size_t>(i) <= kNpcGoalRows; ++i) {
+    const int32_t item = QuestScriptInt("getGoalItem", q, i, 2);
+    const int32_t need = QuestScriptInt("getGoalItemCount", q, i, 2);
+    if (item > 0 && need > 0 && Held(item, GetItemPocket(item, -1), kInventoryPockets) >= need)
+      ++met;
+  }
+  const bool hasChoice = chosen >= 0 && static_cast<size_t>(chosen) < talk.QuestRewardSlots.size();
+  const int32_t rewardItem =
+      hasChoice ? talk.QuestRewardSlots[static_cast<size_t>(chosen)].rewardId : -1;
+  if (hasChoice && rewardItem > 0 && PocketFull(GetItemPocket(rewardItem, -1))) {
+    ShowTextBox(110021);
+    return true;
+  }
+  if (met != goalKinds) {
+    AddTextNotice(1074231, 255, 50, 50, 1600);
+    return true;
+  }
+  if (rewardItem == -1) {
+    const int32_t rewards = QuestScriptInt("getRewardItemKind", q);
+    for (int32_t j = 1; j <= rewards; ++j) {
+      if (PocketFull(GetItemPocket(QuestScriptInt("getRewardItem", q, j, 2), -1))) {
+        ShowTextBox(110021);
+        return true;
+      }
+    }
+  }
+  const bool pair = q == 1487 || q == 1488;
+  uint32_t value = static_cast<uint32_t>(rewardItem);
+  if (npc == 4314020 && pair)
+    value = 1;
+  else if ((npc == 4314021 && pair) || kinds == 1)
+    value = 0;
+  auto m = NewFieldMessage<24>(124);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(q));
+  PutLe32(m.data() + 16, value);
+  PutLe16(m.data() + 20, static_cast<uint16_t>(points));
+  GetFieldServer().SendMsg124(m.data());
+  QuestWindowState& s = GetQuestWindowState();
+  if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
+    s.TimedQuestActive = 0;
+    s.TimedQuestId = 0;
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
+    CloseQuestTime();
+  }
+  CGUIDialog& npcDialog = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIDialog::ClearFocus();
+  npcDialog.SetVisible(0);
+  npcDialog.RemoveNonFixedControls();
+  if (CGUIButton* complete = npcDialog.GetButton(16014)) complete->visible = 0;
+  return true;
+}
+
+// The level-quest panel takes (122) or gives up (123) the quest it shows, and swaps its two
+// buttons.
+void ToggleLevelQuest(bool take) {
+  const int32_t q = GetQuestWindowState().CurrentLevelQuest;
+  SendQuest(take ? 122 : 123, q);
+  CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
+  if (CGUIButton* on = window.GetButton(16050)) on->visible = take ? 0 : 1;
+  if (CGUIButton* off = window.GetButton(16051)) off->visible = take ? 1 : 0;
+}
+
 }  // namespace
 
 bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -211,6 +423,34 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return ScrollQuestAnswer(event);
     case 16038:
       return ReportCompletion(event);
+    case 16014:
+      return CompleteNpcQuest();
+    case 15336:
+      return OpenJournalFromInformation();
+    case 15359: {
+      // The journal's option box: 2 while it is checked, 1 when not.
+      const auto* box = dynamic_cast<const CGUICheckBox*>(
+          GetNpcQuestDialogs().QuestJournalDialog.GetControlById(15359));
+      FieldMsg864 m;
+      m.Init();
+      m.SetU32(12, box != nullptr && box->checked ? 2 : 1);
+      GetFieldServer().SendPacket(m.data(), FieldMsg864::kSize);
+      return true;
+    }
+    case 29109:
+      return ToggleQuestJournal();
+    case 16001:
+      return GiveUpSelected(true);
+    case 15353:
+      return GiveUpSelected(false);
+    case 16002:
+      return ShowProgressTab(event, 1);
+    case 16003:
+      return ShowProgressTab(event, 2);
+    case 16050:
+    case 16051:
+      ToggleLevelQuest(event.id == 16050);
+      return true;
     case 15343: {
       CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
       if (CGUIStatic* line = journal.GetStatic(15342)) line->SetTextNoResize(u"");

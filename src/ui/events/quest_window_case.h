@@ -11,7 +11,9 @@ namespace vaelmoor {
 // replies, and the journal's filter box. Main thread.
 class QuestWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15343, 16036, 16037, 16038, 16040, 16042, 16054, 16055};
+  static constexpr uint32_t kIds[] = {15336, 15343, 15353, 15359, 16001, 16002,
+                                      16003, 16014, 16036, 16037, 16038, 16040,
+                                      16042, 16050, 16051, 16054, 16055, 29109};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

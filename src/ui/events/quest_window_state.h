@@ -16,6 +16,8 @@ struct QuestWindowState {
   uint8_t QuestCallPanelClosed = 0;
   // The journal's filter switch.
   uint8_t QuestJournalFilter = 0;
+  // The level quest that the quest window's level-quest panel shows (0 none).
+  int32_t CurrentLevelQuest = 0;
 };
 
 QuestWindowState& GetQuestWindowState();

@@ -1,11 +1,15 @@
 #include "ui/events/store_money_case.h"
 
+#include <algorithm>
 #include <string>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/ime_input_state.h"
@@ -13,7 +17,12 @@
 #include "gui/shop_trade_state.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -108,6 +117,61 @@ void CancelShout(GuiEvent& event) {
   shout.SetVisible(0);
 }
 
+constexpr int32_t kStoreExpansionItem = 8950304;
+
+// The expansion item's first cell in pocket 4; -1 without one.
+int32_t ExpansionItemCell() {
+  if (g_pMyInfoState == nullptr) return -1;
+  const auto& pocket = g_pMyInfoState->Pockets().pockets[3];
+  const auto n = static_cast<size_t>(std::clamp(GetPocketSlotCount(4), 0, kPocketSlots));
+  for (size_t i = 0; i < n; ++i)
+    if (pocket[i].itemId == kStoreExpansionItem) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void ExpandStoreTab() {
+  const int32_t tab = CheckedOf(GetShopDialogs().StorageDialog, 24001, 4);
+  if (tab < 0) return;
+  const int32_t cell = ExpansionItemCell();
+  if (cell < 0) {
+    const char16_t* raw = GetItemDatabase().GetItemName(kStoreExpansionItem);
+    const std::u16string name = raw != nullptr ? raw : u"";
+    ShowReadyTextBox(FormatW(StringText(1017005), std::u16string_view(name)));
+    return;
+  }
+  FieldMsg795 m;
+  m.Init();
+  m.SetU32(12, static_cast<uint32_t>(cell));
+  m.SetU32(16, static_cast<uint32_t>(tab));
+  GetFieldServer().SendPacket(m.data(), FieldMsg795::kSize);
+}
+
+// The stat-reset dialog's mode byte and the five stat-point words, then the dialog goes.
+void SendStatReset() {
+  CGUIDialog* reset = FindDialog(24321);
+  FieldMsg692 m;
+  m.Init();
+  if (reset != nullptr) m.SetU8(12, static_cast<uint8_t>(reset->gameValues[0]));
+  if (g_pMyInfoState != nullptr) {
+    const auto& words = g_pMyInfoState->Stats().statAdds;
+    for (size_t k = 0; k < 5 && k < words.size(); ++k)
+      m.SetU16(14 + 2 * k, static_cast<uint16_t>(words[k]));
+  }
+  GetFieldServer().SendPacket(m.data(), FieldMsg692::kSize);
+  if (reset != nullptr) reset->SetVisible(0);
+}
+
+void ClearNpcSearch() {
+  if (CGUIDialog* search = FindDialog(24337)) {
+    if (CGUIIMEEditBox* edit = search->GetIMEEditBox(24339)) {
+      edit->buffer.Clear();
+      search->RequestFocus(edit);
+    }
+    if (CGUIListControl* list = search->GetListControl(24342)) list->RemoveAllRows();
+  }
+  ListControlQuestionRow = -1;
+}
+
 }  // namespace
 
 void TickSortCooldown() {
@@ -151,6 +215,25 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24336:
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetStatPoints();
       HideOwnerDialogResetHover(event.control);
+      return true;
+    case 24019:
+      HideOwnerDialog(event.control);
+      ExpandStoreTab();
+      return true;
+    case 24335:
+      HideOwnerDialogResetHover(event.control);
+      SendStatReset();
+      return true;
+    case 24320:
+      if (g_pMyStage != nullptr) ClearEventLists(*g_pMyStage);
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 24341:
+      ClearNpcSearch();
+      return true;
+    case 24345:
+      HideOwnerDialogResetHover(event.control);
+      ListControlQuestionRow = -1;
       return true;
     default:
       return true;

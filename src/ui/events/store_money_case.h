@@ -6,13 +6,14 @@
 
 namespace vaelmoor {
 
-// The store's tabs, sorting (with the inventory's sort button), tab-expansion question and money
-// buttons, the money dialog's cancel, the shout dialogs' cancels and the stat-reset restore.
-// Main thread.
+// The store's tabs, sorting (with the inventory's sort button), tab-expansion question and its
+// answer, money buttons, the money dialog's cancel, the shout dialogs' cancels, the stat-reset
+// answers, the result window's close and the NPC search's clear and refusal. Main thread.
 class StoreMoneyCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {11053, 24001, 24002, 24003, 24004, 24007, 24008,
-                                      24009, 24015, 24017, 24020, 24303, 24307, 24336};
+                                      24009, 24015, 24017, 24019, 24020, 24303, 24307,
+                                      24320, 24335, 24336, 24341, 24345};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -7,120 +7,82 @@
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/inventory/bag_slot_tests.h"
 #include "ui/inventory/inventory_actions.h"
 
 namespace vaelmoor {
 namespace {
 
-// One test of the source or destination table: when it applies, the slots are compared.
-struct SlotTest {
-  uint32_t dialog;  // 800000 for the item-process window
-  std::initializer_list<int32_t> modes;
-  std::initializer_list<uint32_t> slots;
-  int32_t text = 1074334;
-};
-
-constexpr std::initializer_list<uint32_t> kAllProcessSlots = {800001, 800002, 800003, 800004,
-                                                              800005, 800006, 800007};
-
-bool Applies(const SlotTest& t) {
-  if (!Visible(t.dialog)) return false;
-  if (t.dialog != 800000) return true;
-  for (int32_t m : t.modes)
-    if (ModeActive(m)) return true;
-  return false;
-}
-
-// 0 go on, 1 taken (true), 2 a missing slot (false).
-int RunTests(std::initializer_list<SlotTest> tests, bool source, const ItemDragRef& held,
-             int32_t cell) {
-  for (const SlotTest& t : tests) {
-    if (!Applies(t)) continue;
-    for (uint32_t slot : t.slots) {
-      bool missing = false;
-      const bool match = source ? SlotShows(t.dialog, slot, held.container, held.cell, missing)
-                                : SlotCellIs(t.dialog, slot, cell, missing);
-      if (missing) return 2;
-      if (match) {
-        HeldItemRef.Clear();
-        Notice(t.text, 255, 50, 50, 1600);
-        return 1;
-      }
-    }
-  }
-  return 0;
-}
-
 int SourceTests(int32_t p, const ItemDragRef& held) {
   switch (p) {
     case 1:
-      return RunTests({{800000, {500008, 500010, 500009, 500061}, kAllProcessSlots},
-                       {70385, {}, {70393, 70395}},
-                       {800000, {500014, 500021}, {800001}},
-                       {800000, {500018}, {800001}},
-                       {800000, {500022}, {800001}},
-                       {800000, {500019}, {800001}},
-                       {800000, {500015}, {800001, 800003, 800004}},
-                       {24305, {}, {24309}},
-                       {70409, {}, {70412}},
-                       {800000, {500013}, {800004}},
-                       {800000, {500012}, {800003}}},
-                      true, held, -1);
+      return RunSlotTests({{800000, {500008, 500010, 500009, 500061}, kAllProcessSlots},
+                           {70385, {}, {70393, 70395}},
+                           {800000, {500014, 500021}, {800001}},
+                           {800000, {500018}, {800001}},
+                           {800000, {500022}, {800001}},
+                           {800000, {500019}, {800001}},
+                           {800000, {500015}, {800001, 800003, 800004}},
+                           {24305, {}, {24309}},
+                           {70409, {}, {70412}},
+                           {800000, {500013}, {800004}},
+                           {800000, {500012}, {800003}}},
+                          true, held, -1);
     case 2:
-      return RunTests({{800000, {500007}, {800001, 800002}},
-                       {800000, {500016}, {800001}},
-                       {70409, {}, {70412}},
-                       {800000, {500009, 500061}, kAllProcessSlots},
-                       {800000, {500013}, {800001}},
-                       {70385, {}, {70393, 70395}},
-                       {24305, {}, {24309}},
-                       {800000, {500011}, kAllProcessSlots}},
-                      true, held, -1);
+      return RunSlotTests({{800000, {500007}, {800001, 800002}},
+                           {800000, {500016}, {800001}},
+                           {70409, {}, {70412}},
+                           {800000, {500009, 500061}, kAllProcessSlots},
+                           {800000, {500013}, {800001}},
+                           {70385, {}, {70393, 70395}},
+                           {24305, {}, {24309}},
+                           {800000, {500011}, kAllProcessSlots}},
+                          true, held, -1);
     default:
-      return RunTests({{800000,
-                        {500001, 500002, 500069, 500003, 500008, 500010, 500012, 500011, 500016,
-                         500018, 500022, 500030, 500043},
-                        kAllProcessSlots},
-                       {800000, {500013}, {800002}},
-                       {800000, {500015}, {800002}}},
-                      true, held, -1);
+      return RunSlotTests({{800000,
+                            {500001, 500002, 500069, 500003, 500008, 500010, 500012, 500011, 500016,
+                             500018, 500022, 500030, 500043},
+                            kAllProcessSlots},
+                           {800000, {500013}, {800002}},
+                           {800000, {500015}, {800002}}},
+                          true, held, -1);
   }
 }
 
 int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
   switch (p) {
     case 1:
-      return RunTests({{800000, {500009, 500008, 500010, 500061}, kAllProcessSlots},
-                       {70409, {}, {70412}},
-                       {800000, {500018}, {800001}},
-                       {800000, {500022}, {800001}},
-                       {800000, {500019}, {800001}},
-                       {70385, {}, {70393, 70395}, 1080129},
-                       {800000, {500014, 500021}, {800001}},
-                       {800000, {500015}, {800001, 800003, 800004}},
-                       {24305, {}, {24309}},
-                       {800000, {500013}, {800004}, 1081004},
-                       {800000, {500012}, {800003}, 1074430}},
-                      false, held, cell);
+      return RunSlotTests({{800000, {500009, 500008, 500010, 500061}, kAllProcessSlots},
+                           {70409, {}, {70412}},
+                           {800000, {500018}, {800001}},
+                           {800000, {500022}, {800001}},
+                           {800000, {500019}, {800001}},
+                           {70385, {}, {70393, 70395}, 1080129},
+                           {800000, {500014, 500021}, {800001}},
+                           {800000, {500015}, {800001, 800003, 800004}},
+                           {24305, {}, {24309}},
+                           {800000, {500013}, {800004}, 1081004},
+                           {800000, {500012}, {800003}, 1074430}},
+                          false, held, cell);
     case 2:
-      return RunTests({{70409, {}, {70412}},
-                       {800000, {500016}, {800001}},
-                       {800000, {500007}, {800001, 800002}},
-                       {800000, {500009, 500061}, kAllProcessSlots},
-                       {800000, {500011}, kAllProcessSlots},
-                       {70385, {}, {70393, 70395}, 1080129},
-                       {24305, {}, {24309}},
-                       {800000, {500013}, {800001}, 1082016}},
-                      false, held, cell);
+      return RunSlotTests({{70409, {}, {70412}},
+                           {800000, {500016}, {800001}},
+                           {800000, {500007}, {800001, 800002}},
+                           {800000, {500009, 500061}, kAllProcessSlots},
+                           {800000, {500011}, kAllProcessSlots},
+                           {70385, {}, {70393, 70395}, 1080129},
+                           {24305, {}, {24309}},
+                           {800000, {500013}, {800001}, 1082016}},
+                          false, held, cell);
     default:
-      return RunTests({{800000,
-                        {500001, 500002, 500003, 500008, 500010, 500012, 500011, 500016, 500018,
-                         500022, 500030},
-                        kAllProcessSlots},
-                       {800000, {500013}, {800002}},
-                       {800000, {500015}, {800002}},
-                       {24305, {}, {24309}}},
-                      false, held, cell);
+      return RunSlotTests({{800000,
+                            {500001, 500002, 500003, 500008, 500010, 500012, 500011, 500016, 500018,
+                             500022, 500030},
+                            kAllProcessSlots},
+                           {800000, {500013}, {800002}},
+                           {800000, {500015}, {800002}},
+                           {24305, {}, {24309}}},
+                          false, held, cell);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/inventory/bag_drop_equipped.h"
 #include "ui/inventory/bag_drop_from_pets.h"
 #include "ui/inventory/bag_drop_from_warehouse.h"
+#include "ui/inventory/bag_drop_pocket3.h"
 #include "ui/inventory/bag_drop_within_pockets.h"
 #include "ui/inventory/bag_pick_up.h"
 #include "ui/inventory/inventory_actions.h"
@@ -86,9 +87,10 @@ bool BagLeftClick(CGUIInvenListBox& list) {
     case 8:
     case 9:
       return BagDropFromWarehouse(list);
+    case 3:
+      return BagDropWithinPocket3(list);
     default:
-      // Pocket 3's moves are not built yet; an unknown container is replaced by a pick-up.
-      if (held.container == 3) return false;
+      // An unknown container is replaced by a pick-up.
       return BagPickUp(list);
   }
 }

@@ -23,7 +23,7 @@ bool BagPickUp(CGUIInvenListBox& list) {
     Box(1074431);
     return false;
   }
-  if (SlotDragRef.id > 0) SlotDragRef = SlotDragRefState{0, 0, 0};
+  if (HeldSlotContent.id > 0) HeldSlotContent = SlotDragRef{0, 0, 0};
   if (k == 4 && Visible(71490)) {
     Notice(1010194, 255, 50, 50, 1000);
     HeldItemRef.Clear();

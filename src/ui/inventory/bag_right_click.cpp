@@ -8,16 +8,24 @@
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_mode_rules_port.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/inventory/bag_consumables.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -77,6 +85,47 @@ void SendCellMessage(uint16_t type, int32_t cell) {
   }
 }
 
+bool SoulForm() {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  return player != nullptr && player->m_soulForm != 0;
+}
+
+// The input window (18600) opened for a pocket-5 cell with its prompt.
+void OpenInputWindow(int32_t cell, int32_t prompt) {
+  CGUIDialog* input = FindDialog(18600);
+  if (input == nullptr) return;
+  CGUIIMEEditBox* edit = input->GetIMEEditBox(18602);
+  if (edit != nullptr) edit->buffer.Clear();
+  input->gameValues[0] = cell;
+  CGUIDialog::ClearFocus();
+  if (CGUIStatic* text = input->GetStatic(18601)) text->SetTextNoResize(StringText(prompt));
+  input->SetVisible(1);
+  if (edit != nullptr) {
+    edit->maxBytes = 12;
+    edit->maxWidth = 72;
+    edit->buffer.maxBytes = 12;
+    edit->buffer.maxWidth = 72;
+  }
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  input->focus = 1;
+  if (edit != nullptr) {
+    edit->buffer.Clear();
+    input->RequestFocus(edit);
+  }
+}
+
+// Item 7830011: the unlock questions when locked, else the maps that refuse it.
+void PetSummonItem(int32_t cell, const ItemData& r) {
+  if (r.Locked != 0) return AskUnlock(5, cell, r.Restriction == 1 ? 1073014 : 1073013);
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  PetModeRulesPort& maps = GetPetModeRulesPort();
+  if ((theme == 100 && (In(stage, 1, 4) || stage == 101)) || theme == 104) return Box(1073071);
+  if (maps.IsFactionZoneEventMap(0) || maps.IsFactionZoneEventMap(1)) return Box(1074412);
+  if (IsChaosWarMap(theme, stage)) return Box(1065197);
+  if (ChaosServerWar()) return Box(1065207);
+  if (maps.IsInfinityDungeonMap()) return Box(1074285);
+}
+
 void Pocket5(int32_t cell, const ItemData& r) {
   const int32_t id = r.itemId;
   if (ChaosServerWar()) return Box(1065207);
@@ -90,16 +139,70 @@ void Pocket5(int32_t cell, const ItemData& r) {
     if (!Visible(800000)) Question(18522, 1113086);
     return;
   }
-  if (id == 7830031 || id == 7849011 || id == 7830011) return;
+  if (id == 7830031 || id == 7849011) return;
+  if (id == 7830011) return PetSummonItem(cell, r);
   if (state == nullptr || !state->CanUseItem(id)) return;
+  if (id == 7820501) return OpenInputWindow(cell, 1113058);
+  if (id == 7849001) {
+    const int32_t worn = state->Pockets().equipment[15].itemId;
+    const ItemDatabase& items = GetItemDatabase();
+    if (items.CheckItemUse2(worn)) return Notice(1113102, 255, 0, 0, 1600);
+    if (items.IsItemKind6(worn)) return Notice(1113095, 255, 0, 0, 1600);
+    if (items.IsItemKind7(worn)) return Notice(1074413, 255, 0, 0, 1600);
+    return OpenInputWindow(cell, 1074376);
+  }
   if (In(id, 7810511, 7810525)) {
     InventoryState& inv = Inventory();
+    if (In(state->Pockets().equipment[10].itemId, 9212000, 9212999))
+      return Notice(1020057, 255, 0, 0, 1600);
+    if (SoulForm()) return Notice(1020007, 255, 0, 0, 1600);
+    if (state->Pets().pet1State.summonedItemId <= 0) return Notice(1020060, 255, 0, 0, 1600);
     if (inv.PetActionCooldown != 0) return Notice(1020090, 255, 0, 0, 1600);
     SendCellMessage(644, cell);
     inv.PetActionCooldown = 400;
     return;
   }
   SendCellMessage(281, cell);
+}
+
+// Pocket 4: the named-ticket question, then the item actions whatever windows are open.
+void Pocket4(int32_t cell, int32_t id) {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  InventoryState& inv = Inventory();
+  if (GetItemDatabase().FindSection<13>(id) != nullptr &&
+      (In(id, 8990111, 8990114) || In(id, 8990158, 8990160))) {
+    inv.Question70889Cell = cell;
+    const char16_t* name = GetItemDatabase().GetItemName(id);
+    const std::u16string text =
+        FormatW(StringText(1073118), std::u16string(name != nullptr ? name : u""));
+    ShowSystemMessage(text.c_str(), 70889, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    return;
+  }
+  if (id == 8950602) {
+    if (theme == 100 && stage == 42) return Box(1140168);
+    if (MyInfoState* state = OwnState()) state->TogglePocketDialog();
+    return;
+  }
+  if (id == 8950604 && (theme == 101 || theme == 102)) return Notice(1010195, 255, 0, 0, 1000);
+  if (id == 8950605) {
+    if (theme == 101 || theme == 102 || (theme == 100 && stage == 42))
+      return Notice(1010195, 255, 0, 0, 1000);
+    if (Visible(15302)) return Box(1010194);
+    if (CGUIDialog* window = FindDialog(30016)) window->SetVisible(1);
+    return;
+  }
+  if (id > 8996000 && id < 8996999) {
+    if (ChaosServerWar()) return Notice(1065207, 255, 0, 0, 1000);
+    if (theme == 100 && (stage == 42 || stage == 41)) return Notice(1010195, 255, 0, 0, 1000);
+    return Question(15221, 1040027);
+  }
+  if (id == 8990104 || id == 8990103) {
+    if (SoulForm()) return Box(1020007);
+    inv.QuestionItemCell = static_cast<int16_t>(cell);
+    Question(id == 8990104 ? 37799 : 37808, id == 8990104 ? 1073009 : 1074135);
+    return;
+  }
+  if (id == 8950609 && theme == 10 && In(stage, 61, 69)) Box(1100130);
 }
 
 }  // namespace
@@ -145,11 +248,10 @@ bool BagRightClick(CGUIInvenListBox& list) {
       if (list.dialog != nullptr) list.dialog->gameValues[0] = cell;
       Question(37758, 1034016);
       return false;
+    case 3:
+      return UsePocket3Item(cell, r);
     case 4:
-      if (id == 8990104 || id == 8990103) {
-        inv.QuestionItemCell = static_cast<int16_t>(cell);
-        Question(id == 8990104 ? 37799 : 37808, id == 8990104 ? 1073009 : 1074135);
-      }
+      Pocket4(cell, id);
       return false;
     case 5:
       Pocket5(cell, r);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "resources/sprite.h"
+#include "state/skill_data.h"
 #include "ui/inventory/inventory_sprites.h"
 
 namespace vaelmoor {
@@ -41,6 +42,16 @@ void DrawCooldownOverlayScaled(float x, float y, float scale, float total, float
   if (jSprite* sprite = CoolTime())
     sprite->DrawFrameEx(frame, static_cast<int32_t>(x), static_cast<int32_t>(y), 0, scale, 0.0f,
                         kShade, 0.0f, 0.0f);
+}
+
+void DrawSkillCooldownOverlay(float x, float y, const SkillData* record) {
+  if (record == nullptr) return;
+  const int32_t frame =
+      CooldownFrame(static_cast<float>(record->timerA), static_cast<float>(record->timerA2));
+  if (frame < 0 || frame > 59) return;
+  if (jSprite* sprite = CoolTime())
+    sprite->DrawFrameEx(frame, static_cast<int32_t>(x), static_cast<int32_t>(y), 0, 1.0f, 0.0f,
+                        0xC8323232, 0.0f, 0.0f);
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -11,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -18,10 +20,12 @@
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_use_service.h"
+#include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {
 namespace {
@@ -32,6 +36,8 @@ constexpr uint32_t kDim = 0xFF323232;
 constexpr uint32_t kHeld = 0xC8FFFFFF;
 constexpr float kHeldScale = 1.35f;
 constexpr float kCountScale = 0.54f;
+// Drawn, with a one-pixel black outline.
+constexpr uint32_t kOutlined = 0x10001;
 constexpr int kCountFontSlot = 5;
 constexpr int kListFontSlot = 0;
 
@@ -49,7 +55,7 @@ void DrawCount(int32_t count, int32_t x, int32_t y) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr) return;
   SelectGuiFontSlot(kCountFontSlot);
-  renderer->DrawText(x, y, FormatW(u"%d", count), 0, kCountScale, kNormal, 255, 0xFF000000);
+  renderer->DrawText(x, y, FormatW(u"%d", count), kOutlined, kCountScale, kNormal, 255, 0xFF000000);
   SelectGuiFontSlot(kListFontSlot);
 }
 
@@ -88,6 +94,52 @@ uint32_t PocketTint(int32_t pocket, const ItemData& r) {
     default:
       return counter ? greyed : kNormal;
   }
+}
+
+// The blink alpha of the blinking overlays: a triangle over one second, 0 to 255 and back.
+uint32_t BlinkAlpha() {
+  const uint32_t phase = TickCount() % 1000u;
+  const uint32_t up = phase < 500u ? phase : 1000u - phase;
+  return up * 255u / 500u;
+}
+
+uint32_t Blinking(uint32_t rgb) {
+  return (BlinkAlpha() << 24) | (rgb & 0xFFFFFFu);
+}
+
+void Region(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
+  if (jSprite* white = GetInventorySprites().white.get())
+    white->DrawFrameStretched(0, x, y, w, h, 0, colour);
+}
+
+// The grade colours of pocket 1's grade overlay, grades 1 to 5.
+constexpr uint32_t kGradeColours[5] = {0x8BC44D, 0x1346DB, 0x8333BF, 0xE85E12, 0xE91F1F};
+
+// The overlays the pocket rules draw over an icon tinted by its pocket.
+void PocketOverlay(int32_t pocket, const ItemData& r, int32_t x, int32_t y, const MyInfoState& s) {
+  const int32_t id = r.itemId;
+  if (pocket == 1 && In(id, 7410000, 7419999)) {
+    const int32_t weapon = s.Pockets().equipment[0].itemId;
+    if (weapon > 0 && !IsItemAllowedInSlot(id, weapon)) Region(x, y, 34, 34, 0x50FF0000);
+  }
+  if (pocket == 2 && In(id, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(id)))
+    Region(x, y, 34, 34, Blinking(0xFF96FF));
+}
+
+// Pocket 1's grade overlay, whatever tint the icon took.
+void GradeOverlay(const ItemData& r, int32_t x, int32_t y) {
+  const int32_t id = r.itemId;
+  if (r.Restriction < 1 && GetItemDatabase().CheckItemUse(id) < 1 && r.OptionBytes[8] >= 1 &&
+      r.OptionBytes[8] <= 5)
+    Region(x, y, 34, 34, Blinking(kGradeColours[r.OptionBytes[8] - 1]));
+}
+
+// Pocket 3's cool-down: the frame of the item's group while it runs.
+void PocketCooldown(int32_t itemId, int32_t x, int32_t y) {
+  const int32_t frame = ItemCooldownFrameOf(itemId);
+  if (frame < 0) return;
+  if (jSprite* cool = GetInventorySprites().coolTime.get())
+    cool->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, 0xC8323232, 0.0f, 0.0f);
 }
 
 bool ItemTargetOpen() {
@@ -142,6 +194,8 @@ void DrawBag(CGUIInvenListBox& list) {
     }
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, scale, 0.0f, tint,
                        0.0f, 0.0f);
+    if (!held && !targets && tint != kDarkened) PocketOverlay(n, r, x, y, *state);
+    if (n == 1) GradeOverlay(r, x, y);
     if (r.Locked != 0) {
       if (jSpriteFrame* lock = SpriteSet::GetFrame(sprites.miniIcons.get(), 16))
         lock->DrawEx2(x + list.cellWidth / 2, y + list.cellHeight / 2, 0, held ? kHeldScale : 1.0f,
@@ -154,12 +208,61 @@ void DrawBag(CGUIInvenListBox& list) {
     }
     if (n >= 3) DrawCount(r.Count, x + 1, y + 1);
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
+    if (n <= 2 && HoverItemPos.kind == n && HoverItemPos.index == index &&
+        HoverItemPos.owner == 11000 && r.OptionWords[0] > 0 && sprites.socket)
+      sprites.socket->DrawFrameCentered(
+          ClassifyItemIdRange(static_cast<uint32_t>(r.OptionWords[0])), x + list.cellWidth / 2,
+          y + list.cellHeight / 2);
+    if ((TradeRunning() && TradeOfferHolds(n, index)) ||
+        (ShopSettingUp() && ShopOfferHolds(n, index, true)))
+      Region(x, y, 35, 35, 0x7FFFFFFF);
     if (n == 1 && r.LookItemId > 0 && sprites.lookMark)
       sprites.lookMark->DrawFrame(0, x + 23, y + 23);
+    if (n == 3) PocketCooldown(r.itemId, x, y);
   }
   if (CGUIDialog* bag = FindDialog(11000))
     if (CGUIButton* expand = bag->GetButton(11048))
       expand->visible = list.scrollBar.position > extension && extension < 8 ? 1 : 0;
+}
+
+// The marks the warehouse and the trade lists share: lock, look change, rare (trade only),
+// property, count and the socket under the mouse.
+void DrawStoredMarks(const ItemData& r, int32_t x, int32_t y, const CGUIInvenListBox& list,
+                     bool trade, bool socketHovered) {
+  const InventorySprites& sprites = GetInventorySprites();
+  const int32_t cx = x + list.cellWidth / 2, cy = y + list.cellHeight / 2;
+  if (r.Locked != 0 && sprites.miniIcons) sprites.miniIcons->DrawFrameCentered(16, cx, cy);
+  if (r.LookItemId > 0 && sprites.lookMark) sprites.lookMark->DrawFrame(0, x + 23, y + 23);
+  if (trade && r.OptionBytes[19] != 0 && sprites.rare) sprites.rare->DrawFrame(0, x, y);
+  if (r.OptionBytes[15] != 0 && r.OptionBytes[16] != 0 && sprites.property)
+    sprites.property->DrawFrame(r.OptionBytes[15] - 1, trade ? x : x + 2, trade ? y : y + 2);
+  DrawCount(r.Count, trade ? x + 1 : x + 2, y + 1);
+  if (socketHovered && r.OptionWords[0] > 0 && sprites.socket)
+    sprites.socket->DrawFrameCentered(ClassifyItemIdRange(static_cast<uint32_t>(r.OptionWords[0])),
+                                      cx, cy);
+}
+
+// The trade lists' corner chain, in its own order.
+int32_t TradeCornerMark(const ItemData& r) {
+  const ItemDatabase& items = GetItemDatabase();
+  const int32_t id = r.itemId;
+  if (r.Restriction == 1) return 26;
+  if (items.CheckItemUse2(id) && items.GetItemClassCode(id) == 3) return 15;
+  if (items.CheckItemUse2(id) && items.GetItemClassCode(id) == 5) return 30;
+  if (items.IsItemKind6(id)) return 32;
+  if (items.IsItemKind7(id)) return 33;
+  const int32_t use = items.CheckItemUse(id);
+  if (use == 2) return 28;
+  if (r.Restriction == 2) return 29;
+  if (use == 1) return 14;
+  return 0;
+}
+
+// Cards and section-7 items without a database record are not drawn.
+bool DrawnWithoutRecord(int32_t id) {
+  if (In(id, 1100000, 1199999)) return GetItemDatabase().FindSectionBytes(17, id) != nullptr;
+  if (In(id, 8510000, 8609999)) return GetItemDatabase().FindSectionBytes(7, id) != nullptr;
+  return true;
 }
 
 void DrawWarehouse(CGUIInvenListBox& list) {
@@ -179,9 +282,50 @@ void DrawWarehouse(CGUIInvenListBox& list) {
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0,
                        held ? kHeldScale : 1.0f, 0.0f, held ? kHeld : kNormal, 0.0f, 0.0f);
+    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
+      Region(x, y, 34, 34, Blinking(0xFF96FF));
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
-    DrawCount(r.Count, x + 2, y + 1);
+    DrawStoredMarks(
+        r, x, y, list, false,
+        HoverItemPos.kind == tab + 6 && HoverItemPos.index == index && HoverItemPos.owner == 24000);
   }
+  // The tabs not bought yet are covered.
+  const MyInfoState* state = OwnState();
+  if (state != nullptr && tab >= 1 && tab <= 3 &&
+      state->Pockets().warehouseUnlock[static_cast<size_t>(tab)] == 0 && sprites.tabCover)
+    sprites.tabCover->DrawFrameStretched(0, list.dialog->x + 8, list.dialog->y + 47, 188, 300, 0,
+                                         0xAA141414);
+}
+
+void DrawTrade(CGUIInvenListBox& list) {
+  const MyInfoState* state = OwnState();
+  if (state == nullptr || list.dialog == nullptr) return;
+  const bool own = list.id == 25005;
+  const auto& items = own ? state->Trade().tradeItemsA : state->Trade().tradeItemsB;
+  const InventorySprites& sprites = GetInventorySprites();
+  const int32_t cells = std::min(list.rows * list.columns, static_cast<int32_t>(items.size()));
+  for (int32_t index = 0; index < cells; ++index) {
+    const ItemData& r = items[static_cast<size_t>(index)];
+    if (r.itemId < 1 || !DrawnWithoutRecord(r.itemId)) continue;
+    jSprite* icon = GetItemIconSprite(r.itemId);
+    if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) continue;
+    const int32_t x = list.dialog->x + list.x + list.cellWidth * (index % list.columns);
+    const int32_t y = list.dialog->y + list.y + list.cellHeight * (index / list.columns);
+    if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
+    icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, 1.0f, 0.0f, kNormal,
+                       0.0f, 0.0f);
+    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
+      Region(x, y, 34, 34, Blinking(0xFF96FF));
+    if (const int32_t mark = TradeCornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
+    DrawStoredMarks(r, x, y, list, true,
+                    list.hoverCell < 12 && list.hoverCell == index &&
+                        HoverItemPos.owner == static_cast<int32_t>(list.id));
+  }
+  // A side that closed its offer is covered.
+  const uint8_t side = own ? state->Trade().tradeMode : state->Trade().tradeByte;
+  if (side >= 2)
+    Region(list.dialog->x + list.x, list.dialog->y + list.y, 108, 145,
+           own ? 0x7FFFFFFF : 0x80FFFFFF);
 }
 
 }  // namespace
@@ -201,6 +345,8 @@ void RenderInvenListBox(CGUIInvenListBox& list) {
     DrawBag(list);
   else if (list.id == 24005)
     DrawWarehouse(list);
+  else if (list.id == 25005 || list.id == 25006)
+    DrawTrade(list);
   const int32_t thumb = list.scrollBar.thumbRect.bottom - list.scrollBar.thumbRect.top;
   const int32_t bar = list.scrollBar.rcScreen.bottom - list.scrollBar.rcScreen.top;
   if (thumb >= 8 && bar >= 36) list.scrollBar.Render();

@@ -8,9 +8,13 @@
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "ui/inventory/bag_click_routing.h"
+#include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_use_service.h"
+#include "ui/inventory/registration_grids.h"
+#include "ui/inventory/trade_offer_grid.h"
 #include "ui/inventory/warehouse_deposit.h"
+#include "ui/inventory/warehouse_grid.h"
 
 namespace vaelmoor {
 namespace {
@@ -98,6 +102,9 @@ void SetHover(CGUIInvenListBox& list) {
 bool Press(CGUIInvenListBox& list, uint32_t message) {
   bool result = false;
   if (!PassesPreChecks(list, result)) return result;
+  if (list.id == 24005) return WarehouseGridPress(list, message);
+  if (list.id == 25005) return TradeOfferGridPress(list);
+  if (list.id == 73950 || list.id == 70564) return RegistrationGridPress(list);
   if (list.id != kBagList) return false;
   if (message == WM_RBUTTONDOWN && Visible(24000)) return WarehouseDepositFromBag(list);
   return RouteBagClick(list, message);
@@ -143,9 +150,7 @@ bool HandleInvenListBoxMouse(CGUIInvenListBox& list, uint32_t message, int32_t x
       if (PtInRect(list.hitArea, x, y)) list.pressedCell = HitTestCell(list, x, y, true);
       return Press(list, message);
     case WM_LBUTTONDBLCLK:
-      if (!PtInRect(list.hitArea, x, y)) return false;
-      list.pressedCell = HitTestCell(list, x, y, false);
-      return false;
+      return InvenListBoxDoubleClick(list, x, y);
     case WM_MOUSEWHEEL: {
       const auto delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
       const auto lines = static_cast<int32_t>(GetWheelScrollLines());

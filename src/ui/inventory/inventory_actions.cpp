@@ -14,6 +14,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
@@ -52,6 +53,15 @@ bool ModeActive(int32_t) {
 
 void Box(int32_t text) {
   ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+}
+
+void BoxFormatted(int32_t text, int32_t number) {
+  const std::u16string shown = FormatW(StringText(text), number);
+  ShowSystemMessage(shown.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+}
+
+int32_t& SystemMessageCell() {
+  return SystemMessageDialog.gameValues[0];
 }
 
 void Question(int32_t kind, int32_t text) {
@@ -141,6 +151,12 @@ void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket) {
     if (CGUIRadioButton* radio = list.dialog->GetRadioButton(11000 + static_cast<uint32_t>(pocket)))
       list.dialog->SendEvent(kGuiEventClicked, 1, radio);
   ButtonSound();
+}
+
+void SelectBagTab(uint32_t radioId) {
+  if (CGUIDialog* bag = FindDialog(11000))
+    if (CGUIRadioButton* radio = bag->GetRadioButton(radioId))
+      bag->SendEvent(kGuiEventClicked, 1, radio);
 }
 
 bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket) {

@@ -32,6 +32,11 @@ void Box(int32_t text);
 void Question(int32_t kind, int32_t text);
 void Notice(int32_t text, uint8_t red, uint8_t green, uint8_t blue, int32_t life);
 void TradeLog(int32_t text);
+// A plain message box whose text is the table text used as a format with one number (through
+// the checked formatter, so a table text can never read a wrong argument).
+void BoxFormatted(int32_t text, int32_t number);
+// The message box's spare integer, where several questions keep the clicked cell.
+int32_t& SystemMessageCell();
 
 void ErrorSound();   // 400
 void ButtonSound();  // 401
@@ -57,6 +62,8 @@ bool SlotCellIs(uint32_t dialogId, uint32_t slotId, int32_t cell, bool& missing)
 
 // Raises the click of bag radio 1100p on the grid's own dialog and plays the button sound.
 void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket);
+// The bag window (11000) raises the click of its radio `radioId` (11001-11005), when shown.
+void SelectBagTab(uint32_t radioId);
 // Whether the grid's dialog shows bag tab p (1-5).
 bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket);
 // The checked warehouse tab (radio 24001-24004) 0-3, -1 when none.

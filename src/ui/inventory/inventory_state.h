@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
 #include "gui/item_drag_state.h"
 
 namespace vaelmoor {
@@ -32,12 +33,37 @@ struct InventoryState {
   int32_t Question70569Cell = -1;
   int16_t QuestionItemCell = -1;
   int32_t Question70889Cell = -1;
+  // The cell of questions 71068 and 71074 (one variable), the item of question 37937.
+  int32_t Question71068Cell = -1;
+  int32_t Question37937Item = -1;
+  // The cells kept for the pocket-3 questions: 37616, 37619, 19040, 37827, 37832, 70682, the
+  // 8-bit ones of 29308 and 38060, the 16-bit one of 37778, and the bag dialog's spare integer
+  // (37623, 70330, 70684, 37705).
+  int32_t Question37616Cell = -1;
+  int32_t Question37619Cell = -1;
+  int32_t Question19040Cell = -1;
+  int32_t Question37827Cell = -1;
+  int32_t Question37832Cell = -1;
+  int32_t Question70682Cell = -1;
+  uint8_t Question29308Cell = 0xFF;
+  uint8_t Question38060Cell = 0xFF;
+  uint16_t Question37778Cell = 0xFFFF;
+  int32_t BagDialogCell = -1;
   // Counted down by the stage; not 0 refuses the pet actions of pocket 5.
   int32_t PetActionCooldown = 0;
   // The pet the pet window marks: (value, container, cell).
   int32_t PetMarkValue = -1;
   uint16_t PetMarkContainer = 0xFFFF;
   uint16_t PetMarkCell = 0xFFFF;
+  // The buff item and value of the last slot cell drawn (both 0 unless it was a buff cell).
+  int32_t ActiveBuffItemId = 0;
+  int32_t ActiveBuffValue = 0;
+  // The item registration (244) the confirmation of question 37572 sends.
+  FieldMsg244 RegisterRequest = [] {
+    FieldMsg244 m;
+    m.Init();
+    return m;
+  }();
   // Set by the very first drawing of any inventory grid.
   bool firstDrawDone = false;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/pocket_extension_adapter.h"
+#include "ui/inventory/quick_bar_adapter.h"
+#include "ui/inventory/slot_control_adapter.h"
 
 namespace vaelmoor {
 
@@ -10,6 +12,10 @@ void InstallUiInventory() {
   SetInvenListBoxPort(&inven_list_box);
   static PocketExtensionAdapter pocket_extensions;
   SetPocketExtensionPort(&pocket_extensions);
+  static SlotControlAdapter slot_control;
+  SetSlotControlPort(&slot_control);
+  static QuickBarAdapter quick_bar;
+  SetQuickBarPort(&quick_bar);
 }
 
 }  // namespace vaelmoor

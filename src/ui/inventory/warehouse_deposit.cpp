@@ -18,27 +18,10 @@
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/warehouse_rules.h"
 
 namespace vaelmoor {
 namespace {
-
-struct Band {
-  int32_t low;
-  int32_t high;
-};
-
-// Counted items: the quantity box asks how many (bounds excluded).
-constexpr Band kCountedBands[] = {{8800000, 8909999}, {8910000, 8999999}, {7810000, 7909999},
-                                  {1100000, 1199999}, {1200000, 1299999}, {8710000, 8799999},
-                                  {8610000, 8689999}, {8410000, 8509999}, {9510000, 9609999},
-                                  {9410000, 9509999}, {9210000, 9299999}, {9110000, 9209999},
-                                  {9010000, 9109999}, {9610001, 9699999}, {7410000, 7419999}};
-
-bool Counted(int32_t id) {
-  for (const Band& b : kCountedBands)
-    if (id > b.low && id < b.high) return true;
-  return id >= 7300002 && id <= 7399998;
-}
 
 void ClearChoice() {
   Inventory().WarehouseSelRef.Clear();
@@ -49,85 +32,6 @@ int32_t FreeWarehouseCell(int32_t tab) {
   for (int32_t cell = 0; cell < kWarehouseTabSlots && tab >= 0 && tab < kWarehouseTabs; ++cell)
     if (WarehouseRecord(tab, cell).itemId == 0) return cell;
   return -1;
-}
-
-// The item-in-use table: 1 refused (the item shows in a listed slot), 0 go on, -1 / -2 a
-// listed slot is missing (false / true).
-struct InUseRow {
-  bool (*applies)();
-  uint32_t dialog;
-  uint32_t slots[7];
-  bool missingResult;
-};
-
-bool ItemProcessModes(std::initializer_list<int32_t> modes) {
-  if (!Visible(800000)) return false;
-  for (int32_t m : modes)
-    if (ModeActive(m)) return true;
-  return false;
-}
-
-const InUseRow kInUse[] = {
-    {[] {
-       return ItemProcessModes({500008, 500010, 500011});
-     },
-     800000,
-     {800001, 800002, 800003, 800004, 800005, 800006, 800007},
-     false},
-    {[] { return Visible(70409); }, 70409, {70412}, false},
-    {[] { return Visible(24305); }, 24305, {24309}, false},
-    {[] { return ItemProcessModes({500007}); }, 800000, {800001, 800002}, true},
-    {[] {
-       return ItemProcessModes({500009, 500061});
-     },
-     800000,
-     {800001, 800003},
-     true},
-    {[] { return Visible(70385); }, 70385, {70393, 70395}, false},
-    {[] { return ItemProcessModes({500015}); }, 800000, {800001, 800003}, false},
-    {[] { return ItemProcessModes({500013}); }, 800000, {800004}, false},
-    {[] { return ItemProcessModes({500012}); }, 800000, {800003}, false},
-    {[] { return ItemProcessModes({500016}); }, 800000, {800001}, false},
-};
-
-// 1 in use, 0 not, 2 a missing slot ends the click false, 3 true.
-int InUse(const ItemDragRef& choice) {
-  for (const InUseRow& row : kInUse) {
-    if (!row.applies()) continue;
-    for (uint32_t slot : row.slots) {
-      if (slot == 0) break;
-      bool missing = false;
-      if (SlotShows(row.dialog, slot, choice.container, choice.cell, missing)) return 1;
-      if (missing) return row.missingResult ? 3 : 2;
-    }
-    return 0;
-  }
-  return 0;
-}
-
-void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, uint8_t cell,
-                     bool resetPending) {
-  CGUIDialog* box = FindDialog(33000);
-  if (box == nullptr) return;
-  if (CGUIStatic* prompt = box->GetStatic(33001)) prompt->SetTextNoResize(StringText(text));
-  CGUIIMEEditBox* edit = box->GetIMEEditBox(33002);
-  if (edit != nullptr) {
-    edit->maxBytes = 4;
-    edit->maxWidth = 32;
-    edit->buffer.maxBytes = 4;
-    edit->buffer.maxWidth = 32;
-  }
-  box->SetVisible(1);
-  if (CGUIButton* confirm = box->GetButton(33003)) confirm->value = mode;
-  if (edit != nullptr) {
-    edit->buffer.InsertRange(count.data(), count.data() + count.size());
-    box->RequestFocus(edit);
-  }
-  CGUIDialog::ClearFocus();
-  box->focus = 1;
-  box->Refresh();
-  Inventory().QuantityCell = cell;
-  if (resetPending) Inventory().QuantityPending = 0;
 }
 
 bool CountedDeposit(const ItemDragRef& choice, const ItemData& record, int32_t tab) {
@@ -163,7 +67,7 @@ bool CountedDeposit(const ItemDragRef& choice, const ItemData& record, int32_t t
 
 bool SingleDeposit(CGUIInvenListBox&, const ItemDragRef& choice, int32_t tab) {
   if (CheckDraggedItemInSlots(choice.cell, 0xFFFFFFFFu, 0)) return true;
-  switch (InUse(choice)) {
+  switch (WarehouseItemInUse(choice)) {
     case 1:
       ClearChoice();
       Notice(1016067, 255, 50, 50, 1600);
@@ -221,7 +125,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
     result = false;
     return true;
   }
-  if (SlotDragRef.id > 0) SlotDragRef = SlotDragRefState{0, 0, 0};
+  if (HeldSlotContent.id > 0) HeldSlotContent = SlotDragRef{0, 0, 0};
   const MyInfoState* state = OwnState();
   if (k == 4 && Visible(71490)) {
     Notice(1010194, 255, 50, 50, 1000);
@@ -298,7 +202,7 @@ bool WarehouseDepositFromBag(CGUIInvenListBox& list) {
     ClearChoice();
     return true;
   }
-  if (Counted(id)) return CountedDeposit(choice, record, tab);
+  if (CountedItem(id)) return CountedDeposit(choice, record, tab);
   if (id == 8210011) {
     Box(1074248);
     ClearChoice();

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "resources/resource_services.h"
+#include "state/own_trade.h"
+#include "state/skill_data.h"
 #include "support/sized_sprite.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -88,6 +90,116 @@ TEST_F(InvenListBoxDrawingTest, ACooldownWithoutATotalDrawsNothing) {
   EXPECT_EQ(test::FrameOfCall(*GetInventorySprites().coolTime, calls_[0]), 59);
   DrawCooldownOverlayScaled(10, 10, 1.0f, 60.0f, 90.0f);  // skipped
   EXPECT_EQ(calls_.size(), 1u);
+
+  // A skill's cool-down: its counter over its length, skipped when done or without a length.
+  SkillData skill;
+  skill.timerA2 = 60;
+  skill.timerA = 45;
+  calls_.clear();
+  DrawSkillCooldownOverlay(4, 6, &skill);
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(test::FrameOfCall(*GetInventorySprites().coolTime, calls_[0]), 15);
+  EXPECT_EQ(calls_[0].colour, 0xC8323232u);
+  skill.timerA = 0;
+  DrawSkillCooldownOverlay(4, 6, &skill);
+  skill.timerA2 = 0;
+  DrawSkillCooldownOverlay(4, 6, &skill);
+  DrawSkillCooldownOverlay(4, 6, nullptr);
+  EXPECT_EQ(calls_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Counts: a stack of 1 draws no text; 2 and more at 0.54 of the font at (x + 1, y + 1) of
+// their own cell, in pockets 3 to 5 only.
+TEST_F(InvenListBoxDrawingTest, CountsAboveOneAreDrawnSmallInTheirOwnCell) {
+  Renderer();
+  struct Case {
+    int32_t pocket;
+    int16_t count;
+    bool drawn;
+  } cases[] = {{3, 1, false}, {3, 2, true},  {4, 37, true},
+               {5, 2, true},  {1, 2, false}, {2, 5, false}};
+  for (const Case& c : cases) {
+    ShowTab(c.pocket);
+    Put(c.pocket, 1, kA, c.count);
+    textDevice_.quads.clear();
+    list_->Render();
+    Renderer().Flush();
+    const int32_t left = bag_->x + list_->x + 37;
+    const int32_t top = bag_->y + list_->y;
+    EXPECT_EQ(!textDevice_.quads.empty(), c.drawn) << c.pocket << " " << c.count;
+    // The text and its outline around (x + 1, y + 1), the texel centre half a pixel back;
+    // each line as wide as its digits of the 8-pixel font at 0.54.
+    const float digits = c.count >= 10 ? 2.0f : 1.0f;
+    for (const test::QuadCall& q : textDevice_.quads) {
+      EXPECT_GE(q.v[0].x, left - 1.0f) << c.count;
+      EXPECT_LE(q.v[0].x, left + 2.5f) << c.count;
+      EXPECT_GE(q.v[0].y, top - 1.0f) << c.count;
+      EXPECT_LE(q.v[0].y, top + 2.5f) << c.count;
+      EXPECT_NEAR(q.v[1].x - q.v[0].x, digits * 8 * 0.54f, 0.01f) << c.count;
+    }
+    Put(c.pocket, 1, 0, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The marks over the icons: the trade cover of an offered cell, the grade overlay's colour and
+// the red region of a weapon accessory the worn weapon refuses.
+TEST_F(InvenListBoxDrawingTest, OfferedCellsAreCoveredAndGradesColoured) {
+  GetInventorySprites().white = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
+  ShowTab(1);
+  Put(1, 0, kA);
+  Put(1, 1, kB);
+  Cell(1, 1).OptionBytes[8] = 2;
+  state_->Trade().tradeMode = 1;
+  state_->Trade().tradeMarksA[0] = TradeMark{1, 0};
+  list_->Render();
+  std::vector<uint32_t> regions;
+  for (const test::ImageDrawCall& c : calls_)
+    if (c.image == GetInventorySprites().white->frames[0].image.get()) regions.push_back(c.colour);
+  ASSERT_EQ(regions.size(), 2u);
+  EXPECT_EQ(regions[0], 0x7FFFFFFFu) << "the trade cover of the offered cell 0";
+  EXPECT_EQ(regions[1] & 0xFFFFFFu, 0x1346DBu) << "grade 2's colour on cell 1, blinking";
+  GetInventorySprites().white.reset();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The trade lists draw each side's offer; a side that closed its offer is covered whole.
+TEST_F(InvenListBoxDrawingTest, TheTradeListsDrawEachSideAndCoverAClosedOne) {
+  GetInventorySprites().white = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
+  CGUIDialog& trade = Dialog(25000, 300, 0, 300, 300);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* partner = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(25006, 183, 87, 37, 37, 3, 4, &partner));
+  trade.Refresh();
+  state_->Trade().tradeItemsB[4].itemId = kB;
+  state_->Trade().tradeByte = 2;
+  own->Render();
+  EXPECT_TRUE(calls_.empty()) << "nothing offered, the own side still open";
+  partner->Render();
+  ASSERT_NE(DrawOf(iconB_), nullptr);
+  EXPECT_EQ(DrawOf(iconA_), nullptr);
+  const test::ImageDrawCall& cover = calls_.back();
+  EXPECT_EQ(cover.colour, 0x80FFFFFFu);
+  GetInventorySprites().white.reset();
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 
 #include "field/field_msg_layouts.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/inventory/bag_left_click.h"
+#include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -266,6 +270,289 @@ TEST(InventoryMessagesTest, TheInitialisersWriteTheirHeadersAndEmptyValues) {
   EXPECT_EQ(m422.U32(8), 0u);
   EXPECT_EQ(m422.U16(6), 0x0105 + 422 + 20);
   SendSerial = kFirstSendSerial;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The warehouse grid: pick-up, the move within a tab, the withdrawal and the deposit.
+class WarehouseGridTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    warehouse_ = &Warehouse(1);
+    ASSERT_TRUE(warehouse_->AddInvenListBox(24005, 10, 51, 37, 37, 5, 8, &grid_));
+    warehouse_->Refresh();
+    state_->Pockets().warehouseUnlock.fill(1);
+  }
+  ItemData& Stored(int32_t tab, int32_t cell) {
+    return state_->Pockets().warehouse[static_cast<size_t>(tab * 40 + cell)];
+  }
+  bool PressGrid(int32_t cell, uint32_t message = WM_LBUTTONDOWN) {
+    const int32_t x = grid_->itemArea.left + (cell % 5) * 37 + 10;
+    const int32_t y = grid_->itemArea.top + (cell / 5) * 37 + 10;
+    return grid_->HandleMouse(message, x, y, 0, MakeLParam(x, y));
+  }
+  void CheckTab(int32_t tab) {
+    for (uint32_t k = 0; k < 4; ++k)
+      warehouse_->GetRadioButton(24001 + k)->checked =
+          static_cast<uint8_t>(k == static_cast<uint32_t>(tab));
+  }
+  CGUIDialog* warehouse_ = nullptr;
+  CGUIInvenListBox* grid_ = nullptr;
+};
+
+TEST_F(WarehouseGridTest, AnItemPickedUpMovesWithinItsTabWithItsCount) {
+  Stored(1, 2).itemId = 8800011;
+  Stored(1, 2).Count = 25;
+  EXPECT_FALSE(PressGrid(2));
+  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(HeldItemRef.container, 7);
+  EXPECT_EQ(HeldItemRef.cell, 2);
+  EXPECT_TRUE(sent_.sent.empty()) << "a pick-up sends nothing";
+  PressGrid(5);
+  EXPECT_EQ(OnlyBody(176), (Bytes{1, 2, 1, 5, 0x19, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+
+  // Dropped while another tab is checked it is only let go.
+  PressGrid(2);
+  sent_.sent.clear();
+  CheckTab(2);
+  PressGrid(5);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+TEST_F(WarehouseGridTest, ALockedTabRefusesTheWithdrawalOfAnItemOnly) {
+  test::StringTableFixture texts({1017001});
+  CheckTab(2);
+  state_->Pockets().warehouseUnlock[2] = 0;
+  Stored(2, 0).itemId = 8150000;
+  ClearRecentSystemMessages();
+  PressGrid(1, WM_RBUTTONDOWN);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "an empty cell shows nothing";
+  PressGrid(0, WM_RBUTTONDOWN);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1017001");
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0) << "the click ends before the pick-up";
+}
+
+TEST_F(WarehouseGridTest, ASingleItemIsWithdrawnIntoTheFirstFreeBagCellThenHeld) {
+  Stored(1, 3).itemId = 8150000;
+  Put(1, 0, 8010001);
+  PressGrid(3, WM_RBUTTONDOWN);
+  ASSERT_EQ(sent_.sent.size(), 1u);
+  const std::vector<uint8_t>& m = sent_.sent[0];
+  EXPECT_EQ(m[2] | (m[3] << 8), 173);
+  EXPECT_EQ(Bytes(m.begin() + 12, m.begin() + 24),
+            (Bytes{1, 0, 3, 0, 1, 0, 0xFF, 0xFF, 1, 0, 0, 0}));
+  EXPECT_EQ(HeldItemRef.itemId, 8150000) << "then picked up as nothing was held";
+  EXPECT_EQ(HeldItemRef.container, 7);
+}
+
+TEST_F(WarehouseGridTest, AHeldBagItemIsDepositedIntoTheClickedCell) {
+  Put(1, 4, 8150000);
+  Stored(1, 6).itemId = 8010002;
+  HeldItemRef.Set(8150000, 1, 4);
+  PressGrid(6);
+  ASSERT_EQ(sent_.sent.size(), 1u);
+  const std::vector<uint8_t>& m = sent_.sent[0];
+  EXPECT_EQ(m[2] | (m[3] << 8), 172);
+  EXPECT_EQ(Bytes(m.begin() + 12, m.begin() + 24), (Bytes{1, 0, 4, 0, 1, 0, 6, 0, 1, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class DoubleClickTest : public test::InventoryTest {
+ protected:
+  bool DoubleClick(int32_t cell) {
+    const auto [x, y] = PointOf(cell);
+    list_->hoverCell = cell;
+    return list_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
+  }
+};
+
+TEST_F(DoubleClickTest, AnItemIsEquippedIntoTheSlotItsIdNames) {
+  Put(1, 4, 8150000);
+  EXPECT_TRUE(DoubleClick(4));
+  EXPECT_EQ(OnlyBody(108), (Bytes{1, 4, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{404}));
+}
+
+TEST_F(DoubleClickTest, AnEmblemAsksFirstAndKeepsTheRequest) {
+  test::StringTableFixture texts({1072016, 1073074});
+  Put(1, 4, 8100003);
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(DoubleClick(4));
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1072016");
+  const PendingEquipMove& pending = GetStaticContentState().PendingEmblemEquip;
+  EXPECT_EQ(pending.sourcePocket, 1);
+  EXPECT_EQ(pending.sourceSlot, 4);
+  EXPECT_EQ(pending.targetPocket, 0);
+  EXPECT_EQ(pending.targetSlot, 16);
+  state_->Pockets().equipment[16].itemId = 8100001;
+  DoubleClick(4);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1073074") << "slot 16 taken";
+  EXPECT_TRUE(sent_.sent.empty());
+}
+
+TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
+  Put(1, 0, 8150000);
+  Cell(1, 0).Locked = 1;
+  EXPECT_TRUE(DoubleClick(0));
+  EXPECT_TRUE(sent_.sent.empty()) << "a locked item";
+  Cell(1, 0).Locked = 0;
+  state_->Pockets().equipment[1].itemId = 8150001;
+  state_->Pockets().equipment[1].Locked = 1;
+  EXPECT_TRUE(DoubleClick(0));
+  EXPECT_TRUE(sent_.sent.empty()) << "onto a locked equipment record";
+  ShowTab(4);
+  Put(4, 0, 8950601);
+  EXPECT_TRUE(DoubleClick(0));
+  EXPECT_TRUE(sent_.sent.empty()) << "pocket 4 never equips";
+  ShowTab(1);
+  list_->cellSpacing = 4;
+  const int32_t x = list_->itemArea.left + 35, y = list_->itemArea.top + 10;
+  list_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
+  EXPECT_EQ(list_->pressedCell, -1);
+  EXPECT_TRUE(sent_.sent.empty()) << "the spacing names no record";
+}
+
+TEST(EquipTargetTest, BandsNameTheirSlots) {
+  struct Case {
+    int32_t id, pocket, slot;
+  } cases[] = {{8150000, 0, 1},  {8010002, 0, 0},  {8100003, 0, 16},
+               {7510001, 0, 13}, {9231011, 0, 15}, {9220011, 88, 0},
+               {9212000, 0, 10}, {8950601, -1, 0}, {7530001, -1, 0}};
+  for (const Case& c : cases) {
+    const EquipTarget t = EquipTargetOf(c.id);
+    EXPECT_EQ(t.pocket, c.pocket) << c.id;
+    if (c.pocket >= 0) {
+      EXPECT_EQ(t.slot, c.slot) << c.id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The own trade offer grid: single offers with their marks, the closed offer, the equipment.
+class TradeOfferGridTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    trade_ = &Dialog(25000, 300, 0, 300, 300);
+    ASSERT_TRUE(trade_->AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, &grid_));
+    trade_->Refresh();
+    state_->Trade().tradeMode = 1;
+  }
+  void Offer(uint8_t pocket, uint8_t cell) {
+    HeldItemRef.Set(Cell(pocket, cell).itemId, pocket, cell);
+    const int32_t x = grid_->itemArea.left + 10, y = grid_->itemArea.top + 10;
+    EXPECT_FALSE(grid_->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y)));
+  }
+  CGUIDialog* trade_ = nullptr;
+  CGUIInvenListBox* grid_ = nullptr;
+};
+
+TEST_F(TradeOfferGridTest, ALockedItemIsOfferedAtOnceAndMarkedUntilTheMarksRunOut) {
+  for (uint8_t c = 0; c < 13; ++c) {
+    Put(1, c, 8150000 + c);
+    Cell(1, c).Locked = 1;  // offered at once, whatever the item table says
+  }
+  Offer(1, 4);
+  EXPECT_EQ(OnlyBody(153), (Bytes{1, 0, 4, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(state_->Trade().tradeMarksA[0].a, 1);
+  EXPECT_EQ(state_->Trade().tradeMarksA[0].b, 4);
+  EXPECT_EQ(state_->Trade().tradeMarkIndex, 0);
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_TRUE(sound_.Started().empty()) << "no sound plays";
+  for (uint8_t c = 0; c < 13; ++c)
+    if (c != 4) Offer(1, c);
+  EXPECT_EQ(sent_.sent.size(), 13u) << "the thirteenth offer is still sent";
+  EXPECT_EQ(state_->Trade().tradeMarkIndex, 11);
+  EXPECT_EQ(state_->Trade().tradeMarksA[11].b, 11) << "and no mark is written for it";
+}
+
+TEST_F(TradeOfferGridTest, AClosedOfferAnEquippedItemAndNothingHeldSendNothing) {
+  Put(1, 0, 8150000);
+  Cell(1, 0).Locked = 1;
+  state_->Trade().tradeMode = 2;
+  Offer(1, 0);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  state_->Trade().tradeMode = 1;
+  state_->Pockets().equipment[0].itemId = 8010001;
+  Offer(0, 0);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{400}));
+  HeldItemRef.Clear();
+  const int32_t x = grid_->itemArea.left + 10, y = grid_->itemArea.top + 10;
+  EXPECT_FALSE(grid_->HandleMouse(WM_RBUTTONDOWN, x, y, 0, MakeLParam(x, y)));
+  EXPECT_TRUE(sent_.sent.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The two lists of window 70563: the second refuses any drop, the first tests the held item.
+class RegistrationGridTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    window_ = &Dialog(70563, 300, 0, 260, 300);
+    ASSERT_TRUE(window_->AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &first_));
+    ASSERT_TRUE(window_->AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &second_));
+    window_->Refresh();
+  }
+  static void Press(CGUIInvenListBox* list) {
+    const int32_t x = list->itemArea.left + 10, y = list->itemArea.top + 10;
+    EXPECT_FALSE(list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y)));
+  }
+  CGUIDialog* window_ = nullptr;
+  CGUIInvenListBox* first_ = nullptr;
+  CGUIInvenListBox* second_ = nullptr;
+};
+
+TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
+  test::StringTableFixture texts({1130055, 1130011, 1113067});
+  Put(1, 2, 8150000);
+  HeldItemRef.Set(8150000, 1, 2);
+  Press(second_);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1130055");
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_EQ(second_->pressedCell, -1);
+
+  HeldItemRef.Set(8150000, 1, 2);
+  state_->Trade().tradeMode = 1;
+  Press(first_);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1130011");
+  EXPECT_EQ(HeldItemRef.itemId, 8150000) << "a trade keeps the item held";
+  state_->Trade().tradeMode = 0;
+
+  Put(5, 3, 9215000);
+  state_->Pockets().pocket5Extra[3][0] = 1;
+  HeldItemRef.Set(9215000, 5, 3);
+  Press(first_);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1113067");
+  EXPECT_LE(HeldItemRef.itemId, 0) << "a registered pet is let go";
+  EXPECT_TRUE(sent_.sent.empty());
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "../../field/field_test_support.h"
+#include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gamedata/shared_lookups.h"
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -18,10 +21,13 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "net/field_msg_header.h"
+#include "platform/clock.h"
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/field_request_port_fake.h"
+#include "support/loopback_server.h"
 #include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/pocket_extension_adapter.h"
@@ -44,6 +50,7 @@ class InventoryTest : public GuiTest {
     SetPocketExtensionPort(&extensions_);
     state_->loaded = 1;
     g_pMyInfoState = state_.get();
+    SetItemRequestFlag(0);  // a move a test sends leaves it set
     bag_ = &Dialog(11000, 0, 0, 300, 500);
     for (uint32_t k = 0; k < 5; ++k)
       bag_->AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0, nullptr);
@@ -57,6 +64,7 @@ class InventoryTest : public GuiTest {
   }
   void TearDown() override {
     ActiveDialog = nullptr;
+    SetItemRequestFlag(0);
     g_pMyInfoState = nullptr;
     SetPocketExtensionPort(nullptr);
     SetInvenListBoxPort(nullptr);
@@ -121,6 +129,54 @@ class InventoryTest : public GuiTest {
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   CGUIDialog* bag_ = nullptr;
   CGUIInvenListBox* list_ = nullptr;
+};
+
+// The inventory tests with a field link to a loopback server: what the client sent is read
+// back message by message.
+class InventoryLinkTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    ASSERT_TRUE(server_.ok());
+    GetFieldServer().SetCloseNotice(false);
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    SendSerial = 5;  // nothing goes out while the serial is the first one
+  }
+  void TearDown() override {
+    GetFieldServer().Disconnect();
+    SendSerial = kFirstSendSerial;
+    InventoryTest::TearDown();
+  }
+  // The field messages sent since the last call: a marker (947) closes each batch.
+  std::vector<std::vector<uint8_t>> Sent() {
+    GetFieldServer().SendMsg947();
+    ++markers_;
+    for (int i = 0; i < 600; ++i) {
+      std::vector<std::vector<uint8_t>> since;
+      size_t markers = 0;
+      for (const auto& m : SplitClientStream(server_.received())) {
+        if (m.size() == 12 && GetLe16(m.data() + 2) == 947) {
+          if (++markers == markers_) return since;
+          since.clear();
+          continue;
+        }
+        since.push_back(m);
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
+  static std::vector<uint16_t> Types(const std::vector<std::vector<uint8_t>>& messages) {
+    std::vector<uint16_t> types;
+    for (const auto& m : messages) types.push_back(GetLe16(m.data() + 2));
+    return types;
+  }
+
+  LoopbackServer server_;
+  size_t markers_ = 0;
 };
 
 }  // namespace vaelmoor::test

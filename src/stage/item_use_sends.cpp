@@ -1,0 +1,64 @@
+#include "stage/item_use_sends.h"
+
+#include <array>
+#include <cstring>
+
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+
+namespace vaelmoor {
+
+// The item-use request (111): pocket at 12, slot at 13.
+void SendItemUseRequest(int32_t tab, int32_t slot) {
+  std::array<uint8_t, 16> m{};
+  WriteFieldMsgHeader(m.data(), 111, 16, 0);
+  m[12] = static_cast<uint8_t>(tab);
+  m[13] = static_cast<uint8_t>(slot);
+  GetFieldServer().SendItemUse(m.data());
+}
+
+// An item used at the player's position (112): x and y cut to whole numbers, pocket, slot.
+void SendItemUseAt(const jObject_MyPlayer* player, int32_t tab, int32_t slot) {
+  std::array<uint8_t, 20> m{};
+  WriteFieldMsgHeader(m.data(), 112, 20, 0);
+  if (player != nullptr) {
+    PutLe16(m.data() + 12, static_cast<uint16_t>(static_cast<int32_t>(player->x)));
+    PutLe16(m.data() + 14, static_cast<uint16_t>(static_cast<int32_t>(player->y)));
+  }
+  m[16] = static_cast<uint8_t>(tab);
+  m[17] = static_cast<uint8_t>(slot);
+  GetFieldServer().SendItemAction20(m.data());
+}
+
+// The player condition (727) to the peers, then to the relay with the own id as its serial.
+void SendPlayerCondition(uint16_t kind) {
+  std::array<uint8_t, 36> m{};
+  WriteFieldMsgHeader(m.data(), 727, 36, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  PutLe16(m.data() + 16, kind);
+  PutLe32(m.data() + 20, 200);
+  GetUdpClient().BroadcastMsg727(m.data());
+  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  GetUdpClient().SendToRelay(m.data(), 36);
+}
+
+// The quick-slot assignment (168): row, cell, content, tab, index and the form byte.
+void SendQuickSlotAssignment(int32_t row, int32_t cell, int32_t content, int32_t tab, int32_t index,
+                             uint8_t form) {
+  std::array<uint8_t, 28> m{};
+  WriteFieldMsgHeader(m.data(), 168, 28, 0);
+  std::memset(m.data() + 12, 0xFF, 12);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(row));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(cell));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(content));
+  PutLe16(m.data() + 20, static_cast<uint16_t>(tab));
+  PutLe16(m.data() + 22, static_cast<uint16_t>(index));
+  m[24] = form;
+  GetFieldServer().SendPacket(m.data(), 28);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,213 @@
+// The three-slot combination (570), the result animations over the item-service window and
+// the highlight sparkle of the slot the combination works on.
+
+#include <array>
+#include <cstdlib>
+
+#include "core/screen_size.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "net/field_msg_header.h"
+#include "resources/resource_id_maps.h"
+#include "resources/ui_sprite_loaders.h"
+#include "state/item_service.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "state/state_sends.h"
+#include "state/state_state.h"
+#include "world/particle_manager.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr std::array<ItemServiceState::SlotPose, 3> kHomePoses{{{50, 207}, {108, 150}, {164, 207}}};
+
+// A fresh object on the effect's sprite and motion set: motion 0, frame 0, in use, not shown.
+std::unique_ptr<jObject> NewResultObject(jSprite* sprite, jMotionSet* motionSet, float scale) {
+  auto o = std::make_unique<jObject>();
+  o->sprite = sprite;
+  o->motionSet = motionSet;
+  o->SetAction(0);
+  o->SetFrame(0);
+  o->SetMotion(0);
+  o->SetScale(scale);
+  o->active = 1;
+  o->inUse = 1;
+  o->SetVisible(0);
+  return o;
+}
+
+// One frame of a result object placed at (x, y): true once its last frame was played.
+bool PlayResultObject(jObject& o, int32_t x, int32_t y) {
+  o.SetPos(x, y);
+  o.Process();
+  return o.IsLastFrame();
+}
+
+// The slot's place over its window plus an offset; false without the slot.
+bool SlotPlace(const CGUIDialog* window, uint32_t id, int32_t dx, int32_t dy, int32_t& x,
+               int32_t& y) {
+  const CGUISlot* slot = window != nullptr ? window->GetSlot(id) : nullptr;
+  if (slot == nullptr) return false;
+  x = slot->x + window->x + dx;
+  y = slot->y + window->y + dy;
+  return true;
+}
+
+void ShowSlot(uint32_t id, uint8_t shown) {
+  if (CGUISlot* slot = ServiceSlot(id)) slot->visible = shown;
+}
+
+}  // namespace
+
+void MyInfoState::CreateRainbowSuccess() {
+  std::unique_ptr<jSprite> sprite;
+  std::unique_ptr<jMotionSet> motionSet;
+  if (!LoadUISpriteFolder(sprite, u"RainbowSuccess_Effect.spr", motionSet,
+                          u"RainbowSuccess_Effect.mot"))
+    return;
+  ServiceResultEffect& effect = g_StateState.serviceResultEffects[0];
+  effect.object.reset();
+  effect.sprite = std::move(sprite);
+  effect.motionSet = std::move(motionSet);
+  effect.object = NewResultObject(effect.sprite.get(), effect.motionSet.get(), 1.0f);
+}
+
+void MyInfoState::AnimateRequest570() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request570;
+  auto& poses = service.slots570;
+  auto body = [&] {
+    if (member.start == 0 || service.serviceBusy == 0) return;
+    StepServiceGlow(service, 5);
+    if (member.frame == 280) {
+      const CGUISlot* first = ServiceSlot(800001);
+      const CGUISlot* stone = ServiceSlot(800002);
+      const CGUISlot* third = ServiceSlot(800003);
+      if (!ServiceSlotHolds(first, 1) || !ServiceSlotHolds(stone, 4) || !ServiceSlotHolds(third, 1))
+        return;
+      std::array<uint8_t, 20> m{};
+      m.fill(255);
+      WriteFieldMsgHeader(m.data(), 570, 20, SendSerial.load());
+      size_t at = 12;
+      for (const CGUISlot* slot : {first, stone, third}) {
+        m[at++] = static_cast<uint8_t>(ServiceSlotPocket(slot));
+        m[at++] = static_cast<uint8_t>(ServiceSlotIndex(slot));
+      }
+      m[18] = m[19] = 0;
+      SendStateMessage(m.data(), 20);
+    }
+    ++member.frame;
+    service.threeSlotHighlight = 1;
+    const int32_t frame = member.frame;
+    if (frame < 60) {
+      service.highlightedSlot = 800002;
+      ItemServiceState::SlotPose& p = poses[1];
+      p.brightness -= 2;
+      p.y += 3;
+      if (p.y > 272) {
+        p.y = 272;
+        p.brightness -= 11;
+        p.scale -= 0.1f;
+      }
+      if (p.brightness < 0) {
+        p.brightness = 0;
+        p.scale = 0.0f;
+        ShowSlot(800002, 0);
+      }
+      if (p.brightness > 0)
+        if (CGUISlot* slot = ServiceSlot(800002)) slot->SetLocation(108, p.y);
+    } else if (frame < 190) {
+      const bool left = frame < 120;
+      const uint32_t id = left ? 800001 : 800003;
+      const int32_t step = left ? 1 : -1;
+      service.highlightedSlot = static_cast<int32_t>(id);
+      ItemServiceState::SlotPose& p = poses[left ? 0 : 2];
+      p.x += step;
+      p.y += 2;
+      const bool short_of_middle = left ? p.x < 108 : p.x > 108;
+      if (p.y > 230 && short_of_middle) {
+        p.y = 230;
+        p.x += step;
+      }
+      if (left ? p.x >= 108 : p.x <= 108) {
+        p.x = 108;
+        p.y += 1;
+      }
+      if (p.y > 272) {
+        p.y = 272;
+        p.scale -= 0.1f;
+      }
+      if (p.scale <= 0.0f) {
+        p.scale = 0.0f;
+        ShowSlot(id, 0);
+        if (!left) {
+          if (ParticleManager* sparkles = Effects().particleManagers[4].get()) sparkles->Clear();
+          Effects().particleManagers[4].reset();
+        }
+      }
+      if (CGUISlot* slot = ServiceSlot(id)) slot->SetLocation(p.x, p.y);
+    } else {
+      for (int32_t stage = 1; stage <= 4; ++stage)
+        if (frame == 185 + 5 * stage) service.stage570 = stage;
+      ServiceResultEffect& effect = g_StateState.combinationEffect;
+      if (frame == 210 && effect.sprite != nullptr && effect.motionSet != nullptr)
+        effect.object = NewResultObject(effect.sprite.get(), effect.motionSet.get(), 2.0f);
+    }
+  };
+  body();
+  ServiceResultEffect& effect = g_StateState.combinationEffect;
+  if (effect.object == nullptr) return;
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  int32_t x = 0;
+  int32_t y = 0;
+  if (!SlotPlace(window, 800004, 16, 8, x, y)) return;
+  if (!PlayResultObject(*effect.object, x, y)) return;
+  effect = ServiceResultEffect{};
+  for (size_t i = 0; i < 3; ++i) {
+    const uint32_t id = 800001 + static_cast<uint32_t>(i);
+    ShowSlot(id, 1);
+    if (CGUISlot* slot = ServiceSlot(id)) slot->SetLocation(kHomePoses[i].x, kHomePoses[i].y);
+  }
+  poses = kHomePoses;
+}
+
+void MyInfoState::UpdateResultEffects() {
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  const CGUIDialog* box = FindDialog(75041);
+  constexpr std::array<uint32_t, 4> kFollows = {800001, 800001, 800002, 800003};
+  for (size_t i = 0; i < kFollows.size(); ++i) {
+    ServiceResultEffect& effect = g_StateState.serviceResultEffects[i];
+    if (effect.object == nullptr || effect.sprite == nullptr || effect.motionSet == nullptr ||
+        effect.object->inUse == 0)
+      continue;
+    int32_t x = 0;
+    int32_t y = 0;
+    const bool placed = i == 0 && box != nullptr && box->visible != 0
+                            ? SlotPlace(box, 75042, 18, 15, x, y)
+                            : SlotPlace(window, kFollows[i], 15, 15, x, y);
+    if (!placed) continue;
+    if (PlayResultObject(*effect.object, x, y)) effect = ServiceResultEffect{};
+  }
+}
+
+void MyInfoState::UpdateHighlightSparkle() {
+  const ItemServiceState& service = Display().service;
+  ParticleManager* sparkles = Effects().particleManagers[4].get();
+  if (service.threeSlotHighlight == 0 || sparkles == nullptr) return;
+  const int32_t id = service.highlightedSlot;
+  if (id != 800001 && id != 800002 && id != 800003) return;
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  const CGUISlot* slot = window != nullptr ? window->GetSlot(static_cast<uint32_t>(id)) : nullptr;
+  const CGUISlot* middle = window != nullptr ? window->GetSlot(800004) : nullptr;
+  if (slot == nullptr || middle == nullptr) return;
+  const int32_t effect = id == 800002 ? 110 : 109;
+  const int32_t x = slot->x + std::rand() % 18 + middle->width / 2 + window->x - 8;
+  const int32_t y = slot->y + std::rand() % 18 + middle->height / 2 + window->y - 10;
+  sparkles->Emit(1016, LoadEffectSprite(effect), GetEffectSprite(effect), 0, static_cast<float>(x),
+                 static_cast<float>(y), 1, -1.8f, 0, 0, 0, 0.0f, 1.0f, 0.5f, 1.0f, 1, 1);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,233 @@
+// The item-service members whose sparkles stay where they appear (740, 729, 465) and the two
+// linked animations of 732.
+
+#include <array>
+#include <cstdlib>
+
+#include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/game_object.h"
+#include "resources/resource_id_maps.h"
+#include "state/item_service.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "state/own_pockets.h"
+#include "state/state_sends.h"
+#include "state/state_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kSuctionSprite = 2905;
+
+// Kind 1 sparkles at (102, 163), glowing twice as fast, ending at frame 200.
+ServiceStream SparkleStream() {
+  ServiceStream s;
+  s.kind = 1;
+  s.fromX = 102.0f;
+  s.fromY = 163.0f;
+  s.moves = false;
+  s.speed = 3.0f;
+  s.shortList = true;
+  s.endFrame = 200;
+  s.glowStep = 10;
+  return s;
+}
+
+bool InPocket(const CGUISlot* slot, int32_t pocket) {
+  return slot != nullptr && GetItemPocket(ServiceSlotId(slot), -1) == pocket &&
+         ServiceSlotIndex(slot) >= 0;
+}
+
+}  // namespace
+
+void MyInfoState::AnimateRequest740() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request740;
+  const ServiceStream stream = SparkleStream();
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  if (ended) {
+    const CGUISlot* first = ServiceSlot(800001);
+    const CGUISlot* second = ServiceSlot(800002);
+    if (!InPocket(first, 1) || !InPocket(second, 1)) return;
+    const int32_t stone = FindItemIndex(8844108, 3);
+    if (stone < 0) {
+      ShowSystemMessage(StringText(1074382), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    } else {
+      std::array<uint8_t, 16> m{};
+      WriteFieldMsgHeader(m.data(), 740, 16, 0);
+      m[12] = static_cast<uint8_t>(ServiceSlotIndex(first));
+      m[13] = static_cast<uint8_t>(ServiceSlotIndex(second));
+      m[14] = static_cast<uint8_t>(stone);
+      SendStateMessage(m.data(), 16);
+    }
+    member.start = 0;
+    member.frame = 0;
+    service.serviceBusy = 0;
+    return;
+  }
+  AdvanceStream(member, stream, g_StateState.serviceBudgets.request740, 20.0f);
+}
+
+void MyInfoState::AnimateRequest729() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request729;
+  const ServiceStream stream = SparkleStream();
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  if (ended) {
+    const CGUISlot* first = ServiceSlot(800001);
+    const CGUISlot* second = ServiceSlot(800002);
+    if (!ServiceSlotHolds(first, 5) || !ServiceSlotHolds(second, 5)) return;
+    auto qualifies = [this](const CGUISlot* slot) {
+      const int32_t id = ServiceSlotId(slot);
+      const int32_t index = ServiceSlotIndex(slot);
+      if (id >= 9210000 && id <= 9210999) return true;
+      if (id < 9211000 || id > 9211999 || index < 0 || index >= kPocketSlots) return false;
+      return static_cast<int32_t>(Pockets().pocket5Extra[static_cast<size_t>(index)][0]) > 0;
+    };
+    const int32_t food = qualifies(first) && qualifies(second) ? FindItemIndex(7810601, 5) : -1;
+    std::array<uint8_t, 24> m{};
+    WriteFieldMsgHeader(m.data(), 729, 24, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotIndex(first)));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(second)));
+    PutLe32(m.data() + 20, static_cast<uint32_t>(food));
+    SendStateMessage(m.data(), 24);
+    member.start = 0;
+    member.frame = 0;
+    service.serviceBusy = 0;
+    return;
+  }
+  AdvanceStream(member, stream, g_StateState.serviceBudgets.request729, 20.0f);
+}
+
+void MyInfoState::AnimateRequest465() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request465;
+  ServiceStream stream = SparkleStream();
+  stream.kind = 11;
+  stream.fromY = 165.0f;
+  stream.scale = 0.1f;
+  stream.outX = 209.0f;
+  stream.outY = 200.0f;
+  stream.outZ = 0.2f;
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  CGUIDialog* window = FindDialog(70385);
+  auto slot = [window](uint32_t id) { return window != nullptr ? window->GetSlot(id) : nullptr; };
+  if (ended) {
+    const CGUISlot* item = slot(70393);
+    const CGUISlot* stone = slot(70394);
+    const CGUISlot* charm = slot(70395);
+    const int32_t itemPocket = ServiceSlotPocket(item);
+    const int32_t charmPocket = ServiceSlotPocket(charm);
+    if (!ServiceSlotIndexInside(item, itemPocket) || !ServiceSlotIndexInside(charm, charmPocket) ||
+        !(GetItemPocket(ServiceSlotId(stone), -1) == 3 ||
+          ServiceSlotIndexInside(stone, ServiceSlotPocket(stone))))
+      return;
+    const CGUICheckBox* keep = window->GetCheckBox(70391);
+    const CGUICheckBox* swap = window->GetCheckBox(70392);
+    if (keep != nullptr && keep->checked != 0) {
+      service.option465 = 0;
+    } else if (swap != nullptr && swap->checked != 0) {
+      service.option465 = 1;
+    }
+    std::array<uint8_t, 20> m{};
+    WriteFieldMsgHeader(m.data(), 465, 20, 0);
+    m[12] = static_cast<uint8_t>(itemPocket);
+    m[13] = static_cast<uint8_t>(ServiceSlotIndex(item));
+    m[14] = static_cast<uint8_t>(charmPocket);
+    m[15] = static_cast<uint8_t>(ServiceSlotIndex(charm));
+    m[16] = static_cast<uint8_t>(ServiceSlotIndex(stone));
+    PutLe16(m.data() + 18, service.option465);
+    SendStateMessage(m.data(), 20);
+    // Nothing is reset: the request goes once and the answer resets the state.
+  }
+  float& budget = g_StateState.serviceBudgets.request465;
+  if (member.frame == 0) {
+    const CGUISlot* item = slot(70393);
+    const int32_t pocket = GetItemPocket(ServiceSlotId(item), -1);
+    if ((pocket == 1 || pocket == 2) && ServiceSlotIndexInside(item, pocket)) budget = 10.0f;
+  }
+  ++member.frame;
+  SpawnStreamSparkle(stream, member.frame, budget);
+}
+
+void MyInfoState::AnimateRequest732() {
+  ItemServiceState& service = Display().service;
+  ServiceBudgets& budgets = g_StateState.serviceBudgets;
+  ServiceAnimation& icon = service.request732;
+  auto iconPart = [&] {
+    if (icon.start == 0 || service.serviceBusy == 0) return;
+    StepServiceGlow(service, 5);
+    if (icon.frame == 120) {
+      bool suctionLeft = false;
+      for (jObject& o : Effects().effectObjects) {
+        if (o.active == 0) continue;
+        o.SetMoveTarget(123.0f, 295.0f, 0.0f);
+        suctionLeft = suctionLeft || o.GetTypeId() == 8;
+      }
+      // With the suction still running the counter goes on past 120: no request this time.
+      if (!suctionLeft) {
+        const CGUISlot* item = ServiceSlot(800001);
+        if (!ServiceSlotHolds(item, 1)) return;
+        CreateRainbowSuccess();
+        std::array<uint8_t, 28> m{};
+        WriteFieldMsgHeader(m.data(), 732, 28, 0);
+        PutLe16(m.data() + 12, static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(800004))));
+        PutLe16(m.data() + 14, static_cast<uint16_t>(ServiceSlotPocket(item)));
+        PutLe16(m.data() + 16, static_cast<uint16_t>(ServiceSlotIndex(item)));
+        PutLe32(m.data() + 20, static_cast<uint32_t>(ServiceSlotId(item)));
+        PutLe16(m.data() + 24, static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(800002))));
+        PutLe16(m.data() + 26, static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(800003))));
+        SendStateMessage(m.data(), 28);
+        icon.start = 0;
+        service.serviceBusy = 0;
+        icon.frame = 1;
+        icon.brightness = 255;
+        if (CGUIDialog* window = FindDialog(kServiceWindow))
+          if (CGUIControl* control = window->GetControlById(800015))
+            window->SendEvent(kGuiEventClicked, 0, control);
+      }
+    }
+    ++icon.frame;
+    ServiceStream stream = SparkleStream();
+    stream.fromX = 127.0f;
+    stream.fromY = 138.0f;
+    SpawnStreamSparkle(stream, icon.frame, budgets.request732);
+  };
+  iconPart();
+  ServiceAnimation& suction = service.request732B;
+  if (suction.start == 0) return;
+  if (suction.frame > 40 && !HasActiveEffectOfKind(8)) {
+    CreateRainbowSuccess();
+    std::array<uint8_t, 16> m{};
+    WriteFieldMsgHeader(m.data(), 983, 16, 0);
+    const CGUIDialog* box = FindDialog(75041);
+    m[12] = static_cast<uint8_t>(ServiceSlotIndex(box != nullptr ? box->GetSlot(75042) : nullptr));
+    SendStateMessage(m.data(), 16);
+    suction.start = 0;
+    suction.frame = 1;
+  }
+  ++suction.frame;
+  if (suction.frame == 1 && budgets.request732B > 0.0f) {
+    if (jObject* o = SpawnEffectObject(LoadEffectSprite(kSuctionSprite),
+                                       GetEffectSprite(kSuctionSprite), 8, 0, 0.0, 0.0, 0, 1, 1.0f))
+      o->workA = 50;
+    PlaySuctionSound();
+    budgets.request732B -= 1.0f;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,247 @@
+// The item-service members that stream sparkles from one slot to the next and send their
+// request when the stream has run: pet growth (301), charging (130), the charge transfer (625)
+// and the two index-pair services (987, 960).
+
+#include <array>
+
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gamedata/pet_data.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "gui/notice_lines.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "state/item_service.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/state_sends.h"
+#include "state/state_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kSection7Maximum = 68;
+
+// The sum of a pet record's first n - 1 level amounts (n 1 to 10), 0 for any other n.
+uint32_t CumulativeStepTotal(const PetRecord& pet, int32_t n) {
+  if (n < 1 || n > kPetLevels) return 0;
+  uint32_t total = 0;
+  for (int32_t i = 0; i + 1 < n; ++i) total += static_cast<uint32_t>(pet.levelK[i]);
+  return total;
+}
+
+// The charge of the pocket-2 item in slot 800001 over its section-7 maximum; false when the
+// slot holds no such item or the maximum is 0.
+bool ChargeRatio(const MyInfoState& state, double& ratio) {
+  const CGUISlot* slot = ServiceSlot(800001);
+  if (ServiceSlotPocket(slot) != 2) return false;
+  const ItemData* item = state.ItemAt(2, ServiceSlotIndex(slot));
+  if (item == nullptr || item->itemId <= 0) return false;
+  const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(item->itemId);
+  if (record == nullptr) return false;
+  const uint32_t maximum = ItemRecordWordAt(7, record->bytes, kSection7Maximum);
+  if (maximum == 0) return false;
+  ratio = static_cast<double>(ItemUseCount(*item)) / static_cast<double>(maximum);
+  return true;
+}
+
+// The pet's growth toward its next step, by the service shown (500005 or 500006).
+bool ProgressRatio(const MyInfoState& state, double& ratio) {
+  const int32_t sub = IsServiceEntryActive(500005) ? 1 : IsServiceEntryActive(500006) ? 2 : 0;
+  if (sub == 0) return false;
+  const CGUISlot* slot = ServiceSlot(800001);
+  if (!ServiceSlotIndexInside(slot, 5)) return false;
+  const ItemData* pet = state.ItemAt(5, ServiceSlotIndex(slot));
+  if (pet == nullptr || pet->itemId <= 0) return false;
+  const bool special = pet->itemId == (sub == 1 ? 7830031 : 7849011);
+  const auto value =
+      static_cast<uint32_t>(sub == 1 || !special ? pet->ValuesA[2] : pet->ValuesB[3]);
+  uint32_t whole = 0;
+  if (special) {
+    const ItemRecord<14>* record = GetItemDatabase().FindSection<14>(pet->itemId);
+    if (record != nullptr) whole = ItemRecordWordAt(14, record->bytes, sub == 1 ? 72 : 112);
+  } else if (const PetRecord* record = GetItemDatabase().FindPet(pet->itemId)) {
+    whole = CumulativeStepTotal(*record, 10);
+  }
+  if (whole == 0) return false;
+  ratio = static_cast<double>(value) / static_cast<double>(whole);
+  return true;
+}
+
+uint8_t Byte(int32_t v) {
+  return static_cast<uint8_t>(v);
+}
+
+}  // namespace
+
+void MyInfoState::AnimateRequest301() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request301;
+  float& budget = g_StateState.serviceBudgets.request301;
+  ServiceStream stream;
+  stream.kind = 5;
+  stream.fromX = 84.0f;
+  stream.fromY = 224.0f;
+  stream.toX = 190.0f;
+  stream.toY = 224.0f;
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  if (ended) {
+    CGUISlot* pet = ServiceSlot(800001);
+    CGUISlot* food = ServiceSlot(800002);
+    if (!ServiceSlotIndexInside(pet, 5) || !ServiceSlotIndexInside(food, 5)) return;
+    std::array<uint8_t, 16> m{};
+    WriteFieldMsgHeader(m.data(), 301, 16, 0);
+    m[12] = Byte(ServiceSlotIndex(pet));
+    m[13] = Byte(ServiceSlotIndex(food));
+    SendStateMessage(m.data(), 16);
+    ClearServiceSlot(pet);
+    ClearServiceSlot(food);
+    member.start = 0;
+    service.serviceBusy = 0;
+    member.frame = 1;
+    MainNoticeLines.AddLine(StringText(IsServiceEntryActive(500005) ? 1113001 : 1113018), 250, 250,
+                            50, 3000);
+  }
+  // Without a ratio the stream runs with no budget.
+  double ratio = 0.0;
+  if (member.frame == 0) ProgressRatio(*this, ratio);
+  AdvanceStream(member, stream, budget, static_cast<float>(ratio * 20.0));
+}
+
+void MyInfoState::AnimateRequest130() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request130;
+  float& budget = g_StateState.serviceBudgets.request130;
+  ServiceStream stream;
+  stream.fromX = 53.0f;
+  stream.fromY = 210.0f;
+  stream.toX = 193.0f;
+  stream.toY = 210.0f;
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  if (ended) {
+    const CGUISlot* from = ServiceSlot(800001);
+    const CGUISlot* to = ServiceSlot(800002);
+    if (!ServiceSlotHolds(from, 2) || !ServiceSlotHolds(to, 2)) return;
+    std::array<uint8_t, 16> m{};
+    WriteFieldMsgHeader(m.data(), 130, 16, SendSerial.load());
+    m[12] = Byte(ServiceSlotPocket(from));
+    m[13] = Byte(ServiceSlotIndex(from));
+    m[14] = Byte(ServiceSlotPocket(to));
+    m[15] = Byte(ServiceSlotIndex(to));
+    SendStateMessage(m.data(), 16);
+    // Sent again every 40 frames until the answer resets the display state.
+    member.frame = 1;
+  }
+  double ratio = 0.0;
+  if (member.frame == 0 && !ChargeRatio(*this, ratio)) return;
+  AdvanceStream(member, stream, budget, static_cast<float>(ratio * 20.0));
+}
+
+void MyInfoState::AnimateRequest625() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request625;
+  float& budget = g_StateState.serviceBudgets.request625;
+  ServiceStream stream;
+  stream.endFrame = 200;
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  if (ended) {
+    const CGUISlot* from = ServiceSlot(800001);
+    CGUISlot* to = ServiceSlot(800002);
+    if (!ServiceSlotHolds(from, 2) || !ServiceSlotHolds(to, 1)) return;
+    const bool held = HeldItemRef.itemId > 0;
+    std::array<uint8_t, 24> m{};
+    WriteFieldMsgHeader(m.data(), 625, 24, 0);
+    m[12] = Byte(ServiceSlotPocket(from));
+    m[13] = Byte(ServiceSlotIndex(from));
+    m[14] = held ? HeldItemRef.cell : 255;
+    m[15] = Byte(ServiceSlotPocket(to));
+    m[16] = Byte(ServiceSlotIndex(to));
+    ItemData record{};
+    GetItemRecord(record, ServiceSlotPocket(to), ServiceSlotIndex(to));
+    PutLe32(m.data() + 20, record.itemId == 7418021 ? 3u : held ? 1u : 0u);
+    SendStateMessage(m.data(), 24);
+    member.start = 0;
+    service.serviceBusy = 0;
+    member.frame = 1;
+    if (CGUISlot* result = ServiceSlot(800003)) {
+      SetSlotContent(result, ServiceSlotId(to), ServiceSlotPocket(to), ServiceSlotIndex(to));
+      ClearServiceSlot(to);
+    }
+  }
+  double ratio = 0.0;
+  if (member.frame == 0 && !ChargeRatio(*this, ratio)) return;
+  AdvanceStream(member, stream, budget, static_cast<float>(ratio * 20.0));
+}
+
+void MyInfoState::AnimateRequest625B() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request625B;
+  ServiceStream stream;
+  stream.endFrame = 200;
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  if (ended) {
+    const CGUISlot* from = ServiceSlot(800001);
+    const CGUISlot* to = ServiceSlot(800002);
+    if (!ServiceSlotHolds(from, 3) || !ServiceSlotHolds(to, 1)) return;
+    std::array<uint8_t, 24> m{};
+    m.fill(255);
+    WriteFieldMsgHeader(m.data(), 625, 24, 0);
+    m[14] = Byte(ServiceSlotIndex(from));
+    m[15] = Byte(ServiceSlotPocket(to));
+    m[16] = Byte(ServiceSlotIndex(to));
+    m[17] = m[18] = m[19] = 0;
+    PutLe32(m.data() + 20, 2u);
+    SendStateMessage(m.data(), 24);
+    member.start = 0;
+    service.serviceBusy = 0;
+    member.frame = 1;
+    if (CGUIDialog* window = FindDialog(kServiceWindow))
+      if (CGUIControl* control = window->GetControlById(1))
+        window->SendEvent(kGuiEventClicked, 0, control);
+  }
+  AdvanceStream(member, stream, g_StateState.serviceBudgets.request625B, 20.0f);
+}
+
+void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint16_t id,
+                                   bool skip94) {
+  ServiceStream stream;
+  stream.endFrame = 200;
+  stream.skip94 = skip94;
+  bool ended = false;
+  if (!StreamFrame(member, stream, ended)) return;
+  if (ended) {
+    const CGUISlot* first = ServiceSlot(800001);
+    const CGUISlot* second = ServiceSlot(800002);
+    if (!ServiceSlotHolds(first, 3) || !ServiceSlotHolds(second, 1)) return;
+    std::array<uint8_t, 20> m{};
+    WriteFieldMsgHeader(m.data(), id, 20, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotIndex(first)));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(second)));
+    SendStateMessage(m.data(), 20);
+    member.start = 0;
+    member.frame = 1;
+    Display().service.serviceBusy = 0;
+  }
+  AdvanceStream(member, stream, budget, 20.0f);
+}
+
+void MyInfoState::AnimateRequest987() {
+  AnimateIndexPair(Display().service.request987, g_StateState.serviceBudgets.request987, 987, true);
+}
+
+void MyInfoState::AnimateRequest960() {
+  AnimateIndexPair(Display().service.request960, g_StateState.serviceBudgets.request960, 960,
+                   false);
+}
+
+}  // namespace vaelmoor

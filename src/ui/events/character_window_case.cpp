@@ -1,0 +1,211 @@
+#include "ui/events/character_window_case.h"
+
+#include <algorithm>
+
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
+#include "tables/map_location_port.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/number_entry_state.h"
+#include "ui/events/store_money_case.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kTitleWindow = 800100;
+constexpr uint32_t kInventoryExpansion = 75021;
+constexpr int32_t kAutoQuestion = 10115;
+
+int32_t StatPoints() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().statPoints : 0;
+}
+
+void SendStatPoint(uint8_t stat) {
+  FieldMsg95 m;
+  m.Init();
+  m.SetU8(12, stat);
+  GetFieldServer().SendPacket(m.data(), FieldMsg95::kSize);
+}
+
+void SendTenStatPoints(uint8_t stat) {
+  FieldMsg1848 m;
+  m.Init();
+  m.SetU8(12, stat);
+  m.SetU8(13, StatPoints() >= 10 ? 0 : 1);
+  GetFieldServer().SendPacket(m.data(), FieldMsg1848::kSize);
+}
+
+// The automatic distribution asks first, in the words of the character's class.
+void AskAutoDistribution() {
+  if (StatPoints() < 4 || g_pMyInfoState == nullptr) return;
+  int32_t text = 0;
+  switch (g_pMyInfoState->Character().job1) {
+    case 0:
+    case 1:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      text = 1022085;
+      break;
+    case 2:
+    case 5:
+    case 7:
+    case 10:
+      text = 1022081;
+      break;
+    case 3:
+    case 8:
+      text = 1022061;
+      break;
+    default:
+      break;
+  }
+  if (text != 0)
+    ShowTextBox(text, kAutoQuestion);
+  else
+    ShowReadyTextBox(u"", kAutoQuestion);
+}
+
+void ToggleTitleWindow() {
+  CGUIDialog* title = FindDialog(kTitleWindow);
+  if (title == nullptr) return;
+  if (title->visible == 0) {
+    if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+    title->focus = 1;
+    title->SetVisible(1);
+  } else {
+    title->OnFocusOut();
+    title->SetVisible(0);
+  }
+}
+
+void SelectInventoryTab(uint32_t id) {
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  CGUIDialog::ClearFocus();
+  if (CGUIRadioButton* tab = inventory.GetRadioButton(id)) tab->SetChecked(1, 1, 0);
+  if (CGUIControl* list = inventory.GetControlById(11007)) list->UpdateRects();
+  if (CGUIDialog* expansion = FindDialog(kInventoryExpansion)) expansion->SetVisible(0);
+}
+
+// The checked bag tab of the inventory (0 to 4); -1 when none is.
+int32_t CheckedBagTab() {
+  const CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  for (uint32_t k = 0; k < 5; ++k)
+    if (const CGUIRadioButton* r = inventory.GetRadioButton(11001 + k); r != nullptr && r->checked)
+      return static_cast<int32_t>(k);
+  return -1;
+}
+
+void ConfirmItemUse() {
+  NumberEntryState& s = GetNumberEntryState();
+  FieldMsg572 m;
+  m.Init();
+  m.SetU8(12, static_cast<uint8_t>(s.UseCountPocket));
+  m.SetU8(13, static_cast<uint8_t>(s.UseCountSlot));
+  GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
+  s.UseCountPocket = -1;
+  s.UseCountSlot = -1;
+}
+
+void ConfirmBagTabAction() {
+  FieldMsg640 m;
+  m.Init();
+  m.SetU8(12, static_cast<uint8_t>(CheckedBagTab()));
+  GetFieldServer().SendPacket(m.data(), FieldMsg640::kSize);
+}
+
+bool Shown(uint32_t dialogId) {
+  const CGUIDialog* d = FindDialog(dialogId);
+  return d != nullptr && d->visible != 0;
+}
+
+// The item-add request for the checked bag tab, after its refusals and within the wait it
+// shares with the sort requests.
+void RequestItemAdd() {
+  const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
+  if (Shown(50526) || Shown(15302) || Shown(800000) || Shown(15000)) return refuse(1016008);
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
+  if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);
+  if (Shown(70385)) return refuse(1074395);
+  if (HeldItemRef.itemId >= 1) return refuse(1074233);
+  int32_t& cooldown = GetUiState().sortCooldown;
+  if (cooldown > 0) return;
+  cooldown = kSortCooldownTicks;
+  const int32_t tab = CheckedBagTab();
+  if (tab < 0) return;
+  FieldMsg870 m;
+  m.Init();
+  m.SetU32(12, static_cast<uint32_t>(tab));
+  GetFieldServer().SendPacket(m.data(), FieldMsg870::kSize);
+}
+
+// The side strip shows another page of four entries.
+void TurnSideStripPage(bool next) {
+  UiState& ui = GetUiState();
+  int32_t& page = ui.ConvenientFunctionPageIndex;
+  page = next ? std::min(page + 1, ui.ConvenientFunctionPageCount - 1) : std::max(page - 1, 0);
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  for (uint32_t id = 11062; id <= 11065; ++id)
+    if (CGUIControl* entry = inventory.GetControl(id, kGuiStatic)) entry->visible = 0;
+  FillConvenientFunctionPage(true);
+}
+
+}  // namespace
+
+bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
+  const uint32_t id = event.id;
+  if (id >= 10001 && id <= 10004) {
+    if (StatPoints() >= 1) SendStatPoint(static_cast<uint8_t>(id - 10000));
+    return true;
+  }
+  if (id >= 10052 && id <= 10055) {
+    SendTenStatPoints(static_cast<uint8_t>(id - 10051));
+    return true;
+  }
+  if (id >= 11001 && id <= 11005) {
+    SelectInventoryTab(id);
+    return true;
+  }
+  switch (id) {
+    case 10106:
+      AskAutoDistribution();
+      return true;
+    case 10116:
+      if (StatPoints() >= 1) SendStatPoint(6);
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 10047:
+      ToggleTitleWindow();
+      return true;
+    case 11038:
+      HideOwnerDialogResetHover(event.control);
+      ConfirmItemUse();
+      return true;
+    case 11094:
+      RequestItemAdd();
+      return true;
+    case 11060:
+    case 11061:
+      TurnSideStripPage(id == 11061);
+      return true;
+    default:
+      HideOwnerDialogResetHover(event.control);
+      ConfirmBagTabAction();
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

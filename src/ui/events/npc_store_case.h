@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The NPC store: the NPC dialog's store button 49008 opens dialog 27000 from the store list
+// table, its tab radios 27011 to 27015 list a tab's goods, the buy button 27001 of the three
+// shop dialogs buys the selected entry (or opens the count box for goods that stack), 27005
+// switches to the buy-back list and its back button 27009 returns. Main thread.
+class NpcStoreCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {49008, 27001, 27005, 27009, 27011,
+                                      27012, 27013, 27014, 27015};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// Whether the store sells the item one at a time (it does not stack).
+bool IsSingleStoreItem(int32_t itemId);
+// The faction-zone discount of dialog 27000: the player's side won the zone and the shop's NPC
+// (the tag of its buy button) is one of the ten that give it.
+bool StoreDiscountApplies();
+
+}  // namespace vaelmoor

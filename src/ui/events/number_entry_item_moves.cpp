@@ -1,0 +1,381 @@
+#include "ui/events/number_entry_item_moves.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_button.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/number_entry_case.h"
+#include "ui/events/number_entry_state.h"
+#include "ui/quick_slot_banks.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+using End = NumberEntryEnd;
+
+constexpr int32_t kLiveBank = 0;
+constexpr int32_t kSecondBarBank = 2;
+constexpr int32_t kBarColumns = 6;
+constexpr int32_t kStoreTabSlots = 40;
+
+MyInfoState* Own() {
+  return g_pMyInfoState;
+}
+
+ItemData* ItemAt(int32_t pocket, int32_t slot) {
+  if (Own() == nullptr || pocket < 1 || pocket > kInventoryPockets || slot < 0 ||
+      slot >= kPocketSlots)
+    return nullptr;
+  return &Own()->Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(slot)];
+}
+
+// The store cell of a tab (the alternate copy while it is shown); null outside the tab.
+const ItemData* StoreAt(int32_t tab, int32_t slot) {
+  if (Own() == nullptr || tab < 0 || tab >= kWarehouseTabs || slot < 0 || slot >= kStoreTabSlots)
+    return nullptr;
+  const OwnPockets& p = Own()->Pockets();
+  const auto& store = p.alternateWarehouse != 0 ? p.warehouseAlt : p.warehouse;
+  return &store[static_cast<size_t>(tab * kStoreTabSlots + slot)];
+}
+
+void RedNotice(int32_t textId) {
+  AddTextNotice(textId, 255, 50, 50, 1600);
+}
+
+bool InRange(int32_t id, int32_t low, int32_t high) {
+  return id >= low && id <= high;
+}
+
+bool LinkableToSecondBar(int32_t id) {
+  return InRange(id, 8800000, 8909999) || InRange(id, 1100000, 1199999) ||
+         InRange(id, 7810000, 7909999);
+}
+
+// Takes one quick-slot entry off its bar: the server learns the empty cell (its bar flag in the
+// first byte of the reference's third word), then the entry is cleared.
+void UnlinkQuickSlot(int32_t bank, int32_t index, uint8_t barFlag) {
+  FieldMsg168 m;
+  m.Init();
+  m.SetU16(12, static_cast<uint16_t>(index / kBarColumns));
+  m.SetU16(14, static_cast<uint16_t>(index % kBarColumns));
+  m.SetU32(16, 0xFFFFFFFFu);
+  m.SetU32(20, 0xFFFFFFFFu);
+  m.SetU32(24, 0xFFFFFFFFu);
+  m.SetU8(24, barFlag);
+  GetFieldServer().SendPacket(m.data(), FieldMsg168::kSize);
+  GetQuickSlotBanks().SetEntry(bank, index, QuickSlotEntry{});
+}
+
+// Every entry of a bank that `matches` is unlinked. The live bar's flag is the own player's
+// changed form, which the objects do not keep: 0.
+template <typename Match>
+void UnlinkWhere(int32_t bank, Match matches) {
+  QuickSlotBanks& banks = GetQuickSlotBanks();
+  for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
+    const QuickSlotEntry e = banks.Entry(bank, i);
+    if (e.itemId == -1 || !matches(e)) continue;
+    UnlinkQuickSlot(bank, i, bank == kSecondBarBank ? 1 : 0);
+  }
+}
+
+bool At(const QuickSlotEntry& e, const ItemDragRef& ref) {
+  return e.pocket == ref.container && e.slot == ref.cell;
+}
+
+int32_t CheckedStoreTab() {
+  const CGUIDialog& store = GetShopDialogs().StorageDialog;
+  for (uint32_t k = 0; k < 4; ++k)
+    if (const CGUIRadioButton* r = store.GetRadioButton(24001 + k); r != nullptr && r->checked)
+      return static_cast<int32_t>(k);
+  return -1;
+}
+
+void ClearBothRefs() {
+  HeldItemRef.Clear();
+  GetNumberEntryState().HeldStoreItem.Clear();
+}
+
+// The relay learns where a moving player stands before the drop.
+void ReportMoveBeforeDrop() {
+  jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (player == nullptr) return;
+  if (player->moveSpeed != 0.0f || player->GetActState() != 0 || player->m_riding != 0)
+    player->SendRelayMove();
+}
+
+}  // namespace
+
+bool HeldRecordHas(const ItemDragRef& ref, int16_t count) {
+  const int32_t pocket = ref.container;
+  const bool checked =
+      pocket == 3 || pocket == 4 || (pocket == 5 && InRange(ref.itemId, 7810000, 7909999));
+  if (!checked) return true;
+  const ItemData* record = ItemAt(pocket, ref.cell);
+  return record != nullptr && record->itemId == ref.itemId && ItemStackCount(*record) >= count;
+}
+
+End DropHeldItem(int64_t number) {
+  if (HeldItemRef.itemId <= 0) return End::kStay;
+  const std::optional<int16_t> count = CountForI16(number);
+  if (!count || !HeldRecordHas(HeldItemRef, *count)) {
+    HeldItemRef.Clear();
+    RedNotice(1074231);
+    PlayErrorSound();
+    return End::kClose;
+  }
+  const ItemDragRef held = HeldItemRef;
+  if (held.container == 3) {
+    UnlinkWhere(kLiveBank, [&](const QuickSlotEntry& e) {
+      return e.itemId == held.itemId && e.slot == held.cell;
+    });
+    UnlinkWhere(kSecondBarBank, [&](const QuickSlotEntry& e) {
+      return At(e, held) && LinkableToSecondBar(e.itemId);
+    });
+  }
+  ReportMoveBeforeDrop();
+  FieldMsg108 m;
+  m.Init();
+  m.SetU8(12, held.container);
+  m.SetU8(13, held.cell);
+  m.SetU8(14, 99);
+  m.SetU8(15, 99);
+  m.SetU32(16, static_cast<uint32_t>(*count));
+  const ItemDatabase& items = GetItemDatabase();
+  if (items.IsItemFlag2(held.itemId) && items.CheckItemUse(held.itemId) == 0) {
+    GetFieldServer().SendFixed20(m.data());
+  } else {
+    RedNotice(1010082);
+    PlayErrorSound();
+  }
+  HeldItemRef.Clear();
+  return End::kClose;
+}
+
+End DepositIntoStore(int64_t number) {
+  NumberEntryState& s = GetNumberEntryState();
+  const bool fromBag = HeldItemRef.itemId > 0;
+  if ((!fromBag && s.HeldStoreItem.itemId <= 0) || s.StoreTargetSlot < 0) return End::kStay;
+  const ItemDragRef source = fromBag ? HeldItemRef : s.HeldStoreItem;
+  const std::optional<int16_t> count = CountForI16(number);
+  const bool failed = !count || !HeldRecordHas(source, *count);
+  if (source.container == 3)
+    UnlinkWhere(kLiveBank, [&](const QuickSlotEntry& e) {
+      return At(e, source) &&
+             (InRange(e.itemId, 8800000, 8909999) || InRange(e.itemId, 1100000, 1199999));
+    });
+  if (source.container == 5)
+    UnlinkWhere(kLiveBank, [&](const QuickSlotEntry& e) {
+      return At(e, source) && InRange(e.itemId, 7810000, 7909999);
+    });
+  UnlinkWhere(kSecondBarBank, [&](const QuickSlotEntry& e) {
+    return At(e, source) && LinkableToSecondBar(e.itemId);
+  });
+  if (failed) {
+    ClearBothRefs();
+    RedNotice(1074231);
+    PlayErrorSound();
+    s.StoreTargetSlot = -1;
+    return End::kClose;
+  }
+  const int32_t tab = CheckedStoreTab();
+  if (tab < 0) {
+    ClearBothRefs();
+    RedNotice(1016013);
+    PlayErrorSound();
+    return End::kStay;
+  }
+  int32_t target = s.StoreTargetSlot;
+  if (!fromBag) {
+    target = -1;
+    for (int32_t i = 0; i < kStoreTabSlots && target < 0; ++i)
+      if (const ItemData* cell = StoreAt(tab, i); cell != nullptr && cell->itemId == 0) target = i;
+    if (target < 0) {
+      ShowTextBox(1016034);
+      return End::kStay;
+    }
+  }
+  FieldMsg172 m;
+  m.Init();
+  m.SetU16(12, source.container);
+  m.SetU16(14, source.cell);
+  m.SetU16(16, static_cast<uint16_t>(tab));
+  m.SetU16(18, static_cast<uint16_t>(static_cast<int16_t>(target)));
+  m.SetU32(20, static_cast<uint32_t>(*count));
+  ClearBothRefs();
+  GetFieldServer().SendPacket(m.data(), FieldMsg172::kSize);
+  s.StoreTargetSlot = -1;
+  return End::kClose;
+}
+
+End WithdrawFromStore(int64_t number) {
+  NumberEntryState& s = GetNumberEntryState();
+  if ((HeldItemRef.itemId <= 0 && s.HeldStoreItem.itemId <= 0) || s.StoreTargetSlot < 0)
+    return End::kStay;
+  const std::optional<int16_t> count = CountForI16(number);
+  if (!count) {
+    ClearBothRefs();
+    RedNotice(1074231);
+    PlayErrorSound();
+    s.StoreTargetSlot = -1;
+    return End::kClose;
+  }
+  const int32_t tab = CheckedStoreTab();
+  if (tab < 0) {
+    ClearBothRefs();
+    RedNotice(1016060);
+    PlayErrorSound();
+    return End::kStay;
+  }
+  int32_t pocket = -1;
+  int32_t expected = 0;
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  if (ActiveDialog == &inventory) {
+    for (int32_t p = 1; p <= 5; ++p)
+      if (const CGUIRadioButton* r = inventory.GetRadioButton(11000u + static_cast<uint32_t>(p));
+          r != nullptr && r->checked)
+        pocket = p;
+    if (pocket >= 3)
+      if (const ItemData* cell = ItemAt(pocket, s.StoreTargetSlot)) expected = cell->itemId;
+  } else if (ActiveDialog == &GetShopDialogs().StorageDialog) {
+    pocket = s.HeldStoreItem.container;
+    if (pocket == 3 || pocket == 4)
+      expected = HeldItemRef.itemId != -1 ? HeldItemRef.itemId : s.HeldStoreItem.itemId;
+    const int32_t home = GetItemPocket(s.HeldStoreItem.itemId, -1);
+    const int32_t free = FindFreeSlotInPocket(home);
+    s.StoreTargetSlot = static_cast<int8_t>(free);
+    if (free < 0) {
+      static constexpr int32_t kFullTexts[] = {110024, 110025, 110022, 110026, 110023};
+      ShowTextBox(home >= 1 && home <= 5 ? kFullTexts[home - 1] : 110021);
+    }
+    if (home >= 1 && home <= 5)
+      if (CGUIRadioButton* bag = inventory.GetRadioButton(11000u + static_cast<uint32_t>(home)))
+        bag->SetChecked(1, 1, 0);
+  }
+  if (expected > 0) {
+    const ItemData* bagCell = StoreAt(tab, HeldItemRef.cell);
+    if (HeldItemRef.itemId >= 0 && (bagCell == nullptr || bagCell->itemId != expected)) {
+      HeldItemRef.Clear();
+      RedNotice(1074098);
+      PlayErrorSound();
+      s.StoreTargetSlot = -1;
+      CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+      if (money.visible) {
+        GUIHoverControl = nullptr;
+        CGUIDialog::ClearFocus();
+        money.SetVisible(0);
+      }
+      if (CGUIButton* ok = money.GetButton(24014)) {
+        ok->userValue1 = 0;
+        if (CGUIButton* all = money.GetButton(24013)) all->userValue1 = 0;
+        if (CGUIIMEEditBox* edit = money.GetIMEEditBox(24011)) edit->buffer.Clear();
+      }
+      return End::kStay;
+    }
+    const ItemData* storeCell = StoreAt(tab, s.HeldStoreItem.cell);
+    if (s.HeldStoreItem.itemId >= 0 && (storeCell == nullptr || storeCell->itemId != expected)) {
+      s.HeldStoreItem.Clear();
+      RedNotice(1074098);
+      PlayErrorSound();
+      s.StoreTargetSlot = -1;
+      return End::kClose;
+    }
+  }
+  int16_t storeSlot = -1;
+  if (HeldItemRef.itemId >= 0)
+    storeSlot = HeldItemRef.cell;
+  else if (s.HeldStoreItem.itemId >= 0)
+    storeSlot = s.HeldStoreItem.cell;
+  FieldMsg173 m;
+  m.Init();
+  m.SetU16(12, static_cast<uint16_t>(tab));
+  m.SetU16(14, static_cast<uint16_t>(storeSlot));
+  m.SetU16(16, static_cast<uint16_t>(static_cast<int16_t>(s.StoreTargetSlot)));
+  m.SetU16(18, static_cast<uint16_t>(static_cast<int16_t>(pocket)));
+  m.SetU32(20, static_cast<uint32_t>(*count));
+  ClearBothRefs();
+  GetFieldServer().SendPacket(m.data(), FieldMsg173::kSize);
+  s.StoreTargetSlot = -1;
+  return End::kClose;
+}
+
+End ChooseParcelCount(int64_t number) {
+  const ItemData* record = ItemAt(HeldItemRef.container, HeldItemRef.cell);
+  if (number < 1 || number > 1000 || record == nullptr || number > ItemStackCount(*record)) {
+    HeldItemRef.Clear();
+    PlayErrorSound();
+    return End::kClose;
+  }
+  NumberEntryState& s = GetNumberEntryState();
+  s.ParcelItemCount = static_cast<int16_t>(number);
+  const uint8_t express =
+      record->Restriction == 2 || GetItemDatabase().CheckItemUse(HeldItemRef.itemId) == 1 ? 1 : 0;
+  if (g_pMyStage != nullptr)
+    ComputeParcelFee(*g_pMyStage, HeldItemRef.container, HeldItemRef.cell, express,
+                     s.ParcelItemCount);
+  if (CGUIDialog* parcel = FindDialog(15302))
+    if (CGUISlot* slot = parcel->GetSlot(15305))
+      slot->SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
+  HeldItemRef.Clear();
+  return End::kClose;
+}
+
+End ChooseAuctionCount(int64_t number) {
+  const int32_t pocket = HeldItemRef.container;
+  if (HeldItemRef.itemId <= 0 || pocket < 1 || pocket > 5) {
+    HeldItemRef.Clear();
+    return End::kClose;
+  }
+  const ItemData* cell = ItemAt(pocket, HeldItemRef.cell);
+  if (cell == nullptr) {
+    HeldItemRef.Clear();
+    return End::kClose;
+  }
+  const ItemData record = *cell;
+  const ItemDragRef held = HeldItemRef;
+  if (record.itemId == 0) HeldItemRef.Clear();
+  NumberEntryState& s = GetNumberEntryState();
+  s.AuctionItemCount =
+      number < 1 || number > ItemStackCount(record) ? 0 : static_cast<int32_t>(number);
+  if (s.AuctionItemCount == 0) {
+    ShowTextBox(1074231);
+    HeldItemRef.Clear();
+    return End::kClose;
+  }
+  const ItemDatabase& items = GetItemDatabase();
+  if (items.CheckItemUse2(held.itemId)) RedNotice(1074262);
+  if (items.IsItemKind6(held.itemId)) RedNotice(1073058);
+  const bool sealed =
+      InRange(held.itemId, 8843801, 8843804) || InRange(held.itemId, 8843901, 8843904);
+  if ((items.IsItemFlag2(held.itemId) || record.Locked != 0) && record.Restriction != 1 &&
+      !sealed) {
+    if (CGUIDialog* auction = FindDialog(70712))
+      if (CGUISlot* slot = auction->GetSlot(70721))
+        slot->SetContentEx(held.itemId, held.container, held.cell, s.AuctionItemCount);
+  } else {
+    RedNotice(1074315);
+  }
+  HeldItemRef.Clear();
+  return End::kClose;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/item_drag_state.h"
+
+namespace vaelmoor {
+
+// How a purpose of the number entry ends: the closing step, staying open for a corrected
+// number, or leaving at once without either.
+enum class NumberEntryEnd : uint8_t { kClose, kStay, kLeave };
+
+// The number entry's purposes that move a held item somewhere, given the entered number:
+// dropping it (5), depositing it into the store (6), withdrawing it from the store (7),
+// choosing the parcel service's count (11) and an auction listing's count (14). Each checks the
+// count against the item's cell before a message carries it. Main thread.
+NumberEntryEnd DropHeldItem(int64_t number);
+NumberEntryEnd DepositIntoStore(int64_t number);
+NumberEntryEnd WithdrawFromStore(int64_t number);
+NumberEntryEnd ChooseParcelCount(int64_t number);
+NumberEntryEnd ChooseAuctionCount(int64_t number);
+
+// Whether the cell of `ref` holds at least `count` of its item, for the pockets whose cells are
+// checked (3, 4, and 5 for the ids that live there); true for the others.
+bool HeldRecordHas(const ItemDragRef& ref, int16_t count);
+
+}  // namespace vaelmoor

@@ -1,0 +1,267 @@
+#include "ui/inventory/bag_consumable_kinds.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "charselect/character_list_port.h"
+#include "gamedata/item_database.h"
+#include "gamedata/shared_lookups.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "gui/system_message.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
+#include "stage/item_use_sends.h"
+#include "stage/stage_state.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "tables/map_location_port.h"
+#include "tables/string_tbl.h"
+#include "ui/inventory/bag_consumable_questions.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool OneOf(int32_t v, std::initializer_list<int32_t> ids) {
+  return std::find(ids.begin(), ids.end(), v) != ids.end();
+}
+
+jObject_MyPlayer* Player() {
+  return g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+}
+
+void AskWithCell(int32_t kind, int32_t text, int32_t cell) {
+  SystemMessageCell() = cell;
+  Question(kind, text);
+}
+
+// A question whose text is a table text used as a format with the item's name.
+void AskNamed(int32_t kind, int32_t text, int32_t itemId) {
+  const char16_t* name = GetItemDatabase().GetItemName(itemId);
+  const std::u16string shown = FormatW(StringText(text), std::u16string(name ? name : u""));
+  ShowSystemMessage(shown.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+}
+
+bool ClosedMap(int32_t theme, int32_t stage) {
+  return (theme == 10 && (In(stage, 41, 46) || In(stage, 60, 68))) ||
+         (theme == 15 && In(stage, 41, 46)) || (theme == 64 && In(stage, 81, 99)) ||
+         (theme == 101 && In(stage, 1, 4)) ||
+         ((theme == 102 || theme == 105) && In(stage, 1, 99)) ||
+         (In(theme, 1000, 1999) && In(stage, 1, 99)) || (theme == 110 && In(stage, 63, 68));
+}
+
+void UseWithTabPocket(int32_t cell) {
+  SendItemUseRequest(Inventory().RightClickPocket, cell);
+}
+
+// Step 16: named items of any kind. True when one of them took the click.
+bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) {
+  InventoryState& inv = Inventory();
+  switch (id) {
+    case 8890162: {
+      SystemMessageCell() = cell;
+      const std::u16string shown = FormatW(StringText(1140021), static_cast<int32_t>(r.Count));
+      ShowSystemMessage(shown.c_str(), 37851, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+      return true;
+    }
+    case 8844119: {
+      inv.Question71068Cell = cell;
+      bool free = false;
+      for (int32_t i = 0; i < GetPocketSlotCount(1) && !free; ++i)
+        free = BagRecord(1, i).itemId == 0;
+      if (!free) {
+        Box(110024);
+      } else if (state.Pockets().equipment[16].itemId > 0) {
+        Question(71074, 1073140);
+      } else {
+        Box(1073141);
+      }
+      return true;
+    }
+    case 8860111:
+    case 8860112:
+      Box(1073016);
+      return true;
+    case 8890182:
+      Box(1074105);
+      return true;
+    case 8844108:
+      Question(38062, 1074417);
+      return true;
+    default:
+      return In(id, 8861011, 8861101);
+  }
+}
+
+// Step 18: the further named items; false when none of them is the item.
+bool FurtherNamedItem(int32_t id, int32_t cell) {
+  const bool shop = Visible(15000);
+  const bool process = Visible(800000);
+  InventoryState& inv = Inventory();
+  StageState& stage = GetStageState();
+  if (id == 8849001 && !shop) {
+    if (CurrentTheme() == 110) return Box(1010141), true;
+    if (PrivateShopState != 0) return Box(1040025), true;
+    return AskWithCell(36015, 1131015, cell), true;
+  }
+  if ((id == 8844101 || id == 8844059) && !shop) {
+    if (Visible(15302)) return Box(1010194), true;
+    inv.QuestionItemCell = static_cast<int16_t>(cell);
+    if (id == 8844059) inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+    return Question(id == 8844101 ? 70208 : 70217, id == 8844101 ? 1080112 : 1080142), true;
+  }
+  if (In(id, 8844024, 8844027) && !shop) {
+    inv.Question70569Pocket = 3;
+    inv.Question70569Cell = cell;
+    return Question(70565, 1080102), true;
+  }
+  if (id == 8890327) {
+    inv.QuestionItemCell = static_cast<int16_t>(cell);
+    return AskNamed(70938, 1074028, id), true;
+  }
+  if ((In(id, 8863801, 8863804) || id == 8849014 || id == 8844107) && !shop) {
+    inv.Question70569Pocket = 3;
+    inv.Question70569Cell = cell;
+    return Question(id == 8844107 ? 70571 : 70569, id == 8844107 ? 1072010 : 1072009), true;
+  }
+  if (id == 8844105 && !shop) {
+    stage.Box70567Slot = cell;
+    return Question(70567, 1073054), true;
+  }
+  if ((In(id, 8849019, 8849021) && !shop) || id == 8849023) {
+    if (process) return Notice(1010062, 255, 50, 50, 1600), true;
+    inv.QuestionItemCell = static_cast<int16_t>(cell);
+    stage.PendingItemSlot = cell;
+    stage.PendingItemId = id;
+    return Question(id == 8849023 ? 70658 : 70573, id == 8849023 ? 1074419 : 1073030), true;
+  }
+  if (In(id, 8844051, 8844054)) {
+    if (process) return Notice(1010062, 255, 50, 50, 1600), true;
+    inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+    inv.QuestionItemCell = static_cast<int16_t>(cell);
+    return Question(70656, 1073028), true;
+  }
+  if (id == 8844102 && !shop) {
+    inv.QuestionItemCell = static_cast<int16_t>(cell);
+    return Question(70441, 1080141), true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t sub,
+                        bool instantUse) {
+  MyInfoState* state = OwnState();
+  if (state == nullptr) return;
+  const int32_t id = r.itemId;
+  const bool shop = Visible(15000);
+  StageState& stage = GetStageState();
+  InventoryState& inv = Inventory();
+  // 1.
+  if (kind == 17 && OneOf(sub, {3, 5, 6, 7, 8, 125, 126, 127})) {
+    if (GetItemRequestFlag() != 0) return;
+    if (stage.ItemUseCooldown != 0) return Notice(1073029, 255, 50, 50, 1000);
+    stage.ItemUseCooldown = 200;
+    return SendItemUseAt(Player(), 3, cell);
+  }
+  // 2. The couple request of 8892011 belongs to the couple system, which has no owner yet.
+  if (kind == 17 && sub == 9) {
+    if (id == 8892011) {
+      if (TradeRunning()) return Notice(1042022, 50, 255, 50, 1600);
+      return;
+    }
+    if (In(id, 8892001, 8892003)) return AskWithCell(70516, 1073020, cell);
+    if (In(id, 8893000, 8895999)) return AskWithCell(70511, 1073020, cell);
+    return;
+  }
+  // 3. - 5.
+  if (kind == 17 && sub == 4) return Box(1140079);
+  if (kind == 17 && sub == 10) return AskWithCell(37724, 1073022, cell);
+  if (kind == 17 && (id == 8849037 || id == 8890236)) {
+    inv.Question37937Item = id;
+    if (GetCharacterListPort().CharacterCount() >= 12) return Box(1074414);
+    return Question(37937, 1074415);
+  }
+  // 6. - 9.
+  if (!shop && kind == 18 && sub != 0) return Box(1022054);
+  if (!shop && kind == 19 && sub != 0) return Box(1090046);
+  if (!shop && kind == 18) {
+    CGUIDialog* reset = FindDialog(24321);
+    if (reset != nullptr) reset->SetVisible(1);
+    if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+    if (reset != nullptr) reset->focus = 1;
+    state->ResetStatPoints();
+    if (reset != nullptr) reset->gameValues[0] = cell;
+    return;
+  }
+  if (!shop && kind == 19) {
+    if (id == 8841019) return Box(1090046);
+    struct Ask {
+      int32_t id, kind, text;
+    };
+    static constexpr Ask kAsks[] = {{8841014, 37556, 1074066},
+                                    {8841015, 37557, 1074069},
+                                    {8841017, 37563, 1074416},
+                                    {8841013, 37539, 1131009},
+                                    {8841020, 37967, 1074621}};
+    for (const Ask& a : kAsks)
+      if (a.id == id) Question(a.kind, a.text);
+    SystemMessageCell() = cell;
+    return;
+  }
+  // 10. - 11.
+  if (kind == 17 && id == 8890276) return Box(1140000);
+  if (kind == 17 && OneOf(id, {8890266, 8890309, 8890296})) {
+    stage.PendingUseItem = {id, static_cast<uint16_t>(inv.RightClickPocket),
+                            static_cast<uint16_t>(cell)};
+    return;
+  }
+  // 12. The sending windows belong to the stage's dialogs; only their cool-down is tested.
+  if (kind == 20) {
+    if (stage.MobKingNoticeFrames != 0) return Box(1073047);
+    stage.ShoutItemId = id;
+    return;
+  }
+  // 13. - 15. The soul-warrior window keeps no soul yet: its value reads as none.
+  if ((kind == 37 && id == 8864001) || (kind == 38 && (id == 8864002 || id == 8864003)))
+    return Box(1020063);
+  if (kind == 23 || kind == 24) return UseWithTabPocket(cell);
+  if (kind == 59) {
+    if (r.ValueA < sub) return Box(1073134);
+    if (state->Character().level == 194) return Box(1073137);
+    inv.Question71068Cell = cell;
+    return AskNamed(71068, 1073118, id);
+  }
+  // 16.
+  if (NamedItem(id, cell, r, *state)) return;
+  // 17.
+  if (kind == 26) {
+    const int32_t theme = CurrentTheme(), st = CurrentStage();
+    const jObject_MyPlayer* player = Player();
+    if (theme == 23 && In(st, 16, 17)) return Notice(1074346, 255, 0, 0, 1600);
+    if (theme == 35 && In(st, 2, 3)) return Notice(1074418, 255, 0, 0, 1600);
+    if (player != nullptr && player->GetModeCode() == 3) return Notice(1020037, 255, 0, 0, 1600);
+    if (ClosedMap(theme, st)) return Notice(1074394, 255, 0, 0, 1600);
+    return AskWithCell(37607, 1073027, cell);
+  }
+  // 18.
+  if (FurtherNamedItem(id, cell)) return;
+  // 19.
+  AskAboutPocket3Item(cell, r, kind, instantUse);
+}
+
+}  // namespace vaelmoor

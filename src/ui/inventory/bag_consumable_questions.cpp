@@ -1,0 +1,198 @@
+#include "ui/inventory/bag_consumable_questions.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "gamedata/item_database.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
+#include "gui/system_message.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
+#include "stage/item_use_sends.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "tables/string_tbl.h"
+#include "ui/inventory/bag_instant_use.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool OneOf(int32_t v, std::initializer_list<int32_t> ids) {
+  return std::find(ids.begin(), ids.end(), v) != ids.end();
+}
+
+std::u16string NameOf(int32_t id) {
+  const char16_t* name = GetItemDatabase().GetItemName(id);
+  return name != nullptr ? std::u16string(name) : std::u16string();
+}
+
+void Show(const std::u16string& text, int32_t kind) {
+  ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+}
+
+// A question whose text is a table text used as a format with an item's name.
+void AskNamed(int32_t kind, int32_t text, int32_t itemId) {
+  Show(FormatW(StringText(text), NameOf(itemId)), kind);
+}
+
+void Use(int32_t cell) {
+  SendItemUseRequest(Inventory().RightClickPocket, cell);
+}
+
+bool SoulForm() {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  return player != nullptr && player->m_soulForm != 0;
+}
+
+// Apply-ask: the clicked item becomes the pending item of the question, unless one of the
+// windows that hold items is open.
+void ApplyAsk(int32_t kind, int32_t id, int32_t cell, bool processOnly) {
+  if (Visible(800000) || Visible(70385) || (!processOnly && Visible(15302))) return Box(1010194);
+  if (kind == 70682) Inventory().Question70682Cell = cell;
+  ItemDragRef& pending = Inventory().PendingItemRef;
+  pending.Clear();
+  pending.Set(id, 3, static_cast<uint8_t>(cell));
+  AskNamed(kind, 1074028, id);
+}
+
+// Case 42: a question that names the price, or the box that says what is missing.
+void PricedQuestion(int32_t id, int32_t cell, const MyInfoState& state) {
+  Inventory().Question70889Cell = cell;
+  static constexpr std::array<int64_t, 6> kPrices = {50000,  100000,  200000,
+                                                     500000, 1000000, 2000000};
+  const int32_t grade = id % 10 - 1;
+  if (grade < 0 || grade >= static_cast<int32_t>(kPrices.size())) return;
+  const int64_t price = kPrices[static_cast<size_t>(grade)];
+  if (state.Pockets().money >= price) {
+    const std::u16string first = FormatW(StringText(1071008), FormatNumberWithCommas(price));
+    const std::u16string second = FormatW(StringText(1073118), NameOf(id));
+    return Show(FormatW(u"%s %s", first, second), 70887);
+  }
+  Show(FormatW(u"%s [%d%s]", std::u16string(StringText(1071016)), static_cast<int32_t>(price),
+               std::u16string(StringText(1051152))),
+       31102);
+}
+
+// Case 33: the paired items ask only while pocket 3 holds the partner.
+void PairedItem(int32_t id, int32_t cell, MyInfoState& state) {
+  const int32_t partner = 8855001 + (id - 8851001);
+  if (state.FindItemIndex(partner, 3) != -1) {
+    AskNamed(19040, 1074426, partner);
+    Inventory().Question19040Cell = cell;
+    return;
+  }
+  Show(FormatW(StringText(1074427), NameOf(partner)), 31102);
+}
+
+}  // namespace
+
+bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool instantUse) {
+  MyInfoState* state = OwnState();
+  if (state == nullptr) return false;
+  InventoryState& inv = Inventory();
+  const int32_t id = r.itemId;
+  const auto ask = [&](int32_t questionKind, int32_t text, int32_t& context) {
+    context = cell;
+    Question(questionKind, text);
+    return true;
+  };
+  int32_t& bagSpare = inv.BagDialogCell;
+  if (In(id, 8863901, 8863907)) {
+    inv.Question70889Cell = cell;
+    AskNamed(70889, 1073118, id);
+    return true;
+  }
+  if (OneOf(id, {8890132, 8890133, 8890340, 8890341})) return Use(cell), true;
+  if (id == 8890161) return ask(37616, 1140149, inv.Question37616Cell);
+  if (OneOf(id, {8890168, 8890169, 8890170})) return ask(37616, 1140336, inv.Question37616Cell);
+  if (In(id, 8890076, 8890079)) return ask(37616, 1073010, inv.Question37616Cell);
+  if (In(id, 8846706, 8846709))
+    return ask(37616, id == 8846706 || id == 8846709 ? 1073021 : 1073090, inv.Question37616Cell);
+  if (id == 8849048 || id == 8849049) {
+    inv.Question70889Cell = cell;
+    AskNamed(70899, 1073118, id);
+    return true;
+  }
+  if (id == 8890044) return ask(37619, 1074063, inv.Question37619Cell);
+  if (In(id, 8849009, 8849012) || In(id, 8849054, 8849057) || id == 8849059) {
+    inv.Question29308Cell = static_cast<uint8_t>(cell);
+    AskNamed(29308, 1073118, id);
+    return true;
+  }
+  if (id == 8890064) return ask(37623, 1074206, bagSpare);
+  if (id == 8890050) return ask(37619, 1074200, inv.Question37619Cell);
+  if (OneOf(id, {8871081, 8871091}) || In(id, 8871011, 8871071))
+    return ask(37705, 1074298, bagSpare);
+  if (id == 8844104) {
+    if (SoulForm()) return Box(1020007), true;
+    inv.Question37778Cell = static_cast<uint16_t>(cell);
+    Question(37778, 1074218);
+    return true;
+  }
+  if (id == 8854008) return ask(19040, 1074425, inv.Question19040Cell);
+  if (In(id, 8890151, 8890154) || OneOf(id, {8846710, 8890157, 8890158, 8890194}) ||
+      In(id, 8890361, 8890363) ||
+      OneOf(id, {8890396, 8890397, 8890458, 8890475, 8890507, 8890447, 8890537, 8890543, 8890544,
+                 8890548, 8890648, 8890649}))
+    return Use(cell), true;
+  if (OneOf(id, {8844011, 8844012, 8844028, 8844029, 8844018, 8844019, 8844103}) ||
+      In(id, 8844081, 8844084) || In(id, 8844091, 8844094))
+    return ApplyAsk(28029, id, cell, false), true;
+  if (id == 8844116) {
+    if (Visible(800000) || Visible(70385) || Visible(15302)) return Box(1010194), true;
+    AskNamed(70879, 1073118, id);
+    return true;
+  }
+  if (id == 8844017 || id == 8844031) return ApplyAsk(28031, id, cell, true), true;
+  if (id == 8844015 || id == 8844030) return ApplyAsk(28033, id, cell, false), true;
+  if (In(id, 8844111, 8844115)) return ApplyAsk(70682, id, cell, false), true;
+  if (id == 8841018) return true;
+  if (OneOf(id, {8849003, 8890201, 8849036})) return OpenPocketListItem(cell), true;
+  if (In(id, 8851001, 8851005)) return PairedItem(id, cell, *state), true;
+  if (OneOf(id, {8851006, 8851007, 8851016, 8851018, 8851008}))
+    return ask(19040, 1074425, inv.Question19040Cell);
+  if (In(id, 8851021, 8851025)) return ask(19040, 1073021, inv.Question19040Cell);
+  if (id == 8846104) return ask(19040, 1073090, inv.Question19040Cell);
+  if (In(id, 8855001, 8855005)) {
+    inv.Question38060Cell = static_cast<uint8_t>(cell);
+    Question(38060, 1074428);
+    return true;
+  }
+  if (id == 8871712) {
+    if (SoulForm()) return Box(1020007), true;
+    AskNamed(70881, 1073118, id);
+    return true;
+  }
+  if (instantUse) return UseInstantPocket3Item(cell, r), true;
+  if (id == 8849026) return Question(70771, 1074578), true;
+  if (id == 8890310) return Use(cell), true;
+  if (In(id, 8863001, 8863006)) return PricedQuestion(id, cell, *state), true;
+  if (id == 8844032) return ask(37827, 1074088, inv.Question37827Cell);
+  if (In(id, 8844033, 8844042)) {
+    SystemMessageDialog.gameValues[1] = id;
+    SystemMessageDialog.gameValues[2] = cell;
+    Question(37830, 1074197);
+    return true;
+  }
+  if (In(id, 8844043, 8844047)) return ask(37832, 1074197, inv.Question37832Cell);
+  if (id == 8890144) Use(cell);
+  if (id == 8890155) return UseCharmItem(cell, r), true;
+  Pocket3ChainTail(cell, id);
+  (void)kind;
+  return true;
+}
+
+}  // namespace vaelmoor

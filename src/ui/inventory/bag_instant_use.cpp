@@ -1,0 +1,111 @@
+#include "ui/inventory/bag_instant_use.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/item_id_rules.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "objects/pet_mode_rules_port.h"
+#include "stage/item_use_sends.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "tables/map_location_port.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+
+namespace vaelmoor {
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool OneOf(int32_t v, std::initializer_list<int32_t> ids) {
+  return std::find(ids.begin(), ids.end(), v) != ids.end();
+}
+
+void Use(int32_t cell) {
+  SendItemUseRequest(Inventory().RightClickPocket, cell);
+}
+
+// The map refusals of the fourteen transformation items: the text, 0 when none applies. The
+// mini-game, guild-war and player states have no owner here yet and read as clear.
+int32_t TransformRefusal() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  PetModeRulesPort& maps = GetPetModeRulesPort();
+  if (theme == 23 && In(stage, 16, 17)) return 1074346;
+  if (theme == 35 && In(stage, 2, 3)) return 1064043;
+  if (theme == 15 && In(stage, 21, 28)) return 1065118;
+  const bool serverWar = IsChaosServerWarStage(theme, stage);
+  if (serverWar || IsChaosWarMap(theme, stage)) return serverWar ? 1065207 : 1065197;
+  if (maps.IsInfinityDungeonMap()) return 1074285;
+  if (Visible(70385)) return 1074429;
+  return 0;
+}
+
+}  // namespace
+
+void UseInstantPocket3Item(int32_t cell, const ItemData& record) {
+  const int32_t id = record.itemId;
+  bool allowed = true;
+  if (OneOf(id, {8850011, 8850021, 8850031, 8850041, 8850051, 8850061, 8850071, 8850081, 8850091,
+                 8850101, 8850111, 8850121, 8850141, 8850161})) {
+    if (const int32_t text = TransformRefusal(); text != 0) {
+      Notice(text, 255, 0, 0, 1600);
+      allowed = false;
+    }
+    if (g_pMyStage != nullptr) SwitchOffActiveSkills(*g_pMyStage, 1);
+  }
+  if (id == 8874017 && CurrentTheme() == 10 && In(CurrentStage(), 60, 68)) {
+    Notice(1010141, 0, 255, 0, 1000);
+    return;
+  }
+  if (allowed) Use(cell);
+}
+
+void UseCharmItem(int32_t cell, const ItemData& record) {
+  if (CurrentTheme() == 106) {
+    Notice(1065264, 255, 0, 0, 1600);
+    return;
+  }
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if ((theme == 15 && In(stage, 21, 28)) || GetPetModeRulesPort().IsInfinityDungeonMap()) return;
+  if (record.ValueA == 0) {
+    SystemMessageCell() = cell;
+    Question(16039, 1045010);
+    return;
+  }
+  FieldMsg633 msg;
+  msg.Init();
+  msg.SetU8(12, static_cast<uint8_t>(cell));
+  GetFieldServer().SendMsg633(msg.data());
+}
+
+void OpenPocketListItem(int32_t cell) {
+  if (GetPetModeRulesPort().IsInfinityDungeonMap()) {
+    Notice(1010141, 255, 0, 0, 1600);
+    return;
+  }
+  if (!IsActionAllowedOnMap()) {
+    Box(1100091);
+    return;
+  }
+  if (CGUIDialog* list = FindDialog(50301); list != nullptr && list->visible == 0) {
+    if (CGUIDialog* bag = FindDialog(11000)) bag->OnFocusOut();
+    list->SetVisible(1);
+    list->focus = 1;
+  }
+  Inventory().BagDialogCell = cell;
+}
+
+void Pocket3ChainTail(int32_t cell, int32_t itemId) {
+  // The messenger keeps no guild and no registered items yet: the guild test refuses.
+  if (OneOf(itemId, {8849018, 8849033, 8849058})) Box(1131003);
+  (void)cell;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,242 @@
+#include "ui/inventory/inven_list_box_double_click.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "field/field_msg_layouts.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gamedata/keyed_tables.h"
+#include "gui/feature_window_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "objects/my_player_object.h"
+#include "platform/rect.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "tables/map_location_port.h"
+#include "ui/inventory/inven_list_box_mouse.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_use_service.h"
+#include "ui/static/static_content_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+using Bands = std::initializer_list<std::pair<int32_t, int32_t>>;
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool InAny(int32_t v, Bands bands) {
+  for (const auto& [lo, hi] : bands)
+    if (In(v, lo, hi)) return true;
+  return false;
+}
+
+void RedNotice(int32_t text, int32_t life) {
+  Notice(text, 255, 50, 50, life);
+}
+
+// The refusals that let the held item go and leave the click unhandled.
+bool Refuse(int32_t text) {
+  HeldItemRef.Clear();
+  RedNotice(text, 2000);
+  return false;
+}
+
+bool Handled() {
+  HeldItemRef.Clear();
+  return true;
+}
+
+jObject_MyPlayer* Player() {
+  return g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+}
+
+// Sends the prepared move, with the move sound; the held item goes.
+bool SendMove(int32_t pocket, int32_t cell, const EquipTarget& to) {
+  SendItemMove(static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell),
+               static_cast<uint8_t>(to.pocket), static_cast<uint8_t>(to.slot));
+  MoveSound();
+  return Handled();
+}
+
+bool BagDoubleClick(CGUIInvenListBox& list) {
+  if (list.dialog == nullptr || list.dialog->id == 70712) return false;
+  const int32_t cell = list.pressedCell;
+  const uint8_t tab = list.GetSelectedBagTab();
+  const int32_t extension = list.GetPocketExtension(tab);
+  if (list.hoverCell < list.scrollBar.position ||
+      list.hoverCell >= (list.rows + extension) * list.columns)
+    return true;
+  const int32_t pocket = tab < 5 ? tab + 1 : -1;
+  if ((ShopSettingUp() && ShopOfferHolds(pocket, cell, true)) ||
+      (Visible(25000) && TradeOfferHolds(pocket, cell))) {
+    ErrorSound();
+    return Handled();
+  }
+  MyInfoState* state = OwnState();
+  if (state == nullptr) return false;
+  if (pocket == 3 && cell >= 0 && Visible(24000)) return true;
+  if (pocket != 1 && pocket != 2 && pocket != 5) {
+    if (pocket < 0 || cell < 0) return false;
+    return Handled();
+  }
+  if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), static_cast<uint32_t>(pocket), 1))
+    return true;
+  const ItemData item = BagRecord(pocket, cell);
+  if (pocket == 2 && state->HasUnlockedItem8950601() && In(item.itemId, 8510000, 8609999) &&
+      ProgressComplete(item.Progress, MaxProgressOf(item.itemId))) {
+    HeldItemRef.Clear();
+    Notice(1074188, 50, 250, 50, 1000);
+    return true;
+  }
+  EquipTarget to = EquipTargetOf(item.itemId);
+  if (to.pocket < 0) return Handled();
+  if (GetStageState().CurrentTheme == 102 && In(item.itemId, 9210000, 9299998) &&
+      !In(item.itemId, 9230000, 9239999))
+    return Refuse(1065028);
+  if (const jObject_MyPlayer* player = Player(); player != nullptr && player->m_busy > 0)
+    return Refuse(1090040);
+  if (state->Pockets().moveBlock > 0) {
+    Notice(1073083, 255, 50, 50, 1000);
+    return false;
+  }
+  const auto& equipment = state->Pockets().equipment;
+  if ((In(item.itemId, 7410000, 7419999) && equipment[0].itemId > 0 &&
+       !IsItemAllowedInSlot(item.itemId, equipment[0].itemId)) ||
+      (InAny(item.itemId, {{8010000, 8099998},
+                           {9300000, 9399998},
+                           {7930000, 7939998},
+                           {7940000, 7949999},
+                           {18010000, 18089999},
+                           {17930000, 17949999},
+                           {7910000, 7929999},
+                           {17950000, 17959999}}) &&
+       equipment[20].itemId > 0 && !IsItemAllowedInSlot(equipment[20].itemId, item.itemId))) {
+    Notice(1090090, 255, 50, 50, 1000);
+    return false;
+  }
+  FieldMsg108 msg;
+  msg.Init();
+  msg.SetU8(12, static_cast<uint8_t>(pocket));
+  msg.SetU8(13, static_cast<uint8_t>(cell));
+  msg.SetU8(14, static_cast<uint8_t>(to.pocket));
+  msg.SetU8(15, static_cast<uint8_t>(to.slot));
+  msg.SetU32(16, 0);
+  const bool allowed = state->CheckMoveRequirements(msg.data(), FieldMsg108::kSize);
+  StaticContentState& pending = GetStaticContentState();
+  if (to.pocket == 0 && to.slot == 16) {
+    if (!allowed) return Refuse(1074238);
+    Question(38059, equipment[16].itemId > 0 ? 1073074 : 1072016);
+    pending.PendingEmblemEquip = {pocket, cell, to.pocket, to.slot, 0};
+    HeldItemRef.Clear();
+    return false;
+  }
+  if (!allowed) {
+    const bool ammo = In(item.itemId, 8520000, 8529999) || In(item.itemId, 8530011, 8530101);
+    RedNotice(ammo ? 1074255 : 1074238, 1600);
+    MoveSound();
+    return Handled();
+  }
+  const ItemData occupant = to.pocket == 0 ? BagRecord(0, to.slot) : ItemData{};
+  if (item.Locked != 0 || occupant.Locked != 0) {
+    pending.PendingLockedEquip = {pocket, cell, to.pocket, to.slot, 0};
+    Notice(1073012, 255, 100, 100, 1000);
+    MoveSound();
+    return Handled();
+  }
+  if (In(item.itemId, 9210000, 9299998) && to.pocket == 0) {
+    if (GetFeatureWindowPort().IsTraGrMap()) {
+      Notice(1065264, 255, 0, 0, 1600);
+      return false;
+    }
+    if (In(item.itemId, 9211000, 9211999) &&
+        static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(cell)][0]) <= 0)
+      return Handled();
+  }
+  return SendMove(pocket, cell, to);
+}
+
+}  // namespace
+
+EquipTarget EquipTargetOf(int32_t id) {
+  struct Row {
+    Bands bands;
+    int32_t slot;
+  };
+  const Row rows[] = {
+      {{{7510000, 7519998}}, 13},
+      {{{8100000, 8109999}}, 16},
+      {{{9010000, 9109998}, {8610000, 8689998}}, 6},
+      {{{8310000, 8409998}}, 3},
+      {{{8710000, 8799998}}, 9},
+      {{{9410000, 9509998}}, 12},
+      {{{8210000, 8309998}}, 2},
+      {{{8510000, 8609998}}, 5},
+      {{{8410000, 8509998}}, 4},
+      {{{8110000, 8209998}, {18110000, 18209999}}, 1},
+      {{{9510000, 9609998}}, 11},
+      {{{8010000, 8099998},
+        {9300000, 9399998},
+        {7930000, 7939998},
+        {7940000, 7949999},
+        {7991011, 7992255},
+        {18010000, 18089999},
+        {17930000, 17949999},
+        {7910000, 7919999},
+        {17950000, 17959999}},
+       0},
+      {{{7920000, 7929999}}, 21},
+      {{{8000001, 8004999}}, 17},
+      {{{8005000, 8009999}}, 24},
+      {{{8699001, 8699999}}, 18},
+      {{{7520000, 7529999}}, 19},
+      {{{7200000, 7299999}}, 22},
+      {{{7300001, 7399999}}, 14},
+      {{{7410000, 7419999}}, 20},
+  };
+  for (const Row& r : rows)
+    if (InAny(id, r.bands)) return {0, r.slot};
+  if (In(id, 7530001, 7530998))
+    return GetStageState().Msg980State == 2 ? EquipTarget{15, 0} : EquipTarget{};
+  if (In(id, 9220011, 9229999)) return {88, 0};
+  if (In(id, 9231011, 9239998)) return {0, 15};
+  if (In(id, 9210000, 9299998)) return {0, 10};
+  return {};
+}
+
+bool InvenListBoxDoubleClick(CGUIInvenListBox& list, int32_t x, int32_t y) {
+  if (!PtInRect(list.hitArea, x, y)) return false;
+  if (GetFeatureWindowPort().RuntimeQuestActive()) {
+    RedNotice(1010195, 1600);
+    HeldItemRef.Clear();
+    return false;
+  }
+  if (CurrentTheme() == 100 && CurrentStage() == 42) {
+    RedNotice(1010195, 1000);
+    HeldItemRef.Clear();
+    return false;
+  }
+  list.pressedCell = HitTestCell(list, x, y, false);
+  const uint8_t tab = list.GetSelectedBagTab();
+  if (list.dialog != nullptr && list.dialog->id == 11000 && tab < 5 &&
+      (Visible(800000) || Visible(70385) || Visible(71687) || Visible(75041))) {
+    const ItemData r = BagRecord(tab + 1, list.pressedCell);
+    if (IsItemUseRefused(r.itemId, list.pressedCell, tab + 1)) return false;
+  }
+  // The two window lists keep their entries in window states that have no owner yet.
+  if (list.id == 70564) return false;
+  if (list.id == 73950) return list.pressedCell < 0 || list.pressedCell >= 80;
+  if (list.id != 11007) return true;
+  return BagDoubleClick(list);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,83 @@
+#include "ui/inventory/registration_grids.h"
+
+#include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
+#include "gui/gui_list_box_pshop.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "objects/pet_mode_rules_port.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "tables/map_location_port.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+
+namespace vaelmoor {
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool Refuse(int32_t text, bool letGo) {
+  Box(text);
+  if (letGo) HeldItemRef.Clear();
+  return false;
+}
+
+bool RedNotice(int32_t text) {
+  Notice(text, 255, 0, 0, 1600);
+  return false;
+}
+
+// The first list: the refusals in order, then the registration question.
+bool AskRegistration() {
+  const ItemDragRef held = HeldItemRef;
+  const ItemData r = BagRecord(held.container, held.cell);
+  const int32_t id = r.itemId;
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  PetModeRulesPort& maps = GetPetModeRulesPort();
+  if (r.Restriction == 1) return Refuse(1016096, true);
+  if (theme == 23 && In(stage, 16, 17)) return RedNotice(1130103);
+  if (theme == 35 && In(stage, 2, 3)) return RedNotice(1064041);
+  if (maps.IsFactionZoneEventMap(0) || maps.IsFactionZoneEventMap(1)) return Refuse(1063034, false);
+  if (IsChaosWarMap(theme, stage)) return Refuse(1065197, false);
+  if (IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage))
+    return Refuse(1065207, false);
+  if (PrivateShopState == 2) return Refuse(1040007, false);
+  if (TradeRunning()) return Refuse(1130011, false);
+  if (HeldSlotContent.id > 0) return Refuse(1090037, false);
+  if (theme == 100 && stage == 42) return Refuse(1140171, false);
+  if (theme == 102) return Refuse(1065043, false);
+  const MyInfoState* state = OwnState();
+  const bool registeredPet = held.container == 5 && held.cell < kPocketSlots && state != nullptr &&
+                             static_cast<int32_t>(state->Pockets().pocket5Extra[held.cell][0]) > 0;
+  if (In(id, 9210000, 9210999) || In(id, 9212000, 9212999) || registeredPet)
+    return Refuse(1113067, true);
+  if (In(id, 9231011, 9239999)) return Refuse(1110019, true);
+  if (id == 8960021 || id == 8996309) return Refuse(1131036, true);
+  if (id == -1 || id == 0) return false;
+  if (GetItemDatabase().CheckItemUse(id) == 0) return Refuse(1016096, false);
+  FieldMsg244& request = Inventory().RegisterRequest;
+  request.SetU16(12, held.container);
+  request.SetU16(14, held.cell);
+  Question(37572, 1016078);
+  HeldItemRef.Clear();
+  return false;
+}
+
+}  // namespace
+
+bool RegistrationGridPress(CGUIInvenListBox& list) {
+  if (list.id == 70564) {
+    if (HeldItemRef.itemId != -1 && HeldItemRef.itemId != 0) {
+      list.pressedCell = -1;
+      HeldItemRef.Clear();
+      Box(1130055);
+    }
+    return false;
+  }
+  return AskRegistration();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,57 @@
+#include "ui/inventory/slot_cases.h"
+
+#include <array>
+
+#include "ui/inventory/key_config_cells.h"
+#include "ui/inventory/quick_slot_bar_cells.h"
+#include "ui/inventory/shout_item_cell.h"
+#include "ui/inventory/slot_hover.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr std::array kCases = {
+    SlotCase{432, 435, nullptr, nullptr, nullptr, &RewardChoiceHover},
+    SlotCase{16032, 16035, nullptr, nullptr, nullptr, &RewardChoiceHover},
+    SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{18611, 18616, nullptr, nullptr, nullptr, &SkillIconHover},
+    SlotCase{18670, 18670, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{19001, 19018, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{24309, 24309, &RenderShoutItemCell, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
+    SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{70721, 70721, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{70762, 70770, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{71689, 71693, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{73939, 73941, nullptr, nullptr, nullptr, &ListedItemHover},
+    SlotCase{75042, 75042, nullptr, nullptr, nullptr, &FilledCellHover},
+    SlotCase{75045, 75048, nullptr, nullptr, nullptr, &FilledCellHover},
+    SlotCase{800001, 800007, nullptr, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{800025, 800027, nullptr, nullptr, nullptr, &CellItemHover},
+};
+
+}  // namespace
+
+std::span<const SlotCase> SlotCases() {
+  return kCases;
+}
+
+const SlotCase* FindSlotCase(int32_t id) {
+  for (const SlotCase& c : kCases)
+    if (id >= c.first && id <= c.last) return &c;
+  return nullptr;
+}
+
+int32_t SharedSlotCaseId(std::span<const SlotCase> cases) {
+  for (size_t i = 0; i < cases.size(); ++i)
+    for (size_t j = i + 1; j < cases.size(); ++j) {
+      const int32_t low = cases[i].first > cases[j].first ? cases[i].first : cases[j].first;
+      const int32_t high = cases[i].last < cases[j].last ? cases[i].last : cases[j].last;
+      if (low <= high) return low;
+    }
+  return -1;
+}
+
+}  // namespace vaelmoor

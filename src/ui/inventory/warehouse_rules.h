@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gui/item_drag_state.h"
+
+namespace vaelmoor {
+
+// What the warehouse's deposit, withdrawal and grid share. Main thread.
+
+// The counted items, for which the quantity box asks how many (bounds excluded but for
+// 7300002-7399998).
+bool CountedItem(int32_t id);
+// The item-in-use table of the deposits applied to a bag item: 1 in use (it shows in a listed
+// slot), 0 not, 2 a listed slot is missing and the click ends false, 3 ends true.
+int WarehouseItemInUse(const ItemDragRef& item);
+// The quantity box (33000) opened with caption `text`, the count text and the confirmation
+// mode `mode`, for warehouse or bag cell `cell`; `resetPending` clears its pending flag.
+void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, uint8_t cell,
+                     bool resetPending);
+
+}  // namespace vaelmoor

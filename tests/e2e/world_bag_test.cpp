@@ -1,0 +1,332 @@
+// The field role's bag: the items it starts with, its answers to the item move (108) and the
+// item use (111) taken by the client's own state over the client's field link, the moves it
+// refuses, and the icons the world draws for its items.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/field_request_sender.h"
+#include "field_role_fixture.h"
+#include "gui/field_request_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "platform/window_messages.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+#include "stage/quick_bar_port.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
+#include "state/pocket_extension_port.h"
+#include "support/scratch_dir.h"
+#include "ui/quick_slot_banks.h"
+#include "ui/ui_wiring.h"
+#include "world/world_bag.h"
+
+namespace vaelmoor::world {
+namespace {
+
+std::vector<uint8_t> Move(uint8_t from, uint8_t from_cell, uint8_t to, uint8_t to_cell) {
+  FieldMsg108 m;
+  m.Init();
+  m.SetU8(12, from);
+  m.SetU8(13, from_cell);
+  m.SetU8(14, to);
+  m.SetU8(15, to_cell);
+  return {m.data(), m.data() + FieldMsg108::kSize};
+}
+
+std::vector<uint8_t> Use(uint8_t pocket, uint8_t cell) {
+  FieldMsg111 m;
+  m.Init();
+  m.SetU8(12, pocket);
+  m.SetU8(13, cell);
+  return {m.data(), m.data() + FieldMsg111::kSize};
+}
+
+uint16_t TypeOf(const std::vector<uint8_t>& m) {
+  return GetLe16(m.data() + 2);
+}
+
+// The link test with the client's own state taking the role's messages.
+class WorldBagLinkTest : public FieldRoleLinkTest {
+ protected:
+  void SetUp() override {
+    FieldRoleLinkTest::SetUp();
+    ClientCodePage = 949;
+    state_.OnStageEnter();
+    g_pMyInfoState = &state_;
+    SetFieldOwnStatePort(&own_);
+    SetQuickSlotsPort(&GetQuickSlotBanks());
+  }
+  void TearDown() override {
+    if (role_ != nullptr) role_->Stop();
+    ResetUiState();
+    SetQuickSlotsPort(nullptr);
+    SetFieldOwnStatePort(nullptr);
+    g_pMyInfoState = nullptr;
+    ClientCodePage = 0;
+    FieldRoleLinkTest::TearDown();
+    role_.reset();
+  }
+  void Arrive() {
+    role_ = std::make_unique<FieldRoleServer>(std::vector<uint16_t>{0}, "", 60000, settings_, 0);
+    Connect(*role_);
+    ASSERT_TRUE(Pump([&] { return role_->WaitForType(24, 0); })) << "no entry reply";
+    SendArrival();
+    ASSERT_TRUE(Pump([&] { return state_.Pockets().pockets[0][0].itemId != 0; }))
+        << "no character items";
+  }
+  void Send(const std::vector<uint8_t>& m) {
+    ASSERT_GT(GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size())), 0);
+  }
+  const ItemData& Cell(int32_t pocket, int32_t cell) const {
+    return state_.Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];
+  }
+
+  MyInfoState state_;
+  StateFieldOwnState own_;
+  std::unique_ptr<FieldRoleServer> role_;
+};
+
+TEST_F(WorldBagLinkTest, ThePotionsArriveInPocketThreesFirstCell) {
+  Arrive();
+  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
+  EXPECT_EQ(Cell(3, 0).Count, settings_.field_potion_count);
+  EXPECT_EQ(Cell(3, 0).ExpireTime, -1) << "the world's items never expire";
+  EXPECT_EQ(Cell(3, 1).itemId, 0);
+}
+
+TEST_F(WorldBagLinkTest, AMoveWithinPocketOneChangesTheClientsBag) {
+  Arrive();
+  Send(Move(1, 1, 1, 4));
+  ASSERT_TRUE(Pump([&] { return Cell(1, 4).itemId != 0; })) << "no pocket answer";
+  EXPECT_EQ(Cell(1, 4).itemId, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(Cell(1, 1).itemId, 0);
+  EXPECT_EQ(Cell(1, 0).itemId, settings_.field_pocket1_items[0]) << "the other cell stays";
+  EXPECT_TRUE(role_->WaitForType(108, 1000)) << "the move is recorded";
+}
+
+TEST_F(WorldBagLinkTest, EquippingSwapsTheWornWeaponWithThePocketItem) {
+  Arrive();
+  Send(Move(1, 1, 0, 0));
+  ASSERT_TRUE(Pump([&] { return state_.Pockets().equipment[0].itemId != settings_.field_weapon; }))
+      << "no items answer";
+  EXPECT_EQ(state_.Pockets().equipment[0].itemId, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(Cell(1, 1).itemId, settings_.field_weapon);
+  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion) << "the items message keeps the rest";
+}
+
+TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
+  Arrive();
+  Send(Use(3, 0));
+  ASSERT_TRUE(Pump([&] { return Cell(3, 0).Count == settings_.field_potion_count - 1; }))
+      << "no pocket-3 answer";
+  ASSERT_TRUE(Pump([&] { return state_.Stats().hp != settings_.field_hp; })) << "no gauges";
+  EXPECT_EQ(state_.Stats().hp, settings_.field_hp + settings_.field_potion_heal);
+  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
+}
+
+TEST(WorldBagTest, TheLastPotionEmptiesItsCellAndAnEmptyCellAnswersNothing) {
+  WorldSettings settings;
+  settings.field_potion_count = 1;
+  settings.field_hp = settings.field_max_hp - 10;
+  WorldBag bag(settings);
+  const auto answers = bag.AnswerUse(Use(3, 0));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(TypeOf(answers[0]), 104);
+  EXPECT_EQ(TypeOf(answers[1]), 81);
+  EXPECT_EQ(bag.At(3, 0).id, 0);
+  EXPECT_EQ(bag.hp(), settings.field_max_hp) << "healing stops at the maximum";
+  EXPECT_TRUE(bag.AnswerUse(Use(3, 0)).empty());
+}
+
+TEST(WorldBagTest, MovesOutsideTheBagAcrossPocketsOrFromEmptyCellsAreNotAnswered) {
+  const WorldSettings settings;
+  struct Case {
+    std::vector<uint8_t> message;
+    const char* why;
+  } cases[] = {
+      {Move(1, 0, 2, 0), "two pockets"},
+      {Move(1, 72, 1, 0), "a cell past the pocket"},
+      {Move(1, 0, 1, 72), "a target past the pocket"},
+      {Move(0, 25, 1, 3), "an equipment slot past the 25"},
+      {Move(6, 0, 1, 0), "the warehouse"},
+      {Move(1, 9, 1, 0), "an empty source"},
+      {Move(0, 0, 0, 1), "equipment to equipment"},
+      {Move(1, 0, 1, 4), "a short message"},
+  };
+  cases[std::size(cases) - 1].message.resize(15);
+  for (const Case& c : cases) {
+    WorldBag bag(settings);
+    EXPECT_TRUE(bag.AnswerMove(c.message).empty()) << c.why;
+    EXPECT_EQ(bag.At(1, 0).id, settings.field_pocket1_items[0]) << c.why;
+  }
+  WorldBag bag(settings);
+  EXPECT_TRUE(bag.AnswerUse(Use(1, 0)).empty()) << "only pocket 3 is used";
+  EXPECT_TRUE(bag.AnswerUse(Use(3, 200)).empty());
+}
+
+TEST(WorldBagTest, TakingOffMovesTheWeaponIntoTheChosenCell) {
+  const WorldSettings settings;
+  WorldBag bag(settings);
+  const auto answers = bag.AnswerMove(Move(0, 0, 1, 5));
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(TypeOf(answers[0]), 100);
+  EXPECT_EQ(bag.Equipment(0), 0);
+  EXPECT_EQ(bag.At(1, 5).id, settings.field_weapon);
+  EXPECT_EQ(bag.At(1, 5).count, 1);
+}
+
+// The generator's icon packs load as the loading chapter loads them, and each of the world's
+// items has a drawn icon of its own.
+class WorldItemIconTest : public test::ScratchDirTest {
+ protected:
+  void TearDown() override {
+    ReleaseEffectResources();
+    ResetResourcesState();
+  }
+};
+
+TEST_F(WorldItemIconTest, EveryItemOfTheWorldHasADrawnIcon) {
+  const WorldSettings& settings = GetWorldSettings();
+  for (const WorldFile& file : LoadingChapterFiles())
+    ASSERT_TRUE(WriteBytes(file.path, file.bytes));
+  ClearPathCache();
+  CreateEffectResources();
+  ASSERT_TRUE(
+      LoadItemIconGroup(0, u"./data/OBJ/Item/DP_weapon.csp", u"./data/OBJ/Item/itemicon.cmo"));
+  ASSERT_TRUE(
+      LoadItemIconGroup(16, u"./data/OBJ/Item/DP_spend.csp", u"./data/OBJ/Item/itemicon.cmo"));
+  std::vector<const jSpriteFrame*> frames;
+  for (int32_t id : {8010001, 8010002, settings.field_potion, settings.field_buff_item}) {
+    jSprite* icon = GetItemIconSprite(id);
+    ASSERT_NE(icon, nullptr) << id;
+    const jSpriteFrame* frame = SpriteSet::GetFrame(icon, 0);
+    ASSERT_NE(frame, nullptr) << id;
+    frames.push_back(frame);
+  }
+  for (size_t i = 1; i < frames.size(); ++i) EXPECT_NE(frames[i], frames[0]);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// The potion's road with the client's own bag grid and quick-slot bar over the link: picked
+// from pocket 3 and dropped on the bar's second cell (168 recorded by the role), then used with
+// a right click (111), after which the role's pocket answer leaves four in the stack the cell
+// shows.
+TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
+  InstallUi();
+  Arrive();
+  ASSERT_TRUE(Pump([&] { return Cell(3, 0).itemId == settings_.field_potion; }));
+  CGUIDialog bag;
+  bag.id = 11000;
+  bag.width = 300;
+  bag.height = 500;
+  bag.visible = 1;
+  for (uint32_t k = 0; k < 5; ++k)
+    bag.AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 2 ? 1 : 0, nullptr);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(bag.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &list));
+  list->width = 226;
+  bag.Refresh();
+  CGUIDialog bar;
+  bar.id = 19000;
+  bar.width = 350;
+  bar.height = 80;
+  bar.visible = 1;
+  bar.AddSlot(19002, 43, 43, 0, 34, 34, 0, nullptr);
+  GUIManager.dialogList.Add(&bag);
+  GUIManager.dialogList.Add(&bar);
+  const int32_t x = list->itemArea.left + 10, y = list->itemArea.top + 10;
+
+  list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  EXPECT_EQ(HeldItemRef.itemId, settings_.field_potion) << "picked up from pocket 3";
+  bar.GetSlot(19002)->HandleMouse(WM_LBUTTONDOWN, 0, 0, 0, 0);
+  list->HandleMouse(WM_RBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  const bool used = Pump([&] { return Cell(3, 0).Count == settings_.field_potion_count - 1; });
+  const QuickSlotEntry entry = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1);
+  GUIManager.dialogList.RemoveAll();
+  // What InstallUi put in for the grid and the cells.
+  SetInvenListBoxPort(nullptr);
+  SetSlotControlPort(nullptr);
+  SetQuickBarPort(nullptr);
+  SetPocketExtensionPort(nullptr);
+  ASSERT_TRUE(used) << "the role's pocket answer";
+
+  std::vector<std::vector<uint8_t>> quick, use;
+  for (const ReceivedMessage& m : role_->Messages()) {
+    if (m.connection == 0 || !m.well_framed || m.payload.size() < 16) continue;
+    const uint16_t type = GetLe16(m.payload.data() + 2);
+    if (type == 168) quick.push_back(m.payload);
+    if (type == 111) use.push_back(m.payload);
+  }
+  ASSERT_EQ(quick.size(), 1u);
+  EXPECT_EQ(std::vector<uint8_t>(quick[0].begin() + 12, quick[0].begin() + 25),
+            (std::vector<uint8_t>{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0, 3, 0, 0, 0, 0}));
+  ASSERT_EQ(use.size(), 1u);
+  EXPECT_EQ(use[0][12], 3);
+  EXPECT_EQ(use[0][13], 0);
+  EXPECT_EQ(entry.itemId, settings_.field_potion);
+  EXPECT_EQ(entry.pocket, 3);
+  EXPECT_EQ(entry.slot, 0);
+  EXPECT_EQ(Cell(3, entry.slot).Count, 4) << "the count the cell shows";
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// The blade's staff moved within pocket 1 with the client's own grid: picked from cell 1,
+// dropped on cell 4; the role records the move and the client's bag shows it in cell 4.
+TEST_F(WorldBagLinkTest, TheStaffMovedWithTheClientsGridLandsInCellFour) {
+  InstallUi();
+  FieldRequestSender requests;
+  SetFieldRequestPort(&requests);
+  Arrive();
+  CGUIDialog bag;
+  bag.id = 11000;
+  bag.width = 300;
+  bag.height = 500;
+  bag.visible = 1;
+  for (uint32_t k = 0; k < 5; ++k)
+    bag.AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0, nullptr);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(bag.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &list));
+  list->width = 226;
+  bag.Refresh();
+  GUIManager.dialogList.Add(&bag);
+  const auto press = [&](int32_t cell) {
+    const int32_t x = list->itemArea.left + cell * 37 + 10, y = list->itemArea.top + 10;
+    list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  };
+  press(1);
+  EXPECT_EQ(HeldItemRef.itemId, settings_.field_pocket1_items[1]);
+  press(4);
+  const bool moved = Pump([&] { return Cell(1, 4).itemId == settings_.field_pocket1_items[1]; });
+  GUIManager.dialogList.RemoveAll();
+  SetFieldRequestPort(nullptr);
+  SetInvenListBoxPort(nullptr);
+  SetSlotControlPort(nullptr);
+  SetQuickBarPort(nullptr);
+  SetPocketExtensionPort(nullptr);
+  ASSERT_TRUE(moved) << "the role's pocket answer";
+  EXPECT_EQ(Cell(1, 1).itemId, 0);
+  std::vector<uint8_t> body;
+  for (const ReceivedMessage& m : role_->Messages())
+    if (m.connection != 0 && m.well_framed && m.payload.size() >= 20 &&
+        GetLe16(m.payload.data() + 2) == 108)
+      body.assign(m.payload.begin() + 12, m.payload.begin() + 20);
+  EXPECT_EQ(body, (std::vector<uint8_t>{1, 1, 1, 4, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

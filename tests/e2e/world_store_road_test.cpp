@@ -1,0 +1,128 @@
+// The purchase road of the sample world inside one process: the world's store tables, item file
+// and guide script, the client's NPC dialog, store, count box and field link, and the field
+// role's answer taken by the client's own state. The end-to-end run walks the same road with the
+// real client.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamedata/item_database.h"
+#include "gamedata/startup_data.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/shop_trade_state.h"
+#include "objects/npc_object.h"
+#include "platform/paths.h"
+#include "platform/window_messages.h"
+#include "scripting/npc_talk.h"
+#include "scripting/script_loader.h"
+#include "state/own_pockets.h"
+#include "support/map_location_port_fake.h"
+#include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/ui_case_fixture.h"
+#include "world/world_field_map.h"
+#include "world/world_generator.h"
+#include "world/world_shop.h"
+
+namespace vaelmoor::world {
+namespace {
+
+class WorldStoreRoadTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    GenerateWorld(".", LaunchForm::kArea, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ClearPathCache();
+    ASSERT_EQ(InitGameData(), 1);
+    // The quest script answers the quest button's questions during the talk.
+    ASSERT_EQ(RunScriptFile(ScriptState, "quest.luc"), 0);
+    ASSERT_TRUE(strings_.Load());
+    g_pStringTbl = &strings_;
+    BuildNpcSayDialog();
+    BuildNpcShopDialog();
+    BuildShopRepurchaseDialog();
+    BuildPvpPointShopDialog();
+    BuildInventoryDialog();
+    BuildSecondSmallInputDialog();
+    const WorldSettings& settings = GetWorldSettings();
+    map_.theme = settings.map_theme;
+    map_.stage = settings.map_stage;
+    state_->loaded = 1;
+    state_->Pockets().money = kFieldMoney;
+    npc_.typeId = kFieldNpcTypeId;
+    npc_.scriptPath = "./zKorea/Script/npc_1.luc";
+    NpcIndex[kFieldNpcTypeId] = &npc_;
+  }
+  void TearDown() override {
+    g_pStringTbl = nullptr;
+    g_pNpcStorelTbl.reset();
+    g_pNpcStoreItemTbl.reset();
+    GetItemDatabase() = ItemDatabase{};
+    test::UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Npc() { return GetNpcQuestDialogs().NpcSayDialog; }
+  static CGUIDialog& Shop() { return GetShopDialogs().NpcShopDialog; }
+  static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
+
+  StringTbl strings_;
+  test::MapLocationPortFake map_;
+  jObject_NPC npc_;
+};
+
+TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  // The talk: the guide's script puts its buttons into the NPC dialog.
+  Npc().SetVisible(1);
+  ASSERT_FALSE(NpcSayHandler(ScriptState, &npc_));
+  CGUIButton* store = Npc().GetButton(49008);
+  ASSERT_NE(store, nullptr);
+  Click(store);
+  ASSERT_TRUE(Shop().visible);
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_EQ(std::u16string(Shop().GetStatic(27003)->text), u"Moorside Wares");
+  // Tab 1 lists both goods in one row; the draught is the second entry.
+  CGUIListBoxMCol* goods = Shop().GetListBoxMCol(27004);
+  ASSERT_EQ(goods->ItemPairRows.GetSize(), 1);
+  EXPECT_EQ(goods->GetItem(0)->itemId[0], kFieldStoreGoods[0].item);
+  EXPECT_EQ(goods->GetItem(0)->itemId[1], kFieldStoreGoods[1].item);
+  // A press on the draught's cell selects it, as the mouse does.
+  const int32_t x = goods->textRect.left + goods->listWidth + 5;
+  const int32_t y = goods->textRect.top + goods->border + 5;
+  EXPECT_TRUE(goods->HandleMouse(WM_LBUTTONDOWN, x, y, 0, 0));
+  EXPECT_EQ(goods->selected, 0);
+  EXPECT_EQ(goods->selectedCell, 1);
+  Click(Shop().GetButton(27001));
+  ASSERT_TRUE(Entry().visible) << "the draught stacks: the count box asks";
+  CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+  edit->buffer.Clear();
+  edit->buffer.text = u"3";
+  Click(Entry().GetButton(33003));
+  std::vector<std::vector<uint8_t>> purchases;
+  for (const auto& m : Sent())
+    if (Type(m) == 965) purchases.push_back(m);
+  ASSERT_EQ(purchases.size(), 1u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(purchases[0].data() + 12)), kFieldStoreListId);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(purchases[0].data() + 16)), kFieldStoreGoods[1].row);
+  EXPECT_EQ(GetLe32(purchases[0].data() + 20), 3u);
+
+  // The field role's answer, as the client's own state takes it.
+  WorldStore world;
+  const auto answer = world.Buy(purchases[0]);
+  ASSERT_EQ(answer.size(), 2u);
+  state_->SetMoney(answer[0].data(), answer[0].size());
+  state_->SetPocket3(answer[1].data(), answer[1].size());
+  EXPECT_EQ(state_->Pockets().money, kFieldMoney - 3 * kFieldStoreGoods[1].price);
+  EXPECT_EQ(state_->Pockets().pockets[2][0].itemId, kFieldStoreGoods[1].item);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

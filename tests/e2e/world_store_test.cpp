@@ -1,0 +1,176 @@
+// The guide's store of the sample world: its tables as the client reads them, its goods' stack
+// sizes, the guide's store button and the field role's answers to a purchase as the client's
+// own state takes them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gamedata/item_database.h"
+#include "gamedata/startup_data.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/scratch_dir.h"
+#include "tables/table_catalogue.h"
+#include "ui/events/npc_store_case.h"
+#include "world/world_field_map.h"
+#include "world/world_generator.h"
+#include "world/world_shop.h"
+
+namespace vaelmoor::world {
+namespace {
+
+std::vector<uint8_t> Purchase(int32_t list, int32_t row, int32_t count) {
+  std::vector<uint8_t> m(24, 0);
+  WriteFieldMsgHeader(m.data(), 965, 24, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(list));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(row));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(count));
+  return m;
+}
+
+int64_t MoneyOf(const std::vector<uint8_t>& m) {
+  return static_cast<int64_t>(static_cast<uint64_t>(GetLe32(m.data() + 12)) |
+                              static_cast<uint64_t>(GetLe32(m.data() + 16)) << 32);
+}
+
+constexpr WorldStoreGoods kBlade = kFieldStoreGoods[0];
+constexpr WorldStoreGoods kDraught = kFieldStoreGoods[1];
+
+TEST(WorldStoreTest, APurchaseAnswersTheMoneyAndThePocketWithWhatWasBought) {
+  WorldStore store;
+  auto answer = store.Buy(Purchase(kFieldStoreListId, kDraught.row, 3));
+  ASSERT_EQ(answer.size(), 2u);
+  ASSERT_EQ(answer[0].size(), 28u);
+  EXPECT_EQ(GetLe16(answer[0].data() + 2), 107);
+  EXPECT_EQ(MoneyOf(answer[0]), kFieldMoney - 3 * kDraught.price);
+  ASSERT_EQ(answer[1].size(), 1528u);
+  EXPECT_EQ(GetLe16(answer[1].data() + 2), 104);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answer[1].data() + 12)), kDraught.item);
+  EXPECT_EQ(GetLe16(answer[1].data() + 300), 3);
+  // A second purchase adds to the same cell.
+  answer = store.Buy(Purchase(kFieldStoreListId, kDraught.row, 2));
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(GetLe16(answer[1].data() + 300), 5);
+  EXPECT_EQ(GetLe32(answer[1].data() + 16), 0u) << "one cell";
+  // Goods of another pocket: the money only.
+  answer = store.Buy(Purchase(kFieldStoreListId, kBlade.row, 1));
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(MoneyOf(answer[0]), kFieldMoney - 5 * kDraught.price - kBlade.price);
+}
+
+TEST(WorldStoreTest, APurchaseTheStoreCannotServeIsNotAnswered) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> message;
+  };
+  const int64_t too_many = kFieldMoney / kBlade.price + 1;
+  const std::vector<Case> cases = {
+      {"another list", Purchase(kFieldStoreListId + 1, kDraught.row, 1)},
+      {"an unknown row", Purchase(kFieldStoreListId, 99, 1)},
+      {"no count", Purchase(kFieldStoreListId, kDraught.row, 0)},
+      {"more than 100", Purchase(kFieldStoreListId, kDraught.row, 101)},
+      {"a negative count", Purchase(kFieldStoreListId, kDraught.row, -3)},
+      {"short", std::vector<uint8_t>(20, 0)},
+  };
+  for (const Case& c : cases) {
+    WorldStore store;
+    EXPECT_TRUE(store.Buy(c.message).empty()) << c.what;
+    EXPECT_EQ(store.money(), kFieldMoney) << c.what;
+  }
+  WorldStore store;
+  for (int64_t i = 1; i < too_many; ++i)
+    ASSERT_FALSE(store.Buy(Purchase(kFieldStoreListId, kBlade.row, 1)).empty());
+  EXPECT_TRUE(store.Buy(Purchase(kFieldStoreListId, kBlade.row, 1)).empty()) << "no money left";
+}
+
+TEST(WorldStoreTest, TheClientsOwnStateTakesTheAnswers) {
+  MyInfoState state;
+  state.OnStageEnter();
+  state.loaded = 1;
+  WorldStore store;
+  const auto answer = store.Buy(Purchase(kFieldStoreListId, kDraught.row, 3));
+  ASSERT_EQ(answer.size(), 2u);
+  state.SetMoney(answer[0].data(), answer[0].size());
+  state.SetPocket3(answer[1].data(), answer[1].size());
+  EXPECT_EQ(state.Pockets().money, kFieldMoney - 3 * kDraught.price);
+  EXPECT_EQ(state.Pockets().pockets[2][0].itemId, kDraught.item);
+  EXPECT_EQ(ItemStackCount(state.Pockets().pockets[2][0]), 3);
+}
+
+class WorldStoreDataTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    GenerateWorld(".", LaunchForm::kArea, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ClearPathCache();
+  }
+  void TearDown() override {
+    g_pNpcStorelTbl.reset();
+    g_pNpcStoreItemTbl.reset();
+    GetItemDatabase() = ItemDatabase{};
+  }
+};
+
+TEST_F(WorldStoreDataTest, TheStoreTablesHoldTheGuidesStoreOnTheSampleMap) {
+  const WorldSettings& settings = GetWorldSettings();
+  NpcStorelTbl& lists = CreateAndLoad(g_pNpcStorelTbl);
+  ASSERT_EQ(lists.Records().size(), 1u);
+  const auto& [key, list] = *lists.Records().begin();
+  const auto* b = reinterpret_cast<const uint8_t*>(list);
+  EXPECT_EQ(key, kFieldStoreListId);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(b + 4)), kFieldStoreId);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(b + 8)), kFieldNpcTypeId);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(b + 12)), settings.map_theme);
+  EXPECT_EQ(b[14], settings.map_stage);
+  EXPECT_EQ(b[15], 1) << "enabled";
+  EXPECT_EQ(std::vector<uint8_t>(b + 16, b + 21), (std::vector<uint8_t>{1, 0, 0, 0, 0}));
+  EXPECT_EQ(std::u16string(lists.TextOf(list->szText)), u"Moorside Wares");
+
+  NpcStoreItemTbl& goods = CreateAndLoad(g_pNpcStoreItemTbl);
+  ASSERT_EQ(goods.Records().size(), kFieldStoreGoods.size());
+  size_t i = 0;
+  for (const auto& [row, record] : goods.Records()) {
+    const auto* g = reinterpret_cast<const uint8_t*>(record);
+    SCOPED_TRACE(row);
+    EXPECT_EQ(row, kFieldStoreGoods[i].row);
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(g + 4)), kFieldStoreId);
+    EXPECT_EQ(g[8], 1) << "enabled";
+    EXPECT_EQ(g[9], 1) << "tab";
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(g + 10)), kFieldStoreGoods[i].item);
+    EXPECT_EQ(GetLe32(g + 14), kFieldStoreGoods[i].price);
+    EXPECT_EQ(g[18], 0) << "money";
+    EXPECT_EQ(GetLe32(g + 19), 0xFFFFFFFFu) << "no cost item";
+    ++i;
+  }
+}
+
+TEST_F(WorldStoreDataTest, TheDraughtStacksSoTheCountBoxAsksAndTheBladeIsBoughtAtOnce) {
+  RecordedMessageBoxes boxes;
+  ASSERT_EQ(InitGameData(), 1);
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(GetItemDatabase().GetItemValueC(kDraught.item), kFieldDraughtStack);
+  EXPECT_FALSE(IsSingleStoreItem(kDraught.item));
+  EXPECT_TRUE(IsSingleStoreItem(kBlade.item));
+  EXPECT_EQ(GetItemPocket(kDraught.item, -1), 3);
+}
+
+TEST(WorldStoreScriptTest, TheGuidesScriptOffersTheStoreOfItsKind) {
+  const std::string wanted = "ADD_NEW_SHOP_BTN(id, " + std::to_string(kFieldStoreId) + ")";
+  bool found = false;
+  for (const WorldFile& file : FieldNpcScripts()) {
+    const std::string text(file.bytes.begin(), file.bytes.end());
+    if (file.path == "npc_" + std::to_string(kFieldNpcTypeId - 4000000) + ".luc")
+      found = text.find(wanted) != std::string::npos;
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

@@ -1,0 +1,76 @@
+// The trade dialog's ready, accept and cancel buttons.
+#include "ui/events/chat_shop_controls_case.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gui/system_message.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class TradeButtonsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    BuildTradeDialog();
+    Trade().SetVisible(1);
+    state_->loaded = 1;
+  }
+  static CGUIDialog& Trade() { return GetShopDialogs().TradeDialog; }
+  std::vector<uint16_t> SentTypes() {
+    std::vector<uint16_t> out;
+    for (const auto& m : Sent()) out.push_back(Type(m));
+    return out;
+  }
+  test::StringTableFixture strings_{{1042007}};
+};
+
+TEST_F(TradeButtonsTest, ReadyMarksTheOwnSideAndAcceptWaitsForBothSides) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Click(Trade().GetButton(25007));
+  EXPECT_EQ(state_->Trade().tradeMode, 2);
+  Click(Trade().GetButton(25008));
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{148}) << "the partner is not ready";
+  state_->Trade().tradeByte = 2;
+  Click(Trade().GetButton(25008));
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{149});
+  EXPECT_FALSE(Trade().GetButton(25008)->visible);
+}
+
+TEST_F(TradeButtonsTest, AnAcceptThatWouldReachTheMoneyCeilingCancelsTheTrade) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  state_->Pockets().money = 99999999000;
+  state_->Trade().tradeMoneyA = 0;
+  state_->Trade().tradeIndex = 12;
+  for (const auto& [partner, expected] :
+       std::vector<std::pair<uint32_t, uint16_t>>{{999, 149}, {1000, 150}}) {
+    state_->Trade().tradeMode = 2;
+    state_->Trade().tradeByte = 2;
+    state_->Trade().tradeMoneyB = partner;
+    ClearRecentSystemMessages();
+    Click(Trade().GetButton(25008));
+    EXPECT_EQ(SentTypes(), std::vector<uint16_t>{expected}) << partner;
+  }
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1042007");
+  EXPECT_EQ(state_->Trade().tradeIndex, -1);
+}
+
+TEST_F(TradeButtonsTest, CancelSendsItAndClosesTheDialog) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  state_->Trade().tradeIndex = 12;
+  Click(Trade().GetButton(25009));
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{150});
+  EXPECT_EQ(state_->Trade().tradeIndex, -1);
+  EXPECT_FALSE(Trade().visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor

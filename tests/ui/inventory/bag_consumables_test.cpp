@@ -1,0 +1,364 @@
+// A right click on a pocket-3 item: the plain use (111), the weapon loads (109), the map gates,
+// the fireworks shown around, and the level gates of the kind-25 boxes.
+#include "ui/inventory/bag_consumables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/gamedata_test_files.h"
+#include "gamedata/item_database.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "platform/crt_random.h"
+#include "platform/socket_udp.h"
+#include "stage/stage_state.h"
+#include "state/own_character.h"
+#include "state/own_pets.h"
+#include "support/map_location_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/inventory_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class BagConsumablesTest : public test::InventoryLinkTest {
+ protected:
+  void SetUp() override {
+    InventoryLinkTest::SetUp();
+    ResetGameDataState();
+    ResetStageState();
+    ShowTab(3);
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+  }
+  void TearDown() override {
+    ResetStageState();
+    ResetGameDataState();
+    InventoryLinkTest::TearDown();
+  }
+  // Section-6 records: (id, kind, sub-kind or level requirement).
+  static void Items(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> items) {
+    test::ItemFileWriter file;
+    for (const auto& [id, kind, sub] : items)
+      file.Add(test::ItemRecordWriter(6, id)
+                   .Field(4, static_cast<uint32_t>(kind))
+                   .Field(5, static_cast<uint32_t>(sub)),
+               6);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  }
+  test::MapLocationPortFake map_;
+  std::u16string LastBox() const {
+    return RecentSystemMessages().empty() ? u"" : RecentSystemMessages().back().text;
+  }
+  std::u16string LastNotice() const {
+    const int32_t n = MainNoticeLines.count;
+    return n == 0 ? u"" : MainNoticeLines.texts[n - 1];
+  }
+};
+
+TEST_F(BagConsumablesTest, APotionIsUsedFromItsCell) {
+  Put(3, 0, 8800011, 5);
+  EXPECT_FALSE(Press(0, WM_RBUTTONDOWN));
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{111}));
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 0);
+  EXPECT_EQ(sent[0].size(), 16u);
+}
+
+TEST_F(BagConsumablesTest, AWeaponLoadNeedsItsWeaponAndAnotherCellThanTheOneInUse) {
+  Put(3, 2, 8880011, 30);
+  state_->Pockets().equipment[0].itemId = 18040000;  // the second band of the first row
+  state_->Pockets().ammoSlot = -1;
+  Press(2, WM_RBUTTONDOWN);
+  auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{109}));
+  EXPECT_EQ(Bytes(sent[0].begin() + 12, sent[0].end()), (Bytes{3, 2, 0, 0}));
+  state_->Pockets().ammoSlot = 2;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_TRUE(Sent().empty()) << "the cell in use is not loaded again";
+  state_->Pockets().ammoSlot = -1;
+  state_->Pockets().equipment[0].itemId = 8010001;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_TRUE(Sent().empty()) << "another weapon: the band test ends it";
+}
+
+TEST_F(BagConsumablesTest, MapGatesAndFlagsRefuseWithTheirTexts) {
+  test::StringTableFixture texts({1010194, 1010195, 1073103, 1050033});
+  Put(3, 0, 8800011, 5);
+  Put(3, 1, 8849034);
+  Put(3, 2, 8874015);
+  StageState& stage = GetStageState();
+  map_.theme = 102;
+  map_.stage = 60;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1010194");
+  map_.theme = 100;
+  map_.stage = 42;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1010195");
+  map_.theme = 1;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073103");
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1050033");
+  EXPECT_TRUE(Sent().empty());
+  stage.Msg980State = 2;
+  stage.PartyActive = 1;
+  Press(1, WM_RBUTTONDOWN);
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111, 111}));
+}
+
+// The effect goes out on the draws that hit: after srand(1) the draws are 41, 18467 and 6334,
+// so only the third use of 8890204 (an even draw) shows it, to the peers and then to the relay
+// with the own id as the serial.
+TEST_F(BagConsumablesTest, FireworksShowTheirEffectOnlyOnAHittingDraw) {
+  const SocketHandle relay = UdpCreate();
+  ASSERT_TRUE(UdpBind(relay, ParseInetAddr("127.0.0.1"), 0));
+  SelectUdpEvents(relay, 0, 0);
+  UdpRelayPort = SocketBoundPort(relay);
+  MyCharacterId = 77;
+  ASSERT_EQ(GetUdpClient().OpenSocket(), 1);
+  map_.theme = 1;
+  Bytes hello(16);
+  GetUdpClient().SetRelay(hello.data());
+  Put(3, 4, 8890204, 3);
+  CrtSrand(1);
+  for (int i = 0; i < 3; ++i) Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111, 111, 111}));
+  std::vector<Bytes> datagrams;
+  Bytes buffer(2048);
+  for (int waited = 0; waited < 200; waited += 5) {
+    Ipv4SocketAddress from;
+    int32_t n;
+    while ((n = UdpRecvFrom(relay, buffer.data(), 2048, from)) >= 0)
+      if (n >= 12 && GetLe16(buffer.data() + 2) == 727)
+        datagrams.emplace_back(buffer.begin(), buffer.begin() + n);
+    SleepMs(5);
+  }
+  GetUdpClient().CloseSocket();
+  UdpClose(relay);
+  ASSERT_EQ(datagrams.size(), 1u);
+  const Bytes& m = datagrams[0];
+  ASSERT_EQ(m.size(), 36u);
+  EXPECT_EQ(GetLe16(m.data() + 2), 727);
+  EXPECT_EQ(GetLe32(m.data() + 8), 77u) << "the serial carries the own id";
+  EXPECT_EQ(GetLe32(m.data() + 12), 77u);
+  EXPECT_EQ(GetLe16(m.data() + 16), 5);
+  EXPECT_EQ(GetLe32(m.data() + 20), 200u);
+}
+
+TEST_F(BagConsumablesTest, BoxesOfKind25AskOnlyFromTheirLevel) {
+  test::StringTableFixture texts({1074100, 1073007, 1022010, 1022040},
+                                 {{1140372, "from level %d"}});
+  Items({{8846417, 25, 0}, {8843801, 25, 30}, {8843950, 25, 15}});
+  Put(3, 0, 8846417);
+  Put(3, 1, 8843801);
+  Put(3, 2, 8843950);
+  state_->Character().level = 79;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"from level 80");
+  state_->Character().level = 80;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1074100");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 0) << "the question keeps the cell";
+  state_->Character().level = 20;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1022040") << "the soul box waits for level 30";
+  state_->Character().level = 10;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1022010");
+  state_->Character().level = 15;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073007");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 2);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, AnItemUsedWhereThePlayerStandsWaitsForItsCoolDown) {
+  test::StringTableFixture texts({1073029});
+  Items({{8841501, 17, 5}});
+  Put(3, 0, 8841501, 3);
+  Press(0, WM_RBUTTONDOWN);
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{112}));
+  EXPECT_EQ(LastNotice(), u"T1073029");
+  GetStageState().ItemUseCooldown = 0;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{112})) << "once it has run out";
+}
+
+TEST_F(BagConsumablesTest, KindTwentySixAsksOnlyOutsideTheClosedMaps) {
+  test::StringTableFixture texts({1074394, 1073027});
+  Items({{8841601, 26, 0}});
+  Put(3, 6, 8841601);
+  map_.theme = 102;
+  map_.stage = 50;
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1074394");
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  map_.stage = 0;
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073027");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 6);
+}
+
+TEST_F(BagConsumablesTest, KindFiftyNineRefusesLevel194EvenWithEnoughCharge) {
+  test::StringTableFixture texts({1073134, 1073137});
+  Items({{8849051, 59, 100}});
+  Put(3, 1, 8849051);
+  Cell(3, 1).ValueA = 50;
+  state_->Character().level = 60;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073134");
+  Cell(3, 1).ValueA = 100;
+  state_->Character().level = 194;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073137");
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, APricedItemAsksWithThePriceOnlyWhenTheMoneyIsThere) {
+  test::StringTableFixture texts(
+      {}, {{1071008, "pay %s"}, {1073118, "use %s?"}, {1071016, "short"}, {1051152, " gold"}});
+  Items({{8863003, 1, 0}});
+  Put(3, 7, 8863003);
+  state_->Pockets().money = 200000;
+  Press(7, WM_RBUTTONDOWN);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70887);
+  const std::u16string name(GetItemDatabase().GetItemName(8863003));
+  EXPECT_EQ(LastBox(), u"pay 200,000 use " + name + u"?");
+  EXPECT_EQ(Inventory().Question70889Cell, 7);
+  state_->Pockets().money = 199999;
+  Press(7, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"short [200000 gold]");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsOpen) {
+  test::StringTableFixture texts({1010194}, {{1074028, "apply %s"}});
+  Items({{8844017, 1, 0}, {8844015, 1, 0}});
+  Put(3, 3, 8844017);
+  Put(3, 4, 8844015);
+  Dialog(15302, 0, 0, 10, 10);
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_EQ(RecentSystemMessages().back().kind, 28031) << "the parcel window does not refuse it";
+  EXPECT_EQ(Inventory().PendingItemRef.itemId, 8844017);
+  EXPECT_EQ(Inventory().PendingItemRef.cell, 3);
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1010194");
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Section-6 records of kind 1, with the instant-use flag (field 12) set or clear; a load
+// replaces the records loaded before.
+void InstantItems(std::initializer_list<std::pair<int32_t, uint8_t>> ids) {
+  test::ItemFileWriter file;
+  for (const auto& [id, instant] : ids)
+    file.Add(test::ItemRecordWriter(6, id).Field(4, 1u).Field(12, instant), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+}
+
+TEST_F(BagConsumablesTest, InstantItemsAreUsedUnlessTheirMapRefusesThem) {
+  test::StringTableFixture texts({1074346, 1131003});
+  InstantItems({{8850011, 1}, {8850131, 1}, {8849018, 0}});
+  Put(3, 0, 8850011);
+  Put(3, 1, 8850131);
+  Put(3, 2, 8849018);
+  Press(0, WM_RBUTTONDOWN);
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111, 111}));
+  map_.theme = 23;
+  map_.stage = 16;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1074346");
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111})) << "8850131 is not of the fourteen";
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1131003") << "no guild: the messenger items are refused";
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, PocketFourItemsTestTheirMapsFirst) {
+  test::StringTableFixture texts({1140168, 1040027, 1010195});
+  ShowTab(4);
+  Put(4, 0, 8950602);
+  Put(4, 1, 8996500);
+  map_.theme = 100;
+  map_.stage = 42;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1140168");
+  map_.stage = 41;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1010195");
+  map_.theme = 1;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1040027");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 15221);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The pet summon item is refused on the maps that keep pets out, before any pet test.
+TEST_F(BagConsumablesTest, ThePetSummonItemIsRefusedOnTheClosedMaps) {
+  test::StringTableFixture texts({1073071});
+  ShowTab(5);
+  Put(5, 1, 7830011);
+  map_.theme = 104;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073071");
+  map_.theme = 100;
+  map_.stage = 3;
+  ClearRecentSystemMessages();
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073071");
+  map_.stage = 5;
+  ClearRecentSystemMessages();
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(sent_.sent.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,390 @@
+// The quick-slot bar's cells: drag and drop of skills and items with the 168 each change sends,
+// the refusals, the drawing of an entry, and the slot cases' table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "../../field/field_test_support.h"
+#include "field/field_server.h"
+#include "gui/notice_lines.h"
+#include "net/field_msg_header.h"
+#include "platform/clock.h"
+#include "resources/resource_services.h"
+#include "stage/key_config_port.h"
+#include "state/skill_data.h"
+#include "support/event_map_port_fake.h"
+#include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/inventory_test_support.h"
+#include "ui/inventory/quick_bar_adapter.h"
+#include "ui/inventory/slot_cases.h"
+#include "ui/inventory/slot_control_adapter.h"
+#include "ui/quick_slot_banks.h"
+
+namespace vaelmoor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Cells the key configuration closes.
+class ClosedCells final : public KeyConfigPort {
+ public:
+  bool QuickSlotCellUsable(int32_t index) override { return index != closed; }
+  int32_t ActionLockMode() override { return 0; }
+  void OpenKeyConfigWindow() override {}
+  int32_t TabMode() override { return 0; }
+  void SetTabMode(int32_t) override {}
+  int32_t EditedShortcutGroup() override { return -1; }
+  void SortShortcutGroup(int32_t) override {}
+  void ClearEditedShortcutGroup() override {}
+  int32_t closed = -1;
+};
+
+class QuickSlotTest : public test::InventoryLinkTest {
+ protected:
+  void SetUp() override {
+    InventoryLinkTest::SetUp();
+    SetSlotControlPort(&slots_);
+    SetKeyConfigPort(&keys_);
+    bar_ = &Dialog(19000, 100, 600, 350, 80);
+    for (int32_t i = 0; i < 6; ++i) bar_->AddSlot(19001 + i, 6 + 37 * i, 43, 0, 34, 34, 0, nullptr);
+    for (int32_t i = 0; i < 9; ++i) bar_->AddSlot(19007 + i, 6 + 37 * i, 6, 0, 34, 34, 0, nullptr);
+    for (int32_t i = 0; i < 3; ++i)
+      bar_->AddSlot(19016 + i, 6 + 37 * (i + 6), 43, 0, 34, 34, 0, nullptr);
+    pet_ = &Dialog(18400, 0, 0, 200, 60);
+    pet_->AddSlot(18409, 81, 5, 0, 34, 34, 0, nullptr);
+  }
+  void TearDown() override {
+    SetKeyConfigPort(nullptr);
+    SetSlotControlPort(nullptr);
+    InventoryLinkTest::TearDown();
+  }
+  void Click(uint32_t cell, uint32_t message = WM_LBUTTONDOWN) {
+    CGUISlot* slot = (cell == 18409 ? pet_ : bar_)->GetSlot(cell);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->HandleMouse(message, 0, 0, 0, 0)) << "a cell takes no message";
+  }
+  static QuickSlotEntry Entry(int32_t index) {
+    return GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, index);
+  }
+  static void SetEntry(int32_t index, int32_t id, uint16_t list, uint16_t at) {
+    GetQuickSlotBanks().SetEntry(QuickSlotsPort::kLive, index, QuickSlotEntry{id, list, at});
+  }
+  static Bytes Body(const Bytes& m) { return {m.begin() + 12, m.begin() + 25}; }
+
+  SlotControlAdapter slots_;
+  ClosedCells keys_;
+  CGUIDialog* bar_ = nullptr;
+  CGUIDialog* pet_ = nullptr;
+};
+
+// A skill picked from entry (0, 1) and dropped on entry (1, 3), which holds an item: the pick-up
+// empties (0, 1), the drop gives (0, 1) the item first and (1, 3) the skill after it.
+TEST_F(QuickSlotTest, ASkillDroppedOnAnItemEntrySwapsTheTwoWithThreeMessages) {
+  SetEntry(1, 1001, 2, 4);
+  SetEntry(9, 8800050, 3, 7);
+  Click(19002);
+  EXPECT_EQ(HeldSlotContent.id, 1001);
+  EXPECT_EQ(HeldSlotPos.first, 0);
+  EXPECT_EQ(HeldSlotPos.second, 1);
+  Click(19010);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  for (const Bytes& m : sent) {
+    ASSERT_EQ(m.size(), 28u);
+    EXPECT_EQ(Bytes(m.begin(), m.begin() + 6), (Bytes{0x05, 0x01, 0xA8, 0x00, 0x1C, 0x00}));
+  }
+  EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_EQ(Body(sent[1]), (Bytes{0, 0, 1, 0, 0x32, 0x47, 0x86, 0x00, 3, 0, 7, 0, 0}));
+  EXPECT_EQ(Body(sent[2]), (Bytes{1, 0, 3, 0, 0xE9, 0x03, 0, 0, 2, 0, 4, 0, 0}));
+  EXPECT_EQ(Entry(1).itemId, 8800050);
+  EXPECT_EQ(Entry(9).itemId, 1001);
+  EXPECT_EQ(Entry(9).pocket, 2);
+  EXPECT_EQ(Entry(9).slot, 4);
+  EXPECT_LE(HeldSlotContent.id, 0);
+  EXPECT_LT(static_cast<int16_t>(HeldSlotPos.first), 0);
+}
+
+TEST_F(QuickSlotTest, ABagPotionDroppedOnTheBarFillsTheEntry) {
+  Put(3, 0, 8800011, 5);
+  HeldItemRef.Set(8800011, 3, 0);
+  Click(19002);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0x00, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(Entry(1).itemId, 8800011);
+  EXPECT_EQ(Entry(1).pocket, 3);
+  EXPECT_EQ(Entry(1).slot, 0);
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
+  struct Case {
+    uint32_t cell;
+    int32_t held;
+    uint8_t container;
+    bool stillHeld;
+    const char* why;
+  } cases[] = {
+      {19002, 1150000, 3, false, "a card is never placed: let go"},
+      {19002, 8800011, 6, false, "an item of the warehouse tab 0: let go"},
+      {19002, 7810001, 5, true, "a pocket-5 item stays off the bar"},
+      {18409, 8800011, 3, true, "the pet bar's cell takes no consumable"},
+      {19002, 8150000, 1, false, "an item outside the drop set: let go"},
+      {19005, 8800011, 3, true, "a closed cell ignores the click"},
+  };
+  keys_.closed = 4;
+  for (const Case& c : cases) {
+    HeldItemRef.Set(c.held, c.container, 2);
+    Click(c.cell);
+    EXPECT_TRUE(Sent().empty()) << c.why;
+    EXPECT_EQ(HeldItemRef.itemId > 0, c.stillHeld) << c.why;
+    EXPECT_EQ(Entry(1).itemId, -1) << c.why;
+    EXPECT_EQ(Entry(4).itemId, -1) << c.why;
+  }
+  HeldItemRef.Clear();
+  Click(19003);
+  EXPECT_TRUE(Sent().empty()) << "an empty entry with nothing held";
+}
+
+TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
+  SetEntry(0, 1150000, 3, 2);
+  Click(19001);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_EQ(Entry(0).itemId, -1);
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_LE(HeldSlotContent.id, 0);
+
+  // A potion entry is picked up as the held item, with the place it came from.
+  SetEntry(2, 8800011, 3, 0);
+  Click(19003);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(HeldItemRef.container, 3);
+  EXPECT_EQ(HeldSlotPos.second, 2);
+}
+
+TEST_F(QuickSlotTest, RightClicksButtonUpsAndAuctionsLeaveTheBarAlone) {
+  SetEntry(0, 1150000, 3, 2);
+  Click(19001, WM_RBUTTONDOWN);
+  Click(19001, WM_LBUTTONUP);
+  Click(19001, WM_LBUTTONDBLCLK);
+  Dialog(70712, 0, 0, 10, 10);
+  Click(19001);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Entry(0).itemId, 1150000);
+}
+
+TEST_F(QuickSlotTest, DrawingFollowsTheSkillRecordAndTheStack) {
+  // A skill whose record went away empties its entry when drawn.
+  SetEntry(0, 1001, 0, 3);
+  Inventory().ActiveBuffItemId = 8890214;
+  Inventory().ActiveBuffValue = 5;
+  bar_->GetSlot(19001)->Render();
+  EXPECT_EQ(Entry(0).itemId, 0);
+  QuickBarAdapter bar;
+  EXPECT_EQ(bar.ActiveBuffItemId(), 0) << "the last cell drawn was no buff cell";
+  EXPECT_EQ(bar.ActiveBuffValue(), 0);
+
+  // A potion with a stack draws its icon; with none left nothing; a closed cell its mark.
+  ResetResourcesState();
+  jSprite icon, closed;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  test::MakeSprite(closed, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8800011].sprite = &icon;
+  SetEntry(1, 8800011, 3, 0);
+  Put(3, 0, 8800011, 4);
+  bar_->GetSlot(19002)->Render();
+  ASSERT_EQ(calls_.size(), 1u);
+  Put(3, 0, 8800011, 0);
+  calls_.clear();
+  bar_->GetSlot(19002)->Render();
+  EXPECT_TRUE(calls_.empty());
+  ResetResourcesState();
+}
+
+TEST_F(QuickSlotTest, EscapeLetsTheHeldContentGo) {
+  HeldSlotContent = SlotDragRef{1001, 2, 4};
+  QuickBarAdapter bar;
+  bar.ClearDragReference();
+  EXPECT_EQ(HeldSlotContent.id, -1);
+}
+
+TEST(SlotCasesTest, NoIdIsInTwoCases) {
+  EXPECT_EQ(SharedSlotCaseId(SlotCases()), -1);
+  EXPECT_TRUE(
+      std::is_sorted(SlotCases().begin(), SlotCases().end(),
+                     [](const SlotCase& a, const SlotCase& b) { return a.first < b.first; }));
+  const SlotCase twice[] = {{10, 20}, {30, 40}, {20, 25}};
+  EXPECT_EQ(SharedSlotCaseId(twice), 20);
+  ASSERT_NE(FindSlotCase(19001), nullptr);
+  EXPECT_EQ(FindSlotCase(19001), FindSlotCase(19018));
+  EXPECT_EQ(FindSlotCase(19019), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A pocket-3 stack dropped on another stack of the same item: the quick-slot entry on the
+// clicked cell stays there while that stack has room and follows to the held cell once it is
+// full; then the move itself goes out.
+class Pocket3DropTest : public QuickSlotTest {
+ protected:
+  void Drop(int16_t targetCount) {
+    ShowTab(3);
+    Put(3, 2, 8810011, 40);
+    Put(3, 5, 8810011, targetCount);
+    SetEntry(6, 8810011, 3, 5);
+    HeldItemRef.Set(8810011, 3, 2);
+    sent_.sent.clear();
+    Press(5);
+  }
+};
+
+TEST_F(Pocket3DropTest, TheEntryOnTheClickedStackFollowsOnlyWhenThatStackIsFull) {
+  for (const auto& [count, cell] : {std::pair<int16_t, uint16_t>{30, 5}, {100, 2}}) {
+    Drop(count);
+    const std::vector<Bytes> quick = Sent();
+    ASSERT_EQ(quick.size(), 1u) << count;
+    EXPECT_EQ(Body(quick[0]),
+              (Bytes{1, 0, 0, 0, 0x1B, 0x6E, 0x86, 0, 3, 0, static_cast<uint8_t>(cell), 0, 0}))
+        << count;
+    EXPECT_EQ(Entry(6).slot, cell) << count;
+    EXPECT_EQ(OnlyBody(108), (Bytes{3, 2, 3, 5, 0, 0, 0, 0})) << count;
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    EXPECT_EQ(Inventory().MoveSourceRef.cell, 2);
+    EXPECT_EQ(Inventory().MoveTargetRef.cell, 5);
+  }
+}
+
+TEST_F(Pocket3DropTest, TheStatResetWindowRefusesTheMoveBeforeAnyQuickSlotMessage) {
+  test::StringTableFixture texts({1131010});
+  Dialog(24321, 0, 0, 10, 10);
+  Drop(30);
+  EXPECT_TRUE(Sent().empty()) << "no 168";
+  EXPECT_TRUE(sent_.sent.empty()) << "no 108";
+  EXPECT_EQ(Entry(6).slot, 5);
+  ASSERT_GT(MainNoticeLines.count, 0);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1131010");
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The shout window's item cell draws the linked item and shows its gem only under the mouse.
+TEST_F(QuickSlotTest, TheShoutCellDrawsItsItemAndItsGemOnlyUnderTheMouse) {
+  ResetResourcesState();
+  jSprite icon;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8150000].sprite = &icon;
+  GetInventorySprites().socket = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().socket, {{8, 8}, {8, 8}, {8, 8}, {8, 8}}, &calls_,
+                   &releases_);
+  CGUIDialog& shout = Dialog(24305, 0, 0, 300, 120);
+  shout.AddSlot(24309, 227, 30, 0, 34, 34, 1, nullptr);
+  CGUISlot* cell = shout.GetSlot(24309);
+  Put(1, 4, 8150000);
+  Cell(1, 4).OptionWords[0] = 1220001;  // a gem of the second group
+  cell->SetContent(8150000, 1, 4);
+  cell->Render();
+  EXPECT_EQ(calls_.size(), 1u) << "the icon alone";
+  calls_.clear();
+  cell->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.owner, 24305);
+  cell->Render();
+  EXPECT_EQ(calls_.size(), 2u) << "the icon and its gem";
+  cell->SetContent(-1, -1, -1);
+  calls_.clear();
+  cell->Render();
+  EXPECT_TRUE(calls_.empty());
+  GetInventorySprites().socket.reset();
+  ResetResourcesState();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A warehouse item is let go over the bar; the click then picks up what the entry holds.
+TEST_F(QuickSlotTest, AWarehouseItemIsLetGoAndTheEntryPickedUp) {
+  SetEntry(3, 8800011, 3, 2);
+  HeldItemRef.Set(8150000, 6, 1);
+  Click(19004);
+  EXPECT_EQ(Sent().size(), 1u) << "the pick-up's 168";
+  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(HeldItemRef.container, 3);
+  EXPECT_EQ(Entry(3).itemId, -1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// On the OX quiz map a bar consumable is drawn shaded; elsewhere it is not.
+TEST_F(QuickSlotTest, TheOxQuizShadesTheBarsConsumables) {
+  ResetResourcesState();
+  jSprite icon;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8800011].sprite = &icon;
+  GetInventorySprites().coolTime =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(60, {34, 34}), &calls_);
+  SetEntry(1, 8800011, 3, 0);
+  Put(3, 0, 8800011, 4);
+  bar_->GetSlot(19002)->Render();
+  EXPECT_EQ(calls_.size(), 1u) << "the icon alone";
+  test::EventMapPortFake events;
+  events.ox_quiz = true;
+  calls_.clear();
+  bar_->GetSlot(19002)->Render();
+  ASSERT_EQ(calls_.size(), 2u);
+  EXPECT_EQ(calls_[1].colour, 0xC81E1E1Eu) << "the shade over it";
+  GetInventorySprites().coolTime.reset();
+  ResetResourcesState();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The hover of the cells that name their item by their own words, and of the reward choices.
+TEST_F(QuickSlotTest, CellsThatNameTheirItemSetTheHoveredItem) {
+  CGUIDialog& orb = Dialog(18669, 0, 0, 60, 60);
+  orb.AddSlot(18670, 0, 0, 0, 34, 34, 1, nullptr);
+  orb.GetSlot(18670)->SetContent(8150000, 1, 9);
+  orb.GetSlot(18670)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.kind, 1);
+  EXPECT_EQ(HoverItemPos.index, 9);
+  EXPECT_EQ(HoverItemPos.owner, 8150000);
+  EXPECT_EQ(orb.GetSlot(18670)->mouseOver, 1);
+
+  CGUIDialog& growth = Dialog(75041, 0, 0, 60, 60);
+  growth.AddSlot(75042, 0, 0, 0, 34, 34, 1, nullptr);
+  growth.GetSlot(75042)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.index, 9) << "an empty growth cell names nothing";
+
+  CGUIDialog& reward = Dialog(16010, 0, 0, 200, 60);
+  reward.AddSlot(434, 0, 0, 0, 34, 34, 1, nullptr);
+  reward.GetSlot(434)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_EQ(HoverItemPos.kind, 27);
+  EXPECT_EQ(HoverItemPos.index, 2);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,271 @@
+// The number entry's item moves: dropping, depositing, withdrawing, the parcel and auction
+// counts.
+#include "ui/events/number_entry_item_moves.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../gamedata/gamedata_test_files.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_state.h"
+#include "ui/quick_slot_banks.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kDroppable = 8800101;  // pocket 3, may be dropped
+constexpr int32_t kKept = 8800102;       // pocket 3, may not
+
+class NumberEntryItemMovesTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    BuildSecondSmallInputDialog();
+    BuildStorageDialog();
+    BuildInventoryDialog();
+    CGUIDialog& store = GetShopDialogs().StorageDialog;
+    for (uint32_t id = 24002; id <= 24004; ++id)
+      store.AddRadioButton(id, 6, 8, 28, nullptr, 0, 0, 0, nullptr);
+    state_->loaded = 1;
+    test::ItemFileWriter file;
+    file.Add(test::ItemRecordWriter(6, kDroppable, u"Draught").Field(15, 1), 6)
+        .Add(test::ItemRecordWriter(6, kKept, u"Keepsake"), 6);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+    Put(3, 2, kDroppable, 10);
+  }
+  void TearDown() override {
+    GetItemDatabase() = ItemDatabase{};
+    GetQuickSlotBanks().Clear();
+    HeldItemRef.Clear();
+    ActiveDialog = nullptr;
+    test::UiCaseTest::TearDown();
+  }
+  void Put(int32_t pocket, int32_t slot, int32_t id, int16_t count) {
+    ItemData& cell =
+        state_->Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(slot)];
+    cell.itemId = id;
+    SetItemStackCount(cell, count);
+  }
+  static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
+  void Confirm(uint32_t purpose, const std::u16string& text) {
+    Entry().SetVisible(1);
+    CGUIButton* ok = Entry().GetButton(33003);
+    ok->userValue1 = static_cast<int32_t>(purpose);
+    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+    edit->buffer.Clear();
+    edit->buffer.text = text;
+    Click(ok);
+  }
+  std::vector<std::vector<uint8_t>> OfType(uint16_t type) {
+    std::vector<std::vector<uint8_t>> out;
+    for (auto& m : Sent())
+      if (Type(m) == type) out.push_back(m);
+    return out;
+  }
+  static void CheckStoreTab(uint32_t id) {
+    GetShopDialogs().StorageDialog.GetRadioButton(id)->SetChecked(1, 1, 0);
+  }
+  // A dialog of its own id with one slot, as the feature windows hold them.
+  CGUISlot* SlotDialog(CGUIDialog& d, uint32_t dialogId, uint32_t slotId) {
+    d.id = dialogId;
+    CGUISlot* slot = nullptr;
+    d.AddSlot(slotId, 0, 0, 0, 32, 32, 1, &slot);
+    slot->SetContent(-1, -1, -1);
+    GUIManager.dialogList.Add(&d);
+    return slot;
+  }
+
+  // The parcel or auction window of a test; it outlives the dialog list's entries.
+  CGUIDialog feature_;
+  test::StringTableFixture strings_{
+      {1074231, 1010082, 1016013, 1016034, 1016060, 1074098, 1074262, 1074315}};
+};
+
+TEST_F(NumberEntryItemMovesTest, ADropUnlinksTheItemsQuickSlotsAndSends108) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  QuickSlotBanks& banks = GetQuickSlotBanks();
+  banks.SetEntry(0, 7, {kDroppable, 3, 2});
+  banks.SetEntry(0, 8, {kDroppable, 3, 5});  // another cell: kept
+  banks.SetEntry(2, 3, {kDroppable, 3, 2});
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(5, u"4");
+  const auto sent = Sent();
+  std::vector<std::tuple<uint16_t, int16_t, int16_t, uint8_t>> unlinked;
+  std::vector<std::vector<uint8_t>> drops;
+  for (const auto& m : sent) {
+    if (Type(m) == 168)
+      unlinked.emplace_back(168, static_cast<int16_t>(GetLe16(m.data() + 12)),
+                            static_cast<int16_t>(GetLe16(m.data() + 14)), m[24]);
+    if (Type(m) == 108) drops.push_back(m);
+  }
+  EXPECT_EQ(unlinked, (std::vector<std::tuple<uint16_t, int16_t, int16_t, uint8_t>>{
+                          {168, 1, 1, 0}, {168, 0, 3, 1}}));
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(std::vector<uint8_t>(drops[0].begin() + 12, drops[0].begin() + 16),
+            (std::vector<uint8_t>{3, 2, 99, 99}));
+  EXPECT_EQ(GetLe32(drops[0].data() + 16), 4u);
+  EXPECT_EQ(banks.Entry(0, 7).itemId, -1);
+  EXPECT_EQ(banks.Entry(2, 3).itemId, -1);
+  EXPECT_EQ(banks.Entry(0, 8).itemId, kDroppable);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_FALSE(Entry().visible);
+}
+
+TEST_F(NumberEntryItemMovesTest, ADropThatTheCellOrTheItemRefusesSendsNoDrop) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Put(3, 4, kKept, 10);
+  struct Case {
+    int32_t id;
+    uint8_t slot;
+    std::u16string count;
+    std::u16string notice;
+  };
+  const std::vector<Case> cases = {{kDroppable, 2, u"11", u"T1074231"},
+                                   {kDroppable, 2, u"0", u"T1074231"},
+                                   {kDroppable, 2, u"65537", u"T1074231"},
+                                   {kDroppable, 4, u"1", u"T1074231"},  // another item there
+                                   {kKept, 4, u"1", u"T1010082"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.count.begin(), c.count.end()));
+    MainNoticeLines = CNoticeLines{};
+    HeldItemRef.Set(c.id, 3, c.slot);
+    Confirm(5, c.count);
+    EXPECT_TRUE(OfType(108).empty());
+    EXPECT_EQ(std::get<0>(NewestNotice()), c.notice);
+    EXPECT_EQ(HeldItemRef.itemId, -1);
+    EXPECT_FALSE(Entry().visible);
+  }
+}
+
+TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  NumberEntryState& s = GetNumberEntryState();
+  // No tab checked: the entry stays, both items let go.
+  GetShopDialogs().StorageDialog.GetRadioButton(24001)->SetCheck(0);
+  s.StoreTargetSlot = 4;
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(6, u"3");
+  EXPECT_TRUE(OfType(172).empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1016013");
+  EXPECT_TRUE(Entry().visible);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+
+  CheckStoreTab(24002);
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(6, u"3");
+  auto sent = OfType(172);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 3);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 2);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 1);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 4);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 3u);
+  EXPECT_EQ(s.StoreTargetSlot, -1);
+
+  // More than the cell holds: refused and closed.
+  s.StoreTargetSlot = 4;
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(6, u"11");
+  EXPECT_TRUE(OfType(172).empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074231");
+  EXPECT_FALSE(Entry().visible);
+}
+
+TEST_F(NumberEntryItemMovesTest, AnItemFromTheStoreListGoesToTheTabsFirstEmptyCell) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  NumberEntryState& s = GetNumberEntryState();
+  CheckStoreTab(24001);
+  state_->Pockets().warehouse[0].itemId = kKept;
+  state_->Pockets().warehouse[1].itemId = kKept;
+  s.StoreTargetSlot = 9;
+  s.HeldStoreItem.Set(kDroppable, 3, 2);
+  Confirm(6, u"2");
+  const auto sent = OfType(172);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 2) << "the first empty cell of tab 0";
+  EXPECT_EQ(s.HeldStoreItem.itemId, -1);
+}
+
+TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  NumberEntryState& s = GetNumberEntryState();
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  ActiveDialog = &inventory;
+  inventory.GetRadioButton(11003)->SetChecked(1, 1, 0);
+  CheckStoreTab(24001);
+  state_->Pockets().warehouse[5].itemId = kDroppable;
+  s.StoreTargetSlot = 7;
+  s.HeldStoreItem.Set(kDroppable, 0, 5);
+  Confirm(7, u"2");
+  auto sent = OfType(173);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 0);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 5);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 7);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 3);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 2u);
+
+  // The target cell holds another item than the store cell: refused.
+  Put(3, 7, kKept, 1);
+  s.StoreTargetSlot = 7;
+  s.HeldStoreItem.Set(kDroppable, 0, 5);
+  Confirm(7, u"2");
+  EXPECT_TRUE(OfType(173).empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074098");
+  EXPECT_EQ(s.StoreTargetSlot, -1);
+  EXPECT_FALSE(Entry().visible);
+}
+
+TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds) {
+  CGUISlot* slot = SlotDialog(feature_, 15302, 15305);
+  for (const std::u16string text : {u"0", u"11", u"1001"}) {
+    HeldItemRef.Set(kDroppable, 3, 2);
+    Confirm(11, text);
+    EXPECT_EQ(slot->ContentId, -1);
+    EXPECT_EQ(HeldItemRef.itemId, -1);
+  }
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(11, u"10");
+  EXPECT_EQ(GetNumberEntryState().ParcelItemCount, 10);
+  EXPECT_EQ((std::tuple{slot->ContentId, slot->SourceList, slot->SourceIndex}),
+            (std::tuple{kDroppable, 3, 2}));
+  EXPECT_FALSE(Entry().visible);
+}
+
+TEST_F(NumberEntryItemMovesTest, TheAuctionCountFillsTheListingSlotForATradableItem) {
+  CGUISlot* slot = SlotDialog(feature_, 70712, 70721);
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(14, u"11");
+  EXPECT_EQ(BoxTexts().back(), u"T1074231");
+  EXPECT_EQ(slot->ContentId, -1);
+
+  Put(3, 4, kKept, 5);
+  HeldItemRef.Set(kKept, 3, 4);
+  Confirm(14, u"5");
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074315");
+  EXPECT_EQ(slot->ContentId, -1);
+
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(14, u"6");
+  EXPECT_EQ(GetNumberEntryState().AuctionItemCount, 6);
+  EXPECT_EQ(slot->ContentId, kDroppable);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,214 @@
+#include "world/world_bag.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "resources/pack_file_writer.h"
+#include "world/world_canvas.h"
+#include "world/world_files.h"
+#include "world/world_shop.h"
+
+namespace vaelmoor::world {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where each pocket's arrays lie in its own message (102-106) and in the items message (100):
+// item ids, stack counts (0: the pocket keeps none) and expiry times (0: not carried).
+struct PocketLayout {
+  uint16_t type;
+  uint16_t size;
+  size_t ids, counts, expiry;
+  size_t items_ids, items_counts, items_expiry;
+};
+constexpr PocketLayout kLayouts[WorldBag::kPockets] = {
+    {102, 6636, 12, 0, 1308, 1636, 0, 2932},
+    {103, 6348, 12, 0, 2892, 6244, 0, 9124},
+    {104, 1528, 12, 300, 804, 10852, 11140, 11788},
+    {105, 1236, 12, 300, 516, 12076, 12364, 12580},
+    {106, 5052, 12, 2964, 0, 13012, 16396, 0}};
+constexpr size_t kItemsSize = 23088;
+constexpr size_t kEquipmentIds = 12;
+constexpr size_t kPetOut = 1524;
+constexpr size_t kMoneyAt = 17764;
+constexpr size_t kMoveBytes = 20;
+constexpr size_t kUseBytes = 16;
+
+std::vector<uint8_t> Message(uint16_t type, size_t size) {
+  std::vector<uint8_t> m(size);
+  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(size), 0);
+  return m;
+}
+
+// A cell's arrays at `ids`, `counts` and `expiry` of a message; an item that is there never
+// expires.
+void PutCell(std::vector<uint8_t>& m, size_t ids, size_t counts, size_t expiry, int32_t cell,
+             const WorldBag::Cell& c) {
+  const auto i = static_cast<size_t>(cell);
+  PutLe32(m.data() + ids + 4 * i, static_cast<uint32_t>(c.id));
+  if (counts != 0) PutLe16(m.data() + counts + 2 * i, static_cast<uint16_t>(c.count));
+  if (expiry != 0 && c.id > 0) PutLe32(m.data() + expiry + 4 * i, 0xFFFFFFFFu);
+}
+
+bool InBag(int32_t container, int32_t cell) {
+  if (container == 0) return cell >= 0 && cell < WorldBag::kEquipmentSlots;
+  return container >= 1 && container <= WorldBag::kPockets && cell >= 0 && cell < WorldBag::kCells;
+}
+
+// The icons, drawn on 32 x 32 pixels: a blade, a staff and a red and a green flask.
+Canvas Blade() {
+  Canvas c(32, 32, kClear);
+  for (int i = 0; i < 20; ++i) c.FillRect(8 + i, 22 - i, 3, 3, kMist);
+  c.FillRect(4, 22, 10, 3, kGold);
+  c.FillRect(6, 24, 3, 6, kGold);
+  return c;
+}
+
+Canvas Staff() {
+  Canvas c(32, 32, kClear);
+  for (int i = 0; i < 22; ++i) c.FillRect(6 + i, 28 - i, 2, 2, Canvas::Colour{150, 100, 50, 255});
+  c.FillCircle(26, 6, 5, kHeather);
+  return c;
+}
+
+Canvas Flask(Canvas::Colour liquid) {
+  Canvas c(32, 32, kClear);
+  c.FillRect(13, 3, 6, 8, kMist);
+  c.FillCircle(16, 20, 10, kMist);
+  c.FillCircle(16, 20, 8, liquid);
+  c.FillRect(12, 2, 8, 3, Canvas::Colour{150, 100, 50, 255});
+  return c;
+}
+
+PackRecord IconRecord(const std::string& name, int32_t id, const Canvas& picture) {
+  return {0, 0, {static_cast<uint32_t>(id)}, SpriteFileBytes(name, {picture})};
+}
+
+}  // namespace
+
+WorldBag::WorldBag(const WorldSettings& settings)
+    : hp_(settings.field_hp),
+      max_hp_(settings.field_max_hp),
+      mp_(settings.field_max_mp),
+      heal_(settings.field_potion_heal) {
+  money = kFieldMoney;
+  equipment_[0] = settings.field_weapon;
+  for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
+    pockets_[0][i] = {settings.field_pocket1_items[i], 1};
+  pockets_[2][0] = {settings.field_potion, settings.field_potion_count};
+}
+
+int32_t WorldBag::Equipment(int32_t slot) const {
+  return slot >= 0 && slot < kEquipmentSlots ? equipment_[static_cast<size_t>(slot)] : 0;
+}
+
+WorldBag::Cell WorldBag::At(int32_t pocket, int32_t cell) const {
+  if (!InBag(pocket, cell) || pocket == 0) return {};
+  return pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];
+}
+
+std::vector<uint8_t> WorldBag::ItemsMessage() const {
+  std::vector<uint8_t> m = Message(100, kItemsSize);
+  for (size_t e = 0; e < equipment_.size(); ++e)
+    PutLe32(m.data() + kEquipmentIds + 4 * e, static_cast<uint32_t>(equipment_[e]));
+  for (size_t p = 0; p < pockets_.size(); ++p) {
+    const PocketLayout& l = kLayouts[p];
+    for (int32_t i = 0; i < kCells; ++i)
+      PutCell(m, l.items_ids, l.items_counts, l.items_expiry, i,
+              pockets_[p][static_cast<size_t>(i)]);
+  }
+  PutLe32(m.data() + kPetOut, 0xFFFFFFFFu);
+  PutLe32(m.data() + kMoneyAt, static_cast<uint32_t>(static_cast<uint64_t>(money)));
+  PutLe32(m.data() + kMoneyAt + 4, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
+  return m;
+}
+
+bool WorldBag::AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_t stackLimit) {
+  if (pocket < 1 || pocket > kPockets || count < 1) return false;
+  auto& cells = pockets_[static_cast<size_t>(pocket - 1)];
+  auto stack =
+      std::find_if(cells.begin(), cells.end(), [itemId](const Cell& c) { return c.id == itemId; });
+  if (stack == cells.end())
+    stack = std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return c.id <= 0; });
+  if (stack == cells.end()) return false;
+  stack->id = itemId;
+  stack->count = static_cast<int16_t>(std::min(stack->count + count, stackLimit));
+  return true;
+}
+
+std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
+  if (pocket < 1 || pocket > kPockets) return {};
+  const PocketLayout& l = kLayouts[pocket - 1];
+  std::vector<uint8_t> m = Message(l.type, l.size);
+  for (int32_t i = 0; i < kCells; ++i)
+    PutCell(m, l.ids, l.counts, l.expiry, i,
+            pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(i)]);
+  return m;
+}
+
+std::vector<uint8_t> WorldBag::GaugesMessage() const {
+  std::vector<uint8_t> m = Message(81, 24);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(hp_));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(mp_));
+  return m;
+}
+
+std::vector<std::vector<uint8_t>> WorldBag::AnswerMove(const std::vector<uint8_t>& message) {
+  if (message.size() < kMoveBytes) return {};
+  const int32_t from = message[12], from_cell = message[13];
+  const int32_t to = message[14], to_cell = message[15];
+  if (!InBag(from, from_cell) || !InBag(to, to_cell)) return {};
+  // Between the equipment and a pocket, or within one pocket; never across two pockets.
+  if (from != 0 && to != 0 && from != to) return {};
+  if (from == 0 && to == 0) return {};
+  const auto slot = [this](int32_t container, int32_t cell) -> int32_t& {
+    if (container == 0) return equipment_[static_cast<size_t>(cell)];
+    return pockets_[static_cast<size_t>(container - 1)][static_cast<size_t>(cell)].id;
+  };
+  if (slot(from, from_cell) <= 0) return {};
+  if (from != 0 && to != 0) {
+    std::swap(pockets_[static_cast<size_t>(from - 1)][static_cast<size_t>(from_cell)],
+              pockets_[static_cast<size_t>(to - 1)][static_cast<size_t>(to_cell)]);
+    return {PocketMessage(from)};
+  }
+  // Equipping or taking off: the two ids change places; the pocket cell keeps a stack of one.
+  const int32_t pocket = from != 0 ? from : to;
+  const int32_t cell = from != 0 ? from_cell : to_cell;
+  const int32_t equip = from == 0 ? from_cell : to_cell;
+  Cell& c = pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];
+  std::swap(c.id, equipment_[static_cast<size_t>(equip)]);
+  c.count = c.id > 0 ? 1 : 0;
+  return {ItemsMessage()};
+}
+
+std::vector<std::vector<uint8_t>> WorldBag::AnswerUse(const std::vector<uint8_t>& message) {
+  if (message.size() < kUseBytes || message[12] != 3 || message[13] >= kCells) return {};
+  Cell& c = pockets_[2][message[13]];
+  if (c.id <= 0 || c.count <= 0) return {};
+  if (--c.count == 0) c.id = 0;
+  hp_ = std::min(max_hp_, hp_ + heal_);
+  return {PocketMessage(3), GaugesMessage()};
+}
+
+std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
+  const fs::path item = "data/OBJ/Item";
+  std::vector<PackRecord> weapons = {IconRecord("DP_weapon_8010001", 8010001, Blade()),
+                                     IconRecord("DP_weapon_8010002", 8010002, Staff())};
+  std::vector<PackRecord> spend = {
+      IconRecord("DP_spend_" + std::to_string(settings.field_potion), settings.field_potion,
+                 Flask(Canvas::Colour{200, 40, 40, 255})),
+      IconRecord("DP_spend_" + std::to_string(settings.field_buff_item), settings.field_buff_item,
+                 Flask(kMoss))};
+  return {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
+          {item / "DP_spend.csp", SpritePackBytes(spend)}};
+}
+
+bool IsWorldItemIconPack(const char* name) {
+  return std::strcmp(name, "DP_weapon") == 0 || std::strcmp(name, "DP_spend") == 0;
+}
+
+}  // namespace vaelmoor::world

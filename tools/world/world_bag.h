@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "world/world_select_screen.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+
+// The items one character of the field role holds: the 25 equipment slots and the five bag
+// pockets of 72 cells (item id and stack count), the HP the potions restore and the messages
+// that tell the client: the character items (100) and the pocket contents (102-106). It answers
+// the item move (108) and the item use (111) as the field server does: the move swaps the two
+// places, the use takes one from the stack and heals, and only the changed pockets are sent
+// back. One link owns one bag; not thread-safe.
+class WorldBag {
+ public:
+  static constexpr int32_t kEquipmentSlots = 25;
+  static constexpr int32_t kPockets = 5;
+  static constexpr int32_t kCells = 72;
+  struct Cell {
+    int32_t id = 0;
+    int16_t count = 0;
+  };
+
+  explicit WorldBag(const WorldSettings& settings);
+
+  int32_t Equipment(int32_t slot) const;
+  Cell At(int32_t pocket, int32_t cell) const;
+  int32_t hp() const { return hp_; }
+  // The money the character holds (message 100 carries it); the store spends it.
+  int64_t money = 0;
+
+  // `count` of an item put into pocket `pocket` (1-5): onto the first stack of the same item,
+  // up to `stackLimit`, else into the first free cell. False when the pocket is full.
+  bool AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_t stackLimit);
+
+  // The character items (100): equipment, the five pockets, the money and no pet out.
+  std::vector<uint8_t> ItemsMessage() const;
+  // Pocket `pocket`'s contents (1-5 -> 102-106); empty for another pocket.
+  std::vector<uint8_t> PocketMessage(int32_t pocket) const;
+  // The gauges (81): HP and MP.
+  std::vector<uint8_t> GaugesMessage() const;
+
+  // The answers to a whole client message 108: nothing when the move names a place outside
+  // the bag, two pockets or an empty source; else the changed pockets' contents, or the items
+  // (100) when the equipment took part.
+  std::vector<std::vector<uint8_t>> AnswerMove(const std::vector<uint8_t>& message);
+  // The answers to a whole client message 111: nothing unless it names a pocket-3 cell that
+  // holds something; else pocket 3's contents (104) and the gauges (81) with the healed HP.
+  std::vector<std::vector<uint8_t>> AnswerUse(const std::vector<uint8_t>& message);
+
+ private:
+  std::array<int32_t, kEquipmentSlots> equipment_{};
+  std::array<std::array<Cell, kCells>, kPockets> pockets_{};
+  int32_t hp_;
+  int32_t max_hp_;
+  int32_t mp_;
+  int32_t heal_;
+};
+
+// The item icon packs the client's item icons come from: the weapons' and the consumables',
+// each icon drawn so that a picture tells the items apart.
+std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings);
+// The names of the icon packs ItemIconFiles writes (the other icon packs leave them out).
+bool IsWorldItemIconPack(const char* name);
+
+}  // namespace vaelmoor::world
