@@ -17,6 +17,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "scripting/quest_progress.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_in_dun.h"
@@ -237,6 +238,7 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
     } else {
       SetShown(16053, 1);
     }
+    FillQuestProgressList();
   } else if (!raid_a && !raid_b) {
     SetShown(28000, 1);
   }

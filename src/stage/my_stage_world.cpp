@@ -69,6 +69,9 @@ jObject_Effect* CreateEffectObject(MyStage& stage, jSprite* sprite, jMotionSet* 
   if (effect == nullptr) return nullptr;
   effect->active = 1;
   effect->SetVisible(0);
+  // One-shot: a looping motion never reaches its end, and the kinds that end with their motion
+  // would stay on screen for good.
+  effect->SetLoop(0);
   effect->SetAction(motion);
   return effect;
 }

@@ -1158,7 +1158,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // A click on the guide opens the NPC dialog with its words and its buttons (drawn in the
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false;
-  std::vector<uint8_t> purchase;
+  std::vector<uint8_t> purchase, bag_move, slot_fill, potion_use;
   const Canvas::Colour kButtonGreen{50, 255, 0, 255};
   const auto [npc_x, npc_y] = ColourMean(picture, world::kFieldNpcColour);
   if (arrived && npc_x >= 0.0) {
@@ -1177,6 +1177,38 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       // BYE, at the dialog's lower right corner in the 1024 x 768 layout.
       Click(client, choice.window, 708, 478);
       talk_closed = client.WaitUntil([&] { return green_share("npc-bye.xwd") == 0.0; }, 5000);
+    }
+    // The bag (I): the staff (8010002) from cell 1 to cell 4 of pocket 1 asks the role to move
+    // it (108); pocket 3's potion dropped on the second quick slot (19002) fills it (168), and
+    // a right click on the potion uses it (111). I again closes the bag. The bag's cells and the
+    // quick slots are 37 pixels apart, from (155, 335) and (431, 732).
+    if (talk_closed) {
+      auto sent_body = [&](uint16_t type, size_t size, std::vector<uint8_t>& body) {
+        return client.WaitUntil(
+            [&] {
+              for (const ReceivedMessage& m : field_role.Messages())
+                if (!m.sent && m.connection != 0 && m.payload.size() >= 12 + size &&
+                    GetLe16(m.payload.data() + 2) == type)
+                  body.assign(m.payload.begin() + 12, m.payload.begin() + 12 + size);
+              return !body.empty();
+            },
+            5000);
+      };
+      PressKeys(client, choice.window, {"i"});
+      SleepMs(800);
+      Click(client, choice.window, 192, 335);
+      Click(client, choice.window, 303, 335);
+      sent_body(108, 8, bag_move);
+      Click(client, choice.window, 226, 302);
+      Click(client, choice.window, 155, 335);
+      Click(client, choice.window, 468, 732);
+      sent_body(168, 13, slot_fill);
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335", "sleep", "0.2",
+                   "click", "3"},
+                  nullptr, 5000);
+      sent_body(111, 2, potion_use);
+      PressKeys(client, choice.window, {"i"});
+      SleepMs(500);
     }
     // The guide's shop: talk again, Shop (the script's third button), the draught's cell (the
     // second of the goods row), Buy, 3 in the count box and OK send the purchase (965) with
@@ -1260,6 +1292,11 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(talk_shown) << "a click on the guide showed no NPC dialog with its buttons "
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
+  EXPECT_EQ(bag_move, (std::vector<uint8_t>{1, 1, 1, 4, 0, 0, 0, 0}))
+      << "the staff's move from bag cell 1 to 4 (108)";
+  EXPECT_EQ(slot_fill, (std::vector<uint8_t>{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0, 3, 0, 0, 0, 0}))
+      << "the potion dropped on the second quick slot (168)";
+  EXPECT_EQ(potion_use, (std::vector<uint8_t>{3, 0})) << "the right click on the potion (111)";
   EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";
   if (bought) {
     EXPECT_EQ(static_cast<int32_t>(GetLe32(purchase.data() + 12)), world::kFieldStoreListId);

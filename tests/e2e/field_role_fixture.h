@@ -244,8 +244,9 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
 
   // Starts the role with settings_, takes its entry and map order, loads the map with the real
   // stage and sends the arrival; true once the own character stands on the map with its items,
-  // its quick slot and the role's monster.
-  void Enter() {
+  // its quick slot and the role's monster. With `by_map_change` the stage's own map change loads
+  // the ordered map and sends the arrival, as the real client's does.
+  void Enter(bool by_map_change = false) {
     role_ = std::make_unique<FieldRoleServer>(std::vector<uint16_t>{0}, "", 60000, settings_, 0);
     Connect(*role_);
     ASSERT_TRUE(Pump([&] { return role_->WaitForType(24, 0); })) << "no entry reply";
@@ -278,10 +279,12 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     ASSERT_TRUE(
         LoadItemIconGroup(0, u"./data/OBJ/Item/DP_weapon.csp", u"./data/OBJ/Item/itemicon.cmo"));
     ClearPathCache();
-    const std::string project = "./Data/Project/" + FieldProjectName(settings_);
-    ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));
-    // The map change as it ends: the current map is the one the role placed the character on.
     StageState& state = GetStageState();
+    if (!by_map_change) {
+      const std::string project = "./Data/Project/" + FieldProjectName(settings_);
+      ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));
+    }
+    // The map change as it ends: the current map is the one the role placed the character on.
     state.CurrentTheme = state.WarpTheme = order[0];
     state.CurrentStage = state.WarpStage = order[1];
     // The real handlers in place of the field fixture's recorder, which puts its own back.
@@ -296,7 +299,10 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     g_pMyStage->StageStarted = 1;
     GetFieldServer().SetCloseNotice(false);
 
-    SendArrival();
+    if (by_map_change)
+      g_pMyStage->ChangeMap(order[0], order[1], order[2], order[3]);
+    else
+      SendArrival();
     ASSERT_TRUE(Pump([&] {
       return g_pMyStage->LocalPlayer != nullptr && info_.Pockets().pockets[0][0].itemId != 0 &&
              GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0).itemId != -1 &&

@@ -572,6 +572,25 @@ TEST_F(MyStageTest, CreatesRefuseWithoutAMapAndMarkTheirObjectsLive) {
   EXPECT_EQ(made, 400) << "the 401st effect is refused";
 }
 
+// A looping effect rewinds on its last frame and never reads as played out, so the kinds that
+// end with their motion would stay on screen.
+TEST_F(MyStageTest, AnEffectObjectPlaysItsMotionOnceAndRestsOnItsLastFrame) {
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  motions.motions[0].frames[0].delay = 4;
+  jObject_Effect* effect = CreateEffectObject(*stage_, &sprite, &motions, 2001, 0, 10, 20, 0, 1);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->IsLoop(), 0);
+  for (int32_t tick = 0; tick < 4; ++tick) effect->Process();
+  EXPECT_TRUE(effect->IsLastFrame());
+  EXPECT_EQ(effect->GetDelay(), 0) << "the motion was started again";
+  effect->Process();
+  EXPECT_EQ(effect->GetDelay(), 0);
+  EXPECT_EQ(effect->IsFrameDone(), 1);
+}
+
 TEST_F(MyStageTest, BothAppearTimersStartTheOwnCountdownAndAreCleared) {
   LoadMap(1, 1);
   jSprite sprite;

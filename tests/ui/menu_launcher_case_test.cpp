@@ -7,6 +7,8 @@
 
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "ui/dialogs/game_dialog_table.h"
@@ -80,7 +82,7 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
   MenuDialogs& m = GetMenuDialogs();
   SystemDialogs& s = GetSystemDialogs();
   for (const Case& c :
-       {Case{29054, 29058, &m.CharacterSubmenuDialog, &m.InformationWindowDialog, 29101},
+       {Case{29055, 29064, &m.CommunitySubmenuDialog, &m.InformationWindowDialog, 29128},
         Case{29055, 29063, &m.CommunitySubmenuDialog, &m.InformationWindowDialog, 29104},
         Case{29056, 29070, &m.DictionarySubmenuDialog, &s.SystemMenuDialog, 17012},
         Case{29057, 29074, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17015},
@@ -97,6 +99,13 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
     GetGuiEventTable().Clear();
     InstallUi();
   }
+}
+
+TEST_F(MenuLauncherCaseTest, TheCharacterSubmenuOpensTheInventoryThroughTheInformationWindow) {
+  MenuDialogs& m = GetMenuDialogs();
+  Click(m.MainMenuBarDialog, 29054);
+  Click(m.CharacterSubmenuDialog, 29059);
+  EXPECT_EQ(FindDialog(11000)->visible, 1);
 }
 
 }  // namespace

@@ -441,6 +441,8 @@ const std::vector<WorldText>& WorldTexts() {
       // The stage's first chat line.
       {100210, "Welcome to Vaelmoor."},
       {100211, "There is no character yet. Please create one."},
+      // The quest panel below the minimap with no quest under way.
+      {1032007, "No quest under way."},
       {100212, "Type your account ID to delete the character."},
       {100213, "This name cannot be used."},
       {109016, "Cancel the deletion of this character?"},

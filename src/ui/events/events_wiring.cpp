@@ -4,6 +4,7 @@
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/events/info_window_case.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/npc_dialog_leave_case.h"
@@ -53,6 +54,8 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(id, character_window);
   static SkillWindowCase skill_window;
   for (uint32_t id : SkillWindowCase::kIds) GetGuiEventTable().cases.Register(id, skill_window);
+  static InfoWindowCase info_window;
+  for (uint32_t id : InfoWindowCase::kIds) GetGuiEventTable().cases.Register(id, info_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }

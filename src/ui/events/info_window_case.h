@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The information window's buttons for the character (29101), inventory (29102) and skill
+// (29103) windows: each toggles its window after the refusals that keep it closed. The stage's
+// hot keys raise the same clicks. Main thread.
+class InfoWindowCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {29101, 29102, 29103};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,136 @@
+// The stage picture as the real client shows it on the sample map: the dialogs built by
+// BuildGameDialogs from the world's interface sprites, the map entered through the stage's own
+// map change, the world's hit sparks and the window keys through the stage's key pass.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/config_files.h"
+#include "app/main_window.h"
+#include "core/chapter_machine.h"
+#include "field_role_fixture.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "objects/effect_object.h"
+#include "objects/skill_effect_spawn_port.h"
+#include "platform/window_messages.h"
+#include "scripting/npc_script_registry.h"
+#include "scripting/scripting_state.h"
+#include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "world/world_generator.h"
+
+namespace vaelmoor::world {
+namespace {
+
+class FieldRoleStageHudTest : public FieldRoleStageTest {
+ protected:
+  void SetUp() override {
+    FieldRoleStageTest::SetUp();
+    std::string error;
+    GenerateWorld(".", LaunchForm::kArea, error, settings_);
+    ASSERT_TRUE(error.empty()) << error;
+    LoadClientConfig();
+    CreateTableSingletons();
+    CreateMapChangeTables();
+    RegisterNpcScriptFunctions();
+    // The loading chapter builds the dialogs before the stage enters its first map.
+    BuildGameDialogs();
+    Enter(true);
+    ChapterTable[kChapterStage] = g_pMyStage;
+    ChapterIndex = kChapterStage;
+    ChapterPhase = 4;
+    for (int i = 0; i < 5; ++i) Frame({});
+  }
+  void TearDown() override {
+    ChapterTable[kChapterStage] = nullptr;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    ReleaseGameDialogs();
+    ResetScriptingState();
+    ReleaseCatalogueTables();
+    ReleaseClientConfig();
+    FieldRoleStageTest::TearDown();
+  }
+  static std::set<uint32_t> VisibleDialogs() {
+    std::set<uint32_t> ids;
+    for (const auto* list : {&GUIManager.hudList, &GUIManager.dialogList})
+      for (int32_t i = 0; i < list->GetSize(); ++i)
+        if (const CGUIDialog* d = list->GetAt(i); d != nullptr && d->visible != 0)
+          ids.insert(d->id);
+    return ids;
+  }
+  static bool Shown(uint32_t id) {
+    const CGUIDialog* d = FindDialog(id);
+    return d != nullptr && d->visible != 0;
+  }
+  // A press of one key as the window gets it: the key's messages through the window procedure
+  // around a poll with the key down, then a poll with nothing held.
+  void Tap(uint8_t key, char letter) {
+    MainWndProc(WM_KEYDOWN, static_cast<uint64_t>(letter), 0);
+    MainWndProc(WM_CHAR, static_cast<uint64_t>(letter - 'A' + 'a'), 0);
+    Frame({key});
+    MainWndProc(WM_KEYUP, static_cast<uint64_t>(letter), 0);
+    Frame({});
+  }
+};
+
+TEST_F(FieldRoleStageHudTest, OnEntryTheHudAndTheQuestPanelShowAndNothingElse) {
+  // The HUD bars, the quick slots, the chat area, the menu bar, the game-information panel, the
+  // minimap and, below it, the panel of quests under way.
+  const std::set<uint32_t> expected = {32000, 18609, 18621, 20000, 22100, 19000,
+                                       20150, 29000, 19400, 18000, 28000, 16053};
+  EXPECT_EQ(VisibleDialogs(), expected);
+  // With no quest under way the panel says so in the world's words.
+  const auto* list = dynamic_cast<const CGUIListBox*>(FindDialog(16053)->GetControlById(16056));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 5);
+  for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(std::u16string(list->GetItem(row)->text), u"");
+  EXPECT_EQ(std::u16string(list->GetItem(4)->text), u"No quest under way.");
+}
+
+TEST_F(FieldRoleStageHudTest, TheHitSparksOfTheWorldEndWithTheirMotion) {
+  ASSERT_NE(player_, nullptr);
+  // The hit sparks' packs, which the system dialogs' build loads once the world's files are there.
+  ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/OBJ/effect/normal.csp", u"./data/OBJ/effect/normal.cmo",
+                               false));
+  ASSERT_TRUE(LoadSpriteIntoEx(41, u"./data/OBJ/effect/normal1.csp",
+                               u"./data/OBJ/effect/normal1.cmo", false));
+  const auto x = static_cast<int32_t>(player_->GetX());
+  const auto y = static_cast<int32_t>(player_->GetY());
+  for (int32_t kind : {2001, 2002}) {
+    SCOPED_TRACE(kind);
+    jObject_Effect* spark =
+        GetSkillEffectSpawnPort().SpawnHitEffect(MyCharacterId, kind, x, y - 30, 1, 1, 0, 1);
+    ASSERT_NE(spark, nullptr) << "the world has no art for the spark";
+    // The world's spark is one picture shown for four frames.
+    EXPECT_TRUE(Frames([&] { return spark->inUse == 0; }, 12)) << "the spark stays on screen";
+  }
+}
+
+TEST_F(FieldRoleStageHudTest, TheWindowKeysOfTheDefaultKeyMapToggleTheirWindows) {
+  // I opens the inventory and D the skill window; K is bound to nothing by default.
+  struct Case {
+    uint8_t key;
+    char letter;
+    uint32_t window;
+  };
+  for (const Case& c : {Case{DIK_I, 'I', 11000}, Case{DIK_D, 'D', 12000}}) {
+    SCOPED_TRACE(c.window);
+    ASSERT_FALSE(Shown(c.window));
+    Tap(c.key, c.letter);
+    EXPECT_TRUE(Shown(c.window)) << "the key did not open its window";
+    Tap(c.key, c.letter);
+    EXPECT_FALSE(Shown(c.window)) << "the key did not close its window";
+  }
+  const std::set<uint32_t> before = VisibleDialogs();
+  Tap(DIK_K, 'K');
+  EXPECT_EQ(VisibleDialogs(), before);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

@@ -1,0 +1,110 @@
+// The information window's character, inventory and skill buttons, over the dialogs the table
+// builds.
+#include "ui/events/info_window_case.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_state.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "support/feature_window_port_fake.h"
+#include "support/map_location_port_fake.h"
+#include "ui/dialogs/character_dialog.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "ui/ui_state.h"
+#include "ui/ui_wiring.h"
+
+namespace vaelmoor {
+namespace {
+
+class InfoWindowCaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGuiState();
+    ResetUiState();
+    GetGuiEventTable().Clear();
+    InstallUi();
+    BuildDialogPass(DialogPass::kSystem);
+    BuildDialogPass(DialogPass::kGame);
+  }
+  void TearDown() override {
+    GetGuiEventTable().Clear();
+    InstallUi();
+    ResetUiState();
+    SystemMessageDialog.RemoveAllControls();
+    ResetGuiState();
+  }
+  static void Press(uint32_t id) {
+    CGUIDialog& info = GetMenuDialogs().InformationWindowDialog;
+    CGUIButton* b = info.GetButton(id);
+    ASSERT_NE(b, nullptr) << id;
+    info.SendEvent(kGuiEventClicked, 1, b);
+  }
+};
+
+TEST_F(InfoWindowCaseTest, EachButtonOpensItsWindowWithTheFocusAndClosesItAgain) {
+  struct Case {
+    uint32_t button;
+    CGUIDialog* window;
+  };
+  InventoryDialogs& inv = GetInventoryDialogs();
+  for (const Case& c : {Case{29101, &CharacterDialog()}, Case{29102, &inv.InventoryDialog},
+                        Case{29103, &inv.SkillDialog}}) {
+    SCOPED_TRACE(c.button);
+    ASSERT_EQ(c.window->visible, 0);
+    c.window->focus = 0;
+    Press(c.button);
+    EXPECT_EQ(c.window->visible, 1);
+    EXPECT_EQ(c.window->focus, 1);
+    Press(c.button);
+    EXPECT_EQ(c.window->visible, 0);
+  }
+}
+
+TEST_F(InfoWindowCaseTest, OpeningTheInventoryShowsTheBasicEquipmentAndClosingKeepsItsWidth) {
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  CGUIRadioButton* basic = bag.GetRadioButton(11083);
+  CGUIRadioButton* extended = bag.GetRadioButton(11084);
+  ASSERT_NE(basic, nullptr);
+  ASSERT_NE(extended, nullptr);
+  extended->SetChecked(1, 1, 0);
+  const int32_t width = bag.width;
+  Press(29102);
+  EXPECT_EQ(basic->checked, 1);
+  EXPECT_EQ(extended->checked, 0);
+  bag.width += 40;  // an opened offer panel widens it
+  Press(29102);
+  EXPECT_EQ(bag.width, width);
+}
+
+TEST_F(InfoWindowCaseTest, TheSkillButtonHidesTheRowButtons) {
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  CGUIControl* row = skills.GetControl(12120, kGuiButton);
+  ASSERT_NE(row, nullptr);
+  row->visible = 1;
+  Press(29103);
+  EXPECT_EQ(skills.visible, 1);
+  EXPECT_EQ(row->visible, 0);
+}
+
+TEST_F(InfoWindowCaseTest, TheEventMapRefusesButOnItsFirstStage) {
+  test::FeatureWindowPortFake features;
+  features.traGrMap = true;
+  test::MapLocationPortFake map;
+  map.stage = 2;
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  Press(29102);
+  EXPECT_EQ(bag.visible, 0);
+  EXPECT_GT(MainNoticeLines.GetLineLife(0), 0) << "no refusal notice";
+  map.stage = 1;
+  Press(29102);
+  EXPECT_EQ(bag.visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
