@@ -7,6 +7,8 @@
 #include "app/loading_chapter.h"
 #include "charselect/char_select_wiring.h"
 #include "device/device_wiring.h"
+#include "features/features_state.h"
+#include "features/features_wiring.h"
 #include "field/field_wiring.h"
 #include "gamedata/gamedata_wiring.h"
 #include "gui/gui_wiring.h"
@@ -73,6 +75,8 @@ void InstallSubsystems() {
   MarkDone("skills");
   InstallUi();
   MarkDone("ui");
+  InstallFeatures();
+  MarkDone("features");
   InstallApp();
   MarkDone("app");
   state.installed = true;
@@ -94,6 +98,7 @@ void ResetWiringState() {
   ResetTablesState();
   ResetScriptingState();
   ResetUiState();
+  ResetFeaturesState();
   SetLoadingScreenDrawing(nullptr);
   state.installed = false;
   state.done.clear();

@@ -8,6 +8,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/item_cooldown_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -79,10 +80,11 @@ float OneDecimal(float v) {
   return static_cast<float>(std::floor((static_cast<double>(v) + 0.05) * 10.0) / 10.0);
 }
 
+// The cross-server war's lobby and stages.
 bool IsChaosWarMap() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
-  return theme >= 301 && theme <= 310 && stage >= 0 && stage <= 3;
+  return IsChaosServerWarLobby(theme, stage) || IsChaosServerWarStage(theme, stage);
 }
 
 // The item-file kinds that may be used on a chaos-war map. An item without a record there has

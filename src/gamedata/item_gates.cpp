@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "gamedata/event_map_rules.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
@@ -121,16 +122,6 @@ void OpenDiscardCountDialog(const std::u16string& countText) {
 }
 
 }  // namespace
-
-bool IsChaosWarMap(int32_t theme, int32_t stage) {
-  return (theme == 10 || theme == 15) && stage >= 41 && stage <= 46;
-}
-bool IsChaosServerWarLobby(int32_t theme, int32_t stage) {
-  return theme >= 301 && theme <= 310 && stage == 0;
-}
-bool IsChaosServerWarStage(int32_t theme, int32_t stage) {
-  return theme >= 301 && theme <= 310 && stage >= 1 && stage <= 3;
-}
 
 bool HasInventoryRoomForItem(int32_t code) {
   struct Rule {

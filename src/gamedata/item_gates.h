@@ -113,10 +113,4 @@ int32_t BeginItemDiscard(uint32_t itemId, int8_t pocket, int8_t slot);
 void CloseTopDialogs();
 bool IsHighLevelPlayer();
 
-// The war maps: the chaos war's (theme 10 or 15, stages 41 to 46) and the cross-server war's
-// lobby (themes 301 to 310, stage 0) and stages (the same themes, stages 1 to 3).
-bool IsChaosWarMap(int32_t theme, int32_t stage);
-bool IsChaosServerWarLobby(int32_t theme, int32_t stage);
-bool IsChaosServerWarStage(int32_t theme, int32_t stage);
-
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include <bit>
 #include <initializer_list>
 
+#include "gamedata/event_map_rules.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
@@ -28,13 +29,6 @@ template <int S>
 const char16_t* NameIn(int32_t id) {
   const auto* record = GetItemDatabase().FindSection<S>(id);
   return record ? record->name : nullptr;
-}
-
-// The faction event's battle maps: theme 10 for side 0, theme 15 for side 1, stages 21 to 28.
-bool IsFactionZoneEventMap(int32_t side) {
-  const int32_t theme = side == 0 ? 10 : 15;
-  const int32_t stage = CurrentStage();
-  return CurrentTheme() == theme && stage >= 21 && stage <= 28;
 }
 
 bool InS0Bands(int32_t id) {

@@ -5,6 +5,7 @@
 
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/launch_code_port.h"
 #include "gamedata/own_player_port.h"
 #include "gamedata/quest_alarm_place_port.h"
@@ -30,11 +31,6 @@ bool IsBlank(char16_t c) {
 void HideIfVisible(uint32_t dialogId) {
   CGUIDialog* dialog = FindDialog(dialogId);
   if (dialog != nullptr && dialog->visible) dialog->SetVisible(0);
-}
-
-bool IsGtEventMap() {
-  const int32_t stage = CurrentStage();
-  return CurrentTheme() == 105 && stage >= 11 && stage <= 20;
 }
 
 // -1, 0 or 1 as a compares to b; 2 when the column never orders rows.

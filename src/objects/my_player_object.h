@@ -250,6 +250,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   }
   void SetSkillStateByte(uint8_t value) { m_hitCount = value; }
   int32_t GetLockState() const { return m_lockState; }
+  int32_t GetAuraEffectCount() const { return static_cast<int32_t>(m_auraEffects.size()); }
+  // Entry `index` of the aura effects, null outside the list.
+  jObject_Effect* GetAuraEffect(int32_t index) const {
+    if (index < 0 || index >= GetAuraEffectCount()) return nullptr;
+    return m_auraEffects[static_cast<size_t>(index)].get();
+  }
   void SetLockState(int32_t value) { m_lockState = value; }
   void SetSentDamage(int32_t value) { m_nSentDamage = value; }
   int32_t GetSkillIdAgain(int32_t /*ignored*/) const { return m_skillId; }

@@ -161,6 +161,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void SetActState(int32_t state) { m_airState = state; }
   int32_t GetSkillStep() const { return m_actionStep; }
   int32_t GetLockState() const { return m_lockState; }
+  // Second entry points of the two readers, kept for the combat code that calls them so.
+  int32_t GetActStateCopy() const { return GetActState(); }
+  int32_t GetSkillStepCopy() const { return GetSkillStep(); }
+  int32_t GetAuraEffectCount() const { return static_cast<int32_t>(m_auraEffects.size()); }
   void SetbRenderAutoHuntIcon(uint8_t on) { m_bRenderAutoHuntIcon = on; }
   void SetMarker(uint8_t value) { byMarker = value; }
 

@@ -71,7 +71,7 @@ jObject_Seance* SpawnSeance(MyStage& stage, int32_t itemId, uint8_t level, jObje
   jMotionSet* motions =
       g_pProject->GetUnitedMotion(path->stem + u".mot", kSpiritList, level, itemId, 0);
   // The owner's previous spirit goes first, so it never has two.
-  if (jObject_Seance* old = g_pProject->FindSeanceByOwnerId(owner->serverId)) old->Reset();
+  ResetOwnerSeance(owner->serverId);
   jObject_Seance* spirit =
       g_pProject->CreateSeance(sprite, motions, itemId, 0, 1, 1, 1.0f, own ? 1 : 0);
   if (spirit == nullptr) return nullptr;

@@ -2,6 +2,7 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"

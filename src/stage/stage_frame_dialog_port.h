@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The per-frame steps that the stage's frame groups ask of the stage dialogs and their field
 // handlers (their folder implements it). Main thread, inside the stage update.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class StageFrameDialogPort {
  public:
   virtual ~StageFrameDialogPort() = default;

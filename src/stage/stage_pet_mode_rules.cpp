@@ -1,6 +1,7 @@
 #include "stage/stage_pet_mode_rules.h"
 
 #include "field/field_state.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
@@ -15,9 +16,7 @@ int32_t StagePetModeRules::GuildWarState() {
 }
 
 bool StagePetModeRules::IsFactionZoneEventMap(int32_t side) {
-  const StageState& state = GetStageState();
-  return side == 0 && state.CurrentTheme == 10 && state.CurrentStage >= 21 &&
-         state.CurrentStage <= 28;
+  return vaelmoor::IsFactionZoneEventMap(side);
 }
 
 bool StagePetModeRules::IsChaosWarMap(int32_t theme, int32_t stage) {
@@ -33,8 +32,7 @@ bool StagePetModeRules::IsChaosServerWarLobby(int32_t theme, int32_t stage) {
 }
 
 bool StagePetModeRules::IsInfinityDungeonMap() {
-  const int32_t theme = GetStageState().CurrentTheme;
-  return theme >= 2001 && theme <= 2010;
+  return vaelmoor::IsInfinityDungeonMap();
 }
 
 uint8_t StagePetModeRules::FieldMode() {

@@ -21,8 +21,7 @@ void StageSeance::AttachEffectToSeanceA(jObject_Seance& spirit, int32_t kind) {
 }
 
 void StageSeance::ResetOwnerSeance(int32_t ownerId) {
-  if (g_pProject == nullptr) return;
-  if (jObject_Seance* spirit = g_pProject->FindSeanceByOwnerId(ownerId)) spirit->Reset();
+  vaelmoor::ResetOwnerSeance(ownerId);
 }
 
 void StageSeance::EndSeanceEffects(int32_t ownerId, const int32_t* kinds, int32_t count,

@@ -232,11 +232,40 @@ jObject_Object* jProject::GetMapObject(int32_t kind, int64_t index) const {
   return pool != nullptr ? pool->At(index) : nullptr;
 }
 
-jObject_Monster* jProject::FindMonsterById(int32_t id) {
-  for (jObject_Monster& monster : monsters) {
-    if (monster.inUse != 0 && monster.GetServerId() == id) return &monster;
+jObject_Instantly_Item* jProject::GetInstantItem(int64_t index) const {
+  return instantItems.At(index);
+}
+
+namespace {
+
+template <class T>
+T* FindInUseById(ObjectPool<T>& pool, int32_t id) {
+  for (T& object : pool) {
+    if (object.inUse != 0 && object.GetServerId() == id) return &object;
   }
   return nullptr;
+}
+
+}  // namespace
+
+jObject_Monster* jProject::FindMonsterById(int32_t id) {
+  return FindInUseById(monsters, id);
+}
+
+jObject_Player* jProject::FindPlayerById(int32_t id) {
+  return FindInUseById(players, id);
+}
+
+jObject_Item* jProject::FindItemById(int32_t id) {
+  return FindInUseById(items, id);
+}
+
+jObject_SHOPNPC* jProject::FindShopNPCById(int32_t id) {
+  return FindInUseById(shopNpcs, id);
+}
+
+void jProject::ReleasePlayerShadowById(int32_t id) {
+  if (jObject_PlayerShadow* shadow = FindInUseById(playerShadows, id)) shadow->inUse = 0;
 }
 
 jObject_Object* jProject::FindMapObjectByType(int32_t kind, int32_t typeId) {
@@ -282,6 +311,11 @@ jObject_Seance* jProject::FindSeanceByOwnerId(int32_t ownerId) {
     if (OwnedBy(seances[i], ownerId)) return &seances[i];
   }
   return nullptr;
+}
+
+void ResetOwnerSeance(int32_t ownerId) {
+  if (g_pProject == nullptr) return;
+  if (jObject_Seance* spirit = g_pProject->FindSeanceByOwnerId(ownerId)) spirit->Reset();
 }
 
 jObject_PET* jProject::FindPetByOwnerId(int32_t ownerId, uint8_t skipHidden) {

@@ -138,6 +138,7 @@ class jProject {
   jObject_Monster* GetMonster(int64_t index) const;
   jObject_PET* GetPet(int64_t index) const;
   jObject_Seance* GetSeance(int64_t index) const;
+  jObject_Instantly_Item* GetInstantItem(int64_t index) const;
   // Map-object slot `index` of kind 1..8; null for another kind or index.
   jObject_Object* GetMapObject(int32_t kind, int64_t index) const;
   // The pool of map-object kind 1..8, or null.
@@ -145,6 +146,12 @@ class jProject {
 
   // Searches (first match).
   jObject_Monster* FindMonsterById(int32_t id);
+  // The lowest slot in use with that server id; a free slot's stale id never matches.
+  jObject_Player* FindPlayerById(int32_t id);
+  jObject_Item* FindItemById(int32_t id);
+  jObject_SHOPNPC* FindShopNPCById(int32_t id);
+  // Frees the lowest player-shadow slot in use with that server id; none: nothing.
+  void ReleasePlayerShadowById(int32_t id);
   jObject_Seance* FindSeanceByOwnerId(int32_t ownerId);
   jObject_PET* FindPetByOwnerId(int32_t ownerId, uint8_t skipHidden);
   jObject_PET* FindPetBByOwnerId(int32_t ownerId, uint8_t skipHidden);
@@ -496,6 +503,9 @@ extern jProject* g_pProject;
 
 // NPC type id -> NPC (or equipment NPC) object; filled by NPC creation, emptied by Clear.
 extern std::map<int32_t, jObject*> NpcIndex;
+
+// Resets the spirit of that owner (frees its slot); no scene or no spirit: nothing.
+void ResetOwnerSeance(int32_t ownerId);
 
 // Start-up and shutdown of the scene: creates g_pProject with base folder "." / destroys it.
 void CreateWorldScene();

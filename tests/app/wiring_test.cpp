@@ -116,8 +116,8 @@ TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
   // The login chapter shows the toolkit's screen, which the window's key routing finds there.
   EXPECT_NE(dynamic_cast<GuiLoginScreen*>(&g_MyLogin.view()), nullptr);
   const std::vector<std::string> expected = {
-      "device",     "gui",   "net",       "gamedata", "field",  "login screen", "objects", "world",
-      "charselect", "state", "scripting", "stage",    "skills", "ui",           "app",
+      "device",     "gui",   "net",       "gamedata", "field",  "login screen", "objects",  "world",
+      "charselect", "state", "scripting", "stage",    "skills", "ui",           "features", "app",
   };
   EXPECT_EQ(InstalledSubsystems(), expected);
 }

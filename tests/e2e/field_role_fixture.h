@@ -17,6 +17,7 @@
 #include "core/launch_forms.h"
 #include "core/stage_entry_port.h"
 #include "device/input_layer.h"
+#include "features/features_wiring.h"
 #include "field/field_message_registry.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
@@ -52,6 +53,7 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "resources/effect_resources.h"
+#include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skills_state.h"
@@ -60,6 +62,7 @@
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
@@ -213,6 +216,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     SetEquipNpcPartsPort(nullptr);
     SetStageMessagesPort(nullptr);
     SetMapObjectsPort(nullptr);
+    SetStageFrameDialogPort(nullptr);
     SetOwnStateStagePort(nullptr);
     SetBuffBarPort(nullptr);
     SetShadowStagePort(nullptr);
@@ -275,6 +279,9 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
                                  u"./data/Avatar/Avatar_weapon.cmo", false));
     ASSERT_TRUE(LoadSpriteIntoEx(37, u"./data/obj/effect/attack.csp",
                                  u"./data/obj/effect/attack.cmo", false));
+    // The weapon icons, which the monster's loot shows on the ground.
+    ASSERT_TRUE(
+        LoadItemIconGroup(0, u"./data/OBJ/Item/DP_weapon.csp", u"./data/OBJ/Item/itemicon.cmo"));
     ClearPathCache();
     StageState& state = GetStageState();
     if (!by_map_change) {
@@ -290,6 +297,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     InstallWorld();
     InstallStage();
     InstallSkills();
+    InstallFeatures();
     stage_object_ = std::make_unique<MyStage>();
     g_pMyStage = stage_object_.get();
     g_pMyStage->StageStarted = 1;

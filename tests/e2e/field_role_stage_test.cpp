@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/system_message.h"
+#include "objects/item_object.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
@@ -370,6 +372,44 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
       },
       300);
   EXPECT_TRUE(gone) << "the dead monster stays on the map";
+}
+
+// The killed monster's loot falls on the map as the own character's item; the pick-up request
+// for it is answered, and the item flies off and fades from the map.
+TEST_F(FieldRoleStageKeysTest, TheKilledMonstersLootFallsAndIsPickedUp) {
+  settings_.field_monster_attack_ms = 60000;
+  Enter();
+  jObject_Monster* monster = FindMonster();
+  ASSERT_NE(monster, nullptr);
+  jObject_Effect strike;
+  strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
+  HitReportSource source;
+  source.startX = strike.GetX();
+  source.monsterKey = monster->monsterKey;
+  FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
+  GetFieldServer().SendFixed52(report.data());
+  auto loot = [&]() -> jObject_Item* {
+    for (jObject_Item& item : g_pProject->items)
+      if (item.inUse != 0 && item.serverId == settings_.field_drop_serial) return &item;
+    return nullptr;
+  };
+  ASSERT_TRUE(Frames([&] { return loot() != nullptr; }, 300)) << "no loot fell";
+  jObject_Item& item = *loot();
+  EXPECT_EQ(item.typeId, settings_.field_drop_item);
+  EXPECT_EQ(item.isMine, 1);
+  EXPECT_NEAR(item.GetX(), settings_.field_monster_x, 40.0);  // a few frames out of it
+  // It flies out of the monster and lands on the floor.
+  ASSERT_TRUE(Frames([&] { return item.GetMotion() == 1; }, 300)) << "the loot never lands";
+
+  std::array<uint8_t, 24> request{};
+  WriteFieldMsgHeader(request.data(), 76, 24, 0);
+  PutLe32(request.data() + 12, static_cast<uint32_t>(settings_.field_drop_serial));
+  PutLe32(request.data() + 16, static_cast<uint32_t>(settings_.field_drop_item));
+  GetFieldServer().SendMsg76(request.data());
+  ASSERT_TRUE(Frames([&] { return item.GetMotion() == 2; }, 300)) << "no pick-up arrived";
+  EXPECT_EQ(item.linkA, MyCharacterId);
+  EXPECT_TRUE(Frames([&] { return item.inUse == 0; }, 300)) << "the picked item stays";
+  EXPECT_EQ(Count(76), 1u);
 }
 
 // Standing in the monster's touch hurts once per hit stun, not on every frame: the stun the hit

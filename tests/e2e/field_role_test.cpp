@@ -366,6 +366,53 @@ TEST_F(FieldRoleSocketTest, TheReturnChatLineSendsTheClientBackToCharacterSelect
   for (const auto& m : seen) EXPECT_NE(GetLe16(m.data() + 2), 23u) << "no echo of it";
 }
 
+// The dead monster leaves its loot, owned by the own character; the own character's pick-up
+// request for it gets its pick-up, once, and a request for anything else gets nothing.
+TEST_F(FieldRoleSocketTest, TheDeadMonsterLeavesItsLootAndAnswersItsPickUpOnce) {
+  settings_.field_monster_attack_ms = 60000;
+  settings_.field_monster_damage = settings_.field_monster_hp;  // one hit kills it
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  std::vector<std::vector<uint8_t>> seen;
+  Send(PlainMessage(29, 24));
+  ASSERT_TRUE(ReadUntilType(socket_, 66, seen));
+  std::vector<uint8_t> request = PlainMessage(76, 24);
+  PutLe32(request.data() + 12, static_cast<uint32_t>(settings_.field_drop_serial));
+  PutLe32(request.data() + 16, static_cast<uint32_t>(settings_.field_drop_item));
+  Send(request);  // nothing lies there yet
+  std::vector<uint8_t> report = PlainMessage(0x0045, 52);
+  PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id));
+  Send(report);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 74, seen));
+  EXPECT_EQ(seen[seen.size() - 2][12], FieldRoleServer::kMonsterDeath);  // the death comes first
+  const std::vector<uint8_t>& loot = seen.back();
+  ASSERT_EQ(loot.size(), 144u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(loot.data() + 12)), settings_.field_drop_serial);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(loot.data() + 40)), settings_.field_drop_item);
+  for (int i = 1; i < 7; ++i) EXPECT_EQ(GetLe32(loot.data() + 40 + 4 * i), 0u) << i;
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(loot.data() + 68)), settings_.field_monster_x);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(loot.data() + 82)), FieldRoleServer::MonsterY());
+  EXPECT_EQ(GetLe32(loot.data() + 96), settings_.field_character_index);
+
+  std::vector<uint8_t> wrong = request;
+  PutLe32(wrong.data() + 16, static_cast<uint32_t>(settings_.field_drop_item + 1));
+  Send(wrong);
+  Send(request);
+  Send(request);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 77, seen));
+  const std::vector<uint8_t>& pickup = seen.back();
+  ASSERT_EQ(pickup.size(), 40u);
+  EXPECT_EQ(GetLe32(pickup.data() + 12), settings_.field_character_index);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(pickup.data() + 16)), settings_.field_drop_serial);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(pickup.data() + 20)), settings_.field_drop_item);
+  EXPECT_EQ(pickup[24], 0);  // the character itself, not its pet
+  EXPECT_EQ(static_cast<int8_t>(pickup[28]), settings_.field_drop_slot);
+  seen.clear();
+  EXPECT_FALSE(ReadUntilType(socket_, 77, seen));
+}
+
 // After the arrival the role grants the timed buff of the settings and ends it once its time
 // (40 updates a second) has passed.
 TEST_F(FieldRoleSocketTest, TheTimedBuffIsGrantedOnArrivalAndEndedOnceItsTimeHasPassed) {

@@ -134,13 +134,14 @@ TEST_F(ItemIdRulesTest, CurrentMapTests) {
     bool listed, allowed;
   };
   const Case cases[] = {
-      {101, 77, true, true},  {107, 1, false, true},   {10, 30, false, true},
-      {10, 31, false, false}, {10, 5, true, true},     {10, 21, false, false},  // faction map
-      {15, 21, false, true},  {35, 9, true, false},    {100, 41, true, false},
-      {1, 4, true, true},     {1, 52, false, false},   {27, 0, true, true},
-      {37, 1, false, true},   {110, 61, false, false}, {23, 17, false, false},
-      {66, 6, false, false},  {66, 7, false, true},    {0, 0, false, true},
-      {26, 12, true, true},   {50, 4, false, true},
+      {101, 77, true, true},   {107, 1, false, true},  {10, 30, false, true},
+      {10, 31, false, false},  {10, 5, true, true},    {10, 21, false, false},  // faction map
+      {15, 21, false, false},  // the event's maps are on both themes
+      {35, 9, true, false},    {100, 41, true, false}, {1, 4, true, true},
+      {1, 52, false, false},   {27, 0, true, true},    {37, 1, false, true},
+      {110, 61, false, false}, {23, 17, false, false}, {66, 6, false, false},
+      {66, 7, false, true},    {0, 0, false, true},    {26, 12, true, true},
+      {50, 4, false, true},
   };
   for (const Case& c : cases) {
     SetMap(c.theme, c.stage);

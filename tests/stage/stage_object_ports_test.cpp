@@ -237,14 +237,15 @@ TEST_F(StageObjectPortsTest, PetRulesReadTheMapTheWarAndThePlayers) {
     int32_t theme, stage;
     bool faction, infinity;
   };
-  const MapCase maps[] = {{10, 21, true, false},   {10, 28, true, false},  {10, 29, false, false},
-                          {11, 21, false, false},  {2001, 1, false, true}, {2010, 5, false, true},
-                          {2011, 1, false, false}, {2000, 1, false, false}};
+  const MapCase maps[] = {{10, 21, true, false},  {10, 28, true, false},   {10, 29, false, false},
+                          {15, 21, true, false},  {11, 21, false, false},  {2001, 1, false, true},
+                          {2010, 5, false, true}, {2011, 1, false, false}, {2000, 1, false, false}};
   for (const MapCase& m : maps) {
     GetStageState().CurrentTheme = m.theme;
     GetStageState().CurrentStage = m.stage;
     EXPECT_EQ(rules.IsFactionZoneEventMap(0), m.faction) << m.theme << "/" << m.stage;
-    EXPECT_FALSE(rules.IsFactionZoneEventMap(1));
+    // Both sides ask the same: is the map the event's?
+    EXPECT_EQ(rules.IsFactionZoneEventMap(1), m.faction) << m.theme << "/" << m.stage;
     EXPECT_EQ(rules.IsInfinityDungeonMap(), m.infinity) << m.theme;
   }
 

@@ -133,6 +133,42 @@ TEST_F(PoolTest, MonsterSlotIndexIsItsServerId) {
   EXPECT_EQ(s.FindMonsterById(1), nullptr);  // slot 1 is not in use
 }
 
+// The lookups by server id take the lowest slot in use; a free slot's stale id never matches.
+TEST_F(PoolTest, LookupsByServerIdTakeTheLowestSlotInUse) {
+  jProject& s = scene();
+  s.players[3].serverId = 42;  // free: never found
+  EXPECT_EQ(s.FindPlayerById(42), nullptr);
+  s.players[7].serverId = 42;
+  s.players[7].inUse = 1;
+  s.players[9].serverId = 42;
+  s.players[9].inUse = 1;
+  EXPECT_EQ(s.FindPlayerById(42), &s.players[7]);
+  EXPECT_EQ(s.FindPlayerById(-1), nullptr);
+  s.items[5].serverId = 42;
+  s.items[5].inUse = 1;
+  EXPECT_EQ(s.FindItemById(42), &s.items[5]);
+  EXPECT_EQ(s.FindItemById(-1), nullptr);
+  s.shopNpcs[39].serverId = 42;
+  s.shopNpcs[39].inUse = 1;
+  EXPECT_EQ(s.FindShopNPCById(42), &s.shopNpcs[39]);
+  EXPECT_EQ(s.GetInstantItem(49), &s.instantItems[49]);
+  EXPECT_EQ(s.GetInstantItem(50), nullptr);
+  EXPECT_EQ(s.GetInstantItem(-1), nullptr);
+}
+
+TEST_F(PoolTest, AShadowReleaseFreesOnlyTheLowestMatch) {
+  jProject& s = scene();
+  for (int32_t i : {4, 8}) {
+    s.playerShadows[i].serverId = 77;
+    s.playerShadows[i].inUse = 1;
+  }
+  s.ReleasePlayerShadowById(78);
+  EXPECT_EQ(s.playerShadows[4].inUse, 1);
+  s.ReleasePlayerShadowById(77);
+  EXPECT_EQ(s.playerShadows[4].inUse, 0);
+  EXPECT_EQ(s.playerShadows[8].inUse, 1);
+}
+
 TEST_F(PoolTest, IndexAccessStopsAtTheLastSlot) {
   jProject& s = scene();
   EXPECT_EQ(s.GetMonster(59), &s.monsters[59]);

@@ -31,6 +31,9 @@ constexpr uint16_t kMapOrderSize = 20;
 constexpr uint16_t kArrivalType = 29;
 constexpr uint16_t kHitReportType = 0x0045;
 constexpr size_t kHitReportBytes = 52;
+// The own character's pick-up request: the item's server id (12) and item id (16).
+constexpr uint16_t kPickupRequestType = 76;
+constexpr size_t kPickupRequestBytes = 24;
 constexpr size_t kHitReportMonsterAt = 14;
 constexpr uint16_t kMonsterListType = 66;
 constexpr uint16_t kMonsterListSize = 2568;
@@ -342,6 +345,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   std::string name;
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
+  // The loot lies on the ground from the monster's death until it is picked up.
+  bool loot_lying = false;
   uint32_t last_attack = 0;
   // When the timed buff went out; it ends once its time (40 updates a second) has passed.
   bool buff_running = false;
@@ -428,6 +433,18 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                          peer, connection,
                          MonsterAction(settings_, kMonsterDeath, damage, 0,
                                        static_cast<int32_t>(settings_.field_character_index)));
+        if (open && monster_hp == 0) {
+          open = SendRecorded(peer, connection, MonsterLoot(settings_));
+          loot_lying = true;
+        }
+      } else if (type == kPickupRequestType && m.payload.size() >= kPickupRequestBytes &&
+                 loot_lying &&
+                 static_cast<int32_t>(GetLe32(m.payload.data() + 12)) ==
+                     settings_.field_drop_serial &&
+                 static_cast<int32_t>(GetLe32(m.payload.data() + 16)) ==
+                     settings_.field_drop_item) {
+        loot_lying = false;
+        open = SendRecorded(peer, connection, LootPickup(settings_));
       }
       if (!open) break;
     }
@@ -439,6 +456,34 @@ bool FieldRoleServer::SendRecorded(SocketHandle peer, int32_t connection,
                                    const std::vector<uint8_t>& message) {
   record_.AddSent(connection, message);
   return Send(peer, message);
+}
+
+std::vector<uint8_t> FieldRoleServer::MonsterLoot(const WorldSettings& settings) {
+  constexpr uint16_t kLootType = 74;
+  constexpr uint16_t kLootBytes = 144;
+  std::vector<uint8_t> m(kLootBytes, 0);
+  WriteFieldMsgHeader(m.data(), kLootType, kLootBytes, 0);
+  // Place 0 holds the item; the other six places stay empty (item id 0).
+  PutLe32(m.data() + 12, static_cast<uint32_t>(settings.field_drop_serial));
+  PutLe32(m.data() + 40, static_cast<uint32_t>(settings.field_drop_item));
+  PutLe16(m.data() + 68, static_cast<uint16_t>(settings.field_monster_x));
+  PutLe16(m.data() + 82, static_cast<uint16_t>(MonsterY()));
+  PutLe32(m.data() + 96, settings.field_character_index);
+  PutLe32(m.data() + 100, 1);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::LootPickup(const WorldSettings& settings) {
+  constexpr uint16_t kPickupType = 77;
+  constexpr uint16_t kPickupBytes = 40;
+  std::vector<uint8_t> m(kPickupBytes, 0);
+  WriteFieldMsgHeader(m.data(), kPickupType, kPickupBytes, 0);
+  PutLe32(m.data() + 12, settings.field_character_index);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(settings.field_drop_serial));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(settings.field_drop_item));
+  PutLe16(m.data() + 26, 1);
+  m[28] = static_cast<uint8_t>(settings.field_drop_slot);
+  return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,

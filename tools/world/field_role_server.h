@@ -28,7 +28,8 @@ namespace vaelmoor::world {
 // item move (108) and the item use (111) change the link's bag (WorldBag) and are answered with
 // the changed pockets (102-106) or the items (100), the use also with the gauges (81).
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
-// answered with its hit (56) and, once its HP is gone, its death (56). Everything else, the
+// answered with its hit (56) and, once its HP is gone, its death (56) and its loot (74); the
+// own character's pick-up request (76) for the loot gets its pick-up (77). Everything else, the
 // keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
 // recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves)
 // and answers the first datagram of each sender with the other character's synchronisation (38).
@@ -106,6 +107,12 @@ class FieldRoleServer {
   static constexpr uint8_t kMonsterAttack = 3;
   static constexpr uint8_t kMonsterHit = 6;
   static constexpr uint8_t kMonsterDeath = 9;
+  // The monster's loot (74) when it dies: the settings' drop item at the monster's feet, owned
+  // by the own character.
+  static std::vector<uint8_t> MonsterLoot(const WorldSettings& settings);
+  // The pick-up (77) that answers the own character's request for the loot: the own character
+  // takes it into the settings' slot.
+  static std::vector<uint8_t> LootPickup(const WorldSettings& settings);
   // The timed buff (87) of the settings: bonus, time in updates and item; `ended` gives the end
   // message (bonus and time 0) of the same item.
   static std::vector<uint8_t> TimedBuff(const WorldSettings& settings, bool ended);

@@ -231,9 +231,14 @@ std::vector<WorldFile> LoadingChapterFiles() {
   for (WorldFile& file : ItemIconFiles(GetWorldSettings())) files.push_back(std::move(file));
   const auto potion = static_cast<uint32_t>(GetWorldSettings().field_potion);
   const auto draught = static_cast<uint32_t>(GetWorldSettings().field_buff_item);
+  // An item on the ground moves through three motions: in the air (0), lying (1) and flying
+  // to the one who picked it up (2).
   for (const char* name : {"itemicon", "DP_money", "DP_soul"}) {
-    files.push_back({item / (std::string(name) + ".cmo"),
-                     MotionPackBytes({MotionRecord(name, {8010001, 8010002, potion, draught})})});
+    const std::vector<WorldMotion> states = {{"air", {0}, 4}, {"lying", {0}, 4}, {"taken", {0}, 4}};
+    files.push_back(
+        {item / (std::string(name) + ".cmo"),
+         MotionPackBytes(
+             {{0, 0, {8010001, 8010002, potion, draught}, MotionSetBytes(name, states)}})});
   }
 
   // Effect, notice, avatar and pet groups.

@@ -116,6 +116,12 @@ struct WorldSettings {
   // selection (message 790) instead of echoing the line (no leading slash: the stage keeps
   // slash lines as its own commands).
   std::string field_return_chat = "back to select";
+  // What the monster leaves when it dies (message 74, owned by the own character): one item of
+  // the sample item file under this server id. The own character's pick-up request (76) for it
+  // is answered with its pick-up (77) into this slot of the item's pocket.
+  int32_t field_drop_item = 8010002;
+  int32_t field_drop_serial = 7001;
+  int8_t field_drop_slot = 2;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -1,5 +1,6 @@
 #include "ui/events/inventory_window_case.h"
 
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gui/feature_window_port.h"
 #include "tables/map_location_port.h"

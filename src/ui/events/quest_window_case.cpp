@@ -4,6 +4,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gui/feature_window_port.h"

@@ -5,6 +5,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"

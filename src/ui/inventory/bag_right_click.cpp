@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/field_msg_layouts.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"

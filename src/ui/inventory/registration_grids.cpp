@@ -1,5 +1,6 @@
 #include "ui/inventory/registration_grids.h"
 
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_list_box_pshop.h"

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_gates.h"
 #include "gui/caption_entry_list.h"

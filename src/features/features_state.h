@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The collection event's counter that the stage draws: while active, each own pick-up of the
+// watched item counts one, up to the maximum.
+struct CollectionEventCounter {
+  uint8_t active = 0;
+  int32_t itemId = 0;
+  int32_t count = 0;
+  int32_t maximum = 0;
+};
+
+// The feature folder's value globals. Main thread.
+struct FeaturesState {
+  CollectionEventCounter CollectionEvent;
+  // The item of the own pick-up whose quest goal lines are being built.
+  int32_t LastPickedItemId = 0;
+};
+
+FeaturesState& GetFeaturesState();
+
+// Puts every value of the folder back to its start. Main thread.
+void ResetFeaturesState();
+
+}  // namespace vaelmoor

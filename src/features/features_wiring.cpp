@@ -1,0 +1,26 @@
+#include "features/features_wiring.h"
+
+#include "features/field_handlers/field_item_objects.h"
+#include "features/field_handlers/stage_frame_dialogs.h"
+#include "field/map_objects_port.h"
+#include "stage/stage_frame_dialog_port.h"
+
+namespace vaelmoor {
+
+namespace {
+
+template <typename Adapter, typename Port>
+void Install(void (*set_port)(Port*)) {
+  static Adapter adapter;
+  set_port(&adapter);
+}
+
+}  // namespace
+
+void InstallFeatures() {
+  // Takes the ground items over from the stage's map-object handling and hands it the rest.
+  Install<FieldItemObjects>(&SetMapObjectsPort);
+  Install<StageFrameDialogs>(&SetStageFrameDialogPort);
+}
+
+}  // namespace vaelmoor

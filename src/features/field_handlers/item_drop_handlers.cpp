@@ -1,0 +1,261 @@
+#include "features/field_handlers/item_drop_handlers.h"
+
+#include <algorithm>
+
+#include "field/field_state.h"
+#include "objects/instant_item_object.h"
+#include "objects/item_object.h"
+#include "resources/resource_id_maps.h"
+#include "skills/effect_attachment.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/stage_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr int32_t kItemLifetime = 1400;
+constexpr int32_t kSparkleKind = 167;
+constexpr int32_t kMaxListedItems = 200;
+constexpr float kVanishStep = -6.0f;
+
+struct IdRange {
+  int32_t first;
+  int32_t last;
+};
+
+bool InAny(int32_t id, std::initializer_list<IdRange> ranges) {
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [id](const IdRange& r) { return id >= r.first && id <= r.last; });
+}
+
+bool NeverExpires(int32_t id) {
+  return id == 8990078 || id == 8990079 || id == 8990081;
+}
+
+int32_t LifetimeOf(int32_t id) {
+  return NeverExpires(id) ? -1 : kItemLifetime;
+}
+
+// The spawn every creating handler shares: at the message's point, unsnapped, falling.
+jObject_Item* SpawnDroppedItem(MyStage& stage, int32_t serverId, int32_t id, int16_t x, int16_t y) {
+  jObject_Item* item =
+      CreateDroppedItem(stage, GetItemIconSprite(id), GetEffectSpriteOfItem(id), id, 0, x, y, 1);
+  if (item == nullptr) return nullptr;
+  item->SetServerId(serverId);
+  item->workA = 0;
+  item->workFlagD = 1;
+  item->workFlagC = 1;
+  return item;
+}
+
+jObject_Instantly_Item* SpawnInstantItem(MyStage& stage, int32_t serverId, int32_t id, int16_t x,
+                                         int16_t y) {
+  jObject_Instantly_Item* item =
+      CreateInstantItem(stage, GetItemIconSprite(id), GetEffectSpriteOfItem(id), id, 0, x, y, 1);
+  if (item == nullptr) return nullptr;
+  item->SetServerId(serverId);
+  item->workA = 0;
+  item->workFlagD = 1;
+  item->workFlagC = 1;
+  return item;
+}
+
+void AttachSparkle(MyStage& stage, jObject_Instantly_Item& item) {
+  EffectAttachment::AttachEffectToItem(stage, &item, LoadEffectSprite(kSparkleKind),
+                                       GetEffectSprite(kSparkleKind), kSparkleKind, 0);
+}
+
+void SetMotion(jObject& item, float vertical, float horizontal, int8_t facing) {
+  item.SetSpeed(vertical);
+  item.moveSpeed = horizontal;
+  item.SetDirection(facing);
+}
+
+// The first row of the loot table that the id falls in gives its flight out of the burst.
+void SetLootMotion(jObject_Item& item, int32_t id) {
+  if (InAny(id, {{8010001, 8099998},
+                 {9300001, 9399998},
+                 {8110001, 8209998},
+                 {18110000, 18209999},
+                 {7930001, 7939998},
+                 {7940001, 7949998},
+                 {7991011, 7992255},
+                 {8000001, 8004999},
+                 {8005000, 8009999},
+                 {8100000, 8109999},
+                 {18010000, 18089999},
+                 {17930000, 17949999},
+                 {17991011, 17992255},
+                 {7910000, 7929999},
+                 {17950000, 17959999}})) {
+    SetMotion(item, -10.0f, 4.0f, -1);
+  } else if (InAny(id, {{8210001, 8309998},
+                        {8310001, 8409998},
+                        {7520001, 7529998},
+                        {7200001, 7299998},
+                        {7530002, 7530998}})) {
+    SetMotion(item, -10.0f, 4.0f, 1);
+  } else if (InAny(id, {{8800001, 8909998}, {1100001, 1199998}, {1200001, 1299998}})) {
+    // From 8890114 on these keep the vertical speed they were created with.
+    if (id < 8890114) item.SetSpeed(-11.0f);
+    item.moveSpeed = 2.5f;
+    item.SetDirection(-1);
+  } else if (InAny(id, {{8510001, 8609998}})) {
+    SetMotion(item, -11.0f, 2.5f, 1);
+  } else if (InAny(id, {{8910001, 8999998}})) {
+    SetMotion(item, -12.0f, 1.0f, 1);
+  } else if (InAny(id, {{9800001, 9809998}})) {
+    SetMotion(item, -12.0f, 1.0f, -1);
+  } else if (InAny(id, {{9900001, 9909998}})) {
+    // Floating items hover where they appear.
+    item.SetSpeed(0.0f);
+    item.workFlagD = 0;
+    item.workFlagC = 0;
+    item.moveSpeed = 1.4f;
+    item.bobOffset = 3.0f;
+    item.accel = 1.0f;
+  } else {
+    SetMotion(item, -14.0f, 0.0f, 1);
+  }
+}
+
+}  // namespace
+
+bool ItemSceneReady() {
+  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
+}
+
+bool IsInstantItemId(int32_t itemId) {
+  return itemId >= 8899000 && itemId <= 8899099;
+}
+
+jObject_Item* FindDroppedItem(int32_t serverId, int32_t itemId) {
+  if (g_pProject == nullptr) return nullptr;
+  for (jObject_Item& item : g_pProject->items) {
+    if (item.inUse != 0 && item.serverId == serverId && item.typeId == itemId) return &item;
+  }
+  return nullptr;
+}
+
+jObject_Instantly_Item* FindInstantItem(int32_t serverId, int32_t itemId) {
+  if (g_pProject == nullptr) return nullptr;
+  for (jObject_Instantly_Item& item : g_pProject->instantItems) {
+    if (item.inUse != 0 && item.serverId == serverId && item.typeId == itemId) return &item;
+  }
+  return nullptr;
+}
+
+void OnItemDrop(MyStage& stage, const FieldMsg78& m) {
+  if (!ItemSceneReady()) return;
+  const int32_t server_id = m.I32(12);
+  const int32_t id = m.I32(16);
+  const auto x = static_cast<int16_t>(m.U16(20));
+  const auto y = static_cast<int16_t>(m.U16(22));
+  if (id < 1) return;
+  if (IsInstantItemId(id)) {
+    jObject_Instantly_Item* item = SpawnInstantItem(stage, server_id, id, x, y);
+    if (item == nullptr) return;
+    SetMotion(*item, -12.0f, 0.0f, 1);
+    item->dropValue = m.I32(24);
+    item->lifetime = kItemLifetime;
+    AttachSparkle(stage, *item);
+    return;
+  }
+  jObject_Item* item = SpawnDroppedItem(stage, server_id, id, x, y);
+  if (item == nullptr) return;
+  SetMotion(*item, -12.0f, 0.0f, 1);
+  item->dropValue = m.I32(24);
+  item->lifetime = LifetimeOf(id);
+}
+
+void OnItemLoot(MyStage& stage, const FieldMsg74& m) {
+  if (!ItemSceneReady()) return;
+  constexpr int kPlaces = 7;
+  for (int i = 0; i < kPlaces; ++i) {
+    const int32_t id = m.I32(40 + 4 * i);
+    if (id >= 8890110 && id <= 8890114) SetOtherSpendIconFlag(true);
+  }
+  const uint8_t mine = m.I32(96) == MyCharacterId ? 1 : 0;
+  for (int i = 0; i < kPlaces; ++i) {
+    const int32_t id = m.I32(40 + 4 * i);
+    if (id < 1) continue;
+    const int32_t server_id = m.I32(12 + 4 * i);
+    const auto x = static_cast<int16_t>(m.U16(68 + 2 * i));
+    const auto y = static_cast<int16_t>(m.U16(82 + 2 * i));
+    const int32_t value = m.I32(100 + 4 * i);
+    if (IsInstantItemId(id)) {
+      jObject_Instantly_Item* item = SpawnInstantItem(stage, server_id, id, x, y);
+      if (item == nullptr) continue;
+      item->itemFlagA = mine;
+      item->dropValue = value;
+      item->lifetime = kItemLifetime;
+      SetMotion(*item, -11.0f, 2.5f, -1);
+      AttachSparkle(stage, *item);
+      continue;
+    }
+    jObject_Item* item = SpawnDroppedItem(stage, server_id, id, x, y);
+    if (item == nullptr) continue;
+    item->lifetime = LifetimeOf(id);
+    item->isMine = mine;
+    item->dropValue = value;
+    SetLootMotion(*item, id);
+  }
+}
+
+void OnItemDropList(MyStage& stage, const FieldMsg79& m) {
+  if (!ItemSceneReady()) return;
+  const StageState& s = GetStageState();
+  if (g_pProject->theme != s.WarpTheme || g_pProject->stage != s.WarpStage) return;
+  // The message holds 200 entries; a count beyond them reads no further.
+  const int32_t count = std::min(m.I32(12), kMaxListedItems);
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t server_id = m.I32(16 + 4 * i);
+    const int32_t id = m.I32(816 + 4 * i);
+    const auto x = static_cast<int16_t>(m.U16(1616 + 2 * i));
+    const auto y = static_cast<int16_t>(m.U16(2016 + 2 * i));
+    const int32_t value = m.I32(2416 + 4 * i);
+    if (IsInstantItemId(id)) {
+      jObject_Instantly_Item* item = SpawnInstantItem(stage, server_id, id, x, y);
+      if (item == nullptr) return;
+      item->SetSpeed(0.0f);
+      item->moveSpeed = 0.0f;
+      item->dropValue = value;
+      item->lifetime = kItemLifetime;
+      AttachSparkle(stage, *item);
+      continue;
+    }
+    jObject_Item* item = SpawnDroppedItem(stage, server_id, id, x, y);
+    if (item == nullptr) return;
+    item->SetSpeed(0.0f);
+    item->moveSpeed = 0.0f;
+    item->dropValue = value;
+    if (id == 8846119 || id == 8890328) {
+      item->SetSpeed(m.F32(3216 + 4 * i));
+      item->moveSpeed = m.F32(4216 + 4 * i);
+      item->SetDirection(static_cast<int8_t>(m.U8(4016 + i)));
+    }
+    item->lifetime = LifetimeOf(id);
+  }
+}
+
+void OnItemVanish(MyStage&, const FieldMsg75& m) {
+  if (!ItemSceneReady()) return;
+  const int32_t server_id = m.I32(12);
+  const int32_t id = m.I32(16);
+  if (IsInstantItemId(id)) {
+    if (jObject_Instantly_Item* item = FindInstantItem(server_id, id)) {
+      item->fading = 1;
+      item->alphaStep = kVanishStep;
+    }
+    return;
+  }
+  if (jObject_Item* item = FindDroppedItem(server_id, id)) {
+    item->fading = 1;
+    item->alphaStep = kVanishStep;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,166 @@
+#include "features/field_handlers/item_pickup_handler.h"
+
+#include <string>
+
+#include "device/sound_front_ends.h"
+#include "features/features_state.h"
+#include "features/field_handlers/item_drop_handlers.h"
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "gamedata/item_database.h"
+#include "gui/notice_lines.h"
+#include "objects/action_message.h"
+#include "objects/item_object.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "platform/format.h"
+#include "scripting/quest_progress.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+#include "state/own_quests.h"
+#include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr int32_t kRefusalText = 1074234;
+constexpr int32_t kReportItem = 8990078;
+constexpr float kFadeStep = -6.0f;
+
+bool IsFloatingPickup(int32_t id) {
+  return id > 9900000 && id < 9909999;
+}
+
+// The dropped item of that pair whose refusal notice has not been shown yet.
+jObject_Item* FindUnrefusedItem(int32_t serverId, int32_t itemId) {
+  for (jObject_Item& item : g_pProject->items) {
+    if (item.inUse != 0 && item.serverId == serverId && item.typeId == itemId &&
+        item.itemFlagA == 0)
+      return &item;
+  }
+  return nullptr;
+}
+
+// Another character that stands more than 100 pixels behind the item, as it faces, takes it
+// without a flight: the item goes at once. False when the collector is not on the map.
+bool StoreCollector(jObject_Item& item, int32_t collector, int32_t& field) {
+  if (collector == MyCharacterId) {
+    field = collector;
+    return true;
+  }
+  const jObject_Player* player = g_pProject->FindPlayerById(collector);
+  if (player == nullptr) return false;
+  if (player->GetX() + 100.0 * player->GetDirection() < item.GetX()) {
+    item.inUse = 0;
+  } else {
+    field = collector;
+  }
+  return true;
+}
+
+void StartFlight(jObject_Item& item) {
+  item.active = 0;
+  item.MoveToward(item.GetX(), item.GetY() - 50.0, 32);
+  item.SetAction(2);
+  if (IsFloatingPickup(item.typeId)) {
+    item.moveSpeed = 4.0f;
+    jMapView* view = g_pProject->GetMapView();
+    const Rect* rect = view != nullptr ? view->GetViewRect() : nullptr;
+    if (rect != nullptr && item.IsInView(*rect))
+      PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
+    return;
+  }
+  item.fading = 1;
+  item.moveSpeed = 2.0f;
+  item.alphaStep = kFadeStep;
+}
+
+// The own position report that the one special item makes every peer hear at once.
+void BroadcastOwnPosition(const jObject_MyPlayer& own) {
+  FieldMsg38 report;
+  report.Init();
+  report.SetU32(12, static_cast<uint32_t>(own.GetServerId()));
+  report.SetF32(16, static_cast<float>(own.GetX()));
+  report.SetF32(20, static_cast<float>(own.GetY()));
+  report.SetF32(24, own.moveSpeed);
+  report.SetU8(28, static_cast<uint8_t>(own.GetDirection()));
+  report.SetU32(32, ReportWarValue());
+  report.SetU16(118, ReportMarkValue());
+  GetUdpClient().BroadcastMsg38(report.data());
+}
+
+// One yellow line per quest under way that the picked item advances, counting the pocket now.
+void ShowGoalLines(int32_t itemId) {
+  if (g_pMyInfoState == nullptr) return;
+  for (const auto& [quest, progress] : g_pMyInfoState->Quests().m_QuestData) {
+    if (progress.state != 1) continue;
+    const int32_t kinds = QuestScriptInt("getGoalItemKind", quest);
+    for (int32_t k = 1; k <= kinds; ++k) {
+      const std::u16string name = QuestScriptText("getName", quest);
+      const int32_t goal = QuestScriptInt("getGoalItem", quest, k, 2);
+      const int32_t need = QuestScriptInt("getGoalItemCount", quest, k, 2);
+      GetFeaturesState().LastPickedItemId = itemId;
+      if (itemId != goal || goal <= 0) continue;
+      const int32_t total = HeldItemCount(goal);
+      if (total <= 0 || total > need) continue;
+      const char16_t* item_name = GetItemDatabase().GetItemName(goal);
+      MainNoticeLines.AddLine(
+          FormatW(u"%s - (%s)  %d / %d\n", name,
+                  std::u16string(item_name != nullptr ? item_name : u""), total, need),
+          255, 255, 50, 1600);
+    }
+  }
+}
+
+void OwnPickupSteps(MyStage& stage, int32_t itemId) {
+  if (itemId == kReportItem && stage.LocalPlayer != nullptr)
+    BroadcastOwnPosition(*stage.LocalPlayer);
+  CollectionEventCounter& event = GetFeaturesState().CollectionEvent;
+  if (event.active != 0 && event.itemId == itemId && event.count < event.maximum) ++event.count;
+  FillQuestProgressList();
+}
+
+}  // namespace
+
+void OnItemPickup(MyStage& stage, const FieldMsg77& m) {
+  if (!ItemSceneReady()) return;
+  const int32_t collector = m.I32(12);
+  const int32_t server_id = m.I32(16);
+  const int32_t item_id = m.I32(20);
+  if (collector == -1) {
+    jObject_Item* item = FindUnrefusedItem(server_id, item_id);
+    if (item == nullptr) return;
+    item->SetTimer(400);
+    MainNoticeLines.AddLine(StringText(kRefusalText), 255, 255, 50, 1600);
+    item->itemFlagA = 1;
+    return;
+  }
+  const bool own = collector == MyCharacterId;
+  jObject_Item* item = FindDroppedItem(server_id, item_id);
+  if (item != nullptr) {
+    if (m.U8(24) == 1) {
+      if (g_pProject->FindPetByOwnerId(collector, 0) == nullptr) {
+        item->fading = 1;
+        item->alphaStep = kFadeStep;
+        return;
+      }
+      StoreCollector(*item, collector, item->petOwnerId);
+    } else {
+      StoreCollector(*item, collector, item->linkA);
+    }
+    StartFlight(*item);
+  }
+  if (!own) return;
+  // Without the item on the ground only the inventory's marker follows.
+  if (item != nullptr) {
+    OwnPickupSteps(stage, item_id);
+    ShowGoalLines(item_id);
+  }
+  if (g_pMyInfoState != nullptr)
+    g_pMyInfoState->MarkLastItem(item_id, static_cast<int8_t>(m.U8(28)));
+}
+
+}  // namespace vaelmoor

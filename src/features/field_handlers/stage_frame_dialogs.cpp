@@ -1,0 +1,17 @@
+#include "features/field_handlers/stage_frame_dialogs.h"
+
+#include "features/field_handlers/item_pickup_handler.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void StageFrameDialogs::OnItemPickup(const uint8_t* message) {
+  if (g_pMyStage == nullptr || message == nullptr) return;
+  FieldMsg77 pickup;
+  pickup.Init();
+  // The stage builds the whole 40 bytes itself.
+  pickup.CopyReceived(message, FieldMsg77::kBytes);
+  vaelmoor::OnItemPickup(*g_pMyStage, pickup);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "stage/stage_frame_dialog_port.h"
+
+namespace vaelmoor {
+
+// The stage frame's steps that the feature folder answers so far: the riding pick-up. The
+// guild war, couple and chain steps wait for their features and do nothing yet.
+class StageFrameDialogs final : public StageFrameDialogPort {
+ public:
+  void UpdateGuildWarUi() override {}
+  void ShowLevelUpGuide() override {}
+  void OnItemPickup(const uint8_t* message) override;
+  void UpdateCoupleSystem() override {}
+  void UpdateGuildWarWindow() override {}
+  void UpdateChainEffects(bool) override {}
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../stage/stage_test_fixture.h"
+#include "features/features_state.h"
+#include "gui/notice_lines.h"
+#include "objects/instant_item_object.h"
+#include "objects/item_object.h"
+#include "objects/player_object.h"
+#include "resources/resource_id_maps.h"
+#include "stage/stage_frame_dialog_port.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+
+// An item's motion set as the item packs hold it: lying in the air (0), on the ground (1) and
+// flying to its collector (2), one frame each.
+inline std::vector<uint8_t> ItemMotionRecord(const std::string& name) {
+  std::vector<uint8_t> out;
+  PackField(out, name, 128);
+  PackField(out, name, 128);
+  PackLe(out, 3, 4);
+  for (uint32_t motion = 0; motion < 3; ++motion) {
+    PackLe(out, motion, 4);
+    PackField(out, "stand", 20);
+    PackLe(out, 1, 4);
+    const int16_t fields[15] = {0, 4, 0, 0, 0, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
+    for (int16_t v : fields) PackLe(out, static_cast<uint16_t>(v), 2);
+  }
+  return out;
+}
+
+// A stage on a loaded map (theme 1, stage 5, the server's assigned map too) whose item icons
+// and sparkle effect exist, so that the feature handlers can spawn what they name.
+class FeaturesTest : public StageTest {
+ protected:
+  static constexpr int32_t kOwnId = 500;
+
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetFeaturesState();
+    MainNoticeLines = CNoticeLines{};
+    MyCharacterId = kOwnId;
+    ASSERT_NO_FATAL_FAILURE(LoadMap(1, 5));
+    GetStageState().WarpTheme = 1;
+    GetStageState().WarpStage = 5;
+  }
+  void TearDown() override {
+    SetStageFrameDialogPort(nullptr);
+    MainNoticeLines = CNoticeLines{};
+    ResetFeaturesState();
+    StageTest::TearDown();
+  }
+
+  // Icons for the ids, in item group 0 (and the floating items' motions in group 23), and the
+  // sparkle effect 167.
+  static void LoadItemIcons(const std::vector<uint32_t>& ids) {
+    std::vector<PackRecord> sprites, motions;
+    for (uint32_t id : ids) {
+      sprites.push_back({0, 0, {id}, PlainSpriteRecord("icon", 1)});
+      motions.push_back({0, 0, {id}, ItemMotionRecord("icon")});
+    }
+    WriteFileBytes("data/OBJ/Item/items.csp", SpritePackBytes(sprites));
+    WriteFileBytes("data/OBJ/Item/items.cmo", MotionPackBytes(motions));
+    ASSERT_TRUE(LoadItemIconGroup(0, u"./data/OBJ/Item/items.csp", u"./data/OBJ/Item/items.cmo"));
+    ASSERT_TRUE(LoadItemIconGroup(23, u"./data/OBJ/Item/items.csp", u"./data/OBJ/Item/items.cmo"));
+    WriteFileBytes("data/OBJ/effect/other.csp",
+                   SpritePackBytes({{0, 0, {167}, PlainSpriteRecord("sparkle", 1)}}));
+    WriteFileBytes("data/OBJ/effect/other.cmo",
+                   MotionPackBytes({{0, 0, {167}, PlainMotionRecord("sparkle", 1)}}));
+    ASSERT_TRUE(LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo",
+                                 false));
+  }
+
+  // The dropped and instant items in use, lowest slot first.
+  static std::vector<jObject_Item*> Items() {
+    std::vector<jObject_Item*> found;
+    for (jObject_Item& item : g_pProject->items)
+      if (item.inUse != 0) found.push_back(&item);
+    return found;
+  }
+  static std::vector<jObject_Instantly_Item*> InstantItems() {
+    std::vector<jObject_Instantly_Item*> found;
+    for (jObject_Instantly_Item& item : g_pProject->instantItems)
+      if (item.inUse != 0) found.push_back(&item);
+    return found;
+  }
+
+  // Another character in player slot `slot`.
+  static jObject_Player& PlacePlayer(int32_t slot, int32_t id, double x, double y, int8_t facing) {
+    jObject_Player& p = g_pProject->players[slot];
+    p.inUse = 1;
+    p.active = 1;
+    p.serverId = id;
+    p.SetPos(x, y);
+    p.direction = facing;
+    return p;
+  }
+
+  static std::vector<std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t>> Notices() {
+    std::vector<std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t>> lines;
+    for (int32_t i = 0; i < MainNoticeLines.count; ++i)
+      lines.emplace_back(MainNoticeLines.texts[i], MainNoticeLines.red[i], MainNoticeLines.green[i],
+                         MainNoticeLines.blue[i], MainNoticeLines.life[i]);
+    return lines;
+  }
+  // The lines of one colour.
+  static std::vector<std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t>> Notices(
+      int32_t red, int32_t green, int32_t blue) {
+    auto lines = Notices();
+    std::erase_if(lines, [&](const auto& l) {
+      return std::get<1>(l) != red || std::get<2>(l) != green || std::get<3>(l) != blue;
+    });
+    return lines;
+  }
+
+  StringTableFixture feature_strings_{{1074234, 1020001}};
+};
+
+}  // namespace vaelmoor::test
