@@ -24,6 +24,22 @@
 #include "world/scene_project.h"
 
 namespace vaelmoor {
+
+void DrainSkillOf(int32_t drainLevel, int32_t& skill, int32_t& level) {
+  skill = 0;
+  level = 0;
+  if (drainLevel >= 1 && drainLevel <= 40) {
+    skill = 31204;
+    level = drainLevel;
+  } else if (drainLevel >= 41 && drainLevel <= 80) {
+    skill = 32204;
+    level = drainLevel - 40;
+  } else if (drainLevel >= 81 && drainLevel <= 120) {
+    skill = 33203;
+    level = drainLevel - 80;
+  }
+}
+
 namespace {
 
 constexpr int32_t kReflectItem = 8872041;
@@ -77,19 +93,9 @@ int32_t LocalHitPoints() {
 }
 
 void SendDrainAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
-  const int32_t b = victim.C().drainLevel;
   int32_t skill = 0;
   int32_t level = 0;
-  if (b >= 1 && b <= 40) {
-    skill = 31204;
-    level = b;
-  } else if (b >= 41 && b <= 80) {
-    skill = 32204;
-    level = b - 40;
-  } else if (b >= 81 && b <= 120) {
-    skill = 33203;
-    level = b - 80;
-  }
+  DrainSkillOf(victim.C().drainLevel, skill, level);
   if (skill == 0 || !KnownLevel(level)) return;
   const SkillEntry* record = GetSkillTable().Find(skill);
   if (record == nullptr) return;

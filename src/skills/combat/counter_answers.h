@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "skills/combat/player_damage.h"
 
 namespace vaelmoor {
@@ -21,5 +23,9 @@ void RunCounterRolls(const CombatTarget& victim, const PlayerDamageMsg& m);
 // `damage` (the report's hit value, or the damage a defence report gives) and clears the flag.
 void RunAttackerAnswers(const CombatTarget& victim, const PlayerDamageMsg& m);
 void SendReflectAnswer(const CombatTarget& victim, int32_t damage);
+
+// The drain skill a drain level stands for (31204, 32204, 33203 by bands of forty) and its
+// level within the band; skill 0 for a level outside 1..120.
+void DrainSkillOf(int32_t drainLevel, int32_t& skill, int32_t& level);
 
 }  // namespace vaelmoor

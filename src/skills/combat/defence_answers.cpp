@@ -50,19 +50,9 @@ void ReportKnockBack(int32_t skill, int32_t level) {
 }
 
 void DrainCost(const CombatTarget& victim, int32_t damage) {
-  const int32_t c = victim.C().drainLevel;
   int32_t skill = 0;
   int32_t level = 0;
-  if (c >= 1 && c <= 40) {
-    skill = 31204;
-    level = c;
-  } else if (c >= 41 && c <= 80) {
-    skill = 32204;
-    level = c - 40;
-  } else if (c >= 81 && c <= 120) {
-    skill = 33203;
-    level = c - 80;
-  }
+  DrainSkillOf(victim.C().drainLevel, skill, level);
   if (skill == 0 || level < 1 || level > 40) return;
   const SkillEntry* record = GetSkillTable().Find(skill);
   if (record == nullptr) return;
