@@ -39,15 +39,19 @@ int32_t LifetimeOf(int32_t id) {
   return NeverExpires(id) ? -1 : kItemLifetime;
 }
 
-// The spawn every creating handler shares: at the message's point, unsnapped, falling.
+// What every creating handler sets on its spawn: the server's id, and falling, unsnapped.
+void SetFalling(jObject& item, int32_t serverId) {
+  item.SetServerId(serverId);
+  item.workA = 0;
+  item.workFlagD = 1;
+  item.workFlagC = 1;
+}
+
+// The spawns at the message's point.
 jObject_Item* SpawnDroppedItem(MyStage& stage, int32_t serverId, int32_t id, int16_t x, int16_t y) {
   jObject_Item* item =
       CreateDroppedItem(stage, GetItemIconSprite(id), GetEffectSpriteOfItem(id), id, 0, x, y, 1);
-  if (item == nullptr) return nullptr;
-  item->SetServerId(serverId);
-  item->workA = 0;
-  item->workFlagD = 1;
-  item->workFlagC = 1;
+  if (item != nullptr) SetFalling(*item, serverId);
   return item;
 }
 
@@ -55,11 +59,7 @@ jObject_Instantly_Item* SpawnInstantItem(MyStage& stage, int32_t serverId, int32
                                          int16_t y) {
   jObject_Instantly_Item* item =
       CreateInstantItem(stage, GetItemIconSprite(id), GetEffectSpriteOfItem(id), id, 0, x, y, 1);
-  if (item == nullptr) return nullptr;
-  item->SetServerId(serverId);
-  item->workA = 0;
-  item->workFlagD = 1;
-  item->workFlagC = 1;
+  if (item != nullptr) SetFalling(*item, serverId);
   return item;
 }
 
