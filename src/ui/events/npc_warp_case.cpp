@@ -5,7 +5,6 @@
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
-#include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -13,6 +12,7 @@
 #include "tables/map_location_port.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/map_move_request.h"
 #include "ui/events/npc_warp_state.h"
 
 namespace vaelmoor {
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kGateAny = 1010181;
 constexpr int32_t kGateHigh = 1010144;
-constexpr int32_t kFeeRefused = 1100031;
 constexpr int32_t kTicketItem = 8990085;
 
 // How a standard reply starts: both steps, the NPC dialog left alone, or the message box hidden
@@ -79,39 +78,6 @@ constexpr JobRow kJobRows[] = {{37955, {63, 93, 83, 53, 73}, 187, 694},
                                {37959, {67, 97, 87, 57, 77}, 97, 696},
                                {37961, {64, 94, 84, 54, 74}, 440, 680}};
 
-using MapMove = std::array<uint8_t, 28>;
-
-MapMove NewMapMove() {
-  MapMove m = NewFieldMessage<28>(133);
-  PutLe32(m.data() + 24, 1);
-  return m;
-}
-
-void WriteTarget(MapMove& m, int16_t theme, int16_t stage, int16_t x, int16_t y) {
-  PutLe16(m.data() + 12, static_cast<uint16_t>(theme));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(stage));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(x));
-  PutLe16(m.data() + 18, static_cast<uint16_t>(y));
-}
-
-// Through the pending move: its four values are the request's target.
-void TargetThroughPending(MapMove& m, int16_t theme, int16_t stage, int16_t x, int16_t y) {
-  GetNpcWarpState().PendingMapMove = {theme, stage, x, y};
-  WriteTarget(m, theme, stage, x, y);
-}
-
-void UseWarpArgument(MapMove& m) {
-  NpcWarpState& warp = GetNpcWarpState();
-  PutLe32(m.data() + 24, warp.PendingWarpArgument);
-  warp.PendingWarpArgument = 0;
-}
-
-// The checked sender, which leaves no pending move behind.
-void Send(const MapMove& m) {
-  GetFieldServer().SendMapMove(m.data());
-  GetNpcWarpState().PendingMapMove = {-1, -1, -1, -1};
-}
-
 void CloseAsking(GuiEvent& event, Start start) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   if (start == Start::kKeepHover) {
@@ -122,26 +88,8 @@ void CloseAsking(GuiEvent& event, Start start) {
   HideOwnerDialogResetHover(event.control);
 }
 
-int64_t Money() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
-}
 int32_t Level() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
-}
-
-// The fee rules in order; true when the request may go.
-bool ChargeFee(MapMove& m, uint32_t fee, bool freeOnTheme98) {
-  if (AccountState.load() == 2) return true;
-  const int32_t theme = CurrentTheme();
-  const int32_t stage = CurrentStage();
-  if (theme == 10 && stage == 38) return true;
-  if (freeOnTheme98 && theme == 98 && stage == 1) return true;
-  if (Money() >= static_cast<int64_t>(fee)) {
-    PutLe32(m.data() + 20, fee);
-    return true;
-  }
-  ShowTextBox(kFeeRefused);
-  return false;
 }
 
 bool StandardReply(GuiEvent& event, const WarpRow& row) {
@@ -158,10 +106,10 @@ bool StandardReply(GuiEvent& event, const WarpRow& row) {
       ShowTextBox(1015546);
       return false;
     }
-  } else if (row.fee != 0 && !ChargeFee(m, row.fee, row.freeOnTheme98)) {
+  } else if (row.fee != 0 && !ChargeWarpFee(m, row.fee, row.freeOnTheme98)) {
     return false;
   }
-  Send(m);
+  SendMapMove(m);
   return true;
 }
 
@@ -180,7 +128,7 @@ bool JobReply(GuiEvent& event, const JobRow& row) {
     TargetThroughPending(m, 64, row.stages[static_cast<size_t>(job - 11)], x, y);
     PutLe32(m.data() + 24, GetNpcWarpState().PendingWarpArgument);
   }
-  Send(m);
+  SendMapMove(m);
   GetNpcWarpState().PendingWarpArgument = 0;
   return true;
 }
@@ -212,13 +160,13 @@ bool ReturnPointReply(GuiEvent& event, bool enter) {
   NpcWarpState& warp = GetNpcWarpState();
   MapMove m = NewMapMove();
   if (enter) {
-    WriteTarget(m, 199, 1, 280, 446);
+    WriteMapMoveTarget(m, 199, 1, 280, 446);
     warp.ReturnTheme = CurrentTheme();
     warp.ReturnStage = CurrentStage();
   } else {
     const std::array<int16_t, 2> place = ReturnPlace(warp.ReturnTheme);
-    WriteTarget(m, static_cast<int16_t>(warp.ReturnTheme & 0xFFFF),
-                static_cast<int16_t>(warp.ReturnStage & 0xFFFF), place[0], place[1]);
+    WriteMapMoveTarget(m, static_cast<int16_t>(warp.ReturnTheme & 0xFFFF),
+                       static_cast<int16_t>(warp.ReturnStage & 0xFFFF), place[0], place[1]);
   }
   UseWarpArgument(m);
   GetFieldServer().SendMapMove(m.data());
@@ -235,7 +183,7 @@ bool TempleReply(GuiEvent& event) {
   MapMove m = NewMapMove();
   TargetThroughPending(m, Level() < 120 ? 1101 : 1121, 1, 182, 874);
   UseWarpArgument(m);
-  Send(m);
+  SendMapMove(m);
   return true;
 }
 

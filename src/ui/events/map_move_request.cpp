@@ -1,0 +1,62 @@
+#include "ui/events/map_move_request.h"
+
+#include "field/field_server.h"
+#include "net/login_state.h"
+#include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "tables/map_location_port.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/npc_warp_state.h"
+
+namespace vaelmoor {
+
+namespace {
+constexpr int32_t kFeeRefused = 1100031;
+}  // namespace
+
+MapMove NewMapMove() {
+  MapMove m = NewFieldMessage<28>(133);
+  PutLe32(m.data() + 24, 1);
+  return m;
+}
+
+void WriteMapMoveTarget(MapMove& m, int16_t theme, int16_t stage, int16_t x, int16_t y) {
+  PutLe16(m.data() + 12, static_cast<uint16_t>(theme));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(stage));
+  PutLe16(m.data() + 16, static_cast<uint16_t>(x));
+  PutLe16(m.data() + 18, static_cast<uint16_t>(y));
+}
+
+void TargetThroughPending(MapMove& m, int16_t theme, int16_t stage, int16_t x, int16_t y) {
+  GetNpcWarpState().PendingMapMove = {theme, stage, x, y};
+  WriteMapMoveTarget(m, theme, stage, x, y);
+}
+
+void UseWarpArgument(MapMove& m) {
+  NpcWarpState& warp = GetNpcWarpState();
+  PutLe32(m.data() + 24, warp.PendingWarpArgument);
+  warp.PendingWarpArgument = 0;
+}
+
+bool ChargeWarpFee(MapMove& m, uint32_t fee, bool freeOnTheme98) {
+  if (AccountState.load() == 2) return true;
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
+  if (theme == 10 && stage == 38) return true;
+  if (freeOnTheme98 && theme == 98 && stage == 1) return true;
+  const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+  if (money >= static_cast<int64_t>(fee)) {
+    PutLe32(m.data() + 20, fee);
+    return true;
+  }
+  ShowTextBox(kFeeRefused);
+  return false;
+}
+
+void SendMapMove(const MapMove& m) {
+  GetFieldServer().SendMapMove(m.data());
+  GetNpcWarpState().PendingMapMove = {-1, -1, -1, -1};
+}
+
+}  // namespace vaelmoor
