@@ -348,6 +348,8 @@ class WorldWiringTest : public WiringTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(WriteSampleWorld()) << "the world tool failed";
+    // Paths an earlier test resolved may name files the new world no longer has.
+    ClearPathCache();
     // Only the area that draws with system faces sets this, and nothing clears it.
     UseSystemFonts = 0;
     InstallSubsystems();
@@ -621,6 +623,9 @@ TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
   SetRect(DrawClipRect, 0, 0, 1024, 768);  // as start-up sets it
   ASSERT_TRUE(CreateProcessObject(ProcessObject::kBaseSprites));
   ASSERT_TRUE(GetAppLoadingScreen().LoadPicture());
+  // The packs of the preload go into the effect groups the data start-up makes.
+  ReleaseEffectResources();
+  CreateEffectResources();
   g_MyResource.ResetForTests();
 
   auto count = [&](RecordingGraphics::CallKind kind) {
@@ -652,11 +657,12 @@ TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
   recorded.ClearCalls();
   g_MyResource.DrawScreenFrame();
   EXPECT_TRUE(recorded.calls().empty());
-  EXPECT_EQ(boxes.size(), 0u);
+  EXPECT_EQ(boxes.size(), 0u) << (boxes.size() ? Utf16ToUtf8(boxes.boxes()[0].text) : "");
 
   g_pRenderDevice = &device;  // the textures go with the device
   ReleaseProcessObject(ProcessObject::kPreloadedResources);
   ReleaseProcessObject(ProcessObject::kBaseSprites);
+  ReleaseEffectResources();
   g_pRenderDevice = nullptr;
   DrawClipRect = {};
   g_MyResource.ResetForTests();
