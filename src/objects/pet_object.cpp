@@ -7,12 +7,14 @@
 #include "objects/object_pool_port.h"
 #include "objects/pet_flying.h"
 #include "objects/pet_own_state_port.h"
+#include "objects/pet_walking.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
 namespace {
 
+constexpr uint8_t kWalkingPet = 1;
 constexpr uint8_t kFlyingPet = 2;
 
 }  // namespace
@@ -155,6 +157,7 @@ bool jObject_PET::SetupFromItem(jObject* ownerPlayer, uint8_t useSummonedRecord)
 
 void jObject_PET::PlaceNearOwner() {
   if (owner == nullptr) return;
+  if (moveKind == kWalkingPet) PetB_PlaceBesideOwner(this);
   if (moveKind == kFlyingPet) PetA_PlaceNearOwner(this);
 }
 

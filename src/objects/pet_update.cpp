@@ -8,6 +8,7 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_object.h"
 #include "objects/pet_own_state_port.h"
+#include "objects/pet_walking.h"
 #include "objects/round_tenth.h"
 
 namespace vaelmoor {
@@ -101,6 +102,7 @@ bool jObject_PET::UpdateAI(const Rect& /*view*/) {
     if (petClass == 1) ChatterClass1();
     if (petClass == 2) ChatterClass2();
   }
+  if (moveKind == 1) PetB_Update(this);
   if (moveKind == 2) PetA_Update(this);
   StepFrame();
   StepFade(true);
