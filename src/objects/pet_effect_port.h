@@ -8,8 +8,9 @@ class jObject_Effect;
 
 // What the pets' behaviour asks of skill execution: an attack effect of a pet effect kind
 // (4001-4500) at the pet of the owner of that server id, carrying the pet's damage, marked as a
-// pet's and heard near the local player, and the plain effects of the pets' frames (5001-5200). The
-// null twin makes nothing. Main thread. Implemented by: skills/
+// pet's and heard near the local player, and the plain effects of the pets' frames (5001-5200).
+// The null twin makes nothing. Main thread.
+// Implemented by: skills/
 class PetEffectPort {
  public:
   virtual ~PetEffectPort() = default;
