@@ -298,5 +298,35 @@ TEST_F(PetWalkingSoundTest, RunningLeavesDustBehindThePet) {
   EXPECT_TRUE(particles_.emissions.empty());
 }
 
+TEST_F(PetWalkingTest, EffectFourThousandSixIsPlacedAheadThenTurnedRound) {
+  // Motion 13 has no routine on a walking pet: only its frames' effects run.
+  std::vector<test::MotionSpec> specs(14, {u"m", {test::Frame(2), test::Frame(2)}});
+  specs[13].frames.assign(6, test::Frame(1));
+  specs[13].frames[1].event = 4006;
+  specs[13].frames[5].event = 4006;
+  motions_ = test::MakeMotionSet(specs);
+  pet_.motionSet = motions_.get();
+  pet_.SetDirection(1);
+  pet_.SetAction(13);
+  for (int tick = 0; tick < 7; ++tick) {
+    Load();
+    PetB_StepMotion();
+    if (pet_.GetFrame() == 1) {
+      ASSERT_EQ(effects_.effects.size(), 1u);
+      EXPECT_DOUBLE_EQ(effects_.Last().GetX(), 565.0) << "in front of the pet";
+      EXPECT_DOUBLE_EQ(effects_.Last().GetY(), kStand - 5.0);
+    }
+    if (pet_.GetFrame() == 5) {
+      ASSERT_EQ(effects_.effects.size(), 2u);
+      EXPECT_EQ(effects_.Last().GetDirection(), -1) << "turned against the pet";
+      EXPECT_DOUBLE_EQ(effects_.Last().GetX(), 465.0);
+      EXPECT_FLOAT_EQ(effects_.Last().alphaStep, -10.0f);
+    }
+    pet_.StepFrame();
+    EndPetStep();
+  }
+  EXPECT_EQ(effects_.effects.size(), 2u);
+}
+
 }  // namespace
 }  // namespace vaelmoor
