@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
@@ -37,6 +39,7 @@
 #include "stage/stage_effect_draw.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
+#include "stage/total_world_map_port.h"
 #include "stage/video_capture_port.h"
 #include "stage/world_map_view_port.h"
 #include "state/my_info_state.h"
@@ -79,6 +82,14 @@ bool PassesEffectFilter(const jObject_Effect& effect, const Rect& view, bool vie
   if (!view_test) return true;
   return effect.IsInView(view) ||
          (effect.followEffect != nullptr && effect.followEffect->IsInView(view));
+}
+
+// The menu bar and its four sub-menus.
+constexpr std::initializer_list<uint32_t> kMenuBar = {29000u, 29050u, 29051u, 29052u, 29053u};
+
+void RenderDialogs(std::initializer_list<uint32_t> ids) {
+  for (uint32_t id : ids)
+    if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
 }
 
 void FlushText() {
@@ -216,19 +227,24 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   const bool hud =
       stage.WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
   if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawWorld();
+  if (IsDialogVisible(29000) && stage.WindowsData().ModalScreenMode == -1) RenderDialogs(kMenuBar);
   DrawSkillCaption(stage, 1);
   if (hud) {
     if (stage.WindowsData().ModalScreenMode < 0) {
       GUIManager.RenderDialogs();
     } else if (stage.WindowsData().ModalScreenMode > 1) {
-      for (uint32_t id : {20000u, 22000u, 22100u, 29000u, 29050u, 29051u, 29052u, 29053u})
-        if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
+      RenderDialogs({20000u, 22000u, 22100u});
+      RenderDialogs(kMenuBar);
     }
   }
   DrawTopEffects(stage.Map().OwnStateCode);
+  if (GetDragIconPort().InventoryDisplayMode() == 2)
+    for (uint32_t id : {28013u, 28015u, 28017u, 28019u, 28020u})
+      if (IsDialogVisible(id)) FindDialog(id)->OnRender();
   DrawShortcutBarLabels(stage);
   DrawGuildMessengerTooltip(stage);
   if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
+  if (CGUIDialog* money = FindDialog(33000)) money->OnRender();
   DrawSmallOverlays(stage);
 
   // HUD and feature overlays.
@@ -254,6 +270,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     const int32_t override_theme = GetWorldMapViewPort().OverrideTheme();
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);
   }
+  if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();
 }
 
 }  // namespace

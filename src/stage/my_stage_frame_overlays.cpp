@@ -186,8 +186,14 @@ void DrawDarkMask(MyStage& stage) {
 }
 
 void DrawMapBorders(MyStage& stage) {
-  jSprite* border = stage.OverlaysData().BorderSprite;
-  if (border == nullptr || g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  MyStageOverlaysData& o = stage.OverlaysData();
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  if (!o.BorderSpriteTried) {
+    o.BorderSpriteTried = true;
+    LoadUISprite(o.BorderSprite, u"ResourceLoading.spr");
+  }
+  jSprite* border = o.BorderSprite.get();
+  if (border == nullptr) return;
   int32_t bw = 0, bh = 0;
   if (!FrameSize(border, 2, bw, bh)) return;
   const Rect& world = g_pProject->GetMapView()->worldRect;
@@ -231,6 +237,15 @@ void DrawScreenFlash(MyStage& stage) {
   if (stage.OverlaysData().ScreenFlashOn == 0) return;
   const auto a = static_cast<uint32_t>(ScreenFlashAlpha(stage.OverlaysData().ScreenFlashFrames));
   Fill(0, 0, GetScreenWidth(), GetScreenHeight(), a << 24 | 0xFFFFFFu);
+}
+
+void AdvanceScreenFlash(MyStage& stage) {
+  MyStageOverlaysData& o = stage.OverlaysData();
+  if (o.ScreenFlashOn == 0) return;
+  if (++o.ScreenFlashFrames >= 160) {
+    o.ScreenFlashOn = 0;
+    o.ScreenFlashFrames = 0;
+  }
 }
 
 void CopyNoticeLinesToChat(MyStage&) {

@@ -43,6 +43,9 @@ void DrawDarkMask(MyStage& stage);
 void DrawMapBorders(MyStage& stage);
 void DrawPvpCountdown(MyStage& stage);
 void DrawScreenFlash(MyStage& stage);
+// The update's step of the white flash: one frame on, and off with its counter back at 0 once it
+// reaches 160.
+void AdvanceScreenFlash(MyStage& stage);
 // The notice lines with new text go into the chat window in pieces of at most 560 px.
 void CopyNoticeLinesToChat(MyStage& stage);
 void DrawHelperMarker(MyStage& stage);

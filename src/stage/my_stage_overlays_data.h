@@ -74,12 +74,13 @@ struct MyStageOverlaysData {
   int32_t MiniGameGaugeCounter = 0;
   std::array<int32_t, 2> MiniGameCountdown{-1, -1};
   // Borrowed from the resource loading (null: that overlay draws nothing): the title banner,
-  // its theme marks, the map border picture, the return-to-select picture and the combo digits
-  // with their backs.
+  // the return-to-select picture and the combo digits with their backs.
   jSprite* TitleSprite = nullptr;
-  jSprite* ThemeMarkSprite = nullptr;
-  jSprite* BorderSprite = nullptr;
   jSprite* OpeningSprite = nullptr;
+  // The map borders' "ResourceLoading.spr" (the loading screen lets its own go), loaded the
+  // first time a border is drawn and tried once.
+  std::unique_ptr<jSprite> BorderSprite;
+  bool BorderSpriteTried = false;
   std::array<jSprite*, 2> ComboDigitSprites{};
   std::array<jSprite*, 2> ComboBackSprites{};
 };

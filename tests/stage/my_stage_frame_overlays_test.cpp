@@ -56,6 +56,20 @@ TEST(FrameOverlayRulesTest, TheWhiteFlashIsFullFromFrame40To119AndGoneAfter159) 
   for (auto [t, alpha] : cases) EXPECT_EQ(ScreenFlashAlpha(t), alpha) << t;
 }
 
+TEST(FrameOverlayRulesTest, TheUpdateRunsTheFlashFor160FramesThenClearsIt) {
+  MyStage stage;
+  stage.OverlaysData().ScreenFlashOn = 1;
+  int32_t frames = 0;
+  while (stage.OverlaysData().ScreenFlashOn != 0 && frames < 1000) {
+    AdvanceScreenFlash(stage);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 160);
+  EXPECT_EQ(stage.OverlaysData().ScreenFlashFrames, 0);
+  AdvanceScreenFlash(stage);
+  EXPECT_EQ(stage.OverlaysData().ScreenFlashFrames, 0) << "an idle flash stays at 0";
+}
+
 TEST(FrameOverlayRulesTest, TheTitleBannerDrawsOnlyInFrames1To280) {
   const std::pair<int32_t, int32_t> cases[] = {{0, -1},    {1, 6},     {40, 255}, {41, 255},
                                                {240, 255}, {241, 248}, {280, 0},  {281, -1}};
