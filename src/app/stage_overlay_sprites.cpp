@@ -16,6 +16,7 @@ void BindStageOverlaySprites(const ResourcePreloader& preloader) {
   o.ComboBackSprites = {preloader.Sprite("img_ComboBack1.spr"),
                         preloader.Sprite("img_ComboBack2.spr")};
   o.OpeningSprite = OpeningSprite();
+  o.CastleWarStateSprite = preloader.Sprite("cwstate.spr");
 }
 
 }  // namespace vaelmoor

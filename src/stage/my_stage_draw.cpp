@@ -24,6 +24,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_frame_hints.h"
 #include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
@@ -241,6 +242,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   if (GetDragIconPort().InventoryDisplayMode() == 2)
     for (uint32_t id : {28013u, 28015u, 28017u, 28019u, 28020u})
       if (IsDialogVisible(id)) FindDialog(id)->OnRender();
+  DrawMoneySlotTooltip(stage);
   DrawShortcutBarLabels(stage);
   DrawGuildMessengerTooltip(stage);
   if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
@@ -255,6 +257,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetHoverTooltipPort().DrawHoverTooltip();
   DrawStageTitleBanner(stage);
   DrawKillCounters(stage);
+  DrawDialog50400Hint(stage);
+  if (stage.WindowsData().CashShopOpen == 0) DrawCastleWarStateIcon(stage);
   return true;
 }
 
@@ -271,6 +275,10 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);
   }
   if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();
+  DrawSpecialStageGuideTexts(stage);
+  DrawStateTenBanner(stage);
+  FadeCutScenePicture(stage);
+  DrawHudHints(stage);
 }
 
 }  // namespace
