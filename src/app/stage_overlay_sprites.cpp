@@ -17,6 +17,7 @@ void BindStageOverlaySprites(const ResourcePreloader& preloader) {
                         preloader.Sprite("img_ComboBack2.spr")};
   o.OpeningSprite = OpeningSprite();
   o.CastleWarStateSprite = preloader.Sprite("cwstate.spr");
+  o.WeddingShoutSprite = preloader.Sprite("Dialog_WeddingShout.spr");
 }
 
 }  // namespace vaelmoor

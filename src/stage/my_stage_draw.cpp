@@ -257,6 +257,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetHoverTooltipPort().DrawHoverTooltip();
   DrawStageTitleBanner(stage);
   DrawKillCounters(stage);
+  if (DrawWeddingShout(stage)) return false;
+  DrawBuffHighlight(stage);
   DrawDialog50400Hint(stage);
   if (stage.WindowsData().CashShopOpen == 0) DrawCastleWarStateIcon(stage);
   return true;

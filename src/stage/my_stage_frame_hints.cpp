@@ -13,20 +13,26 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/frame_event_draw_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "world/object_hit_tests.h"
 
 namespace vaelmoor {
 namespace {
@@ -88,6 +94,57 @@ constexpr StepText kStageTwoTexts[] = {{12, 1011024}, {13, 1011010}, {15, 111002
                                        {19, 1011023}, {20, 1015065}, {21, 1111025}};
 
 }  // namespace
+
+bool DrawWeddingShout(MyStage& stage) {
+  const MyStageOverlaysData& o = stage.OverlaysData();
+  if (o.WeddingShoutOn == 0 || stage.WindowsData().CashShopOpen != 0) return false;
+  const int32_t w = GetScreenWidth(), h = GetScreenHeight();
+  if (jSprite* panel = o.WeddingShoutSprite) {
+    panel->DrawFrameEx2(0, w / 2, 220, 0, 1.0f, 0.0f, 0x96FFFFFFu, 0.0f, 0.0f);
+    panel->DrawFrameEx2(1, w / 2, 220, 0, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+  }
+  const Rect screen{0, 0, w, h};
+  FrameEventDrawPort& events = GetFrameEventDrawPort();
+  static constexpr int32_t kAvatarX[] = {-133, 133};
+  static constexpr int32_t kRingX[] = {-131, 132};
+  for (int32_t i = 0; i < 2; ++i) {
+    if (jObject_Player* partner = events.WeddingPartner(i)) {
+      partner->SetPos(w / 2 + kAvatarX[i], 273.0);
+      partner->DrawAvatar(screen, 0xFFFFFFFFu, 1.0f, 0);
+    }
+    if (jObject* ring = events.WeddingRing(i)) {
+      ring->SetPos(w / 2 + kRingX[i], 320.0);
+      ring->Draw(screen, -1);
+    }
+  }
+  if (CTextRenderer* text = GetGuiServices().textRenderer) {
+    StageClickPort& click = GetStageClickPort();
+    for (int32_t i = 0; i < 2; ++i) {
+      const std::u16string name = FormatW(u"%s", click.WeddingPartnerName(i));
+      const int32_t side = i == 0 ? -1 : 1;
+      text->DrawText(w / 2 + side * 65, 110, name, 0x1001, 1.1f, 0xFFFFC800u, 255, 0xFF000000u);
+      text->DrawText(w / 2 + side * 132, 281, name, 0x1001, 0.7f, 0xFFFFC800u, 255, 0xFF000000u);
+    }
+  }
+  return GetStageState().CurrentTheme == 101;
+}
+
+void DrawBuffHighlight(MyStage& stage) {
+  MyStageBuffBarsData& b = stage.BuffBarsData();
+  const CGUIDialog* bar = FindDialog(18621);
+  jObject* button = b.BuffDeleteButton.get();
+  if (bar == nullptr || bar->visible == 0 || button == nullptr ||
+      stage.WindowsData().CashShopOpen != 0 || b.BuffDeleteArmed == 0)
+    return;
+  const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+  button->Draw(screen, -1);
+  if (bar->GetControlById(static_cast<uint32_t>(b.BuffDeleteControlId)) == nullptr)
+    b.BuffDeleteArmed = 0;
+  if (button->visible == 0) return;
+  const bool over = TestObjectBoxes(screen, button, static_cast<float>(MouseX.load()),
+                                    static_cast<float>(MouseY.load()));
+  button->SetAction(!over ? 0 : stage.MouseData().BuffDeletePressed != 0 ? 2 : 1);
+}
 
 void DrawMoneySlotTooltip(MyStage& stage) {
   const CGUIDialog* bar = FindDialog(29000);

@@ -12,6 +12,12 @@ class MyStage;
 // Step 46: the money slot (control 29005 of dialog 29000) while the mouse is on it: the wait in
 // seconds while the money wait counter runs, else the money held with its thousands marked.
 void DrawMoneySlotTooltip(MyStage& stage);
+// Step 54: the wedding shout with the partners' avatars, rings and names; true when it ends the
+// frame (current theme 101).
+bool DrawWeddingShout(MyStage& stage);
+// Step 54: the buff bar's delete button over its buff icon, pressed (2), hovered (1) or not (0);
+// armed no more once its buff icon is gone.
+void DrawBuffHighlight(MyStage& stage);
 // Step 54: dialog 50400's hovered control chooses one of four title and body pairs (0-3); -1 for
 // none.
 int32_t Dialog50400HintKind();

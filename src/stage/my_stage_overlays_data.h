@@ -96,8 +96,11 @@ struct MyStageOverlaysData {
   bool BorderSpriteTried = false;
   std::array<jSprite*, 2> ComboDigitSprites{};
   std::array<jSprite*, 2> ComboBackSprites{};
-  // The castle-war state icon ("cwstate.spr", frames 0-3), borrowed likewise.
+  // The castle-war state icon ("cwstate.spr", frames 0-3) and the wedding shout's panel
+  // ("Dialog_WeddingShout.spr"), borrowed likewise; the shout is shown while WeddingShoutOn.
   jSprite* CastleWarStateSprite = nullptr;
+  jSprite* WeddingShoutSprite = nullptr;
+  uint8_t WeddingShoutOn = 0;
 };
 
 // Small draws between the dialogs and the HUD, each called by the draw while its state says

@@ -11,12 +11,14 @@
 #include "../resources/text_test_support.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -175,6 +177,51 @@ TEST_F(FrameHintTest, TheCastleWarIconStandsInTheHudStripForStatesOneToFour) {
   DrawCastleWarStateIcon(*stage_);
   EXPECT_EQ(calls.size(), 1u) << "the hidden HUD draws no icon";
   stage_->OverlaysData().CastleWarStateSprite = nullptr;
+}
+
+TEST_F(FrameHintTest, TheWeddingShoutDrawsItsPanelTwiceAndEndsTheFrameOnTheme101) {
+  std::vector<ImageDrawCall> calls;
+  auto panel = FramesOfSize({{40, 20}, {40, 20}}, &calls);
+  MyStageOverlaysData& o = stage_->OverlaysData();
+  o.WeddingShoutSprite = panel.get();
+  EXPECT_FALSE(DrawWeddingShout(*stage_));
+  EXPECT_TRUE(calls.empty()) << "off";
+  o.WeddingShoutOn = 1;
+  GetStageState().CurrentTheme = 5;
+  EXPECT_FALSE(DrawWeddingShout(*stage_));
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(FrameOfCall(*panel, calls[0]), 0);
+  EXPECT_EQ(calls[0].colour, 0x96FFFFFFu);
+  EXPECT_EQ(FrameOfCall(*panel, calls[1]), 1);
+  EXPECT_EQ(calls[1].x, GetScreenWidth() / 2 - 20) << "centred";
+  EXPECT_EQ(calls[1].y, 220 - 10);
+  GetStageState().CurrentTheme = 101;
+  EXPECT_TRUE(DrawWeddingShout(*stage_)) << "the frame ends after the shout";
+  EXPECT_EQ(calls.size(), 4u);
+  stage_->WindowsData().CashShopOpen = 1;
+  EXPECT_FALSE(DrawWeddingShout(*stage_));
+  EXPECT_EQ(calls.size(), 4u) << "not over the cash shop";
+  o.WeddingShoutSprite = nullptr;
+}
+
+TEST_F(FrameHintTest, TheBuffHighlightDisarmsOnceItsBuffIconIsGone) {
+  CGUIDialog& bar = dialogs_.Add(18621, true, 300, 100);
+  CGUISlot* icon = nullptr;
+  bar.AddSlot(18622, 0, 0, 0, 32, 32, 0, &icon);
+  MyStageBuffBarsData& b = stage_->BuffBarsData();
+  b.BuffDeleteButton = std::make_unique<jObject>();
+  b.BuffDeleteButton->visible = 1;
+  b.BuffDeleteControlId = 18622;
+  b.BuffDeleteArmed = 1;
+  DrawBuffHighlight(*stage_);
+  EXPECT_EQ(b.BuffDeleteArmed, 1) << "its icon is there";
+  b.BuffDeleteControlId = 18623;
+  bar.visible = 0;
+  DrawBuffHighlight(*stage_);
+  EXPECT_EQ(b.BuffDeleteArmed, 1) << "nothing happens while the bar is hidden";
+  bar.visible = 1;
+  DrawBuffHighlight(*stage_);
+  EXPECT_EQ(b.BuffDeleteArmed, 0);
 }
 
 TEST_F(FrameHintTest, TheActionTenBandNeedsItsFlagAndTheAction) {
