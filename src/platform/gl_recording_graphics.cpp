@@ -86,6 +86,7 @@ void RecordingGraphics::DoDrawQuadFan(const float* xyz) {
   Call call = MakeCall(CallKind::kQuadFan);
   call.vertices.assign(xyz, xyz + 12);
   calls_.push_back(std::move(call));
+  CountDrawCall();
 }
 
 void RecordingGraphics::DoDrawScreenFan(const ScreenVertex* vertices, int count) {
@@ -95,6 +96,7 @@ void RecordingGraphics::DoDrawScreenFan(const ScreenVertex* vertices, int count)
     call.vertices.insert(call.vertices.end(), {v.x, v.y, v.z, v.rhw, v.u, v.v});
   }
   calls_.push_back(std::move(call));
+  CountDrawCall();
 }
 
 bool RecordingGraphics::DoPresent() {
