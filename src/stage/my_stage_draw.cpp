@@ -74,6 +74,11 @@ bool IsTimerPlateKind(int32_t kind) {
          kind == 2802;
 }
 
+// The named area effects carry the timer plate with their name and minutes.
+bool IsNamedPlateKind(int32_t kind) {
+  return kind == 2616 || kind == 2750 || kind == 2801 || kind == 2802;
+}
+
 // The effect passes B and C show, on theme 102 stages 1..32, only the own effects; elsewhere
 // pass B only those that meet the view.
 bool PassesEffectFilter(const jObject_Effect& effect, const Rect& view, bool view_test) {
@@ -167,9 +172,11 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   const Rect* view = map_view.GetViewRect();
   if (!hide_fx) {
     DrawParticles(view, 2, tint);
-    for (jObject_Effect& effect : world.effects)
-      if (effect.inUse != 0 && effect.layer == 2 && IsTimerPlateKind(effect.typeId))
-        DrawStageEffect(effect, *view);
+    for (jObject_Effect& effect : world.effects) {
+      if (effect.inUse == 0 || effect.layer != 2 || !IsTimerPlateKind(effect.typeId)) continue;
+      DrawStageEffect(effect, *view);
+      if (IsNamedPlateKind(effect.typeId)) DrawEffectTimerPlate(stage, effect, *view);
+    }
   }
   if (clear) world.Draw(2, 255, r, g, b, stage.LocalPlayer, hide_fx);
   world.DrawLayerObjects5(255, r, g, b);

@@ -6,6 +6,8 @@
 namespace vaelmoor {
 
 class MyStage;
+class jObject_Effect;
+struct Rect;
 
 // The overlays the stage frame paints itself, each one step of the frame; and the small rules
 // they are made of.
@@ -39,6 +41,15 @@ std::vector<FillRect> DarkMaskFills(int32_t x, int32_t y, int32_t w, int32_t h, 
 int32_t ShortcutBarLabel(int32_t x, int32_t y);
 
 // Steps of the frame.
+// The minutes left on an effect timer plate's two digits: the frames of the tens and the units
+// digit; {-1, -1} when the timed state has run out.
+struct PlateDigits {
+  int32_t tens = -1, units = -1;
+};
+PlateDigits TimerPlateDigits(int32_t frames_left);
+// After a named area effect (kinds 2616, 2750, 2801, 2802) is drawn: its name on a dark box and
+// the minutes left from the buff board's digits, while the named effect's time runs.
+void DrawEffectTimerPlate(MyStage& stage, const jObject_Effect& effect, const Rect& view);
 void DrawDarkMask(MyStage& stage);
 void DrawMapBorders(MyStage& stage);
 void DrawPvpCountdown(MyStage& stage);

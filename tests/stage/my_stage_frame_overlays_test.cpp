@@ -18,6 +18,7 @@
 #include "resources/motion_set.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
@@ -25,6 +26,8 @@
 #include "stage/my_stage_world_map_draw.h"
 #include "stage/stage_effect_draw.h"
 #include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "state/own_buffs.h"
 #include "support/sized_sprite.h"
 #include "support/world_map_panel_port_fake.h"
 #include "support/world_map_view_port_fake.h"
@@ -200,6 +203,52 @@ TEST_F(FrameOverlayTest, ThePvpCountdownLoadsNothingOnceItsSpritesAreThereAndSte
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(FrameOfCall(*stage_->OverlaysData().PvpResultSprite, calls[1]), 1);
   EXPECT_FLOAT_EQ(calls[1].scaleX, 2.0f);
+}
+
+TEST(FrameOverlayRulesTest, ATimerPlateShowsTheWholeMinutesLeftInTwoDigits) {
+  const std::pair<int32_t, std::pair<int32_t, int32_t>> cases[] = {{0, {-1, -1}},
+                                                                   {-5, {-1, -1}},
+                                                                   {1, {0, 0}},
+                                                                   {2399, {0, 0}},
+                                                                   {2400, {0, 1}},
+                                                                   {40 * 60 * 12, {1, 2}},
+                                                                   {40 * 60 * 99 + 39, {9, 9}},
+                                                                   {40 * 60 * 123, {2, 3}}};
+  for (const auto& [frames, digits] : cases) {
+    const PlateDigits d = TimerPlateDigits(frames);
+    EXPECT_EQ(std::make_pair(d.tens, d.units), digits) << frames;
+  }
+}
+
+TEST_F(FrameOverlayTest, ATimerPlateDrawsItsBoxAndMinutesOnlyWhileTheNamedTimeRuns) {
+  std::vector<ImageDrawCall> boxes, digits;
+  auto white = FramesOfSize({{4, 4}}, &boxes);
+  GetGuiServices().fillSprite = white.get();
+  stage_->BuffBoard().BuffBoardSprite = FramesOfSize(
+      {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}}, &digits);
+  auto own = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own.get();
+  jObject_Effect effect;
+  effect.SetPos(300.0, 400.0);
+  const Rect view{0, 0, 800, 600};
+  int32_t x = 0, y = 0;
+  effect.GetScreenPos(view, &x, &y);
+  DrawEffectTimerPlate(*stage_, effect, view);
+  EXPECT_TRUE(boxes.empty() && digits.empty()) << "the named time has run out";
+  own->Buffs().areaTimes[5] = 40 * 60 * 12;
+  DrawEffectTimerPlate(*stage_, effect, view);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].colour, 0x96000000u);
+  EXPECT_EQ(boxes[0].bottom, 15) << "15 high";
+  ASSERT_EQ(digits.size(), 2u);
+  EXPECT_EQ(FrameOfCall(*stage_->BuffBoard().BuffBoardSprite, digits[0]), 1);
+  EXPECT_EQ(FrameOfCall(*stage_->BuffBoard().BuffBoardSprite, digits[1]), 2);
+  // A plain (not additive) plate image puts the faint digits 90 px above the effect.
+  EXPECT_EQ(digits[0].x, x - 9);
+  EXPECT_EQ(digits[1].x, x + 4);
+  EXPECT_EQ(digits[0].y, y - 90);
+  EXPECT_EQ(digits[0].colour, 0x32FFFFFFu);
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(FrameOverlayTest, BothKillCountersSitFiftyPixelsEitherSideOfTheCentre) {
