@@ -11,6 +11,7 @@ void BindStageOverlaySprites(const ResourcePreloader& preloader) {
   if (g_pMyStage == nullptr) return;
   MyStageOverlaysData& o = g_pMyStage->OverlaysData();
   o.TitleSprite = preloader.Sprite("title.spr");
+  o.ThemeMarkSprite = preloader.Sprite("ThemeAttribute.spr");
   o.ComboDigitSprites = {preloader.Sprite("img_CNumber1.spr"),
                          preloader.Sprite("img_CNumber2.spr")};
   o.ComboBackSprites = {preloader.Sprite("img_ComboBack1.spr"),

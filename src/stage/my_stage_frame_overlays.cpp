@@ -11,6 +11,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gamedata/startup_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -148,6 +149,13 @@ int32_t StageTitleAlpha(int32_t t) {
   if (t >= 41 && t <= 240) return 255;
   if (t >= 241 && t <= 280) return static_cast<int32_t>(6.375 * (280 - t));
   return -1;
+}
+
+int32_t ThemeMarkFrame(int32_t theme) {
+  const std::vector<int32_t>& values = ThemeValues();
+  if (theme < 0 || static_cast<size_t>(theme) >= values.size()) return -1;
+  const int32_t value = values[static_cast<size_t>(theme)];
+  return value >= 0 && value <= 6 ? value : -1;
 }
 
 std::vector<ComboDigit> ComboDigits(int32_t count) {
@@ -344,6 +352,9 @@ void DrawStageTitleBanner(MyStage& stage) {
                        : map.StageTitleKind == 14 ? 0xFF3232u
                                                   : 0xFFFFFFu;
   Centred(title, map.StageTitleKind, cx, y0, alpha << 24 | rgb);
+  if (g_pProject == nullptr) return;
+  if (const int32_t mark = ThemeMarkFrame(g_pProject->theme); mark >= 0)
+    Centred(stage.OverlaysData().ThemeMarkSprite, mark, cx + 147, y0 + 33, alpha << 24 | 0xFFFFFFu);
 }
 
 void DrawKillCounters(MyStage& stage) {

@@ -20,6 +20,9 @@ int32_t PvpCountdownFrame(uint32_t counter);
 int32_t ScreenFlashAlpha(int32_t t);
 // The stage title banner's alpha at its frame `t`; -1 outside frames 1..280.
 int32_t StageTitleAlpha(int32_t t);
+// The theme mark of the banner: the frame of "ThemeAttribute.spr" for the theme's attribute
+// value (0-6), -1 for none (a negative value, or a theme the start-up table does not hold).
+int32_t ThemeMarkFrame(int32_t theme);
 // One digit of the combo counter: the digit sprite (0 "img_CNumber1.spr", 1 the hundreds'
 // "img_CNumber2.spr"), the digit and its x from the anchor.
 struct ComboDigit {

@@ -87,8 +87,10 @@ struct MyStageOverlaysData {
   int32_t CutScenePictureFrames = 0;
   int32_t CutScenePictureAlpha = 0;
   // Borrowed from the resource loading (null: that overlay draws nothing): the title banner,
-  // the return-to-select picture and the combo digits with their backs.
+  // its theme marks ("ThemeAttribute.spr"), the return-to-select picture and the combo digits
+  // with their backs.
   jSprite* TitleSprite = nullptr;
+  jSprite* ThemeMarkSprite = nullptr;
   jSprite* OpeningSprite = nullptr;
   // The map borders' "ResourceLoading.spr" (the loading screen lets its own go), loaded the
   // first time a border is drawn and tried once.

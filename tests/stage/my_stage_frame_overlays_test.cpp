@@ -11,6 +11,7 @@
 
 #include "../resources/text_test_support.h"
 #include "core/screen_size.h"
+#include "gamedata/gamedata_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
@@ -249,6 +250,43 @@ TEST_F(FrameOverlayTest, ATimerPlateDrawsItsBoxAndMinutesOnlyWhileTheNamedTimeRu
   EXPECT_EQ(digits[0].y, y - 90);
   EXPECT_EQ(digits[0].colour, 0x32FFFFFFu);
   g_pMyInfoState = nullptr;
+}
+
+TEST_F(FrameOverlayTest, TheTitleBannerCarriesItsKindsColourAndTheThemesMark) {
+  ResetGameDataState();
+  std::vector<ImageDrawCall> calls;
+  std::vector<std::pair<int, int>> sizes(15, {100, 20});
+  auto title = FramesOfSize(sizes, &calls);
+  auto marks =
+      FramesOfSize({{10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}}, &calls);
+  MyStageOverlaysData& o = stage_->OverlaysData();
+  o.TitleSprite = title.get();
+  o.ThemeMarkSprite = marks.get();
+  MyStageMap& map = stage_->Map();
+  map.StageTitleOn = 1;
+  map.StageTitleKind = 13;
+  map.StageTitleFrames = 100;
+  g_pProject->theme = 4;
+  DrawStageTitleBanner(*stage_);
+  ASSERT_EQ(calls.size(), 2u) << "no theme table read: no mark";
+  EXPECT_EQ(calls[0].colour, 0x78000000u) << "the backing at most 120";
+  EXPECT_EQ(FrameOfCall(*title, calls[1]), 13);
+  EXPECT_EQ(calls[1].colour, 0xFF64C8FFu);
+  GetGameDataState().theme_values.assign(10, -1);
+  GetGameDataState().theme_values[4] = 6;
+  calls.clear();
+  DrawStageTitleBanner(*stage_);
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(FrameOfCall(*marks, calls[2]), 6);
+  EXPECT_EQ(calls[2].x, GetScreenWidth() / 2 + 147 - 5);
+  EXPECT_EQ(ThemeMarkFrame(3), -1) << "a negative value is none";
+  EXPECT_EQ(ThemeMarkFrame(40), -1) << "beyond the table";
+  calls.clear();
+  map.StageTitleFrames = 281;
+  DrawStageTitleBanner(*stage_);
+  EXPECT_TRUE(calls.empty()) << "outside frames 1..280";
+  o.TitleSprite = o.ThemeMarkSprite = nullptr;
+  ResetGameDataState();
 }
 
 TEST_F(FrameOverlayTest, BothKillCountersSitFiftyPixelsEitherSideOfTheCentre) {
