@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -18,6 +19,9 @@ struct FeaturesState {
   CollectionEventCounter CollectionEvent;
   // The item of the own pick-up whose quest goal lines are being built.
   int32_t LastPickedItemId = 0;
+  // The character name the character list preselects after a return through the channel
+  // choice; all zero otherwise.
+  std::array<char16_t, 20> RememberedCharacterName{};
 };
 
 FeaturesState& GetFeaturesState();

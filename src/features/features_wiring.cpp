@@ -1,9 +1,15 @@
 #include "features/features_wiring.h"
 
 #include "features/field_handlers/field_item_objects.h"
+#include "features/field_handlers/return_to_char_select.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
+#include "features/field_handlers/stage_leave.h"
+#include "features/field_handlers/stage_return_to_select.h"
+#include "field/field_message_registry.h"
 #include "field/map_objects_port.h"
+#include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
 
@@ -21,6 +27,11 @@ void InstallFeatures() {
   // Takes the ground items over from the stage's map-object handling and hands it the rest.
   Install<FieldItemObjects>(&SetMapObjectsPort);
   Install<StageFrameDialogs>(&SetStageFrameDialogPort);
+  Install<StageReturnToSelect>(&SetReturnToSelectPort);
+  Install<StageLeave>(&SetLeaveStagePort);
+
+  static FieldMessageFunction<&OnReturnToCharSelectMessage> return_reply;
+  GetFieldMessageRegistry().Register(201, return_reply);
 }
 
 }  // namespace vaelmoor
