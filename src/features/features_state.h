@@ -22,6 +22,8 @@ struct FeaturesState {
   // The character name the character list preselects after a return through the channel
   // choice; all zero otherwise.
   std::array<char16_t, 20> RememberedCharacterName{};
+  // The stage's battle value of the match maps (message 718).
+  uint8_t BattleValue = 0;
 };
 
 FeaturesState& GetFeaturesState();

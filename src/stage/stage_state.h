@@ -148,6 +148,8 @@ struct StageState {
   int32_t RequestCooldown = 0;
   uint8_t ResourceResetArmed = 1;
   int32_t ResourceResetFrames = 0;
+  // Set by the level-up to 10: a HUD static draws its highlight while it is set.
+  uint8_t LevelTenHint = 0;
   // The balloon over the local player (400 frames each).
   uint8_t PlayerBalloonShown = 0;
   int32_t PlayerBalloonKind = 0;
