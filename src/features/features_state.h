@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "features/field_handlers/party_table.h"
+
 namespace vaelmoor {
 
 // The collection event's counter that the stage draws: while active, each own pick-up of the
@@ -22,6 +24,10 @@ struct FeaturesState {
   // The character name the character list preselects after a return through the channel
   // choice; all zero otherwise.
   std::array<char16_t, 20> RememberedCharacterName{};
+  // 1 or 2 while a guild war runs; the requests of other players are refused then.
+  int32_t GuildWarState = 0;
+  // The party's last member list and its table.
+  PartyState Party;
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
 };

@@ -2,11 +2,13 @@
 
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/level_up_handlers.h"
+#include "features/field_handlers/party_table.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
 
 void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
+  if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
   if (g_pMyStage == nullptr || (id != 450 && id != 717 && id != 718)) {
     stage_.OnStageMessage(id, record, size);
     return;

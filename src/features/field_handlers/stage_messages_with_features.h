@@ -5,8 +5,9 @@
 
 namespace vaelmoor {
 
-// The stage messages with the feature folder's handlers: the best times (450), the server's
-// acknowledgement (717) and the battle value (718); every other call goes to the stage.
+// The stage messages with the feature folder's handlers: the party options (418, 924), the best
+// times (450), the server's acknowledgement (717) and the battle value (718); every other call
+// goes to the stage.
 class StageMessagesWithFeatures final : public StageMessagesPort {
  public:
   void OnStageMessage(uint32_t id, const uint8_t* record, size_t size) override;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vaelmoor {
+
+// Registers the field handlers' message ids (the leave reply, the requests of other players and
+// the party lists) with the field and relay registries. Main thread, at start-up.
+void InstallFieldHandlers();
+
+}  // namespace vaelmoor
