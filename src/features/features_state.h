@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "features/faction_zone/faction_zone_event.h"
 #include "features/field_handlers/party_table.h"
 
 namespace vaelmoor {
@@ -26,6 +27,8 @@ struct FeaturesState {
   std::array<char16_t, 20> RememberedCharacterName{};
   // 1 or 2 while a guild war runs; the requests of other players are refused then.
   int32_t GuildWarState = 0;
+  // The faction zone event's state.
+  FactionZoneEvent FactionZone;
   // The party's last member list and its table.
   PartyState Party;
   // The stage's battle value of the match maps (message 718).

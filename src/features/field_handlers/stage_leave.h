@@ -4,9 +4,10 @@
 
 namespace vaelmoor {
 
-// The leave flows' side in the feature folder: their local reply goes to the leave handler.
-// The events, assistants, couples, rooms and trade they also ask about have no feature yet,
-// so those answers are the quiet ones: nothing runs, refuses or is open.
+// The leave flows' side in the feature folder: their local reply goes to the leave handler and
+// the faction zone event is left. The other events, assistants, couples, rooms and trade they
+// also ask about have no feature yet, so those answers are the quiet ones: nothing runs,
+// refuses or is open.
 class StageLeave final : public LeaveStagePort {
  public:
   int32_t FateWarState() override { return 0; }
@@ -19,7 +20,7 @@ class StageLeave final : public LeaveStagePort {
   int32_t OwnModeValue() override { return 0; }
   bool TradeOpen() override { return false; }
   void CloseTrade() override {}
-  void LeaveFactionZone() override {}
+  void LeaveFactionZone() override;
   void ResetCoupleSystem() override {}
   void ResetBossRaid() override {}
   void ResetRuntimeQuestDialog() override {}
