@@ -188,9 +188,16 @@ TEST_F(ReturnToCharSelectTest, TheServerAndBothLocalPathsReachTheHandler) {
   EXPECT_EQ(stage_->BusyCounter, 1);
   EXPECT_EQ(stage_->LeaveCountdown, 400);
 
-  GetReturnToSelectPort().OnReturnToCharSelectReply(granted.data(), FieldMsg201::kBytes);
+  // The menu's exit hands its reply without asking for the list: the client quits.
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
   EXPECT_EQ(stage_->BusyCounter, 2);
   EXPECT_EQ(stage_->LeaveCountdown, 120);
+
+  // The stage's 790 is the server's order to return to the list: never a quit.
+  GetReturnToSelectPort().OnReturnToCharSelectReply(granted.data(), FieldMsg201::kBytes);
+  EXPECT_EQ(stage_->BusyCounter, 1);
+  EXPECT_EQ(stage_->LeaveCountdown, 400);
+  EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 0);
 }
 
 }  // namespace
