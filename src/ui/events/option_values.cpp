@@ -4,6 +4,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
+#include "platform/wide_text.h"
 
 namespace vaelmoor {
 namespace {
@@ -15,6 +16,33 @@ CGUISlider* Slider(CGUIDialog& d, uint32_t id) {
 }
 
 }  // namespace
+
+int32_t OptionLineOfServerSwitch(uint16_t index) {
+  if (index <= 6) return kOptionLineServerSwitch0 + index;
+  return index == 9 ? kOptionLineServerSwitch9 : 0;
+}
+
+int32_t OptionLineOfFieldSwitch(uint16_t code) {
+  switch (code) {
+    case 1:
+      return kOptionLineField1;
+    case 2:
+      return kOptionLineField2;
+    case 3:
+      return kOptionLineField3;
+    case 5:
+      return kOptionLineField5;
+    case 6:
+      return kOptionLineField6;
+    default:
+      return 0;
+  }
+}
+
+int32_t OptionValues::TextNumber(int32_t line) const {
+  if (line < 1 || line > kOptionLineCount) return 0;
+  return WToI(OptionText[static_cast<size_t>(line)]);
+}
 
 OptionValues& GetOptionValues() {
   static OptionValues values;

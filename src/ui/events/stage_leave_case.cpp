@@ -25,6 +25,7 @@
 #include "tables/map_location_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/events/option_data.h"
 #include "ui/events/option_values.h"
 #include "ui/events/quest_window_state.h"
 
@@ -117,6 +118,7 @@ void CloseRemembered(GuiEvent& event) {
 void FinishExit(GuiEvent& event) {
   CancelTrade();
   HandLocalReply();
+  SaveOptionData();
   LeaveStagePort& port = GetLeaveStagePort();
   port.ResetCoupleSystem();
   port.ResetBossRaid();
