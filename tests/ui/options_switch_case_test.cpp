@@ -139,6 +139,22 @@ TEST_F(OptionsSwitchCaseTest, TheMessengerSwitchSends3608WithItsFlag) {
   SetStagePort(nullptr);
 }
 
+TEST_F(OptionsSwitchCaseTest, TheSecondMessengerSwitchFillsOnlyTheFourthByte) {
+  test::StagePortFake stage;
+  stage.stage_loaded = true;
+  SetStagePort(&stage);
+  ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
+  Options().AddCheckBox(17054, 0, 0, nullptr, 0, 1, 0, nullptr);
+  Tick(17054, false);
+  Tick(17054, true);
+  const auto frames = MessengerSent(2);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0], (std::vector<uint8_t>{0x18, 0x0E, 0x00, 0x01}));
+  EXPECT_EQ(frames[1], (std::vector<uint8_t>{0x18, 0x0E, 0x00, 0x00}));
+  EXPECT_EQ(GetOptionValues().OptionSetting[7], -1) << "no file line keeps it";
+  SetStagePort(nullptr);
+}
+
 TEST_F(OptionsSwitchCaseTest, ClientSideSwitchesSendNothingAndKeepTheirFlags) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Tick(17048, true);

@@ -7,6 +7,7 @@
 namespace vaelmoor {
 
 class CGUIDialog;
+class CGUISlider;
 
 // Option file lines (1..29) whose values the switches keep.
 enum OptionLine : int32_t {
@@ -70,6 +71,8 @@ struct OptionValues {
   // Cleared by a loaded option that switches effects or music off; the login screen reads them.
   uint8_t EffectSoundEnabled = 1;
   uint8_t MusicEnabled = 1;
+  // Set by the window's focus step while the background mute has given the sound back.
+  uint8_t ForegroundSoundRestored = 0;
   int32_t PreviousResolutionIndex = 0;
   // The capture kit's preset for the next capture.
   int32_t CapturePreset = 7;
@@ -80,15 +83,25 @@ struct OptionValues {
 
 OptionValues& GetOptionValues();
 
-// The check states and slider values the options dialog had when it was opened.
+// The check states (1 checked, 0 not) and slider values the options dialog had when it was
+// opened, in this order; a control the dialog lacks stays -1.
 struct OptionSnapshot {
-  static constexpr std::array<uint32_t, 22> kBoxes{
-      17021, 17020, 17001, 17002, 17003, 17004, 17005, 17030, 17019, 17017, 11028,
-      11029, 11030, 11031, 11032, 11033, 11034, 17048, 17049, 17050, 11071, 17053};
-  static constexpr std::array<uint32_t, 3> kSliders{17033, 17018, 17016};
-  std::array<uint8_t, kBoxes.size()> boxes{};
-  std::array<int32_t, kSliders.size()> sliders{};
+  static constexpr std::array<uint32_t, 25> kControls{
+      17021, 17020, 17001, 17002, 17004, 17005, 17003, 17030, 17019, 17017, 17033, 17018, 17016,
+      11028, 11029, 11030, 11031, 11032, 11033, 11034, 17048, 17049, 17050, 11071, 17053};
+  // Entries 10 to 12 are the sliders.
+  static constexpr size_t kFirstSlider = 10;
+  static constexpr size_t kLastSlider = 12;
+  std::array<int32_t, kControls.size()> entries = FilledEntries();
   bool taken = false;
+
+  static constexpr std::array<int32_t, kControls.size()> FilledEntries() {
+    std::array<int32_t, kControls.size()> e{};
+    for (int32_t& x : e) x = -1;
+    return e;
+  }
+  // The entry of control `id`; -1 for a control outside the snapshot.
+  int32_t Of(uint32_t id) const;
 };
 
 OptionSnapshot& GetOptionSnapshot();
@@ -99,7 +112,14 @@ CGUIDialog* OptionsDialog();
 bool OptionBoxChecked(uint32_t id);
 
 void SnapshotOptionValues();
-// The snapshot's check states and slider values go back into the dialog.
+// The snapshot's check states and slider values go back into the dialog, and the sound, the
+// music and the volumes follow them.
 void RestoreOptionValues();
+// Slider `id` of the options dialog when it exists.
+CGUISlider* OptionSlider(uint32_t id);
+// A locked slider takes no input and is not drawn.
+void SetOptionSliderEnabled(uint32_t id, bool enabled);
+// Ticks or clears box `id` of the options dialog without an event; nothing when it is missing.
+void SetOptionBoxChecked(uint32_t id, bool checked);
 
 }  // namespace vaelmoor

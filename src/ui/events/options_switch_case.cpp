@@ -50,7 +50,7 @@ void AskExit(GuiEvent& event) {
 
 }  // namespace
 
-void SetServerOptionSwitch(uint16_t index, uint32_t id) {
+void SetServerOptionSwitch(uint16_t index, uint32_t id, bool tell_messenger) {
   const bool checked = OptionBoxChecked(id);
   OptionValues& v = GetOptionValues();
   if (index == 7)
@@ -60,7 +60,7 @@ void SetServerOptionSwitch(uint16_t index, uint32_t id) {
   else
     SetOptionSetting(OptionLineOfServerSwitch(index), checked ? 1 : 0);
   SendField(417, index, checked ? 1 : 0);
-  if (IsDialogVisible(kChatRoomDialog)) GetMessengerServer().SendMyInfo();
+  if (tell_messenger && IsDialogVisible(kChatRoomDialog)) GetMessengerServer().SendMyInfo();
 }
 
 void SetFieldOptionSwitch(uint16_t code, uint32_t id) {
