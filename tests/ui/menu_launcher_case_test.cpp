@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "gui/gui_button.h"
@@ -129,11 +130,13 @@ TEST_F(MenuLauncherCaseTest, TheMenuButtonTogglesTheMenuAndTheInformationWindowU
   EXPECT_TRUE(info.visible);
   EXPECT_TRUE(menu.visible);
   EXPECT_TRUE(menu.focus);
+  EXPECT_FALSE(std::filesystem::exists("data/OptinData.tbl")) << "opening saves nothing";
   GetMenuButtonState().HideSuppress = 1;
   OnGUIEvent(kGuiEventClicked, 29110, nullptr);
   EXPECT_TRUE(info.visible) << "the suppressed window stays";
   EXPECT_FALSE(menu.visible) << "the menu still toggles";
   EXPECT_EQ(GetMenuButtonState().HideSuppress, 0);
+  EXPECT_TRUE(std::filesystem::exists("data/OptinData.tbl")) << "closing saves the options";
 }
 
 }  // namespace
