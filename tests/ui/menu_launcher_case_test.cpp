@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
+#include "support/scratch_dir.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -33,7 +34,8 @@ class PressedCase final : public GuiEventHandler {
   std::vector<CGUIControl*> pressed;
 };
 
-class MenuLauncherCaseTest : public ::testing::Test {
+// In a scratch folder: closing the system menu writes the option file.
+class MenuLauncherCaseTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetGuiState();
