@@ -1,10 +1,13 @@
 #include "ui/events/small_window_case.h"
 
+#include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
@@ -17,6 +20,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kDeleteCheckUnits = 48;
+constexpr uint32_t kSkillLearning = 30032;
 
 void CheckDeletion(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
@@ -66,6 +70,63 @@ void MoveToEventMap() {
   GetFieldServer().SendMapMove(m.data());
 }
 
+// The box's mode value goes out with the answer (612 from the inventory's question, 617 from
+// the soul-warrior window's), then the box closes.
+void AnswerSoulQuestion(GuiEvent& event, bool inventory) {
+  CGUIDialog* box = event.control != nullptr ? event.control->dialog : nullptr;
+  if (box != nullptr) {
+    const uint8_t mode = static_cast<uint8_t>(box->gameValues[0]);
+    if (inventory) {
+      FieldMsg612 m;
+      m.Init();
+      m.SetU8(12, 0xFF);
+      m.SetU8(13, mode);
+      GetFieldServer().SendPacket(m.data(), FieldMsg612::kSize);
+    } else {
+      FieldMsg617 m;
+      m.Init();
+      m.SetU8(12, mode);
+      GetFieldServer().SendPacket(m.data(), FieldMsg617::kSize);
+    }
+    CGUIDialog::ClearFocus();
+    box->SetVisible(0);
+    box->RemoveNonFixedControls();
+  }
+  event.control = nullptr;
+  GUIHoverControl = nullptr;
+}
+
+CGUIListControl* SkillList() {
+  CGUIDialog* d = FindDialog(kSkillLearning);
+  return d != nullptr ? d->GetListControl(30035) : nullptr;
+}
+
+void LearnSelectedSkill() {
+  CGUIListControl* list = SkillList();
+  const int32_t row = list != nullptr ? list->GetNextSelectedIndex(-1) : -1;
+  const ListControlRow* chosen = row >= 0 ? list->GetRow(row) : nullptr;
+  if (chosen == nullptr || chosen->userData.size() < 4) {
+    ShowTextBox(1090053);
+    return;
+  }
+  FieldMsg603 m;
+  m.Init();
+  m.SetU32(12, GetLe32(chosen->userData.data()));
+  GetFieldServer().SendMsg603(m.data());
+}
+
+void CloseSkillList() {
+  GUIHoverControl = nullptr;
+  if (CGUIListControl* list = SkillList()) {
+    for (auto& row : list->rows) row->userData.clear();
+    list->RemoveAllRows();
+  }
+  if (CGUIDialog* d = FindDialog(kSkillLearning); d != nullptr && d->visible) {
+    CGUIDialog::ClearFocus();
+    d->SetVisible(0);
+  }
+}
+
 }  // namespace
 
 std::u16string RememberedLoginId() {
@@ -96,12 +157,38 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
       MoveToEventMap();
       break;
     case 31012: {
-      auto m = NewFieldMessage<16>(823);
-      PutLe32(m.data() + 12, 1);
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      FieldMsg823 m;
+      m.Init();
+      m.SetU8(12, 1);
+      GetFieldServer().SendPacket(m.data(), FieldMsg823::kSize);
       HideOwnerDialog(event.control);
       break;
     }
+    case 18046:
+      AnswerSoulQuestion(event, true);
+      break;
+    case 18048:
+      if (event.control == nullptr) return false;
+      AnswerSoulQuestion(event, false);
+      ShowTextBox(1131013);
+      break;
+    case 30028: {
+      FieldMsg591 m;
+      m.Init();
+      m.SetU8(12, 0);
+      GetFieldServer().SendPacket(m.data(), FieldMsg591::kSize);
+      break;
+    }
+    case 30033:
+      LearnSelectedSkill();
+      break;
+    case 30034:
+      CloseSkillList();
+      break;
+    case 31010:
+      HideOwnerDialog(event.control);
+      GetMyCharSelect().StartGame();
+      break;
     default:
       break;
   }
