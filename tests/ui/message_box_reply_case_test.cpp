@@ -11,6 +11,7 @@
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "support/messenger_frames.h"
@@ -19,6 +20,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/ui_settings.h"
 #include "ui_case_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -201,6 +203,39 @@ TEST_F(MessageBoxReplyCaseTest, TheMessengerAnswersNeedTheirControlAndClearTheKi
     EXPECT_EQ(SystemMessageDialog.gameValues[0], 0) << id;
     EXPECT_EQ(CurrentMessageBoxKind, -1) << id;
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(MessageBoxReplyCaseTest, TheStallAnswersNeedTheirOwnPlayerState) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Click(Open(37016));
+  EXPECT_TRUE(SystemMessageDialog.visible) << "no own player: the box stays";
+  jProject project;
+  g_pProject = &project;
+  jSprite body;
+  jMotionSet motions;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  jObject_MyPlayer* player = project.GetMyPlayer();
+  ASSERT_NE(player, nullptr);
+  Click(Open(37016));
+  Click(Open(37061));
+  EXPECT_TRUE(Sent().empty()) << "both states clear";
+  player->m_stallFlagA = 1;
+  player->m_stallFlagB = 1;
+  Click(Open(37016));
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  Click(Open(37061));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 224);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(Type(sent[1]), 305);
+  g_pProject = nullptr;
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/system_info.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/number_entry_item_moves.h"
 #include "ui/ui_settings.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -98,6 +100,24 @@ bool AnswerMessenger(GuiEvent& event) {
   return true;
 }
 
+// 37016 and 37061: the stall requests of the own player's two stall states (224, 305).
+bool AnswerStallRequest(GuiEvent& event) {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  const bool first = event.id == 37016;
+  if (player == nullptr || (first ? player->m_stallFlagA : player->m_stallFlagB) <= 0) return false;
+  if (first) {
+    FieldMsg224 m;
+    m.Init();
+    GetFieldServer().SendPacket(m.data(), FieldMsg224::kSize);
+  } else {
+    FieldMsg305 m;
+    m.Init();
+    GetFieldServer().SendPacket(m.data(), FieldMsg305::kSize);
+  }
+  Close(event);
+  return true;
+}
+
 bool AnswerRequestNo(GuiEvent& event) {
   MessageBoxReplyState& s = GetMessageBoxReplyState();
   auto m = NewFieldMessage<20>(165);
@@ -169,6 +189,9 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
       return AnswerRequestNo(event);
     case 37610:
       return AnswerHeaderOnly(event);
+    case 37016:
+    case 37061:
+      return AnswerStallRequest(event);
     case 37034:
       Close(event);
       DropHeldItemWhole();
