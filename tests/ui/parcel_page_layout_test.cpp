@@ -130,7 +130,16 @@ TEST_F(ParcelPageTest, TheReceivedTabAsksForTheListAndEmptiesItsSlots) {
 TEST_F(ParcelPageTest, TheResetButtonEmptiesTheSendPage) {
   Slot(15331)->SetContent(3, 1, 1);
   parcel_.GetCheckBox(15306)->SetCheck(1);
+  CGUIComboBox* pets = nullptr;
+  ASSERT_TRUE(parcel_.AddComboBox(15333, 0, 0, 120, 20, nullptr, 0, 0, &pets));
+  pets->AddItemWithData(u"Rex", 0);
+  pets->AddItemWithData(u"Fido", 1);
+  pets->SetSelectedByIndex(1);
+  GetParcelPageState().ParcelSendItem = 12;
   Click(parcel_.GetButton(15328));
+  EXPECT_EQ(pets->GetItemCount(), 2) << "the offered names stay";
+  EXPECT_EQ(pets->selected, 0);
+  EXPECT_EQ(GetParcelPageState().ParcelSendItem, 0);
   EXPECT_EQ(Slot(15305)->ContentId, -1);
   EXPECT_EQ(Slot(15331)->ContentId, -1);
   EXPECT_FALSE(parcel_.GetCheckBox(15306)->checked);

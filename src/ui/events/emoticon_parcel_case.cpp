@@ -138,6 +138,7 @@ void OpenParcelConfirmation() {
 }
 
 void ResetParcelDialog() {
+  GetParcelPageState().ParcelSendItem = 0;
   CGUIDialog* d = ParcelDialog();
   if (d == nullptr) return;
   for (uint32_t id : {15305u, 15331u})
@@ -147,7 +148,7 @@ void ResetParcelDialog() {
     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(id)) edit->buffer.Clear();
   if (CGUIStatic* charge = d->GetStatic(15308)) charge->SetTextNoResize(u"");
   if (auto* combo = static_cast<CGUIComboBox*>(d->GetControl(15333, kGuiComboBox)))
-    combo->RemoveAllItems();
+    combo->SetSelectedByIndex(0);
 }
 
 bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {

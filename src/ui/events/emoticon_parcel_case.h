@@ -24,8 +24,8 @@ void ReceiveParcel();
 void FillParcelRecipientCombo();
 // Shows the delete confirmation 33005 focused while a received parcel is chosen.
 void OpenParcelConfirmation();
-// Empties the send page: slots 15305 and 15331, check box 15306, edit boxes 15307 and 15309,
-// static 15308 and combo box 15333.
+// Empties the send page: slots 15305 and 15331, check box 15306, edit boxes 15307 and 15309
+// and static 15308; combo box 15333 goes back to its first entry and no item is chosen.
 void ResetParcelDialog();
 
 }  // namespace vaelmoor
