@@ -10,6 +10,7 @@
 #include "core/launch_forms.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
 #include "state/emoticon_cheat_table.h"
 #include "support/string_table_fixture.h"
 #include "ui_case_fixture.h"
@@ -147,6 +148,49 @@ TEST_F(SmallWindowCaseTest, TheShortcutResetEmptiesEveryList) {
   Click(ReplyButton(31008));
   EXPECT_TRUE(GetEmoticonCheatTable().List(1).empty());
   EXPECT_FALSE(box_.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(SmallWindowCaseTest, TheChoiceWindowMovesToItsCheckedPlace) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::StringTableFixture strings({1010105});
+  CGUIDialog choice;
+  choice.id = 29501;
+  choice.visible = 1;
+  CGUIRadioButton* first = nullptr;
+  CGUIRadioButton* second = nullptr;
+  ASSERT_TRUE(choice.AddRadioButton(29506, 1, 0, 0, nullptr, 0, 1, 0, &first));
+  ASSERT_TRUE(choice.AddRadioButton(29507, 1, 0, 20, nullptr, 0, 1, 0, &second));
+  choice.AddButton(29503, 0, 40, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&choice);
+  Click(choice.GetButton(29503));
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010105") << "neither checked";
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(choice.visible);
+  struct Row {
+    CGUIRadioButton* radio;
+    uint16_t theme, stage, x, y;
+  };
+  for (const Row& row : {Row{first, 1, 1, 2611, 1144}, Row{second, 42, 2, 1114, 608}}) {
+    choice.visible = 1;
+    row.radio->SetChecked(1, 1, 0);
+    Click(choice.GetButton(29503));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << row.theme;
+    EXPECT_EQ(Type(sent[0]), 133);
+    EXPECT_EQ(GetLe16(sent[0].data() + 12), row.theme);
+    EXPECT_EQ(GetLe16(sent[0].data() + 14), row.stage);
+    EXPECT_EQ(GetLe16(sent[0].data() + 16), row.x);
+    EXPECT_EQ(GetLe16(sent[0].data() + 18), row.y);
+    EXPECT_FALSE(choice.visible);
+  }
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &choice) GUIManager.dialogList.Remove(i);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "platform/wide_text.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/map_move_request.h"
 #include "ui/events/npc_warp_state.h"
 
 namespace vaelmoor {
@@ -21,6 +23,7 @@ namespace {
 
 constexpr size_t kDeleteCheckUnits = 48;
 constexpr uint32_t kSkillLearning = 30032;
+constexpr uint32_t kChoiceWindow = 29501;
 
 void CheckDeletion(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
@@ -127,6 +130,26 @@ void CloseSkillList() {
   }
 }
 
+// 29503: the choice window's OK moves to the place of its checked radio and closes the window.
+void WarpToChoice(GuiEvent& event) {
+  CGUIDialog* choice = FindDialog(kChoiceWindow);
+  const auto checked = [&](uint32_t id) {
+    const CGUIRadioButton* r = choice != nullptr ? choice->GetRadioButton(id) : nullptr;
+    return r != nullptr && r->checked != 0;
+  };
+  MapMove m = NewMapMove();
+  if (checked(29506)) {
+    TargetThroughPending(m, 1, 1, 2611, 1144);
+  } else if (checked(29507)) {
+    TargetThroughPending(m, 42, 2, 1114, 608);
+  } else {
+    AddTextNotice(1010105, 255, 50, 50, 1600);
+    return;
+  }
+  SendMapMove(m);
+  HideOwnerDialogResetHover(event.control);
+}
+
 }  // namespace
 
 std::u16string RememberedLoginId() {
@@ -184,6 +207,9 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 30034:
       CloseSkillList();
+      break;
+    case 29503:
+      WarpToChoice(event);
       break;
     case 31010:
       HideOwnerDialog(event.control);
