@@ -14,6 +14,7 @@
 #include "skills/combat/player_sync.h"
 #include "skills/effect_updater.h"
 #include "skills/pet_effect_spawner.h"
+#include "skills/pet_relay_wiring.h"
 #include "skills/skill_frame.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skill_use.h"
@@ -104,6 +105,7 @@ void InstallSkills() {
   relays.Register(47, g_player_dead);
   relays.Register(204, g_emoticon_chat);
   relays.Register(1830, g_pet_state);
+  InstallPetRelays();
 }
 
 }  // namespace vaelmoor
