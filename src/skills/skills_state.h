@@ -98,6 +98,9 @@ struct SkillsState {
   int32_t BoardState = 0;
   int32_t BoardSquare = 0;
   int32_t BoardIndicatorState = 0;
+  // The map objects' process-wide counters (kept over map changes): the drift pause of kind
+  // 3190014.
+  int32_t DriftPauseCount = 0;
 };
 
 SkillsState& GetSkillsState();
