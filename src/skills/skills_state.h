@@ -99,8 +99,9 @@ struct SkillsState {
   int32_t BoardSquare = 0;
   int32_t BoardIndicatorState = 0;
   // The map objects' process-wide counters (kept over map changes): the drift pause of kind
-  // 3190014.
+  // 3190014 and the emitter pause of kind 3203001.
   int32_t DriftPauseCount = 0;
+  int32_t EmitterPauseCount = 0;
 };
 
 SkillsState& GetSkillsState();

@@ -8,6 +8,7 @@
 #include "platform/crt_random.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "skills/combat/map_object_ambience.h"
 #include "skills/combat/mini_games_port.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
@@ -373,6 +374,8 @@ void ProcessMapObject(MyStage& stage, jObject_Object* object, int32_t pool) {
   if (stage.StageStarted == 0 || g_pProject == nullptr || object == nullptr || object->inUse == 0)
     return;
   jObject_Object& o = *object;
+  PlayThemeAmbience();
+  if (PlayMapObjectAmbience(stage, o, pool)) return;
   const int32_t kind = o.typeId;
   if (kind == 102 || kind == 104 || kind == 106) {
     Spin(o, true);

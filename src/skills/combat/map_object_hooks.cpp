@@ -1,5 +1,6 @@
 #include "skills/combat/map_object_hooks.h"
 
+#include "skills/combat/map_object_ambience.h"
 #include "skills/combat/map_object_behaviours.h"
 #include "stage/my_stage.h"
 
@@ -13,6 +14,8 @@ bool MapObjectHooks::HoldsMapObject(const jObject_Object& object) {
   return IsMapObjectHeld(object);
 }
 
-void MapObjectHooks::PlayNpcAmbientSound(jObject_NPC& npc) {}
+void MapObjectHooks::PlayNpcAmbientSound(jObject_NPC& npc) {
+  if (g_pMyStage != nullptr) vaelmoor::PlayNpcAmbientSound(*g_pMyStage, &npc);
+}
 
 }  // namespace vaelmoor
