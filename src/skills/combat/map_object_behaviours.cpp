@@ -9,6 +9,7 @@
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "skills/combat/map_object_ambience.h"
+#include "skills/combat/map_object_gathering.h"
 #include "skills/combat/mini_games_port.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
@@ -375,7 +376,7 @@ void ProcessMapObject(MyStage& stage, jObject_Object* object, int32_t pool) {
     return;
   jObject_Object& o = *object;
   PlayThemeAmbience();
-  if (PlayMapObjectAmbience(stage, o, pool)) return;
+  if (PlayMapObjectAmbience(stage, o, pool) || PlayGatheringScene(stage, o)) return;
   const int32_t kind = o.typeId;
   if (kind == 102 || kind == 104 || kind == 106) {
     Spin(o, true);
