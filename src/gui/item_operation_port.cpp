@@ -4,8 +4,13 @@ namespace vaelmoor {
 
 namespace {
 
-NullItemOperationPort& NullPort() {
-  static NullItemOperationPort port;
+class IdleItemOperations final : public ItemOperationPort {
+ public:
+  bool ItemOperationBusy() const override { return false; }
+};
+
+IdleItemOperations& NullPort() {
+  static IdleItemOperations port;
   return port;
 }
 

@@ -5,20 +5,15 @@
 namespace vaelmoor {
 
 // An item operation under way: check boxes refuse presses meanwhile. Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class ItemOperationPort {
  public:
   virtual ~ItemOperationPort() = default;
   virtual bool ItemOperationBusy() const = 0;
 };
 
-// Installed until the owner installs its own: not busy.
-class NullItemOperationPort final : public ItemOperationPort {
- public:
-  bool ItemOperationBusy() const override { return false; }
-};
-
-// Main thread. Null restores the null implementation; the port is not owned.
+// Main thread; the port is not owned. Until the dialog layer installs its own (and after
+// null), nothing is busy.
 void SetItemOperationPort(ItemOperationPort* port);
 ItemOperationPort& GetItemOperationPort();
 

@@ -5,6 +5,7 @@
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
@@ -25,6 +26,13 @@ namespace vaelmoor {
 namespace {
 
 using enum DialogPass;
+
+// The second run of the item service modes follows the cash storage window, which is not built
+// yet: both runs follow the window.
+void BuildCaptionsWindow() {
+  BuildCaptionsDialog();
+  BuildCaptionsModesSecondRun();
+}
 
 HudDialogs& Hud() {
   return GetHudDialogs();
@@ -191,6 +199,7 @@ constexpr GameDialogRow kRows[] = {
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
+    {800000, &BuildCaptionsWindow, &CaptionsDialog, kGame},
     {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
 };
 

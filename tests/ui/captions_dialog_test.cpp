@@ -1,0 +1,136 @@
+// The item service window (800000) and its mode records, built headless with the game dialogs.
+#include "ui/dialogs/captions_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "dialog_build_fixture.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class CaptionsDialogTest : public GameDialogBuildTest {};
+
+TEST_F(CaptionsDialogTest, BuildListsEightySixInactiveModesInBuildOrder) {
+  Build();
+  ASSERT_EQ(CaptionEntryList.size(), 86u);
+  std::set<uint32_t> ids;
+  int kind_one = 0;
+  for (const CaptionsMode& m : CaptionEntryList) {
+    EXPECT_TRUE(ids.insert(m.id).second) << m.id;
+    EXPECT_EQ(m.active, 0) << m.id;
+    EXPECT_GE(m.id, 500001u);
+    EXPECT_LE(m.id, 500087u);
+    if (CaptionsModeKind(m.id) == 1) ++kind_one;
+  }
+  EXPECT_EQ(kind_one, 60);
+  EXPECT_FALSE(ids.contains(500073));
+  EXPECT_EQ(CaptionEntryList[0].id, 500030u);
+  EXPECT_EQ(CaptionsModeKind(500030), 1);
+  EXPECT_EQ(CaptionEntryList[58].id, 500014u);
+  EXPECT_EQ(CaptionsModeKind(500014), 6);
+  EXPECT_EQ(CaptionEntryList[85].id, 500087u);
+  EXPECT_EQ(CaptionsModeKind(500087), 3);
+  EXPECT_EQ(CaptionsModeKind(500073), 0);
+  EXPECT_EQ(GetActiveListEntryId(), 0u);
+  FindCaptionsMode(500040)->active = 1;
+  FindCaptionsMode(500013)->active = 1;
+  // 500040 stands later in the list than 500013.
+  EXPECT_EQ(GetActiveListEntryId(), 500040u);
+}
+
+TEST_F(CaptionsDialogTest, WindowHoldsItsControlsHiddenButTheTitle) {
+  Build();
+  CGUIDialog& d = CaptionsDialog();
+  EXPECT_EQ(d.id, 800000u);
+  EXPECT_EQ(d.x, 250);
+  EXPECT_EQ(d.y, 150);
+  EXPECT_EQ(d.captionHeight, 20);
+  EXPECT_EQ(d.sprite, GuiSprite(u"Dialog_Captions.spr"));
+  EXPECT_EQ(d.width, GuiFrameWidth(d.sprite, 0));
+  for (uint32_t id = 800001; id <= 800007; ++id) {
+    const CGUIControl* c = d.GetControl(id, kGuiSlot);
+    ASSERT_NE(c, nullptr) << id;
+    EXPECT_EQ(c->visible, 0) << id;
+  }
+  for (uint32_t id = 800009; id <= 800013; ++id) {
+    const CGUIControl* c = d.GetControl(id, kGuiStatic);
+    ASSERT_NE(c, nullptr) << id;
+    EXPECT_EQ(c->visible, 0) << id;
+  }
+  for (uint32_t id = 800014; id <= 800016; ++id) {
+    const CGUIControl* c = d.GetControl(id, kGuiButton);
+    ASSERT_NE(c, nullptr) << id;
+    EXPECT_EQ(c->visible, 0) << id;
+  }
+  const CGUIControl* start = d.GetControl(800014, kGuiButton);
+  jSprite* start_sprite = GuiSprite(u"btn_dialog_start.spr");
+  EXPECT_EQ(start->width, GuiFrameWidth(start_sprite, 0));
+  EXPECT_EQ(start->height, GuiFrameHeight(start_sprite, 0));
+  ASSERT_NE(d.GetControl(800017, kGuiComboBox), nullptr);
+  EXPECT_EQ(d.GetControl(800017, kGuiComboBox)->visible, 0);
+  const CGUIControl* title = d.GetControl(800008, kGuiStatic);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->visible, 1);
+  EXPECT_EQ(title->fixed, 1);
+  EXPECT_EQ(title->width, 300);
+  const CGUIControl* help = d.GetControl(800013, kGuiStatic);
+  EXPECT_EQ(help->x, static_cast<int32_t>(d.width * 0.5));
+  EXPECT_EQ(help->y, 314);
+  EXPECT_EQ(help->width, 240);
+  // The last record set up (500087, kind 3) left the shared controls at its places.
+  const CaptionsLayout& l = CaptionsLayoutOf(3);
+  EXPECT_EQ(d.GetControl(800003, kGuiSlot)->x, l.slots[2].x);
+  EXPECT_EQ(d.GetControl(800003, kGuiSlot)->y, l.slots[2].y);
+  EXPECT_EQ(d.GetControl(800015, kGuiButton)->x, l.buttons[1].x);
+}
+
+TEST_F(CaptionsDialogTest, ModeOfAWindowMissingAControlKeepsItsUnbuiltValues) {
+  Build();
+  CGUIDialog& d = CaptionsDialog();
+  d.RemoveAllControls();
+  CaptionEntryList.clear();
+  InitCaptionsMode(500001, 1);
+  ASSERT_EQ(CaptionEntryList.size(), 1u);
+  EXPECT_EQ(CaptionEntryList[0].id, kUnbuiltCaptionsMode);
+  EXPECT_EQ(GetActiveListEntryId(), 0u);
+}
+
+TEST_F(CaptionsDialogTest, ASecondBuildAfterTheReleaseListsTheModesOnce) {
+  Build();
+  ReleaseGameDialogs();
+  Build();
+  EXPECT_EQ(CaptionEntryList.size(), 86u);
+}
+
+TEST(CaptionsLayoutTest, KindsPlaceTheirSlotsAndButtons) {
+  struct Row {
+    int32_t kind;
+    uint8_t slots, buttons;
+    bool combo;
+  };
+  const Row rows[] = {{1, 0x01, 0x5, false},  {2, 0x03, 0x3, false}, {3, 0x07, 0x3, false},
+                      {4, 0x0F, 0x3, false},  {5, 0x1F, 0x3, false}, {6, 0x01, 0x3, false},
+                      {7, 0x1F, 0x7, false},  {8, 0x7F, 0x5, false}, {9, 0x3F, 0x3, false},
+                      {10, 0x0F, 0x3, false}, {11, 0x01, 0x1, true}, {12, 0x01, 0x5, false},
+                      {13, 0x07, 0x7, false}, {0, 0, 0, false},      {14, 0, 0, false}};
+  for (const Row& r : rows) {
+    const CaptionsLayout& l = CaptionsLayoutOf(r.kind);
+    EXPECT_EQ(l.slotsPlaced, r.slots) << r.kind;
+    EXPECT_EQ(l.buttonsPlaced, r.buttons) << r.kind;
+    EXPECT_EQ(l.comboPlaced, r.combo) << r.kind;
+  }
+  EXPECT_EQ(CaptionsLayoutOf(8).slots[6].x, 201);
+  EXPECT_EQ(CaptionsLayoutOf(11).combo.y, 288);
+  EXPECT_EQ(CaptionsLayoutOf(13).buttons[2].x, 158);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
