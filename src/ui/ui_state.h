@@ -42,9 +42,6 @@ struct UiState {
   uint8_t ChatRoomInvitePending = 0;
   // The row each list with a name menu last opened it for (28014, 28016, 28018, 71312, 71503).
   std::array<int32_t, 5> ListPopupRows{-1, -1, -1, -1, -1};
-  // Set by every start of an item work; item use, skill use and the stage's Escape handling
-  // hold back while it is set.
-  bool ItemWorkInProgress = false;
   // The inventory grid's references and question contexts.
   InventoryState inventory;
 };

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "gui/gui_state.h"
+#include "state/item_service_state.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -15,19 +20,23 @@ class ItemOperationAdapterTest : public ::testing::Test {
   void SetUp() override {
     ResetGuiState();
     ResetUiState();
+    InstallUi();
   }
   void TearDown() override {
+    g_pMyInfoState = nullptr;
     ResetUiState();
     ResetGuiState();
   }
+  std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
 };
 
-TEST_F(ItemOperationAdapterTest, BusyWhileAnItemWorkRuns) {
-  InstallUi();
+TEST_F(ItemOperationAdapterTest, BusyWhileTheItemServiceWindowWorks) {
+  EXPECT_FALSE(GetItemOperationPort().ItemOperationBusy()) << "no state";
+  g_pMyInfoState = state_.get();
   EXPECT_FALSE(GetItemOperationPort().ItemOperationBusy());
-  GetUiState().ItemWorkInProgress = true;
+  state_->Display().service.serviceBusy = 1;
   EXPECT_TRUE(GetItemOperationPort().ItemOperationBusy());
-  ResetUiState();
+  state_->Display().service.serviceBusy = 0;
   EXPECT_FALSE(GetItemOperationPort().ItemOperationBusy());
 }
 
