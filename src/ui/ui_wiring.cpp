@@ -14,7 +14,7 @@
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
-#include "ui/events/item_operation_adapter.h"
+#include "ui/events/item_operation_wiring.h"
 #include "ui/events/menu_button_case.h"
 #include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
@@ -56,10 +56,9 @@ void InstallUi() {
   SetChatRoomPort(&chat_room);
   static GateNoticeAdapter gate_notice;
   SetGateNoticePort(&gate_notice);
-  static ItemOperationAdapter item_operations;
-  SetItemOperationPort(&item_operations);
   InstallUiInventory();
   InstallUiEvents();
+  InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallUiStatic();
 }

@@ -8,6 +8,7 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -63,6 +64,9 @@ MessengerDialogs& Messenger() {
 }
 MinimapDialogs& Minimap() {
   return GetMinimapDialogs();
+}
+EventNoticeDialogs& Notice() {
+  return GetEventNoticeDialogs();
 }
 ParcelSearchDialogs& Parcel() {
   return GetParcelSearchDialogs();
@@ -199,8 +203,30 @@ constexpr GameDialogRow kRows[] = {
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
+    // The stretch of the event and notice windows, in its order; the other windows of the
+    // stretch are not built yet.
+    {24100, &BuildEventChoiceDialog, []() -> CGUIDialog& { return Notice().EventChoiceDialog; },
+     kGame},
+    {36018, &BuildNameEditDialog, []() -> CGUIDialog& { return Notice().NameEditDialog; }, kGame},
+    {29521, &BuildChainEffectGuideDialog,
+     []() -> CGUIDialog& { return Notice().ChainEffectGuideDialog; }, kGame},
+    {24211, &BuildPremiumWindowDialog, []() -> CGUIDialog& { return Notice().PremiumWindowDialog; },
+     kGame},
+    {24100, &BuildEventChoiceSecondDialog,
+     []() -> CGUIDialog& { return Notice().EventChoiceSecondDialog; }, kGame},
+    {29508, &BuildThirtyEventDialog, []() -> CGUIDialog& { return Notice().ThirtyEventDialog; },
+     kGame},
+    {29510, &BuildAttendanceEventDialog,
+     []() -> CGUIDialog& { return Notice().AttendanceEventDialog; }, kGame},
+    {29516, &BuildOrbrinEventDialog, []() -> CGUIDialog& { return Notice().OrbrinEventDialog; },
+     kGame},
+    {29526, &BuildHelperDialog, []() -> CGUIDialog& { return Notice().HelperDialog; }, kGame},
     {800000, &BuildCaptionsWindow, &CaptionsDialog, kGame},
     {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
+    {17047, &BuildVideoCaptureInfoDialog,
+     []() -> CGUIDialog& { return Notice().VideoCaptureInfoDialog; }, kGame},
+    {70624, &BuildYangyakHelpDialog, []() -> CGUIDialog& { return Notice().YangyakHelpDialog; },
+     kGame},
 };
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {

@@ -365,6 +365,24 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {616, u"btn_ItemQuest_Accept.spr"},
     {617, u"btn_ItemQuest_Cancel.spr"},
     {618, u"btn_ItemQuest_Complete.spr"},
+    // the event and notice windows
+    {184, u"Dailog_Premium_win.spr"},
+    {185, u"Btn_Premium_win_off.spr"},
+    {372, u"Dailog_Name_Edit.spr"},
+    {373, u"btn_Name_check.spr"},
+    {500, u"dailog_thirtyevent.spr"},
+    {502, u"btn_thirtyevent.spr"},
+    {504, u"dialog_attendenceevent.spr"},
+    {505, u"btn_attendenceevent.spr"},
+    {506, u"dailog_Orbrin_event.spr"},
+    {507, u"btn_Orbrin_event.spr"},
+    {508, u"btn_Orbrin_event_x.spr"},
+    {509, u"btn_Orbrin_event800.spr"},
+    {510, u"btn_Orbrin_event_x800.spr"},
+    {563, u"guideCHAINEFFECT.spr"},
+    {564, u"dialog_helper.spr"},
+    {565, u"btn_helper_close.spr"},
+    {595, u"Dialog_JQV_Zuv.spr"},
 };
 
 }  // namespace
