@@ -12,6 +12,7 @@
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_quest_dialog.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
@@ -28,10 +29,9 @@ namespace {
 
 using enum DialogPass;
 
-// The second run of the item service modes follows the cash storage window, which is not built
-// yet: both runs follow the window.
-void BuildCaptionsWindow() {
-  BuildCaptionsDialog();
+// The second run of the item service modes follows the cash storage window.
+void BuildCashStorageWindow() {
+  BuildCashStorageDialog();
   BuildCaptionsModesSecondRun();
 }
 
@@ -64,6 +64,9 @@ MessengerDialogs& Messenger() {
 }
 MinimapDialogs& Minimap() {
   return GetMinimapDialogs();
+}
+ItemProcessingDialogs& Items() {
+  return GetItemProcessingDialogs();
 }
 EventNoticeDialogs& Notice() {
   return GetEventNoticeDialogs();
@@ -203,8 +206,8 @@ constexpr GameDialogRow kRows[] = {
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
-    // The stretch of the event and notice windows, in its order; the other windows of the
-    // stretch are not built yet.
+    // The stretch of the event, notice and item windows, in its order; its exchange shops,
+    // alliance and battle dialogs and NPC service windows are not built yet.
     {24100, &BuildEventChoiceDialog, []() -> CGUIDialog& { return Notice().EventChoiceDialog; },
      kGame},
     {36018, &BuildNameEditDialog, []() -> CGUIDialog& { return Notice().NameEditDialog; }, kGame},
@@ -212,8 +215,14 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Notice().ChainEffectGuideDialog; }, kGame},
     {24211, &BuildPremiumWindowDialog, []() -> CGUIDialog& { return Notice().PremiumWindowDialog; },
      kGame},
+    {70409, &BuildEnchantRepairDialog, []() -> CGUIDialog& { return Items().EnchantRepairDialog; },
+     kGame},
+    {70476, &BuildNpcNumberEntryDialog, []() -> CGUIDialog& { return Items().NumberEntryDialog; },
+     kGame},
     {24100, &BuildEventChoiceSecondDialog,
      []() -> CGUIDialog& { return Notice().EventChoiceSecondDialog; }, kGame},
+    {70385, &BuildTorvaMixtureDialog, []() -> CGUIDialog& { return Items().TorvaMixtureDialog; },
+     kGame},
     {29508, &BuildThirtyEventDialog, []() -> CGUIDialog& { return Notice().ThirtyEventDialog; },
      kGame},
     {29510, &BuildAttendanceEventDialog,
@@ -221,11 +230,15 @@ constexpr GameDialogRow kRows[] = {
     {29516, &BuildOrbrinEventDialog, []() -> CGUIDialog& { return Notice().OrbrinEventDialog; },
      kGame},
     {29526, &BuildHelperDialog, []() -> CGUIDialog& { return Notice().HelperDialog; }, kGame},
-    {800000, &BuildCaptionsWindow, &CaptionsDialog, kGame},
+    {800000, &BuildCaptionsDialog, &CaptionsDialog, kGame},
+    {70563, &BuildCashStorageWindow, []() -> CGUIDialog& { return Items().CashStorageDialog; },
+     kGame},
     {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
     {17047, &BuildVideoCaptureInfoDialog,
      []() -> CGUIDialog& { return Notice().VideoCaptureInfoDialog; }, kGame},
     {70624, &BuildYangyakHelpDialog, []() -> CGUIDialog& { return Notice().YangyakHelpDialog; },
+     kGame},
+    {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
      kGame},
 };
 

@@ -383,6 +383,18 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {564, u"dialog_helper.spr"},
     {565, u"btn_helper_close.spr"},
     {595, u"Dialog_JQV_Zuv.spr"},
+    // the item windows of the same stretch
+    {441, u"Dialog_torva_mixture.spr"},
+    {442, u"btn_torva_mixture.spr"},
+    {444, u"dialog_repair_enchant.spr"},
+    {445, u"btn_repair_enchant_ok.spr"},
+    {446, u"btn_repair_enchant_no.spr"},
+    {541, u"Dialog_CashStorage.spr"},
+    {545, u"tab_CashStorage.spr"},
+    {546, u"tab_GiftBox.spr"},
+    {547, u"btn_Refrash.spr"},
+    {702, u"BTN_FB_ResultOk.spr"},
+    {729, u"Dialog_HightMixAck.spr"},
 };
 
 }  // namespace

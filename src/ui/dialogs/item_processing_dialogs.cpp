@@ -1,0 +1,120 @@
+#include "ui/dialogs/item_processing_dialogs.h"
+
+#include "core/message_pump.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+ItemProcessingDialogs& D() {
+  return GetItemProcessingDialogs();
+}
+
+void AddWideStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t width, int32_t text) {
+  CGUIStatic* s = nullptr;
+  d.AddStatic(id, x, y, nullptr, 0, 1, &s);
+  if (s == nullptr) return;
+  s->width = width;
+  if (text != 0) s->SetTextNoResize(StringText(text));
+}
+
+}  // namespace
+
+ItemProcessingDialogs& GetItemProcessingDialogs() {
+  static ItemProcessingDialogs dialogs;
+  return dialogs;
+}
+
+void BuildEnchantRepairDialog() {
+  CGUIDialog& d = D().EnchantRepairDialog;
+  BeginDialog(d, 70409, GuiSprite(u"dialog_repair_enchant.spr"));
+  d.captionHeight = 20;
+  PlaceDialog(d, 250, 150);
+  AddCloseButton(d);
+  AddWideStatic(d, 70410, 18, 47, 168, 0);
+  d.AddButton(70413, 44, 346, GuiSprite(u"btn_repair_enchant_ok.spr"), 0, 1, nullptr);
+  d.AddButton(70414, 110, 346, GuiSprite(u"btn_repair_enchant_no.spr"), 0, 1, nullptr);
+  AddWideStatic(d, 70411, 15, 303, 168, 0);
+  d.AddSlot(70412, 84, 223, 0, 34, 34, 1, nullptr);
+  FinishDialog(d);
+}
+
+void BuildNpcNumberEntryDialog() {
+  CGUIDialog& d = D().NumberEntryDialog;
+  BeginDialog(d, 70476, GuiSprite(u"Dialog_Captions.spr"));
+  d.captionHeight = 20;
+  PlaceDialog(d, 250, 150);
+  FinishDialog(d);
+}
+
+void BuildTorvaMixtureDialog() {
+  CGUIDialog& d = D().TorvaMixtureDialog;
+  BeginDialog(d, 70385, GuiSprite(u"Dialog_torva_mixture.spr"));
+  d.captionHeight = 20;
+  PlaceDialog(d, 270, 150);
+  // The close button carries the out button's id: both clicks reach the same case.
+  AddCloseButton(d, 70390);
+  AddWideStatic(d, 70386, 18, 45, 215, 300090);
+  AddWideStatic(d, 70387, 18, 278, 198, 300091);
+  d.AddButton(70388, 42, 346, GuiSprite(u"btn_torva_mixture.spr"), 0, 1, nullptr);
+  d.AddButton(70389, 101, 346, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
+  d.AddButton(70390, 160, 346, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  d.AddCheckBox(70391, 54, 312, GuiSprite(u"check_1.spr"), 0, 1, 1, nullptr);
+  d.AddCheckBox(70392, 143, 312, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  struct Cell {
+    uint32_t id;
+    int32_t x, y;
+  };
+  for (const Cell& c :
+       {Cell{70393, 30, 134}, Cell{70394, 123, 171}, Cell{70395, 30, 200}, Cell{70396, 199, 172}})
+    d.AddSlot(c.id, c.x, c.y, 0, 34, 34, 1, nullptr);
+  FinishDialog(d);
+}
+
+void BuildCashStorageDialog() {
+  CGUIDialog& d = D().CashStorageDialog;
+  BeginDialog(d, 70563, GuiSprite(u"Dialog_CashStorage.spr"));
+  PlaceDialog(d, 0, 0);
+  d.captionHeight = 25;
+  d.AddButton(1, d.width - 33, 9, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddRadioButton(73951, 1, 10, 7, GuiSprite(u"tab_CashStorage.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(73952, 1, 85, 7, GuiSprite(u"tab_GiftBox.spr"), 0, 0, 0, nullptr);
+  d.AddButton(73953, 215, 10, GuiSprite(u"btn_Refrash.spr"), 0, 1, nullptr);
+  // Both grids share one place; the first tab click leaves one of them shown.
+  CGUIInvenListBox* storage = nullptr;
+  if (d.AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &storage) && storage != nullptr) {
+    storage->scrollBarWidth = 16;
+    storage->width = 206;
+  }
+  d.AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, nullptr);
+  FinishDialog(d);
+}
+
+void BuildHighMixResultDialog() {
+  CGUIDialog& d = D().HighMixResultDialog;
+  BeginDialog(d, 19019, GuiSprite(u"Dialog_HightMixAck.spr"));
+  d.CenterOnScreen(0, 0);
+  d.captionHeight = 20;
+  d.SetVisible(0);
+  d.AddButton(1, 75, 141, GuiSprite(u"BTN_FB_ResultOk.spr"), 0, 1, nullptr);
+  struct Cell {
+    uint32_t id;
+    int32_t x, y;
+  };
+  const Cell cells[] = {{19020, 97, 42}, {19021, 157, 42}, {19026, 97, 64},  {19027, 157, 64},
+                        {19022, 97, 86}, {19023, 157, 86}, {19024, 97, 108}, {19025, 157, 108}};
+  for (const Cell& c : cells) {
+    d.AddStatic(c.id, c.x, c.y, nullptr, 0, 0, nullptr);
+    ResizeControl(d, c.id, kGuiStatic, 37, 37);
+  }
+  FinishDialog(d);
+  PumpOneMessage();
+}
+
+}  // namespace vaelmoor
