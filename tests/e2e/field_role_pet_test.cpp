@@ -12,8 +12,10 @@
 #include "gamedata/pet_data.h"
 #include "gamedata/sprite_path_lists.h"
 #include "objects/pet_object.h"
+#include "objects/shadow_own_state_port.h"
 #include "platform/virtual_keys.h"
 #include "resources/motion_set.h"
+#include "state/state_shadow_own_state.h"
 #include "support/scratch_dir.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
@@ -82,8 +84,11 @@ class FieldRolePetTest : public FieldRoleStageTest {
     ASSERT_TRUE(WriteBytes("table/Pet.etb", PetTableBytes(settings_)));
     ASSERT_EQ(GetItemDatabase().LoadPetFile(u"table/Pet.etb"), 1);
     LoadPetSprites();
+    // The pet's jumps take the own character's jump strength, as the state's installer gives it.
+    SetShadowOwnStatePort(&own_jump_);
   }
   void TearDown() override {
+    SetShadowOwnStatePort(nullptr);
     FieldRoleStageTest::TearDown();
     GetItemDatabase().pets.Clear();
     PetPathList.clear();
@@ -99,6 +104,7 @@ class FieldRolePetTest : public FieldRoleStageTest {
         [&] { return pet.workFlagD == 0 && pet.speed == 0.0f && std::abs(pet.y - kFloorY) < 2.0; },
         frames);
   }
+  StateShadowOwnState own_jump_;
 };
 
 // The role's look change summons the own pet: a walking pet of the world's record with the
@@ -141,6 +147,36 @@ TEST_F(FieldRolePetTest, ThePetFollowsItsOwnerAlongTheFloor) {
       400);
   EXPECT_TRUE(near) << "pet at " << pet.x << ", " << pet.y << "; owner at " << player_->x;
   EXPECT_GT(pet.x, pet_start + kWalk - kSetsOff) << "the pet walked after its owner";
+}
+
+// The owner jumps onto the platform; the pet plans its own jump and lands on the platform
+// beside it.
+TEST_F(FieldRolePetTest, ThePetJumpsAfterItsOwnerOntoThePlatform) {
+  constexpr double kPlatformY = kPlatformRow * 32;
+  constexpr double kPlatformLeft = kPlatformFirstColumn * 32;
+  constexpr double kPlatformRight = (kPlatformLastColumn + 1) * 32;
+  Enter();
+  ASSERT_NE(player_, nullptr);
+  ASSERT_TRUE(Frames([&] { return OwnPet() != nullptr; }, 200)) << "no pet was summoned";
+  jObject_PET& pet = *OwnPet();
+  ASSERT_TRUE(PetLands(pet, 300)) << "the pet never lands; y " << pet.y;
+  for (int i = 0; i < 600 && player_->x < kPlatformLeft + 64; ++i) Frame({DIK_RIGHT});
+  Frame({DIK_RIGHT, DIK_UP});
+  bool left_floor = false;
+  for (int i = 0; i < 200; ++i) {
+    Frame({DIK_RIGHT});
+    left_floor = left_floor || player_->y < kFloorY - 2.0;
+    if (left_floor && player_->m_bAirborne == 0) break;
+  }
+  ASSERT_NEAR(player_->y, kPlatformY, 2.0) << "the owner stands on the platform";
+  const bool beside = Frames(
+      [&] {
+        return std::abs(pet.y - kPlatformY) < 2.0 && pet.workFlagD == 0 && pet.x > kPlatformLeft &&
+               pet.x < kPlatformRight;
+      },
+      600);
+  EXPECT_TRUE(beside) << "pet at " << pet.x << ", " << pet.y << "; owner at " << player_->x << ", "
+                      << player_->y;
 }
 
 }  // namespace
