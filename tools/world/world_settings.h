@@ -122,6 +122,11 @@ struct WorldSettings {
   int32_t field_drop_item = 8010002;
   int32_t field_drop_serial = 7001;
   int8_t field_drop_slot = 2;
+  // The pick-up also brings the own character's level-up (93) to this level, and the other
+  // character's party invitation (155); the acceptance (156 with 1) is answered with the member
+  // list of both (157), the other character at its own level.
+  uint8_t field_level_up_level = 13;
+  uint8_t rival_level = 9;
   // The own character's pet, which the field role summons after the arrival with the
   // character's look change (92): its id (a row of the world's Pet.etb and an entry of the
   // client's pet sprite list; 0 summons none), name, level and its two values (both at least 1).
