@@ -10,6 +10,7 @@
 #include "skills/effect_hit_pass.h"
 #include "skills/monster_bound_effects.h"
 #include "skills/owner_bound_effects.h"
+#include "skills/projectile_flight.h"
 #include "stage/my_stage.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -59,6 +60,8 @@ void EffectUpdater::UpdateEffect(jObject_Effect* effect) {
     MonsterBoundEffects::Update(*effect);
   else if (OwnerBoundEffects::Handles(effect->typeId))
     OwnerBoundEffects::Update(*effect);
+  else if (ProjectileFlight::Handles(effect->typeId))
+    ProjectileFlight::Update(*effect);
   EffectHitPass::Run(*effect, start_x);
   MonsterBoundEffects::ReleaseSoundLatchIfEnded(*effect);
 }

@@ -98,6 +98,10 @@ struct SkillsState {
   int32_t BoardState = 0;
   int32_t BoardSquare = 0;
   int32_t BoardIndicatorState = 0;
+  // The hold times all ending kind-1725 (A, kind 2595 too) and kind-1726 (B) effects count down
+  // together; no map change resets them.
+  int32_t HeldEffectTimerA = 600;
+  int32_t HeldEffectTimerB = 600;
 };
 
 SkillsState& GetSkillsState();

@@ -52,6 +52,7 @@ TEST_F(EffectUpdaterTest, OutOfWorldChecks) {
   for (const Case& c : cases) {
     jObject_Effect& e = PooledEffect(0, c.kind, c.x, c.y);
     e.skillId = c.skill;
+    e.workA = 1000;  // projectiles among them are still in flight
     EffectUpdater::UpdateEffect(&e);
     EXPECT_EQ(e.inUse == 0, c.ends) << c.kind << " at " << c.x << ", " << c.y;
   }
