@@ -53,6 +53,7 @@ TEST_F(EffectUpdaterTest, OutOfWorldChecks) {
     jObject_Effect& e = PooledEffect(0, c.kind, c.x, c.y);
     e.skillId = c.skill;
     e.workA = 1000;  // projectiles among them are still in flight
+    e.moveSpeed = 8.0f;
     EffectUpdater::UpdateEffect(&e);
     EXPECT_EQ(e.inUse == 0, c.ends) << c.kind << " at " << c.x << ", " << c.y;
   }
