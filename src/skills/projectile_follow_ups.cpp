@@ -13,6 +13,7 @@
 #include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
 #include "skills/hit_effect_spawner.h"
@@ -28,24 +29,13 @@ using F = EffectHitFields;
 
 constexpr double kDegToRad = 0.01745329238474369;
 
-// A child cast for the effect's owner: the local player's spawner for own effects (only while
-// that player is in use), another player's otherwise; null when no one casts it.
 jObject_Effect* SpawnForOwner(const jObject_Effect& e, int32_t kind, int32_t power,
                               bool* byPlayer = nullptr) {
-  if (g_pMyStage == nullptr) return nullptr;
-  if (byPlayer != nullptr) *byPlayer = false;
-  jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
-  if (e.serverId == MyCharacterId && own != nullptr && own->inUse != 0)
-    return SkillEffectSpawner::SpawnMySkillEffect(*g_pMyStage, own, kind, power, true, false, 0);
-  jObject_Player* owner = GetEffectOwnerPlayer(&e);
-  if (owner == nullptr) return nullptr;
-  if (byPlayer != nullptr) *byPlayer = true;
-  return SkillEffectSpawner::SpawnPlayerSkillEffect(*g_pMyStage, owner, kind, power, true);
+  return EffectChildSpawns::SpawnForOwner(e, kind, power, byPlayer);
 }
 
 void CopySkill(const jObject_Effect& from, jObject_Effect& to) {
-  to.skillId = from.skillId;
-  to.skillFlag = from.skillFlag;
+  EffectChildSpawns::CopySkill(from, to);
 }
 
 // A table float as an int: NaN and values outside the int range give 0.

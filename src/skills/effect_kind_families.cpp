@@ -1,0 +1,39 @@
+#include "skills/effect_kind_families.h"
+
+#include <array>
+
+#include "skills/monster_bound_effects.h"
+#include "skills/owner_anchored_spawners.h"
+#include "skills/owner_bound_effects.h"
+#include "skills/play_once_effects.h"
+#include "skills/projectile_flight.h"
+
+namespace vaelmoor {
+namespace {
+
+template <class Family>
+constexpr EffectKindFamily Entry(const char* name) {
+  return {name, &Family::Handles, &Family::Update};
+}
+
+constexpr std::array kFamilies{
+    Entry<MonsterBoundEffects>("monster-bound"),
+    Entry<OwnerBoundEffects>("owner-bound"),
+    Entry<ProjectileFlight>("projectile flight"),
+    Entry<PlayOnceEffects>("play-once"),
+    Entry<OwnerAnchoredSpawners>("owner-anchored spawners"),
+};
+
+}  // namespace
+
+const EffectKindFamily* EffectKindFamilies::Find(int32_t kind) {
+  for (const EffectKindFamily& family : kFamilies)
+    if (family.handles(kind)) return &family;
+  return nullptr;
+}
+
+std::span<const EffectKindFamily> EffectKindFamilies::All() {
+  return kFamilies;
+}
+
+}  // namespace vaelmoor
