@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "gamedata/gamedata_test_files.h"
 #include "gamedata/skill_tables.h"
 #include "objects/monster_object.h"
 #include "objects/object_fixtures.h"
@@ -15,6 +14,7 @@
 #include "skills/effect_spawn_fixture.h"
 #include "skills/effect_updater.h"
 #include "skills/skills_state.h"
+#include "state/state_test_items.h"
 
 namespace vaelmoor::test {
 
@@ -29,8 +29,8 @@ class EffectKindTest : public EffectSpawnTest {
     GetSkillTable().Clear();
     std::vector<MotionSpec> motions;
     for (char16_t i = 0; i < 9; ++i)
-      motions.push_back({std::u16string(u"m") + static_cast<char16_t>(u'0' + i),
-                         {Frame(3), Frame(2), Frame(1)}});
+      motions.push_back(
+          {std::u16string(u"m") + static_cast<char16_t>(u'0' + i), {Frame(3), Frame(2), Frame(1)}});
     set_ = MakeMotionSet(motions);
     sprite_ = MakeBoxSprite(&calls_);
   }
@@ -80,38 +80,23 @@ class EffectKindTest : public EffectSpawnTest {
     return found;
   }
 
-  // A skill file of these skills: each row's value is the same at every level; at least six
-  // rows; hit count `targets` (the eighth field) and hit kind `hitKind`.
-  void LoadSkills(const std::vector<std::pair<int32_t, std::map<int32_t, float>>>& skills,
-                  int32_t targets = 1, int32_t hitKind = 0) {
-    auto text = [](double v) {
-      const std::string t = std::to_string(v);
-      return std::u16string(t.begin(), t.end());
-    };
-    std::vector<uint8_t> file;
-    AddSkillField(file, text(static_cast<double>(skills.size())));
+  // A skill file of these skills: each row's value is the same at every level, rows 0 to 5 at
+  // least; hit count `targets` (the eighth field) and hit kind `hitKind`.
+  static void LoadSkills(const std::vector<std::pair<int32_t, std::map<int32_t, float>>>& skills,
+                         uint8_t targets = 1, uint8_t hitKind = 0) {
+    std::vector<TestSkill> records;
     for (const auto& [id, values] : skills) {
-      for (const char16_t* v : {u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
-      AddSkillField(file, text(id));
-      AddSkillField(file, u"Skill");
-      AddSkillField(file, u"3");
-      AddSkillField(file, text(targets));
-      for (const char16_t* v : {u"1.0", u"0"}) AddSkillField(file, v);
-      AddSkillField(file, text(hitKind));
+      TestSkill skill;
+      skill.id = id;
+      skill.sendByte = targets;
+      skill.weaponClass = hitKind;
       int32_t rows = 6;
       for (const auto& [row, value] : values) rows = std::max(rows, row + 1);
-      AddSkillField(file, text(rows));
-      for (int32_t r = 0; r < rows; ++r) {
-        AddSkillField(file, u"0");
-        const float v = values.count(r) != 0 ? values.at(r) : 0.0f;
-        for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, text(v));
-      }
-      file.insert(file.end(), 256, 0);
-      for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
+      for (int32_t r = 0; r < rows; ++r)
+        skill.rows.emplace_back(0, values.count(r) != 0 ? values.at(r) : 0.0f);
+      records.push_back(skill);
     }
-    WriteBytes("./M000011.spr", file);
-    GetSkillTable().Clear();
-    ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+    ASSERT_TRUE(LoadTestSkills("./M000011.spr", records));
   }
 
  private:
