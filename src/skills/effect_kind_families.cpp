@@ -7,6 +7,7 @@
 #include "skills/owner_bound_effects.h"
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
+#include "skills/skill_steered_projectiles.h"
 
 namespace vaelmoor {
 namespace {
@@ -22,6 +23,7 @@ constexpr std::array kFamilies{
     Entry<ProjectileFlight>("projectile flight"),
     Entry<PlayOnceEffects>("play-once"),
     Entry<OwnerAnchoredSpawners>("owner-anchored spawners"),
+    Entry<SkillSteeredProjectiles>("skill-steered projectiles"),
 };
 
 }  // namespace

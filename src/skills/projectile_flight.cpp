@@ -18,9 +18,7 @@ namespace {
 
 using F = EffectHitFields;
 
-// Where the homing target was found: the local player, a pool player or a monster, by target
-// kind 1, 2 or 4 (the 4x forms).
-enum class Branch : uint8_t { kNone, kO, kP, kM, k4O, k4P, k4M };
+using Branch = HomingBranch;
 
 bool In(int32_t kind, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), kind) != set.end();
@@ -110,7 +108,9 @@ jObject_Monster* FindMonster(int16_t id) {
   return nullptr;
 }
 
-jObject* FindTarget(const jObject_Effect& e, Branch* branch) {
+}  // namespace
+
+jObject* ProjectileFlight::FindHomingTarget(const jObject_Effect& e, HomingBranch* branch) {
   *branch = Branch::kNone;
   const int16_t id = e.targetId;
   bool own = false;
@@ -141,6 +141,13 @@ jObject* FindTarget(const jObject_Effect& e, Branch* branch) {
       return nullptr;
   }
 }
+
+bool ProjectileFlight::Arrived(HomingBranch b, int32_t counter, float step, float moveSpeed) {
+  const bool exact = b == Branch::kO || b == Branch::k4O || b == Branch::k4P;
+  return counter < 0 || (exact ? step == 0.0f : step < moveSpeed - 1.0f);
+}
+
+namespace {
 
 // The straight step; false when a launch delay leaves the frame early.
 bool StraightFlight(jObject_Effect& e) {
@@ -270,7 +277,7 @@ void Arrive(jObject_Effect& e, Branch b, jObject* target) {
 void HomingFlight(jObject_Effect& e) {
   ++e.phase;
   Branch b = Branch::kNone;
-  jObject* target = FindTarget(e, &b);
+  jObject* target = ProjectileFlight::FindHomingTarget(e, &b);
   int32_t& counter = F::Counter(e);
   if (target == nullptr) {
     counter = 0;
@@ -304,9 +311,7 @@ void HomingFlight(jObject_Effect& e) {
   }
 
   SpendDistance(e, step);
-  const bool exact = b == Branch::kO || b == Branch::k4O || b == Branch::k4P;
-  const bool arrived = counter < 0 || (exact ? step == 0.0f : step < e.moveSpeed - 1.0f);
-  if (!arrived) return;
+  if (!ProjectileFlight::Arrived(b, counter, step, e.moveSpeed)) return;
   if (e.phase == 1 && !Between(k, 1606, 1611)) return;
   Arrive(e, b, target);
 }

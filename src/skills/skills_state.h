@@ -102,6 +102,10 @@ struct SkillsState {
   // together; no map change resets them.
   int32_t HeldEffectTimerA = 600;
   int32_t HeldEffectTimerB = 600;
+  // The wobbles that all projectiles of skills 10503 (a toggle) and 13502 (phases 1, 3, 0) share;
+  // no map change resets them either.
+  uint8_t ZigzagToggleA = 0;
+  int32_t ZigzagPhaseB = 0;
 };
 
 SkillsState& GetSkillsState();
