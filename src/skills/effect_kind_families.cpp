@@ -8,6 +8,7 @@
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
 #include "skills/skill_steered_projectiles.h"
+#include "skills/summon_bound_effects.h"
 
 namespace vaelmoor {
 namespace {
@@ -24,6 +25,7 @@ constexpr std::array kFamilies{
     Entry<PlayOnceEffects>("play-once"),
     Entry<OwnerAnchoredSpawners>("owner-anchored spawners"),
     Entry<SkillSteeredProjectiles>("skill-steered projectiles"),
+    Entry<SummonBoundEffects>("summon-bound"),
 };
 
 }  // namespace
