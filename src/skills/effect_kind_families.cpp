@@ -7,6 +7,7 @@
 #include "skills/owner_bound_effects.h"
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
+#include "skills/self_moving_monster_effects.h"
 #include "skills/skill_steered_projectiles.h"
 #include "skills/summon_bound_effects.h"
 
@@ -26,6 +27,7 @@ constexpr std::array kFamilies{
     Entry<OwnerAnchoredSpawners>("owner-anchored spawners"),
     Entry<SkillSteeredProjectiles>("skill-steered projectiles"),
     Entry<SummonBoundEffects>("summon-bound"),
+    Entry<SelfMovingMonsterEffects>("self-moving monster effects"),
 };
 
 }  // namespace

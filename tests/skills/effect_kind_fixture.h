@@ -15,6 +15,8 @@
 #include "skills/effect_updater.h"
 #include "skills/skills_state.h"
 #include "state/state_test_items.h"
+#include "world/map_data.h"
+#include "world/map_view.h"
 
 namespace vaelmoor::test {
 
@@ -62,6 +64,22 @@ class EffectKindTest : public EffectSpawnTest {
     m.motionSet = set_.get();
     return m;
   }
+  // A 40 x 30-cell tile grid under the map view (its world rectangle stays the fixture's).
+  void MakeGrid() {
+    grid_.Create(40, 30);
+    g_pProject->mapView->SetMapData(&grid_);
+  }
+  // A flat floor line at `height` (0..31) across cell row `row` of a layer.
+  void FloorRow(int32_t layer, int32_t row, int8_t height = 0) {
+    for (int32_t c = 0; c < grid_.GetColumns(); ++c) {
+      MapCell* cell = grid_.GetCell(layer, c, row);
+      cell->attribute = 1;
+      for (int8_t& h : cell->floorHeight) h = height;
+    }
+  }
+  void SetCell(int32_t layer, int32_t column, int32_t row, int32_t attribute) {
+    grid_.GetCell(layer, column, row)->attribute = static_cast<int8_t>(attribute);
+  }
   // Stands the effect on frame `frame` of motion `motion` with `ticks` of delay left.
   static void Show(jObject_Effect& e, int32_t motion, int32_t frame, int32_t ticks) {
     e.SetAction(motion);
@@ -100,6 +118,7 @@ class EffectKindTest : public EffectSpawnTest {
   }
 
  private:
+  jMapData grid_;
   std::vector<DrawCall> calls_;
   std::unique_ptr<jMotionSet> set_;
   std::unique_ptr<jSprite> sprite_;
