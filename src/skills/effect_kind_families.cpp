@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skills/monster_bound_effects.h"
+#include "skills/monster_projectiles.h"
 #include "skills/owner_anchored_spawners.h"
 #include "skills/owner_bound_effects.h"
 #include "skills/play_once_effects.h"
@@ -28,6 +29,7 @@ constexpr std::array kFamilies{
     Entry<SkillSteeredProjectiles>("skill-steered projectiles"),
     Entry<SummonBoundEffects>("summon-bound"),
     Entry<SelfMovingMonsterEffects>("self-moving monster effects"),
+    Entry<MonsterProjectiles>("monster projectiles"),
 };
 
 }  // namespace
