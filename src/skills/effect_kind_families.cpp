@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "skills/frame_event_launchers.h"
 #include "skills/monster_bound_effects.h"
 #include "skills/monster_projectiles.h"
 #include "skills/owner_anchored_spawners.h"
@@ -30,6 +31,7 @@ constexpr std::array kFamilies{
     Entry<SummonBoundEffects>("summon-bound"),
     Entry<SelfMovingMonsterEffects>("self-moving monster effects"),
     Entry<MonsterProjectiles>("monster projectiles"),
+    Entry<FrameEventLaunchers>("frame-event launchers"),
 };
 
 }  // namespace

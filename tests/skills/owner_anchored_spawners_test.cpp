@@ -29,7 +29,7 @@ class OwnerAnchoredSpawnersTest : public EffectKindTest {
 };
 
 TEST_F(OwnerAnchoredSpawnersTest, AnchorLaunchesAtTheLastTickOfItsFramesTurnedLikeTheCaster) {
-  own_->direction = -1;
+  own_->SetDirection(-1);
   const auto five = MakeMotionSet({{u"m0", std::vector<MotionFrame>(5, Frame(4))}});
   jObject_Effect& e = Anchor(1571);
   e.motionSet = five.get();

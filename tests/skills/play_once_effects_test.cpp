@@ -74,7 +74,7 @@ TEST_F(PlayOnceEffectsTest, TimedEffectWaitsPlaysOnceLoopsItsCountThenFades) {
 }
 
 TEST_F(PlayOnceEffectsTest, MarkStandsInFrontOfItsOwner) {
-  own_->direction = -1;
+  own_->SetDirection(-1);
   jObject_Effect& e = Parent(1952);
   Update(e);
   EXPECT_DOUBLE_EQ(e.GetX(), 370.0);
