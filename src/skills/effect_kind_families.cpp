@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skills/frame_event_launchers.h"
+#include "skills/lobbed_projectiles.h"
 #include "skills/monster_bound_effects.h"
 #include "skills/monster_projectiles.h"
 #include "skills/owner_anchored_spawners.h"
@@ -32,6 +33,7 @@ constexpr std::array kFamilies{
     Entry<SelfMovingMonsterEffects>("self-moving monster effects"),
     Entry<MonsterProjectiles>("monster projectiles"),
     Entry<FrameEventLaunchers>("frame-event launchers"),
+    Entry<LobbedProjectiles>("lobbed and flat projectiles"),
 };
 
 }  // namespace
