@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skills/frame_event_launchers.h"
+#include "skills/guided_missiles.h"
 #include "skills/lobbed_projectiles.h"
 #include "skills/monster_bound_effects.h"
 #include "skills/monster_projectiles.h"
@@ -34,6 +35,7 @@ constexpr std::array kFamilies{
     Entry<MonsterProjectiles>("monster projectiles"),
     Entry<FrameEventLaunchers>("frame-event launchers"),
     Entry<LobbedProjectiles>("lobbed and flat projectiles"),
+    Entry<GuidedMissiles>("guided and straight missiles"),
 };
 
 }  // namespace
