@@ -1,5 +1,7 @@
 #include "skills/effect_child_spawns.h"
 
+#include <cmath>
+
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -23,6 +25,19 @@ jObject_Effect* EffectChildSpawns::SpawnForOwner(const jObject_Effect& e, int32_
   if (owner == nullptr) return nullptr;
   if (byPlayer != nullptr) *byPlayer = true;
   return SkillEffectSpawner::SpawnPlayerSkillEffect(*g_pMyStage, owner, kind, value, true);
+}
+
+jObject_Effect* EffectChildSpawns::SpawnForOwnerAnyState(const jObject_Effect& e, int32_t kind,
+                                                         int32_t value) {
+  if (g_pMyStage == nullptr) return nullptr;
+  if (e.serverId != MyCharacterId) return SpawnForOwner(e, kind, value);
+  return SkillEffectSpawner::SpawnMySkillEffect(*g_pMyStage, g_pMyStage->LocalPlayer, kind, value,
+                                                true, false, 0);
+}
+
+int32_t EffectChildSpawns::SignedByteOf(float v) {
+  if (!std::isfinite(v) || v >= 2147483648.0f || v < -2147483648.0f) return 0;
+  return static_cast<int8_t>(static_cast<int32_t>(v) & 0xFF);
 }
 
 int32_t EffectChildSpawns::OwnerSkillValue(const jObject_Effect& e) {

@@ -12,6 +12,7 @@
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
 #include "skills/self_moving_monster_effects.h"
+#include "skills/skill_launchers.h"
 #include "skills/skill_steered_projectiles.h"
 #include "skills/summon_bound_effects.h"
 
@@ -36,6 +37,7 @@ constexpr std::array kFamilies{
     Entry<FrameEventLaunchers>("frame-event launchers"),
     Entry<LobbedProjectiles>("lobbed and flat projectiles"),
     Entry<GuidedMissiles>("guided and straight missiles"),
+    Entry<SkillLaunchers>("launchers and caster-pinned casts"),
 };
 
 }  // namespace

@@ -38,12 +38,6 @@ void CopySkill(const jObject_Effect& from, jObject_Effect& to) {
   EffectChildSpawns::CopySkill(from, to);
 }
 
-// A table float as an int: NaN and values outside the int range give 0.
-int32_t TruncatedOrZero(float v) {
-  if (!std::isfinite(v) || v >= 2147483648.0f || v < -2147483648.0f) return 0;
-  return static_cast<int32_t>(v);
-}
-
 }  // namespace
 
 void ProjectileFollowUps::ReCast(jObject_Effect& e) {
@@ -61,8 +55,7 @@ void ProjectileFollowUps::ReCast(jObject_Effect& e) {
   child->moveSpeed = 0.0f;
   if (const SkillEntry* record = GetSkillTable().Find(child->skillId)) {
     const int32_t level = static_cast<int8_t>(child->skillFlag);
-    const int32_t row4 = TruncatedOrZero(SkillValue(*record, 4, level));
-    F::Counter(*child) = static_cast<int8_t>(row4 & 0xFF) * 50;
+    F::Counter(*child) = EffectChildSpawns::SignedByteOf(SkillValue(*record, 4, level)) * 50;
     child->moveSpeed = SkillValue(*record, 5, level);
     F::HitsLeft(*child) = static_cast<int8_t>(SkillTargetCount(*record));
   }
