@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "skills/firecrackers.h"
 #include "skills/frame_event_launchers.h"
 #include "skills/guided_missiles.h"
 #include "skills/lobbed_projectiles.h"
@@ -38,6 +39,7 @@ constexpr std::array kFamilies{
     Entry<LobbedProjectiles>("lobbed and flat projectiles"),
     Entry<GuidedMissiles>("guided and straight missiles"),
     Entry<SkillLaunchers>("launchers and caster-pinned casts"),
+    Entry<Firecrackers>("firecrackers"),
 };
 
 }  // namespace
