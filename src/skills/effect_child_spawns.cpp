@@ -35,9 +35,13 @@ jObject_Effect* EffectChildSpawns::SpawnForOwnerAnyState(const jObject_Effect& e
                                                 true, false, 0);
 }
 
-int32_t EffectChildSpawns::SignedByteOf(float v) {
+int32_t EffectChildSpawns::Truncated(float v) {
   if (!std::isfinite(v) || v >= 2147483648.0f || v < -2147483648.0f) return 0;
-  return static_cast<int8_t>(static_cast<int32_t>(v) & 0xFF);
+  return static_cast<int32_t>(v);
+}
+
+int32_t EffectChildSpawns::SignedByteOf(float v) {
+  return static_cast<int8_t>(Truncated(v) & 0xFF);
 }
 
 int32_t EffectChildSpawns::OwnerSkillValue(const jObject_Effect& e) {

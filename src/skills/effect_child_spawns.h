@@ -22,6 +22,8 @@ class EffectChildSpawns {
   static int32_t OwnerSkillValue(const jObject_Effect& effect);
   // The child's skill id and level become the parent's.
   static void CopySkill(const jObject_Effect& from, jObject_Effect& to);
+  // A table value truncated toward zero; NaN and values outside the int range give 0.
+  static int32_t Truncated(float value);
   // A table value as a count of 50-pixel steps' signed byte: truncated (NaN and values outside
   // the int range give 0), then its low 8 bits read as a signed value.
   static int32_t SignedByteOf(float value);

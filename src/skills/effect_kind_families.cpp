@@ -14,6 +14,7 @@
 #include "skills/projectile_flight.h"
 #include "skills/self_moving_monster_effects.h"
 #include "skills/skill_launchers.h"
+#include "skills/skill_stage_chains.h"
 #include "skills/skill_steered_projectiles.h"
 #include "skills/summon_bound_effects.h"
 
@@ -40,6 +41,7 @@ constexpr std::array kFamilies{
     Entry<GuidedMissiles>("guided and straight missiles"),
     Entry<SkillLaunchers>("launchers and caster-pinned casts"),
     Entry<Firecrackers>("firecrackers"),
+    Entry<SkillStageChains>("skill stage chains"),
 };
 
 }  // namespace
