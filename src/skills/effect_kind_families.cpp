@@ -12,6 +12,7 @@
 #include "skills/owner_bound_effects.h"
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
+#include "skills/ranged_projectiles.h"
 #include "skills/self_moving_monster_effects.h"
 #include "skills/skill_launchers.h"
 #include "skills/skill_stage_chains.h"
@@ -42,6 +43,7 @@ constexpr std::array kFamilies{
     Entry<SkillLaunchers>("launchers and caster-pinned casts"),
     Entry<Firecrackers>("firecrackers"),
     Entry<SkillStageChains>("skill stage chains"),
+    Entry<RangedProjectiles>("ranged projectiles"),
 };
 
 }  // namespace
