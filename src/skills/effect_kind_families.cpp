@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skills/firecrackers.h"
+#include "skills/follow_up_spawners.h"
 #include "skills/frame_event_launchers.h"
 #include "skills/guided_missiles.h"
 #include "skills/lobbed_projectiles.h"
@@ -44,6 +45,7 @@ constexpr std::array kFamilies{
     Entry<Firecrackers>("firecrackers"),
     Entry<SkillStageChains>("skill stage chains"),
     Entry<RangedProjectiles>("ranged projectiles"),
+    Entry<FollowUpSpawners>("follow-up spawners"),
 };
 
 }  // namespace
