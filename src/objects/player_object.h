@@ -165,6 +165,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t GetActStateCopy() const { return GetActState(); }
   int32_t GetSkillStepCopy() const { return GetSkillStep(); }
   int32_t GetAuraEffectCount() const { return static_cast<int32_t>(m_auraEffects.size()); }
+  // Player::AddEffectUnique: lists the effect unless one of its kind is listed already, then
+  // deletes it instead and gives null; a listing writes the list's draw flag.
+  jObject_Effect* AddEffectUnique(std::unique_ptr<jObject_Effect> effect, uint8_t drawFlag);
   void SetbRenderAutoHuntIcon(uint8_t on) { m_bRenderAutoHuntIcon = on; }
   void SetMarker(uint8_t value) { byMarker = value; }
 

@@ -152,6 +152,7 @@
 #include "scripting/script_event_state_port.h"
 #include "scripting/script_guild_port.h"
 #include "scripting/script_stage_port.h"
+#include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
@@ -469,6 +470,8 @@ const PortRow kPorts[] = {
      &IsNull<ScriptStagePort, &GetScriptStagePort, &SetScriptStagePort>},
     {"skills/dialog_rules_port.h",
      &IsNull<DialogRulesPort, &GetDialogRulesPort, &SetDialogRulesPort>},
+    {"skills/chain_display_port.h",
+     &IsNull<ChainDisplayPort, &GetChainDisplayPort, &SetChainDisplayPort>},
     {"skills/event_games_port.h", &IsNull<EventGamesPort, &GetEventGamesPort, &SetEventGamesPort>},
     {"skills/feature_events_port.h",
      &IsNull<FeatureEventsPort, &GetFeatureEventsPort, &SetFeatureEventsPort>},
