@@ -234,6 +234,25 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void UpdateMotion26();
   void UpdateMotion27();
   void UpdateMotion28();
+  // The skill motions: the wind-up with its follow-up choice, the skill and action motions, the
+  // lock reactions, casts, rest and channel.
+  void UpdateMotion10();
+  void UpdateMotion11();
+  void UpdateMotion12();
+  void UpdateMotion13();
+  void UpdateMotion15();
+  void UpdateMotion16();
+  void UpdateMotion17();
+  void UpdateMotion18();
+  void UpdateMotion19();
+  void UpdateMotion21();
+  void UpdateMotion22();
+  void UpdateMotion23();
+  void UpdateMotion29();
+  void UpdateMotion30();
+  void UpdateMotion31();
+  // Keeps frame `frameIndex` of the current motion on screen for `ticks` more ticks.
+  void HoldFrame(int32_t frameIndex, int32_t ticks);
   // The event of a body frame's code on the frame's last tick.
   void RunFrameEvent(int32_t code);
   // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
@@ -651,6 +670,35 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void SetSoulPart(SoulPart which, jSprite* sprite, jMotionSet* motionSet);
   void SyncSoulPart(SoulPart which) { SyncInstance(SoulPartLayer(which), true); }
   void ResetOwnFields();
+  // The follow-ups of the wind-up's last frame: the charge and weapon rules, the spell, launch
+  // and run rules and the landing effects.
+  void ChargeRule();
+  void WeaponRule();
+  void SpellEffects();
+  void LaunchRule();
+  void RunRule();
+  void LandingEffects();
+  // Motion 11: its spawns by label, the slide's move over the floors with the wall test, the
+  // slide's dust and the follow-up at its end.
+  void SpawnMotion11Effect(int32_t label);
+  void SlideMove();
+  void EmitSlideDust();
+  void EndMotion11();
+  // Motion 12: the thrown blades of 32411, the action-step effects (true when the motion was
+  // left) and the chain at its end.
+  void ThrowBlades();
+  bool ActionStepOfMotion12();
+  void EndMotion12();
+  // Motion 29: skill 31504's strike and its chasing shot.
+  void StrikeTarget();
+  // The reactions and casts: the skill forgotten, stopping in the stand, the lock's release,
+  // the aura bursts, the turning slide (true when it ended) and the cast's reset.
+  void ClearSkill();
+  void StopAndStand();
+  void ReleaseLock();
+  void AuraBursts();
+  bool TurningSlide();
+  void ClearCast();
 
   std::array<CSpriteInstance, kLayerCount> layers_;
 };
