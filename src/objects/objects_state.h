@@ -6,6 +6,7 @@
 
 #include "objects/explosion_burst.h"
 #include "objects/game_object.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
@@ -30,6 +31,8 @@ struct ObjectsState {
   // ShadowLedgePoint: the floor point the shadows' reach test leaves for their move planner.
   int32_t shadowLedgeX = 0;
   int32_t shadowLedgeY = 0;
+  // "UserBigHit.spr", loaded on the first big hit of another player and shared by all of them.
+  std::unique_ptr<jSprite> userBigHitSprite;
 };
 
 extern ObjectsState g_ObjectsState;

@@ -377,6 +377,13 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
   void DrawHeadEffect();
   void DrawBigHitMark(int32_t x, int32_t y);
+  // The big-hit mark for 200 updates; the shared sprite is loaded when missing unless
+  // `skipLoad`.
+  void StartBigHit(uint8_t skipLoad);
+  // The title badge's text colour and style value from the title style groups 76 to 78 by
+  // m_titleStyleSet; false (the fields kept) without the effect resources, for another set or
+  // without a match.
+  bool LookupTitleStyle();
   void DrawLineBalloon(int32_t x, int32_t y);
   // The alpha, at most 255.
   float GetAlpha() const { return m_alpha > 255.0f ? 255.0f : m_alpha; }

@@ -9,9 +9,8 @@ void jObject_Player::DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t 
   DrawAvatar(view, colour, 1.0f, 0);
 }
 
-// Not built yet: the head effect, the big-hit mark and the speech-line balloon draw nothing.
+// Not built yet: the head effect and the speech-line balloon draw nothing.
 void jObject_Player::DrawHeadEffect() {}
-void jObject_Player::DrawBigHitMark(int32_t /*x*/, int32_t /*y*/) {}
 void jObject_Player::DrawLineBalloon(int32_t /*x*/, int32_t /*y*/) {}
 
 }  // namespace vaelmoor
