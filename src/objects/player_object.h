@@ -372,9 +372,22 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // layers. `scale` is stored into the body's scale. The position is unchanged afterwards.
   void DrawAvatar(const Rect& view, uint32_t tint, float scale, uint8_t plain);
   // The scene pass's draws of the character: the faded body (alpha below 255 or a blend
-  // value), the head effect, the big-hit mark and the speech-line balloon. The body uses the
-  // avatar draw; the others draw nothing yet.
+  // value, through the composed draw), the head effect, the big-hit mark and the speech-line
+  // balloon (the head effect and the balloon draw nothing yet).
   void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
+  // The composed draw of a translucent or trailing player: the ground effect and the mantle and
+  // hair accessory brought into line, then every piece composed into the 256 x 256 composition
+  // image, which is drawn at the six trail positions (`withTrail`) and at the player. Nothing
+  // without a body frame, off the screen or without the composition image.
+  void DrawAvatarBlended(const Rect& view, uint32_t colour, uint8_t withTrail);
+  void DrawAvatarComposed(const Rect& view, uint32_t colour, uint8_t withTrail);
+  // One frame of the trail while the player can be placed in the view: the entries fade with a
+  // growing step, every fourth tick stamps one with alpha 220 and step 5.
+  void UpdateAfterimage();
+  // The screen point of the current frame's reference point with the player at (px, py); false
+  // without a frame record.
+  bool GetAfterimageScreenPos(const Rect& view, int32_t* sx, int32_t* sy, int32_t px,
+                              int32_t py) const;
   void DrawHeadEffect();
   void DrawBigHitMark(int32_t x, int32_t y);
   // The big-hit mark for 200 updates; the shared sprite is loaded when missing unless

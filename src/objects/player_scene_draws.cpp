@@ -3,10 +3,10 @@
 
 namespace vaelmoor {
 
-// The faded body is the avatar draw with the faded colour; the blend kinds are not told apart
+// The faded body is the composed draw without the trail; the blend kinds are not told apart
 // yet.
 void jObject_Player::DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t /*blend*/) {
-  DrawAvatar(view, colour, 1.0f, 0);
+  DrawAvatarBlended(view, colour, 0);
 }
 
 // Not built yet: the head effect and the speech-line balloon draw nothing.
