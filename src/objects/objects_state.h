@@ -33,6 +33,10 @@ struct ObjectsState {
   int32_t shadowLedgeY = 0;
   // "UserBigHit.spr", loaded on the first big hit of another player and shared by all of them.
   std::unique_ptr<jSprite> userBigHitSprite;
+  // The player ids a relay effect passes its hit on to; -1 while no relay is pending. The effect
+  // update uses them and sets them back.
+  int32_t relayTargetId = -1;
+  int32_t relayTargetId2 = -1;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -48,6 +52,8 @@ extern jSprite*& ArrowSprite;
 extern jSprite*& SoulCurtainSprite;
 extern int32_t& ContactReportCooldown;
 extern uint8_t& SoulSequenceFlag;
+extern int32_t& RelayTargetId;
+extern int32_t& RelayTargetId2;
 
 void ResetObjectsState();
 

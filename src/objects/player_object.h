@@ -255,6 +255,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void HoldFrame(int32_t frameIndex, int32_t ticks);
   // The event of a body frame's code on the frame's last tick.
   void RunFrameEvent(int32_t code);
+  // The skill-sprite stage in normal form: on a weapon-layer frame with a code, the wind-up's
+  // effects in motion 10, else (spawn mode 1) the main effect with its set-up and adjustment.
+  void RunSkillSpriteStage();
   // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
   // pair of the first and second effect kinds).
   void RunSkillEffectFrame();
@@ -719,6 +722,11 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void AuraBursts();
   bool TurningSlide();
   void ClearCast();
+  // The skill-sprite stage's effects of the wind-up and the main effect's adjustment by its
+  // kind; false from the second step for a kind it does not name.
+  void WindUpSprites();
+  void AdjustMainEffect(jObject_Effect& e);
+  bool AdjustByRecordOrChild(jObject_Effect& e);
 
   std::array<CSpriteInstance, kLayerCount> layers_;
 };

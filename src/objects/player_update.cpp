@@ -45,6 +45,7 @@ bool jObject_Player::UpdateAction() {
     const MotionFrame* rec = GetCurrentFrameRec();
     if (rec != nullptr) RunFrameEvent(rec->event);
   }
+  if (m_soulForm == 0) RunSkillSpriteStage();
   return UpdateMovement();
 }
 
