@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/screen_size.h"
 #include "device/blitters16.h"
@@ -57,7 +58,8 @@ class Composer {
   uint16_t* buffer_;
 };
 
-// The body frame's 16-bit image copied with its colour key; other formats are not composed.
+// The body frame's image copied with its colour key: 16-bit pixels as they are, 32-bit ones
+// converted as the avatar pieces are.
 void BlitBody(jSpriteFrame& body, uint16_t* buffer) {
   jDib16* image = body.image ? GetSpriteImageTexturePort().TextureOf(body.image.get()) : nullptr;
   if (image == nullptr) return;
@@ -66,14 +68,22 @@ void BlitBody(jSpriteFrame& body, uint16_t* buffer) {
   if (pixels == nullptr) return;
   const int32_t w = image->textureWidth;
   const int32_t h = image->textureHeight;
+  const int32_t left = image->offsetX - w / 2 + kFootX;
+  const int32_t top = image->offsetY - h / 2 + kFootY;
   // Only what the lock really holds is read.
   const bool whole =
-      w > 0 && h > 0 && pitch / 2 >= static_cast<uint32_t>(w) &&
+      w > 0 && h > 0 &&
       image->pixels.size() >= static_cast<uint64_t>(pitch) * static_cast<uint64_t>(h);
-  if (whole && image->pixels.size() == static_cast<size_t>(w) * h * 2) {
+  const uint64_t bytesPerPixel = whole ? image->pixels.size() / (static_cast<uint64_t>(w) * h) : 0;
+  if (whole && bytesPerPixel == 4 && pitch >= static_cast<uint32_t>(w) * 4) {
+    std::vector<uint32_t> words(static_cast<size_t>(w) * h);
+    for (int32_t row = 0; row < h; ++row)
+      std::memcpy(words.data() + static_cast<size_t>(row) * w,
+                  pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(w) * 4);
+    BlitARGB32To565(buffer, kSide, kSide, words.data(), w, h, left, top, 0);
+  } else if (whole && bytesPerPixel == 2 && pitch / 2 >= static_cast<uint32_t>(w)) {
     Blit16(buffer, static_cast<int32_t>(pitch / 2), kSide, kSide,
-           reinterpret_cast<const uint16_t*>(pixels), w, h, image->offsetX - w / 2 + kFootX,
-           image->offsetY - h / 2 + kFootY, 0);
+           reinterpret_cast<const uint16_t*>(pixels), w, h, left, top, 0);
   }
   image->Unlock();
 }
