@@ -258,6 +258,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The skill-sprite stage in normal form: on a weapon-layer frame with a code, the wind-up's
   // effects in motion 10, else (spawn mode 1) the main effect with its set-up and adjustment.
   void RunSkillSpriteStage();
+  // Its second effects of m_effectKind2: only the ids without a routine of their own are shown,
+  // with the default projectile.
+  void RunSecondEffect();
   // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
   // pair of the first and second effect kinds).
   void RunSkillEffectFrame();
@@ -727,6 +730,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void WindUpSprites();
   void AdjustMainEffect(jObject_Effect& e);
   bool AdjustByRecordOrChild(jObject_Effect& e);
+  // The default projectile and the aim of a projectile at the first target.
+  void DefaultProjectile();
+  void AimEffect(jObject_Effect& e);
 
   std::array<CSpriteInstance, kLayerCount> layers_;
 };

@@ -55,7 +55,7 @@ void jObject_Player::RunSkillSpriteStage() {
     e->moveSpeed = r50 > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
     AdjustMainEffect(*e);
   }
-  // The second effects of m_effectKind2 are not shown yet.
+  RunSecondEffect();
 }
 
 void jObject_Player::WindUpSprites() {
