@@ -6,6 +6,7 @@
 
 #include "objects/explosion_burst.h"
 #include "objects/game_object.h"
+#include "objects/pet_context.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -37,6 +38,8 @@ struct ObjectsState {
   // update uses them and sets them back.
   int32_t relayTargetId = -1;
   int32_t relayTargetId2 = -1;
+  // The pet whose behaviour step runs now; cleared at the end of the step.
+  PetContext petContext;
 };
 
 extern ObjectsState g_ObjectsState;
