@@ -261,6 +261,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // Its second effects of m_effectKind2: only the ids without a routine of their own are shown,
   // with the default projectile.
   void RunSecondEffect();
+  // The stage in soul form, driven by the soul weapon's frames: the skill's effect (or a hit
+  // effect) and, with a second kind, a projectile.
+  void RunSoulSpriteStage();
   // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
   // pair of the first and second effect kinds).
   void RunSkillEffectFrame();
@@ -730,8 +733,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void WindUpSprites();
   void AdjustMainEffect(jObject_Effect& e);
   bool AdjustByRecordOrChild(jObject_Effect& e);
-  // The default projectile and the aim of a projectile at the first target.
+  // The default projectile, the target its first slot gives a projectile and the aim of a
+  // projectile at the first target.
   void DefaultProjectile();
+  void MapProjectileTarget(int32_t* kind, int16_t* id) const;
   void AimEffect(jObject_Effect& e);
 
   std::array<CSpriteInstance, kLayerCount> layers_;

@@ -46,16 +46,22 @@ void jObject_Player::RunSecondEffect() {
   DefaultProjectile();
 }
 
-void jObject_Player::DefaultProjectile() {
+void jObject_Player::MapProjectileTarget(int32_t* kind, int16_t* id) const {
   // Kind 4 names a monster from 10000 and a player below; an empty slot keeps kind 4.
-  int32_t kind = m_targetKind;
-  int16_t id = m_targetIds[0];
-  if (kind == 4 && id >= 10000) {
-    kind = 2;
-    id = static_cast<int16_t>(id - 10000);
-  } else if (kind == 4 && id >= 0) {
-    kind = 1;
+  *kind = m_targetKind;
+  *id = m_targetIds[0];
+  if (*kind == 4 && *id >= 10000) {
+    *kind = 2;
+    *id = static_cast<int16_t>(*id - 10000);
+  } else if (*kind == 4 && *id >= 0) {
+    *kind = 1;
   }
+}
+
+void jObject_Player::DefaultProjectile() {
+  int32_t kind = 0;
+  int16_t id = -1;
+  MapProjectileTarget(&kind, &id);
   const int32_t f = direction;
   jObject_Effect* e = SpawnSkillEffect(kind, id, static_cast<int32_t>(x) + 20 * f,
                                        static_cast<int32_t>(y) - 35, false, 0, 0);
