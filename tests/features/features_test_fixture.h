@@ -9,32 +9,19 @@
 
 #include "../stage/stage_test_fixture.h"
 #include "features/features_state.h"
+#include "field/party_port.h"
+#include "field/trade_port.h"
 #include "gui/notice_lines.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "ui/events/leave_stage_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
-
-// An item's motion set as the item packs hold it: lying in the air (0), on the ground (1) and
-// flying to its collector (2), one frame each.
-inline std::vector<uint8_t> ItemMotionRecord(const std::string& name) {
-  std::vector<uint8_t> out;
-  PackField(out, name, 128);
-  PackField(out, name, 128);
-  PackLe(out, 3, 4);
-  for (uint32_t motion = 0; motion < 3; ++motion) {
-    PackLe(out, motion, 4);
-    PackField(out, "stand", 20);
-    PackLe(out, 1, 4);
-    const int16_t fields[15] = {0, 4, 0, 0, 0, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
-    for (int16_t v : fields) PackLe(out, static_cast<uint16_t>(v), 2);
-  }
-  return out;
-}
 
 // A stage on a loaded map (theme 1, stage 5, the server's assigned map too) whose item icons
 // and sparkle effect exist, so that the feature handlers can spawn what they name.
@@ -52,7 +39,12 @@ class FeaturesTest : public StageTest {
     GetStageState().WarpStage = 5;
   }
   void TearDown() override {
+    // What InstallFeatures puts in.
     SetStageFrameDialogPort(nullptr);
+    SetReturnToSelectPort(nullptr);
+    SetLeaveStagePort(nullptr);
+    SetTradePort(nullptr);
+    SetPartyPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();
