@@ -158,6 +158,7 @@ bool jObject_Player::Process() {
     m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
   if (m_bigHitShown != 0 && --m_bigHitTimer == 0) ReleaseTempSprite();
   StepAutoHuntIcon();
+  UpdateAfterimage();
   return true;
 }
 

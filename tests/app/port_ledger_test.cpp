@@ -120,6 +120,7 @@
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "net/system_dialogs_port.h"
+#include "objects/aim_target_port.h"
 #include "objects/dash_target_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/event_costume_port.h"
@@ -414,6 +415,7 @@ const PortRow kPorts[] = {
     {"net/stage_port.h", &IsNull<StagePort, &GetStagePort, &SetStagePort>},
     {"net/system_dialogs_port.h",
      &IsNull<SystemDialogsPort, &GetSystemDialogsPort, &SetSystemDialogsPort>},
+    {"objects/aim_target_port.h", &IsNull<AimTargetPort, &GetAimTargetPort, &SetAimTargetPort>},
     {"objects/dash_target_port.h", &IsNull<DashTargetPort, &GetDashTargetPort, &SetDashTargetPort>},
     {"objects/effect_steering_port.h",
      &IsNull<EffectSteeringPort, &GetEffectSteeringPort, &SetEffectSteeringPort>},

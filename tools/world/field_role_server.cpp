@@ -242,6 +242,7 @@ std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
 std::vector<uint8_t> FieldRoleServer::RivalAttack(const WorldSettings& settings) {
   std::vector<uint8_t> m = Message(43, 60);
   PutLe32(m.data() + 12, OtherCharacterIndex(settings));
+  m[17] = 1;  // action step 1: the wind-up leads into skill motion 11
   m[32] = 1;  // skill level; no skill, no target (both target ids 0)
   return m;
 }

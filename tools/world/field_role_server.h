@@ -88,7 +88,7 @@ class FieldRoleServer {
   static std::vector<uint8_t> RivalSync(const WorldSettings& settings);
   static constexpr int32_t kRivalSyncDx = 200;
   // The rival's plain attack (43) without a target, which the relay sends every
-  // rival_attack_interval_ms to the senders it answered.
+  // rival_attack_interval_ms to the senders it answered: its wind-up leads into skill motion 11.
   static std::vector<uint8_t> RivalAttack(const WorldSettings& settings);
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
