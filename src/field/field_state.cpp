@@ -23,6 +23,7 @@ int32_t& LivePeerCount = g_FieldState.livePeerCount;
 uint8_t& ArenaRelayMode = g_FieldState.arenaRelayMode;
 uint8_t& PvpRelayMode = g_FieldState.pvpRelayMode;
 uint8_t& UdpDisabled = g_FieldState.udpDisabled;
+int32_t& MatchPartnerIndex = g_FieldState.matchPartnerIndex;
 int32_t& FieldEventState = g_FieldState.fieldEventState;
 uint8_t& Msg677Pending = g_FieldState.msg677Pending;
 int32_t& CurrentInventoryPocket = g_FieldState.currentInventoryPocket;

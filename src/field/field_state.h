@@ -34,6 +34,9 @@ extern uint8_t& ArenaRelayMode;
 extern uint8_t& PvpRelayMode;
 extern uint8_t& UdpDisabled;
 
+// The peer slot of the pending player-match partner, -1 when none (the match request's handler
+// sets it).
+extern int32_t& MatchPartnerIndex;
 // The field event state: 0 when no event runs, 1 or 2 while one runs. Set by field handlers.
 extern int32_t& FieldEventState;
 // Set by the handling of message 674: the next message 71 first sends a header-only 677.
@@ -105,6 +108,7 @@ struct FieldState {
   uint8_t arenaRelayMode = 0;
   uint8_t pvpRelayMode = 0;
   uint8_t udpDisabled = 0;
+  int32_t matchPartnerIndex = -1;
   int32_t fieldEventState = 0;
   uint8_t msg677Pending = 0;
   int32_t currentInventoryPocket = 1;

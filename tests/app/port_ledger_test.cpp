@@ -46,11 +46,15 @@
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
+#include "field/notice_box_port.h"
+#include "field/notice_chat_port.h"
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
+#include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
 #include "field/quick_slots_port.h"
+#include "field/skill_aura_port.h"
 #include "field/stage_messages_port.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_dialog_port.h"
@@ -303,12 +307,16 @@ const PortRow kPorts[] = {
      &IsNull<MainWindowClosePort, &GetMainWindowClosePort, &SetMainWindowClosePort>},
     {"field/map_change_port.h", &IsNull<MapChangePort, &GetMapChangePort, &SetMapChangePort>},
     {"field/map_objects_port.h", &IsNull<MapObjectsPort, &GetMapObjectsPort, &SetMapObjectsPort>},
+    {"field/notice_box_port.h", &IsNull<NoticeBoxPort, &GetNoticeBoxPort, &SetNoticeBoxPort>},
+    {"field/notice_chat_port.h", &IsNull<NoticeChatPort, &GetNoticeChatPort, &SetNoticeChatPort>},
     {"field/options_port.h", &IsNull<OptionsPort, &GetOptionsPort, &SetOptionsPort>},
     {"field/own_state_stage_port.h",
      &IsNull<OwnStateStagePort, &GetOwnStateStagePort, &SetOwnStateStagePort>},
     {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
+    {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
     {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},
