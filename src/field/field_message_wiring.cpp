@@ -4,6 +4,7 @@
 #include "field/field_message_registry.h"
 #include "field/notice_messages.h"
 #include "field/party_messages.h"
+#include "field/shout_messages.h"
 
 namespace vaelmoor {
 
@@ -54,6 +55,8 @@ void InstallFieldMessages() {
   Add<&OnSkillAura<402>>(402);
   Add<&OnSkillAura<403>>(403);
   Add<&OnSkillAura<404>>(404);
+  // Shouts.
+  Add<&OnMobKingNotice>(251);
 }
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 
 #include "core/resettable_atomic.h"
 #include "field/field_settings.h"
+#include "field/shout_record.h"
 #include "field/stage_messages.h"
 #include "gui/notice_lines.h"
 
@@ -37,6 +38,10 @@ extern uint8_t& UdpDisabled;
 // The peer slot of the pending player-match partner, -1 when none (the match request's handler
 // sets it).
 extern int32_t& MatchPartnerIndex;
+// The last shout: the panel the stage draws, whether it came from a channel (1) and which.
+extern ShoutRecord& g_ShoutRecord;
+extern int32_t& ShoutFromChannel;
+extern int32_t& ShoutChannel;
 // The field event state: 0 when no event runs, 1 or 2 while one runs. Set by field handlers.
 extern int32_t& FieldEventState;
 // Set by the handling of message 674: the next message 71 first sends a header-only 677.
@@ -109,6 +114,9 @@ struct FieldState {
   uint8_t pvpRelayMode = 0;
   uint8_t udpDisabled = 0;
   int32_t matchPartnerIndex = -1;
+  ShoutRecord shoutRecord;
+  int32_t shoutFromChannel = 0;
+  int32_t shoutChannel = 0;
   int32_t fieldEventState = 0;
   uint8_t msg677Pending = 0;
   int32_t currentInventoryPocket = 1;

@@ -54,6 +54,7 @@
 #include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
 #include "field/quick_slots_port.h"
+#include "field/shout_stage_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_messages_port.h"
 #include "field/trade_port.h"
@@ -316,6 +317,7 @@ const PortRow kPorts[] = {
     {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
     {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
