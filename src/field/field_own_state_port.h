@@ -33,6 +33,8 @@ class FieldOwnStatePort {
   // MyInfoState::IsInIdList, and whether MyInfoState::BuildItemInfoText (id, 1) built a text.
   virtual bool IsInIdList(int32_t id) = 0;
   virtual bool AnnounceItem(int32_t id) = 0;
+  // MyInfoState::BuildItemInfoText (id, 0, note): the text describing the item, with the note.
+  virtual std::u16string ItemInfoText(int32_t id, const std::u16string& note) = 0;
 
   // The own-state messages: the state's handler of message `id` with its local record
   // (MyInfoState::OnFieldMsgNN, SetTwoFlags for 110, SetMoney for 107), and what follows some.
@@ -88,6 +90,7 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   int32_t StatusValue() override { return 0; }
   bool IsInIdList(int32_t) override { return false; }
   bool AnnounceItem(int32_t) override { return false; }
+  std::u16string ItemInfoText(int32_t, const std::u16string&) override { return {}; }
   void OnStateMessage(uint32_t, const uint8_t*, size_t) override {}
   void RefreshAvailableQuests() override {}
   void RefreshQuestGoals() override {}

@@ -1,5 +1,6 @@
 #include "field/field_state.h"
 
+#include "field/cash_shop_catalogue.h"
 #include "field/character_messages.h"
 #include "field/field_server.h"
 #include "field/peer_slots.h"
@@ -24,6 +25,8 @@ uint8_t& ArenaRelayMode = g_FieldState.arenaRelayMode;
 uint8_t& PvpRelayMode = g_FieldState.pvpRelayMode;
 uint8_t& UdpDisabled = g_FieldState.udpDisabled;
 int32_t& MatchPartnerIndex = g_FieldState.matchPartnerIndex;
+uint8_t& CashShopResultByte = g_FieldState.cashShopResultByte;
+int32_t& CashShopKeptValue = g_FieldState.cashShopKeptValue;
 ShoutRecord& g_ShoutRecord = g_FieldState.shoutRecord;
 int32_t& ShoutFromChannel = g_FieldState.shoutFromChannel;
 int32_t& ShoutChannel = g_FieldState.shoutChannel;
@@ -77,6 +80,7 @@ void ResetFieldState() {
   ResetPeriodicStatus();
   ResetAllPeerSlots();
   GetUdpClient().ResetState();
+  ResetCashShopCatalogue();
 }
 
 }  // namespace vaelmoor

@@ -38,6 +38,10 @@ extern uint8_t& UdpDisabled;
 // The peer slot of the pending player-match partner, -1 when none (the match request's handler
 // sets it).
 extern int32_t& MatchPartnerIndex;
+// The cash shop's answers the GUI handlers and the stage read: 253's result byte (1 on
+// success) and the value 255 keeps on success.
+extern uint8_t& CashShopResultByte;
+extern int32_t& CashShopKeptValue;
 // The last shout: the panel the stage draws, whether it came from a channel (1) and which.
 extern ShoutRecord& g_ShoutRecord;
 extern int32_t& ShoutFromChannel;
@@ -115,6 +119,8 @@ struct FieldState {
   uint8_t udpDisabled = 0;
   int32_t matchPartnerIndex = -1;
   ShoutRecord shoutRecord;
+  uint8_t cashShopResultByte = 0;
+  int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;
   int32_t fieldEventState = 0;

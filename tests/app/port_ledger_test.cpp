@@ -56,6 +56,7 @@
 #include "field/quick_slots_port.h"
 #include "field/shout_stage_port.h"
 #include "field/skill_aura_port.h"
+#include "field/stage_animation_port.h"
 #include "field/stage_messages_port.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_dialog_port.h"
@@ -319,6 +320,8 @@ const PortRow kPorts[] = {
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
     {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
     {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
+    {"field/stage_animation_port.h",
+     &IsNull<StageAnimationPort, &GetStageAnimationPort, &SetStageAnimationPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
     {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},

@@ -84,6 +84,10 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   }
   void UpdateUseItemQuestButtons() override { calls.push_back("UpdateUseItemQuestButtons"); }
   void AfterOwnInfo() override { calls.push_back("AfterOwnInfo"); }
+  std::u16string ItemInfoText(int32_t id, const std::u16string& note) override {
+    info_requests.push_back(id);
+    return item_text + u"|" + note;
+  }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);
     return announce_result;
@@ -128,6 +132,9 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   bool picked_result = true;
   std::vector<std::u16string> titles;
   std::vector<std::array<uint32_t, 2>> title_values;
+  // ItemInfoText answers item_text, '|' and the note; the ids asked for.
+  std::u16string item_text = u"Item";
+  std::vector<int32_t> info_requests;
 };
 
 }  // namespace vaelmoor::test
