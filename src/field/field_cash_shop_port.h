@@ -23,6 +23,10 @@ class FieldCashShopPort {
   virtual void OnSessionData(const uint8_t* record) = 0;
   virtual void OnBalanceA(const uint8_t* record) = 0;
   virtual void OnBalanceB(const uint8_t* record) = 0;
+  // CashShop::OnEntryList (460, 1092 bytes), then the same copy into the stage's cash-shop item
+  // list box with its list-received value 1, when that box exists.
+  virtual void OnEntryList(const uint8_t* record) = 0;
+  virtual void StoreEntryListCopy(const uint8_t* record) = 0;
 };
 
 // Installed until the owner installs its own: the shop stays closed, nothing opens or is kept.
@@ -35,6 +39,8 @@ class NullFieldCashShopPort final : public FieldCashShopPort {
   void OnSessionData(const uint8_t*) override {}
   void OnBalanceA(const uint8_t*) override {}
   void OnBalanceB(const uint8_t*) override {}
+  void OnEntryList(const uint8_t*) override {}
+  void StoreEntryListCopy(const uint8_t*) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

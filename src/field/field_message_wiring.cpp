@@ -5,7 +5,9 @@
 #include "field/field_message_registry.h"
 #include "field/notice_messages.h"
 #include "field/party_messages.h"
+#include "field/shop_parcel_messages.h"
 #include "field/shout_messages.h"
+#include "field/stage_hand_offs.h"
 
 namespace vaelmoor {
 
@@ -58,6 +60,18 @@ void InstallFieldMessages() {
   Add<&OnSkillAura<404>>(404);
   // Shouts.
   Add<&OnMobKingNotice>(251);
+  // The other stage hand-offs of ids 201 to 410.
+  Add<&OnReturnToCharSelectReply>(201);
+  Add<&OnFishingState>(225);
+  Add<&OnFishingCatch>(306);
+  Add<&OnResultNotice308>(308);
+  Add<&OnItemProcessResult310>(310);
+  Add<&OnItemNotice313>(313);
+  Add<&OnItemProcessResult318>(318);
+  Add<&OnResultBox355>(355);
+  Add<&OnNpcResultText>(364);
+  Add<&OnCashPointValue>(368);
+  Add<&OnItemProcessResult410>(410);
   // Cash shop replies and the catalogue.
   Add<&OnCashShopSessionData>(230);
   Add<&OnCashShopPurchaseResult>(232);
@@ -84,6 +98,19 @@ void InstallFieldMessages() {
   Add<&OnCashShopCatalogue<297>>(297);
   Add<&OnCashShopCatalogue<298>>(298);
   Add<&OnCashShopCatalogue<299>>(299);
+  // Consignment shop, cash shop entries and parcels.
+  Add<&OnParcelNotice>(416);
+  Add<&OnConsignmentShop<426>>(426);
+  Add<&OnConsignmentShop<428>>(428);
+  Add<&OnConsignmentShop<429>>(429);
+  Add<&OnConsignmentShop<430>>(430);
+  Add<&OnConsignmentShop<432>>(432);
+  Add<&OnConsignmentShop<434>>(434);
+  Add<&OnCashShopEntryList>(460);
+  Add<&OnCashShopAvatar>(544);
+  Add<&OnFriendMemoRelay>(602);
+  Add<&OnNameCheckReply>(632);
+  Add<&OnParcelList>(720);
 }
 
 }  // namespace vaelmoor

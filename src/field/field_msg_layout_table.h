@@ -273,6 +273,7 @@
   X(455, 455, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(457, 457, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(458, 458, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(460, 460, 1092, 1092, kSerialZero) \
   X(461, 461, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(465, 465, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 5)) \
@@ -373,6 +374,7 @@
   X(596, 596, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(597, 597, 16, 16, kSerialZero) \
   X(598, 598, 20, 20, kSerialZero) \
+  X(602, 602, 536, 536, kSerialZero) \
   X(603, 603, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(604, 604, 20, 20, kSerialZero) \
   X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

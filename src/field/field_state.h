@@ -42,6 +42,11 @@ extern int32_t& MatchPartnerIndex;
 // success) and the value 255 keeps on success.
 extern uint8_t& CashShopResultByte;
 extern int32_t& CashShopKeptValue;
+// The parcel notice (416) that dialog 15300's statics draw, the parcel list (720) and the
+// consignment shop's value (426's i16 at 14).
+extern std::array<uint8_t, 256>& ParcelNotice;
+extern std::array<uint8_t, 2604>& ParcelList;
+extern int32_t& ConsignmentShopValue;
 // The last shout: the panel the stage draws, whether it came from a channel (1) and which.
 extern ShoutRecord& g_ShoutRecord;
 extern int32_t& ShoutFromChannel;
@@ -120,6 +125,9 @@ struct FieldState {
   int32_t matchPartnerIndex = -1;
   ShoutRecord shoutRecord;
   uint8_t cashShopResultByte = 0;
+  std::array<uint8_t, 256> parcelNotice{};
+  std::array<uint8_t, 2604> parcelList{};
+  int32_t consignmentShopValue = 0;
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;

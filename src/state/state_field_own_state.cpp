@@ -59,6 +59,12 @@ std::u16string StateFieldOwnState::ItemInfoText(int32_t id, const std::u16string
   return text != nullptr ? std::u16string(text) : std::u16string();
 }
 
+ItemData StateFieldOwnState::ItemRecord(int32_t pocket, int32_t index) {
+  ItemData record{};
+  if (const MyInfoState* state = LoadedState()) state->GetItemRecord(record, pocket, index);
+  return record;
+}
+
 void StateFieldOwnState::UpdateUseItemQuestData() {
   GetOwnQuestScriptPort().UpdateUseItemQuestData();
 }

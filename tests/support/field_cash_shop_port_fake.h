@@ -31,6 +31,8 @@ class FieldCashShopPortFake final : public FieldCashShopPort {
   void OnSessionData(const uint8_t* r) override { Keep("OnSessionData", r, 5056); }
   void OnBalanceA(const uint8_t* r) override { Keep("OnBalanceA", r, 16); }
   void OnBalanceB(const uint8_t* r) override { Keep("OnBalanceB", r, 20); }
+  void OnEntryList(const uint8_t* r) override { Keep("OnEntryList", r, 1092); }
+  void StoreEntryListCopy(const uint8_t* r) override { Keep("StoreEntryListCopy", r, 1092); }
 
   bool open = false;
   bool window_open = false;
