@@ -5,6 +5,7 @@
 #include "field/field_message_registry.h"
 #include "field/notice_messages.h"
 #include "field/party_messages.h"
+#include "field/server_text_messages.h"
 #include "field/shop_parcel_messages.h"
 #include "field/shout_messages.h"
 #include "field/stage_hand_offs.h"
@@ -111,6 +112,16 @@ void InstallFieldMessages() {
   Add<&OnFriendMemoRelay>(602);
   Add<&OnNameCheckReply>(632);
   Add<&OnParcelList>(720);
+  // Server texts, result codes and the diagnostics window.
+  Add<&OnEventTexts>(923);
+  Add<&OnFieldMsg939>(939);
+  Add<&OnGmDiagnostics>(974);
+  Add<&OnFieldMsg984>(984);
+  Add<&OnServerText>(2000);
+  Add<&OnFieldMsg2020>(2020);
+  Add<&OnFieldMsg2030>(2030);
+  Add<&OnFieldMsg2040>(2040);
+  Add<&OnServerCode>(2100);
 }
 
 }  // namespace vaelmoor

@@ -26,6 +26,7 @@ uint8_t& PvpRelayMode = g_FieldState.pvpRelayMode;
 uint8_t& UdpDisabled = g_FieldState.udpDisabled;
 int32_t& MatchPartnerIndex = g_FieldState.matchPartnerIndex;
 uint8_t& CashShopResultByte = g_FieldState.cashShopResultByte;
+ServerTextState& ServerTexts = g_FieldState.serverTexts;
 std::array<uint8_t, 256>& ParcelNotice = g_FieldState.parcelNotice;
 std::array<uint8_t, 2604>& ParcelList = g_FieldState.parcelList;
 int32_t& ConsignmentShopValue = g_FieldState.consignmentShopValue;

@@ -47,6 +47,24 @@ extern int32_t& CashShopKeptValue;
 extern std::array<uint8_t, 256>& ParcelNotice;
 extern std::array<uint8_t, 2604>& ParcelList;
 extern int32_t& ConsignmentShopValue;
+// The server texts' globals: the kind-6 text the stage shows when it fades in, the four
+// event texts (923) with their flag, the event period (939), the last game-master diagnostics
+// block (974, kept whole) and the state codes -5, -3 and -2 of message 2100 leave.
+struct ServerTextState {
+  std::u16string serverTextBuffer;
+  std::array<std::u16string, 4> eventTexts;
+  uint8_t eventTextsOn = 0;
+  std::array<int32_t, 6> eventPeriod{};
+  std::vector<uint8_t> gmDiagnostics;
+  uint8_t serverCodeFlag = 0;
+  int32_t serverCode = 0;
+  uint8_t gmDiagnosticsOpen = 0;
+  // The repeat guard of texts 1051143 and 1051144: the last id it took and when.
+  int32_t guardTextId = 0;
+  uint32_t guardTime = 0;
+  bool guardStarted = false;
+};
+extern ServerTextState& ServerTexts;
 // The last shout: the panel the stage draws, whether it came from a channel (1) and which.
 extern ShoutRecord& g_ShoutRecord;
 extern int32_t& ShoutFromChannel;
@@ -125,6 +143,7 @@ struct FieldState {
   int32_t matchPartnerIndex = -1;
   ShoutRecord shoutRecord;
   uint8_t cashShopResultByte = 0;
+  ServerTextState serverTexts;
   std::array<uint8_t, 256> parcelNotice{};
   std::array<uint8_t, 2604> parcelList{};
   int32_t consignmentShopValue = 0;

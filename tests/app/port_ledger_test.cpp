@@ -55,6 +55,7 @@
 #include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
 #include "field/quick_slots_port.h"
+#include "field/server_text_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/shout_stage_port.h"
 #include "field/skill_aura_port.h"
@@ -323,6 +324,7 @@ const PortRow kPorts[] = {
     {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
     {"field/shop_parcel_port.h", &IsNull<ShopParcelPort, &GetShopParcelPort, &SetShopParcelPort>},
     {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
     {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
