@@ -412,26 +412,31 @@ uint8_t* CRenderDevice::LockSlotTexture(int32_t slot, uint32_t* pitch) {
   return slots_[slot].bits.data();
 }
 
-void CRenderDevice::UploadSlot(int32_t slot, uint32_t first_row, uint32_t rows) {
+void CRenderDevice::UploadSlot(int32_t slot, uint32_t first_column, uint32_t first_row,
+                               uint32_t columns, uint32_t rows) {
   SlotTexture& s = slots_[slot];
-  const size_t first = static_cast<size_t>(first_row) * s.width;
-  const size_t count = static_cast<size_t>(rows) * s.width;
+  const size_t count = static_cast<size_t>(rows) * columns;
   std::vector<uint8_t> rgba(count * 4);
-  for (size_t i = 0; i < count; ++i) {
-    const size_t at = (first + i) * 2;
-    const uint16_t p = static_cast<uint16_t>(s.bits[at] | (s.bits[at + 1] << 8));
-    rgba[i * 4 + 0] = static_cast<uint8_t>(((p >> 8) & 0xF) * 17);
-    rgba[i * 4 + 1] = static_cast<uint8_t>(((p >> 4) & 0xF) * 17);
-    rgba[i * 4 + 2] = static_cast<uint8_t>((p & 0xF) * 17);
-    rgba[i * 4 + 3] = static_cast<uint8_t>(((p >> 12) & 0xF) * 17);
+  size_t i = 0;
+  for (uint32_t row = 0; row < rows; ++row) {
+    const uint8_t* line = s.bits.data() + static_cast<size_t>(first_row + row) * s.pitch;
+    for (uint32_t col = 0; col < columns; ++col, ++i) {
+      const size_t at = static_cast<size_t>(first_column + col) * 2;
+      const uint16_t p = static_cast<uint16_t>(line[at] | (line[at + 1] << 8));
+      rgba[i * 4 + 0] = static_cast<uint8_t>(((p >> 8) & 0xF) * 17);
+      rgba[i * 4 + 1] = static_cast<uint8_t>(((p >> 4) & 0xF) * 17);
+      rgba[i * 4 + 2] = static_cast<uint8_t>((p & 0xF) * 17);
+      rgba[i * 4 + 3] = static_cast<uint8_t>(((p >> 12) & 0xF) * 17);
+    }
   }
-  graphics_->UpdateTexture(s.texture, 0, static_cast<int>(first_row), static_cast<int>(s.width),
-                           static_cast<int>(rows), rgba.data(), static_cast<int>(s.width * 4));
+  graphics_->UpdateTexture(s.texture, static_cast<int>(first_column), static_cast<int>(first_row),
+                           static_cast<int>(columns), static_cast<int>(rows), rgba.data(),
+                           static_cast<int>(columns * 4));
 }
 
 void CRenderDevice::UnlockSlotTexture(int32_t slot) {
   if (slot <= 0 || slot >= kSlotCount || slots_[slot].texture == 0 || !graphics_) return;
-  UploadSlot(slot, 0, slots_[slot].height);
+  UploadSlot(slot, 0, 0, slots_[slot].width, slots_[slot].height);
 }
 
 uint32_t CRenderDevice::PackSlotColour(int32_t slot, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -448,14 +453,15 @@ void CRenderDevice::WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t
   SlotTexture& s = slots_[slot];
   const PixelFormatInfo& info = PixelFormatTable[s.formatRow];
   // A block that does not fit the page is refused rather than written past it.
-  if (x < 0 || y < 0 || static_cast<uint32_t>(x) + columns * info.bytes > pitch ||
+  if (x < 0 || y < 0 || (static_cast<uint32_t>(x) + columns) * info.bytes > pitch ||
       static_cast<uint32_t>(y + rows) > s.height) {
     PlatformLog("render device: glyph block outside its page refused");
     return;
   }
   for (int32_t row = 0; row < rows; ++row) {
     const uint8_t* src = source + static_cast<ptrdiff_t>(row) * sourcePitch;
-    uint8_t* dst = bits + static_cast<size_t>(y + row) * pitch + x;
+    uint8_t* dst =
+        bits + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * info.bytes;
     for (int32_t col = 0; col < columns; ++col) {
       const uint8_t* p = palette != nullptr ? palette + src[col] * 3 : src + col * 3;
       const uint32_t packed =
@@ -463,8 +469,10 @@ void CRenderDevice::WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t
       std::memcpy(dst + col * info.bytes, &packed, info.bytes);
     }
   }
-  // Only the rows written go to the texture: a text line is a few rows of a 512-row page.
-  if (graphics_) UploadSlot(slot, static_cast<uint32_t>(y), static_cast<uint32_t>(rows));
+  // Only the block written goes to the texture: a text line is a small part of its page.
+  if (graphics_)
+    UploadSlot(slot, static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+               static_cast<uint32_t>(columns), static_cast<uint32_t>(rows));
 }
 
 void CRenderDevice::SetSlotTexture(int32_t slot) {

@@ -133,6 +133,7 @@ class CRenderDevice {
   uint8_t* LockSlotTexture(int32_t slot, uint32_t* pitch);
   void UnlockSlotTexture(int32_t slot);
   uint32_t PackSlotColour(int32_t slot, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // Writes a block of glyph pixels at column x, row y of the slot's page and uploads just it.
   void WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t x, int32_t y, int32_t columns,
                        int32_t rows, int32_t sourcePitch, const uint8_t* palette);
   void SetSlotTexture(int32_t slot);
@@ -180,8 +181,9 @@ class CRenderDevice {
 
  private:
   void ApplyAfterReset();
-  // Converts rows [first_row, first_row + rows) of the slot to RGBA and updates the texture.
-  void UploadSlot(int32_t slot, uint32_t first_row, uint32_t rows);
+  // Converts a block of the slot to RGBA and updates that block of the texture.
+  void UploadSlot(int32_t slot, uint32_t first_column, uint32_t first_row, uint32_t columns,
+                  uint32_t rows);
 
   uint8_t failureCode_ = 0;
   std::unique_ptr<GraphicsDevice> graphics_;

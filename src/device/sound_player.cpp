@@ -106,9 +106,7 @@ bool CMSound::IsCached(int32_t id) const {
 }
 
 bool CMSound::LoadIntoCache(int32_t id, std::string_view path) {
-  // The skill effects play two different files under one id; that id is cached by its path too,
-  // so each file plays as itself.
-  if (cache_[id] && (id != kTwoFileSoundId || cache_names_[id] == path)) return true;
+  if (cache_[id] && (!IsTwoFileSoundId(id) || cache_names_[id] == path)) return true;
   auto bytes = ReadSoundFile(path);
   if (!bytes) return false;  // stays uncached: the next play tries the disk again
   if (cache_[id]) bytes_loaded_ -= cache_[id]->size();

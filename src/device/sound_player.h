@@ -29,6 +29,11 @@ class CMSound {
   static constexpr size_t kMusicNameBytes = 260;
   static constexpr float kMaxHearingDistance = 700.0f;
   static constexpr int32_t kTwoFileSoundId = 1519;
+  // Ids that two families of files share (a skill effect, and the walking pets' K and salra
+  // sounds): they are cached by path too, so each file plays as itself.
+  static bool IsTwoFileSoundId(int32_t id) {
+    return id == kTwoFileSoundId || id == 813 || id == 815 || id == 818 || id == 820;
+  }
 
   using OutputFactory = std::function<std::unique_ptr<AudioOutput>()>;
 

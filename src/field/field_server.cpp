@@ -77,6 +77,7 @@ uint32_t CFieldServer::Connect(uint32_t argument, uint32_t, const std::string& a
     NetLog(FormatA("Connect to GameServer - %s[%s]", ip_text_, port_text_));
     // A new stream starts at a message boundary: nothing of an earlier link is cut with it.
     received_ = 0;
+    read_ = 0;
     SelectEvents(kFieldServerMessage, kFdRead | kFdWrite | kFdClose);
     close_notice_ = 0;
     return 1;
@@ -101,6 +102,7 @@ int32_t CFieldServer::Disconnect() {
 void CFieldServer::DropAll() {
   std::memset(recv_.get(), 0, 4);
   received_ = 0;
+  read_ = 0;
 }
 
 void CFieldServer::OnReceive() {
@@ -127,21 +129,23 @@ void CFieldServer::Received(int32_t got) {
   if (got > TcpRecv_MaxSize) TcpRecv_MaxSize = got;
   if (received_ >= kFieldRecvCapacity) {
     received_ = 0;
+    read_ = 0;
     return;
   }
   CutMessages();
 }
 
 void CFieldServer::CutMessages() {
-  while (received_ >= kFieldMsgHeaderSize) {
-    const FieldMsgHeader h = ReadFieldMsgHeader(recv_.get());
+  // Messages are cut at a read cursor; what is left moves to the front once, at the end.
+  read_ = 0;
+  while (received_ - read_ >= kFieldMsgHeaderSize) {
+    uint8_t* front = recv_.get() + read_;
+    const FieldMsgHeader h = ReadFieldMsgHeader(front);
     const bool check_ok = h.check == FieldMsgCheck(h.marker, h.type, h.size);
     if (h.type == 0 || h.type > 10000) {
       // A size below a header could never leave the buffer: such a frame drops everything.
       if (check_ok && h.check != 0 && h.size >= kFieldMsgHeaderSize) {
-        const int32_t skip = h.size < received_ ? h.size : received_;
-        received_ -= skip;
-        std::memmove(recv_.get(), recv_.get() + skip, static_cast<size_t>(received_));
+        read_ += std::min<int32_t>(h.size, received_ - read_);
       } else {
         DropAll();
       }
@@ -154,14 +158,26 @@ void CFieldServer::CutMessages() {
       PacketErrorNotice(37);
       continue;
     }
-    if (ProcessOneMessage(recv_.get(), h) == 2) return;
+    if (ProcessOneMessage(front, h) == 2) break;
   }
+  CompactReceived();
+}
+
+void CFieldServer::CompactReceived() {
+  if (read_ <= 0) return;
+  const int32_t left = received_ - read_;
+  if (left > 0) {
+    std::memmove(recv_.get(), recv_.get() + read_, static_cast<size_t>(left));
+    bytes_moved_ += static_cast<uint64_t>(left);
+  }
+  received_ = left;
+  read_ = 0;
 }
 
 int32_t CFieldServer::ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& h) {
   if (h.type == kFieldMsgCompressedType) {
     const int32_t whole = h.size + kFieldMsgHeaderSize;
-    if (received_ < whole) {
+    if (received_ - read_ < whole) {
       PacketErrorNotice(38);
       return 2;
     }
@@ -172,20 +188,19 @@ int32_t CFieldServer::ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& h
         lzf_decompress(buffer + kFieldMsgHeaderSize, h.size, unpacked_.get(), kFieldRecvCapacity);
     // A body that fails part-way may have written any amount before it stopped.
     unpacked_dirty_ = unpacked > 0 ? unpacked : static_cast<size_t>(kFieldRecvCapacity);
-    received_ -= whole;
-    std::memmove(buffer, buffer + whole, static_cast<size_t>(received_));
+    read_ += whole;
     // A body that does not unpack leaves the area zeroed: type 0, the dispatcher's default.
     const uint32_t id = unpacked >= 4 ? GetLe16(unpacked_.get() + 2) : 0;
     OnPacket(id, unpacked_.get(), unpacked);
     return 0;
   }
-  if (received_ < h.size) {
+  if (received_ - read_ < h.size) {
     PacketErrorNotice(39);
     return 2;
   }
-  received_ -= h.size;
+  // The cursor moves first: a handler that drops the buffer leaves nothing to skip.
+  read_ += h.size;
   OnPacket(h.type, buffer, h.size);
-  std::memmove(buffer, buffer + h.size, static_cast<size_t>(received_));
   return 0;
 }
 

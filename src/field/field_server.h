@@ -84,8 +84,8 @@ class CFieldServer : public MyTcp {
   void OnBytes(const uint8_t* bytes, int32_t count);
   // Forgets every buffered byte (a damaged stream, a new link).
   void DropAll();
-  // The one-message step for the validated header at the front of the buffer: 0 dispatched,
-  // 2 more bytes needed.
+  // The one-message step for the validated header at the read cursor (`buffer` points there):
+  // 0 dispatched, 2 more bytes needed.
   int32_t ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& header);
   // The dispatcher: the message id, the whole message and the bytes of it that are readable.
   virtual void OnPacket(uint32_t id, const uint8_t* message, size_t available);
@@ -173,20 +173,30 @@ class CFieldServer : public MyTcp {
   const std::string& PortText() const {
     return port_text_;
   }
+  // Bytes buffered and not yet cut.
   int32_t ReceivedCount() const {
-    return received_;
+    return received_ - read_;
+  }
+  // Bytes moved inside the buffer since the link object was made.
+  uint64_t BytesMoved() const {
+    return bytes_moved_;
   }
 
  private:
   // Counts `got` bytes just added to the buffer and cuts what is whole.
   void Received(int32_t got);
   void CutMessages();
+  // Moves the bytes behind the read cursor to the front.
+  void CompactReceived();
   void SendCopy(const void* message, int32_t bytes);
 
   std::string ip_text_;
   std::string port_text_;
   uint32_t connect_argument_ = 0;
   int32_t received_ = 0;
+  // Start of the first uncut byte while a read is being cut; 0 between reads.
+  int32_t read_ = 0;
+  uint64_t bytes_moved_ = 0;
   std::unique_ptr<uint8_t[]> recv_;
   std::unique_ptr<uint8_t[]> unpacked_;
   // Bytes of unpacked_ the last unpacking may have written (all of it at first).

@@ -135,7 +135,15 @@ int32_t MyTcp::Recv() {
 
 int32_t MyTcp::AppendRecv(const uint8_t* bytes, int32_t length) {
   if (bytes == nullptr || length <= 0) return 0;
-  if (recv_capacity_ - recv_used_ < static_cast<uint32_t>(length)) return 0;
+  const uint32_t unread = recv_used_ - recv_read_;
+  if (recv_capacity_ - unread < static_cast<uint32_t>(length)) return 0;
+  // What was cut stays behind the cursor until a read needs the room: one move per read.
+  if (recv_capacity_ - recv_used_ < static_cast<uint32_t>(length)) {
+    std::memmove(recv_data_.get(), recv_data_.get() + recv_read_, unread);
+    recv_bytes_moved_ += unread;
+    recv_used_ = unread;
+    recv_read_ = 0;
+  }
   std::memcpy(recv_data_.get() + recv_used_, bytes, static_cast<size_t>(length));
   recv_used_ += static_cast<uint32_t>(length);
   return 1;
@@ -144,17 +152,20 @@ int32_t MyTcp::AppendRecv(const uint8_t* bytes, int32_t length) {
 void MyTcp::ResetRecv() {
   std::memset(recv_data_.get(), 0, kTcpRecvCapacity);
   recv_used_ = 0;
+  recv_read_ = 0;
   recv_capacity_ = kTcpRecvCapacity;
 }
 
 int32_t MyTcp::ExtractMessage(uint8_t* out) {
   if (out == nullptr) return 0;
-  uint8_t* data = recv_data_.get();
+  uint8_t* data = nullptr;
+  // Cutting only moves the read cursor; an empty buffer starts again at its front.
   auto drop_front = [&](uint32_t count) {
-    std::memmove(data, data + count, recv_used_ - count);
-    recv_used_ -= count;
+    recv_read_ += count;
+    if (recv_read_ == recv_used_) recv_read_ = recv_used_ = 0;
   };
-  while (recv_used_ > static_cast<uint32_t>(kFieldMsgHeaderSize)) {
+  while (RecvUsed() > kFieldMsgHeaderSize) {
+    data = recv_data_.get() + recv_read_;
     const FieldMsgHeader h = ReadFieldMsgHeader(data);
     if (h.check != FieldMsgCheck(h.marker, h.type, h.size) || h.size == 0) {
       drop_front(1);
@@ -162,7 +173,7 @@ int32_t MyTcp::ExtractMessage(uint8_t* out) {
     }
     if (h.type == kFieldMsgCompressedType) {
       const uint32_t whole = kFieldMsgHeaderSize + static_cast<uint32_t>(h.size);
-      if (recv_used_ < whole) return 0;
+      if (recv_used_ - recv_read_ < whole) return 0;
       const unsigned int unpacked =
           lzf_decompress(data + kFieldMsgHeaderSize, h.size, out, h.marker);
       drop_front(whole);
@@ -172,7 +183,7 @@ int32_t MyTcp::ExtractMessage(uint8_t* out) {
       }
       return static_cast<int32_t>(unpacked);
     }
-    if (recv_used_ < h.size) return 0;
+    if (recv_used_ - recv_read_ < h.size) return 0;
     std::memcpy(out, data, h.size);
     drop_front(h.size);
     return h.size;

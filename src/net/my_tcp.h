@@ -31,8 +31,8 @@ extern std::string& LocalAddressText;
 extern std::array<uint8_t, 4>& LocalAddressBytes;
 
 // One TCP link: blocking connect, a send loop capped at 1000 ms and a 128 KB linear receive
-// buffer that cuts messages beginning with the field header. Takes no lock of its own: the
-// connection thread connects, the main thread receives, and the chapters keep them apart.
+// buffer that cuts messages beginning with the field header at a read cursor. Takes no lock of its
+// own: the connection thread connects, the main thread receives, and the chapters keep them apart.
 class MyTcp : public Monitor {
  public:
   MyTcp();
@@ -68,8 +68,11 @@ class MyTcp : public Monitor {
   // Handles every whole buffered message; the base does nothing.
   virtual void ProcessPackets() {}
 
-  int32_t RecvUsed() const { return static_cast<int32_t>(recv_used_); }
-  const uint8_t* RecvData() const { return recv_data_.get(); }
+  // The bytes received and not yet cut, and where they start.
+  int32_t RecvUsed() const { return static_cast<int32_t>(recv_used_ - recv_read_); }
+  const uint8_t* RecvData() const { return recv_data_.get() + recv_read_; }
+  // Bytes moved inside the receive buffer since the link object was made.
+  uint64_t RecvBytesMoved() const { return recv_bytes_moved_; }
 
  protected:
   // Reads every waiting byte (at most 131072) into `scratch`: the count, or -1.
@@ -88,6 +91,9 @@ class MyTcp : public Monitor {
   std::unique_ptr<uint8_t[]> recv_data_;
   uint32_t recv_capacity_ = kTcpRecvCapacity;
   uint32_t recv_used_ = 0;
+  // Start of the first uncut byte.
+  uint32_t recv_read_ = 0;
+  uint64_t recv_bytes_moved_ = 0;
 };
 
 // The scratch area that every receive step reads into (main thread only).

@@ -6,6 +6,7 @@
 
 #include "objects/explosion_burst.h"
 #include "objects/game_object.h"
+#include "objects/pet_context.h"
 
 namespace vaelmoor {
 
@@ -30,6 +31,8 @@ struct ObjectsState {
   // ShadowLedgePoint: the floor point the shadows' reach test leaves for their move planner.
   int32_t shadowLedgeX = 0;
   int32_t shadowLedgeY = 0;
+  // The pet whose behaviour step runs now; cleared at the end of the step.
+  PetContext petContext;
 };
 
 extern ObjectsState g_ObjectsState;

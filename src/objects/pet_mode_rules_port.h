@@ -25,6 +25,8 @@ class PetModeRulesPort {
   virtual bool IsInfinityDungeonMap() = 0;
   // FieldMode: 1 refuses the mode cycle key.
   virtual uint8_t FieldMode() = 0;
+  // FieldModeOverride: while set, field mode 1 lets the pets' motion routines run.
+  virtual uint8_t FieldModeOverride() = 0;
   // The player object's combat-zone flag and whether its death value is 1.
   virtual bool InCombatZone(const jObject& player) = 0;
   virtual bool IsDead(const jObject& player) = 0;
@@ -47,6 +49,7 @@ class NullPetModeRulesPort final : public PetModeRulesPort {
   bool IsChaosServerWarLobby(int32_t, int32_t) override { return false; }
   bool IsInfinityDungeonMap() override { return false; }
   uint8_t FieldMode() override { return 0; }
+  uint8_t FieldModeOverride() override { return 0; }
   bool InCombatZone(const jObject&) override { return false; }
   bool IsDead(const jObject&) override { return false; }
   int32_t LockValue(const jObject&) override { return 0; }

@@ -5,13 +5,16 @@
 #include "gamedata/pet_data.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
+#include "objects/pet_flying.h"
 #include "objects/pet_own_state_port.h"
+#include "objects/pet_walking.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
 namespace {
 
+constexpr uint8_t kWalkingPet = 1;
 constexpr uint8_t kFlyingPet = 2;
 
 }  // namespace
@@ -153,13 +156,9 @@ bool jObject_PET::SetupFromItem(jObject* ownerPlayer, uint8_t useSummonedRecord)
 }
 
 void jObject_PET::PlaceNearOwner() {
-  // A flying pet floats behind its owner's back and above it. The walking placement steps over
-  // the floor grid with the follower steps, which come with the walking behaviour; until then a
-  // walking pet stays where its creator put it, as a pet of any other kind does.
-  if (moveKind != kFlyingPet || owner == nullptr) return;
-  if (!GetObjectPoolPort().SceneExists() || !GetObjectMapPort().HasMapView()) return;
-  const double behind = petClass == 3 ? 30.0 : 60.0;
-  SetPos(owner->GetX() + (owner->GetDirection() == 1 ? -behind : behind), owner->GetY() - 50.0);
+  if (owner == nullptr) return;
+  if (moveKind == kWalkingPet) PetB_PlaceBesideOwner(this);
+  if (moveKind == kFlyingPet) PetA_PlaceNearOwner(this);
 }
 
 int32_t jObject_PET::GetMaxHpWithEquip() const {

@@ -100,6 +100,8 @@ class jObject_PET : public jObject {
   void ReportMode();
   // Where the reports go; null uses the default sink.
   void SetReportSink(PlayerReportSink* sink) { reportSink_ = sink; }
+  // Sends a relay report: to the peers as built, then to the relay with the own id as serial.
+  void SendRelay(uint8_t* message, int32_t length) const;
 
   // Accessors.
   uint8_t GetStateFlag() const { return m_stateFlag; }
@@ -259,8 +261,6 @@ class jObject_PET : public jObject {
   // Whether a topic's cooldown has run out.
   bool TopicReady(int32_t topic) const;
   PlayerReportSink& Sink() const;
-  // Sends a relay report: to the peers as built, then to the relay with the own id as serial.
-  void SendRelay(uint8_t* message, int32_t length) const;
   int32_t OwnerId() const { return owner != nullptr ? owner->serverId : 0; }
 
   PlayerReportSink* reportSink_ = nullptr;
@@ -273,7 +273,12 @@ class jObject_PET : public jObject {
   bool RefusedByRecord(int32_t requested) const;
 };
 
-// The pet's report messages, built with the current send serial.
+// The pet's report messages, built with the current send serial. The movement reports have a
+// normal and a ridden form; `rideMarker` is the normal form's ride byte.
+std::array<uint8_t, 36> MakePetMove(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
+                                    uint8_t rideMarker);
+std::array<uint8_t, 52> MakePetMoveBird(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
+                                        uint8_t rideMarker);
 std::array<uint8_t, 44> MakePetJump(const jObject_PET& pet, int32_t ownerId, uint8_t ridden);
 std::array<uint8_t, 44> MakePetAttack(const jObject_PET& pet, int32_t ownerId);
 std::array<uint8_t, 24> MakePetDamage(int32_t ownerId, int32_t damage, uint8_t flag);
@@ -281,6 +286,11 @@ std::array<uint8_t, 20> MakePetDead(int32_t ownerId, uint8_t dead);
 std::array<uint8_t, 28> MakePetWarp(const jObject_PET& pet, int32_t ownerId);
 std::array<uint8_t, 24> MakePetDamageReport260(int32_t damage, int32_t recordN);
 std::array<uint8_t, 28> MakePetMode265(uint8_t optionChecked, uint32_t mode, uint32_t modeFlag);
+
+// The own pet's report step at the end of its frame: at most one movement or one event report
+// (flying and walking pets).
+void PetA_Report(jObject_PET* pet);
+void PetB_Report(jObject_PET* pet);
 
 // The notice box of a text with one number put in its first "%d"; other format marks in the
 // text stay as they are.

@@ -8,7 +8,7 @@ namespace vaelmoor {
 // pet bonus value, the stamina frame counter with the summoned pet's stamina copy, the eleven
 // speech cooldowns (one per topic), and their reset (with the counter beside the stamina
 // counter) when the own pet is set up. The null twin answers no pet (0), bonus 0, counters 0,
-// and keeps nothing. Main thread.
+// no room in the bags, and keeps nothing. Main thread.
 // Implemented by: state/
 class PetOwnStatePort {
  public:
@@ -22,6 +22,8 @@ class PetOwnStatePort {
   // Topic 0..10.
   virtual int32_t SpeechCooldown(int32_t topic) = 0;
   virtual void SetSpeechCooldown(int32_t topic, int32_t frames) = 0;
+  // MyInfoState::HasRoomForItem: whether the bags take n of the item.
+  virtual bool HasRoomForItem(int32_t itemId, int32_t count) = 0;
 };
 
 class NullPetOwnStatePort final : public PetOwnStatePort {
@@ -34,6 +36,7 @@ class NullPetOwnStatePort final : public PetOwnStatePort {
   void SetSummonedStamina(int32_t) override {}
   int32_t SpeechCooldown(int32_t) override { return 0; }
   void SetSpeechCooldown(int32_t, int32_t) override {}
+  bool HasRoomForItem(int32_t, int32_t) override { return false; }
 };
 
 // The installed port (main thread); null restores NullPetOwnStatePort. Not owned.

@@ -5,6 +5,8 @@
 
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
+#include "objects/my_player_object.h"
+#include "objects/object_pool_port.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_report_sink.h"
@@ -13,6 +15,8 @@ namespace vaelmoor {
 
 namespace {
 
+constexpr uint16_t kPetMove = 267;
+constexpr uint16_t kPetMoveBird = 269;
 constexpr uint16_t kPetJump = 272;
 constexpr uint16_t kPetAttack = 273;
 constexpr uint16_t kPetDamage = 275;
@@ -38,6 +42,44 @@ std::array<uint8_t, N> Start(uint16_t type, uint32_t serial) {
 static_assert(sizeof(std::array<uint8_t, 44>) == 44 && sizeof(std::array<uint8_t, 24>) == 24 &&
                   sizeof(std::array<uint8_t, 20>) == 20 && sizeof(std::array<uint8_t, 28>) == 28,
               "the pet reports are packed byte arrays");
+
+static_assert(sizeof(std::array<uint8_t, 36>) == 36 && sizeof(std::array<uint8_t, 52>) == 52,
+              "the movement reports are packed byte arrays");
+
+std::array<uint8_t, 36> MakePetMove(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
+                                    uint8_t rideMarker) {
+  auto m = Start<36>(kPetMove, SendSerial.load());
+  PutLe32(&m[12], static_cast<uint32_t>(ownerId));
+  PutF32(&m[16], pet.GetX());
+  PutF32(&m[20], pet.GetY());
+  PutF32(&m[24], riddenForm ? pet.moveSpeed : pet.targetSpeed);
+  m[28] = pet.moveMode;
+  m[29] = static_cast<uint8_t>(pet.GetDirection());
+  m[30] = pet.workFlagD;
+  m[31] = riddenForm ? 1 : rideMarker;
+  m[32] = pet.petClass;
+  return m;
+}
+
+std::array<uint8_t, 52> MakePetMoveBird(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
+                                        uint8_t rideMarker) {
+  auto m = Start<52>(kPetMoveBird, SendSerial.load());
+  PutLe32(&m[12], static_cast<uint32_t>(ownerId));
+  if (!riddenForm) {
+    m[16] = pet.attachKind;
+    PutLe32(&m[20], static_cast<uint32_t>(pet.attachId));
+    PutF32(&m[32], pet.targetSpeed);
+    m[36] = pet.moveMode;
+  }
+  PutF32(&m[24], pet.GetX());
+  PutF32(&m[28], pet.GetY());
+  m[37] = static_cast<uint8_t>(pet.GetDirection());
+  PutF32(&m[40], riddenForm ? pet.moveSpeed : pet.attachOffsetX);
+  PutF32(&m[44], riddenForm ? pet.riseSpeed : pet.attachOffsetY);
+  m[48] = riddenForm ? 1 : rideMarker;
+  m[49] = pet.petClass;
+  return m;
+}
 
 std::array<uint8_t, 44> MakePetJump(const jObject_PET& pet, int32_t ownerId, uint8_t ridden) {
   auto m = Start<44>(kPetJump, SendSerial.load());
@@ -171,6 +213,106 @@ void jObject_PET::ReportEvents() {
     SendRelay(m.data(), static_cast<int32_t>(m.size()));
     sentDead = dead;
   }
+}
+
+namespace {
+
+// The local character rides its pet while this pet is held still on it.
+bool IsHeld(const jObject_PET& pet, const jObject_MyPlayer* local) {
+  return local != nullptr && local->m_riding != 0 && pet.m_stateFlag != 0;
+}
+
+uint8_t RideMarker(const jObject_PET& pet, const jObject_MyPlayer* local) {
+  if (local == nullptr || local->m_rideTransition == 0) return 0;
+  return IsHeld(pet, local) ? 0 : 1;
+}
+
+int32_t OwnerIdOf(const jObject_PET& pet) {
+  return pet.owner != nullptr ? pet.owner->serverId : 0;
+}
+
+bool SameDirection(const jObject_PET& pet) {
+  return static_cast<int8_t>(pet.workFlagA) == pet.GetDirection();
+}
+
+void RememberDirection(jObject_PET& pet) {
+  pet.workFlagA = static_cast<uint8_t>(pet.GetDirection());
+}
+
+}  // namespace
+
+void PetA_Report(jObject_PET* pet) {
+  if (pet == nullptr) return;
+  const jObject_MyPlayer* local = GetObjectPoolPort().GetMyPlayer();
+  const int32_t ownerId = OwnerIdOf(*pet);
+  if (pet->ridden != 0 && !IsHeld(*pet, local)) {
+    if (SameDirection(*pet) && pet->moveSpeed == pet->workF && pet->riseSpeed == pet->sentRiseSpeed)
+      return;
+    if (pet->workFlagE == 0) {
+      auto m = MakePetMoveBird(*pet, ownerId, true, 1);
+      pet->SendRelay(m.data(), static_cast<int32_t>(m.size()));
+    }
+    RememberDirection(*pet);
+    pet->workF = pet->moveSpeed;
+    pet->sentRiseSpeed = pet->riseSpeed;
+    return;
+  }
+  if (!SameDirection(*pet) || pet->moveMode != pet->sentMoveMode ||
+      pet->targetSpeed != pet->sentTargetSpeed || pet->attachKind != pet->sentAttachKind ||
+      pet->attachId != pet->sentAttachId || pet->moveChanged != 0) {
+    if (pet->workFlagE == 0) {
+      auto m = MakePetMoveBird(*pet, ownerId, false, RideMarker(*pet, local));
+      pet->SendRelay(m.data(), static_cast<int32_t>(m.size()));
+    }
+    RememberDirection(*pet);
+    pet->sentMoveMode = pet->moveMode;
+    pet->sentTargetSpeed = pet->targetSpeed;
+    pet->sentAttachKind = pet->attachKind;
+    pet->sentAttachId = pet->attachId;
+    pet->moveChanged = 0;
+    return;
+  }
+  pet->ReportEvents();
+}
+
+void PetB_Report(jObject_PET* pet) {
+  if (pet == nullptr) return;
+  const jObject_MyPlayer* local = GetObjectPoolPort().GetMyPlayer();
+  const int32_t ownerId = OwnerIdOf(*pet);
+  if (pet->ridden != 0 && !IsHeld(*pet, local)) {
+    if (!SameDirection(*pet) || pet->moveSpeed != pet->workF ||
+        pet->targetSpeed != pet->sentTargetSpeed) {
+      if (pet->workFlagE == 0) {
+        auto m = MakePetMove(*pet, ownerId, true, 1);
+        pet->SendRelay(m.data(), static_cast<int32_t>(m.size()));
+      }
+      RememberDirection(*pet);
+      pet->workF = pet->moveSpeed;
+      pet->sentTargetSpeed = pet->targetSpeed;
+      pet->sentMoveMode = pet->moveMode;
+    }
+    if (pet->jumpKind != pet->sentJumpKind) {
+      if (pet->jumpKind != 0) {
+        auto m = MakePetJump(*pet, ownerId, 1);
+        pet->SendRelay(m.data(), static_cast<int32_t>(m.size()));
+      }
+      pet->sentJumpKind = pet->jumpKind;
+    }
+    return;
+  }
+  if (!SameDirection(*pet) || pet->moveMode != pet->sentMoveMode ||
+      pet->targetSpeed != pet->sentTargetSpeed) {
+    // An airborne walking pet's course comes with its jump report.
+    if (pet->workFlagE == 0 && pet->workFlagD == 0) {
+      auto m = MakePetMove(*pet, ownerId, false, RideMarker(*pet, local));
+      pet->SendRelay(m.data(), static_cast<int32_t>(m.size()));
+    }
+    RememberDirection(*pet);
+    pet->sentMoveMode = pet->moveMode;
+    pet->sentTargetSpeed = pet->targetSpeed;
+    return;
+  }
+  pet->ReportEvents();
 }
 
 void jObject_PET::ReportMode() {

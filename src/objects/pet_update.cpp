@@ -4,9 +4,11 @@
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
+#include "objects/pet_flying.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_object.h"
 #include "objects/pet_own_state_port.h"
+#include "objects/pet_walking.h"
 #include "objects/round_tenth.h"
 
 namespace vaelmoor {
@@ -100,7 +102,8 @@ bool jObject_PET::UpdateAI(const Rect& /*view*/) {
     if (petClass == 1) ChatterClass1();
     if (petClass == 2) ChatterClass2();
   }
-  // The walking (kind 1) and flying (kind 2) behaviours join here with their own code.
+  if (moveKind == 1) PetB_Update(this);
+  if (moveKind == 2) PetA_Update(this);
   StepFrame();
   StepFade(true);
   if (delayCounter > 0) --delayCounter;

@@ -9,46 +9,24 @@
 #include "platform/clock.h"
 #include "platform/log_sink.h"
 #include "platform/present_pacer.h"
+#include "platform/quad_batch.h"
 
 namespace vaelmoor {
 namespace {
 
-// One shader pair reproduces the fixed-function states the client uses. The quad path is the
-// client's screen-space vertex program (registers c0..c11); the screen path takes
-// pre-transformed vertices. Both end in Direct3D 9 conventions, then move to GL's.
+// One shader pair reproduces the fixed-function states the client uses. The vertices arrive in
+// clip space from the draw queue (which applies the quad program's registers and the screen
+// path's pixel mapping), each with its texture factor.
 constexpr const char* kVertexSource = R"(
 attribute vec4 a_pos;
 attribute vec2 a_uv;
-uniform vec4 c[12];
-uniform float u_screen;
-uniform vec4 u_target;
+attribute vec4 a_factor;
 varying vec2 v_uv;
+varying vec4 v_factor;
 void main() {
-  vec4 pos;
-  if (u_screen > 0.5) {
-    float w = a_pos.w != 0.0 ? 1.0 / a_pos.w : 1.0;
-    vec2 ndc = vec2(a_pos.x / u_target.x * 2.0 - 1.0, 1.0 - a_pos.y / u_target.y * 2.0);
-    pos = vec4(ndc * w, a_pos.z * w, w);
-    v_uv = a_uv;
-  } else {
-    vec4 r0 = vec4(a_pos.xy * c[0].zw, c[2].zw);
-    vec4 r1;
-    r1.x = dot(r0, c[4]);
-    r1.y = dot(r0, c[5]);
-    r1.xy += c[0].xy;
-    r1.zw = c[2].zw;
-    pos = vec4(dot(r1, c[8]), dot(r1, c[9]), dot(r1, c[10]), dot(r1, c[11]));
-    pos.z = a_pos.z;
-    v_uv = a_pos.xy * c[1].zw + c[1].xy;
-  }
-  // Direct3D 9 puts pixel centres on integer coordinates, GL half a pixel further on.
-  pos.x += pos.w / u_target.x;
-  pos.y -= pos.w / u_target.y;
-  // Off-screen targets keep their top row first, so that drawing them back is upright.
-  pos.y *= u_target.z;
-  // Direct3D's clip depth runs 0..w, GL's -w..w.
-  pos.z = pos.z * 2.0 - pos.w;
-  gl_Position = pos;
+  gl_Position = a_pos;
+  v_uv = a_uv;
+  v_factor = a_factor;
 }
 )";
 
@@ -60,12 +38,12 @@ precision mediump float;
 #endif
 uniform sampler2D u_tex;
 uniform float u_has_tex;
-uniform vec4 u_factor;
 uniform float u_color_add;
 uniform float u_alpha_add;
 uniform float u_alpha_func;
 uniform float u_alpha_ref;
 varying vec2 v_uv;
+varying vec4 v_factor;
 bool passes(float func, float a, float ref) {
   if (func < 0.5) return false;
   if (func < 1.5) return a < ref;
@@ -78,8 +56,8 @@ bool passes(float func, float a, float ref) {
 }
 void main() {
   vec4 t = u_has_tex > 0.5 ? texture2D(u_tex, v_uv) : vec4(1.0);
-  vec3 rgb = u_color_add > 0.5 ? min(u_factor.rgb + t.rgb, 1.0) : u_factor.rgb * t.rgb;
-  float a = u_alpha_add > 0.5 ? min(u_factor.a + t.a, 1.0) : u_factor.a * t.a;
+  vec3 rgb = u_color_add > 0.5 ? min(v_factor.rgb + t.rgb, 1.0) : v_factor.rgb * t.rgb;
+  float a = u_alpha_add > 0.5 ? min(v_factor.a + t.a, 1.0) : v_factor.a * t.a;
   if (!passes(u_alpha_func, floor(a * 255.0 + 0.5), u_alpha_ref)) discard;
   gl_FragColor = vec4(rgb, a);
 }
@@ -217,6 +195,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     glAttachShader(program_, fs);
     glBindAttribLocation(program_, 0, "a_pos");
     glBindAttribLocation(program_, 1, "a_uv");
+    glBindAttribLocation(program_, 2, "a_factor");
     glLinkProgram(program_);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -227,12 +206,8 @@ class GlEs2Graphics final : public GraphicsDevice {
       return false;
     }
     glUseProgram(program_);
-    u_c_ = glGetUniformLocation(program_, "c");
-    u_screen_ = glGetUniformLocation(program_, "u_screen");
-    u_target_ = glGetUniformLocation(program_, "u_target");
     u_tex_ = glGetUniformLocation(program_, "u_tex");
     u_has_tex_ = glGetUniformLocation(program_, "u_has_tex");
-    u_factor_ = glGetUniformLocation(program_, "u_factor");
     u_color_add_ = glGetUniformLocation(program_, "u_color_add");
     u_alpha_add_ = glGetUniformLocation(program_, "u_alpha_add");
     u_alpha_func_ = glGetUniformLocation(program_, "u_alpha_func");
@@ -242,6 +217,9 @@ class GlEs2Graphics final : public GraphicsDevice {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
     set_size(width, height);
     ApplyViewport();
     return glGetError() == GL_NO_ERROR;
@@ -249,6 +227,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
  protected:
   bool DoResize(int width, int height) override {
+    Flush();
     set_size(width, height);
     if (current_target_ == 0) ApplyViewport();
     return true;
@@ -268,6 +247,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     texture.height = height;
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
+    applied_.texture_valid = false;
     std::vector<uint8_t> zero(static_cast<size_t>(width) * height * 4, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  zero.data());
@@ -284,7 +264,10 @@ class GlEs2Graphics final : public GraphicsDevice {
                        const uint8_t* rgba, int pitch) override {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return false;
+    // Draws queued with the old texels go first.
+    if (batch_.key().texture == handle) Flush();
     glBindTexture(GL_TEXTURE_2D, it->second.id);
+    applied_.texture_valid = false;
     if (pitch == width * 4) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     } else {
@@ -299,7 +282,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DoDeleteTexture(TextureHandle handle) override {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;
+    if (batch_.key().texture == handle) Flush();
     glDeleteTextures(1, &it->second.id);
+    applied_.texture_valid = false;
     textures_.erase(it);
   }
 
@@ -346,6 +331,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DoDeleteRenderTarget(RenderTargetHandle handle) override {
     auto it = targets_.find(handle);
     if (it == targets_.end()) return;
+    Flush();
     if (current_target_ == handle) DoSetRenderTarget(0);
     glDeleteFramebuffers(1, &it->second.fbo);
     glDeleteRenderbuffers(1, &it->second.depth);
@@ -355,6 +341,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   bool DoSetRenderTarget(RenderTargetHandle handle) override {
     if (handle != 0 && targets_.find(handle) == targets_.end()) return false;
+    Flush();
     current_target_ = handle;
     BindFramebuffer(handle);
     ApplyViewport();
@@ -362,39 +349,30 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoClear(uint32_t argb, float depth) override {
+    Flush();
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                  (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
     glClearDepthf(depth);
     glDepthMask(GL_TRUE);
+    applied_.depth_write_valid = false;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
   void DoDrawQuadFan(const float* xyz) override {
-    float vertices[16];
-    for (int i = 0; i < 4; ++i) {
-      vertices[i * 4 + 0] = xyz[i * 3 + 0];
-      vertices[i * 4 + 1] = xyz[i * 3 + 1];
-      vertices[i * 4 + 2] = xyz[i * 3 + 2];
-      vertices[i * 4 + 3] = 1.0f;
-    }
-    ApplyState(false);
-    glEnableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);
-    glVertexAttrib2f(1, 0.0f, 0.0f);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 16, vertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    const BatchKey key = CurrentKey();
+    if (batch_.NeedsFlushFor(key, 4)) Flush();
+    batch_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
   }
 
   void DoDrawScreenFan(const ScreenVertex* v, int count) override {
-    ApplyState(true);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), &v->x);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), &v->u);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, count);
+    if (static_cast<size_t>(count) > QuadBatch::kMaxVertices) return;
+    const BatchKey key = CurrentKey();
+    if (batch_.NeedsFlushFor(key, count)) Flush();
+    batch_.AddScreenFan(key, v, count, state().texture_factor, CurrentBatchTarget());
   }
 
   bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
+    Flush();
     int tw = 0, th = 0;
     TargetSize(tw, th);
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
@@ -416,6 +394,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool DoPresent() override {
+    Flush();
     // Where the swap does not wait for the display, the frame waits here for its turn.
     SleepMs(pacer_.WaitBeforePresentMs());
     SDL_GL_SwapWindow(window_);
@@ -455,64 +434,109 @@ class GlEs2Graphics final : public GraphicsDevice {
     glViewport(0, current_target_ == 0 ? ViewportBottom() : 0, w, h);
   }
 
-  void ApplyState(bool screen) {
-    const PipelineState& s = state();
-    if (s.blend_enabled) {
-      glEnable(GL_BLEND);
-      glBlendEquation(GL_FUNC_ADD);
-      glBlendFunc(ToGl(s.src_blend), ToGl(s.dest_blend));
-    } else {
-      glDisable(GL_BLEND);
-    }
-    if (s.depth_test) {
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(ToGl(s.depth_func));
-    } else {
-      glDisable(GL_DEPTH_TEST);
-    }
-    glDepthMask(s.depth_write ? GL_TRUE : GL_FALSE);
+  BatchKey CurrentKey() const {
+    const TextureHandle texture =
+        textures_.find(bound_texture()) == textures_.end() ? 0 : bound_texture();
+    return BatchKey::From(state(), texture);
+  }
 
+  BatchTarget CurrentBatchTarget() const {
     int tw = 0, th = 0;
     TargetSize(tw, th);
-    glUniform4f(u_target_, static_cast<float>(tw), static_cast<float>(th),
-                current_target_ == 0 ? 1.0f : -1.0f, 0.0f);
-    glUniform1f(u_screen_, screen ? 1.0f : 0.0f);
-    glUniform4fv(u_c_, kConstantRegisters, constants());
-    const uint32_t f = s.texture_factor;
-    glUniform4f(u_factor_, ((f >> 16) & 0xFF) / 255.0f, ((f >> 8) & 0xFF) / 255.0f,
-                (f & 0xFF) / 255.0f, ((f >> 24) & 0xFF) / 255.0f);
-    glUniform1f(u_color_add_, s.color_op == TextureOp::kAdd ? 1.0f : 0.0f);
-    glUniform1f(u_alpha_add_, s.alpha_op == TextureOp::kAdd ? 1.0f : 0.0f);
-    glUniform1f(u_alpha_func_,
-                s.alpha_test ? static_cast<float>(s.alpha_func) : static_cast<float>(7));
-    glUniform1f(u_alpha_ref_, static_cast<float>(s.alpha_ref));
+    return {static_cast<float>(tw), static_cast<float>(th), current_target_ == 0 ? 1.0f : -1.0f};
+  }
 
-    auto it = textures_.find(bound_texture());
-    glActiveTexture(GL_TEXTURE0);
-    if (it == textures_.end()) {
-      glBindTexture(GL_TEXTURE_2D, 0);
-      glUniform1f(u_has_tex_, 0.0f);
-      return;
+  // Draws what is queued in one call, setting only the states that differ from the last draw.
+  void Flush() {
+    if (batch_.empty()) return;
+    ApplyKey(batch_.key());
+    const std::vector<BatchVertex>& v = batch_.vertices();
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].x);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].u);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].r);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.indices().size()), GL_UNSIGNED_SHORT,
+                   batch_.indices().data());
+    CountDrawCall();
+    batch_.Clear();
+  }
+
+  // The GL state last set, so that a draw sets only what changed.
+  struct AppliedState {
+    bool valid = false;
+    BatchKey key;
+    bool texture_valid = false;
+    GLuint texture = 0;
+    bool depth_write_valid = false;
+  };
+
+  void ApplyKey(const BatchKey& k) {
+    const bool all = !applied_.valid;
+    const BatchKey& a = applied_.key;
+    if (all || k.blend_enabled != a.blend_enabled) {
+      if (k.blend_enabled) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
     }
-    GlTexture& t = it->second;
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glUniform1f(u_has_tex_, 1.0f);
-    if (!t.applied_valid || !(t.applied == s.sampler)) {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, ToGl(s.sampler.mag));
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ToGl(s.sampler.min));
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(s.sampler.address_u));
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ToGl(s.sampler.address_v));
-      t.applied = s.sampler;
-      t.applied_valid = true;
+    if (all || k.src_blend != a.src_blend || k.dest_blend != a.dest_blend) {
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFunc(ToGl(k.src_blend), ToGl(k.dest_blend));
     }
+    if (all || k.depth_test != a.depth_test) {
+      if (k.depth_test) {
+        glEnable(GL_DEPTH_TEST);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
+    }
+    if (all || k.depth_func != a.depth_func) glDepthFunc(ToGl(k.depth_func));
+    if (all || !applied_.depth_write_valid || k.depth_write != a.depth_write)
+      glDepthMask(k.depth_write ? GL_TRUE : GL_FALSE);
+    if (all || k.color_op != a.color_op)
+      glUniform1f(u_color_add_, k.color_op == TextureOp::kAdd ? 1.0f : 0.0f);
+    if (all || k.alpha_op != a.alpha_op)
+      glUniform1f(u_alpha_add_, k.alpha_op == TextureOp::kAdd ? 1.0f : 0.0f);
+    if (all || k.alpha_test != a.alpha_test || k.alpha_func != a.alpha_func)
+      glUniform1f(u_alpha_func_,
+                  k.alpha_test ? static_cast<float>(k.alpha_func) : static_cast<float>(7));
+    if (all || k.alpha_ref != a.alpha_ref)
+      glUniform1f(u_alpha_ref_, static_cast<float>(k.alpha_ref));
+
+    auto it = textures_.find(k.texture);
+    const bool has_texture = it != textures_.end();
+    if (all || has_texture != (a.texture != 0)) glUniform1f(u_has_tex_, has_texture ? 1.0f : 0.0f);
+    const GLuint id = has_texture ? it->second.id : 0;
+    if (!applied_.texture_valid || applied_.texture != id) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, id);
+      applied_.texture = id;
+      applied_.texture_valid = true;
+    }
+    if (has_texture) {
+      GlTexture& t = it->second;
+      if (!t.applied_valid || !(t.applied == k.sampler)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, ToGl(k.sampler.mag));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ToGl(k.sampler.min));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(k.sampler.address_u));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ToGl(k.sampler.address_v));
+        t.applied = k.sampler;
+        t.applied_valid = true;
+      }
+    }
+    applied_.key = k;
+    applied_.valid = true;
+    applied_.depth_write_valid = true;
   }
 
   SDL_Window* window_;
   SDL_GLContext context_;
   GLuint program_ = 0;
-  GLint u_c_ = -1, u_screen_ = -1, u_target_ = -1, u_tex_ = -1, u_has_tex_ = -1;
-  GLint u_factor_ = -1, u_color_add_ = -1, u_alpha_add_ = -1, u_alpha_func_ = -1;
+  GLint u_tex_ = -1, u_has_tex_ = -1;
+  GLint u_color_add_ = -1, u_alpha_add_ = -1, u_alpha_func_ = -1;
   GLint u_alpha_ref_ = -1;
+  QuadBatch batch_;
+  AppliedState applied_;
   std::map<TextureHandle, GlTexture> textures_;
   std::map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;

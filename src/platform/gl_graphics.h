@@ -140,6 +140,8 @@ class GraphicsDevice {
   // the block is not inside the target.
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
   bool Present();
+  // Draw calls handed to the driver since the device was made (queued draws count when they go).
+  uint64_t draw_calls() const { return draw_calls_; }
 
  protected:
   // The implementation's hooks; called only on the owner thread with checked arguments.
@@ -164,6 +166,7 @@ class GraphicsDevice {
   virtual void OnStateChanged() {}
 
   TextureHandle bound_texture() const { return bound_; }
+  void CountDrawCall() { ++draw_calls_; }
   void set_size(int width, int height) {
     width_ = width;
     height_ = height;
@@ -180,6 +183,7 @@ class GraphicsDevice {
   PipelineState state_;
   float constants_[kConstantRegisters * 4] = {};
   TextureHandle bound_ = 0;
+  uint64_t draw_calls_ = 0;
 };
 
 }  // namespace vaelmoor

@@ -29,6 +29,7 @@ bool RecordingGraphics::DoUpdateTexture(TextureHandle texture, int x, int y, int
   auto it = textures_.find(texture);
   if (it == textures_.end()) return false;
   Texture& t = it->second;
+  uploaded_texels_ += static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
   for (int row = 0; row < height; ++row)
     std::memcpy(&t.rgba[(static_cast<size_t>(y + row) * t.width + x) * 4],
                 rgba + static_cast<size_t>(row) * pitch, static_cast<size_t>(width) * 4);
@@ -86,6 +87,7 @@ void RecordingGraphics::DoDrawQuadFan(const float* xyz) {
   Call call = MakeCall(CallKind::kQuadFan);
   call.vertices.assign(xyz, xyz + 12);
   calls_.push_back(std::move(call));
+  CountDrawCall();
 }
 
 void RecordingGraphics::DoDrawScreenFan(const ScreenVertex* vertices, int count) {
@@ -95,6 +97,7 @@ void RecordingGraphics::DoDrawScreenFan(const ScreenVertex* vertices, int count)
     call.vertices.insert(call.vertices.end(), {v.x, v.y, v.z, v.rhw, v.u, v.v});
   }
   calls_.push_back(std::move(call));
+  CountDrawCall();
 }
 
 bool RecordingGraphics::DoPresent() {

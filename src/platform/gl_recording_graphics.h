@@ -29,7 +29,10 @@ class RecordingGraphics final : public GraphicsDevice {
   void ClearCalls() {
     calls_.clear();
     state_changes_ = 0;
+    uploaded_texels_ = 0;
   }
+  // Texels handed to texture updates since the last ClearCalls.
+  uint64_t uploaded_texels() const { return uploaded_texels_; }
   // Render-state and constant changes since the last ClearCalls.
   int state_changes() const { return state_changes_; }
   // RGBA bytes of a texture as last uploaded; null for an unknown handle.
@@ -76,6 +79,7 @@ class RecordingGraphics final : public GraphicsDevice {
   RenderTargetHandle current_target_ = 0;
   std::vector<Call> calls_;
   int state_changes_ = 0;
+  uint64_t uploaded_texels_ = 0;
   bool fail_textures_ = false;
 };
 

@@ -107,8 +107,11 @@ void CTextCache::RenderLine(CachedTextLine& line) {
   LineList evicted;
   const std::string_view text = line.text;
   auto unpack = [&](uint16_t code) {
-    font->UnpackGlyph(staging_.data() + cursorY_ * kPage + cursorX_, kPage, code, kPage - cursorX_,
-                      kPage - cursorY_);
+    const int32_t written = font->UnpackGlyph(staging_.data() + cursorY_ * kPage + cursorX_, kPage,
+                                              code, kPage - cursorX_, kPage - cursorY_);
+    if (written <= 0) return;
+    dirtyLeft_ = std::min(dirtyLeft_, cursorX_);
+    dirtyRight_ = std::max(dirtyRight_, std::min(kPage, cursorX_ + written));
   };
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length = 1;
@@ -122,6 +125,8 @@ void CTextCache::RenderLine(CachedTextLine& line) {
       rowHeight_ = h;
       if (cursorY_ + h >= kPage) {
         UploadRows(font, *current_, dirtyStart_, cursorY_);
+        dirtyLeft_ = kPage;
+        dirtyRight_ = 0;
         auto next = NextPage(current_);
         if (next == marker_) {
           next = pages_.insert(std::next(current_), TexturePage{});
@@ -160,6 +165,8 @@ void CTextCache::RenderLine(CachedTextLine& line) {
 
 void CTextCache::Commit(jFont* font) {
   UploadRows(font, *current_, dirtyStart_, dirtyEnd_);
+  dirtyLeft_ = kPage;
+  dirtyRight_ = 0;
   ++generation_;
   dirtyStart_ = dirtyEnd_ = cursorY_;
   marker_ = current_;
@@ -173,6 +180,8 @@ void CTextCache::UploadRows(jFont* font, TexturePage& page, int32_t firstRow, in
   lastRow = std::min(lastRow, kPage - 1);
   firstRow = std::max(firstRow, 0);
   if (firstRow > lastRow) return;
+  // Only the columns glyphs were written to since the last upload.
+  if (dirtyLeft_ >= dirtyRight_) return;
   uint8_t palette[16][3];
   const uint8_t* alpha = font->levels == 4 ? kAlpha4 : kAlpha16;
   for (int level = 0; level < font->levels; ++level) {
@@ -180,8 +189,9 @@ void CTextCache::UploadRows(jFont* font, TexturePage& page, int32_t firstRow, in
     palette[level][1] = 0xFF;
     palette[level][2] = alpha[level];
   }
-  device_->UploadTextureRect(page.slot, staging_.data() + firstRow * kPage, 0, firstRow, kPage,
-                             lastRow - firstRow + 1, kPage, palette);
+  device_->UploadTextureRect(page.slot, staging_.data() + firstRow * kPage + dirtyLeft_, dirtyLeft_,
+                             firstRow, dirtyRight_ - dirtyLeft_, lastRow - firstRow + 1, kPage,
+                             palette);
 }
 
 void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,

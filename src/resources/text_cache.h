@@ -94,6 +94,8 @@ class CTextCache {
   int32_t cursorX_ = 0, cursorY_ = 0;
   int32_t rowHeight_ = 0;
   int32_t dirtyEnd_ = 0, dirtyStart_ = 0;
+  // Columns written since the last upload: [dirtyLeft_, dirtyRight_).
+  int32_t dirtyLeft_ = kPageSize, dirtyRight_ = 0;
   float depth_ = 0.0f;
   int32_t renders_ = 0;
 };

@@ -160,4 +160,10 @@ jObject_Effect* PetEffectSpawner::SpawnPetEffect(int32_t ownerId, int32_t kind, 
                                : nullptr;
 }
 
+jObject_Effect* PetEffectSpawner::SpawnEffectById(int32_t kind) {
+  if (g_pMyStage == nullptr || kind < 5001 || kind > 5200) return nullptr;
+  return CreateEffectObject(*g_pMyStage, LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0,
+                            0.0, 0.0, 0, 1);
+}
+
 }  // namespace vaelmoor

@@ -19,6 +19,7 @@ jObject_Effect* SpawnPetEffect(MyStage& stage, int32_t ownerId, int32_t kind, in
 class PetEffectSpawner final : public PetEffectPort {
  public:
   jObject_Effect* SpawnPetEffect(int32_t ownerId, int32_t kind, int32_t value) override;
+  jObject_Effect* SpawnEffectById(int32_t kind) override;
 };
 
 }  // namespace vaelmoor

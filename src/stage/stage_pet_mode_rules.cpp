@@ -39,6 +39,10 @@ uint8_t StagePetModeRules::FieldMode() {
   return 0;
 }
 
+uint8_t StagePetModeRules::FieldModeOverride() {
+  return 0;
+}
+
 bool StagePetModeRules::InCombatZone(const jObject&) {
   return false;
 }

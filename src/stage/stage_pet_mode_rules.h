@@ -18,6 +18,7 @@ class StagePetModeRules final : public PetModeRulesPort {
   bool IsChaosServerWarLobby(int32_t theme, int32_t stage) override;
   bool IsInfinityDungeonMap() override;
   uint8_t FieldMode() override;
+  uint8_t FieldModeOverride() override;
   bool InCombatZone(const jObject& player) override;
   bool IsDead(const jObject& player) override;
   int32_t LockValue(const jObject& player) override;

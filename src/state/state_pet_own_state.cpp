@@ -60,4 +60,8 @@ void StatePetOwnState::SetSpeechCooldown(int32_t topic, int32_t frames) {
   if (int32_t* cooldown = Cooldown(topic)) *cooldown = frames;
 }
 
+bool StatePetOwnState::HasRoomForItem(int32_t itemId, int32_t count) {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->HasRoomForItem(itemId, count);
+}
+
 }  // namespace vaelmoor

@@ -16,6 +16,7 @@ class StatePetOwnState final : public PetOwnStatePort {
   void SetSummonedStamina(int32_t stamina) override;
   int32_t SpeechCooldown(int32_t topic) override;
   void SetSpeechCooldown(int32_t topic, int32_t frames) override;
+  bool HasRoomForItem(int32_t itemId, int32_t count) override;
 };
 
 }  // namespace vaelmoor

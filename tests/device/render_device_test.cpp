@@ -149,9 +149,25 @@ TEST_F(RecordedDeviceTest, SlotTexturesFillAllSlotsAndPackGlyphPixels) {
   EXPECT_EQ(pitch, 16u);
   EXPECT_EQ(bits[0] | (bits[1] << 8), 0xCFFF);
   EXPECT_EQ(bits[2] | (bits[3] << 8), 0xFF63);
+  // A block at column 3, row 2 lands there and only it goes to the texture.
+  rec_->ClearCalls();
+  device_.WriteSlotPixels(first, src, 3, 2, 2, 1, 6, nullptr);
+  EXPECT_EQ(bits[2 * 16 + 3 * 2] | (bits[2 * 16 + 3 * 2 + 1] << 8), 0xCFFF);
+  EXPECT_EQ(bits[2 * 16 + 4 * 2] | (bits[2 * 16 + 4 * 2 + 1] << 8), 0xFF63);
+  EXPECT_EQ(rec_->uploaded_texels(), 2u);
+  const ScreenVertex fan[4] = {};
+  device_.SetSlotTexture(first);
+  device_.DrawSlotPolygon(fan, 4, 0x110, 0xFFFFFFFF);
+  ASSERT_EQ(rec_->calls().size(), 1u);
+  const std::vector<uint8_t>* texels = rec_->TexturePixels(rec_->calls()[0].texture);
+  ASSERT_NE(texels, nullptr);
+  EXPECT_EQ((*texels)[(2 * 8 + 4) * 4 + 0], 0xFF) << "red of the opaque texel at (4, 2)";
+  EXPECT_EQ((*texels)[(2 * 8 + 4) * 4 + 1], 0x66);
   // A block past the page's edge is refused.
   const std::vector<uint8_t> wide(3 * 9, 255);
   device_.WriteSlotPixels(first, wide.data(), 0, 7, 9, 1, 27, nullptr);
+  device_.WriteSlotPixels(first, wide.data(), 1, 6, 8, 1, 27, nullptr);
+  EXPECT_EQ(device_.LockSlotTexture(first, nullptr)[6 * 16 + 2], 0);
   EXPECT_EQ(device_.LockSlotTexture(first, nullptr)[7 * 16], 0);
   device_.ReleaseSlotTexture(first);
   EXPECT_EQ(TextureCount, 254u);

@@ -241,6 +241,34 @@ TEST_F(FieldLinkTest, SplitMessagesWaitForTheirRest) {
   EXPECT_EQ(link_.bodies[1], inner);
 }
 
+// Cutting a read moves at most its tail once: 64 KB of small messages in one read move
+// nothing, and a message split over many reads moves no more than twice what was read.
+TEST_F(FieldLinkTest, CuttingAReadMovesAtMostItsTailOnce) {
+  std::vector<uint8_t> many;
+  const auto small = PlainMessage(28, 23);
+  while (many.size() + small.size() <= 65536) many.insert(many.end(), small.begin(), small.end());
+  link_.OnBytes(many.data(), static_cast<int32_t>(many.size()));
+  EXPECT_EQ(link_.ids.size(), many.size() / small.size());
+  EXPECT_EQ(link_.BytesMoved(), 0u);
+  EXPECT_EQ(link_.ReceivedCount(), 0);
+
+  // Reads of 100 bytes: each ends inside a message whose head must move to the front.
+  const std::vector<uint8_t> stream = Concat({many, PlainMessage(31, 40)});
+  const uint64_t moved_before = link_.BytesMoved();
+  const size_t ids_before = link_.ids.size();
+  size_t read = 0;
+  for (size_t at = 0; at < stream.size(); at += 100) {
+    const size_t n = std::min<size_t>(100, stream.size() - at);
+    link_.OnBytes(stream.data() + at, static_cast<int32_t>(n));
+    read += n;
+  }
+  EXPECT_EQ(link_.ids.size() - ids_before, many.size() / small.size() + 1);
+  EXPECT_EQ(link_.ids.back(), 31u);
+  EXPECT_EQ(link_.bodies.back(), PlainMessage(31, 40));
+  EXPECT_LE(link_.BytesMoved() - moved_before, 2 * read);
+  EXPECT_EQ(link_.ReceivedCount(), 0);
+}
+
 TEST_F(FieldLinkTest, WrapperThatDoesNotUnpackReachesTheDefaultAsTypeZero) {
   Connect();
   std::vector<uint8_t> junk(12 + 8, 0xFF);

@@ -103,6 +103,47 @@ TEST_F(MyTcpTest, CompressedWrapperWaitsForItsBodyThenUnpacks) {
   EXPECT_EQ(tcp.RecvUsed(), 0);
 }
 
+// Cutting and resynchronising move the read cursor, not the bytes: 64 KB of small messages or
+// of junk before a message move nothing, and reads that end inside a message move at most
+// twice what was read.
+TEST_F(MyTcpTest, CuttingMovesTheCursorNotTheBytes) {
+  MyTcp tcp;
+  std::vector<uint8_t> many;
+  const auto small = FieldMessage(9, 23, 0x5A);
+  while (many.size() + small.size() <= 65536) many.insert(many.end(), small.begin(), small.end());
+  Append(tcp, many);
+  size_t cut = 0;
+  while (tcp.ExtractMessage(out_.data()) == 23) ++cut;
+  EXPECT_EQ(cut, many.size() / small.size());
+  EXPECT_EQ(tcp.RecvBytesMoved(), 0u);
+
+  tcp.ResetRecv();
+  std::vector<uint8_t> junk(65536, 0xC3);
+  Append(tcp, junk);
+  Append(tcp, FieldMessage(40, 30, 0x11));
+  ASSERT_EQ(tcp.ExtractMessage(out_.data()), 30);
+  EXPECT_EQ(ReadFieldMsgHeader(out_.data()).type, 40);
+  EXPECT_EQ(out_[29], 0x11);
+  EXPECT_EQ(tcp.RecvBytesMoved(), 0u);
+  EXPECT_EQ(tcp.RecvUsed(), 0);
+
+  // A stream longer than the buffer, read 1000 bytes at a time, all cut.
+  tcp.ResetRecv();
+  std::vector<uint8_t> stream;
+  while (stream.size() < 3 * static_cast<size_t>(kTcpRecvCapacity))
+    stream.insert(stream.end(), small.begin(), small.end());
+  size_t read = 0;
+  cut = 0;
+  for (size_t at = 0; at < stream.size(); at += 1000) {
+    const size_t n = std::min<size_t>(1000, stream.size() - at);
+    ASSERT_EQ(tcp.AppendRecv(stream.data() + at, static_cast<int32_t>(n)), 1) << at;
+    read += n;
+    while (tcp.ExtractMessage(out_.data()) == 23) ++cut;
+  }
+  EXPECT_EQ(cut, stream.size() / small.size());
+  EXPECT_LE(tcp.RecvBytesMoved(), 2 * read);
+}
+
 TEST_F(MyTcpTest, ReceiveBufferHoldsExactly128KiB) {
   MyTcp tcp;
   std::vector<uint8_t> block(kTcpRecvCapacity, 0x11);

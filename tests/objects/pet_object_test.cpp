@@ -218,10 +218,13 @@ TEST_F(PetObjectTest, AFlyingPetIsPlacedBehindItsOwnersBackAndAbove) {
     EXPECT_DOUBLE_EQ(pet_.GetX(), c.x) << int{c.facing} << " class " << int{c.petClass};
     EXPECT_DOUBLE_EQ(pet_.GetY(), 250.0);
   }
-  // A walking pet, a pet without an owner, a scene or a map view stays where it is.
-  pet_.SetPos(1.0, 2.0);
+  // A walking pet without floor to step along stays on its owner's point, one pixel up.
   pet_.moveKind = 1;
   pet_.PlaceNearOwner();
+  EXPECT_DOUBLE_EQ(pet_.GetX(), 500.0);
+  EXPECT_DOUBLE_EQ(pet_.GetY(), 299.0);
+  // A pet without an owner, a scene or a map view stays where it is.
+  pet_.SetPos(1.0, 2.0);
   pet_.moveKind = 2;
   map.has_map_view = false;
   pet_.PlaceNearOwner();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,106 @@ TEST_F(PetReportsTest, HeadersCarryTheirCheckWord) {
   EXPECT_EQ(h.type, 277);
   EXPECT_EQ(h.size, 20);
   EXPECT_EQ(h.check, 0x0105 + 277 + 20);
+}
+
+// The report steps of the two kinds, at the end of the own pet's frame.
+class PetReportStepTest : public PetReportsTest {
+ protected:
+  float F32(const test::PetReportSinkFake::Sent& m, size_t at) {
+    const uint32_t bits = m.U32(at);
+    float f = 0.0f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+  }
+};
+
+TEST_F(PetReportStepTest, MovementEveryFrameHoldsTheEventsBack) {
+  pet_.moveKind = 1;
+  pet_.SetPos(210.0, 330.0);
+  pet_.damageTaken = 5;
+  for (int frame = 0; frame < 3; ++frame) {
+    sent_.sent.clear();
+    pet_.targetSpeed = 1.0f + static_cast<float>(frame);
+    pet_.moveMode = 2;
+    PetB_Report(&pet_);
+    ASSERT_EQ(sent_.Types(), (Types{{'b', 267}, {'r', 267}})) << frame;
+  }
+  const auto& move = sent_.sent[1];
+  ASSERT_EQ(move.bytes.size(), 36u);
+  EXPECT_EQ(move.U32(12), 41u);
+  EXPECT_FLOAT_EQ(F32(move, 16), 210.0f);
+  EXPECT_FLOAT_EQ(F32(move, 24), 3.0f) << "the normal form carries targetSpeed";
+  EXPECT_EQ(move.bytes[28], 2);
+  EXPECT_EQ(move.bytes[32], 2);
+  EXPECT_EQ(pet_.hp, 25) << "the damage waits";
+
+  sent_.sent.clear();
+  PetB_Report(&pet_);
+  EXPECT_EQ(sent_.Types(), (Types{{'b', 275}, {'r', 275}, {'f', 260}}));
+  EXPECT_EQ(pet_.hp, 20);
+}
+
+TEST_F(PetReportStepTest, FatalDamageGoesToTheServerAndTheDeathFollows) {
+  pet_.moveKind = 1;
+  pet_.workFlagA = 1;
+  pet_.damageTaken = 30;
+  PetB_Report(&pet_);
+  ASSERT_EQ(sent_.Types(), (Types{{'f', 260}}));
+  EXPECT_EQ(sent_.sent[0].I16(12), 30);
+  sent_.sent.clear();
+  PetB_Report(&pet_);
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 277}, {'r', 277}}));
+  EXPECT_EQ(sent_.sent[1].bytes[16], 1);
+}
+
+TEST_F(PetReportStepTest, AnAirborneWalkingPetSendsNoMoveButKeepsTheCopies) {
+  pet_.moveKind = 1;
+  pet_.workFlagD = 1;
+  pet_.moveMode = 1;
+  pet_.targetSpeed = 9.0f;
+  PetB_Report(&pet_);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(pet_.sentMoveMode, 1);
+  EXPECT_FLOAT_EQ(pet_.sentTargetSpeed, 9.0f);
+}
+
+TEST_F(PetReportStepTest, FlyingPetReportsItsAttachmentOnce) {
+  pet_.moveKind = 2;
+  pet_.attachKind = 2;
+  pet_.attachId = 77;
+  pet_.attachOffsetX = 90.0f;
+  pet_.attachOffsetY = -70.0f;
+  PetA_Report(&pet_);
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 269}, {'r', 269}}));
+  const auto& bird = sent_.sent[1];
+  ASSERT_EQ(bird.bytes.size(), 52u);
+  EXPECT_EQ(bird.bytes[16], 2);
+  EXPECT_EQ(bird.U32(20), 77u);
+  EXPECT_FLOAT_EQ(F32(bird, 40), 90.0f);
+  EXPECT_FLOAT_EQ(F32(bird, 44), -70.0f);
+  EXPECT_EQ(bird.bytes[49], 2);
+  sent_.sent.clear();
+  PetA_Report(&pet_);
+  EXPECT_TRUE(sent_.sent.empty()) << "nothing changed";
+  pet_.moveChanged = 1;
+  PetA_Report(&pet_);
+  EXPECT_EQ(sent_.Types(), (Types{{'b', 269}, {'r', 269}}));
+  EXPECT_EQ(pet_.moveChanged, 0);
+}
+
+TEST_F(PetReportStepTest, RiddenWalkingPetSendsItsSpeedAndJump) {
+  pet_.moveKind = 1;
+  pet_.ridden = 1;
+  pet_.moveSpeed = 4.0f;
+  pet_.jumpKind = 1;
+  PetB_Report(&pet_);
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 267}, {'r', 267}, {'b', 272}, {'r', 272}}));
+  EXPECT_FLOAT_EQ(F32(sent_.sent[1], 24), 4.0f) << "the ridden form carries moveSpeed";
+  EXPECT_EQ(sent_.sent[1].bytes[31], 1);
+  EXPECT_EQ(sent_.sent[3].bytes[40], 1);
+  sent_.sent.clear();
+  PetB_Report(&pet_);
+  EXPECT_TRUE(sent_.sent.empty());
 }
 
 }  // namespace

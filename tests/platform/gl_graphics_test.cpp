@@ -146,6 +146,81 @@ TEST_F(GlGraphicsTest, AddressingModesRepeatTheTextureTheirWay) {
   }
 }
 
+// Consecutive draws with one texture and one set of states go to the driver as one call, each
+// keeping its own factor colour; a change of texture starts a new call, and overlapping draws
+// keep the order they were drawn in.
+TEST_F(GlGraphicsTest, SortedDrawsShareCallsAndKeepPaintersOrder) {
+  const uint8_t colours[4][4] = {
+      {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  TextureHandle textures[4];
+  for (int i = 0; i < 4; ++i) {
+    textures[i] = g_->CreateTexture(1, 1);
+    ASSERT_TRUE(g_->UpdateTexture(textures[i], 0, 0, 1, 1, colours[i], 4));
+  }
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  const uint64_t before = g_->draw_calls();
+  for (int i = 0; i < 3000; ++i) {
+    g_->BindTexture(textures[i / 750]);
+    const float x = static_cast<float>(i % 60);
+    Rect(x, 0, x + 4, 4);
+  }
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(g_->ReadPixels(0, 0, 1, 1, pixels));
+  EXPECT_LE(g_->draw_calls() - before, 8u);
+  EXPECT_EQ(pixels[0] & 0xFFFFFF, 0xFFFFFFu) << "the last texture's draws are on top";
+
+  // Red, then blue over part of it, then red again inside the blue.
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(textures[0]);
+  Rect(0, 0, 32, 32);
+  g_->BindTexture(textures[2]);
+  Rect(16, 16, 48, 48);
+  g_->BindTexture(textures[0]);
+  Rect(24, 24, 40, 40);
+  EXPECT_EQ(Pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(20, 20) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(Pixel(30, 30) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(44, 44) & 0xFFFFFF, 0x0000FFu);
+
+  // One texture, two factors: one call, each draw its own colour.
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(textures[3]);
+  const uint64_t shared = g_->draw_calls();
+  g_->SetTextureFactor(0xFFFF0000);
+  Rect(0, 0, 8, 8);
+  g_->SetTextureFactor(0xFF00FF00);
+  Rect(8, 0, 16, 8);
+  EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(g_->draw_calls() - shared, 1u);
+}
+
+// New texels apply to the draws after the update only; a deleted texture's queued draws are
+// still drawn.
+TEST_F(GlGraphicsTest, TextureChangesWaitForTheDrawsQueuedBeforeThem) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t green[4] = {0, 255, 0, 255};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(t);
+  Rect(0, 0, 8, 8);
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, green, 4));
+  Rect(8, 0, 16, 8);
+  const TextureHandle gone = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(gone, 0, 0, 1, 1, red, 4));
+  g_->BindTexture(gone);
+  Rect(16, 0, 24, 8);
+  g_->DeleteTexture(gone);
+  EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(Pixel(18, 2) & 0xFFFFFF, 0xFF0000u);
+}
+
 TEST_F(GlGraphicsTest, RenderTargetKeepsTopRowFirstAndDrawsBackUpright) {
   const RenderTargetHandle rt = g_->CreateRenderTarget(4, 4);
   ASSERT_NE(rt, 0u);

@@ -105,7 +105,7 @@ TEST_F(TextCacheTest, OverflowingAFlushAddsPagesInsteadOfEvictingQueuedLines) {
   EXPECT_LT(cache_.LineCount(), before + 40);
 }
 
-// A line new in this frame uploads the rows it was drawn into, not its page; lines drawn again
+// A line new in this frame uploads the block it was drawn into, not its page; lines drawn again
 // are found in the cache and neither rendered nor uploaded again.
 TEST_F(TextCacheTest, ANewLineUploadsOnlyItsRowsAndRepeatsAreFound) {
   test::RecordingTextDevice device;
@@ -131,6 +131,8 @@ TEST_F(TextCacheTest, ANewLineUploadsOnlyItsRowsAndRepeatsAreFound) {
   EXPECT_EQ(device.uploads[0].y, line->y);
   EXPECT_GE(device.uploads[0].y + device.uploads[0].h, line->y + line->fontHeight);
   EXPECT_LE(device.uploads[0].h, line->rowHeight + 2);
+  EXPECT_EQ(device.uploads[0].x, line->x);
+  EXPECT_EQ(device.uploads[0].w, line->width) << "the new line's columns, not the page's width";
   ASSERT_EQ(device.quads.size(), 1u);
   const test::QuadCall first = device.quads[0];
 

@@ -44,9 +44,9 @@ class RecordingTextDevice : public TextDevice {
  public:
   uint32_t CreateTextureSlot(uint32_t, uint32_t) override { return ++slots; }
   void ReleaseTextureSlot(uint32_t) override { ++released; }
-  bool UploadTextureRect(uint32_t slot, const uint8_t*, int32_t, int32_t y, int32_t, int32_t h,
+  bool UploadTextureRect(uint32_t slot, const uint8_t*, int32_t x, int32_t y, int32_t w, int32_t h,
                          int32_t, const uint8_t (*palette)[3]) override {
-    uploads.push_back({slot, y, h});
+    uploads.push_back({slot, y, h, x, w});
     lastAlpha1 = palette ? palette[1][2] : 0;
     return true;
   }
@@ -59,6 +59,7 @@ class RecordingTextDevice : public TextDevice {
   struct Upload {
     uint32_t slot;
     int32_t y, h;
+    int32_t x = 0, w = 0;
   };
   uint32_t slots = 0, current = 0;
   int released = 0;

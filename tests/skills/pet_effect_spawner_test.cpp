@@ -155,5 +155,19 @@ TEST_F(PetEffectSpawnerTest, OnlyANearLocalPlayerHearsAPetInView) {
   EXPECT_EQ(sounds.Started().size(), before);
 }
 
+TEST_F(PetEffectSpawnerTest, PlainFrameEffectsStandAtTheOriginUntilThePetPlacesThem) {
+  LoadEffectPack(46, "data/OBJ/effect/pet_other", {5001, 5200});
+  PetEffectSpawner spawner;
+  jObject_Effect* e = spawner.SpawnEffectById(5001);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->typeId, 5001);
+  EXPECT_EQ(e->GetMotion(), 0);
+  EXPECT_DOUBLE_EQ(e->GetX(), 0.0);
+  EXPECT_DOUBLE_EQ(e->GetY(), 0.0);
+  EXPECT_NE(spawner.SpawnEffectById(5200), nullptr);
+  for (const int32_t kind : {0, 5000, 5201, 4001})
+    EXPECT_EQ(spawner.SpawnEffectById(kind), nullptr) << kind;
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -36,6 +36,7 @@ class ObjectMapPortFake final : public ObjectMapPort {
 
   bool HasMapView() override { return has_map_view; }
   int32_t GetTileAttribute(int32_t layer, int32_t x, int32_t y) override {
+    attribute_xs.push_back(x);
     if (x < world.left || x >= world.right || y < world.top || y >= world.bottom) return -1;
     const auto it = cells.find({layer, x >> 5, y >> 5});
     return it == cells.end() ? 0 : it->second;
@@ -49,10 +50,12 @@ class ObjectMapPortFake final : public ObjectMapPort {
     }
     return false;
   }
-  // Flat floors: the whole speed sideways, rounded to 0.1.
+  // Flat floors: the whole speed sideways, rounded to 0.1, and `step_dy` as the slope's rise or
+  // fall. Records the speeds asked for.
   ObjectFloorStep StepOnFloor(int32_t, double, double, float speed, int8_t direction) override {
+    step_speeds.push_back(speed);
     const float s = std::min(speed, 31.0f);
-    return {static_cast<float>(std::floor((s * direction + 0.05) * 10.0) / 10.0), 0.0f};
+    return {static_cast<float>(std::floor((s * direction + 0.05) * 10.0) / 10.0), step_dy};
   }
   // Flat floors: the whole distance sideways; `dash_dy` is the rise or fall it answers. Records
   // the distances asked for.
@@ -94,6 +97,9 @@ class ObjectMapPortFake final : public ObjectMapPort {
   int32_t floor_queries = 0;
   float dash_dy = 0.0f;
   std::vector<int32_t> dash_distances;
+  std::vector<int32_t> attribute_xs;  // the pixel columns of every attribute query
+  float step_dy = 0.0f;
+  std::vector<float> step_speeds;
 };
 
 }  // namespace vaelmoor::test

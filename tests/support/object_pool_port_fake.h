@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "objects/item_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/object_pool_port.h"
@@ -12,13 +13,14 @@
 
 namespace vaelmoor::test {
 
-// A scene with its own local player, pools of other players and monsters, and one pet. Installs
-// itself for its lifetime; `scene` switches the scene off.
+// A scene with its own local player, pools of other players, monsters and dropped items, and one
+// pet. Installs itself for its lifetime; `scene` switches the scene off.
 class ObjectPoolPortFake final : public ObjectPoolPort {
  public:
   ObjectPoolPortFake()
       : players(std::make_unique<std::array<jObject_Player, kPlayerSlots>>()),
-        monsters(std::make_unique<std::array<jObject_Monster, kMonsterSlots>>()) {
+        monsters(std::make_unique<std::array<jObject_Monster, kMonsterSlots>>()),
+        items(std::make_unique<std::array<jObject_Item, kItemSlots>>()) {
     SetObjectPoolPort(this);
   }
   ~ObjectPoolPortFake() override { SetObjectPoolPort(nullptr); }
@@ -40,6 +42,10 @@ class ObjectPoolPortFake final : public ObjectPoolPort {
     asked_pet_owners.push_back(ownerId);
     return has_pet && pet_owner_id == ownerId ? &pet : nullptr;
   }
+  jObject_Item* GetItem(int32_t index) override {
+    if (index < 0 || index >= kItemSlots) return nullptr;
+    return &(*items)[index];
+  }
 
   bool scene = true;
   bool has_my_player = false;
@@ -51,6 +57,7 @@ class ObjectPoolPortFake final : public ObjectPoolPort {
   int32_t pet_owner_id = -1;
   jObject_PET pet;
   std::vector<int32_t> asked_pet_owners;
+  std::unique_ptr<std::array<jObject_Item, kItemSlots>> items;
 };
 
 }  // namespace vaelmoor::test

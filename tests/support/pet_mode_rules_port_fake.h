@@ -26,6 +26,7 @@ class PetModeRulesPortFake final : public PetModeRulesPort {
   bool IsChaosServerWarLobby(int32_t, int32_t) override { return false; }
   bool IsInfinityDungeonMap() override { return infinity_dungeon; }
   uint8_t FieldMode() override { return field_mode; }
+  uint8_t FieldModeOverride() override { return field_mode_override; }
   bool InCombatZone(const jObject& player) override {
     for (int32_t id : combat_zone_ids)
       if (id == player.serverId) return true;
@@ -50,6 +51,7 @@ class PetModeRulesPortFake final : public PetModeRulesPort {
   bool chaos_server_stage = false;
   bool infinity_dungeon = false;
   uint8_t field_mode = 0;
+  uint8_t field_mode_override = 0;
   uint8_t option_checked = 0;
   std::vector<int32_t> combat_zone_ids;
   std::vector<int32_t> dead_ids;

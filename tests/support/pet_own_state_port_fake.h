@@ -32,6 +32,7 @@ class PetOwnStatePortFake final : public PetOwnStatePort {
   void SetSpeechCooldown(int32_t topic, int32_t frames) override {
     cooldowns.at(static_cast<size_t>(topic)) = frames;
   }
+  bool HasRoomForItem(int32_t, int32_t) override { return bag_room; }
 
   int32_t summoned_pet_id = 0;
   int32_t packed_bonus = 0;
@@ -39,6 +40,7 @@ class PetOwnStatePortFake final : public PetOwnStatePort {
   int32_t stamina_tick = 0;
   int32_t summoned_stamina = -1;
   std::array<int32_t, 11> cooldowns{};
+  bool bag_room = true;
 };
 
 }  // namespace vaelmoor::test

@@ -1,0 +1,116 @@
+#include "platform/quad_batch.h"
+
+namespace vaelmoor {
+namespace {
+
+float Dot4(const float* a, const float* b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+
+// Direct3D 9 puts pixel centres on integer coordinates and clip depth at 0..w; GL puts the
+// centres half a pixel further on and depth at -w..w. Off-screen targets keep their top row
+// first, so that drawing them back is upright.
+void ToGlClip(BatchVertex& v, const BatchTarget& target) {
+  v.x += v.w / target.width;
+  v.y -= v.w / target.height;
+  v.y *= target.flip;
+  v.z = v.z * 2.0f - v.w;
+}
+
+void SetFactor(BatchVertex& v, uint32_t argb) {
+  v.r = static_cast<float>((argb >> 16) & 0xFF) / 255.0f;
+  v.g = static_cast<float>((argb >> 8) & 0xFF) / 255.0f;
+  v.b = static_cast<float>(argb & 0xFF) / 255.0f;
+  v.a = static_cast<float>((argb >> 24) & 0xFF) / 255.0f;
+}
+
+}  // namespace
+
+BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {
+  BatchKey key;
+  key.texture = texture;
+  // Without a texture the sampler does nothing.
+  if (texture != 0) key.sampler = s.sampler;
+  key.blend_enabled = s.blend_enabled;
+  if (s.blend_enabled) {
+    key.src_blend = s.src_blend;
+    key.dest_blend = s.dest_blend;
+  }
+  key.alpha_test = s.alpha_test;
+  if (s.alpha_test) {
+    key.alpha_func = s.alpha_func;
+    key.alpha_ref = s.alpha_ref;
+  }
+  key.color_op = s.color_op;
+  key.alpha_op = s.alpha_op;
+  key.depth_test = s.depth_test;
+  if (s.depth_test) key.depth_func = s.depth_func;
+  key.depth_write = s.depth_write;
+  return key;
+}
+
+bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
+  if (empty()) return false;
+  return !(key == key_) || vertices_.size() + static_cast<size_t>(count) > kMaxVertices;
+}
+
+void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c, uint32_t factor,
+                           const BatchTarget& target) {
+  BatchVertex fan[4];
+  for (int i = 0; i < 4; ++i) {
+    const float ax = xyz[i * 3 + 0];
+    const float ay = xyz[i * 3 + 1];
+    // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
+    // texture coordinates scale by c1.zw and move by c1.xy.
+    const float r0[4] = {ax * c[2], ay * c[3], c[10], c[11]};
+    const float r1[4] = {Dot4(r0, c + 16) + c[0], Dot4(r0, c + 20) + c[1], c[10], c[11]};
+    BatchVertex& v = fan[i];
+    v.x = Dot4(r1, c + 32);
+    v.y = Dot4(r1, c + 36);
+    v.w = Dot4(r1, c + 44);
+    v.z = xyz[i * 3 + 2];
+    v.u = ax * c[6] + c[4];
+    v.v = ay * c[7] + c[5];
+    ToGlClip(v, target);
+    SetFactor(v, factor);
+  }
+  AddFan(key, fan, 4);
+}
+
+void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int count,
+                             uint32_t factor, const BatchTarget& target) {
+  std::vector<BatchVertex> fan(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const ScreenVertex& s = in[i];
+    const float w = s.rhw != 0.0f ? 1.0f / s.rhw : 1.0f;
+    BatchVertex& v = fan[static_cast<size_t>(i)];
+    v.x = (s.x / target.width * 2.0f - 1.0f) * w;
+    v.y = (1.0f - s.y / target.height * 2.0f) * w;
+    v.z = s.z * w;
+    v.w = w;
+    v.u = s.u;
+    v.v = s.v;
+    ToGlClip(v, target);
+    SetFactor(v, factor);
+  }
+  AddFan(key, fan.data(), count);
+}
+
+void QuadBatch::AddFan(const BatchKey& key, const BatchVertex* fan, int count) {
+  if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return;
+  if (empty()) key_ = key;
+  const auto first = static_cast<uint16_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), fan, fan + count);
+  for (int i = 1; i + 1 < count; ++i) {
+    indices_.push_back(first);
+    indices_.push_back(static_cast<uint16_t>(first + i));
+    indices_.push_back(static_cast<uint16_t>(first + i + 1));
+  }
+}
+
+void QuadBatch::Clear() {
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace vaelmoor

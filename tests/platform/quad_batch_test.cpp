@@ -1,0 +1,98 @@
+#include "platform/quad_batch.h"
+
+#include <gtest/gtest.h>
+
+namespace vaelmoor {
+namespace {
+
+// Which state changes end a batch: those the driver needs, not those that travel per vertex or
+// that the current states leave without effect.
+TEST(QuadBatchTest, OnlyStatesThatChangePixelsEndABatch) {
+  PipelineState base;
+  base.blend_enabled = true;
+  base.src_blend = BlendFactor::kSrcAlpha;
+  base.dest_blend = BlendFactor::kInvSrcAlpha;
+  const BatchKey key = BatchKey::From(base, 7);
+  struct Case {
+    const char* name;
+    void (*change)(PipelineState&);
+    bool ends;
+  } cases[] = {
+      {"factor colour", [](PipelineState& s) { s.texture_factor = 0x80FF0000; }, false},
+      {"blend func", [](PipelineState& s) { s.dest_blend = BlendFactor::kOne; }, true},
+      {"blend off", [](PipelineState& s) { s.blend_enabled = false; }, true},
+      {"alpha ref while the test is off", [](PipelineState& s) { s.alpha_ref = 9; }, false},
+      {"alpha test on",
+       [](PipelineState& s) {
+         s.alpha_test = true;
+         s.alpha_func = CompareFunc::kGreater;
+       },
+       true},
+      {"sampler", [](PipelineState& s) { s.sampler.mag = TextureFilter::kPoint; }, true},
+      {"colour op", [](PipelineState& s) { s.color_op = TextureOp::kAdd; }, true},
+      {"depth func while the test is off",
+       [](PipelineState& s) { s.depth_func = CompareFunc::kLess; }, false},
+      {"depth write", [](PipelineState& s) { s.depth_write = true; }, true},
+  };
+  for (const Case& c : cases) {
+    PipelineState changed = base;
+    c.change(changed);
+    EXPECT_EQ(!(BatchKey::From(changed, 7) == key), c.ends) << c.name;
+  }
+  EXPECT_FALSE(BatchKey::From(base, 8) == key) << "another texture";
+  // Without a texture the sampler does nothing.
+  PipelineState point = base;
+  point.sampler.min = TextureFilter::kPoint;
+  EXPECT_TRUE(BatchKey::From(point, 0) == BatchKey::From(base, 0));
+}
+
+// A fan of n vertices becomes n - 2 triangles around its first vertex; the queue refuses to grow
+// past what 16-bit indices reach.
+TEST(QuadBatchTest, FansBecomeTrianglesUpToTheIndexLimit) {
+  QuadBatch batch;
+  const BatchKey key = BatchKey::From(PipelineState{}, 1);
+  const BatchTarget target{64, 64, 1};
+  ScreenVertex fan[5] = {};
+  for (int i = 0; i < 5; ++i) fan[i] = {static_cast<float>(i), 0, 0, 1, 0, 0};
+  batch.AddScreenFan(key, fan, 4, 0xFFFFFFFF, target);
+  batch.AddScreenFan(key, fan, 5, 0xFFFFFFFF, target);
+  EXPECT_EQ(batch.vertices().size(), 9u);
+  EXPECT_EQ(batch.indices(), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 4, 7, 8}));
+  EXPECT_FALSE(batch.NeedsFlushFor(key, 4));
+  EXPECT_TRUE(batch.NeedsFlushFor(BatchKey::From(PipelineState{}, 2), 4));
+
+  QuadBatch full;
+  std::vector<ScreenVertex> big(QuadBatch::kMaxVertices - 2, ScreenVertex{});
+  full.AddScreenFan(key, big.data(), static_cast<int>(big.size()), 0xFFFFFFFF, target);
+  EXPECT_FALSE(full.NeedsFlushFor(key, 2));
+  EXPECT_TRUE(full.NeedsFlushFor(key, 3));
+  full.Clear();
+  EXPECT_TRUE(full.empty());
+  EXPECT_FALSE(full.NeedsFlushFor(BatchKey::From(PipelineState{}, 5), 3));
+}
+
+// Screen pixels map to clip space with the device's half-pixel move and the factor per vertex;
+// off-screen targets are flipped.
+TEST(QuadBatchTest, ScreenVerticesMapToClipSpaceWithTheirFactor) {
+  QuadBatch batch;
+  const BatchKey key = BatchKey::From(PipelineState{}, 0);
+  const ScreenVertex fan[3] = {
+      {0, 0, 0.5f, 1, 0.25f, 0.75f}, {64, 0, 0, 1, 1, 0}, {0, 32, 0, 1, 0, 1}};
+  batch.AddScreenFan(key, fan, 3, 0x80FF4000, BatchTarget{64, 32, 1});
+  const BatchVertex& v = batch.vertices()[0];
+  EXPECT_FLOAT_EQ(v.x, -1.0f + 1.0f / 64.0f);
+  EXPECT_FLOAT_EQ(v.y, 1.0f - 1.0f / 32.0f);
+  EXPECT_FLOAT_EQ(v.z, 0.0f) << "depth 0.5 is the middle of GL's range";
+  EXPECT_FLOAT_EQ(v.u, 0.25f);
+  EXPECT_FLOAT_EQ(v.v, 0.75f);
+  EXPECT_FLOAT_EQ(v.r, 1.0f);
+  EXPECT_FLOAT_EQ(v.g, 64.0f / 255.0f);
+  EXPECT_FLOAT_EQ(v.b, 0.0f);
+  EXPECT_FLOAT_EQ(v.a, 128.0f / 255.0f);
+  QuadBatch flipped;
+  flipped.AddScreenFan(key, fan, 3, 0xFFFFFFFF, BatchTarget{64, 32, -1});
+  EXPECT_FLOAT_EQ(flipped.vertices()[0].y, -(1.0f - 1.0f / 32.0f));
+}
+
+}  // namespace
+}  // namespace vaelmoor
