@@ -8,6 +8,7 @@
 #include "field/stage_messages.h"
 #include "field/udp_client.h"
 #include "field/world_messages.h"
+#include "gui/gui_state.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {
@@ -55,7 +56,8 @@ uint8_t& PetMode = g_FieldState.petMode;
 uint32_t& PetModeValue = g_FieldState.petModeValue;
 std::string& SkillSlotLabel = g_FieldState.skillSlotLabel;
 uint32_t& TooltipValue709 = g_FieldState.tooltipValue709;
-CNoticeLines& ServerNoticeLines = g_FieldState.serverNoticeLines;
+// The gui's top set is the one the frame draws centred near the top of the screen.
+CNoticeLines& ServerNoticeLines = g_GuiState.topNoticeLines;
 uint8_t& StatusInputFlagA = g_FieldState.statusInputFlagA;
 uint8_t& StatusInputFlagB = g_FieldState.statusInputFlagB;
 uint8_t& StatusStateByte = g_FieldState.statusStateByte;
@@ -85,6 +87,7 @@ void ResetFieldState() {
   ResetAllPeerSlots();
   GetUdpClient().ResetState();
   ResetCashShopCatalogue();
+  ServerNoticeLines = CNoticeLines{};
 }
 
 }  // namespace vaelmoor

@@ -109,6 +109,7 @@ extern uint32_t& PetModeValue;
 extern std::string& SkillSlotLabel;
 extern uint32_t& TooltipValue709;
 // The notice lines drawn centred near the top of the screen: announcements and server texts.
+// The gui's TopNoticeLines under the field's name (one set, drawn by the frame).
 extern CNoticeLines& ServerNoticeLines;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
@@ -171,7 +172,6 @@ struct FieldState {
   uint32_t petModeValue = 0;
   std::string skillSlotLabel;
   uint32_t tooltipValue709 = 0;
-  CNoticeLines serverNoticeLines;
   uint8_t statusInputFlagA = 0;
   uint8_t statusInputFlagB = 0;
   uint8_t statusStateByte = 0;
