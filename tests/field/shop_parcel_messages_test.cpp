@@ -123,6 +123,18 @@ TEST_F(ParcelNameCheckTest, TheMoneyLimitIsTwoBillion) {
   EXPECT_EQ(dialogs_.item_count, 0);
 }
 
+TEST_F(ParcelNameCheckTest, TheNameIsCutOnACharacterBoundary) {
+  by_name_->checked = 1;
+  slot_->SetContent(8010002, 2, 7);
+  name_->buffer.text = std::u16string(10, u'\uAC00');  // 20 bytes in code page 949
+  Reply(1);
+  const auto sent = Sent719();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string name(reinterpret_cast<const char*>(sent[0].data() + 28));
+  EXPECT_EQ(name.size(), 18u) << "nine whole characters and the terminator";
+  EXPECT_EQ(sent[0][28 + 18], 0);
+}
+
 TEST_F(ParcelNameCheckTest, MoneyNeedsDigitsAndAnEmptyParcelIsRefused) {
   EXPECT_EQ(ParcelMoneyAmount(u"12a"), 0);
   EXPECT_EQ(ParcelMoneyAmount(u"-5"), 0);
