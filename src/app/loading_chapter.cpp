@@ -6,6 +6,7 @@
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
 #include "app/soul_change_sprites.h"
+#include "app/stage_overlay_sprites.h"
 #include "app/static_content_sprites.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
@@ -177,6 +178,7 @@ bool RunPreloadStep(const PreloadEntry& entry) {
   BindStaticContentSprites(GetResourcePreloader());
   BindOwnStatePictures(GetResourcePreloader());
   BindSoulChangeSprites(GetResourcePreloader());
+  BindStageOverlaySprites(GetResourcePreloader());
   return ok;
 }
 

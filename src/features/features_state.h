@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "features/faction_zone/faction_zone_event.h"
+#include "features/field_handlers/party_table.h"
 
 namespace vaelmoor {
 
@@ -18,6 +22,17 @@ struct FeaturesState {
   CollectionEventCounter CollectionEvent;
   // The item of the own pick-up whose quest goal lines are being built.
   int32_t LastPickedItemId = 0;
+  // The character name the character list preselects after a return through the channel
+  // choice; all zero otherwise.
+  std::array<char16_t, 20> RememberedCharacterName{};
+  // 1 or 2 while a guild war runs; the requests of other players are refused then.
+  int32_t GuildWarState = 0;
+  // The faction zone event's state.
+  FactionZoneEvent FactionZone;
+  // The party's last member list and its table.
+  PartyState Party;
+  // The stage's battle value of the match maps (message 718).
+  uint8_t BattleValue = 0;
 };
 
 FeaturesState& GetFeaturesState();

@@ -1,9 +1,22 @@
 #include "features/features_wiring.h"
 
+#include "features/field_handlers/field_handlers_wiring.h"
 #include "features/field_handlers/field_item_objects.h"
+#include "features/field_handlers/own_state_level_up.h"
+#include "features/field_handlers/party_relay_members.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
+#include "features/field_handlers/stage_leave.h"
+#include "features/field_handlers/stage_messages_with_features.h"
+#include "features/field_handlers/stage_return_to_select.h"
+#include "features/field_handlers/trade_requests.h"
 #include "field/map_objects_port.h"
+#include "field/own_state_stage_port.h"
+#include "field/party_port.h"
+#include "field/stage_messages_port.h"
+#include "field/trade_port.h"
+#include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
 
@@ -20,7 +33,16 @@ void Install(void (*set_port)(Port*)) {
 void InstallFeatures() {
   // Takes the ground items over from the stage's map-object handling and hands it the rest.
   Install<FieldItemObjects>(&SetMapObjectsPort);
+  // The level-up, best-times, acknowledgement and battle-value handlers over the stage's own.
+  Install<OwnStateLevelUp>(&SetOwnStateStagePort);
+  Install<StageMessagesWithFeatures>(&SetStageMessagesPort);
   Install<StageFrameDialogs>(&SetStageFrameDialogPort);
+  Install<StageReturnToSelect>(&SetReturnToSelectPort);
+  Install<StageLeave>(&SetLeaveStagePort);
+
+  Install<TradeRequests>(&SetTradePort);
+  Install<PartyRelayMembers>(&SetPartyPort);
+  InstallFieldHandlers();
 }
 
 }  // namespace vaelmoor

@@ -210,7 +210,11 @@ bool CFieldServer::PollCloseNotice() {
 }
 
 void CFieldServer::CheckLostConnection() {
-  if (close_notice_.load() == 0) return;
+  // A link that came back starts a later loss's ten seconds afresh.
+  if (close_notice_.load() == 0) {
+    lost_timing_ = false;
+    return;
+  }
   auto& messenger = GetMessengerServer();
   if (messenger.IsActive()) messenger.Close();
   if (!lost_timing_) {

@@ -10,6 +10,7 @@
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
+#include "field/stage_messages_port.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 
@@ -76,6 +77,8 @@ void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t avail
   if (message == nullptr || !LongEnough(31, available, 16)) return;
   const auto index = static_cast<int32_t>(GetLe32(message + 12));
   if (index == MyCharacterId) return;
+  GetStageMessagesPort().OnStageMessage(31, LocalFieldRecord(31, 16, message, available).data(),
+                                        16);
   GetFieldStagePort().HidePlayer(index);
   ResetPeerSlot(index);
   BoardGamePort& game = GetBoardGamePort();

@@ -16,7 +16,7 @@ struct PartyMemberEntry {
 };
 
 // The party the own character is in, as the relay needs it. Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: features/
 class PartyPort {
  public:
   virtual ~PartyPort() = default;

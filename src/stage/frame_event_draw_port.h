@@ -4,8 +4,12 @@
 
 namespace vaelmoor {
 
-// What the stage frame draws of the mini-games and events: the omok board and the boss-raid
-// HUD. Main thread, inside the stage draw.
+class jObject;
+class jObject_Player;
+
+// What the stage frame draws of the mini-games and events: the omok board, the boss-raid HUD
+// and the wedding's partners and rings for the wedding shout. Main thread, inside the stage
+// draw.
 // Implemented by: none yet (subsystem 29, features/)
 class FrameEventDrawPort {
  public:
@@ -22,6 +26,10 @@ class FrameEventDrawPort {
   virtual void DrawBossRaidTimer(int32_t x, int32_t y) = 0;
   virtual void DrawBossRaidStoneGauges() = 0;
   virtual void DrawBossRaidEffect(int32_t x, int32_t y) = 0;
+  // The wedding's two partners (their player objects) and their rings; null when absent. The
+  // frame places them where it draws them.
+  virtual jObject_Player* WeddingPartner(int32_t partner) = 0;
+  virtual jObject* WeddingRing(int32_t partner) = 0;
 };
 
 // No events yet: the omok board is closed and nothing is drawn.
@@ -36,6 +44,8 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawBossRaidTimer(int32_t, int32_t) override {}
   void DrawBossRaidStoneGauges() override {}
   void DrawBossRaidEffect(int32_t, int32_t) override {}
+  jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
+  jObject* WeddingRing(int32_t) override { return nullptr; }
 };
 
 // Not owned; null restores the null port.

@@ -22,6 +22,7 @@
 #include "net/messenger_server.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -252,6 +253,8 @@ void MyStage::FadeIn() {
     state.LoadingScreenState = 3;
     ScreenFadeAlpha = 0;
     ChapterPhase = 4;
+    // The special stages time their guide texts from here.
+    OverlaysData().StageStartTime = TickCount();
     ChooseStageTitle(*this);
     if (g_pProject->theme == 11 && g_pProject->stage >= 31 && g_pProject->stage <= 49)
       Map().StageTitleKind = 0;

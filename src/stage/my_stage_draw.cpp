@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
@@ -22,6 +24,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_frame_hints.h"
 #include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
@@ -37,6 +40,7 @@
 #include "stage/stage_effect_draw.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
+#include "stage/total_world_map_port.h"
 #include "stage/video_capture_port.h"
 #include "stage/world_map_view_port.h"
 #include "state/my_info_state.h"
@@ -70,6 +74,11 @@ bool IsTimerPlateKind(int32_t kind) {
          kind == 2802;
 }
 
+// The named area effects carry the timer plate with their name and minutes.
+bool IsNamedPlateKind(int32_t kind) {
+  return kind == 2616 || kind == 2750 || kind == 2801 || kind == 2802;
+}
+
 // The effect passes B and C show, on theme 102 stages 1..32, only the own effects; elsewhere
 // pass B only those that meet the view.
 bool PassesEffectFilter(const jObject_Effect& effect, const Rect& view, bool view_test) {
@@ -79,6 +88,14 @@ bool PassesEffectFilter(const jObject_Effect& effect, const Rect& view, bool vie
   if (!view_test) return true;
   return effect.IsInView(view) ||
          (effect.followEffect != nullptr && effect.followEffect->IsInView(view));
+}
+
+// The menu bar and its four sub-menus.
+constexpr std::initializer_list<uint32_t> kMenuBar = {29000u, 29050u, 29051u, 29052u, 29053u};
+
+void RenderDialogs(std::initializer_list<uint32_t> ids) {
+  for (uint32_t id : ids)
+    if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
 }
 
 void FlushText() {
@@ -155,9 +172,11 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   const Rect* view = map_view.GetViewRect();
   if (!hide_fx) {
     DrawParticles(view, 2, tint);
-    for (jObject_Effect& effect : world.effects)
-      if (effect.inUse != 0 && effect.layer == 2 && IsTimerPlateKind(effect.typeId))
-        DrawStageEffect(effect, *view);
+    for (jObject_Effect& effect : world.effects) {
+      if (effect.inUse == 0 || effect.layer != 2 || !IsTimerPlateKind(effect.typeId)) continue;
+      DrawStageEffect(effect, *view);
+      if (IsNamedPlateKind(effect.typeId)) DrawEffectTimerPlate(stage, effect, *view);
+    }
   }
   if (clear) world.Draw(2, 255, r, g, b, stage.LocalPlayer, hide_fx);
   world.DrawLayerObjects5(255, r, g, b);
@@ -216,19 +235,25 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   const bool hud =
       stage.WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
   if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawWorld();
+  if (IsDialogVisible(29000) && stage.WindowsData().ModalScreenMode == -1) RenderDialogs(kMenuBar);
   DrawSkillCaption(stage, 1);
   if (hud) {
     if (stage.WindowsData().ModalScreenMode < 0) {
       GUIManager.RenderDialogs();
     } else if (stage.WindowsData().ModalScreenMode > 1) {
-      for (uint32_t id : {20000u, 22000u, 22100u, 29000u, 29050u, 29051u, 29052u, 29053u})
-        if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
+      RenderDialogs({20000u, 22000u, 22100u});
+      RenderDialogs(kMenuBar);
     }
   }
   DrawTopEffects(stage.Map().OwnStateCode);
+  if (GetDragIconPort().InventoryDisplayMode() == 2)
+    for (uint32_t id : {28013u, 28015u, 28017u, 28019u, 28020u})
+      if (IsDialogVisible(id)) FindDialog(id)->OnRender();
+  DrawMoneySlotTooltip(stage);
   DrawShortcutBarLabels(stage);
   DrawGuildMessengerTooltip(stage);
   if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
+  if (CGUIDialog* money = FindDialog(33000)) money->OnRender();
   DrawSmallOverlays(stage);
 
   // HUD and feature overlays.
@@ -239,6 +264,10 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetHoverTooltipPort().DrawHoverTooltip();
   DrawStageTitleBanner(stage);
   DrawKillCounters(stage);
+  if (DrawWeddingShout(stage)) return false;
+  DrawBuffHighlight(stage);
+  DrawDialog50400Hint(stage);
+  if (stage.WindowsData().CashShopOpen == 0) DrawCastleWarStateIcon(stage);
   return true;
 }
 
@@ -254,6 +283,11 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     const int32_t override_theme = GetWorldMapViewPort().OverrideTheme();
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);
   }
+  if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();
+  DrawSpecialStageGuideTexts(stage);
+  DrawStateTenBanner(stage);
+  FadeCutScenePicture(stage);
+  DrawHudHints(stage);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_reward_choice.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
@@ -331,6 +332,8 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {790, &OnGoToCharacterSelect}, {867, &UpdatePointGauge},
       {792, &FillRecordPageA},       {793, &FillRecordPageB},
       {765, &OnRecipeList},          {1851, &OnSkill33403State},
+      {31, &OnPlayerRemoved},        {763, &OnTreeSelectionResult},
+      {803, &FillResultList803},     {900, &FillResultList900},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

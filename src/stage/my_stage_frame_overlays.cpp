@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gamedata/startup_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
+#include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -23,11 +26,15 @@
 #include "stage/chat_history.h"
 #include "stage/guild_war_ui_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/state_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -38,6 +45,8 @@ namespace {
 constexpr uint32_t kOutline = 0xFF000000u;
 constexpr int32_t kNoticeChatWidth = 560;
 constexpr int32_t kHelperMarkerSlot = 1100;
+// The named area effect's time among the own state's area times.
+constexpr size_t kNamedAreaTime = 5;
 
 bool FrameSize(jSprite* sprite, int32_t index, int32_t& w, int32_t& h) {
   if (sprite == nullptr) return false;
@@ -142,6 +151,13 @@ int32_t StageTitleAlpha(int32_t t) {
   return -1;
 }
 
+int32_t ThemeMarkFrame(int32_t theme) {
+  const std::vector<int32_t>& values = ThemeValues();
+  if (theme < 0 || static_cast<size_t>(theme) >= values.size()) return -1;
+  const int32_t value = values[static_cast<size_t>(theme)];
+  return value >= 0 && value <= 6 ? value : -1;
+}
+
 std::vector<ComboDigit> ComboDigits(int32_t count) {
   std::vector<ComboDigit> out;
   if (count <= 0) return out;
@@ -169,6 +185,37 @@ std::vector<FillRect> DarkMaskFills(int32_t x, int32_t y, int32_t w, int32_t h, 
   return out;
 }
 
+PlateDigits TimerPlateDigits(int32_t frames_left) {
+  if (frames_left <= 0) return {};
+  const int32_t m = frames_left / 40 / 60;
+  // A plate has two digits: 100 minutes and more show their last two.
+  return {(m / 10) % 10, m % 10};
+}
+
+void DrawEffectTimerPlate(MyStage& stage, const jObject_Effect& effect, const Rect& view) {
+  if (g_pMyInfoState == nullptr) return;
+  const PlateDigits digits = TimerPlateDigits(g_pMyInfoState->Buffs().areaTimes[kNamedAreaTime]);
+  if (digits.tens < 0) return;
+  int32_t x = 0, y = 0;
+  effect.GetScreenPos(view, &x, &y);
+  const AreaEffectState& area = TheAreaEffectState();
+  const std::string_view name(area.name, strnlen(area.name, sizeof(area.name)));
+  if (CTextRenderer* text = GetGuiServices().textRenderer) {
+    text->DrawTextA(x, y + 15, name, 0x1001, 1.0f, 0xFFFFFFFFu, 255, kOutline);
+    if (jSprite* white = GetGuiServices().fillSprite)
+      white->DrawFrameRegionCentered(0, x, y + 20, text->GetTextWidthA(name) + 10, 15, 0,
+                                     0x96000000u);
+  }
+  jSprite* board = stage.BuffBoard().BuffBoardSprite.get();
+  if (board == nullptr) return;
+  jSpriteFrame* frame = effect.GetCurrentSpriteFrame();
+  const bool additive = frame != nullptr && frame->image && frame->image->additive == 1;
+  const int32_t top = additive ? y - 170 : y - 90;
+  const uint32_t colour = additive ? 0xFFFFFFFFu : 0x32FFFFFFu;
+  board->DrawFrameEx(digits.tens, x - 9, top, 0, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+  board->DrawFrameEx(digits.units, x + 4, top, 0, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+}
+
 void DrawDarkMask(MyStage& stage) {
   jSprite* mask = stage.Map().DarkMaskSprite.get();
   if (mask == nullptr || stage.Map().DarkMaskIndex < 0 || stage.LocalPlayer == nullptr ||
@@ -186,8 +233,14 @@ void DrawDarkMask(MyStage& stage) {
 }
 
 void DrawMapBorders(MyStage& stage) {
-  jSprite* border = stage.OverlaysData().BorderSprite;
-  if (border == nullptr || g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  MyStageOverlaysData& o = stage.OverlaysData();
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  if (!o.BorderSpriteTried) {
+    o.BorderSpriteTried = true;
+    LoadUISprite(o.BorderSprite, u"ResourceLoading.spr");
+  }
+  jSprite* border = o.BorderSprite.get();
+  if (border == nullptr) return;
   int32_t bw = 0, bh = 0;
   if (!FrameSize(border, 2, bw, bh)) return;
   const Rect& world = g_pProject->GetMapView()->worldRect;
@@ -231,6 +284,15 @@ void DrawScreenFlash(MyStage& stage) {
   if (stage.OverlaysData().ScreenFlashOn == 0) return;
   const auto a = static_cast<uint32_t>(ScreenFlashAlpha(stage.OverlaysData().ScreenFlashFrames));
   Fill(0, 0, GetScreenWidth(), GetScreenHeight(), a << 24 | 0xFFFFFFu);
+}
+
+void AdvanceScreenFlash(MyStage& stage) {
+  MyStageOverlaysData& o = stage.OverlaysData();
+  if (o.ScreenFlashOn == 0) return;
+  if (++o.ScreenFlashFrames >= 160) {
+    o.ScreenFlashOn = 0;
+    o.ScreenFlashFrames = 0;
+  }
 }
 
 void CopyNoticeLinesToChat(MyStage&) {
@@ -290,6 +352,9 @@ void DrawStageTitleBanner(MyStage& stage) {
                        : map.StageTitleKind == 14 ? 0xFF3232u
                                                   : 0xFFFFFFu;
   Centred(title, map.StageTitleKind, cx, y0, alpha << 24 | rgb);
+  if (g_pProject == nullptr) return;
+  if (const int32_t mark = ThemeMarkFrame(g_pProject->theme); mark >= 0)
+    Centred(stage.OverlaysData().ThemeMarkSprite, mark, cx + 147, y0 + 33, alpha << 24 | 0xFFFFFFu);
 }
 
 void DrawKillCounters(MyStage& stage) {

@@ -6,6 +6,8 @@
 namespace vaelmoor {
 
 class MyStage;
+class jObject_Effect;
+struct Rect;
 
 // The overlays the stage frame paints itself, each one step of the frame; and the small rules
 // they are made of.
@@ -18,6 +20,9 @@ int32_t PvpCountdownFrame(uint32_t counter);
 int32_t ScreenFlashAlpha(int32_t t);
 // The stage title banner's alpha at its frame `t`; -1 outside frames 1..280.
 int32_t StageTitleAlpha(int32_t t);
+// The theme mark of the banner: the frame of "ThemeAttribute.spr" for the theme's attribute
+// value (0-6), -1 for none (a negative value, or a theme the start-up table does not hold).
+int32_t ThemeMarkFrame(int32_t theme);
 // One digit of the combo counter: the digit sprite (0 "img_CNumber1.spr", 1 the hundreds'
 // "img_CNumber2.spr"), the digit and its x from the anchor.
 struct ComboDigit {
@@ -39,10 +44,22 @@ std::vector<FillRect> DarkMaskFills(int32_t x, int32_t y, int32_t w, int32_t h, 
 int32_t ShortcutBarLabel(int32_t x, int32_t y);
 
 // Steps of the frame.
+// The minutes left on an effect timer plate's two digits: the frames of the tens and the units
+// digit; {-1, -1} when the timed state has run out.
+struct PlateDigits {
+  int32_t tens = -1, units = -1;
+};
+PlateDigits TimerPlateDigits(int32_t frames_left);
+// After a named area effect (kinds 2616, 2750, 2801, 2802) is drawn: its name on a dark box and
+// the minutes left from the buff board's digits, while the named effect's time runs.
+void DrawEffectTimerPlate(MyStage& stage, const jObject_Effect& effect, const Rect& view);
 void DrawDarkMask(MyStage& stage);
 void DrawMapBorders(MyStage& stage);
 void DrawPvpCountdown(MyStage& stage);
 void DrawScreenFlash(MyStage& stage);
+// The update's step of the white flash: one frame on, and off with its counter back at 0 once it
+// reaches 160.
+void AdvanceScreenFlash(MyStage& stage);
 // The notice lines with new text go into the chat window in pieces of at most 560 px.
 void CopyNoticeLinesToChat(MyStage& stage);
 void DrawHelperMarker(MyStage& stage);

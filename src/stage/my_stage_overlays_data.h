@@ -73,15 +73,36 @@ struct MyStageOverlaysData {
   uint8_t MiniGameGaugeOn = 0;
   int32_t MiniGameGaugeCounter = 0;
   std::array<int32_t, 2> MiniGameCountdown{-1, -1};
+  // The hints of the frame: the first HUD hint and the blocking flag that hides both, the
+  // action-10 band's flag, the money slot's wait (frames), the time the stage came up
+  // (milliseconds, for the special stages' guide texts) and the cut-scene picture (flag, block
+  // counter, frames left, alpha).
+  uint8_t HudHintOn = 0;
+  uint8_t HudHintsBlocked = 0;
+  uint8_t StateBannerOn = 0;
+  int32_t MoneyWaitFrames = 0;
+  uint32_t StageStartTime = 0;
+  uint8_t CutScenePictureOn = 0;
+  int32_t CutSceneBlockCounter = 0;
+  int32_t CutScenePictureFrames = 0;
+  int32_t CutScenePictureAlpha = 0;
   // Borrowed from the resource loading (null: that overlay draws nothing): the title banner,
-  // its theme marks, the map border picture, the return-to-select picture and the combo digits
+  // its theme marks ("ThemeAttribute.spr"), the return-to-select picture and the combo digits
   // with their backs.
   jSprite* TitleSprite = nullptr;
   jSprite* ThemeMarkSprite = nullptr;
-  jSprite* BorderSprite = nullptr;
   jSprite* OpeningSprite = nullptr;
+  // The map borders' "ResourceLoading.spr" (the loading screen lets its own go), loaded the
+  // first time a border is drawn and tried once.
+  std::unique_ptr<jSprite> BorderSprite;
+  bool BorderSpriteTried = false;
   std::array<jSprite*, 2> ComboDigitSprites{};
   std::array<jSprite*, 2> ComboBackSprites{};
+  // The castle-war state icon ("cwstate.spr", frames 0-3) and the wedding shout's panel
+  // ("Dialog_WeddingShout.spr"), borrowed likewise; the shout is shown while WeddingShoutOn.
+  jSprite* CastleWarStateSprite = nullptr;
+  jSprite* WeddingShoutSprite = nullptr;
+  uint8_t WeddingShoutOn = 0;
 };
 
 // Small draws between the dialogs and the HUD, each called by the draw while its state says

@@ -15,6 +15,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
 #include "stage/stage_frame_dialog_port.h"
@@ -105,6 +106,7 @@ void UpdateTimersBeforeWorld(MyStage& stage) {
   }
   CountDown(state.BattleBannerTimer5);
   CountDown(state.MessageBoxKeyBlock);
+  AdvanceScreenFlash(stage);
   if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)
     stage.LocalPlayer->StepSoulCooldown();
 }

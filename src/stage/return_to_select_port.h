@@ -8,7 +8,7 @@ namespace vaelmoor {
 // The stage's return handler (MyStage::OnReturnToCharSelectReply) that the return to character
 // selection hands its success reply to: it resets the stage, closes the field and messenger
 // connections and goes back to the character list. Main thread, inside a field handler.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class ReturnToSelectPort {
  public:
   virtual ~ReturnToSelectPort() = default;

@@ -37,8 +37,9 @@ void StageFieldAdapter::FindRecordByPair(int16_t key, int32_t a, int32_t b) {
 
 void StageFieldAdapter::HidePlayer(int32_t index) {
   if (g_pProject == nullptr) return;
+  // Message 31 has had the stage clear the in-use bytes already; the slot still names the id.
   for (jObject_Player& player : g_pProject->players)
-    if (player.inUse != 0 && player.serverId == index) player.Reset();
+    if (index >= 0 && player.serverId == index) player.Reset();
 }
 
 int32_t StageFieldAdapter::WarpTheme() {

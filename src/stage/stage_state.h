@@ -117,6 +117,12 @@ struct StageState {
   // update counts it down) and the shout refusal while the monster king's notice runs.
   uint32_t ItemUseCooldown = 0;
   int32_t MobKingNoticeFrames = 0;
+  // The other players' pending requests, each a peer index (-1 none): who asked us to trade,
+  // who invited us to a party or whom we invited, and who asked us to duel or whom we asked.
+  // The question boxes' buttons answer them.
+  int32_t PendingTradePeer = -1;
+  int32_t PendingPartyPeer = -1;
+  int32_t PendingDuelPeer = -1;
   // The player is in a party; its five member rows.
   uint8_t PartyActive = 0;
   std::array<PartyRow, 5> PartyRows{};
@@ -148,6 +154,8 @@ struct StageState {
   int32_t RequestCooldown = 0;
   uint8_t ResourceResetArmed = 1;
   int32_t ResourceResetFrames = 0;
+  // Set by the level-up to 10: a HUD static draws its highlight while it is set.
+  uint8_t LevelTenHint = 0;
   // The balloon over the local player (400 frames each).
   uint8_t PlayerBalloonShown = 0;
   int32_t PlayerBalloonKind = 0;

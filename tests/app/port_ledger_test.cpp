@@ -198,6 +198,7 @@
 #include "stage/stage_skill_port.h"
 #include "stage/system_report_port.h"
 #include "stage/target_test_port.h"
+#include "stage/total_world_map_port.h"
 #include "stage/video_capture_port.h"
 #include "stage/world_map_panel_port.h"
 #include "stage/world_map_records_port.h"
@@ -555,6 +556,8 @@ const PortRow kPorts[] = {
      &IsNull<WorldMapRecordsPort, &GetWorldMapRecordsPort, &SetWorldMapRecordsPort>},
     {"stage/world_map_view_port.h",
      &IsNull<WorldMapViewPort, &GetWorldMapViewPort, &SetWorldMapViewPort>},
+    {"stage/total_world_map_port.h",
+     &IsNull<TotalWorldMapPort, &GetTotalWorldMapPort, &SetTotalWorldMapPort>},
     {"state/appearance_flags_port.h",
      &IsNull<AppearanceFlagsPort, &GetAppearanceFlagsPort, &SetAppearanceFlagsPort>},
     {"state/attack_stage_port.h",

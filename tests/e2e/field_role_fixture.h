@@ -17,6 +17,7 @@
 #include "core/launch_forms.h"
 #include "core/stage_entry_port.h"
 #include "device/input_layer.h"
+#include "features/features_state.h"
 #include "features/features_wiring.h"
 #include "field/field_message_registry.h"
 #include "field/field_msg_layouts.h"
@@ -24,8 +25,10 @@
 #include "field/map_objects_port.h"
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/party_port.h"
 #include "field/relay_message_registry.h"
 #include "field/stage_messages_port.h"
+#include "field/trade_port.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/skill_tables.h"
 #include "gui/buff_cancel_port.h"
@@ -62,6 +65,7 @@
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
@@ -75,6 +79,7 @@
 #include "state/state_field_own_state.h"
 #include "support/headless_key_press.h"
 #include "tables/map_location_port.h"
+#include "ui/events/leave_stage_port.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_wiring.h"
 #include "world/equip_npc_parts_port.h"
@@ -217,6 +222,12 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     SetStageMessagesPort(nullptr);
     SetMapObjectsPort(nullptr);
     SetStageFrameDialogPort(nullptr);
+    // What InstallFeatures puts in besides.
+    SetReturnToSelectPort(nullptr);
+    SetLeaveStagePort(nullptr);
+    SetTradePort(nullptr);
+    SetPartyPort(nullptr);
+    ResetFeaturesState();
     SetOwnStateStagePort(nullptr);
     SetBuffBarPort(nullptr);
     SetShadowStagePort(nullptr);

@@ -13,6 +13,7 @@
 #include "app/stage_key_route.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
+#include "features/features_state.h"
 #include "field_role_fixture.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -24,6 +25,7 @@
 #include "skills/effect_world.h"
 #include "skills/hit_messages.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_notices.h"
 #include "state/own_stats.h"
 #include "support/client_log_lines.h"
 #include "support/return_to_select_port_fake.h"
@@ -46,6 +48,41 @@ class FieldRoleStageKeysTest : public FieldRoleStageTest {
                  player_->GetActState() == 0 && player_->GetMotion() == 0;
         },
         300);
+  }
+  // Kills the role's monster with one hit report and waits for its loot to land.
+  void KillForLoot(jObject_Item*& landed) {
+    settings_.field_monster_attack_ms = 60000;
+    Enter();
+    jObject_Monster* monster = FindMonster();
+    ASSERT_NE(monster, nullptr);
+    jObject_Effect strike;
+    strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
+    HitReportSource source;
+    source.startX = strike.GetX();
+    source.monsterKey = monster->monsterKey;
+    FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
+    GetFieldServer().SendFixed52(report.data());
+    auto loot = [&]() -> jObject_Item* {
+      for (jObject_Item& item : g_pProject->items)
+        if (item.inUse != 0 && item.serverId == settings_.field_drop_serial) return &item;
+      return nullptr;
+    };
+    ASSERT_TRUE(Frames([&] { return loot() != nullptr; }, 300)) << "no loot fell";
+    landed = loot();
+    jObject_Item& item = *landed;
+    EXPECT_EQ(item.typeId, settings_.field_drop_item);
+    EXPECT_EQ(item.isMine, 1);
+    EXPECT_NEAR(item.GetX(), settings_.field_monster_x, 40.0);  // a few frames out of it
+    // It flies out of the monster and lands on the floor.
+    ASSERT_TRUE(Frames([&] { return item.GetMotion() == 1; }, 300)) << "the loot never lands";
+  }
+  // The own character's pick-up request for the loot, as the pick-up key sends it.
+  void RequestLoot() {
+    std::array<uint8_t, 24> request{};
+    WriteFieldMsgHeader(request.data(), 76, 24, 0);
+    PutLe32(request.data() + 12, static_cast<uint32_t>(settings_.field_drop_serial));
+    PutLe32(request.data() + 16, static_cast<uint32_t>(settings_.field_drop_item));
+    GetFieldServer().SendMsg76(request.data());
   }
 };
 
@@ -377,39 +414,43 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
 // The killed monster's loot falls on the map as the own character's item; the pick-up request
 // for it is answered, and the item flies off and fades from the map.
 TEST_F(FieldRoleStageKeysTest, TheKilledMonstersLootFallsAndIsPickedUp) {
-  settings_.field_monster_attack_ms = 60000;
-  Enter();
-  jObject_Monster* monster = FindMonster();
-  ASSERT_NE(monster, nullptr);
-  jObject_Effect strike;
-  strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
-  HitReportSource source;
-  source.startX = strike.GetX();
-  source.monsterKey = monster->monsterKey;
-  FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
-  GetFieldServer().SendFixed52(report.data());
-  auto loot = [&]() -> jObject_Item* {
-    for (jObject_Item& item : g_pProject->items)
-      if (item.inUse != 0 && item.serverId == settings_.field_drop_serial) return &item;
-    return nullptr;
-  };
-  ASSERT_TRUE(Frames([&] { return loot() != nullptr; }, 300)) << "no loot fell";
-  jObject_Item& item = *loot();
-  EXPECT_EQ(item.typeId, settings_.field_drop_item);
-  EXPECT_EQ(item.isMine, 1);
-  EXPECT_NEAR(item.GetX(), settings_.field_monster_x, 40.0);  // a few frames out of it
-  // It flies out of the monster and lands on the floor.
-  ASSERT_TRUE(Frames([&] { return item.GetMotion() == 1; }, 300)) << "the loot never lands";
-
-  std::array<uint8_t, 24> request{};
-  WriteFieldMsgHeader(request.data(), 76, 24, 0);
-  PutLe32(request.data() + 12, static_cast<uint32_t>(settings_.field_drop_serial));
-  PutLe32(request.data() + 16, static_cast<uint32_t>(settings_.field_drop_item));
-  GetFieldServer().SendMsg76(request.data());
+  jObject_Item* loot = nullptr;
+  ASSERT_NO_FATAL_FAILURE(KillForLoot(loot));
+  jObject_Item& item = *loot;
+  RequestLoot();
   ASSERT_TRUE(Frames([&] { return item.GetMotion() == 2; }, 300)) << "no pick-up arrived";
   EXPECT_EQ(item.linkA, MyCharacterId);
   EXPECT_TRUE(Frames([&] { return item.inUse == 0; }, 300)) << "the picked item stays";
   EXPECT_EQ(Count(76), 1u);
+}
+
+// The pick-up brings the level-up and the other character's party invitation; the acceptance
+// that the question's yes sends is answered with the member list, which fills the party table.
+TEST_F(FieldRoleStageKeysTest, ThePickUpLevelsUpAndTheAcceptedInvitationListsTheParty) {
+  jObject_Item* loot = nullptr;
+  ASSERT_NO_FATAL_FAILURE(KillForLoot(loot));
+  RequestLoot();
+  ASSERT_TRUE(Frames([&] { return player_->m_marks.level == settings_.field_level_up_level; }, 300))
+      << "no level-up arrived";
+  EXPECT_EQ(stage_object_->Notices().LevelUpGuidePending, 1);
+  const int32_t rival = static_cast<int32_t>(FieldRoleServer::OtherCharacterIndex(settings_));
+  ASSERT_TRUE(Frames([&] { return GetStageState().PendingPartyPeer == rival; }, 300))
+      << "no invitation arrived";
+  const auto asked = RecentSystemMessages();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().kind, 37502);
+
+  std::array<uint8_t, 16> accept{};
+  WriteFieldMsgHeader(accept.data(), 156, 16, SendSerial.load());
+  PutLe32(accept.data() + 12, 1);
+  ASSERT_GT(GetFieldServer().SendPacket(accept.data(), 16), 0);
+  const auto& members = GetFeaturesState().Party.members;
+  ASSERT_TRUE(Frames([&] { return members[1].id == rival; }, 300)) << "no member list arrived";
+  EXPECT_EQ(members[0].id, MyCharacterId);
+  EXPECT_EQ(members[1].name, u"Rival");
+  EXPECT_EQ(members[1].level, settings_.rival_level);
+  EXPECT_EQ(members[1].firstAddress, "127.0.0.1");
+  EXPECT_EQ(GetStageState().PartyActive, 1);
 }
 
 // Standing in the monster's touch hurts once per hit stun, not on every frame: the stun the hit

@@ -428,6 +428,61 @@ TEST_F(FieldRoleSocketTest, TheDeadMonsterLeavesItsLootAndAnswersItsPickUpOnce) 
   EXPECT_FALSE(ReadUntilType(socket_, 77, seen));
 }
 
+// The pick-up brings the level-up and the other character's party invitation; accepting it
+// is answered with the member list of both, once.
+TEST_F(FieldRoleSocketTest, ThePickUpBringsTheLevelUpAndAPartyInvitationWhoseAcceptanceListsBoth) {
+  settings_.field_monster_attack_ms = 60000;
+  settings_.field_monster_damage = settings_.field_monster_hp;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  std::vector<std::vector<uint8_t>> seen;
+  Send(PlainMessage(29, 24));
+  ASSERT_TRUE(ReadUntilType(socket_, 66, seen));
+  std::vector<uint8_t> accept = PlainMessage(156, 16);
+  PutLe32(accept.data() + 12, 1);
+  Send(accept);  // nobody has invited us yet
+  std::vector<uint8_t> report = PlainMessage(0x0045, 52);
+  PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id));
+  Send(report);
+  ASSERT_TRUE(ReadUntilType(socket_, 74, seen));
+  std::vector<uint8_t> request = PlainMessage(76, 24);
+  PutLe32(request.data() + 12, static_cast<uint32_t>(settings_.field_drop_serial));
+  PutLe32(request.data() + 16, static_cast<uint32_t>(settings_.field_drop_item));
+  Send(request);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 155, seen));
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(GetLe16(seen[seen.size() - 3].data() + 2), 77);
+  const std::vector<uint8_t>& level_up = seen[seen.size() - 2];
+  ASSERT_EQ(level_up.size(), 20u);
+  EXPECT_EQ(GetLe16(level_up.data() + 2), 93);
+  EXPECT_EQ(GetLe32(level_up.data() + 12), settings_.field_character_index);
+  EXPECT_EQ(level_up[16], settings_.field_level_up_level);
+  const std::vector<uint8_t>& invite = seen.back();
+  ASSERT_EQ(invite.size(), 36u);
+  EXPECT_EQ(GetLe32(invite.data() + 12), FieldRoleServer::OtherCharacterIndex(settings_));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(invite.data() + 16)),
+            FieldRoleServer::kOtherCharacterName);
+
+  std::vector<uint8_t> refuse = PlainMessage(156, 16);
+  Send(refuse);  // 0 is no acceptance
+  Send(accept);
+  Send(accept);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 157, seen));
+  const std::vector<uint8_t>& list = seen.back();
+  ASSERT_EQ(list.size(), 500u);
+  EXPECT_EQ(GetLe32(list.data() + 12), settings_.field_character_index);
+  EXPECT_EQ(GetLe16(list.data() + 16), settings_.field_level_up_level);
+  EXPECT_EQ(GetLe32(list.data() + 92), FieldRoleServer::OtherCharacterIndex(settings_));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(list.data() + 98)),
+            FieldRoleServer::kOtherCharacterName);
+  for (size_t slot = 2; slot < 6; ++slot)
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 12 + 80 * slot)), -1) << slot;
+  seen.clear();
+  EXPECT_FALSE(ReadUntilType(socket_, 157, seen)) << "one acceptance, one list";
+}
+
 // After the arrival the role grants the timed buff of the settings and ends it once its time
 // (40 updates a second) has passed.
 TEST_F(FieldRoleSocketTest, TheTimedBuffIsGrantedOnArrivalAndEndedOnceItsTimeHasPassed) {

@@ -9,12 +9,16 @@
 
 #include "../stage/stage_test_fixture.h"
 #include "features/features_state.h"
+#include "field/party_port.h"
+#include "field/trade_port.h"
 #include "gui/notice_lines.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "ui/events/leave_stage_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -52,7 +56,12 @@ class FeaturesTest : public StageTest {
     GetStageState().WarpStage = 5;
   }
   void TearDown() override {
+    // What InstallFeatures puts in.
     SetStageFrameDialogPort(nullptr);
+    SetReturnToSelectPort(nullptr);
+    SetLeaveStagePort(nullptr);
+    SetTradePort(nullptr);
+    SetPartyPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <thread>
 
+#include "core/app_globals.h"
 #include "field/field_msg_layouts.h"
+#include "platform/message_box.h"
 
 #include "field_test_support.h"
 
@@ -318,6 +320,30 @@ TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
   stage_.gm_notices = false;
   Feed(bad);
   EXPECT_EQ(MainNoticeLines.count, 0);
+}
+
+// The lost-link box comes ten seconds after the loss; a link that came back in between makes
+// the next loss wait its own ten seconds.
+TEST_F(FieldLinkTest, TheLostLinkBoxWaitsTenSecondsFromEachLoss) {
+  RecordedMessageBoxes boxes;
+  SetTestClock(50000, LocalTime{});
+  link_.SetCloseNotice(true);
+  EXPECT_TRUE(link_.PollCloseNotice());
+  AdvanceTestClock(10000);
+  link_.PollCloseNotice();
+  EXPECT_EQ(boxes.size(), 0u);
+  link_.SetCloseNotice(false);
+  EXPECT_FALSE(link_.PollCloseNotice());
+  AdvanceTestClock(60000);
+  link_.SetCloseNotice(true);
+  link_.PollCloseNotice();
+  EXPECT_EQ(boxes.size(), 0u) << "a new loss showed the box at once";
+  AdvanceTestClock(10001);
+  link_.PollCloseNotice();
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(IsQuitRequested()) << "OK on the box ends the client";
+  SetQuitFlag(false);
+  ClearTestClock();
 }
 
 TEST_F(FieldLinkTest, ConnectWhileConnectedChangesNothing) {

@@ -11,6 +11,7 @@
 
 #include "../resources/text_test_support.h"
 #include "core/screen_size.h"
+#include "gamedata/gamedata_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
@@ -18,6 +19,7 @@
 #include "resources/motion_set.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
@@ -25,6 +27,8 @@
 #include "stage/my_stage_world_map_draw.h"
 #include "stage/stage_effect_draw.h"
 #include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "state/own_buffs.h"
 #include "support/sized_sprite.h"
 #include "support/world_map_panel_port_fake.h"
 #include "support/world_map_view_port_fake.h"
@@ -54,6 +58,20 @@ TEST(FrameOverlayRulesTest, TheWhiteFlashIsFullFromFrame40To119AndGoneAfter159) 
                                                {40, 255}, {119, 255}, {120, 255}, {121, 248},
                                                {150, 63}, {159, 6},   {160, 0},   {-3, 0}};
   for (auto [t, alpha] : cases) EXPECT_EQ(ScreenFlashAlpha(t), alpha) << t;
+}
+
+TEST(FrameOverlayRulesTest, TheUpdateRunsTheFlashFor160FramesThenClearsIt) {
+  MyStage stage;
+  stage.OverlaysData().ScreenFlashOn = 1;
+  int32_t frames = 0;
+  while (stage.OverlaysData().ScreenFlashOn != 0 && frames < 1000) {
+    AdvanceScreenFlash(stage);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 160);
+  EXPECT_EQ(stage.OverlaysData().ScreenFlashFrames, 0);
+  AdvanceScreenFlash(stage);
+  EXPECT_EQ(stage.OverlaysData().ScreenFlashFrames, 0) << "an idle flash stays at 0";
 }
 
 TEST(FrameOverlayRulesTest, TheTitleBannerDrawsOnlyInFrames1To280) {
@@ -186,6 +204,89 @@ TEST_F(FrameOverlayTest, ThePvpCountdownLoadsNothingOnceItsSpritesAreThereAndSte
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(FrameOfCall(*stage_->OverlaysData().PvpResultSprite, calls[1]), 1);
   EXPECT_FLOAT_EQ(calls[1].scaleX, 2.0f);
+}
+
+TEST(FrameOverlayRulesTest, ATimerPlateShowsTheWholeMinutesLeftInTwoDigits) {
+  const std::pair<int32_t, std::pair<int32_t, int32_t>> cases[] = {{0, {-1, -1}},
+                                                                   {-5, {-1, -1}},
+                                                                   {1, {0, 0}},
+                                                                   {2399, {0, 0}},
+                                                                   {2400, {0, 1}},
+                                                                   {40 * 60 * 12, {1, 2}},
+                                                                   {40 * 60 * 99 + 39, {9, 9}},
+                                                                   {40 * 60 * 123, {2, 3}}};
+  for (const auto& [frames, digits] : cases) {
+    const PlateDigits d = TimerPlateDigits(frames);
+    EXPECT_EQ(std::make_pair(d.tens, d.units), digits) << frames;
+  }
+}
+
+TEST_F(FrameOverlayTest, ATimerPlateDrawsItsBoxAndMinutesOnlyWhileTheNamedTimeRuns) {
+  std::vector<ImageDrawCall> boxes, digits;
+  auto white = FramesOfSize({{4, 4}}, &boxes);
+  GetGuiServices().fillSprite = white.get();
+  stage_->BuffBoard().BuffBoardSprite = FramesOfSize(
+      {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}}, &digits);
+  auto own = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own.get();
+  jObject_Effect effect;
+  effect.SetPos(300.0, 400.0);
+  const Rect view{0, 0, 800, 600};
+  int32_t x = 0, y = 0;
+  effect.GetScreenPos(view, &x, &y);
+  DrawEffectTimerPlate(*stage_, effect, view);
+  EXPECT_TRUE(boxes.empty() && digits.empty()) << "the named time has run out";
+  own->Buffs().areaTimes[5] = 40 * 60 * 12;
+  DrawEffectTimerPlate(*stage_, effect, view);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].colour, 0x96000000u);
+  EXPECT_EQ(boxes[0].bottom, 15) << "15 high";
+  ASSERT_EQ(digits.size(), 2u);
+  EXPECT_EQ(FrameOfCall(*stage_->BuffBoard().BuffBoardSprite, digits[0]), 1);
+  EXPECT_EQ(FrameOfCall(*stage_->BuffBoard().BuffBoardSprite, digits[1]), 2);
+  // A plain (not additive) plate image puts the faint digits 90 px above the effect.
+  EXPECT_EQ(digits[0].x, x - 9);
+  EXPECT_EQ(digits[1].x, x + 4);
+  EXPECT_EQ(digits[0].y, y - 90);
+  EXPECT_EQ(digits[0].colour, 0x32FFFFFFu);
+  g_pMyInfoState = nullptr;
+}
+
+TEST_F(FrameOverlayTest, TheTitleBannerCarriesItsKindsColourAndTheThemesMark) {
+  ResetGameDataState();
+  std::vector<ImageDrawCall> calls;
+  std::vector<std::pair<int, int>> sizes(15, {100, 20});
+  auto title = FramesOfSize(sizes, &calls);
+  auto marks =
+      FramesOfSize({{10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}}, &calls);
+  MyStageOverlaysData& o = stage_->OverlaysData();
+  o.TitleSprite = title.get();
+  o.ThemeMarkSprite = marks.get();
+  MyStageMap& map = stage_->Map();
+  map.StageTitleOn = 1;
+  map.StageTitleKind = 13;
+  map.StageTitleFrames = 100;
+  g_pProject->theme = 4;
+  DrawStageTitleBanner(*stage_);
+  ASSERT_EQ(calls.size(), 2u) << "no theme table read: no mark";
+  EXPECT_EQ(calls[0].colour, 0x78000000u) << "the backing at most 120";
+  EXPECT_EQ(FrameOfCall(*title, calls[1]), 13);
+  EXPECT_EQ(calls[1].colour, 0xFF64C8FFu);
+  GetGameDataState().theme_values.assign(10, -1);
+  GetGameDataState().theme_values[4] = 6;
+  calls.clear();
+  DrawStageTitleBanner(*stage_);
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(FrameOfCall(*marks, calls[2]), 6);
+  EXPECT_EQ(calls[2].x, GetScreenWidth() / 2 + 147 - 5);
+  EXPECT_EQ(ThemeMarkFrame(3), -1) << "a negative value is none";
+  EXPECT_EQ(ThemeMarkFrame(40), -1) << "beyond the table";
+  calls.clear();
+  map.StageTitleFrames = 281;
+  DrawStageTitleBanner(*stage_);
+  EXPECT_TRUE(calls.empty()) << "outside frames 1..280";
+  o.TitleSprite = o.ThemeMarkSprite = nullptr;
+  ResetGameDataState();
 }
 
 TEST_F(FrameOverlayTest, BothKillCountersSitFiftyPixelsEitherSideOfTheCentre) {

@@ -3,6 +3,7 @@
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
@@ -36,6 +37,7 @@
 #include "support/combat_messages_port_fake.h"
 #include "support/guild_war_ui_port_fake.h"
 #include "support/pack_file_builder.h"
+#include "support/total_world_map_port_fake.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_draw_stage_port.h"
@@ -502,6 +504,32 @@ TEST_F(MyStageTest, APendingExitDrawsOnlyTheBlackout) {
   EXPECT_EQ(blackouts(), 0) << "an ordinary frame draws the world, not the blackout";
   g_pProject->mapView->backgroundImage = nullptr;
   g_pProject->nameBoxSprite = nullptr;
+  stage_->LocalPlayer = nullptr;
+}
+
+TEST_F(MyStageTest, TheWholeWorldMapDrawsInTheTailUnlessTheWeddingShoutEndsTheFrame) {
+  TotalWorldMapPortFake total_map;
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(total_map.draws, 0) << "closed";
+  stage_->WorldMap().WorldMapStateB = 2;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(total_map.draws, 1);
+  stage_->OverlaysData().WeddingShoutOn = 1;
+  GetStageState().CurrentTheme = 101;
+  EXPECT_EQ(stage_->Draw(), 0) << "the shout ends the frame on theme 101";
+  EXPECT_EQ(total_map.draws, 1);
+  GetStageState().CurrentTheme = 1;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(total_map.draws, 2) << "elsewhere the shout leaves the frame going";
   stage_->LocalPlayer = nullptr;
 }
 

@@ -34,6 +34,9 @@ constexpr size_t kHitReportBytes = 52;
 // The own character's pick-up request: the item's server id (12) and item id (16).
 constexpr uint16_t kPickupRequestType = 76;
 constexpr size_t kPickupRequestBytes = 24;
+// The answer to the other character's party invitation: 1 accepts.
+constexpr uint16_t kPartyAnswerType = 156;
+constexpr size_t kPartyAnswerBytes = 16;
 constexpr size_t kHitReportMonsterAt = 14;
 constexpr uint16_t kMonsterListType = 66;
 constexpr uint16_t kMonsterListSize = 2568;
@@ -347,6 +350,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   int32_t monster_hp = 0;
   // The loot lies on the ground from the monster's death until it is picked up.
   bool loot_lying = false;
+  // The other character's party invitation waits for its answer.
+  bool invitation_open = false;
   uint32_t last_attack = 0;
   // When the timed buff went out; it ends once its time (40 updates a second) has passed.
   bool buff_running = false;
@@ -445,7 +450,14 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                  static_cast<int32_t>(GetLe32(m.payload.data() + 16)) ==
                      settings_.field_drop_item) {
         loot_lying = false;
-        open = SendRecorded(peer, connection, LootPickup(settings_));
+        open = SendRecorded(peer, connection, LootPickup(settings_)) &&
+               SendRecorded(peer, connection, LevelUp(settings_)) &&
+               SendRecorded(peer, connection, PartyInvite(settings_));
+        invitation_open = true;
+      } else if (type == kPartyAnswerType && m.payload.size() >= kPartyAnswerBytes &&
+                 invitation_open && GetLe32(m.payload.data() + 12) == 1) {
+        invitation_open = false;
+        open = SendRecorded(peer, connection, PartyList(settings_, name));
       }
       if (!open) break;
     }
@@ -484,6 +496,49 @@ std::vector<uint8_t> FieldRoleServer::LootPickup(const WorldSettings& settings) 
   PutLe32(m.data() + 20, static_cast<uint32_t>(settings.field_drop_item));
   PutLe16(m.data() + 26, 1);
   m[28] = static_cast<uint8_t>(settings.field_drop_slot);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::LevelUp(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(93, 20);
+  PutLe32(m.data() + 12, settings.field_character_index);
+  m[16] = settings.field_level_up_level;
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::PartyInvite(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(155, 36);
+  PutLe32(m.data() + 12, OtherCharacterIndex(settings));
+  std::memcpy(m.data() + 16, kOtherCharacterName, sizeof(kOtherCharacterName) - 1);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::PartyList(const WorldSettings& settings,
+                                                const std::string& name) {
+  constexpr size_t kFirstEntry = 12;
+  constexpr size_t kEntryBytes = 80;
+  constexpr size_t kNameBytes = 19;
+  std::vector<uint8_t> m = Message(157, 500);
+  for (size_t slot = 0; slot < 6; ++slot) {
+    uint8_t* e = m.data() + kFirstEntry + kEntryBytes * slot;
+    PutLe32(e, 0xFFFFFFFFu);
+    std::fill(e + 74, e + 78, 255);  // no job growth
+  }
+  const auto member = [&](size_t slot, uint32_t id, uint8_t level, const std::string& text) {
+    uint8_t* e = m.data() + kFirstEntry + kEntryBytes * slot;
+    PutLe32(e, id);
+    PutLe16(e + 4, level);
+    std::memcpy(e + 6, text.data(), std::min(text.size(), kNameBytes));
+    PutLe32(e + 28, static_cast<uint32_t>(settings.field_max_hp));
+    PutLe32(e + 32, static_cast<uint32_t>(settings.field_max_hp));
+    PutLe32(e + 36, static_cast<uint32_t>(settings.field_max_mp));
+    PutLe32(e + 40, static_cast<uint32_t>(settings.field_max_mp));
+    const uint8_t loopback[4] = {127, 0, 0, 1};
+    std::memcpy(e + 46, loopback, 4);
+    std::memcpy(e + 50, loopback, 4);
+  };
+  member(0, settings.field_character_index, settings.field_level_up_level, name);
+  member(1, OtherCharacterIndex(settings), settings.rival_level, kOtherCharacterName);
   return m;
 }
 

@@ -113,6 +113,12 @@ class FieldRoleServer {
   // The pick-up (77) that answers the own character's request for the loot: the own character
   // takes it into the settings' slot.
   static std::vector<uint8_t> LootPickup(const WorldSettings& settings);
+  // The own character's level-up (93) to the settings' level.
+  static std::vector<uint8_t> LevelUp(const WorldSettings& settings);
+  // The other character's party invitation (155), and the member list (157) once it is
+  // accepted: the own character leads, the other character follows.
+  static std::vector<uint8_t> PartyInvite(const WorldSettings& settings);
+  static std::vector<uint8_t> PartyList(const WorldSettings& settings, const std::string& name);
   // The timed buff (87) of the settings: bonus, time in updates and item; `ended` gives the end
   // message (bonus and time 0) of the same item.
   static std::vector<uint8_t> TimedBuff(const WorldSettings& settings, bool ended);

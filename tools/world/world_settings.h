@@ -125,6 +125,11 @@ struct WorldSettings {
   int32_t field_drop_item = 8010002;
   int32_t field_drop_serial = 7001;
   int8_t field_drop_slot = 2;
+  // The pick-up also brings the own character's level-up (93) to this level, and the other
+  // character's party invitation (155); the acceptance (156 with 1) is answered with the member
+  // list of both (157), the other character at its own level.
+  uint8_t field_level_up_level = 13;
+  uint8_t rival_level = 9;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -2,25 +2,12 @@
 
 #include <memory>
 
+#include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/item_drop_handlers.h"
 #include "features/field_handlers/item_pickup_handler.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
-
-namespace {
-
-// The record copied into its message, built by the initialiser first: no more than was
-// received, the rest keeps the defaults.
-template <class Message>
-Message Copy(const uint8_t* record, size_t size) {
-  Message message;
-  message.Init();
-  message.CopyReceived(record, size);
-  return message;
-}
-
-}  // namespace
 
 void FieldItemObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr || (id != 74 && id != 75 && id != 77 && id != 78 && id != 79)) {
@@ -30,16 +17,16 @@ void FieldItemObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, si
   MyStage& stage = *g_pMyStage;
   switch (id) {
     case 74:
-      OnItemLoot(stage, Copy<FieldMsg74>(record, size));
+      OnItemLoot(stage, CopyFieldRecord<FieldMsg74>(record, size));
       break;
     case 75:
-      OnItemVanish(stage, Copy<FieldMsg75>(record, size));
+      OnItemVanish(stage, CopyFieldRecord<FieldMsg75>(record, size));
       break;
     case 77:
-      OnItemPickup(stage, Copy<FieldMsg77>(record, size));
+      OnItemPickup(stage, CopyFieldRecord<FieldMsg77>(record, size));
       break;
     case 78:
-      OnItemDrop(stage, Copy<FieldMsg78>(record, size));
+      OnItemDrop(stage, CopyFieldRecord<FieldMsg78>(record, size));
       break;
     default: {
       // 5016 bytes: kept off the stack.

@@ -1,9 +1,14 @@
 #include "features/field_handlers/stage_frame_dialogs.h"
 
 #include "features/field_handlers/item_pickup_handler.h"
+#include "features/field_handlers/level_up_handlers.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
+
+void StageFrameDialogs::ShowLevelUpGuide() {
+  if (g_pMyStage != nullptr) ShowBeginnerWindows(*g_pMyStage);
+}
 
 void StageFrameDialogs::OnItemPickup(const uint8_t* message) {
   if (g_pMyStage == nullptr || message == nullptr) return;

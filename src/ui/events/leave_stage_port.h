@@ -8,7 +8,7 @@ namespace vaelmoor {
 // What leaving the stage asks of the feature subsystems: their states that refuse or shape the
 // leave, their resets, and the stage's answer to the locally built leave reply (message 201).
 // Main thread, inside a GUI event.
-// Implemented by: none yet (subsystems 27 to 29, features/)
+// Implemented by: features/
 class LeaveStagePort {
  public:
   virtual ~LeaveStagePort() = default;

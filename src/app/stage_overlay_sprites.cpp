@@ -1,0 +1,24 @@
+#include "app/stage_overlay_sprites.h"
+
+#include "app/process_objects.h"
+#include "app/resource_preloader.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_overlays_data.h"
+
+namespace vaelmoor {
+
+void BindStageOverlaySprites(const ResourcePreloader& preloader) {
+  if (g_pMyStage == nullptr) return;
+  MyStageOverlaysData& o = g_pMyStage->OverlaysData();
+  o.TitleSprite = preloader.Sprite("title.spr");
+  o.ThemeMarkSprite = preloader.Sprite("ThemeAttribute.spr");
+  o.ComboDigitSprites = {preloader.Sprite("img_CNumber1.spr"),
+                         preloader.Sprite("img_CNumber2.spr")};
+  o.ComboBackSprites = {preloader.Sprite("img_ComboBack1.spr"),
+                        preloader.Sprite("img_ComboBack2.spr")};
+  o.OpeningSprite = OpeningSprite();
+  o.CastleWarStateSprite = preloader.Sprite("cwstate.spr");
+  o.WeddingShoutSprite = preloader.Sprite("Dialog_WeddingShout.spr");
+}
+
+}  // namespace vaelmoor

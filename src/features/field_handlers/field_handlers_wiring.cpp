@@ -1,0 +1,37 @@
+#include "features/field_handlers/field_handlers_wiring.h"
+
+#include "features/faction_zone/faction_zone_event.h"
+#include "features/field_handlers/party_table.h"
+#include "features/field_handlers/player_requests.h"
+#include "features/field_handlers/return_to_char_select.h"
+#include "field/field_message_registry.h"
+#include "field/relay_message_registry.h"
+
+namespace vaelmoor {
+
+void InstallFieldHandlers() {
+  static FieldMessageFunction<&OnReturnToCharSelectMessage> return_reply;
+  static FieldMessageFunction<&OnPartyInviteMessage> party_invite;
+  static FieldMessageFunction<&OnPartyInviteAnswerMessage> party_answer;
+  static FieldMessageFunction<&OnPartyListReceived> party_list;
+  static FieldMessageFunction<&OnPartyListRefreshMessage> party_refresh;
+  static FieldMessageFunction<&OnPartyMemberGaugeMessage> member_gauge;
+  static FieldMessageFunction<&OnDuelRequestMessage> duel_request;
+  static FieldMessageFunction<&OnDuelAnswerMessage> duel_answer;
+  static FieldMessageFunction<&OnFactionZoneMessage> faction_zone;
+  FieldMessageRegistry& field = GetFieldMessageRegistry();
+  field.Register(201, return_reply);
+  field.Register(155, party_invite);
+  field.Register(156, party_answer);
+  field.Register(157, party_list);
+  field.Register(158, party_refresh);
+  field.Register(161, member_gauge);
+  field.Register(164, duel_request);
+  field.Register(165, duel_answer);
+  field.Register(351, faction_zone);
+  // The peers relay the members' gauges too, while the own character is in a party.
+  static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
+  GetRelayMessageRegistry().Register(161, relayed_gauge);
+}
+
+}  // namespace vaelmoor

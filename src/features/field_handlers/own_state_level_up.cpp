@@ -1,0 +1,16 @@
+#include "features/field_handlers/own_state_level_up.h"
+
+#include "features/field_handlers/level_up_handlers.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void OwnStateLevelUp::OnLevelUp(const uint8_t* record) {
+  if (g_pMyStage == nullptr || record == nullptr) return;
+  FieldMsg93 message;
+  message.Init();
+  message.CopyReceived(record, FieldMsg93::kBytes);
+  vaelmoor::OnLevelUp(*g_pMyStage, message);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "field/own_state_stage_port.h"
+#include "stage/stage_own_state.h"
+
+namespace vaelmoor {
+
+// The own-state messages' stage side with the level-up handler of the feature folder; every
+// other call goes to the stage's own side.
+class OwnStateLevelUp final : public OwnStateStagePort {
+ public:
+  ReviveRules Revive() override { return stage_.Revive(); }
+  void HideAutoHuntSubDialogs() override { stage_.HideAutoHuntSubDialogs(); }
+  void ShowReviveWindow() override { stage_.ShowReviveWindow(); }
+  void KeepExperienceChange(int64_t change) override { stage_.KeepExperienceChange(change); }
+  int32_t BonusTheme() override { return stage_.BonusTheme(); }
+  int32_t EventBonusKind() override { return stage_.EventBonusKind(); }
+  void UpdatePetGrowth(int32_t which, uint32_t total) override {
+    stage_.UpdatePetGrowth(which, total);
+  }
+  void OnOwnLevelUp() override { stage_.OnOwnLevelUp(); }
+  // The 20-byte record of message 93.
+  void OnLevelUp(const uint8_t* record) override;
+  void RefreshQuestGuide() override { stage_.RefreshQuestGuide(); }
+  void AddBuffIcons(uint32_t id, uint32_t duration) override { stage_.AddBuffIcons(id, duration); }
+  void RemoveBuffIcons(uint32_t id) override { stage_.RemoveBuffIcons(id); }
+  void OnTorchLight(const uint8_t* record) override { stage_.OnTorchLight(record); }
+  void AfterMapBuffs() override { stage_.AfterMapBuffs(); }
+  void UpdateQuestTracker() override { stage_.UpdateQuestTracker(); }
+  void SetPlayerDisplayValue(int32_t character_id, int32_t value) override {
+    stage_.SetPlayerDisplayValue(character_id, value);
+  }
+  void LoadOptions() override { stage_.LoadOptions(); }
+  void ClearBuffDurations() override { stage_.ClearBuffDurations(); }
+  bool SuppressFieldEffects() override { return stage_.SuppressFieldEffects(); }
+  void OnPickupEffect(const uint8_t* record) override { stage_.OnPickupEffect(record); }
+  void ShowQuestRewardDialog() override { stage_.ShowQuestRewardDialog(); }
+  void BroadcastOwnSync() override { stage_.BroadcastOwnSync(); }
+  void OnOwnInfoForBoardGame() override { stage_.OnOwnInfoForBoardGame(); }
+  void RebuildQuestTrees() override { stage_.RebuildQuestTrees(); }
+
+ private:
+  StageOwnState stage_;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,173 @@
+#include "features/field_handlers/party_table.h"
+
+#include <string>
+
+#include "features/features_state.h"
+#include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/item_drop_handlers.h"
+#include "field/field_state.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "platform/format.h"
+#include "resources/job_growth_text.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "state/state_message_bytes.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr size_t kEntries = 12;
+constexpr size_t kEntryBytes = 80;
+constexpr int32_t kMemberHeight = 48;
+constexpr uint32_t kOptionsDialog = 50400;
+
+// One member entry of a list, read at `at` (the entry's first byte).
+struct MemberEntry {
+  int32_t id = -1;
+  int16_t level = 0;
+  std::u16string name;
+  std::u16string second;
+  std::array<uint32_t, 4> gauges{};
+  uint16_t value = 0;
+  std::array<uint8_t, 4> first{};
+  std::array<uint8_t, 4> other{};
+  std::array<uint8_t, 4> job{255, 255, 255, 255};
+};
+
+MemberEntry ReadEntry(const uint8_t* list, size_t at) {
+  const uint8_t* e = list + at;
+  MemberEntry m;
+  m.id = static_cast<int32_t>(GetLe32(e));
+  m.level = static_cast<int16_t>(GetLe16(e + 4));
+  // Both names are bounded by their 20 bytes.
+  m.name = MsgText(e, 6, 20);
+  for (size_t g = 0; g < 4; ++g) m.gauges[g] = GetLe32(e + 28 + 4 * g);
+  m.value = GetLe16(e + 44);
+  for (size_t b = 0; b < 4; ++b) {
+    m.first[b] = e[46 + b];
+    m.other[b] = e[50 + b];
+    m.job[b] = e[74 + b];
+  }
+  m.second = MsgText(e, 54, 20);
+  return m;
+}
+
+std::string Dotted(const std::array<uint8_t, 4>& a) {
+  return FormatA("%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
+}
+
+// An option button takes the image of its value's choice; the notice tells the change unless
+// the options window is open and the image stayed.
+void ApplyOption(uint32_t button_id, uint32_t choice0, uint32_t choice1, uint32_t value,
+                 int32_t text0, int32_t text1) {
+  CGUIDialog* options = FindDialog(kOptionsDialog);
+  CGUIButton* button = options != nullptr ? options->GetButton(button_id) : nullptr;
+  if (button == nullptr || value > 1) return;
+  jSprite* before = button->sprite;
+  if (CGUIControl* choice = options->GetControlById(value == 0 ? choice0 : choice1))
+    button->sprite = choice->sprite;
+  if (options->visible != 0 && button->sprite == before) return;
+  MainNoticeLines.AddLine(StringText(value == 0 ? text0 : text1), 255, 255, 255, 2000);
+}
+
+void Rebuild(const uint8_t* list) {
+  CGUIDialog* letters = FindDialog(71300);
+  CGUIListControl* rows = letters != nullptr ? letters->GetListControl(71338) : nullptr;
+  if (rows != nullptr) rows->RemoveAllRows();
+  std::array<MemberEntry, 6> compact{};
+  size_t filled = 0;
+  for (size_t i = 0; i < 6; ++i) {
+    MemberEntry e = ReadEntry(list, kEntries + kEntryBytes * i);
+    if (e.id >= 0) compact[filled++] = std::move(e);
+  }
+  auto& table = GetFeaturesState().Party.members;
+  int32_t others = 0;
+  for (size_t i = 0; i < 6; ++i) {
+    PartyMemberRecord& r = table[i];
+    const MemberEntry& e = compact[i];
+    if (r.id != e.id && i < 5) r.displayWords = table[i + 1].displayWords;
+    r.id = e.id;
+    r.level = e.level;
+    r.name = e.name;
+    if (e.id >= 0 && rows != nullptr) {
+      rows->AddRow(FormatW(u"%d", static_cast<int32_t>(e.level)), 0xFFFFFFFFu, 0, 0);
+      const int32_t row = rows->GetRowCount() - 1;
+      std::u16string job;
+      FormatJobGrowthName(job, e.job[0], e.job[1], e.job[2], e.job[3]);
+      rows->SetCellText(row, 1, e.name);
+      rows->SetCellText(row, 2, e.second);
+      rows->SetCellText(row, 3, job);
+    }
+    if (e.id == MyCharacterId) {
+      GetStageState().PartyActive = 1;
+      if (i == 0) GetStageState().PendingPartyPeer = -1;
+      continue;
+    }
+    if (e.id >= 0) ++others;
+    r.gauges = e.gauges;
+    r.value = e.value;
+    r.firstAddress = Dotted(e.first);
+    r.secondAddress = Dotted(e.other);
+  }
+  if (CGUIDialog* window = FindDialog(38000)) {
+    window->height = others * kMemberHeight;
+    window->Refresh();
+  }
+}
+
+void ShowIfHidden(uint32_t id) {
+  if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible == 0) d->SetVisible(1);
+}
+
+}  // namespace
+
+PartyState::PartyState() {
+  list.Init();
+}
+
+void OnPartyList(MyStage&, const FieldMsg157& list, uint32_t id) {
+  if (!ItemSceneReady()) return;
+  if (id == 418 || id == 157) ApplyOption(50401, 50402, 50403, list.U32(492), 1050005, 1050004);
+  if (id == 924 || id == 157) ApplyOption(50404, 50405, 50406, list.U32(496), 1050054, 1050055);
+  ShowIfHidden(38000);
+  ShowIfHidden(kOptionsDialog);
+  Rebuild(list.data());
+}
+
+void OnPartyListRefresh(MyStage&, const FieldMsg158& list) {
+  if (!ItemSceneReady()) return;
+  Rebuild(list.data());
+}
+
+void OnPartyListMessage(uint32_t id, const uint8_t* record, size_t size) {
+  if (g_pMyStage == nullptr || record == nullptr) return;
+  FieldMsg157& stored = GetFeaturesState().Party.list;
+  if (id == 157) {
+    stored.CopyReceived(record, size);
+  } else if (size >= 16) {
+    // 924 carries a signed byte; its word keeps the sign.
+    const uint32_t value =
+        id == 418 ? GetLe32(record + 12) : static_cast<uint32_t>(static_cast<int8_t>(record[12]));
+    stored.SetU32(id == 418 ? 492 : 496, value);
+  } else {
+    return;
+  }
+  OnPartyList(*g_pMyStage, stored, id);
+}
+
+void OnPartyListReceived(const uint8_t* message, size_t available) {
+  OnPartyListMessage(157, message, available);
+}
+
+void OnPartyListRefreshMessage(const uint8_t* message, size_t available) {
+  if (g_pMyStage != nullptr)
+    OnPartyListRefresh(*g_pMyStage, CopyFieldRecord<FieldMsg158>(message, available));
+}
+
+}  // namespace vaelmoor

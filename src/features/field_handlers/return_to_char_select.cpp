@@ -1,0 +1,101 @@
+#include "features/field_handlers/return_to_char_select.h"
+
+#include <algorithm>
+
+#include "features/features_state.h"
+#include "field/field_server.h"
+#include "field/stage_messages.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "net/messenger_server.h"
+#include "scripting/quest_messages.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "tables/string_tbl.h"
+#include "ui/events/stage_leave_case.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr int32_t kRefusalText = 1150015;
+constexpr int32_t kCharSelectLeave = 1;
+constexpr int32_t kQuitLeave = 2;
+constexpr int32_t kCharSelectFrames = 400;
+constexpr int32_t kQuitFrames = 120;
+constexpr uint32_t kChannelDialog = 71542;
+constexpr uint32_t kMinimapDialog = 28000;
+constexpr uint32_t kChannelButton = 71504;
+
+CGUIControl* ChannelButton() {
+  CGUIDialog* minimap = FindDialog(kMinimapDialog);
+  return minimap != nullptr ? minimap->GetControlById(kChannelButton) : nullptr;
+}
+
+// The character list preselects the name only when the player left through a channel choice.
+void RememberCharacterName() {
+  auto& remembered = GetFeaturesState().RememberedCharacterName;
+  remembered.fill(0);
+  const CGUIControl* button = ChannelButton();
+  const bool channel_choice =
+      IsDialogVisible(kChannelDialog) || (button != nullptr && button->visible != 0);
+  if (!channel_choice || g_pMyInfoState == nullptr) return;
+  const char16_t* name = g_pMyInfoState->Character().characterName;
+  // The own name may fill all 20 characters without a terminator.
+  std::copy_n(name, remembered.size(), remembered.begin());
+}
+
+void StartLeave(MyStage& stage) {
+  LeaveFlowState& flow = GetLeaveFlowState();
+  if (flow.LeaveStageFlag != 0) {
+    flow.LeaveStageFlag = 0;
+    stage.BusyCounter = kCharSelectLeave;
+    stage.LeaveCountdown = kCharSelectFrames;
+    RememberCharacterName();
+  } else {
+    stage.BusyCounter = kQuitLeave;
+    stage.LeaveCountdown = kQuitFrames;
+  }
+}
+
+void CloseChannelChoice() {
+  if (CGUIDialog* channels = FindDialog(kChannelDialog)) channels->SetVisible(0);
+  if (CGUIControl* button = ChannelButton()) button->visible = 0;
+}
+
+// The system menu's close button runs its own click, which closes the menu.
+void ClickSystemMenuClose() {
+  CGUIDialog* menu = FindDialog(24000);
+  if (menu == nullptr) return;
+  if (CGUIControl* close = menu->GetControlById(1)) menu->SendEvent(kGuiEventClicked, 1, close);
+}
+
+}  // namespace
+
+void OnReturnToCharSelectReply(MyStage& stage, const FieldMsg201& message) {
+  if (message.U32(12) != 1) {
+    ShowSystemMessage(StringText(kRefusalText), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    return;
+  }
+  StartLeave(stage);
+  CloseChannelChoice();
+  ClickSystemMenuClose();
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSkillCharges();
+  GetFieldServer().Disconnect();
+  GetMessengerServer().Disconnect();
+  ResetWindow758();
+  if (g_pMyInfoState != nullptr) SaveViewedQuests(*g_pMyInfoState);
+}
+
+void OnReturnToCharSelectMessage(const uint8_t* message, size_t available) {
+  if (g_pMyStage == nullptr) return;
+  FieldMsg201 reply;
+  reply.Init();
+  reply.CopyReceived(message, available);
+  OnReturnToCharSelectReply(*g_pMyStage, reply);
+}
+
+}  // namespace vaelmoor

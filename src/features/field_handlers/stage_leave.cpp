@@ -1,0 +1,21 @@
+#include "features/field_handlers/stage_leave.h"
+
+#include "features/features_state.h"
+#include "features/field_handlers/return_to_char_select.h"
+#include "gamedata/event_map_rules.h"
+#include "stage/stage_state.h"
+
+namespace vaelmoor {
+
+void StageLeave::LeaveFactionZone() {
+  if (!IsFactionZoneEventMap(0)) return;
+  GetFeaturesState().FactionZone.Reset();
+  GetStageState().CurrentTheme = 0;
+  GetStageState().CurrentStage = 0;
+}
+
+void StageLeave::OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) {
+  OnReturnToCharSelectMessage(reply.data(), reply.size());
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,25 @@
+#include "features/field_handlers/stage_messages_with_features.h"
+
+#include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/level_up_handlers.h"
+#include "features/field_handlers/party_table.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
+  if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
+  if (g_pMyStage == nullptr || (id != 450 && id != 717 && id != 718)) {
+    stage_.OnStageMessage(id, record, size);
+    return;
+  }
+  MyStage& stage = *g_pMyStage;
+  if (id == 450)
+    OnBestTimes(stage, CopyFieldRecord<FieldMsg450>(record, size));
+  else if (id == 717)
+    OnServerAck(stage, CopyFieldRecord<FieldMsg717>(record, size));
+  else
+    OnBattleValue(stage, CopyFieldRecord<FieldMsg718>(record, size));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "field/stage_messages_port.h"
+#include "stage/stage_messages_adapter.h"
+
+namespace vaelmoor {
+
+// The stage messages with the feature folder's handlers: the party options (418, 924), the best
+// times (450), the server's acknowledgement (717) and the battle value (718); every other call
+// goes to the stage.
+class StageMessagesWithFeatures final : public StageMessagesPort {
+ public:
+  void OnStageMessage(uint32_t id, const uint8_t* record, size_t size) override;
+  bool SuppressFieldEffects() override { return stage_.SuppressFieldEffects(); }
+  void SetWindowValue(int32_t value, int32_t state) override {
+    stage_.SetWindowValue(value, state);
+  }
+  void LoadBigHitSprite() override { stage_.LoadBigHitSprite(); }
+  bool FillOwnSync(uint8_t* message124) override { return stage_.FillOwnSync(message124); }
+
+ private:
+  StageMessagesAdapter stage_;
+};
+
+}  // namespace vaelmoor

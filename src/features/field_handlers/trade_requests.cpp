@@ -1,0 +1,14 @@
+#include "features/field_handlers/trade_requests.h"
+
+#include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/player_requests.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void TradeRequests::OnTradeRequest(const uint8_t* message) {
+  if (g_pMyStage == nullptr || message == nullptr) return;
+  vaelmoor::OnTradeRequest(*g_pMyStage, CopyFieldRecord<FieldMsg146>(message, FieldMsg146::kBytes));
+}
+
+}  // namespace vaelmoor

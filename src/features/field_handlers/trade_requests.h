@@ -1,0 +1,33 @@
+#pragma once
+
+#include "field/trade_port.h"
+#include "state/state_trade.h"
+
+namespace vaelmoor {
+
+// The player trade with the feature folder's trade request (the question or its refusal);
+// every other call goes to the own state's side.
+class TradeRequests final : public TradePort {
+ public:
+  int32_t TradePartnerIndex() override { return state_.TradePartnerIndex(); }
+  void SetTradePartnerIndex(int32_t index) override { state_.SetTradePartnerIndex(index); }
+  void SetPartnerTradeState(int8_t value) override { state_.SetPartnerTradeState(value); }
+  // The 16-byte copy of message 146.
+  void OnTradeRequest(const uint8_t* message) override;
+  void OnTradeOpen(const uint8_t* message) override { state_.OnTradeOpen(message); }
+  void OnTradeItems(const uint8_t* message) override { state_.OnTradeItems(message); }
+  void ReleaseTradeSprite() override { state_.ReleaseTradeSprite(); }
+  int32_t PendingSelection() override { return state_.PendingSelection(); }
+  void ClearPendingSelection() override { state_.ClearPendingSelection(); }
+  void ResetExchangeState() override { state_.ResetExchangeState(); }
+  std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) override {
+    return state_.TradedItemPosition(index);
+  }
+  void SaveTradeScreenshot() override { state_.SaveTradeScreenshot(); }
+  bool TradeInProgress() override { return state_.TradeInProgress(); }
+
+ private:
+  StateTrade state_;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The whole-world map window, drawn by the stage frame while WorldMapStateB is non-zero. Main
+// thread, inside the stage draw.
+// Implemented by: none yet (subsystem 18, skills/)
+class TotalWorldMapPort {
+ public:
+  virtual ~TotalWorldMapPort() = default;
+  virtual void DrawTotalWorldMap() = 0;
+};
+
+// No whole-world map window yet: nothing is drawn.
+class NullTotalWorldMapPort final : public TotalWorldMapPort {
+ public:
+  void DrawTotalWorldMap() override {}
+};
+
+// Not owned; null restores the null port.
+void SetTotalWorldMapPort(TotalWorldMapPort* port);
+TotalWorldMapPort& GetTotalWorldMapPort();
+
+}  // namespace vaelmoor

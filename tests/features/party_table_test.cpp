@@ -1,0 +1,210 @@
+// The party member lists: the compacted table, the list rows, the party window's height and
+// the two option buttons with their notices.
+#include "features/field_handlers/party_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../stage/stage_link_fixture.h"
+#include "features/features_state.h"
+#include "features/features_wiring.h"
+#include "field/party_port.h"
+#include "field/peer_slots.h"
+#include "field/stage_messages_port.h"
+#include "field/trade_port.h"
+#include "gui/gui_button.h"
+#include "gui/gui_list_control.h"
+#include "net/wire_bytes.h"
+#include "resources/sprite.h"
+#include "stage/return_to_select_port.h"
+#include "stage/stage_frame_dialog_port.h"
+#include "ui/events/leave_stage_port.h"
+
+namespace vaelmoor::test {
+namespace {
+
+constexpr int32_t kOwn = 500;
+
+// One 80-byte member entry written into a list at entry `slot`.
+void PutMember(uint8_t* list, size_t slot, int32_t id, int16_t level, const char* name,
+               std::array<uint8_t, 4> first = {10, 0, 0, 7}) {
+  uint8_t* e = list + 12 + 80 * slot;
+  PutLe32(e, static_cast<uint32_t>(id));
+  PutLe16(e + 4, static_cast<uint16_t>(level));
+  std::memcpy(e + 6, name, std::strlen(name));
+  for (uint32_t g = 0; g < 4; ++g) PutLe32(e + 28 + 4 * g, 1000 * static_cast<uint32_t>(slot) + g);
+  PutLe16(e + 44, 9);
+  std::memcpy(e + 46, first.data(), 4);
+  const uint8_t second[4] = {192, 168, 1, static_cast<uint8_t>(slot)};
+  std::memcpy(e + 50, second, 4);
+  std::memcpy(e + 54, "guild", 5);
+}
+
+class PartyTableTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    ResetFeaturesState();
+    MyCharacterId = kOwn;
+    InstallFeatures();
+    CGUIDialog& letters = AddDialog(71300);
+    ASSERT_TRUE(letters.AddListControl(71338, 0, 0, 300, 200, 4, nullptr, 0, 0, &rows_));
+    AddDialog(38000, false, 150, 10);
+    CGUIDialog& options = AddDialog(50400, false);
+    for (uint32_t id = 50401; id <= 50406; ++id) {
+      CGUIButton* button = nullptr;
+      ASSERT_TRUE(options.AddButton(id, 0, 0, nullptr, 0, 0, &button));
+      button->sprite = &images_[id - 50401];
+    }
+  }
+  void TearDown() override {
+    SetStageFrameDialogPort(nullptr);
+    SetReturnToSelectPort(nullptr);
+    SetLeaveStagePort(nullptr);
+    SetTradePort(nullptr);
+    SetPartyPort(nullptr);
+    ResetFeaturesState();
+    StageLinkTest::TearDown();
+  }
+  static FieldMsg157 List() {
+    FieldMsg157 m;
+    m.Init();
+    return m;
+  }
+  static FieldMsg158 Refresh() {
+    FieldMsg158 m;
+    m.Init();
+    return m;
+  }
+  jSprite* Image(uint32_t id) { return &images_[id - 50401]; }
+  jSprite* ButtonImage(uint32_t id) { return FindDialog(50400)->GetButton(id)->sprite; }
+  std::array<jSprite, 6> images_{};
+  CGUIListControl* rows_ = nullptr;
+  StringTableFixture texts_{{1050004, 1050005, 1050054, 1050055}};
+};
+
+TEST_F(PartyTableTest, MembersInEntriesZeroTwoAndFiveFillTheFirstThreeRecords) {
+  FieldMsg158 m = Refresh();
+  PutMember(m.data(), 0, kOwn, 30, "Me");
+  PutMember(m.data(), 2, 41, 25, "Ada");
+  PutMember(m.data(), 5, 42, 12, "Bo");
+  FeatureMessage(158, m.data(), FieldMsg158::kBytes);
+
+  const auto& table = GetFeaturesState().Party.members;
+  EXPECT_EQ(table[0].id, kOwn);
+  EXPECT_EQ(table[1].id, 41);
+  EXPECT_EQ(table[1].name, u"Ada");
+  EXPECT_EQ(table[1].level, 25);
+  EXPECT_EQ(table[1].gauges, (std::array<uint32_t, 4>{2000, 2001, 2002, 2003}));
+  EXPECT_EQ(table[1].firstAddress, "10.0.0.7");
+  EXPECT_EQ(table[1].secondAddress, "192.168.1.2");
+  EXPECT_EQ(table[2].id, 42);
+  EXPECT_EQ(table[2].secondAddress, "192.168.1.5");
+  for (size_t i = 3; i < 6; ++i) {
+    EXPECT_EQ(table[i].id, -1) << i;
+    EXPECT_EQ(table[i].firstAddress, "0.0.0.0") << i;
+  }
+  EXPECT_EQ(table[0].firstAddress, "") << "the own record keeps its other fields";
+  EXPECT_EQ(GetStageState().PartyActive, 1);
+  ASSERT_EQ(rows_->GetRowCount(), 3);
+  EXPECT_EQ(rows_->GetRow(1)->cells[0], u"25");
+  EXPECT_EQ(rows_->GetRow(1)->cells[1], u"Ada");
+  EXPECT_EQ(rows_->GetRow(1)->cells[2], u"guild");
+  EXPECT_EQ(FindDialog(38000)->height, 96);
+  EXPECT_FALSE(IsDialogVisible(38000)) << "the refresh does not open the window";
+}
+
+TEST_F(PartyTableTest, AListOfTheOwnCharacterAloneGivesOneRowAndNoHeight) {
+  FieldMsg157 m = List();
+  PutMember(m.data(), 3, kOwn, 30, "Me");
+  GetStageState().PendingPartyPeer = 8;
+  FeatureMessage(157, m.data(), FieldMsg157::kBytes);
+  EXPECT_EQ(rows_->GetRowCount(), 1);
+  EXPECT_EQ(FindDialog(38000)->height, 0);
+  EXPECT_TRUE(IsDialogVisible(38000));
+  EXPECT_TRUE(IsDialogVisible(50400));
+  EXPECT_EQ(GetStageState().PendingPartyPeer, -1) << "the own character leads the list";
+}
+
+TEST_F(PartyTableTest, AMemberWhoseRecordChangesTakesTheNextRecordsDisplayWords) {
+  auto& table = GetFeaturesState().Party.members;
+  table[0].id = 41;
+  table[1].displayWords = {5, 6};
+  FieldMsg158 m = Refresh();
+  PutMember(m.data(), 0, 42, 1, "Bo");
+  OnPartyListRefresh(*stage_, m);
+  EXPECT_EQ(table[0].displayWords, (std::array<int32_t, 2>{5, 6}));
+}
+
+TEST_F(PartyTableTest, AnOptionChangeShowsItsNoticeUnlessTheOpenWindowAlreadyShowsIt) {
+  // Option A: 0 takes choice 50402's image, 1 choice 50403's.
+  auto option_a = [&](uint32_t value) {
+    std::array<uint8_t, 16> m{};
+    WriteFieldMsgHeader(m.data(), 418, 16, 0);
+    PutLe32(m.data() + 12, value);
+    MainNoticeLines.count = 0;
+    GetStageMessagesPort().OnStageMessage(418, m.data(), m.size());
+  };
+  option_a(1);
+  EXPECT_EQ(ButtonImage(50401), Image(50403));
+  EXPECT_EQ(Notices(), std::vector<int32_t>{1050004}) << "the window was closed";
+  ASSERT_TRUE(IsDialogVisible(50400));
+  option_a(1);
+  EXPECT_TRUE(Notices().empty()) << "open, and the image stayed";
+  FindDialog(50400)->SetVisible(0);
+  option_a(1);
+  EXPECT_EQ(Notices(), std::vector<int32_t>{1050004}) << "closed again";
+  option_a(0);
+  EXPECT_EQ(ButtonImage(50401), Image(50402));
+  EXPECT_EQ(Notices(), std::vector<int32_t>{1050005});
+  option_a(2);
+  EXPECT_EQ(ButtonImage(50401), Image(50402)) << "2 is no value";
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(GetFeaturesState().Party.list.U32(492), 2u) << "the word is stored all the same";
+}
+
+TEST_F(PartyTableTest, OptionBArrivesAsASignedByte) {
+  std::array<uint8_t, 16> m{};
+  WriteFieldMsgHeader(m.data(), 924, 16, 0);
+  m[12] = 0xFF;
+  GetStageMessagesPort().OnStageMessage(924, m.data(), m.size());
+  EXPECT_EQ(GetFeaturesState().Party.list.I32(496), -1);
+  EXPECT_EQ(ButtonImage(50404), Image(50404)) << "-1 is no value";
+  m[12] = 1;
+  GetStageMessagesPort().OnStageMessage(924, m.data(), m.size());
+  EXPECT_EQ(ButtonImage(50404), Image(50406));
+  EXPECT_EQ(Notices(), std::vector<int32_t>{1050055});
+}
+
+TEST_F(PartyTableTest, TheRelayReadsTheTableThroughThePartyPort) {
+  PeerSlots()[41].address.port_network = 0x1234;
+  FieldMsg158 m = Refresh();
+  PutMember(m.data(), 0, kOwn, 30, "Me");
+  PutMember(m.data(), 1, 41, 25, "Ada");
+  OnPartyListRefresh(*stage_, m);
+  EXPECT_TRUE(GetPartyPort().InParty());
+  const auto members = GetPartyPort().PartyMembers();
+  ASSERT_EQ(members.size(), 6u);
+  EXPECT_EQ(members[1].index, 41);
+  EXPECT_EQ(members[1].public_address, "10.0.0.7");
+  EXPECT_EQ(members[1].local_address, "192.168.1.1");
+  EXPECT_EQ(members[1].port_network, 0x1234);
+  EXPECT_EQ(members[2].index, -1);
+  ResetAllPeerSlots();
+}
+
+TEST_F(PartyTableTest, NothingChangesBeforeTheMapViewExists) {
+  auto view = std::move(g_pProject->mapView);
+  FieldMsg158 m = Refresh();
+  PutMember(m.data(), 0, 41, 25, "Ada");
+  OnPartyListRefresh(*stage_, m);
+  g_pProject->mapView = std::move(view);
+  EXPECT_EQ(GetFeaturesState().Party.members[0].id, -1);
+  EXPECT_EQ(rows_->GetRowCount(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,204 @@
+// The leave reply: the granted return's two countdowns, the remembered name, the closed links
+// and the saved quests; a refusal changes nothing but its box.
+#include "features/field_handlers/return_to_char_select.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "../stage/stage_link_fixture.h"
+#include "charselect/my_char_select.h"
+#include "features/features_state.h"
+#include "features/features_wiring.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "field/stage_messages.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "scripting/quest_messages.h"
+#include "stage/return_to_select_port.h"
+#include "state/own_character.h"
+#include "state/own_quests.h"
+#include "state/own_skills.h"
+#include "ui/events/leave_stage_port.h"
+#include "ui/events/stage_leave_case.h"
+
+namespace vaelmoor::test {
+namespace {
+
+std::vector<uint32_t> g_clicks;
+
+uint32_t RecordClick(uint32_t event, uint32_t id, CGUIControl*) {
+  if (event == kGuiEventClicked) g_clicks.push_back(id);
+  return 1;
+}
+
+class ReturnToCharSelectTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    ResetFeaturesState();
+    GetLeaveFlowState() = {};
+    ClearRecentSystemMessages();
+    g_clicks.clear();
+    const std::u16string name = u"Wren";
+    std::copy(name.begin(), name.end(), info_->Character().characterName);
+    info_->Quests().viewedQuests[7] = 1;
+    info_->Skills().selectionValues = {1, 2, 3, 4, 5};
+  }
+  void TearDown() override {
+    SetReturnToSelectPort(nullptr);
+    SetLeaveStagePort(nullptr);
+    GetLeaveFlowState() = {};
+    ResetFeaturesState();
+    StageLinkTest::TearDown();
+  }
+  static FieldMsg201 Reply(uint32_t result) {
+    FieldMsg201 m;
+    m.Init();
+    m.SetU32(12, result);
+    return m;
+  }
+  // The channel dialog, the minimap with its channel button, the system menu with its close
+  // button and the charge window with its marks.
+  void AddWindows(bool channel_shown, bool button_shown) {
+    AddDialog(71542, channel_shown);
+    CGUIDialog& minimap = AddDialog(28000, true);
+    CGUIButton* button = nullptr;
+    ASSERT_TRUE(minimap.AddButton(71504, 0, 0, nullptr, 0, 0, &button));
+    button->visible = button_shown ? 1 : 0;
+    CGUIDialog& menu = AddDialog(24000, true);
+    menu.callback = &RecordClick;
+    CGUIButton* close = nullptr;
+    ASSERT_TRUE(menu.AddButton(1, 0, 0, nullptr, 0, 0, &close));
+    CGUIDialog& charges = AddDialog(70820, true);
+    for (uint32_t id = 70823; id <= 70825; ++id) {
+      CGUIStatic* mark = nullptr;
+      ASSERT_TRUE(charges.AddStatic(id, 0, 0, nullptr, 0, 0, &mark));
+      mark->visible = 1;
+    }
+  }
+  std::u16string Remembered() const {
+    const auto& name = GetFeaturesState().RememberedCharacterName;
+    return std::u16string(name.data(), std::find(name.begin(), name.end(), u'\0'));
+  }
+  std::filesystem::path QuestFile() const {
+    return ViewedQuestFileName(GetMyCharSelect().GetServerIndex(),
+                               info_->Character().characterName);
+  }
+  StringTableFixture refusal_{{1150015}};
+};
+
+TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApart) {
+  ASSERT_NO_FATAL_FAILURE(AddWindows(true, true));
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  Window758.message[20] = 9;
+  OnReturnToCharSelectReply(*stage_, Reply(1));
+
+  EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 0) << "the request is used up";
+  EXPECT_EQ(stage_->BusyCounter, 1);
+  EXPECT_EQ(stage_->LeaveCountdown, 400);
+  EXPECT_EQ(Remembered(), u"Wren");
+  EXPECT_FALSE(IsDialogVisible(71542));
+  EXPECT_EQ(FindDialog(28000)->GetControlById(71504)->visible, 0);
+  EXPECT_EQ(g_clicks, std::vector<uint32_t>{1}) << "the system menu's close button clicks";
+  EXPECT_EQ(info_->Skills().selectionValues[2], 0);
+  EXPECT_EQ(info_->Skills().selectionValues[3], 0);
+  EXPECT_EQ(info_->Skills().selectionValues[4], 0);
+  EXPECT_FALSE(IsDialogVisible(70820));
+  for (uint32_t id = 70823; id <= 70825; ++id)
+    EXPECT_EQ(FindDialog(70820)->GetControlById(id)->visible, 0) << id;
+  EXPECT_FALSE(GetFieldServer().IsActive());
+  EXPECT_EQ(SendSerial.load(), 1u);
+  EXPECT_EQ(Window758.message[20], 0) << "the 758 buffer is built again";
+  EXPECT_EQ(GetLe16(Window758.message + 2), 758);
+  EXPECT_TRUE(std::filesystem::exists(QuestFile())) << QuestFile();
+  EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(ReturnToCharSelectTest, ASecondGrantedReturnFindsNoRequestAndQuitsAfterOneTwenty) {
+  ASSERT_NO_FATAL_FAILURE(AddWindows(true, false));
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  OnReturnToCharSelectReply(*stage_, Reply(1));
+  OnReturnToCharSelectReply(*stage_, Reply(1));
+  EXPECT_EQ(stage_->BusyCounter, 2);
+  EXPECT_EQ(stage_->LeaveCountdown, 120);
+  EXPECT_EQ(Remembered(), u"Wren") << "kept until the next asked return";
+}
+
+TEST_F(ReturnToCharSelectTest, TheNameIsRememberedOnlyThroughTheChannelChoice) {
+  struct Case {
+    bool dialog, button;
+    const char16_t* name;
+  } cases[] = {{true, false, u"Wren"}, {false, true, u"Wren"}, {false, false, u""}};
+  for (const Case& c : cases) {
+    owned_.Clear();
+    ASSERT_NO_FATAL_FAILURE(AddWindows(c.dialog, c.button));
+    GetFeaturesState().RememberedCharacterName.fill(u'x');
+    GetLeaveFlowState().LeaveStageFlag = 1;
+    OnReturnToCharSelectReply(*stage_, Reply(1));
+    EXPECT_EQ(Remembered(), c.name) << c.dialog << c.button;
+    if (c.name[0] == 0) {
+      for (char16_t ch : GetFeaturesState().RememberedCharacterName) EXPECT_EQ(ch, 0);
+    }
+  }
+}
+
+TEST_F(ReturnToCharSelectTest, ATwentyCharacterNameIsCopiedWithoutRunningOver) {
+  ASSERT_NO_FATAL_FAILURE(AddWindows(true, false));
+  std::fill_n(info_->Character().characterName, 20, u'n');
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  OnReturnToCharSelectReply(*stage_, Reply(1));
+  EXPECT_EQ(Remembered(), std::u16string(20, u'n'));
+}
+
+TEST_F(ReturnToCharSelectTest, ARefusalOnlyShowsItsBoxAndKeepsTheRequest) {
+  ASSERT_NO_FATAL_FAILURE(AddWindows(true, true));
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  OnReturnToCharSelectReply(*stage_, Reply(0));
+  const auto shown = RecentSystemMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"T1150015");
+  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 1);
+  EXPECT_EQ(stage_->BusyCounter, 0);
+  EXPECT_EQ(stage_->LeaveCountdown, 0);
+  EXPECT_TRUE(GetFieldServer().IsActive());
+  EXPECT_TRUE(IsDialogVisible(71542));
+  EXPECT_TRUE(g_clicks.empty());
+  EXPECT_FALSE(std::filesystem::exists(QuestFile()));
+}
+
+TEST_F(ReturnToCharSelectTest, TheServerAndBothLocalPathsReachTheHandler) {
+  InstallFeatures();
+  const FieldMsg201 granted = Reply(1);
+  // The server's reply through the field registry; of a message cut after its header nothing
+  // beyond the arrived bytes is read, so the result is the default 0, a refusal.
+  FeatureMessage(201, granted.data(), 12);
+  EXPECT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(stage_->BusyCounter, 0);
+
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
+  EXPECT_EQ(stage_->BusyCounter, 1);
+  EXPECT_EQ(stage_->LeaveCountdown, 400);
+
+  // The menu's exit hands its reply without asking for the list: the client quits.
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
+  EXPECT_EQ(stage_->BusyCounter, 2);
+  EXPECT_EQ(stage_->LeaveCountdown, 120);
+
+  // The stage's 790 is the server's order to return to the list: never a quit.
+  GetReturnToSelectPort().OnReturnToCharSelectReply(granted.data(), FieldMsg201::kBytes);
+  EXPECT_EQ(stage_->BusyCounter, 1);
+  EXPECT_EQ(stage_->LeaveCountdown, 400);
+  EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
