@@ -29,16 +29,10 @@ void InstallFieldMessages() {
   Add<&OnServerNotice>(18);
   Add<&OnChatSave>(23);
   Add<&OnSystemMessage>(132);
-  // Party, player match and private shop.
-  Add<&OnPartyInvite>(155);
-  Add<&OnPartyInviteResult>(156);
-  Add<&OnPartyList>(157);
-  Add<&OnPartyMemberInfo>(158);
+  // The party's end, the match start and end, and the private shop (the invitations, lists,
+  // gauges and match requests are the features' own).
   Add<&OnPartyDissolved>(160);
-  Add<&OnPeerPartyHpSp>(161);
   Add<&OnPartyLeft>(162);
-  Add<&OnPlayerMatchRequest>(164);
-  Add<&OnPlayerMatchCancel>(165);
   Add<&OnPlayerMatchStart>(166);
   Add<&OnPlayerMatchEnd>(167);
   Add<&OnPrivateShopOpen>(206);
@@ -62,7 +56,6 @@ void InstallFieldMessages() {
   // Shouts.
   Add<&OnMobKingNotice>(251);
   // The other stage hand-offs of ids 201 to 410.
-  Add<&OnReturnToCharSelectReply>(201);
   Add<&OnFishingState>(225);
   Add<&OnFishingCatch>(306);
   Add<&OnResultNotice308>(308);

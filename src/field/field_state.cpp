@@ -25,7 +25,6 @@ int32_t& LivePeerCount = g_FieldState.livePeerCount;
 uint8_t& ArenaRelayMode = g_FieldState.arenaRelayMode;
 uint8_t& PvpRelayMode = g_FieldState.pvpRelayMode;
 uint8_t& UdpDisabled = g_FieldState.udpDisabled;
-int32_t& MatchPartnerIndex = g_FieldState.matchPartnerIndex;
 uint8_t& CashShopResultByte = g_FieldState.cashShopResultByte;
 ServerTextState& ServerTexts = g_FieldState.serverTexts;
 std::array<uint8_t, 256>& ParcelNotice = g_FieldState.parcelNotice;

@@ -35,9 +35,6 @@ extern uint8_t& ArenaRelayMode;
 extern uint8_t& PvpRelayMode;
 extern uint8_t& UdpDisabled;
 
-// The peer slot of the pending player-match partner, -1 when none (the match request's handler
-// sets it).
-extern int32_t& MatchPartnerIndex;
 // The cash shop's answers the GUI handlers and the stage read: 253's result byte (1 on
 // success) and the value 255 keeps on success.
 extern uint8_t& CashShopResultByte;
@@ -141,7 +138,6 @@ struct FieldState {
   uint8_t arenaRelayMode = 0;
   uint8_t pvpRelayMode = 0;
   uint8_t udpDisabled = 0;
-  int32_t matchPartnerIndex = -1;
   ShoutRecord shoutRecord;
   uint8_t cashShopResultByte = 0;
   ServerTextState serverTexts;

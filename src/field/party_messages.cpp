@@ -3,10 +3,8 @@
 #include <vector>
 
 #include "field/field_msg_layouts.h"
-#include "field/field_state.h"
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
-#include "field/peer_slots.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -22,10 +20,6 @@ namespace {
 
 std::vector<uint8_t> Record(uint16_t id, size_t size, const uint8_t* message, size_t available) {
   return LocalFieldRecord(id, size, message, available);
-}
-
-int32_t I32(const std::vector<uint8_t>& r, size_t at) {
-  return static_cast<int32_t>(GetLe32(r.data() + at));
 }
 
 void HideDialog(uint32_t id) {
@@ -51,54 +45,12 @@ void EndParty(bool left, int32_t text) {
 
 }  // namespace
 
-void OnPartyInvite(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPartyInvite(Record(155, 36, message, available).data());
-}
-
-void OnPartyInviteResult(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPartyInviteResult(Record(156, 16, message, available).data());
-}
-
-void OnPartyList(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPartyList(Record(157, 500, message, available).data(), 157);
-}
-
-void OnPartyMemberInfo(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPartyMemberInfo(Record(158, 492, message, available).data());
-}
-
 void OnPartyDissolved(const uint8_t*, size_t) {
   EndParty(false, 1050017);
 }
 
-void OnPeerPartyHpSp(const uint8_t* message, size_t available) {
-  if (!GetPartyPort().InParty()) return;
-  const auto record = Record(161, 32, message, available);
-  const int32_t peer = I32(record, 12);
-  // Once the peer's own PlayerSync has come over the relay, its values come that way.
-  if (!IsPeerIndex(peer) || PeerSlots()[static_cast<size_t>(peer)].ready == 0) return;
-  GetPartyShopPort().OnPeerPartyHpSp(record.data());
-}
-
 void OnPartyLeft(const uint8_t*, size_t) {
   EndParty(true, 1050014);
-}
-
-void OnPlayerMatchRequest(const uint8_t* message, size_t available) {
-  const auto record = Record(164, 16, message, available);
-  if (!IsPeerIndex(I32(record, 12))) return;
-  GetPartyShopPort().OnPlayerMatchRequest(record.data());
-}
-
-void OnPlayerMatchCancel(const uint8_t* message, size_t available) {
-  // The partner names a peer slot; any other value is no partner.
-  if (!IsPeerIndex(MatchPartnerIndex)) return;
-  const auto record = Record(165, 20, message, available);
-  if (I32(record, 16) <= 0) {
-    const std::u16string& name = PeerSlots()[static_cast<size_t>(MatchPartnerIndex)].name;
-    NetShowMessage(FormatW(NetString(1065002), name));
-  }
-  MatchPartnerIndex = -1;
 }
 
 void OnPlayerMatchStart(const uint8_t* message, size_t available) {

@@ -5,18 +5,10 @@
 
 namespace vaelmoor {
 
-// The party, player-match and private-shop messages (155 to 214): their conditions, the
-// party's end (160 and 162) and the match cancel (165) here, the rest handed to the stage's
-// handlers with the local copy. Main thread, inside a receive step.
-void OnPartyInvite(const uint8_t* message, size_t available);
-void OnPartyInviteResult(const uint8_t* message, size_t available);
-void OnPartyList(const uint8_t* message, size_t available);
-void OnPartyMemberInfo(const uint8_t* message, size_t available);
+// The party's end (160 and 162) here, and the match start and end and the private-shop messages
+// handed to the stage's handlers with the local copy. Main thread, inside a receive step.
 void OnPartyDissolved(const uint8_t* message, size_t available);
-void OnPeerPartyHpSp(const uint8_t* message, size_t available);
 void OnPartyLeft(const uint8_t* message, size_t available);
-void OnPlayerMatchRequest(const uint8_t* message, size_t available);
-void OnPlayerMatchCancel(const uint8_t* message, size_t available);
 void OnPlayerMatchStart(const uint8_t* message, size_t available);
 void OnPlayerMatchEnd(const uint8_t* message, size_t available);
 void OnPrivateShopOpen(const uint8_t* message, size_t available);

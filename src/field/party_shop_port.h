@@ -5,23 +5,16 @@
 
 namespace vaelmoor {
 
-// The stage's party, player-match and private-shop handlers (MyStage::OnPartyInvite and the
-// rest), each given the dispatcher's local copy of its message. Main thread, inside a receive
+// The stage's party-end, player-match and private-shop handlers (MyStage::OnPlayerMatchStart and
+// the rest), each given the dispatcher's local copy of its message. Main thread, inside a receive
 // step.
 // Implemented by: none yet (subsystem 27, features/)
 class PartyShopPort {
  public:
   virtual ~PartyShopPort() = default;
-  virtual void OnPartyInvite(const uint8_t* record) = 0;        // 155, 36 bytes
-  virtual void OnPartyInviteResult(const uint8_t* record) = 0;  // 156, 16 bytes
-  // The party list area (500 bytes, message 157 whole) with the id that filled it.
-  virtual void OnPartyList(const uint8_t* area, uint32_t id) = 0;
-  virtual void OnPartyMemberInfo(const uint8_t* record) = 0;  // 158, 492 bytes
-  virtual void OnPeerPartyHpSp(const uint8_t* record) = 0;    // 161, 32 bytes
   // The party ended (160) or was left (162): InParty = 0, the party holder's ChatEntrySet::Init,
   // and for a leave HidePartyRecruitControls.
   virtual void OnPartyEnded(bool left) = 0;
-  virtual void OnPlayerMatchRequest(const uint8_t* record) = 0;   // 164, 16 bytes
   virtual void OnPlayerMatchStart(const uint8_t* record) = 0;     // 166, 24 bytes
   virtual void OnPlayerMatchEnd(const uint8_t* record) = 0;       // 167, 24 bytes
   virtual void OnPrivateShopOpen(const uint8_t* record) = 0;      // 206, 16 bytes
@@ -34,13 +27,7 @@ class PartyShopPort {
 // Installed until the owner installs its own: no window opens and no party state changes.
 class NullPartyShopPort final : public PartyShopPort {
  public:
-  void OnPartyInvite(const uint8_t*) override {}
-  void OnPartyInviteResult(const uint8_t*) override {}
-  void OnPartyList(const uint8_t*, uint32_t) override {}
-  void OnPartyMemberInfo(const uint8_t*) override {}
-  void OnPeerPartyHpSp(const uint8_t*) override {}
   void OnPartyEnded(bool) override {}
-  void OnPlayerMatchRequest(const uint8_t*) override {}
   void OnPlayerMatchStart(const uint8_t*) override {}
   void OnPlayerMatchEnd(const uint8_t*) override {}
   void OnPrivateShopOpen(const uint8_t*) override {}

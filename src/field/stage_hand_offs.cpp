@@ -5,11 +5,6 @@
 
 namespace vaelmoor {
 
-void OnReturnToCharSelectReply(const uint8_t* message, size_t available) {
-  GetStageHandOffPort().OnReturnToCharSelectReply(
-      LocalFieldRecord(201, 16, message, available).data());
-}
-
 void OnFishingState(const uint8_t* message, size_t available) {
   GetStageHandOffPort().OnFishingState(LocalFieldRecord(225, 24, message, available).data());
 }

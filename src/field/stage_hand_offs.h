@@ -7,7 +7,6 @@ namespace vaelmoor {
 
 // The remaining stage messages of ids 201 to 410: each copied into its initialised layout and
 // handed to the stage's handler of the same name. Main thread, inside a receive step.
-void OnReturnToCharSelectReply(const uint8_t* message, size_t available);
 void OnFishingState(const uint8_t* message, size_t available);
 void OnFishingCatch(const uint8_t* message, size_t available);
 void OnResultNotice308(const uint8_t* message, size_t available);

@@ -44,10 +44,7 @@ class PartyMessagesTest : public FieldTest {
     FieldTest::TearDown();
   }
 
-  StringTableFixture texts_{{},
-                            {{1050017, "The party broke up"},
-                             {1050014, "You left the party"},
-                             {1065002, "%s cancelled the match"}}};
+  StringTableFixture texts_{{}, {{1050017, "The party broke up"}, {1050014, "You left the party"}}};
   PartyShopPortFake shop_;
   CGUIDialog party_window_, helper_, messenger_;
   CGUIButton* recruit_a_ = nullptr;
@@ -64,10 +61,6 @@ TEST_F(PartyMessagesTest, HandOffsGetTheirLocalCopies) {
     const char* name;
   };
   const Case cases[] = {
-      {&OnPartyInvite, 155, 36, "OnPartyInvite"},
-      {&OnPartyInviteResult, 156, 16, "OnPartyInviteResult"},
-      {&OnPartyList, 157, 500, "OnPartyList"},
-      {&OnPartyMemberInfo, 158, 492, "OnPartyMemberInfo"},
       {&OnPlayerMatchStart, 166, 24, "OnPlayerMatchStart"},
       {&OnPlayerMatchEnd, 167, 24, "OnPlayerMatchEnd"},
       {&OnPrivateShopOpen, 206, 16, "OnPrivateShopOpen"},
@@ -89,7 +82,6 @@ TEST_F(PartyMessagesTest, HandOffsGetTheirLocalCopies) {
     ASSERT_EQ(shop_.calls.size(), 1u);
     EXPECT_EQ(shop_.calls[0].record.size(), c.size);
   }
-  EXPECT_EQ(shop_.list_ids, (std::vector<uint32_t>{157, 157}));
   // 214's handler returns at once.
   shop_.calls.clear();
   const auto notice = Message(214, 16, {1});
@@ -131,56 +123,6 @@ TEST_F(PartyMessagesTest, PartyEndsOnlyWhileInAParty) {
     EXPECT_EQ((std::array<int32_t, 4>{lines[0].r, lines[0].g, lines[0].b, lines[0].life}),
               (std::array<int32_t, 4>{255, 50, 50, 1800}));
   }
-}
-
-TEST_F(PartyMessagesTest, MemberValuesComeByTcpOnlyUntilThePeersSyncArrives) {
-  SetPeerSlot(21, "10.0.0.1", "10.0.0.1", u"Mira", u"Mira", 0, 1, 1);
-  const auto values = Message(161, 32, {21, 100, 90, 50, 40});
-  OnPeerPartyHpSp(values.data(), values.size());
-  EXPECT_TRUE(shop_.calls.empty()) << "not in a party";
-  party_.in_party = true;
-  for (const int32_t peer : {-1, 2000}) {
-    const auto m = Message(161, 32, {peer, 1, 1, 1, 1});
-    OnPeerPartyHpSp(m.data(), m.size());
-  }
-  EXPECT_TRUE(shop_.calls.empty()) << "no peer slot";
-  OnPeerPartyHpSp(values.data(), values.size());
-  ASSERT_EQ(shop_.Names(), std::vector<std::string>{"OnPeerPartyHpSp"});
-  EXPECT_EQ(shop_.calls[0].record, values);
-  PeerSlots()[21].ready = 0;
-  OnPeerPartyHpSp(values.data(), values.size());
-  EXPECT_EQ(shop_.calls.size(), 1u) << "the relay brings them now";
-}
-
-TEST_F(PartyMessagesTest, MatchRequestAndCancelNeedAPeerIndex) {
-  for (const int32_t requester : {-1, 2000, 123456}) {
-    const auto m = Message(164, 16, {requester});
-    OnPlayerMatchRequest(m.data(), m.size());
-  }
-  EXPECT_TRUE(shop_.calls.empty());
-  const auto request = Message(164, 16, {21});
-  OnPlayerMatchRequest(request.data(), request.size());
-  EXPECT_EQ(shop_.Names(), std::vector<std::string>{"OnPlayerMatchRequest"});
-
-  // No pending partner, or one outside the peer slots: nothing shown, nothing changed.
-  const auto cancel = Message(165, 20, {21, 0});
-  for (const int32_t partner : {-1, 2000}) {
-    MatchPartnerIndex = partner;
-    OnPlayerMatchCancel(cancel.data(), cancel.size());
-    EXPECT_EQ(MatchPartnerIndex, partner);
-  }
-  EXPECT_TRUE(Boxes().empty());
-  SetPeerSlot(21, "10.0.0.1", "10.0.0.1", u"Mira", u"Mira", 0, 1, 1);
-  MatchPartnerIndex = 21;
-  const auto accepted = Message(165, 20, {21, 1});
-  OnPlayerMatchCancel(accepted.data(), accepted.size());
-  EXPECT_EQ(MatchPartnerIndex, -1);
-  EXPECT_TRUE(Boxes().empty()) << "a value above 0 shows nothing";
-  MatchPartnerIndex = 21;
-  OnPlayerMatchCancel(cancel.data(), cancel.size());
-  EXPECT_EQ(MatchPartnerIndex, -1);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, u"Mira cancelled the match");
 }
 
 }  // namespace

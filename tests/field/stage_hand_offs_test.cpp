@@ -19,7 +19,6 @@ TEST_F(StageHandOffsTest, EachMessageReachesItsHandlerAsItsLayoutHoldsIt) {
     const char* name;
   };
   const Case cases[] = {
-      {&OnReturnToCharSelectReply, 201, 16, "OnReturnToCharSelectReply"},
       {&OnFishingState, 225, 24, "OnFishingState"},
       {&OnFishingCatch, 306, 20, "OnFishingCatch"},
       {&OnResultNotice308, 308, 16, "OnResultNotice308"},

@@ -22,18 +22,9 @@ class PartyShopPortFake final : public PartyShopPort {
   PartyShopPortFake(const PartyShopPortFake&) = delete;
   PartyShopPortFake& operator=(const PartyShopPortFake&) = delete;
 
-  void OnPartyInvite(const uint8_t* r) override { Add("OnPartyInvite", r, 36); }
-  void OnPartyInviteResult(const uint8_t* r) override { Add("OnPartyInviteResult", r, 16); }
-  void OnPartyList(const uint8_t* area, uint32_t id) override {
-    Add("OnPartyList", area, 500);
-    list_ids.push_back(id);
-  }
-  void OnPartyMemberInfo(const uint8_t* r) override { Add("OnPartyMemberInfo", r, 492); }
-  void OnPeerPartyHpSp(const uint8_t* r) override { Add("OnPeerPartyHpSp", r, 32); }
   void OnPartyEnded(bool left) override {
     calls.push_back({left ? "PartyLeft" : "PartyEnded", {}});
   }
-  void OnPlayerMatchRequest(const uint8_t* r) override { Add("OnPlayerMatchRequest", r, 16); }
   void OnPlayerMatchStart(const uint8_t* r) override { Add("OnPlayerMatchStart", r, 24); }
   void OnPlayerMatchEnd(const uint8_t* r) override { Add("OnPlayerMatchEnd", r, 24); }
   void OnPrivateShopOpen(const uint8_t* r) override { Add("OnPrivateShopOpen", r, 16); }
@@ -49,7 +40,6 @@ class PartyShopPortFake final : public PartyShopPort {
   }
 
   std::vector<Call> calls;
-  std::vector<uint32_t> list_ids;
 
  private:
   void Add(const char* name, const uint8_t* r, size_t size) {

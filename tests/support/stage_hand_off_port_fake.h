@@ -21,9 +21,6 @@ class StageHandOffPortFake final : public StageHandOffPort {
   StageHandOffPortFake(const StageHandOffPortFake&) = delete;
   StageHandOffPortFake& operator=(const StageHandOffPortFake&) = delete;
 
-  void OnReturnToCharSelectReply(const uint8_t* r) override {
-    Add("OnReturnToCharSelectReply", r, 16);
-  }
   void OnFishingState(const uint8_t* r) override { Add("OnFishingState", r, 24); }
   void OnFishingCatch(const uint8_t* r) override { Add("OnFishingCatch", r, 20); }
   void OnResultNotice308(const uint8_t* r) override { Add("OnResultNotice308", r, 16); }
