@@ -42,6 +42,7 @@ uint8_t& FieldReportsPaused = g_FieldState.fieldReportsPaused;
 uint8_t& ChatReportsEnabled = g_FieldState.chatReportsEnabled;
 uint8_t& MiniGameFeatureActive = g_FieldState.miniGameFeatureActive;
 uint8_t& MoneyNoticeFlag = g_FieldState.moneyNoticeFlag;
+uint8_t& SpecialModeByte = g_FieldState.specialModeByte;
 int32_t& ValueTable909First = g_FieldState.valueTable909First;
 std::array<int32_t, 20>& ValueTable909 = g_FieldState.valueTable909;
 std::array<int32_t, 16>& PlayerStatBlock = g_FieldState.playerStatBlock;

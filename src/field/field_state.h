@@ -89,6 +89,9 @@ extern uint8_t& ChatReportsEnabled;
 extern uint8_t& MiniGameFeatureActive;
 // While set, an unchanged amount of money still shows the money-gained line.
 extern uint8_t& MoneyNoticeFlag;
+// The special-mode byte a field handler sets (1 and 0xFF are seen); while it is neither 0 nor 0xFF
+// a pet's warp shows no effect.
+extern uint8_t& SpecialModeByte;
 // Values of the last messages 909 (a value and a table of 20), 980 (16 stat values) and 1827,
 // and the option flag byte of message 814; read by the windows that show them.
 extern int32_t& ValueTable909First;
@@ -155,6 +158,7 @@ struct FieldState {
   uint8_t chatReportsEnabled = 0;
   uint8_t miniGameFeatureActive = 0;
   uint8_t moneyNoticeFlag = 0;
+  uint8_t specialModeByte = 0;
   int32_t valueTable909First = 0;
   std::array<int32_t, 20> valueTable909{};
   std::array<int32_t, 16> playerStatBlock{};

@@ -12,6 +12,7 @@ namespace vaelmoor {
 constinit NetState g_NetState;
 
 std::atomic<uint8_t>& LaunchLineRefresh = g_NetState.login.launchLineRefresh;
+MessengerWarStateBlock& MessengerWarState = g_NetState.messengerWarState;
 std::atomic<uint16_t>& LoginNumber = g_NetState.login.loginNumber;
 std::atomic<uint8_t>& LoginRequestSent = g_NetState.login.loginRequestSent;
 std::atomic<uint8_t>& SecondPasswordState = g_NetState.login.secondPasswordState;

@@ -15,6 +15,15 @@ namespace vaelmoor {
 // the rest of the client uses (LoginNumber, LocalAddressText, SendSerial, ...) refer to these
 // members; ResetNetState puts them back with `= {}`. Constant-initialised, so the messages
 // built during static initialisation already read the start serial.
+// The messenger's last war-state message: its state word, the war stage number and the two sides'
+// ids (-1, that is 65535, until a message stores them).
+struct MessengerWarStateBlock {
+  int32_t state = 0;
+  int32_t stage = 0;
+  int16_t sideA = -1;
+  int16_t sideB = -1;
+};
+
 struct NetState {
   LoginState login;
   std::string localAddressText;
@@ -23,8 +32,10 @@ struct NetState {
   MessengerNoticeState messengerNotice;
   std::u16string pendingStageNotice;
   MessengerViewState messengerView;
+  MessengerWarStateBlock messengerWarState;
 };
 extern constinit NetState g_NetState;
+extern MessengerWarStateBlock& MessengerWarState;
 
 // Puts every value of the network folder back to its process-start state: the values above
 // (the login values with ResetLoginState), the messenger sequence and the guild marks, and every

@@ -15,4 +15,8 @@ int32_t CrtRand() {
   return static_cast<int32_t>((state->crt_random >> 16) & 0x7FFFu);
 }
 
+float RandomUnitFloat() {
+  return static_cast<float>(CrtRand() - 16383) / 16383.0f;
+}
+
 }  // namespace vaelmoor

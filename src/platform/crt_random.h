@@ -11,5 +11,7 @@ inline constexpr int32_t kCrtRandMax = 0x7FFF;
 
 void CrtSrand(uint32_t seed);
 int32_t CrtRand();  // 0 .. kCrtRandMax
+// RandomUnitFloat: one draw as (rand() - 16383) / 16383, about -1.0 to +1.00006.
+float RandomUnitFloat();
 
 }  // namespace vaelmoor

@@ -24,4 +24,12 @@ uint8_t SkillTargetCount(const SkillEntry& record) {
   return record.value8;
 }
 
+uint8_t SkillRepeatFlag(const SkillEntry& record) {
+  return record.switch17 ? 1 : 0;
+}
+
+int8_t SkillRepeatCount(const SkillEntry& record) {
+  return static_cast<int8_t>(record.value18);
+}
+
 }  // namespace vaelmoor

@@ -23,5 +23,9 @@ uint8_t SkillClassByte(const SkillEntry& record);
 // How many targets the skill takes: the byte the skill steps also give their effects as hit
 // count, the record's eighth field.
 uint8_t SkillTargetCount(const SkillEntry& record);
+// Whether the skill repeats its action, and how many times: the record's seventeenth field and the
+// byte after it, read as signed.
+uint8_t SkillRepeatFlag(const SkillEntry& record);
+int8_t SkillRepeatCount(const SkillEntry& record);
 
 }  // namespace vaelmoor

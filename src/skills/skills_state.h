@@ -98,6 +98,18 @@ struct SkillsState {
   int32_t BoardState = 0;
   int32_t BoardSquare = 0;
   int32_t BoardIndicatorState = 0;
+  // The map objects' process-wide counters (kept over map changes): the drift pause of kind
+  // 3190014 and the emitter pause of kind 3203001.
+  int32_t DriftPauseCount = 0;
+  int32_t EmitterPauseCount = 0;
+  // The gathering scene's ring angle (0 to 356) and its flock: the counter of follower steps, the
+  // start point and the displacement of the last flock step.
+  int32_t GatheringRingAngle = 0;
+  int32_t FlockCounter = 0;
+  float FlockStartX = 0.0f;
+  float FlockStartY = 0.0f;
+  float FlockStepX = 0.0f;
+  float FlockStepY = 0.0f;
 };
 
 SkillsState& GetSkillsState();

@@ -7,6 +7,7 @@
 #include "skills/combat/approach_tracking.h"
 #include "skills/combat/character_step_messages.h"
 #include "skills/combat/combat_messages.h"
+#include "skills/combat/map_object_hooks.h"
 #include "skills/combat/monster_messages.h"
 #include "skills/combat/object_finders.h"
 #include "skills/combat/own_damage_reporter.h"
@@ -14,6 +15,7 @@
 #include "skills/combat/player_sync.h"
 #include "skills/effect_updater.h"
 #include "skills/pet_effect_spawner.h"
+#include "skills/pet_relay_wiring.h"
 #include "skills/skill_frame.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skill_use.h"
@@ -64,6 +66,7 @@ StageTargetTests g_target_tests;
 PetEffectSpawner g_pet_effects;
 ObjectFinders g_object_finders;
 DashTargetTracker g_dash_targets;
+MapObjectHooks g_map_object_hooks;
 
 }  // namespace
 
@@ -81,6 +84,7 @@ void InstallSkills() {
   SetObjectFinderPort(&g_object_finders);
   SetDashTargetPort(&g_dash_targets);
   SetCombatMessagesPort(&g_combat_messages);
+  SetMapObjectBehaviourPort(&g_map_object_hooks);
   RelayMessageRegistry& relays = GetRelayMessageRegistry();
   relays.Register(39, g_player_move);
   relays.Register(385, g_player_move);
@@ -104,6 +108,7 @@ void InstallSkills() {
   relays.Register(47, g_player_dead);
   relays.Register(204, g_emoticon_chat);
   relays.Register(1830, g_pet_state);
+  InstallPetRelays();
 }
 
 }  // namespace vaelmoor

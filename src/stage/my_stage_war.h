@@ -27,6 +27,8 @@ struct MyStageWar {
   std::array<uint8_t, 2> WhisperEventFlags{};
   int32_t WarMode = 0;
   uint8_t WarSide = 0;
+  // The stage's own side id, which the war-side markers compare with the war's two sides.
+  int32_t OwnSideId = 0;
   // Other players may be hit (the duel and the battle match set it).
   uint8_t PlayersHittable = 0;
 };

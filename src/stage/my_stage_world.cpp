@@ -21,6 +21,7 @@
 #include "objects/shop_npc_object.h"
 #include "resources/resource_id_maps.h"
 #include "stage/effect_update_port.h"
+#include "stage/map_object_behaviour_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
@@ -207,6 +208,15 @@ void MyStage::UpdateWorld() {
     ++WorldData().SeanceCount;
     seance.ProcessInView(view);
   }
+  // Slot 0 of each pet pool is the own character's pet: it runs while it has an owner on the
+  // map, and a slot left without one is put back.
+  for (jObject_PET* own_pet : {world.pets.At(0), world.petsB.At(0)}) {
+    if (own_pet == nullptr) continue;
+    if (own_pet->inUse != 0 && own_pet->owner != nullptr && own_pet->owner->serverId != -1)
+      own_pet->ProcessInView(view);
+    else
+      own_pet->Reset();
+  }
   for (int32_t i = 1; i < world.pets.Size(); ++i) {
     if (world.pets[i].inUse == 0 || world.pets[i].active == 0) continue;
     ++WorldData().PetCountA;
@@ -263,14 +273,19 @@ void MyStage::UpdateWorld() {
     if (item.inUse != 0) item.Process();
   for (jObject_Item& item : world.items)
     if (item.inUse != 0) item.Process();
-  for (jObject_Object& object : world.mapObjects6)
-    if (object.inUse != 0) object.Process();
+  MapObjectBehaviourPort& behaviours = GetMapObjectBehaviourPort();
+  for (jObject_Object& object : world.mapObjects6) {
+    if (object.inUse == 0) continue;
+    if (!behaviours.HoldsMapObject(object)) object.Process();
+    behaviours.ProcessMapObject(object, 6);
+  }
   for (jObject_Monster& monster : world.monsters)
     if (monster.inUse != 0 && monster.visible != 0) monster.Process();
 
   for (jObject_NPC& npc : world.npcs) {
     if (npc.inUse == 0) continue;
     npc.Process();
+    behaviours.PlayNpcAmbientSound(npc);
     if (Hovered(npc)) {
       WorldData().HoverNpcId = npc.GetTypeId();
       WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
@@ -305,10 +320,12 @@ void MyStage::UpdateWorld() {
   }
   for (jObject_Other& other : world.others)
     if (other.inUse != 0) other.Process();
-  for (ObjectPool<jObject_Object>* pool :
-       {&world.mapObjects7, &world.mapObjects5, &world.mapObjects4}) {
-    for (jObject_Object& object : *pool)
-      if (object.inUse != 0) object.ProcessInView(view);
+  for (int32_t kind : {7, 5, 4}) {
+    for (jObject_Object& object : *world.MapObjectPool(kind)) {
+      if (object.inUse == 0) continue;
+      if (!behaviours.HoldsMapObject(object)) object.ProcessInView(view);
+      behaviours.ProcessMapObject(object, kind);
+    }
   }
   for (int32_t kind : {1, 2, 3, 8}) {
     ObjectPool<jObject_Object>* pool = world.MapObjectPool(kind);
@@ -317,8 +334,10 @@ void MyStage::UpdateWorld() {
     world.GetLayerViewRect(&layer_view, kind);
     for (jObject_Object& object : *pool) {
       if (object.inUse == 0) continue;
-      object.ProcessInViewRect(layer_view.left, layer_view.top, layer_view.right,
-                               layer_view.bottom);
+      if (!behaviours.HoldsMapObject(object))
+        object.ProcessInViewRect(layer_view.left, layer_view.top, layer_view.right,
+                                 layer_view.bottom);
+      behaviours.ProcessMapObject(object, kind);
     }
   }
 }

@@ -96,6 +96,8 @@ struct StageState {
   int32_t SpecialBonusCode = 0;
   // The own pet's mode; 255 while there is no pet.
   uint8_t StagePetMode = 255;
+  // The state another player's pet reported last (1 or 2; -1 none), which the pet fusion hands on.
+  int8_t RememberedPetState = -1;
 
   // ---- edit boxes and action keys ----
   // The flood control of the chat room's box (the main chat box has its own).

@@ -23,6 +23,7 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/events/stage_leave_case.h"
+#include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
 #include "ui/inventory/inventory_wiring.h"
 #include "ui/quick_slot_banks.h"
@@ -56,6 +57,7 @@ void InstallUi() {
   SetGateNoticePort(&gate_notice);
   InstallUiInventory();
   InstallUiEvents();
+  InstallSystemMenuCases();
   InstallUiStatic();
 }
 

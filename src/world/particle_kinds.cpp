@@ -32,11 +32,6 @@ int32_t Trunc(float v) {
   return static_cast<int32_t>(v);
 }
 
-// -1 to a little above 1.
-float RandomUnit() {
-  return static_cast<float>(CrtRand() - 16383) / 16383.0f;
-}
-
 void Fade(Particle& p, float step) {
   p.fading = 1;
   p.alphaStep = step;
@@ -231,8 +226,8 @@ void SetUpParticleKind(Particle& p, tagPARTICLELIST& group, int32_t index,
       const int32_t spread = 5 + CrtRand() % 4;
       const int32_t rise = 8 + CrtRand() % 3;
       p.vx = static_cast<float>(spread) * a.vx;
-      p.vy = -(static_cast<float>(rise) + std::fabs(RandomUnit()));
-      p.scale = std::fabs(RandomUnit());
+      p.vy = -(static_cast<float>(rise) + std::fabs(RandomUnitFloat()));
+      p.scale = std::fabs(RandomUnitFloat());
       break;
     }
     case 1008:

@@ -181,6 +181,7 @@
 #include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/key_config_port.h"
+#include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/object_finder_port.h"
@@ -506,6 +507,8 @@ const PortRow kPorts[] = {
      &IsNull<DungeonDirectionPort, &GetDungeonDirectionPort, &SetDungeonDirectionPort>},
     {"stage/effect_update_port.h",
      &IsNull<EffectUpdatePort, &GetEffectUpdatePort, &SetEffectUpdatePort>},
+    {"stage/map_object_behaviour_port.h",
+     &IsNull<MapObjectBehaviourPort, &GetMapObjectBehaviourPort, &SetMapObjectBehaviourPort>},
     {"stage/gui_dispatch_port.h",
      &IsNull<GuiDispatchPort, &GetGuiDispatchPort, &SetGuiDispatchPort>},
     {"stage/gui_handlers_port.h",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,9 +66,14 @@ TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
                              "xwininfo -root -tree >tree-later.txt 2>&1; "
                              "kill -TERM $pid 2>/dev/null; wait $pid; echo $? >rc.txt";
   std::ofstream("run.sh") << script << "\n";
-  const int status = std::system(
-      "env -u VAELMOOR_HEADLESS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
-      "timeout 120 xvfb-run -a -s '-screen 0 1920x1080x24' sh ./run.sh >xvfb.out 2>&1");
+  // The display search starts at a number of this process's own: two runs that start together
+  // would otherwise both take the first free one, and the window would open on the other's.
+  const std::string first_display = std::to_string(100 + getpid() % 900);
+  const int status =
+      std::system(("env -u VAELMOOR_HEADLESS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
+                   "timeout 120 xvfb-run -a -n " +
+                   first_display + " -s '-screen 0 1920x1080x24' sh ./run.sh >xvfb.out 2>&1")
+                      .c_str());
   ASSERT_TRUE(WIFEXITED(status)) << ReadText("xvfb.out");
   ASSERT_EQ(WEXITSTATUS(status), 0) << ReadText("xvfb.out") << ReadText("client.out");
 

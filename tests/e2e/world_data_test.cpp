@@ -30,6 +30,7 @@
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/map_object.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
 #include "platform/message_box.h"
@@ -48,6 +49,8 @@
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
+#include "skills/combat/map_object_behaviours.h"
+#include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
@@ -383,9 +386,10 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     ++tables;
     CEtbTable table;
     EXPECT_TRUE(table.Load(Utf8ToUtf16(file.string()).c_str())) << file;
-    // Only the channel bonus table (read back below) and the RarOda skill rows carry rows.
+    // Only the channel bonus table (read back below), the pet table (its one pet) and the RarOda
+    // skill rows carry rows.
     int32_t rows = 0;
-    if (file.filename() == "ChannelExp.etb") rows = 1;
+    if (file.filename() == "ChannelExp.etb" || file.filename() == "Pet.etb") rows = 1;
     if (file.filename() == "rarodaskill.etb") {
       rows = 2;
       EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);
@@ -971,6 +975,32 @@ TEST_F(WorldDataTest, FieldMapPlacesItsNpcWithItsOwnScript) {
   EXPECT_LT(npc.x, static_cast<double>(GetWorldSettings().start_x));
   EXPECT_EQ(npc.scriptPath, "./zKorea/Script/npc_1.luc");
   EXPECT_TRUE(std::ifstream(npc.scriptPath).good());
+  ReleaseWorldScene();
+  ResetWorldState();
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The sample map's mill sail stands in the world layer with the world's sprite and turns a
+// degree each frame of the map objects' behaviours.
+TEST_F(WorldDataTest, FieldMapTurnsItsMillSail) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  ResetWorldState();
+  CreateWorldScene();
+  ASSERT_TRUE(g_pProject->LoadProject(Utf8ToUtf16("./Data/Project/" + FieldProjectName())));
+  jObject_Object* sail = nullptr;
+  for (jObject_Object& o : *g_pProject->MapObjectPool(kFieldSailPool))
+    if (o.inUse != 0 && o.typeId == kFieldSailKind) sail = &o;
+  ASSERT_NE(sail, nullptr);
+  EXPECT_NE(sail->GetCurrentSpriteFrame(), nullptr);
+  EXPECT_DOUBLE_EQ(sail->GetX(), kFieldSailX);
+  {
+    MyStage stage;
+    stage.StageStarted = 1;
+    ProcessMapObject(stage, sail, kFieldSailPool);
+    ProcessMapObject(stage, sail, kFieldSailPool);
+  }
+  EXPECT_FLOAT_EQ(sail->GetAngle(), 2.0f);
   ReleaseWorldScene();
   ResetWorldState();
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);

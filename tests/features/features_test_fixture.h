@@ -23,23 +23,6 @@
 
 namespace vaelmoor::test {
 
-// An item's motion set as the item packs hold it: lying in the air (0), on the ground (1) and
-// flying to its collector (2), one frame each.
-inline std::vector<uint8_t> ItemMotionRecord(const std::string& name) {
-  std::vector<uint8_t> out;
-  PackField(out, name, 128);
-  PackField(out, name, 128);
-  PackLe(out, 3, 4);
-  for (uint32_t motion = 0; motion < 3; ++motion) {
-    PackLe(out, motion, 4);
-    PackField(out, "stand", 20);
-    PackLe(out, 1, 4);
-    const int16_t fields[15] = {0, 4, 0, 0, 0, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
-    for (int16_t v : fields) PackLe(out, static_cast<uint16_t>(v), 2);
-  }
-  return out;
-}
-
 // A stage on a loaded map (theme 1, stage 5, the server's assigned map too) whose item icons
 // and sparkle effect exist, so that the feature handlers can spawn what they name.
 class FeaturesTest : public StageTest {

@@ -7,6 +7,7 @@
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/state_test_items.h"
 
 namespace vaelmoor::test {
 namespace {

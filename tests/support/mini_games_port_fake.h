@@ -24,6 +24,7 @@ class MiniGamesPortFake final : public MiniGamesPort {
     targets[gauge] += static_cast<float>(change);
   }
   bool BossRaidActive() override { return raid_active; }
+  int32_t BossRaidPhase() override { return raid_phase; }
   int32_t FateWarState() override { return fate_war; }
   int32_t AutoHuntTargetId() override { return auto_hunt_target; }
   void SetAutoHuntTargetId(int32_t id) override { auto_hunt_target = id; }
@@ -38,6 +39,7 @@ class MiniGamesPortFake final : public MiniGamesPort {
   int32_t auto_hunt_target = -1;
   int32_t last_dead = -100;
   int32_t tutorial_kills = 0;
+  int32_t raid_phase = 0;
   int32_t opponent = -1;
 };
 

@@ -12,10 +12,12 @@
 #include "gui/system_message.h"
 #include "support/feature_window_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/string_table_fixture.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/events/gui_event_callback.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -104,6 +106,22 @@ TEST_F(InfoWindowCaseTest, TheEventMapRefusesButOnItsFirstStage) {
   map.stage = 1;
   Press(29102);
   EXPECT_EQ(bag.visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(InfoWindowCaseTest, TheInformationButtonShowsItsNoticeBox) {
+  test::StringTableFixture strings({1010002});
+  ClearRecentSystemMessages();
+  OnGUIEvent(kGuiEventClicked, 29105, nullptr);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010002");
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  ClearRecentSystemMessages();
 }
 
 }  // namespace

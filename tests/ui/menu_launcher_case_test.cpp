@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "gui/gui_button.h"
@@ -11,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
+#include "support/scratch_dir.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -32,7 +34,8 @@ class PressedCase final : public GuiEventHandler {
   std::vector<CGUIControl*> pressed;
 };
 
-class MenuLauncherCaseTest : public ::testing::Test {
+// In a scratch folder: closing the system menu writes the option file.
+class MenuLauncherCaseTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetGuiState();
@@ -129,11 +132,13 @@ TEST_F(MenuLauncherCaseTest, TheMenuButtonTogglesTheMenuAndTheInformationWindowU
   EXPECT_TRUE(info.visible);
   EXPECT_TRUE(menu.visible);
   EXPECT_TRUE(menu.focus);
+  EXPECT_FALSE(std::filesystem::exists("data/OptinData.tbl")) << "opening saves nothing";
   GetMenuButtonState().HideSuppress = 1;
   OnGUIEvent(kGuiEventClicked, 29110, nullptr);
   EXPECT_TRUE(info.visible) << "the suppressed window stays";
   EXPECT_FALSE(menu.visible) << "the menu still toggles";
   EXPECT_EQ(GetMenuButtonState().HideSuppress, 0);
+  EXPECT_TRUE(std::filesystem::exists("data/OptinData.tbl")) << "closing saves the options";
 }
 
 }  // namespace

@@ -5,11 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "core/app_globals.h"
+#include "gui/item_drag_state.h"
+#include "gui/system_message.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
+#include "net/net_state.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
 #include "platform/system_info.h"
+#include "support/messenger_frames.h"
+#include "support/stage_port_fake.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_settings.h"
 #include "ui_case_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -111,6 +122,120 @@ TEST_F(MessageBoxReplyCaseTest, PreparedMessagesGoOutAsTheyAre) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 512);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 0xA1B2C3D4u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(MessageBoxReplyCaseTest, TheDropAnswerSendsTheWholeHeldItemAndTheNoKeepsNothing) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  HeldItemRef.Set(4100, 2, 5);
+  Click(Open(37034));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 108);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(sent[0][12], 2);
+  EXPECT_EQ(sent[0][13], 5);
+  EXPECT_EQ(sent[0][14], 99);
+  EXPECT_EQ(sent[0][15], 99);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u) << "the whole item";
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  HeldItemRef.Set(4100, 2, 5);
+  Click(Open(37035));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+}
+
+// With the messenger link up: what the answers send.
+class MessengerAnswerTest : public MessageBoxReplyCaseTest {
+ protected:
+  void TearDown() override {
+    GetMessengerServer().Disconnect();
+    ResetNetState();
+    MessageBoxReplyCaseTest::TearDown();
+  }
+  void ConnectMessenger() {
+    SetUpLinkCiphers();
+    ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", messenger_.port_text()), 1);
+    ASSERT_TRUE(messenger_.WaitAccepted(1));
+    GetMessengerServer().SetSendAllowed(true);
+  }
+  std::vector<std::vector<uint8_t>> MessengerSent(size_t at_least) {
+    for (int tries = 0; tries < 100; ++tries) {
+      auto frames = test::OpenMessengerFrames(messenger_.received());
+      if (frames.size() >= at_least) return frames;
+      SleepMs(10);
+    }
+    return test::OpenMessengerFrames(messenger_.received());
+  }
+  test::LoopbackServer messenger_;
+};
+
+TEST_F(MessengerAnswerTest, TheAnswersSendTheirMessages) {
+  test::StagePortFake stage;
+  stage.stage_loaded = true;
+  SetStagePort(&stage);
+  ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
+  Click(Open(37654));
+  Click(Open(37655));
+  Click(Open(37670));
+  const auto frames = MessengerSent(3);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0], (std::vector<uint8_t>{0xE6, 0x0C, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(frames[1], (std::vector<uint8_t>{0xE6, 0x0C, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(frames[2], (std::vector<uint8_t>{0xC0, 0x0D}));
+  SetStagePort(nullptr);
+}
+
+TEST_F(MessageBoxReplyCaseTest, TheMessengerAnswersNeedTheirControlAndClearTheKind) {
+  CurrentMessageBoxKind = 37653;
+  OnGUIEvent(kGuiEventClicked, 37654, nullptr);
+  EXPECT_EQ(CurrentMessageBoxKind, 37653) << "no control, nothing at all";
+  for (uint32_t id : {37654u, 37655u, 37670u}) {
+    CurrentMessageBoxKind = 37653;
+    Click(Open(id));
+    EXPECT_FALSE(SystemMessageDialog.visible) << id;
+    EXPECT_EQ(SystemMessageDialog.gameValues[0], 0) << id;
+    EXPECT_EQ(CurrentMessageBoxKind, -1) << id;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(MessageBoxReplyCaseTest, TheStallAnswersNeedTheirOwnPlayerState) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Click(Open(37016));
+  EXPECT_TRUE(SystemMessageDialog.visible) << "no own player: the box stays";
+  jProject project;
+  g_pProject = &project;
+  jSprite body;
+  jMotionSet motions;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  jObject_MyPlayer* player = project.GetMyPlayer();
+  ASSERT_NE(player, nullptr);
+  Click(Open(37016));
+  Click(Open(37061));
+  EXPECT_TRUE(Sent().empty()) << "both states clear";
+  player->m_stallFlagA = 1;
+  player->m_stallFlagB = 1;
+  Click(Open(37016));
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  Click(Open(37061));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 224);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(Type(sent[1]), 305);
+  g_pProject = nullptr;
 }
 
 }  // namespace

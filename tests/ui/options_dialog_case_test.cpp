@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "gui/gui_check_box.h"
 #include "gui/gui_radio_button.h"
@@ -71,8 +74,10 @@ TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitch
   EXPECT_FALSE(Options().GetCheckBox(11031)->checked);
   EXPECT_TRUE(Options().GetCheckBox(17002)->checked);
   std::map<uint16_t, int> counts;
+  std::vector<std::pair<uint16_t, uint16_t>> order;
   for (const auto& m : Sent()) {
     ++counts[Type(m)];
+    order.emplace_back(Type(m), GetLe16(m.data() + 12));
     if (Type(m) == 417 && GetLe16(m.data() + 12) == 3) {
       EXPECT_EQ(GetLe16(m.data() + 14), 0) << "switch 3 as it was";
     }
@@ -82,6 +87,24 @@ TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitch
   }
   EXPECT_EQ(counts[417], 10);
   EXPECT_EQ(counts[218], 5);
+  // The field's privacy switches first, then the display switches by index.
+  const std::vector<std::pair<uint16_t, uint16_t>> expected = {
+      {218, 6}, {218, 5}, {218, 1}, {218, 3}, {218, 2}, {417, 0}, {417, 1}, {417, 2},
+      {417, 3}, {417, 4}, {417, 5}, {417, 6}, {417, 7}, {417, 8}, {417, 9}};
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(OptionsDialogCaseTest, TheSaveAnswerWritesTheFileAndClosesTheDialogAndTheBox) {
+  Options().SetVisible(1);
+  Click(Options().GetButton(17035));
+  ASSERT_TRUE(SystemMessageDialog.visible);
+  CGUIControl yes(&SystemMessageDialog);
+  yes.id = 37811;
+  yes.dialog = &SystemMessageDialog;
+  OnGUIEvent(kGuiEventClicked, 37811, &yes);
+  EXPECT_TRUE(std::filesystem::exists("data/OptinData.tbl"));
+  EXPECT_FALSE(Options().visible);
+  EXPECT_FALSE(SystemMessageDialog.visible);
 }
 
 TEST_F(OptionsDialogCaseTest, SaveAsksItsQuestion) {

@@ -97,9 +97,10 @@ TEST_F(OptionsSwitchCaseTest, ServerSwitchesSend417WithTheirIndexAndTheCheckStat
   }
   Tick(11031, true);
   Tick(17049, true);
-  EXPECT_EQ(GetOptionValues().ServerSwitch[3], 1);
+  EXPECT_EQ(GetOptionValues().OptionSetting[20], 1) << "switch 3 is line 20";
   EXPECT_EQ(GetOptionValues().Switch7Flag, 1);
-  EXPECT_EQ(GetOptionValues().ServerSwitch[7], 0) << "switch 7 keeps a flag of its own";
+  EXPECT_EQ(GetOptionValues().OptionSetting[21], -1) << "an untouched switch stays unchanged";
+  EXPECT_EQ(GetOptionValues().OptionSetting[24], -1) << "switch 7 keeps a flag, not a line";
 }
 
 TEST_F(OptionsSwitchCaseTest, FieldSwitchesSend218WithTheInvertedFlag) {
@@ -107,9 +108,10 @@ TEST_F(OptionsSwitchCaseTest, FieldSwitchesSend218WithTheInvertedFlag) {
   struct Row {
     uint32_t id;
     uint16_t code;
+    size_t line;
   };
   for (const Row& row :
-       {Row{17002, 1}, Row{17003, 2}, Row{17004, 3}, Row{17020, 5}, Row{17021, 6}}) {
+       {Row{17002, 1, 4}, Row{17003, 2, 5}, Row{17004, 3, 6}, Row{17020, 5, 2}, Row{17021, 6, 1}}) {
     for (bool on : {true, false}) {
       Tick(row.id, on);
       const auto sent = Sent();
@@ -117,7 +119,7 @@ TEST_F(OptionsSwitchCaseTest, FieldSwitchesSend218WithTheInvertedFlag) {
       EXPECT_EQ(Type(sent[0]), 218);
       EXPECT_EQ(GetLe16(sent[0].data() + 12), row.code);
       EXPECT_EQ(GetLe16(sent[0].data() + 14), on ? 0 : 1) << "0 while checked";
-      EXPECT_EQ(GetOptionValues().FieldSwitch[row.code], on ? 1 : 0);
+      EXPECT_EQ(GetOptionValues().OptionSetting[row.line], on ? 1 : 0);
     }
   }
 }
@@ -133,7 +135,23 @@ TEST_F(OptionsSwitchCaseTest, TheMessengerSwitchSends3608WithItsFlag) {
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0], (std::vector<uint8_t>{0x18, 0x0E, 0x00, 0x00}));
   EXPECT_EQ(frames[1], (std::vector<uint8_t>{0x18, 0x0E, 0x01, 0x00}));
-  EXPECT_EQ(GetOptionValues().MessengerSwitch, 0);
+  EXPECT_EQ(GetOptionValues().OptionSetting[7], 0);
+  SetStagePort(nullptr);
+}
+
+TEST_F(OptionsSwitchCaseTest, TheSecondMessengerSwitchFillsOnlyTheFourthByte) {
+  test::StagePortFake stage;
+  stage.stage_loaded = true;
+  SetStagePort(&stage);
+  ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
+  Options().AddCheckBox(17054, 0, 0, nullptr, 0, 1, 0, nullptr);
+  Tick(17054, false);
+  Tick(17054, true);
+  const auto frames = MessengerSent(2);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0], (std::vector<uint8_t>{0x18, 0x0E, 0x00, 0x01}));
+  EXPECT_EQ(frames[1], (std::vector<uint8_t>{0x18, 0x0E, 0x00, 0x00}));
+  EXPECT_EQ(GetOptionValues().OptionSetting[7], -1) << "no file line keeps it";
   SetStagePort(nullptr);
 }
 
@@ -144,7 +162,7 @@ TEST_F(OptionsSwitchCaseTest, ClientSideSwitchesSendNothingAndKeepTheirFlags) {
   Tick(17001, true);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GetOptionValues().ScreenEffectFlag, 1);
-  EXPECT_EQ(GetOptionValues().LocalOption, 1);
+  EXPECT_EQ(GetOptionValues().OptionSetting[24], 1);
   EXPECT_EQ(GetOptionValues().Flag17001, 1);
   Tick(17048, false);
   EXPECT_EQ(GetOptionValues().ScreenEffectFlag, 0);
@@ -159,7 +177,7 @@ TEST_F(OptionsSwitchCaseTest, AResolutionTooLargeForTheDesktopIsRefusedAndThePre
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1044049"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
   EXPECT_EQ(ResolutionIndex, 3);
-  EXPECT_EQ(GetOptionValues().ResolutionValue, 3);
+  EXPECT_EQ(GetOptionValues().OptionSetting[11], 3);
   EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 3);
   EXPECT_TRUE(Options().GetRadioButton(17058)->checked);
   EXPECT_FALSE(Options().GetRadioButton(17059)->checked);

@@ -4,11 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "gui/gui_check_box.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "support/item_rules_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/emoticon_parcel_case.h"
@@ -111,7 +121,8 @@ TEST_F(ParcelPageTest, TheReceivedTabAsksForTheListAndEmptiesItsSlots) {
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 722);
-  EXPECT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(sent[0].size(), 12u) << "a header only";
+  EXPECT_EQ(GetLe16(sent[0].data() + 8), 0) << "serial 0";
   EXPECT_EQ(Slot(15313)->ContentId, -1);
   EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 0xFFFF);
 }
@@ -119,7 +130,16 @@ TEST_F(ParcelPageTest, TheReceivedTabAsksForTheListAndEmptiesItsSlots) {
 TEST_F(ParcelPageTest, TheResetButtonEmptiesTheSendPage) {
   Slot(15331)->SetContent(3, 1, 1);
   parcel_.GetCheckBox(15306)->SetCheck(1);
+  CGUIComboBox* pets = nullptr;
+  ASSERT_TRUE(parcel_.AddComboBox(15333, 0, 0, 120, 20, nullptr, 0, 0, &pets));
+  pets->AddItemWithData(u"Rex", 0);
+  pets->AddItemWithData(u"Fido", 1);
+  pets->SetSelectedByIndex(1);
+  GetParcelPageState().ParcelSendItem = 12;
   Click(parcel_.GetButton(15328));
+  EXPECT_EQ(pets->GetItemCount(), 2) << "the offered names stay";
+  EXPECT_EQ(pets->selected, 0);
+  EXPECT_EQ(GetParcelPageState().ParcelSendItem, 0);
   EXPECT_EQ(Slot(15305)->ContentId, -1);
   EXPECT_EQ(Slot(15331)->ContentId, -1);
   EXPECT_FALSE(parcel_.GetCheckBox(15306)->checked);
@@ -194,6 +214,73 @@ TEST_F(EmoticonButtonsTest, TheCloseButtonHidesTheWindow) {
   window_.SetVisible(1);
   Click(window_.GetButton(14002));
   EXPECT_FALSE(window_.visible);
+}
+
+// A received parcel of `item` at list index `index`.
+void PutParcel(size_t index, uint32_t item) {
+  PutLe32(GetParcelPageState().ReceivedParcels[index].data(), item);
+}
+
+TEST_F(ParcelPageTest, ReceivingNeedsAChosenParcelAndRoomForItsItem) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::StringTableFixture strings({1045004, 1015561});
+  test::ItemRulesPortFake rules;
+  rules.pocket = 2;
+  Click(parcel_.GetButton(15327));
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1045004"}) << "nothing chosen";
+  PutParcel(2, 4100);
+  GetParcelPageState().SelectedReceivedParcel = 2;
+  for (auto& pocket : state_->Pockets().pockets)
+    for (ItemData& cell : pocket) cell.itemId = 1;
+  Click(parcel_.GetButton(15327));
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1015561");
+  EXPECT_EQ(std::get<4>(NewestNotice()), 1000);
+  EXPECT_TRUE(Sent().empty()) << "a full pocket sends nothing";
+  EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 2);
+  // Item 9800006 needs no room.
+  PutParcel(2, 9800006);
+  Click(parcel_.GetButton(15327));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 721);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(sent[0][12], 2);
+  EXPECT_EQ(sent[0][13], 0);
+  EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 0xFFFF);
+}
+
+TEST_F(ParcelPageTest, ThePetTabOffersEveryNamedPetButTheOwnCharacters) {
+  CGUIComboBox* combo = nullptr;
+  ASSERT_TRUE(parcel_.AddComboBox(15333, 0, 0, 120, 20, nullptr, 0, 0, &combo));
+  combo->AddItemWithData(u"old", 9);
+  std::u16string(u"Me").copy(state_->Character().characterName, 2);
+  ParcelPageState& state = GetParcelPageState();
+  const char* names[] = {"Rex", "Me", "", "Fido"};
+  for (size_t i = 0; i < 4; ++i)
+    std::memcpy(state.ParcelPetNames[i].data(), names[i], std::strlen(names[i]));
+  state.ParcelPetNameCount = 4;
+  Click(parcel_.GetRadioButton(15330));
+  ASSERT_EQ(combo->GetItemCount(), 2);
+  EXPECT_EQ(std::u16string(combo->GetItem(0)->text), u"Rex");
+  EXPECT_EQ(combo->GetItem(0)->data, 0u);
+  EXPECT_EQ(std::u16string(combo->GetItem(1)->text), u"Fido");
+  EXPECT_EQ(combo->GetItem(1)->data, 1u) << "numbered among the added names";
+  EXPECT_EQ(combo->selected, 0);
+  EXPECT_EQ(state.CurrentPage, 2);
+}
+
+TEST_F(ParcelPageTest, TheDeleteButtonAsksOnlyForAChosenParcel) {
+  CGUIDialog confirm;
+  confirm.id = 33005;
+  GUIManager.dialogList.Add(&confirm);
+  Click(parcel_.GetButton(15334));
+  EXPECT_FALSE(confirm.visible);
+  GetParcelPageState().SelectedReceivedParcel = 0;
+  Click(parcel_.GetButton(15334));
+  EXPECT_TRUE(confirm.visible);
+  EXPECT_TRUE(confirm.focus);
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &confirm) GUIManager.dialogList.Remove(i);
 }
 
 }  // namespace

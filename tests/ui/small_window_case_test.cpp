@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/launch_forms.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
 #include "state/emoticon_cheat_table.h"
 #include "support/string_table_fixture.h"
 #include "ui_case_fixture.h"
@@ -83,6 +88,59 @@ TEST_F(SmallWindowCaseTest, TheEventMapAnswerGoesTo23Stage1WhereverThePlayerIs) 
   ASSERT_EQ(confirm.size(), 1u);
   EXPECT_EQ(Type(confirm[0]), 823);
   EXPECT_EQ(GetLe32(confirm[0].data() + 12), 1u);
+  EXPECT_EQ(GetLe16(confirm[0].data() + 8), 0) << "serial 0";
+}
+
+TEST_F(SmallWindowCaseTest, TheSoulAnswersSendTheBoxModeAndClose) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::StringTableFixture strings({1131013});
+  box_.gameValues[0] = 7;
+  Click(ReplyButton(18046));
+  box_.gameValues[0] = 9;
+  Click(ReplyButton(18048));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 612);
+  EXPECT_EQ(sent[0][12], 0xFF);
+  EXPECT_EQ(sent[0][13], 7);
+  EXPECT_EQ(Type(sent[1]), 617);
+  EXPECT_EQ(sent[1][12], 9);
+  EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1131013"});
+  // Without a control the soul window's answer leaves at once.
+  ClearRecentSystemMessages();
+  OnGUIEvent(kGuiEventClicked, 18048, nullptr);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(SmallWindowCaseTest, TheSkillListLearnsTheSelectedRowOrRefuses) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::StringTableFixture strings({1090053});
+  CGUIDialog learning;
+  learning.id = 30032;
+  learning.visible = 1;
+  CGUIListControl* list = nullptr;
+  ASSERT_TRUE(learning.AddListControl(30035, 0, 0, 100, 60, 1, nullptr, 0, 0, &list));
+  list->AddRow(u"one", 0xFFFFFFFFu, 0, 1);
+  list->AddRow(u"two", 0xFFFFFFFFu, 0, 1);
+  list->GetRow(1)->userData = {0x39, 0x30, 0, 0};
+  learning.AddButton(30033, 0, 0, nullptr, 0, 1, nullptr);
+  learning.AddButton(30034, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&learning);
+  Click(learning.GetButton(30033));
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1090053"}) << "no row chosen";
+  list->selected = 1;
+  Click(learning.GetButton(30033));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 603);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 12345u);
+  Click(learning.GetButton(30034));
+  EXPECT_EQ(list->GetRowCount(), 0);
+  EXPECT_FALSE(learning.visible);
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &learning) GUIManager.dialogList.Remove(i);
 }
 
 TEST_F(SmallWindowCaseTest, TheShortcutResetEmptiesEveryList) {
@@ -90,6 +148,49 @@ TEST_F(SmallWindowCaseTest, TheShortcutResetEmptiesEveryList) {
   Click(ReplyButton(31008));
   EXPECT_TRUE(GetEmoticonCheatTable().List(1).empty());
   EXPECT_FALSE(box_.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(SmallWindowCaseTest, TheChoiceWindowMovesToItsCheckedPlace) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::StringTableFixture strings({1010105});
+  CGUIDialog choice;
+  choice.id = 29501;
+  choice.visible = 1;
+  CGUIRadioButton* first = nullptr;
+  CGUIRadioButton* second = nullptr;
+  ASSERT_TRUE(choice.AddRadioButton(29506, 1, 0, 0, nullptr, 0, 1, 0, &first));
+  ASSERT_TRUE(choice.AddRadioButton(29507, 1, 0, 20, nullptr, 0, 1, 0, &second));
+  choice.AddButton(29503, 0, 40, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&choice);
+  Click(choice.GetButton(29503));
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010105") << "neither checked";
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(choice.visible);
+  struct Row {
+    CGUIRadioButton* radio;
+    uint16_t theme, stage, x, y;
+  };
+  for (const Row& row : {Row{first, 1, 1, 2611, 1144}, Row{second, 42, 2, 1114, 608}}) {
+    choice.visible = 1;
+    row.radio->SetChecked(1, 1, 0);
+    Click(choice.GetButton(29503));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << row.theme;
+    EXPECT_EQ(Type(sent[0]), 133);
+    EXPECT_EQ(GetLe16(sent[0].data() + 12), row.theme);
+    EXPECT_EQ(GetLe16(sent[0].data() + 14), row.stage);
+    EXPECT_EQ(GetLe16(sent[0].data() + 16), row.x);
+    EXPECT_EQ(GetLe16(sent[0].data() + 18), row.y);
+    EXPECT_FALSE(choice.visible);
+  }
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &choice) GUIManager.dialogList.Remove(i);
 }
 
 }  // namespace

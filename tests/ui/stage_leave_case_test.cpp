@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/client_log.h"
 #include "core/screen_size.h"
@@ -73,6 +74,7 @@ TEST_F(StageLeaveCaseTest, TheExitConfirmWithNothingInTheWayEndsTheStage) {
   EXPECT_EQ(*(end + 1), u"[END]");
   EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
   EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 0) << "a quit, not a return";
+  EXPECT_TRUE(std::filesystem::exists("data/OptinData.tbl")) << "the options are saved";
 }
 
 TEST_F(StageLeaveCaseTest, TheLocalReplyIsType201WithSerial0AndResult1) {

@@ -14,6 +14,7 @@
 #include "world/peer_connections.h"
 #include "world/world_bag.h"
 #include "world/world_field_map.h"
+#include "world/world_pet.h"
 #include "world/world_shop.h"
 
 namespace vaelmoor::world {
@@ -399,6 +400,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
         for (const auto& m : OwnCharacter(settings_, name))
           open = open && SendRecorded(peer, connection, m);
+        // The character's pet comes with its look.
+        if (const std::vector<uint8_t> pet = OwnPetLookMessage(settings_); !pet.empty())
+          open = open && SendRecorded(peer, connection, pet);
         open = open && SendRecorded(peer, connection, MonsterList(settings_));
         monster_hp = settings_.field_monster_hp;
         last_attack = TickCount();

@@ -30,6 +30,15 @@ std::vector<Canvas> MonsterFigure() {
   return frames;
 }
 
+// The mill's sail: two crossed blades round a hub, turned by its map-object kind.
+Canvas SailFigure() {
+  Canvas c(80, 80, kClear);
+  c.FillRect(36, 0, 8, 80, kFieldSailColour);
+  c.FillRect(0, 36, 80, 8, kFieldSailColour);
+  c.FillCircle(40, 40, 8, kInk);
+  return c;
+}
+
 // Every motion the monster actions take (stand 0, walk 1, attack 2, hits, death, start) shows
 // the figure, the walk with both frames; the attack's second frame carries its attack effect.
 std::vector<uint8_t> MonsterMotionBytes(const std::string& name) {
@@ -68,6 +77,13 @@ WorldProject FieldProject(const WorldSettings& settings) {
   const std::string monster = std::string("/") + kFieldMonsterStem;
   p.monster_types.push_back(
       MakeMonsterType(kFieldMonsterName, kFieldMonsterKind, monster + ".spr", monster + ".mot"));
+  const std::string sail = std::string("/") + kFieldSailStem;
+  p.sprites.push_back(sail + ".spr");
+  p.motions.push_back(sail + ".mot");
+  p.object_types.push_back(
+      MakeObjectType("moorside sail", kFieldSailKind, sail + ".spr", sail + ".mot"));
+  p.kinds[static_cast<size_t>(kFieldSailPool - 1)].placements.push_back(
+      MakePlacement(kFieldSailKind, kFieldSailX, kFieldSailY, 1));
   return p;
 }
 
@@ -126,6 +142,8 @@ std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
   const std::string npc_name = npc.substr(npc.rfind('/') + 1);
   const std::string monster = std::string(kFieldMonsterStem);
   const std::string monster_name = monster.substr(monster.rfind('/') + 1);
+  const std::string sail = std::string(kFieldSailStem);
+  const std::string sail_name = sail.substr(sail.rfind('/') + 1);
   return {
       {"Data/Project/" + stem + ".prj", ProjectFileBytes(FieldProject(settings))},
       {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
@@ -134,7 +152,9 @@ std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
       {npc + ".spr", SpriteFileBytes(npc_name + ".spr", CharacterFigure(kFieldNpcColour), true)},
       {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")},
       {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure(), true)},
-      {monster + ".mot", MonsterMotionBytes(monster_name + ".mot")}};
+      {monster + ".mot", MonsterMotionBytes(monster_name + ".mot")},
+      {sail + ".spr", SpriteFileBytes(sail_name + ".spr", {SailFigure()}, false)},
+      {sail + ".mot", MotionSetBytes(sail_name + ".mot", {{"stand", {0}, 6}})}};
 }
 
 }  // namespace vaelmoor::world

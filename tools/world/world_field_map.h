@@ -50,6 +50,14 @@ inline constexpr Canvas::Colour kFieldMonsterColour{150, 40, 160, 255};
 // follows its monster and ends when its motion reaches the last frame, so each swipe strikes
 // once and goes.
 inline constexpr int16_t kFieldMonsterAttackEffect = 3009;
+// The map's one decoration, the sail of a moor mill: a map object of the forward-spinning kind in
+// the world layer (pool 4), right of the start point above the floor, that turns a degree a frame.
+inline constexpr int32_t kFieldSailKind = 102;
+inline constexpr int32_t kFieldSailPool = 4;
+inline constexpr int32_t kFieldSailX = 1400;
+inline constexpr int32_t kFieldSailY = kFieldFloorRow * 32 - 120;
+inline constexpr const char* kFieldSailStem = "Data/OBJ/moorside_sail";
+inline constexpr Canvas::Colour kFieldSailColour{230, 220, 200, 255};
 // The line the NPC's chat script answers with.
 inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
 // The line the guide says when the player talks to it (its "npcsay" hands it to NPC_SAY, the

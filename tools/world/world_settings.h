@@ -130,6 +130,14 @@ struct WorldSettings {
   // list of both (157), the other character at its own level.
   uint8_t field_level_up_level = 13;
   uint8_t rival_level = 9;
+  // The own character's pet, which the field role summons after the arrival with the
+  // character's look change (92): its id (a row of the world's Pet.etb and an entry of the
+  // client's pet sprite list; 0 summons none), name, level and its two values (both at least 1).
+  int32_t field_pet_id = 9210011;
+  std::string field_pet_name = "Moss";
+  uint8_t field_pet_level = 1;
+  int32_t field_pet_value1 = 1;
+  int32_t field_pet_value2 = 1;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,15 @@ std::optional<Msg> CheckedRecord(const uint8_t* record, size_t size) {
   if (record == nullptr || size < Msg::kBytes) return std::nullopt;
   Msg m;
   std::memcpy(m.data(), record, Msg::kBytes);
+  return m;
+}
+
+// A received record over its message's builder defaults: bytes beyond what was received keep them.
+template <class Msg>
+Msg InitialisedRecord(const uint8_t* record, size_t size) {
+  Msg m;
+  m.Init();
+  std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
   return m;
 }
 

@@ -25,6 +25,8 @@ class MiniGamesPort {
   virtual float GaugeTarget(BossGauge gauge) = 0;
   virtual void GaugeAddChange(BossGauge gauge, int32_t change) = 0;
   virtual bool BossRaidActive() = 0;
+  // BossRaidStatus::GetPhase.
+  virtual int32_t BossRaidPhase() = 0;
   // FateWarStatus::GetState (1 while it runs).
   virtual int32_t FateWarState() = 0;
   // AutoHunt::GetTargetId (-1 none), AutoHunt::SetTargetId, AutoHunt::SetLastDeadId.
@@ -43,6 +45,7 @@ class NullMiniGamesPort final : public MiniGamesPort {
   float GaugeTarget(BossGauge) override { return 0.0f; }
   void GaugeAddChange(BossGauge, int32_t) override {}
   bool BossRaidActive() override { return false; }
+  int32_t BossRaidPhase() override { return 0; }
   int32_t FateWarState() override { return 0; }
   int32_t AutoHuntTargetId() override { return -1; }
   void SetAutoHuntTargetId(int32_t) override {}

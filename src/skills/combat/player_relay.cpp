@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "skills/combat/checked_record.h"
 #include "skills/combat/own_echo.h"
 #include "skills/combat/player_attack_sync.h"
 #include "skills/combat/player_condition.h"
@@ -24,15 +25,6 @@ MyStage* StageFor(const uint8_t* record, size_t size) {
 template <class Msg>
 Msg Copied(const uint8_t* record, size_t size) {
   Msg m;
-  std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
-  return m;
-}
-
-// The same over the message's builder defaults.
-template <class Msg>
-Msg Initialised(const uint8_t* record, size_t size) {
-  Msg m;
-  m.Init();
   std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
   return m;
 }
@@ -75,10 +67,7 @@ void OnRelayPlayerPlace(const uint8_t* record, size_t size) {
 void OnRelayPlayerDamage(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
-  PlayerDamageMsg m;
-  m.Init();
-  std::memcpy(m.data(), record, std::min(size, PlayerDamageMsg::kBytes));
-  OnPlayerDamage(*stage, m);
+  OnPlayerDamage(*stage, InitialisedRecord<PlayerDamageMsg>(record, size));
 }
 
 void OnRelayPlayerAttack(const uint8_t* record, size_t size) {
@@ -95,34 +84,34 @@ void OnRelayShadowAttack(const uint8_t* record, size_t size) {
 void OnRelayPlayerDefence(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
-  OnPlayerDefence(*stage, Initialised<PlayerDefenceMsg>(record, size));
+  OnPlayerDefence(*stage, InitialisedRecord<PlayerDefenceMsg>(record, size));
 }
 
 void OnRelayPlayerSkill(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr || OnOwnSkillUse(*stage, record, size)) return;
-  OnPlayerSkill(*stage, 49, Initialised<PlayerSkillMsg>(record, size));
+  OnPlayerSkill(*stage, 49, InitialisedRecord<PlayerSkillMsg>(record, size));
 }
 
 void OnRelayShadowSkill(const uint8_t* record, size_t size) {
   if (MyStage* stage = StageFor(record, size))
-    OnPlayerSkill(*stage, 388, Initialised<PlayerSkillMsg>(record, size));
+    OnPlayerSkill(*stage, 388, InitialisedRecord<PlayerSkillMsg>(record, size));
 }
 
 void OnRelayPlayerSpell(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr || OnOwnSpell(*stage, record, size)) return;
-  OnPlayerSpell(*stage, 46, Initialised<PlayerSpellMsg>(record, size));
+  OnPlayerSpell(*stage, 46, InitialisedRecord<PlayerSpellMsg>(record, size));
 }
 
 void OnRelayShadowSpell(const uint8_t* record, size_t size) {
   if (MyStage* stage = StageFor(record, size))
-    OnPlayerSpell(*stage, 389, Initialised<PlayerSpellMsg>(record, size));
+    OnPlayerSpell(*stage, 389, InitialisedRecord<PlayerSpellMsg>(record, size));
 }
 
 void OnRelayPlayerCondition(const uint8_t* record, size_t size) {
   if (MyStage* stage = StageFor(record, size))
-    OnPlayerCondition(*stage, Initialised<PlayerConditionMsg>(record, size));
+    OnPlayerCondition(*stage, InitialisedRecord<PlayerConditionMsg>(record, size));
 }
 
 }  // namespace vaelmoor

@@ -19,12 +19,12 @@ namespace vaelmoor {
 //   43 PlayerAttack, another player        -> MyStage::OnPlayerAttack
 //   387 PlayerAttack, a player shadow      -> MyStage::OnPlayerAttack
 //   44 PlayerDefence                       -> MyStage::OnPlayerDefence
-//   49 PlayerSkill, own character          -> OnOwnSkillUse (not a spirit's)
+//   49 PlayerSkill, own character          -> OnOwnSkillUse (a spirit's: MyStage::OnPlayerSkill)
 //   49, 388 PlayerSkill, others, shadows   -> MyStage::OnPlayerSkill, MyStage::OnShadowSkill
 //   46 PlayerSpell, own character          -> OnOwnSpell
 //   46, 389 PlayerSpell, others, shadows   -> MyStage::OnPlayerSpell, MyStage::OnShadowSpell
 //   727 PlayerCondition                    -> MyStage::OnPlayerCondition
-// A route move and the own spirit's skill use have no handler yet and are left. Nothing without a
+// A route move has no handler yet and is left. Nothing without a
 // stage or with a copy shorter than its header and sender. Main thread.
 void OnRelayPlayerMove(const uint8_t* record, size_t size);
 void OnRelayPlayerMoveTo(const uint8_t* record, size_t size);

@@ -3,18 +3,28 @@
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/action_message.h"
+#include "objects/item_object.h"
+#include "objects/monster_object.h"
+#include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
+#include "objects/seance_object.h"
 #include "objects/vaelmoor_musa.h"
 #include "platform/clock.h"
+#include "resources/resource_id_maps.h"
 #include "skills/skill_value.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_spawning.h"
 #include "state/my_info_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
+
+constexpr int32_t kSpiritPickSkill = 91005;
+constexpr int32_t kSpiritPickItem = 9900004;
+constexpr int32_t kMonsterSlots = 60;
 
 template <size_t N>
 int16_t I16(const FieldMsgBytes<N>& m, size_t at) {
@@ -140,6 +150,105 @@ void ApplySpell(MyStage& stage, jObject_Player& p, const PlayerSpellMsg& m,
   p.m_combat.effectGroupIndex = m.I32(at::kEffectGroup);
 }
 
+// The fields the spirit's own relay writes into a PlayerSkill.
+void CopySpirit(jObject_Seance& s, const PlayerSkillMsg& m) {
+  namespace at = skill_msg_at;
+  s.SetPos(I16(m, at::kX), I16(m, at::kY));
+  s.relayMode = m.U8(at::kActionKind);
+  s.targetKind = m.U8(at::kTargetMode);
+  for (size_t i = 0; i < s.targetIds.size(); ++i)
+    s.targetIds[i] = I16(m, at::kTargetEntries + 2 * i);
+  s.relayKind = m.U16(at::kEffectA);
+  s.secondEffectKind = m.U16(at::kEffectB);
+  s.actionValue = m.I32(at::kSkillDamage);
+  s.skillLevel = m.U8(at::kCounterState);
+  s.effectState = m.U8(at::kTargetCount);
+  s.effectSkillId = m.I32(at::kSkillId);
+  s.effectSkillFlag = m.U8(at::kSkillLevel);
+  s.effectFloat = m.F32(at::kEffectValue);
+  s.effectMode = m.U8(at::kSpiritByte);
+  s.linkedSkillId = m.I32(at::kSpiritValue);
+}
+
+jObject_Seance* SpiritOf(int32_t owner) {
+  return g_pProject->FindSeanceByOwnerId(owner);
+}
+
+// The spirit's attack motion: the last repetition of a repeating skill plays motion 3.
+void SpiritStep(int32_t owner, const PlayerSkillMsg& m) {
+  namespace at = skill_msg_at;
+  jObject_Seance* s = SpiritOf(owner);
+  const SkillEntry* record = GetSkillTable().Find(m.I32(at::kSkillId));
+  if (s == nullptr || record == nullptr) return;
+  if (s->relayMode != 1 && s->relayMode != 2) return;
+  s->actionId = static_cast<int8_t>(m.U8(at::kStep));
+  const bool last = m.I32(at::kRepeatIndex) + 1 >= SkillRepeatCount(*record);
+  s->SetAction(last && SkillRepeatFlag(*record) != 0 ? 3 : 2);
+}
+
+// A monster the spirit's pick may take from: alive, steady and fully faded in.
+bool PickableMonster(const jObject_Monster* monster) {
+  if (monster == nullptr || monster->inUse == 0 || monster->active == 0) return false;
+  if (monster->state == 1) return false;
+  const int32_t motion = monster->GetMotion();
+  return motion != 4 && motion != 5 && monster->GetAlpha() > 254.0f;
+}
+
+void FloatPickItem(MyStage& stage, const jObject_Monster& monster, int32_t caster) {
+  const double x = static_cast<int32_t>(monster.GetX());
+  const double y = static_cast<int32_t>(monster.GetY()) - 30.0;
+  jObject_Item* item =
+      CreateDroppedItem(stage, GetItemIconSprite(kSpiritPickItem),
+                        GetEffectSpriteOfItem(kSpiritPickItem), kSpiritPickItem, 0, x, y, 1);
+  if (item == nullptr) return;
+  item->linkA = caster;
+  item->active = 0;
+  item->workFlagC = 0;
+  item->workFlagD = 0;
+  item->SetSpeed(0.0f);
+  item->MoveToward(item->GetX(), item->GetY(), 32);
+  item->SetAction(2);
+  item->SetScale(0.05f);
+  item->moveSpeed = 4.0f;
+  item->lifetime = 400;
+  item->workA = 0;
+  item->accel = 1.0f;
+}
+
+// Skill 91005: one floating item flies from each listed monster to the caster. The ids are the
+// low bytes of pool slots, so only 0..59 name a monster.
+void SpiritPickItems(MyStage& stage, const PlayerSkillMsg& m) {
+  namespace at = skill_msg_at;
+  if (m.I32(at::kSkillId) != kSpiritPickSkill) return;
+  for (int32_t slot = 0; slot < kMonsterSlots; ++slot) {
+    const jObject_Monster* monster = g_pProject->GetMonster(slot);
+    if (!PickableMonster(monster)) continue;
+    const int32_t id = monster->GetServerId();
+    if (id < 0 || id >= kMonsterSlots) continue;
+    for (size_t i = 0; i < 10; ++i)
+      if (static_cast<int8_t>(m.U8(at::kMonsterIds + i)) == id)
+        FloatPickItem(stage, *monster, m.I32(at::kCaster));
+  }
+}
+
+// The own character's spirit performs a skill: the echo of its own relay.
+void OwnSpiritSkill(MyStage& stage, const PlayerSkillMsg& m) {
+  namespace at = skill_msg_at;
+  jObject_MyPlayer* own = stage.LocalPlayer;
+  if (own == nullptr || own->inUse == 0 || own->GetMotion() == 20) return;
+  if (jObject_Seance* s = SpiritOf(own->serverId)) CopySpirit(*s, m);
+  const int32_t skill = m.I32(at::kSkillId);
+  if (IsHoldSkill(skill)) {
+    own->SetSpecialFlag(m.F32(at::kEffectValue) == -1.0f ? 1 : 0);
+    own->m_fSkillValue = 0.0f;
+  }
+  own->m_nHitState = 0;
+  own->m_lockState = 0;
+  own->m_combat.hitValue = 0;
+  SpiritStep(own->serverId, m);
+  SpiritPickItems(stage, m);
+}
+
 }  // namespace
 
 PlayerSkillMsg& PlayerSkillMsg::Init() {
@@ -168,12 +277,19 @@ PlayerSpellMsg& PlayerSpellMsg::Init() {
 
 void OnPlayerSkill(MyStage& stage, uint16_t type, const PlayerSkillMsg& m) {
   namespace at = skill_msg_at;
+  const bool spirit = m.U8(at::kBySpirit) != 0;
+  if (type == 49 && m.I32(at::kCaster) == MyCharacterId) {
+    if (spirit && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
+      OwnSpiritSkill(stage, m);
+    return;
+  }
   jObject_Player* caster = FindCaster(stage, type, 49, 388, m.I32(at::kCaster));
   if (caster == nullptr) return;
   jObject_Player& p = *caster;
   const int32_t skill = m.I32(at::kSkillId);
-  const bool spirit = m.U8(at::kBySpirit) != 0;
-  if (!spirit && skill != 0) {
+  if (spirit) {
+    if (jObject_Seance* s = SpiritOf(p.serverId)) CopySpirit(*s, m);
+  } else if (skill != 0) {
     const SkillEntry* record = GetSkillTable().Find(skill);
     if (record == nullptr) return;
     const uint8_t need = SkillClassByte(*record);
@@ -192,8 +308,11 @@ void OnPlayerSkill(MyStage& stage, uint16_t type, const PlayerSkillMsg& m) {
     p.m_skillParamF = value;
   }
   ClearHit(p);
-  // The spirit's own part of the skill is its handler's.
-  if (spirit) return;
+  if (spirit) {
+    SpiritStep(p.serverId, m);
+    SpiritPickItems(stage, m);
+    return;
+  }
   const int8_t step = static_cast<int8_t>(m.U8(at::kStep));
   if (p.m_attackKind == 1) {
     p.SetAction(10);

@@ -41,6 +41,8 @@ inline constexpr size_t kProcFlag1 = 57;
 inline constexpr size_t kProcFlag2 = 58;
 inline constexpr size_t kBySpirit = 59;
 inline constexpr size_t kRepeatIndex = 60;
+inline constexpr size_t kSpiritByte = 64;
+inline constexpr size_t kSpiritValue = 68;
 inline constexpr size_t kMonsterIds = 72;
 inline constexpr size_t kAuxValue = 84;
 inline constexpr size_t kEffectGroup = 88;
@@ -71,9 +73,12 @@ inline constexpr size_t kEffectGroup = 68;
 
 // MyStage::OnPlayerSkill (49) and MyStage::OnShadowSkill (388): the caster of the player pool
 // (49) or the shadow pool (388) takes the announced skill, its targets and values and its motion;
-// its own update plays the effects. The own character's 49 is the own echo's. A skill the table
-// lacks is dropped; a skill of another class copies nothing but still plays the motion. A
-// spirit's skill (the spirit byte set) only clears the caster's hit. Main thread.
+// its own update plays the effects. The own character's 49 is the own echo's, but for its
+// spirit's. A skill the table lacks is dropped; a skill of another class copies nothing but still
+// plays the motion. A spirit's skill (the spirit byte set) goes to the caster's spirit, which
+// takes its attack motion (motion 3 on the last repetition of a repeating skill); the caster only
+// clears its hit. Skill 91005 of a spirit floats an item from each listed monster to the caster.
+// Main thread.
 void OnPlayerSkill(MyStage& stage, uint16_t type, const PlayerSkillMsg& message);
 
 // MyStage::OnPlayerSpell (46) and MyStage::OnShadowSpell (389): the same for a spell, with the

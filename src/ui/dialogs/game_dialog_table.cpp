@@ -16,6 +16,7 @@
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_state.h"
@@ -55,6 +56,9 @@ MessengerDialogs& Messenger() {
 MinimapDialogs& Minimap() {
   return GetMinimapDialogs();
 }
+ParcelSearchDialogs& Parcel() {
+  return GetParcelSearchDialogs();
+}
 
 // The chat area's three dialogs come from one block, with a message let through after it.
 void BuildChatArea() {
@@ -82,6 +86,23 @@ constexpr GameDialogRow kRows[] = {
      kSystem},
     // the game dialogs
     {60000, &BuildKeyConfigDialog, []() -> CGUIDialog& { return KeyConfigDialog(); }, kGame},
+    {15302, &BuildParcelServiceDialog, []() -> CGUIDialog& { return Parcel().ParcelServiceDialog; },
+     kGame},
+    {33005, &BuildParcelDeleteConfirmDialog,
+     []() -> CGUIDialog& { return Parcel().ParcelDeleteConfirmDialog; }, kGame},
+    {24337, &BuildNpcSearchDialog, []() -> CGUIDialog& { return Parcel().NpcSearchDialog; }, kGame},
+    {24321, &BuildAllStateDownDialog, []() -> CGUIDialog& { return Parcel().AllStateDownDialog; },
+     kGame},
+    {29297, &BuildEvent2Dialog, []() -> CGUIDialog& { return Parcel().Event2Dialog; }, kGame},
+    {37770, &BuildFollowingDialog, []() -> CGUIDialog& { return Parcel().FollowingDialog; }, kGame},
+    {30012, &BuildNoticeDialog, []() -> CGUIDialog& { return Parcel().NoticeDialog; }, kGame},
+    {24305, &BuildSanginShoutDialog, []() -> CGUIDialog& { return Parcel().SanginShoutDialog; },
+     kGame},
+    {70513, &BuildShoutItemSlotDialog, []() -> CGUIDialog& { return Parcel().ShoutItemSlotDialog; },
+     kGame},
+    {71356, &BuildShoutItemSlotDialog2,
+     []() -> CGUIDialog& { return Parcel().ShoutItemSlotDialog2; }, kGame},
+    {29501, &BuildChoiceDialog, []() -> CGUIDialog& { return Parcel().ChoiceDialog; }, kGame},
     {32100, &BuildSkillBuffBarDialog, []() -> CGUIDialog& { return Hud().SkillBuffBarDialog; },
      kGame},
     {32000, &BuildIconBarDialog, []() -> CGUIDialog& { return Hud().IconBarDialog; }, kGame},

@@ -1,7 +1,10 @@
 #include "ui/events/emoticon_parcel_case.h"
 
+#include <cstring>
+#include <string>
 #include <string_view>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
@@ -10,9 +13,14 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_rules_port.h"
 #include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "resources/text_codec.h"
 #include "stage/key_config_port.h"
 #include "state/emoticon_cheat_table.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/events/case_helpers.h"
@@ -23,6 +31,8 @@ namespace {
 
 constexpr uint32_t kEmoticonDialog = 14000;
 constexpr uint32_t kParcelDialog = 15302;
+constexpr uint32_t kParcelDeleteConfirm = 33005;
+constexpr int32_t kRoomlessParcelItem = 9800006;
 
 std::u16string_view PlayerName() {
   if (g_pMyInfoState == nullptr) return {};
@@ -61,15 +71,74 @@ CGUIDialog* ParcelDialog() {
 }  // namespace
 
 void RequestParcelList() {
-  auto m = NewFieldMessage<16>(722);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   if (CGUIDialog* d = ParcelDialog()) {
     for (uint32_t id = 15313; id <= 15324; ++id)
       if (CGUISlot* slot = d->GetSlot(id)) slot->SetContent(-1, -1, -1);
   }
+  FieldMsg722 m;
+  m.Init();
+  GetFieldServer().SendPacket(m.data(), FieldMsg722::kSize);
+}
+
+void ReceiveParcel() {
+  ParcelPageState& state = GetParcelPageState();
+  const int16_t chosen = static_cast<int16_t>(state.SelectedReceivedParcel);
+  if (chosen < 0 || static_cast<size_t>(chosen) >= state.ReceivedParcels.size()) {
+    ShowTextBox(1045004);
+    return;
+  }
+  const int32_t item =
+      static_cast<int32_t>(GetLe32(state.ReceivedParcels[static_cast<size_t>(chosen)].data()));
+  // The parcel of item 9800006 is taken whatever room the bag has.
+  if (item != kRoomlessParcelItem &&
+      FindFreeSlotInPocket(GetItemRulesPort().GetItemPocket(item)) == -1) {
+    AddTextNotice(1015561, 255, 50, 50, 1000);
+    return;
+  }
+  FieldMsg721 m;
+  m.Init();
+  m.SetU8(12, static_cast<uint8_t>(chosen & 0xFF));
+  m.SetU8(13, 0);
+  m.SetU8(14, 0);
+  m.SetU8(15, 0);
+  GetFieldServer().SendPacket(m.data(), FieldMsg721::kSize);
+  state.SelectedReceivedParcel = 0xFFFF;
+}
+
+void FillParcelRecipientCombo() {
+  CGUIDialog* d = ParcelDialog();
+  auto* combo =
+      d != nullptr ? static_cast<CGUIComboBox*>(d->GetControl(15333, kGuiComboBox)) : nullptr;
+  if (combo == nullptr) return;
+  combo->RemoveAllItems();
+  const ParcelPageState& state = GetParcelPageState();
+  if (state.ParcelPetNameCount < 1) return;
+  const std::u16string_view own = PlayerName();
+  uint32_t added = 0;
+  for (const auto& record : state.ParcelPetNames) {
+    // The name field ends at its terminator or at the record's end.
+    const char* name = reinterpret_cast<const char*>(record.data());
+    const std::string narrow(name, strnlen(name, record.size()));
+    if (narrow.empty()) continue;
+    const std::u16string wide = MultiByteToWide(TextCodePage(), narrow);
+    if (wide == own) continue;
+    combo->AddItemWithData(wide.c_str(), added++);
+  }
+  combo->SetSelectedByIndex(0);
+}
+
+void OpenParcelConfirmation() {
+  if (static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel) < 0) return;
+  CGUIDialog* confirm = FindDialog(kParcelDeleteConfirm);
+  if (confirm == nullptr) return;
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  confirm->SetVisible(1);
+  confirm->focus = 1;
+  confirm->Refresh();
 }
 
 void ResetParcelDialog() {
+  GetParcelPageState().ParcelSendItem = 0;
   CGUIDialog* d = ParcelDialog();
   if (d == nullptr) return;
   for (uint32_t id : {15305u, 15331u})
@@ -79,7 +148,7 @@ void ResetParcelDialog() {
     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(id)) edit->buffer.Clear();
   if (CGUIStatic* charge = d->GetStatic(15308)) charge->SetTextNoResize(u"");
   if (auto* combo = static_cast<CGUIComboBox*>(d->GetControl(15333, kGuiComboBox)))
-    combo->RemoveAllItems();
+    combo->SetSelectedByIndex(0);
 }
 
 bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
@@ -110,6 +179,16 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 15328:
       ResetParcelDialog();
+      return true;
+    case 15327:
+      ReceiveParcel();
+      return true;
+    case 15330:
+      ShowParcelPage(2);
+      FillParcelRecipientCombo();
+      return true;
+    case 15334:
+      OpenParcelConfirmation();
       return true;
     default:
       return true;

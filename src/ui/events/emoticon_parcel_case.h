@@ -8,18 +8,24 @@ namespace vaelmoor {
 
 // The emoticon shortcut window's save, close and key-configuration buttons, the shortcut list's
 // toggle and help buttons, the system menus' key-configuration button, and the parcel service
-// dialog's page tabs and reset. Main thread.
+// dialog's page tabs, reset, receive and delete buttons. Main thread.
 class EmoticonParcelCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {14001, 14002, 14003, 17013, 14501,
-                                      14504, 15304, 15312, 15328};
+  static constexpr uint32_t kIds[] = {14001, 14002, 14003, 17013, 14501, 14504,
+                                      15304, 15312, 15328, 15327, 15330, 15334};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Sends the parcel list request (field message 722) and empties the received parcels' slots.
+// Empties the received parcels' slots and sends the parcel list request (field message 722).
 void RequestParcelList();
-// Empties the send page: slots 15305 and 15331, check box 15306, edit boxes 15307 and 15309,
-// static 15308 and combo box 15333.
+// Receives the chosen parcel (field message 721) when its item has room; item 9800006 always.
+void ReceiveParcel();
+// Refills combo box 15333 with the offered pet names other than the own character's.
+void FillParcelRecipientCombo();
+// Shows the delete confirmation 33005 focused while a received parcel is chosen.
+void OpenParcelConfirmation();
+// Empties the send page: slots 15305 and 15331, check box 15306, edit boxes 15307 and 15309
+// and static 15308; combo box 15333 goes back to its first entry and no item is chosen.
 void ResetParcelDialog();
 
 }  // namespace vaelmoor

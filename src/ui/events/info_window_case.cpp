@@ -123,6 +123,9 @@ bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
     case 29102:
       OnInfoInventoryButton();
       break;
+    case 29105:
+      ShowTextBox(1010002);
+      break;
     default:
       OnInfoSkillButton();
       break;

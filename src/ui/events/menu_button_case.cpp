@@ -4,6 +4,7 @@
 #include "gui/gui_manager.h"
 #include "tables/map_location_port.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/option_data.h"
 
 namespace vaelmoor {
 
@@ -30,6 +31,8 @@ bool MenuButtonCase::OnGuiEvent(GuiEvent&) {
   if (menu->visible) {
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     menu->focus = 1;
+  } else {
+    SaveOptionData();
   }
   return true;
 }

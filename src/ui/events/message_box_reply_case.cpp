@@ -5,15 +5,23 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gamedata/item_gates.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/system_info.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/event_records.h"
+#include "ui/events/number_entry_item_moves.h"
 #include "ui/ui_settings.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -47,6 +55,67 @@ bool Dismiss(GuiEvent& event) {
 void SendPrepared(const std::array<uint8_t, 16>& message) {
   std::array<uint8_t, 16> copy = message;
   GetFieldServer().SendPacket(copy.data(), static_cast<int32_t>(copy.size()));
+}
+
+// 37034: the held item is dropped whole (count 0) outside every window.
+void DropHeldItemWhole() {
+  ReportMoveBeforeDrop();
+  FieldMsg108 m;
+  m.Init();
+  m.SetU8(12, HeldItemRef.container);
+  m.SetU8(13, HeldItemRef.cell);
+  m.SetU8(14, 99);
+  m.SetU8(15, 99);
+  m.SetU32(16, 0);
+  GetFieldServer().SendFixed20(m.data());
+  HeldItemRef.Clear();
+}
+
+// 37654, 37655 and 37670: the box goes as a dismissal does, then the messenger hears the answer.
+bool AnswerMessenger(GuiEvent& event) {
+  if (event.control == nullptr) return false;
+  SystemMessageDialog.gameValues[0] = 0;
+  CGUIDialog::ClearFocus();
+  event.control->mouseOver = 0;
+  if (CGUIDialog* box = event.control->dialog) {
+    box->SetVisible(0);
+    box->RemoveNonFixedControls();
+  }
+  event.control = nullptr;
+  CurrentMessageBoxKind = -1;
+  if (event.id == 37670) {
+    uint8_t m[2] = {};
+    PutLe16(m, 3520);
+    GetMessengerServer().SendMsg<3520>(m);
+    return true;
+  }
+  MessengerMsg3302 m;
+  MessengerMsg3302::Init(m);
+  m.value = event.id == 37654 ? 0 : 1;
+  uint8_t bytes[sizeof(m)];
+  PutLe16(bytes, m.id);
+  PutLe16(bytes + 2, m.word);
+  PutLe32(bytes + 4, m.value);
+  GetMessengerServer().SendMsg<3302>(bytes);
+  return true;
+}
+
+// 37016 and 37061: the stall requests of the own player's two stall states (224, 305).
+bool AnswerStallRequest(GuiEvent& event) {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  const bool first = event.id == 37016;
+  if (player == nullptr || (first ? player->m_stallFlagA : player->m_stallFlagB) <= 0) return false;
+  if (first) {
+    FieldMsg224 m;
+    m.Init();
+    GetFieldServer().SendPacket(m.data(), FieldMsg224::kSize);
+  } else {
+    FieldMsg305 m;
+    m.Init();
+    GetFieldServer().SendPacket(m.data(), FieldMsg305::kSize);
+  }
+  Close(event);
+  return true;
 }
 
 bool AnswerRequestNo(GuiEvent& event) {
@@ -120,6 +189,29 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
       return AnswerRequestNo(event);
     case 37610:
       return AnswerHeaderOnly(event);
+    case 37016:
+    case 37061:
+      return AnswerStallRequest(event);
+    case 37034:
+      Close(event);
+      DropHeldItemWhole();
+      return true;
+    case 37035:
+      Close(event);
+      HeldItemRef.Clear();
+      return true;
+    case 37654:
+    case 37655:
+    case 37670:
+      return AnswerMessenger(event);
+    case 37024:
+      Close(event);
+      if (HasInventoryRoomForItem(0)) {
+        FieldMsg2050 m;
+        m.Init();
+        GetFieldServer().SendPacket(m.data(), FieldMsg2050::kSize);
+      }
+      return true;
     case 37032:
       Close(event);
       SendPrepared(GetMessageBoxReplyState().PreparedMessage16A);

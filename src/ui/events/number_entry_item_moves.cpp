@@ -115,15 +115,14 @@ void ClearBothRefs() {
   GetNumberEntryState().HeldStoreItem.Clear();
 }
 
-// The relay learns where a moving player stands before the drop.
+}  // namespace
+
 void ReportMoveBeforeDrop() {
   jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   if (player == nullptr) return;
   if (player->moveSpeed != 0.0f || player->GetActState() != 0 || player->m_riding != 0)
     player->SendRelayMove();
 }
-
-}  // namespace
 
 bool HeldRecordHas(const ItemDragRef& ref, int16_t count) {
   const int32_t pocket = ref.container;

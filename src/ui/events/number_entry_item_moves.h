@@ -20,6 +20,9 @@ NumberEntryEnd WithdrawFromStore(int64_t number);
 NumberEntryEnd ChooseParcelCount(int64_t number);
 NumberEntryEnd ChooseAuctionCount(int64_t number);
 
+// The relay learns where a moving, acting or riding own player stands before an item drop.
+void ReportMoveBeforeDrop();
+
 // Whether the cell of `ref` holds at least `count` of its item, for the pockets whose cells are
 // checked (3, 4, and 5 for the ids that live there); true for the others.
 bool HeldRecordHas(const ItemDragRef& ref, int16_t count);

@@ -4,6 +4,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
+#include "platform/wide_text.h"
 
 namespace vaelmoor {
 namespace {
@@ -15,6 +16,33 @@ CGUISlider* Slider(CGUIDialog& d, uint32_t id) {
 }
 
 }  // namespace
+
+int32_t OptionLineOfServerSwitch(uint16_t index) {
+  if (index <= 6) return kOptionLineServerSwitch0 + index;
+  return index == 9 ? kOptionLineServerSwitch9 : 0;
+}
+
+int32_t OptionLineOfFieldSwitch(uint16_t code) {
+  switch (code) {
+    case 1:
+      return kOptionLineField1;
+    case 2:
+      return kOptionLineField2;
+    case 3:
+      return kOptionLineField3;
+    case 5:
+      return kOptionLineField5;
+    case 6:
+      return kOptionLineField6;
+    default:
+      return 0;
+  }
+}
+
+int32_t OptionValues::TextNumber(int32_t line) const {
+  if (line < 1 || line > kOptionLineCount) return 0;
+  return WToI(OptionText[static_cast<size_t>(line)]);
+}
 
 OptionValues& GetOptionValues() {
   static OptionValues values;
@@ -37,24 +65,41 @@ bool OptionBoxChecked(uint32_t id) {
   return box != nullptr && box->checked != 0;
 }
 
-void SnapshotOptionValues() {
-  OptionSnapshot& s = GetOptionSnapshot();
+CGUISlider* OptionSlider(uint32_t id) {
   CGUIDialog* d = OptionsDialog();
-  if (d == nullptr) return;
-  for (size_t i = 0; i < s.kBoxes.size(); ++i) s.boxes[i] = OptionBoxChecked(s.kBoxes[i]) ? 1 : 0;
-  for (size_t i = 0; i < s.kSliders.size(); ++i)
-    if (const CGUISlider* slider = Slider(*d, s.kSliders[i])) s.sliders[i] = slider->current;
-  s.taken = true;
+  return d != nullptr ? Slider(*d, id) : nullptr;
 }
 
-void RestoreOptionValues() {
-  const OptionSnapshot& s = GetOptionSnapshot();
+void SetOptionSliderEnabled(uint32_t id, bool enabled) {
+  if (CGUISlider* slider = OptionSlider(id)) slider->thumbShown = enabled ? 1 : 0;
+}
+
+void SetOptionBoxChecked(uint32_t id, bool checked) {
   CGUIDialog* d = OptionsDialog();
-  if (d == nullptr || !s.taken) return;
-  for (size_t i = 0; i < s.kBoxes.size(); ++i)
-    if (CGUICheckBox* box = d->GetCheckBox(s.kBoxes[i])) box->SetCheck(s.boxes[i]);
-  for (size_t i = 0; i < s.kSliders.size(); ++i)
-    if (CGUISlider* slider = Slider(*d, s.kSliders[i])) slider->SetValue(s.sliders[i], 0);
+  if (CGUICheckBox* box = d != nullptr ? d->GetCheckBox(id) : nullptr)
+    box->SetCheck(checked ? 1 : 0);
+}
+
+int32_t OptionSnapshot::Of(uint32_t id) const {
+  for (size_t i = 0; i < kControls.size(); ++i)
+    if (kControls[i] == id) return entries[i];
+  return -1;
+}
+
+void SnapshotOptionValues() {
+  OptionSnapshot& s = GetOptionSnapshot();
+  s.entries = OptionSnapshot::FilledEntries();
+  CGUIDialog* d = OptionsDialog();
+  if (d == nullptr) return;
+  for (size_t i = 0; i < s.kControls.size(); ++i) {
+    const uint32_t id = s.kControls[i];
+    if (i >= s.kFirstSlider && i <= s.kLastSlider) {
+      if (const CGUISlider* slider = Slider(*d, id)) s.entries[i] = slider->current;
+    } else if (const CGUICheckBox* box = d->GetCheckBox(id)) {
+      s.entries[i] = box->checked != 0 ? 1 : 0;
+    }
+  }
+  s.taken = true;
 }
 
 }  // namespace vaelmoor

@@ -3,12 +3,17 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
+#include "ui/events/option_data.h"
 #include "ui/events/option_values.h"
 
 namespace vaelmoor {
 
+void OptionsDialogAdapter::LoadOptionData() {
+  ::vaelmoor::LoadOptionData();
+}
+
 int32_t OptionsDialogAdapter::OptionNumber(int32_t line) {
-  return line == kWindowModeLine ? 1 : 0;
+  return GetOptionValues().TextNumber(line);
 }
 
 bool OptionsDialogAdapter::OptionBoxTicked(uint32_t id, bool& exists) {

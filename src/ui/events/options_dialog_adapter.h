@@ -4,12 +4,11 @@
 
 namespace vaelmoor {
 
-// The options as the field protocol reads them, over the check boxes and radio buttons of the
-// options dialog 17026. The option file's members answer as no file was read until the file
-// is built. Main thread.
+// The options as the field protocol reads them: the option file's loaded texts and the check
+// boxes and radio buttons of the options dialog 17026. Main thread.
 class OptionsDialogAdapter final : public OptionsPort {
  public:
-  void LoadOptionData() override {}
+  void LoadOptionData() override;
   int32_t OptionNumber(int32_t line) override;
   bool OptionBoxTicked(uint32_t id, bool& exists) override;
   void SetOptionBox(uint32_t id, bool ticked) override;

@@ -6,7 +6,9 @@
 #include "stage/my_stage.h"
 #include "stage/video_capture_port.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/option_data.h"
 #include "ui/events/option_values.h"
+#include "ui/events/options_sound_case.h"
 #include "ui/events/options_switch_case.h"
 
 namespace vaelmoor {
@@ -35,6 +37,14 @@ void CancelOptions() {
   SendOptionSwitches();
 }
 
+// The yes of the save question.
+void SaveOptions(GuiEvent& event) {
+  SaveOptionData();
+  if (CGUIDialog* options = OptionsDialog(); options != nullptr && options->visible)
+    options->SetVisible(0);
+  HideOwnerDialogResetHover(event.control);
+}
+
 void ChoosePreset(uint32_t id) {
   if (GetVideoCapturePort().IsCapturing()) AddTextNotice(1014007, 255, 255, 255, 1600);
   GetOptionValues().CapturePreset = CapturePresetOf(id);
@@ -55,14 +65,18 @@ int32_t CapturePresetOf(uint32_t radioId) {
 }
 
 void SendOptionSwitches() {
-  for (uint16_t index = 0; index < 7; ++index) SetServerOptionSwitch(index, 11028 + index);
-  SetServerOptionSwitch(7, 17049);
-  SetServerOptionSwitch(8, 17050);
-  SetServerOptionSwitch(9, 11071);
-  for (uint16_t code : {1, 2, 3}) SetFieldOptionSwitch(code, 17001 + code);
-  SetFieldOptionSwitch(5, 17020);
   SetFieldOptionSwitch(6, 17021);
+  SetFieldOptionSwitch(5, 17020);
+  SetFieldOptionSwitch(1, 17002);
+  SetFieldOptionSwitch(3, 17004);
   OnMessengerFlagCheck();
+  SetFieldOptionSwitch(2, 17003);
+  // The messenger hears again of switches 0 to 3 and 9 only.
+  for (uint16_t index = 0; index < 7; ++index)
+    SetServerOptionSwitch(index, 11028 + index, index <= 3);
+  SetServerOptionSwitch(7, 17049, false);
+  SetServerOptionSwitch(8, 17050, false);
+  SetServerOptionSwitch(9, 11071, true);
 }
 
 bool OptionsDialogCase::OnGuiEvent(GuiEvent& event) {
@@ -81,6 +95,9 @@ bool OptionsDialogCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 17036:
       CancelOptions();
+      break;
+    case 37811:
+      SaveOptions(event);
       break;
     case 17046:
       ShowCaptureIndicator();

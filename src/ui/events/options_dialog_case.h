@@ -6,16 +6,18 @@
 
 namespace vaelmoor {
 
-// The options dialog's opening from the system menus, its page radios, the save question, the
-// cancel that writes the opening values back, and the capture preset and indicator. Main thread.
+// The options dialog's opening from the system menus, its page radios, the save question and
+// its yes (37811), the cancel that writes the opening values back, and the capture preset and
+// indicator. Main thread.
 class OptionsDialogCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {17025, 17027, 17028, 17029, 17035, 17036, 17040,
-                                      17041, 17042, 17043, 17044, 17045, 17046};
+                                      17041, 17042, 17043, 17044, 17045, 17046, 37811};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Every switch the field server or the messenger keeps is sent again from the dialog's boxes.
+// Every switch the field server or the messenger keeps is sent again from the dialog's boxes,
+// the field's privacy switches and the messenger's first, then the display switches.
 void SendOptionSwitches();
 // The capture preset a radio (17040 to 17045) stands for.
 int32_t CapturePresetOf(uint32_t radioId);

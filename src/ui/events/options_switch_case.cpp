@@ -26,8 +26,8 @@ void SendField(uint16_t type, uint16_t a, uint16_t b) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-int32_t& FieldSwitchValue(uint16_t code) {
-  return GetOptionValues().FieldSwitch[code];
+void SetOptionSetting(int32_t line, int32_t value) {
+  if (line > 0) GetOptionValues().OptionSetting[static_cast<size_t>(line)] = value;
 }
 
 void SetScreenMode(bool windowedBefore, int32_t value) {
@@ -36,7 +36,7 @@ void SetScreenMode(bool windowedBefore, int32_t value) {
     g_pRenderDevice->SetWindowed(windowedBefore);
     g_pRenderDevice->ToggleFullscreen();
   }
-  GetOptionValues().ScreenMode = value;
+  SetOptionSetting(kOptionLineScreenMode, value);
 }
 
 void AskExit(GuiEvent& event) {
@@ -50,7 +50,7 @@ void AskExit(GuiEvent& event) {
 
 }  // namespace
 
-void SetServerOptionSwitch(uint16_t index, uint32_t id) {
+void SetServerOptionSwitch(uint16_t index, uint32_t id, bool tell_messenger) {
   const bool checked = OptionBoxChecked(id);
   OptionValues& v = GetOptionValues();
   if (index == 7)
@@ -58,15 +58,15 @@ void SetServerOptionSwitch(uint16_t index, uint32_t id) {
   else if (index == 8)
     v.Switch8Flag = checked ? 1 : 0;
   else
-    v.ServerSwitch[index] = checked ? 1 : 0;
+    SetOptionSetting(OptionLineOfServerSwitch(index), checked ? 1 : 0);
   SendField(417, index, checked ? 1 : 0);
-  if (IsDialogVisible(kChatRoomDialog)) GetMessengerServer().SendMyInfo();
+  if (tell_messenger && IsDialogVisible(kChatRoomDialog)) GetMessengerServer().SendMyInfo();
 }
 
 void SetFieldOptionSwitch(uint16_t code, uint32_t id) {
   const bool checked = OptionBoxChecked(id);
   SendField(218, code, checked ? 0 : 1);
-  FieldSwitchValue(code) = checked ? 1 : 0;
+  SetOptionSetting(OptionLineOfFieldSwitch(code), checked ? 1 : 0);
 }
 
 void OnMessengerFlagCheck() {
@@ -75,7 +75,7 @@ void OnMessengerFlagCheck() {
   PutLe16(m, 3608);
   m[2] = checked ? 0 : 1;
   GetMessengerServer().SendCopy(m, 4);
-  GetOptionValues().MessengerSwitch = checked ? 1 : 0;
+  SetOptionSetting(kOptionLineMessenger, checked ? 1 : 0);
 }
 
 bool ScreenFitsDesktop() {
@@ -88,14 +88,14 @@ void OnResolutionRadio(int32_t k) {
   OptionValues& v = GetOptionValues();
   v.PreviousResolutionIndex = ResolutionIndex;
   ResolutionIndex = k;
-  v.ResolutionValue = k;
+  SetOptionSetting(kOptionLineResolution, k);
   if (ScreenFitsDesktop()) {
     ApplyResolution();
     return;
   }
   ShowTextBox(1044049);
   ResolutionIndex = v.PreviousResolutionIndex;
-  v.ResolutionValue = v.PreviousResolutionIndex;
+  SetOptionSetting(kOptionLineResolution, v.PreviousResolutionIndex);
   if (CGUIDialog* d = OptionsDialog()) {
     if (CGUIRadioButton* r = d->GetRadioButton(17055 + static_cast<uint32_t>(ResolutionIndex)))
       r->SetChecked(1, 1, 0);
@@ -149,7 +149,7 @@ bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
         break;
       case 17048:
         v.ScreenEffectFlag = OptionBoxChecked(id) ? 1 : 0;
-        v.LocalOption = v.ScreenEffectFlag;
+        SetOptionSetting(kOptionLineChatOption, v.ScreenEffectFlag);
         break;
       case 17001:
         v.Flag17001 = OptionBoxChecked(id) ? 1 : 0;

@@ -18,9 +18,9 @@ class OptionsSwitchCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Field message 417 with the switch's index and check box `id`'s state; the messenger hears of
-// it while the chat room window is open.
-void SetServerOptionSwitch(uint16_t index, uint32_t id);
+// Field message 417 with the switch's index and check box `id`'s state; unless told otherwise
+// the messenger hears of it while the chat room window is open.
+void SetServerOptionSwitch(uint16_t index, uint32_t id, bool tell_messenger = true);
 // Field message 218 with (code, 0) when box `id` is checked, (code, 1) when it is not.
 void SetFieldOptionSwitch(uint16_t code, uint32_t id);
 // Messenger message 3608 with the flag of box 17005 (0 checked, 1 not).

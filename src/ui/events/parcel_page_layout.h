@@ -13,6 +13,14 @@ struct ParcelPageState {
   uint16_t AttachedItemMarker = 0;
   // 0xFFFF while no received parcel is chosen.
   uint16_t SelectedReceivedParcel = 0xFFFF;
+  // The received parcels the field server listed (216 bytes each, the item id first) and the
+  // pet names it offered for the pet tab (13 of 120 bytes, a narrow name first), with their
+  // count; the parcel messages fill them.
+  std::array<std::array<uint8_t, 216>, 12> ReceivedParcels{};
+  std::array<std::array<uint8_t, 120>, 13> ParcelPetNames{};
+  int32_t ParcelPetNameCount = 0;
+  // The item chosen for sending; 0 none.
+  uint16_t ParcelSendItem = 0;
   // Set by the event pages while their content is shown.
   std::array<uint8_t, 8> EventPageFlags{};
 };

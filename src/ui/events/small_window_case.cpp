@@ -1,22 +1,29 @@
 #include "ui/events/small_window_case.h"
 
+#include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "platform/wide_text.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/map_move_request.h"
 #include "ui/events/npc_warp_state.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr size_t kDeleteCheckUnits = 48;
+constexpr uint32_t kSkillLearning = 30032;
+constexpr uint32_t kChoiceWindow = 29501;
 
 void CheckDeletion(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
@@ -66,6 +73,83 @@ void MoveToEventMap() {
   GetFieldServer().SendMapMove(m.data());
 }
 
+// The box's mode value goes out with the answer (612 from the inventory's question, 617 from
+// the soul-warrior window's), then the box closes.
+void AnswerSoulQuestion(GuiEvent& event, bool inventory) {
+  CGUIDialog* box = event.control != nullptr ? event.control->dialog : nullptr;
+  if (box != nullptr) {
+    const uint8_t mode = static_cast<uint8_t>(box->gameValues[0]);
+    if (inventory) {
+      FieldMsg612 m;
+      m.Init();
+      m.SetU8(12, 0xFF);
+      m.SetU8(13, mode);
+      GetFieldServer().SendPacket(m.data(), FieldMsg612::kSize);
+    } else {
+      FieldMsg617 m;
+      m.Init();
+      m.SetU8(12, mode);
+      GetFieldServer().SendPacket(m.data(), FieldMsg617::kSize);
+    }
+    CGUIDialog::ClearFocus();
+    box->SetVisible(0);
+    box->RemoveNonFixedControls();
+  }
+  event.control = nullptr;
+  GUIHoverControl = nullptr;
+}
+
+CGUIListControl* SkillList() {
+  CGUIDialog* d = FindDialog(kSkillLearning);
+  return d != nullptr ? d->GetListControl(30035) : nullptr;
+}
+
+void LearnSelectedSkill() {
+  CGUIListControl* list = SkillList();
+  const int32_t row = list != nullptr ? list->GetNextSelectedIndex(-1) : -1;
+  const ListControlRow* chosen = row >= 0 ? list->GetRow(row) : nullptr;
+  if (chosen == nullptr || chosen->userData.size() < 4) {
+    ShowTextBox(1090053);
+    return;
+  }
+  FieldMsg603 m;
+  m.Init();
+  m.SetU32(12, GetLe32(chosen->userData.data()));
+  GetFieldServer().SendMsg603(m.data());
+}
+
+void CloseSkillList() {
+  GUIHoverControl = nullptr;
+  if (CGUIListControl* list = SkillList()) {
+    for (auto& row : list->rows) row->userData.clear();
+    list->RemoveAllRows();
+  }
+  if (CGUIDialog* d = FindDialog(kSkillLearning); d != nullptr && d->visible) {
+    CGUIDialog::ClearFocus();
+    d->SetVisible(0);
+  }
+}
+
+// 29503: the choice window's OK moves to the place of its checked radio and closes the window.
+void WarpToChoice(GuiEvent& event) {
+  CGUIDialog* choice = FindDialog(kChoiceWindow);
+  const auto checked = [&](uint32_t id) {
+    const CGUIRadioButton* r = choice != nullptr ? choice->GetRadioButton(id) : nullptr;
+    return r != nullptr && r->checked != 0;
+  };
+  MapMove m = NewMapMove();
+  if (checked(29506)) {
+    TargetThroughPending(m, 1, 1, 2611, 1144);
+  } else if (checked(29507)) {
+    TargetThroughPending(m, 42, 2, 1114, 608);
+  } else {
+    AddTextNotice(1010105, 255, 50, 50, 1600);
+    return;
+  }
+  SendMapMove(m);
+  HideOwnerDialogResetHover(event.control);
+}
+
 }  // namespace
 
 std::u16string RememberedLoginId() {
@@ -96,12 +180,41 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
       MoveToEventMap();
       break;
     case 31012: {
-      auto m = NewFieldMessage<16>(823);
-      PutLe32(m.data() + 12, 1);
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      FieldMsg823 m;
+      m.Init();
+      m.SetU8(12, 1);
+      GetFieldServer().SendPacket(m.data(), FieldMsg823::kSize);
       HideOwnerDialog(event.control);
       break;
     }
+    case 18046:
+      AnswerSoulQuestion(event, true);
+      break;
+    case 18048:
+      if (event.control == nullptr) return false;
+      AnswerSoulQuestion(event, false);
+      ShowTextBox(1131013);
+      break;
+    case 30028: {
+      FieldMsg591 m;
+      m.Init();
+      m.SetU8(12, 0);
+      GetFieldServer().SendPacket(m.data(), FieldMsg591::kSize);
+      break;
+    }
+    case 30033:
+      LearnSelectedSkill();
+      break;
+    case 30034:
+      CloseSkillList();
+      break;
+    case 29503:
+      WarpToChoice(event);
+      break;
+    case 31010:
+      HideOwnerDialog(event.control);
+      GetMyCharSelect().StartGame();
+      break;
     default:
       break;
   }

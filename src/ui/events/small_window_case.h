@@ -12,7 +12,8 @@ namespace vaelmoor {
 // shortcuts. Main thread.
 class SmallWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {18607, 18608, 29522, 29527, 31008, 31009, 31012};
+  static constexpr uint32_t kIds[] = {18607, 18608, 29522, 29527, 31008, 31009, 31012,
+                                      18046, 18048, 30028, 30033, 30034, 31010, 29503};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -1,12 +1,14 @@
 #include "ui/events/stage_leave_case.h"
 
 #include "charselect/my_char_select.h"
+#include "core/chapter_machine.h"
 #include "core/client_log.h"
 #include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -23,8 +25,10 @@
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
 #include "tables/map_location_port.h"
+#include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/events/option_data.h"
 #include "ui/events/option_values.h"
 #include "ui/events/quest_window_state.h"
 
@@ -117,6 +121,7 @@ void CloseRemembered(GuiEvent& event) {
 void FinishExit(GuiEvent& event) {
   CancelTrade();
   HandLocalReply();
+  SaveOptionData();
   LeaveStagePort& port = GetLeaveStagePort();
   port.ResetCoupleSystem();
   port.ResetBossRaid();
@@ -124,6 +129,13 @@ void FinishExit(GuiEvent& event) {
   g_ClientLog.WriteLineW(u"End at MENU");
   g_ClientLog.WriteLineW(u"[END]");
   GetLeaveFlowState().StageEnding = 1;
+}
+
+void EmptyChatList() {
+  if (CGUIDialog* chat = FindDialog(20000)) {
+    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox)))
+      list->RemoveAllItems();
+  }
 }
 
 void RemoveBuffIcons(uint32_t dialogId, uint32_t first, uint32_t last) {
@@ -154,7 +166,9 @@ void WaitBeforeReply() {
     SleepMs(kSelectWaitMs);
 }
 
-void FinishCharSelect(GuiEvent& event) {
+// The battle-server leave differs: it empties the chat list, saves the options, does not wait
+// or close the box, and ends with the two flags.
+void FinishCharSelect(GuiEvent& event, bool battle) {
   LeaveFlowState& flags = GetLeaveFlowState();
   if (CGUIDialog* d = FindDialog(50400)) {
     d->SetVisible(0);
@@ -175,27 +189,34 @@ void FinishCharSelect(GuiEvent& event) {
     ClearParcelSlotsB(*g_pMyStage);
   }
   HideDialog(71300);
+  if (battle) {
+    EmptyChatList();
+    SaveOptionData();
+  }
   if (CGUIDialog* inventory = FindDialog(11000)) {
     if (CGUIControl* first = inventory->GetRadioButton(11001))
       inventory->SendEvent(kGuiEventClicked, 1, first);
   }
-  if (CGUIDialog* parcels = FindDialog(15335)) {
-    if (CGUICheckBox* box = parcels->GetCheckBox(15359)) box->SetCheck(1);
+  if (!battle) {
+    if (CGUIDialog* parcels = FindDialog(15335)) {
+      if (CGUICheckBox* box = parcels->GetCheckBox(15359)) box->SetCheck(1);
+    }
   }
   HideDialog(15000);
   GetMessengerServer().ClearData();
-  WaitBeforeReply();
+  if (!battle) WaitBeforeReply();
   HandLocalReply();
-  if (event.id == 37603) CloseRemembered(event);
+  if (!battle && event.id == 37603) CloseRemembered(event);
   LeaveStagePort& port = GetLeaveStagePort();
   port.ResetBossRaid();
   GetStageState().CurrentTheme = 0;
   if (GetCharSelServer().IsActive()) GetCharSelServer().Disconnect();
   port.ResetCoupleSystem();
   port.ResetRuntimeQuestDialog();
-  g_ClientLog.WriteLineW(u"Go to Character Select");
   flags.StageEnding = 1;
   flags.ReturnToCharSelect = 1;
+  if (battle) return;
+  g_ClientLog.WriteLineW(u"Go to Character Select");
   GetMyCharSelect().SetRequestTime(TickCount());
   GetOptionValues().PreviousResolutionIndex = ResolutionIndex;
 }
@@ -210,12 +231,16 @@ void StartExit(GuiEvent& event) {
   if (PassRoomCheck(Flow::kExit)) FinishExit(event);
 }
 
-void StartCharSelect(GuiEvent& event) {
+void StartCharSelect(GuiEvent& event, bool battle) {
   LeaveStagePort& port = GetLeaveStagePort();
-  port.StopAutoHunt();
-  port.ReleaseGtEvent();
-  if (port.FateWarState() != 0) port.ResetFateWar(true);
-  port.StopWhisperOfMonsterEffect();
+  if (battle) {
+    if (port.FateWarState() != 0) port.ResetFateWar(false);
+  } else {
+    port.StopAutoHunt();
+    port.ReleaseGtEvent();
+    if (port.FateWarState() != 0) port.ResetFateWar(true);
+    port.StopWhisperOfMonsterEffect();
+  }
   StopCapture();
   if (CGUIDialog* runtime = FindDialog(49082); runtime != nullptr && runtime->visible) {
     CGUIDialog::ClearFocus();
@@ -225,10 +250,39 @@ void StartCharSelect(GuiEvent& event) {
   port.LeaveFactionZone();
   if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
   GiveUpTimedQuest();
-  if (PassRoomCheck(Flow::kCharSelect)) FinishCharSelect(event);
+  if (PassRoomCheck(Flow::kCharSelect)) FinishCharSelect(event, battle);
 }
 
 }  // namespace
+
+void StartBattleLeave(GuiEvent& event) {
+  StartCharSelect(event, true);
+}
+
+void FinishServerMove() {
+  LeaveStagePort& port = GetLeaveStagePort();
+  port.LeaveFactionZone();
+  CancelTrade();
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  for (uint32_t id : {32100u, 32000u})
+    if (CGUIDialog* d = FindDialog(id)) d->RemoveAllControls();
+  SweepDialogs();
+  HideDialog(71300);
+  if (CGUIDialog* guild = FindDialog(14714)) {
+    for (uint32_t id : {14099u, 14100u, 14102u, 14101u, 14951u})
+      if (CGUIListControl* list = guild->GetListControl(id)) list->RemoveAllRows();
+  }
+  EmptyChatList();
+  HideDialog(15000);
+  GetMessengerServer().ClearData();
+  ServerMoveRequested = 1;
+  HandLocalReply();
+  SaveOptionData();
+  GetBattleServerPort().BeginServerMove();
+  port.ResetBossRaid();
+  GetStageState().CurrentTheme = 0;
+  GetLeaveFlowState().StageEnding = 1;
+}
 
 LeaveFlowState& GetLeaveFlowState() {
   static LeaveFlowState state;
@@ -255,14 +309,14 @@ bool StageLeaveCase::OnGuiEvent(GuiEvent& event) {
       FinishExit(event);
       break;
     case 17015:
-      StartCharSelect(event);
+      StartCharSelect(event, false);
       break;
     case 16021:
       GiveUpTimedQuest();
-      if (PassRoomCheck(Flow::kCharSelect)) FinishCharSelect(event);
+      if (PassRoomCheck(Flow::kCharSelect)) FinishCharSelect(event, false);
       break;
     case 37603:
-      FinishCharSelect(event);
+      FinishCharSelect(event, false);
       break;
     default:
       break;

@@ -28,6 +28,14 @@ class StageLeaveCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
+// The battle-server leave to character selection (30048 in state 1, 30064): the return's
+// checks and questions without the assistant and event stops, and its teardown without the
+// wait, ended by the two flags.
+void StartBattleLeave(GuiEvent& event);
+// The move to the all-server battle once asked (30061): the teardown, the server-move flag,
+// the local reply and the stage's transfer countdown.
+void FinishServerMove();
+
 // The 16-byte leave reply the flows build instead of the server: type 201, serial 0, result 1.
 std::array<uint8_t, 16> LocalLeaveReply();
 

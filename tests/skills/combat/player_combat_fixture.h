@@ -111,9 +111,10 @@ class PlayerCombatTest : public CombatTest {
   }
 
   // A skill file of these skills; each row's value is the same at every level (0 for rows not
-  // given; four rows unless a later one is given), the group byte is 3 and the class byte 0.
-  static void LoadSkillFile(
-      const std::vector<std::pair<int32_t, std::map<int32_t, float>>>& skills) {
+  // given; four rows unless a later one is given), the group byte is 3 and the class byte 0. A
+  // skill named in `repeats` repeats its action (flag 1) that many times.
+  static void LoadSkillFile(const std::vector<std::pair<int32_t, std::map<int32_t, float>>>& skills,
+                            const std::map<int32_t, int32_t>& repeats = {}) {
     auto text = [](double v) {
       const std::string t = std::to_string(v);
       return std::u16string(t.begin(), t.end());
@@ -135,7 +136,11 @@ class PlayerCombatTest : public CombatTest {
         for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, text(v));
       }
       file.insert(file.end(), 256, 0);
-      for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
+      const bool repeating = repeats.count(id) != 0;
+      for (const char16_t* v : {u"0", u"-1", u"-1"}) AddSkillField(file, v);
+      AddSkillField(file, repeating ? u"1" : u"0");
+      AddSkillField(file, text(repeating ? repeats.at(id) : 0));
+      for (const char16_t* v : {u"0", u"0"}) AddSkillField(file, v);
     }
     WriteBytes("M000011.spr", file);
     GetSkillTable().Clear();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "objects/item_object.h"
+#include "objects/seance_object.h"
+#include "resources/resource_id_maps.h"
 #include "skills/combat/player_combat_fixture.h"
 
 namespace vaelmoor::test {
@@ -37,6 +40,37 @@ class PlayerSkillSyncTest : public PlayerCombatTest {
     PutLe16(m.data() + spell_msg_at::kPlayerTarget, static_cast<uint16_t>(player));
     PutLe16(m.data() + spell_msg_at::kMonsterTarget, static_cast<uint16_t>(monster));
     return m;
+  }
+  // A spirit's skill of the caster: action kind `kind`, step 6, repetition `repeat`.
+  static std::vector<uint8_t> SpiritSkill(int32_t caster, int32_t skill, uint8_t kind,
+                                          int32_t repeat) {
+    std::vector<uint8_t> m = Skill(49, caster, skill, kind, 6);
+    m[skill_msg_at::kBySpirit] = 1;
+    PutLe32(m.data() + skill_msg_at::kRepeatIndex, static_cast<uint32_t>(repeat));
+    return m;
+  }
+  // The spirit of `owner` in spirit slot `slot` (0 is the own character's).
+  jObject_Seance& Spirit(int32_t slot, jObject& owner) {
+    jObject_Seance& s = g_pProject->seances[slot];
+    s.inUse = 1;
+    s.owner = &owner;
+    s.ownerId = owner.serverId;
+    s.motionSet = character_motions_.get();
+    s.SetAction(0);
+    return s;
+  }
+  // The icon and the flight motions of the spirit's pick item.
+  static void LoadPickItem() {
+    WriteBytes("items.csp", SpritePackBytes({{0, 0, {9900004}, PlainSpriteRecord("icon", 1)}}));
+    WriteBytes("items.cmo", MotionPackBytes({{0, 0, {9900004}, ItemMotionRecord("icon")}}));
+    ASSERT_TRUE(LoadItemIconGroup(0, u"./items.csp", u"./items.cmo"));
+    ASSERT_TRUE(LoadItemIconGroup(23, u"./items.csp", u"./items.cmo"));
+  }
+  static std::vector<jObject_Item*> Items() {
+    std::vector<jObject_Item*> found;
+    for (jObject_Item& item : g_pProject->items)
+      if (item.inUse != 0) found.push_back(&item);
+    return found;
   }
 };
 
@@ -131,6 +165,128 @@ TEST_F(PlayerSkillSyncTest, SpellTargetsAndPhases) {
   // A spell the table lacks is dropped.
   Relay(Spell(46, kCaster, 99999, 2));
   EXPECT_EQ(p.GetMotion(), 0);
+}
+
+// Another player's spirit takes the announced action; the caster keeps its own skill and motion
+// and only clears its hit. The last repetition of a repeating skill plays motion 3.
+TEST_F(PlayerSkillSyncTest, ASpiritSkillGoesToTheCastersSpirit) {
+  LoadSkillFile({{91003, {}}, {91004, {}}}, {{91003, 3}});
+  jObject_Player& p = Character(3, kCaster);
+  p.m_skillId = 12;
+  p.m_combat.hitValue = 40;
+  p.SetAction(5);
+  jObject_Seance& s = Spirit(1, p);
+  std::vector<uint8_t> m = SpiritSkill(kCaster, 91003, 1, 1);
+  m[skill_msg_at::kTargetMode] = 2;
+  PutLe16(m.data() + skill_msg_at::kTargetEntries + 2, 9);
+  PutLe16(m.data() + skill_msg_at::kEffectA, 8006);
+  PutLe32(m.data() + skill_msg_at::kSkillDamage, 77);
+  m[skill_msg_at::kCounterState] = 4;
+  m[skill_msg_at::kTargetCount] = 2;
+  m[skill_msg_at::kSkillLevel] = 0;
+  PutF32(m, skill_msg_at::kEffectValue, 1.5f);
+  m[skill_msg_at::kSpiritByte] = 2;
+  PutLe32(m.data() + skill_msg_at::kSpiritValue, 92004);
+  Relay(m);
+  EXPECT_DOUBLE_EQ(s.GetX(), 500.0);
+  EXPECT_DOUBLE_EQ(s.GetY(), 320.0);
+  EXPECT_EQ(s.relayMode, 1);
+  EXPECT_EQ(s.actionId, 6);
+  EXPECT_EQ(s.targetKind, 2);
+  EXPECT_EQ(s.targetIds[1], 9);
+  EXPECT_EQ(s.relayKind, 8006);
+  EXPECT_EQ(s.actionValue, 77);
+  EXPECT_EQ(s.skillLevel, 4);
+  EXPECT_EQ(s.effectState, 2);
+  EXPECT_EQ(s.effectSkillId, 91003);
+  EXPECT_EQ(s.effectSkillFlag, 0);
+  EXPECT_FLOAT_EQ(s.effectFloat, 1.5f);
+  EXPECT_EQ(s.effectMode, 2);
+  EXPECT_EQ(s.linkedSkillId, 92004);
+  EXPECT_EQ(s.GetMotion(), 2);
+  EXPECT_EQ(p.GetMotion(), 5);
+  EXPECT_EQ(p.m_skillId, 12);
+  EXPECT_EQ(p.m_combat.hitValue, 0);
+
+  struct Case {
+    int32_t skill;
+    uint8_t kind;
+    int32_t repeat;
+    int32_t motion;
+  };
+  // Repetition index 2 of three is the last; 91004 does not repeat; action kind 3 moves nothing.
+  for (const Case& c :
+       {Case{91003, 2, 2, 3}, Case{91003, 1, 0, 2}, Case{91004, 1, 2, 2}, Case{91003, 3, 2, 0}}) {
+    SCOPED_TRACE(c.skill * 100 + c.kind * 10 + c.repeat);
+    s.SetAction(0);
+    Relay(SpiritSkill(kCaster, c.skill, c.kind, c.repeat));
+    EXPECT_EQ(s.GetMotion(), c.motion);
+  }
+  // A skill the table lacks still fills the spirit but moves it not.
+  s.SetAction(0);
+  Relay(SpiritSkill(kCaster, 91999, 1, 2));
+  EXPECT_EQ(s.effectSkillId, 91999);
+  EXPECT_EQ(s.GetMotion(), 0);
+}
+
+// The own spirit's relay comes back through the loopback: it reaches the own spirit, never a
+// pooled character with the own id.
+TEST_F(PlayerSkillSyncTest, TheOwnSpiritsEchoMovesTheOwnSpirit) {
+  LoadSkillFile({{91003, {}}, {31304, {}}}, {{91003, 1}});
+  own_->serverId = kOwnId;
+  own_->m_combat.hitValue = 30;
+  own_->m_nHitState = 2;
+  jObject_Seance& mine = Spirit(0, *own_);
+  jObject_Player& same_id = Character(4, kOwnId);
+  jObject_Seance& theirs = Spirit(1, same_id);
+  Relay(SpiritSkill(kOwnId, 91003, 2, 0));
+  EXPECT_EQ(mine.GetMotion(), 3);
+  EXPECT_EQ(mine.effectSkillId, 91003);
+  EXPECT_EQ(own_->m_combat.hitValue, 0);
+  EXPECT_EQ(own_->m_nHitState, 0);
+  EXPECT_EQ(theirs.GetMotion(), 0);
+  EXPECT_EQ(theirs.effectSkillId, 0);
+  // A hold skill through the spirit sets the own special flag.
+  std::vector<uint8_t> hold = SpiritSkill(kOwnId, 31304, 1, 0);
+  PutF32(hold, skill_msg_at::kEffectValue, -1.0f);
+  Relay(hold);
+  EXPECT_EQ(own_->GetSpecialFlag(), 1);
+  EXPECT_FLOAT_EQ(own_->m_fSkillValue, 0.0f);
+}
+
+// The done-when: 91005 with ids 3, 3 gives two items at monster 3 flying to the caster; a
+// fading monster gets none, nor does an id outside the pool slots, nor 91005 without the spirit.
+TEST_F(PlayerSkillSyncTest, TheSpiritsPickFloatsItemsFromTheListedMonsters) {
+  ASSERT_NO_FATAL_FAILURE(LoadPickItem());
+  LoadSkillFile({{91005, {}}});
+  jObject_Player& p = Character(3, kCaster);
+  Spirit(1, p);
+  Monster(0, 3, 1001001, 420.7, 310.4);
+  Monster(1, 4, 1001001).alpha = 254.0f;
+  Monster(2, 5, 1001001).state = 1;
+  Monster(3, -2, 1001001);
+  std::vector<uint8_t> m = SpiritSkill(kCaster, 91005, 2, 0);
+  const int8_t ids[] = {3, 3, 4, 5, -2, -1};
+  for (size_t i = 0; i < sizeof ids; ++i)
+    m[skill_msg_at::kMonsterIds + i] = static_cast<uint8_t>(ids[i]);
+  std::vector<uint8_t> plain = m;
+  plain[skill_msg_at::kBySpirit] = 0;
+  Relay(plain);
+  EXPECT_TRUE(Items().empty());
+  Relay(m);
+  const std::vector<jObject_Item*> items = Items();
+  ASSERT_EQ(items.size(), 2u);
+  for (const jObject_Item* item : items) {
+    EXPECT_EQ(item->typeId, 9900004);
+    EXPECT_DOUBLE_EQ(item->GetX(), 420.0);
+    EXPECT_DOUBLE_EQ(item->GetY(), 280.0);
+    EXPECT_EQ(item->linkA, kCaster);
+    EXPECT_EQ(item->GetMotion(), 2);
+    EXPECT_FLOAT_EQ(item->scale, 0.05f);
+    EXPECT_FLOAT_EQ(item->moveSpeed, 4.0f);
+    EXPECT_EQ(item->lifetime, 400);
+    EXPECT_FLOAT_EQ(item->accel, 1.0f);
+  }
 }
 
 }  // namespace

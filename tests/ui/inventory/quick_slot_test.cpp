@@ -16,6 +16,7 @@
 #include "support/event_map_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/quick_bar_adapter.h"

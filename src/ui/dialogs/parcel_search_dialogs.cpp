@@ -1,0 +1,251 @@
+#include "ui/dialogs/parcel_search_dialogs.h"
+
+#include "core/message_pump.h"
+#include "core/screen_size.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+// The close button 30 pixels left of the background's right edge at y 7.
+void AddClose(CGUIDialog& d, uint32_t id) {
+  AddCloseButton(d, id, 7);
+}
+
+void Centre(CGUIDialog& d) {
+  d.CenterOnScreen(0, 0);
+}
+
+void EmptyAndFocus(CGUIDialog& d, CGUIIMEEditBox* edit) {
+  if (edit == nullptr) return;
+  edit->buffer.Clear();
+  d.RequestFocus(edit);
+}
+
+void AddTwoRows(CGUIListControl& list, int32_t first, int32_t second) {
+  list.AddRow(StringText(first), 0xFFFFFFFFu, 0, 1);
+  list.AddRow(StringText(second), 0xFFFFFFFFu, 0, 1);
+}
+
+}  // namespace
+
+ParcelSearchDialogs& GetParcelSearchDialogs() {
+  static ParcelSearchDialogs dialogs;
+  return dialogs;
+}
+
+void BuildParcelServiceDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().ParcelServiceDialog;
+  BeginDialog(d, 15302, GuiSprite(u"dialog_ParcelService.spr"));
+  Centre(d);
+  d.captionHeight = 20;
+  AddClose(d, 15303);
+  d.AddRadioButton(15304, 1, 10, 28, GuiSprite(u"btn_ParcelServiceSendTab.spr"), 0, 1, 1, nullptr);
+  d.AddSlot(15305, 52, 173, 0, 32, 32, 1, nullptr);
+  d.AddCheckBox(15306, 138, 163, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  CGUIIMEEditBox* sender = nullptr;
+  d.AddIMEEditBox(15307, nullptr, 12, 108, 173, 162, 104, 16, 1, &sender);
+  d.AddStatic(15308, 220, 183, nullptr, 0, 1, nullptr);
+  CGUIIMEEditBox* recipient = nullptr;
+  d.AddIMEEditBox(15309, nullptr, 12, 120, 170, 206, 114, 16, 1, &recipient);
+  d.AddButton(15310, 112, 278, GuiSprite(u"btn_ParcelServiceSend.spr"), 0, 1, nullptr);
+  d.AddButton(15311, 170, 278, GuiSprite(u"btn_ParcelServiceCancel.spr"), 0, 1, nullptr);
+  d.AddButton(15334, 281, 184, GuiSprite(u"ParcelGarBage.spr"), 0, 1, nullptr);
+  d.AddRadioButton(15312, 1, 77, 28, GuiSprite(u"btn_ParcelServiceRecvTab.spr"), 0, 1, 0, nullptr);
+  for (uint32_t k = 0; k < 6; ++k) {
+    const int32_t x = 56 + 38 * static_cast<int32_t>(k);
+    d.AddSlot(15313 + k, x, 141, 0, 32, 32, 1, nullptr);
+    d.AddSlot(15319 + k, x, 179, 0, 32, 32, 1, nullptr);
+  }
+  d.AddStatic(15325, 124, 223, nullptr, 0, 1, nullptr);
+  d.AddStatic(15326, 251, 223, nullptr, 0, 1, nullptr);
+  d.AddStatic(15329, 178, 243, nullptr, 0, 1, nullptr);
+  d.AddButton(15327, 112, 279, GuiSprite(u"btn_ParcelServiceRecv.spr"), 0, 1, nullptr);
+  d.AddButton(15328, 141, 232, GuiSprite(u"btn_ParcelServiceItemReset.spr"), 0, 1, nullptr);
+  d.AddRadioButton(15330, 1, 144, 28, GuiSprite(u"btn_ParcelServicePetTab.spr"), 0, 1, 0, nullptr);
+  d.AddSlot(15331, 51, 174, 0, 32, 32, 1, nullptr);
+  HideControl(d, 15331, kGuiSlot);
+  d.AddStatic(15332, 220, 184, nullptr, 0, 1, nullptr);
+  HideControl(d, 15332, kGuiStatic);
+  CGUIComboBox* pets = nullptr;
+  if (d.AddComboBox(15333, 170, 203, 125, 21, nullptr, 0, 0, &pets) && pets != nullptr) {
+    pets->fixed = 1;
+    pets->UpdateRects();
+    pets->visible = 0;
+  }
+  if (sender != nullptr) sender->buffer.Clear();
+  EmptyAndFocus(d, recipient);
+  FinishDialog(d);
+}
+
+void BuildParcelDeleteConfirmDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().ParcelDeleteConfirmDialog;
+  jSprite* background = GuiSprite(u"Dialog_Message.spr");
+  BeginDialog(d, 33005, background);
+  Centre(d);
+  d.captionHeight = 20;
+  // Drawn with frame 3 at the size of frame 1.
+  d.frameIndex = 3;
+  d.width = GuiFrameWidth(background, 1);
+  d.height = GuiFrameHeight(background, 1);
+  PlaceDialog(d, 350, 300);
+  CGUIStatic* prompt = nullptr;
+  if (d.AddStatic(33001, 34, 27, nullptr, 0, 1, &prompt) && prompt != nullptr) {
+    prompt->SetSize(150, prompt->height);
+    prompt->SetTextNoResize(StringText(1010092));
+  }
+  d.AddButton(33006, 107, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(33007, 148, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  FinishDialog(d);
+  PumpOneMessage();
+}
+
+void BuildNpcSearchDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().NpcSearchDialog;
+  BeginDialog(d, 24337, GuiSprite(u"Dialog_SearchNPC.spr"));
+  Centre(d);
+  d.captionHeight = 30;
+  AddClose(d, 24346);
+  CGUIIMEEditBox* name = nullptr;
+  d.AddIMEEditBox(24339, nullptr, 20, 200, 23, 44, 200, 16, 1, &name);
+  if (name != nullptr) name->buffer.Clear();
+  d.AddButton(24340, 194, 44, GuiSprite(u"btn_searchOK.spr"), 0, 1, nullptr);
+  d.AddButton(24341, 234, 44, GuiSprite(u"btn_searchSTOP.spr"), 0, 1, nullptr);
+  CGUIListControl* found = nullptr;
+  if (d.AddListControl(24342, 55, 64, 214, 101, 2, nullptr, 0, 0, &found) && found != nullptr) {
+    found->scrollBarWidth = 16;
+    found->margin = 10;
+    found->rowHeight = 20;
+    found->SetColumnWidth(0, 116);
+  }
+  FinishDialog(d);
+}
+
+void BuildAllStateDownDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().AllStateDownDialog;
+  BeginDialog(d, 24321, GuiSprite(u"Dialog_AllStateDown.spr"));
+  PlaceDialog(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 3);
+  d.AddStatic(24322, 10, 10, nullptr, 0, 1, nullptr);
+  for (uint32_t k = 0; k < 4; ++k)
+    d.AddStatic(24323 + k, 10, 80 + 20 * static_cast<int32_t>(k), nullptr, 0, 1, nullptr);
+  for (uint32_t k = 0; k < 4; ++k) {
+    CGUIIMEEditBox* points = nullptr;
+    d.AddIMEEditBox(24327 + k, nullptr, 4, 36, 106, 140 + 22 * static_cast<int32_t>(k), 80, 20, 1,
+                    &points);
+    if (points != nullptr) points->buffer.Clear();
+  }
+  d.AddStatic(24331, 128, 229, nullptr, 0, 1, nullptr);
+  d.AddButton(24332, 65, 262, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
+  d.AddButton(24333, 121, 262, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
+  FinishDialog(d);
+}
+
+void BuildEvent2Dialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().Event2Dialog;
+  BeginDialog(d, 29297, GuiSprite(u"Dialog_Event2.spr"));
+  d.captionHeight = 20;
+  Centre(d);
+  CGUIListControl* choices = nullptr;
+  if (d.AddListControl(29298, 100, 81, 192, 104, 1, nullptr, 0, 0, &choices) &&
+      choices != nullptr) {
+    choices->scrollBarWidth = 16;
+    choices->rowHeight = 26;
+    choices->SetColumnWidth(0, 200);
+    AddTwoRows(*choices, 1074372, 1074373);
+    if (ListControlRow* first = choices->GetRow(0)) first->selectedFlag = 1;
+  }
+  d.AddStatic(29306, 30, 49, nullptr, 0, 1, nullptr);
+  d.AddStatic(29307, 22, 180, nullptr, 0, 1, nullptr);
+  if (choices != nullptr) choices->UpdateRects();
+  d.AddButton(29299, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(29300, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  // Placed by the first event window's background, not its own.
+  d.AddButton(29301, GuiFileWidth(u"Dialog_Event.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"),
+              0, 1, nullptr);
+  d.AddRadioButton(29302, 1, 30, 81, GuiSprite(u"Radio_Setting.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(29303, 1, 30, 107, GuiSprite(u"Radio_Setting.spr"), 0, 1, 0, nullptr);
+  FinishDialog(d);
+}
+
+void BuildFollowingDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().FollowingDialog;
+  BeginDialog(d, 37770, GuiSprite(u"Dialog_Following.spr"));
+  Centre(d);
+  CGUIStatic* label = nullptr;
+  if (d.AddStatic(37772, 30, 16, nullptr, 0, 1, &label) && label != nullptr)
+    label->SetSize(140, label->height);
+  CGUIIMEEditBox* name = nullptr;
+  d.AddIMEEditBox(37771, nullptr, 12, 108, 20, 61, 110, 20, 1, &name);
+  d.AddButton(37773, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(37774, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  EmptyAndFocus(d, name);
+  FinishDialog(d);
+}
+
+void BuildNoticeDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().NoticeDialog;
+  BeginDialog(d, 30012, GuiSprite(u"Dialog_Notice.spr"));
+  Centre(d);
+  CGUIIMEEditBox* text = nullptr;
+  d.AddIMEEditBox(30015, nullptr, 26, 234, 35, 35, 160, 80, 1, &text);
+  if (text != nullptr) text->multiLine = 1;
+  d.AddButton(30013, 142, 74, GuiSprite(u"btn_apply.spr"), 0, 1, nullptr);
+  d.AddButton(30014, 184, 74, GuiSprite(u"btn_apply_no.spr"), 0, 1, nullptr);
+  EmptyAndFocus(d, text);
+  FinishDialog(d);
+}
+
+void BuildSanginShoutDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().SanginShoutDialog;
+  BeginDialog(d, 24305, GuiSprite(u"Dialog_Cash_SanginShout.spr"));
+  d.captionHeight = 20;
+  // Centred by the message box's size as it stands when the build runs.
+  PlaceDialog(d, GetScreenWidth() / 2 - SystemMessageDialog.width / 2,
+              GetScreenHeight() / 2 - SystemMessageDialog.height / 2);
+  FinishDialog(d);
+}
+
+void BuildShoutItemSlotDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().ShoutItemSlotDialog;
+  BeginDialog(d, 70513, GuiSprite(u"dialog_Shout_ItemSlot.spr"));
+  d.captionHeight = 20;
+  FinishDialog(d);
+}
+
+void BuildShoutItemSlotDialog2() {
+  CGUIDialog& d = GetParcelSearchDialogs().ShoutItemSlotDialog2;
+  BeginDialog(d, 71356, GuiSprite(u"dialog_Shout_ItemSlot.spr"));
+  d.captionHeight = 20;
+  FinishDialog(d);
+}
+
+void BuildChoiceDialog() {
+  CGUIDialog& d = GetParcelSearchDialogs().ChoiceDialog;
+  BeginDialog(d, 29501, GuiSprite(u"Dialog_Choice.spr"));
+  d.captionHeight = 20;
+  Centre(d);
+  CGUIListControl* choices = nullptr;
+  if (d.AddListControl(29502, 70, 40, 147, 64, 1, nullptr, 0, 0, &choices) && choices != nullptr) {
+    choices->scrollBarWidth = 16;
+    choices->rowHeight = 22;
+    choices->SetColumnWidth(0, 0);
+    AddTwoRows(*choices, 1074527, 1074528);
+    choices->UpdateRects();
+  }
+  d.AddButton(29503, 50, 122, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
+  d.AddButton(29504, 106, 122, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
+  AddClose(d, 29505);
+  d.AddRadioButton(29506, 1, 17, 42, GuiSprite(u"Radio_Setting.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(29507, 1, 17, 65, GuiSprite(u"Radio_Setting.spr"), 0, 1, 0, nullptr);
+  FinishDialog(d);
+}
+
+}  // namespace vaelmoor

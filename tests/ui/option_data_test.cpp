@@ -1,0 +1,216 @@
+// The option file: reading it into the loaded texts, volumes and flags, applying it to the
+// options dialog, and writing it back.
+#include "ui/events/option_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/launch_forms.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_slider.h"
+#include "platform/paths.h"
+#include "state/emoticon_cheat_table.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/option_values.h"
+#include "ui/events/options_dialog_adapter.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr const char* kFile = "data/OptinData.tbl";
+
+class OptionDataTest : public test::UiCaseTest {
+ protected:
+  void TearDown() override {
+    LoginAccountId.clear();
+    GetEmoticonCheatTable() = {};
+    UiCaseTest::TearDown();
+  }
+  static void WriteLines(const std::vector<std::string>& lines) {
+    std::filesystem::create_directories("data");
+    std::ofstream out(kFile, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    ClearPathCache();
+  }
+  // 29 lines: line n holds `values[n - 1]`.
+  static std::vector<std::string> FullFile() {
+    return {"1",  "0", "9", "1", "0", "1", "007", "4", "0", "0", "3", "0", "60", "70", "0",
+            "80", "1", "0", "1", "0", "0", "1",   "0", "1", "1", "0", "1", "0",  "1"};
+  }
+  static std::vector<std::string> ReadLines() {
+    std::ifstream in(kFile, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string text = all.str();
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) break;
+      lines.push_back(text.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
+  }
+  static CGUIDialog& Options() { return GetSystemDialogs().OptionsDialog; }
+  static CGUISlider* Slider(uint32_t id) {
+    return static_cast<CGUISlider*>(Options().GetControl(id, kGuiSlider));
+  }
+  static bool Checked(uint32_t id) {
+    const CGUICheckBox* box = Options().GetCheckBox(id);
+    return box != nullptr && box->checked != 0;
+  }
+};
+
+TEST_F(OptionDataTest, AnUnchangedLoadAndSaveWritesTheFileBackAsNumbers) {
+  BuildDialogPass(DialogPass::kSystem);
+  Options().AddCheckBox(17001, 0, 0, nullptr, 0, 1, 0, nullptr);
+  WriteLines(FullFile());
+  LoadOptionData();
+  SaveOptionData();
+  std::vector<std::string> expected = FullFile();
+  expected[2] = "1";    // line 3 is always 1
+  expected[6] = "7";    // leading zeros go
+  expected[10] = "-1";  // the resolution line writes its unchanged value as it stands
+  EXPECT_EQ(ReadLines(), expected);
+}
+
+TEST_F(OptionDataTest, TheLoadAppliesBoxesSlidersAndFlags) {
+  BuildDialogPass(DialogPass::kSystem);
+  Options().AddCheckBox(17001, 0, 0, nullptr, 0, 1, 0, nullptr);
+  WriteLines(FullFile());
+  LoadOptionData();
+  const OptionValues& v = GetOptionValues();
+  EXPECT_EQ(v.MusicVolume, 60);
+  EXPECT_EQ(v.EffectVolume, 70);
+  EXPECT_EQ(v.ThirdVolume, 80);
+  EXPECT_EQ(Slider(17016)->current, 60);
+  EXPECT_EQ(Slider(17018)->current, 70);
+  EXPECT_EQ(Slider(17033)->current, 80);
+  const std::vector<std::pair<uint32_t, bool>> boxes = {
+      {11028, true}, {11029, false}, {11030, true}, {11031, false}, {11032, false},
+      {11033, true}, {11034, false}, {17048, true}, {11071, true},  {17001, true},
+      {17049, true}, {17050, false}, {17053, true}};
+  for (const auto& [id, on] : boxes) EXPECT_EQ(Checked(id), on) << id;
+  EXPECT_EQ(v.ScreenEffectFlag, 1);
+  EXPECT_EQ(v.Flag17001, 1) << "line 26 is stored inverted";
+  EXPECT_EQ(v.Switch7Flag, 1);
+  EXPECT_EQ(v.Switch8Flag, 0);
+  EXPECT_EQ(v.MuteFlag, 1);
+  OptionsDialogAdapter adapter;
+  EXPECT_EQ(adapter.OptionNumber(OptionsPort::kResolutionLine), 3);
+  EXPECT_EQ(adapter.OptionNumber(7), 7);
+  EXPECT_EQ(adapter.OptionNumber(3), 1) << "line 3's text is always 1";
+}
+
+TEST_F(OptionDataTest, TheVolumeLinesKeepOrDefaultAsTheFileSays) {
+  struct Row {
+    std::string line14;
+    int32_t effect;
+  };
+  for (const Row& row : {Row{"", 100}, Row{"-5", 33}, Row{"0", 0}, Row{"45x", 45}}) {
+    GetOptionValues().EffectVolume = 33;
+    std::vector<std::string> lines = FullFile();
+    lines[13] = row.line14;
+    WriteLines(lines);
+    LoadOptionData();
+    EXPECT_EQ(GetOptionValues().EffectVolume, row.effect) << "'" << row.line14 << "'";
+  }
+}
+
+TEST_F(OptionDataTest, AShortFileReadsItsMissingLinesAsEmpty) {
+  GetOptionValues().MusicVolume = 42;
+  WriteLines({"1", "1", "1", "1"});
+  LoadOptionData();
+  const OptionValues& v = GetOptionValues();
+  EXPECT_EQ(v.MusicVolume, 42) << "an empty line 13 keeps the music volume";
+  EXPECT_EQ(v.EffectVolume, 100);
+  EXPECT_EQ(v.ThirdVolume, 100);
+  EXPECT_EQ(v.Flag17001, 1) << "an empty line 26 reads as 0";
+  EXPECT_EQ(v.TextNumber(kOptionLineScreenMode), 0);
+  EXPECT_EQ(v.OptionText[5], u"");
+}
+
+TEST_F(OptionDataTest, LoadingBeforeTheDialogExistsStillReadsEveryLineInItsPlace) {
+  std::vector<std::string> lines = FullFile();
+  lines[14] = "15";
+  lines[17] = "18";
+  lines[24] = "25";
+  lines[28] = "0";
+  WriteLines(lines);
+  GetOptionValues().MuteFlag = 1;
+  LoadOptionData();
+  const OptionValues& v = GetOptionValues();
+  EXPECT_EQ(v.TextNumber(15), 15);
+  EXPECT_EQ(v.TextNumber(18), 18);
+  EXPECT_EQ(v.TextNumber(25), 25);
+  EXPECT_EQ(v.MuteFlag, 0);
+}
+
+TEST_F(OptionDataTest, AMissingFileLeavesWindowModeAndTheFirstResolutionAndStillLoadsShortcuts) {
+  LoginAccountId = u"acct_1";
+  GetEmoticonCheatTable().Add(0, EmoticonCheat(7, u"hi"));
+  ASSERT_EQ(GetEmoticonCheatTable().Save(u"acct_1"), 1);
+  GetEmoticonCheatTable().ClearAll();
+  GetOptionValues().OptionText[5] = u"1";
+  LoadOptionData();
+  OptionsDialogAdapter adapter;
+  EXPECT_EQ(adapter.OptionNumber(OptionsPort::kWindowModeLine), 1);
+  EXPECT_EQ(GetOptionValues().OptionText[OptionsPort::kResolutionLine], u"0");
+  EXPECT_EQ(GetOptionValues().OptionText[5], u"1") << "the rest keeps its value";
+  EXPECT_EQ(GetEmoticonCheatTable().Lookup(u"hi"), 7);
+}
+
+TEST_F(OptionDataTest, SoundOffLinesStopTheSoundAndLockTheirSliders) {
+  BuildDialogPass(DialogPass::kSystem);
+  std::vector<std::string> lines = FullFile();
+  lines[8] = "1";
+  lines[11] = "1";
+  lines[14] = "1";
+  WriteLines(lines);
+  for (uint32_t id : {17017u, 17019u, 17030u}) Options().GetCheckBox(id)->SetCheck(1);
+  LoadOptionData();
+  const OptionValues& v = GetOptionValues();
+  EXPECT_EQ(v.EffectSoundEnabled, 0);
+  EXPECT_EQ(v.MusicEnabled, 0);
+  for (uint32_t id : {17017u, 17019u, 17030u}) EXPECT_FALSE(Checked(id)) << id;
+  for (uint32_t id : {17016u, 17018u, 17033u}) EXPECT_EQ(Slider(id)->thumbShown, 0) << id;
+}
+
+TEST_F(OptionDataTest, AChangedSwitchIsWrittenOverWhatTheFileSaid) {
+  BuildDialogPass(DialogPass::kSystem);
+  WriteLines(FullFile());
+  LoadOptionData();
+  CGUICheckBox* box = Options().GetCheckBox(17002);
+  ASSERT_NE(box, nullptr);
+  box->checked = 0;
+  OnGUIEvent(kGuiEventCheckChanged, 17002, box);
+  SaveOptionData();
+  const std::vector<std::string> written = ReadLines();
+  ASSERT_EQ(written.size(), 29u);
+  EXPECT_EQ(written[3], "0") << "the file said 1";
+  // Once saved, the value is kept even when a later load says otherwise.
+  std::vector<std::string> lines = FullFile();
+  lines[0] = "0";
+  WriteLines(lines);
+  LoadOptionData();
+  SaveOptionData();
+  EXPECT_EQ(ReadLines()[0], "1") << "line 1 was copied into its value by the first save";
+}
+
+TEST_F(OptionDataTest, ALongLineKeepsItsFirstSevenCharacters) {
+  std::vector<std::string> lines = FullFile();
+  lines[4] = "123456789";
+  WriteLines(lines);
+  LoadOptionData();
+  EXPECT_EQ(GetOptionValues().OptionText[5], u"1234567");
+}
+
+}  // namespace
+}  // namespace vaelmoor

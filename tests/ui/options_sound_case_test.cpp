@@ -1,0 +1,118 @@
+// The options dialog's sound switches and background mute, and the cancel that brings the sound
+// back as the dialog had it, over the system dialogs the table builds.
+#include "ui/events/options_sound_case.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "device/sound_player.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_slider.h"
+#include "support/recording_sound_player.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/option_values.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class OptionsSoundCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    BuildDialogPass(DialogPass::kSystem);
+    SoundOnFlag = true;
+  }
+  void TearDown() override {
+    player_.reset();
+    SoundOnFlag = true;
+    UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Options() { return GetSystemDialogs().OptionsDialog; }
+  static void Tick(uint32_t id, bool on) {
+    CGUICheckBox* box = Options().GetCheckBox(id);
+    ASSERT_NE(box, nullptr) << id;
+    box->checked = on ? 1 : 0;
+    OnGUIEvent(kGuiEventCheckChanged, id, box);
+  }
+  static bool Checked(uint32_t id) { return Options().GetCheckBox(id)->checked != 0; }
+  static bool Unlocked(uint32_t id) {
+    return static_cast<CGUISlider*>(Options().GetControl(id, kGuiSlider))->thumbShown != 0;
+  }
+  static int32_t Line(int32_t line) {
+    return GetOptionValues().OptionSetting[static_cast<size_t>(line)];
+  }
+
+  std::unique_ptr<test::RecordingSoundPlayer> player_;
+};
+
+TEST_F(OptionsSoundCaseTest, TheEffectSwitchStopsAndFreesTheEffects) {
+  player_ = std::make_unique<test::RecordingSoundPlayer>();
+  Tick(17019, false);
+  EXPECT_FALSE(SoundOnFlag);
+  EXPECT_FALSE(Unlocked(17018));
+  EXPECT_EQ(Line(kOptionLineEffectOff), 1);
+  Tick(17019, true);
+  EXPECT_TRUE(SoundOnFlag);
+  EXPECT_TRUE(Unlocked(17018));
+  EXPECT_EQ(Line(kOptionLineEffectOff), 0);
+}
+
+TEST_F(OptionsSoundCaseTest, TheMusicSwitchWithoutASoundPlayerChangesNothing) {
+  Tick(17017, false);
+  EXPECT_TRUE(Unlocked(17016));
+  EXPECT_EQ(Line(kOptionLineMusicOff), -1);
+  player_ = std::make_unique<test::RecordingSoundPlayer>();
+  Tick(17017, false);
+  EXPECT_FALSE(Unlocked(17016));
+  EXPECT_EQ(Line(kOptionLineMusicOff), 1);
+  Tick(17017, true);
+  EXPECT_TRUE(Unlocked(17016));
+  EXPECT_EQ(Line(kOptionLineMusicOff), 0);
+}
+
+TEST_F(OptionsSoundCaseTest, TheAllSoundSwitchCarriesBothSwitchesAndTheirSliders) {
+  player_ = std::make_unique<test::RecordingSoundPlayer>();
+  for (bool on : {false, true}) {
+    Tick(17030, on);
+    EXPECT_EQ(SoundOnFlag, on);
+    for (uint32_t box : {17019u, 17017u}) EXPECT_EQ(Checked(box), on) << box;
+    for (uint32_t slider : {17033u, 17018u, 17016u}) EXPECT_EQ(Unlocked(slider), on) << slider;
+    for (int32_t line : {kOptionLineEffectOff, kOptionLineMusicOff, kOptionLineAllSoundOff})
+      EXPECT_EQ(Line(line), on ? 0 : 1) << line;
+  }
+}
+
+TEST_F(OptionsSoundCaseTest, TheBackgroundMuteActsAtOnceUnlessTheSoundWasGivenBack) {
+  player_ = std::make_unique<test::RecordingSoundPlayer>();
+  GetOptionValues().ForegroundSoundRestored = 1;
+  Tick(17053, true);
+  EXPECT_EQ(GetOptionValues().MuteFlag, 1);
+  EXPECT_TRUE(SoundOnFlag) << "the next loss of focus mutes";
+  GetOptionValues().ForegroundSoundRestored = 0;
+  Tick(17053, true);
+  EXPECT_FALSE(SoundOnFlag);
+  Tick(17053, false);
+  EXPECT_EQ(GetOptionValues().MuteFlag, 0);
+  EXPECT_TRUE(SoundOnFlag);
+}
+
+TEST_F(OptionsSoundCaseTest, CancelBringsTheSoundBackAsTheDialogWasOpened) {
+  player_ = std::make_unique<test::RecordingSoundPlayer>();
+  GetSystemDialogs().SystemMenuDialog.SetVisible(1);
+  Click(GetSystemDialogs().SystemMenuDialog.GetButton(17025));
+  Tick(17048, true);
+  Tick(17019, false);
+  ASSERT_FALSE(SoundOnFlag);
+  Click(Options().GetButton(17036));
+  EXPECT_TRUE(Checked(17019));
+  EXPECT_TRUE(Unlocked(17018));
+  EXPECT_TRUE(SoundOnFlag);
+  EXPECT_FALSE(Checked(17048));
+  EXPECT_EQ(GetOptionValues().ScreenEffectFlag, 0) << "the chat option's flag follows its box";
+  EXPECT_EQ(Line(kOptionLineChatOption), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,136 @@
+// The parcel service with its delete confirmation, the NPC search, the stat-lowering, choice,
+// follow and notice forms, and the shout panels, as the game dialogs' build makes them.
+#include "ui/dialogs/parcel_search_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "dialog_build_fixture.h"
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
+
+namespace vaelmoor {
+namespace {
+
+class ParcelSearchDialogsTest : public test::GameDialogBuildTest {
+ protected:
+  static ParcelSearchDialogs& D() { return GetParcelSearchDialogs(); }
+  static bool Registered(const CGUIDialog& d) {
+    for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i)
+      if (GUIManager.dialogList.GetAt(i) == &d) return true;
+    return false;
+  }
+  static bool Shown(CGUIDialog& d, uint32_t id, uint32_t type) {
+    const CGUIControl* c = d.GetControl(id, type);
+    return c != nullptr && c->visible != 0;
+  }
+};
+
+TEST_F(ParcelSearchDialogsTest, TheBuildMakesAndRegistersEveryDialogWithFixedControls) {
+  Build();
+  const std::vector<std::pair<CGUIDialog*, uint32_t>> dialogs = {
+      {&D().ParcelServiceDialog, 15302}, {&D().ParcelDeleteConfirmDialog, 33005},
+      {&D().NpcSearchDialog, 24337},     {&D().AllStateDownDialog, 24321},
+      {&D().Event2Dialog, 29297},        {&D().FollowingDialog, 37770},
+      {&D().NoticeDialog, 30012},        {&D().SanginShoutDialog, 24305},
+      {&D().ShoutItemSlotDialog, 70513}, {&D().ShoutItemSlotDialog2, 71356},
+      {&D().ChoiceDialog, 29501}};
+  for (const auto& [d, id] : dialogs) {
+    EXPECT_EQ(d->id, id);
+    EXPECT_TRUE(Registered(*d)) << id;
+    EXPECT_NE(d->sprite, nullptr) << id << " has its background";
+    for (int32_t i = 0; i < d->controls.GetSize(); ++i) {
+      const CGUIControl* c = d->controls.GetAt(i);
+      if (c != nullptr) {
+        EXPECT_EQ(c->fixed, 1) << id << " control " << c->id;
+      }
+    }
+  }
+  EXPECT_EQ(D().ParcelServiceDialog.controls.GetSize(), 32);
+  EXPECT_EQ(D().NpcSearchDialog.controls.GetSize(), 5);
+  EXPECT_EQ(D().AllStateDownDialog.controls.GetSize(), 12);
+}
+
+TEST_F(ParcelSearchDialogsTest, TheDeleteConfirmationDrawsFrame3AtTheSizeOfFrame1) {
+  const int32_t slot = GuiSpriteSlot(u"Dialog_Message.spr");
+  ASSERT_GE(slot, 0);
+  GiveTo(GlobalSpriteTable()[static_cast<size_t>(slot)], {0, 0}, 0);
+  auto made = test::FramesOfSize({{200, 100}, {230, 96}, {10, 10}, {300, 300}});
+  jSprite& box = GlobalSpriteTable()[static_cast<size_t>(slot)];
+  box.frames = std::move(made->frames);
+  box.frameCount = made->frameCount;
+  Build();
+  const CGUIDialog& d = D().ParcelDeleteConfirmDialog;
+  EXPECT_EQ(d.frameIndex, 3);
+  EXPECT_EQ(d.width, 230);
+  EXPECT_EQ(d.height, 96);
+  EXPECT_EQ(d.x, 350);
+  EXPECT_EQ(d.y, 300);
+  EXPECT_EQ(d.captionHeight, 20);
+}
+
+TEST_F(ParcelSearchDialogsTest, TheParcelDialogStartsOnItsSendTab) {
+  Build();
+  CGUIDialog& d = D().ParcelServiceDialog;
+  EXPECT_TRUE(d.GetRadioButton(15304)->checked);
+  EXPECT_FALSE(d.GetRadioButton(15312)->checked);
+  EXPECT_FALSE(d.GetCheckBox(15306)->checked);
+  EXPECT_FALSE(Shown(d, 15331, kGuiSlot));
+  EXPECT_FALSE(Shown(d, 15332, kGuiStatic));
+  EXPECT_FALSE(Shown(d, 15333, kGuiComboBox));
+  EXPECT_TRUE(Shown(d, 15309, kGuiIMEEditBox));
+  // The twelve received-parcel slots in two rows of six.
+  EXPECT_EQ(d.GetSlot(15318)->x, 56 + 38 * 5);
+  EXPECT_EQ(d.GetSlot(15319)->y, 179);
+  EXPECT_EQ(d.captionHeight, 20);
+  EXPECT_EQ(d.GetButton(15303)->x, GuiFileWidth(u"dialog_ParcelService.spr") - 30);
+}
+
+TEST_F(ParcelSearchDialogsTest, TheEventChoiceClosesByTheFirstEventWindowsWidth) {
+  Build();
+  CGUIDialog& d = D().Event2Dialog;
+  ASSERT_NE(GuiFileWidth(u"Dialog_Event.spr"), GuiFileWidth(u"Dialog_Event2.spr"));
+  EXPECT_EQ(d.GetButton(29301)->x, GuiFileWidth(u"Dialog_Event.spr") - 30);
+  const CGUIListControl* rows = d.GetListControl(29298);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->GetRowCount(), 2);
+  EXPECT_EQ(rows->GetRow(0)->selectedFlag, 1);
+  EXPECT_EQ(rows->GetRow(1)->selectedFlag, 0);
+  EXPECT_TRUE(d.GetRadioButton(29302)->checked);
+  const CGUIListControl* choice = D().ChoiceDialog.GetListControl(29502);
+  ASSERT_NE(choice, nullptr);
+  ASSERT_EQ(choice->GetRowCount(), 2);
+  EXPECT_EQ(choice->GetRow(0)->selectedFlag, 0) << "no choice row starts selected";
+  EXPECT_TRUE(D().ChoiceDialog.GetRadioButton(29506)->checked);
+  EXPECT_FALSE(D().ChoiceDialog.GetRadioButton(29507)->checked);
+}
+
+TEST_F(ParcelSearchDialogsTest, TheShoutWindowIsPlacedByTheMessageBoxAndThePanelsStayEmpty) {
+  Build();
+  const CGUIDialog& shout = D().SanginShoutDialog;
+  EXPECT_EQ(shout.x, GetScreenWidth() / 2 - SystemMessageDialog.width / 2);
+  EXPECT_EQ(shout.y, GetScreenHeight() / 2 - SystemMessageDialog.height / 2);
+  for (const CGUIDialog* panel : {&D().ShoutItemSlotDialog, &D().ShoutItemSlotDialog2}) {
+    EXPECT_EQ(panel->controls.GetSize(), 0);
+    EXPECT_EQ(panel->x, 0);
+    EXPECT_EQ(panel->y, 0);
+    EXPECT_EQ(panel->rect, Rect{});
+  }
+}
+
+TEST_F(ParcelSearchDialogsTest, TheStatFormSitsAtAThirdOfTheScreenHeight) {
+  Build();
+  const CGUIDialog& d = D().AllStateDownDialog;
+  EXPECT_EQ(d.y, GetScreenHeight() / 3);
+  EXPECT_EQ(d.x, GetScreenWidth() / 2 - d.width / 2);
+  EXPECT_EQ(d.GetControl(24330, kGuiIMEEditBox)->y, 140 + 22 * 3);
+}
+
+}  // namespace
+}  // namespace vaelmoor
