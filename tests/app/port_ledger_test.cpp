@@ -46,11 +46,21 @@
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
+#include "field/notice_box_port.h"
+#include "field/notice_chat_port.h"
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/parcel_dialog_port.h"
 #include "field/party_port.h"
+#include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
 #include "field/quick_slots_port.h"
+#include "field/server_text_port.h"
+#include "field/shop_parcel_port.h"
+#include "field/shout_stage_port.h"
+#include "field/skill_aura_port.h"
+#include "field/stage_animation_port.h"
+#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_dialog_port.h"
@@ -307,12 +317,25 @@ const PortRow kPorts[] = {
      &IsNull<MainWindowClosePort, &GetMainWindowClosePort, &SetMainWindowClosePort>},
     {"field/map_change_port.h", &IsNull<MapChangePort, &GetMapChangePort, &SetMapChangePort>},
     {"field/map_objects_port.h", &IsNull<MapObjectsPort, &GetMapObjectsPort, &SetMapObjectsPort>},
+    {"field/notice_box_port.h", &IsNull<NoticeBoxPort, &GetNoticeBoxPort, &SetNoticeBoxPort>},
+    {"field/notice_chat_port.h", &IsNull<NoticeChatPort, &GetNoticeChatPort, &SetNoticeChatPort>},
     {"field/options_port.h", &IsNull<OptionsPort, &GetOptionsPort, &SetOptionsPort>},
     {"field/own_state_stage_port.h",
      &IsNull<OwnStateStagePort, &GetOwnStateStagePort, &SetOwnStateStagePort>},
+    {"field/parcel_dialog_port.h",
+     &IsNull<ParcelDialogPort, &GetParcelDialogPort, &SetParcelDialogPort>},
     {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
+    {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
+    {"field/shop_parcel_port.h", &IsNull<ShopParcelPort, &GetShopParcelPort, &SetShopParcelPort>},
+    {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
+    {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
+    {"field/stage_animation_port.h",
+     &IsNull<StageAnimationPort, &GetStageAnimationPort, &SetStageAnimationPort>},
+    {"field/stage_hand_off_port.h",
+     &IsNull<StageHandOffPort, &GetStageHandOffPort, &SetStageHandOffPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
     {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},

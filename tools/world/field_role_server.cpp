@@ -428,6 +428,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecorded(peer, connection, back);
         } else {
           open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
+          open = open && SendRecorded(peer, connection, ChatAnnouncement(settings_));
         }
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
@@ -567,6 +568,19 @@ std::vector<uint8_t> FieldRoleServer::TimedBuff(const WorldSettings& settings, b
   PutLe16(m.data() + 12, ended ? 0 : settings.field_buff_bonus);
   PutLe32(m.data() + 16, static_cast<uint32_t>(ended ? 0 : settings.field_buff_time));
   PutLe32(m.data() + 20, static_cast<uint32_t>(settings.field_buff_item));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::ChatAnnouncement(const WorldSettings& settings) {
+  constexpr uint16_t kAnnouncementType = 17;
+  constexpr uint16_t kAnnouncementBytes = 76;
+  constexpr size_t kTextAt = 13;
+  std::vector<uint8_t> m(kAnnouncementBytes, 0);
+  WriteFieldMsgHeader(m.data(), kAnnouncementType, kAnnouncementBytes, 0);
+  m[12] = 1;  // a plain text
+  const std::string& text = settings.field_chat_announcement;
+  std::memcpy(m.data() + kTextAt, text.data(),
+              std::min(text.size(), kAnnouncementBytes - kTextAt - 1));
   return m;
 }
 

@@ -127,6 +127,8 @@ class FieldRoleServer {
   static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);
   // The map's chat (23) for the speaker's `line` (a whole chat message it sent): its index,
   // kind and text, and the speaker's name.
+  // The announcement (17, kind 1) that answers a chat line.
+  static std::vector<uint8_t> ChatAnnouncement(const WorldSettings& settings);
   static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& line, const std::string& name);
   // The field cipher as the client holds it after the entry message.
   static PacketCipher LinkCipher(const WorldSettings& settings);

@@ -116,6 +116,9 @@ struct WorldSettings {
   // selection (message 790) instead of echoing the line (no leading slash: the stage keeps
   // slash lines as its own commands).
   std::string field_return_chat = "back to select";
+  // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
+  // which the client shows on its server notice lines.
+  std::string field_chat_announcement = "The moor hears you";
   // What the monster leaves when it dies (message 74, owned by the own character): one item of
   // the sample item file under this server id. The own character's pick-up request (76) for it
   // is answered with its pick-up (77) into this slot of the item's pocket.
