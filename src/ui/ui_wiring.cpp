@@ -15,6 +15,8 @@
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/npc_service_state.h"
+#include "ui/events/npc_service_wiring.h"
 #include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
@@ -58,6 +60,7 @@ void InstallUi() {
   InstallUiInventory();
   InstallUiEvents();
   InstallSystemMenuCases();
+  InstallNpcServiceCases();
   InstallUiStatic();
 }
 
@@ -68,6 +71,7 @@ void ResetUiState() {
   GetUiState() = {};
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
+  GetNpcServiceState() = {};
   GetNumberEntryState() = {};
   GetNpcStoreState() = {};
   GetQuestWindowState() = {};

@@ -1,0 +1,147 @@
+#include "ui/events/npc_service_case.h"
+
+#include <algorithm>
+
+#include "field/field_server.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_state.h"
+#include "net/wire_bytes.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/npc_service_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kKeyItem = 8990059;
+constexpr int32_t kRoomItem = 8990066;
+constexpr int32_t kUsePocket = 4;
+constexpr int64_t kCardDivineFee = 10000;
+
+void HideNpcDialog() {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (npc.visible) npc.SetVisible(0);
+}
+
+// Hides the control's dialog but keeps the control, so that the exit finds it hidden.
+void ClosePage(CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog::ClearFocus();
+  control->mouseOver = 0;
+  control->dialog->SetVisible(0);
+}
+
+// Adds up the item over pocket 4 and keeps the last cell that holds it.
+void AskPocketItem(int32_t itemId, PocketCellRef& pending, int32_t kind, int32_t question,
+                   int32_t refusal) {
+  int64_t total = 0;
+  if (g_pMyInfoState != nullptr) {
+    const auto& cells = g_pMyInfoState->Pockets().pockets[kUsePocket - 1];
+    for (int32_t slot = 0; slot < GetPocketSlotCount(kUsePocket); ++slot) {
+      if (static_cast<size_t>(slot) >= cells.size()) break;
+      const ItemData& cell = cells[static_cast<size_t>(slot)];
+      if (cell.itemId != itemId) continue;
+      total += ItemStackCount(cell);
+      pending = {kUsePocket, slot};
+    }
+  }
+  if (total >= 1)
+    ShowTextBox(question, kind);
+  else
+    ShowTextBox(refusal);
+}
+
+void SendPocketCell(uint16_t type, const PocketCellRef& cell) {
+  auto m = NewFieldMessage<20>(type);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(cell.pocket));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(cell.slot));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void SendHeaderOnly(uint16_t type) {
+  auto m = NewFieldMessage<12>(type);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+int64_t Money() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+}
+
+}  // namespace
+
+NpcServiceState& GetNpcServiceState() {
+  static NpcServiceState state;
+  return state;
+}
+
+bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
+  NpcServiceState& st = GetNpcServiceState();
+  switch (event.id) {
+    case 49045:
+      AskPocketItem(kKeyItem, st.PendingKeyUse, 49046, 1074055, 1074054);
+      return true;
+    case 49047:
+      SendPocketCell(336, st.PendingKeyUse);
+      HideNpcDialog();
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 49103:
+      AskPocketItem(kRoomItem, st.PendingRoomItem, 49058, 1074053, 1074052);
+      return true;
+    case 49059:
+      HideNpcDialog();
+      SendPocketCell(371, st.PendingRoomItem);
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 49102:
+      HideNpcDialog();
+      HideOwnerDialogResetHover(event.control);
+      SendHeaderOnly(373);
+      return true;
+    case 49021:
+      if (Money() >= kCardDivineFee)
+        ShowTextBox(1033002, 37522);
+      else
+        ShowTextBox(1033013);
+      return true;
+    case 49097:
+    case 49098:
+      ClosePage(event.control);
+      if (event.id == 49098)
+        ShowTextBox(1030053, 50001);
+      else
+        ShowTextBox(1030069, 50101);
+      return true;
+    case 49127:
+      ShowTextBox(1140007, 37719);
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 49128:
+      HideOwnerDialogResetHover(event.control);
+      SendHeaderOnly(506);
+      return true;
+    case 49140:
+      ShowTextBox(1140167, 49141);
+      return true;
+    case 49182:
+      // The hovered control goes before anything hides; the mantle's close has nothing to do.
+      GUIHoverControl = nullptr;
+      HideNpcDialog();
+      HideOwnerDialog(event.control);
+      return true;
+    case 49180:
+    case 49183:
+      // The gift mantle's button: its handler is empty.
+      return true;
+    default:
+      // The helper pages 49154 to 49157 are not offered here.
+      ShowTextBox(1010002);
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,18 @@
+#include "ui/events/npc_service_wiring.h"
+
+#include "ui/events/gui_event_table.h"
+#include "ui/events/npc_service_case.h"
+#include "ui/events/npc_warp_ask_case.h"
+
+namespace vaelmoor {
+
+void InstallNpcServiceCases() {
+  static NpcServiceCase services;
+  for (uint32_t id : NpcServiceCase::kIds) GetGuiEventTable().cases.Register(id, services);
+  static NpcWarpAskCase warp_asks;
+  for (const auto& ask : NpcWarpAskCase::kAsks)
+    GetGuiEventTable().cases.Register(ask.button, warp_asks);
+  GetGuiEventTable().cases.Register(NpcWarpAskCase::kHwangchunWarp, warp_asks);
+}
+
+}  // namespace vaelmoor
