@@ -12,6 +12,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_message.h"
 

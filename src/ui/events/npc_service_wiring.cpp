@@ -2,6 +2,7 @@
 
 #include "ui/events/gui_event_table.h"
 #include "ui/events/npc_service_case.h"
+#include "ui/events/npc_travel_case.h"
 #include "ui/events/npc_warp_ask_case.h"
 
 namespace vaelmoor {
@@ -13,6 +14,8 @@ void InstallNpcServiceCases() {
   for (const auto& ask : NpcWarpAskCase::kAsks)
     GetGuiEventTable().cases.Register(ask.button, warp_asks);
   GetGuiEventTable().cases.Register(NpcWarpAskCase::kHwangchunWarp, warp_asks);
+  static NpcTravelCase travel;
+  for (uint32_t id : NpcTravelCase::kIds) GetGuiEventTable().cases.Register(id, travel);
 }
 
 }  // namespace vaelmoor
