@@ -15,6 +15,8 @@ struct PocketCellRef {
 struct NpcServiceState {
   PocketCellRef PendingKeyUse;
   PocketCellRef PendingRoomItem;
+  // The item whose collected count the event dialog 24100 works with.
+  int32_t EventExchangeItemId = 0;
 };
 
 NpcServiceState& GetNpcServiceState();

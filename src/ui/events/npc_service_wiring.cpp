@@ -1,6 +1,7 @@
 #include "ui/events/npc_service_wiring.h"
 
 #include "ui/events/gui_event_table.h"
+#include "ui/events/npc_event_page_case.h"
 #include "ui/events/npc_service_case.h"
 #include "ui/events/npc_travel_case.h"
 #include "ui/events/npc_warp_ask_case.h"
@@ -14,6 +15,8 @@ void InstallNpcServiceCases() {
   for (const auto& ask : NpcWarpAskCase::kAsks)
     GetGuiEventTable().cases.Register(ask.button, warp_asks);
   GetGuiEventTable().cases.Register(NpcWarpAskCase::kHwangchunWarp, warp_asks);
+  static NpcEventPageCase event_pages;
+  for (uint32_t id : NpcEventPageCase::kIds) GetGuiEventTable().cases.Register(id, event_pages);
   static NpcTravelCase travel;
   for (uint32_t id : NpcTravelCase::kIds) GetGuiEventTable().cases.Register(id, travel);
 }
