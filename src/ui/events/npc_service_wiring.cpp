@@ -2,6 +2,7 @@
 
 #include "ui/events/gui_event_table.h"
 #include "ui/events/npc_event_page_case.h"
+#include "ui/events/npc_pet_service_case.h"
 #include "ui/events/npc_service_case.h"
 #include "ui/events/npc_travel_case.h"
 #include "ui/events/npc_warp_ask_case.h"
@@ -17,6 +18,8 @@ void InstallNpcServiceCases() {
   GetGuiEventTable().cases.Register(NpcWarpAskCase::kHwangchunWarp, warp_asks);
   static NpcEventPageCase event_pages;
   for (uint32_t id : NpcEventPageCase::kIds) GetGuiEventTable().cases.Register(id, event_pages);
+  static NpcPetServiceCase pet_service;
+  for (uint32_t id : NpcPetServiceCase::kIds) GetGuiEventTable().cases.Register(id, pet_service);
   static NpcTravelCase travel;
   for (uint32_t id : NpcTravelCase::kIds) GetGuiEventTable().cases.Register(id, travel);
 }
