@@ -5,7 +5,10 @@
 
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "resources/text_renderer.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -59,8 +62,9 @@ class NpcServiceCaseTest : public test::UiCaseTest {
   }
 
   CGUIDialog box_;
-  test::StringTableFixture strings_{{1074055, 1074054, 1074053, 1074052, 1033002, 1033013, 1030053,
-                                     1030069, 1140007, 1140167, 1010002}};
+  test::StringTableFixture strings_{{1140099, 1012050, 1012051, 1111077, 1074055, 1074054, 1074053,
+                                     1074052, 1033002, 1033013, 1030053, 1030069, 1140007, 1140167,
+                                     1010002}};
 };
 
 TEST_F(NpcServiceCaseTest, TheKeyQuestionKeepsTheLastStackAndItsReplySendsIt) {
@@ -176,6 +180,41 @@ TEST_F(NpcServiceCaseTest, TheMantleCloseForgetsTheHoveredControlAndTheMantleBut
   EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  ASSERT_NE(say, nullptr);
+  say->width = 205;
+  ClickNpc(49053);
+  EXPECT_EQ(std::u16string(say->text), u"T1140099");
+  const CGUIButton* first = npc.GetButton(24161);
+  const CGUIButton* second = npc.GetButton(24162);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const int32_t height =
+      GetGuiServices().textRenderer->CountWrappedLines(u"T1140099", 200, 15, 1.0f, nullptr, false);
+  EXPECT_EQ(first->x, 20);
+  EXPECT_EQ(first->y, 40 + height + 15);
+  EXPECT_EQ(second->y, first->y + 20);
+  EXPECT_EQ(npc.GetButton(49053), nullptr) << "the page's old buttons are removed";
+
+  // A fixed control after the text sets the place.
+  npc.AddButton(49188, 300, 120, nullptr, 0, 1, nullptr);
+  ClickNpc(49053);
+  EXPECT_EQ(npc.GetButton(24161)->y, 135);
+}
+
+TEST_F(NpcServiceCaseTest, TheTowerEscapeKeepsTheDialogOpenWithItsText) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  ClickNpc(49057);
+  EXPECT_TRUE(npc.visible);
+  EXPECT_TRUE(npc.focus);
+  EXPECT_EQ(std::u16string(say->text), u"T1111077");
 }
 
 }  // namespace

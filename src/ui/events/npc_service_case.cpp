@@ -5,11 +5,15 @@
 #include "field/field_server.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_service_state.h"
@@ -67,6 +71,37 @@ void SendHeaderOnly(uint16_t type) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
+// The mobile event's two choices under its text, or under the dialog's last control.
+bool ShowMobileEventPage(GuiEvent& event) {
+  if (event.control == nullptr || event.control->dialog == nullptr) return false;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.RemoveNonFixedControls();
+  CGUIStatic* say = npc.GetStatic(49500);
+  if (say != nullptr) say->SetTextNoResize(StringText(1140099));
+  const int32_t count = npc.controls.GetSize();
+  const CGUIControl* last = count > 0 ? npc.controls.GetAt(count - 1) : nullptr;
+  int32_t y = 15;
+  if (last != nullptr && last->id == 49500 && say != nullptr)
+    y = NpcTextHeightBottom(*say) + 15;
+  else if (last != nullptr)
+    y = last->y + 15;
+  npc.AddTextButton(24161, 20, y, StringText(1012050), 0, nullptr);
+  npc.AddTextButton(24162, 20, y + 20, StringText(1012051), 0, nullptr);
+  npc.Refresh();
+  return false;
+}
+
+void ShowTowerEscape(GuiEvent& event) {
+  HideOwnerDialog(event.control);
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(StringText(1111077));
+  CGUIDialog::ClearFocus();
+  npc.SetVisible(1);
+  npc.Refresh();
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  npc.focus = 1;
+}
+
 int64_t Money() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
 }
@@ -81,6 +116,11 @@ NpcServiceState& GetNpcServiceState() {
 bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
   NpcServiceState& st = GetNpcServiceState();
   switch (event.id) {
+    case 49053:
+      return ShowMobileEventPage(event);
+    case 49057:
+      ShowTowerEscape(event);
+      return true;
     case 49045:
       AskPocketItem(kKeyItem, st.PendingKeyUse, 49046, 1074055, 1074054);
       return true;
