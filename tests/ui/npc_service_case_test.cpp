@@ -217,5 +217,27 @@ TEST_F(NpcServiceCaseTest, TheTowerEscapeKeepsTheDialogOpenWithItsText) {
   EXPECT_EQ(std::u16string(say->text), u"T1111077");
 }
 
+TEST_F(NpcServiceCaseTest, TheTalkButtonsPutTheScriptsAnswerForTheirNpcIntoTheSayText) {
+  ASSERT_EQ(Run("function saychjob(id) return 'change ' .. id end\n"
+                "function saycanleanskill(id) return 'learn ' .. id end"),
+            "");
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  ASSERT_NE(say, nullptr);
+  for (const auto& [id, words] : {std::pair<uint32_t, const char16_t*>{49013, u"change 4314009"},
+                                  {49014, u"learn 4314009"}}) {
+    SCOPED_TRACE(id);
+    CGUIButton* b = nullptr;
+    npc.AddButton(id, 140, 90, nullptr, 0, 0, &b);
+    ASSERT_NE(b, nullptr);
+    b->userValue1 = 4314009;
+    Click(b);
+    EXPECT_EQ(std::u16string(say->text), words);
+    EXPECT_EQ(npc.GetButton(id), nullptr);
+    EXPECT_TRUE(npc.visible);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

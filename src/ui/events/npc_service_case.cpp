@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "field/field_server.h"
+#include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "scripting/lua_dispatcher.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "scripting/script_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -91,6 +94,24 @@ bool ShowMobileEventPage(GuiEvent& event) {
   return false;
 }
 
+// The NPC's talk on job change or on the skills it teaches: the script answers for the NPC
+// whose id the button carries, and its words replace the page.
+bool SayNpcTalk(GuiEvent& event, const char* function) {
+  const auto* button = dynamic_cast<const CGUIButton*>(event.control);
+  const int32_t npcId = button != nullptr ? button->userValue1 : 0;
+  std::u16string words;
+  {
+    LuaDispatcher call(ScriptState, function, 1, npcId);
+    call.PopWString(words);
+  }
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.RemoveNonFixedControls();
+  event.control = nullptr;
+  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(words.c_str());
+  npc.Refresh();
+  return false;
+}
+
 void ShowTowerEscape(GuiEvent& event) {
   HideOwnerDialog(event.control);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
@@ -116,6 +137,10 @@ NpcServiceState& GetNpcServiceState() {
 bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
   NpcServiceState& st = GetNpcServiceState();
   switch (event.id) {
+    case 49013:
+      return SayNpcTalk(event, "saychjob");
+    case 49014:
+      return SayNpcTalk(event, "saycanleanskill");
     case 49053:
       return ShowMobileEventPage(event);
     case 49057:
