@@ -16,6 +16,9 @@ jSprite*& SoulCurtainSprite = g_ObjectsState.soulCurtainSprite;
 uint8_t& SoulSequenceFlag = g_ObjectsState.soulSequence;
 int32_t& ContactReportCooldown = g_ObjectsState.contactReportCooldown;
 
+int32_t& RelayTargetId = g_ObjectsState.relayTargetId;
+int32_t& RelayTargetId2 = g_ObjectsState.relayTargetId2;
+
 void ResetObjectsState() {
   g_ObjectsState = {};
 }
