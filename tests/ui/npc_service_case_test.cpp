@@ -87,6 +87,7 @@ TEST_F(NpcServiceCaseTest, TheKeyQuestionKeepsTheLastStackAndItsReplySendsIt) {
   EXPECT_EQ(Type(sent[0]), 336);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 7u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "it goes without a send serial";
   EXPECT_EQ(GetNpcServiceState().PendingKeyUse.slot, 7) << "the reply does not clear it";
 }
 
@@ -121,6 +122,7 @@ TEST_F(NpcServiceCaseTest, TheRoomItemQuestionAndItsReply) {
   EXPECT_EQ(Type(sent[0]), 371);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
 }
 
 TEST_F(NpcServiceCaseTest, TheCardReadingAsksAtExactlyItsFee) {

@@ -286,6 +286,7 @@ TEST_F(NpcTravelCaseTest, TheDepositRequestChecksInItsOrder) {
       EXPECT_TRUE(RecentSystemMessages().empty());
       ASSERT_EQ(sent.size(), 1u);
       EXPECT_EQ(sent[0].size(), 12u);
+      EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
     } else {
       EXPECT_EQ(LastBox(), row.box);
       EXPECT_TRUE(sent.empty());

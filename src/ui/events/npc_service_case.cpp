@@ -63,7 +63,7 @@ void AskPocketItem(int32_t itemId, PocketCellRef& pending, int32_t kind, int32_t
 }
 
 void SendPocketCell(uint16_t type, const PocketCellRef& cell) {
-  auto m = NewFieldMessage<20>(type);
+  auto m = NewUnnumberedFieldMessage<20>(type);
   PutLe32(m.data() + 12, static_cast<uint32_t>(cell.pocket));
   PutLe32(m.data() + 16, static_cast<uint32_t>(cell.slot));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));

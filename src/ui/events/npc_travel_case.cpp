@@ -79,8 +79,9 @@ void MoveDirectly(int16_t theme, int16_t stage) {
   SendMapMove(m);
 }
 
+// Messages 519 and 520 go without a send serial.
 void SendHeaderOnly(uint16_t type) {
-  auto m = NewFieldMessage<12>(type);
+  auto m = NewUnnumberedFieldMessage<12>(type);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
