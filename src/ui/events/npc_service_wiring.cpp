@@ -1,6 +1,7 @@
 #include "ui/events/npc_service_wiring.h"
 
 #include "ui/events/gui_event_table.h"
+#include "ui/events/npc_bank_clerk_case.h"
 #include "ui/events/npc_event_page_case.h"
 #include "ui/events/npc_pet_service_case.h"
 #include "ui/events/npc_service_case.h"
@@ -20,6 +21,8 @@ void InstallNpcServiceCases() {
   for (uint32_t id : NpcEventPageCase::kIds) GetGuiEventTable().cases.Register(id, event_pages);
   static NpcPetServiceCase pet_service;
   for (uint32_t id : NpcPetServiceCase::kIds) GetGuiEventTable().cases.Register(id, pet_service);
+  static NpcBankClerkCase bank_clerk;
+  GetGuiEventTable().cases.Register(NpcBankClerkCase::kId, bank_clerk);
   static NpcTravelCase travel;
   for (uint32_t id : NpcTravelCase::kIds) GetGuiEventTable().cases.Register(id, travel);
 }
