@@ -8,6 +8,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "platform/system_info.h"
 #include "resources/text_renderer.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -15,6 +16,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/ui_settings.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -239,6 +241,20 @@ TEST_F(NpcServiceCaseTest, TheTalkButtonsPutTheScriptsAnswerForTheirNpcIntoTheSa
     EXPECT_EQ(npc.GetButton(id), nullptr);
     EXPECT_TRUE(npc.visible);
   }
+}
+
+TEST_F(NpcServiceCaseTest, ThePartnerEventButtonOpensOnlyAWebAddress) {
+  ClearRecordedWebPages();
+  ClickNpc(49145);
+  EXPECT_EQ(RecordedWebPages(), std::vector<std::string>{GetUiSettings().partnerEventPageUrl});
+  ClearRecordedWebPages();
+  const UiSettings saved = GetUiSettings();
+  UiSettings unsafe = saved;
+  unsafe.partnerEventPageUrl = "file:///etc/passwd";
+  SetUiSettings(unsafe);
+  ClickNpc(49145);
+  SetUiSettings(saved);
+  EXPECT_TRUE(RecordedWebPages().empty()) << "another scheme is refused";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "platform/system_info.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/script_state.h"
@@ -20,6 +21,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/ui_settings.h"
 
 namespace vaelmoor {
 namespace {
@@ -197,6 +199,10 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       GUIHoverControl = nullptr;
       HideNpcDialog();
       HideOwnerDialog(event.control);
+      return true;
+    case 49145:
+      // The system browser stands in for the web dialog; only http and https addresses open.
+      OpenWebPage(GetUiSettings().partnerEventPageUrl);
       return true;
     case 49180:
     case 49183:

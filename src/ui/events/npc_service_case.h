@@ -13,7 +13,7 @@ class NpcServiceCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {49013, 49014, 49053, 49057, 49021, 49045, 49047, 49059,
                                       49097, 49098, 49102, 49103, 49127, 49128, 49140, 49154,
-                                      49155, 49156, 49157, 49180, 49182, 49183};
+                                      49155, 49156, 49157, 49180, 49182, 49183, 49145};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
