@@ -232,6 +232,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   jObject_Effect* SpawnHandProjectile(uint8_t targetKind, uint16_t targetId, int32_t px, int32_t py,
                                       uint8_t useGiven, int32_t chainSkillId, int32_t givenEffectId,
                                       int32_t givenValue);
+  // The second effect of the pending step (effect B) at (x, y), moving to (targetX, targetY);
+  // null when the spawner made none.
+  jObject_Effect* SpawnSecondStepEffect(uint8_t targetKind, int32_t targetX, int32_t targetY,
+                                        int32_t px, int32_t py);
 
   // State accessors.
   int32_t GetActState() const { return m_airState; }
