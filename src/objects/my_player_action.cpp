@@ -217,6 +217,9 @@ void jObject_MyPlayer::RunMotionHandler() {
     case 17:
       UpdateSpellMotion17();
       break;
+    case 19:
+      UpdateRestMotion();
+      break;
     default:
       // The skill, run, jump, rest and knock-back motions come with their own handlers.
       break;

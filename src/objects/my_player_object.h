@@ -106,6 +106,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateRunMotion();
   // The footstep dust sprite of this run frame (weather, theme, footstep kind); 0 for none.
   int32_t RunDustSprite() const;
+  // Motion 19, the seated pose of rests, fishing and omok: the rest sound once a loop, a rising
+  // particle each frame and the announcement of the rest to a newly arrived player.
+  void UpdateRestMotion();
+  // The rest particle's sprite for the skill in use (burst A or B); 0 when it throws none.
+  int32_t RestParticleSprite(bool burstA) const;
   // Motion 5: the hidden take-off, then motion 6 with the take-off dust.
   void UpdateJumpStartMotion();
   // Motion 6: the rise with its dust trail, then motion 7 at the top.
