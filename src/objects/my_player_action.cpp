@@ -199,6 +199,12 @@ void jObject_MyPlayer::RunMotionHandler() {
       HideSelf();
       if (speed > 0.0f) SetAction(25);
       break;
+    case 25:
+      UpdateHiddenFallMotion();
+      break;
+    case 26:
+      UpdateSkillMotion26();
+      break;
     case 13:
       UpdateSkillStrikeMotion();
       break;

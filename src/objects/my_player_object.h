@@ -227,6 +227,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillMotion22();
   void UpdateSkillMotion23();
   void UpdateSkillMotion30();
+  // Motion 25, the hidden fall of the diving skills with their afterimages, and motion 26, the
+  // landing that places the skill's landing effect; both end the skill.
+  void UpdateHiddenFallMotion();
+  void UpdateSkillMotion26();
+  // The end of a landing: the skill is finished and the landing test armed again.
+  void FinishLanding();
   // `distance` pixels along the floors in `facing`, speeds left alone; false without a map view.
   bool StepAlongFloors(int8_t facing, int32_t distance);
   // The pending step's effect picked by the weapon frame's event, outside the spawn mode, and
