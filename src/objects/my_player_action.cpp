@@ -205,6 +205,12 @@ void jObject_MyPlayer::RunMotionHandler() {
     case 26:
       UpdateSkillMotion26();
       break;
+    case 29:
+      UpdateSkillMotion29();
+      break;
+    case 31:
+      UpdateSkillMotion31();
+      break;
     case 13:
       UpdateSkillStrikeMotion();
       break;

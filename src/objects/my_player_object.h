@@ -233,6 +233,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillMotion26();
   // The end of a landing: the skill is finished and the landing test armed again.
   void FinishLanding();
+  // Motions 29 and 31, the volleys: timed hand shots, fans of hit effects and a throw with a
+  // falling second effect, braked, then the end of the skill.
+  void UpdateSkillMotion29();
+  void UpdateSkillMotion31();
+  // One hand shot of a volley, 40 px in front of the character and 35 above its feet.
+  void FireVolleyShot();
   // `distance` pixels along the floors in `facing`, speeds left alone; false without a map view.
   bool StepAlongFloors(int8_t facing, int32_t distance);
   // The pending step's effect picked by the weapon frame's event, outside the spawn mode, and
