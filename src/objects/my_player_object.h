@@ -315,6 +315,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The owned soul objects, once per frame: the change's object ends the change when its
   // animation has run out; the soul weapon's effect goes once it is no longer active.
   void StepSoulObjects();
+  // The map move the field server announced, sent once its delay has run out.
+  void SendDelayedMapMove();
 
   // Layer operations. A layer's b0 is its enabled byte, b1 its shown byte and value its item id.
   void ResetEquipLayer(MyPlayerLayer which);
@@ -412,6 +414,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_alphaFading = 0;
   float m_alphaStep = 0.0f;
   int32_t m_statusTimer = 0;
+  // Ticks until a delayed map move goes out (the faction zone delays it).
+  int32_t m_warpTimer = 0;
   uint32_t m_stopTime = 0;
   int32_t m_effectTimer = 0;
   uint8_t m_resultFlags[5] = {0, 0, 0, 0, 0};
