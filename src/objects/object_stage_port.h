@@ -14,8 +14,9 @@ struct ObjectMapMove {
 
 // The stage's values that the game objects read and the one stage flag they clear. The stage
 // implements it; without a stage the null twin answers theme, stage and event modes 0, not
-// paused, no local player (no position, state 0), no eye event or look change, a map move to map 0
-// at (0, 0), and clears nothing. Main thread. Implemented by: stage/
+// paused, no local player (no position, state 0), no eye event or look change, a map move to
+// map 0 at (0, 0), and clears nothing. Main thread.
+// Implemented by: stage/
 class ObjectStagePort {
  public:
   virtual ~ObjectStagePort() = default;
