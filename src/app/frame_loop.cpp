@@ -134,9 +134,11 @@ void DrawWaitOverlay(FrameOverlayDrawing& draw) {
 // The announcement sets' newest slot while it is alive.
 std::optional<std::u16string> NewestBannerLine(int set) {
   const CNoticeLines& lines = set == 0 ? TopNoticeLines : BannerNoticeLines;
-  constexpr int32_t kNewest = CNoticeLines::kSlots - 1;
-  if (lines.GetLineLife(kNewest) <= 0) return std::nullopt;
-  return std::u16string(lines.GetLine(kNewest));
+  // The newest line is slot 5 once six came; before that it is the last one added, which a
+  // fixed slot 5 would leave undrawn.
+  const int32_t newest = lines.count > 0 ? lines.count - 1 : CNoticeLines::kSlots - 1;
+  if (lines.GetLineLife(newest) <= 0) return std::nullopt;
+  return std::u16string(lines.GetLine(newest));
 }
 
 void DrawNoticeBanners(FrameOverlayDrawing& draw) {

@@ -1,5 +1,6 @@
 #include "app/main_window_closer.h"
 
+#include "app/frame_loop.h"
 #include "platform/message_queue.h"
 #include "platform/window_messages.h"
 
@@ -7,6 +8,10 @@ namespace vaelmoor {
 
 void MainWindowCloser::CloseMainWindow() {
   SendWindowMessage(WM_CLOSE);
+}
+
+void MainWindowCloser::StartExitCountdown(int32_t ticks) {
+  ExitCountdown = ticks;
 }
 
 }  // namespace vaelmoor

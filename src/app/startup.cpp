@@ -26,6 +26,7 @@
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
+#include "device/device_state.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
@@ -187,6 +188,7 @@ void EnumerateDisplayModes() {
 // The blank texture lives on the device: released before the device and the other global
 // objects go.
 void ReleaseBlankTexture() {
+  CompositionImage = nullptr;
   BlankTextureSlot().reset();
 }
 
@@ -337,6 +339,7 @@ void CreateBlankTexture() {
   texture->textureHeight = kBlankTextureSide;
   texture->displayWidth = kBlankTextureSide;
   texture->displayHeight = kBlankTextureSide;
+  CompositionImage = texture.get();
 }
 
 jDib16* BlankTexture() {

@@ -18,6 +18,7 @@ bool& SoundOnFlag = g_DeviceState.soundOn;
 bool& CursorShown = g_DeviceState.cursorShown;
 int32_t& StretchOnlyDrawMode = g_DeviceState.stretchOnlyDrawMode;
 float (&UnitQuad)[12] = g_DeviceState.unitQuad;
+jDib16*& CompositionImage = g_DeviceState.compositionImage;
 
 void ResetDeviceState() {
   g_DeviceState = {};

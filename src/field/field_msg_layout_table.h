@@ -140,6 +140,7 @@
   X(225, 225, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(228, 228, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(229, 229, 12, 12, kSerialZero) \
+  X(230, 230, 5056, 5056, kSerialZero) \
   X(231, 231, 60, 60, kSerialZero, VM_FILL(2, -1, 16, 2, 3), VM_FILL(1, 1, 22, 0, 1), VM_FILL(1, 1, 56, 0, 1)) \
   X(232, 232, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(233, 233, 76, 76, kSerialZero, VM_FILL(2, -1, 36, 2, 4)) \
@@ -147,6 +148,8 @@
   X(239, 239, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(240, 240, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(244, 244, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(242, 242, 16, 16, kSerialZero) \
+  X(243, 243, 20, 20, kSerialZero) \
   X(245, 245, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(248, 248, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(249, 249, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
@@ -270,6 +273,7 @@
   X(455, 455, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(457, 457, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(458, 458, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(460, 460, 1092, 1092, kSerialZero) \
   X(461, 461, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(465, 465, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 5)) \
@@ -370,6 +374,7 @@
   X(596, 596, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(597, 597, 16, 16, kSerialZero) \
   X(598, 598, 20, 20, kSerialZero) \
+  X(602, 602, 536, 536, kSerialZero) \
   X(603, 603, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(604, 604, 20, 20, kSerialZero) \
   X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

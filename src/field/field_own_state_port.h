@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gamedata/item_data.h"
+
 namespace vaelmoor {
 
 // What the field senders and the status message ask of the own character state (MyInfoState).
@@ -33,6 +35,10 @@ class FieldOwnStatePort {
   // MyInfoState::IsInIdList, and whether MyInfoState::BuildItemInfoText (id, 1) built a text.
   virtual bool IsInIdList(int32_t id) = 0;
   virtual bool AnnounceItem(int32_t id) = 0;
+  // MyInfoState::BuildItemInfoText (id, 0, note): the text describing the item, with the note.
+  virtual std::u16string ItemInfoText(int32_t id, const std::u16string& note) = 0;
+  // MyInfoState::GetItemRecord: the item record at (pocket, index); an empty record when none.
+  virtual ItemData ItemRecord(int32_t pocket, int32_t index) = 0;
 
   // The own-state messages: the state's handler of message `id` with its local record
   // (MyInfoState::OnFieldMsgNN, SetTwoFlags for 110, SetMoney for 107), and what follows some.
@@ -88,6 +94,8 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   int32_t StatusValue() override { return 0; }
   bool IsInIdList(int32_t) override { return false; }
   bool AnnounceItem(int32_t) override { return false; }
+  std::u16string ItemInfoText(int32_t, const std::u16string&) override { return {}; }
+  ItemData ItemRecord(int32_t, int32_t) override { return {}; }
   void OnStateMessage(uint32_t, const uint8_t*, size_t) override {}
   void RefreshAvailableQuests() override {}
   void RefreshQuestGoals() override {}

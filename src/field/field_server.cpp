@@ -28,6 +28,12 @@
 #include "tables/map_location_port.h"
 
 namespace vaelmoor {
+
+bool IsGmDebugLevel() {
+  const int32_t level = AccountLevel.load();
+  return level == 1 || level == 2;
+}
+
 namespace {
 
 // The last address given to Connect; a new link object starts from it.
@@ -35,11 +41,6 @@ std::string g_last_ip_text;
 std::string g_last_port_text;
 
 constexpr int32_t kTypedCopyBytes = 4096;
-
-bool IsGmDebugLevel() {
-  const int32_t level = AccountLevel.load();
-  return level == 1 || level == 2;
-}
 
 // "GM_PACKET ERROR[n]" for game masters with their notices on.
 void PacketErrorNotice(int code) {

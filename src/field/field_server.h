@@ -10,6 +10,9 @@
 
 namespace vaelmoor {
 
+// IsGmDebugLevel: the account levels (1 and 2) that see the link's debug boxes and windows.
+bool IsGmDebugLevel();
+
 // Window messages of the field link's and the relay's socket notifications.
 inline constexpr uint32_t kFieldServerMessage = 0x0403;  // WM_USER + 3
 inline constexpr uint32_t kUdpRelayMessage = 0x0405;     // WM_USER + 5

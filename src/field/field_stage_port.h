@@ -66,6 +66,8 @@ class FieldStagePort {
   virtual int32_t StageMenuByte() = 0;
   virtual bool BossTimerActive() = 0;
   virtual void ClearEventMode() = 0;
+  // MyStage::OnFriendMemoNameCheck: the name check's result for the pending friend memo.
+  virtual void OnFriendMemoNameCheck(int8_t result) = 0;
 };
 
 // Installed until the owner installs its own: notices off, no attacks, state 0, no own player,
@@ -102,6 +104,7 @@ class NullFieldStagePort final : public FieldStagePort {
   int32_t StageMenuByte() override { return 0; }
   bool BossTimerActive() override { return false; }
   void ClearEventMode() override {}
+  void OnFriendMemoNameCheck(int8_t) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

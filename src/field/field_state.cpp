@@ -1,5 +1,6 @@
 #include "field/field_state.h"
 
+#include "field/cash_shop_catalogue.h"
 #include "field/character_messages.h"
 #include "field/field_server.h"
 #include "field/peer_slots.h"
@@ -7,6 +8,7 @@
 #include "field/stage_messages.h"
 #include "field/udp_client.h"
 #include "field/world_messages.h"
+#include "gui/gui_state.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {
@@ -23,6 +25,15 @@ int32_t& LivePeerCount = g_FieldState.livePeerCount;
 uint8_t& ArenaRelayMode = g_FieldState.arenaRelayMode;
 uint8_t& PvpRelayMode = g_FieldState.pvpRelayMode;
 uint8_t& UdpDisabled = g_FieldState.udpDisabled;
+uint8_t& CashShopResultByte = g_FieldState.cashShopResultByte;
+ServerTextState& ServerTexts = g_FieldState.serverTexts;
+std::array<uint8_t, 256>& ParcelNotice = g_FieldState.parcelNotice;
+std::array<uint8_t, 2604>& ParcelList = g_FieldState.parcelList;
+int32_t& ConsignmentShopValue = g_FieldState.consignmentShopValue;
+int32_t& CashShopKeptValue = g_FieldState.cashShopKeptValue;
+ShoutRecord& g_ShoutRecord = g_FieldState.shoutRecord;
+int32_t& ShoutFromChannel = g_FieldState.shoutFromChannel;
+int32_t& ShoutChannel = g_FieldState.shoutChannel;
 int32_t& FieldEventState = g_FieldState.fieldEventState;
 uint8_t& Msg677Pending = g_FieldState.msg677Pending;
 int32_t& CurrentInventoryPocket = g_FieldState.currentInventoryPocket;
@@ -45,7 +56,8 @@ uint8_t& PetMode = g_FieldState.petMode;
 uint32_t& PetModeValue = g_FieldState.petModeValue;
 std::string& SkillSlotLabel = g_FieldState.skillSlotLabel;
 uint32_t& TooltipValue709 = g_FieldState.tooltipValue709;
-CNoticeLines& ServerNoticeLines = g_FieldState.serverNoticeLines;
+// The gui's top set is the one the frame draws centred near the top of the screen.
+CNoticeLines& ServerNoticeLines = g_GuiState.topNoticeLines;
 uint8_t& StatusInputFlagA = g_FieldState.statusInputFlagA;
 uint8_t& StatusInputFlagB = g_FieldState.statusInputFlagB;
 uint16_t& ForceFaceRight = g_FieldState.forceFaceRight;
@@ -75,6 +87,8 @@ void ResetFieldState() {
   ResetPeriodicStatus();
   ResetAllPeerSlots();
   GetUdpClient().ResetState();
+  ResetCashShopCatalogue();
+  ServerNoticeLines = CNoticeLines{};
 }
 
 }  // namespace vaelmoor

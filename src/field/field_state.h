@@ -8,6 +8,7 @@
 
 #include "core/resettable_atomic.h"
 #include "field/field_settings.h"
+#include "field/shout_record.h"
 #include "field/stage_messages.h"
 #include "gui/notice_lines.h"
 
@@ -34,6 +35,37 @@ extern uint8_t& ArenaRelayMode;
 extern uint8_t& PvpRelayMode;
 extern uint8_t& UdpDisabled;
 
+// The cash shop's answers the GUI handlers and the stage read: 253's result byte (1 on
+// success) and the value 255 keeps on success.
+extern uint8_t& CashShopResultByte;
+extern int32_t& CashShopKeptValue;
+// The parcel notice (416) that dialog 15300's statics draw, the parcel list (720) and the
+// consignment shop's value (426's i16 at 14).
+extern std::array<uint8_t, 256>& ParcelNotice;
+extern std::array<uint8_t, 2604>& ParcelList;
+extern int32_t& ConsignmentShopValue;
+// The server texts' globals: the kind-6 text the stage shows when it fades in, the four
+// event texts (923) with their flag, the event period (939), the last game-master diagnostics
+// block (974, kept whole) and the state codes -5, -3 and -2 of message 2100 leave.
+struct ServerTextState {
+  std::u16string serverTextBuffer;
+  std::array<std::u16string, 4> eventTexts;
+  uint8_t eventTextsOn = 0;
+  std::array<int32_t, 6> eventPeriod{};
+  std::vector<uint8_t> gmDiagnostics;
+  uint8_t serverCodeFlag = 0;
+  int32_t serverCode = 0;
+  uint8_t gmDiagnosticsOpen = 0;
+  // The repeat guard of texts 1051143 and 1051144: the last id it took and when.
+  int32_t guardTextId = 0;
+  uint32_t guardTime = 0;
+  bool guardStarted = false;
+};
+extern ServerTextState& ServerTexts;
+// The last shout: the panel the stage draws, whether it came from a channel (1) and which.
+extern ShoutRecord& g_ShoutRecord;
+extern int32_t& ShoutFromChannel;
+extern int32_t& ShoutChannel;
 // The field event state: 0 when no event runs, 1 or 2 while one runs. Set by field handlers.
 extern int32_t& FieldEventState;
 // Set by the handling of message 674: the next message 71 first sends a header-only 677.
@@ -77,6 +109,7 @@ extern uint32_t& PetModeValue;
 extern std::string& SkillSlotLabel;
 extern uint32_t& TooltipValue709;
 // The notice lines drawn centred near the top of the screen: announcements and server texts.
+// The gui's TopNoticeLines under the field's name (one set, drawn by the frame).
 extern CNoticeLines& ServerNoticeLines;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
@@ -109,6 +142,15 @@ struct FieldState {
   uint8_t arenaRelayMode = 0;
   uint8_t pvpRelayMode = 0;
   uint8_t udpDisabled = 0;
+  ShoutRecord shoutRecord;
+  uint8_t cashShopResultByte = 0;
+  ServerTextState serverTexts;
+  std::array<uint8_t, 256> parcelNotice{};
+  std::array<uint8_t, 2604> parcelList{};
+  int32_t consignmentShopValue = 0;
+  int32_t cashShopKeptValue = 0;
+  int32_t shoutFromChannel = 0;
+  int32_t shoutChannel = 0;
   int32_t fieldEventState = 0;
   uint8_t msg677Pending = 0;
   int32_t currentInventoryPocket = 1;
@@ -131,7 +173,6 @@ struct FieldState {
   uint32_t petModeValue = 0;
   std::string skillSlotLabel;
   uint32_t tooltipValue709 = 0;
-  CNoticeLines serverNoticeLines;
   uint8_t statusInputFlagA = 0;
   uint8_t statusInputFlagB = 0;
   // While 1 the local player is turned to face right every tick; a field handler sets it.

@@ -1,5 +1,6 @@
 #include "field/field_wiring.h"
 
+#include "field/field_message_wiring.h"
 #include "field/field_request_sender.h"
 #include "field/field_server_connector.h"
 #include "gui/field_request_port.h"
@@ -12,6 +13,7 @@ void InstallField() {
   SetFieldConnectPort(&connector);
   static FieldRequestSender requests;
   SetFieldRequestPort(&requests);
+  InstallFieldMessages();
 }
 
 }  // namespace vaelmoor

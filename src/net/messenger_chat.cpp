@@ -20,7 +20,7 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
-#include "resources/text_renderer.h"
+#include "resources/text_wrap.h"
 
 namespace vaelmoor {
 namespace {
@@ -78,25 +78,10 @@ void ShowChatLine(const ChatChannel& channel, const uint8_t* message, int32_t le
   if (list->GetItemCount() > 1 && list->GetItem(0) != nullptr && list->GetItem(0)->text[0] == 0)
     list->RemoveItem(0);
 
-  CTextRenderer* renderer = GetGuiServices().textRenderer;
   MessengerStagePort& stage = GetMessengerStagePort();
-  size_t position = 0;
-  while (position < line.size()) {
-    std::u16string piece = line.substr(position);
-    size_t next = line.size();
-    if (renderer != nullptr) {
-      const int32_t got = renderer->NextWrappedLine(line, piece, channel.wrapWidth,
-                                                    static_cast<int32_t>(position), 1.0f, false);
-      next = got > 0 ? static_cast<size_t>(got) : 0;
-    }
-    // A piece that does not advance (no renderer, nothing fits) takes the rest of the line.
-    if (next <= position || next > line.size()) {
-      piece = line.substr(position);
-      next = line.size();
-    }
+  for (const std::u16string& piece :
+       WrapTextPieces(GetGuiServices().textRenderer, line, channel.wrapWidth))
     stage.AddChatLine(channel.kind, piece);
-    position = next;
-  }
   if (channel.scrollsToEnd) list->scrollBar.ScrollToEnd();
 }
 

@@ -272,6 +272,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetSkillStateByte(uint8_t value) { m_hitCount = value; }
   int32_t GetLockState() const { return m_lockState; }
   int32_t GetAuraEffectCount() const { return static_cast<int32_t>(m_auraEffects.size()); }
+  // As jObject_Player::AddEffectUnique, on the local player's list.
+  jObject_Effect* AddEffectUnique(std::unique_ptr<jObject_Effect> effect, uint8_t drawFlag);
   // Entry `index` of the aura effects, null outside the list.
   jObject_Effect* GetAuraEffect(int32_t index) const {
     if (index < 0 || index >= GetAuraEffectCount()) return nullptr;

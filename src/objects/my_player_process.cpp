@@ -98,6 +98,8 @@ bool jObject_MyPlayer::Process() {
   } else {
     --m_chatTimer;
   }
+  // The balloon the scene draws runs down with the chat line.
+  if (m_marks.balloonTime > 0) --m_marks.balloonTime;
 
   m_pulseCounter = static_cast<int8_t>(m_pulseCounter + 1);
   if (m_pulseCounter > 112) m_pulseCounter = 0;

@@ -7,6 +7,7 @@
 #include "objects/explosion_burst.h"
 #include "objects/game_object.h"
 #include "objects/pet_context.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
@@ -31,6 +32,12 @@ struct ObjectsState {
   // ShadowLedgePoint: the floor point the shadows' reach test leaves for their move planner.
   int32_t shadowLedgeX = 0;
   int32_t shadowLedgeY = 0;
+  // "UserBigHit.spr", loaded on the first big hit of another player and shared by all of them.
+  std::unique_ptr<jSprite> userBigHitSprite;
+  // The player ids a relay effect passes its hit on to; -1 while no relay is pending. The effect
+  // update uses them and sets them back.
+  int32_t relayTargetId = -1;
+  int32_t relayTargetId2 = -1;
   // The pet whose behaviour step runs now; cleared at the end of the step.
   PetContext petContext;
   // Raised when another player's object comes into the field; a qualifying rest of the local
@@ -52,6 +59,8 @@ extern jSprite*& SoulCurtainSprite;
 extern int32_t& ContactReportCooldown;
 extern uint8_t& SoulSequenceFlag;
 extern uint8_t& NewPeerAnnouncePending;
+extern int32_t& RelayTargetId;
+extern int32_t& RelayTargetId2;
 
 void ResetObjectsState();
 

@@ -196,6 +196,20 @@ int32_t PetB_FindLanding() {
   return 0;
 }
 
+bool PetTakeOwnerTarget() {
+  jObject_PET* pet = GetPetContext().pet;
+  if (pet == nullptr || pet->owner == nullptr || pet->attackCooldown > 0) return false;
+  const int32_t motion = pet->GetMotion();
+  if (motion == 5 || motion == 6 || motion == 7) return false;
+  uint8_t kind = 0;
+  int16_t id = -1;
+  if (PetOwnerTarget(*pet->owner, &kind, &id) && pet->targetKind == 0) {
+    pet->targetKind = kind;
+    pet->targetIds[0] = id;
+  }
+  return true;
+}
+
 jObject_Item* PetB_FindItem() {
   const PetContext& c = GetPetContext();
   const double r = PetRecordColumn(4);

@@ -59,5 +59,8 @@ bool PetOwnerRiding(const jObject& owner);
 bool PetOwnerDead(const jObject& owner);
 // The owner's current attack target: false when it has none (kind 0, attack state 0).
 bool PetOwnerTarget(const jObject& owner, uint8_t* kind, int16_t* id);
+// Outside an attack's cool-down and the attack and hurt motions, the owner's target becomes the
+// pet's when it has none: true when the pet may chase now. Both kinds' step of taking the target.
+bool PetTakeOwnerTarget();
 
 }  // namespace vaelmoor

@@ -415,17 +415,7 @@ bool PetA_PlaceNearOwner(jObject_PET* pet) {
 }
 
 void PetA_TakeOwnerTarget() {
-  jObject_PET* pet = Ctx().pet;
-  if (pet == nullptr || pet->owner == nullptr || pet->attackCooldown > 0) return;
-  const int32_t motion = pet->GetMotion();
-  if (motion == 5 || motion == 6 || motion == 7) return;
-  uint8_t kind = 0;
-  int16_t id = -1;
-  if (PetOwnerTarget(*pet->owner, &kind, &id) && pet->targetKind == 0) {
-    pet->targetKind = kind;
-    pet->targetIds[0] = id;
-  }
-  PetA_Chase();
+  if (PetTakeOwnerTarget()) PetA_Chase();
 }
 
 void PetA_Chase() {

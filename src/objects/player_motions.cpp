@@ -79,10 +79,34 @@ void jObject_Player::RunMotionHandler() {
       return UpdateMotion8();
     case 9:
       return UpdateMotion9();
+    case 10:
+      return UpdateMotion10();
+    case 11:
+      return UpdateMotion11();
+    case 12:
+      return UpdateMotion12();
+    case 13:
+      return UpdateMotion13();
     case 14:
       return UpdateMotion14();
+    case 15:
+      return UpdateMotion15();
+    case 16:
+      return UpdateMotion16();
+    case 17:
+      return UpdateMotion17();
+    case 18:
+      return UpdateMotion18();
+    case 19:
+      return UpdateMotion19();
     case 20:
       return UpdateMotion20();
+    case 21:
+      return UpdateMotion21();
+    case 22:
+      return UpdateMotion22();
+    case 23:
+      return UpdateMotion23();
     case 24:
       return UpdateMotion24();
     case 25:
@@ -93,6 +117,12 @@ void jObject_Player::RunMotionHandler() {
       return UpdateMotion27();
     case 28:
       return UpdateMotion28();
+    case 29:
+      return UpdateMotion29();
+    case 30:
+      return UpdateMotion30();
+    case 31:
+      return UpdateMotion31();
     default:
       return;
   }

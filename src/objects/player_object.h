@@ -165,6 +165,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t GetActStateCopy() const { return GetActState(); }
   int32_t GetSkillStepCopy() const { return GetSkillStep(); }
   int32_t GetAuraEffectCount() const { return static_cast<int32_t>(m_auraEffects.size()); }
+  // Player::AddEffectUnique: lists the effect unless one of its kind is listed already, then
+  // deletes it instead and gives null; a listing writes the list's draw flag.
+  jObject_Effect* AddEffectUnique(std::unique_ptr<jObject_Effect> effect, uint8_t drawFlag);
   void SetbRenderAutoHuntIcon(uint8_t on) { m_bRenderAutoHuntIcon = on; }
   void SetMarker(uint8_t value) { byMarker = value; }
 
@@ -234,8 +237,36 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void UpdateMotion26();
   void UpdateMotion27();
   void UpdateMotion28();
+  // The skill motions: the wind-up with its follow-up choice, the skill and action motions, the
+  // lock reactions, casts, rest and channel.
+  void UpdateMotion10();
+  void UpdateMotion11();
+  void UpdateMotion12();
+  void UpdateMotion13();
+  void UpdateMotion15();
+  void UpdateMotion16();
+  void UpdateMotion17();
+  void UpdateMotion18();
+  void UpdateMotion19();
+  void UpdateMotion21();
+  void UpdateMotion22();
+  void UpdateMotion23();
+  void UpdateMotion29();
+  void UpdateMotion30();
+  void UpdateMotion31();
+  // Keeps frame `frameIndex` of the current motion on screen for `ticks` more ticks.
+  void HoldFrame(int32_t frameIndex, int32_t ticks);
   // The event of a body frame's code on the frame's last tick.
   void RunFrameEvent(int32_t code);
+  // The skill-sprite stage in normal form: on a weapon-layer frame with a code, the wind-up's
+  // effects in motion 10, else (spawn mode 1) the main effect with its set-up and adjustment.
+  void RunSkillSpriteStage();
+  // Its second effects of m_effectKind2: only the ids without a routine of their own are shown,
+  // with the default projectile.
+  void RunSecondEffect();
+  // The stage in soul form, driven by the soul weapon's frames: the skill's effect (or a hit
+  // effect) and, with a second kind, a projectile.
+  void RunSoulSpriteStage();
   // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
   // pair of the first and second effect kinds).
   void RunSkillEffectFrame();
@@ -353,11 +384,31 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // layers. `scale` is stored into the body's scale. The position is unchanged afterwards.
   void DrawAvatar(const Rect& view, uint32_t tint, float scale, uint8_t plain);
   // The scene pass's draws of the character: the faded body (alpha below 255 or a blend
-  // value), the head effect, the big-hit mark and the speech-line balloon. The body uses the
-  // avatar draw; the others draw nothing yet.
+  // value, through the composed draw), the head effect, the big-hit mark and the speech-line
+  // balloon (the head effect and the balloon draw nothing yet).
   void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
+  // The composed draw of a translucent or trailing player: the ground effect and the mantle and
+  // hair accessory brought into line, then every piece composed into the 256 x 256 composition
+  // image, which is drawn at the six trail positions (`withTrail`) and at the player. Nothing
+  // without a body frame, off the screen or without the composition image.
+  void DrawAvatarBlended(const Rect& view, uint32_t colour, uint8_t withTrail);
+  void DrawAvatarComposed(const Rect& view, uint32_t colour, uint8_t withTrail);
+  // One frame of the trail while the player can be placed in the view: the entries fade with a
+  // growing step, every fourth tick stamps one with alpha 220 and step 5.
+  void UpdateAfterimage();
+  // The screen point of the current frame's reference point with the player at (px, py); false
+  // without a frame record.
+  bool GetAfterimageScreenPos(const Rect& view, int32_t* sx, int32_t* sy, int32_t px,
+                              int32_t py) const;
   void DrawHeadEffect();
   void DrawBigHitMark(int32_t x, int32_t y);
+  // The big-hit mark for 200 updates; the shared sprite is loaded when missing unless
+  // `skipLoad`.
+  void StartBigHit(uint8_t skipLoad);
+  // The title badge's text colour and style value from the title style groups 76 to 78 by
+  // m_titleStyleSet; false (the fields kept) without the effect resources, for another set or
+  // without a match.
+  bool LookupTitleStyle();
   void DrawLineBalloon(int32_t x, int32_t y);
   // The alpha, at most 255.
   float GetAlpha() const { return m_alpha > 255.0f ? 255.0f : m_alpha; }
@@ -651,6 +702,45 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void SetSoulPart(SoulPart which, jSprite* sprite, jMotionSet* motionSet);
   void SyncSoulPart(SoulPart which) { SyncInstance(SoulPartLayer(which), true); }
   void ResetOwnFields();
+  // The follow-ups of the wind-up's last frame: the charge and weapon rules, the spell, launch
+  // and run rules and the landing effects.
+  void ChargeRule();
+  void WeaponRule();
+  void SpellEffects();
+  void LaunchRule();
+  void RunRule();
+  void LandingEffects();
+  // Motion 11: its spawns by label, the slide's move over the floors with the wall test, the
+  // slide's dust and the follow-up at its end.
+  void SpawnMotion11Effect(int32_t label);
+  void SlideMove();
+  void EmitSlideDust();
+  void EndMotion11();
+  // Motion 12: the thrown blades of 32411, the action-step effects (true when the motion was
+  // left) and the chain at its end.
+  void ThrowBlades();
+  bool ActionStepOfMotion12();
+  void EndMotion12();
+  // Motion 29: skill 31504's strike and its chasing shot.
+  void StrikeTarget();
+  // The reactions and casts: the skill forgotten, stopping in the stand, the lock's release,
+  // the aura bursts, the turning slide (true when it ended) and the cast's reset.
+  void ClearSkill();
+  void StopAndStand();
+  void ReleaseLock();
+  void AuraBursts();
+  bool TurningSlide();
+  void ClearCast();
+  // The skill-sprite stage's effects of the wind-up and the main effect's adjustment by its
+  // kind; false from the second step for a kind it does not name.
+  void WindUpSprites();
+  void AdjustMainEffect(jObject_Effect& e);
+  bool AdjustByRecordOrChild(jObject_Effect& e);
+  // The default projectile, the target its first slot gives a projectile and the aim of a
+  // projectile at the first target.
+  void DefaultProjectile();
+  void MapProjectileTarget(int32_t* kind, int16_t* id) const;
+  void AimEffect(jObject_Effect& e);
 
   std::array<CSpriteInstance, kLayerCount> layers_;
 };

@@ -28,6 +28,8 @@ class PlayerOwnStatePort {
   virtual int32_t EquippedItemId(int32_t slot) = 0;
   // The class code of the equipped weapon (picks the arrow frame); 0 without one.
   virtual int32_t EquipMotionCode() = 0;
+  // True when the skill is listed in the own state's skill id list (the RarOda table).
+  virtual bool IsIdRecordSkill(int32_t skillId) = 0;
 };
 
 class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
@@ -43,6 +45,7 @@ class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
   void RecordSkillUse(int32_t, int32_t) override {}
   int32_t EquippedItemId(int32_t) override { return 0; }
   int32_t EquipMotionCode() override { return 0; }
+  bool IsIdRecordSkill(int32_t) override { return false; }
 };
 
 // The installed port (main thread); null restores NullPlayerOwnStatePort. Not owned.

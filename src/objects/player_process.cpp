@@ -126,6 +126,8 @@ bool jObject_Player::Process() {
   } else {
     --nChatTicks;
   }
+  // The balloon the scene draws runs down with the chat line.
+  if (m_marks.balloonTime > 0) --m_marks.balloonTime;
 
   UpdateGuild();
   if (m_riding != 0 && ++m_rideBobCounter >= 30) m_rideBobCounter = 0;
@@ -158,6 +160,7 @@ bool jObject_Player::Process() {
     m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
   if (m_bigHitShown != 0 && --m_bigHitTimer == 0) ReleaseTempSprite();
   StepAutoHuntIcon();
+  UpdateAfterimage();
   return true;
 }
 

@@ -3,15 +3,14 @@
 
 namespace vaelmoor {
 
-// The faded body is the avatar draw with the faded colour; the blend kinds are not told apart
+// The faded body is the composed draw without the trail; the blend kinds are not told apart
 // yet.
 void jObject_Player::DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t /*blend*/) {
-  DrawAvatar(view, colour, 1.0f, 0);
+  DrawAvatarBlended(view, colour, 0);
 }
 
-// Not built yet: the head effect, the big-hit mark and the speech-line balloon draw nothing.
+// Not built yet: the head effect and the speech-line balloon draw nothing.
 void jObject_Player::DrawHeadEffect() {}
-void jObject_Player::DrawBigHitMark(int32_t /*x*/, int32_t /*y*/) {}
 void jObject_Player::DrawLineBalloon(int32_t /*x*/, int32_t /*y*/) {}
 
 }  // namespace vaelmoor

@@ -45,6 +45,11 @@ bool jObject_Player::UpdateAction() {
     const MotionFrame* rec = GetCurrentFrameRec();
     if (rec != nullptr) RunFrameEvent(rec->event);
   }
+  if (m_soulForm == 0) {
+    RunSkillSpriteStage();
+  } else {
+    RunSoulSpriteStage();
+  }
   return UpdateMovement();
 }
 

@@ -142,6 +142,23 @@ jObject_Effect* EffectAttachment::AttachEffectToPlayerC(MyStage&, jObject_Player
   return Attach(owner, &jObject_Player::m_attachedEffectC, sprite, motions, kind, motion);
 }
 
+jObject_Effect* EffectAttachment::AttachEffectToPlayerList(MyStage&, jObject_Player* player,
+                                                           jSprite* sprite, jMotionSet* motions,
+                                                           int32_t kind, int32_t motion,
+                                                           uint8_t drawFlag) {
+  if (player == nullptr || sprite == nullptr || motions == nullptr) return nullptr;
+  // A duplicate kind is deleted at once: kept unlisted it would never be run, drawn or freed.
+  return player->AddEffectUnique(MakeEffect(*player, sprite, motions, kind, motion, 0.0), drawFlag);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToMyPlayerList(MyStage&, jObject_MyPlayer* player,
+                                                             jSprite* sprite, jMotionSet* motions,
+                                                             int32_t kind, int32_t motion,
+                                                             uint8_t drawFlag) {
+  if (player == nullptr || sprite == nullptr || motions == nullptr) return nullptr;
+  return player->AddEffectUnique(MakeEffect(*player, sprite, motions, kind, motion, 0.0), drawFlag);
+}
+
 jObject_Effect* EffectAttachment::AttachEffectToMonsterA(MyStage&, jObject_Monster* owner,
                                                          jSprite* sprite, jMotionSet* motions,
                                                          int32_t kind, int32_t motion) {

@@ -37,6 +37,15 @@ class EffectAttachment final {
   static jObject_Effect* AttachEffectToPlayerC(MyStage& stage, jObject_Player* owner,
                                                jSprite* sprite, jMotionSet* motions, int32_t kind,
                                                int32_t motion);
+  // MyStage::AttachEffectToPlayerList and MyStage::AttachEffectToMyPlayerList: a new effect
+  // into the player's own list, at the player; null (and nothing listed, nothing kept) when an
+  // effect of the kind is listed already, or for a null player, sprite or motion set.
+  static jObject_Effect* AttachEffectToPlayerList(MyStage& stage, jObject_Player* player,
+                                                  jSprite* sprite, jMotionSet* motions,
+                                                  int32_t kind, int32_t motion, uint8_t drawFlag);
+  static jObject_Effect* AttachEffectToMyPlayerList(MyStage& stage, jObject_MyPlayer* player,
+                                                    jSprite* sprite, jMotionSet* motions,
+                                                    int32_t kind, int32_t motion, uint8_t drawFlag);
   static jObject_Effect* AttachEffectToMonsterA(MyStage& stage, jObject_Monster* owner,
                                                 jSprite* sprite, jMotionSet* motions, int32_t kind,
                                                 int32_t motion);

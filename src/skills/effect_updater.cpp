@@ -8,8 +8,8 @@
 #include "objects/my_player_object.h"
 #include "objects/round_tenth.h"
 #include "skills/effect_hit_pass.h"
+#include "skills/effect_kind_families.h"
 #include "skills/monster_bound_effects.h"
-#include "skills/owner_bound_effects.h"
 #include "stage/my_stage.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -55,10 +55,8 @@ void EffectUpdater::UpdateEffect(jObject_Effect* effect) {
   if (!StageCreated() || effect == nullptr || g_pProject == nullptr) return;
   // The kind's own code; kinds without any go straight to the common tail, the hit pass.
   const double start_x = effect->GetX();
-  if (MonsterBoundEffects::Handles(effect->typeId))
-    MonsterBoundEffects::Update(*effect);
-  else if (OwnerBoundEffects::Handles(effect->typeId))
-    OwnerBoundEffects::Update(*effect);
+  if (const EffectKindFamily* family = EffectKindFamilies::Find(effect->typeId))
+    family->update(*effect);
   EffectHitPass::Run(*effect, start_x);
   MonsterBoundEffects::ReleaseSoundLatchIfEnded(*effect);
 }

@@ -19,8 +19,9 @@ jObject_MyPlayer* InUseLocalPlayer() {
 void TakePose(const jObject& owner, double* x, double* y, int8_t* facing, int32_t* motion) {
   *x = owner.GetX();
   *y = owner.GetY();
-  if (facing != nullptr) *facing = owner.direction;
-  if (motion != nullptr) *motion = owner.motion;
+  // Through the virtual slots: the local player keeps its facing in a field of its own.
+  if (facing != nullptr) *facing = owner.GetDirection();
+  if (motion != nullptr) *motion = owner.GetMotion();
 }
 
 }  // namespace

@@ -98,6 +98,14 @@ struct SkillsState {
   int32_t BoardState = 0;
   int32_t BoardSquare = 0;
   int32_t BoardIndicatorState = 0;
+  // The hold times all ending kind-1725 (A, kind 2595 too) and kind-1726 (B) effects count down
+  // together; no map change resets them.
+  int32_t HeldEffectTimerA = 600;
+  int32_t HeldEffectTimerB = 600;
+  // The wobbles that all projectiles of skills 10503 (a toggle) and 13502 (phases 1, 3, 0) share;
+  // no map change resets them either.
+  uint8_t ZigzagToggleA = 0;
+  int32_t ZigzagPhaseB = 0;
   // The map objects' process-wide counters (kept over map changes): the drift pause of kind
   // 3190014 and the emitter pause of kind 3203001.
   int32_t DriftPauseCount = 0;

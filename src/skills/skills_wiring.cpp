@@ -82,6 +82,7 @@ void InstallSkills() {
   SetTargetTestPort(&g_target_tests);
   SetPetEffectPort(&g_pet_effects);
   SetObjectFinderPort(&g_object_finders);
+  SetAimTargetPort(&g_object_finders);
   SetDashTargetPort(&g_dash_targets);
   SetCombatMessagesPort(&g_combat_messages);
   SetMapObjectBehaviourPort(&g_map_object_hooks);

@@ -30,10 +30,13 @@ jObject_Effect* StageEffectSpawner::AttachEffectToEffect(jObject_Effect& owner, 
                                                 motion);
 }
 
-jObject_Effect* StageEffectSpawner::AttachEffectToPlayerList(jObject_Player&, jSprite*, jMotionSet*,
-                                                             int32_t, int32_t, uint8_t,
-                                                             std::unique_ptr<jObject_Effect>*) {
-  return nullptr;
+jObject_Effect* StageEffectSpawner::AttachEffectToPlayerList(
+    jObject_Player& player, jSprite* sprite, jMotionSet* motionSet, int32_t kind, int32_t motion,
+    uint8_t flag, std::unique_ptr<jObject_Effect>* /*unlisted*/) {
+  // A duplicate is deleted by the attachment, which then gives null: nothing is left unlisted.
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToPlayerList(*g_pMyStage, &player, sprite, motionSet, kind,
+                                                    motion, flag);
 }
 
 jObject_Effect* StageEffectSpawner::AttachEffectToPlayerB(jObject_Player& player, jSprite* sprite,

@@ -8,7 +8,7 @@
 namespace vaelmoor {
 
 // The stage's effect spawners as the objects reach them, over g_pMyStage (no stage: nothing is
-// made). The aura-list attachment is not among the spawners built here and still makes nothing.
+// made).
 class StageEffectSpawner final : public SkillEffectSpawnPort {
  public:
   jObject_Effect* SpawnPlayerSkillEffect(jObject_Player& player, int32_t kind, int32_t value,

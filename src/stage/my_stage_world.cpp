@@ -208,6 +208,15 @@ void MyStage::UpdateWorld() {
     ++WorldData().SeanceCount;
     seance.ProcessInView(view);
   }
+  // Slot 0 of each pet pool is the own character's pet: it runs while it has an owner on the
+  // map, and a slot left without one is put back.
+  for (jObject_PET* own_pet : {world.pets.At(0), world.petsB.At(0)}) {
+    if (own_pet == nullptr) continue;
+    if (own_pet->inUse != 0 && own_pet->owner != nullptr && own_pet->owner->serverId != -1)
+      own_pet->ProcessInView(view);
+    else
+      own_pet->Reset();
+  }
   for (int32_t i = 1; i < world.pets.Size(); ++i) {
     if (world.pets[i].inUse == 0 || world.pets[i].active == 0) continue;
     ++WorldData().PetCountA;

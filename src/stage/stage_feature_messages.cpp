@@ -56,11 +56,6 @@ void OnStagePetValue(const uint8_t* message, size_t available) {
   OnPetValueUpdate(*g_pMyStage, record);
 }
 
-void OnStageFriendMemoAnswer(const uint8_t* message, size_t available) {
-  if (g_pMyStage == nullptr || message == nullptr || available <= 12) return;
-  SendPendingFriendMemo(*g_pMyStage, static_cast<int8_t>(message[12]));
-}
-
 void OnStageRelayOwnMana(const uint8_t* record, size_t size) {
   if (record == nullptr || g_pMyInfoState == nullptr) return;
   g_pMyInfoState->OnRelayGauge(record, size, true);

@@ -6,6 +6,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_arrival.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_npc_text.h"
@@ -145,6 +146,10 @@ bool StageFieldAdapter::BossTimerActive() {
 
 void StageFieldAdapter::ClearEventMode() {
   if (g_pMyStage != nullptr) g_pMyStage->Map().EventModeByte = 0;
+}
+
+void StageFieldAdapter::OnFriendMemoNameCheck(int8_t result) {
+  if (g_pMyStage != nullptr) SendPendingFriendMemo(*g_pMyStage, result);
 }
 
 }  // namespace vaelmoor

@@ -37,6 +37,7 @@ class StageFieldAdapter final : public FieldStagePort {
   // The boss timer object is a later feature's; none runs yet.
   bool BossTimerActive() override;
   void ClearEventMode() override;
+  void OnFriendMemoNameCheck(int8_t result) override;
 };
 
 }  // namespace vaelmoor

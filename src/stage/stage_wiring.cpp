@@ -4,6 +4,7 @@
 #include "field/field_stage_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/map_objects_port.h"
+#include "field/notice_chat_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
@@ -45,6 +46,7 @@
 #include "stage/stage_monster_contact.h"
 #include "stage/stage_monster_effects.h"
 #include "stage/stage_monster_touch.h"
+#include "stage/stage_notice_chat.h"
 #include "stage/stage_objects.h"
 #include "stage/stage_own_state.h"
 #include "stage/stage_pet_mode_rules.h"
@@ -87,6 +89,7 @@ void InstallStage() {
   Install<StageEntryAdapter>(&SetStageEntryPort);
   Install<StageAttackAdapter>(&SetAttackStagePort);
   Install<StageMessengerAdapter>(&SetMessengerStagePort);
+  Install<StageNoticeChat>(&SetNoticeChatPort);
   Install<StageMonsterTouch>(&SetMonsterTouchPort);
   Install<StageMonsterContact>(&SetMonsterContactPort);
   Install<StagePetModeRules>(&SetPetModeRulesPort);

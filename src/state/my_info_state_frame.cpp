@@ -323,6 +323,7 @@ void MyInfoState::UpdateAreaFades() {
   fade(b.areaTimes[2], alpha[2]);
   fade(b.areaTimes[3], alpha[3]);
   fade(b.areaTimes[4], alpha[4]);
+  fade(b.sharedAlphaTimer, b.sharedAlpha);
   MapLocationPort& map = GetMapLocationPort();
   const int32_t theme = map.CurrentTheme();
   const int32_t stage = map.CurrentStage();

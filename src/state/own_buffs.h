@@ -58,6 +58,9 @@ struct OwnBuffs {
   std::array<int32_t, 7> messageValues{};  // 712, 713, 711; the last is msg90Bonus
   TorchState torch;
   std::array<int32_t, 8> areaTimes{};
+  // SharedAlphaTimer and SharedAlpha: the falling marks' alpha rises while the countdown runs.
+  int32_t sharedAlphaTimer = 0;
+  float sharedAlpha = 0.0f;
   uint32_t inventoryValue = 0;
   std::array<int32_t, 7> areaValues{};  // 647, factionAreaTimes (4), value904, 920
   std::array<uint32_t, 27> buffIconsA{};

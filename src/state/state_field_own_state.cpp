@@ -52,6 +52,19 @@ bool StateFieldOwnState::AnnounceItem(int32_t id) {
   return state != nullptr && state->BuildItemInfoText(id, 1) != nullptr;
 }
 
+std::u16string StateFieldOwnState::ItemInfoText(int32_t id, const std::u16string&) {
+  // The own state's describer takes no note yet: the text describes the item alone.
+  MyInfoState* state = LoadedState();
+  const char16_t* text = state != nullptr ? state->BuildItemInfoText(id, 0) : nullptr;
+  return text != nullptr ? std::u16string(text) : std::u16string();
+}
+
+ItemData StateFieldOwnState::ItemRecord(int32_t pocket, int32_t index) {
+  ItemData record{};
+  if (const MyInfoState* state = LoadedState()) state->GetItemRecord(record, pocket, index);
+  return record;
+}
+
 void StateFieldOwnState::UpdateUseItemQuestData() {
   GetOwnQuestScriptPort().UpdateUseItemQuestData();
 }

@@ -27,6 +27,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // False without a loaded state.
   bool IsInIdList(int32_t id) override;
   bool AnnounceItem(int32_t id) override;
+  std::u16string ItemInfoText(int32_t id, const std::u16string& note) override;
+  ItemData ItemRecord(int32_t pocket, int32_t index) override;
   // The state's handler of message `id`: the character information, gauges and statistics,
   // the equipment, pockets and items, the buffs and torches, the area effects, the skill and
   // state messages, the copies and the small stored messages. Message 1841 is taken before the

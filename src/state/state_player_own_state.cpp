@@ -2,6 +2,7 @@
 
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
+#include "state/rar_oda_table.h"
 
 namespace vaelmoor {
 
@@ -48,6 +49,10 @@ int32_t StatePlayerOwnState::EquippedItemId(int32_t slot) {
 
 int32_t StatePlayerOwnState::EquipMotionCode() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->GetEquipMotionCode() : 0;
+}
+
+bool StatePlayerOwnState::IsIdRecordSkill(int32_t skillId) {
+  return IdRecordListContains(skillId);
 }
 
 }  // namespace vaelmoor

@@ -20,6 +20,7 @@ class StatePlayerOwnState final : public PlayerOwnStatePort {
   void RecordSkillUse(int32_t useSkillId, int32_t serial) override;
   int32_t EquippedItemId(int32_t slot) override;
   int32_t EquipMotionCode() override;
+  bool IsIdRecordSkill(int32_t skillId) override;
 };
 
 }  // namespace vaelmoor

@@ -44,9 +44,12 @@ bool AnyLayerShown(const jObject_Player& p) {
   return !dressed;
 }
 
+// A trailing or translucent player is drawn composed.
 void DrawBodyPlain(jObject_Player& p, const Rect& view, uint32_t colour, uint32_t a) {
-  if (a < 255)
-    p.DrawAvatarFaded(view, colour, 0);
+  if (p.m_afterimage != 0)
+    p.DrawAvatarBlended(view, colour, p.m_afterimage);
+  else if (a < 255)
+    p.DrawAvatarBlended(view, colour, 0);
   else
     p.DrawAvatar(view, colour, 1.0f, 0);
 }

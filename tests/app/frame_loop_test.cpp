@@ -430,6 +430,19 @@ TEST_F(FrameLoopTest, NoticeBannersShrinkLinesWiderThanTheScreen) {
   SetFrameOverlayDrawing(nullptr);
 }
 
+TEST_F(FrameLoopTest, TheFirstAnnouncementIsDrawnAtOnce) {
+  CreateDevice();
+  RecordingOverlay overlay;
+  SetFrameOverlayDrawing(&overlay);
+  TopNoticeLines.AddLine(u"hello", 255, 255, 255, 1800);
+  RenderFrame();
+  TopNoticeLines = CNoticeLines{};
+  EXPECT_EQ(overlay.calls,
+            (std::vector<std::string>{"font 2", "band 512,73 48x22 64000000",
+                                      "text 512,65 x5 s0.80 FF32FF32", "font 1", "flush"}));
+  SetFrameOverlayDrawing(nullptr);
+}
+
 // Away from the window every step lets go of the held keys; the sound flag follows focus
 // changes only when muting while away.
 TEST_F(FrameLoopTest, FocusChangesReachTheSoundOnlyWhenMutingWhileAway) {

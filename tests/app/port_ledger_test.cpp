@@ -46,11 +46,21 @@
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
+#include "field/notice_box_port.h"
+#include "field/notice_chat_port.h"
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/parcel_dialog_port.h"
 #include "field/party_port.h"
+#include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
 #include "field/quick_slots_port.h"
+#include "field/server_text_port.h"
+#include "field/shop_parcel_port.h"
+#include "field/shout_stage_port.h"
+#include "field/skill_aura_port.h"
+#include "field/stage_animation_port.h"
+#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_dialog_port.h"
@@ -120,6 +130,7 @@
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "net/system_dialogs_port.h"
+#include "objects/aim_target_port.h"
 #include "objects/dash_target_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/event_costume_port.h"
@@ -152,6 +163,7 @@
 #include "scripting/script_event_state_port.h"
 #include "scripting/script_guild_port.h"
 #include "scripting/script_stage_port.h"
+#include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
@@ -305,12 +317,25 @@ const PortRow kPorts[] = {
      &IsNull<MainWindowClosePort, &GetMainWindowClosePort, &SetMainWindowClosePort>},
     {"field/map_change_port.h", &IsNull<MapChangePort, &GetMapChangePort, &SetMapChangePort>},
     {"field/map_objects_port.h", &IsNull<MapObjectsPort, &GetMapObjectsPort, &SetMapObjectsPort>},
+    {"field/notice_box_port.h", &IsNull<NoticeBoxPort, &GetNoticeBoxPort, &SetNoticeBoxPort>},
+    {"field/notice_chat_port.h", &IsNull<NoticeChatPort, &GetNoticeChatPort, &SetNoticeChatPort>},
     {"field/options_port.h", &IsNull<OptionsPort, &GetOptionsPort, &SetOptionsPort>},
     {"field/own_state_stage_port.h",
      &IsNull<OwnStateStagePort, &GetOwnStateStagePort, &SetOwnStateStagePort>},
+    {"field/parcel_dialog_port.h",
+     &IsNull<ParcelDialogPort, &GetParcelDialogPort, &SetParcelDialogPort>},
     {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
+    {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
+    {"field/shop_parcel_port.h", &IsNull<ShopParcelPort, &GetShopParcelPort, &SetShopParcelPort>},
+    {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
+    {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
+    {"field/stage_animation_port.h",
+     &IsNull<StageAnimationPort, &GetStageAnimationPort, &SetStageAnimationPort>},
+    {"field/stage_hand_off_port.h",
+     &IsNull<StageHandOffPort, &GetStageHandOffPort, &SetStageHandOffPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
     {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},
@@ -413,6 +438,7 @@ const PortRow kPorts[] = {
     {"net/stage_port.h", &IsNull<StagePort, &GetStagePort, &SetStagePort>},
     {"net/system_dialogs_port.h",
      &IsNull<SystemDialogsPort, &GetSystemDialogsPort, &SetSystemDialogsPort>},
+    {"objects/aim_target_port.h", &IsNull<AimTargetPort, &GetAimTargetPort, &SetAimTargetPort>},
     {"objects/dash_target_port.h", &IsNull<DashTargetPort, &GetDashTargetPort, &SetDashTargetPort>},
     {"objects/effect_steering_port.h",
      &IsNull<EffectSteeringPort, &GetEffectSteeringPort, &SetEffectSteeringPort>},
@@ -469,6 +495,8 @@ const PortRow kPorts[] = {
      &IsNull<ScriptStagePort, &GetScriptStagePort, &SetScriptStagePort>},
     {"skills/dialog_rules_port.h",
      &IsNull<DialogRulesPort, &GetDialogRulesPort, &SetDialogRulesPort>},
+    {"skills/chain_display_port.h",
+     &IsNull<ChainDisplayPort, &GetChainDisplayPort, &SetChainDisplayPort>},
     {"skills/event_games_port.h", &IsNull<EventGamesPort, &GetEventGamesPort, &SetEventGamesPort>},
     {"skills/feature_events_port.h",
      &IsNull<FeatureEventsPort, &GetFeatureEventsPort, &SetFeatureEventsPort>},

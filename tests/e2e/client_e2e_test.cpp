@@ -43,6 +43,7 @@
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_packs.h"
+#include "world/world_pet.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
 #include "world/world_shop.h"
@@ -1771,6 +1772,19 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         },
         5000);
   }
+  // The character's pet, Moss, comes with it and follows it up onto the platform.
+  bool pet_on_platform = false;
+  if (drawn_on_platform) {
+    client.WaitUntil(
+        [&] {
+          if (!shot("pet-on-platform.xwd", picture)) return false;
+          const Figure pet = ColourBox(picture, kWorldPetColour);
+          const int32_t top = PlatformTop(picture);
+          pet_on_platform = pet.found && top >= 0 && pet.bottom < top;
+          return pet_on_platform;
+        },
+        10000);
+  }
 
   // A chat line: Enter opens it, the text is typed, Enter sends it; the world says it back.
   const std::string chat = "hello moor";
@@ -1914,6 +1928,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                            << after_jump.y;
   EXPECT_TRUE(drawn_on_platform) << "the own figure is not drawn above the platform "
                                     "(on-platform.xwd)";
+  EXPECT_TRUE(pet_on_platform) << "the pet did not follow its owner onto the platform "
+                                  "(pet-on-platform.xwd)";
   // The chat line.
   EXPECT_TRUE(chat_line_drawn) << "Enter and the typed text drew no chat line (chat-line.xwd, "
                                << chat_changed << " pixels changed)";

@@ -1,5 +1,5 @@
 // The sample world's rival as the client's own stage plays it: the relay's attack (43) puts the
-// listed character into its attack motion.
+// listed character into its wind-up, which leads into its skill motion.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -32,6 +32,12 @@ TEST_F(FieldRoleRivalTest, TheRelaysAttackPlaysTheRivalsAttackMotion) {
   EXPECT_EQ(rival.GetMotion(), 10);
   EXPECT_EQ(rival.m_targetKind, 0) << "the swing has no target";
   EXPECT_NE(player_->GetMotion(), 10) << "the own character is not the attacker";
+  EXPECT_EQ(rival.GetSkillStep(), 1);
+
+  // The wind-up plays out into the skill motion, which ends the action.
+  EXPECT_TRUE(Frames([&] { return rival.GetMotion() == 11; }, 200)) << "no skill motion";
+  EXPECT_TRUE(Frames([&] { return rival.GetMotion() != 11; }, 200)) << "the skill never ended";
+  EXPECT_EQ(rival.GetSkillStep(), 0);
 }
 
 }  // namespace

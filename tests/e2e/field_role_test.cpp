@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/code_page_fonts.h"
+#include "field/notice_messages.h"
 #include "field_role_fixture.h"
 #include "platform/socket_udp.h"
 #include "state/own_character.h"
@@ -345,7 +347,8 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045}));
 }
 
-// The return chat line brings message 790 back instead of its echo; any other line is echoed.
+// The return chat line brings message 790 back instead of its echo; any other line is echoed
+// and answered with an announcement.
 TEST_F(FieldRoleSocketTest, TheReturnChatLineSendsTheClientBackToCharacterSelection) {
   FieldRoleServer role({0}, "", 60000, settings_, 0);
   Open(role);
@@ -358,6 +361,18 @@ TEST_F(FieldRoleSocketTest, TheReturnChatLineSendsTheClientBackToCharacterSelect
   std::vector<std::vector<uint8_t>> seen;
   Send(chat("hello"));
   ASSERT_TRUE(ReadUntilType(socket_, 23, seen));
+  // The echo is followed by the announcement, which the client puts on its server lines.
+  ASSERT_TRUE(ReadUntilType(socket_, 17, seen));
+  ASSERT_EQ(seen.back().size(), 76u);
+  ServerNoticeLines = CNoticeLines{};
+  const uint32_t code_page = ClientCodePage;
+  ClientCodePage = 949;
+  OnAnnouncement(seen.back().data(), seen.back().size());
+  ClientCodePage = code_page;
+  ASSERT_EQ(ServerNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(ServerNoticeLines.texts[0]),
+            std::u16string(settings_.field_chat_announcement.begin(),
+                           settings_.field_chat_announcement.end()));
   seen.clear();
   Send(chat(settings_.field_return_chat));
   ASSERT_TRUE(ReadUntilType(socket_, 790, seen));

@@ -386,9 +386,10 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     ++tables;
     CEtbTable table;
     EXPECT_TRUE(table.Load(Utf8ToUtf16(file.string()).c_str())) << file;
-    // Only the channel bonus table (read back below) and the RarOda skill rows carry rows.
+    // Only the channel bonus table (read back below), the pet table (its one pet) and the RarOda
+    // skill rows carry rows.
     int32_t rows = 0;
-    if (file.filename() == "ChannelExp.etb") rows = 1;
+    if (file.filename() == "ChannelExp.etb" || file.filename() == "Pet.etb") rows = 1;
     if (file.filename() == "rarodaskill.etb") {
       rows = 2;
       EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);

@@ -105,8 +105,10 @@ TEST_F(MyPlayerProcessTest, CountdownsFadeAndChatBalloon) {
   player_.active = 1;
   player_.m_chatTimer = 240;
   player_.m_chatText[0] = u'h';
+  player_.m_marks.balloonTime = 240;
   player_.m_effectTimer = -2;
   player_.Process();
+  EXPECT_EQ(player_.m_marks.balloonTime, 239) << "the drawn balloon runs down with the line";
   EXPECT_EQ(player_.m_statusTimer, 0);
   EXPECT_EQ(player_.m_alpha, 245.0f);
   EXPECT_EQ(player_.m_chatAlpha, 1.0f);
@@ -124,6 +126,7 @@ TEST_F(MyPlayerProcessTest, CountdownsFadeAndChatBalloon) {
   player_.Process();
   EXPECT_EQ(player_.m_chatText[0], u'\0');
   EXPECT_EQ(player_.m_chatTimer, 0);
+  EXPECT_EQ(player_.m_marks.balloonTime, 0);
 }
 
 TEST_F(MyPlayerProcessTest, RestingClosesTheEyesAndTheBoardGameSeatsRest) {

@@ -78,6 +78,15 @@ TEST_F(PlayerProcessTest, SkillSteps18And19RunFramesAtDoubleSpeed) {
   EXPECT_EQ(p_.GetFrame(), 1);
 }
 
+TEST_F(PlayerProcessTest, TheDrawnBalloonRunsDownToZero) {
+  p_.m_marks.balloonTime = 2;
+  p_.Process();
+  EXPECT_EQ(p_.m_marks.balloonTime, 1);
+  p_.Process();
+  p_.Process();
+  EXPECT_EQ(p_.m_marks.balloonTime, 0) << "it stops at zero";
+}
+
 TEST_F(PlayerProcessTest, TheBalloonEmptiesOneTickAfterItsTicksRunBelowZero) {
   p_.wszChatText[0] = u'h';
   p_.nChatTicks = 0;

@@ -34,17 +34,17 @@ TEST_F(EffectUpdaterTest, OutOfWorldChecks) {
     bool ends;
   };
   const Case cases[] = {
-      {1200, 0, -48.0, 100.0, false},  // on the margin
-      {1200, 0, -48.1, 100.0, true},
-      {1200, 0, 1048.0, 100.0, false},
-      {1200, 0, 1048.1, 100.0, true},
-      {1200, 0, 500.0, 648.1, true},
-      {1200, 0, 500.0, 648.0, false},
-      {1200, 0, 500.0, -500.0, false},  // above the top alone ends nothing
+      {1202, 0, -48.0, 100.0, false},  // on the margin
+      {1202, 0, -48.1, 100.0, true},
+      {1202, 0, 1048.0, 100.0, false},
+      {1202, 0, 1048.1, 100.0, true},
+      {1202, 0, 500.0, 648.1, true},
+      {1202, 0, 500.0, 648.0, false},
+      {1202, 0, 500.0, -500.0, false},  // above the top alone ends nothing
       {1472, 0, -400.0, 100.0, false},  // kept at the side edges
       {3498, 0, 2000.0, 100.0, false},
-      {1200, 13207, -400.0, 100.0, false},
-      {1200, 14107, 2000.0, 100.0, false},
+      {1202, 13207, -400.0, 100.0, false},
+      {1202, 14107, 2000.0, 100.0, false},
       {1472, 0, -400.0, -48.1, true},  // ... but not past a corner
       {3498, 0, 2000.0, -48.1, true},
       {1472, 0, 500.0, 700.0, true},  // nor below the bottom
@@ -52,6 +52,8 @@ TEST_F(EffectUpdaterTest, OutOfWorldChecks) {
   for (const Case& c : cases) {
     jObject_Effect& e = PooledEffect(0, c.kind, c.x, c.y);
     e.skillId = c.skill;
+    e.workA = 1000;  // projectiles among them are still in flight
+    e.moveSpeed = 8.0f;
     EffectUpdater::UpdateEffect(&e);
     EXPECT_EQ(e.inUse == 0, c.ends) << c.kind << " at " << c.x << ", " << c.y;
   }
@@ -59,7 +61,7 @@ TEST_F(EffectUpdaterTest, OutOfWorldChecks) {
 
 TEST_F(EffectUpdaterTest, InactiveEffectsStillEndAtTheEdge) {
   LoadWorldRect();
-  jObject_Effect& e = PooledEffect(0, 1200, -100.0, 10.0);
+  jObject_Effect& e = PooledEffect(0, 1202, -100.0, 10.0);
   e.active = 0;
   EffectUpdater::UpdateEffect(&e);
   EXPECT_EQ(e.inUse, 0);
@@ -67,7 +69,7 @@ TEST_F(EffectUpdaterTest, InactiveEffectsStillEndAtTheEdge) {
 
 TEST_F(EffectUpdaterTest, NothingHappensBeforeTheStageIsCreatedOrWithoutAMap) {
   LoadWorldRect();
-  jObject_Effect& e = PooledEffect(0, 1200, -100.0, 10.0);
+  jObject_Effect& e = PooledEffect(0, 1202, -100.0, 10.0);
   stage_->StageStarted = 0;
   EffectUpdater::UpdateEffect(&e);
   EXPECT_EQ(e.inUse, 1);

@@ -101,11 +101,14 @@ TEST_F(EffectWorldTest, OwnerPoseFallsBackToTheEffectAndFollowsTheLocalPlayer) {
   EXPECT_EQ(facing, -1);
 
   e.serverId = kOwnId;
-  own_->direction = 1;
+  own_->SetDirection(1);
   GetEffectOwnerPose(&e, &x, &y, &facing, nullptr);
   EXPECT_EQ(x, 400.0);
   EXPECT_EQ(y, 300.0);
   EXPECT_EQ(facing, 1);
+  own_->SetDirection(-1);  // the local player keeps its facing in a field of its own
+  GetEffectOwnerPose(&e, &x, &y, &facing, nullptr);
+  EXPECT_EQ(facing, -1);
 
   own_->inUse = 0;
   GetEffectOwnerPose(&e, &x, &y, &facing, nullptr);

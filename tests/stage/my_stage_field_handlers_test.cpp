@@ -20,6 +20,7 @@
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_npc_talk.h"
+#include "stage/stage_field_adapter.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_name_messages.h"
 #include "stage/stage_settings.h"
@@ -274,10 +275,11 @@ TEST_F(StageFieldHandlersTest, MemberNameRequestNamesRidersUntilAWalkerMatches) 
       << "the walker ends the walk before the later rider";
 }
 
+// The field's name-check reply (632) with no parcel or friend check pending comes to the
+// stage's friend memo step.
 TEST_F(StageFieldHandlersTest, AFailedFriendMemoAnswerIsNoticed) {
-  std::vector<uint8_t> answer = Message(632, 16, {});
-  answer[12] = 0xFF;
-  FeatureMessage(632, answer.data(), answer.size());
+  StageFieldAdapter adapter;
+  adapter.OnFriendMemoNameCheck(-1);
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1010204"}));
 }
 

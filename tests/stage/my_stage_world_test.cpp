@@ -3,6 +3,7 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
+#include "objects/pet_object.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -14,6 +15,7 @@
 #include "stage/stage_settings.h"
 #include "stage_test_fixture.h"
 #include "support/recording_sound_player.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -96,6 +98,31 @@ TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
   EXPECT_EQ(stage_->WorldData().NoNpcNearby, 1);
   EXPECT_EQ(stage_->WorldData().NearNpcX, 0);
   npc.Reset();
+}
+
+// The own pets of slot 0 of both pools run each update while their owner is on the map; one
+// whose owner has left is put back.
+TEST_F(StageWorldTest, TheOwnPetsOfSlotZeroRunWhileTheirOwnerIsThere) {
+  jSprite sprite;
+  jMotionSet motions;
+  jObject_PET* a = g_pProject->CreatePet(&sprite, &motions, 9210011, 0, 1, 1, 1.0f, 1);
+  jObject_PET* b = g_pProject->CreatePetB(&sprite, &motions, 9231011, 0, 1, 1, 1.0f, 1);
+  ASSERT_EQ(a, g_pProject->pets.At(0));
+  ASSERT_EQ(b, g_pProject->petsB.At(0));
+  for (jObject_PET* pet : {a, b}) {
+    pet->owner = stage_->LocalPlayer;
+    pet->fadeState = 1;  // fading in: each update of the pet adds to its alpha
+  }
+  stage_->UpdateWorld();
+  EXPECT_FLOAT_EQ(a->alpha, 12.75f) << "pool A's own pet did not run";
+  EXPECT_FLOAT_EQ(b->alpha, 12.75f) << "pool B's own pet did not run";
+
+  jObject_MyPlayer gone;
+  gone.serverId = -1;
+  a->owner = &gone;
+  stage_->UpdateWorld();
+  EXPECT_EQ(a->inUse, 0) << "the pet of an owner that left stays";
+  EXPECT_EQ(b->inUse, 1);
 }
 
 TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {

@@ -84,6 +84,14 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   }
   void UpdateUseItemQuestButtons() override { calls.push_back("UpdateUseItemQuestButtons"); }
   void AfterOwnInfo() override { calls.push_back("AfterOwnInfo"); }
+  ItemData ItemRecord(int32_t pocket, int32_t index) override {
+    record_requests.push_back({pocket, index});
+    return item_record;
+  }
+  std::u16string ItemInfoText(int32_t id, const std::u16string& note) override {
+    info_requests.push_back(id);
+    return item_text + u"|" + note;
+  }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);
     return announce_result;
@@ -128,6 +136,12 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   bool picked_result = true;
   std::vector<std::u16string> titles;
   std::vector<std::array<uint32_t, 2>> title_values;
+  // ItemInfoText answers item_text, '|' and the note; the ids asked for.
+  std::u16string item_text = u"Item";
+  std::vector<int32_t> info_requests;
+  // ItemRecord answers item_record; the places asked for.
+  ItemData item_record{};
+  std::vector<std::array<int32_t, 2>> record_requests;
 };
 
 }  // namespace vaelmoor::test

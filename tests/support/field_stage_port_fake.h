@@ -58,6 +58,7 @@ class FieldStagePortFake : public FieldStagePort {
   int32_t StageMenuByte() override { return menu_byte; }
   bool BossTimerActive() override { return boss_timer; }
   void ClearEventMode() override { ++event_mode_clears; }
+  void OnFriendMemoNameCheck(int8_t result) override { memo_checks.push_back(result); }
 
   bool gm_notices = false;
   bool can_attack = false;
@@ -90,6 +91,7 @@ class FieldStagePortFake : public FieldStagePort {
   int32_t menu_byte = 0;
   bool boss_timer = false;
   int32_t event_mode_clears = 0;
+  std::vector<int8_t> memo_checks;
 };
 
 }  // namespace vaelmoor::test

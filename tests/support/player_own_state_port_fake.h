@@ -28,6 +28,7 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   }
   int32_t EquippedItemId(int32_t slot) override { return slot == 0 ? equipped_weapon : 0; }
   int32_t EquipMotionCode() override { return equip_motion_code; }
+  bool IsIdRecordSkill(int32_t skillId) override { return skillId == id_record_skill; }
 
   int32_t bonus_item_kind = 0;
   int32_t preview_item_kind = 0;
@@ -39,6 +40,7 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   int32_t pc_bang_type = 0;
   int32_t equipped_weapon = 0;
   int32_t equip_motion_code = 0;
+  int32_t id_record_skill = -1;  // the one listed skill id
   std::vector<std::pair<int32_t, int32_t>> skill_uses;
 };
 

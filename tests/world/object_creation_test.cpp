@@ -105,6 +105,22 @@ TEST_F(CreationTest, OwnPetReusesSlotZeroAndIsNotPositioned) {
   EXPECT_EQ(s.CreatePetB(sprite, motions, 1, 0, 1, 1, 1.0f, 0), &s.petsB[1]);
 }
 
+// The walking step lets gravity act only while the movement flag is set.
+TEST_F(CreationTest, EveryPetCreatorSwitchesGravityOn) {
+  jProject& s = scene();
+  for (uint8_t own : {1, 0}) {
+    jObject_PET* a = s.CreatePet(sprite, motions, 9210011, 0, 1, 1, 1.0f, own);
+    jObject_PET* b = s.CreatePetB(sprite, motions, 9231011, 0, 1, 1, 1.0f, own);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->workFlagC, 1) << "pool A, own " << int{own};
+    EXPECT_EQ(b->workFlagC, 1) << "pool B, own " << int{own};
+  }
+  // A reset slot loses it again, so only the creator gives it.
+  s.pets[0].Reset();
+  EXPECT_EQ(s.pets[0].workFlagC, 0);
+}
+
 TEST_F(CreationTest, SpiritGetsItsScriptPathTrailFlagAndSlot) {
   jProject& s = scene();
   ResourceConfiguration config;

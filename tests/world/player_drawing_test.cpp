@@ -158,7 +158,8 @@ TEST_F(PlayerDrawTest, BlinkTimerAndConcealmentDecideTheBody) {
       {"timer 2: white", 0, 2, 0, 0, 1, 0xFFFFFFFFu, 1},
       {"normal: the tint", 0, 0, 0, 0, 1, 0xFF102030u, 1},
       {"concealed from a player", 0, 0, 1, 0, 0, 0, 0},
-      {"concealed, seen by a game master at alpha 100", 0, 0, 1, 2, 1, 0x64102030u, 1},
+      // Translucent, the body goes through the composition image, which this scene lacks.
+      {"concealed, seen by a game master at alpha 100: composed", 0, 0, 1, 2, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

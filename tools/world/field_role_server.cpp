@@ -14,6 +14,7 @@
 #include "world/peer_connections.h"
 #include "world/world_bag.h"
 #include "world/world_field_map.h"
+#include "world/world_pet.h"
 #include "world/world_shop.h"
 
 namespace vaelmoor::world {
@@ -241,6 +242,7 @@ std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
 std::vector<uint8_t> FieldRoleServer::RivalAttack(const WorldSettings& settings) {
   std::vector<uint8_t> m = Message(43, 60);
   PutLe32(m.data() + 12, OtherCharacterIndex(settings));
+  m[17] = 1;  // action step 1: the wind-up leads into skill motion 11
   m[32] = 1;  // skill level; no skill, no target (both target ids 0)
   return m;
 }
@@ -399,6 +401,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
         for (const auto& m : OwnCharacter(settings_, name))
           open = open && SendRecorded(peer, connection, m);
+        // The character's pet comes with its look.
+        if (const std::vector<uint8_t> pet = OwnPetLookMessage(settings_); !pet.empty())
+          open = open && SendRecorded(peer, connection, pet);
         open = open && SendRecorded(peer, connection, MonsterList(settings_));
         monster_hp = settings_.field_monster_hp;
         last_attack = TickCount();
@@ -423,6 +428,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecorded(peer, connection, back);
         } else {
           open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
+          open = open && SendRecorded(peer, connection, ChatAnnouncement(settings_));
         }
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
@@ -562,6 +568,19 @@ std::vector<uint8_t> FieldRoleServer::TimedBuff(const WorldSettings& settings, b
   PutLe16(m.data() + 12, ended ? 0 : settings.field_buff_bonus);
   PutLe32(m.data() + 16, static_cast<uint32_t>(ended ? 0 : settings.field_buff_time));
   PutLe32(m.data() + 20, static_cast<uint32_t>(settings.field_buff_item));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::ChatAnnouncement(const WorldSettings& settings) {
+  constexpr uint16_t kAnnouncementType = 17;
+  constexpr uint16_t kAnnouncementBytes = 76;
+  constexpr size_t kTextAt = 13;
+  std::vector<uint8_t> m(kAnnouncementBytes, 0);
+  WriteFieldMsgHeader(m.data(), kAnnouncementType, kAnnouncementBytes, 0);
+  m[12] = 1;  // a plain text
+  const std::string& text = settings.field_chat_announcement;
+  std::memcpy(m.data() + kTextAt, text.data(),
+              std::min(text.size(), kAnnouncementBytes - kTextAt - 1));
   return m;
 }
 

@@ -88,7 +88,7 @@ class FieldRoleServer {
   static std::vector<uint8_t> RivalSync(const WorldSettings& settings);
   static constexpr int32_t kRivalSyncDx = 200;
   // The rival's plain attack (43) without a target, which the relay sends every
-  // rival_attack_interval_ms to the senders it answered.
+  // rival_attack_interval_ms to the senders it answered: its wind-up leads into skill motion 11.
   static std::vector<uint8_t> RivalAttack(const WorldSettings& settings);
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
@@ -127,6 +127,8 @@ class FieldRoleServer {
   static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);
   // The map's chat (23) for the speaker's `line` (a whole chat message it sent): its index,
   // kind and text, and the speaker's name.
+  // The announcement (17, kind 1) that answers a chat line.
+  static std::vector<uint8_t> ChatAnnouncement(const WorldSettings& settings);
   static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& line, const std::string& name);
   // The field cipher as the client holds it after the entry message.
   static PacketCipher LinkCipher(const WorldSettings& settings);

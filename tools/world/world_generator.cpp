@@ -15,6 +15,7 @@
 #include "world/world_files.h"
 #include "world/world_game_files.h"
 #include "world/world_packs.h"
+#include "world/world_pet.h"
 #include "world/world_select_screen.h"
 #include "world/world_shop.h"
 
@@ -630,7 +631,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The hidden prices the stage creation reads: item id in "C", price in "E"; no rows.
   put(area / "table" / "Hidden_cash.etb", EtbFileBytes({0, 0, 0, 0, 0}, 1));
   put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));
-  put(area / "table" / "Pet.etb", EtbFileBytes({0, 0, 2}, 10));
+  put(area / "table" / "Pet.etb", PetTableBytes(settings));
   // The RarOda skill rows the stage entry loads: required level, skill id, name, key, text,
   // value (columns "A" to "F").
   auto etb_number = [](int32_t v) { return EtbValue{v, ""}; };
@@ -697,6 +698,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   for (const WorldFile& file : SelectScreenFiles())
     if (file.path != fs::path(kProjectEnvFile)) put(file.path, file.bytes);
   for (const WorldFile& file : FieldMapFiles(settings)) put(file.path, file.bytes);
+  for (const WorldFile& file : PetFiles()) put(file.path, file.bytes);
   put(kProjectEnvFile, ProjectEnvFileBytes({MakeEnvRecord(kSelectProjectName),
                                             MakeEnvRecord(FieldProjectName(settings))}));
 

@@ -116,6 +116,9 @@ struct WorldSettings {
   // selection (message 790) instead of echoing the line (no leading slash: the stage keeps
   // slash lines as its own commands).
   std::string field_return_chat = "back to select";
+  // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
+  // which the client shows on its server notice lines.
+  std::string field_chat_announcement = "The moor hears you";
   // What the monster leaves when it dies (message 74, owned by the own character): one item of
   // the sample item file under this server id. The own character's pick-up request (76) for it
   // is answered with its pick-up (77) into this slot of the item's pocket.
@@ -127,6 +130,14 @@ struct WorldSettings {
   // list of both (157), the other character at its own level.
   uint8_t field_level_up_level = 13;
   uint8_t rival_level = 9;
+  // The own character's pet, which the field role summons after the arrival with the
+  // character's look change (92): its id (a row of the world's Pet.etb and an entry of the
+  // client's pet sprite list; 0 summons none), name, level and its two values (both at least 1).
+  int32_t field_pet_id = 9210011;
+  std::string field_pet_name = "Moss";
+  uint8_t field_pet_level = 1;
+  int32_t field_pet_value1 = 1;
+  int32_t field_pet_value2 = 1;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -1,0 +1,73 @@
+#include "field/aura_messages.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "field/field_msg_layouts.h"
+#include "net/field_msg_header.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// Every aura layout is 20 bytes; of 367 the dispatcher copies only the first 16.
+constexpr size_t kAuraLayoutBytes = 20;
+size_t AuraCopyBytes(uint32_t id) {
+  return id == 367 ? 16 : kAuraLayoutBytes;
+}
+
+}  // namespace
+
+AuraHandler Route400(uint8_t sub_kind) {
+  switch (sub_kind) {
+    case 0:
+    case 1:
+    case 10:
+    case 11:
+      return AuraHandler::k400C;
+    case 2:
+    case 3:
+    case 12:
+    case 13:
+      return AuraHandler::k400B;
+    case 4:
+    case 5:
+    case 14:
+    case 15:
+      return AuraHandler::k400A;
+    default:
+      return AuraHandler::kOnly;
+  }
+}
+
+void OnSkillAuraMessage(uint32_t id, const uint8_t* message, size_t available) {
+  const std::vector<uint8_t> record = LocalFieldRecord(
+      static_cast<uint16_t>(id), kAuraLayoutBytes, message, std::min(available, AuraCopyBytes(id)));
+  AuraHandler handler = AuraHandler::kOnly;
+  if (id == 400) {
+    handler = Route400(record[16]);
+    if (handler == AuraHandler::kOnly) return;
+  }
+  GetSkillAuraPort().OnSkillAuraState(id, handler, record.data(), record.size());
+}
+
+void OnSkillEffect381(const uint8_t* message, size_t available) {
+  const std::vector<uint8_t> record = LocalFieldRecord(381, 24, message, available);
+  // Without a skill there is no effect to show.
+  if (static_cast<int32_t>(GetLe32(record.data() + 20)) <= 0) return;
+  GetSkillAuraPort().OnSkillEffect381(record.data());
+}
+
+void OnAnchoredEffect(const uint8_t* message, size_t available) {
+  GetSkillAuraPort().OnAnchoredEffect(LocalFieldRecord(383, 20, message, available).data());
+}
+
+void OnFieldValues(const uint8_t* message, size_t available) {
+  GetSkillAuraPort().OnFieldValues(LocalFieldRecord(391, 20, message, available).data());
+}
+
+void OnEffect2516(const uint8_t* message, size_t available) {
+  GetSkillAuraPort().OnEffect2516(LocalFieldRecord(401, 16, message, available).data());
+}
+
+}  // namespace vaelmoor

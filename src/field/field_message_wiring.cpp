@@ -1,0 +1,120 @@
+#include "field/field_message_wiring.h"
+
+#include "field/aura_messages.h"
+#include "field/cash_shop_messages.h"
+#include "field/field_message_registry.h"
+#include "field/notice_messages.h"
+#include "field/party_messages.h"
+#include "field/server_text_messages.h"
+#include "field/shop_parcel_messages.h"
+#include "field/shout_messages.h"
+#include "field/stage_hand_offs.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// One handler function of this folder, made once and registered for its id.
+template <void (*Handle)(const uint8_t*, size_t)>
+void Add(uint32_t id) {
+  static FieldMessageFunction<Handle> handler;
+  GetFieldMessageRegistry().Register(id, handler);
+}
+
+}  // namespace
+
+void InstallFieldMessages() {
+  // Announcements, server notices and chat.
+  Add<&OnAnnouncement>(17);
+  Add<&OnServerNotice>(18);
+  Add<&OnChatSave>(23);
+  Add<&OnSystemMessage>(132);
+  // The party's end, the match start and end, and the private shop (the invitations, lists,
+  // gauges and match requests are the features' own).
+  Add<&OnPartyDissolved>(160);
+  Add<&OnPartyLeft>(162);
+  Add<&OnPlayerMatchStart>(166);
+  Add<&OnPlayerMatchEnd>(167);
+  Add<&OnPrivateShopOpen>(206);
+  Add<&OnPrivateShopState>(208);
+  Add<&OnPrivateShopClosed>(209);
+  Add<&OnPrivateShopItems>(210);
+  Add<&OnPrivateShopContents>(212);
+  Add<&OnPrivateShopNotice>(214);
+  // Skill auras and effects (405 is the stage's).
+  Add<&OnSkillAura<367>>(367);
+  Add<&OnSkillAura<380>>(380);
+  Add<&OnSkillEffect381>(381);
+  Add<&OnAnchoredEffect>(383);
+  Add<&OnFieldValues>(391);
+  Add<&OnSkillAura<399>>(399);
+  Add<&OnSkillAura<400>>(400);
+  Add<&OnEffect2516>(401);
+  Add<&OnSkillAura<402>>(402);
+  Add<&OnSkillAura<403>>(403);
+  Add<&OnSkillAura<404>>(404);
+  // Shouts.
+  Add<&OnMobKingNotice>(251);
+  // The other stage hand-offs of ids 201 to 410.
+  Add<&OnFishingState>(225);
+  Add<&OnFishingCatch>(306);
+  Add<&OnResultNotice308>(308);
+  Add<&OnItemProcessResult310>(310);
+  Add<&OnItemNotice313>(313);
+  Add<&OnItemProcessResult318>(318);
+  Add<&OnResultBox355>(355);
+  Add<&OnNpcResultText>(364);
+  Add<&OnCashPointValue>(368);
+  Add<&OnItemProcessResult410>(410);
+  // Cash shop replies and the catalogue.
+  Add<&OnCashShopSessionData>(230);
+  Add<&OnCashShopPurchaseResult>(232);
+  Add<&OnCashShopGiftResult>(234);
+  Add<&OnCashShopResult240>(240);
+  Add<&OnCashShopBalanceA>(242);
+  Add<&OnCashShopBalanceB>(243);
+  Add<&OnCashShopResult245>(245);
+  Add<&OnCashShopResult253>(253);
+  Add<&OnCashShopResult255>(255);
+  Add<&OnButtonAcknowledge>(303);
+  Add<&OnCashShopCatalogue<284>>(284);
+  Add<&OnCashShopCatalogue<285>>(285);
+  Add<&OnCashShopCatalogue<286>>(286);
+  Add<&OnCashShopCatalogue<287>>(287);
+  Add<&OnCashShopCatalogue<288>>(288);
+  Add<&OnCashShopCatalogue<289>>(289);
+  Add<&OnCashShopCatalogue<291>>(291);
+  Add<&OnCashShopCatalogue<292>>(292);
+  Add<&OnCashShopCatalogue<293>>(293);
+  Add<&OnCashShopCatalogue<294>>(294);
+  Add<&OnCashShopCatalogue<295>>(295);
+  Add<&OnCashShopCatalogue<296>>(296);
+  Add<&OnCashShopCatalogue<297>>(297);
+  Add<&OnCashShopCatalogue<298>>(298);
+  Add<&OnCashShopCatalogue<299>>(299);
+  // Consignment shop, cash shop entries and parcels.
+  Add<&OnParcelNotice>(416);
+  Add<&OnConsignmentShop<426>>(426);
+  Add<&OnConsignmentShop<428>>(428);
+  Add<&OnConsignmentShop<429>>(429);
+  Add<&OnConsignmentShop<430>>(430);
+  Add<&OnConsignmentShop<432>>(432);
+  Add<&OnConsignmentShop<434>>(434);
+  Add<&OnCashShopEntryList>(460);
+  Add<&OnCashShopAvatar>(544);
+  Add<&OnFriendMemoRelay>(602);
+  Add<&OnNameCheckReply>(632);
+  Add<&OnParcelList>(720);
+  // Server texts, result codes and the diagnostics window.
+  Add<&OnEventTexts>(923);
+  Add<&OnFieldMsg939>(939);
+  Add<&OnGmDiagnostics>(974);
+  Add<&OnFieldMsg984>(984);
+  Add<&OnServerText>(2000);
+  Add<&OnFieldMsg2020>(2020);
+  Add<&OnFieldMsg2030>(2030);
+  Add<&OnFieldMsg2040>(2040);
+  Add<&OnServerCode>(2100);
+}
+
+}  // namespace vaelmoor

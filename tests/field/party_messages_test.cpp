@@ -1,0 +1,129 @@
+#include "field/party_messages.h"
+
+#include "field_test_support.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "support/notice_lines_record.h"
+#include "support/party_shop_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// A message of `size` bytes with i32 values from byte 12; the rest counts up.
+std::vector<uint8_t> Message(uint16_t id, uint16_t size, std::initializer_list<int32_t> values) {
+  std::vector<uint8_t> m = PlainMessage(id, size);
+  size_t at = 12;
+  for (const int32_t v : values) {
+    PutLe32(m.data() + at, static_cast<uint32_t>(v));
+    at += 4;
+  }
+  return m;
+}
+
+class PartyMessagesTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    party_window_.id = 50400;
+    party_window_.visible = 1;
+    party_window_.height = 200;
+    ASSERT_TRUE(party_window_.AddButton(50402, 0, 0, nullptr, 0, 0, &recruit_a_));
+    ASSERT_TRUE(party_window_.AddButton(50403, 0, 0, nullptr, 0, 0, &recruit_b_));
+    recruit_a_->visible = recruit_b_->visible = 1;
+    helper_.id = 38000;
+    helper_.visible = 1;
+    messenger_.id = 71300;
+    ASSERT_TRUE(messenger_.AddListControl(71338, 0, 0, 200, 100, 1, nullptr, 0, 0, &members_));
+    members_->AddRow(u"Mira", 0xFFFFFFFFu, 0, 0);
+    for (CGUIDialog* d : {&party_window_, &helper_, &messenger_}) GUIManager.dialogList.Add(d);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    FieldTest::TearDown();
+  }
+
+  StringTableFixture texts_{{}, {{1050017, "The party broke up"}, {1050014, "You left the party"}}};
+  PartyShopPortFake shop_;
+  CGUIDialog party_window_, helper_, messenger_;
+  CGUIButton* recruit_a_ = nullptr;
+  CGUIButton* recruit_b_ = nullptr;
+  CGUIListControl* members_ = nullptr;
+};
+
+TEST_F(PartyMessagesTest, HandOffsGetTheirLocalCopies) {
+  using Handler = void (*)(const uint8_t*, size_t);
+  struct Case {
+    Handler handle;
+    uint16_t id;
+    uint16_t size;
+    const char* name;
+  };
+  const Case cases[] = {
+      {&OnPlayerMatchStart, 166, 24, "OnPlayerMatchStart"},
+      {&OnPlayerMatchEnd, 167, 24, "OnPlayerMatchEnd"},
+      {&OnPrivateShopOpen, 206, 16, "OnPrivateShopOpen"},
+      {&OnPrivateShopState, 208, 60, "OnPrivateShopState"},
+      {&OnPrivateShopClosed, 209, 16, "OnPrivateShopClosed"},
+      {&OnPrivateShopItems, 210, 324, "OnPrivateShopItems"},
+      {&OnPrivateShopContents, 212, 1856, "OnPrivateShopContents"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shop_.calls.clear();
+    const auto m = Message(c.id, c.size, {5, 6});
+    c.handle(m.data(), m.size());
+    ASSERT_EQ(shop_.Names(), std::vector<std::string>{c.name});
+    EXPECT_EQ(shop_.calls[0].record, m);
+    // A message cut short reaches its handler padded from the type's defaults, never read past.
+    shop_.calls.clear();
+    c.handle(m.data(), 14);
+    ASSERT_EQ(shop_.calls.size(), 1u);
+    EXPECT_EQ(shop_.calls[0].record.size(), c.size);
+  }
+  // 214's handler returns at once.
+  shop_.calls.clear();
+  const auto notice = Message(214, 16, {1});
+  OnPrivateShopNotice(notice.data(), notice.size());
+  EXPECT_TRUE(shop_.calls.empty());
+}
+
+TEST_F(PartyMessagesTest, PartyEndsOnlyWhileInAParty) {
+  const auto dissolved = Message(160, 16, {});
+  OnPartyDissolved(dissolved.data(), dissolved.size());
+  EXPECT_TRUE(shop_.calls.empty());
+  EXPECT_EQ(party_window_.visible, 1);
+
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left);
+    party_.in_party = true;
+    shop_.calls.clear();
+    MainNoticeLines = CNoticeLines{};
+    party_window_.SetVisible(1);
+    helper_.SetVisible(1);
+    party_window_.height = 200;
+    recruit_a_->visible = recruit_b_->visible = 1;
+    members_->AddRow(u"Mira", 0xFFFFFFFFu, 0, 0);
+    const auto m = Message(left ? 162 : 160, left ? 12 : 16, {});
+    if (left)
+      OnPartyLeft(m.data(), m.size());
+    else
+      OnPartyDissolved(m.data(), m.size());
+    EXPECT_EQ(shop_.Names(), std::vector<std::string>{left ? "PartyLeft" : "PartyEnded"});
+    EXPECT_EQ(party_window_.visible, 0);
+    EXPECT_EQ(helper_.visible, 0);
+    EXPECT_EQ(recruit_a_->visible, 0);
+    EXPECT_EQ(recruit_b_->visible, 0);
+    EXPECT_EQ(party_window_.height, 36);
+    EXPECT_EQ(members_->GetRowCount(), 0);
+    const auto lines = NoticeRecords();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, left ? u"You left the party" : u"The party broke up");
+    EXPECT_EQ((std::array<int32_t, 4>{lines[0].r, lines[0].g, lines[0].b, lines[0].life}),
+              (std::array<int32_t, 4>{255, 50, 50, 1800}));
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/screen_size.h"
+#include "device/device_state.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "device/sprite_image_texture_port.h"
+#include "objects/object_fixtures.h"
+#include "objects/objects_state.h"
+#include "objects/player_object.h"
+#include "platform/gl_recording_graphics.h"
+#include "support/object_map_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint16_t kRed = 0xFC00;
+constexpr uint16_t kGreen = 0x83E0;
+
+// The images behind the test's sprite frames.
+class TextureTable final : public SpriteImageTexturePort {
+ public:
+  TextureTable() { SetSpriteImageTexturePort(this); }
+  ~TextureTable() override { SetSpriteImageTexturePort(nullptr); }
+  jDib16* TextureOf(SpriteImage* image) override {
+    const auto it = map.find(image);
+    return it == map.end() ? nullptr : it->second;
+  }
+  std::map<SpriteImage*, jDib16*> map;
+};
+
+class PlayerComposedDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
+    graphics_ = g.get();
+    ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
+    g_pRenderDevice = &device_;
+    ASSERT_TRUE(composition_.CreateTexture(nullptr, 256, 256, D3DFMT_A1R5G5B5, nullptr, 0));
+    // The sizes and the clip as the start-up sets them.
+    composition_.textureWidth = composition_.textureHeight = 256;
+    composition_.displayWidth = composition_.displayHeight = 256;
+    savedClip_ = DrawClipRect;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+    CompositionImage = &composition_;
+
+    // Motion 0 of one frame; the body and a piece drawn at depth code 6.
+    MotionFrame f = test::Frame(4);
+    f.pass0 = 6;
+    motions_ = test::MakeMotionSet({{u"m", {f}}});
+    body_ = Sprite(kRed, 4, 4, &bodyDib_);
+    piece_ = Sprite(kGreen, 6, 6, &pieceDib_);
+    player_.motionSet = motions_.get();
+    player_.sprite = body_.get();
+    player_.SetPos(400.0, 300.0);
+    CSpriteInstance& dress = player_.SoulPartLayer(jObject_Player::kSoulDress);
+    dress.sprite = piece_.get();
+    dress.motionSet = motions_.get();
+    dress.b0 = 1;
+    dress.SetMotion(0);
+  }
+  void TearDown() override {
+    CompositionImage = nullptr;
+    composition_.Reset();
+    bodyDib_.Reset();
+    pieceDib_.Reset();
+    g_pRenderDevice = nullptr;
+    ResetObjectsState();
+    DrawClipRect = savedClip_;
+  }
+  // A one-frame sprite whose image is a w x h block of one 16-bit colour.
+  std::unique_ptr<jSprite> Sprite(uint16_t colour, uint16_t w, uint16_t h, jDib16* dib) {
+    EXPECT_TRUE(dib->CreateTexture(nullptr, w, h, D3DFMT_A1R5G5B5, nullptr, 0));
+    dib->textureWidth = w;
+    dib->textureHeight = h;
+    uint32_t pitch = 0;
+    auto* px = reinterpret_cast<uint16_t*>(dib->Lock(&pitch));
+    std::fill(px, px + w * h, colour);
+    dib->Unlock();
+    auto sprite = test::MakeSprite({{w, h}}, &calls_);
+    textures_.map[sprite->frames[0].image.get()] = dib;
+    return sprite;
+  }
+  size_t Count(uint16_t colour) const {
+    const auto* px = reinterpret_cast<const uint16_t*>(composition_.pixels.data());
+    return static_cast<size_t>(std::count(px, px + 256 * 256, colour));
+  }
+  size_t CompositionDraws() const {
+    size_t n = 0;
+    for (const auto& call : graphics_->calls())
+      if (call.kind == RecordingGraphics::CallKind::kQuadFan &&
+          call.texture == composition_.texture)
+        ++n;
+    return n;
+  }
+
+  Rect savedClip_;
+  CRenderDevice device_;
+  RecordingGraphics* graphics_ = nullptr;
+  jDib16 composition_;
+  jDib16 bodyDib_;
+  jDib16 pieceDib_;
+  TextureTable textures_;
+  test::ObjectMapPortFake map_;
+  std::vector<test::DrawCall> calls_;
+  std::unique_ptr<jMotionSet> motions_;
+  std::unique_ptr<jSprite> body_;
+  std::unique_ptr<jSprite> piece_;
+  jObject_Player player_;
+};
+
+TEST_F(PlayerComposedDrawTest, HiddenSoulPartsLeaveOnlyTheBody) {
+  player_.m_soulForm = 1;
+  player_.m_soulPartsHidden = 1;
+  player_.DrawAvatarComposed(map_.view, 0x80FFFFFFu, 0);
+  EXPECT_EQ(Count(kRed), 16u);
+  EXPECT_EQ(Count(kGreen), 0u);
+  EXPECT_EQ(CompositionDraws(), 1u) << "without the trail only the player's image";
+
+  player_.m_soulPartsHidden = 0;
+  graphics_->ClearCalls();
+  player_.DrawAvatarComposed(map_.view, 0x80FFFFFFu, 1);
+  EXPECT_EQ(Count(kGreen), 36u) << "the soul dress lies over the body";
+  EXPECT_EQ(Count(kRed), 0u);
+  EXPECT_EQ(CompositionDraws(), 7u) << "six trail images, then the player";
+}
+
+TEST_F(PlayerComposedDrawTest, NothingIsComposedOffTheScreenOrWithoutTheImage) {
+  player_.SetPos(5000.0, 300.0);
+  player_.DrawAvatarComposed(map_.view, 0xFFFFFFFFu, 1);
+  EXPECT_EQ(CompositionDraws(), 0u);
+  player_.SetPos(400.0, 300.0);
+  CompositionImage = nullptr;
+  player_.DrawAvatarComposed(map_.view, 0xFFFFFFFFu, 1);
+  EXPECT_EQ(CompositionDraws(), 0u);
+}
+
+TEST_F(PlayerComposedDrawTest, TrailFadesWithAGrowingStepAndStopsAtTwenty) {
+  player_.m_trail[2] = {1, 2, 220, 5};
+  std::vector<int32_t> seen;
+  for (int32_t i = 0; i < 20; ++i) {
+    player_.m_trailTick = 0;
+    player_.UpdateAfterimage();
+    seen.push_back(player_.m_trail[2].alpha);
+  }
+  const std::vector<int32_t> want = {215, 209, 202, 194, 185, 175, 164, 152, 139, 125,
+                                     110, 94,  77,  59,  40,  20,  20,  20,  20,  20};
+  EXPECT_EQ(seen, want);
+
+  player_.SetPos(123.46, 77.94);
+  player_.m_trailTick = 7;
+  player_.UpdateAfterimage();
+  EXPECT_EQ(player_.m_trail[1].x, 123);
+  EXPECT_EQ(player_.m_trail[1].y, 77);
+  EXPECT_EQ(player_.m_trail[1].alpha, 220);
+  EXPECT_EQ(player_.m_trail[1].fadeStep, 5);
+  player_.m_trailTick = 24;
+  player_.UpdateAfterimage();
+  EXPECT_EQ(player_.m_trailTick, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
