@@ -60,6 +60,7 @@ uint32_t& TooltipValue709 = g_FieldState.tooltipValue709;
 CNoticeLines& ServerNoticeLines = g_GuiState.topNoticeLines;
 uint8_t& StatusInputFlagA = g_FieldState.statusInputFlagA;
 uint8_t& StatusInputFlagB = g_FieldState.statusInputFlagB;
+uint16_t& ForceFaceRight = g_FieldState.forceFaceRight;
 uint8_t& StatusStateByte = g_FieldState.statusStateByte;
 uint8_t& Theme77StatusP = g_FieldState.theme77StatusP;
 uint8_t& Theme77StatusQ = g_FieldState.theme77StatusQ;

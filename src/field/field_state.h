@@ -115,6 +115,7 @@ extern CNoticeLines& ServerNoticeLines;
 // state byte that the status message carries.
 extern uint8_t& StatusInputFlagA;
 extern uint8_t& StatusInputFlagB;
+extern uint16_t& ForceFaceRight;
 extern uint8_t& StatusStateByte;
 // On theme 77 the status code comes from these two, set by the map change reply.
 extern uint8_t& Theme77StatusP;
@@ -174,6 +175,8 @@ struct FieldState {
   uint32_t tooltipValue709 = 0;
   uint8_t statusInputFlagA = 0;
   uint8_t statusInputFlagB = 0;
+  // While 1 the local player is turned to face right every tick; a field handler sets it.
+  uint16_t forceFaceRight = 0;
   uint8_t statusStateByte = 0;
   uint8_t theme77StatusP = 0;
   uint8_t theme77StatusQ = 0;

@@ -199,6 +199,18 @@ void jObject_MyPlayer::RunMotionHandler() {
       HideSelf();
       if (speed > 0.0f) SetAction(25);
       break;
+    case 25:
+      UpdateHiddenFallMotion();
+      break;
+    case 26:
+      UpdateSkillMotion26();
+      break;
+    case 29:
+      UpdateSkillMotion29();
+      break;
+    case 31:
+      UpdateSkillMotion31();
+      break;
     case 13:
       UpdateSkillStrikeMotion();
       break;
@@ -216,6 +228,9 @@ void jObject_MyPlayer::RunMotionHandler() {
       break;
     case 17:
       UpdateSpellMotion17();
+      break;
+    case 19:
+      UpdateRestMotion();
       break;
     default:
       // The skill, run, jump, rest and knock-back motions come with their own handlers.

@@ -1,5 +1,5 @@
 // The projectile a skill step throws from the own character's hand, with the follow-up sprite
-// that some skills hang on it.
+// that some skills hang on it, and the second effect of a step sent to a point.
 
 #include "objects/element_effect_kind.h"
 #include "objects/my_player_object.h"
@@ -61,6 +61,26 @@ jObject_Effect* jObject_MyPlayer::SpawnHandProjectile(uint8_t targetKind, uint16
   next->SetDirection(e->GetDirection());
   if (targetKind > 0) next->SetDirection(1);
   if (follow == 2537) next->SetPos(next->GetX() + 50.0, next->GetY());
+  return e;
+}
+
+jObject_Effect* jObject_MyPlayer::SpawnSecondStepEffect(uint8_t targetKind, int32_t targetX,
+                                                        int32_t targetY, int32_t px, int32_t py) {
+  jObject_Effect* e =
+      GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, m_effectKind2, m_skillId, 1);
+  if (e == nullptr) return nullptr;
+  e->SetPos(px, py);
+  e->targetKind = targetKind;
+  e->SetMoveTarget(static_cast<float>(targetX), static_cast<float>(targetY), 0.0f);
+  e->fxIntF = m_teamA;
+  e->teamB = m_sideByte;
+  e->fxState = 1;
+  e->SetLink(m_nUseSkillId, static_cast<uint8_t>(m_cUseSkillLevel));
+  const int32_t travel = StepTravel();
+  SkillEffectFields::SetRange(*e, travel);
+  e->moveSpeed = travel > 0 ? 32.0f : 0.0f;
+  // Effect 1644 keeps the facing it was spawned with.
+  if (m_effectKind2 != 1644) e->SetDirection(1);
   return e;
 }
 

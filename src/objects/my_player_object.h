@@ -106,6 +106,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateRunMotion();
   // The footstep dust sprite of this run frame (weather, theme, footstep kind); 0 for none.
   int32_t RunDustSprite() const;
+  // Motion 19, the seated pose of rests, fishing and omok: the rest sound once a loop, a rising
+  // particle each frame and the announcement of the rest to a newly arrived player.
+  void UpdateRestMotion();
+  // The rest particle's sprite for the skill in use (burst A or B); 0 when it throws none.
+  int32_t RestParticleSprite(bool burstA) const;
   // Motion 5: the hidden take-off, then motion 6 with the take-off dust.
   void UpdateJumpStartMotion();
   // Motion 6: the rise with its dust trail, then motion 7 at the top.
@@ -222,6 +227,18 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillMotion22();
   void UpdateSkillMotion23();
   void UpdateSkillMotion30();
+  // Motion 25, the hidden fall of the diving skills with their afterimages, and motion 26, the
+  // landing that places the skill's landing effect; both end the skill.
+  void UpdateHiddenFallMotion();
+  void UpdateSkillMotion26();
+  // The end of a landing: the skill is finished and the landing test armed again.
+  void FinishLanding();
+  // Motions 29 and 31, the volleys: timed hand shots, fans of hit effects and a throw with a
+  // falling second effect, braked, then the end of the skill.
+  void UpdateSkillMotion29();
+  void UpdateSkillMotion31();
+  // One hand shot of a volley, 40 px in front of the character and 35 above its feet.
+  void FireVolleyShot();
   // `distance` pixels along the floors in `facing`, speeds left alone; false without a map view.
   bool StepAlongFloors(int8_t facing, int32_t distance);
   // The pending step's effect picked by the weapon frame's event, outside the spawn mode, and
@@ -232,6 +249,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   jObject_Effect* SpawnHandProjectile(uint8_t targetKind, uint16_t targetId, int32_t px, int32_t py,
                                       uint8_t useGiven, int32_t chainSkillId, int32_t givenEffectId,
                                       int32_t givenValue);
+  // The second effect of the pending step (effect B) at (x, y), moving to (targetX, targetY);
+  // null when the spawner made none.
+  jObject_Effect* SpawnSecondStepEffect(uint8_t targetKind, int32_t targetX, int32_t targetY,
+                                        int32_t px, int32_t py);
 
   // State accessors.
   int32_t GetActState() const { return m_airState; }
@@ -296,6 +317,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The owned soul objects, once per frame: the change's object ends the change when its
   // animation has run out; the soul weapon's effect goes once it is no longer active.
   void StepSoulObjects();
+  // The map move the field server announced, sent once its delay has run out.
+  void SendDelayedMapMove();
 
   // Layer operations. A layer's b0 is its enabled byte, b1 its shown byte and value its item id.
   void ResetEquipLayer(MyPlayerLayer which);
@@ -393,6 +416,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_alphaFading = 0;
   float m_alphaStep = 0.0f;
   int32_t m_statusTimer = 0;
+  // Ticks until a delayed map move goes out (the faction zone delays it).
+  int32_t m_warpTimer = 0;
   uint32_t m_stopTime = 0;
   int32_t m_effectTimer = 0;
   uint8_t m_resultFlags[5] = {0, 0, 0, 0, 0};

@@ -1,10 +1,16 @@
-// The local player's per-frame update: countdowns, the alpha fade, the special stance message,
-// the eye blink, the own frame step with holds, the chat balloon and the action state machine.
+// The local player's per-frame update: countdowns and status flags, the alpha fade, the
+// translucent accessory, the delayed map move, the special stance message, the eye blink, the own
+// frame step with holds, the chat balloon, the action state machine and the companion.
 
 #include <array>
 
+#include "field/field_state.h"
 #include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/avatar_list_tint.h"
 #include "objects/my_player_object.h"
+#include "objects/object_map_port.h"
+#include "objects/object_stage_port.h"
 #include "objects/player_report_sink.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
@@ -16,7 +22,14 @@ bool jObject_MyPlayer::Process() {
   tickTime = TickCount();
   if (GetCurrentFrameRec() == nullptr) return false;
 
-  m_statusTimer = m_statusTimer >= 1 ? m_statusTimer - 1 : 0;
+  // The status report reads the two flags as StatusInputFlagA and B.
+  if (m_statusTimer >= 1) {
+    --m_statusTimer;
+    StatusInputFlagA = 1;
+  } else {
+    m_statusTimer = 0;
+    StatusInputFlagA = 0;
+  }
   // No mount motion plays yet, so a mount is complete on the frame after it started; a byte left
   // set would refuse every later ride toggle.
   m_rideTransition = 0;
@@ -27,6 +40,17 @@ bool jObject_MyPlayer::Process() {
       m_alpha = 255.0f;
       active = 0;
       m_alphaFading = 0;
+    }
+  }
+
+  if (AvatarListFlag(m_layers[kLayerHairAccessory].value) == 1) UpdateBlink();
+
+  if (m_warpTimer > 0) {
+    --m_warpTimer;
+    StatusInputFlagA = StatusInputFlagB = 1;
+    if (m_warpTimer == 0) {
+      StatusInputFlagA = StatusInputFlagB = 0;
+      SendDelayedMapMove();
     }
   }
 
@@ -83,9 +107,24 @@ bool jObject_MyPlayer::Process() {
   if (m_nChargeFrames > 0) --m_nChargeFrames;
   UpdateAction();
   StepSoulObjects();
+  if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();
   if (m_soulForm != 0) SyncAvatarParts();
+  if (m_companionShown != 0 && m_companion)
+    m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
   return true;
+}
+
+void jObject_MyPlayer::SendDelayedMapMove() {
+  const ObjectMapMove to = GetObjectStagePort().WarpDestination();
+  std::array<uint8_t, 28> m{};
+  WriteFieldMsgHeader(m.data(), 133, 28, SendSerial.load());
+  PutLe16(m.data() + 12, static_cast<uint16_t>(to.theme));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(to.stage));
+  PutLe16(m.data() + 16, static_cast<uint16_t>(to.x));
+  PutLe16(m.data() + 18, static_cast<uint16_t>(to.y));
+  PutLe32(m.data() + 24, 1);
+  sink_->SendToField(m.data(), 28);
 }
 
 void jObject_MyPlayer::StepOwnFrame() {

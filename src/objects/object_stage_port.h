@@ -4,10 +4,18 @@
 
 namespace vaelmoor {
 
+// A map and the point on it.
+struct ObjectMapMove {
+  int32_t theme = 0;
+  int32_t stage = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
 // The stage's values that the game objects read and the one stage flag they clear. The stage
 // implements it; without a stage the null twin answers theme, stage and event modes 0, not
-// paused, no local player (no position, state 0), no eye event or look change, and clears nothing.
-// Main thread.
+// paused, no local player (no position, state 0), no eye event or look change, a map move to
+// map 0 at (0, 0), and clears nothing. Main thread.
 // Implemented by: stage/
 class ObjectStagePort {
  public:
@@ -30,6 +38,8 @@ class ObjectStagePort {
   virtual bool EyeEventFlag() = 0;
   // The timed look-change flag: while set, players draw no ground effect of their own.
   virtual bool LookChangeFlag() = 0;
+  // The destination of the last map move the field server announced.
+  virtual ObjectMapMove WarpDestination() = 0;
 };
 
 class NullObjectStagePort final : public ObjectStagePort {
@@ -44,6 +54,7 @@ class NullObjectStagePort final : public ObjectStagePort {
   void ClearSummoningFlag() override {}
   bool EyeEventFlag() override { return false; }
   bool LookChangeFlag() override { return false; }
+  ObjectMapMove WarpDestination() override { return {}; }
 };
 
 // The installed port (main thread); null restores NullObjectStagePort. Not owned.

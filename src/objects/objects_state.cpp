@@ -15,6 +15,7 @@ jSprite*& ArrowSprite = g_ObjectsState.arrowSprite;
 jSprite*& SoulCurtainSprite = g_ObjectsState.soulCurtainSprite;
 uint8_t& SoulSequenceFlag = g_ObjectsState.soulSequence;
 int32_t& ContactReportCooldown = g_ObjectsState.contactReportCooldown;
+uint8_t& NewPeerAnnouncePending = g_ObjectsState.newPeerAnnouncePending;
 
 int32_t& RelayTargetId = g_ObjectsState.relayTargetId;
 int32_t& RelayTargetId2 = g_ObjectsState.relayTargetId2;

@@ -40,6 +40,9 @@ struct ObjectsState {
   int32_t relayTargetId2 = -1;
   // The pet whose behaviour step runs now; cleared at the end of the step.
   PetContext petContext;
+  // Raised when another player's object comes into the field; a qualifying rest of the local
+  // player announces itself once and clears it.
+  uint8_t newPeerAnnouncePending = 0;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -55,6 +58,7 @@ extern jSprite*& ArrowSprite;
 extern jSprite*& SoulCurtainSprite;
 extern int32_t& ContactReportCooldown;
 extern uint8_t& SoulSequenceFlag;
+extern uint8_t& NewPeerAnnouncePending;
 extern int32_t& RelayTargetId;
 extern int32_t& RelayTargetId2;
 

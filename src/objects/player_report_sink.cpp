@@ -20,6 +20,11 @@ void UdpPlayerReportSink::SendToField(const uint8_t* message, int32_t length) {
     GetFieldServer().SendMsg71(message);
     return;
   }
+  // A map move goes through its checked sender, which refuses moves the map rules forbid.
+  if (message != nullptr && length == 28 && GetLe16(message + 2) == 133) {
+    GetFieldServer().SendMapMove(message);
+    return;
+  }
   GetFieldServer().SendPacket(message, length);
 }
 

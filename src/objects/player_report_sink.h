@@ -14,7 +14,8 @@ class PlayerReportSink {
   virtual void Broadcast(const uint8_t* message, int32_t length) = 0;
   // To the UDP relay (CUdpClient::SendToRelay).
   virtual void SendToRelay(const uint8_t* message, int32_t length) = 0;
-  // To the field server (CFieldServer::SendPacket; the death report 71 CFieldServer::SendMsg71).
+  // To the field server (CFieldServer::SendPacket; the death report 71 CFieldServer::SendMsg71,
+  // the map move 133 CFieldServer::SendMapMove).
   virtual void SendToField(const uint8_t* message, int32_t length) = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
@@ -142,6 +143,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
         CreatePlayer(stage, LoadAvatarPart(base_look), GetAvatarPart(base_look), type_id, 0, pos_x,
                      pos_y, facing);
     if (player == nullptr) return;
+    NewPeerAnnouncePending = 1;
     player->name.Assign(name);
     player->serverId = character_id;
     player->m_rideMode = message.U8(kFormModeAt);

@@ -57,4 +57,9 @@ bool StageObjects::LookChangeFlag() {
   return false;
 }
 
+ObjectMapMove StageObjects::WarpDestination() {
+  const StageState& state = GetStageState();
+  return {state.WarpTheme, state.WarpStage, state.WarpX, state.WarpY};
+}
+
 }  // namespace vaelmoor

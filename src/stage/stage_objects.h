@@ -19,6 +19,7 @@ class StageObjects final : public ObjectStagePort {
   void ClearSummoningFlag() override;
   bool EyeEventFlag() override;
   bool LookChangeFlag() override;
+  ObjectMapMove WarpDestination() override;
 };
 
 }  // namespace vaelmoor

@@ -45,6 +45,8 @@ struct StageState {
   int32_t CurrentStage = 0;
   int32_t WarpTheme = 0;
   int32_t WarpStage = 0;
+  // 0 normally; 1 and 2 are the special modes in which requests of other players are refused.
+  int32_t PlayerMode = 0;
   int32_t WarpX = 0;
   int32_t WarpY = 0;
   // The map the previous change loaded (the map-info layout rule) and its name.

@@ -16,6 +16,8 @@
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/npc_service_state.h"
+#include "ui/events/npc_service_wiring.h"
 #include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
@@ -60,6 +62,7 @@ void InstallUi() {
   InstallUiEvents();
   InstallItemOperationCases();
   InstallSystemMenuCases();
+  InstallNpcServiceCases();
   InstallUiStatic();
 }
 
@@ -70,6 +73,7 @@ void ResetUiState() {
   GetUiState() = {};
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
+  GetNpcServiceState() = {};
   GetNumberEntryState() = {};
   GetNpcStoreState() = {};
   GetQuestWindowState() = {};

@@ -94,8 +94,9 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49500)->text),
             std::u16string(kFieldNpcSayLine,
                            kFieldNpcSayLine + std::char_traits<char>::length(kFieldNpcSayLine)));
-  // The guide's quest, weapon shop and repair buttons; the repair button carries its id.
-  for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u}) {
+  // The guide's quest, weapon shop, repair and storage buttons; the repair button carries its
+  // id.
+  for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u, 49011u}) {
     SCOPED_TRACE(id);
     const auto* button = dynamic_cast<const CGUIButton*>(npc_dialog->GetControl(id, kGuiButton));
     ASSERT_NE(button, nullptr);
@@ -103,6 +104,18 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   }
   EXPECT_EQ(dynamic_cast<const CGUIButton*>(npc_dialog->GetControl(49105, kGuiButton))->userValue1,
             kFieldNpcTypeId);
+  // The storage button closes the talk and opens the storage beside the inventory.
+  auto* storage_button = dynamic_cast<CGUIButton*>(npc_dialog->GetControl(49011, kGuiButton));
+  ASSERT_NE(storage_button, nullptr);
+  npc_dialog->SendEvent(kGuiEventClicked, 1, storage_button);
+  Frame({});
+  EXPECT_EQ(npc_dialog->visible, 0);
+  const CGUIDialog* storage = GUIManager.FindDialog(24000);
+  ASSERT_NE(storage, nullptr);
+  EXPECT_NE(storage->visible, 0) << "the storage did not open";
+  const CGUIDialog* inventory = GUIManager.FindDialog(11000);
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_NE(inventory->visible, 0);
 }
 
 }  // namespace

@@ -1232,6 +1232,12 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(store->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(std::u16string(store->text), Utf8ToUtf16(kFieldStoreCaption));
   EXPECT_EQ(GetScriptingState().NewShopKind, kFieldStoreId);
+  // The storage button, last, carries the NPC id and the world's caption.
+  const CGUIButton* storage = dialog.GetButton(49011);
+  ASSERT_NE(storage, nullptr);
+  EXPECT_EQ(storage->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(std::u16string(storage->text), Utf8ToUtf16(kFieldNpcStorageCaption));
+  EXPECT_LT(repair->y, storage->y);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

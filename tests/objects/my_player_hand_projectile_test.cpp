@@ -210,5 +210,48 @@ TEST_F(HandProjectileTest, ARefusedSpawnGivesNull) {
   EXPECT_EQ(Throw(), nullptr);
 }
 
+// The second effect stands at its point heading for the target with one hit, the link and the
+// sides; a step of 2 travels 50 at 32, a step of 1 stands still; it faces right unless it is 1644.
+TEST_F(HandProjectileTest, TheSecondStepEffectTravelsToItsTarget) {
+  struct Case {
+    uint16_t step;
+    int16_t b;
+    int32_t travel;
+    float speed;
+    int8_t facing;
+  };
+  const Case cases[] = {{2, 1300, 50, 32.0f, 1}, {1, 1300, 0, 0.0f, 1}, {3, 1644, 100, 32.0f, -1}};
+  player_.m_teamA = 4;
+  player_.m_sideByte = -2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step << " " << c.b);
+    spawner_.requests.clear();
+    player_.SetPendingSkillB(c.b);
+    player_.m_wActionStep = c.step;
+    jObject_Effect* e = player_.SpawnSecondStepEffect(2, 640, 90, 110, 70);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(spawner_.requests.size(), 1u);
+    EXPECT_EQ(spawner_.requests[0].kind, c.b);
+    EXPECT_EQ(spawner_.requests[0].value, 777);
+    EXPECT_DOUBLE_EQ(e->GetX(), 110.0);
+    EXPECT_DOUBLE_EQ(e->GetY(), 70.0);
+    EXPECT_EQ(e->targetKind, 2);
+    EXPECT_FLOAT_EQ(e->targetX, 640.0f);
+    EXPECT_FLOAT_EQ(e->targetY, 90.0f);
+    EXPECT_EQ(e->fxState, 1);  // one hit, not the step's hit count of 2
+    EXPECT_EQ(e->skillId, 500);
+    EXPECT_EQ(e->skillFlag, 3);
+    EXPECT_EQ(e->fxIntF, 4);
+    EXPECT_EQ(e->teamB, -2);
+    EXPECT_EQ(e->workA, c.travel);
+    EXPECT_EQ(e->workB, c.travel);
+    EXPECT_FLOAT_EQ(e->moveSpeed, c.speed);
+    EXPECT_EQ(e->GetDirection(), c.facing);  // the fake spawns facing the player (-1)
+    EXPECT_TRUE(Follows().empty());
+  }
+  spawner_.refuse = true;
+  EXPECT_EQ(player_.SpawnSecondStepEffect(2, 0, 0, 0, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

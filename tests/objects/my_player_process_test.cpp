@@ -1,6 +1,11 @@
+#include <memory>
 #include <vector>
 
 #include "my_player_test_support.h"
+#include "platform/wide_text.h"
+#include "support/scratch_dir.h"
+#include "tables/record_file_writer.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -137,6 +142,117 @@ TEST_F(MyPlayerProcessTest, RestingClosesTheEyesAndTheBoardGameSeatsRest) {
   player_.ResetOmokState();
   EXPECT_EQ(player_.GetMotion(), 0);
   EXPECT_EQ(player_.m_omokSeatA, -1);
+}
+
+// The status countdown raises the first status flag while it runs; at 1 the tick lowers it to 0
+// with the flag still up, and the next tick drops the flag.
+TEST_F(MyPlayerProcessTest, TheStatusCountdownRaisesTheFirstStatusFlag) {
+  player_.m_statusTimer = 1;
+  player_.Process();
+  EXPECT_EQ(player_.m_statusTimer, 0);
+  EXPECT_EQ(StatusInputFlagA, 1);
+  player_.Process();
+  EXPECT_EQ(StatusInputFlagA, 0);
+  player_.m_statusTimer = -4;
+  player_.Process();
+  EXPECT_EQ(player_.m_statusTimer, 0);
+}
+
+// A delayed map move keeps both status flags up while it waits and goes out once, on the tick
+// its timer reaches 0, with the announced destination.
+TEST_F(MyPlayerProcessTest, TheDelayedMapMoveGoesOutOnceOnTheLastTick) {
+  stage_.warp = {10, 3, 1200, 65535};
+  SendSerial.store(77);
+  player_.m_warpTimer = 120;
+  const auto moves = [this] {
+    std::vector<std::vector<uint8_t>> out;
+    for (const auto& s : sent_.sent)
+      if (s.to == 'f' && GetLe16(s.bytes.data() + 2) == 133) out.push_back(s.bytes);
+    return out;
+  };
+  for (int i = 1; i < 120; ++i) {
+    player_.Process();
+    ASSERT_TRUE(moves().empty()) << i;
+    ASSERT_EQ(StatusInputFlagA, 1);
+    ASSERT_EQ(StatusInputFlagB, 1);
+  }
+  player_.Process();
+  ASSERT_EQ(moves().size(), 1u);
+  EXPECT_EQ(StatusInputFlagA, 0);
+  EXPECT_EQ(StatusInputFlagB, 0);
+  const std::vector<uint8_t> m = moves()[0];
+  ASSERT_EQ(m.size(), 28u);
+  EXPECT_EQ(GetLe16(m.data()), 0x0105);
+  EXPECT_EQ(GetLe16(m.data() + 2), 133);
+  EXPECT_EQ(GetLe16(m.data() + 4), 28);
+  EXPECT_EQ(GetLe16(m.data() + 6), 422);
+  EXPECT_EQ(GetLe32(m.data() + 8), 77u);
+  EXPECT_EQ(GetLe16(m.data() + 12), 10);
+  EXPECT_EQ(GetLe16(m.data() + 14), 3);
+  EXPECT_EQ(GetLe16(m.data() + 16), 1200);
+  EXPECT_EQ(GetLe16(m.data() + 18), 65535);
+  EXPECT_EQ(GetLe32(m.data() + 20), 0u);
+  EXPECT_EQ(GetLe32(m.data() + 24), 1u);
+  for (int i = 0; i < 5; ++i) player_.Process();
+  EXPECT_EQ(moves().size(), 1u);
+  EXPECT_EQ(player_.m_warpTimer, 0);
+}
+
+// A companion object that counts its in-view updates.
+class CountingCompanion final : public jObject {
+ public:
+  bool ProcessInView(const Rect& view) override {
+    ++calls;
+    last_view = view;
+    return true;
+  }
+  int calls = 0;
+  Rect last_view{};
+};
+
+// The field's face-right order turns the character every tick; a shown companion is updated
+// with the map view, a hidden one is not.
+TEST_F(MyPlayerProcessTest, FaceRightOrderAndTheCompanion) {
+  player_.SetDirection(-1);
+  player_.Process();
+  EXPECT_EQ(player_.GetDirection(), -1);
+  ForceFaceRight = 1;
+  player_.Process();
+  EXPECT_EQ(player_.GetDirection(), 1);
+
+  auto companion = std::make_unique<CountingCompanion>();
+  CountingCompanion* seen = companion.get();
+  player_.m_companion = std::move(companion);
+  player_.Process();
+  EXPECT_EQ(seen->calls, 0);
+  player_.m_companionShown = 1;
+  player_.Process();
+  EXPECT_EQ(seen->calls, 1);
+}
+
+// A hair accessory the avatar list flags 1 makes the character blink between 150 and 255; an
+// unlisted one leaves the blink alone.
+TEST_F(MyPlayerProcessTest, ATranslucentAccessoryBlinks) {
+  ScratchDir scratch;
+  test::RecordFileWriter<TB_TGAAVATARLIST> writer(TgaAvatarlist::TextCells::kPositions);
+  const TB_TGAAVATARLIST faded{1, {0}, 8650321, 0};
+  const TB_TGAAVATARLIST blinking{2, {0}, 7300001, 1};
+  writer.Add(faded).Add(blinking);
+  g_pTgaAvatarlist = std::make_unique<TgaAvatarlist>();
+  writer.Write(Utf16ToUtf8(g_pTgaAvatarlist->FileName()));
+  ASSERT_TRUE(g_pTgaAvatarlist->Load());
+
+  player_.blinkAlpha = 200;
+  player_.Layer(kLayerHairAccessory).value = 8650321;
+  player_.Process();
+  EXPECT_EQ(player_.blinkAlpha, 200);
+  player_.Layer(kLayerHairAccessory).value = 7300001;
+  player_.Process();
+  EXPECT_EQ(player_.blinkAlpha, 210);
+  for (int i = 0; i < 5; ++i) player_.Process();
+  EXPECT_EQ(player_.blinkAlpha, 255);
+  EXPECT_EQ(player_.blinkDown, 1);
+  g_pTgaAvatarlist.reset();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   void ClearSummoningFlag() override { ++summoning_clears; }
   bool EyeEventFlag() override { return eye_event; }
   bool LookChangeFlag() override { return look_change; }
+  ObjectMapMove WarpDestination() override { return warp; }
 
   int32_t theme = 0;
   int32_t stage = 0;
@@ -38,6 +39,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   bool paused = false;
   bool eye_event = false;
   bool look_change = false;
+  ObjectMapMove warp;
   int32_t weather = 0;
   bool has_local_player = false;
   double local_x = 0.0;

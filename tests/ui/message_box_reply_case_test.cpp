@@ -14,6 +14,7 @@
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
+#include "stage/stage_state.h"
 #include "support/messenger_frames.h"
 #include "support/stage_port_fake.h"
 #include "ui/dialogs/game_dialog_table.h"
@@ -99,7 +100,7 @@ TEST_F(MessageBoxReplyCaseTest, TheWebPageQuitsOpenOnlyHttpAddresses) {
 TEST_F(MessageBoxReplyCaseTest, TheRequestRefusalSendsTheRequesterOrMinusOne) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   for (int32_t requester : {4711, -1}) {
-    GetMessageBoxReplyState().PendingRequestId = requester;
+    GetStageState().PendingDuelPeer = requester;
     Click(Open(37007));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -107,7 +108,7 @@ TEST_F(MessageBoxReplyCaseTest, TheRequestRefusalSendsTheRequesterOrMinusOne) {
     ASSERT_EQ(sent[0].size(), 20u);
     EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), requester);
     EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
-    EXPECT_EQ(GetMessageBoxReplyState().PendingRequestId, -1);
+    EXPECT_EQ(GetStageState().PendingDuelPeer, -1);
     EXPECT_FALSE(SystemMessageDialog.visible);
   }
 }

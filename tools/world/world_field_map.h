@@ -72,6 +72,9 @@ inline constexpr std::array<std::pair<int32_t, int32_t>, 2> kFieldNpcWeapons{
 // The guide's dialogue also offers the repair button (text 1032042, the world's caption).
 inline constexpr int32_t kFieldNpcRepairText = 1032042;
 inline constexpr const char* kFieldNpcRepairCaption = "Repair equipment";
+// And the storage button (text 1012131), which opens the storage beside the inventory.
+inline constexpr int32_t kFieldNpcStorageText = 1012131;
+inline constexpr const char* kFieldNpcStorageCaption = "Storage";
 // The title of the guide's quest button.
 inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
 

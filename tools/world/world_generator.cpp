@@ -532,9 +532,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1150119, "Please confirm your account first."},
       {1151001, "Login failed (%d)."},
       {1160133, "Could not load"},
-      // The sample NPC's weapon-shop and repair buttons.
+      // The sample NPC's weapon-shop, repair and storage buttons.
       {1032033, "Weapons"},
       {kFieldNpcRepairText, kFieldNpcRepairCaption},
+      {kFieldNpcStorageText, kFieldNpcStorageCaption},
       // The guide's store: its button, the count box's prompt and the purchase refusals.
       {1012188, kFieldStoreCaption},
       {1110005, kFieldCountPrompt},

@@ -2,10 +2,12 @@
 
 #include "features/faction_zone/faction_zone_event.h"
 #include "features/field_handlers/party_table.h"
+#include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
 #include "features/field_handlers/return_to_char_select.h"
 #include "field/field_message_registry.h"
 #include "field/relay_message_registry.h"
+#include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 
@@ -32,6 +34,10 @@ void InstallFieldHandlers() {
   // The peers relay the members' gauges too, while the own character is in a party.
   static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
   GetRelayMessageRegistry().Register(161, relayed_gauge);
+  // The answers to the questions those requests ask.
+  static PlayerRequestReplyCase request_replies;
+  for (uint32_t id : PlayerRequestReplyCase::kIds)
+    GetGuiEventTable().cases.Register(id, request_replies);
 }
 
 }  // namespace vaelmoor

@@ -33,5 +33,12 @@ std::array<uint8_t, N> NewFieldMessage(uint16_t type) {
   WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), SendSerial.load());
   return m;
 }
+// The same with send serial 0, for the messages that go without one.
+template <size_t N>
+std::array<uint8_t, N> NewUnnumberedFieldMessage(uint16_t type) {
+  std::array<uint8_t, N> m{};
+  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), 0);
+  return m;
+}
 
 }  // namespace vaelmoor

@@ -45,17 +45,6 @@ void CloseAsking(GuiEvent& event) {
   HideOwnerDialogResetHover(event.control);
 }
 
-void SendEntryCode(GuiEvent& event, int32_t code) {
-  CloseAsking(event);
-  if (!HideDialogAndSetPending()) {
-    ShowTextBox(1010181);
-    return;
-  }
-  auto m = NewFieldMessage<16>(679);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-}
-
 int32_t RecordI32(const TB_INDUNUIINFO& r, size_t at) {
   int32_t v = 0;
   std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + at, sizeof(v));
@@ -113,6 +102,17 @@ void AskHellEntry(uint32_t id) {
 
 }  // namespace
 
+void SendNpcEntryCode(GuiEvent& event, int32_t code) {
+  CloseAsking(event);
+  if (!HideDialogAndSetPending()) {
+    ShowTextBox(1010181);
+    return;
+  }
+  auto m = NewFieldMessage<16>(679);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 DungeonEntryState& GetDungeonEntryState() {
   static DungeonEntryState state;
   return state;
@@ -157,7 +157,7 @@ bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
   }
   for (const CodeRow& row : kCodes) {
     if (row.reply == id) {
-      SendEntryCode(event, row.code);
+      SendNpcEntryCode(event, row.code);
       return true;
     }
   }

@@ -30,6 +30,9 @@ int32_t FindPocket4Item(int32_t item);
 bool AskTicketUse(int32_t entry, int32_t item);
 // The NPC script's NPC id ("getNPCid", one result).
 int32_t ScriptNpcId();
+// Closes the NPC dialog and the asking box, then sends the entry code as message 679 unless
+// the own player's mode refuses it (box 1010181).
+void SendNpcEntryCode(GuiEvent& event, int32_t code);
 
 // The dungeon-entry replies (message 679), the ticket replies and the ticket use (message 484),
 // the dungeon dialog's entry list and the instance dungeon buttons. Main thread.

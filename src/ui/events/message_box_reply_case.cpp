@@ -17,6 +17,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/system_info.h"
+#include "stage/stage_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/number_entry_item_moves.h"
@@ -118,12 +119,13 @@ bool AnswerStallRequest(GuiEvent& event) {
   return true;
 }
 
+// The duel question (kind 37503) keeps its requester where the duel request left it.
 bool AnswerRequestNo(GuiEvent& event) {
-  MessageBoxReplyState& s = GetMessageBoxReplyState();
+  int32_t& requester = GetStageState().PendingDuelPeer;
   auto m = NewFieldMessage<20>(165);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(s.PendingRequestId));
+  PutLe32(m.data() + 12, static_cast<uint32_t>(requester));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  s.PendingRequestId = -1;
+  requester = -1;
   Close(event);
   return true;
 }

@@ -9,8 +9,6 @@ namespace vaelmoor {
 
 // Values the message-box questions leave for their replies. Main thread.
 struct MessageBoxReplyState {
-  // The player whose request the question of kind 37503 answers; -1 none.
-  int32_t PendingRequestId = -1;
   // Filled by the askers of kinds 37526 and 37699; the replies send them as they are.
   std::array<uint8_t, 16> PreparedMessage16A{};
   std::array<uint8_t, 16> PreparedMessage16B{};

@@ -1,0 +1,218 @@
+#include "ui/events/npc_service_case.h"
+
+#include <algorithm>
+
+#include "field/field_server.h"
+#include "gui/gui_button.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "platform/system_info.h"
+#include "scripting/lua_dispatcher.h"
+#include "scripting/npc_dialog_buttons.h"
+#include "scripting/script_state.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/npc_service_state.h"
+#include "ui/ui_settings.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kKeyItem = 8990059;
+constexpr int32_t kRoomItem = 8990066;
+constexpr int32_t kUsePocket = 4;
+constexpr int64_t kCardDivineFee = 10000;
+
+void HideNpcDialog() {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (npc.visible) npc.SetVisible(0);
+}
+
+// Hides the control's dialog but keeps the control, so that the exit finds it hidden.
+void ClosePage(CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog::ClearFocus();
+  control->mouseOver = 0;
+  control->dialog->SetVisible(0);
+}
+
+// Adds up the item over pocket 4 and keeps the last cell that holds it.
+void AskPocketItem(int32_t itemId, PocketCellRef& pending, int32_t kind, int32_t question,
+                   int32_t refusal) {
+  int64_t total = 0;
+  if (g_pMyInfoState != nullptr) {
+    const auto& cells = g_pMyInfoState->Pockets().pockets[kUsePocket - 1];
+    for (int32_t slot = 0; slot < GetPocketSlotCount(kUsePocket); ++slot) {
+      if (static_cast<size_t>(slot) >= cells.size()) break;
+      const ItemData& cell = cells[static_cast<size_t>(slot)];
+      if (cell.itemId != itemId) continue;
+      total += ItemStackCount(cell);
+      pending = {kUsePocket, slot};
+    }
+  }
+  if (total >= 1)
+    ShowTextBox(question, kind);
+  else
+    ShowTextBox(refusal);
+}
+
+void SendPocketCell(uint16_t type, const PocketCellRef& cell) {
+  auto m = NewUnnumberedFieldMessage<20>(type);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(cell.pocket));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(cell.slot));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void SendHeaderOnly(uint16_t type) {
+  auto m = NewFieldMessage<12>(type);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+// The mobile event's two choices under its text, or under the dialog's last control.
+bool ShowMobileEventPage(GuiEvent& event) {
+  if (event.control == nullptr || event.control->dialog == nullptr) return false;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.RemoveNonFixedControls();
+  CGUIStatic* say = npc.GetStatic(49500);
+  if (say != nullptr) say->SetTextNoResize(StringText(1140099));
+  const int32_t count = npc.controls.GetSize();
+  const CGUIControl* last = count > 0 ? npc.controls.GetAt(count - 1) : nullptr;
+  int32_t y = 15;
+  if (last != nullptr && last->id == 49500 && say != nullptr)
+    y = NpcTextHeightBottom(*say) + 15;
+  else if (last != nullptr)
+    y = last->y + 15;
+  npc.AddTextButton(24161, 20, y, StringText(1012050), 0, nullptr);
+  npc.AddTextButton(24162, 20, y + 20, StringText(1012051), 0, nullptr);
+  npc.Refresh();
+  return false;
+}
+
+// The NPC's talk on job change or on the skills it teaches: the script answers for the NPC
+// whose id the button carries, and its words replace the page.
+bool SayNpcTalk(GuiEvent& event, const char* function) {
+  const auto* button = dynamic_cast<const CGUIButton*>(event.control);
+  const int32_t npcId = button != nullptr ? button->userValue1 : 0;
+  std::u16string words;
+  {
+    LuaDispatcher call(ScriptState, function, 1, npcId);
+    call.PopWString(words);
+  }
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.RemoveNonFixedControls();
+  event.control = nullptr;
+  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(words.c_str());
+  npc.Refresh();
+  return false;
+}
+
+void ShowTowerEscape(GuiEvent& event) {
+  HideOwnerDialog(event.control);
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(StringText(1111077));
+  CGUIDialog::ClearFocus();
+  npc.SetVisible(1);
+  npc.Refresh();
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  npc.focus = 1;
+}
+
+int64_t Money() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+}
+
+}  // namespace
+
+NpcServiceState& GetNpcServiceState() {
+  static NpcServiceState state;
+  return state;
+}
+
+bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
+  NpcServiceState& st = GetNpcServiceState();
+  switch (event.id) {
+    case 49013:
+      return SayNpcTalk(event, "saychjob");
+    case 49014:
+      return SayNpcTalk(event, "saycanleanskill");
+    case 49053:
+      return ShowMobileEventPage(event);
+    case 49057:
+      ShowTowerEscape(event);
+      return true;
+    case 49045:
+      AskPocketItem(kKeyItem, st.PendingKeyUse, 49046, 1074055, 1074054);
+      return true;
+    case 49047:
+      SendPocketCell(336, st.PendingKeyUse);
+      HideNpcDialog();
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 49103:
+      AskPocketItem(kRoomItem, st.PendingRoomItem, 49058, 1074053, 1074052);
+      return true;
+    case 49059:
+      HideNpcDialog();
+      SendPocketCell(371, st.PendingRoomItem);
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 49102:
+      HideNpcDialog();
+      HideOwnerDialogResetHover(event.control);
+      SendHeaderOnly(373);
+      return true;
+    case 49021:
+      if (Money() >= kCardDivineFee)
+        ShowTextBox(1033002, 37522);
+      else
+        ShowTextBox(1033013);
+      return true;
+    case 49097:
+    case 49098:
+      ClosePage(event.control);
+      if (event.id == 49098)
+        ShowTextBox(1030053, 50001);
+      else
+        ShowTextBox(1030069, 50101);
+      return true;
+    case 49127:
+      ShowTextBox(1140007, 37719);
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 49128:
+      HideOwnerDialogResetHover(event.control);
+      SendHeaderOnly(506);
+      return true;
+    case 49140:
+      ShowTextBox(1140167, 49141);
+      return true;
+    case 49182:
+      // The hovered control goes before anything hides; the mantle's close has nothing to do.
+      GUIHoverControl = nullptr;
+      HideNpcDialog();
+      HideOwnerDialog(event.control);
+      return true;
+    case 49145:
+      // The system browser stands in for the web dialog; only http and https addresses open.
+      OpenWebPage(GetUiSettings().partnerEventPageUrl);
+      return true;
+    case 49180:
+    case 49183:
+      // The gift mantle's button: its handler is empty.
+      return true;
+    default:
+      // The helper pages 49154 to 49157 are not offered here.
+      ShowTextBox(1010002);
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

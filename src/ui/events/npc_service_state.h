@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// A pocket cell an NPC question found, kept for its yes-reply; -1 until found.
+struct PocketCellRef {
+  int32_t pocket = -1;
+  int32_t slot = -1;
+};
+
+// The NPC service buttons' values between a question and its reply; the replies do not clear
+// them. Main thread.
+struct NpcServiceState {
+  PocketCellRef PendingKeyUse;
+  PocketCellRef PendingRoomItem;
+  // The item whose collected count the event dialog 24100 works with.
+  int32_t EventExchangeItemId = 0;
+};
+
+NpcServiceState& GetNpcServiceState();
+
+}  // namespace vaelmoor

@@ -1,0 +1,261 @@
+// The NPC dialog's item questions with their replies and the small service buttons.
+#include "ui/events/npc_service_case.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_button.h"
+#include "gui/gui_control.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "platform/system_info.h"
+#include "resources/text_renderer.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/npc_service_state.h"
+#include "ui/ui_settings.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class NpcServiceCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+    npc.id = 40000;
+    npc.visible = 1;
+    box_.id = 31000;
+    box_.visible = 1;
+  }
+  void TearDown() override {
+    GetNpcQuestDialogs().NpcSayDialog.RemoveAllControls();
+    GetNpcQuestDialogs().NpcSayDialog.visible = 0;
+    box_.RemoveAllControls();
+    test::UiCaseTest::TearDown();
+  }
+  // A button of the NPC dialog, clicked.
+  void ClickNpc(uint32_t id) {
+    CGUIButton* b = nullptr;
+    GetNpcQuestDialogs().NpcSayDialog.AddButton(id, 20, 80, nullptr, 0, 0, &b);
+    Click(b);
+  }
+  // The yes-button of a question box, clicked.
+  void Reply(uint32_t id) {
+    CGUIButton* b = nullptr;
+    box_.AddButton(id, 10, 10, nullptr, 0, 0, &b);
+    box_.visible = 1;
+    Click(b);
+  }
+  void Put(int32_t pocket, int32_t slot, int32_t item, int16_t count) {
+    ItemData& cell =
+        state_->Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(slot)];
+    cell.itemId = item;
+    SetItemStackCount(cell, count);
+  }
+  static std::pair<std::u16string, int32_t> LastBox() {
+    const auto boxes = RecentSystemMessages();
+    if (boxes.empty()) return {u"", 0};
+    return {boxes.back().text, boxes.back().kind};
+  }
+
+  CGUIDialog box_;
+  test::StringTableFixture strings_{{1140099, 1012050, 1012051, 1111077, 1074055, 1074054, 1074053,
+                                     1074052, 1033002, 1033013, 1030053, 1030069, 1140007, 1140167,
+                                     1010002}};
+};
+
+TEST_F(NpcServiceCaseTest, TheKeyQuestionKeepsTheLastStackAndItsReplySendsIt) {
+  Put(4, 1, 8990059, 1);
+  Put(4, 3, 8990059, 2);
+  Put(4, 7, 8990059, 5);
+  Put(4, 8, 8990066, 4);
+  ClickNpc(49045);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074055", 49046}));
+  const PocketCellRef key = GetNpcServiceState().PendingKeyUse;
+  EXPECT_EQ(key.pocket, 4);
+  EXPECT_EQ(key.slot, 7);
+
+  Reply(49047);
+  EXPECT_FALSE(GetNpcQuestDialogs().NpcSayDialog.visible);
+  EXPECT_FALSE(box_.visible);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(Type(sent[0]), 336);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 7u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "it goes without a send serial";
+  EXPECT_EQ(GetNpcServiceState().PendingKeyUse.slot, 7) << "the reply does not clear it";
+}
+
+TEST_F(NpcServiceCaseTest, TheItemQuestionsRefuseWithoutTheirItem) {
+  struct Row {
+    uint32_t button;
+    int32_t item;
+    const char16_t* refusal;
+  };
+  for (const Row& row : {Row{49045, 8990059, u"T1074054"}, Row{49103, 8990066, u"T1074052"}}) {
+    SCOPED_TRACE(row.button);
+    // The item outside pocket 4 or past its usable cells does not count.
+    Put(2, 0, row.item, 3);
+    Put(4, GetPocketSlotCount(4), row.item, 3);
+    ClickNpc(row.button);
+    EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{row.refusal, 31102}));
+  }
+  EXPECT_EQ(GetNpcServiceState().PendingKeyUse.slot, -1);
+  EXPECT_EQ(GetNpcServiceState().PendingRoomItem.slot, -1);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(NpcServiceCaseTest, TheRoomItemQuestionAndItsReply) {
+  Put(4, 2, 8990066, 1);
+  ClickNpc(49103);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074053", 49058}));
+  Reply(49059);
+  EXPECT_FALSE(GetNpcQuestDialogs().NpcSayDialog.visible);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(Type(sent[0]), 371);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+}
+
+TEST_F(NpcServiceCaseTest, TheCardReadingAsksAtExactlyItsFee) {
+  state_->Pockets().money = 10000;
+  ClickNpc(49021);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1033002", 37522}));
+  EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible) << "the control is kept";
+  state_->Pockets().money = 9999;
+  ClickNpc(49021);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1033013", 31102}));
+}
+
+TEST_F(NpcServiceCaseTest, HeaderOnlyRequestsCloseTheDialogAndSend) {
+  for (const auto& [button, type] : {std::pair<uint32_t, uint16_t>{49102, 373}, {49128, 506}}) {
+    SCOPED_TRACE(button);
+    GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+    ClickNpc(button);
+    EXPECT_FALSE(GetNpcQuestDialogs().NpcSayDialog.visible);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(Type(sent[0]), type);
+  }
+}
+
+TEST_F(NpcServiceCaseTest, QuestionButtonsShowTheirKinds) {
+  struct Row {
+    uint32_t button;
+    const char16_t* text;
+    int32_t kind;
+    bool hidesNpc;
+  };
+  for (const Row& row :
+       {Row{49098, u"T1030053", 50001, true}, Row{49097, u"T1030069", 50101, true},
+        Row{49127, u"T1140007", 37719, true}, Row{49140, u"T1140167", 49141, false},
+        Row{49154, u"T1010002", 31102, false}, Row{49157, u"T1010002", 31102, false}}) {
+    SCOPED_TRACE(row.button);
+    GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+    ClickNpc(row.button);
+    EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{row.text, row.kind}));
+    EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible != 0, !row.hidesNpc);
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(NpcServiceCaseTest, TheMantleCloseForgetsTheHoveredControlAndTheMantleButtonDoesNothing) {
+  CGUIButton* other = nullptr;
+  box_.AddButton(7, 1, 1, nullptr, 0, 0, &other);
+  GUIHoverControl = other;
+  ClickNpc(49182);
+  EXPECT_EQ(GUIHoverControl, nullptr);
+  EXPECT_FALSE(GetNpcQuestDialogs().NpcSayDialog.visible);
+
+  GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+  ClearRecentSystemMessages();
+  ClickNpc(49180);
+  EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  ASSERT_NE(say, nullptr);
+  say->width = 205;
+  ClickNpc(49053);
+  EXPECT_EQ(std::u16string(say->text), u"T1140099");
+  const CGUIButton* first = npc.GetButton(24161);
+  const CGUIButton* second = npc.GetButton(24162);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const int32_t height =
+      GetGuiServices().textRenderer->CountWrappedLines(u"T1140099", 200, 15, 1.0f, nullptr, false);
+  EXPECT_EQ(first->x, 20);
+  EXPECT_EQ(first->y, 40 + height + 15);
+  EXPECT_EQ(second->y, first->y + 20);
+  EXPECT_EQ(npc.GetButton(49053), nullptr) << "the page's old buttons are removed";
+
+  // A fixed control after the text sets the place.
+  npc.AddButton(49188, 300, 120, nullptr, 0, 1, nullptr);
+  ClickNpc(49053);
+  EXPECT_EQ(npc.GetButton(24161)->y, 135);
+}
+
+TEST_F(NpcServiceCaseTest, TheTowerEscapeKeepsTheDialogOpenWithItsText) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  ClickNpc(49057);
+  EXPECT_TRUE(npc.visible);
+  EXPECT_TRUE(npc.focus);
+  EXPECT_EQ(std::u16string(say->text), u"T1111077");
+}
+
+TEST_F(NpcServiceCaseTest, TheTalkButtonsPutTheScriptsAnswerForTheirNpcIntoTheSayText) {
+  ASSERT_EQ(Run("function saychjob(id) return 'change ' .. id end\n"
+                "function saycanleanskill(id) return 'learn ' .. id end"),
+            "");
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  ASSERT_NE(say, nullptr);
+  for (const auto& [id, words] : {std::pair<uint32_t, const char16_t*>{49013, u"change 4314009"},
+                                  {49014, u"learn 4314009"}}) {
+    SCOPED_TRACE(id);
+    CGUIButton* b = nullptr;
+    npc.AddButton(id, 140, 90, nullptr, 0, 0, &b);
+    ASSERT_NE(b, nullptr);
+    b->userValue1 = 4314009;
+    Click(b);
+    EXPECT_EQ(std::u16string(say->text), words);
+    EXPECT_EQ(npc.GetButton(id), nullptr);
+    EXPECT_TRUE(npc.visible);
+  }
+}
+
+TEST_F(NpcServiceCaseTest, ThePartnerEventButtonOpensOnlyAWebAddress) {
+  ClearRecordedWebPages();
+  ClickNpc(49145);
+  EXPECT_EQ(RecordedWebPages(), std::vector<std::string>{GetUiSettings().partnerEventPageUrl});
+  ClearRecordedWebPages();
+  const UiSettings saved = GetUiSettings();
+  UiSettings unsafe = saved;
+  unsafe.partnerEventPageUrl = "file:///etc/passwd";
+  SetUiSettings(unsafe);
+  ClickNpc(49145);
+  SetUiSettings(saved);
+  EXPECT_TRUE(RecordedWebPages().empty()) << "another scheme is refused";
+}
+
+}  // namespace
+}  // namespace vaelmoor
