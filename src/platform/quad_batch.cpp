@@ -56,7 +56,8 @@ bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
 
 void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c, uint32_t factor,
                            const BatchTarget& target) {
-  BatchVertex fan[4];
+  BatchVertex* fan = AddFan(key, 4);
+  if (fan == nullptr) return;
   for (int i = 0; i < 4; ++i) {
     const float ax = xyz[i * 3 + 0];
     const float ay = xyz[i * 3 + 1];
@@ -74,16 +75,16 @@ void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c
     ToGlClip(v, target);
     SetFactor(v, factor);
   }
-  AddFan(key, fan, 4);
 }
 
 void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int count,
                              uint32_t factor, const BatchTarget& target) {
-  std::vector<BatchVertex> fan(static_cast<size_t>(count));
+  BatchVertex* fan = AddFan(key, count);
+  if (fan == nullptr) return;
   for (int i = 0; i < count; ++i) {
     const ScreenVertex& s = in[i];
     const float w = s.rhw != 0.0f ? 1.0f / s.rhw : 1.0f;
-    BatchVertex& v = fan[static_cast<size_t>(i)];
+    BatchVertex& v = fan[i];
     v.x = (s.x / target.width * 2.0f - 1.0f) * w;
     v.y = (1.0f - s.y / target.height * 2.0f) * w;
     v.z = s.z * w;
@@ -93,19 +94,20 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
     ToGlClip(v, target);
     SetFactor(v, factor);
   }
-  AddFan(key, fan.data(), count);
 }
 
-void QuadBatch::AddFan(const BatchKey& key, const BatchVertex* fan, int count) {
-  if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return;
+BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count) {
+  if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return nullptr;
   if (empty()) key_ = key;
-  const auto first = static_cast<uint16_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), fan, fan + count);
+  const size_t first_index = vertices_.size();
+  const auto first = static_cast<uint16_t>(first_index);
+  vertices_.resize(first_index + static_cast<size_t>(count));
   for (int i = 1; i + 1 < count; ++i) {
     indices_.push_back(first);
     indices_.push_back(static_cast<uint16_t>(first + i));
     indices_.push_back(static_cast<uint16_t>(first + i + 1));
   }
+  return vertices_.data() + first_index;
 }
 
 void QuadBatch::Clear() {

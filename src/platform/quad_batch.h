@@ -66,7 +66,9 @@ class QuadBatch {
   void Clear();
 
  private:
-  void AddFan(const BatchKey& key, const BatchVertex* fan, int count);
+  // Room for a fan of `count` vertices at the end of the queue, its triangles listed; null for
+  // a count no fan may have.
+  BatchVertex* AddFan(const BatchKey& key, int count);
 
   BatchKey key_;
   std::vector<BatchVertex> vertices_;

@@ -46,7 +46,6 @@ double Seconds(Clock::time_point since) {
 void Report(const std::string& name, const Options& o, const std::function<double()>& client,
             const std::function<double()>& bare) {
   std::vector<double> ratios;
-  double client_median = 0;
   std::vector<double> client_times;
   for (int i = 0; i < o.repetitions; ++i) {
     const double b = bare();
@@ -56,7 +55,7 @@ void Report(const std::string& name, const Options& o, const std::function<doubl
   }
   std::sort(ratios.begin(), ratios.end());
   std::sort(client_times.begin(), client_times.end());
-  client_median = client_times[client_times.size() / 2];
+  const double client_median = client_times[client_times.size() / 2];
   std::printf("%-44s %5.2fx  (%.2f-%.2f)  client %.3f ms\n", name.c_str(),
               ratios[ratios.size() / 2], ratios.front(), ratios.back(), client_median * 1000.0);
 }
@@ -117,7 +116,7 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
     link->messages = 0;
     link->DropAll();
     const auto t = Clock::now();
-    const size_t step = read_size == 0 ? 0 : read_size;
+    const size_t step = read_size;
     if (step == 0) {
       for (size_t i = 0; i < starts.size(); ++i) {
         const size_t end = i + 1 < starts.size() ? starts[i + 1] : stream.size();
@@ -139,7 +138,7 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
   }
   std::printf("  %.2f bytes moved per byte read\n",
               static_cast<double>(link->BytesMoved()) /
-                  (static_cast<double>(stream.size()) * (o.repetitions + 0)));
+                  (static_cast<double>(stream.size()) * o.repetitions));
   return true;
 }
 
