@@ -501,8 +501,10 @@ class SdlWindow final : public PlatformWindow {
 
 std::unique_ptr<PlatformWindow> CreateSdlWindow() {
   // Headless runs still draw: SDL's offscreen driver with the software GL.
-  if (IsHeadless() && SDL_getenv("SDL_VIDEODRIVER") == nullptr)
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // With a display, only a display's drivers: a display that refuses the connection ends the
+  // start-up with its error instead of a client running on without a window.
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsHeadless() ? "offscreen" : "x11,wayland");
   auto window = std::make_unique<SdlWindow>();
   if (!window->Start()) return nullptr;
   return window;

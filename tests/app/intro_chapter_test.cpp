@@ -46,6 +46,8 @@ class IntroChapterTest : public test::ScratchDirTest {
     ResetLaunchGlobals();
     ResetLoginState();
     ResetMessageQueue();
+    // The test's thread is the main thread: a worker's first call must not bind the queue.
+    BindMessageQueueToThisThread();
     g_MyIntro.ResetForTests();
     WriteLogo();
     ClearPathCache();

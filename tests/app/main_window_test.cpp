@@ -117,6 +117,10 @@ class MainWindowTest : public test::ScratchDirTest {
     ScreenFadeAlpha = 255;
   }
   ~MainWindowTest() override {
+    // A close notice left set would start the lost link's ten seconds in a later test, whose
+    // boxes would then hold that one too; the poll of a cleared notice stops the timing.
+    GetFieldServer().SetCloseNotice(false);
+    GetFieldServer().PollCloseNotice();
     GetChannelServer().Disconnect();
     GetCharSelServer().Disconnect();
     GetFieldServer().Disconnect();

@@ -54,13 +54,15 @@ TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
   // Inside the virtual display: start the client, wait for its window, let it run its frame
   // loop for two seconds, then ask it to close (SIGTERM arrives as the window's close request),
   // and keep the exit code. The client must not take the test's head-less settings along.
+  // The wait is by the clock, not by rounds: on a loaded machine each round of the search is
+  // slow, and a client that starts beside other running clients may take a minute or more.
   const std::string script = "'" + std::string(VAELMOOR_BINARY) + "' " + words +
                              " >client.out 2>&1 & pid=$!; "
-                             "i=0; while [ $i -lt 600 ]; do "
+                             "end=$(($(date +%s) + 180)); while [ $(date +%s) -lt $end ]; do "
                              "  if xwininfo -root -tree 2>/dev/null | grep -q '\"" +
                              title +
                              "\"'; then break; fi; "
-                             "  kill -0 $pid 2>/dev/null || break; sleep 0.1; i=$((i+1)); done; "
+                             "  kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "
                              "xwininfo -root -tree >tree.txt 2>&1; sleep 2; "
                              "if kill -0 $pid 2>/dev/null; then echo running >alive.txt; fi; "
                              "xwininfo -root -tree >tree-later.txt 2>&1; "
@@ -68,11 +70,13 @@ TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
   std::ofstream("run.sh") << script << "\n";
   // The display search starts at a number of this process's own: two runs that start together
   // would otherwise both take the first free one, and the window would open on the other's.
+  // The server does not reset when its last connection closes: the search's own connections
+  // come and go, and a client connecting during a reset is refused.
   const std::string first_display = std::to_string(100 + getpid() % 900);
   const int status =
       std::system(("env -u VAELMOOR_HEADLESS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
-                   "timeout 120 xvfb-run -a -n " +
-                   first_display + " -s '-screen 0 1920x1080x24' sh ./run.sh >xvfb.out 2>&1")
+                   "timeout 300 xvfb-run -a -n " +
+                   first_display + " -s '-screen 0 1920x1080x24 -noreset' sh ./run.sh >xvfb.out 2>&1")
                       .c_str());
   ASSERT_TRUE(WIFEXITED(status)) << ReadText("xvfb.out");
   ASSERT_EQ(WEXITSTATUS(status), 0) << ReadText("xvfb.out") << ReadText("client.out");

@@ -490,10 +490,11 @@ TEST_F(FieldRoleSocketTest, TheTimedBuffIsGrantedOnArrivalAndEndedOnceItsTimeHas
   settings_.field_monster_attack_ms = 60000;
   FieldRoleServer role({0}, "", 60000, settings_, 0);
   Open(role);
+  // Timed from before the arrival is sent: a grant read late would shorten the time seen.
+  const uint32_t granted = TickCount();
   Send(PlainMessage(29, 24));
   std::vector<std::vector<uint8_t>> seen;
   ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
-  const uint32_t granted = TickCount();
   const std::vector<uint8_t>& buff = seen.back();
   ASSERT_EQ(buff.size(), 28u);
   EXPECT_EQ(GetLe16(buff.data() + 12), settings_.field_buff_bonus);
