@@ -73,11 +73,11 @@ TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
   // The server does not reset when its last connection closes: the search's own connections
   // come and go, and a client connecting during a reset is refused.
   const std::string first_display = std::to_string(100 + getpid() % 900);
-  const int status =
-      std::system(("env -u VAELMOOR_HEADLESS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
-                   "timeout 300 xvfb-run -a -n " +
-                   first_display + " -s '-screen 0 1920x1080x24 -noreset' sh ./run.sh >xvfb.out 2>&1")
-                      .c_str());
+  const int status = std::system(
+      ("env -u VAELMOOR_HEADLESS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
+       "timeout 300 xvfb-run -a -n " +
+       first_display + " -s '-screen 0 1920x1080x24 -noreset' sh ./run.sh >xvfb.out 2>&1")
+          .c_str());
   ASSERT_TRUE(WIFEXITED(status)) << ReadText("xvfb.out");
   ASSERT_EQ(WEXITSTATUS(status), 0) << ReadText("xvfb.out") << ReadText("client.out");
 

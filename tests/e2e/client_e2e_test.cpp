@@ -311,9 +311,10 @@ class ClientSession {
       // Each run starts its display search at a number of its own: two runs that start together
       // would otherwise both take the first free one.
       const std::string first_display = std::to_string(100 + getpid() % 900);
-      std::vector<std::string> args = {
-          "xvfb-run", "-a", "-n",           first_display, "-s",    "-screen 0 1920x1080x24 -noreset",
-          "sh",       "-c", kDisplayScript, "sh",          g_client};
+      std::vector<std::string> args = {"xvfb-run",    "-a",    "-n",
+                                       first_display, "-s",    "-screen 0 1920x1080x24 -noreset",
+                                       "sh",          "-c",    kDisplayScript,
+                                       "sh",          g_client};
       args.insert(args.end(), words.begin(), words.end());
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
