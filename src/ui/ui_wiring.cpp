@@ -25,6 +25,7 @@
 #include "ui/events/parcel_page_layout.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/shop_exchange_wiring.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
@@ -63,6 +64,7 @@ void InstallUi() {
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();
+  InstallShopExchangeCases();
   InstallUiStatic();
 }
 

@@ -20,6 +20,7 @@
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_state.h"
@@ -73,6 +74,9 @@ EventNoticeDialogs& Notice() {
 }
 ParcelSearchDialogs& Parcel() {
   return GetParcelSearchDialogs();
+}
+PersonalShopDialogs& PShop() {
+  return GetPersonalShopDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -172,6 +176,14 @@ constexpr GameDialogRow kRows[] = {
     {71418, &BuildBlockNameDialog, []() -> CGUIDialog& { return Messenger().BlockNameDialog; },
      kGame},
     {14000, &BuildEmoticonDialog, []() -> CGUIDialog& { return Event().EmoticonDialog; }, kGame},
+    {14500, &BuildEmoticonListDialog, []() -> CGUIDialog& { return PShop().EmoticonListDialog; },
+     kGame},
+    {15000, &BuildPersonalShopDialog, []() -> CGUIDialog& { return PShop().PersonalShopDialog; },
+     kGame},
+    {15100, &BuildPersonalShopPriceDialog,
+     []() -> CGUIDialog& { return PShop().PersonalShopPriceDialog; }, kGame},
+    {15200, &BuildPersonalShopBuyDialog,
+     []() -> CGUIDialog& { return PShop().PersonalShopBuyDialog; }, kGame},
     {28000, &BuildMinimapDialog, []() -> CGUIDialog& { return Minimap().MinimapDialog; }, kGame},
     {28013, &BuildMinimapFriendListDialog,
      []() -> CGUIDialog& { return Minimap().MinimapFriendListDialog; }, kGame},

@@ -234,6 +234,18 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {249, u"Dialog_TitleNickName.spr"},
     {323, u"Dialog_Emoticon.spr"},
     {324, u"Btn_Emoticon_Keysetting.spr"},
+    // the emoticon list and the personal shop's windows
+    {325, u"Dialog_EmoticonList.spr"},
+    {326, u"Btn_EmoticonList_Default.spr"},
+    {327, u"Btn_EmoticonList_Setting.spr"},
+    {328, u"Btn_EmoticonList_Ok.spr"},
+    {329, u"btn_emoticon_key.spr"},
+    {330, u"radio_emoticon_a.spr"},
+    {331, u"radio_emoticon_b.spr"},
+    {332, u"radio_emoticon_c.spr"},
+    {333, u"radio_emoticon_d.spr"},
+    {212, u"Dialog_personalshop.spr"},
+    {215, u"Dialog_PShopMsg.spr"},
     // the chat room windows
     {95, u"Dialog_ChatRoom.spr"},
     {96, u"btn_ChatRoomAsk.spr"},
