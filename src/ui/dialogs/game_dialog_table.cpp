@@ -10,6 +10,7 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -77,6 +78,9 @@ ParcelSearchDialogs& Parcel() {
 }
 PersonalShopDialogs& PShop() {
   return GetPersonalShopDialogs();
+}
+ExchangeShopDialogs& Exchange() {
+  return GetExchangeShopDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -218,8 +222,8 @@ constexpr GameDialogRow kRows[] = {
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
-    // The stretch of the event, notice and item windows, in its order; its exchange shops,
-    // alliance and battle dialogs and NPC service windows are not built yet.
+    // The stretch of the event, notice and item windows, in its order; its alliance and battle
+    // dialogs and NPC service windows are not built yet.
     {24100, &BuildEventChoiceDialog, []() -> CGUIDialog& { return Notice().EventChoiceDialog; },
      kGame},
     {36018, &BuildNameEditDialog, []() -> CGUIDialog& { return Notice().NameEditDialog; }, kGame},
@@ -230,6 +234,30 @@ constexpr GameDialogRow kRows[] = {
     {70409, &BuildEnchantRepairDialog, []() -> CGUIDialog& { return Items().EnchantRepairDialog; },
      kGame},
     {70476, &BuildNpcNumberEntryDialog, []() -> CGUIDialog& { return Items().NumberEntryDialog; },
+     kGame},
+    {70344, &BuildBloodSeedExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().BloodSeedExchangeDialog; }, kGame},
+    {70366, &BuildHellExchangeDialog, []() -> CGUIDialog& { return Exchange().HellExchangeDialog; },
+     kGame},
+    {70373, &BuildJungsuExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().JungsuExchangeDialog; }, kGame},
+    {70415, &BuildProtectExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().ProtectExchangeDialog; }, kGame},
+    {70425, &BuildPvpPointExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().PvpPointExchangeDialog; }, kGame},
+    {71663, &BuildPvpPointExchangeSecondDialog,
+     []() -> CGUIDialog& { return Exchange().PvpPointExchangeSecondDialog; }, kGame},
+    {71076, &BuildSeventhEventShopDialog,
+     []() -> CGUIDialog& { return Exchange().SeventhEventShopDialog; }, kGame},
+    {71063, &BuildSeventhEventShopSecondDialog,
+     []() -> CGUIDialog& { return Exchange().SeventhEventShopSecondDialog; }, kGame},
+    {71600, &BuildTradeShopDialog, []() -> CGUIDialog& { return Exchange().TradeShopDialog; },
+     kGame},
+    {71091, &BuildTradeShopSecondDialog,
+     []() -> CGUIDialog& { return Exchange().TradeShopSecondDialog; }, kGame},
+    {70420, nullptr, []() -> CGUIDialog& { return Exchange().EventExchangeShopDialog; }, kGame},
+    {70940, nullptr, []() -> CGUIDialog& { return Exchange().ExchangeShopDialog; }, kGame},
+    {70378, &BuildSuyohwaTradeDialog, []() -> CGUIDialog& { return Exchange().SuyohwaTradeDialog; },
      kGame},
     {24100, &BuildEventChoiceSecondDialog,
      []() -> CGUIDialog& { return Notice().EventChoiceSecondDialog; }, kGame},
