@@ -5,6 +5,7 @@
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
@@ -81,6 +82,9 @@ PersonalShopDialogs& PShop() {
 }
 ExchangeShopDialogs& Exchange() {
   return GetExchangeShopDialogs();
+}
+AuctionDialogs& Auction() {
+  return GetAuctionDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -280,6 +284,14 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
      kGame},
+    // The auction windows; the cash-buy and recycling windows will stand between the sell window
+    // and the second search window.
+    {70692, &BuildAuctionBuyDialog, []() -> CGUIDialog& { return Auction().AuctionBuyDialog; },
+     kGame},
+    {70712, &BuildAuctionSellDialog, []() -> CGUIDialog& { return Auction().AuctionSellDialog; },
+     kGame},
+    {70773, &BuildAuctionItemSearchDialog,
+     []() -> CGUIDialog& { return Auction().AuctionItemSearchDialog; }, kGame},
 };
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {
