@@ -179,6 +179,13 @@ constexpr Art kArts[] = {
     {"7th_Event_shop_Closebtn.spr", 56, 22, Look::kButton, "EXIT", 0},
     {"1000suyohwaBTN.spr", 56, 22, Look::kButton, "TRADE", 0},
     {"1000suyohwaCloseBTN.spr", 56, 22, Look::kButton, "EXIT", 0},
+    // the cash-item purchase windows and the recommended items
+    {"dialog_cash_buy.spr", 290, 450, Look::kPanel, "CASH ITEM", 1},
+    {"dialog_Recommend_Cash_Item_BUY.spr", 290, 450, Look::kPanel, "CASH ITEM", 1},
+    {"Recommend_Cash_Window.spr", 290, 370, Look::kPanel, "RECOMMENDED", 1},
+    {"btn_buy_ok.spr", 56, 22, Look::kButton, "BUY", 0},
+    {"btn_buy_cancel.spr", 56, 22, Look::kButton, "NO", 0},
+    {"btn_Recommend_Cash_Item.spr", 56, 22, Look::kButton, "BUY", 0},
     // the auction windows
     {"dialog_auction_buy.spr", 800, 600, Look::kPanel, "AUCTION", 1},
     {"dialog_auction_sell.spr", 800, 600, Look::kPanel, "AUCTION", 1},

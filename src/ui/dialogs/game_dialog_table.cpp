@@ -7,6 +7,7 @@
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
@@ -85,6 +86,9 @@ ExchangeShopDialogs& Exchange() {
 }
 AuctionDialogs& Auction() {
   return GetAuctionDialogs();
+}
+CashBuyDialogs& Cash() {
+  return GetCashBuyDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -284,14 +288,22 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
      kGame},
-    // The auction windows; the cash-buy and recycling windows will stand between the sell window
-    // and the second search window.
+    // The auction windows and the cash-item purchase windows; the recycling window and the item
+    // service window's mode bar are not built yet.
     {70692, &BuildAuctionBuyDialog, []() -> CGUIDialog& { return Auction().AuctionBuyDialog; },
      kGame},
     {70712, &BuildAuctionSellDialog, []() -> CGUIDialog& { return Auction().AuctionSellDialog; },
      kGame},
+    {70000, &BuildAuctionChargeBuyDialog,
+     []() -> CGUIDialog& { return Cash().AuctionChargeBuyDialog; }, kGame},
     {70773, &BuildAuctionItemSearchDialog,
      []() -> CGUIDialog& { return Auction().AuctionItemSearchDialog; }, kGame},
+    {70000, &BuildItemOperationCashBuyDialog,
+     []() -> CGUIDialog& { return Cash().ItemOperationCashBuyDialog; }, kGame},
+    {800018, &BuildRecommendCashDialog, []() -> CGUIDialog& { return Cash().RecommendCashDialog; },
+     kGame},
+    {70000, &BuildRecommendCashBuyDialog,
+     []() -> CGUIDialog& { return Cash().RecommendCashBuyDialog; }, kGame},
 };
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {

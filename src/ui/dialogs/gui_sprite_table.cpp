@@ -357,6 +357,15 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {789, u"7th_Event_shop_Tradebtn.spr"},
     {790, u"7th_Event_shop_Closebtn.spr"},
     {796, u"Dialog_shop.spr"},
+    // the cash-item purchase windows and the recommended items
+    {847, u"dialog_cash_buy.spr"},
+    {848, u"btn_buy_ok.spr"},
+    {849, u"btn_buy_cancel.spr"},
+    {880, u"Recommend_Cash_Window.spr"},
+    {881, u"btn_Recommend_Cash_Item.spr"},
+    {882, u"btn_Recommend_Cash_Item.spr"},
+    {883, u"btn_Recommend_Cash_Item.spr"},
+    {885, u"dialog_Recommend_Cash_Item_BUY.spr"},
     // the auction windows
     {817, u"dialog_auction_buy.spr"},
     {818, u"btn_aucton_search.spr"},
