@@ -10,6 +10,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
@@ -89,6 +90,9 @@ AuctionDialogs& Auction() {
 }
 CashBuyDialogs& Cash() {
   return GetCashBuyDialogs();
+}
+EventLeagueDialogs& League() {
+  return GetEventLeagueDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -304,6 +308,24 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {70000, &BuildRecommendCashBuyDialog,
      []() -> CGUIDialog& { return Cash().RecommendCashBuyDialog; }, kGame},
+    // The event and league windows; the look-change window and the infinity dungeon's will
+    // stand between the third PvP-point shop and the battle record.
+    {70919, &BuildPvpPointExchangeThirdDialog,
+     []() -> CGUIDialog& { return League().PvpPointExchangeThirdDialog; }, kGame},
+    {71102, &BuildLeagueBattleRecordDialog,
+     []() -> CGUIDialog& { return League().LeagueBattleRecordDialog; }, kGame},
+    {71624, &BuildRankingEventDialog, []() -> CGUIDialog& { return League().RankingEventDialog; },
+     kGame},
+    {71637, &BuildTradeShopThirdDialog,
+     []() -> CGUIDialog& { return League().TradeShopThirdDialog; }, kGame},
+    {71670, &BuildTradeShopFourthDialog,
+     []() -> CGUIDialog& { return League().TradeShopFourthDialog; }, kGame},
+    {71642, &BuildYutNoriBoardDialog, []() -> CGUIDialog& { return League().YutNoriBoardDialog; },
+     kGame},
+    {71652, &BuildYutNoriRuleDialog, []() -> CGUIDialog& { return League().YutNoriRuleDialog; },
+     kGame},
+    {71668, &BuildDonateStoneDialog, []() -> CGUIDialog& { return League().DonateStoneDialog; },
+     kGame},
 };
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {
