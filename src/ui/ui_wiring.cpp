@@ -12,6 +12,7 @@
 #include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
@@ -87,6 +88,7 @@ void ResetUiState() {
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
+  GetCashShopState() = {};
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,18 @@ TEST_F(ExchangeShopDialogsTest, TheFeatureBuilderKnowsOnlyItsKinds) {
   EXPECT_EQ(D().EventExchangeShopDialog.controls.GetSize(), 0);
   BuildExchangeShop(8);
   EXPECT_EQ(D().EventExchangeShopDialog.id, 70420u);
+}
+
+TEST_F(ExchangeShopDialogsTest, TheShopsRegisterInTheirOrderWithTheFeaturesTwoBeforeTheLast) {
+  Build();
+  const std::vector<uint32_t> wanted = {70476, 70344, 70366, 70373, 70415, 70425, 71663,
+                                        71076, 71063, 71600, 71091, 70420, 70940, 70378};
+  std::vector<uint32_t> order;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
+    const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
+    if (std::find(wanted.begin(), wanted.end(), id) != wanted.end()) order.push_back(id);
+  }
+  EXPECT_EQ(order, wanted);
 }
 
 }  // namespace

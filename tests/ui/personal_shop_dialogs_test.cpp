@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialog_build_fixture.h"
 #include "gui/gui_button.h"
@@ -102,6 +103,17 @@ TEST_F(PersonalShopDialogsTest, ABackgroundWithOneFrameLeavesTheBuyWindowWithout
   Build();
   EXPECT_EQ(D().PersonalShopBuyDialog.width, 0);
   EXPECT_EQ(D().PersonalShopBuyDialog.height, 0);
+}
+
+TEST_F(PersonalShopDialogsTest, TheFourFollowTheEmoticonWindowAndPrecedeTheMinimap) {
+  Build();
+  std::vector<uint32_t> order;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
+    const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
+    if (id == 14000 || id == 14500 || id == 15000 || id == 15100 || id == 15200 || id == 28000)
+      order.push_back(id);
+  }
+  EXPECT_EQ(order, (std::vector<uint32_t>{14000, 14500, 15000, 15100, 15200, 28000}));
 }
 
 }  // namespace
