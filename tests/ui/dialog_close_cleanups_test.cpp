@@ -11,6 +11,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
@@ -154,6 +155,22 @@ TEST_F(DialogCloseCleanupsTest, AnExchangeShopForgetsItsTradeState) {
   Close(blood);
   EXPECT_EQ(jungsu.GetButton(70376)->userValue1, 0);
   EXPECT_EQ(blood.GetButton(70346)->userValue1, 7) << "not one of the shops whose state resets";
+}
+
+TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
+  CGUIDialog trade;
+  trade.id = 25000;
+  trade.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
+  trade.AddButton(25003, 0, 0, nullptr, 0, 0, nullptr);
+  state_->Trade().tradeIndex = 4;
+  Close(trade);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 150);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(state_->Trade().tradeIndex, -1);
+  EXPECT_EQ(trade.GetButton(25003), nullptr);
+  EXPECT_FALSE(trade.visible);
 }
 
 }  // namespace

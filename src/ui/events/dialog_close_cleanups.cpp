@@ -7,6 +7,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
@@ -20,8 +21,12 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/option_values.h"
+#include "ui/events/options_dialog_case.h"
+#include "ui/events/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {
@@ -131,6 +136,19 @@ void ResetCashBuy(CGUIDialog& d) {
   }
 }
 
+// The trade is called off on the server and the own side forgets its offers.
+void CancelTrade(CGUIDialog& trade) {
+  FieldMsg150 cancel;
+  cancel.Init();
+  Send(cancel.data(), FieldMsg150::kSize);
+  if (g_pMyInfoState != nullptr) {
+    g_pMyInfoState->ResetExchangeState();
+    g_pMyInfoState->Trade().tradeIndex = -1;
+  }
+  GUIHoverControl = nullptr;
+  trade.RemoveNonFixedControls();
+}
+
 bool PocketFourHoldsPayKindItem() {
   const MyInfoState* own = g_pMyInfoState;
   if (own == nullptr) return false;
@@ -154,7 +172,13 @@ bool RunDialogCloseCleanups(CGUIDialog& d) {
         l.RemoveAllItemsD();
         l.RemoveAllItemsE();
       });
+  if (d.id == 73001) HideEventDialogPages();
   if (d.id == 15000 && !ClosePersonalShop(d)) return false;
+  if (d.id == 25000) CancelTrade(d);
+  if (d.id == 17026) {
+    RestoreOptionValues();
+    SendOptionSwitches();
+  }
   for (const ShopBuyButton& b : kShopBuyButtons)
     if (d.id == b.dialog)
       if (CGUIButton* buy = d.GetButton(b.button)) buy->userValue1 = 0;
