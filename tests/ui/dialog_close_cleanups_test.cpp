@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/caption_entry_list.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "stage/stage_state.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
@@ -171,6 +176,32 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
   EXPECT_EQ(state_->Trade().tradeIndex, -1);
   EXPECT_EQ(trade.GetButton(25003), nullptr);
   EXPECT_FALSE(trade.visible);
+}
+
+TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElseDropsItsModes) {
+  CGUIDialog& service = CaptionsDialog();
+  service.id = 800000;
+  service.AddButton(800016, 0, 0, nullptr, 0, 1, nullptr);
+  service.AddSlot(800003, 0, 0, 0, 34, 34, 1, nullptr);
+  service.GetSlot(800003)->SetContent(1234567, 3, 4);
+  BuildRecommendCashDialog();
+  CGUIDialog& panel = GetCashBuyDialogs().RecommendCashDialog;
+  panel.SetVisible(1);
+  panel.GetSlot(800026)->SetContent(7654321, 1, 1);
+  CaptionEntryList = {{500010, 0}, {500022, 1}};
+  state_->Display().service.serviceBusy = 1;
+  Close(service, 800016);
+  EXPECT_TRUE(service.visible);
+  EXPECT_EQ(CaptionEntryList[1].active, 1);
+  state_->Display().service.serviceBusy = 0;
+  Close(service, 800016);
+  EXPECT_FALSE(service.visible);
+  EXPECT_EQ(CaptionEntryList[1].active, 0);
+  EXPECT_EQ(service.GetSlot(800003)->ContentId, -1);
+  EXPECT_FALSE(panel.visible);
+  EXPECT_EQ(panel.GetSlot(800026)->ContentId, -1);
+  CaptionEntryList.clear();
+  service.RemoveAllControls();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/caption_entry_list.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
@@ -19,7 +20,9 @@
 #include "gui/item_drag_state.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "ui/events/case_helpers.h"
@@ -149,6 +152,28 @@ void CancelTrade(CGUIDialog& trade) {
   trade.RemoveNonFixedControls();
 }
 
+void CloseRecommendedPanel() {
+  CGUIDialog* panel = FindDialog(800018);
+  if (panel == nullptr || panel->visible == 0) return;
+  for (uint32_t id = 800025; id <= 800027; ++id) EmptySlot(*panel, id);
+  panel->SetVisible(0);
+}
+
+// False while an item work runs: the window stays open. Otherwise every mode record gives up
+// its slots, its combo entries and its active flag, and the companion windows go.
+bool CloseItemService(CGUIDialog& service) {
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0) return false;
+  for (CaptionEntry& mode : CaptionEntryList) {
+    for (uint32_t id = 800001; id <= 800007; ++id) EmptySlot(service, id);
+    EmptyCombo(service, 800017);
+    CloseRecommendedPanel();
+    mode.active = 0;
+    if (CGUIDialog* bar = FindDialog(70891); bar != nullptr && bar->visible != 0)
+      bar->SetVisible(0);
+  }
+  return true;
+}
+
 bool PocketFourHoldsPayKindItem() {
   const MyInfoState* own = g_pMyInfoState;
   if (own == nullptr) return false;
@@ -175,6 +200,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d) {
   if (d.id == 73001) HideEventDialogPages();
   if (d.id == 15000 && !ClosePersonalShop(d)) return false;
   if (d.id == 25000) CancelTrade(d);
+  if (d.id == 800000 && !CloseItemService(d)) return false;
   if (d.id == 17026) {
     RestoreOptionValues();
     SendOptionSwitches();
