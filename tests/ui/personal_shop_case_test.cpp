@@ -1,6 +1,6 @@
 // The personal shop's buttons: opening a shop or a stall with the place and title checks, the
 // sale entry, buying from another player's shop, closing and leaving; the shop message's
-// initialiser and the sprite pair.
+// initialiser.
 #include "ui/events/personal_shop_case.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,6 @@
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
-#include "ui/events/sprite_pair.h"
 #include "ui_case_fixture.h"
 #include "world/scene_project.h"
 
@@ -442,18 +441,6 @@ TEST_F(PersonalShopCaseTest, LeavingABrowsedShopTellsItsOwnerAndTheStall) {
   EXPECT_EQ(GetStageState().OwnShopMode, 0);
   EXPECT_FALSE(Shop().visible);
   EXPECT_EQ(Shop().GetPShopListBox(15004), nullptr) << "the shop's lists go with it";
-}
-
-TEST(SpritePairTest, ReleaseFreesBothOnceAndSkipsMissingOnes) {
-  SpritePair pair;
-  pair.Release();
-  EXPECT_EQ(pair.first, nullptr);
-  pair.first = std::make_unique<jSprite>();
-  pair.Release();
-  EXPECT_EQ(pair.first, nullptr);
-  EXPECT_EQ(pair.second, nullptr);
-  pair.Release();
-  EXPECT_EQ(pair.second, nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/events/sprite_pair.h"
+#include "resources/sprite_pair.h"
 
 namespace vaelmoor {
 
