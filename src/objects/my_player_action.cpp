@@ -60,6 +60,7 @@ bool jObject_MyPlayer::UpdateAction() {
     VerticalStep();
   }
   LandingAndGravity();
+  UpdateCondition();
   MapEdges();
   return true;
 }
@@ -153,6 +154,18 @@ void jObject_MyPlayer::RunMotionHandler() {
     case 3:
       ShowSelf();
       if (speed >= 0.0f && m_nModeCode != 3) SetAction(4);
+      break;
+    case 4:
+      UpdateAirMotion();
+      break;
+    case 8:
+      UpdateSkillRecoveryMotion();
+      break;
+    case 27:
+      UpdateSkillTakeOffMotion();
+      break;
+    case 28:
+      UpdateSkillAirMotion();
       break;
     case 5:
       UpdateJumpStartMotion();

@@ -106,6 +106,11 @@ bool jObject_MyPlayer::Process() {
 
   if (m_nChargeFrames > 0) --m_nChargeFrames;
   UpdateAction();
+  // The condition runs down its frames and ends after the frame that finds them at 0.
+  if (m_nCondition != 0 && --m_wConditionFrames < 0) {
+    m_nCondition = 0;
+    m_wConditionFrames = 0;
+  }
   StepSoulObjects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();

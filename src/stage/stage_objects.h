@@ -20,6 +20,8 @@ class StageObjects final : public ObjectStagePort {
   bool EyeEventFlag() override;
   bool LookChangeFlag() override;
   ObjectMapMove WarpDestination() override;
+  bool IsSkillIconShown(int32_t skillId) override;
+  void RaiseDeathFlag() override;
 };
 
 }  // namespace vaelmoor

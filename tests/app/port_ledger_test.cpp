@@ -143,7 +143,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
 #include "objects/object_stage_port.h"
-#include "objects/own_damage_port.h"
+#include "objects/own_vitals_port.h"
 #include "objects/own_pocket_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/pet_effect_port.h"
@@ -459,7 +459,7 @@ const PortRow kPorts[] = {
      &IsNull<ObjectScriptPort, &GetObjectScriptPort, &SetObjectScriptPort>},
     {"objects/object_stage_port.h",
      &IsNull<ObjectStagePort, &GetObjectStagePort, &SetObjectStagePort>},
-    {"objects/own_damage_port.h", &IsNull<OwnDamagePort, &GetOwnDamagePort, &SetOwnDamagePort>},
+    {"objects/own_vitals_port.h", &IsNull<OwnVitalsPort, &GetOwnVitalsPort, &SetOwnVitalsPort>},
     {"objects/own_pocket_port.h", &IsNull<OwnPocketPort, &GetOwnPocketPort, &SetOwnPocketPort>},
     {"objects/particle_emit_port.h",
      &IsNull<ParticleEmitPort, &GetParticleEmitPort, &SetParticleEmitPort>},
