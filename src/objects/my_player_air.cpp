@@ -56,7 +56,8 @@ void jObject_MyPlayer::UpdateSkillTakeOffMotion() {
   const int8_t f = GetDirection() < 0 ? -1 : 1;
   if (skill == 32201) {
     ObjectMapPort& map = GetObjectMapPort();
-    if (m_linkedEffect != nullptr && map.HasMapView() && m_linkedEffect->IsInView(map.GetViewRect()))
+    if (m_linkedEffect != nullptr && map.HasMapView() &&
+        m_linkedEffect->IsInView(map.GetViewRect()))
       PlaySound2D(621, "sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
     SetSpeed(-13.0f);
     StartBraking(15.0f);

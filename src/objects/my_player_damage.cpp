@@ -82,8 +82,7 @@ bool OnWhisperBattleMap() {
 
 }  // namespace
 
-int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGuarded,
-                                           bool* died) {
+int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGuarded, bool* died) {
   int32_t d = value;
   *petGuarded = false;
   *died = false;
@@ -300,8 +299,7 @@ void jObject_MyPlayer::ReportDamage() {
       m.SetU32(56, static_cast<uint32_t>(m_nBonusSkillId));
       m.SetU32(60, static_cast<uint32_t>(m_nBonusDamage));
     }
-    for (size_t i = 0; i < 3; ++i)
-      m.SetU8(64 + i, m_procEnabled[i] != 0 ? m_procFlags[i] : 0);
+    for (size_t i = 0; i < 3; ++i) m.SetU8(64 + i, m_procEnabled[i] != 0 ? m_procFlags[i] : 0);
     if (OnWhisperBattleMap()) m.SetU8(67, 1);
     m.SetU32(68, static_cast<uint32_t>(m_nHitExtraA));
     m.SetU32(72, static_cast<uint32_t>(m_nHitExtraB));

@@ -65,8 +65,8 @@ TEST_F(MyPlayerDamageTest, TheReductionSkillCutsTheDamage) {
     int32_t hpLoss;
   };
   const Case cases[] = {
-      {30.0, 100, false, 70, 70},  {60.0, 1, false, 1, 1},  {150.0, 10, false, -1, 0},
-      {150.0, 10, true, -2, 0},    {0.0, 100, false, 100, 100},
+      {30.0, 100, false, 70, 70}, {60.0, 1, false, 1, 1},      {150.0, 10, false, -1, 0},
+      {150.0, 10, true, -2, 0},   {0.0, 100, false, 100, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.percent << " " << c.damage);

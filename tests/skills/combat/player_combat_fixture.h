@@ -14,11 +14,11 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/own_vitals_port.h"
-#include "state/state_own_vitals.h"
 #include "objects/player_report_sink.h"
 #include "skills/combat/combat_test_fixture.h"
 #include "skills/combat/player_damage.h"
 #include "state/own_stats.h"
+#include "state/state_own_vitals.h"
 
 namespace vaelmoor::test {
 
