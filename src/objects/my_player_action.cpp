@@ -242,6 +242,9 @@ void jObject_MyPlayer::RunMotionHandler() {
     case 17:
       UpdateSpellMotion17();
       break;
+    case 18:
+      UpdateSpellMotion18();
+      break;
     case 19:
       UpdateRestMotion();
       break;

@@ -200,6 +200,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // counter, the relay kind, the targets, the count, the skill and both kinds cleared; then the
   // move motion), for a soul-form spell only once the charge countdown is 0.
   void UpdateSpellMotion17();
+  // Motion 18, the spell with counter 2: at the end of its animation the blink spells step ahead
+  // along the floor, spell 115 jumps past the nearest target (or to the event map's spot), then
+  // the spell finishes; without a map view those wait for it.
+  void UpdateSpellMotion18();
+  // The end of motion 18: the move motion first, then the spell's fields cleared.
+  void FinishMoveSpell();
   // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
   int32_t m_nChargeFrames = 0;
   int32_t m_nSkillRepeats = 0;  // passes left of a repeating follow-through

@@ -139,6 +139,7 @@
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
+#include "objects/nearest_target_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
@@ -459,6 +460,8 @@ const PortRow kPorts[] = {
      &IsNull<ObjectScriptPort, &GetObjectScriptPort, &SetObjectScriptPort>},
     {"objects/object_stage_port.h",
      &IsNull<ObjectStagePort, &GetObjectStagePort, &SetObjectStagePort>},
+    {"objects/nearest_target_port.h",
+     &IsNull<NearestTargetPort, &GetNearestTargetPort, &SetNearestTargetPort>},
     {"objects/own_vitals_port.h", &IsNull<OwnVitalsPort, &GetOwnVitalsPort, &SetOwnVitalsPort>},
     {"objects/own_pocket_port.h", &IsNull<OwnPocketPort, &GetOwnPocketPort, &SetOwnPocketPort>},
     {"objects/particle_emit_port.h",
