@@ -15,8 +15,8 @@ struct ObjectMapMove {
 // The stage's values that the game objects read and the one stage flag they clear. The stage
 // implements it; without a stage the null twin answers theme, stage and event modes 0, not
 // paused, no local player (no position, state 0), no eye event or look change, a map move to
-// map 0 at (0, 0), no buff icon shown, and clears and raises nothing. Main thread.
-// Implemented by: stage/
+// map 0 at (0, 0), no buff icon shown, no tutorial freeze, and clears and raises nothing. Main
+// thread. Implemented by: stage/
 class ObjectStagePort {
  public:
   virtual ~ObjectStagePort() = default;
@@ -44,6 +44,8 @@ class ObjectStagePort {
   virtual bool IsSkillIconShown(int32_t skillId) = 0;
   // Raises the stage's death flag: the own character has died.
   virtual void RaiseDeathFlag() = 0;
+  // The tutorial guide's freeze byte (its reverse byte in `reverse`); false without a guide.
+  virtual bool TutorialFreeze(bool* reverse) = 0;
 };
 
 class NullObjectStagePort final : public ObjectStagePort {
@@ -61,6 +63,7 @@ class NullObjectStagePort final : public ObjectStagePort {
   ObjectMapMove WarpDestination() override { return {}; }
   bool IsSkillIconShown(int32_t) override { return false; }
   void RaiseDeathFlag() override {}
+  bool TutorialFreeze(bool*) override { return false; }
 };
 
 // The installed port (main thread); null restores NullObjectStagePort. Not owned.

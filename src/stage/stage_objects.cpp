@@ -67,6 +67,10 @@ bool StageObjects::IsSkillIconShown(int32_t skillId) {
   return g_pMyStage != nullptr && vaelmoor::IsSkillIconShown(*g_pMyStage, skillId);
 }
 
+bool StageObjects::TutorialFreeze(bool*) {
+  return false;
+}
+
 void StageObjects::RaiseDeathFlag() {
   GetStageState().OwnDeathFlag = 1;
 }

@@ -39,6 +39,10 @@ class ObjectStagePortFake final : public ObjectStagePort {
     return false;
   }
   void RaiseDeathFlag() override { ++death_flags; }
+  bool TutorialFreeze(bool* reverse) override {
+    *reverse = tutorial_reverse;
+    return tutorial_freeze;
+  }
 
   int32_t theme = 0;
   int32_t stage = 0;
@@ -56,6 +60,8 @@ class ObjectStagePortFake final : public ObjectStagePort {
   int32_t summoning_clears = 0;
   std::vector<int32_t> shown_icons;
   int32_t death_flags = 0;
+  bool tutorial_freeze = false;
+  bool tutorial_reverse = false;
 };
 
 }  // namespace vaelmoor::test
