@@ -52,6 +52,8 @@ void jObject_MyPlayer::Reset() {
   m_marks = {};
   m_combat = {};
   m_guildName.fill(0);
+  m_trail[0] = {};
+  m_trailTick = 0;
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;
   m_actionLatch = 0;

@@ -12,6 +12,7 @@
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "objects/player_trail.h"
 #include "objects/vaelmoor_musa.h"
 
 namespace vaelmoor {
@@ -466,7 +467,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int8_t m_pulseCounter = 0;
   CharacterMarks m_marks;
   CharacterCombatFields m_combat;
-  std::array<char16_t, 20> m_guildName{};  // as the server sent it, cut to 19 characters
+  std::array<char16_t, 20> m_guildName{};
+  // The afterimage entries, faded by one tick at the end of every frame update.
+  PlayerTrail m_trail{};
+  uint16_t m_trailTick = 0;  // as the server sent it, cut to 19 characters
 
   // ---- Fields the action code names ----
   int32_t m_nUseSkillId = 0;
