@@ -333,6 +333,13 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void StepSoulObjects();
   // The map move the field server announced, sent once its delay has run out.
   void SendDelayedMapMove();
+  // Fishing's tick: the catch display with its sounds and the recast, or the line's bobbing.
+  void UpdateFishing();
+  // Mining in the frame step: a pending find at the end of a swing (true: the motion holds this
+  // tick), the swing's rhythm with the rock chips and sounds of frame 3, and the find's pose.
+  bool MiningFindAtEnd();
+  void MiningFrameAdvance();
+  void UpdateMiningPose();
 
   // Layer operations. A layer's b0 is its enabled byte, b1 its shown byte and value its item id.
   void ResetEquipLayer(MyPlayerLayer which);
@@ -437,6 +444,17 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_resultFlags[5] = {0, 0, 0, 0, 0};
   uint8_t m_fishingState = 0;
   uint8_t m_gatherState = 0;
+  // Fishing: the kind the recast takes, the line's bobbing direction and the caught icon's swing
+  // (m_nIconItemId is the caught item, m_nIconLift the catch timer, m_fIconAngle its angle).
+  uint8_t m_fishingNextState = 0;
+  uint8_t m_bobUp = 0;
+  uint8_t m_catchSwingUp = 0;
+  int32_t m_catchSwingFrames = 0;
+  // Mining: the find, the ticks of its pose, its sound played, and a find that came after frame 3.
+  int32_t m_gatherItemId = 0;
+  int32_t m_gatherTimer = 0;
+  uint8_t m_gatherSoundDone = 0;
+  uint8_t m_gatherLate = 0;
   int8_t m_omokSeatA = -1;
   int8_t m_omokSeatB = -1;
   uint8_t m_omokFlag = 0;
