@@ -12,11 +12,12 @@ struct ObjectMapMove {
   int32_t y = 0;
 };
 
-// The stage's values that the game objects read and the one stage flag they clear. The stage
-// implements it; without a stage the null twin answers theme, stage and event modes 0, not
+// The stage's values that the game objects read and the stage flags they clear and raise. The
+// stage implements it; without a stage the null twin answers theme, stage and event modes 0, not
 // paused, no local player (no position, state 0), no eye event or look change, a map move to
 // map 0 at (0, 0), no buff icon shown, no tutorial freeze, and clears and raises nothing. Main
-// thread. Implemented by: stage/
+// thread.
+// Implemented by: stage/
 class ObjectStagePort {
  public:
   virtual ~ObjectStagePort() = default;
