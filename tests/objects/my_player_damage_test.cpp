@@ -7,6 +7,8 @@
 #include "player_skill_file.h"
 #include "support/aim_target_port_fake.h"
 #include "support/own_vitals_port_fake.h"
+#include "support/recording_sound_player.h"
+#include "support/scratch_dir.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -135,6 +137,21 @@ TEST_F(MyPlayerDamageTest, KillingDamageDiesWithoutADamageReport) {
   // Dead, a further hit kills nobody again.
   Damage(7);
   EXPECT_EQ(stage_.death_flags, 1);
+}
+
+TEST_F(MyPlayerDamageTest, DeathPlaysTheVoicesDeathSound) {
+  ScratchDir dir;
+  RecordingSoundPlayer sound{"sound/Cha_Effect/Cha_death_1.wav",
+                             "sound/Cha_Effect/Cha_death_2.wav"};
+  for (const uint8_t female : {0, 1}) {
+    player_.m_dead = 0;
+    player_.m_bFemaleVoice = female;
+    vitals_.hp = 3;
+    Damage(player_.GetLockState() + 10);
+    ASSERT_EQ(player_.m_dead, 1);
+    ASSERT_FALSE(sound.Started().empty());
+    EXPECT_EQ(sound.Started().back().id, female != 0 ? 14 : 15);
+  }
 }
 
 TEST_F(MyPlayerDamageTest, TheNoDeathByteKeepsTheCharacterAlive) {
