@@ -1,0 +1,15 @@
+#include "ui/events/captions_wiring.h"
+
+#include "ui/events/captions_open_case.h"
+#include "ui/events/captions_open_table.h"
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+void InstallCaptionsCases() {
+  static CaptionsOpenCase opening;
+  for (const CaptionsOpenRow& row : CaptionsOpenRows())
+    GetGuiEventTable().cases.Register(row.id, opening);
+}
+
+}  // namespace vaelmoor
