@@ -12,8 +12,10 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gamedata/inventory_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/state_inventory.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -30,6 +32,8 @@ class CaptionsCaseTest : public UiCaseTest {
   static constexpr int32_t kInventoryWidth = 216;
 
   void SetUp() override {
+    // The room rules read the own pockets.
+    SetInventoryPort(&inventory_);
     BuildCaptionsDialog();
     BuildCaptionsModesSecondRun();
     Captions().width = kWidth;
@@ -54,6 +58,7 @@ class CaptionsCaseTest : public UiCaseTest {
     Captions().RemoveAllControls();
     Captions().visible = 0;
     CaptionEntryList.clear();
+    SetInventoryPort(nullptr);
     UiCaseTest::TearDown();
   }
 
@@ -96,6 +101,7 @@ class CaptionsCaseTest : public UiCaseTest {
   }
 
   std::vector<std::unique_ptr<CGUIDialog>> others_;
+  StateInventory inventory_;
 };
 
 }  // namespace vaelmoor::test

@@ -17,8 +17,15 @@ void ResetCaptionsState() {
 
 ModeWorkRecord& ModeWork(uint32_t modeId) {
   if (modeId == 500061) modeId = 500009;
+  if (modeId == 500006) modeId = 500005;
   const uint32_t n = modeId >= 500000 && modeId <= 500087 ? modeId - 500000 : 0;
   return GetCaptionsState().modeWorks[n];
+}
+
+void ReleaseOpenEffect() {
+  CaptionsState& st = GetCaptionsState();
+  st.OpenEffectMotionSet.reset();
+  st.OpenEffectSprite.reset();
 }
 
 void SetItemWorkInProgress() {

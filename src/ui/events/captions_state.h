@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui/item_drag_state.h"
+#include "resources/motion_set.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -65,7 +66,7 @@ struct CaptionsState {
   int32_t ExchangeNpcTag = 0;
   ItemRecord48Words ItemRecord48;
   CommonItemWorkRecord CommonItemWork;
-  // The modes' own work records, by mode id; 500009 and 500061 share one.
+  // The modes' own work records, by mode id; 500009 and 500061 share one, 500005 and 500006.
   std::array<ModeWorkRecord, 88> modeWorks{};
   CaptionsPickState pick;
   // Mode 500028's pocket-3 cell of its ticket, looked up once (-1 unknown).
@@ -75,13 +76,19 @@ struct CaptionsState {
   int32_t UsedItemSlotIndex = 0;
   // The fee the slot code computed for mode 500043.
   int64_t mode500043Fee = 0;
+  // The box-opening effect mode 500015 loads (null when its file did not load).
+  std::unique_ptr<jSprite> OpenEffectSprite;
+  std::unique_ptr<jMotionSet> OpenEffectMotionSet;
 };
 
 CaptionsState& GetCaptionsState();
 // Puts the window's values back (ResetUiState).
 void ResetCaptionsState();
-// The work record a mode owns (500061 shares 500009's).
+// The work record a mode owns (500061 shares 500009's, 500006 500005's).
 ModeWorkRecord& ModeWork(uint32_t modeId);
+
+// MyStage::ReleaseOpenEffect: the box-opening effect's sprite and motion set go.
+void ReleaseOpenEffect();
 
 // ItemWorkInProgress: every start of an item work sets it; item and skill use hold back.
 void SetItemWorkInProgress();

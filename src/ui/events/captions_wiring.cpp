@@ -2,6 +2,7 @@
 
 #include "ui/events/captions_open_case.h"
 #include "ui/events/captions_open_table.h"
+#include "ui/events/captions_start_case.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -10,6 +11,8 @@ void InstallCaptionsCases() {
   static CaptionsOpenCase opening;
   for (const CaptionsOpenRow& row : CaptionsOpenRows())
     GetGuiEventTable().cases.Register(row.id, opening);
+  static CaptionsStartCase start;
+  GetGuiEventTable().cases.Register(CaptionsStartCase::kId, start);
 }
 
 }  // namespace vaelmoor
