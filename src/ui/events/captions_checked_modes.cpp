@@ -15,8 +15,8 @@
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
-#include "state/own_pockets.h"
 #include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/dialogs/captions_dialog.h"
@@ -250,7 +250,7 @@ bool OptionTransfer() {
   if (s[0].pocket == 1 || s[0].pocket == 2) {
     ItemData r{};
     if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(r, s[0].pocket, s[0].index);
-    if (r.ValuesA[0] > 0 && r.ValuesA[0] == r.ValuesA[1]) {
+    if (r.OptionWords[3] > 0 && r.OptionWords[3] == r.OptionWords[4]) {
       CaptionsPlainBox(1080079);
       return true;
     }
@@ -321,7 +321,7 @@ bool PairWithItem(uint32_t modeId, int32_t refusal, int32_t pocket, int32_t item
 bool NameCopy() {
   const CaptionsSlot slot = CaptionsSlotAt(1);
   if (!slot.Exists() || !HasCaptionsButtons(true) || !slot.Filled()) return true;
-  if (slot.Record().TextA[0] == '\0') {
+  if (slot.Record().TextB[0] == '\0') {
     CaptionsPlainBox(1074574);
     return true;
   }

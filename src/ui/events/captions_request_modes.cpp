@@ -80,7 +80,7 @@ bool PetPair(uint32_t modeId) {
     CaptionsPlainBox(exp ? 1113030 : 1113031);
     return true;
   }
-  if (!exp && b.Record().ValueA <= 0) {
+  if (!exp && b.Record().ExpireTime <= 0) {
     CaptionsPlainBox(1113037);
     return true;
   }
@@ -158,7 +158,7 @@ bool ItemOptions(uint32_t modeId) {
   if (!(slot.pocket == 1 || (anyPocket && slot.pocket == 2))) return true;
   const ItemData r = slot.Record();
   if (modeId == 500031) {
-    if (OptionTotal(r) > 0 || r.OptionWords[3] > 0) {
+    if (OptionTotal(r) > 0 || r.HeadValue > 0) {
       CaptionsQuestion(1080068, 70209);
       return true;
     }
@@ -178,7 +178,7 @@ bool ItemOptions(uint32_t modeId) {
     CaptionsPlainBox(1073099);
     return true;
   }
-  if (r.ByteA != 0) CaptionsQuestion(1080143, 70442);
+  if (static_cast<uint8_t>(r.OptionBytes[15]) != 0) CaptionsQuestion(1080143, 70442);
   return true;
 }
 

@@ -26,8 +26,7 @@ bool CaptionsStartCase::OnGuiEvent(GuiEvent& event) {
     case CaptionsRuleFamily::kChecked:
       return RunCheckedMode(mode);
     case CaptionsRuleFamily::kUpgrade:
-      // The equipment upgrade modes have no rules here yet: the press does nothing.
-      return true;
+      return RunUpgradeMode(mode);
     case CaptionsRuleFamily::kRequest:
       return RunRequestMode(mode);
     case CaptionsRuleFamily::kCommonWork:

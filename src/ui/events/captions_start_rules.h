@@ -68,5 +68,6 @@ CaptionsRuleFamily CaptionsRuleFamilyOf(uint32_t modeId);
 bool RunCommonWorkMode(uint32_t modeId);
 bool RunCheckedMode(uint32_t modeId);
 bool RunRequestMode(uint32_t modeId);
+bool RunUpgradeMode(uint32_t modeId);
 
 }  // namespace vaelmoor

@@ -76,6 +76,9 @@ struct CaptionsState {
   int32_t UsedItemSlotIndex = 0;
   // The fee the slot code computed for mode 500043.
   int64_t mode500043Fee = 0;
+  // The protection charm's display the charm ticket sets: its value and count.
+  int32_t protectCharmValue = 0;
+  int32_t protectCharmCount = 0;
   // The box-opening effect mode 500015 loads (null when its file did not load).
   std::unique_ptr<jSprite> OpenEffectSprite;
   std::unique_ptr<jMotionSet> OpenEffectMotionSet;
