@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/inventory_port.h"
 #include "gui/caption_entry_list.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
-#include "gamedata/inventory_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"

@@ -51,7 +51,21 @@ class CaptionsStartCaseTest : public test::CaptionsCaseTest {
     Put(pocket, index, item, count);
     Fill(n, item, pocket, index);
   }
-  static const CommonItemWorkRecord& Work() { return St().CommonItemWork; }
+  // The common work: the own state's multi-mode request.
+  struct WorkView {
+    uint8_t& running;
+    int32_t& ticks;
+    int32_t& step;
+  };
+  static WorkView Work() {
+    ItemServiceState& s = g_pMyInfoState->Display().service;
+    return {s.serviceRequestActive, s.serviceFrame, s.serviceMode};
+  }
+  static void ClearWork() {
+    Work().running = 0;
+    Work().ticks = 0;
+    Work().step = 0;
+  }
   static bool Busy() { return g_pMyInfoState->Display().service.serviceBusy != 0; }
   static std::u16string Line() { return std::get<0>(NewestNotice()); }
   static std::u16string Box() {
@@ -119,8 +133,8 @@ TEST_F(CaptionsStartCaseTest, ACommonWorkStartsOnceWithItsStepAndHidesItsButtons
   EXPECT_FALSE(ButtonShown(800016));
   EXPECT_TRUE(ButtonShown(800015));
   // A second press while the work runs does nothing.
-  St().CommonItemWork.step = 77;
-  St().CommonItemWork.ticks = 9;
+  Work().step = 77;
+  Work().ticks = 9;
   Press(500036);
   EXPECT_EQ(Work().step, 77);
   EXPECT_EQ(Work().ticks, 9);
@@ -148,7 +162,7 @@ TEST_F(CaptionsStartCaseTest, TheCommonWorkChecksRunInTheirOrder) {
   Put(3, 5, 0);
   Press(500002);
   EXPECT_EQ(Work().step, 1);
-  St().CommonItemWork = {};
+  ClearWork();
   // 500048: the gate word first, then the slot.
   St().EventGateWord = 1000;
   Press(500048);
@@ -166,7 +180,7 @@ TEST_F(CaptionsStartCaseTest, TheUnbuiltModeFollowsTheRuleOf500035) {
   EXPECT_EQ(FindCaptionsMode(500073), nullptr);
   EXPECT_TRUE(RunCommonWorkMode(500073));
   EXPECT_EQ(Work().step, 100);
-  St().CommonItemWork = {};
+  ClearWork();
   Fill(1, 8000001, -1, 0);
   EXPECT_TRUE(RunCommonWorkMode(500073));
   EXPECT_EQ(Line(), StringText(1042029));
@@ -197,11 +211,13 @@ TEST_F(CaptionsStartCaseTest, SoulPurifyStartsWithinTwentyLevelsAndACountUpToAHu
                         {8910610, 5, 1073089}, {8910400, -1, 1073087}, {8910400, 101, 1073087},
                         {8000001, 1, 1073086}};
   for (const Case& c : cases) {
-    ModeWork(500001) = {};
+    ClearModeWork(500001);
     ShowButtons();
     Hold(1, c.item, c.item == 8000001 ? 1 : 4, 2, c.count);
     Press(500001);
     EXPECT_EQ(ModeWork(500001).running, c.refusal == 0 ? 1 : 0) << c.item << " " << c.count;
+    // The own state's animation of the service runs the work.
+    EXPECT_EQ(g_pMyInfoState->Display().service.request370.start, c.refusal == 0 ? 1 : 0);
     if (c.refusal != 0) {
       EXPECT_EQ(Line(), StringText(c.refusal)) << c.item;
     }
@@ -222,7 +238,7 @@ TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoI
   Press(500022);
   EXPECT_EQ(Work().step, 6);
   // An item ending in 0 has no fee; a window item at slot 0 skips the fee path.
-  St().CommonItemWork = {};
+  ClearWork();
   g_pMyInfoState->Pockets().money = 0;
   Hold(1, 8000010, 1, 0);
   Press(500022);
@@ -239,7 +255,7 @@ TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
   EXPECT_EQ(Work().step, 999);
   EXPECT_FALSE(ButtonShown(800015));
   // A second press starts it again: this rule does not look at the running work.
-  St().CommonItemWork.ticks = 5;
+  Work().ticks = 5;
   combo->selected = 0;
   g_pMyInfoState->Pockets().money = 8999999;
   Press(500065);
@@ -248,7 +264,7 @@ TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
   g_pMyInfoState->Pockets().money = 9000000;
   Press(500065);
   EXPECT_EQ(Work().ticks, 0);
-  St().CommonItemWork = {};
+  ClearWork();
   combo->selected = 2;
   Press(500065);
   EXPECT_EQ(buy.offers, std::vector<int32_t>{2});

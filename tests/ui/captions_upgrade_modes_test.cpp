@@ -85,7 +85,7 @@ TEST_F(CaptionsUpgradeModesTest, TheRepairNeedsTheTierItsMaterialNames) {
                  Case{8921921, 100, false}}) {
     GetItemDatabase() = ItemDatabase{};
     Database(c.tier, 20);
-    ModeWork(500008) = {};
+    ClearModeWork(500008);
     Hold(1, c.material, 4, 0);
     Hold(2, kBlade, 1, 0);
     Press(500008);
@@ -96,7 +96,7 @@ TEST_F(CaptionsUpgradeModesTest, TheRepairNeedsTheTierItsMaterialNames) {
   }
   // A material outside the table is refused unless a ticket opened the window.
   Database(100, 20);
-  ModeWork(500008) = {};
+  ClearModeWork(500008);
   Hold(1, 8921022, 4, 0);
   Press(500008);
   EXPECT_EQ(Box(), StringText(1070010));
@@ -113,7 +113,7 @@ TEST_F(CaptionsUpgradeModesTest, TheEnchantFeeFollowsTheMaterialAndTheLimitStops
   Press(500009);
   EXPECT_EQ(ModeWork(500009).running, 1);
   EXPECT_FALSE(CaptionsButton(800015)->visible);
-  ModeWork(500009) = {};
+  ClearModeWork(500009);
   Hold(1, 8590003, 2, 0);
   g_pMyInfoState->Pockets().money = 12999;
   Press(500009);

@@ -65,8 +65,8 @@ bool SoulPurify() {
 }
 
 bool RareBoxOpen() {
-  ModeWorkRecord& work = ModeWork(500014);
-  if (work.running != 0 || work.second != 0) return true;
+  ModeWorkView work = ModeWork(500014);
+  if (work.running != 0 || work.own.second != 0) return true;
   const CaptionsSlot slot = CaptionsSlotAt(1);
   if (!slot.Exists() || !HasCaptionsButtons(true)) return true;
   if (!PocketHasEmptySlot(1)) {
@@ -107,8 +107,8 @@ bool RareBoxMix() {
 }
 
 bool SeanceTrade() {
-  ModeWorkRecord& work = ModeWork(500016);
-  if (work.running != 0 || work.second != 0) return true;
+  ModeWorkView work = ModeWork(500016);
+  if (work.running != 0 || work.own.second != 0) return true;
   const CaptionsSlot slot = CaptionsSlotAt(1);
   if (!slot.Exists() || !HasCaptionsButtons(true)) return true;
   if (!PocketHasEmptySlot(2)) {
@@ -126,8 +126,8 @@ bool SeanceTrade() {
   ItemData held{};
   if (g_pMyInfoState != nullptr)
     g_pMyInfoState->GetItemRecord(held, HeldItemRef.container, HeldItemRef.cell);
-  work.optionA = static_cast<uint8_t>(held.HeadValues[0] + 1);
-  work.optionB = static_cast<uint8_t>(held.HeadValues[1] + 1);
+  work.own.optionA = static_cast<uint8_t>(held.HeadValues[0] + 1);
+  work.own.optionB = static_cast<uint8_t>(held.HeadValues[1] + 1);
   StartModeWork(500016);
   HideCaptionsButtons(true);
   return true;
@@ -226,7 +226,7 @@ bool EquipDelivery() {
 }
 
 bool OptionTransfer() {
-  ModeWorkRecord& work = ModeWork(500043);
+  ModeWorkView work = ModeWork(500043);
   if (work.running != 0) return true;
   const int32_t used = CaptionsUsedItem();
   if (used >= 8844052 && used <= 8844054) {
@@ -237,7 +237,7 @@ bool OptionTransfer() {
     CaptionsRedLine(110021);
     return true;
   }
-  if (!PocketHoldsItem(3, work.requiredItemId)) {
+  if (!PocketHoldsItem(3, work.own.requiredItemId)) {
     CaptionsRedLine(1074241);
     return true;
   }

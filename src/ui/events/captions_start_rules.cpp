@@ -7,8 +7,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/captions_dialog.h"
@@ -64,23 +66,25 @@ void CaptionsQuestion(int32_t textId, int32_t kind) {
   ShowTextBox(textId, kind);
 }
 
+// The common work is the own state's multi-mode request: its mode is the step code.
 void StartCommonItemWork(int32_t step) {
-  CommonItemWorkRecord& work = GetCaptionsState().CommonItemWork;
-  work.running = 1;
-  work.ticks = 0;
-  work.step = step;
+  if (g_pMyInfoState == nullptr) return;
+  ItemServiceState& work = g_pMyInfoState->Display().service;
+  work.serviceRequestActive = 1;
+  work.serviceFrame = 0;
+  work.serviceMode = step;
   SetItemWorkInProgress();
 }
 
 void StartModeWork(uint32_t modeId) {
-  ModeWorkRecord& work = ModeWork(modeId);
+  ModeWorkView work = ModeWork(modeId);
   work.running = 1;
   work.ticks = 0;
   SetItemWorkInProgress();
 }
 
 bool CommonItemWorkRuns() {
-  return GetCaptionsState().CommonItemWork.running != 0;
+  return g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceRequestActive != 0;
 }
 
 int64_t CaptionsMoney() {

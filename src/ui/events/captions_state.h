@@ -7,6 +7,7 @@
 #include "gui/item_drag_state.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "state/item_service_state.h"
 
 namespace vaelmoor {
 
@@ -18,22 +19,20 @@ struct ItemRecord48Words {
 #pragma pack(pop)
 static_assert(sizeof(ItemRecord48Words) == 48);
 
-// The work record most item services share: a start sets it running with a step code, and the
-// own state's timers carry it on.
-struct CommonItemWorkRecord {
-  uint8_t running = 0;
-  int32_t ticks = 0;
-  int32_t step = 0;
-};
-
-// A work record a single item service owns.
+// What a single item service's work record keeps beside its running flag and tick counter.
 struct ModeWorkRecord {
-  uint8_t running = 0;
   uint8_t second = 0;
-  int32_t ticks = 0;
   uint8_t optionA = 0;
   uint8_t optionB = 0;
   int32_t requiredItemId = 0;
+};
+
+// A mode's work record: its running flag and tick counter (the own state's animation of the
+// service where the state has one) and the values the dialog layer keeps for it.
+struct ModeWorkView {
+  uint8_t& running;
+  int32_t& ticks;
+  ModeWorkRecord& own;
 };
 
 // The pick the fashion-pick mode (500040) makes in its slots.
@@ -65,9 +64,10 @@ struct CaptionsState {
   // The NPC of the hairball exchange.
   int32_t ExchangeNpcTag = 0;
   ItemRecord48Words ItemRecord48;
-  CommonItemWorkRecord CommonItemWork;
   // The modes' own work records, by mode id; 500009 and 500061 share one, 500005 and 500006.
+  // The running flag and ticks of a mode the own state has no animation for are kept here.
   std::array<ModeWorkRecord, 88> modeWorks{};
+  std::array<ServiceAnimation, 88> modeAnimations{};
   CaptionsPickState pick;
   // Mode 500028's pocket-3 cell of its ticket, looked up once (-1 unknown).
   int32_t Ticket8844032Slot = -1;
@@ -88,7 +88,9 @@ CaptionsState& GetCaptionsState();
 // Puts the window's values back (ResetUiState).
 void ResetCaptionsState();
 // The work record a mode owns (500061 shares 500009's, 500006 500005's).
-ModeWorkRecord& ModeWork(uint32_t modeId);
+ModeWorkView ModeWork(uint32_t modeId);
+// Puts a mode's work record back to idle.
+void ClearModeWork(uint32_t modeId);
 
 // MyStage::ReleaseOpenEffect: the box-opening effect's sprite and motion set go.
 void ReleaseOpenEffect();

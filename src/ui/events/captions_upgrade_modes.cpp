@@ -274,7 +274,7 @@ bool EquipmentTable() {
 }
 
 bool EnchantAccessory() {
-  ModeWorkRecord& work = ModeWork(500011);
+  ModeWorkView work = ModeWork(500011);
   if (work.ticks != 0) {
     CaptionsPlainBox(1120150);
     return true;
