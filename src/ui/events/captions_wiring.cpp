@@ -4,6 +4,7 @@
 #include "ui/events/captions_open_table.h"
 #include "ui/events/captions_start_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/events/pet_pair_work_case.h"
 
 namespace vaelmoor {
 
@@ -13,6 +14,8 @@ void InstallCaptionsCases() {
     GetGuiEventTable().cases.Register(row.id, opening);
   static CaptionsStartCase start;
   GetGuiEventTable().cases.Register(CaptionsStartCase::kId, start);
+  static PetPairWorkCase pet_pair;
+  for (uint32_t id : PetPairWorkCase::kIds) GetGuiEventTable().cases.Register(id, pet_pair);
 }
 
 }  // namespace vaelmoor
