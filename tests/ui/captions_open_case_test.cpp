@@ -263,6 +263,9 @@ TEST_F(CaptionsOpenCaseTest, TheFishDonationAndTheLockButtonSendTheirMessages) {
   EXPECT_EQ(Control(800013, kGuiStatic)->x, 60);
   const CaptionsLayout& l = CaptionsLayoutOf(11);
   EXPECT_EQ(Control(800001, kGuiSlot)->y, l.slots[0].y - 35);
+  // A second opening lists the three choices once, not twice.
+  PressNpc(49327);
+  EXPECT_EQ(combo->GetItemCount(), 3);
 }
 
 TEST(BooksellerVoiceTest, EachBooksellerHasItsTwoFiles) {
