@@ -12,6 +12,8 @@
 #include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/captions_state.h"
+#include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
@@ -66,6 +68,7 @@ void InstallUi() {
   InstallSystemMenuCases();
   InstallNpcServiceCases();
   InstallShopExchangeCases();
+  InstallCaptionsCases();
   InstallUiStatic();
 }
 
@@ -89,6 +92,7 @@ void ResetUiState() {
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
   GetCashShopState() = {};
+  ResetCaptionsState();
 }
 
 }  // namespace vaelmoor

@@ -18,6 +18,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_quest_dialog.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -72,6 +73,9 @@ MinimapDialogs& Minimap() {
 }
 ItemProcessingDialogs& Items() {
   return GetItemProcessingDialogs();
+}
+ItemWorkDialogs& Work() {
+  return GetItemWorkDialogs();
 }
 EventNoticeDialogs& Notice() {
   return GetEventNoticeDialogs();
@@ -292,26 +296,29 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
      kGame},
-    // The auction windows and the cash-item purchase windows; the recycling window and the item
-    // service window's mode bar are not built yet.
+    // The auction, cash-item purchase, item and event windows, in their order; the infinity
+    // dungeon's window will stand between the look change and the battle record.
+    {50526, &BuildSelectBoxDialog, []() -> CGUIDialog& { return Work().SelectBoxDialog; }, kGame},
     {70692, &BuildAuctionBuyDialog, []() -> CGUIDialog& { return Auction().AuctionBuyDialog; },
      kGame},
     {70712, &BuildAuctionSellDialog, []() -> CGUIDialog& { return Auction().AuctionSellDialog; },
      kGame},
     {70000, &BuildAuctionChargeBuyDialog,
      []() -> CGUIDialog& { return Cash().AuctionChargeBuyDialog; }, kGame},
+    {70755, &BuildRecycleDialog, []() -> CGUIDialog& { return Work().RecycleDialog; }, kGame},
     {70773, &BuildAuctionItemSearchDialog,
      []() -> CGUIDialog& { return Auction().AuctionItemSearchDialog; }, kGame},
     {70000, &BuildItemOperationCashBuyDialog,
      []() -> CGUIDialog& { return Cash().ItemOperationCashBuyDialog; }, kGame},
+    {70891, &BuildUnificationBarDialog, []() -> CGUIDialog& { return Work().UnificationBarDialog; },
+     kGame},
     {800018, &BuildRecommendCashDialog, []() -> CGUIDialog& { return Cash().RecommendCashDialog; },
      kGame},
     {70000, &BuildRecommendCashBuyDialog,
      []() -> CGUIDialog& { return Cash().RecommendCashBuyDialog; }, kGame},
-    // The event and league windows; the look-change window and the infinity dungeon's will
-    // stand between the third PvP-point shop and the battle record.
     {70919, &BuildPvpPointExchangeThirdDialog,
      []() -> CGUIDialog& { return League().PvpPointExchangeThirdDialog; }, kGame},
+    {70928, &BuildLookChangeDialog, []() -> CGUIDialog& { return Work().LookChangeDialog; }, kGame},
     {71102, &BuildLeagueBattleRecordDialog,
      []() -> CGUIDialog& { return League().LeagueBattleRecordDialog; }, kGame},
     {71624, &BuildRankingEventDialog, []() -> CGUIDialog& { return League().RankingEventDialog; },
@@ -325,6 +332,10 @@ constexpr GameDialogRow kRows[] = {
     {71652, &BuildYutNoriRuleDialog, []() -> CGUIDialog& { return League().YutNoriRuleDialog; },
      kGame},
     {71668, &BuildDonateStoneDialog, []() -> CGUIDialog& { return League().DonateStoneDialog; },
+     kGame},
+    {71687, &BuildEquipRefineDialog, []() -> CGUIDialog& { return Work().EquipRefineDialog; },
+     kGame},
+    {75041, &BuildUpgradeItemDialog, []() -> CGUIDialog& { return Work().UpgradeItemDialog; },
      kGame},
 };
 
