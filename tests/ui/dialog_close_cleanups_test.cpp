@@ -10,6 +10,8 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
@@ -202,6 +204,27 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   EXPECT_EQ(panel.GetSlot(800026)->ContentId, -1);
   CaptionEntryList.clear();
   service.RemoveAllControls();
+}
+
+TEST_F(DialogCloseCleanupsTest, TheCharacterSkillAndStoreWindowsClearTheirOpenFlags) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  MyStageWindowsData& w = stage.WindowsData();
+  w.CharacterWindowOpen = w.SkillWindowOpen = w.StoreWindowOpen = 1;
+  CGUIDialog skill;
+  skill.id = 12000;
+  skill.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
+  Close(skill);
+  EXPECT_EQ(w.SkillWindowOpen, 0);
+  EXPECT_EQ(w.CharacterWindowOpen, 1);
+  EXPECT_EQ(w.StoreWindowOpen, 1);
+  skill.id = 10000;
+  Close(skill);
+  EXPECT_EQ(w.CharacterWindowOpen, 0);
+  skill.id = 24000;
+  Close(skill);
+  EXPECT_EQ(w.StoreWindowOpen, 0);
+  g_pMyStage = nullptr;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "gui/gui_static.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/item_service_state.h"
@@ -174,6 +176,15 @@ bool CloseItemService(CGUIDialog& service) {
   return true;
 }
 
+// The character window, the skill window and the store tell the stage they are closed.
+void ClearOpenFlag(uint32_t id) {
+  if (g_pMyStage == nullptr) return;
+  MyStageWindowsData& w = g_pMyStage->WindowsData();
+  if (id == 10000) w.CharacterWindowOpen = 0;
+  if (id == 12000) w.SkillWindowOpen = 0;
+  if (id == 24000) w.StoreWindowOpen = 0;
+}
+
 bool PocketFourHoldsPayKindItem() {
   const MyInfoState* own = g_pMyInfoState;
   if (own == nullptr) return false;
@@ -191,6 +202,7 @@ CashShopState& GetCashShopState() {
 }
 
 bool RunDialogCloseCleanups(CGUIDialog& d) {
+  ClearOpenFlag(d.id);
   if (d.id == 71624)
     for (uint32_t id : {71632u, 71634u})
       ClearList(d, id, [](CGUIListBoxMCol& l) {
