@@ -1,5 +1,6 @@
 #include "field/field_wiring.h"
 
+#include "field/field_feature_message_wiring.h"
 #include "field/field_message_wiring.h"
 #include "field/field_request_sender.h"
 #include "field/field_server_connector.h"
@@ -14,6 +15,7 @@ void InstallField() {
   static FieldRequestSender requests;
   SetFieldRequestPort(&requests);
   InstallFieldMessages();
+  InstallFieldFeatureMessages();
 }
 
 }  // namespace vaelmoor

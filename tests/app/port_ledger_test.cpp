@@ -54,6 +54,7 @@
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
+#include "field/pet_messages_port.h"
 #include "field/quick_slots_port.h"
 #include "field/server_text_port.h"
 #include "field/shop_parcel_port.h"
@@ -326,6 +327,8 @@ const PortRow kPorts[] = {
      &IsNull<ParcelDialogPort, &GetParcelDialogPort, &SetParcelDialogPort>},
     {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
     {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
+    {"field/pet_messages_port.h",
+     &IsNull<PetMessagesPort, &GetPetMessagesPort, &SetPetMessagesPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
     {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
