@@ -44,6 +44,8 @@ extern int32_t& CashShopKeptValue;
 extern std::array<uint8_t, 256>& ParcelNotice;
 extern std::array<uint8_t, 2604>& ParcelList;
 extern int32_t& ConsignmentShopValue;
+// The six values of the last listing dates message (806); the first five are times in seconds.
+extern std::array<int32_t, 6>& ListingDateTimes;
 // The server texts' globals: the kind-6 text the stage shows when it fades in, the four
 // event texts (923) with their flag, the event period (939), the last game-master diagnostics
 // block (974, kept whole) and the state codes -5, -3 and -2 of message 2100 leave.
@@ -148,6 +150,7 @@ struct FieldState {
   std::array<uint8_t, 256> parcelNotice{};
   std::array<uint8_t, 2604> parcelList{};
   int32_t consignmentShopValue = 0;
+  std::array<int32_t, 6> listingDateTimes{};
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;

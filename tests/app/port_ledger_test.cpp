@@ -43,6 +43,7 @@
 #include "field/field_stage_port.h"
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
+#include "field/item_listing_port.h"
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
@@ -314,6 +315,8 @@ const PortRow kPorts[] = {
     {"field/gui_request_port.h", &IsNull<GuiRequestPort, &GetGuiRequestPort, &SetGuiRequestPort>},
     {"field/item_cooldown_port.h",
      &IsNull<ItemCooldownPort, &GetItemCooldownPort, &SetItemCooldownPort>},
+    {"field/item_listing_port.h",
+     &IsNull<ItemListingPort, &GetItemListingPort, &SetItemListingPort>},
     {"field/main_window_close_port.h",
      &IsNull<MainWindowClosePort, &GetMainWindowClosePort, &SetMainWindowClosePort>},
     {"field/map_change_port.h", &IsNull<MapChangePort, &GetMapChangePort, &SetMapChangePort>},
