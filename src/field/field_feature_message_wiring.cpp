@@ -3,6 +3,7 @@
 #include "field/field_message_registry.h"
 #include "field/item_listing_messages.h"
 #include "field/pet_messages.h"
+#include "field/result_messages.h"
 
 namespace vaelmoor {
 
@@ -38,6 +39,31 @@ void InstallFieldFeatureMessages() {
   Add<&OnListingResult903>(903);
   Add<&OnListingResult906>(906);
   Add<&OnListingResult922>(922);
+  // The results the dispatcher shows itself.
+  Add<&OnResult413>(413);
+  Add<&OnResult414>(414);
+  Add<&OnResult462>(462);
+  Add<&OnItemResult472>(472);
+  Add<&OnResult492>(492);
+  Add<&OnResult500>(500);
+  Add<&OnTimedText505>(505);
+  Add<&OnResult518>(518);
+  Add<&OnSkillLearnResult>(604);
+  Add<&OnResult638>(638);
+  Add<&OnResult643>(643);
+  Add<&OnResult671>(671);
+  Add<&OnResult681>(681);
+  Add<&OnResult735>(735);
+  Add<&OnResult739>(739);
+  Add<&OnSideSlots743>(743);
+  Add<&OnResult747>(747);
+  Add<&OnPartyResult749>(749);
+  Add<&OnResult761>(761);
+  Add<&OnResult763>(763);
+  Add<&OnResult768>(768);
+  Add<&OnDuelConfirm770>(770);
+  Add<&OnResult775>(775);
+  Add<&OnResult781>(781);
 }
 
 }  // namespace vaelmoor

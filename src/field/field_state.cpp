@@ -31,6 +31,7 @@ std::array<uint8_t, 256>& ParcelNotice = g_FieldState.parcelNotice;
 std::array<uint8_t, 2604>& ParcelList = g_FieldState.parcelList;
 int32_t& ConsignmentShopValue = g_FieldState.consignmentShopValue;
 std::array<int32_t, 6>& ListingDateTimes = g_FieldState.listingDateTimes;
+ResultTextState& ResultTexts = g_FieldState.resultTexts;
 int32_t& CashShopKeptValue = g_FieldState.cashShopKeptValue;
 ShoutRecord& g_ShoutRecord = g_FieldState.shoutRecord;
 int32_t& ShoutFromChannel = g_FieldState.shoutFromChannel;

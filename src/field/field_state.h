@@ -44,6 +44,17 @@ extern int32_t& CashShopKeptValue;
 extern std::array<uint8_t, 256>& ParcelNotice;
 extern std::array<uint8_t, 2604>& ParcelList;
 extern int32_t& ConsignmentShopValue;
+// The result messages' values: 505's timed text and its frames (counted down by its drawing),
+// the name and value of the request 739 answers (the requesting dialog keeps the name) and
+// the duel confirmation's value (770).
+struct ResultTextState {
+  std::u16string timedText505;
+  int32_t timedText505Frames = 0;
+  std::u16string requestName739;
+  uint32_t requestValue739 = 0;
+  uint32_t duelConfirmValue = 0;
+};
+extern ResultTextState& ResultTexts;
 // The six values of the last listing dates message (806); the first five are times in seconds.
 extern std::array<int32_t, 6>& ListingDateTimes;
 // The server texts' globals: the kind-6 text the stage shows when it fades in, the four
@@ -151,6 +162,7 @@ struct FieldState {
   std::array<uint8_t, 2604> parcelList{};
   int32_t consignmentShopValue = 0;
   std::array<int32_t, 6> listingDateTimes{};
+  ResultTextState resultTexts;
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;

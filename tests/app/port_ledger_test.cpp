@@ -57,9 +57,11 @@
 #include "field/peer_sync_port.h"
 #include "field/pet_messages_port.h"
 #include "field/quick_slots_port.h"
+#include "field/result_messages_port.h"
 #include "field/server_text_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/shout_stage_port.h"
+#include "field/side_slots_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_animation_port.h"
 #include "field/stage_hand_off_port.h"
@@ -334,9 +336,12 @@ const PortRow kPorts[] = {
      &IsNull<PetMessagesPort, &GetPetMessagesPort, &SetPetMessagesPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/result_messages_port.h",
+     &IsNull<ResultMessagesPort, &GetResultMessagesPort, &SetResultMessagesPort>},
     {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
     {"field/shop_parcel_port.h", &IsNull<ShopParcelPort, &GetShopParcelPort, &SetShopParcelPort>},
     {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
+    {"field/side_slots_port.h", &IsNull<SideSlotsPort, &GetSideSlotsPort, &SetSideSlotsPort>},
     {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
     {"field/stage_animation_port.h",
      &IsNull<StageAnimationPort, &GetStageAnimationPort, &SetStageAnimationPort>},
