@@ -1,9 +1,11 @@
 #include "field/field_feature_message_wiring.h"
 
+#include "field/event_messages.h"
 #include "field/field_message_registry.h"
 #include "field/item_listing_messages.h"
 #include "field/pet_messages.h"
 #include "field/result_messages.h"
+#include "field/timed_event_messages.h"
 
 namespace vaelmoor {
 
@@ -13,6 +15,12 @@ template <void (*Handle)(const uint8_t*, size_t)>
 void Add(uint32_t id) {
   static FieldMessageFunction<Handle> handler;
   GetFieldMessageRegistry().Register(id, handler);
+}
+
+// The ids whose local copy goes to their feature's handler.
+template <uint32_t... Ids>
+void AddFeatures() {
+  (Add<&OnEventFeature<Ids>>(Ids), ...);
 }
 
 }  // namespace
@@ -64,6 +72,40 @@ void InstallFieldFeatureMessages() {
   Add<&OnDuelConfirm770>(770);
   Add<&OnResult775>(775);
   Add<&OnResult781>(781);
+  // The mini-games, board game, raid and event messages (351 is the faction event's).
+  Add<&OnEventReward>(217);
+  Add<&OnMinigameState>(320);
+  Add<&OnMinigameEnd>(324);
+  Add<&OnMinigamePlayerLeft>(326);
+  Add<&OnMinigameResults>(328);
+  Add<&OnGameClock>(352);
+  Add<&OnMonsterDictionaryPage>(365);
+  Add<&OnMonsterDictionaryPieces>(366);
+  Add<&OnRaidEntryResult>(372);
+  Add<&OnRaidTime374>(374);
+  Add<&OnRaidStage>(375);
+  Add<&OnTopThree>(393);
+  Add<&OnBoardGameSeat>(394);
+  Add<&OnBoardGameJoin>(395);
+  Add<&OnBoardGameMessage>(396);
+  Add<&OnBoardGameValue>(397);
+  Add<&OnQuestTimeout>(408);
+  // The event, raid, mini-game and couple messages (481 and 545 are the stage's).
+  Add<&OnRaidEntryReply>(453);
+  Add<&OnRaidTime455>(455);
+  Add<&OnRaidPhase>(456);
+  Add<&OnPropertyEntries>(502);
+  Add<&OnCoupleEntries>(536);
+  Add<&OnChainCounter>(592);
+  Add<&OnDuelRequestState>(668);
+  Add<&OnDuelStart>(669);
+  Add<&OnDuelOpponent>(674);
+  Add<&OnDuelResult>(676);
+  Add<&OnChaosWarState>(771);
+  Add<&OnChaosWarMember>(776);
+  AddFeatures<487, 489, 493, 495, 496, 497, 501, 510, 512, 523, 525, 527, 529, 531, 532, 534, 535,
+              539, 540, 541, 555, 558, 564, 565, 577, 579, 580, 582, 583, 649, 650, 651, 653, 657,
+              659, 663, 667, 673, 699, 772, 773, 778>();
 }
 
 }  // namespace vaelmoor

@@ -55,6 +55,50 @@ struct ResultTextState {
   uint32_t duelConfirmValue = 0;
 };
 extern ResultTextState& ResultTexts;
+// The timed events' values read by the stage and their windows: the game clock block of 352
+// and its arrival (timeGetTime), the board-game value (397), the three-entry ranking (393), the
+// stage's raid time value and the value the scripts' blood-room check answers (the raw raid
+// time of 374 or 455).
+struct TopThreeEntry {
+  std::array<uint16_t, 4> values{};
+  std::u16string name;  // at most 127 characters
+};
+struct TopThreeRecord {
+  int32_t count = 0;
+  std::array<TopThreeEntry, 3> entries;
+  void SetEntry(int32_t n, uint16_t a, uint16_t b, uint16_t c, uint16_t d,
+                const std::u16string& name);
+};
+struct TimedEventState {
+  std::array<uint8_t, 36> gameClock{};
+  uint32_t gameClockArrival = 0;
+  int16_t boardGameValue = 0;
+  TopThreeRecord topThree;
+  int32_t raidTimeValue = 0;
+  uint32_t bloodRoomValue = 0;
+};
+extern TimedEventState& TimedEvents;
+// The battle match (duel) the stage and the scene read: the two duelling characters, the two
+// countdown words and the result kind, the opponent value of 674, the pending request and its
+// target, the duel names and the five frame counters the stage update counts down.
+struct DuelState {
+  uint32_t BattleMatchPlayerA = 0;
+  uint32_t BattleMatchPlayerB = 0;
+  int32_t countdownA = 0;
+  int32_t countdownB = 0;
+  int32_t resultKind = 0;
+  int32_t duelValue = 0;
+  uint8_t DuelRequestOpen = 0;
+  uint32_t DuelTarget = 0;
+  std::u16string nameA;
+  std::u16string nameB;
+  int32_t DuelRequestTimer = 0;
+  int32_t DuelStartTimer = 0;
+  int32_t DuelWaitTimer = 0;
+  int32_t DuelResultTimerA = 0;
+  int32_t DuelResultTimerB = 0;
+};
+extern DuelState& Duel;
 // The six values of the last listing dates message (806); the first five are times in seconds.
 extern std::array<int32_t, 6>& ListingDateTimes;
 // The server texts' globals: the kind-6 text the stage shows when it fades in, the four
@@ -163,6 +207,8 @@ struct FieldState {
   int32_t consignmentShopValue = 0;
   std::array<int32_t, 6> listingDateTimes{};
   ResultTextState resultTexts;
+  TimedEventState timedEvents;
+  DuelState duel;
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;

@@ -36,6 +36,7 @@
 #include "device/window_style_port.h"
 #include "field/board_game_port.h"
 #include "field/character_state_port.h"
+#include "field/event_features_port.h"
 #include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_own_player_port.h"
@@ -66,6 +67,7 @@
 #include "field/stage_animation_port.h"
 #include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
+#include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_dialog_port.h"
 #include "gamedata/gate_item_port.h"
@@ -306,6 +308,8 @@ const PortRow kPorts[] = {
     {"field/board_game_port.h", &IsNull<BoardGamePort, &GetBoardGamePort, &SetBoardGamePort>},
     {"field/character_state_port.h",
      &IsNull<CharacterStatePort, &GetCharacterStatePort, &SetCharacterStatePort>},
+    {"field/event_features_port.h",
+     &IsNull<EventFeaturesPort, &GetEventFeaturesPort, &SetEventFeaturesPort>},
     {"field/field_cash_shop_port.h",
      &IsNull<FieldCashShopPort, &GetFieldCashShopPort, &SetFieldCashShopPort>},
     {"field/field_entry_port.h", &IsNull<FieldEntryPort, &GetFieldEntryPort, &SetFieldEntryPort>},
@@ -349,6 +353,8 @@ const PortRow kPorts[] = {
      &IsNull<StageHandOffPort, &GetStageHandOffPort, &SetStageHandOffPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
+    {"field/timed_events_port.h",
+     &IsNull<TimedEventsPort, &GetTimedEventsPort, &SetTimedEventsPort>},
     {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},
     {"gamedata/gate_dialog_port.h",
      &IsNull<GateDialogPort, &GetGateDialogPort, &SetGateDialogPort>},
