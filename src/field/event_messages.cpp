@@ -200,8 +200,12 @@ void OnDuelResult(const uint8_t* message, size_t available) {
 void OnChaosWarState(const uint8_t* message, size_t available) {
   const uint32_t v = GetLe32(LocalFieldRecord(771, 16, message, available).data() + 12);
   GetEventFeaturesPort().SetChaosWarState(v);
+  if (v == 1) SwapWarStatusForBoard();
+}
+
+void SwapWarStatusForBoard() {
   CGUIDialog* status = FindDialog(16053);
-  if (v != 1 || status == nullptr || status->visible == 0) return;
+  if (status == nullptr || status->visible == 0) return;
   status->SetVisible(0);
   if (CGUIDialog* board = FindDialog(16060)) {
     board->SetVisible(1);

@@ -22,6 +22,10 @@ void OnDuelResult(const uint8_t* message, size_t available);        // 676
 void OnChaosWarState(const uint8_t* message, size_t available);     // 771
 void OnChaosWarMember(const uint8_t* message, size_t available);    // 776
 
+// While the war status window 16053 is shown: hides it and shows the board 16060 at the right
+// edge of the screen, below the minimap's current image (771 and 783).
+void SwapWarStatusForBoard();
+
 // The forwarded id's handler, bound to its id for the registry.
 template <uint32_t Id>
 void OnEventFeature(const uint8_t* message, size_t available) {

@@ -34,6 +34,7 @@ std::array<int32_t, 6>& ListingDateTimes = g_FieldState.listingDateTimes;
 ResultTextState& ResultTexts = g_FieldState.resultTexts;
 TimedEventState& TimedEvents = g_FieldState.timedEvents;
 DuelState& Duel = g_FieldState.duel;
+FateWarAnnounceState& FateWarAnnounce = g_FieldState.fateWarAnnounce;
 int32_t& CashShopKeptValue = g_FieldState.cashShopKeptValue;
 ShoutRecord& g_ShoutRecord = g_FieldState.shoutRecord;
 int32_t& ShoutFromChannel = g_FieldState.shoutFromChannel;

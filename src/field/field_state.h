@@ -99,6 +99,19 @@ struct DuelState {
   int32_t DuelResultTimerB = 0;
 };
 extern DuelState& Duel;
+// The stage's faction-war announcement (FateWarAnnounce), which its update counts down and its
+// draw shows by kind; the war messages write it.
+struct FateWarAnnounceState {
+  int32_t kind = 0;  // 0..3, -1 after a reset
+  int32_t timer = 0;
+  uint8_t pending = 0;
+  int32_t pendingDelay = 0;
+  uint8_t pendingSide = 0;
+  uint8_t warEntered = 0;
+  uint8_t ownSide = 0;
+  int32_t secondValue = 0;
+};
+extern FateWarAnnounceState& FateWarAnnounce;
 // The six values of the last listing dates message (806); the first five are times in seconds.
 extern std::array<int32_t, 6>& ListingDateTimes;
 // The server texts' globals: the kind-6 text the stage shows when it fades in, the four
@@ -209,6 +222,7 @@ struct FieldState {
   ResultTextState resultTexts;
   TimedEventState timedEvents;
   DuelState duel;
+  FateWarAnnounceState fateWarAnnounce;
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;

@@ -4,6 +4,7 @@
 #include "field/field_message_wiring.h"
 #include "field/field_request_sender.h"
 #include "field/field_server_connector.h"
+#include "field/field_war_message_wiring.h"
 #include "gui/field_request_port.h"
 #include "net/field_connect_port.h"
 
@@ -16,6 +17,7 @@ void InstallField() {
   SetFieldRequestPort(&requests);
   InstallFieldMessages();
   InstallFieldFeatureMessages();
+  InstallFieldWarMessages();
 }
 
 }  // namespace vaelmoor

@@ -58,6 +58,7 @@
 #include "field/peer_sync_port.h"
 #include "field/pet_messages_port.h"
 #include "field/quick_slots_port.h"
+#include "field/realm_war_port.h"
 #include "field/result_messages_port.h"
 #include "field/server_text_port.h"
 #include "field/shop_parcel_port.h"
@@ -340,6 +341,7 @@ const PortRow kPorts[] = {
      &IsNull<PetMessagesPort, &GetPetMessagesPort, &SetPetMessagesPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/realm_war_port.h", &IsNull<RealmWarPort, &GetRealmWarPort, &SetRealmWarPort>},
     {"field/result_messages_port.h",
      &IsNull<ResultMessagesPort, &GetResultMessagesPort, &SetResultMessagesPort>},
     {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},

@@ -1,0 +1,36 @@
+#include "field/field_war_message_wiring.h"
+
+#include "field/field_message_registry.h"
+#include "field/war_messages.h"
+
+namespace vaelmoor {
+
+namespace {
+
+template <void (*Handle)(const uint8_t*, size_t)>
+void Add(uint32_t id) {
+  static FieldMessageFunction<Handle> handler;
+  GetFieldMessageRegistry().Register(id, handler);
+}
+
+template <uint32_t... Ids>
+void AddWarHandOffs() {
+  (Add<&OnWarMessage<Ids>>(Ids), ...);
+}
+
+}  // namespace
+
+void InstallFieldWarMessages() {
+  // The wars and realm events (1007 is the own state's).
+  Add<&OnChaosServerWarState>(783);
+  Add<&OnWarApplyNotice787>(787);
+  Add<&OnFateWarState>(1005);
+  Add<&OnFateWarEntryResult>(1009);
+  Add<&OnWarApplicationResult>(1013);
+  Add<&OnWarMember>(1026);
+  Add<&OnWarScreenEffect>(1852);
+  AddWarHandOffs<784, 785, 788, 789, 857, 859, 861, 1006, 1014, 1015, 1016, 1017, 1018, 1019, 1020,
+                 1023, 1025>();
+}
+
+}  // namespace vaelmoor
