@@ -112,6 +112,10 @@ struct FateWarAnnounceState {
   int32_t secondValue = 0;
 };
 extern FateWarAnnounceState& FateWarAnnounce;
+// The infinity dungeon's ranking value (822's u32 at 964) and the league's value of 1818's
+// kind 6, read by their windows.
+extern uint32_t& RankValue822;
+extern int32_t& LeagueValue1818;
 // The six values of the last listing dates message (806); the first five are times in seconds.
 extern std::array<int32_t, 6>& ListingDateTimes;
 // The server texts' globals: the kind-6 text the stage shows when it fades in, the four
@@ -223,6 +227,8 @@ struct FieldState {
   TimedEventState timedEvents;
   DuelState duel;
   FateWarAnnounceState fateWarAnnounce;
+  uint32_t rankValue822 = 0;
+  int32_t leagueValue1818 = 0;
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;

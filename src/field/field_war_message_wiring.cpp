@@ -1,5 +1,6 @@
 #include "field/field_war_message_wiring.h"
 
+#include "field/event_window_messages.h"
 #include "field/field_message_registry.h"
 #include "field/war_messages.h"
 
@@ -16,6 +17,11 @@ void Add(uint32_t id) {
 template <uint32_t... Ids>
 void AddWarHandOffs() {
   (Add<&OnWarMessage<Ids>>(Ids), ...);
+}
+
+template <uint32_t... Ids>
+void AddEventWindowHandOffs() {
+  (Add<&OnEventWindow<Ids>>(Ids), ...);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "field/board_game_port.h"
 #include "field/character_state_port.h"
 #include "field/event_features_port.h"
+#include "field/event_windows_port.h"
 #include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_own_player_port.h"
@@ -311,6 +312,8 @@ const PortRow kPorts[] = {
      &IsNull<CharacterStatePort, &GetCharacterStatePort, &SetCharacterStatePort>},
     {"field/event_features_port.h",
      &IsNull<EventFeaturesPort, &GetEventFeaturesPort, &SetEventFeaturesPort>},
+    {"field/event_windows_port.h",
+     &IsNull<EventWindowsPort, &GetEventWindowsPort, &SetEventWindowsPort>},
     {"field/field_cash_shop_port.h",
      &IsNull<FieldCashShopPort, &GetFieldCashShopPort, &SetFieldCashShopPort>},
     {"field/field_entry_port.h", &IsNull<FieldEntryPort, &GetFieldEntryPort, &SetFieldEntryPort>},
