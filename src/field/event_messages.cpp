@@ -10,10 +10,14 @@
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/event_features_port.h"
+#include "field/event_windows_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_record_cases.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/realm_war_port.h"
 #include "field/timed_events_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
@@ -132,6 +136,29 @@ void OnCoupleEntries(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(536, 1616, message, available);
   const size_t n = EntryCount(r, available, 16, 8, 200);
   for (size_t i = 0; i < n; ++i) GetEventFeaturesPort().OnCoupleEntry(r.data() + 16 + 8 * i);
+}
+
+void OnFieldPlayerList(const uint8_t* message, size_t available) {
+  FieldStagePort& stage = GetFieldStagePort();
+  const int32_t theme = stage.WarpTheme();
+  if ((theme == 1 && stage.WarpStage() == 90) || theme == 77) return;
+  const auto r = LocalFieldRecord(545, 32016, message, available);
+  RealmWarPort& war = GetRealmWarPort();
+  const int32_t channel = war.ChannelIndex();
+  const bool fate_rule = channel == 5 || channel == 15;
+  const size_t n = EntryCount(r, available, 16, 160, 200);
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* entry = r.data() + 16 + 160 * i;
+    const auto character = static_cast<int32_t>(GetLe32(entry));
+    if (character < 0) continue;
+    if (fate_rule && war.FateWarState() == 1)
+      war.SetFateWarPlayerValue(static_cast<int32_t>(i), character,
+                                static_cast<int32_t>(GetLe32(entry + 52)));
+    stage.OnFieldPlayerEntry(entry);
+  }
+  EventWindowsPort& league = GetEventWindowsPort();
+  if (league.PvpLeagueMatchActive() && IsGtEventMapCopy())
+    league.ApplyPvpLeaguePlayerFlags(league.PvpLeagueMatchStateWord() == 4 ? 4 : 5);
 }
 
 void OnChainCounter(const uint8_t* message, size_t available) {

@@ -7,13 +7,14 @@ namespace vaelmoor {
 
 // The event, raid, mini-game and couple messages of ids 453 to 778: the feature windows' copies,
 // the raid entry and timing, the entry lists, the chain counter, the duel countdowns and the
-// Chaos War window (481 and 545 are the stage's). Main thread, inside a receive step.
+// Chaos War window (481 is the stage's). Main thread, inside a receive step.
 void OnEventFeatureMessage(uint32_t id, const uint8_t* message, size_t available);
 void OnRaidEntryReply(const uint8_t* message, size_t available);  // 453
 void OnRaidTime455(const uint8_t* message, size_t available);
 void OnRaidPhase(const uint8_t* message, size_t available);         // 456
 void OnPropertyEntries(const uint8_t* message, size_t available);   // 502
 void OnCoupleEntries(const uint8_t* message, size_t available);     // 536
+void OnFieldPlayerList(const uint8_t* message, size_t available);   // 545
 void OnChainCounter(const uint8_t* message, size_t available);      // 592
 void OnDuelRequestState(const uint8_t* message, size_t available);  // 668
 void OnDuelStart(const uint8_t* message, size_t available);         // 669

@@ -33,6 +33,10 @@ class EventWindowsPort {
   // PvpLeagueMatch's active flag and PrepareState.
   virtual bool PvpLeagueMatchActive() = 0;
   virtual void PreparePvpLeagueMatchState() = 0;
+  // The match's state word, and PvpLeagueMatch::ApplyPlayerFlags (mode 4 sets the display flag
+  // on the own player and every other player, any other mode clears it).
+  virtual int32_t PvpLeagueMatchStateWord() = 0;
+  virtual void ApplyPvpLeaguePlayerFlags(int32_t mode) = 0;
   // 1837: whether the own player exists with this server id; TraGrEvent::SetValue then GetValue;
   // jObject_Player::SetEventValue on every in-use player of the 250 with the server id.
   virtual bool OwnPlayerHasServerId(int32_t id) = 0;
@@ -54,6 +58,8 @@ class NullEventWindowsPort final : public EventWindowsPort {
   void SetInfinityDungeonValue(int32_t, int32_t) override {}
   bool PvpLeagueMatchActive() override { return false; }
   void PreparePvpLeagueMatchState() override {}
+  int32_t PvpLeagueMatchStateWord() override { return 0; }
+  void ApplyPvpLeaguePlayerFlags(int32_t) override {}
   bool OwnPlayerHasServerId(int32_t) override { return false; }
   int32_t SetTraGrValue(int32_t) override { return 0; }
   void SetPlayersEventValue(int32_t, int32_t) override {}

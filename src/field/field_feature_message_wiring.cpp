@@ -90,12 +90,13 @@ void InstallFieldFeatureMessages() {
   Add<&OnBoardGameMessage>(396);
   Add<&OnBoardGameValue>(397);
   Add<&OnQuestTimeout>(408);
-  // The event, raid, mini-game and couple messages (481 and 545 are the stage's).
+  // The event, raid, mini-game and couple messages (481 is the stage's).
   Add<&OnRaidEntryReply>(453);
   Add<&OnRaidTime455>(455);
   Add<&OnRaidPhase>(456);
   Add<&OnPropertyEntries>(502);
   Add<&OnCoupleEntries>(536);
+  Add<&OnFieldPlayerList>(545);
   Add<&OnChainCounter>(592);
   Add<&OnDuelRequestState>(668);
   Add<&OnDuelStart>(669);

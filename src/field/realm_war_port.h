@@ -30,6 +30,9 @@ class RealmWarPort {
   virtual void SetFateWarActiveFlag(int32_t flag) = 0;
   virtual void StartFateWarBoard() = 0;
   virtual void SetFateWarRound(int32_t round) = 0;
+  // FateWarStatus::GetState and SetPlayerValue (545's entries).
+  virtual int32_t FateWarState() = 0;
+  virtual void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) = 0;
   // The MyInfoState byte that SetPhaseFlag also tests (255 keeps the war from starting).
   virtual uint8_t FateWarPhaseByte() = 0;
   // A war's UpdateMember(mode, character id).
@@ -56,6 +59,8 @@ class NullRealmWarPort final : public RealmWarPort {
   void SetFateWarActiveFlag(int32_t) override {}
   void StartFateWarBoard() override {}
   void SetFateWarRound(int32_t) override {}
+  int32_t FateWarState() override { return 0; }
+  void SetFateWarPlayerValue(int32_t, int32_t, int32_t) override {}
   uint8_t FateWarPhaseByte() override { return 0; }
   void UpdateWarMember(RealmWar, int8_t, int32_t) override {}
   void PlayMapBgm(int32_t, int32_t) override {}

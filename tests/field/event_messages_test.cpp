@@ -6,6 +6,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "support/event_features_port_fake.h"
+#include "support/event_windows_port_fake.h"
+#include "support/realm_war_port_fake.h"
 #include "support/timed_events_port_fake.h"
 
 namespace vaelmoor::test {
@@ -201,6 +203,69 @@ TEST_F(EventMessagesTest, TheChaosWarBoardReplacesItsStatusWindow) {
   ASSERT_EQ(features_.forwarded.size(), 1u);
   EXPECT_EQ(features_.forwarded[0].id, 776u);
   EXPECT_EQ(features_.calls.back(), "SetChaosWarFlag(5)");
+}
+
+class FieldPlayerListTest : public EventMessagesTest {
+ protected:
+  // 545 with `count` promised and `entries` character ids, `bytes` long.
+  static std::vector<uint8_t> List(int32_t count, const std::vector<int32_t>& ids, size_t bytes) {
+    std::vector<uint8_t> m(bytes, 0);
+    WriteFieldMsgHeader(m.data(), 545, static_cast<uint16_t>(bytes), 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(count));
+    for (size_t i = 0; i < ids.size() && 16 + 160 * (i + 1) <= bytes; ++i) {
+      PutLe32(m.data() + 16 + 160 * i, static_cast<uint32_t>(ids[i]));
+      PutLe32(m.data() + 16 + 160 * i + 52, static_cast<uint32_t>(100 + i));
+    }
+    return m;
+  }
+  RealmWarPortFake war_;
+  EventWindowsPortFake league_;
+};
+
+TEST_F(FieldPlayerListTest, EntriesKeepToTheBytesReceivedAndSkipNegativeIds) {
+  Run<&OnFieldPlayerList>(List(500, {40, -1, 42, 43}, 16 + 160 * 3 + 80));
+  ASSERT_EQ(stage_.player_entries.size(), 2u);
+  EXPECT_EQ(GetLe32(stage_.player_entries[1].data()), 42u);
+  EXPECT_TRUE(war_.calls.empty());
+}
+
+TEST_F(FieldPlayerListTest, TheExcludedMapsChangeNothingAtAll) {
+  league_.league_active = true;
+  map_.theme = 105;
+  map_.stage = 12;
+  for (const auto& [theme, stage] : {std::pair{77, 3}, std::pair{1, 90}}) {
+    stage_.warp_theme = theme;
+    stage_.warp_stage = stage;
+    Run<&OnFieldPlayerList>(List(1, {40}, 16 + 160));
+  }
+  EXPECT_TRUE(stage_.player_entries.empty());
+  EXPECT_TRUE(league_.calls.empty());
+  stage_.warp_stage = 91;  // theme 1 elsewhere is not excluded
+  Run<&OnFieldPlayerList>(List(1, {40}, 16 + 160));
+  EXPECT_EQ(stage_.player_entries.size(), 1u);
+  EXPECT_EQ(league_.calls, Strings{"ApplyPvpLeaguePlayerFlags(5)"});
+}
+
+TEST_F(FieldPlayerListTest, TheFateWarTakesItsValuesOnItsChannels) {
+  war_.fate_state = 1;
+  war_.channel = 7;
+  Run<&OnFieldPlayerList>(List(2, {40, 41}, 16 + 320));
+  EXPECT_TRUE(war_.calls.empty());
+  war_.channel = 15;
+  Run<&OnFieldPlayerList>(List(2, {40, 41}, 16 + 320));
+  EXPECT_EQ(war_.calls,
+            (Strings{"SetFateWarPlayerValue(0,40,100)", "SetFateWarPlayerValue(1,41,101)"}));
+  EXPECT_EQ(stage_.player_entries.size(), 4u);
+}
+
+TEST_F(FieldPlayerListTest, TheLeagueFlagsFollowItsState) {
+  league_.league_active = true;
+  league_.league_state = 4;
+  Run<&OnFieldPlayerList>(List(0, {}, 16));  // not on the league's map
+  map_.theme = 105;
+  map_.stage = 20;
+  Run<&OnFieldPlayerList>(List(0, {}, 16));
+  EXPECT_EQ(league_.calls, Strings{"ApplyPvpLeaguePlayerFlags(4)"});
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class EventWindowsPortFake final : public EventWindowsPort {
   }
   bool PvpLeagueMatchActive() override { return league_active; }
   void PreparePvpLeagueMatchState() override { calls.push_back("PreparePvpLeagueMatchState()"); }
+  int32_t PvpLeagueMatchStateWord() override { return league_state; }
+  void ApplyPvpLeaguePlayerFlags(int32_t mode) override { Call("ApplyPvpLeaguePlayerFlags", mode); }
   bool OwnPlayerHasServerId(int32_t id) override { return id == own_id; }
   int32_t SetTraGrValue(int32_t v) override {
     Call("SetTraGrValue", v);
@@ -56,6 +58,7 @@ class EventWindowsPortFake final : public EventWindowsPort {
 
   std::set<EventObject> objects;
   bool league_active = false;
+  int32_t league_state = 0;
   int32_t own_id = -1;
   bool result_closes = false;
   bool divination_active = false;

@@ -33,6 +33,11 @@ class RealmWarPortFake final : public RealmWarPort {
   void SetFateWarActiveFlag(int32_t v) override { Call("SetFateWarActiveFlag", v); }
   void StartFateWarBoard() override { calls.push_back("StartFateWarBoard()"); }
   void SetFateWarRound(int32_t v) override { Call("SetFateWarRound", v); }
+  int32_t FateWarState() override { return fate_state; }
+  void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) override {
+    calls.push_back("SetFateWarPlayerValue(" + std::to_string(index) + "," +
+                    std::to_string(character) + "," + std::to_string(value) + ")");
+  }
   uint8_t FateWarPhaseByte() override { return phase_byte; }
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override {
     calls.push_back("UpdateWarMember(" + std::to_string(static_cast<int>(war)) + "," +
@@ -51,6 +56,7 @@ class RealmWarPortFake final : public RealmWarPort {
   std::u16string OwnCharacterName() override { return u"Mira"; }
   void PlayScreenEffect(int32_t v) override { Call("PlayScreenEffect", v); }
 
+  int32_t fate_state = 0;
   bool rank_dialog = false;
   uint8_t phase_byte = 0;
   int32_t channel = 0;
