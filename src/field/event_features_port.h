@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -16,6 +17,9 @@ class EventFeaturesPort {
   // The feature handler of a forwarded id (OxQuizEvent::OnFieldMsg493 for 493, and so on; 772
   // runs OnFieldMsg772a then OnFieldMsg772b), with its local copy of `size` bytes.
   virtual void OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) = 0;
+  // CoupleSystem::OnFieldMsg523 with its copy and the partner name it stores for a result of 0
+  // or more: the narrow name at 16, taken within its 20 bytes and converted.
+  virtual void OnCoupleRequest(const uint8_t* record, const std::u16string& partner) = 0;
   // Whether QWKeeperGame exists; its messages are dropped while it does not.
   virtual bool QWKeeperGameExists() = 0;
   // PropertyInventory::OnFieldMsg502Entry (12 bytes), CoupleSystem::OnFieldMsg536Entry (8).
@@ -42,6 +46,7 @@ class EventFeaturesPort {
 class NullEventFeaturesPort final : public EventFeaturesPort {
  public:
   void OnFeatureMessage(uint32_t, const uint8_t*, size_t) override {}
+  void OnCoupleRequest(const uint8_t*, const std::u16string&) override {}
   bool QWKeeperGameExists() override { return false; }
   void OnPropertyEntry(const uint8_t*) override {}
   void OnCoupleEntry(const uint8_t*) override {}

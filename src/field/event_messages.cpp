@@ -31,12 +31,12 @@ namespace {
 
 // The ids whose local copy goes to their feature's handler, with the copy's size.
 constexpr FieldRecordCase kForwarded[] = {
-    {487, 16},  {489, 16},  {493, 16},   {495, 416}, {496, 16},  {497, 96},   {501, 24},
-    {510, 20},  {512, 16},  {523, 36},   {525, 16},  {527, 20},  {529, 20},   {531, 152},
-    {532, 36},  {534, 20},  {535, 20},   {539, 16},  {540, 104}, {541, 16},   {555, 20},
-    {558, 652}, {564, 16},  {565, 16},   {577, 16},  {579, 148}, {580, 44},   {582, 36},
-    {583, 16},  {649, 16},  {650, 160},  {651, 16},  {653, 56},  {657, 2604}, {659, 16},
-    {663, 20},  {667, 160}, {673, 6156}, {699, 48},  {772, 152}, {773, 44},   {778, 16},
+    {487, 16},  {489, 16},   {493, 16}, {495, 416}, {496, 16},   {497, 96},  {501, 24},
+    {510, 20},  {512, 16},   {525, 16}, {527, 20},  {529, 20},   {531, 152}, {532, 36},
+    {534, 20},  {535, 20},   {539, 16}, {540, 104}, {541, 16},   {555, 20},  {558, 652},
+    {564, 16},  {565, 16},   {577, 16}, {579, 148}, {580, 44},   {582, 36},  {583, 16},
+    {649, 16},  {650, 160},  {651, 16}, {653, 56},  {657, 2604}, {659, 16},  {663, 20},
+    {667, 160}, {673, 6156}, {699, 48}, {772, 152}, {773, 44},   {778, 16},
 };
 
 bool IsQWKeeperMessage(uint32_t id) {
@@ -58,7 +58,8 @@ size_t EntryCount(const std::vector<uint8_t>& r, size_t available, size_t first,
   return std::min({static_cast<size_t>(count), capacity, held});
 }
 
-std::u16string DuelName(const std::vector<uint8_t>& r, size_t at) {
+// A narrow name of 20 bytes that may fill them without a terminator, converted.
+std::u16string Name20(const std::vector<uint8_t>& r, size_t at) {
   const auto* start = reinterpret_cast<const char*>(r.data() + at);
   return MultiByteToWide(ClientCodePage, std::string_view(start, strnlen(start, 20)));
 }
@@ -82,6 +83,11 @@ void OnEventFeatureMessage(uint32_t id, const uint8_t* message, size_t available
   if (IsQWKeeperMessage(id) && !features.QWKeeperGameExists()) return;
   const auto r = LocalFieldRecord(static_cast<uint16_t>(id), f->size, message, available);
   features.OnFeatureMessage(id, r.data(), r.size());
+}
+
+void OnCoupleRequest523(const uint8_t* message, size_t available) {
+  const auto r = LocalFieldRecord(523, 36, message, available);
+  GetEventFeaturesPort().OnCoupleRequest(r.data(), Name20(r, 16));
 }
 
 void OnRaidEntryReply(const uint8_t* message, size_t available) {
@@ -204,8 +210,8 @@ void OnDuelOpponent(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(674, 68, message, available);
   Msg677Pending = 1;
   // Each name has 20 bytes and may fill them.
-  Duel.nameA = DuelName(r, 13);
-  Duel.nameB = DuelName(r, 40);
+  Duel.nameA = Name20(r, 13);
+  Duel.nameB = Name20(r, 40);
   Duel.duelValue = I32(r, 64);
   if (r[12] != 0) {
     Duel.DuelWaitTimer = 160;

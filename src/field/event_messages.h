@@ -9,6 +9,7 @@ namespace vaelmoor {
 // the raid entry and timing, the entry lists, the chain counter, the duel countdowns and the
 // Chaos War window (481 is the stage's). Main thread, inside a receive step.
 void OnEventFeatureMessage(uint32_t id, const uint8_t* message, size_t available);
+void OnCoupleRequest523(const uint8_t* message, size_t available);
 void OnRaidEntryReply(const uint8_t* message, size_t available);  // 453
 void OnRaidTime455(const uint8_t* message, size_t available);
 void OnRaidPhase(const uint8_t* message, size_t available);         // 456

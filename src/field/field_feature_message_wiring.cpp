@@ -97,6 +97,7 @@ void InstallFieldFeatureMessages() {
   Add<&OnPropertyEntries>(502);
   Add<&OnCoupleEntries>(536);
   Add<&OnFieldPlayerList>(545);
+  Add<&OnCoupleRequest523>(523);
   Add<&OnChainCounter>(592);
   Add<&OnDuelRequestState>(668);
   Add<&OnDuelStart>(669);
@@ -104,9 +105,9 @@ void InstallFieldFeatureMessages() {
   Add<&OnDuelResult>(676);
   Add<&OnChaosWarState>(771);
   Add<&OnChaosWarMember>(776);
-  AddFeatures<487, 489, 493, 495, 496, 497, 501, 510, 512, 523, 525, 527, 529, 531, 532, 534, 535,
-              539, 540, 541, 555, 558, 564, 565, 577, 579, 580, 582, 583, 649, 650, 651, 653, 657,
-              659, 663, 667, 673, 699, 772, 773, 778>();
+  AddFeatures<487, 489, 493, 495, 496, 497, 501, 510, 512, 525, 527, 529, 531, 532, 534, 535, 539,
+              540, 541, 555, 558, 564, 565, 577, 579, 580, 582, 583, 649, 650, 651, 653, 657, 659,
+              663, 667, 673, 699, 772, 773, 778>();
 }
 
 }  // namespace vaelmoor

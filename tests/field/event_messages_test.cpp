@@ -53,6 +53,18 @@ TEST_F(EventMessagesTest, ForwardedIdsGoToTheirFeatureAsTheirCopy) {
   EXPECT_EQ(features_.forwarded[1].record.size(), 2604u);
 }
 
+TEST_F(EventMessagesTest, TheCoupleRequestsPartnerNameStaysInItsField) {
+  std::vector<uint8_t> m(36, 0);
+  WriteFieldMsgHeader(m.data(), 523, 36, 0);
+  std::memset(m.data() + 16, 'C', 20);  // the whole field, no terminator
+  Run<&OnCoupleRequest523>(m);
+  std::memcpy(m.data() + 16, "Orin\0", 5);
+  Run<&OnCoupleRequest523>(m);
+  EXPECT_EQ(features_.partners, (std::vector<std::u16string>{std::u16string(20, u'C'), u"Orin"}));
+  ASSERT_EQ(features_.forwarded.size(), 2u);
+  EXPECT_EQ(features_.forwarded[0].record.size(), 36u);
+}
+
 TEST_F(EventMessagesTest, TheBoardGameMessagesWaitForTheirGame) {
   Run<&OnEventFeature<558>>(PlainMessage(558, 652));
   EXPECT_TRUE(features_.forwarded.empty());

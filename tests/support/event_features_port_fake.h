@@ -25,6 +25,10 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
   void OnFeatureMessage(uint32_t id, const uint8_t* r, size_t size) override {
     forwarded.push_back({id, std::vector<uint8_t>(r, r + size)});
   }
+  void OnCoupleRequest(const uint8_t* r, const std::u16string& partner) override {
+    forwarded.push_back({523, std::vector<uint8_t>(r, r + 36)});
+    partners.push_back(partner);
+  }
   bool QWKeeperGameExists() override { return qwkeeper; }
   void OnPropertyEntry(const uint8_t* e) override { property_entries.emplace_back(e, e + 12); }
   void OnCoupleEntry(const uint8_t* e) override { couple_entries.emplace_back(e, e + 8); }
@@ -51,6 +55,7 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
   std::vector<std::vector<uint8_t>> property_entries;
   std::vector<std::vector<uint8_t>> couple_entries;
   std::vector<std::string> calls;
+  std::vector<std::u16string> partners;
 };
 
 }  // namespace vaelmoor::test
