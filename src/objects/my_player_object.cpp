@@ -51,6 +51,9 @@ void jObject_MyPlayer::Reset() {
   m_hasSeance = 0;
   m_marks = {};
   m_combat = {};
+  m_auraFlags = {};
+  m_auraActiveA = 0;
+  m_auraActiveB = 0;
   m_guildName.fill(0);
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;

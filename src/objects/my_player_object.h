@@ -12,6 +12,7 @@
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "objects/player_aura_flags.h"
 #include "objects/vaelmoor_musa.h"
 
 namespace vaelmoor {
@@ -583,6 +584,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The group-5 stances' and the group-6 auras' own state bytes (field messages 779 and 842).
   uint8_t m_byAuraOn779 = 0;
   uint8_t m_byAuraOn842 = 0;
+  PlayerAuraFlags m_auraFlags;
+  // Message 701's flag B (aura 2626) and the gauge value of message 702 (aura 2624).
+  uint8_t m_auraActiveA = 0;
+  int8_t m_auraActiveB = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

@@ -9,11 +9,13 @@
 #include "skills/lobbed_projectiles.h"
 #include "skills/monster_bound_effects.h"
 #include "skills/monster_projectiles.h"
+#include "skills/owner_anchored_skill_effects.h"
 #include "skills/owner_anchored_spawners.h"
 #include "skills/owner_bound_effects.h"
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
 #include "skills/ranged_projectiles.h"
+#include "skills/renewing_aura_effects.h"
 #include "skills/self_moving_monster_effects.h"
 #include "skills/skill_launchers.h"
 #include "skills/skill_stage_chains.h"
@@ -46,6 +48,8 @@ constexpr std::array kFamilies{
     Entry<SkillStageChains>("skill stage chains"),
     Entry<RangedProjectiles>("ranged projectiles"),
     Entry<FollowUpSpawners>("follow-up spawners"),
+    Entry<OwnerAnchoredSkillEffects>("owner-anchored skill effects"),
+    Entry<RenewingAuraEffects>("renewing auras"),
 };
 
 }  // namespace
