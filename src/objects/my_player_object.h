@@ -357,6 +357,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Lets go of the linked effect (not owned); one of kind 32201 stops being in use.
   void ReleaseLinkedEffect();
   void ClearAuraEffects();
+  // The frame's visit of the aura list: each effect placed and faded by its kind, then run; the
+  // kinds that ended are deleted after the visit.
+  void StepAuraEffects();
+  void RemoveAuraEffectsOfKind(int32_t kind);
   std::unique_ptr<jObject_Effect> m_attachedEffectA;
   std::unique_ptr<jObject_Effect> m_attachedEffectB;
   std::unique_ptr<jObject_Effect> m_attachedEffectC;

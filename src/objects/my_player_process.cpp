@@ -107,6 +107,7 @@ bool jObject_MyPlayer::Process() {
   if (m_nChargeFrames > 0) --m_nChargeFrames;
   UpdateAction();
   StepSoulObjects();
+  StepAuraEffects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();
   if (m_soulForm != 0) SyncAvatarParts();
