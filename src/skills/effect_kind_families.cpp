@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "skills/chained_skill_effects.h"
 #include "skills/firecrackers.h"
 #include "skills/follow_up_spawners.h"
 #include "skills/frame_event_launchers.h"
@@ -50,6 +51,7 @@ constexpr std::array kFamilies{
     Entry<FollowUpSpawners>("follow-up spawners"),
     Entry<OwnerAnchoredSkillEffects>("owner-anchored skill effects"),
     Entry<RenewingAuraEffects>("renewing auras"),
+    Entry<ChainedSkillEffects>("chained skill effects"),
 };
 
 }  // namespace
