@@ -10,6 +10,7 @@
 #include "skills/lobbed_projectiles.h"
 #include "skills/monster_bound_effects.h"
 #include "skills/monster_projectiles.h"
+#include "skills/moving_skill_effects.h"
 #include "skills/owner_anchored_skill_effects.h"
 #include "skills/owner_anchored_spawners.h"
 #include "skills/owner_bound_effects.h"
@@ -52,6 +53,7 @@ constexpr std::array kFamilies{
     Entry<OwnerAnchoredSkillEffects>("owner-anchored skill effects"),
     Entry<RenewingAuraEffects>("renewing auras"),
     Entry<ChainedSkillEffects>("chained skill effects"),
+    Entry<MovingSkillEffects>("moving skill effects"),
 };
 
 }  // namespace
