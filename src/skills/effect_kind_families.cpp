@@ -23,6 +23,7 @@
 #include "skills/skill_stage_chains.h"
 #include "skills/skill_steered_projectiles.h"
 #include "skills/summon_bound_effects.h"
+#include "skills/timed_skill_effects.h"
 
 namespace vaelmoor {
 namespace {
@@ -54,6 +55,7 @@ constexpr std::array kFamilies{
     Entry<RenewingAuraEffects>("renewing auras"),
     Entry<ChainedSkillEffects>("chained skill effects"),
     Entry<MovingSkillEffects>("moving skill effects"),
+    Entry<TimedSkillEffects>("timed skill effects"),
 };
 
 }  // namespace
