@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "skills/caster_anchored_sequences.h"
 #include "skills/chained_skill_effects.h"
 #include "skills/firecrackers.h"
 #include "skills/follow_up_spawners.h"
@@ -56,6 +57,7 @@ constexpr std::array kFamilies{
     Entry<ChainedSkillEffects>("chained skill effects"),
     Entry<MovingSkillEffects>("moving skill effects"),
     Entry<TimedSkillEffects>("timed skill effects"),
+    Entry<CasterAnchoredSequences>("caster-anchored sequences"),
 };
 
 }  // namespace
