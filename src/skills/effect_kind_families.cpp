@@ -24,6 +24,7 @@
 #include "skills/skill_stage_chains.h"
 #include "skills/skill_steered_projectiles.h"
 #include "skills/summon_bound_effects.h"
+#include "skills/target_anchored_sequences.h"
 #include "skills/timed_skill_effects.h"
 
 namespace vaelmoor {
@@ -58,6 +59,7 @@ constexpr std::array kFamilies{
     Entry<MovingSkillEffects>("moving skill effects"),
     Entry<TimedSkillEffects>("timed skill effects"),
     Entry<CasterAnchoredSequences>("caster-anchored sequences"),
+    Entry<TargetAnchoredSequences>("target-anchored sequences"),
 };
 
 }  // namespace
