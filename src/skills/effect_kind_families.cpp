@@ -17,6 +17,7 @@
 #include "skills/owner_bound_effects.h"
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
+#include "skills/range_budget_fliers.h"
 #include "skills/ranged_projectiles.h"
 #include "skills/renewing_aura_effects.h"
 #include "skills/self_moving_monster_effects.h"
@@ -60,6 +61,7 @@ constexpr std::array kFamilies{
     Entry<TimedSkillEffects>("timed skill effects"),
     Entry<CasterAnchoredSequences>("caster-anchored sequences"),
     Entry<TargetAnchoredSequences>("target-anchored sequences"),
+    Entry<RangeBudgetFliers>("range-budget fliers"),
 };
 
 }  // namespace
