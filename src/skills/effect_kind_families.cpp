@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skills/caster_anchored_sequences.h"
+#include "skills/caster_followers.h"
 #include "skills/chained_skill_effects.h"
 #include "skills/firecrackers.h"
 #include "skills/follow_up_spawners.h"
@@ -62,6 +63,7 @@ constexpr std::array kFamilies{
     Entry<CasterAnchoredSequences>("caster-anchored sequences"),
     Entry<TargetAnchoredSequences>("target-anchored sequences"),
     Entry<RangeBudgetFliers>("range-budget fliers"),
+    Entry<CasterFollowers>("caster followers and launchers"),
 };
 
 }  // namespace
