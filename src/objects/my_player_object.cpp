@@ -54,6 +54,7 @@ void jObject_MyPlayer::Reset() {
   m_auraFlags = {};
   m_auraActiveA = 0;
   m_auraActiveB = 0;
+  m_untargetable = 0;
   m_guildName.fill(0);
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;

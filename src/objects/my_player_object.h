@@ -592,6 +592,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Message 701's flag B (aura 2626) and the gauge value of message 702 (aura 2624).
   uint8_t m_auraActiveA = 0;
   int8_t m_auraActiveB = 0;
+  // The untargetable flag some skill effects set while they run (SetFlagD).
+  uint8_t m_untargetable = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

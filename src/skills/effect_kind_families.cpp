@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "skills/attached_short_lived_effects.h"
 #include "skills/caster_anchored_sequences.h"
 #include "skills/caster_followers.h"
 #include "skills/chained_skill_effects.h"
@@ -64,6 +65,7 @@ constexpr std::array kFamilies{
     Entry<TargetAnchoredSequences>("target-anchored sequences"),
     Entry<RangeBudgetFliers>("range-budget fliers"),
     Entry<CasterFollowers>("caster followers and launchers"),
+    Entry<AttachedShortLivedEffects>("attached and short-lived effects"),
 };
 
 }  // namespace
