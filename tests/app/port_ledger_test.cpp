@@ -139,12 +139,13 @@
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
+#include "objects/nearest_target_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
 #include "objects/object_stage_port.h"
-#include "objects/own_damage_port.h"
 #include "objects/own_pocket_port.h"
+#include "objects/own_vitals_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/pet_effect_port.h"
 #include "objects/pet_mode_rules_port.h"
@@ -233,7 +234,10 @@
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
+#include "ui/cash_item_buy_port.h"
+#include "ui/feature_dialogs_port.h"
 #include "ui/key_binding_port.h"
+#include "ui/property_inventory_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -459,7 +463,9 @@ const PortRow kPorts[] = {
      &IsNull<ObjectScriptPort, &GetObjectScriptPort, &SetObjectScriptPort>},
     {"objects/object_stage_port.h",
      &IsNull<ObjectStagePort, &GetObjectStagePort, &SetObjectStagePort>},
-    {"objects/own_damage_port.h", &IsNull<OwnDamagePort, &GetOwnDamagePort, &SetOwnDamagePort>},
+    {"objects/nearest_target_port.h",
+     &IsNull<NearestTargetPort, &GetNearestTargetPort, &SetNearestTargetPort>},
+    {"objects/own_vitals_port.h", &IsNull<OwnVitalsPort, &GetOwnVitalsPort, &SetOwnVitalsPort>},
     {"objects/own_pocket_port.h", &IsNull<OwnPocketPort, &GetOwnPocketPort, &SetOwnPocketPort>},
     {"objects/particle_emit_port.h",
      &IsNull<ParticleEmitPort, &GetParticleEmitPort, &SetParticleEmitPort>},
@@ -624,6 +630,11 @@ const PortRow kPorts[] = {
     {"world/scene_event_state_port.h",
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
     {"ui/key_binding_port.h", &IsNull<KeyBindingPort, &GetKeyBindingPort, &SetKeyBindingPort>},
+    {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
+    {"ui/feature_dialogs_port.h",
+     &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
+    {"ui/property_inventory_port.h",
+     &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",
