@@ -36,6 +36,8 @@
 #include "device/window_style_port.h"
 #include "field/board_game_port.h"
 #include "field/character_state_port.h"
+#include "field/event_features_port.h"
+#include "field/event_windows_port.h"
 #include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_own_player_port.h"
@@ -43,6 +45,7 @@
 #include "field/field_stage_port.h"
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
+#include "field/item_listing_port.h"
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
@@ -54,14 +57,19 @@
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
+#include "field/pet_messages_port.h"
 #include "field/quick_slots_port.h"
+#include "field/realm_war_port.h"
+#include "field/result_messages_port.h"
 #include "field/server_text_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/shout_stage_port.h"
+#include "field/side_slots_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_animation_port.h"
 #include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
+#include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_dialog_port.h"
 #include "gamedata/gate_item_port.h"
@@ -306,6 +314,10 @@ const PortRow kPorts[] = {
     {"field/board_game_port.h", &IsNull<BoardGamePort, &GetBoardGamePort, &SetBoardGamePort>},
     {"field/character_state_port.h",
      &IsNull<CharacterStatePort, &GetCharacterStatePort, &SetCharacterStatePort>},
+    {"field/event_features_port.h",
+     &IsNull<EventFeaturesPort, &GetEventFeaturesPort, &SetEventFeaturesPort>},
+    {"field/event_windows_port.h",
+     &IsNull<EventWindowsPort, &GetEventWindowsPort, &SetEventWindowsPort>},
     {"field/field_cash_shop_port.h",
      &IsNull<FieldCashShopPort, &GetFieldCashShopPort, &SetFieldCashShopPort>},
     {"field/field_entry_port.h", &IsNull<FieldEntryPort, &GetFieldEntryPort, &SetFieldEntryPort>},
@@ -317,6 +329,8 @@ const PortRow kPorts[] = {
     {"field/gui_request_port.h", &IsNull<GuiRequestPort, &GetGuiRequestPort, &SetGuiRequestPort>},
     {"field/item_cooldown_port.h",
      &IsNull<ItemCooldownPort, &GetItemCooldownPort, &SetItemCooldownPort>},
+    {"field/item_listing_port.h",
+     &IsNull<ItemListingPort, &GetItemListingPort, &SetItemListingPort>},
     {"field/main_window_close_port.h",
      &IsNull<MainWindowClosePort, &GetMainWindowClosePort, &SetMainWindowClosePort>},
     {"field/map_change_port.h", &IsNull<MapChangePort, &GetMapChangePort, &SetMapChangePort>},
@@ -330,11 +344,17 @@ const PortRow kPorts[] = {
      &IsNull<ParcelDialogPort, &GetParcelDialogPort, &SetParcelDialogPort>},
     {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
     {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
+    {"field/pet_messages_port.h",
+     &IsNull<PetMessagesPort, &GetPetMessagesPort, &SetPetMessagesPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/realm_war_port.h", &IsNull<RealmWarPort, &GetRealmWarPort, &SetRealmWarPort>},
+    {"field/result_messages_port.h",
+     &IsNull<ResultMessagesPort, &GetResultMessagesPort, &SetResultMessagesPort>},
     {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
     {"field/shop_parcel_port.h", &IsNull<ShopParcelPort, &GetShopParcelPort, &SetShopParcelPort>},
     {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
+    {"field/side_slots_port.h", &IsNull<SideSlotsPort, &GetSideSlotsPort, &SetSideSlotsPort>},
     {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
     {"field/stage_animation_port.h",
      &IsNull<StageAnimationPort, &GetStageAnimationPort, &SetStageAnimationPort>},
@@ -342,6 +362,8 @@ const PortRow kPorts[] = {
      &IsNull<StageHandOffPort, &GetStageHandOffPort, &SetStageHandOffPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
+    {"field/timed_events_port.h",
+     &IsNull<TimedEventsPort, &GetTimedEventsPort, &SetTimedEventsPort>},
     {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},
     {"gamedata/gate_dialog_port.h",
      &IsNull<GateDialogPort, &GetGateDialogPort, &SetGateDialogPort>},
