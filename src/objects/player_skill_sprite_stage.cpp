@@ -55,7 +55,7 @@ void jObject_Player::RunSkillSpriteStage() {
     e->moveSpeed = r50 > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
     AdjustMainEffect(*e);
   }
-  RunSecondEffect();
+  RunSecondEffect(e);
 }
 
 void jObject_Player::WindUpSprites() {
