@@ -1,8 +1,6 @@
 // The second effects of another player's skill frame: the chain of skill ids with routines of
 // their own, and the default projectile with its per-skill adjustment for every other id.
 
-#include <unordered_set>
-
 #include "objects/aim_target_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/player_object.h"
@@ -18,23 +16,6 @@ using F = SkillEffectFields;
 using S = PlayerSkillSteps;
 using Steps = SecondEffectSteps;
 
-// The ids of the chain whose routines are not shown yet.
-bool IsPending(int32_t id) {
-  static const std::unordered_set<int32_t> ids = {
-      // The 31xxx family.
-      31201, 31208, 32208, 31109, 31408, 31407, 31409, 31403, 31501, 31504,
-      // The 32xxx and 33xxx families.
-      32107, 32101, 32207, 33401, 32305, 32209, 32409, 33407, 33511, 32501, 33504, 32502, 32504,
-      32508, 33402,
-      // The 51xxx to 53xxx families.
-      51302, 52405, 51102, 52102, 51502, 52502, 53305, 53205, 51505, 52505, 51305, 52305,
-      // The 1xxxx families.
-      13502, 10503, 10507, 11507, 10212, 1003, 11112, 13210, 14110,
-      // The second-stage projectiles.
-      10209, 11106, 13311, 14311, 13407, 13506, 13207, 14207, 14107};
-  return ids.count(id) != 0;
-}
-
 const SecondEffectEntry* FindIn(std::span<const SecondEffectEntry> table, int32_t id) {
   for (const SecondEffectEntry& entry : table)
     if (entry.skillId == id) return &entry;
@@ -44,7 +25,9 @@ const SecondEffectEntry* FindIn(std::span<const SecondEffectEntry> table, int32_
 }  // namespace
 
 const SecondEffectEntry* FindSecondEffect(int32_t skillId) {
-  for (std::span<const SecondEffectEntry> table : {FirstSecondEffects()})
+  for (std::span<const SecondEffectEntry> table :
+       {SecondStageEffects(), FirstSecondEffects(), SecondEffects31(), SecondEffects32And33(),
+        SecondEffects51To53(), SecondEffects1x()})
     if (const SecondEffectEntry* entry = FindIn(table, skillId)) return entry;
   return nullptr;
 }
@@ -52,7 +35,6 @@ const SecondEffectEntry* FindSecondEffect(int32_t skillId) {
 void jObject_Player::RunSecondEffect(jObject_Effect* main) {
   if (m_effectKind2 <= 0) return;
   if (const SecondEffectEntry* entry = FindSecondEffect(m_skillId)) return entry->run(*this, main);
-  if (IsPending(m_skillId)) return;
   DefaultProjectile();
 }
 

@@ -39,6 +39,32 @@ struct SecondEffectSteps {
     return p.SpawnSkillEffectToPoint(p.m_targetKind, tx, ty, sx, sy);
   }
 
+  // A projectile without a target at (int(rx + ahead f), int(ry) + dy).
+  static jObject_Effect* PlainShot(jObject_Player& p, double ahead, int32_t dy) {
+    return Shot(p, 0, -1, static_cast<int32_t>(p.x + ahead * p.direction),
+                static_cast<int32_t>(p.y) + dy);
+  }
+  // One projectile with the caster's target as it is, 20 ahead at chest height, at `Speed`.
+  template <int32_t Speed>
+  static void TargetedShot(jObject_Player& p, jObject_Effect*) {
+    jObject_Effect* e =
+        Shot(p, p.m_targetKind, p.m_targetIds[0], static_cast<int32_t>(p.x) + 20 * p.direction,
+             static_cast<int32_t>(p.y) - 35);
+    if (e == nullptr) return;
+    e->moveSpeed = static_cast<float>(Speed);
+    Record(*e, p);
+    Link(*e, p);
+  }
+
+  // No second effect: the main effect, when there is one, takes the skill and the flag 1.
+  static void MarkMainEffect(jObject_Player& p, jObject_Effect* main) {
+    if (main == nullptr) return;
+    NoTarget(*main);
+    Hits(*main, p);
+    Link(*main, p);
+    F::ParamA(*main) = 1;
+  }
+
   static int32_t Stage(const jObject_Player& p) { return p.m_skillStage; }
   static int32_t Facing(const jObject_Player& p) { return p.direction; }
   static void Place(jObject_Effect& e, const jObject_Player& p, double dx, double dy) {

@@ -26,4 +26,8 @@ std::span<const SecondEffectEntry> SecondStageEffects();    // the second-stage 
 // The routine of a skill id, or null for the default projectile.
 const SecondEffectEntry* FindSecondEffect(int32_t skillId);
 
+// The frame's effect when the spawn mode is not 1: the frame code's own kind (1061 to 1063,
+// 1230) or the first kind, then a projectile for attack kind 1.
+void FrameCodeSpawn(jObject_Player& caster, int32_t code);
+
 }  // namespace vaelmoor
