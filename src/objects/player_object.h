@@ -160,6 +160,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t GetActState() const { return m_airState; }
   void SetActState(int32_t state) { m_airState = state; }
   int32_t GetSkillStep() const { return m_actionStep; }
+  void SetShotCount(int32_t count) { m_shotCount = count; }
+  void SetLastDirection(uint8_t facing) { m_lastDirection = facing; }
   int32_t GetLockState() const { return m_lockState; }
   // Second entry points of the two readers, kept for the combat code that calls them so.
   int32_t GetActStateCopy() const { return GetActState(); }
