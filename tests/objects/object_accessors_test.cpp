@@ -7,6 +7,7 @@
 #include "objects/pet_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
+#include "objects/shop_npc_object.h"
 
 namespace vaelmoor {
 namespace {
@@ -65,6 +66,16 @@ TEST_F(ObjectAccessorsTest, SpiritSkillSettersKeepToTheSixTargets) {
   EXPECT_EQ(spirit.secondEffectKind, 0);
   EXPECT_EQ(spirit.effectSkillId, 91004);
   EXPECT_EQ(spirit.effectSkillFlag, 3);
+}
+
+TEST_F(ObjectAccessorsTest, StallSignShowsItsStoredTextOnlyWhenOpen) {
+  jObject_SHOPNPC stall;
+  stall.SetTitle(u"Blades");
+  stall.SetShopState(2);
+  stall.SetSignKind(1);
+  EXPECT_EQ(stall.ShownTitle(), u"Blades");
+  stall.SetShopState(1);
+  EXPECT_NE(stall.ShownTitle(), u"Blades");
 }
 
 TEST_F(ObjectAccessorsTest, EffectThirdCounter) {

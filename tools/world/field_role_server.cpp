@@ -218,6 +218,8 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
   PutLe16(e + 32, static_cast<uint16_t>(settings.start_x + kOtherCharacterDx));
   PutLe16(e + 34, static_cast<uint16_t>(settings.start_y));
   e[36] = 1;  // body kind: type 1001
+  // E0, the weapon: the world's blade, whose strike frames name the effects of its swings.
+  PutLe32(e + 84, static_cast<uint32_t>(settings.field_weapon));
   PutLe32(e + 260, settings.rival_body_look);
   return m;
 }
