@@ -37,10 +37,6 @@ class jObject_PlayerShadow : public jObject_Player {
     nTargetMonsterId = id;
     nTargetPlayerId = -1;
   }
-  void SetTargetPlayer(int32_t id) {
-    nTargetPlayerId = id;
-    nTargetMonsterId = -1;
-  }
   // The player the shadow turns to; any id but -1 also lets go of its monster.
   void SetTargetPlayerId(int32_t id) {
     nTargetPlayerId = id;
