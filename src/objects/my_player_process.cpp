@@ -105,6 +105,7 @@ bool jObject_MyPlayer::Process() {
   if (m_pulseCounter > 112) m_pulseCounter = 0;
 
   if (m_nChargeFrames > 0) --m_nChargeFrames;
+  if (m_nBusyFrames > 0) --m_nBusyFrames;
   UpdateAction();
   StepSoulObjects();
   if (ForceFaceRight == 1) SetDirection(1);
