@@ -2,7 +2,6 @@
 // effects of the pending skill step, the mini-game pet hand-over and the soul-weapon strike.
 
 #include "field/field_msg_layouts.h"
-#include "field/field_server.h"
 #include "field/field_state.h"
 #include "objects/event_map_port.h"
 #include "objects/frame_box_hit_port.h"
@@ -11,6 +10,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/player_report_sink.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
@@ -55,7 +55,7 @@ void HandOverMinigamePet(jObject_MyPlayer& p) {
     message.Init();
     message.SetU32(12, static_cast<uint32_t>(MyCharacterId));
     message.SetU32(16, static_cast<uint32_t>(other->GetServerId()));
-    GetFieldServer().SendPacket(message.data(), FieldMsg323::kSize);
+    p.GetReportSink().SendToField(message.data(), FieldMsg323::kSize);
     return;
   }
 }

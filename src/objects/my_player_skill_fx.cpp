@@ -102,11 +102,12 @@ void MySkillFx::Link(jObject_Effect& e) const {
 }
 
 void MySkillFx::AimAtChasePoint(jObject_Effect& e) {
-  const double vx = static_cast<double>(e.aimX) - e.GetX();
-  const double vy = static_cast<double>(e.aimY) - e.GetY();
-  const double len = std::sqrt(vx * vx + vy * vy);
-  e.dirX = len > 0.0 ? static_cast<float>(vx / len) : 0.0f;
-  e.dirY = len > 0.0 ? static_cast<float>(vy / len) : 0.0f;
+  // In single precision, as the chase point is kept: a point on the effect gives no difference.
+  const float vx = e.aimX - static_cast<float>(e.GetX());
+  const float vy = e.aimY - static_cast<float>(e.GetY());
+  const float len = std::sqrt(vx * vx + vy * vy);
+  e.dirX = len > 0.0f ? vx / len : 0.0f;
+  e.dirY = len > 0.0f ? vy / len : 0.0f;
   e.dirZ = 0.0f;
 }
 
