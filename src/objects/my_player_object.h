@@ -509,6 +509,13 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_nBusyFrames = 0;
   uint8_t m_bNotReady = 0;
   uint8_t m_fishingLineActive = 0;
+  // The special stance of the stance items (kind, ticks left, the item whose aura starts it)
+  // and the two aura bytes that keep auras 2626 and 2624 (-1 after a reset).
+  int32_t m_stanceKind = 0;
+  int32_t m_stanceTimer = 0;
+  int32_t m_stanceItemId = 0;
+  int8_t m_auraActiveA = -1;
+  int8_t m_auraActiveB = -1;
   uint8_t m_bHandShot = 0;
   uint16_t m_wActionStep = 0;
   float m_fSkillValue = 0.0f;

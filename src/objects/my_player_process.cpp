@@ -9,6 +9,7 @@
 #include "net/wire_bytes.h"
 #include "objects/avatar_list_tint.h"
 #include "objects/my_player_object.h"
+#include "objects/my_player_skill_effects.h"
 #include "objects/object_map_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_report_sink.h"
@@ -108,6 +109,8 @@ bool jObject_MyPlayer::Process() {
   if (m_nBusyFrames > 0) --m_nBusyFrames;
   UpdateAction();
   StepSoulObjects();
+  StepMyAttachedEffects(*this);
+  StepMyAuraEffects(*this);
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();
   if (m_soulForm != 0) SyncAvatarParts();

@@ -21,6 +21,11 @@ void RunSoulWeaponStrike(jObject_MyPlayer& p);
 // The mini-game hand-over of the own pet to the first player the character's frame touches.
 void HandOverMinigamePet(jObject_MyPlayer& p);
 
+// The held effects' frame: the three attached effects with their phases and the special stance
+// (after the soul objects), then the aura list with its fade rules, removing finished kinds.
+void StepMyAttachedEffects(jObject_MyPlayer& p);
+void StepMyAuraEffects(jObject_MyPlayer& p);
+
 // The else-if chain of the second effects of the pending step, by skill id (effect B above 0);
 // `main` is the step's main effect, null when none was made.
 void SpawnSecondEffectChain(jObject_MyPlayer& p, jObject_Effect* main = nullptr);

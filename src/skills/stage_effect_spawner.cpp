@@ -80,4 +80,12 @@ jObject_Effect* StageEffectSpawner::AttachEffectToMyPlayerList(jObject_MyPlayer&
                                                       motion, drawFlag);
 }
 
+jObject_Effect* StageEffectSpawner::AttachEffectToMyPlayerC(jObject_MyPlayer& player,
+                                                            jSprite* sprite, jMotionSet* motionSet,
+                                                            int32_t kind, int32_t motion) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToMyPlayerC(*g_pMyStage, &player, sprite, motionSet, kind,
+                                                   motion);
+}
+
 }  // namespace vaelmoor
