@@ -10,9 +10,9 @@
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/particle_emit_port.h"
-#include "objects/player_report_sink.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "objects/player_report_sink.h"
 #include "resources/resource_id_maps.h"
 
 namespace vaelmoor {

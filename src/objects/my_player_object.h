@@ -507,6 +507,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Frames the character may not act (field messages set it, the frame lowers it), the
   // not-ready flag of field messages and the fishing line's active byte.
   int32_t m_nBusyFrames = 0;
+  // Projectiles of the current skill use (skill 33111 throws at most three per use).
+  int32_t m_nShotCount = 0;
   uint8_t m_bNotReady = 0;
   uint8_t m_fishingLineActive = 0;
   // The special stance of the stance items (kind, ticks left, the item whose aura starts it)

@@ -55,7 +55,7 @@ float LevelOr(const Fx& f, int32_t c, int32_t at, float otherwise) {
 
 // At most three shots per performed skill: skill execution zeroes the count.
 void Case33111(const Fx& f, jObject_Effect*) {
-  int32_t& shots = f.p.workD;
+  int32_t& shots = f.p.m_nShotCount;
   if (shots >= 3) return;
   jObject_Effect* e = f.S(f.kind);
   ++shots;

@@ -37,13 +37,13 @@ TEST_F(ChainTest, ThirtyThreeElevenCountsItsShots) {
   EXPECT_FLOAT_EQ(e.dirY, 0.0f);
   EXPECT_FLOAT_EQ(e.moveSpeed, 15.0f);
 
-  player_.workD = 0;  // the next cast
+  player_.m_nShotCount = 0;  // the next cast
   SpawnSecondEffectChain(player_);
   EXPECT_EQ(spawner_.effects.size(), 4u);
 
   // At step 3 facing right it aims 100 ahead: travel 100 and a unit vector to the right.
   Clear();
-  player_.workD = 0;
+  player_.m_nShotCount = 0;
   Pending(33111, 0, 1500, 3, 1);
   SpawnSecondEffectChain(player_);
   ASSERT_EQ(spawner_.effects.size(), 1u);
