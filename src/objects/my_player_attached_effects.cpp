@@ -9,6 +9,7 @@
 #include "objects/my_player_skill_effects.h"
 #include "objects/object_map_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/player_own_state_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
@@ -245,6 +246,7 @@ void StartStance(jObject_MyPlayer& p) {
                                              GetEffectSprite(r.effect), r.effect, 0, 0);
       p.m_stanceKind = r.kind;
       p.m_stanceTimer = r.ticks;
+      GetPlayerOwnStatePort().StoreStance(r.kind, r.ticks);
     }
     if (made != nullptr) {
       made->SetMotion(0);

@@ -33,6 +33,8 @@ class PlayerOwnStatePort {
   // The own character's current hit points and its skill-lock byte (1 refuses actions).
   virtual int32_t HitPoints() = 0;
   virtual uint8_t SkillLock() = 0;
+  // Keeps the special stance a stance aura started (kind and ticks) in the own state.
+  virtual void StoreStance(int32_t kind, int32_t ticks) = 0;
 };
 
 class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
@@ -52,6 +54,7 @@ class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
   // No state: no hit points, so the character is never free for an outside action.
   int32_t HitPoints() override { return 0; }
   uint8_t SkillLock() override { return 0; }
+  void StoreStance(int32_t, int32_t) override {}
 };
 
 // The installed port (main thread); null restores NullPlayerOwnStatePort. Not owned.

@@ -64,4 +64,10 @@ uint8_t StatePlayerOwnState::SkillLock() {
   return 0;
 }
 
+void StatePlayerOwnState::StoreStance(int32_t kind, int32_t ticks) {
+  if (g_pMyInfoState == nullptr) return;
+  g_pMyInfoState->Combat().stanceKind = kind;
+  g_pMyInfoState->Combat().stanceTime = ticks;
+}
+
 }  // namespace vaelmoor

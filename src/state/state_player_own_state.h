@@ -24,6 +24,7 @@ class StatePlayerOwnState final : public PlayerOwnStatePort {
   int32_t HitPoints() override;
   // The skill lock has no keeper in the state yet: never locked.
   uint8_t SkillLock() override;
+  void StoreStance(int32_t kind, int32_t ticks) override;
 };
 
 }  // namespace vaelmoor

@@ -119,6 +119,7 @@ TEST_F(AttachedEffectsTest, StanceStartByItem) {
     EXPECT_EQ(spawner_.requests[0].kind, kind);
     EXPECT_EQ(player_.m_stanceKind, 3);
     EXPECT_EQ(player_.m_stanceTimer, 200);
+    EXPECT_EQ(own_.stance, (std::pair<int32_t, int32_t>{3, 200}));
   }
 }
 
