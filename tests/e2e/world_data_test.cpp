@@ -1086,8 +1086,8 @@ TEST_F(WorldDataTest, TheWornWeaponCarriesTheBasicAttacksEffectsOnItsStrikeFrame
         if (i == kStrikeMotions[s] && f == kStrikeEventFrame)
           wanted = static_cast<int16_t>(kStrikeEffects[s]);
       EXPECT_EQ(frame->event, wanted) << "motion " << i << " frame " << f;
-      // The body carries only the launch event of the skill wind-up.
-      const int16_t launch = i == kLaunchMotion && f == kStrikeEventFrame ? kLaunchEvent : 0;
+      // The body carries only the launch event of the spell motion.
+      const int16_t launch = i == kLaunchMotion && f == kLaunchFrame ? kLaunchEvent : 0;
       EXPECT_EQ(GetFrameRecord(body_motion, f)->event, launch) << "motion " << i << " frame " << f;
     }
   }

@@ -36,9 +36,11 @@ TEST(FieldRoleSkillEchoTest, OnlyTheOwnQuickSkillReportIsEchoed) {
   const Case cases[] = {
       {"attack with the skill", Report(43, 60, own, 28, skill), true},
       {"skill use", Report(49, 92, own, 20, skill), true},
+      {"spell", Report(46, 72, own, 36, skill), true},
+      {"spell of another skill", Report(46, 72, own, 36, skill + 1), false},
       {"plain attack", Report(43, 60, own, 28, 0), false},
       {"another sender", Report(43, 60, own + 1, 28, skill), false},
-      {"another type", Report(46, 72, own, 28, skill), false},
+      {"another type", Report(47, 72, own, 28, skill), false},
       {"short attack", Report(43, 30, own, 28, skill), false},
       {"bad check word", badCheck, false},
       {"cut datagram", cut, false},

@@ -105,9 +105,9 @@ TEST_F(LocalPlayerSceneTest, FallsLandsWalksAndJumps) {
   EXPECT_EQ(own_->x, 330.0);
 }
 
-// The world's skill (two-roll strike 4, effect A 1201) shows its launch effect at the body's
-// launch event of the wind-up: once per cast, from the hand, flying on.
-TEST_F(LocalPlayerSceneTest, TheSkillThrowsItsLaunchEffectAtTheWindUpEvent) {
+// The world's skill (two-roll strike 4, effect A 1201, echoed as a spell) shows its launch
+// effect at the body's launch event of the spell motion: once per cast, from the hand.
+TEST_F(LocalPlayerSceneTest, TheSkillThrowsItsLaunchEffectAtTheSpellMotionsEvent) {
   ASSERT_NE(own_, nullptr);
   ASSERT_GT(FramesToLand(), 1);
   test::SkillEffectSpawnPortFake spawner;
@@ -115,8 +115,8 @@ TEST_F(LocalPlayerSceneTest, TheSkillThrowsItsLaunchEffectAtTheWindUpEvent) {
   own_->SetPendingSkillA(static_cast<int16_t>(world::kLaunchEffect));
   own_->SetPendingSkillB(0);
   own_->m_wActionStep = 2;
-  own_->SetSkillStep(1);
   own_->SetSkillStateByte(1);
+  own_->m_nSpellSerial = 1;
   own_->SetAction(world::kLaunchMotion);
   for (int i = 0; i < 40 && own_->GetMotion() == world::kLaunchMotion; ++i) own_->Process();
   const auto mine = spawner.Of(test::SkillEffectSpawnPortFake::Call::kMine);

@@ -603,6 +603,8 @@ bool FieldRoleServer::IsOwnSkillReport(const WorldSettings& settings, const uint
   size_t skill_at = 0;
   if (h.type == 43 && h.size >= 32) {
     skill_at = 28;
+  } else if (h.type == 46 && h.size >= 40) {
+    skill_at = 36;
   } else if (h.type == 49 && h.size >= 24) {
     skill_at = 20;
   } else {

@@ -92,8 +92,9 @@ class FieldRoleServer {
   static std::vector<uint8_t> RivalAttack(const WorldSettings& settings);
   // Whether a relay datagram is the own character's report of its quick-slot skill, which the
   // relay echoes to its sender (relay_echoes_own_skill): a well-framed PlayerAttack (43, at
-  // least 32 bytes, the skill id at 28) or PlayerSkill (49, at least 24 bytes, the skill id at
-  // 20) whose sender at 12 is the own character.
+  // least 32 bytes, the skill id at 28), PlayerSpell (46, at least 40 bytes, the skill in use
+  // at 36) or PlayerSkill (49, at least 24 bytes, the skill in use at 20) whose sender at 12 is
+  // the own character.
   static bool IsOwnSkillReport(const WorldSettings& settings, const uint8_t* datagram, size_t size);
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).

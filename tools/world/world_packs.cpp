@@ -124,7 +124,7 @@ std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_e
   if (launch_event) {
     WorldMotion& m = motions[static_cast<size_t>(kLaunchMotion)];
     m.events.assign(m.frames.size(), 0);
-    m.events[kStrikeEventFrame] = kLaunchEvent;
+    m.events[kLaunchFrame] = kLaunchEvent;
   }
   return MotionSetBytes(name, motions);
 }
