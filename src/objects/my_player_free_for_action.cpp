@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "gamedata/event_map_rules.h"
+#include "objects/aura_list_step.h"
 #include "objects/free_for_action_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_own_state_port.h"
@@ -48,10 +49,7 @@ bool jObject_MyPlayer::IsFreeForAction(uint8_t mode) const {
 }
 
 void jObject_MyPlayer::RemoveAttachedEffects(int32_t kind) {
-  if (kind < 0) return;
-  std::erase_if(m_auraEffects, [kind](const std::unique_ptr<jObject_Effect>& e) {
-    return e != nullptr && e->typeId == kind;
-  });
+  AuraListStep::RemoveKind(m_auraEffects, kind);
 }
 
 }  // namespace vaelmoor

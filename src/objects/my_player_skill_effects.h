@@ -21,10 +21,12 @@ void RunSoulWeaponStrike(jObject_MyPlayer& p);
 // The mini-game hand-over of the own pet to the first player the character's frame touches.
 void HandOverMinigamePet(jObject_MyPlayer& p);
 
-// The held effects' frame: the three attached effects with their phases and the special stance
-// (after the soul objects), then the aura list with its fade rules, removing finished kinds.
+// The held effects' frame (after the soul objects): the three attached effects with their
+// phases and the special stance's countdown.
 void StepMyAttachedEffects(jObject_MyPlayer& p);
-void StepMyAuraEffects(jObject_MyPlayer& p);
+// The stance start of a stance aura (2737): the stance effect of the stance item, with its
+// special stance kept on the player and in the own state.
+void StartMyStance(jObject_MyPlayer& p);
 
 // The else-if chain of the second effects of the pending step, by skill id (effect B above 0);
 // `main` is the step's main effect, null when none was made.

@@ -63,10 +63,10 @@ TEST_F(AttachedEffectsTest, AuraTwentyFiveOhEightBreathes) {
   jObject_Effect& e = Aura(2508);
   e.alpha = 254.0f;
   e.alphaStep = 0.0f;
-  StepMyAuraEffects(player_);
+  player_.StepAuraEffects();
   EXPECT_FLOAT_EQ(e.alpha, 200.0f);
   EXPECT_FLOAT_EQ(e.alphaStep, -2.5f);
-  for (int i = 0; i < 40; ++i) StepMyAuraEffects(player_);
+  for (int i = 0; i < 40; ++i) player_.StepAuraEffects();
   EXPECT_FLOAT_EQ(e.alpha, 100.0f);
   EXPECT_FLOAT_EQ(e.alphaStep, 2.5f);
   EXPECT_EQ(player_.m_auraEffects.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(AttachedEffectsTest, AurasOfARemovedKindAllGo) {
   Aura(2510);
   Aura(2664).alpha = -3.0f;
   player_.m_auraEffects.push_back(nullptr);
-  StepMyAuraEffects(player_);
+  player_.StepAuraEffects();
   ASSERT_EQ(player_.m_auraEffects.size(), 2u);
   EXPECT_EQ(player_.m_auraEffects[0]->typeId, 2510);
   EXPECT_EQ(player_.m_auraEffects[1], nullptr);
@@ -91,11 +91,11 @@ TEST_F(AttachedEffectsTest, AurasKeptByTheirBytes) {
   Aura(2626).alpha = 255.0f;
   player_.m_auraActiveB = 1;
   Aura(2624);
-  StepMyAuraEffects(player_);
+  player_.StepAuraEffects();
   ASSERT_EQ(player_.m_auraEffects.size(), 1u);
   EXPECT_EQ(player_.m_auraEffects[0]->typeId, 2624);
   player_.m_auraActiveB = 0;
-  StepMyAuraEffects(player_);
+  player_.StepAuraEffects();
   EXPECT_TRUE(player_.m_auraEffects.empty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(AttachedEffectsTest, StanceStartByItem) {
     player_.m_stanceItemId = item;
     jObject_Effect& e = Aura(2737);
     e.SetDelay(1);
-    StepMyAuraEffects(player_);
+    player_.StepAuraEffects();
     if (kind == 0) {
       EXPECT_TRUE(spawner_.requests.empty());
       continue;
