@@ -15,6 +15,8 @@ class EventMapPort {
   virtual bool IsGtEventMap() = 0;
   // The running counter of the monster battle on its maps; 0 while none runs.
   virtual int32_t MonsterBattleCounter() = 0;
+  // The mini-game HUD's state words are armed: a mini-game runs.
+  virtual bool IsMinigameArmed() = 0;
 };
 
 class NullEventMapPort final : public EventMapPort {
@@ -23,6 +25,7 @@ class NullEventMapPort final : public EventMapPort {
   bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return false; }
   bool IsGtEventMap() override { return false; }
   int32_t MonsterBattleCounter() override { return 0; }
+  bool IsMinigameArmed() override { return false; }
 };
 
 // The installed port (main thread); null restores NullEventMapPort. Not owned.

@@ -1,5 +1,6 @@
 #include "objects/my_player_object.h"
 
+#include "objects/my_player_skill_effects.h"
 #include "objects/object_pool_port.h"
 #include "objects/round_tenth.h"
 #include "platform/clock.h"
@@ -48,6 +49,7 @@ bool jObject_MyPlayer::UpdateAction() {
 
   RunMotionHandler();
   UpdateSoulState();
+  RunFrameEventEffects(*this);
 
   if (m_nUseSkillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
   SpawnSkillStepEffects();

@@ -3,6 +3,7 @@
 
 #include "objects/aura_list_step.h"
 #include "objects/my_player_object.h"
+#include "objects/my_player_skill_effects.h"
 
 namespace vaelmoor {
 
@@ -14,9 +15,7 @@ void jObject_MyPlayer::StepAuraEffects() {
   holder.keep2624 = m_auraActiveB > 0;
   holder.keep2626 = m_auraActiveA != 0;
   holder.whisperLoop = 0;
-  // The stance start of 2737 needs the local player's stance effects, which it does not carry
-  // yet: the effect plays and ends without one.
-  AuraListStep::Run(m_auraEffects, holder, {});
+  AuraListStep::Run(m_auraEffects, holder, [this] { StartMyStance(*this); });
 }
 
 void jObject_MyPlayer::RemoveAuraEffectsOfKind(int32_t kind) {

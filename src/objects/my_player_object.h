@@ -378,6 +378,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Lets go of the linked effect (not owned); one of kind 32201 stops being in use.
   void ReleaseLinkedEffect();
   void ClearAuraEffects();
+  // Whether an outside action may take the character: mode 0 for the pet ride and two effect
+  // rules, mode 1 for a third effect rule.
+  bool IsFreeForAction(uint8_t mode) const;
+  // Deletes every listed effect of `kind` (none for a negative kind); the rest keep their order.
+  void RemoveAttachedEffects(int32_t kind);
   // The frame's visit of the aura list: each effect placed and faded by its kind, then run; the
   // kinds that ended are deleted after the visit.
   void StepAuraEffects();
@@ -538,6 +543,18 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_bMapMoveSent = 0;  // below the map on the warp stages: the move goes out once
   int32_t m_nSpellSerial = 0;
   uint8_t m_bFrameEffectMode = 0;
+  uint8_t m_bChargeAuraOn = 0;  // the charge auras of the impact event are attached
+  // Frames the character may not act (field messages set it, the frame lowers it), the
+  // not-ready flag of field messages and the fishing line's active byte.
+  int32_t m_nBusyFrames = 0;
+  // Projectiles of the current skill use (skill 33111 throws at most three per use).
+  int32_t m_nShotCount = 0;
+  uint8_t m_bNotReady = 0;
+  uint8_t m_fishingLineActive = 0;
+  // The special stance of the stance items: kind, ticks left, the item whose aura starts it.
+  int32_t m_stanceKind = 0;
+  int32_t m_stanceTimer = 0;
+  int32_t m_stanceItemId = 0;
   uint8_t m_bHandShot = 0;
   uint16_t m_wActionStep = 0;
   float m_fSkillValue = 0.0f;

@@ -10,6 +10,7 @@
 #include "net/wire_bytes.h"
 #include "objects/avatar_list_tint.h"
 #include "objects/my_player_object.h"
+#include "objects/my_player_skill_effects.h"
 #include "objects/object_map_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_report_sink.h"
@@ -109,6 +110,7 @@ bool jObject_MyPlayer::Process() {
   if (m_pulseCounter > 112) m_pulseCounter = 0;
 
   if (m_nChargeFrames > 0) --m_nChargeFrames;
+  if (m_nBusyFrames > 0) --m_nBusyFrames;
   UpdateAction();
   // The condition runs down its frames and ends after the frame that finds them at 0.
   if (m_nCondition != 0 && --m_wConditionFrames < 0) {
@@ -116,6 +118,7 @@ bool jObject_MyPlayer::Process() {
     m_wConditionFrames = 0;
   }
   StepSoulObjects();
+  StepMyAttachedEffects(*this);
   StepAuraEffects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();

@@ -8,6 +8,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_steering_port.h"
 #include "objects/my_player_object.h"
+#include "objects/my_player_skill_effects.h"
 #include "objects/player_object.h"
 #include "objects/player_own_state_port.h"
 #include "objects/skill_effect_fields.h"
@@ -657,83 +658,11 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
     e->moveSpeed = travel > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
     StepSetUp(*this, *e).Run();
   }
-  if (m_effectKind2 > 0) SpawnSecondStepEffects();
+  SpawnSecondEffectChain(*this, e);
 }
 
 void jObject_MyPlayer::SpawnSecondStepEffects() {
-  SkillEffectSpawnPort& spawner = GetSkillEffectSpawnPort();
-  const double px = GetX(), py = GetY();
-  const int32_t d = GetDirection();
-  const int32_t step = static_cast<int16_t>(m_wActionStep);
-  const int8_t level = m_cUseSkillLevel;
-  const SkillEntry* record = GetSkillTable().Find(m_nUseSkillId);
-  auto column = [this](int32_t c, int32_t at) {
-    return jObject_Player::SkillLevelValue(m_nUseSkillId, c, at);
-  };
-  auto link = [this](jObject_Effect& e) {
-    e.SetLink(m_nUseSkillId, static_cast<uint8_t>(m_cUseSkillLevel));
-  };
-
-  switch (m_nUseSkillId) {
-    case 62103: {
-      jObject_Effect* e = spawner.SpawnMySkillEffect(*this, m_effectKind2, GetSkillId(), 1);
-      if (e == nullptr) return;
-      int32_t a = 0;
-      if (record != nullptr) {
-        // The offset is read at the new effect's own level, before the link sets it.
-        a = static_cast<int32_t>(column(2, e->skillFlag));
-        F::SkillRecordByte(*e) = record->value7;
-        F::SkillParamF(*e) = column(3, level);
-        F::HitCount(*e) = static_cast<int8_t>(record->value8);
-      }
-      e->SetDirection(GetDirection());
-      e->SetPos(px + a + 140.0 * e->GetDirection(), py + 20.0);
-      Fade(*e, 1, -1.0f);
-      link(*e);
-      return;
-    }
-    case 62603: {
-      jObject_Effect* e = spawner.SpawnMySkillEffect(*this, 1911, GetSkillId(), 1);
-      if (e == nullptr) return;
-      e->targetKind = 0;
-      e->targetId = kNoTarget;
-      e->SetMoveTarget(0.0f, 0.0f, 0.0f);
-      F::HitCount(*e) = static_cast<int8_t>(m_hitCount);
-      link(*e);
-      F::SetRange(*e, StepTravel());
-      e->SetDirection(GetDirection());
-      if (record != nullptr) {
-        F::SkillRecordByte(*e) = record->value7;
-        F::SkillParamF(*e) = column(2, level);
-        e->moveSpeed = column(4, level);
-      }
-      F::SetTarget(*e, m_targetKind, m_targetIds[0]);
-      if (GetEffectSteeringPort().UpdateEffectChase(static_cast<float>(px), static_cast<float>(py),
-                                                    *e))
-        e->SetPos(e->aimX, e->aimY);
-      else
-        e->SetPos(px + 250.0 * d, py - 50.0);
-      return;
-    }
-    case 33305: {
-      jObject_Effect* e = spawner.SpawnMySkillEffect(*this, 1780, GetSkillId(), 1);
-      if (e == nullptr) return;
-      e->targetKind = 0;
-      e->targetId = kNoTarget;
-      F::HitCount(*e) = static_cast<int8_t>(m_hitCount);
-      link(*e);
-      e->moveSpeed = 0.0f;
-      e->SetScale(1.0f);
-      e->SetPos(px + 60.0 * d * step, py);
-      F::SkillParamF(*e) = m_fSkillValue;
-      F::SetRange(*e, 100 * step);
-      return;
-    }
-    default:
-      // The cases that place a second step effect with its move target, the volleys and the
-      // chain's tail are not built here.
-      return;
-  }
+  SpawnSecondEffectChain(*this);
 }
 
 }  // namespace vaelmoor

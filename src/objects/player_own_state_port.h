@@ -30,6 +30,11 @@ class PlayerOwnStatePort {
   virtual int32_t EquipMotionCode() = 0;
   // True when the skill is listed in the own state's skill id list (the RarOda table).
   virtual bool IsIdRecordSkill(int32_t skillId) = 0;
+  // The own character's current hit points and its skill-lock byte (1 refuses actions).
+  virtual int32_t HitPoints() = 0;
+  virtual uint8_t SkillLock() = 0;
+  // Keeps the special stance a stance aura started (kind and ticks) in the own state.
+  virtual void StoreStance(int32_t kind, int32_t ticks) = 0;
 };
 
 class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
@@ -46,6 +51,10 @@ class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
   int32_t EquippedItemId(int32_t) override { return 0; }
   int32_t EquipMotionCode() override { return 0; }
   bool IsIdRecordSkill(int32_t) override { return false; }
+  // No state: no hit points, so the character is never free for an outside action.
+  int32_t HitPoints() override { return 0; }
+  uint8_t SkillLock() override { return 0; }
+  void StoreStance(int32_t, int32_t) override {}
 };
 
 // The installed port (main thread); null restores NullPlayerOwnStatePort. Not owned.

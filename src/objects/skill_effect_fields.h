@@ -29,6 +29,16 @@ struct SkillEffectFields {
   }
   static int32_t& LookA(jObject_Effect& e) { return e.fxIntE; }
   static int32_t& LookB(jObject_Effect& e) { return e.fxIntF; }
+  // The element pair's shots: the step's effect, its step byte and cast serial, and the
+  // second target their chained hit takes.
+  static uint16_t& SourceEffectId(jObject_Effect& e) { return e.fxShortC; }
+  static uint8_t& StepByte(jObject_Effect& e) { return e.fxFlagD; }
+  static int32_t& EffectParam(jObject_Effect& e) { return e.fxIntJ; }
+  static uint8_t& ImpactKind(jObject_Effect& e) { return e.fxFlagC; }
+  static int16_t& ImpactId(jObject_Effect& e) { return e.fxShortA; }
+  // A volley's shot number and a formation's slot.
+  static int32_t& ShotIndex(jObject_Effect& e) { return e.fxIntA; }
+  static int32_t& Slot(jObject_Effect& e) { return e.fxIntK; }
   static float& TargetX(jObject_Effect& e) { return e.aimX; }
   static float& TargetY(jObject_Effect& e) { return e.aimY; }
   static void NoFade(jObject_Effect& e) {

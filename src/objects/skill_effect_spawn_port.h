@@ -57,6 +57,16 @@ class SkillEffectSpawnPort {
   virtual jObject_Effect* AttachEffectToMyPlayerB(jObject_MyPlayer& player, jSprite* sprite,
                                                   jMotionSet* motionSet, int32_t kind,
                                                   int32_t motion, uint8_t soulFlag) = 0;
+  // A new heap effect at the local player, appended to its m_auraEffects; null (nothing listed,
+  // nothing kept) when an effect of that kind is listed already.
+  virtual jObject_Effect* AttachEffectToMyPlayerList(jObject_MyPlayer& player, jSprite* sprite,
+                                                     jMotionSet* motionSet, int32_t kind,
+                                                     int32_t motion, uint8_t drawFlag) = 0;
+  // A new effect held by the local player's third attached-effect pointer (the caller deleted
+  // the older one); null when none was made.
+  virtual jObject_Effect* AttachEffectToMyPlayerC(jObject_MyPlayer& player, jSprite* sprite,
+                                                  jMotionSet* motionSet, int32_t kind,
+                                                  int32_t motion) = 0;
 };
 
 class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
@@ -89,6 +99,14 @@ class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
   }
   jObject_Effect* AttachEffectToMyPlayerB(jObject_MyPlayer&, jSprite*, jMotionSet*, int32_t,
                                           int32_t, uint8_t) override {
+    return nullptr;
+  }
+  jObject_Effect* AttachEffectToMyPlayerList(jObject_MyPlayer&, jSprite*, jMotionSet*, int32_t,
+                                             int32_t, uint8_t) override {
+    return nullptr;
+  }
+  jObject_Effect* AttachEffectToMyPlayerC(jObject_MyPlayer&, jSprite*, jMotionSet*, int32_t,
+                                          int32_t) override {
     return nullptr;
   }
 };

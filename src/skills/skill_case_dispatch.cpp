@@ -17,7 +17,11 @@ void PerformSkillCase(SkillCaseFrame& frame) {
   c.mainWeaponFits = frame.bMainWeaponFits;
   c.subWeaponFits = frame.bSubWeaponFits;
   RunSkillCase(c);
-  if (c.performed) frame.stage.Combat().m_bSkillPerformed = true;
+  if (c.performed) {
+    frame.stage.Combat().m_bSkillPerformed = true;
+    // Each performed skill starts its own count of the chain's projectiles.
+    frame.player.m_nShotCount = 0;
+  }
   frame.quietEnd = c.quietEnd;
 }
 

@@ -71,4 +71,21 @@ jObject_Effect* StageEffectSpawner::SpawnMySkillEffect(jObject_MyPlayer& player,
                                                 false, 0);
 }
 
+jObject_Effect* StageEffectSpawner::AttachEffectToMyPlayerList(jObject_MyPlayer& player,
+                                                               jSprite* sprite,
+                                                               jMotionSet* motionSet, int32_t kind,
+                                                               int32_t motion, uint8_t drawFlag) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToMyPlayerList(*g_pMyStage, &player, sprite, motionSet, kind,
+                                                      motion, drawFlag);
+}
+
+jObject_Effect* StageEffectSpawner::AttachEffectToMyPlayerC(jObject_MyPlayer& player,
+                                                            jSprite* sprite, jMotionSet* motionSet,
+                                                            int32_t kind, int32_t motion) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToMyPlayerC(*g_pMyStage, &player, sprite, motionSet, kind,
+                                                   motion);
+}
+
 }  // namespace vaelmoor

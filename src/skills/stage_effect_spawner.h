@@ -34,6 +34,12 @@ class StageEffectSpawner final : public SkillEffectSpawnPort {
   jObject_Effect* AttachEffectToMyPlayerB(jObject_MyPlayer& player, jSprite* sprite,
                                           jMotionSet* motionSet, int32_t kind, int32_t motion,
                                           uint8_t soulFlag) override;
+  jObject_Effect* AttachEffectToMyPlayerList(jObject_MyPlayer& player, jSprite* sprite,
+                                             jMotionSet* motionSet, int32_t kind, int32_t motion,
+                                             uint8_t drawFlag) override;
+  jObject_Effect* AttachEffectToMyPlayerC(jObject_MyPlayer& player, jSprite* sprite,
+                                          jMotionSet* motionSet, int32_t kind,
+                                          int32_t motion) override;
 };
 
 }  // namespace vaelmoor

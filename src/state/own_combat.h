@@ -40,6 +40,9 @@ struct OwnCombat {
   int32_t attackDelay = 0;
   std::array<int32_t, 13> kindValues{};
   std::array<uint32_t, 2> weightedCounters{};
+  // The special stance the local player's stance aura started: its kind and ticks.
+  int32_t stanceKind = 0;
+  int32_t stanceTime = 0;
 };
 
 }  // namespace vaelmoor

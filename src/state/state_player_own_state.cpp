@@ -2,6 +2,7 @@
 
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
+#include "state/own_stats.h"
 #include "state/rar_oda_table.h"
 
 namespace vaelmoor {
@@ -53,6 +54,20 @@ int32_t StatePlayerOwnState::EquipMotionCode() {
 
 bool StatePlayerOwnState::IsIdRecordSkill(int32_t skillId) {
   return IdRecordListContains(skillId);
+}
+
+int32_t StatePlayerOwnState::HitPoints() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().hp : 0;
+}
+
+uint8_t StatePlayerOwnState::SkillLock() {
+  return 0;
+}
+
+void StatePlayerOwnState::StoreStance(int32_t kind, int32_t ticks) {
+  if (g_pMyInfoState == nullptr) return;
+  g_pMyInfoState->Combat().stanceKind = kind;
+  g_pMyInfoState->Combat().stanceTime = ticks;
 }
 
 }  // namespace vaelmoor

@@ -21,6 +21,10 @@ class StatePlayerOwnState final : public PlayerOwnStatePort {
   int32_t EquippedItemId(int32_t slot) override;
   int32_t EquipMotionCode() override;
   bool IsIdRecordSkill(int32_t skillId) override;
+  int32_t HitPoints() override;
+  // The skill lock has no keeper in the state yet: never locked.
+  uint8_t SkillLock() override;
+  void StoreStance(int32_t kind, int32_t ticks) override;
 };
 
 }  // namespace vaelmoor

@@ -6,12 +6,14 @@
 #include "gamedata/warp_point_port.h"
 #include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
+#include "objects/frame_box_hit_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
 #include "resources/scene_users_port.h"
 #include "world/scene_field_own_player.h"
+#include "world/scene_frame_box_hits.h"
 #include "world/scene_gate_players.h"
 #include "world/scene_object_map.h"
 #include "world/scene_object_pools.h"
@@ -34,6 +36,8 @@ void InstallWorld() {
   SetObjectPoolPort(&pools);
   SetParticleEmitPort(&particles);
   SetEffectSteeringPort(&steering);
+  static SceneFrameBoxHits frameBoxHits;
+  SetFrameBoxHitPort(&frameBoxHits);
   SetMinimapScenePort(&minimapObjects);
   SetFieldOwnPlayerPort(&ownPlayer);
   static SceneWarpPoints warpPoints;

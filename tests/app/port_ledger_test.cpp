@@ -143,6 +143,8 @@
 #include "objects/effect_steering_port.h"
 #include "objects/event_costume_port.h"
 #include "objects/event_map_port.h"
+#include "objects/frame_box_hit_port.h"
+#include "objects/free_for_action_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
@@ -471,6 +473,10 @@ const PortRow kPorts[] = {
     {"objects/event_costume_port.h",
      &IsNull<EventCostumePort, &GetEventCostumePort, &SetEventCostumePort>},
     {"objects/event_map_port.h", &IsNull<EventMapPort, &GetEventMapPort, &SetEventMapPort>},
+    {"objects/frame_box_hit_port.h",
+     &IsNull<FrameBoxHitPort, &GetFrameBoxHitPort, &SetFrameBoxHitPort>},
+    {"objects/free_for_action_port.h",
+     &IsNull<FreeForActionPort, &GetFreeForActionPort, &SetFreeForActionPort>},
     {"objects/minimap_scene_port.h",
      &IsNull<MinimapScenePort, &GetMinimapScenePort, &SetMinimapScenePort>},
     {"objects/monster_contact_port.h",

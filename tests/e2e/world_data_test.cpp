@@ -1086,9 +1086,13 @@ TEST_F(WorldDataTest, TheWornWeaponCarriesTheBasicAttacksEffectsOnItsStrikeFrame
         if (i == kStrikeMotions[s] && f == kStrikeEventFrame)
           wanted = static_cast<int16_t>(kStrikeEffects[s]);
       EXPECT_EQ(frame->event, wanted) << "motion " << i << " frame " << f;
-      EXPECT_EQ(GetFrameRecord(body_motion, f)->event, 0) << "the body carries no effect";
+      // The body carries only the launch event of the spell motion.
+      const int16_t launch = i == kLaunchMotion && f == kLaunchFrame ? kLaunchEvent : 0;
+      EXPECT_EQ(GetFrameRecord(body_motion, f)->event, launch) << "motion " << i << " frame " << f;
     }
   }
+  ASSERT_NE(LoadEffectSprite(kLaunchEffect), nullptr);
+  ASSERT_NE(GetEffectSprite(kLaunchEffect), nullptr);
   for (int32_t effect : kStrikeEffects) {
     SCOPED_TRACE(effect);
     jSprite* sprite = LoadEffectSprite(effect);

@@ -81,7 +81,8 @@ TEST_F(SkillStepTest, BasicAttackStepsSpawnTheirEffectWithTheSharedSetUp) {
     Step(13, c.effect, c.effectB, c.step);
     player_.SpawnSkillStepEffects();
 
-    ASSERT_EQ(spawner_.requests.size(), 1u);
+    // An effect B goes on to the chain's default projectile (id 5: refused by the spawner).
+    ASSERT_EQ(spawner_.requests.size(), c.effectB > 0 ? 2u : 1u);
     const auto& r = spawner_.requests[0];
     EXPECT_EQ(r.call, Call::kMine);
     EXPECT_EQ(r.kind, c.effect);
@@ -219,7 +220,8 @@ TEST_F(SkillStepTest, HitEffectIdsFallBackToTheHitSpawner) {
   spawner_.effects.clear();
   Step(13, 5000, 3, 2);
   player_.SpawnSkillStepEffects();
-  EXPECT_EQ(spawner_.requests.size(), 2u);  // both spawners asked, both refused
+  // Both spawners asked for the step's effect, then the default projectile for B: all refused.
+  EXPECT_EQ(spawner_.requests.size(), 3u);
   EXPECT_TRUE(spawner_.effects.empty());
 }
 
@@ -394,15 +396,15 @@ TEST_F(SkillStepRecordTest, StepRowsTakeTheirValuesFromTheLevelTable) {
   EXPECT_FLOAT_EQ(Only().moveSpeed, 20.0f);
 }
 
-// With effect id B above 0 the skill's second effect follows the step's; B 0 or a skill
-// without a second effect of its own spawns only the step's.
+// With effect id B above 0 the skill's second effect follows the step's (a skill without a
+// case of its own throws the default projectile); B 0 spawns only the step's.
 TEST_F(SkillStepRecordTest, SecondEffectsFollowOnlyWithEffectB) {
   struct Case {
     int32_t skill;
     int16_t effectB;
     size_t spawns;
   };
-  const Case cases[] = {{33305, 0, 1}, {33305, 1002, 2}, {4, 1002, 1}};
+  const Case cases[] = {{33305, 0, 1}, {33305, 1002, 2}, {4, 1002, 2}, {4, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
     spawner_.requests.clear();

@@ -279,5 +279,21 @@ TEST_F(StateOwnPortsTest, TheRideCheckReadsTheScenesPlayerAndOwnPet) {
   ResetWorldState();
 }
 
+// The local player asks the own state for its hit points and keeps its special stance there;
+// without a state it has no hit points and the stance goes nowhere.
+TEST_F(StateOwnPortsTest, HitPointsAndTheSpecialStance) {
+  state_->Stats().hp = 37;
+  PlayerOwnStatePort& own = GetPlayerOwnStatePort();
+  EXPECT_EQ(own.HitPoints(), 37);
+  EXPECT_EQ(own.SkillLock(), 0);
+  own.StoreStance(72, 800);
+  EXPECT_EQ(state_->Combat().stanceKind, 72);
+  EXPECT_EQ(state_->Combat().stanceTime, 800);
+  g_pMyInfoState = nullptr;
+  EXPECT_EQ(own.HitPoints(), 0);
+  own.StoreStance(3, 200);
+  EXPECT_EQ(state_->Combat().stanceKind, 72);
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -16,11 +16,13 @@ class EventMapPortFake final : public EventMapPort {
   bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return whisper_battle; }
   bool IsGtEventMap() override { return gt_event; }
   int32_t MonsterBattleCounter() override { return battle_counter; }
+  bool IsMinigameArmed() override { return minigame_armed; }
 
   bool ox_quiz = false;
   bool whisper_battle = false;
   bool gt_event = false;
   int32_t battle_counter = 0;
+  bool minigame_armed = false;
 };
 
 }  // namespace vaelmoor::test

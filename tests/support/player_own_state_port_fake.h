@@ -29,6 +29,9 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   int32_t EquippedItemId(int32_t slot) override { return slot == 0 ? equipped_weapon : 0; }
   int32_t EquipMotionCode() override { return equip_motion_code; }
   bool IsIdRecordSkill(int32_t skillId) override { return skillId == id_record_skill; }
+  int32_t HitPoints() override { return hit_points; }
+  uint8_t SkillLock() override { return skill_lock; }
+  void StoreStance(int32_t kind, int32_t ticks) override { stance = {kind, ticks}; }
 
   int32_t bonus_item_kind = 0;
   int32_t preview_item_kind = 0;
@@ -41,6 +44,9 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   int32_t equipped_weapon = 0;
   int32_t equip_motion_code = 0;
   int32_t id_record_skill = -1;  // the one listed skill id
+  int32_t hit_points = 100;
+  uint8_t skill_lock = 0;
+  std::pair<int32_t, int32_t> stance{0, 0};
   std::vector<std::pair<int32_t, int32_t>> skill_uses;
 };
 

@@ -16,7 +16,18 @@ namespace vaelmoor::test {
 // request. Installs itself for its lifetime; `refuse` makes every spawner give null.
 class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
  public:
-  enum class Call { kSkill, kHit, kFollow, kList, kHeldB, kHeldC, kMine, kMineHeldB };
+  enum class Call {
+    kSkill,
+    kHit,
+    kFollow,
+    kList,
+    kHeldB,
+    kHeldC,
+    kMine,
+    kMineHeldB,
+    kMineList,
+    kMineHeldC
+  };
   struct Request {
     Call call;
     int32_t kind;
@@ -111,6 +122,30 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
     held->typeId = kind;
     held->inUse = 1;
     return held.get();
+  }
+
+  // Listed on the local player unless an effect of the kind is listed already (then null).
+  jObject_Effect* AttachEffectToMyPlayerList(jObject_MyPlayer& player, jSprite* sprite, jMotionSet*,
+                                             int32_t kind, int32_t motion, uint8_t) override {
+    requests.push_back({Call::kMineList, kind, 0, 0, 0, 0, motion, sprite});
+    if (refuse) return nullptr;
+    for (const auto& e : player.m_auraEffects)
+      if (e != nullptr && e->typeId == kind) return nullptr;
+    auto made = std::make_unique<jObject_Effect>();
+    made->typeId = kind;
+    made->inUse = 1;
+    player.m_auraEffects.push_back(std::move(made));
+    return player.m_auraEffects.back().get();
+  }
+
+  jObject_Effect* AttachEffectToMyPlayerC(jObject_MyPlayer& player, jSprite* sprite, jMotionSet*,
+                                          int32_t kind, int32_t motion) override {
+    requests.push_back({Call::kMineHeldC, kind, 0, 0, 0, 0, motion, sprite});
+    if (refuse) return nullptr;
+    player.m_attachedEffectC = std::make_unique<jObject_Effect>();
+    player.m_attachedEffectC->typeId = kind;
+    player.m_attachedEffectC->inUse = 1;
+    return player.m_attachedEffectC.get();
   }
 
   // The requests of one call kind, in order.

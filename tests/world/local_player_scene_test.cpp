@@ -16,6 +16,7 @@
 #include "resources/resource_test_files.h"
 #include "resources/sprite_image.h"
 #include "scene_test_support.h"
+#include "support/skill_effect_spawn_port_fake.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
 #include "world/world_canvas.h"
@@ -35,7 +36,7 @@ class LocalPlayerSceneTest : public test::SceneTest {
     EXPECT_TRUE(test::LoadFloorMapProject(scene()));
     // The sample world's character body: its figure frames and its 32 motions.
     WriteFile("./body.spr", world::SpriteFileBytes("/body.spr", world::CharacterFigure(kBody)));
-    WriteFile("./body.mot", world::CharacterMotionBytes("/body.mot"));
+    WriteFile("./body.mot", world::CharacterMotionBytes("/body.mot", false, true));
     jSprite* sprite = scene().GetObjectSprite(u"/body.spr");
     jMotionSet* motions = scene().GetObjectMotion(u"/body.mot");
     own_ = scene().CreateMyPlayer(sprite, motions, 1, 4, 300.0, 50.0, 1, 1, 1.0f);
@@ -102,6 +103,32 @@ TEST_F(LocalPlayerSceneTest, FallsLandsWalksAndJumps) {
   EXPECT_LT(own_->y, 200.0);
   EXPECT_EQ(own_->GetMotion(), 0);
   EXPECT_EQ(own_->x, 330.0);
+}
+
+// The world's skill (two-roll strike 4, effect A 1201, echoed as a spell) shows its launch
+// effect at the body's launch event of the spell motion: once per cast, from the hand.
+TEST_F(LocalPlayerSceneTest, TheSkillThrowsItsLaunchEffectAtTheSpellMotionsEvent) {
+  ASSERT_NE(own_, nullptr);
+  ASSERT_GT(FramesToLand(), 1);
+  test::SkillEffectSpawnPortFake spawner;
+  own_->SetPendingAction(4, 1);
+  own_->SetPendingSkillA(static_cast<int16_t>(world::kLaunchEffect));
+  own_->SetPendingSkillB(0);
+  own_->m_wActionStep = 2;
+  own_->SetSkillStateByte(1);
+  own_->m_nSpellSerial = 1;
+  own_->SetAction(world::kLaunchMotion);
+  for (int i = 0; i < 40 && own_->GetMotion() == world::kLaunchMotion; ++i) own_->Process();
+  const auto mine = spawner.Of(test::SkillEffectSpawnPortFake::Call::kMine);
+  const auto launched =
+      std::count_if(mine.begin(), mine.end(), [](const auto& r) { return r.kind == 1201; });
+  EXPECT_EQ(launched, 1);
+  ASSERT_FALSE(spawner.effects.empty());
+  const jObject_Effect& e = *spawner.effects.front();
+  EXPECT_EQ(e.typeId, world::kLaunchEffect);
+  EXPECT_DOUBLE_EQ(e.GetX(), 330.0);
+  EXPECT_FLOAT_EQ(e.moveSpeed, 20.0f);
+  EXPECT_EQ(e.workA, 50);
 }
 
 // A picture of the screen that frame images paint their own pixels into (scale 1, no rotation).

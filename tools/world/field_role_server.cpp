@@ -607,6 +607,25 @@ std::vector<uint8_t> FieldRoleServer::ChatEcho(const std::vector<uint8_t>& line,
   return m;
 }
 
+bool FieldRoleServer::IsOwnSkillReport(const WorldSettings& settings, const uint8_t* datagram,
+                                       size_t size) {
+  if (datagram == nullptr || size < kFieldMsgHeaderSize) return false;
+  const FieldMsgHeader h = ReadFieldMsgHeader(datagram);
+  if (h.check != FieldMsgCheck(h.marker, h.type, h.size) || h.size > size) return false;
+  size_t skill_at = 0;
+  if (h.type == 43 && h.size >= 32) {
+    skill_at = 28;
+  } else if (h.type == 46 && h.size >= 40) {
+    skill_at = 36;
+  } else if (h.type == 49 && h.size >= 24) {
+    skill_at = 20;
+  } else {
+    return false;
+  }
+  return GetLe32(datagram + 12) == settings.field_character_index &&
+         static_cast<int32_t>(GetLe32(datagram + skill_at)) == settings.field_quick_skill;
+}
+
 void FieldRoleServer::ServeRelay() {
   const uint32_t start = TickCount();
   std::vector<uint8_t> buffer(kMaxDatagram);
@@ -628,6 +647,9 @@ void FieldRoleServer::ServeRelay() {
     }
     record_.Add(
         {0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
+    if (settings_.relay_echoes_own_skill &&
+        IsOwnSkillReport(settings_, buffer.data(), static_cast<size_t>(n)))
+      UdpSendTo(relay_, buffer.data(), n, from);
     // A new sender learns where the other character stands.
     const bool known = std::any_of(answered.begin(), answered.end(), [&from](const auto& a) {
       return a.address == from.address && a.port_network == from.port_network;

@@ -93,6 +93,12 @@ class FieldRoleServer {
   // The rival's plain attack (43) without a target, which the relay sends every
   // rival_attack_interval_ms to the senders it answered: its wind-up leads into skill motion 11.
   static std::vector<uint8_t> RivalAttack(const WorldSettings& settings);
+  // Whether a relay datagram is the own character's report of its quick-slot skill, which the
+  // relay echoes to its sender (relay_echoes_own_skill): a well-framed PlayerAttack (43, at
+  // least 32 bytes, the skill id at 28), PlayerSpell (46, at least 40 bytes, the skill in use
+  // at 36) or PlayerSkill (49, at least 24 bytes, the skill in use at 20) whose sender at 12 is
+  // the own character.
+  static bool IsOwnSkillReport(const WorldSettings& settings, const uint8_t* datagram, size_t size);
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,

@@ -100,7 +100,8 @@ std::vector<Canvas> CharacterFigure(Colour body) {
   return frames;
 }
 
-std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events) {
+std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events,
+                                          bool launch_event) {
   // The figure is 80 pixels high and drawn centred on the position: lifted by half of it.
   constexpr int16_t kFeet = -40;
   std::vector<WorldMotion> motions;
@@ -119,6 +120,11 @@ std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_e
       m.events.assign(m.frames.size(), 0);
       m.events[kStrikeEventFrame] = static_cast<int16_t>(kStrikeEffects[s]);
     }
+  }
+  if (launch_event) {
+    WorldMotion& m = motions[static_cast<size_t>(kLaunchMotion)];
+    m.events.assign(m.frames.size(), 0);
+    m.events[kLaunchFrame] = kLaunchEvent;
   }
   return MotionSetBytes(name, motions);
 }
@@ -156,7 +162,7 @@ std::vector<WorldFile> AvatarPackFiles() {
       if (body) {
         const Colour colour = id == settings.male_body_id ? kMaleBodyColour : kFemaleBodyColour;
         sprites.push_back({0, 0, {id}, SpriteFileBytes(name, CharacterFigure(colour), true)});
-        motions.push_back({0, 0, {id}, CharacterMotionBytes(name)});
+        motions.push_back({0, 0, {id}, CharacterMotionBytes(name, false, true)});
         continue;
       }
       if (id == static_cast<uint32_t>(settings.field_weapon)) {
@@ -261,6 +267,10 @@ std::vector<WorldFile> LoadingChapterFiles() {
   {
     std::vector<PackRecord> sprites = {SpriteRecord("attack_1001", {1001}, 0, 0, true)};
     std::vector<PackRecord> motions = {MotionRecord("attack_1001", {1001})};
+    // The skill's launch effect, thrown from the hand at the wind-up's launch event.
+    const auto launch = static_cast<uint32_t>(kLaunchEffect);
+    sprites.push_back(SpriteRecord("attack_1201", {launch}, 0, 0, true));
+    motions.push_back(MotionRecord("attack_1201", {launch}));
     for (int32_t id : kStrikeEffects) {
       const std::string name = "attack_" + std::to_string(id);
       sprites.push_back(SwipeRecord(name, static_cast<uint32_t>(id), kStrikeWidth, kStrikeHeight));

@@ -28,13 +28,22 @@ inline constexpr Canvas::Colour kFemaleBodyColour{170, 60, 110, 255};
 // position: 0 stands, 1 walks, 2 runs, 3 to 8 are the jump, fall and landing poses, 10 to 13
 // the attack's wind-up, release, follow-through and strike over three frames each. With
 // `strike_events` (the weapon's set, which follows the body frame for frame) the middle frame
-// of each of 11, 12 and 13 carries its basic attack effect.
-std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events = false);
+// of each of 11, 12 and 13 carries its basic attack effect. With `launch_event` (the body's
+// set) the spell motion carries the launch event.
+std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events = false,
+                                          bool launch_event = false);
 // The attack motions whose middle frame carries an effect in the weapon's set, and the effect
 // each one carries (in the attack effect pack, with a box that reaches a step ahead).
 inline constexpr int32_t kStrikeMotions[3] = {11, 12, 13};
 inline constexpr int32_t kStrikeEffects[3] = {1061, 1062, 1063};
 inline constexpr int32_t kStrikeEventFrame = 1;
+// The launch event on the body's spell motion, which the echo of the character's skill (the
+// two-roll strike, reported as a spell) plays: the skill throws its effect A (1201, in the
+// attack effect pack) from the hand.
+inline constexpr int32_t kLaunchMotion = 17;
+inline constexpr int32_t kLaunchFrame = 0;
+inline constexpr int16_t kLaunchEvent = 1201;
+inline constexpr int32_t kLaunchEffect = 1201;
 // The strike effects' box: centred on the character, it meets a monster a step (64 pixels)
 // ahead.
 inline constexpr int kStrikeWidth = 192;

@@ -63,6 +63,10 @@ struct WorldSettings {
   // How often the relay has the rival swing a plain attack (43) at nobody, in milliseconds after
   // it first answered a sender; 0 never. Longer than a sender's first exchanges take.
   uint32_t rival_attack_interval_ms = 5000;
+  // The relay hands the own character's report of its quick-slot skill (PlayerAttack 43,
+  // PlayerSpell 46 or PlayerSkill 49 naming field_quick_skill) back to it, as the character's
+  // own skill echo that starts its skill motions and their frame-event effects.
+  bool relay_echoes_own_skill = true;
   // The own character's information (80), gauges (81) and items (100) that follow its
   // appearance: level, the two gauges, the walk and jump inputs (1 fastest .. 3 slowest) and
   // the items of pocket 1 from slot 0 (ids of the sample item file).

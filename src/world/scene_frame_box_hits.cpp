@@ -1,0 +1,12 @@
+#include "world/scene_frame_box_hits.h"
+
+#include "world/object_hit_tests.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+bool SceneFrameBoxHits::TestFrameBoxHit(const jObject& attacker, const jObject& target) {
+  return vaelmoor::TestFrameBoxHit(g_pProject, &attacker, &target);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "objects/frame_box_hit_port.h"
+
+namespace vaelmoor {
+
+// The frame-box test of the world scene (g_pProject); no overlap without a scene. Main thread.
+class SceneFrameBoxHits final : public FrameBoxHitPort {
+ public:
+  bool TestFrameBoxHit(const jObject& attacker, const jObject& target) override;
+};
+
+}  // namespace vaelmoor
