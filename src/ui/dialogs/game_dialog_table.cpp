@@ -10,6 +10,7 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -77,6 +78,9 @@ EventNoticeDialogs& Notice() {
 }
 ParcelSearchDialogs& Parcel() {
   return GetParcelSearchDialogs();
+}
+HellDungeonDialogs& Hell() {
+  return GetHellDungeonDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -244,6 +248,11 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
      kGame},
+    {37899, &BuildHellDungeonDialog, []() -> CGUIDialog& { return Hell().HellDungeonDialog; },
+     kGame},
+    {70820, &BuildEnergyBlastDialog, []() -> CGUIDialog& { return Hell().EnergyBlastDialog; },
+     kGame},
+    {18669, &BuildOrbSlotDialog, []() -> CGUIDialog& { return Hell().OrbSlotDialog; }, kGame},
     {50526, &BuildSelectBoxDialog, []() -> CGUIDialog& { return Work().SelectBoxDialog; }, kGame},
     {70755, &BuildRecycleDialog, []() -> CGUIDialog& { return Work().RecycleDialog; }, kGame},
     {70891, &BuildUnificationBarDialog, []() -> CGUIDialog& { return Work().UnificationBarDialog; },
