@@ -242,6 +242,8 @@ constexpr Art kArts[] = {
     {"dialog_EnergyBlast.spr", 120, 60, Look::kPanel, "", 2},
     {"toy_spexp.spr", 120, 6, Look::kPanel, "", 1},
     {"Dialog_Orb.spr", 36, 36, Look::kPanel, "", 1},
+    {"BTN_HELL_STAGE_1.spr", 120, 56, Look::kButton, "STAGE 1", 0},
+    {"BTN_HELL_STAGE_2.spr", 120, 56, Look::kButton, "STAGE 2", 0},
     {"Dailog_Premium_win.spr", 360, 460, Look::kPanel, "PREMIUM", 1},
     {"Btn_Premium_win_off.spr", 60, 22, Look::kButton, "OK", 0},
     {"Dailog_Name_Edit.spr", 200, 320, Look::kPanel, "NAMES", 1},
