@@ -15,6 +15,7 @@
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
@@ -28,6 +29,7 @@
 #include "ui/events/parcel_page_layout.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/shop_exchange_wiring.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
@@ -66,6 +68,7 @@ void InstallUi() {
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();
+  InstallShopExchangeCases();
   InstallCaptionsCases();
   InstallUiStatic();
   InstallHellDungeonWindow();
@@ -90,6 +93,7 @@ void ResetUiState() {
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
+  GetCashShopState() = {};
   ResetCaptionsState();
 }
 
