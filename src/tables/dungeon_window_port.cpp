@@ -3,15 +3,23 @@
 #include "tables/table_services.h"
 
 namespace vaelmoor {
+namespace {
+
+class NoDungeonWindow final : public DungeonWindowPort {
+ public:
+  void HideButton(uint16_t) override {}
+};
+
+}  // namespace
 
 void SetDungeonWindowPort(DungeonWindowPort* port) {
   GetTablesState().dungeon_window = port;
 }
 
 DungeonWindowPort& GetDungeonWindowPort() {
-  static NullDungeonWindowPort null_port;
+  static NoDungeonWindow none;
   DungeonWindowPort* port = GetTablesState().dungeon_window;
-  return port != nullptr ? *port : null_port;
+  return port != nullptr ? *port : none;
 }
 
 }  // namespace vaelmoor

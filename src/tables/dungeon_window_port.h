@@ -4,9 +4,8 @@
 
 namespace vaelmoor {
 
-// The hell-dungeon window, whose buttons the dungeon table hides. Implemented by the interface;
-// main thread. The null implementation hides nothing.
-// Implemented by: none yet (subsystem 29, features/)
+// The hell-dungeon window, whose buttons the dungeon table hides. Main thread.
+// Implemented by: ui/
 class DungeonWindowPort {
  public:
   virtual ~DungeonWindowPort() = default;
@@ -14,12 +13,8 @@ class DungeonWindowPort {
   virtual void HideButton(uint16_t control_id) = 0;
 };
 
-class NullDungeonWindowPort final : public DungeonWindowPort {
- public:
-  void HideButton(uint16_t) override {}
-};
-
-// The installed port (the owner keeps it alive while installed); null restores the null one.
+// The installed port (the owner keeps it alive while installed). Until the dialog layer
+// installs its own (and after null) there is no window and nothing is hidden.
 void SetDungeonWindowPort(DungeonWindowPort* port);
 DungeonWindowPort& GetDungeonWindowPort();
 

@@ -6,6 +6,7 @@
 #include "ui/dialogs/chat_window.h"
 #include "ui/dialogs/chat_window_adapter.h"
 #include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/hell_dungeon_wiring.h"
 #include "ui/dialogs/input_popup_adapter.h"
 #include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/minimap_layout_adapter.h"
@@ -70,6 +71,7 @@ void InstallUi() {
   InstallShopExchangeCases();
   InstallCaptionsCases();
   InstallUiStatic();
+  InstallHellDungeonWindow();
 }
 
 void ResetUiState() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "gamedata/file_cipher.h"
 #include "tables/table_catalogue_list.h"
@@ -119,6 +120,11 @@ std::vector<uint32_t> ColumnTypes(const TableRow& row) {
     }
   }
   return types;
+}
+
+// The hell-dungeon window's table buttons: control id and picture.
+std::vector<std::pair<uint16_t, std::string>> WorldHellDungeonButtons() {
+  return {{37930, "BTN_HELL_STAGE_1.spr"}, {37931, "BTN_HELL_STAGE_2.spr"}};
 }
 
 TblFileWriter TableHeader(const TableRow& row) {
@@ -625,6 +631,16 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       AddStoreListRecords(table, settings);
     } else if (row.file == u"tb_NpcStoreItem.tbl") {
       AddStoreGoodsRecords(table);
+    } else if (row.file == u"tb_IndunUiInfo.tbl") {
+      // Two listed dungeon buttons of the first group: the hell-dungeon window's first rows.
+      uint32_t id = 1;
+      for (const auto& [button, picture] : WorldHellDungeonButtons()) {
+        table.Record().U32(id++).U8(0).U8(0).U8(static_cast<uint8_t>(button & 0xFF));
+        table.U8(static_cast<uint8_t>(button >> 8)).U8(1).Text("").U8(0).U8(0);
+        for (int k = 0; k < 5; ++k) table.Text("");
+        for (int k = 0; k < 30; ++k) table.U8(0);
+        table.Text("").Text(picture);
+      }
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);

@@ -14,6 +14,7 @@
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -82,6 +83,9 @@ EventNoticeDialogs& Notice() {
 }
 ParcelSearchDialogs& Parcel() {
   return GetParcelSearchDialogs();
+}
+HellDungeonDialogs& Hell() {
+  return GetHellDungeonDialogs();
 }
 PersonalShopDialogs& PShop() {
   return GetPersonalShopDialogs();
@@ -296,6 +300,11 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
      kGame},
+    {37899, &BuildHellDungeonDialog, []() -> CGUIDialog& { return Hell().HellDungeonDialog; },
+     kGame},
+    {70820, &BuildEnergyBlastDialog, []() -> CGUIDialog& { return Hell().EnergyBlastDialog; },
+     kGame},
+    {18669, &BuildOrbSlotDialog, []() -> CGUIDialog& { return Hell().OrbSlotDialog; }, kGame},
     // The auction, cash-item purchase, item and event windows, in their order; the infinity
     // dungeon's window will stand between the look change and the battle record.
     {50526, &BuildSelectBoxDialog, []() -> CGUIDialog& { return Work().SelectBoxDialog; }, kGame},

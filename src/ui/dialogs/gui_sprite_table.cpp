@@ -466,6 +466,23 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {888, u"btn_close_lookchange.spr"},
     {997, u"Dialog_Equip_Refine.spr"},
     {1115, u"Dialog_Upgrade_Item.spr"},
+    // the hell-dungeon entry window, the energy gauge and the orb slot
+    {730, u"Dialog_Hell.spr"},
+    {731, u"BTN_HELL_CLOSE.spr"},
+    {732, u"BTN_HELL_ENTER.spr"},
+    {733, u"BTN_HELL_WARP_STAGE.spr"},
+    {756, u"RADIO_HELL_SCENARIO.spr"},
+    {757, u"RADIO_HELL_NORMAL.spr"},
+    {758, u"RADIO_HELL_SPECIAL.spr"},
+    {759, u"RADIO_HELL_STAGEWARP.spr"},
+    {760, u"RADIO_HELL_1.spr"},
+    {761, u"RADIO_HELL_2.spr"},
+    {762, u"RADIO_HELL_3.spr"},
+    {763, u"RADIO_HELL_4.spr"},
+    {764, u"RADIO_HELL_5.spr"},
+    {867, u"dialog_EnergyBlast.spr"},
+    {868, u"toy_spexp.spr"},
+    {593, u"Dialog_Orb.spr"},
 };
 
 }  // namespace
