@@ -199,7 +199,8 @@ void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
 
 void OnRelayPlayerSync(const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr) return;
-  if (const auto m = CheckedRecord<FieldMsg38>(record, size)) OnPlayerSync(*g_pMyStage, *m);
+  const auto m = CheckedRecord<FieldMsg38>(record, size);
+  if (m && WireNumbersOk(*m, 16, {24})) OnPlayerSync(*g_pMyStage, *m);
 }
 
 void OnRelayPlayerDead(const uint8_t* record, size_t size) {
