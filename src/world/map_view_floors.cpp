@@ -275,7 +275,7 @@ bool jMapView::IsOnFloorLine(int32_t layer, double x, double y) const {
 FloorStep jMapView::StepOnFloor(int32_t layer, double x, double y, float speed,
                                 int8_t direction) const {
   // A refused position or speed does not move.
-  if (!Usable(x, y) || !std::isfinite(speed)) return {};
+  if (!Usable(x, y) || !Usable(speed)) return {};
   const Snapped s = Snap(x, y);
   if (speed > 31.0f) speed = 31.0f;
   int32_t column = s.column;

@@ -244,6 +244,8 @@ TEST_F(FloorTest, UnusableCoordinatesAreRefusedByEveryQuery) {
   EXPECT_EQ(view_.GetFallDistance(1, 5.0, 5.0, 20.0f), 5.0f);
   EXPECT_EQ(view_.GetFallDistance(1, 5.0, 5.0, nan), 0.0f);
   EXPECT_EQ(view_.StepOnFloor(1, 5.0, 10.0, std::numeric_limits<float>::infinity(), 1).dx, 0.0f);
+  // A speed far beyond the int range (a monster's listed speed in the combat fuzz run).
+  EXPECT_EQ(view_.StepOnFloor(1, 5.0, 10.0, -2.59615e33f, 1).dx, 0.0f);
 }
 
 }  // namespace
