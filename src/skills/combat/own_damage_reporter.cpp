@@ -1,5 +1,7 @@
 #include "skills/combat/own_damage_reporter.h"
 
+#include <cstdint>
+
 #include "device/sound_front_ends.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -23,7 +25,9 @@ void OwnDamageReporter::ReportDamage(jObject_MyPlayer& p, PlayerReportSink& sink
   const int32_t applied = damage > 0 ? damage : 0;
   if (damage > 0 && g_pMyInfoState != nullptr) {
     MyInfoState& info = *g_pMyInfoState;
-    info.Stats().hp -= damage;
+    // A reported damage may exceed whatever is left; the hp stops at the lowest value.
+    const int64_t left = int64_t{info.Stats().hp} - damage;
+    info.Stats().hp = left < INT32_MIN ? INT32_MIN : static_cast<int32_t>(left);
     if (info.Stats().hp <= 0 && p.m_dead == 0) {
       // The death itself is reported by the dead-state branch of the chain.
       info.Stats().hp = 0;
