@@ -166,9 +166,9 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
   table[134 - kFirstCaseId] = FieldCase::k134;
-  for (const uint32_t id : {790, 792, 793, 796, 797, 803, 835, 838,  840,  841,  842, 852, 862,
-                            867, 900, 924, 926, 927, 928, 930, 941,  944,  946,  948, 951, 955,
-                            957, 958, 959, 961, 964, 966, 988, 1011, 1043, 1044, 1851})
+  for (const uint32_t id :
+       {790, 792, 793, 796, 797, 835, 838, 840, 841, 842, 852, 862, 867, 924,  926,  927,  928, 930,
+        941, 944, 946, 948, 951, 955, 957, 958, 959, 961, 964, 966, 988, 1011, 1043, 1044, 1851})
     table[id - kFirstCaseId] = FieldCase::kWorld;
   for (const uint32_t id :
        {411, 419, 436, 445, 450, 457, 466, 468, 478, 482, 483, 485, 537, 547, 548,

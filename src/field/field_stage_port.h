@@ -28,6 +28,9 @@ class FieldStagePort {
   virtual int32_t WarpStage() = 0;
   // Creates the player of one 268-byte entry of a map's player list.
   virtual void OnCharacterListEntry(const uint8_t* entry) = 0;
+  // MyStage::OnFieldPlayerEntry: places or updates the player of one 160-byte entry of the
+  // field player list (545).
+  virtual void OnFieldPlayerEntry(const uint8_t* entry) = 0;
   // The tutorial guide: whether it exists, and a player joining it.
   virtual bool TutorialGuideExists() = 0;
   virtual void AddTutorialPlayer(int32_t index) = 0;
@@ -83,6 +86,7 @@ class NullFieldStagePort final : public FieldStagePort {
   int32_t WarpTheme() override { return 0; }
   int32_t WarpStage() override { return 0; }
   void OnCharacterListEntry(const uint8_t*) override {}
+  void OnFieldPlayerEntry(const uint8_t*) override {}
   bool TutorialGuideExists() override { return false; }
   void AddTutorialPlayer(int32_t) override {}
   int32_t OwnPlayerClass() override { return -1; }

@@ -44,6 +44,80 @@ extern int32_t& CashShopKeptValue;
 extern std::array<uint8_t, 256>& ParcelNotice;
 extern std::array<uint8_t, 2604>& ParcelList;
 extern int32_t& ConsignmentShopValue;
+// The result messages' values: 505's timed text and its frames (counted down by its drawing),
+// the name and value of the request 739 answers (the requesting dialog keeps the name) and
+// the duel confirmation's value (770).
+struct ResultTextState {
+  std::u16string timedText505;
+  int32_t timedText505Frames = 0;
+  std::u16string requestName739;
+  uint32_t requestValue739 = 0;
+  uint32_t duelConfirmValue = 0;
+};
+extern ResultTextState& ResultTexts;
+// The timed events' values read by the stage and their windows: the game clock block of 352
+// and its arrival (timeGetTime), the board-game value (397), the three-entry ranking (393), the
+// stage's raid time value and the value the scripts' blood-room check answers (the raw raid
+// time of 374 or 455).
+struct TopThreeEntry {
+  std::array<uint16_t, 4> values{};
+  std::u16string name;  // at most 127 characters
+};
+struct TopThreeRecord {
+  int32_t count = 0;
+  std::array<TopThreeEntry, 3> entries;
+  void SetEntry(int32_t n, uint16_t a, uint16_t b, uint16_t c, uint16_t d,
+                const std::u16string& name);
+};
+struct TimedEventState {
+  std::array<uint8_t, 36> gameClock{};
+  uint32_t gameClockArrival = 0;
+  int16_t boardGameValue = 0;
+  TopThreeRecord topThree;
+  int32_t raidTimeValue = 0;
+  uint32_t bloodRoomValue = 0;
+};
+extern TimedEventState& TimedEvents;
+// The battle match (duel) the stage and the scene read: the two duelling characters, the two
+// countdown words and the result kind, the opponent value of 674, the pending request and its
+// target, the duel names and the five frame counters the stage update counts down.
+struct DuelState {
+  uint32_t BattleMatchPlayerA = 0;
+  uint32_t BattleMatchPlayerB = 0;
+  int32_t countdownA = 0;
+  int32_t countdownB = 0;
+  int32_t resultKind = 0;
+  int32_t duelValue = 0;
+  uint8_t DuelRequestOpen = 0;
+  uint32_t DuelTarget = 0;
+  std::u16string nameA;
+  std::u16string nameB;
+  int32_t DuelRequestTimer = 0;
+  int32_t DuelStartTimer = 0;
+  int32_t DuelWaitTimer = 0;
+  int32_t DuelResultTimerA = 0;
+  int32_t DuelResultTimerB = 0;
+};
+extern DuelState& Duel;
+// The stage's faction-war announcement (FateWarAnnounce), which its update counts down and its
+// draw shows by kind; the war messages write it.
+struct FateWarAnnounceState {
+  int32_t kind = 0;  // 0..3, -1 after a reset
+  int32_t timer = 0;
+  uint8_t pending = 0;
+  int32_t pendingDelay = 0;
+  uint8_t pendingSide = 0;
+  uint8_t warEntered = 0;
+  uint8_t ownSide = 0;
+  int32_t secondValue = 0;
+};
+extern FateWarAnnounceState& FateWarAnnounce;
+// The infinity dungeon's ranking value (822's u32 at 964) and the league's value of 1818's
+// kind 6, read by their windows.
+extern uint32_t& RankValue822;
+extern int32_t& LeagueValue1818;
+// The six values of the last listing dates message (806); the first five are times in seconds.
+extern std::array<int32_t, 6>& ListingDateTimes;
 // The server texts' globals: the kind-6 text the stage shows when it fades in, the four
 // event texts (923) with their flag, the event period (939), the last game-master diagnostics
 // block (974, kept whole) and the state codes -5, -3 and -2 of message 2100 leave.
@@ -148,6 +222,13 @@ struct FieldState {
   std::array<uint8_t, 256> parcelNotice{};
   std::array<uint8_t, 2604> parcelList{};
   int32_t consignmentShopValue = 0;
+  std::array<int32_t, 6> listingDateTimes{};
+  ResultTextState resultTexts;
+  TimedEventState timedEvents;
+  DuelState duel;
+  FateWarAnnounceState fateWarAnnounce;
+  uint32_t rankValue822 = 0;
+  int32_t leagueValue1818 = 0;
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;

@@ -1,8 +1,10 @@
 #include "field/field_wiring.h"
 
+#include "field/field_feature_message_wiring.h"
 #include "field/field_message_wiring.h"
 #include "field/field_request_sender.h"
 #include "field/field_server_connector.h"
+#include "field/field_war_message_wiring.h"
 #include "gui/field_request_port.h"
 #include "net/field_connect_port.h"
 
@@ -14,6 +16,8 @@ void InstallField() {
   static FieldRequestSender requests;
   SetFieldRequestPort(&requests);
   InstallFieldMessages();
+  InstallFieldFeatureMessages();
+  InstallFieldWarMessages();
 }
 
 }  // namespace vaelmoor

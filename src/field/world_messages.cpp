@@ -27,9 +27,9 @@ namespace {
 // Handed to the stage with their local record. 835, 842, 958 and 959 have no layout here;
 // their records are zero beyond the message.
 constexpr FieldRecordCase kForwarded[] = {
-    {790, 12}, {792, 168}, {793, 120},  {796, 20}, {797, 20},  {803, 50416}, {835, 24},   {842, 20},
-    {852, 20}, {867, 20},  {928, 2016}, {930, 20}, {941, 28},  {948, 16},    {957, 1472}, {958, 20},
-    {959, 20}, {961, 20},  {964, 24},   {988, 20}, {1011, 20}, {1851, 20},
+    {790, 12}, {792, 168}, {793, 120},  {796, 20}, {797, 20}, {835, 24},  {842, 20},
+    {852, 20}, {867, 20},  {928, 2016}, {930, 20}, {941, 28}, {948, 16},  {957, 1472},
+    {958, 20}, {959, 20},  {961, 20},   {964, 24}, {988, 20}, {1011, 20}, {1851, 20},
 };
 
 int32_t I32(const std::vector<uint8_t>& r, size_t at) {
@@ -134,12 +134,6 @@ void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, siz
     case 862:
       OnKindAndValue(LocalFieldRecord(862, 24, message, available));
       break;
-    case 900: {
-      // Only the rows received reach the list, whatever the count says.
-      const auto record = LocalFieldRecord(900, 46416, message, available);
-      stage.OnStageMessage(900, record.data(), std::min(available, record.size()));
-      break;
-    }
     case 924:
       // The party holder keeps the value in its list area.
       stage.OnStageMessage(924, LocalFieldRecord(924, 16, message, available).data(), 16);

@@ -36,6 +36,15 @@ struct PetRecord {
   uint8_t flag = 0;  // column Z
 };
 
+// The sum of a pet record's first n - 1 level amounts for n 1 to 10 (0 for level 1), 0 for
+// any other n.
+inline uint32_t GetCumulativeStepTotal(const PetRecord& pet, int32_t n) {
+  if (n < 1 || n > kPetLevels) return 0;
+  uint32_t total = 0;
+  for (int32_t i = 0; i + 1 < n; ++i) total += static_cast<uint32_t>(pet.levelK[i]);
+  return total;
+}
+
 // The speech lines of one pet kind: list 2 x kind + group; kind 0..10 = columns C..M, group 0
 // for levels 1-5 (sub-rows 0-4), group 1 for levels 6-10.
 struct PetSayEntry {

@@ -10,6 +10,7 @@ namespace vaelmoor {
 struct CaptionEntry {
   uint32_t id = 0;
   uint8_t active = 0;
+  uint8_t option = 255;  // the option byte the inventory may set, 255 until set
 };
 
 // Filled by the dialog builder together with dialog 800000; the stage, the GUI handlers and the

@@ -60,6 +60,7 @@ bool jObject_MyPlayer::UpdateAction() {
     VerticalStep();
   }
   LandingAndGravity();
+  UpdateCondition();
   MapEdges();
   return true;
 }
@@ -154,6 +155,18 @@ void jObject_MyPlayer::RunMotionHandler() {
       ShowSelf();
       if (speed >= 0.0f && m_nModeCode != 3) SetAction(4);
       break;
+    case 4:
+      UpdateAirMotion();
+      break;
+    case 8:
+      UpdateSkillRecoveryMotion();
+      break;
+    case 27:
+      UpdateSkillTakeOffMotion();
+      break;
+    case 28:
+      UpdateSkillAirMotion();
+      break;
     case 5:
       UpdateJumpStartMotion();
       break;
@@ -228,6 +241,9 @@ void jObject_MyPlayer::RunMotionHandler() {
       break;
     case 17:
       UpdateSpellMotion17();
+      break;
+    case 18:
+      UpdateSpellMotion18();
       break;
     case 19:
       UpdateRestMotion();

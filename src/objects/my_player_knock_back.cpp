@@ -4,6 +4,8 @@
 
 #include "gamedata/skill_tables.h"
 #include "objects/my_player_object.h"
+#include "objects/object_stage_port.h"
+#include "objects/own_vitals_port.h"
 #include "objects/player_object.h"
 #include "objects/round_tenth.h"
 #include "objects/skill_effect_fields.h"
@@ -88,10 +90,11 @@ void jObject_MyPlayer::PlaceKnockProcEffect() {
   SkillEffectFields::HitCount(*e) = static_cast<int8_t>(m_hitCount);
   e->moveSpeed = 0.0f;
   e->SetLink(m_nUseSkillId, static_cast<uint8_t>(m_cUseSkillLevel));
-  if (m_nFaction == 2) {
+  // The level is a server byte: one the record has no column for counts as a missing record.
+  const int32_t level = m_cUseSkillLevel + 1;
+  if (m_nFaction == 2 && level >= 0 && level <= 40) {
     if (const SkillEntry* record = GetSkillTable().Find(m_nUseSkillId)) {
-      SkillEffectFields::SkillParamF(*e) =
-          jObject_Player::SkillLevelValue(m_nUseSkillId, 2, m_cUseSkillLevel + 1);
+      SkillEffectFields::SkillParamF(*e) = jObject_Player::SkillLevelValue(m_nUseSkillId, 2, level);
       SkillEffectFields::SkillRecordByte(*e) = record->value7;
     }
   }
@@ -109,6 +112,7 @@ void jObject_MyPlayer::KnockBackStep(bool secondMotion) {
       m_bEdgeStop = 0;
       m_nCondition = kStunCondition;
       m_wConditionFrames = kStunFrames;
+      if (secondMotion) GetOwnVitalsPort().SetCondition(kStunCondition, kStunFrames);
       GetSkillEffectSpawnPort().AttachEffectToMyPlayerB(
           *this, LoadEffectSprite(kStunEffect), GetEffectSprite(kStunEffect), kStunEffect, 0, 0);
     }
@@ -145,6 +149,20 @@ void jObject_MyPlayer::UpdateKnockBackMotion15() {
 
 void jObject_MyPlayer::UpdateKnockBackMotion16() {
   ShowSelf();
+  bool reverse = false;
+  if (GetObjectStagePort().TutorialFreeze(&reverse)) {
+    if (reverse && m_bBraking == 1) {
+      const float v = m_fBrakeSpeed - kBrakePerFrame;
+      moveSpeed = v > 0.0f ? v : 0.0f;
+      m_fBrakeSpeed = RoundTenth(moveSpeed);
+      if (m_fBrakeSpeed <= 0.0f) {
+        m_fBrakeSpeed = 0.0f;
+        m_bBraking = 0;
+        SetAction(9);
+      }
+    }
+    return;
+  }
   PlaceKnockProcEffect();
   if (m_lockState != 0) {
     KnockBackStep(true);

@@ -52,6 +52,8 @@ void jObject_MyPlayer::Reset() {
   m_marks = {};
   m_combat = {};
   m_guildName.fill(0);
+  m_trail[0] = {};
+  m_trailTick = 0;
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;
   m_actionLatch = 0;
@@ -94,6 +96,14 @@ void jObject_MyPlayer::Reset() {
   for (uint8_t& flag : m_resultFlags) flag = 0;
   m_fishingState = 0;
   m_gatherState = 0;
+  m_fishingNextState = 0;
+  m_bobUp = 0;
+  m_catchSwingUp = 0;
+  m_catchSwingFrames = 0;
+  m_gatherItemId = 0;
+  m_gatherTimer = 0;
+  m_gatherSoundDone = 0;
+  m_gatherLate = 0;
   m_omokSeatA = -1;
   m_omokSeatB = -1;
   m_omokFlag = 0;

@@ -12,11 +12,13 @@
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "objects/player_trail.h"
 #include "objects/vaelmoor_musa.h"
 
 namespace vaelmoor {
 
 class PlayerReportSink;
+class jObject_Monster;
 
 // The weapon type 1..22 of an item id, -1 for other ids.
 int32_t GetWeaponTypeByItemId(int32_t id);
@@ -120,6 +122,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillWindUpMotion();
   void UpdateSkillReleaseMotion();
   void UpdateSkillFollowMotion();
+  // The skill jumps and air steps: motion 27 the take-off, 28 the rise (also a riding pose),
+  // 4 the fall with the air dash (step 31) and air knock-back (step 23), 8 the end of a rush.
+  void UpdateSkillTakeOffMotion();
+  void UpdateSkillAirMotion();
+  void UpdateAirMotion();
+  void UpdateSkillRecoveryMotion();
   // Motions 15 and 16: the knock-back slide, braked down, then the next motion.
   void UpdateKnockBackMotion15();
   void UpdateKnockBackMotion16();
@@ -193,6 +201,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // counter, the relay kind, the targets, the count, the skill and both kinds cleared; then the
   // move motion), for a soul-form spell only once the charge countdown is 0.
   void UpdateSpellMotion17();
+  // Motion 18, the spell with counter 2: at the end of its animation the blink spells step ahead
+  // along the floor, spell 115 jumps past the nearest target (or to the event map's spot), then
+  // the spell finishes; without a map view those wait for it.
+  void UpdateSpellMotion18();
+  // The end of motion 18: the move motion first, then the spell's fields cleared.
+  void FinishMoveSpell();
   // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
   int32_t m_nChargeFrames = 0;
   int32_t m_nSkillRepeats = 0;  // passes left of a repeating follow-through
@@ -319,6 +333,13 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void StepSoulObjects();
   // The map move the field server announced, sent once its delay has run out.
   void SendDelayedMapMove();
+  // Fishing's tick: the catch display with its sounds and the recast, or the line's bobbing.
+  void UpdateFishing();
+  // Mining in the frame step: a pending find at the end of a swing (true: the motion holds this
+  // tick), the swing's rhythm with the rock chips and sounds of frame 3, and the find's pose.
+  bool MiningFindAtEnd();
+  void MiningFrameAdvance();
+  void UpdateMiningPose();
 
   // Layer operations. A layer's b0 is its enabled byte, b1 its shown byte and value its item id.
   void ResetEquipLayer(MyPlayerLayer which);
@@ -423,6 +444,17 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_resultFlags[5] = {0, 0, 0, 0, 0};
   uint8_t m_fishingState = 0;
   uint8_t m_gatherState = 0;
+  // Fishing: the kind the recast takes, the line's bobbing direction and the caught icon's swing
+  // (m_nIconItemId is the caught item, m_nIconLift the catch timer, m_fIconAngle its angle).
+  uint8_t m_fishingNextState = 0;
+  uint8_t m_bobUp = 0;
+  uint8_t m_catchSwingUp = 0;
+  int32_t m_catchSwingFrames = 0;
+  // Mining: the find, the ticks of its pose, its sound played, and a find that came after frame 3.
+  int32_t m_gatherItemId = 0;
+  int32_t m_gatherTimer = 0;
+  uint8_t m_gatherSoundDone = 0;
+  uint8_t m_gatherLate = 0;
   int8_t m_omokSeatA = -1;
   int8_t m_omokSeatB = -1;
   uint8_t m_omokFlag = 0;
@@ -453,7 +485,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int8_t m_pulseCounter = 0;
   CharacterMarks m_marks;
   CharacterCombatFields m_combat;
-  std::array<char16_t, 20> m_guildName{};  // as the server sent it, cut to 19 characters
+  std::array<char16_t, 20> m_guildName{};
+  // The afterimage entries, faded by one tick at the end of every frame update.
+  PlayerTrail m_trail{};
+  uint16_t m_trailTick = 0;  // as the server sent it, cut to 19 characters
 
   // ---- Fields the action code names ----
   int32_t m_nUseSkillId = 0;
@@ -588,6 +623,43 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
     m_lastHitSkillLevel = level;
   }
 
+  // What a hit or damage carries (the combat code writes it; the reports clear it). The attacker
+  // is m_hitByMonsterId (m_nAttackerId) with its kind m_hitByKind (m_nAttackerKind); the proc
+  // bytes m_bProcA/B/C are m_procFlags, the option pairs m_bOptX/m_nOptX are m_procEnabled and
+  // m_procFlags. The bonus skill and damage are the soul block's.
+  int32_t m_nHitDamage = 0;  // -1 missed, -2 absorbed
+  int32_t m_nAppliedDamage = 0;
+  int32_t m_nHitSource = -1;
+  int32_t m_nHitParam = 0;
+  uint8_t m_bHitFlag = 1;
+  uint8_t m_bHitEffect = 0;  // 66 and 67: no server report
+  uint16_t m_wHitFlags = 0;
+  int32_t m_nHitExtraA = 0;
+  int32_t m_nHitExtraB = 0;
+  // The protections the buff and skill code set.
+  uint8_t m_bManaShield = 0;
+  uint8_t m_bNoDeath = 0;
+  uint8_t m_bFullGuardA = 0;
+  uint8_t m_bFullGuardB = 0;
+  uint8_t m_bFullGuardC = 0;
+  int8_t m_cReflectLevel = 0;
+  int8_t m_cCounterLevel = 0;
+  uint8_t m_bCounterA = 0;
+  uint8_t m_bCounterB = 0;
+  uint8_t m_bFemaleVoice = 0;
+  uint8_t m_bSideA = 0;
+  uint8_t m_bSideB = 0;
+  // The base damage of the damage conditions.
+  int32_t m_nConditionPower = 0;
+  // Protections 1 to 9 on a hit (`hit`) or damage value; `petGuarded` tells whether the pet
+  // took it. Lowers the own hit points and kills the character; returns the value reported.
+  int32_t ApplyProtections(int32_t value, bool hit, bool* petGuarded, bool* died);
+  // The condition's loss of this frame (kinds 2, 9, 11, 12, 25, 28) and the hold of kinds 1, 5
+  // and 39.
+  void UpdateCondition();
+  // One condition loss: never below 1 hit point, reported like received damage.
+  void ApplyConditionLoss(int32_t loss);
+
   // Report bookkeeping: the values last reported.
   int8_t m_cSentDirection = 0;
   float m_fSentMoveSpeed = 0.0f;
@@ -602,6 +674,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // One call of the handler of the current motion (the simple motions; the others run nothing).
   void RunMotionHandler();
   void EmitRunDust(int32_t dustSprite);
+  // One frame of the air dash and of the air knock-back; false when the frame ends there (no
+  // map view). The air tail that ends motions 4 and 8 clears a finished air skill.
+  bool AirDashStep();
+  bool AirKnockStep();
+  void AirTail();
   // The knock-back's parts: the proc byte of the faction, the proc effect, one slide frame and
   // the stop end.
   uint8_t FactionProc() const;
@@ -617,8 +694,18 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void KnockBackStep(bool secondMotion);
   void ShowSelf();
   void HideSelf();
-  // The report chain of one frame; the hit and damage branches only mark the values as sent.
+  // The report chain of one frame.
   void ReportActionChanges();
+  // The hit and damage branches of the chain, with their protections, reports and counters.
+  void ReportHit();
+  void ReportDamage();
+  void SendDefence(bool hitReport);
+  // FieldMsg70 with the hit's common fields; `elementFlag` marks an element that took effect.
+  void SendDamageReport70(int32_t amount, int32_t param, bool elementFlag, bool hitReport);
+  // The reflect and counter rolls (counters A and B only on a hit).
+  void RollCounters(bool hitBranch);
+  void SendCounterReport(jObject_Monster& monster, int32_t skillId);
+  void ResetHitFields();
   // The movement report shared by the chain, the landing and the map's bottom edge.
   void SendMovementReport();
   void SendJump(float verticalSpeed);

@@ -1,6 +1,7 @@
 // The local player's per-frame update: countdowns and status flags, the alpha fade, the
-// translucent accessory, the delayed map move, the special stance message, the eye blink, the own
-// frame step with holds, the chat balloon, the action state machine and the companion.
+// translucent accessory, the delayed map move, the special stance message, the eye blink, fishing,
+// the own frame step with holds and the mining swing, the chat balloon, the action state machine
+// and the companion.
 
 #include <array>
 
@@ -80,9 +81,12 @@ bool jObject_MyPlayer::Process() {
     }
   }
 
+  UpdateFishing();
+
   if (m_effectTimer != 0) --m_effectTimer;
 
   StepOwnFrame();
+  UpdateMiningPose();
 
   if (m_omokSeatA != -1 || m_omokSeatB != -1) SetAction(19);
 
@@ -106,10 +110,16 @@ bool jObject_MyPlayer::Process() {
 
   if (m_nChargeFrames > 0) --m_nChargeFrames;
   UpdateAction();
+  // The condition runs down its frames and ends after the frame that finds them at 0.
+  if (m_nCondition != 0 && --m_wConditionFrames < 0) {
+    m_nCondition = 0;
+    m_wConditionFrames = 0;
+  }
   StepSoulObjects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();
   if (m_soulForm != 0) SyncAvatarParts();
+  FadeTrail(m_trail);
   if (m_companionShown != 0 && m_companion)
     m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
   return true;
@@ -148,6 +158,10 @@ void jObject_MyPlayer::StepOwnFrame() {
     return;
   }
   if (last) {
+    if (MiningFindAtEnd()) {
+      frameDone = 1;
+      return;
+    }
     if (IsLoop() != 0) {
       RewindMotion();
       LoadFrameDelay();
@@ -160,6 +174,7 @@ void jObject_MyPlayer::StepOwnFrame() {
   }
   NextFrame();
   LoadFrameDelay();
+  MiningFrameAdvance();
   frameDone = 1;
 }
 

@@ -8,7 +8,6 @@
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_stage_port.h"
-#include "objects/own_damage_port.h"
 #include "objects/player_own_state_port.h"
 #include "objects/player_report_sink.h"
 
@@ -243,11 +242,9 @@ void jObject_MyPlayer::ReportActionChanges() {
   } else if (m_nSpellSerial != m_nSentSpellSerial) {
     SendSpellReport();
   } else if (m_nHitState != m_nSentHitState) {
-    // The hit report comes with the combat code; the value counts as reported.
-    m_nSentHitState = m_nHitState;
+    ReportHit();
   } else if (m_lockState != m_nSentDamage) {
-    GetOwnDamagePort().ReportDamage(*this, *sink_);
-    m_nSentDamage = m_lockState;
+    ReportDamage();
   } else if (m_dead != m_nSentDead) {
     SendDead();
   }

@@ -1,11 +1,20 @@
 // The own character's spells: the echo of its PlayerSpell and the spell motion 17.
 
+#include <cmath>
+
 #include "device/sound_front_ends.h"
+#include "field/field_stage_port.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
+#include "objects/nearest_target_port.h"
+#include "objects/object_map_port.h"
+#include "objects/object_stage_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/round_tenth.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "objects/vaelmoor_musa.h"
 #include "platform/clock.h"
+#include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
@@ -20,6 +29,14 @@ constexpr int32_t kDeadMotion = 20;
 bool AtEnd(const jObject_MyPlayer& p) {
   return p.IsLastFrame() && p.GetDelay() <= 0;
 }
+
+bool IsBlinkSpell(int32_t id) {
+  return id == 10308 || id == 13309 || id == 11308 || id == 14309;
+}
+
+// The fixed spots of the whisper-of-monster event maps, by the spell's distance count.
+constexpr int32_t kEventSpots[5][2] = {
+    {375, 668}, {2753, 675}, {296, 2250}, {2536, 2151}, {1714, 2555}};
 
 }  // namespace
 
@@ -92,6 +109,81 @@ void jObject_MyPlayer::UpdateSpellMotion17() {
   m_effectKind = 0;
   m_effectKind2 = 0;
   ChooseMoveMotion();
+}
+
+void jObject_MyPlayer::FinishMoveSpell() {
+  ChooseMoveMotion();
+  m_nSpellSerial = 0;
+  m_hitCount = 0;
+  m_wActionStep = 0;
+  m_bFrameEffectMode = 0;
+  m_nUseSkillId = 0;
+  m_cUseSkillLevel = 1;
+  m_effectKind = 0;
+  m_effectKind2 = 0;
+  m_targetKind = 0;
+  m_targetIds.fill(-1);
+}
+
+void jObject_MyPlayer::UpdateSpellMotion18() {
+  HideSelf();
+  if (!AtEnd(*this)) return;
+  const int32_t skill = m_nUseSkillId;
+  const int32_t s = m_wActionStep & 0xFF;
+  ObjectMapPort& map = GetObjectMapPort();
+  const int8_t f = GetDirection() < 0 ? -1 : 1;
+  if (IsBlinkSpell(skill)) {
+    if (!map.HasMapView()) return;
+    const float h = static_cast<float>(s) * 0.5f;
+    const auto a = static_cast<int32_t>(50.0f * h);
+    // A count of 0 has no distance: the blink stays where it is.
+    const int32_t d = a > 0 ? a + CrtRand() % a : 0;
+    const ObjectFloorStep step = map.StepOnFloorsEx(layer, GetX(), GetY() + 1.0, f, d, true);
+    MoveWithBlockers(step.dx, step.dy - 10.0);
+    if (jObject_Effect* e = GetSkillEffectSpawnPort().SpawnHitEffect(
+            GetServerId(), m_effectKind, static_cast<int32_t>(GetX()), static_cast<int32_t>(GetY()),
+            1, layer, m_soulForm, 1))
+      e->SetAction(1);
+    m_bPassWall = 1;
+    FinishMoveSpell();
+    return;
+  }
+  if (skill == 115) {
+    if (!map.HasMapView()) return;
+    const auto d = static_cast<int32_t>(static_cast<float>(s) * 50.0f);
+    ObjectStagePort& stage = GetObjectStagePort();
+    bool found = false;
+    if (GetEventMapPort().IsWhisperOfMonsterBattleMap(stage.CurrentTheme(), stage.CurrentStage())) {
+      if (s >= 0 && s < 5) SetPos(kEventSpots[s][0], kEventSpots[s][1]);
+    } else {
+      NearestTargetPort& targets = GetNearestTargetPort();
+      double tx = 0.0;
+      double ty = 0.0;
+      if (GetFieldStagePort().CanAttackPlayer()) {
+        found = targets.FindNearestTarget(*this, d, 50, -70, NearestTargetPort::kMonstersAndPlayers,
+                                          &tx, &ty);
+      } else {
+        found =
+            targets.FindNearestTarget(*this, d, 50, -70, NearestTargetPort::kMonsters, &tx, &ty) ||
+            targets.FindNearestTarget(*this, d, 50, -70, NearestTargetPort::kPlayers, &tx, &ty);
+      }
+      if (found) {
+        const int32_t distance = 160 + static_cast<int32_t>(std::fabs(GetX() - tx));
+        const ObjectFloorStep step =
+            map.StepOnFloorsEx(layer, GetX(), GetY() + 1.0, f, distance, true);
+        MoveWithBlockers(step.dx, step.dy - 14.0);
+      } else {
+        const ObjectFloorStep step = map.StepOnFloorsEx(layer, GetX(), GetY() + 1.0, f, d, true);
+        MoveWithBlockers(step.dx, step.dy - 10.0);
+      }
+    }
+    if (jObject_Effect* e = SpawnOwnHitEffect(m_effectKind)) e->SetAction(1);
+    m_bPassWall = 1;
+    if (found) SetDirection(f == -1 ? 1 : -1);
+    FinishMoveSpell();
+    return;
+  }
+  FinishMoveSpell();
 }
 
 }  // namespace vaelmoor

@@ -29,6 +29,9 @@ class ObjectMapPort {
   // with `checkWalls`.
   virtual ObjectFloorStep StepOnFloors(double x, double y, int8_t direction, int32_t distance,
                                        bool checkWalls) = 0;
+  // The same walk along the floors of one layer only.
+  virtual ObjectFloorStep StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction,
+                                         int32_t distance, bool checkWalls) = 0;
   // The distance down to the next floor line, at most `maximum` and at most 31.
   virtual double GetFallDistance(int32_t layer, double x, double y, float maximum) = 0;
   // The map's world rectangle in pixels.
@@ -48,6 +51,9 @@ class NullObjectMapPort final : public ObjectMapPort {
   bool IsOnFloorLine(int32_t, double, double) override { return false; }
   ObjectFloorStep StepOnFloor(int32_t, double, double, float, int8_t) override { return {}; }
   ObjectFloorStep StepOnFloors(double, double, int8_t, int32_t, bool) override { return {}; }
+  ObjectFloorStep StepOnFloorsEx(int32_t, double, double, int8_t, int32_t, bool) override {
+    return {};
+  }
   double GetFallDistance(int32_t, double, double, float) override { return 0.0; }
   Rect GetWorldRect() override { return {}; }
   Rect GetViewRect() override { return {}; }

@@ -12,10 +12,11 @@ struct ObjectMapMove {
   int32_t y = 0;
 };
 
-// The stage's values that the game objects read and the one stage flag they clear. The stage
-// implements it; without a stage the null twin answers theme, stage and event modes 0, not
+// The stage's values that the game objects read and the stage flags they clear and raise. The
+// stage implements it; without a stage the null twin answers theme, stage and event modes 0, not
 // paused, no local player (no position, state 0), no eye event or look change, a map move to
-// map 0 at (0, 0), and clears nothing. Main thread.
+// map 0 at (0, 0), no buff icon shown, no tutorial freeze, and clears and raises nothing. Main
+// thread.
 // Implemented by: stage/
 class ObjectStagePort {
  public:
@@ -40,6 +41,12 @@ class ObjectStagePort {
   virtual bool LookChangeFlag() = 0;
   // The destination of the last map move the field server announced.
   virtual ObjectMapMove WarpDestination() = 0;
+  // Whether the buff bars show the icon of a skill.
+  virtual bool IsSkillIconShown(int32_t skillId) = 0;
+  // Raises the stage's death flag: the own character has died.
+  virtual void RaiseDeathFlag() = 0;
+  // The tutorial guide's freeze byte (its reverse byte in `reverse`); false without a guide.
+  virtual bool TutorialFreeze(bool* reverse) = 0;
 };
 
 class NullObjectStagePort final : public ObjectStagePort {
@@ -55,6 +62,9 @@ class NullObjectStagePort final : public ObjectStagePort {
   bool EyeEventFlag() override { return false; }
   bool LookChangeFlag() override { return false; }
   ObjectMapMove WarpDestination() override { return {}; }
+  bool IsSkillIconShown(int32_t) override { return false; }
+  void RaiseDeathFlag() override {}
+  bool TutorialFreeze(bool*) override { return false; }
 };
 
 // The installed port (main thread); null restores NullObjectStagePort. Not owned.

@@ -230,13 +230,7 @@ void jObject_Player::UpdateAfterimage() {
   int32_t sx = 0;
   int32_t sy = 0;
   if (!GetDrawPos(GetObjectMapPort().GetViewRect(), &sx, &sy)) return;
-  for (PlayerTrailEntry& t : m_trail) {
-    if (t.alpha == 0) continue;
-    if (t.alpha - t.fadeStep > 0) {
-      t.alpha = static_cast<uint8_t>(t.alpha - t.fadeStep);
-      ++t.fadeStep;
-    }
-  }
+  FadeTrail(m_trail);
   const size_t stamp = static_cast<size_t>(m_trailTick >> 2);
   if ((m_trailTick & 3) == 3 && stamp < m_trail.size()) {
     PlayerTrailEntry& t = m_trail[stamp];

@@ -14,6 +14,7 @@
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
 #include "objects/player_effect_record.h"
+#include "objects/player_trail.h"
 #include "objects/stage_pet_record.h"
 #include "objects/vaelmoor_musa.h"
 
@@ -21,14 +22,6 @@ namespace vaelmoor {
 
 class jSprite;
 class jMotionSet;
-
-// One afterimage entry of the trail.
-struct PlayerTrailEntry {
-  int32_t x = 0;
-  int32_t y = 0;
-  uint8_t alpha = 0;
-  uint8_t fadeStep = 0;
-};
 
 // What the stage's character messages store in a player object; reset with the slot.
 struct PlayerStageRecord {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "charselect/my_char_select.h"
+#include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "net/wire_bytes.h"
@@ -227,7 +228,7 @@ int QrnServer(lua_State* state) {
 }
 
 int BloodRoom(lua_State* state) {
-  return PushInt(state, static_cast<int32_t>(GetScriptingState().BloodRoomValue));
+  return PushInt(state, static_cast<int32_t>(TimedEvents.bloodRoomValue));
 }
 
 int PcRoomUser(lua_State* state) {

@@ -79,9 +79,8 @@ struct ScriptingState {
   MeetNpcReport meetReport;
   // The serial the report's header carries, taken when the functions are registered.
   uint32_t meetReportSerial = 0;
-  // Game-wide values the queries answer: the blood-room value (messages 374 and 455) and the
-  // faction on/off value (its owner sets it from message 351).
-  uint32_t BloodRoomValue = 0;
+  // The faction on/off value the queries answer (its owner sets it from message 351); the
+  // blood-room value is the field's raid time.
   uint32_t FactionOnOffValue = 0;
   OperatorEventBuffList operatorEventBuffs;
 };

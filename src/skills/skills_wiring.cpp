@@ -10,7 +10,6 @@
 #include "skills/combat/map_object_hooks.h"
 #include "skills/combat/monster_messages.h"
 #include "skills/combat/object_finders.h"
-#include "skills/combat/own_damage_reporter.h"
 #include "skills/combat/player_relay.h"
 #include "skills/combat/player_sync.h"
 #include "skills/effect_updater.h"
@@ -61,7 +60,6 @@ RelayMessageFunction<&OnRelayPlayerDead> g_player_dead;
 RelayMessageFunction<&OnRelayEmoticonChat> g_emoticon_chat;
 RelayMessageFunction<&OnRelayPetState> g_pet_state;
 CombatMessages g_combat_messages;
-OwnDamageReporter g_own_damage;
 StageTargetTests g_target_tests;
 PetEffectSpawner g_pet_effects;
 ObjectFinders g_object_finders;
@@ -78,7 +76,6 @@ void InstallSkills() {
   SetShadowStagePort(&g_shadow_stage);
   SetSkillEffectSpawnPort(&g_effect_spawner);
   SetMonsterMessagesPort(&g_monster_messages);
-  SetOwnDamagePort(&g_own_damage);
   SetTargetTestPort(&g_target_tests);
   SetPetEffectPort(&g_pet_effects);
   SetObjectFinderPort(&g_object_finders);

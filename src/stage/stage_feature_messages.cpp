@@ -14,24 +14,6 @@ namespace vaelmoor {
 
 // The information update: at most 200 entries, and no more than the bytes received hold;
 // entries with a negative id are skipped.
-void OnStageCharacterInfoList(const uint8_t* message, size_t available) {
-  if (g_pMyStage == nullptr) return;
-  constexpr size_t kFirst = 16;
-  constexpr size_t kEntryBytes = 160;
-  auto record = std::make_unique<FieldMsg545>();
-  record->Init();
-  const size_t received = record->CopyReceived(message, available);
-  if (received < kFirst) return;
-  int64_t count = record->I32(12);
-  count = std::min<int64_t>(count, 200);
-  count = std::min<int64_t>(count, static_cast<int64_t>((received - kFirst) / kEntryBytes));
-  for (int64_t i = 0; i < count; ++i) {
-    const uint8_t* entry = record->data() + kFirst + static_cast<size_t>(i) * kEntryBytes;
-    if (static_cast<int32_t>(GetLe32(entry)) < 0) continue;
-    OnCharacterInfoUpdate(*g_pMyStage, entry);
-  }
-}
-
 void OnStageDungeonMessage(const uint8_t* message, size_t available) {
   if (g_pMyStage == nullptr) return;
   FieldMsg481 record;

@@ -14,8 +14,6 @@ void OnStageDungeonMessage(const uint8_t* message, size_t available);
 void OnStageMonsterStats(const uint8_t* message, size_t available);
 // Field message 263: a pet's A value.
 void OnStagePetValue(const uint8_t* message, size_t available);
-// Field message 545: the information update.
-void OnStageCharacterInfoList(const uint8_t* message, size_t available);
 // Relay message 752: the own mana value. The relay takes it only from the relay server, never
 // straight from a peer (it names no slot), so it is trusted here.
 void OnStageRelayOwnMana(const uint8_t* record, size_t size);

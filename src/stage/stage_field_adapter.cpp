@@ -54,6 +54,10 @@ void StageFieldAdapter::OnCharacterListEntry(const uint8_t* entry) {
   if (g_pMyStage != nullptr) vaelmoor::OnCharacterListEntry(*g_pMyStage, entry);
 }
 
+void StageFieldAdapter::OnFieldPlayerEntry(const uint8_t* entry) {
+  if (g_pMyStage != nullptr) OnCharacterInfoUpdate(*g_pMyStage, entry);
+}
+
 bool StageFieldAdapter::TutorialGuideExists() {
   return false;
 }

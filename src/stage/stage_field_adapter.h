@@ -15,6 +15,7 @@ class StageFieldAdapter final : public FieldStagePort {
   int32_t WarpTheme() override;
   int32_t WarpStage() override;
   void OnCharacterListEntry(const uint8_t* entry) override;
+  void OnFieldPlayerEntry(const uint8_t* entry) override;
   bool TutorialGuideExists() override;
   void AddTutorialPlayer(int32_t) override;
   int32_t OwnPlayerClass() override;

@@ -10,12 +10,10 @@ void InstallStageMessages() {
   static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
   static FieldMessageFunction<&OnStageMonsterStats> monster_stats;
   static FieldMessageFunction<&OnStagePetValue> pet_value;
-  static FieldMessageFunction<&OnStageCharacterInfoList> character_info_list;
   FieldMessageRegistry& field_messages = GetFieldMessageRegistry();
   field_messages.Register(481, dungeon_message);
   field_messages.Register(405, monster_stats);
   field_messages.Register(263, pet_value);
-  field_messages.Register(545, character_info_list);
   static RelayMessageFunction<&OnStageRelayOwnMana> relay_own_mana;
   GetRelayMessageRegistry().Register(752, relay_own_mana);
 }

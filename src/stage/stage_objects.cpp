@@ -2,6 +2,7 @@
 
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 
@@ -60,6 +61,18 @@ bool StageObjects::LookChangeFlag() {
 ObjectMapMove StageObjects::WarpDestination() {
   const StageState& state = GetStageState();
   return {state.WarpTheme, state.WarpStage, state.WarpX, state.WarpY};
+}
+
+bool StageObjects::IsSkillIconShown(int32_t skillId) {
+  return g_pMyStage != nullptr && vaelmoor::IsSkillIconShown(*g_pMyStage, skillId);
+}
+
+bool StageObjects::TutorialFreeze(bool*) {
+  return false;
+}
+
+void StageObjects::RaiseDeathFlag() {
+  GetStageState().OwnDeathFlag = 1;
 }
 
 }  // namespace vaelmoor

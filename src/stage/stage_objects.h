@@ -6,7 +6,8 @@ namespace vaelmoor {
 
 // The stage's values the game objects read: the current map, the map's weather and the local
 // player's position and state byte. The event modes, the field pause, the summoning flag, the
-// eye event and the timed look change have no stage state yet and answer as the null port does.
+// eye event, the timed look change and the tutorial guide's freeze have no stage state yet and
+// answer as the null port does.
 class StageObjects final : public ObjectStagePort {
  public:
   int32_t CurrentTheme() override;
@@ -20,6 +21,9 @@ class StageObjects final : public ObjectStagePort {
   bool EyeEventFlag() override;
   bool LookChangeFlag() override;
   ObjectMapMove WarpDestination() override;
+  bool IsSkillIconShown(int32_t skillId) override;
+  void RaiseDeathFlag() override;
+  bool TutorialFreeze(bool* reverse) override;
 };
 
 }  // namespace vaelmoor

@@ -43,6 +43,8 @@ struct StageState {
   // The map the player is on, and the map of the last map change order or respawn.
   int32_t CurrentTheme = 0;
   int32_t CurrentStage = 0;
+  // Set to 1 when the own character dies.
+  uint8_t OwnDeathFlag = 0;
   int32_t WarpTheme = 0;
   int32_t WarpStage = 0;
   // 0 normally; 1 and 2 are the special modes in which requests of other players are refused.

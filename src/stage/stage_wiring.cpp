@@ -46,6 +46,7 @@
 #include "stage/stage_monster_contact.h"
 #include "stage/stage_monster_effects.h"
 #include "stage/stage_monster_touch.h"
+#include "stage/stage_nearest_target.h"
 #include "stage/stage_notice_chat.h"
 #include "stage/stage_objects.h"
 #include "stage/stage_own_state.h"
@@ -114,6 +115,7 @@ void InstallStage() {
   Install<StageMonsterEffects>(&SetMonsterEffectPort);
   Install<StageItemCooldowns>(&SetItemCooldownPort);
   Install<StageObjects>(&SetObjectStagePort);
+  Install<StageNearestTarget>(&SetNearestTargetPort);
   Install<StageSeanceOwners>(&SetSeanceOwnerPort);
   Install<StageMapChange>(&SetMapChangePort);
   Install<StageSkillWindows>(&SetSkillWindowPort);

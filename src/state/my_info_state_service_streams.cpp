@@ -28,14 +28,6 @@ namespace {
 
 constexpr size_t kSection7Maximum = 68;
 
-// The sum of a pet record's first n - 1 level amounts (n 1 to 10), 0 for any other n.
-uint32_t CumulativeStepTotal(const PetRecord& pet, int32_t n) {
-  if (n < 1 || n > kPetLevels) return 0;
-  uint32_t total = 0;
-  for (int32_t i = 0; i + 1 < n; ++i) total += static_cast<uint32_t>(pet.levelK[i]);
-  return total;
-}
-
 // The charge of the pocket-2 item in slot 800001 over its section-7 maximum; false when the
 // slot holds no such item or the maximum is 0.
 bool ChargeRatio(const MyInfoState& state, double& ratio) {
@@ -67,7 +59,7 @@ bool ProgressRatio(const MyInfoState& state, double& ratio) {
     const ItemRecord<14>* record = GetItemDatabase().FindSection<14>(pet->itemId);
     if (record != nullptr) whole = ItemRecordWordAt(14, record->bytes, sub == 1 ? 72 : 112);
   } else if (const PetRecord* record = GetItemDatabase().FindPet(pet->itemId)) {
-    whole = CumulativeStepTotal(*record, 10);
+    whole = GetCumulativeStepTotal(*record, 10);
   }
   if (whole == 0) return false;
   ratio = static_cast<double>(value) / static_cast<double>(whole);

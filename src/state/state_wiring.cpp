@@ -11,6 +11,7 @@
 #include "state/state_own_pocket.h"
 #include "state/state_own_state.h"
 #include "state/state_own_state_draw.h"
+#include "state/state_own_vitals.h"
 #include "state/state_pet_own_state.h"
 #include "state/state_player_form.h"
 #include "state/state_player_own_state.h"
@@ -41,6 +42,8 @@ void InstallState() {
   SetMessengerListPort(&messenger_list);
   static StatePlayerOwnState player_own_state;
   SetPlayerOwnStatePort(&player_own_state);
+  static StateOwnVitals own_vitals;
+  SetOwnVitalsPort(&own_vitals);
   static StateOwnStateDraw own_state_draw;
   SetOwnStateDrawPort(&own_state_draw);
   static StateOwnState own_state;

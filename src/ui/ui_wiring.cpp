@@ -12,6 +12,8 @@
 #include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/captions_state.h"
+#include "ui/events/captions_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
@@ -63,6 +65,7 @@ void InstallUi() {
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();
+  InstallCaptionsCases();
   InstallUiStatic();
 }
 
@@ -85,6 +88,7 @@ void ResetUiState() {
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
+  ResetCaptionsState();
 }
 
 }  // namespace vaelmoor

@@ -44,6 +44,14 @@ ObjectFloorStep SceneObjectMap::StepOnFloors(double x, double y, int8_t directio
   return {step.dx, step.dy};
 }
 
+ObjectFloorStep SceneObjectMap::StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction,
+                                               int32_t distance, bool checkWalls) {
+  const jMapView* view = CurrentMapView();
+  if (view == nullptr) return {};
+  const FloorStep step = view->StepOnFloorsEx(layer, x, y, direction, distance, checkWalls);
+  return {step.dx, step.dy};
+}
+
 double SceneObjectMap::GetFallDistance(int32_t layer, double x, double y, float maximum) {
   const jMapView* view = CurrentMapView();
   return view != nullptr ? view->GetFallDistance(layer, x, y, maximum) : 0.0;

@@ -13,6 +13,8 @@ class SceneObjectMap final : public ObjectMapPort {
   bool IsOnFloorLine(int32_t layer, double x, double y) override;
   ObjectFloorStep StepOnFloor(int32_t layer, double x, double y, float speed,
                               int8_t direction) override;
+  ObjectFloorStep StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction,
+                                 int32_t distance, bool checkWalls) override;
   ObjectFloorStep StepOnFloors(double x, double y, int8_t direction, int32_t distance,
                                bool checkWalls) override;
   double GetFallDistance(int32_t layer, double x, double y, float maximum) override;

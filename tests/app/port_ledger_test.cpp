@@ -36,6 +36,8 @@
 #include "device/window_style_port.h"
 #include "field/board_game_port.h"
 #include "field/character_state_port.h"
+#include "field/event_features_port.h"
+#include "field/event_windows_port.h"
 #include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_own_player_port.h"
@@ -43,6 +45,7 @@
 #include "field/field_stage_port.h"
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
+#include "field/item_listing_port.h"
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
@@ -54,14 +57,19 @@
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
+#include "field/pet_messages_port.h"
 #include "field/quick_slots_port.h"
+#include "field/realm_war_port.h"
+#include "field/result_messages_port.h"
 #include "field/server_text_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/shout_stage_port.h"
+#include "field/side_slots_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_animation_port.h"
 #include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
+#include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_dialog_port.h"
 #include "gamedata/gate_item_port.h"
@@ -139,12 +147,13 @@
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
+#include "objects/nearest_target_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
 #include "objects/object_stage_port.h"
-#include "objects/own_damage_port.h"
 #include "objects/own_pocket_port.h"
+#include "objects/own_vitals_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/pet_effect_port.h"
 #include "objects/pet_mode_rules_port.h"
@@ -233,7 +242,10 @@
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
+#include "ui/cash_item_buy_port.h"
+#include "ui/feature_dialogs_port.h"
 #include "ui/key_binding_port.h"
+#include "ui/property_inventory_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -302,6 +314,10 @@ const PortRow kPorts[] = {
     {"field/board_game_port.h", &IsNull<BoardGamePort, &GetBoardGamePort, &SetBoardGamePort>},
     {"field/character_state_port.h",
      &IsNull<CharacterStatePort, &GetCharacterStatePort, &SetCharacterStatePort>},
+    {"field/event_features_port.h",
+     &IsNull<EventFeaturesPort, &GetEventFeaturesPort, &SetEventFeaturesPort>},
+    {"field/event_windows_port.h",
+     &IsNull<EventWindowsPort, &GetEventWindowsPort, &SetEventWindowsPort>},
     {"field/field_cash_shop_port.h",
      &IsNull<FieldCashShopPort, &GetFieldCashShopPort, &SetFieldCashShopPort>},
     {"field/field_entry_port.h", &IsNull<FieldEntryPort, &GetFieldEntryPort, &SetFieldEntryPort>},
@@ -313,6 +329,8 @@ const PortRow kPorts[] = {
     {"field/gui_request_port.h", &IsNull<GuiRequestPort, &GetGuiRequestPort, &SetGuiRequestPort>},
     {"field/item_cooldown_port.h",
      &IsNull<ItemCooldownPort, &GetItemCooldownPort, &SetItemCooldownPort>},
+    {"field/item_listing_port.h",
+     &IsNull<ItemListingPort, &GetItemListingPort, &SetItemListingPort>},
     {"field/main_window_close_port.h",
      &IsNull<MainWindowClosePort, &GetMainWindowClosePort, &SetMainWindowClosePort>},
     {"field/map_change_port.h", &IsNull<MapChangePort, &GetMapChangePort, &SetMapChangePort>},
@@ -326,11 +344,17 @@ const PortRow kPorts[] = {
      &IsNull<ParcelDialogPort, &GetParcelDialogPort, &SetParcelDialogPort>},
     {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
     {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
+    {"field/pet_messages_port.h",
+     &IsNull<PetMessagesPort, &GetPetMessagesPort, &SetPetMessagesPort>},
     {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
+    {"field/realm_war_port.h", &IsNull<RealmWarPort, &GetRealmWarPort, &SetRealmWarPort>},
+    {"field/result_messages_port.h",
+     &IsNull<ResultMessagesPort, &GetResultMessagesPort, &SetResultMessagesPort>},
     {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
     {"field/shop_parcel_port.h", &IsNull<ShopParcelPort, &GetShopParcelPort, &SetShopParcelPort>},
     {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
+    {"field/side_slots_port.h", &IsNull<SideSlotsPort, &GetSideSlotsPort, &SetSideSlotsPort>},
     {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
     {"field/stage_animation_port.h",
      &IsNull<StageAnimationPort, &GetStageAnimationPort, &SetStageAnimationPort>},
@@ -338,6 +362,8 @@ const PortRow kPorts[] = {
      &IsNull<StageHandOffPort, &GetStageHandOffPort, &SetStageHandOffPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
+    {"field/timed_events_port.h",
+     &IsNull<TimedEventsPort, &GetTimedEventsPort, &SetTimedEventsPort>},
     {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},
     {"gamedata/gate_dialog_port.h",
      &IsNull<GateDialogPort, &GetGateDialogPort, &SetGateDialogPort>},
@@ -459,7 +485,9 @@ const PortRow kPorts[] = {
      &IsNull<ObjectScriptPort, &GetObjectScriptPort, &SetObjectScriptPort>},
     {"objects/object_stage_port.h",
      &IsNull<ObjectStagePort, &GetObjectStagePort, &SetObjectStagePort>},
-    {"objects/own_damage_port.h", &IsNull<OwnDamagePort, &GetOwnDamagePort, &SetOwnDamagePort>},
+    {"objects/nearest_target_port.h",
+     &IsNull<NearestTargetPort, &GetNearestTargetPort, &SetNearestTargetPort>},
+    {"objects/own_vitals_port.h", &IsNull<OwnVitalsPort, &GetOwnVitalsPort, &SetOwnVitalsPort>},
     {"objects/own_pocket_port.h", &IsNull<OwnPocketPort, &GetOwnPocketPort, &SetOwnPocketPort>},
     {"objects/particle_emit_port.h",
      &IsNull<ParticleEmitPort, &GetParticleEmitPort, &SetParticleEmitPort>},
@@ -624,6 +652,11 @@ const PortRow kPorts[] = {
     {"world/scene_event_state_port.h",
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
     {"ui/key_binding_port.h", &IsNull<KeyBindingPort, &GetKeyBindingPort, &SetKeyBindingPort>},
+    {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
+    {"ui/feature_dialogs_port.h",
+     &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
+    {"ui/property_inventory_port.h",
+     &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",

@@ -1238,6 +1238,12 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(storage->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(std::u16string(storage->text), Utf8ToUtf16(kFieldNpcStorageCaption));
   EXPECT_LT(repair->y, storage->y);
+  // The stone mending button, after it, opens the item service window.
+  const CGUIButton* mend = dialog.GetButton(49064);
+  ASSERT_NE(mend, nullptr);
+  EXPECT_EQ(mend->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(std::u16string(mend->text), Utf8ToUtf16(kFieldNpcMendCaption));
+  EXPECT_LT(storage->y, mend->y);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

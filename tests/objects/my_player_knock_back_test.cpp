@@ -1,7 +1,11 @@
 #include <vector>
 
+#include "gamedata/skill_tables.h"
 #include "my_player_test_support.h"
+#include "objects/skill_effect_fields.h"
+#include "player_skill_file.h"
 #include "support/object_map_port_fake.h"
+#include "support/own_vitals_port_fake.h"
 #include "support/skill_effect_spawn_port_fake.h"
 
 namespace vaelmoor::test {
@@ -171,6 +175,65 @@ TEST_F(MyPlayerKnockBackTest, MotionSixteenOfTheHeldSkillsWaitsForItsFrameHold) 
   for (int i = 0; i < 5 && player_.GetMotion() == 16; ++i) player_.Process();
   EXPECT_EQ(player_.GetMotion(), 9);
   EXPECT_EQ(player_.m_nUseSkillId, 0);
+}
+
+// Motion 16's stop also stuns the own state's copy; motion 15's does not.
+TEST_F(MyPlayerKnockBackTest, MotionSixteensStopStunsTheOwnStateToo) {
+  OwnVitalsPortFake own;
+  for (const int32_t motion : {15, 16}) {
+    own.condition_kind = 0;
+    player_.SetPos(300.0, 399.0);
+    Strike(motion, 3.0f);
+    player_.m_bEdgeStop = 1;
+    player_.m_targetX = 250;
+    player_.UpdateAction();
+    EXPECT_EQ(player_.m_nCondition, 39) << motion;
+    EXPECT_EQ(own.condition_kind, motion == 16 ? 39 : 0) << motion;
+    EXPECT_EQ(own.condition_frames, motion == 16 ? 40 : 0) << motion;
+    player_.m_nCondition = 0;
+  }
+}
+
+// While the tutorial guide freezes the character motion 16 only brakes (when reversed) and ends
+// in the stop stance once the brake is gone.
+TEST_F(MyPlayerKnockBackTest, TheTutorialsFreezeHoldsMotionSixteen) {
+  stage_.tutorial_freeze = true;
+  Strike(16, 0.5f);
+  player_.m_procFlags = {1, 1, 1};
+  player_.m_bProcEffectPending = 1;
+  player_.UpdateKnockBackMotion16();
+  EXPECT_EQ(player_.m_fBrakeSpeed, 0.5f);
+  EXPECT_EQ(player_.m_bProcEffectPending, 1);
+  stage_.tutorial_reverse = true;
+  player_.UpdateKnockBackMotion16();
+  EXPECT_FLOAT_EQ(player_.m_fBrakeSpeed, 0.2f);
+  EXPECT_EQ(player_.GetMotion(), 16);
+  player_.UpdateKnockBackMotion16();
+  EXPECT_EQ(player_.m_bBraking, 0);
+  EXPECT_EQ(player_.GetMotion(), 9);
+  EXPECT_EQ(player_.GetLockState(), 0);  // leaving motion 16 clears the damage
+}
+
+// The faction-2 proc reads the record at the level above the skill's; at level 40 there is no
+// such column and the effect keeps the value the spawner gave it.
+TEST_F(MyPlayerKnockBackTest, TheFactionTwoProcReadsItsRecordWithinItsLevels) {
+  LoadSkill(1700, 4, 100.0, 0, 1.0);
+  for (const int8_t level : {4, 40}) {
+    spawns_.effects.clear();
+    player_.SetPos(300.0, 399.0);
+    Strike(15, 3.0f);
+    player_.m_nFaction = 2;
+    player_.m_procFlags = {0, 0, 1};
+    player_.m_bProcEffectPending = 1;
+    player_.SetPendingSkillA(1500);
+    player_.SetPendingAction(1700, level);
+    player_.UpdateAction();
+    ASSERT_FALSE(spawns_.effects.empty()) << int(level);
+    jObject_Effect& e = *spawns_.effects.back();
+    EXPECT_FLOAT_EQ(SkillEffectFields::SkillParamF(e), level == 4 ? 205.0f : 0.0f) << int(level);
+    player_.m_procFlags = {0, 0, 0};
+  }
+  GetSkillTable().Clear();
 }
 
 }  // namespace

@@ -255,5 +255,21 @@ TEST_F(MyPlayerProcessTest, ATranslucentAccessoryBlinks) {
   g_pTgaAvatarlist.reset();
 }
 
+// Each tick fades the shown afterimages by their growing step; one about to vanish holds.
+TEST_F(MyPlayerProcessTest, TheTrailFadesEveryTick) {
+  player_.m_trail[0] = {10, 20, 220, 5};
+  player_.m_trail[1] = {0, 0, 8, 8};
+  std::vector<int32_t> alphas;
+  for (int i = 0; i < 4; ++i) {
+    player_.Process();
+    alphas.push_back(player_.m_trail[0].alpha);
+  }
+  EXPECT_EQ(alphas, (std::vector<int32_t>{215, 209, 202, 194}));
+  EXPECT_EQ(player_.m_trail[1].alpha, 8);
+  EXPECT_EQ(player_.m_trail[2].alpha, 0);
+  player_.Reset();
+  EXPECT_EQ(player_.m_trail[0].alpha, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

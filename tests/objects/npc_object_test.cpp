@@ -51,6 +51,10 @@ class DropMapPort final : public ObjectMapPort {
   ObjectFloorStep StepOnFloors(double x, double y, int8_t d, int32_t n, bool walls) override {
     return flat_.StepOnFloors(x, y, d, n, walls);
   }
+  ObjectFloorStep StepOnFloorsEx(int32_t l, double x, double y, int8_t d, int32_t n,
+                                 bool walls) override {
+    return flat_.StepOnFloorsEx(l, x, y, d, n, walls);
+  }
   double GetFallDistance(int32_t l, double x, double y, float m) override {
     return flat_.GetFallDistance(l, x, y, m);
   }

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "field/event_messages.h"
+#include "field/timed_event_messages.h"
 #include "gamedata/item_database.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "scripting/script_game_values.h"
 #include "scripting_fixture.h"
@@ -142,14 +145,16 @@ TEST_F(ScriptQueriesTest, GameWideValuesComeFromTheirKeepers) {
   EXPECT_EQ(Eval("EVENT_OX_STATE()"), "4");
   EXPECT_EQ(Eval("EVENT_KEYBOARD_BATTLE_STATE()"), "5");
   uint8_t m374[16] = {};
+  WriteFieldMsgHeader(m374, 374, 16, 0);
   PutLe32(m374 + 12, 7);
-  OnBloodRoomMessage374(m374, sizeof(m374));
+  OnRaidTime374(m374, sizeof(m374));
   EXPECT_EQ(Eval("CHECK_BLOOD_ROOM()"), "7");
   uint8_t m455[20] = {};
+  WriteFieldMsgHeader(m455, 455, 20, 0);
   PutLe32(m455 + 16, 9);
-  OnBloodRoomMessage455(m455, 19);  // too short: left
+  OnRaidTime455(m455, 19);  // too short: left
   EXPECT_EQ(Eval("CHECK_BLOOD_ROOM()"), "7");
-  OnBloodRoomMessage455(m455, sizeof(m455));
+  OnRaidTime455(m455, sizeof(m455));
   EXPECT_EQ(Eval("CHECK_BLOOD_ROOM()"), "9");
   SetFactionOnOffValue(1);
   EXPECT_EQ(Eval("FACTION_ON_OFF()"), "1");

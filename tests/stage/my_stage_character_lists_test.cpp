@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "field/event_messages.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "net/wire_bytes.h"
@@ -180,7 +181,7 @@ TEST_F(CharacterListTest, TheUpdateHandOffStopsAtTheBytesReceived) {
   }
   const size_t sent = 16 + 160 + 159;  // all of the second entry but its last byte
   PutLe16(update.data() + 4, static_cast<uint16_t>(sent));
-  FeatureMessage(545, update.data(), sent);
+  OnFieldPlayerList(update.data(), sent);
   EXPECT_EQ(first->m_equipIds[10], 7410001);
   EXPECT_EQ(second->m_equipIds[10], 0) << "the half entry is not read";
 }

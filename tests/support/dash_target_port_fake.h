@@ -18,7 +18,12 @@ class DashTargetPortFake final : public DashTargetPort {
     ids.push_back(id);
     return found;
   }
+  bool AimOwnDashTarget(jObject_MyPlayer&, int32_t id) override {
+    own_ids.push_back(id);
+    return found;
+  }
 
+  std::vector<int32_t> own_ids;
   bool found = false;
   std::vector<int32_t> ids;
 };

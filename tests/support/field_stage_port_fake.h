@@ -24,6 +24,9 @@ class FieldStagePortFake : public FieldStagePort {
   void OnCharacterListEntry(const uint8_t* entry) override {
     list_entries.emplace_back(entry, entry + 268);
   }
+  void OnFieldPlayerEntry(const uint8_t* entry) override {
+    player_entries.emplace_back(entry, entry + 160);
+  }
   bool TutorialGuideExists() override { return tutorial_guide; }
   void AddTutorialPlayer(int32_t index) override { tutorial_players.push_back(index); }
   int32_t OwnPlayerClass() override { return own_class; }
@@ -67,6 +70,7 @@ class FieldStagePortFake : public FieldStagePort {
   std::vector<int32_t> hidden;
   int32_t warp_theme = 0;
   int32_t warp_stage = 0;
+  std::vector<std::vector<uint8_t>> player_entries;
   std::vector<std::vector<uint8_t>> list_entries;
   bool tutorial_guide = false;
   std::vector<int32_t> tutorial_players;

@@ -65,6 +65,12 @@ class ObjectMapPortFake final : public ObjectMapPort {
     dash_distances.push_back(distance);
     return {static_cast<float>(distance * direction), dash_dy};
   }
+  // The one-layer walk answers as the two-layer one and records the layer.
+  ObjectFloorStep StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction,
+                                 int32_t distance, bool walls) override {
+    dash_layers.push_back(layer);
+    return StepOnFloors(x, y, direction, distance, walls);
+  }
   // Down to the nearest floor line at or below y in the column, at most the maximum and 31.
   double GetFallDistance(int32_t layer, double x, double y, float maximum) override {
     double best = std::min(static_cast<double>(maximum), 31.0);
@@ -99,6 +105,7 @@ class ObjectMapPortFake final : public ObjectMapPort {
   int32_t floor_queries = 0;
   float dash_dy = 0.0f;
   std::vector<int32_t> dash_distances;
+  std::vector<int32_t> dash_layers;
   std::vector<int32_t> attribute_xs;  // the pixel columns of every attribute query
   std::vector<int32_t> attribute_ys;  // and their rows
   float step_dy = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "objects/object_stage_port.h"
 
 namespace vaelmoor::test {
@@ -31,6 +33,16 @@ class ObjectStagePortFake final : public ObjectStagePort {
   bool EyeEventFlag() override { return eye_event; }
   bool LookChangeFlag() override { return look_change; }
   ObjectMapMove WarpDestination() override { return warp; }
+  bool IsSkillIconShown(int32_t skillId) override {
+    for (const int32_t id : shown_icons)
+      if (id == skillId) return true;
+    return false;
+  }
+  void RaiseDeathFlag() override { ++death_flags; }
+  bool TutorialFreeze(bool* reverse) override {
+    *reverse = tutorial_reverse;
+    return tutorial_freeze;
+  }
 
   int32_t theme = 0;
   int32_t stage = 0;
@@ -46,6 +58,10 @@ class ObjectStagePortFake final : public ObjectStagePort {
   double local_y = 0.0;
   uint8_t local_state = 0;
   int32_t summoning_clears = 0;
+  std::vector<int32_t> shown_icons;
+  int32_t death_flags = 0;
+  bool tutorial_freeze = false;
+  bool tutorial_reverse = false;
 };
 
 }  // namespace vaelmoor::test

@@ -213,6 +213,18 @@ constexpr Art kArts[] = {
     {"Dialog_Cash_Shout.spr", 300, 120, Look::kPanel, "", 1},
     // the item service window, the event and notice windows and the item windows beside them
     {"Dialog_Captions.spr", 250, 380, Look::kPanel, "SERVICE", 1},
+    // the item service window's mode bar below it, the look change, refining and upgrading
+    {"dialog_UnificationBar_Enchant.spr", 250, 50, Look::kPanel, "", 1},
+    {"btn_UniBar_VaelEnchant.spr", 40, 32, Look::kButton, "VE", 0},
+    {"btn_UniBar_MaterialEquip.spr", 40, 32, Look::kButton, "ME", 0},
+    {"btn_UniBar_MaterialEchant.spr", 40, 32, Look::kButton, "MC", 0},
+    {"btn_UniBar_EquipUpgrade.spr", 40, 32, Look::kButton, "EU", 0},
+    {"btn_UniBar_AccessoryUpgrade.spr", 40, 32, Look::kButton, "AU", 0},
+    {"dialog_lookchange.spr", 380, 360, Look::kPanel, "LOOK", 1},
+    {"btn_apply_lookchange.spr", 56, 22, Look::kButton, "APPLY", 0},
+    {"btn_close_lookchange.spr", 56, 22, Look::kButton, "CLOSE", 0},
+    {"Dialog_Equip_Refine.spr", 250, 385, Look::kPanel, "REFINE", 1},
+    {"Dialog_Upgrade_Item.spr", 250, 360, Look::kPanel, "UPGRADE", 1},
     {"Dailog_Premium_win.spr", 360, 460, Look::kPanel, "PREMIUM", 1},
     {"Btn_Premium_win_off.spr", 60, 22, Look::kButton, "OK", 0},
     {"Dailog_Name_Edit.spr", 200, 320, Look::kPanel, "NAMES", 1},

@@ -75,6 +75,11 @@ inline constexpr const char* kFieldNpcRepairCaption = "Repair equipment";
 // And the storage button (text 1012131), which opens the storage beside the inventory.
 inline constexpr int32_t kFieldNpcStorageText = 1012131;
 inline constexpr const char* kFieldNpcStorageCaption = "Storage";
+// And the stone mending button (text 1012127), which opens the item service window in its
+// mending mode with these title, caption and help texts.
+inline constexpr int32_t kFieldNpcMendText = 1012127;
+inline constexpr const char* kFieldNpcMendCaption = "Stone mending";
+inline constexpr const char* kFieldMendTitle = "Mending with a stone";
 // The title of the guide's quest button.
 inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
 

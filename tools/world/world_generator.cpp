@@ -536,6 +536,15 @@ const std::vector<WorldText>& WorldTexts() {
       {1032033, "Weapons"},
       {kFieldNpcRepairText, kFieldNpcRepairCaption},
       {kFieldNpcStorageText, kFieldNpcStorageCaption},
+      // The stone mending window: its button, title, slot captions, help line and refusals.
+      {kFieldNpcMendText, kFieldNpcMendCaption},
+      {300040, kFieldMendTitle},
+      {300001, "Stone"},
+      {300041, "Equipment"},
+      {300042, "Put a mending stone and the item to mend, then start."},
+      {1010062, "Another item window is open."},
+      {1070010, "That stone cannot mend anything."},
+      {1080015, "That stone does not suit this equipment."},
       // The guide's store: its button, the count box's prompt and the purchase refusals.
       {1012188, kFieldStoreCaption},
       {1110005, kFieldCountPrompt},

@@ -102,4 +102,8 @@ bool DashTargetTracker::AimDashTarget(jObject_Player& player, int32_t id) {
   return ApproachTracking::TrackApproachTargetForOtherPlayer(player, id);
 }
 
+bool DashTargetTracker::AimOwnDashTarget(jObject_MyPlayer& player, int32_t id) {
+  return ApproachTracking::TrackApproachTarget(player, id);
+}
+
 }  // namespace vaelmoor

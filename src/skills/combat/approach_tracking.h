@@ -22,10 +22,12 @@ class ApproachTracking {
   static bool TrackApproachTargetForOtherPlayer(jObject_Player& player, int32_t taggedId);
 };
 
-// The other players' dash re-aiming, answered by TrackApproachTargetForOtherPlayer.
+// The dash re-aiming: the other players' by TrackApproachTargetForOtherPlayer, the own one by
+// TrackApproachTarget.
 class DashTargetTracker final : public DashTargetPort {
  public:
   bool AimDashTarget(jObject_Player& player, int32_t id) override;
+  bool AimOwnDashTarget(jObject_MyPlayer& player, int32_t id) override;
 };
 
 }  // namespace vaelmoor

@@ -14,6 +14,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_quest_dialog.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -67,6 +68,9 @@ MinimapDialogs& Minimap() {
 }
 ItemProcessingDialogs& Items() {
   return GetItemProcessingDialogs();
+}
+ItemWorkDialogs& Work() {
+  return GetItemWorkDialogs();
 }
 EventNoticeDialogs& Notice() {
   return GetEventNoticeDialogs();
@@ -239,6 +243,15 @@ constexpr GameDialogRow kRows[] = {
     {70624, &BuildYangyakHelpDialog, []() -> CGUIDialog& { return Notice().YangyakHelpDialog; },
      kGame},
     {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
+     kGame},
+    {50526, &BuildSelectBoxDialog, []() -> CGUIDialog& { return Work().SelectBoxDialog; }, kGame},
+    {70755, &BuildRecycleDialog, []() -> CGUIDialog& { return Work().RecycleDialog; }, kGame},
+    {70891, &BuildUnificationBarDialog, []() -> CGUIDialog& { return Work().UnificationBarDialog; },
+     kGame},
+    {70928, &BuildLookChangeDialog, []() -> CGUIDialog& { return Work().LookChangeDialog; }, kGame},
+    {71687, &BuildEquipRefineDialog, []() -> CGUIDialog& { return Work().EquipRefineDialog; },
+     kGame},
+    {75041, &BuildUpgradeItemDialog, []() -> CGUIDialog& { return Work().UpgradeItemDialog; },
      kGame},
 };
 

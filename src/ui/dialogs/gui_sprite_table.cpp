@@ -395,6 +395,18 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {547, u"btn_Refrash.spr"},
     {702, u"BTN_FB_ResultOk.spr"},
     {729, u"Dialog_HightMixAck.spr"},
+    // the mode bar, look change, refining and upgrade windows
+    {874, u"dialog_UnificationBar_Enchant.spr"},
+    {875, u"btn_UniBar_VaelEnchant.spr"},
+    {876, u"btn_UniBar_MaterialEquip.spr"},
+    {877, u"btn_UniBar_MaterialEchant.spr"},
+    {878, u"btn_UniBar_EquipUpgrade.spr"},
+    {879, u"btn_UniBar_AccessoryUpgrade.spr"},
+    {886, u"dialog_lookchange.spr"},
+    {887, u"btn_apply_lookchange.spr"},
+    {888, u"btn_close_lookchange.spr"},
+    {997, u"Dialog_Equip_Refine.spr"},
+    {1115, u"Dialog_Upgrade_Item.spr"},
 };
 
 }  // namespace

@@ -13,11 +13,12 @@
 #include "gamedata/skill_tables.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
-#include "objects/own_damage_port.h"
+#include "objects/own_vitals_port.h"
 #include "objects/player_report_sink.h"
 #include "skills/combat/combat_test_fixture.h"
 #include "skills/combat/player_damage.h"
 #include "state/own_stats.h"
+#include "state/state_own_vitals.h"
 
 namespace vaelmoor::test {
 
@@ -65,12 +66,13 @@ class PlayerCombatTest : public CombatTest {
     own_->SetReportSink(&sink_);
     info_ = &InstallOwnInfo();
     info_->Stats().hp = 100;
+    SetOwnVitalsPort(&vitals_);
   }
   void TearDown() override {
     own_->SetReportSink(nullptr);
     GetSkillTable().Clear();
     GetItemDatabase() = ItemDatabase{};
-    SetOwnDamagePort(nullptr);
+    SetOwnVitalsPort(nullptr);
     CombatTest::TearDown();
   }
 
@@ -172,6 +174,7 @@ class PlayerCombatTest : public CombatTest {
   std::unique_ptr<jMotionSet> character_motions_;
   LoopbackReportSink sink_;
   MyInfoState* info_ = nullptr;
+  StateOwnVitals vitals_;
 };
 
 }  // namespace vaelmoor::test

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "objects/own_damage_port.h"
+#include "objects/own_vitals_port.h"
 #include "platform/crt_random.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "skills/hit_pass_fixture.h"
@@ -8,6 +8,7 @@
 #include "state/own_character.h"
 #include "state/own_combat.h"
 #include "state/own_stats.h"
+#include "state/state_own_vitals.h"
 #include "support/object_pool_port_fake.h"
 
 namespace vaelmoor::test {
@@ -15,7 +16,7 @@ namespace {
 
 // A monster's attack effect beside the local player (at 400, 300), whose own state has 1000 HP,
 // and the local player's reports going into a recording loopback sink.
-class OwnDamageReporterTest : public HitPassTest {
+class OwnDamageRoadTest : public HitPassTest {
  protected:
   void SetUp() override {
     HitPassTest::SetUp();
@@ -28,10 +29,11 @@ class OwnDamageReporterTest : public HitPassTest {
     info_->Combat().combatValue = 20;
     pool_.scene = true;
     CrtSrand(7);
+    SetOwnVitalsPort(&vitals_);
   }
   void TearDown() override {
     own_->SetReportSink(nullptr);
-    SetOwnDamagePort(nullptr);
+    SetOwnVitalsPort(nullptr);
     HitPassTest::TearDown();
   }
 
@@ -44,9 +46,10 @@ class OwnDamageReporterTest : public HitPassTest {
   ObjectPoolPortFake pool_;
   LoopbackReportSink sink_;
   MyInfoState* info_ = nullptr;
+  StateOwnVitals vitals_;
 };
 
-TEST_F(OwnDamageReporterTest, MonsterStrikeIsReportedWithMessage70) {
+TEST_F(OwnDamageRoadTest, MonsterStrikeIsReportedWithMessage70) {
   jObject_Effect& effect = PooledEffect(0, 3500, 410.0, 300.0);
   effect.serverId = 3;  // the monster
   effect.attackPower = 220;
@@ -74,7 +77,7 @@ TEST_F(OwnDamageReporterTest, MonsterStrikeIsReportedWithMessage70) {
   EXPECT_EQ(sink_.Of('f', 70).size(), 1u);
 }
 
-TEST_F(OwnDamageReporterTest, KillingDamageIsNotReported) {
+TEST_F(OwnDamageRoadTest, KillingDamageIsNotReported) {
   info_->Stats().hp = 10;
   own_->SetLockState(25);
   RunFrames();

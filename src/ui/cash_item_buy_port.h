@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The cash shop's buy dialog (70000) for one of its offers, which the item lock service opens
+// instead of taking money. Main thread.
+// Implemented by: none yet (subsystem 30, features/)
+class CashItemBuyPort {
+ public:
+  virtual ~CashItemBuyPort() = default;
+  // OpenCashItemBuyDialog: offer 1 or 2.
+  virtual void OpenCashItemBuyDialog(int32_t offer) = 0;
+};
+
+// No cash shop yet: nothing opens.
+class NullCashItemBuyPort final : public CashItemBuyPort {
+ public:
+  void OpenCashItemBuyDialog(int32_t) override {}
+};
+
+// Not owned; null restores the null port.
+void SetCashItemBuyPort(CashItemBuyPort* port);
+CashItemBuyPort& GetCashItemBuyPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The property inventory window, to which two item service modes hand their start button: the
+// enchant press and the equip press. Main thread.
+// Implemented by: none yet (subsystem 27, features/)
+class PropertyInventoryPort {
+ public:
+  virtual ~PropertyInventoryPort() = default;
+  // PropertyInventory::OnClick and PropertyInventory::OnStartButton.
+  virtual void OnClick() = 0;
+  virtual void OnStartButton() = 0;
+};
+
+// No property inventory yet: the press does nothing.
+class NullPropertyInventoryPort final : public PropertyInventoryPort {
+ public:
+  void OnClick() override {}
+  void OnStartButton() override {}
+};
+
+// Not owned; null restores the null port.
+void SetPropertyInventoryPort(PropertyInventoryPort* port);
+PropertyInventoryPort& GetPropertyInventoryPort();
+
+}  // namespace vaelmoor

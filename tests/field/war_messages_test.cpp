@@ -1,0 +1,197 @@
+#include "field/war_messages.h"
+
+#include "core/screen_size.h"
+#include "field_test_support.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "support/notice_box_port_fake.h"
+#include "support/notice_lines_record.h"
+#include "support/realm_war_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::vector<uint8_t> State1005(int32_t state, uint8_t side = 0) {
+  auto m = WordMessage(1005, 20, {static_cast<uint32_t>(state)});
+  m[16] = side;
+  return m;
+}
+
+class WarMessagesTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    for (uint32_t id : {18044u, 18053u, 70635u}) {
+      auto d = std::make_unique<CGUIDialog>();
+      d->id = id;
+      d->SetVisible(1);
+      GUIManager.dialogList.Add(d.get());
+      dialogs_.push_back(std::move(d));
+    }
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    FieldTest::TearDown();
+  }
+  template <void (*Handle)(const uint8_t*, size_t)>
+  static void Run(const std::vector<uint8_t>& m) {
+    Handle(m.data(), m.size());
+  }
+  uint8_t Shown(uint32_t id) const { return FindDialog(id)->visible; }
+
+  StringTableFixture texts_{{1065203, 1100100, 1100158, 1140452, 1140500, 1140075, 1140048},
+                            {{1063054, "Round %d"},
+                             {1063056, "Final round %d"},
+                             {1140453, "%s joins the first side"},
+                             {1140450, "%s joins the fourth side"}}};
+  RealmWarPortFake war_;
+  NoticeBoxPortFake notice_box_;
+  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+};
+
+TEST_F(WarMessagesTest, HandOffsGoOnAndTheRankingWaitsForItsDialog) {
+  Run<&OnWarMessage<857>>(PlainMessage(857, 16));
+  EXPECT_TRUE(war_.handed_on.empty());
+  war_.rank_dialog = true;
+  Run<&OnWarMessage<861>>(PlainMessage(861, 812));
+  Run<&OnWarMessage<1020>>(PlainMessage(1020, 100));
+  ASSERT_EQ(war_.handed_on.size(), 2u);
+  EXPECT_EQ(war_.handed_on[0].record.size(), 812u);
+  EXPECT_EQ((std::pair{war_.handed_on[1].id, war_.handed_on[1].record.size()}),
+            (std::pair{1020u, size_t{748}}));
+}
+
+TEST_F(WarMessagesTest, StateOneOffTheWarChannelsHidesOnlyTheSecondWindow) {
+  war_.channel = 7;
+  map_.theme = 4;
+  map_.stage = 2;
+  Run<&OnFateWarState>(State1005(1, 1));
+  EXPECT_EQ((std::pair{Shown(18044), Shown(18053)}), (std::pair{uint8_t{1}, uint8_t{0}}));
+  EXPECT_EQ(FateWarAnnounce.pending, 0);
+  EXPECT_EQ(war_.calls, (Strings{"SetFateWarState(1)", "PlayMapBgm(4,2)"}));
+}
+
+TEST_F(WarMessagesTest, StateOneOnChannelFiveWaitsOrStartsTheBoard) {
+  war_.channel = 5;
+  Run<&OnFateWarState>(State1005(1, 1));
+  EXPECT_EQ(Shown(18044), 0);
+  EXPECT_EQ((std::tuple{FateWarAnnounce.pending, FateWarAnnounce.pendingDelay,
+                        FateWarAnnounce.pendingSide}),
+            (std::tuple{uint8_t{1}, 120, uint8_t{1}}));
+  FateWarAnnounce.warEntered = 1;
+  Run<&OnFateWarState>(State1005(1, 0));
+  war_.phase_byte = 255;  // the war does not start
+  Run<&OnFateWarState>(State1005(1, 0));
+  EXPECT_EQ(war_.calls, (Strings{"SetFateWarState(1)", "PlayMapBgm(0,0)", "SetFateWarState(1)",
+                                 "StartFateWarBoard()", "PlayMapBgm(0,0)", "SetFateWarState(1)",
+                                 "PlayMapBgm(0,0)"}));
+}
+
+TEST_F(WarMessagesTest, TheWarEntersEndsAndCountsItsRounds) {
+  war_.channel = 15;
+  Run<&OnFateWarState>(State1005(3));
+  EXPECT_EQ(Shown(70635), 0);
+  EXPECT_EQ((std::tuple{FateWarAnnounce.warEntered, FateWarAnnounce.kind, FateWarAnnounce.timer}),
+            (std::tuple{uint8_t{1}, 0, 200}));
+  map_.theme = 10;
+  map_.stage = 22;  // a battle map: no announcement
+  FateWarAnnounce.timer = 0;
+  Run<&OnFateWarState>(State1005(9));
+  EXPECT_EQ((std::tuple{FateWarAnnounce.warEntered, FateWarAnnounce.timer}),
+            (std::tuple{uint8_t{0}, 0}));
+  Run<&OnFateWarState>(State1005(11));
+  Run<&OnFateWarState>(State1005(13));
+  Run<&OnFateWarState>(State1005(15));
+  Run<&OnFateWarState>(State1005(7));
+  EXPECT_EQ(notice_box_.texts, (std::vector<std::u16string>{u"Round 1", u"Final round 5"}));
+  EXPECT_EQ(notice_box_.offsets, (std::vector<int32_t>{-236, -236}));
+  EXPECT_EQ(war_.calls,
+            (Strings{"SetFateWarState(3)", "SetFateWarPhaseFlag(1)", "SetFateWarState(9)",
+                     "PlayMapBgm(10,22)", "SetFateWarPhaseFlag(0)", "SetFateWarState(11)",
+                     "SetFateWarRound(1)", "SetFateWarState(13)", "SetFateWarRound(3)",
+                     "SetFateWarState(15)", "SetFateWarRound(5)", "SetFateWarState(7)"}));
+}
+
+TEST_F(WarMessagesTest, ARoundNoticeThatCannotOpenStillSetsItsOffset) {
+  notice_box_.opens_ok = false;
+  Run<&OnFateWarState>(State1005(11));
+  EXPECT_TRUE(notice_box_.texts.empty());
+  EXPECT_EQ(notice_box_.offsets, std::vector<int32_t>{-236});
+}
+
+TEST_F(WarMessagesTest, TheEntryResultSetsTheSideWhateverItsResult) {
+  auto m = WordMessage(1009, 24, {0, 1, 66});
+  Run<&OnFateWarEntryResult>(m);  // no own player: nothing kept
+  EXPECT_EQ(war_.own_side, -1);
+  war_.own_player = true;
+  for (uint32_t result : {0u, 8u, 1u, 7u}) {
+    PutLe32(m.data() + 12, result);
+    Run<&OnFateWarEntryResult>(m);
+  }
+  EXPECT_EQ((std::tuple{war_.own_side, FateWarAnnounce.ownSide, FateWarAnnounce.secondValue}),
+            (std::tuple{1, uint8_t{1}, 66}));
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].text, u"T1100100");
+  EXPECT_EQ(Boxes()[1].text, u"T1100158");
+}
+
+TEST_F(WarMessagesTest, TheApplicationResult) {
+  Run<&OnWarApplicationResult>(WordMessage(1013, 20, {0, 1}));
+  Run<&OnWarApplicationResult>(WordMessage(1013, 20, {0, 9}));  // no box, the notice still
+  Run<&OnWarApplicationResult>(WordMessage(1013, 20, {1, 0}));
+  Run<&OnWarApplicationResult>(WordMessage(1013, 20, {5, 0}));
+  Run<&OnWarApplicationResult>(WordMessage(1013, 20, {6, 0}));
+  std::vector<std::u16string> boxes;
+  for (const auto& b : Boxes()) boxes.push_back(b.text);
+  EXPECT_EQ(boxes, (std::vector<std::u16string>{u"Mira joins the first side", u"npc index error",
+                                                u"T1140048"}));
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ((std::tuple{notices[1].text, notices[1].b, notices[1].life}),
+            (std::tuple{std::u16string(u"T1140500"), 50, 1600}));
+}
+
+TEST_F(WarMessagesTest, MembersGoToExactlyOneWar) {
+  auto m = WordMessage(1026, 20, {42});
+  m[16] = 1;
+  war_.whisper_map = true;
+  Run<&OnWarMember>(m);
+  war_.whisper_map = false;
+  map_.theme = 15;
+  map_.stage = 43;
+  Run<&OnWarMember>(m);
+  map_.theme = 305;
+  map_.stage = 2;
+  m[16] = 0;
+  Run<&OnWarMember>(m);
+  map_.theme = 1;
+  Run<&OnWarMember>(m);
+  ASSERT_EQ(war_.handed_on.size(), 1u);
+  EXPECT_EQ(war_.handed_on[0].id, 1026u);
+  EXPECT_EQ(war_.calls, (Strings{"UpdateWarMember(0,1,42)", "UpdateWarMember(1,0,42)",
+                                 "UpdateWarMember(2,0,42)"}));
+}
+
+TEST_F(WarMessagesTest, TheCrossServerWarStateAndTheSmallOnes) {
+  CGUIDialog status, board;
+  status.id = 16053;
+  board.id = 16060;
+  board.width = 120;
+  status.SetVisible(1);
+  GUIManager.dialogList.Add(&status);
+  GUIManager.dialogList.Add(&board);
+  Run<&OnChaosServerWarState>(WordMessage(783, 16, {1}));
+  EXPECT_EQ((std::tuple{status.visible, board.visible, board.x}),
+            (std::tuple{uint8_t{0}, uint8_t{1}, GetScreenWidth() - 120}));
+  Run<&OnWarApplyNotice787>(WordMessage(787, 16, {0}));
+  Run<&OnWarApplyNotice787>(WordMessage(787, 16, {3}));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, u"T1065203");
+  Run<&OnWarScreenEffect>(WordMessage(1852, 16, {12}));
+  EXPECT_EQ(war_.calls, (Strings{"SetChaosServerWarState(1)", "PlayScreenEffect(12)"}));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

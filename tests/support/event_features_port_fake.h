@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "field/event_features_port.h"
+
+namespace vaelmoor::test {
+
+// Records the forwarded copies, the entries and every other call as "Name(args)"; the QWKeeper
+// game's presence and the chain count are the test's. Installs itself while it lives.
+class EventFeaturesPortFake final : public EventFeaturesPort {
+ public:
+  EventFeaturesPortFake() { SetEventFeaturesPort(this); }
+  ~EventFeaturesPortFake() override { SetEventFeaturesPort(nullptr); }
+  EventFeaturesPortFake(const EventFeaturesPortFake&) = delete;
+  EventFeaturesPortFake& operator=(const EventFeaturesPortFake&) = delete;
+
+  struct Forwarded {
+    uint32_t id;
+    std::vector<uint8_t> record;
+  };
+
+  void OnFeatureMessage(uint32_t id, const uint8_t* r, size_t size) override {
+    forwarded.push_back({id, std::vector<uint8_t>(r, r + size)});
+  }
+  void OnCoupleRequest(const uint8_t* r, const std::u16string& partner) override {
+    forwarded.push_back({523, std::vector<uint8_t>(r, r + 36)});
+    partners.push_back(partner);
+  }
+  bool QWKeeperGameExists() override { return qwkeeper; }
+  void OnPropertyEntry(const uint8_t* e) override { property_entries.emplace_back(e, e + 12); }
+  void OnCoupleEntry(const uint8_t* e) override { couple_entries.emplace_back(e, e + 8); }
+  int32_t ChainCount() override { return chain_count; }
+  void SetChainCount(int32_t count) override { chain_count = count; }
+  void RequestChainReset() override { calls.push_back("RequestChainReset()"); }
+  void StartChainDisplay() override { calls.push_back("StartChainDisplay()"); }
+  void CloseTopDialogs() override { calls.push_back("CloseTopDialogs()"); }
+  void ShowBattleMatchIndices() override { calls.push_back("ShowBattleMatchIndices()"); }
+  void SetBattleMatchOpponent(const uint8_t*) override {
+    calls.push_back("SetBattleMatchOpponent()");
+  }
+  void SetBattleMatchResult(const uint8_t*) override { calls.push_back("SetBattleMatchResult()"); }
+  void SetChaosWarState(uint32_t state) override {
+    calls.push_back("SetChaosWarState(" + std::to_string(state) + ")");
+  }
+  void SetChaosWarFlag(uint8_t flag) override {
+    calls.push_back("SetChaosWarFlag(" + std::to_string(flag) + ")");
+  }
+
+  bool qwkeeper = false;
+  int32_t chain_count = 0;
+  std::vector<Forwarded> forwarded;
+  std::vector<std::vector<uint8_t>> property_entries;
+  std::vector<std::vector<uint8_t>> couple_entries;
+  std::vector<std::string> calls;
+  std::vector<std::u16string> partners;
+};
+
+}  // namespace vaelmoor::test

@@ -1,0 +1,279 @@
+// The item service window's opening: the refusals in their order, the reset, the texts and
+// places of a mode, the inventory beside it, and the ids with steps of their own.
+#include "ui/events/captions_open_case.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "captions_case_fixture.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "support/string_table_fixture.h"
+#include "tables/string_tbl.h"
+#include "ui/events/captions_open_table.h"
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+namespace {
+
+class CaptionsOpenCaseTest : public test::CaptionsCaseTest {
+ protected:
+  static std::u16string Text(uint32_t id) {
+    const auto* s = dynamic_cast<const CGUIStatic*>(Control(id, kGuiStatic));
+    return s != nullptr ? std::u16string(s->text) : u"?";
+  }
+  static bool Shown(uint32_t id, uint32_t type) {
+    const CGUIControl* c = Control(id, type);
+    return c != nullptr && c->visible != 0;
+  }
+  test::StringTableFixture strings_{{300020, 300004, 300003, 300000, 300006, 1010062, 1080110,
+                                     1110024, 1080007, 1140196, 1112037, 1015115, 1140033, 1074207,
+                                     1074229, 1075015, 1075016, 1075017}};
+};
+
+TEST_F(CaptionsOpenCaseTest, TheTableHoldsEveryIdOnceWithABuiltModeAndEveryIdHasTheCase) {
+  std::set<uint32_t> ids;
+  for (const CaptionsOpenRow& row : CaptionsOpenRows()) {
+    EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+    EXPECT_EQ(GetGuiEventTable().CaseOf(row.id) != nullptr, true) << row.id;
+    if (row.mode != 0) {
+      EXPECT_NE(FindCaptionsMode(row.mode), nullptr) << row.id;
+    }
+  }
+  EXPECT_EQ(ids.size(), 113u);
+  // Ids that share a mode show the same window.
+  for (auto [a, b] : {std::pair{49362u, 49364u}, {49378u, 49380u}, {49400u, 49402u}}) {
+    const CaptionsOpenRow* x = FindCaptionsOpenRow(a);
+    const CaptionsOpenRow* y = FindCaptionsOpenRow(b);
+    ASSERT_TRUE(x != nullptr && y != nullptr);
+    EXPECT_EQ(x->mode, y->mode);
+    EXPECT_EQ(x->gateText, y->gateText);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(x->texts[k], y->texts[k]) << a;
+  }
+  // 49395 shows the texts of 49362 with its own mode and gate.
+  EXPECT_EQ(FindCaptionsOpenRow(49395)->mode, 500083u);
+  EXPECT_EQ(FindCaptionsOpenRow(49395)->gateText, 1146313);
+  EXPECT_EQ(FindCaptionsOpenRow(49395)->texts[0], FindCaptionsOpenRow(49362)->texts[0]);
+}
+
+TEST_F(CaptionsOpenCaseTest, TheSoulEquipButtonOpensItsModeWithFiveSlotsAndFourCaptions) {
+  CGUIDialog& remote = Other(30016, true);
+  CGUIButton* button = nullptr;
+  remote.AddButton(30020, 10, 10, nullptr, 0, 1, &button);
+  FindCaptionsMode(500040)->active = 1;
+  Click(button);
+  EXPECT_FALSE(remote.visible);
+  CGUIDialog& d = Captions();
+  EXPECT_TRUE(d.visible);
+  EXPECT_EQ(d.x, 300);
+  EXPECT_EQ(d.y, 150);
+  EXPECT_TRUE(d.focus);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500013});
+  EXPECT_EQ(GetActiveListEntryId(), 500013u);
+  for (uint32_t id = 800001; id <= 800007; ++id) EXPECT_EQ(Shown(id, kGuiSlot), id <= 800005) << id;
+  for (uint32_t id = 800009; id <= 800012; ++id) EXPECT_TRUE(Shown(id, kGuiStatic)) << id;
+  EXPECT_TRUE(Shown(800015, kGuiButton));
+  EXPECT_FALSE(Shown(800017, kGuiComboBox));
+  EXPECT_EQ(Text(800008), StringText(300020));
+  EXPECT_EQ(Text(800011), StringText(300000));
+  EXPECT_EQ(Text(800012), u"");
+  EXPECT_EQ(Text(800013), StringText(300006));
+  const CGUIControl* help = Control(800013, kGuiStatic);
+  EXPECT_EQ(help->x, static_cast<int32_t>(kWidth * 0.5));
+  EXPECT_EQ(help->y, 314);
+  // Captions at the shape's x and the mode's y; slots and buttons at the mode's places.
+  const CaptionsLayout& l = CaptionsLayoutOf(13);
+  EXPECT_EQ(Control(800009, kGuiStatic)->x, kWidth / 4);
+  EXPECT_EQ(Control(800010, kGuiStatic)->x, 3 * kWidth / 4);
+  EXPECT_EQ(Control(800011, kGuiStatic)->x, kWidth / 2);
+  EXPECT_EQ(Control(800010, kGuiStatic)->y, l.captions[1].y);
+  EXPECT_EQ(Control(800002, kGuiSlot)->x, l.slots[1].x);
+  EXPECT_EQ(Control(800014, kGuiButton)->y, l.buttons[0].y);
+  // The inventory stands to its left on its first tab.
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  EXPECT_TRUE(inventory.visible);
+  EXPECT_EQ(inventory.x, 310 - 15 - kInventoryWidth);
+  EXPECT_EQ(inventory.y, 150);
+  EXPECT_TRUE(inventory.GetRadioButton(11083)->checked);
+}
+
+TEST_F(CaptionsOpenCaseTest, AnOpenSidePanelPutsTheInventoryFiftyOnePixelsFurtherRight) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  stage.InvenPanelData().InvenPanelOpen = 1;
+  stage.InvenPanelData().InvenPanelPage = 2;
+  PressNpc(49090);
+  g_pMyStage = nullptr;
+  EXPECT_EQ(GetInventoryDialogs().InventoryDialog.x, 310 + 36 - kInventoryWidth);
+  EXPECT_EQ(stage.InvenPanelData().InvenPanelSliding, 1);
+  EXPECT_EQ(stage.InvenPanelData().InvenPanelPage, 0);
+}
+
+TEST_F(CaptionsOpenCaseTest, ASecondPressWhileTheWindowIsOpenIsRefusedUnlessTheSoulWindowShows) {
+  PressNpc(49090);
+  ASSERT_TRUE(Captions().visible);
+  PressNpc(49064);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1010062));
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<2>(NewestNotice()), 0);
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500013});
+  Other(70891, true);
+  PressNpc(49064);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500008});
+  EXPECT_FALSE(Shown(800004, kGuiSlot));
+}
+
+TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTheTicketFirst) {
+  Other(70385, true);
+  PressNpc(49090);
+  EXPECT_EQ(BoxTexts().back(), StringText(1080110));
+  EXPECT_FALSE(Captions().visible);
+  others_.clear();
+  GUIManager.dialogList.RemoveAll();
+  Other(70434, true);
+  St().UsedItemRef.Set(8844011, 3, 4);
+  CGUIDialog& remote = Other(30016, true);
+  CGUIButton* button = nullptr;
+  remote.AddButton(30018, 10, 10, nullptr, 0, 1, &button);
+  FindCaptionsMode(500007)->active = 1;
+  Click(button);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1010062));
+  EXPECT_EQ(St().UsedItemRef.itemId, -1);
+  EXPECT_TRUE(remote.visible);
+  // A refusal before the reset leaves the modes as they were.
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500007});
+}
+
+TEST_F(CaptionsOpenCaseTest, EventGatesRefuseFromAThousandWith49308ReadingTheSecondWord) {
+  St().EventGateWord = 1000;
+  PressNpc(49143);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1140196));
+  EXPECT_EQ(std::get<3>(NewestNotice()), 0);
+  EXPECT_FALSE(Captions().visible);
+  St().EventGateWord = 0;
+  St().EventGateWord2 = 1000;
+  PressNpc(49306);
+  EXPECT_TRUE(Captions().visible);
+  Captions().visible = 0;
+  PressNpc(49308);
+  EXPECT_FALSE(Captions().visible);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1140033));
+  St().EventGateWord = 999;
+  St().EventGateWord2 = 999;
+  PressNpc(49143);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500017});
+}
+
+TEST_F(CaptionsOpenCaseTest, TheEnchantReplyChoosesItsHelpLineByTheUsedTicket) {
+  struct Case {
+    int32_t ticket;
+    int32_t help;
+  };
+  for (Case c : {Case{8844012, 1080007}, Case{7777777, 1110024}}) {
+    Captions().visible = 0;
+    St().UsedItemRef.Set(c.ticket, 3, 0);
+    PressNpc(28030);
+    EXPECT_EQ(Text(800013), StringText(c.help)) << c.ticket;
+    EXPECT_EQ(St().UsedItemRef.itemId, c.ticket);
+    EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500009});
+  }
+}
+
+TEST_F(CaptionsOpenCaseTest, TheTicketReplyWithoutAListedTicketHidesTheBoxAndOpensNothing) {
+  St().UsedItemRef.Set(8844110, 3, 0);
+  FindCaptionsMode(500001)->active = 1;
+  PressNpc(70683);
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_FALSE(Captions().visible);
+  EXPECT_TRUE(ActiveModes().empty());
+  St().UsedItemRef.Set(8844113, 3, 0);
+  PressNpc(70683);
+  EXPECT_TRUE(Captions().visible);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500054});
+}
+
+TEST_F(CaptionsOpenCaseTest, TheFiveBoxButtonsNeedAllFiveBoxesInPocketFour) {
+  for (int32_t k = 0; k < 4; ++k) Put(4, k, 8980092 + k);
+  PressNpc(49277);
+  EXPECT_EQ(St().PendingBoxKind, 502);
+  EXPECT_EQ(std::u16string(Npc().GetStatic(49500)->text), StringText(1112037));
+  EXPECT_EQ(Npc().GetButton(49277), nullptr);
+  EXPECT_FALSE(Captions().visible);
+  Put(4, 4, 8980096);
+  PressNpc(49275);
+  EXPECT_EQ(St().PendingBoxKind, 500);
+  EXPECT_TRUE(Captions().visible);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500034});
+}
+
+TEST_F(CaptionsOpenCaseTest, AWindowWithoutAControlOpensNothingAndLeavesNoModeActive) {
+  FindCaptionsMode(500013)->active = 1;
+  Captions().RemoveControl(800017);
+  PressNpc(49090);
+  EXPECT_FALSE(Captions().visible);
+  EXPECT_TRUE(ActiveModes().empty());
+  EXPECT_TRUE(Npc().visible);
+}
+
+TEST_F(CaptionsOpenCaseTest, TheFashionPickPlacesItsHelpHigherAndCopiesTheWornLook) {
+  auto& eq = g_pMyInfoState->Pockets().equipment;
+  eq[0].itemId = 100;
+  eq[0].LookItemId = 900;
+  eq[1].itemId = 101;
+  eq[11].itemId = 111;
+  eq[20].itemId = 120;
+  PressNpc(70574);
+  EXPECT_EQ(Control(800013, kGuiStatic)->y, 262);
+  for (uint32_t id = 800001; id <= 800007; ++id) EXPECT_TRUE(Shown(id, kGuiSlot)) << id;
+  const auto& w = St().ItemRecord48.words;
+  EXPECT_EQ(w[0], 900);
+  EXPECT_EQ(w[1], 101);
+  EXPECT_EQ(w[2], 111);
+  EXPECT_EQ(w[10], 120);
+  EXPECT_EQ(w[11], 0);
+}
+
+TEST_F(CaptionsOpenCaseTest, TheFishDonationAndTheLockButtonSendTheirMessages) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  PressNpc(49339);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(Type(sent[0]), 769);
+  EXPECT_EQ(sent[0][12], 0);
+  EXPECT_EQ(sent[0][13], 0xFF);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
+  EXPECT_TRUE(Shown(800010, kGuiStatic));
+  Other(70891, true);
+  PressNpc(49327);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 229);
+  EXPECT_EQ(sent[0].size(), 12u);
+  auto* combo = dynamic_cast<CGUIComboBox*>(Control(800017, kGuiComboBox));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_TRUE(combo->visible);
+  EXPECT_EQ(combo->selected, 0);
+  EXPECT_EQ(Control(800013, kGuiStatic)->x, 60);
+  const CaptionsLayout& l = CaptionsLayoutOf(11);
+  EXPECT_EQ(Control(800001, kGuiSlot)->y, l.slots[0].y - 35);
+  // A second opening lists the three choices once, not twice.
+  PressNpc(49327);
+  EXPECT_EQ(combo->GetItemCount(), 3);
+}
+
+TEST(BooksellerVoiceTest, EachBooksellerHasItsTwoFiles) {
+  EXPECT_STREQ(BooksellerVoiceFile(49009, 4213002), "sound/voice/moungju_bookseller_3.mp3");
+  EXPECT_STREQ(BooksellerVoiceFile(49010, 4214002), "sound/voice/chungum_bookseller_4.mp3");
+  EXPECT_STREQ(BooksellerVoiceFile(49009, 4215004), "sound/voice/yeongrim_bookseller_3.mp3");
+  EXPECT_STREQ(BooksellerVoiceFile(49010, 4216002), "");
+}
+
+}  // namespace
+}  // namespace vaelmoor
