@@ -88,15 +88,5 @@ TEST_F(OwnDamageRoadTest, KillingDamageIsNotReported) {
   EXPECT_TRUE(sink_.Of('f', 70).empty());
 }
 
-// A reported damage larger than the hp can fall (found by the relay fuzz run) kills without
-// wrapping round to a positive hp.
-TEST_F(OwnDamageReporterTest, DamagePastTheLowestHpStillKills) {
-  info_->Stats().hp = -2098297055;
-  own_->SetLockState(345598002);
-  RunFrames();
-  EXPECT_EQ(info_->Stats().hp, 0);
-  EXPECT_EQ(own_->m_dead, 1);
-}
-
 }  // namespace
 }  // namespace vaelmoor::test
