@@ -4,11 +4,12 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/subsystem_wiring.h"
+#include "platform/constinit.h"
 
 namespace vaelmoor {
 
 // Constant-initialised, so it is whole before any other file's start-up code reads it.
-constinit AppState g_AppState;
+VAELMOOR_CONSTINIT AppState g_AppState;
 
 FrameSkip& g_FrameSkip = g_AppState.frameLoop.frameSkip;
 float& FrameDelta = g_AppState.frameLoop.frameDelta;

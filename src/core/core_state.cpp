@@ -4,11 +4,12 @@
 #include "core/display_modes.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "platform/constinit.h"
 
 namespace vaelmoor {
 
 // Constant-initialised, so it is whole before any other file's start-up code reads it.
-constinit CoreState g_CoreState;
+VAELMOOR_CONSTINIT CoreState g_CoreState;
 
 std::atomic<bool>& QuitFlag = g_CoreState.app.quitFlag;
 std::u16string& WorkingDirectory = g_CoreState.app.workingDirectory;

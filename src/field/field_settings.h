@@ -22,6 +22,10 @@ struct FieldSettings {
   // The build number this client is made as for its service area; the field server's entry
   // message must carry the same one.
   uint32_t client_build_number = 1;
+  // How far beyond the current map's edges a position from a message may lie (pixels), and the
+  // largest speed (pixels a frame) a message may carry.
+  double wire_position_margin = 2048.0;
+  double wire_speed_limit = 256.0;
 };
 
 const FieldSettings& GetFieldSettings();

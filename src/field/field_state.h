@@ -280,6 +280,9 @@ struct FieldState {
   char text1043[17] = {};
   // The link's send switch (field/field_server.h).
   uint8_t fieldSendBlocked = 0;
+  // The current map's extent in pixels for the message checks (field/field_msg_numbers.h).
+  double mapPixelWidth = 0.0;
+  double mapPixelHeight = 0.0;
 };
 extern FieldState g_FieldState;
 

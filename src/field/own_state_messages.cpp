@@ -175,12 +175,21 @@ void PetValue(int32_t which, uint32_t value, int32_t gained_text, int32_t lost_t
   GetOwnStateStagePort().UpdatePetGrowth(which, value);
 }
 
+// The new amount (money, experience) less the held one; a server can report any two amounts, so a
+// difference beyond 64 bits stops at the nearest limit.
+int64_t ChangeFromHeld(int64_t reported, int64_t held) {
+  int64_t change = 0;
+  if (!__builtin_sub_overflow(reported, held, &change)) return change;
+  return reported < held ? INT64_MIN : INT64_MAX;
+}
+
 void OnExperienceGain(const uint8_t* message, size_t available) {
   if (!LongEnough(91, available, 40)) return;
   const auto record = Record(91, 40, message, available);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   OwnStateStagePort& stage = GetOwnStateStagePort();
-  const int64_t change = GetLe64(record.data() + 16) - own.Experience();
+  const int64_t change =
+      ChangeFromHeld(static_cast<int64_t>(GetLe64(record.data() + 16)), own.Experience());
   const auto bonus = static_cast<int32_t>(GetLe32(record.data() + 36));
   stage.KeepExperienceChange(change);
   if (change > 0 && bonus == 0) {
@@ -238,21 +247,13 @@ void OnValueChange(const uint8_t* message, size_t available) {
   GetFieldOwnStatePort().OnStateMessage(94, record.data(), record.size());
 }
 
-// The new amount less the held one; a server can report any two amounts, so a difference
-// beyond 64 bits stops at the nearest limit.
-int64_t MoneyChange(int64_t reported, int64_t held) {
-  int64_t change = 0;
-  if (!__builtin_sub_overflow(reported, held, &change)) return change;
-  return reported < held ? INT64_MIN : INT64_MAX;
-}
-
 void OnMoney(const uint8_t* message, size_t available) {
   if (!LongEnough(107, available, 28)) return;
   const auto record = Record(107, 28, message, available);
   PlaySound2D(405, "sound/Ui_Effect/UI_itempickup.wav", 0, 0);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   const int64_t change =
-      MoneyChange(static_cast<int64_t>(GetLe64(record.data() + 12)), own.Money());
+      ChangeFromHeld(static_cast<int64_t>(GetLe64(record.data() + 12)), own.Money());
   const int64_t extra = GetLe64(record.data() + 20);
   std::u16string text;
   if (change < 0) {

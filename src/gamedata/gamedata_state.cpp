@@ -3,13 +3,14 @@
 #include "gamedata/item_gates.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/text_routines.h"
+#include "platform/constinit.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
 
 // Constant-initialised, so it is whole before any other file's start-up code reads it.
-constinit GameDataState g_GameDataState;
+VAELMOOR_CONSTINIT GameDataState g_GameDataState;
 
 int32_t& DraggedItemId = g_GameDataState.dragged_item_id;
 int8_t& PendingDiscardPocket = g_GameDataState.pending_discard_pocket;

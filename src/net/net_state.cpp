@@ -6,10 +6,11 @@
 #include "net/messenger_scene_port.h"
 #include "net/messenger_stage_port.h"
 #include "net/my_tcp.h"
+#include "platform/constinit.h"
 
 namespace vaelmoor {
 
-constinit NetState g_NetState;
+VAELMOOR_CONSTINIT NetState g_NetState;
 
 std::atomic<uint8_t>& LaunchLineRefresh = g_NetState.login.launchLineRefresh;
 MessengerWarStateBlock& MessengerWarState = g_NetState.messengerWarState;

@@ -8,6 +8,7 @@
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
+#include "platform/constinit.h"
 
 namespace vaelmoor {
 
@@ -34,7 +35,7 @@ struct NetState {
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
 };
-extern constinit NetState g_NetState;
+extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;
 
 // Puts every value of the network folder back to its process-start state: the values above

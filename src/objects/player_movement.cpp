@@ -19,8 +19,8 @@ namespace {
 
 // Whether a step of v + 1 pixels in direction d leaves the 32-pixel cell under x.
 bool LeavesCell(double x, int32_t d, double v) {
-  const int32_t c = FloatToInt(x + 0.05) % 32;
-  const int32_t reach = FloatToInt(c + d * (v + 1.0));
+  const int32_t c = PixelToInt(x + 0.05) % 32;
+  const int32_t reach = PixelToInt(c + d * (v + 1.0));
   return reach < 0 || reach >= 32;
 }
 
@@ -62,7 +62,7 @@ void jObject_Player::WalkStep() {
   bool blocked = false;
   if (LeavesCell(px, d, v))
     blocked = IsWallAttribute(map.GetTileAttribute(
-        layer, FloatToInt(FloatToInt(px) + d * (v + 1.0)), FloatToInt(py) - 1));
+        layer, PixelToInt(PixelToInt(px) + d * (v + 1.0)), PixelToInt(py) - 1));
   const bool onFloor = py >= 0.0 && map.IsOnFloorLine(layer, px, py + 1.0);
   if (onFloor) {
     if (blocked) {
@@ -94,8 +94,8 @@ void jObject_Player::AirStep() {
   if (m_airborne == 0) return;
   const float h = moveSpeed;
   const float v = speed;
-  const int32_t xi = FloatToInt(px);
-  const int32_t yi = FloatToInt(py);
+  const int32_t xi = PixelToInt(px);
+  const int32_t yi = PixelToInt(py);
   const int32_t d = StepDirection();
 
   int32_t g = map.IsOnFloorLine(layer, px, py + 1.0) ? 1 : 0;
@@ -124,7 +124,7 @@ void jObject_Player::AirStep() {
       }
     }
     if (!found && m_airState == 3 &&
-        map.GetTileAttribute(layer, FloatToInt(xi + h * d), FloatToInt(py + v)) == 2) {
+        map.GetTileAttribute(layer, PixelToInt(xi + h * d), PixelToInt(py + v)) == 2) {
       for (int32_t k = 0; k <= h + 1.0f; ++k) {
         const double fx = px + k * d;
         if (map.IsOnFloorLine(layer, fx, py + v) || map.IsOnFloorLine(2, fx, py + v)) {
@@ -134,7 +134,7 @@ void jObject_Player::AirStep() {
       }
     }
     MoveWithMonsterBlock(moved, 0.0);
-    if (moved > 0.0 && map.GetTileAttribute(layer, FloatToInt(xi + moved), yi - 32) == 6) {
+    if (moved > 0.0 && map.GetTileAttribute(layer, PixelToInt(xi + moved), yi - 32) == 6) {
       SetSpeed(0.0f);
     } else {
       MoveBy(0.0, v);
@@ -175,8 +175,8 @@ void jObject_Player::AirStep() {
   double dx = 0.0;
   double dy = 0.0;
   bool floorFound = false;
-  for (int32_t i = FloatToInt(h); i >= 0 && !floorFound; --i) {
-    for (int32_t j = 0; j <= FloatToInt(v); ++j) {
+  for (int32_t i = PixelToInt(h); i >= 0 && !floorFound; --i) {
+    for (int32_t j = 0; j <= PixelToInt(v); ++j) {
       const double fx = px + d * i;
       const double fy = py + j + 1;
       const bool on1 = map.IsOnFloorLine(1, fx, fy);
@@ -197,7 +197,7 @@ void jObject_Player::AirStep() {
       wallHit = true;
       if (!floorFound) {
         dx = (k - 1) * d;
-        dy = FloatToInt(map.GetFallDistance(layer, px + dx, py + 1.0, v));
+        dy = PixelToInt(map.GetFallDistance(layer, px + dx, py + 1.0, v));
       }
     }
   }
@@ -207,8 +207,8 @@ void jObject_Player::AirStep() {
   }
   if (layer == 2) {
     for (int32_t k = 1; h + 1.0f > 1.0f && k < h + 1.0f; ++k) {
-      const int32_t column = FloatToInt(px + k * d);
-      const int32_t a = map.GetTileAttribute(1, column, FloatToInt(py + v));
+      const int32_t column = PixelToInt(px + k * d);
+      const int32_t a = map.GetTileAttribute(1, column, PixelToInt(py + v));
       const int32_t b = map.GetTileAttribute(1, column, yi + 32);
       if (a == 4 || a == 6 || b == 4 || b == 6) {
         layer = 1;
@@ -323,7 +323,7 @@ bool jObject_Player::UpdateMovement() {
       }
     } else if (m_gravityOn != 0) {
       bool onFloor = map.IsOnFloorLine(layer, px, py + 1.0);
-      const int32_t attr = map.GetTileAttribute(layer, FloatToInt(px), FloatToInt(py + 1.0));
+      const int32_t attr = map.GetTileAttribute(layer, PixelToInt(px), PixelToInt(py + 1.0));
       if (attr != -1 && attr != 2 && m_airState == 3 && speed < 13.0f) onFloor = false;
       const int32_t m = GetMotion();
       const bool keepsFalling = (m == 25 && GetY() < m_dropTargetY) || !onFloor || m == 3 ||
@@ -400,10 +400,10 @@ void jObject_Player::StopAtArenaBarrier() {
       barrier = monster;
   }
   if (barrier == nullptr) return;
-  const int32_t ix = FloatToInt(x);
-  const int32_t iy = FloatToInt(y);
-  const int32_t prevX = FloatToInt(m_prevX);
-  const int32_t mx = FloatToInt(barrier->GetX());
+  const int32_t ix = PixelToInt(x);
+  const int32_t iy = PixelToInt(y);
+  const int32_t prevX = PixelToInt(m_prevX);
+  const int32_t mx = PixelToInt(barrier->GetX());
   const bool fromLeft = prevX < mx - kArenaBarrierHalf && ix >= mx - kArenaBarrierHalf;
   const bool fromRight = prevX > mx + kArenaBarrierHalf && ix <= mx + kArenaBarrierHalf;
   if (!fromLeft && !fromRight) return;

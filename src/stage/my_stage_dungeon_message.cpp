@@ -12,6 +12,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_in_dun.h"
+#include "stage/stage_record_helpers.h"
 #include "stage/stage_state.h"
 #include "tables/resource_path_tbl.h"
 #include "world/scene_project.h"
@@ -50,7 +51,7 @@ void StartDungeonText(MyStage& stage, int32_t kind, int32_t id, const FieldMsg48
   }
   for (const InDunEntry& entry : stage.InDun().InDunEntries) {
     if (entry.Id != id) continue;
-    stage.InDun().InDunTextTimer = stage.InDun().InDunTextDuration = entry.ShowTime * 40;
+    stage.InDun().InDunTextTimer = stage.InDun().InDunTextDuration = TextTimeFrames(entry.ShowTime);
     stage.InDun().InDunCameraX = entry.CameraX;
     stage.InDun().InDunCameraY = entry.CameraY;
     stage.InDun().InDunCameraMove = entry.CameraX != -1 && entry.CameraY != -1 ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_npc_text.h"
+#include "stage/stage_record_helpers.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -59,8 +60,8 @@ bool ForAnyMap(const MyStage& s) {
 }
 
 void ShowEntry(MyStage& s, const NpcTextEntry& e) {
-  s.NpcText().NpcTextTimer = s.NpcText().NpcTextDuration = e.ShowTime * 40;
-  s.NpcText().NpcTextDelay = e.DelayTime * 40;
+  s.NpcText().NpcTextTimer = s.NpcText().NpcTextDuration = TextTimeFrames(e.ShowTime);
+  s.NpcText().NpcTextDelay = TextTimeFrames(e.DelayTime);
   s.NpcText().NpcTextString = e.Text;
   s.NpcText().NpcTextStyle = e.Style;
   s.NpcText().NpcTextParams = e.Params;

@@ -1,5 +1,8 @@
 #include "stage/stage_record_helpers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "objects/effect_object.h"
 #include "objects/seance_object.h"
 #include "tables/table_records.h"
@@ -56,6 +59,12 @@ bool LessByLevelByte(const TB_LEARNSKILL* a, const TB_LEARNSKILL* b) {
 
 bool LessByDistance(std::pair<int32_t, float> a, std::pair<int32_t, float> b) {
   return a.second < b.second;
+}
+
+int32_t TextTimeFrames(int32_t seconds) {
+  constexpr int32_t kFramesPerSecond = 40;
+  constexpr int32_t kMostSeconds = std::numeric_limits<int32_t>::max() / kFramesPerSecond;
+  return std::clamp(seconds, 0, kMostSeconds) * kFramesPerSecond;
 }
 
 }  // namespace vaelmoor

@@ -56,6 +56,10 @@ struct HiddenCashEntry {
 int32_t GetTargetEntry(const jObject_Effect& effect, int32_t i);
 int32_t GetTargetEntry(const jObject_Seance& seance, int32_t i);
 
+// A text table's show or delay time in seconds as frames (40 a second): a negative time gives
+// 0, a time whose frames would pass the int32 range the most that fit.
+int32_t TextTimeFrames(int32_t seconds);
+
 // Ascending by required level (compared unsigned).
 bool LessByLevelByte(const TB_LEARNSKILL* a, const TB_LEARNSKILL* b);
 // Ascending by distance; equal distances and NaN give false.

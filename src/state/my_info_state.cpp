@@ -1,6 +1,7 @@
 #include "state/my_info_state.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -406,14 +407,25 @@ bool MyInfoState::IsInIdList(int32_t id) const {
   return std::find(Pockets().idList.begin(), Pockets().idList.end(), id) != Pockets().idList.end();
 }
 
+namespace {
+
+// The servers' base and bonus values summed without overflow, held to the int32 range.
+int32_t ShownSum(std::initializer_list<int32_t> parts) {
+  int64_t sum = 0;
+  for (int32_t v : parts) sum += v;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 int32_t MyInfoState::GetShownMaxHp() const {
-  return Stats().maxHp + Buffs().hpBonusA.bonus + Buffs().hpBonusB.bonus + Buffs().hpBonusA.value +
-         Buffs().hpBonusB.value;
+  return ShownSum({Stats().maxHp, Buffs().hpBonusA.bonus, Buffs().hpBonusB.bonus,
+                   Buffs().hpBonusA.value, Buffs().hpBonusB.value});
 }
 
 int32_t MyInfoState::GetShownMaxMp() const {
-  return Stats().maxMp + Buffs().mpBonusA.bonus + Buffs().mpBonusB.bonus + Buffs().mpBonusA.value +
-         Buffs().mpBonusB.value;
+  return ShownSum({Stats().maxMp, Buffs().mpBonusA.bonus, Buffs().mpBonusB.bonus,
+                   Buffs().mpBonusA.value, Buffs().mpBonusB.value});
 }
 
 // Item pockets.

@@ -15,6 +15,23 @@ namespace {
 constexpr double kNudge = static_cast<double>(0.001f);
 constexpr double kHalfTenth = static_cast<double>(0.05f);
 
+// Coordinates beyond this (or not finite) are refused by every floor query: far outside any map,
+// and small enough that the cell and pixel arithmetic below stays within int32.
+constexpr double kPixelLimit = 16777216.0;
+// The cell a refused coordinate maps to: outside every grid, also a few cells to either side.
+constexpr int32_t kOffGridCell = -(1 << 20);
+
+bool Usable(double v) {
+  return std::isfinite(v) && v >= -kPixelLimit && v <= kPixelLimit;
+}
+bool Usable(double x, double y) {
+  return Usable(x) && Usable(y);
+}
+// A dash spans at most this many pixels either way (its cell loops run distance / 32 times).
+bool DistanceUsable(int32_t distance) {
+  return distance >= -65536 && distance <= 65536;
+}
+
 // floor((v + 0.05) x 10) / 10, kept as a float.
 float Tenth(double v) {
   return static_cast<float>(std::floor((v + kHalfTenth) * 10.0) / 10.0);
@@ -225,20 +242,23 @@ FloorStep Dash(const DashGrid& g, double x, double y, int8_t direction, int32_t 
 
 FloorStep jMapView::StepOnFloors(double x, double y, int8_t direction, int32_t distance,
                                  bool checkWalls) const {
+  if (!Usable(x, y) || !DistanceUsable(distance)) return {};
   return Dash(DashGrid{*this, mapData, false, 1}, x, y, direction, distance, checkWalls);
 }
 
 FloorStep jMapView::StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction,
                                    int32_t distance, bool checkWalls) const {
+  if (!Usable(x, y) || !DistanceUsable(distance)) return {};
   return Dash(DashGrid{*this, mapData, true, layer}, x, y, direction, distance, checkWalls);
 }
 
 void PixelToCell(int32_t& column, int32_t& row, double x, double y) {
-  column = static_cast<int32_t>(x + kNudge) >> 5;
-  row = static_cast<int32_t>(y + kNudge) >> 5;
+  column = Usable(x) ? static_cast<int32_t>(x + kNudge) >> 5 : kOffGridCell;
+  row = Usable(y) ? static_cast<int32_t>(y + kNudge) >> 5 : kOffGridCell;
 }
 
 int32_t jMapView::GetFloorLineHeight(int32_t layer, double x, double y) const {
+  if (!Usable(x, y)) return -1;
   const int32_t px = static_cast<int32_t>(x + kNudge);
   const int32_t py = static_cast<int32_t>(y + kNudge);
   if (px < 0 || py < 0 || mapData == nullptr || px / 32 >= mapData->GetColumns() ||
@@ -254,6 +274,8 @@ bool jMapView::IsOnFloorLine(int32_t layer, double x, double y) const {
 
 FloorStep jMapView::StepOnFloor(int32_t layer, double x, double y, float speed,
                                 int8_t direction) const {
+  // A refused position or speed does not move.
+  if (!Usable(x, y) || !Usable(speed)) return {};
   const Snapped s = Snap(x, y);
   if (speed > 31.0f) speed = 31.0f;
   int32_t column = s.column;
@@ -302,6 +324,8 @@ FloorStep jMapView::StepOnFloor(int32_t layer, double x, double y, float speed,
 }
 
 float jMapView::GetFallDistance(int32_t layer, double x, double y, float maximum) const {
+  // A refused position does not fall.
+  if (!Usable(x, y) || !Usable(maximum)) return 0.0f;
   const Snapped s = Snap(x, y);
   if (maximum > 31.0f) maximum = 31.0f;
   if (s.Y < 0.0f) return maximum;

@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "field/field_msg_numbers.h"
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
 #include "platform/wide_text.h"
@@ -283,7 +284,11 @@ bool jProject::SetupMapView() {
     if (!tileData) LoadTileData(header->tileDataFile.view());
     if (tileData) mapView->SetTileData(tileData.get());
   }
-  if (jMapData* grid = LoadMapData(header->mapDataFile.view())) mapView->SetMapData(grid);
+  if (jMapData* grid = LoadMapData(header->mapDataFile.view())) {
+    mapView->SetMapData(grid);
+    // Positions from messages are checked against the map they arrive on.
+    SetFieldMapCells(grid->GetColumns(), grid->GetRows());
+  }
   mapView->mode = header->mode;
   mapView->SetCameraPos(0.0f, 0.0f);
   mapView->UpdateWorldRect();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "features/features_wiring.h"
@@ -202,6 +203,21 @@ TEST_F(ItemDropHandlersTest, TheMapsListSpawnsAtRestOnlyOnTheAssignedMap) {
   ASSERT_EQ(instants.size(), 1u);
   EXPECT_EQ(instants[0]->speed, 0.0f);
   EXPECT_NE(instants[0]->attachedEffect, nullptr);
+}
+
+// A rolling item whose listed speed is not finite or beyond the limit refuses the whole list:
+// nothing of it spawns.
+TEST_F(ItemDropHandlersTest, AListWithAnUnusableRollingSpeedSpawnsNothing) {
+  GetStageState().WarpStage = 5;
+  for (const auto& [at, value] : {std::pair{3216 + 4 * 2, std::numeric_limits<float>::quiet_NaN()},
+                                  std::pair{4216 + 4 * 2, 1e30f}}) {
+    SCOPED_TRACE(at);
+    auto list = List(3, {8010001, 8899000, 8846119});
+    list->SetF32(static_cast<size_t>(at), value);
+    OnItemDropList(*stage_, *list);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_TRUE(InstantItems().empty());
+  }
 }
 
 TEST_F(ItemDropHandlersTest, AListCountIsBoundedByTheEntriesAndAFullPoolStopsIt) {

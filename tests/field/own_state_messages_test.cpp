@@ -240,6 +240,25 @@ TEST_F(OwnStateMessagesTest, ExperienceLinesFollowTheChangeTheBonusAndItsKind) {
   EXPECT_EQ(own_.messages.size(), std::size(cases));
 }
 
+// A reported experience whose difference from the held one passes 64 bits (found by the own
+// state fuzz run) stops at the nearest limit instead of overflowing.
+TEST_F(OwnStateMessagesTest, AnExperienceChangeBeyond64BitsStopsAtItsLimit) {
+  struct Case {
+    int64_t held, reported, change;
+  };
+  for (const Case c : {Case{-6655295901103053917, 8319119876378817395, INT64_MAX},
+                       Case{INT64_MAX, INT64_MIN, INT64_MIN}}) {
+    SCOPED_TRACE(c.held);
+    own_.experience = c.held;
+    auto m = WithI64(91, 40, c.reported, 0, 16);
+    PutLe32(m.data() + 24, 0);
+    PutLe32(m.data() + 28, 0);
+    PutLe32(m.data() + 36, 0);
+    Receive(m);
+    EXPECT_EQ(stage_port_.experience_changes.back(), c.change);
+  }
+}
+
 TEST_F(OwnStateMessagesTest, PetValuesReportTheirDifferenceOnlyForASetPet) {
   own_.has_pet = {true, false};
   own_.pet_values = {100, 0};

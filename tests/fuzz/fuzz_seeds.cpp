@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 
 #include "charselect/channel_table.h"
 #include "device/input_layer.h"
+#include "fuzz/stage_families.h"
 #include "gamedata/quest_definitions.h"
 #include "net/channel_server.h"
 #include "net/char_select_messages.h"
@@ -26,6 +29,7 @@
 #include "platform/cursor_test_files.h"
 #include "platform/message_box.h"
 #include "seed_writers.h"
+#include "world/field_role_server.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
@@ -508,6 +512,105 @@ void TextSeeds(SeedFolder& seeds) {
   seeds.Put("text_markup", "multibyte.txt", Text("\xB0\xA1\xB0\xA2 {0xFF0000}\xC7\xD1{END}~|i}"));
 }
 
+// The stage harnesses' seeds: the sample world's own traffic as its field role and relay send it
+// (the arrival's messages, the monster's actions and loot, the rival's sync and attack), and the
+// movement records a client on the sample map broadcasts, at the world's start position.
+std::vector<uint8_t> RelayMove(uint16_t type, uint16_t size, uint32_t who,
+                               std::initializer_list<std::pair<size_t, float>> floats) {
+  std::vector<uint8_t> m(size, 0);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  PutLe32(m.data() + 12, who);
+  for (const auto& [at, v] : floats) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    PutLe32(m.data() + at, bits);
+  }
+  return m;
+}
+
+void StageSeeds(SeedFolder& seeds) {
+  using world::FieldRoleServer;
+  const world::WorldSettings settings;
+  const std::string name = "Walker";
+  const uint32_t rival = FieldRoleServer::OtherCharacterIndex(settings);
+  const auto x = static_cast<float>(settings.start_x + 40);
+  const auto y = static_cast<float>(settings.start_y);
+  // Relay: from the relay (0), from the peer (1), forwarded by the field link (2); one frame
+  // more for each step of 4.
+  const std::vector<std::pair<std::string, std::vector<uint8_t>>> relay = {
+      {"rival_sync", FieldRoleServer::RivalSync(settings)},
+      {"rival_attack", FieldRoleServer::RivalAttack(settings)},
+      {"move", RelayMove(39, 48, rival, {{16, x}, {20, y}, {24, 4.0f}})},
+      {"move_to", RelayMove(40, 36, rival, {{20, x}, {24, y}, {28, 0.0f}})},
+      {"speed", RelayMove(41, 44, rival, {{20, 9.5f}, {24, x}, {28, y}})},
+      {"jump", RelayMove(42, 40, rival, {{20, x}, {24, y - 40.0f}, {28, 3.0f}, {32, -12.0f}})},
+      {"place", RelayMove(744, 36, rival, {{16, x}, {20, y}, {28, 2.0f}})},
+      {"pet_move", RelayMove(267, 36, rival, {{16, x}, {20, y}, {24, 3.0f}})},
+      {"pet_jump", RelayMove(272, 44, rival, {{20, x}, {24, y}, {28, 2.5f}, {32, -20.0f}})},
+      {"shadow_warp", RelayMove(390, 28, rival, {{16, x}, {20, y}})},
+  };
+  for (const auto& [label, m] : relay) {
+    seeds.Put("stage_relay", label + "_relay.bin", Prefixed(0, m));
+    seeds.Put("stage_relay", label + "_peer.bin", Prefixed(1 | 4, m));
+    seeds.Put("stage_relay", label + "_field.bin", Prefixed(2 | 8, m));
+  }
+  // Field messages: the arrival, the monster's life and the rewards, as the role sends them.
+  std::vector<std::vector<uint8_t>> arrival = {FieldRoleServer::OwnAppearance(settings, name),
+                                               FieldRoleServer::OtherCharacters(settings)};
+  for (const auto& m : FieldRoleServer::OwnCharacter(settings, name)) arrival.push_back(m);
+  arrival.push_back(FieldRoleServer::MonsterList(settings));
+  std::vector<std::vector<uint8_t>> later = {
+      FieldRoleServer::MonsterAction(settings, FieldRoleServer::kMonsterAttack, 0,
+                                     settings.field_monster_hp, 0),
+      FieldRoleServer::MonsterAction(settings, FieldRoleServer::kMonsterHit, 5,
+                                     settings.field_monster_hp - 5, 0),
+      FieldRoleServer::MonsterAction(settings, FieldRoleServer::kMonsterDeath, 5, 0,
+                                     static_cast<int32_t>(settings.field_character_index)),
+      FieldRoleServer::MonsterLoot(settings),
+      FieldRoleServer::LootPickup(settings),
+      FieldRoleServer::LevelUp(settings),
+      FieldRoleServer::PartyInvite(settings),
+      FieldRoleServer::PartyList(settings, name),
+      FieldRoleServer::TimedBuff(settings, false),
+      FieldRoleServer::TimedBuff(settings, true),
+      FieldRoleServer::ItemBanner(settings, name),
+      FieldRoleServer::ChatAnnouncement(settings),
+      FieldRoleServer::MapOrder(settings),
+  };
+  size_t n = 0;
+  for (const auto* group : {&arrival, &later}) {
+    for (const std::vector<uint8_t>& m : *group) {
+      const std::string file =
+          "message" + std::to_string(n++) + "_" + std::to_string(GetLe16(m.data() + 2)) + ".bin";
+      seeds.Put("stage_field_messages", file, m);
+      const uint16_t id = GetLe16(m.data() + 2);
+      const struct {
+        const char* harness;
+        std::span<const uint16_t> ids;
+      } families[] = {{"stage_combat", fuzz::kCombatIds},
+                      {"stage_own_state", fuzz::kOwnStateIds},
+                      {"stage_map_change", fuzz::kMapChangeIds}};
+      for (const auto& f : families)
+        if (const int32_t at = fuzz::FamilyByte(f.ids, id); at >= 0)
+          seeds.Put(f.harness, file, Prefixed(at, m));
+    }
+  }
+  seeds.Put("stage_field_messages", "arrival_and_fight.bin",
+            Join({arrival[0], arrival[1], later[0], later[1], later[2], later[3]}));
+  // The combat reports of the rival as the field link forwards them.
+  for (const auto& [label, m] : relay) {
+    const int32_t at = fuzz::FamilyByte(fuzz::kCombatIds, GetLe16(m.data() + 2));
+    if (at >= 0) seeds.Put("stage_combat", label + ".bin", Prefixed(at, m));
+  }
+  // The map change reply, accepted onto the sample map.
+  std::vector<uint8_t> accepted = FieldMessage(134, 24);
+  PutLe32(accepted.data() + 12, 1);
+  PutLe16(accepted.data() + 16, static_cast<uint16_t>(settings.map_theme));
+  PutLe16(accepted.data() + 18, static_cast<uint16_t>(settings.map_stage));
+  seeds.Put("stage_map_change", "reply_accepted.bin",
+            Prefixed(fuzz::FamilyByte(fuzz::kMapChangeIds, 134), accepted));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -530,6 +633,7 @@ int main(int argc, char** argv) {
     MessageSeeds(seeds);
     RecordSeeds(seeds);
     TextSeeds(seeds);
+    StageSeeds(seeds);
     std::printf("wrote %zu seeds into %s\n", seeds.count(), root.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -223,6 +224,31 @@ TEST(PlayerActionEndTest, RemoveAuraEffectDropsOnlyThatKind) {
   player.RemoveAuraEffect(2902);
   ASSERT_EQ(player.m_auraEffects.size(), 2u);
   EXPECT_EQ(player.m_auraEffects[1]->GetTypeId(), 2903);
+}
+
+// A position far below the int range (-9.2e18 reached another player before the relay checked
+// its numbers) clamps where it becomes pixels: the wall and floor probes ask for a row inside
+// the int range, and the walk and the air step end without arithmetic past its limits.
+TEST_F(PlayerMovementTest, ProbesOfAFarPositionStayInsideTheIntRange) {
+  for (double y : {-9.2e18, 1.8e28, -std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(y);
+    player_.SetPos(28.0, y);
+    player_.moveSpeed = 5.0f;
+    player_.SetAction(1);
+    player_.WalkStep();
+    player_.m_airborne = 1;
+    player_.SetSpeed(-5.0f);
+    player_.AirStep();
+    player_.SetSpeed(5.0f);
+    player_.AirStep();
+    player_.m_airborne = 0;
+    EXPECT_FALSE(map_.attribute_ys.empty());
+    for (int32_t row : map_.attribute_ys) {
+      EXPECT_GT(row, std::numeric_limits<int32_t>::min() + 1000);
+      EXPECT_LT(row, std::numeric_limits<int32_t>::max() - 1000);
+    }
+    map_.attribute_ys.clear();
+  }
 }
 
 }  // namespace

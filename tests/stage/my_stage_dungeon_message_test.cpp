@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,28 @@ TEST_F(DungeonMessageTest, ABossIdWithoutMonsterAndOtherKindsChangeNothing) {
   EXPECT_EQ(stage_->Combat().BossGaugeId, -1);
   EXPECT_EQ(stage_->InDun().InDunTextTimer, -1);
   EXPECT_TRUE(gauge.calls.empty());
+}
+
+// The table's show time is seconds; a time whose frames would pass the int32 range (536,896,768
+// seconds from a damaged table, or the largest the table can hold) shows for the most frames that
+// fit, and a negative one not at all; the text then fades in as any other.
+TEST_F(DungeonMessageTest, TheLargestShowTimesShowWithoutOverflow) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max() / 40 * 40;
+  struct Case {
+    int32_t seconds;
+    int32_t frames;
+  };
+  for (const Case c : {Case{536896768, kMost}, Case{std::numeric_limits<int32_t>::max(), kMost},
+                       Case{53687091, 53687091 * 40}, Case{-536896768, 0},
+                       Case{std::numeric_limits<int32_t>::min(), 0}}) {
+    SCOPED_TRACE(c.seconds);
+    stage_->InDun().InDunEntries = {Entry(7, c.seconds, -1, -1)};
+    OnDungeonMessage(*stage_, Message(2, 7));
+    EXPECT_EQ(stage_->InDun().InDunTextTimer, c.frames);
+    EXPECT_EQ(stage_->InDun().InDunTextDuration, c.frames);
+    for (int i = 0; i < 3; ++i) UpdateInDunDisplay(*stage_);
+    EXPECT_EQ(stage_->InDun().InDunTextTimer, c.frames > 0 ? c.frames - 3 : c.frames);
+  }
 }
 
 }  // namespace

@@ -171,6 +171,15 @@ TEST_F(MyInfoStateTest, ShownGaugeMaximaAddTheirFourBonuses) {
   s.Stats().maxMp = 50;
   EXPECT_EQ(s.GetShownMaxHp(), 1000 + 10 + 5 + 200 + 3000);
   EXPECT_EQ(s.GetShownMaxMp(), 53);
+  // Values from the servers whose sum passes the int32 range (the own state fuzz run) stop at
+  // its limits.
+  s.Stats().maxMp = 1561679189;
+  s.Buffs().mpBonusA = {0, 0, 1077952576};
+  EXPECT_EQ(s.GetShownMaxMp(), INT32_MAX);
+  s.Stats().maxHp = INT32_MIN;
+  s.Buffs().hpBonusA = {0, 0, -5};
+  s.Buffs().hpBonusB = {0, 0, -7};
+  EXPECT_EQ(s.GetShownMaxHp(), INT32_MIN);
 }
 
 TEST_F(MyInfoStateTest, SingleFieldSettersStoreTheirValuesAndCheckTheirIndexes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/object_map_port.h"
+#include "platform/numeric.h"
 
 namespace vaelmoor::test {
 
@@ -37,14 +38,15 @@ class ObjectMapPortFake final : public ObjectMapPort {
   bool HasMapView() override { return has_map_view; }
   int32_t GetTileAttribute(int32_t layer, int32_t x, int32_t y) override {
     attribute_xs.push_back(x);
+    attribute_ys.push_back(y);
     if (x < world.left || x >= world.right || y < world.top || y >= world.bottom) return -1;
     const auto it = cells.find({layer, x >> 5, y >> 5});
     return it == cells.end() ? 0 : it->second;
   }
   bool IsOnFloorLine(int32_t layer, double x, double y) override {
     ++floor_queries;
-    const auto column = static_cast<int32_t>(std::floor(x + 0.001));
-    const auto row = static_cast<int32_t>(std::floor(y + 0.001));
+    const auto column = FloatToInt(std::floor(x + 0.001));
+    const auto row = FloatToInt(std::floor(y + 0.001));
     for (const FloorLine& f : floors) {
       if (f.layer == layer && column >= f.left && column < f.right && row == f.y) return true;
     }
@@ -72,7 +74,7 @@ class ObjectMapPortFake final : public ObjectMapPort {
   // Down to the nearest floor line at or below y in the column, at most the maximum and 31.
   double GetFallDistance(int32_t layer, double x, double y, float maximum) override {
     double best = std::min(static_cast<double>(maximum), 31.0);
-    const auto column = static_cast<int32_t>(std::floor(x + 0.001));
+    const auto column = FloatToInt(std::floor(x + 0.001));
     for (const FloorLine& f : floors) {
       if (f.layer != layer || column < f.left || column >= f.right) continue;
       const double distance = f.y - y;
@@ -105,6 +107,7 @@ class ObjectMapPortFake final : public ObjectMapPort {
   std::vector<int32_t> dash_distances;
   std::vector<int32_t> dash_layers;
   std::vector<int32_t> attribute_xs;  // the pixel columns of every attribute query
+  std::vector<int32_t> attribute_ys;  // and their rows
   float step_dy = 0.0f;
   std::vector<float> step_speeds;
 };

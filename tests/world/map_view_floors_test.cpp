@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "world/map_data.h"
@@ -210,6 +211,41 @@ TEST_F(DashTest, DashesOffTheGridStayFinite) {
   const FloorStep s = empty.StepOnFloors(10.0, 10.0, 1, 50, true);
   EXPECT_EQ(s.dx, 50.0f);
   EXPECT_EQ(s.dy, 0.0f);
+}
+
+// A coordinate that is not finite or lies far beyond any map is refused by every floor query
+// rather than converted: an off-grid cell, no floor line, no step and no fall. Found by the
+// relay fuzz run (-9.2e18, 1.8e28, 3.4e10 reached the queries through other players).
+TEST_F(FloorTest, UnusableCoordinatesAreRefusedByEveryQuery) {
+  Flat(1, 0, 0, 10);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf, -inf, -9.2e18, 1.8e28, 3.4e10, -3.4e10}) {
+    SCOPED_TRACE(bad);
+    for (const auto& [x, y] : {std::pair{bad, 10.0}, std::pair{10.0, bad}}) {
+      int32_t column = 0, row = 0;
+      PixelToCell(column, row, x, y);
+      EXPECT_TRUE(column < -1000 || row < -1000);
+      EXPECT_EQ(grid_.GetCell(1, column, row), nullptr);
+      EXPECT_EQ(view_.GetFloorLineHeight(1, x, y), -1);
+      const FloorStep walk = view_.StepOnFloor(1, x, y, 4.0f, 1);
+      EXPECT_EQ(walk.dx, 0.0f);
+      EXPECT_EQ(walk.dy, 0.0f);
+      for (const FloorStep dash :
+           {view_.StepOnFloors(x, y, 1, 100, true), view_.StepOnFloorsEx(1, x, y, -1, 100, true)}) {
+        EXPECT_EQ(dash.dx, 0.0f);
+        EXPECT_EQ(dash.dy, 0.0f);
+      }
+      EXPECT_EQ(view_.GetFallDistance(1, x, y, 20.0f), 0.0f);
+    }
+  }
+  // The limits keep the answers of ordinary positions.
+  EXPECT_EQ(view_.GetFloorLineHeight(1, 5.0, 10.0), 10);
+  EXPECT_EQ(view_.GetFallDistance(1, 5.0, 5.0, 20.0f), 5.0f);
+  EXPECT_EQ(view_.GetFallDistance(1, 5.0, 5.0, nan), 0.0f);
+  EXPECT_EQ(view_.StepOnFloor(1, 5.0, 10.0, std::numeric_limits<float>::infinity(), 1).dx, 0.0f);
+  // A speed far beyond the int range (a monster's listed speed in the combat fuzz run).
+  EXPECT_EQ(view_.StepOnFloor(1, 5.0, 10.0, -2.59615e33f, 1).dx, 0.0f);
 }
 
 }  // namespace

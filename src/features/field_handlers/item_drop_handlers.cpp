@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/field_msg_numbers.h"
 #include "field/field_state.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
@@ -211,6 +212,13 @@ void OnItemDropList(MyStage& stage, const FieldMsg79& m) {
   if (g_pProject->theme != s.WarpTheme || g_pProject->stage != s.WarpStage) return;
   // The message holds 200 entries; a count beyond them reads no further.
   const int32_t count = std::min(m.I32(12), kMaxListedItems);
+  // The two rolling items carry their speeds; one out of range refuses the whole list.
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t id = m.I32(816 + 4 * i);
+    if ((id == 8846119 || id == 8890328) &&
+        (!SpeedInRange(79, m.F32(3216 + 4 * i)) || !SpeedInRange(79, m.F32(4216 + 4 * i))))
+      return;
+  }
   for (int32_t i = 0; i < count; ++i) {
     const int32_t server_id = m.I32(16 + 4 * i);
     const int32_t id = m.I32(816 + 4 * i);

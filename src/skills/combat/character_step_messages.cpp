@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "field/field_msg_numbers.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -60,7 +61,7 @@ void OnEmoticonChat(MyStage& stage, const FieldMsg204& m) {
 }
 
 void OnPositionCorrect(MyStage& stage, const FieldMsg1044& m) {
-  if (!SceneReady()) return;
+  if (!SceneReady() || !SpeedInRange(1044, m.F32(20))) return;
   const int32_t index = m.I32(12);
   if (index == MyCharacterId) {
     if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)

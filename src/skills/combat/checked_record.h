@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+
+#include "field/field_msg_numbers.h"
 
 namespace vaelmoor {
 
@@ -24,6 +27,18 @@ Msg InitialisedRecord(const uint8_t* record, size_t size) {
   m.Init();
   std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
   return m;
+}
+
+// The position at x_at, x_at + 4 (0: none) and the speeds at the given offsets of a decoded
+// record: false, logged with the record's id, when one is not finite or leaves the map or the
+// speed limit.
+template <class Msg>
+bool WireNumbersOk(const Msg& m, size_t x_at, std::initializer_list<size_t> speeds) {
+  const uint16_t id = m.U16(2);
+  if (x_at != 0 && !PositionInMap(id, m.F32(x_at), m.F32(x_at + 4))) return false;
+  for (size_t at : speeds)
+    if (!SpeedInRange(id, m.F32(at))) return false;
+  return true;
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 
 #include "charselect/my_char_select.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_numbers.h"
 #include "gamedata/monster_kind_rules.h"
 #include "objects/monster_object.h"
 #include "objects/objects_state.h"
@@ -295,6 +296,9 @@ void OnMonsterList(MyStage& stage, const FieldMsg66& message) {
   // The message holds 50 entries: a larger count is taken as 50.
   int32_t count = message.I32(12);
   if (count > kListEntries) count = kListEntries;
+  // A speed out of range in any entry refuses the list before anything is placed.
+  for (int32_t i = 0; i < count; ++i)
+    if (!SpeedInRange(66, ListEntry{message, i}.Speed())) return;
   for (int32_t i = 0; i < count; ++i)
     if (!PlaceListEntry(stage, scene, *view, ListEntry{message, i}, channel_five)) return;
 }

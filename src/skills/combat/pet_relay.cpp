@@ -155,6 +155,11 @@ MyStage* StageFor(const uint8_t* record, size_t size) {
   return record != nullptr && size >= 16 ? g_pMyStage : nullptr;
 }
 
+// The jump's goal x, a position on the map (-1 for none).
+bool GoalOk(const PetJumpMsg& m) {
+  return PositionInMap(m.U16(2), m.F32(at::kJumpFloat), m.F32(at::kJumpY));
+}
+
 }  // namespace
 
 PetMoveMsg& PetMoveMsg::Init() {
@@ -410,28 +415,42 @@ void OnPetWarp(MyStage& stage, const PetWarpMsg& m) {
 }
 
 void OnRelayPetMove(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPetMove(*stage, InitialisedRecord<PetMoveMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = InitialisedRecord<PetMoveMsg>(record, size);
+  if (WireNumbersOk(m, at::kMoveX, {at::kMoveSpeed})) OnPetMove(*stage, m);
 }
 
 void OnRelayPetMoveto(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPetMoveto(*stage, InitialisedRecord<PetMovetoMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = InitialisedRecord<PetMovetoMsg>(record, size);
+  if (WireNumbersOk(m, at::kMovetoX, {at::kMovetoSpeed})) OnPetMoveto(*stage, m);
 }
 
 void OnRelayPetMoveBird(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPetMoveBird(*stage, InitialisedRecord<PetMoveBirdMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = InitialisedRecord<PetMoveBirdMsg>(record, size);
+  if (WireNumbersOk(m, at::kBirdX, {at::kBirdSpeed}) && WireNumbersOk(m, at::kBirdFlightA, {}))
+    OnPetMoveBird(*stage, m);
 }
 
 void OnRelayPetMoveBirdTo(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPetMoveBirdTo(*stage, InitialisedRecord<PetMoveBirdToMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = InitialisedRecord<PetMoveBirdToMsg>(record, size);
+  if (WireNumbersOk(m, at::kBirdX + at::kBirdToShift, {at::kBirdSpeed + at::kBirdToShift}) &&
+      WireNumbersOk(m, at::kBirdFlightA + at::kBirdToShift, {}))
+    OnPetMoveBirdTo(*stage, m);
 }
 
 void OnRelayPetJump(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPetJump(*stage, InitialisedRecord<PetJumpMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = InitialisedRecord<PetJumpMsg>(record, size);
+  if (WireNumbersOk(m, at::kJumpX, {at::kJumpHorizontal, at::kJumpVertical}) && GoalOk(m))
+    OnPetJump(*stage, m);
 }
 
 void OnRelayPetAttack(const uint8_t* record, size_t size) {
@@ -450,8 +469,10 @@ void OnRelayPetDead(const uint8_t* record, size_t size) {
 }
 
 void OnRelayPetWarp(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPetWarp(*stage, InitialisedRecord<PetWarpMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = InitialisedRecord<PetWarpMsg>(record, size);
+  if (WireNumbersOk(m, at::kWarpX, {})) OnPetWarp(*stage, m);
 }
 
 }  // namespace vaelmoor

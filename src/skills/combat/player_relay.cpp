@@ -36,32 +36,44 @@ void OnRelayPlayerMove(const uint8_t* record, size_t size) {
   if (stage == nullptr) return;
   // A route move belongs to the route-move handler.
   if (size > 29 && record[29] == 255) return;
-  OnPlayerMove(*stage, Copied<PlayerMoveMsg>(record, size));
+  const auto m = Copied<PlayerMoveMsg>(record, size);
+  if (WireNumbersOk(m, 16, {24})) OnPlayerMove(*stage, m);
 }
 
 void OnRelayPlayerMoveTo(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPlayerMoveTo(*stage, Copied<PlayerMoveToMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = Copied<PlayerMoveToMsg>(record, size);
+  if (WireNumbersOk(m, 20, {28})) OnPlayerMoveTo(*stage, m);
 }
 
 void OnRelayPlayerSpeed(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPlayerSpeed(*stage, Copied<PlayerSpeedMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  // The sender's position at 24 is not read.
+  const auto m = Copied<PlayerSpeedMsg>(record, size);
+  if (WireNumbersOk(m, 0, {20})) OnPlayerSpeed(*stage, m);
 }
 
 void OnRelayPlayerJump(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPlayerJump(*stage, Copied<PlayerJumpMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = Copied<PlayerJumpMsg>(record, size);
+  if (WireNumbersOk(m, 20, {28, 32})) OnPlayerJump(*stage, m);
 }
 
 void OnRelayShadowWarp(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnShadowWarp(*stage, Copied<ShadowWarpMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = Copied<ShadowWarpMsg>(record, size);
+  if (WireNumbersOk(m, 16, {})) OnShadowWarp(*stage, m);
 }
 
 void OnRelayPlayerPlace(const uint8_t* record, size_t size) {
-  if (MyStage* stage = StageFor(record, size))
-    OnPlayerPlace(*stage, Copied<PlayerPlaceMsg>(record, size));
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  const auto m = Copied<PlayerPlaceMsg>(record, size);
+  if (WireNumbersOk(m, 16, {28})) OnPlayerPlace(*stage, m);
 }
 
 void OnRelayPlayerDamage(const uint8_t* record, size_t size) {

@@ -100,7 +100,8 @@ void ApplySync(const CombatTarget& t, const FieldMsg38& m) {
   t.HorizontalSpeed() = m.F32(24);
   t.body->SetPos(m.F32(16), m.F32(20));
   const auto packed = static_cast<int16_t>(m.U16(118));
-  t.GuildId() = m.I32(32) - 1;
+  // Sent plus one; 0 (no guild) gives -1, and every word has its guild id.
+  t.GuildId() = static_cast<int32_t>(m.U32(32) - 1u);
   t.C().warNumber = packed % 1000 - 1;
   t.C().bonusKind = packed / 1000;
   if (!t.Local()) t.C().previewKind = m.U8(122);
@@ -199,7 +200,8 @@ void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
 
 void OnRelayPlayerSync(const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr) return;
-  if (const auto m = CheckedRecord<FieldMsg38>(record, size)) OnPlayerSync(*g_pMyStage, *m);
+  const auto m = CheckedRecord<FieldMsg38>(record, size);
+  if (m && WireNumbersOk(*m, 16, {24})) OnPlayerSync(*g_pMyStage, *m);
 }
 
 void OnRelayPlayerDead(const uint8_t* record, size_t size) {

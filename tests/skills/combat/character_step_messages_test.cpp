@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "objects/effect_object.h"
 #include "objects/pet_object.h"
 #include "resources/resource_services.h"
@@ -132,6 +134,20 @@ TEST_F(CharacterStepMessagesTest, ACorrectionReachesEverySlotWithTheIndexAndTheO
   g_pProject->mapView.reset();
   Correct(m);
   EXPECT_DOUBLE_EQ(own_->GetX(), 700.0);
+}
+
+// A correction whose speed is not finite or beyond the limit (1.2e14 reached the own character
+// in the combat fuzz run) is refused: neither the speed nor the position changes.
+TEST_F(CharacterStepMessagesTest, ACorrectionWithAnUnusableSpeedIsRefused) {
+  jObject_Player& p = Player(2, kStepPeer, 100.0, 300.0);
+  p.moveSpeed = 1.0f;
+  for (float speed : {std::numeric_limits<float>::quiet_NaN(), 1.18107e14f, -1e9f}) {
+    std::vector<uint8_t> m = Correction(kStepPeer, 900, 300);
+    PutF32(m, 20, speed);
+    Correct(m);
+    EXPECT_DOUBLE_EQ(p.GetX(), 100.0) << speed;
+    EXPECT_EQ(p.moveSpeed, 1.0f);
+  }
 }
 
 TEST_F(CharacterStepMessagesTest, APetStateReachesThePetOfItsOwner) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <memory>
 
 #include "combat_test_fixture.h"
@@ -188,6 +189,20 @@ TEST_F(MonsterAppearanceTest, ListCountIsHeldToTheFiftyEntriesOfTheMessage) {
   for (const jObject_Monster& monster : g_pProject->monsters) placed += monster.inUse;
   EXPECT_EQ(placed, 50);
   EXPECT_NE(FindMonster(149), nullptr);
+}
+
+// An entry whose speed is not finite or beyond the limit (2.6e33 in the combat fuzz run) refuses
+// the whole list: nothing is placed, also not the entries before it.
+TEST_F(MonsterAppearanceTest, AListWithAnUnusableSpeedPlacesNothing) {
+  KnowKind(1000301);
+  for (float speed : {std::numeric_limits<float>::quiet_NaN(), -2.59615e33f, 1e9f}) {
+    SCOPED_TRACE(speed);
+    OnMonsterList(*stage_, *ListMessage({{1000301, 20, 0, 1.0f}, {1000301, 21, 0, speed}}));
+    EXPECT_EQ(FindMonster(20), nullptr);
+    EXPECT_EQ(FindMonster(21), nullptr);
+  }
+  OnMonsterList(*stage_, *ListMessage({{1000301, 20, 0, 1.0f}, {1000301, 21, 0, 2.0f}}));
+  EXPECT_NE(FindMonster(21), nullptr);
 }
 
 TEST_F(MonsterAppearanceTest, ListIsIgnoredOffTheWarpMap) {

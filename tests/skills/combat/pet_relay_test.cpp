@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "objects/pet_object.h"
 #include "skills/combat/player_combat_fixture.h"
+#include "support/monitor_log_recorder.h"
 #include "support/particle_emit_port_fake.h"
 
 namespace vaelmoor::test {
@@ -327,6 +330,53 @@ TEST_F(PetRelayTest, AWarpPlacesThePetWithItsEffect) {
   Relay(Warp(kOwner, 2));
   EXPECT_EQ(pet.warpCountdown, 5);
   EXPECT_TRUE(Sparks().empty());
+}
+
+// A pet record whose position, speed, jump goal or flight offset is not finite or leaves the map
+// is dropped with one log line; the pet stays where it was.
+TEST_F(PetRelayTest, PetRecordsWithUnusableNumbersAreDropped) {
+  jObject_PET& pet = Pet(1, *owner_);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    std::vector<uint8_t> m;
+    size_t at;
+    float value;
+  };
+  std::vector<uint8_t> bird = PetMessage(269, 52, kOwner);
+  PutF32(bird, pet_msg_at::kBirdX, 300.0f);
+  PutF32(bird, pet_msg_at::kBirdY, 200.0f);
+  bird[pet_msg_at::kBirdType] = 1;
+  std::vector<uint8_t> bird_to = PetMessage(270, 56, kOwner);
+  PutF32(bird_to, pet_msg_at::kBirdX + pet_msg_at::kBirdToShift, 300.0f);
+  PutF32(bird_to, pet_msg_at::kBirdY + pet_msg_at::kBirdToShift, 200.0f);
+  bird_to[pet_msg_at::kBirdType + pet_msg_at::kBirdToShift] = 1;
+  const Case cases[] = {
+      {Move(kOwner, 1, 480.0f), pet_msg_at::kMoveX, nan},
+      {Move(kOwner, 1, 480.0f), pet_msg_at::kMoveY, 1e30f},
+      {Move(kOwner, 1, 480.0f), pet_msg_at::kMoveSpeed, inf},
+      {Jump(kOwner, -5.0f), pet_msg_at::kJumpX, -inf},
+      {Jump(kOwner, -5.0f), pet_msg_at::kJumpVertical, nan},
+      {Jump(kOwner, -5.0f), pet_msg_at::kJumpFloat, 3.4e10f},
+      {Warp(kOwner, 0), pet_msg_at::kWarpY, nan},
+      {bird, pet_msg_at::kBirdX, inf},
+      {bird, pet_msg_at::kBirdFlightA, nan},
+      {bird_to, pet_msg_at::kBirdY + pet_msg_at::kBirdToShift, -9.2e18f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << GetLe16(c.m.data() + 2) << " at " << c.at);
+    std::vector<uint8_t> m = c.m;
+    PutF32(m, c.at, c.value);
+    pet.SetPos(600.0, 300.0);
+    MonitorLogRecorder log;
+    Relay(m);
+    EXPECT_DOUBLE_EQ(pet.GetX(), 600.0);
+    EXPECT_DOUBLE_EQ(pet.GetY(), 300.0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+  }
+  // The same records with their own numbers move the pet.
+  Relay(bird);
+  EXPECT_DOUBLE_EQ(pet.GetX(), 300.0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "objects/seance_object.h"
 #include "skills/combat/player_combat_fixture.h"
@@ -76,6 +78,28 @@ TEST_F(PlayerSyncTest, ThePackedWordGivesValueBAndTheBonusKind) {
   Relay(Sync(kPeer, 0.0f, 2003));
   EXPECT_EQ(p.m_combat.warNumber, 2);
   EXPECT_EQ(p.m_combat.bonusKind, 2);
+}
+
+// The guild word is the guild id plus one as an unsigned word: every word gives its id, the
+// lowest signed one (found by the relay fuzz run) the largest id rather than an overflow; a
+// position or speed out of range refuses the sync.
+TEST_F(PlayerSyncTest, EveryGuildWordGivesItsIdAndUnusableNumbersRefuseTheSync) {
+  jObject_Player& p = Character(3, kPeer);
+  for (const auto& [word, id] : {std::pair{0x80000000u, 0x7FFFFFFF}, std::pair{0u, -1},
+                                 std::pair{0xFFFFFFFFu, -2}, std::pair{8u, 7}}) {
+    std::vector<uint8_t> m = Sync(kPeer, 0.0f);
+    PutLe32(m.data() + 32, word);
+    Relay(m);
+    EXPECT_EQ(p.m_guildId, id) << word;
+  }
+  std::vector<uint8_t> far = Sync(kPeer, 0.0f);
+  PutF32(far, 16, 1e30f);
+  Relay(far);
+  std::vector<uint8_t> fast = Sync(kPeer, std::numeric_limits<float>::infinity());
+  fast[28] = 1;
+  Relay(fast);
+  EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
+  EXPECT_EQ(p.GetDirection(), -1);
 }
 
 TEST_F(PlayerSyncTest, TheOwnIndexMovesTheLocalPlayerAndItsSpirit) {
