@@ -94,6 +94,7 @@ std::vector<std::string> InterfaceNames() {
       names.push_back(e.name + (e.kind == Kind::kPackPair ? ".csp" : ""));
     if (e.kind == Kind::kPackPair && e.slot >= 28 && e.slot <= 31)
       names.push_back(e.motion + ".cmo");
+    if (e.name == "load guild war board") names.push_back("GuildWarUI.spr");
   }
   return names;
 }
@@ -147,6 +148,8 @@ void WriteEntryFiles(const PreloadEntry& e) {
       WriteFile(name + u".csp", SpritePack(e.name));
       break;
     case Kind::kAction:
+      if (e.name == "load guild war board")
+        WriteFile(ResourceUiPath(u"GuildWarUI.spr"), test::PlainSpriteRecord("GuildWarUI.spr", 1));
       break;
   }
 }
@@ -360,11 +363,12 @@ TEST(PreloadListTest, CheckedLoadsAreThePartsTheStageCannotDoWithout) {
   std::vector<std::string> checked;
   for (const PreloadEntry& e : PreloadList())
     if (e.checked) checked.push_back(e.name);
-  // The number and sunshine packs, nine soul-warrior packs, two transformation effects, the
-  // help-message sprite and the soul-warrior body: twenty files with their motions.
-  ASSERT_EQ(checked.size(), 15u);
-  EXPECT_EQ(checked.front(), "./data/OBJ/effect/number");
-  EXPECT_EQ(checked[13], "SystemHelpMessage.spr");
+  // The guild war board's sprite, the number and sunshine packs, nine soul-warrior packs, two
+  // transformation effects, the help-message sprite and the soul-warrior body.
+  ASSERT_EQ(checked.size(), 16u);
+  EXPECT_EQ(checked.front(), "load guild war board");
+  EXPECT_EQ(checked[1], "./data/OBJ/effect/number");
+  EXPECT_EQ(checked[14], "SystemHelpMessage.spr");
   EXPECT_EQ(checked.back(), "./data/OBJ/JQV_body.spr");
 }
 

@@ -1,10 +1,19 @@
 #include "features/field_handlers/stage_frame_dialogs.h"
 
 #include "features/field_handlers/item_pickup_handler.h"
+#include "features/guild_war/guild_war_ui.h"
 #include "features/field_handlers/level_up_handlers.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
+
+void StageFrameDialogs::UpdateGuildWarUi() {
+  GetGuildWarUI().Update();
+}
+
+void StageFrameDialogs::DrawGuildWarUi(uint8_t force) {
+  GetGuildWarUI().Draw(force);
+}
 
 void StageFrameDialogs::ShowLevelUpGuide() {
   if (g_pMyStage != nullptr) ShowBeginnerWindows(*g_pMyStage);
