@@ -52,13 +52,13 @@ PreloadEntry Action(std::string name) {
 std::vector<PreloadEntry> BuildPreloadList() {
   std::vector<PreloadEntry> l;
   l.push_back(Held("yangyak_icon.spr"));
-  for (const char* a : {"create property inventory", "create ox quiz", "create kb quiz",
-                        "create runtime quest"})
+  for (const char* a :
+       {"create property inventory", "create ox quiz", "create kb quiz", "create runtime quest"})
     l.push_back(Action(a));
   // The guild war board cannot be drawn without its sprite.
   l.push_back({Kind::kAction, "load guild war board", {}, -1, true});
-  for (const char* a :
-       {"create tragr event", "create gamble system", "init player figures", "create wedding dialogs"})
+  for (const char* a : {"create tragr event", "create gamble system", "init player figures",
+                        "create wedding dialogs"})
     l.push_back(Action(a));
   l.push_back(ByPath("./data/OBJ/NPC/npc_314015.spr"));
   l.push_back({Kind::kPackByPath, "./data/OBJ/Seance/Cards", {}, 79});

@@ -265,8 +265,8 @@ void GuildWarUI::DrawScore(int32_t score, int32_t entryBase, int32_t y, int32_t 
   }
 }
 
-void GuildWarUI::DrawFlash(int32_t score, int32_t prev, int32_t flash, int32_t entryBase,
-                           int32_t y, int32_t x0) {
+void GuildWarUI::DrawFlash(int32_t score, int32_t prev, int32_t flash, int32_t entryBase, int32_t y,
+                           int32_t x0) {
   std::string cur = std::to_string(score);
   const std::string old = std::to_string(prev);
   if (cur.size() > old.size()) cur = cur.substr(cur.size() - old.size());
