@@ -52,13 +52,9 @@ PreloadEntry Action(std::string name) {
 std::vector<PreloadEntry> BuildPreloadList() {
   std::vector<PreloadEntry> l;
   l.push_back(Held("yangyak_icon.spr"));
-  for (const char* a :
-       {"create property inventory", "create ox quiz", "create kb quiz", "create runtime quest"})
-    l.push_back(Action(a));
-  // The guild war board cannot be drawn without its sprite.
-  l.push_back({Kind::kAction, "load guild war board", {}, -1, true});
-  for (const char* a : {"create tragr event", "create gamble system", "init player figures",
-                        "create wedding dialogs"})
+  for (const char* a : {"create property inventory", "create ox quiz", "create kb quiz",
+                        "create runtime quest", "create tragr event", "create gamble system",
+                        "init player figures", "create wedding dialogs"})
     l.push_back(Action(a));
   l.push_back(ByPath("./data/OBJ/NPC/npc_314015.spr"));
   l.push_back({Kind::kPackByPath, "./data/OBJ/Seance/Cards", {}, 79});
@@ -80,6 +76,8 @@ std::vector<PreloadEntry> BuildPreloadList() {
   l.push_back(Sprite("Party_King_Other.spr"));
   l.push_back(Effect("other_work.spr", "other_work.mot"));
   l.push_back(Action("create stage feature objects"));
+  // The guild war board cannot be drawn without its sprite.
+  l.push_back({Kind::kAction, "load guild war board", {}, -1, true});
   l.push_back(ByPath("data/OBJ/Item/Arrow.spr"));
   for (const char* s :
        {"premiumTick.spr", "Munjang.spr", "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr",

@@ -320,6 +320,18 @@ TEST_F(LoadingChapterTest, FailedCheckedLoadEndsThePreloadThere) {
   }
 }
 
+// Without the guild war board's sprite the preload ends at its step, before the number pack.
+TEST_F(LoadingChapterTest, AMissingGuildWarBoardSpriteEndsThePreload) {
+  WriteFiles(false);
+  std::filesystem::remove(Utf16ToUtf8(ResourceUiPath(u"GuildWarUI.spr")));
+  ClearPathCache();
+  Run();
+  EXPECT_EQ(ResourceLoadState.load(), 2);
+  EXPECT_EQ(pumped, FileSteps("load guild war board"));
+  EXPECT_EQ(GetResourcePreloader().Sprite("data/OBJ/Item/Arrow.spr"), nullptr)
+      << "the step after it did not run";
+}
+
 TEST_F(LoadingChapterTest, UncheckedFailuresDoNotStopIt) {
   WriteFiles(true);  // only the checked loads find their files
   Run();
