@@ -51,6 +51,10 @@ void jObject_MyPlayer::Reset() {
   m_hasSeance = 0;
   m_marks = {};
   m_combat = {};
+  m_auraFlags = {};
+  m_auraActiveA = 0;
+  m_auraActiveB = 0;
+  m_untargetable = 0;
   m_guildName.fill(0);
   m_trail[0] = {};
   m_trailTick = 0;

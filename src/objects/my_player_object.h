@@ -12,6 +12,7 @@
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "objects/player_aura_flags.h"
 #include "objects/player_trail.h"
 #include "objects/vaelmoor_musa.h"
 
@@ -377,6 +378,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Lets go of the linked effect (not owned); one of kind 32201 stops being in use.
   void ReleaseLinkedEffect();
   void ClearAuraEffects();
+  // The frame's visit of the aura list: each effect placed and faded by its kind, then run; the
+  // kinds that ended are deleted after the visit.
+  void StepAuraEffects();
+  void RemoveAuraEffectsOfKind(int32_t kind);
   std::unique_ptr<jObject_Effect> m_attachedEffectA;
   std::unique_ptr<jObject_Effect> m_attachedEffectB;
   std::unique_ptr<jObject_Effect> m_attachedEffectC;
@@ -618,6 +623,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The group-5 stances' and the group-6 auras' own state bytes (field messages 779 and 842).
   uint8_t m_byAuraOn779 = 0;
   uint8_t m_byAuraOn842 = 0;
+  PlayerAuraFlags m_auraFlags;
+  // Message 701's flag B (aura 2626) and the gauge value of message 702 (aura 2624).
+  uint8_t m_auraActiveA = 0;
+  int8_t m_auraActiveB = 0;
+  // The untargetable flag some skill effects set while they run (SetFlagD).
+  uint8_t m_untargetable = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

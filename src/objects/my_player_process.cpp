@@ -116,6 +116,7 @@ bool jObject_MyPlayer::Process() {
     m_wConditionFrames = 0;
   }
   StepSoulObjects();
+  StepAuraEffects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();
   if (m_soulForm != 0) SyncAvatarParts();

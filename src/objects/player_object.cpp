@@ -152,6 +152,9 @@ void jObject_Player::ResetOwnFields() {
   nActionValue = 0;
   bStatusA = bStatusB = bStatusC = bStatusD = 0;
   bBlueSpark = bGreenSpark = bKeepAuraB = 0;
+  m_auraFlags = {};
+  m_byAuraOn779 = m_byAuraOn842 = 0;
+  m_specialStates = {};
   bKeepAuraA = 0;
   fFloatBob = 0.0f;
   nBiteAux = nBiteTicks = 0;

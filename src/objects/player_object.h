@@ -13,6 +13,7 @@
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "objects/player_aura_flags.h"
 #include "objects/player_effect_record.h"
 #include "objects/player_trail.h"
 #include "objects/stage_pet_record.h"
@@ -617,6 +618,12 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t bGreenSpark = 0;
   uint8_t bKeepAuraB = 0;
   int8_t bKeepAuraA = 0;
+  // The twins of the local player's aura bytes: messages 380 and 959, the auras of 779 and 842
+  // and the stances of 10408, 11208 and 11408 (message 400).
+  PlayerAuraFlags m_auraFlags;
+  uint8_t m_byAuraOn779 = 0;
+  uint8_t m_byAuraOn842 = 0;
+  std::array<uint8_t, 3> m_specialStates{};
   // Fishing: the float's bob, the bite countdown and the rod's swing.
   float fFloatBob = 0.0f;
   int32_t nBiteAux = 0;  // cleared when the bite countdown ends

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "skills/attached_short_lived_effects.h"
+#include "skills/caster_anchored_sequences.h"
+#include "skills/caster_followers.h"
+#include "skills/chained_skill_effects.h"
 #include "skills/firecrackers.h"
 #include "skills/follow_up_spawners.h"
 #include "skills/frame_event_launchers.h"
@@ -9,16 +13,22 @@
 #include "skills/lobbed_projectiles.h"
 #include "skills/monster_bound_effects.h"
 #include "skills/monster_projectiles.h"
+#include "skills/moving_skill_effects.h"
+#include "skills/owner_anchored_skill_effects.h"
 #include "skills/owner_anchored_spawners.h"
 #include "skills/owner_bound_effects.h"
 #include "skills/play_once_effects.h"
 #include "skills/projectile_flight.h"
+#include "skills/range_budget_fliers.h"
 #include "skills/ranged_projectiles.h"
+#include "skills/renewing_aura_effects.h"
 #include "skills/self_moving_monster_effects.h"
 #include "skills/skill_launchers.h"
 #include "skills/skill_stage_chains.h"
 #include "skills/skill_steered_projectiles.h"
 #include "skills/summon_bound_effects.h"
+#include "skills/target_anchored_sequences.h"
+#include "skills/timed_skill_effects.h"
 
 namespace vaelmoor {
 namespace {
@@ -46,6 +56,16 @@ constexpr std::array kFamilies{
     Entry<SkillStageChains>("skill stage chains"),
     Entry<RangedProjectiles>("ranged projectiles"),
     Entry<FollowUpSpawners>("follow-up spawners"),
+    Entry<OwnerAnchoredSkillEffects>("owner-anchored skill effects"),
+    Entry<RenewingAuraEffects>("renewing auras"),
+    Entry<ChainedSkillEffects>("chained skill effects"),
+    Entry<MovingSkillEffects>("moving skill effects"),
+    Entry<TimedSkillEffects>("timed skill effects"),
+    Entry<CasterAnchoredSequences>("caster-anchored sequences"),
+    Entry<TargetAnchoredSequences>("target-anchored sequences"),
+    Entry<RangeBudgetFliers>("range-budget fliers"),
+    Entry<CasterFollowers>("caster followers and launchers"),
+    Entry<AttachedShortLivedEffects>("attached and short-lived effects"),
 };
 
 }  // namespace

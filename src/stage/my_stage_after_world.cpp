@@ -75,6 +75,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
   CountDown(stage.Actions().StallCooldownB);
   CountDown(state.MessageBoxTimer);
   CountDown(state.NoticeCooldown);
+  CountDown(state.PShopCooldown);
 
   if (state.FateWarNotice > -1) {
     CountDown(state.FateWarNoticeFrames);

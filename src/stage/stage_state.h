@@ -197,6 +197,8 @@ struct StageState {
   // The message box's automatic-action countdown (-1 off) and the notice cool-down.
   int32_t MessageBoxTimer = -1;
   int32_t NoticeCooldown = 0;
+  // Frames before the personal shop may open or close again (set by an open).
+  int32_t PShopCooldown = 0;
   // The coin event's value and the slot pick marker (255 none), put back by the leave.
   int32_t CoinEventValue = 0;
   uint8_t SlotPickMarker = 255;

@@ -513,6 +513,19 @@ void MyInfoState::ResetSlotMarks() {
   Trade().tradeMarksB.fill(TradeMark{});
 }
 
+void MyInfoState::AddShopItemRecord(const ItemData& record) {
+  for (ItemData& entry : Trade().shopItemRecords) {
+    if (entry.itemId <= 0) {
+      entry = record;
+      return;
+    }
+  }
+}
+
+void MyInfoState::ClearShopItemRecords() {
+  for (ItemData& entry : Trade().shopItemRecords) entry = ItemData{};
+}
+
 void MyInfoState::SetMoney(const uint8_t* message, size_t size) {
   if (loaded == 0 || message == nullptr || size < 20) return;
   const uint64_t low = GetLe32(message + 12);

@@ -97,6 +97,10 @@ class MyInfoState {
   void ClearItemBlock();
   void AddTradeMark(uint16_t a, uint16_t b);
   void ResetSlotMarks();
+  // The personal shop's item records: the first free entry takes a copy (nothing when all 12
+  // are used); the clear frees them all.
+  void AddShopItemRecord(const ItemData& record);
+  void ClearShopItemRecords();
   void SetMoney(const uint8_t* message, size_t size);
   void SetTwoFlags(const uint8_t* message, size_t size);
   void MarkLastItem(int32_t id, int32_t slot);

@@ -36,6 +36,9 @@ struct OwnTrade {
   int32_t pshopViewedId = -1;
   int64_t pshopMoney = 0;
   std::array<std::array<uint8_t, 128>, 15> msg421Table{};
+  // The records of the items put into the own personal shop (free while the item id is 0 or
+  // below).
+  std::array<ItemData, 12> shopItemRecords{};
 };
 
 }  // namespace vaelmoor

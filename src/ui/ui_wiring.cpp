@@ -14,6 +14,7 @@
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
@@ -27,6 +28,7 @@
 #include "ui/events/parcel_page_layout.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/shop_exchange_wiring.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
@@ -65,6 +67,7 @@ void InstallUi() {
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();
+  InstallShopExchangeCases();
   InstallCaptionsCases();
   InstallUiStatic();
 }
@@ -88,6 +91,7 @@ void ResetUiState() {
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
+  GetCashShopState() = {};
   ResetCaptionsState();
 }
 

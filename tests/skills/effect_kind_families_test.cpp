@@ -25,7 +25,7 @@ TEST(EffectKindFamiliesTest, FindsTheFamilyOfAKindAndNoneForPlainKinds) {
   const EffectKindFamily* family = EffectKindFamilies::Find(1101);
   ASSERT_NE(family, nullptr);
   EXPECT_EQ(std::string(family->name), "projectile flight");
-  EXPECT_EQ(EffectKindFamilies::Find(1202), nullptr);
+  EXPECT_EQ(EffectKindFamilies::Find(1990), nullptr);  // no code of its own
   EXPECT_EQ(EffectKindFamilies::Find(-1), nullptr);
 }
 

@@ -34,17 +34,17 @@ TEST_F(EffectUpdaterTest, OutOfWorldChecks) {
     bool ends;
   };
   const Case cases[] = {
-      {1202, 0, -48.0, 100.0, false},  // on the margin
-      {1202, 0, -48.1, 100.0, true},
-      {1202, 0, 1048.0, 100.0, false},
-      {1202, 0, 1048.1, 100.0, true},
-      {1202, 0, 500.0, 648.1, true},
-      {1202, 0, 500.0, 648.0, false},
-      {1202, 0, 500.0, -500.0, false},  // above the top alone ends nothing
+      {1990, 0, -48.0, 100.0, false},  // on the margin
+      {1990, 0, -48.1, 100.0, true},
+      {1990, 0, 1048.0, 100.0, false},
+      {1990, 0, 1048.1, 100.0, true},
+      {1990, 0, 500.0, 648.1, true},
+      {1990, 0, 500.0, 648.0, false},
+      {1990, 0, 500.0, -500.0, false},  // above the top alone ends nothing
       {1472, 0, -400.0, 100.0, false},  // kept at the side edges
       {3498, 0, 2000.0, 100.0, false},
-      {1202, 13207, -400.0, 100.0, false},
-      {1202, 14107, 2000.0, 100.0, false},
+      {1990, 13207, -400.0, 100.0, false},
+      {1990, 14107, 2000.0, 100.0, false},
       {1472, 0, -400.0, -48.1, true},  // ... but not past a corner
       {3498, 0, 2000.0, -48.1, true},
       {1472, 0, 500.0, 700.0, true},  // nor below the bottom
@@ -61,7 +61,7 @@ TEST_F(EffectUpdaterTest, OutOfWorldChecks) {
 
 TEST_F(EffectUpdaterTest, InactiveEffectsStillEndAtTheEdge) {
   LoadWorldRect();
-  jObject_Effect& e = PooledEffect(0, 1202, -100.0, 10.0);
+  jObject_Effect& e = PooledEffect(0, 1990, -100.0, 10.0);
   e.active = 0;
   EffectUpdater::UpdateEffect(&e);
   EXPECT_EQ(e.inUse, 0);
@@ -69,7 +69,7 @@ TEST_F(EffectUpdaterTest, InactiveEffectsStillEndAtTheEdge) {
 
 TEST_F(EffectUpdaterTest, NothingHappensBeforeTheStageIsCreatedOrWithoutAMap) {
   LoadWorldRect();
-  jObject_Effect& e = PooledEffect(0, 1202, -100.0, 10.0);
+  jObject_Effect& e = PooledEffect(0, 1990, -100.0, 10.0);
   stage_->StageStarted = 0;
   EffectUpdater::UpdateEffect(&e);
   EXPECT_EQ(e.inUse, 1);

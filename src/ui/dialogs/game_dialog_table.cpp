@@ -5,11 +5,15 @@
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -21,6 +25,7 @@
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_state.h"
@@ -77,6 +82,21 @@ EventNoticeDialogs& Notice() {
 }
 ParcelSearchDialogs& Parcel() {
   return GetParcelSearchDialogs();
+}
+PersonalShopDialogs& PShop() {
+  return GetPersonalShopDialogs();
+}
+ExchangeShopDialogs& Exchange() {
+  return GetExchangeShopDialogs();
+}
+AuctionDialogs& Auction() {
+  return GetAuctionDialogs();
+}
+CashBuyDialogs& Cash() {
+  return GetCashBuyDialogs();
+}
+EventLeagueDialogs& League() {
+  return GetEventLeagueDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -176,6 +196,14 @@ constexpr GameDialogRow kRows[] = {
     {71418, &BuildBlockNameDialog, []() -> CGUIDialog& { return Messenger().BlockNameDialog; },
      kGame},
     {14000, &BuildEmoticonDialog, []() -> CGUIDialog& { return Event().EmoticonDialog; }, kGame},
+    {14500, &BuildEmoticonListDialog, []() -> CGUIDialog& { return PShop().EmoticonListDialog; },
+     kGame},
+    {15000, &BuildPersonalShopDialog, []() -> CGUIDialog& { return PShop().PersonalShopDialog; },
+     kGame},
+    {15100, &BuildPersonalShopPriceDialog,
+     []() -> CGUIDialog& { return PShop().PersonalShopPriceDialog; }, kGame},
+    {15200, &BuildPersonalShopBuyDialog,
+     []() -> CGUIDialog& { return PShop().PersonalShopBuyDialog; }, kGame},
     {28000, &BuildMinimapDialog, []() -> CGUIDialog& { return Minimap().MinimapDialog; }, kGame},
     {28013, &BuildMinimapFriendListDialog,
      []() -> CGUIDialog& { return Minimap().MinimapFriendListDialog; }, kGame},
@@ -210,8 +238,8 @@ constexpr GameDialogRow kRows[] = {
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
-    // The stretch of the event, notice and item windows, in its order; its exchange shops,
-    // alliance and battle dialogs and NPC service windows are not built yet.
+    // The stretch of the event, notice and item windows, in its order; its alliance and battle
+    // dialogs and NPC service windows are not built yet.
     {24100, &BuildEventChoiceDialog, []() -> CGUIDialog& { return Notice().EventChoiceDialog; },
      kGame},
     {36018, &BuildNameEditDialog, []() -> CGUIDialog& { return Notice().NameEditDialog; }, kGame},
@@ -222,6 +250,30 @@ constexpr GameDialogRow kRows[] = {
     {70409, &BuildEnchantRepairDialog, []() -> CGUIDialog& { return Items().EnchantRepairDialog; },
      kGame},
     {70476, &BuildNpcNumberEntryDialog, []() -> CGUIDialog& { return Items().NumberEntryDialog; },
+     kGame},
+    {70344, &BuildBloodSeedExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().BloodSeedExchangeDialog; }, kGame},
+    {70366, &BuildHellExchangeDialog, []() -> CGUIDialog& { return Exchange().HellExchangeDialog; },
+     kGame},
+    {70373, &BuildJungsuExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().JungsuExchangeDialog; }, kGame},
+    {70415, &BuildProtectExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().ProtectExchangeDialog; }, kGame},
+    {70425, &BuildPvpPointExchangeDialog,
+     []() -> CGUIDialog& { return Exchange().PvpPointExchangeDialog; }, kGame},
+    {71663, &BuildPvpPointExchangeSecondDialog,
+     []() -> CGUIDialog& { return Exchange().PvpPointExchangeSecondDialog; }, kGame},
+    {71076, &BuildSeventhEventShopDialog,
+     []() -> CGUIDialog& { return Exchange().SeventhEventShopDialog; }, kGame},
+    {71063, &BuildSeventhEventShopSecondDialog,
+     []() -> CGUIDialog& { return Exchange().SeventhEventShopSecondDialog; }, kGame},
+    {71600, &BuildTradeShopDialog, []() -> CGUIDialog& { return Exchange().TradeShopDialog; },
+     kGame},
+    {71091, &BuildTradeShopSecondDialog,
+     []() -> CGUIDialog& { return Exchange().TradeShopSecondDialog; }, kGame},
+    {70420, nullptr, []() -> CGUIDialog& { return Exchange().EventExchangeShopDialog; }, kGame},
+    {70940, nullptr, []() -> CGUIDialog& { return Exchange().ExchangeShopDialog; }, kGame},
+    {70378, &BuildSuyohwaTradeDialog, []() -> CGUIDialog& { return Exchange().SuyohwaTradeDialog; },
      kGame},
     {24100, &BuildEventChoiceSecondDialog,
      []() -> CGUIDialog& { return Notice().EventChoiceSecondDialog; }, kGame},
@@ -244,11 +296,43 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {19019, &BuildHighMixResultDialog, []() -> CGUIDialog& { return Items().HighMixResultDialog; },
      kGame},
+    // The auction, cash-item purchase, item and event windows, in their order; the infinity
+    // dungeon's window will stand between the look change and the battle record.
     {50526, &BuildSelectBoxDialog, []() -> CGUIDialog& { return Work().SelectBoxDialog; }, kGame},
+    {70692, &BuildAuctionBuyDialog, []() -> CGUIDialog& { return Auction().AuctionBuyDialog; },
+     kGame},
+    {70712, &BuildAuctionSellDialog, []() -> CGUIDialog& { return Auction().AuctionSellDialog; },
+     kGame},
+    {70000, &BuildAuctionChargeBuyDialog,
+     []() -> CGUIDialog& { return Cash().AuctionChargeBuyDialog; }, kGame},
     {70755, &BuildRecycleDialog, []() -> CGUIDialog& { return Work().RecycleDialog; }, kGame},
+    {70773, &BuildAuctionItemSearchDialog,
+     []() -> CGUIDialog& { return Auction().AuctionItemSearchDialog; }, kGame},
+    {70000, &BuildItemOperationCashBuyDialog,
+     []() -> CGUIDialog& { return Cash().ItemOperationCashBuyDialog; }, kGame},
     {70891, &BuildUnificationBarDialog, []() -> CGUIDialog& { return Work().UnificationBarDialog; },
      kGame},
+    {800018, &BuildRecommendCashDialog, []() -> CGUIDialog& { return Cash().RecommendCashDialog; },
+     kGame},
+    {70000, &BuildRecommendCashBuyDialog,
+     []() -> CGUIDialog& { return Cash().RecommendCashBuyDialog; }, kGame},
+    {70919, &BuildPvpPointExchangeThirdDialog,
+     []() -> CGUIDialog& { return League().PvpPointExchangeThirdDialog; }, kGame},
     {70928, &BuildLookChangeDialog, []() -> CGUIDialog& { return Work().LookChangeDialog; }, kGame},
+    {71102, &BuildLeagueBattleRecordDialog,
+     []() -> CGUIDialog& { return League().LeagueBattleRecordDialog; }, kGame},
+    {71624, &BuildRankingEventDialog, []() -> CGUIDialog& { return League().RankingEventDialog; },
+     kGame},
+    {71637, &BuildTradeShopThirdDialog,
+     []() -> CGUIDialog& { return League().TradeShopThirdDialog; }, kGame},
+    {71670, &BuildTradeShopFourthDialog,
+     []() -> CGUIDialog& { return League().TradeShopFourthDialog; }, kGame},
+    {71642, &BuildYutNoriBoardDialog, []() -> CGUIDialog& { return League().YutNoriBoardDialog; },
+     kGame},
+    {71652, &BuildYutNoriRuleDialog, []() -> CGUIDialog& { return League().YutNoriRuleDialog; },
+     kGame},
+    {71668, &BuildDonateStoneDialog, []() -> CGUIDialog& { return League().DonateStoneDialog; },
+     kGame},
     {71687, &BuildEquipRefineDialog, []() -> CGUIDialog& { return Work().EquipRefineDialog; },
      kGame},
     {75041, &BuildUpgradeItemDialog, []() -> CGUIDialog& { return Work().UpgradeItemDialog; },

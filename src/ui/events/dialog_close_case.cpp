@@ -3,6 +3,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/events/dialog_close_cleanups.h"
 
 namespace vaelmoor {
 namespace {
@@ -22,6 +23,7 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   if (control == nullptr || control->dialog == nullptr) return true;
   CGUIDialog& dialog = *control->dialog;
   if (dialog.id == kInventoryDialog) CleanUpInventory(dialog);
+  if (!RunDialogCloseCleanups(dialog)) return false;
   CGUIDialog::ClearFocus();
   dialog.focus = 0;
   control->mouseOver = 0;

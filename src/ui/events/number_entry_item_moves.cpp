@@ -124,6 +124,12 @@ void ReportMoveBeforeDrop() {
     player->SendRelayMove();
 }
 
+void UnlinkFromQuickBars(const ItemDragRef& ref) {
+  for (int32_t bank : {kLiveBank, kSecondBarBank})
+    UnlinkWhere(
+        bank, [&](const QuickSlotEntry& e) { return At(e, ref) && LinkableToSecondBar(e.itemId); });
+}
+
 bool HeldRecordHas(const ItemDragRef& ref, int16_t count) {
   const int32_t pocket = ref.container;
   const bool checked =

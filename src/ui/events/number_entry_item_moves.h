@@ -27,4 +27,7 @@ void ReportMoveBeforeDrop();
 // checked (3, 4, and 5 for the ids that live there); true for the others.
 bool HeldRecordHas(const ItemDragRef& ref, int16_t count);
 
+// Takes the item at `ref`'s pocket and slot off both quick bars (the ids the bars link).
+void UnlinkFromQuickBars(const ItemDragRef& ref);
+
 }  // namespace vaelmoor

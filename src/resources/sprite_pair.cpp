@@ -1,0 +1,10 @@
+#include "resources/sprite_pair.h"
+
+namespace vaelmoor {
+
+void SpritePair::Release() {
+  first.reset();
+  second.reset();
+}
+
+}  // namespace vaelmoor

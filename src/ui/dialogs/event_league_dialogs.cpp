@@ -1,0 +1,194 @@
+#include "ui/dialogs/event_league_dialogs.h"
+
+#include <string_view>
+
+#include "core/screen_size.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
+#include "resources/text_renderer.h"
+#include "resources/ui_sprite_loaders.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+EventLeagueDialogs& D() {
+  return GetEventLeagueDialogs();
+}
+
+jSprite* Slot(int32_t slot) {
+  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
+}
+
+// The exchange-shop shape from the close button on; the background's slot is followed by the
+// trade and exit pictures' slots.
+void AddShopControls(CGUIDialog& d, int32_t closeX, int32_t firstSlot, uint32_t trade,
+                     uint32_t exit, int32_t tradeX, int32_t tradeY, uint32_t heading,
+                     uint32_t list_id) {
+  d.AddButton(1, closeX, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddButton(trade, tradeX, tradeY, Slot(firstSlot + 1), 0, 1, nullptr);
+  d.AddButton(exit, tradeX + 64, tradeY, Slot(firstSlot + 2), 0, 1, nullptr);
+  d.AddStatic(heading, 17, 57, nullptr, 0, 1, nullptr);
+  ResizeControl(d, heading, kGuiStatic, 280, 24);
+  CGUIListBoxMCol* list = nullptr;
+  if (d.AddListBoxMCol(list_id, 4, 91, 152, 42, 6, &list) && list != nullptr) {
+    list->scrollBarWidth = 16;
+    list->width += 16;
+    list->border = 1;
+    list->margin = 8;
+    list->inset = 2;
+    list->UpdateRects();
+  }
+  FinishDialog(d);
+}
+
+void BuildTradeShop(CGUIDialog& d, uint32_t id, int32_t firstSlot, uint32_t trade, uint32_t exit,
+                    uint32_t heading, uint32_t list) {
+  BeginDialog(d, id, Slot(firstSlot));
+  d.captionHeight = 20;
+  PlaceDialog(d, 300, 150);
+  AddShopControls(d, d.width - 30, firstSlot, trade, exit, 199, 351, heading, list);
+}
+
+void AddRankingList(CGUIDialog& d, uint32_t id, int32_t itemInsetX, int8_t itemInsetY) {
+  CGUIListBoxMCol* list = nullptr;
+  if (!d.AddListBoxMCol(id, 106, 145, 151, 39, 10, &list) || list == nullptr) return;
+  list->scrollBarWidth = 16;
+  list->width += 16;
+  list->border = 1;
+  list->margin = itemInsetX;
+  list->inset = itemInsetY;
+  list->UpdateRects();
+}
+
+void AddHiddenStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
+  d.AddStatic(id, x, y, nullptr, 0, 1, nullptr);
+  HideControl(d, id, kGuiStatic);
+}
+
+int32_t TextWidth(int32_t textId) {
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  const char16_t* text = StringText(textId);
+  if (renderer == nullptr || text == nullptr) return 0;
+  return renderer->GetTextWidth(std::u16string_view(text));
+}
+
+}  // namespace
+
+EventLeagueDialogs& GetEventLeagueDialogs() {
+  static EventLeagueDialogs dialogs;
+  return dialogs;
+}
+
+void BuildPvpPointExchangeThirdDialog() {
+  CGUIDialog& d = D().PvpPointExchangeThirdDialog;
+  BeginDialog(d, 70919, Slot(kPvpPointThirdSlot), 1);
+  d.captionHeight = 20;
+  PlaceDialog(d, 300, 150);
+  // The close button goes by the first frame's width, not by the second's the window takes.
+  AddShopControls(d, GuiFrameWidth(d.sprite, 0) - 30, kPvpPointThirdSlot, 70922, 70923, 198, 352,
+                  70921, 70920);
+}
+
+void BuildLeagueBattleRecordDialog() {
+  CGUIDialog& d = D().LeagueBattleRecordDialog;
+  BeginDialog(d, 71102, GuiSprite(u"Dialog_Battle_versers.spr"));
+  d.captionHeight = 20;
+  d.CenterOnScreen(0, 0);
+  CGUIListControl* list = nullptr;
+  if (d.AddListControl(71103, 27, 115, 444, 227, 6, nullptr, 0, 0, &list) && list != nullptr) {
+    list->scrollBarWidth = 18;
+    list->margin = 1;
+    list->rowHeight = 23;
+    list->textOffsetY = 3;
+    list->visible = 0;
+    static constexpr int32_t kWidths[] = {60, 85, 75, 60, 87};
+    for (int32_t c = 0; c < 5; ++c) list->SetColumnWidth(c, kWidths[c]);
+  }
+  AddCloseButton(d);
+  d.AddButton(71104, 217, 368, GuiSprite(u"btn_dialog_close.spr"), 0, 1, nullptr);
+  FinishDialog(d);
+}
+
+void BuildRankingEventDialog() {
+  CGUIDialog& d = D().RankingEventDialog;
+  BeginDialog(d, 71624, GuiSprite(u"dialog_Ranking_Event.spr"));
+  d.captionHeight = 20;
+  PlaceDialog(d, 250, 150);
+  AddRankingList(d, 71632, 5, 7);
+  AddRankingList(d, 71633, 0, 7);
+  AddRankingList(d, 71634, 3, 3);
+  HideControl(d, 71634, kGuiListBoxMCol);
+  d.AddButton(71631, 200, 565, GuiSprite(u"btn_Ranking_Close.spr"), 0, 1, nullptr);
+  d.AddButton(71625, 10, 43, GuiSprite(u"radio_Event_Reward.spr"), 0, 1, nullptr);
+  d.AddButton(71626, 100, 43, GuiSprite(u"radio_Event_Ranking.spr"), 0, 1, nullptr);
+  d.AddRadioButton(71627, 1, 20, 135, GuiSprite(u"radio_Reward_Point.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(71628, 1, 20, 180, GuiSprite(u"radio_Reward_Ranking.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(71629, 1, 20, 135, GuiSprite(u"radio_Ranking_No1.spr"), 0, 1, 0, nullptr);
+  HideControl(d, 71629, kGuiRadioButton);
+  d.AddRadioButton(71630, 1, 20, 180, GuiSprite(u"radio_Ranking_CutLine.spr"), 0, 1, 0, nullptr);
+  HideControl(d, 71630, kGuiRadioButton);
+  CGUIStatic* s = nullptr;
+  if (d.AddStatic(71635, 420, 27, nullptr, 0, 1, &s) && s != nullptr) s->SetTextNoResize(u"");
+  if (d.AddStatic(71636, 420, 48, nullptr, 0, 1, &s) && s != nullptr) s->SetTextNoResize(u"");
+  FinishDialog(d);
+}
+
+void BuildTradeShopThirdDialog() {
+  BuildTradeShop(D().TradeShopThirdDialog, 71637, kTradeShopThirdSlot, 71638, 71639, 71640, 71641);
+}
+
+void BuildTradeShopFourthDialog() {
+  BuildTradeShop(D().TradeShopFourthDialog, 71670, kTradeShopFourthSlot, 71671, 71672, 71673,
+                 71674);
+}
+
+void BuildYutNoriBoardDialog() {
+  CGUIDialog& d = D().YutNoriBoardDialog;
+  BeginDialog(d, 71642, GuiSprite(u"Dialog_YutNoriBoard.spr"));
+  d.CenterOnScreen(0, 0);
+  const int32_t w = GuiFrameWidth(d.sprite, 0);
+  d.AddButton(71644, w - 76, 14, GuiSprite(u"btn_omok_exit.spr"), 0, 1, nullptr);
+  d.AddButton(71651, w - 142, 14, GuiSprite(u"Btn_Rule.spr"), 0, 1, nullptr);
+  d.AddButton(71643, 330, 285, GuiSprite(u"Btn_YutNoriStart.spr"), 0, 1, nullptr);
+  HideControl(d, 71643, kGuiButton);
+  d.AddButton(71645, 586, 505, GuiSprite(u"Btn_YutThrow.spr"), 0, 1, nullptr);
+  HideControl(d, 71645, kGuiButton);
+  d.AddButton(71650, 369, 404, GuiSprite(u"Btn_OK_w66.spr"), 0, 1, nullptr);
+  HideControl(d, 71650, kGuiButton);
+  AddHiddenStatic(d, 71646, 672, 391);
+  AddHiddenStatic(d, 71647, 672, 412);
+  AddHiddenStatic(d, 71648, 330, 390);
+  AddHiddenStatic(d, 71649, 330, 400);
+  FinishDialog(d);
+}
+
+void BuildYutNoriRuleDialog() {
+  CGUIDialog& d = D().YutNoriRuleDialog;
+  BeginDialog(d, 71652, GuiSprite(u"Dialog_YutNoriRule.spr"));
+  d.CenterOnScreen(0, 0);
+  d.AddButton(71653, 366, 572, GuiSprite(u"Btn_OK_w66.spr"), 0, 1, nullptr);
+  FinishDialog(d);
+}
+
+void BuildDonateStoneDialog() {
+  CGUIDialog& d = D().DonateStoneDialog;
+  BeginDialog(d, 71668, GuiSprite(u"Dialog_DonateStone.spr"));
+  // The window is 50 pixels taller than its picture and sits a quarter of its height above
+  // the centre.
+  d.height += 50;
+  PlaceDialog(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 2 - d.height / 4);
+  const int32_t first = TextWidth(1146318);
+  const int32_t second = TextWidth(1146319);
+  d.AddTextButton(49402, d.width / 2 - first / 2, 130, StringText(1146318), 0, nullptr);
+  d.AddTextButton(49403, d.width / 2 - second / 2, 160, StringText(1146319), 0, nullptr);
+  d.AddButton(71669, d.width / 2 - 28, 284, GuiSprite(u"Btn_Close5616.spr"), 0, 1, nullptr);
+  FinishDialog(d);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/gui_dialog.h"
+
+namespace vaelmoor {
+
+// Windows of the time-limited events and the PvP league: three more exchange shops, the
+// league's battle record, the event ranking, the Yut Nori board with its rule sheet and the
+// stone-donation choice. All start hidden. Main thread.
+struct EventLeagueDialogs {
+  CGUIDialog PvpPointExchangeThirdDialog;  // 70919
+  CGUIDialog LeagueBattleRecordDialog;     // 71102
+  CGUIDialog RankingEventDialog;           // 71624
+  CGUIDialog TradeShopThirdDialog;         // 71637
+  CGUIDialog TradeShopFourthDialog;        // 71670
+  CGUIDialog YutNoriBoardDialog;           // 71642
+  CGUIDialog YutNoriRuleDialog;            // 71652
+  CGUIDialog DonateStoneDialog;            // 71668
+};
+
+EventLeagueDialogs& GetEventLeagueDialogs();
+
+void BuildPvpPointExchangeThirdDialog();
+void BuildLeagueBattleRecordDialog();
+void BuildRankingEventDialog();
+void BuildTradeShopThirdDialog();
+void BuildTradeShopFourthDialog();
+void BuildYutNoriBoardDialog();
+void BuildYutNoriRuleDialog();
+void BuildDonateStoneDialog();
+
+// The sprite slots of the shops of this stretch: each shop's background, trade and exit
+// pictures load into slots of their own.
+inline constexpr int32_t kPvpPointThirdSlot = 977;
+inline constexpr int32_t kTradeShopThirdSlot = 947;
+inline constexpr int32_t kTradeShopFourthSlot = 982;
+
+}  // namespace vaelmoor

@@ -1,0 +1,193 @@
+#include "ui/dialogs/exchange_shop_dialogs.h"
+
+#include "core/message_pump.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_list_box_mcol.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+// One member: its ids, background (and its frame), buttons' places and sprites.
+struct ExchangeShopShape {
+  ExchangeShopIds ids;
+  const char16_t* background;
+  int32_t frame;
+  int32_t tradeX;
+  int32_t tradeY;
+  const char16_t* tradeSprite;
+  const char16_t* exitSprite;
+};
+
+constexpr const char16_t* kSharedTrade = u"btn_BloodSeed_Exchange.spr";
+constexpr const char16_t* kSharedExit = u"btn_BloodSeed_Exit.spr";
+constexpr const char16_t* kEventTrade = u"7th_Event_shop_Tradebtn.spr";
+constexpr const char16_t* kEventExit = u"7th_Event_shop_Closebtn.spr";
+
+void BuildShape(CGUIDialog& d, const ExchangeShopShape& s) {
+  BeginDialog(d, s.ids.dialog, GuiSprite(s.background), s.frame);
+  d.captionHeight = 20;
+  PlaceDialog(d, 300, 150);
+  d.AddButton(1, d.width - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddButton(s.ids.trade, s.tradeX, s.tradeY, GuiSprite(s.tradeSprite), 0, 1, nullptr);
+  d.AddButton(s.ids.exit, s.tradeX + 64, s.tradeY, GuiSprite(s.exitSprite), 0, 1, nullptr);
+  d.AddStatic(s.ids.heading, 17, 57, nullptr, 0, 1, nullptr);
+  ResizeControl(d, s.ids.heading, kGuiStatic, 280, 24);
+  CGUIListBoxMCol* list = nullptr;
+  if (d.AddListBoxMCol(s.ids.list, 4, 91, 152, 42, 6, &list) && list != nullptr) {
+    list->scrollBarWidth = 16;
+    list->width += 16;
+    list->border = 1;
+    list->margin = 8;
+    list->inset = 2;
+    list->UpdateRects();
+  }
+  FinishDialog(d);
+}
+
+ExchangeShopDialogs& D() {
+  return GetExchangeShopDialogs();
+}
+
+}  // namespace
+
+ExchangeShopDialogs& GetExchangeShopDialogs() {
+  static ExchangeShopDialogs dialogs;
+  return dialogs;
+}
+
+void BuildBloodSeedExchangeDialog() {
+  BuildShape(D().BloodSeedExchangeDialog, {{70344, 70346, 70347, 70345, 70348},
+                                           u"Dialog_BloodSeed.spr",
+                                           0,
+                                           205,
+                                           352,
+                                           kSharedTrade,
+                                           kSharedExit});
+}
+
+void BuildHellExchangeDialog() {
+  BuildShape(D().HellExchangeDialog, {{70366, 70368, 70369, 70367, 70370},
+                                      u"dialog_hell_exchange.spr",
+                                      0,
+                                      205,
+                                      352,
+                                      kSharedTrade,
+                                      kSharedExit});
+}
+
+void BuildJungsuExchangeDialog() {
+  BuildShape(D().JungsuExchangeDialog, {{70373, 70376, 70377, 70375, 70374},
+                                        u"dialog_10jungsu.spr",
+                                        0,
+                                        205,
+                                        352,
+                                        kSharedTrade,
+                                        kSharedExit});
+  PumpOneMessage();
+}
+
+void BuildProtectExchangeDialog() {
+  BuildShape(D().ProtectExchangeDialog, {{70415, 70418, 70419, 70417, 70416},
+                                         u"dialog_protect.spr",
+                                         0,
+                                         199,
+                                         351,
+                                         kSharedTrade,
+                                         kSharedExit});
+}
+
+void BuildPvpPointExchangeDialog() {
+  BuildShape(D().PvpPointExchangeDialog, {{70425, 70428, 70429, 70427, 70426},
+                                          u"Dialog_Shop_Pvppoint.spr",
+                                          1,
+                                          198,
+                                          352,
+                                          kEventTrade,
+                                          kEventExit});
+}
+
+void BuildPvpPointExchangeSecondDialog() {
+  BuildShape(D().PvpPointExchangeSecondDialog, {{71663, 71666, 71667, 71665, 71664},
+                                                u"Dialog_Shop_Pvppoint.spr",
+                                                1,
+                                                198,
+                                                352,
+                                                kEventTrade,
+                                                kEventExit});
+}
+
+void BuildSeventhEventShopDialog() {
+  BuildShape(D().SeventhEventShopDialog, {{71076, 71079, 71080, 71078, 71077},
+                                          u"7th_Event_shop.spr",
+                                          0,
+                                          205,
+                                          352,
+                                          kEventTrade,
+                                          kEventExit});
+}
+
+void BuildSeventhEventShopSecondDialog() {
+  BuildShape(D().SeventhEventShopSecondDialog, {{71063, 71066, 71067, 71065, 71064},
+                                                u"7th_Event_shop.spr",
+                                                0,
+                                                205,
+                                                352,
+                                                kEventTrade,
+                                                kEventExit});
+}
+
+void BuildTradeShopDialog() {
+  BuildShape(D().TradeShopDialog, {{71600, 71601, 71602, 71603, 71604},
+                                   u"Dialog_shop.spr",
+                                   0,
+                                   199,
+                                   351,
+                                   kEventTrade,
+                                   kEventExit});
+}
+
+void BuildTradeShopSecondDialog() {
+  BuildShape(D().TradeShopSecondDialog, {{71091, 71094, 71095, 71093, 71092},
+                                         u"Dialog_shop.spr",
+                                         0,
+                                         199,
+                                         351,
+                                         kEventTrade,
+                                         kEventExit});
+  BuildExchangeShop(8);
+  BuildExchangeShop(12);
+}
+
+void BuildSuyohwaTradeDialog() {
+  BuildShape(D().SuyohwaTradeDialog, {{70378, 70380, 70381, 70379, 70382},
+                                      u"1000suyohwaTrade.spr",
+                                      0,
+                                      205,
+                                      352,
+                                      u"1000suyohwaBTN.spr",
+                                      u"1000suyohwaCloseBTN.spr"});
+}
+
+void BuildExchangeShop(int32_t kind) {
+  if (kind == 8) {
+    BuildShape(D().EventExchangeShopDialog, {{70420, 70423, 70424, 70422, 70421},
+                                             u"7th_Event_shop.spr",
+                                             0,
+                                             205,
+                                             352,
+                                             kEventTrade,
+                                             kEventExit});
+  } else if (kind >= 9 && kind <= 12) {
+    BuildShape(D().ExchangeShopDialog, {{70940, 70943, 70944, 70942, 70941},
+                                        u"7th_Event_shop.spr",
+                                        0,
+                                        205,
+                                        352,
+                                        kEventTrade,
+                                        kEventExit});
+  }
+}
+
+}  // namespace vaelmoor

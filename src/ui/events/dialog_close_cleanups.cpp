@@ -1,0 +1,243 @@
+#include "ui/events/dialog_close_cleanups.h"
+
+#include <algorithm>
+
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/ime_input_state.h"
+#include "gui/item_drag_state.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/item_service_state.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/cash_shop_state.h"
+#include "ui/events/option_values.h"
+#include "ui/events/options_dialog_case.h"
+#include "ui/events/parcel_page_layout.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kPayKindItem = 8980140;
+
+void EmptyEdit(CGUIDialog& d, uint32_t id) {
+  if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();
+}
+void EmptyCombo(CGUIDialog& d, uint32_t id) {
+  if (auto* combo = dynamic_cast<CGUIComboBox*>(d.GetControl(id, kGuiComboBox)))
+    combo->RemoveAllItems();
+}
+void SetText(CGUIDialog& d, uint32_t id, const char16_t* text) {
+  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(text);
+}
+void EmptySlot(CGUIDialog& d, uint32_t id) {
+  if (CGUISlot* slot = d.GetSlot(id)) slot->SetContent(-1, -1, -1);
+}
+template <typename Clear>
+void ClearList(CGUIDialog& d, uint32_t id, Clear clear) {
+  if (CGUIListBoxMCol* list = d.GetListBoxMCol(id)) clear(*list);
+}
+
+void Send(const uint8_t* m, size_t size) {
+  GetFieldServer().SendPacket(m, static_cast<int32_t>(size));
+}
+
+// False while the shop's cooldown runs: it stays open.
+bool ClosePersonalShop(CGUIDialog& shop) {
+  StageState& s = GetStageState();
+  if (s.PShopCooldown > 0) {
+    AddTextNotice(1010186, 255, 0, 0, 1600);
+    return false;
+  }
+  // The own shop being set up or open is closed on the server first.
+  if (s.OwnShopMode > 0) {
+    EmptyEdit(shop, 15007);
+    IMEInputState.ClearActiveText();
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+    FieldMsg209 close;
+    close.Init();
+    Send(close.data(), FieldMsg209::kSize);
+    shop.RemoveNonFixedControls();
+  }
+  if (CGUIIMEEditBox* title = shop.GetIMEEditBox(15007)) title->firstVisible = 0;
+  s.OwnShopMode = 0;
+  s.VisitedShopOwnerId = -1;
+  FieldMsg215 leave;
+  leave.Init();
+  Send(leave.data(), FieldMsg215::kSize);
+  s.VisitedShopNpcId = -1;
+  FieldMsg435 leave_stall;
+  leave_stall.Init();
+  Send(leave_stall.data(), FieldMsg435::kSize);
+  if (shop.gameValues[0] != 0 && s.ShopVisitState != 2) s.ShopVisitState = 0;
+  if (CGUIDialog* count = FindDialog(15200); count != nullptr && count->visible != 0) {
+    CGUIDialog::ClearFocus();
+    count->SetVisible(0);
+  }
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+  HeldItemRef.Clear();
+  return true;
+}
+
+// The buy button of each exchange shop, whose stored value is the shop's trade state.
+struct ShopBuyButton {
+  uint32_t dialog;
+  uint32_t button;
+};
+constexpr ShopBuyButton kShopBuyButtons[] = {
+    {70366, 70368}, {70373, 70376}, {70415, 70418}, {70420, 70423}, {70940, 70943},
+    {70425, 70428}, {71663, 71666}, {71063, 71066}, {70919, 70922}, {71076, 71079},
+    {71091, 71094}, {71600, 71601}, {71619, 71620}, {71637, 71638}, {71670, 71671}};
+
+void ResetAuctionBuy(CGUIDialog& d) {
+  for (uint32_t id = 70694; id <= 70698; ++id) EmptyEdit(d, id);
+  SetText(d, 70710, u"1");
+  EmptyCombo(d, 70699);
+  EmptyCombo(d, 70700);
+  ClearList(d, 70703, [](CGUIListBoxMCol& l) { l.RemoveAllItemsB(); });
+  d.RemoveNonFixedControls();
+}
+
+void ResetAuctionSell(CGUIDialog& d) {
+  EmptyEdit(d, 70722);
+  SetText(d, 70738, u"1");
+  for (uint32_t id : {70724u, 70726u, 70728u, 70730u, 70732u}) EmptyCombo(d, id);
+  ClearList(d, 70720, [](CGUIListBoxMCol& l) { l.RemoveAllItemsB(); });
+  EmptySlot(d, 70721);
+  d.RemoveNonFixedControls();
+}
+
+void ResetAuctionSearch(CGUIDialog& d) {
+  for (uint32_t id = 70774; id <= 70778; ++id) EmptyEdit(d, id);
+  SetText(d, 70782, u"1");
+  EmptyCombo(d, 70779);
+  ClearList(d, 70786, [](CGUIListBoxMCol& l) { l.RemoveAllItemsC(); });
+  d.RemoveNonFixedControls();
+}
+
+void ResetCashBuy(CGUIDialog& d) {
+  if (CGUIListControl* list = d.GetListControl(70002)) list->RemoveAllRows();
+  if (CGUICheckBox* check = d.GetCheckBox(70003)) {
+    check->SetCheck(0);
+    check->visible = 0;
+  }
+}
+
+// The trade is called off on the server and the own side forgets its offers.
+void CancelTrade(CGUIDialog& trade) {
+  FieldMsg150 cancel;
+  cancel.Init();
+  Send(cancel.data(), FieldMsg150::kSize);
+  if (g_pMyInfoState != nullptr) {
+    g_pMyInfoState->ResetExchangeState();
+    g_pMyInfoState->Trade().tradeIndex = -1;
+  }
+  GUIHoverControl = nullptr;
+  trade.RemoveNonFixedControls();
+}
+
+void CloseRecommendedPanel() {
+  CGUIDialog* panel = FindDialog(800018);
+  if (panel == nullptr || panel->visible == 0) return;
+  for (uint32_t id = 800025; id <= 800027; ++id) EmptySlot(*panel, id);
+  panel->SetVisible(0);
+}
+
+// False while an item work runs: the window stays open. Otherwise every mode record gives up
+// its slots, its combo entries and its active flag, and the companion windows go.
+bool CloseItemService(CGUIDialog& service) {
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0) return false;
+  for (CaptionEntry& mode : CaptionEntryList) {
+    for (uint32_t id = 800001; id <= 800007; ++id) EmptySlot(service, id);
+    EmptyCombo(service, 800017);
+    CloseRecommendedPanel();
+    mode.active = 0;
+    if (CGUIDialog* bar = FindDialog(70891); bar != nullptr && bar->visible != 0)
+      bar->SetVisible(0);
+  }
+  return true;
+}
+
+// The character window, the skill window and the store tell the stage they are closed.
+void ClearOpenFlag(uint32_t id) {
+  if (g_pMyStage == nullptr) return;
+  MyStageWindowsData& w = g_pMyStage->WindowsData();
+  if (id == 10000) w.CharacterWindowOpen = 0;
+  if (id == 12000) w.SkillWindowOpen = 0;
+  if (id == 24000) w.StoreWindowOpen = 0;
+}
+
+bool PocketFourHoldsPayKindItem() {
+  const MyInfoState* own = g_pMyInfoState;
+  if (own == nullptr) return false;
+  const auto& pocket = own->Pockets().pockets[3];
+  for (int32_t i = 0; i < GetPocketSlotCount(4) && i < kPocketSlots; ++i)
+    if (pocket[static_cast<size_t>(i)].itemId == kPayKindItem) return true;
+  return false;
+}
+
+}  // namespace
+
+CashShopState& GetCashShopState() {
+  static CashShopState state;
+  return state;
+}
+
+bool RunDialogCloseCleanups(CGUIDialog& d) {
+  ClearOpenFlag(d.id);
+  if (d.id == 71624)
+    for (uint32_t id : {71632u, 71634u})
+      ClearList(d, id, [](CGUIListBoxMCol& l) {
+        l.RemoveAllItemsD();
+        l.RemoveAllItemsE();
+      });
+  if (d.id == 73001) HideEventDialogPages();
+  if (d.id == 15000 && !ClosePersonalShop(d)) return false;
+  if (d.id == 25000) CancelTrade(d);
+  if (d.id == 800000 && !CloseItemService(d)) return false;
+  if (d.id == 17026) {
+    RestoreOptionValues();
+    SendOptionSwitches();
+  }
+  for (const ShopBuyButton& b : kShopBuyButtons)
+    if (d.id == b.dialog)
+      if (CGUIButton* buy = d.GetButton(b.button)) buy->userValue1 = 0;
+  if (PocketFourHoldsPayKindItem()) GetCashShopState().CashPayKindOverride = 0;
+  switch (d.id) {
+    case 70000:
+      ResetCashBuy(d);
+      break;
+    case 70692:
+      ResetAuctionBuy(d);
+      break;
+    case 70712:
+      ResetAuctionSell(d);
+      break;
+    case 70773:
+      ResetAuctionSearch(d);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vaelmoor {
+
+class CGUIDialog;
+
+// What the shared close buttons do for the personal shop, the trade, the options, the event
+// pages, the cash-item purchase windows, the auction windows, the event ranking and the exchange
+// shops before the dialog is hidden, and the reset that every close makes while pocket 4 holds
+// the pay-kind item. False when the dialog
+// must stay open. Main thread.
+bool RunDialogCloseCleanups(CGUIDialog& dialog);
+
+}  // namespace vaelmoor

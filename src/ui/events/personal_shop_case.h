@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The personal shop's buttons: opening a shop or stall (15001, 15223) and closing it (15002),
+// the sale entry's OK and cancel (15101, 15102), buying from another player's shop (15005),
+// the purchase count's OK and cancel (15203, 15204) and leaving the shop being browsed
+// (15006). Main thread.
+class PersonalShopCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {15001, 15002, 15005, 15006, 15101,
+                                      15102, 15203, 15204, 15223};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// Frames the shop waits after an open before it may open or close again.
+inline constexpr int32_t kPShopCooldownFrames = 120;
+// A purchase from a shop takes at most this many items at once.
+inline constexpr int32_t kPShopMaxPurchase = 1000;
+
+// The shop position of the own player (where the open shop stands); the stage closes the shop
+// when the player walks away from it.
+void SetShopPosition(float x, float y);
+
+}  // namespace vaelmoor

@@ -1,0 +1,13 @@
+#include "ui/events/shop_exchange_wiring.h"
+
+#include "ui/events/gui_event_table.h"
+#include "ui/events/personal_shop_case.h"
+
+namespace vaelmoor {
+
+void InstallShopExchangeCases() {
+  static PersonalShopCase personal_shop;
+  for (uint32_t id : PersonalShopCase::kIds) GetGuiEventTable().cases.Register(id, personal_shop);
+}
+
+}  // namespace vaelmoor

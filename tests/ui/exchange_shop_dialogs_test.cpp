@@ -1,0 +1,123 @@
+// The exchange shops: one shape for every member, the two PvP-point shops on their second
+// frame, and the exchange shop feature's builder.
+#include "ui/dialogs/exchange_shop_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "dialog_build_fixture.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_static.h"
+
+namespace vaelmoor {
+namespace {
+
+class ExchangeShopDialogsTest : public test::GameDialogBuildTest {
+ protected:
+  static ExchangeShopDialogs& D() { return GetExchangeShopDialogs(); }
+  struct Member {
+    CGUIDialog* dialog;
+    ExchangeShopIds ids;
+    int32_t tradeX;
+    int32_t tradeY;
+  };
+  static std::vector<Member> Members() {
+    return {
+        {&D().BloodSeedExchangeDialog, {70344, 70346, 70347, 70345, 70348}, 205, 352},
+        {&D().HellExchangeDialog, {70366, 70368, 70369, 70367, 70370}, 205, 352},
+        {&D().JungsuExchangeDialog, {70373, 70376, 70377, 70375, 70374}, 205, 352},
+        {&D().ProtectExchangeDialog, {70415, 70418, 70419, 70417, 70416}, 199, 351},
+        {&D().PvpPointExchangeDialog, {70425, 70428, 70429, 70427, 70426}, 198, 352},
+        {&D().PvpPointExchangeSecondDialog, {71663, 71666, 71667, 71665, 71664}, 198, 352},
+        {&D().SeventhEventShopDialog, {71076, 71079, 71080, 71078, 71077}, 205, 352},
+        {&D().SeventhEventShopSecondDialog, {71063, 71066, 71067, 71065, 71064}, 205, 352},
+        {&D().TradeShopDialog, {71600, 71601, 71602, 71603, 71604}, 199, 351},
+        {&D().TradeShopSecondDialog, {71091, 71094, 71095, 71093, 71092}, 199, 351},
+        {&D().SuyohwaTradeDialog, {70378, 70380, 70381, 70379, 70382}, 205, 352},
+        {&D().EventExchangeShopDialog, {70420, 70423, 70424, 70422, 70421}, 205, 352},
+        {&D().ExchangeShopDialog, {70940, 70943, 70944, 70942, 70941}, 205, 352},
+    };
+  }
+};
+
+TEST_F(ExchangeShopDialogsTest, EveryMemberHasTheOneShape) {
+  Build();
+  for (const Member& m : Members()) {
+    const CGUIDialog& d = *m.dialog;
+    SCOPED_TRACE(m.ids.dialog);
+    EXPECT_EQ(d.id, m.ids.dialog);
+    EXPECT_EQ(d.x, 300);
+    EXPECT_EQ(d.y, 150);
+    EXPECT_EQ(d.captionHeight, 20);
+    EXPECT_GT(d.width, 0);
+    ASSERT_EQ(d.controls.GetSize(), 5);
+    const uint32_t order[] = {1, m.ids.trade, m.ids.exit, m.ids.heading, m.ids.list};
+    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(d.controls.GetAt(i)->id, order[i]);
+    EXPECT_EQ(d.GetButton(1)->x, d.width - 30);
+    EXPECT_EQ(d.GetButton(m.ids.trade)->x, m.tradeX);
+    EXPECT_EQ(d.GetButton(m.ids.trade)->y, m.tradeY);
+    EXPECT_EQ(d.GetButton(m.ids.exit)->x, m.tradeX + 64);
+    const CGUIStatic* heading = d.GetStatic(m.ids.heading);
+    EXPECT_EQ(heading->width, 280);
+    EXPECT_EQ(heading->height, 24);
+    const CGUIListBoxMCol* list = d.GetListBoxMCol(m.ids.list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->width, 320) << "the scroll bar does not cover the second column";
+    EXPECT_EQ(list->x, 4);
+    EXPECT_EQ(list->y, 91);
+  }
+}
+
+TEST_F(ExchangeShopDialogsTest, ThePvpPointShopsTakeTheirSizeFromTheSecondFrame) {
+  const int32_t slot = GuiSpriteSlot(u"Dialog_Shop_Pvppoint.spr");
+  auto made = test::FramesOfSize({{50, 20}, {330, 400}});
+  jSprite& s = GlobalSpriteTable()[static_cast<size_t>(slot)];
+  s.frames = std::move(made->frames);
+  s.frameCount = made->frameCount;
+  Build();
+  for (const CGUIDialog* d : {&D().PvpPointExchangeDialog, &D().PvpPointExchangeSecondDialog}) {
+    EXPECT_EQ(d->frameIndex, 1);
+    EXPECT_EQ(d->width, 330);
+    EXPECT_EQ(d->height, 400);
+    EXPECT_EQ(d->GetButton(1)->x, 300);
+  }
+  EXPECT_EQ(D().TradeShopDialog.frameIndex, 0);
+}
+
+TEST_F(ExchangeShopDialogsTest, WithoutASecondFrameThePvpPointShopsHaveNoSize) {
+  Give(GuiSpriteSlot(u"Dialog_Shop_Pvppoint.spr"), {50, 20}, 1);
+  Build();
+  EXPECT_EQ(D().PvpPointExchangeDialog.width, 0);
+  EXPECT_EQ(D().PvpPointExchangeDialog.height, 0);
+}
+
+TEST_F(ExchangeShopDialogsTest, TheFeatureBuilderKnowsOnlyItsKinds) {
+  for (int32_t kind : {7, 13, 0}) BuildExchangeShop(kind);
+  EXPECT_EQ(D().EventExchangeShopDialog.controls.GetSize(), 0);
+  EXPECT_EQ(D().ExchangeShopDialog.controls.GetSize(), 0);
+  BuildExchangeShop(9);
+  EXPECT_EQ(D().ExchangeShopDialog.id, 70940u);
+  EXPECT_EQ(D().EventExchangeShopDialog.controls.GetSize(), 0);
+  BuildExchangeShop(8);
+  EXPECT_EQ(D().EventExchangeShopDialog.id, 70420u);
+}
+
+TEST_F(ExchangeShopDialogsTest, TheShopsRegisterInTheirOrderWithTheFeaturesTwoBeforeTheLast) {
+  Build();
+  const std::vector<uint32_t> wanted = {70476, 70344, 70366, 70373, 70415, 70425, 71663,
+                                        71076, 71063, 71600, 71091, 70420, 70940, 70378};
+  std::vector<uint32_t> order;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
+    const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
+    if (std::find(wanted.begin(), wanted.end(), id) != wanted.end()) order.push_back(id);
+  }
+  EXPECT_EQ(order, wanted);
+}
+
+}  // namespace
+}  // namespace vaelmoor
