@@ -24,6 +24,7 @@
   X(37, 37, 20, 20, kSerialCopied) \
   X(38, 38, 124, 124, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   X(39, 39, 48, 48, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
+  X(40, 40, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
   X(45, 45, 76, 76, kSerialCopied, VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
   X(49, 49, 92, 92, kSerialCopied) \
   X(56, 56, 96, 96, kSerialCopied, VM_FILL(1, 255, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, 1, 24, 0, 1), VM_FILL(4, -1, 64, 0, 1)) \
@@ -33,6 +34,7 @@
   X(68, 68, 53616, 53616, kSerialCopied, VM_FILL(4, -1, 16, 268, 200), VM_FILL(4, -1, 232, 268, 200), VM_FILL(4, 1, 52, 268, 200), VM_FILL(1, 1, 63, 268, 200), VM_FILL(1, 1, 64, 268, 200), VM_FILL(1, 1, 65, 268, 200), VM_FILL(1, 1, 66, 268, 200), VM_FILL(1, 1, 67, 268, 200), VM_FILL(1, 1, 68, 268, 200), VM_FILL(1, 1, 69, 268, 200), VM_FILL(1, 1, 70, 268, 200), VM_FILL(1, 1, 71, 268, 200), VM_FILL(2, -1, 272, 268, 200)) \
   X(69, 69, 52, 52, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 36, 0, 1)) \
   X(70, 70, 32, 32, kSerialCopied, VM_FILL(2, -1, 18, 0, 1), VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
+  X(71, 71, 12, 12, kSerialCopied) \
   X(72, 72, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(74, 74, 144, 144, kSerialZero, VM_FILL(4, -1, 96, 0, 1)) \
   X(75, 75, 20, 20, kSerialCopied) \
@@ -167,6 +169,10 @@
   X(262, 262, 16, 16, kSerialZero) \
   X(263, 263, 20, 20, kSerialZero) \
   X(264, 264, 16, 16, kSerialZero) \
+  X(267, 267, 36, 36, kSerialCopied, VM_FILL(1, 255, 32, 0, 1)) \
+  X(268, 268, 36, 36, kSerialCopied, VM_FILL(4, -16777216, 32, 0, 1)) \
+  X(269, 269, 52, 52, kSerialCopied, VM_FILL(2, 0x0100, 36, 0, 1), VM_FILL(2, 0xFF00, 48, 0, 1)) \
+  X(270, 270, 56, 56, kSerialCopied, VM_FILL(1, 1, 41, 0, 1), VM_FILL(1, 255, 53, 0, 1)) \
   X(281, 281, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
   X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
@@ -511,6 +517,7 @@
   X(755, 755, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
   X(757, 757, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 0, 1)) \
+  X(759, 759, 40, 40, kSerialZero) \
   X(760, 760, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \
   X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

@@ -48,6 +48,9 @@ class jObject_Effect : public jObject {
   // fxFlagK, moveTargetX/Y = aimX/Y, reportValue(2) = fxIntI/J, chainKind = fxShortC,
   // ownerExtraByte = fxBool, elementSoundPending = fxFlagL, waiting = soundPending.
   void SetTargetId(int16_t id) { targetId = id; }
+  // The third travel counter (a start delay in ticks for some kinds).
+  void SetParamC(int32_t value) { fxIntD = value; }
+  int32_t GetParamC() const { return fxIntD; }
   int16_t GetTargetId() const { return targetId; }
   // Entry `i` of the further targets; -1 past the sixth.
   int16_t GetTargetListEntry(uint32_t i) const { return i < idListA.size() ? idListA[i] : -1; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "device/sprite_instance.h"
 #include "objects/game_object.h"
@@ -138,6 +139,19 @@ class jObject_PET : public jObject {
     if (warpPhase == 0) warpPhase = 1;
   }
   void ResetEquipSprite() { equipSprite.Reset(); }
+  // The offset pair the bird pets report and take from their relayed moves.
+  void SetOwnerOffset(float first, float second) {
+    attachOffsetX = first;
+    attachOffsetY = second;
+  }
+  std::pair<float, float> GetOwnerOffset() const { return {attachOffsetX, attachOffsetY}; }
+  // Mode 1 fades the pet in from 0, mode 2 out from 255; other modes keep the alpha.
+  void SetFadeMode(int32_t mode) {
+    fadeState = mode;
+    if (mode == 1) alpha = 0.0f;
+    if (mode == 2) alpha = 255.0f;
+  }
+  int32_t GetFadeMode() const { return fadeState; }
 
   // What the scene, the rider code and the owner searches read.
   jObject* owner = nullptr;  // the owning player; not owned

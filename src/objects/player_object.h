@@ -154,6 +154,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t GetActState() const { return m_airState; }
   void SetActState(int32_t state) { m_airState = state; }
   int32_t GetSkillStep() const { return m_actionStep; }
+  void SetShotCount(int32_t count) { m_shotCount = count; }
+  void SetLastDirection(uint8_t facing) { m_lastDirection = facing; }
   int32_t GetLockState() const { return m_lockState; }
   // Second entry points of the two readers, kept for the combat code that calls them so.
   int32_t GetActStateCopy() const { return GetActState(); }
@@ -255,9 +257,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The skill-sprite stage in normal form: on a weapon-layer frame with a code, the wind-up's
   // effects in motion 10, else (spawn mode 1) the main effect with its set-up and adjustment.
   void RunSkillSpriteStage();
-  // Its second effects of m_effectKind2: only the ids without a routine of their own are shown,
-  // with the default projectile.
-  void RunSecondEffect();
+  // Its second effects of m_effectKind2, by skill id: a routine of its own or the default
+  // projectile. `main` is the frame's main effect, or null when none was made.
+  void RunSecondEffect(jObject_Effect* main);
   // The stage in soul form, driven by the soul weapon's frames: the skill's effect (or a hit
   // effect) and, with a second kind, a projectile.
   void RunSoulSpriteStage();
@@ -563,6 +565,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_companionActive = 0;
   int8_t m_pulseCounter = 0;
   jObject_Effect* m_boundEffect = nullptr;  // borrowed from the scene's effects
+  int32_t m_shotCount = 0;                  // shots of a repeating skill in this use
   uint8_t m_auraKindB = 0;
   uint8_t m_bigHitShown = 0;
   int32_t m_bigHitTimer = 0;
@@ -736,11 +739,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void WindUpSprites();
   void AdjustMainEffect(jObject_Effect& e);
   bool AdjustByRecordOrChild(jObject_Effect& e);
-  // The default projectile, the target its first slot gives a projectile and the aim of a
-  // projectile at the first target.
+  // The default projectile of a skill without a second-effect routine of its own.
   void DefaultProjectile();
-  void MapProjectileTarget(int32_t* kind, int16_t* id) const;
-  void AimEffect(jObject_Effect& e);
 
   std::array<CSpriteInstance, kLayerCount> layers_;
 };

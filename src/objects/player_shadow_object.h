@@ -37,9 +37,16 @@ class jObject_PlayerShadow : public jObject_Player {
     nTargetMonsterId = id;
     nTargetPlayerId = -1;
   }
-  void SetTargetPlayer(int32_t id) {
+  // The player the shadow turns to; any id but -1 also lets go of its monster.
+  void SetTargetPlayerId(int32_t id) {
     nTargetPlayerId = id;
-    nTargetMonsterId = -1;
+    if (id != -1) nTargetMonsterId = -1;
+  }
+  // Mode 1 fades the shadow in from 0, mode 2 out from 255; other modes keep the alpha.
+  void SetFadeMode(int32_t mode) {
+    nFadeState = mode;
+    if (mode == 1) m_alpha = 0.0f;
+    if (mode == 2) m_alpha = 255.0f;
   }
   int32_t GetTargetMonster() const { return nTargetMonsterId; }
   int32_t GetTargetPlayer() const { return nTargetPlayerId; }

@@ -4,6 +4,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/player_object.h"
 #include "objects/player_skill_steps.h"
+#include "objects/second_effect_table.h"
 
 namespace vaelmoor {
 
@@ -37,7 +38,7 @@ void jObject_Player::RunSkillSpriteStage() {
   if (code == nullptr || code->event == 0 || IsRodItem(weapon.value)) return;
 
   if (GetMotion() == 10) return WindUpSprites();
-  if (m_spawnMode != 1) return;  // the frame-code spawn is not built yet
+  if (m_spawnMode != 1) return FrameCodeSpawn(*this, code->event);
 
   const int32_t r50 = 50 * m_skillStage - 50;
   jObject_Effect* e = S::Spawn(*this, m_effectKind);
@@ -55,7 +56,7 @@ void jObject_Player::RunSkillSpriteStage() {
     e->moveSpeed = r50 > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
     AdjustMainEffect(*e);
   }
-  RunSecondEffect();
+  RunSecondEffect(e);
 }
 
 void jObject_Player::WindUpSprites() {

@@ -4,6 +4,7 @@
 #include "objects/effect_steering_port.h"
 #include "objects/player_object.h"
 #include "objects/player_skill_steps.h"
+#include "objects/second_effect_steps.h"
 
 namespace vaelmoor {
 
@@ -48,7 +49,7 @@ void jObject_Player::RunSoulSpriteStage() {
   if (m_effectKind2 <= 0) return;
   int32_t kind = 0;
   int16_t id = -1;
-  MapProjectileTarget(&kind, &id);
+  SecondEffectSteps::MapTarget(*this, &kind, &id);
   const int32_t f = direction;
   jObject_Effect* p = SpawnSkillEffect(kind, id, static_cast<int32_t>(x) + 20 * f,
                                        static_cast<int32_t>(y) - 35, false, 0, 0);

@@ -57,6 +57,17 @@ class jObject_Seance : public jObject {
   void DeleteElementEffect();
   void DeleteQuestMark();
   uint8_t GetRelayTarget(int32_t index) const;
+  // The skill the spirit's next report carries: slot `index` (0..5) of the six target ids
+  // (other indexes are ignored), the two effect kinds, and the skill id with its level.
+  void SetTargetId(int32_t index, int16_t id) {
+    if (index >= 0 && index < kTargetIds) targetIds[static_cast<size_t>(index)] = id;
+  }
+  void SetEffectKind(uint16_t kind) { relayKind = kind; }
+  void SetEffectKind2(uint16_t kind) { secondEffectKind = kind; }
+  void SetSkill(int32_t skill, uint8_t level) {
+    effectSkillId = skill;
+    effectSkillFlag = level;
+  }
   int32_t GetActionValue() const { return actionValue; }
   void SetRelayedActionId(int32_t id) { relayedActionId = id; }
   void SetSpiritName(const char16_t* text);

@@ -36,6 +36,9 @@ class jObject_SHOPNPC : public jObject {
   // The text the signboard shows: the title while the shop is open (state 2), else the closed
   // text.
   std::u16string_view ShownTitle() const;
+  void SetShopState(int32_t state) { shopState = state; }
+  void SetSignKind(int32_t kind) { signKind = kind; }
+  void SetTitle(std::u16string_view text) { title.Assign(text); }
 
   int32_t roamRange = 0;
   int32_t jumpRequest = 0;

@@ -19,6 +19,7 @@
 #include "device/input_layer.h"
 #include "features/features_state.h"
 #include "features/features_wiring.h"
+#include "field/field_feature_message_wiring.h"
 #include "field/field_message_registry.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
@@ -305,6 +306,9 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     // The real handlers in place of the field fixture's recorder, which puts its own back.
     GetFieldMessageRegistry().Clear();
     GetRelayMessageRegistry().Clear();
+    // The field's own handlers of the feature messages (the character information list among
+    // them), as the field installer puts them in before the later folders'.
+    InstallFieldFeatureMessages();
     InstallWorld();
     InstallStage();
     InstallSkills();

@@ -17,7 +17,7 @@ class PlayerSecondEffectTest : public test::PlayerMotionTest {
     player_.m_effectKind2 = 1500;
     player_.m_skillStage = 2;
   }
-  void Fire() { player_.RunSecondEffect(); }
+  void Fire() { player_.RunSecondEffect(nullptr); }
 
   test::AimTargetPortFake aims_;
 };

@@ -100,7 +100,7 @@ TEST_F(PlayerShadowTest, ResetFreesTheSlotAndKeepsTheOwner) {
 
 TEST_F(PlayerShadowTest, TheTargetSettersClearEachOther) {
   shadow_.SetTargetMonster(4);
-  shadow_.SetTargetPlayer(8);
+  shadow_.SetTargetPlayerId(8);
   EXPECT_EQ(shadow_.GetTargetMonster(), -1);
   EXPECT_EQ(shadow_.GetTargetPlayer(), 8);
   shadow_.SetTargetMonster(5);
@@ -235,7 +235,7 @@ TEST_F(PlayerShadowTest, OtherCharactersShadowsOnlyKeepTheirLastPosition) {
 }
 
 TEST_F(PlayerShadowTest, WarpRequestsComeOnceAndDropTheTargets) {
-  shadow_.SetTargetPlayer(4);
+  shadow_.SetTargetPlayerId(4);
   shadow_.RequestWarp();
   EXPECT_EQ(shadow_.byWarpState, 1);
   EXPECT_EQ(shadow_.GetTargetPlayer(), -1);
@@ -389,7 +389,7 @@ TEST_F(PlayerShadowFightTest, TargetsOutOfReachOrGoneAreDropped) {
   EXPECT_EQ(shadow_.GetTargetMonster(), -1);
   EXPECT_FLOAT_EQ(shadow_.moveSpeed, 0.0f);
 
-  shadow_.SetTargetPlayer(999);  // nobody carries it
+  shadow_.SetTargetPlayerId(999);  // nobody carries it
   shadow_.Fight();
   EXPECT_EQ(shadow_.GetTargetPlayer(), -1);
 }

@@ -88,9 +88,31 @@ TEST_F(PlayerSkillSpriteStageTest, MainEffectSetUpAndTheDefaultFade) {
   EXPECT_EQ(hits[0]->moveSpeed, 0.0f) << "a second kind follows";
   EXPECT_EQ(hits[0]->alphaStep, -20.0f);
 
+  // Another spawn mode takes the frame-code spawn: no hit fallback and no second effect.
   player_.m_spawnMode = 2;
+  spawner_.effects.clear();
+  spawner_.requests.clear();
+  Run(11, 1, 2510);
+  EXPECT_TRUE(Made(Call::kHit).empty());
+  EXPECT_TRUE(EffectsOf(1400).empty());
+}
+
+TEST_F(PlayerSkillSpriteStageTest, OtherSpawnModesSpawnByTheFrameCode) {
+  player_.m_spawnMode = 0;
+  player_.m_effectKind2 = 1400;
+  SetCode(1230);
   Run(11, 1, 1300);
-  EXPECT_TRUE(EffectsOf(1300).empty()) << "another spawn mode makes no main effect";
+  EXPECT_EQ(EffectsOf(1230).size(), 1u) << "the code's own kind";
+  EXPECT_TRUE(EffectsOf(1300).empty());
+  SetCode(9);
+  Run(11, 1, 1300);
+  EXPECT_EQ(EffectsOf(1300).size(), 1u);
+  EXPECT_TRUE(EffectsOf(1400).empty()) << "no projectile without attack kind 1";
+  player_.m_attackKind = 1;
+  Run(10, 1, 1300);
+  EXPECT_EQ(EffectsOf(1300).size(), 1u) << "motion 10 has no frame-code spawn";
+  Run(11, 1, 1300);
+  EXPECT_EQ(EffectsOf(1400).size(), 1u);
 }
 
 TEST_F(PlayerSkillSpriteStageTest, WindUpMakesOnlyItsOwnSkills) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "objects/effect_object.h"
 #include "objects/effect_steering_port.h"
 
 namespace vaelmoor::test {
@@ -22,8 +24,15 @@ class EffectSteeringPortFake final : public EffectSteeringPort {
   EffectSteeringPortFake(const EffectSteeringPortFake&) = delete;
   EffectSteeringPortFake& operator=(const EffectSteeringPortFake&) = delete;
 
-  bool UpdateEffectChase(float, float, jObject_Effect& effect) override {
+  bool UpdateEffectChase(float x, float y, jObject_Effect& effect) override {
     chased.push_back(&effect);
+    chasedFrom.push_back({x, y});
+    // With `standOnFound`, a found target puts the effect on it, at `foundAt`.
+    if (found && standOnFound) {
+      effect.aimX = foundAt[0];
+      effect.aimY = foundAt[1];
+      effect.SetPos(foundAt[0], foundAt[1]);
+    }
     return found;
   }
   void StepEffectHoming(float x, float y, float range, float speed, int32_t facing,
@@ -32,7 +41,10 @@ class EffectSteeringPortFake final : public EffectSteeringPort {
   }
 
   bool found = false;
+  bool standOnFound = false;
+  std::array<float, 2> foundAt{0.0f, 0.0f};
   std::vector<jObject_Effect*> chased;
+  std::vector<std::array<float, 2>> chasedFrom;
   std::vector<Homing> homed;
 };
 

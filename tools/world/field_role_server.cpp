@@ -218,7 +218,18 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
   PutLe16(e + 32, static_cast<uint16_t>(settings.start_x + kOtherCharacterDx));
   PutLe16(e + 34, static_cast<uint16_t>(settings.start_y));
   e[36] = 1;  // body kind: type 1001
+  // E0, the weapon: the world's blade, whose strike frames name the effects of its swings.
+  PutLe32(e + 84, static_cast<uint32_t>(settings.field_weapon));
   PutLe32(e + 260, settings.rival_body_look);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::OtherCharacterInfo(const WorldSettings& settings) {
+  constexpr size_t kListFirst = 16;
+  constexpr size_t kEntryBytes = 160;
+  std::vector<uint8_t> m = Message(545, static_cast<uint16_t>(kListFirst + kEntryBytes));
+  PutLe32(m.data() + 12, 1);  // one entry; the rest of it zero: no soul form, pet or spirit
+  PutLe32(m.data() + kListFirst, OtherCharacterIndex(settings));
   return m;
 }
 
@@ -399,6 +410,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kArrivalType) {
         open = SendRecorded(peer, connection, OwnAppearance(settings_, name));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
+        open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
         for (const auto& m : OwnCharacter(settings_, name))
           open = open && SendRecorded(peer, connection, m);
         // The character's pet comes with its look.

@@ -210,7 +210,7 @@ void SendReflectAnswer(const CombatTarget& victim, int32_t damage) {
 
 void RunAttackerAnswers(const CombatTarget& victim, const PlayerDamageMsg& m) {
   if (g_pProject != nullptr && g_pProject->playerShadows[0].inUse != 0)
-    g_pProject->playerShadows[0].SetTargetPlayer(m.I32(damage_at::kVictim));
+    g_pProject->playerShadows[0].SetTargetPlayerId(m.I32(damage_at::kVictim));
   SendReflectAnswer(victim, m.I32(damage_at::kHitValue));
   SendDrainAnswer(victim, m);
   SendRecoilAnswer(victim);

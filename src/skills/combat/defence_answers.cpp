@@ -102,7 +102,7 @@ void Recoil(const CombatTarget& victim) {
 
 void RunDefenceAnswers(const CombatTarget& victim, int32_t damage) {
   if (g_pProject != nullptr && g_pProject->playerShadows[0].inUse != 0)
-    g_pProject->playerShadows[0].SetTargetPlayer(victim.Id());
+    g_pProject->playerShadows[0].SetTargetPlayerId(victim.Id());
   SendReflectAnswer(victim, damage);
   DrainCost(victim, damage);
   Aura(10110, victim.C().aura10110Level, victim.C().procFlags[0]);

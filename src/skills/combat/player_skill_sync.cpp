@@ -60,6 +60,7 @@ void CopySkill(jObject_Player& p, const PlayerSkillMsg& m) {
   namespace at = skill_msg_at;
   p.SetPos(I16(m, at::kX), I16(m, at::kY));
   p.m_attackKind = m.U8(at::kActionKind);
+  p.SetShotCount(0);
   p.m_targetKind = m.U8(at::kTargetMode);
   for (int32_t i = 0; i < 6; ++i)
     p.SetTargetId(i, I16(m, at::kTargetEntries + 2 * static_cast<size_t>(i)));

@@ -80,6 +80,7 @@ TEST_F(PlayerSkillSyncTest, ASkillActionCopiesTheSkillAndPlaysMotion10) {
   p.m_combat.hitValue = 40;
   p.m_untargetable = 3;
   p.m_repeatCount = 5;
+  p.SetShotCount(3);  // the last use's shots
   std::vector<uint8_t> m = Skill(49, kCaster, 31207, 1, 4);
   m[skill_msg_at::kTargetMode] = 2;
   PutLe16(m.data() + skill_msg_at::kTargetEntries, 7);
@@ -100,6 +101,7 @@ TEST_F(PlayerSkillSyncTest, ASkillActionCopiesTheSkillAndPlaysMotion10) {
   EXPECT_EQ(p.m_combat.hitValue, 0);
   EXPECT_EQ(p.m_untargetable, 0);
   EXPECT_EQ(p.m_repeatCount, 0);
+  EXPECT_EQ(p.m_shotCount, 0) << "a new use counts its shots afresh";
 }
 
 // The done-when: 31304 with effect value -1.0 and action kind 2 sets the special flag, leaves
