@@ -76,6 +76,8 @@ std::vector<PreloadEntry> BuildPreloadList() {
   l.push_back(Sprite("Party_King_Other.spr"));
   l.push_back(Effect("other_work.spr", "other_work.mot"));
   l.push_back(Action("create stage feature objects"));
+  // The guild war board cannot be drawn without its sprite.
+  l.push_back({Kind::kAction, "load guild war board", {}, -1, true});
   l.push_back(ByPath("data/OBJ/Item/Arrow.spr"));
   for (const char* s :
        {"premiumTick.spr", "Munjang.spr", "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr",

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/guild_war/guild_war_ui.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
@@ -55,6 +56,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
   switch (entry.kind) {
     case Kind::kAction:
       if (entry.name == "build game dialogs") BuildGameDialogs();
+      if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       // The feature objects the other steps create belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:

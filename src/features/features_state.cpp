@@ -1,5 +1,7 @@
 #include "features/features_state.h"
 
+#include "features/guild_war/guild_war_ui.h"
+
 namespace vaelmoor {
 
 FeaturesState& GetFeaturesState() {
@@ -9,6 +11,7 @@ FeaturesState& GetFeaturesState() {
 
 void ResetFeaturesState() {
   GetFeaturesState() = {};
+  GetGuildWarUI().Reset();
 }
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include "features/field_handlers/stage_messages_with_features.h"
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/trade_requests.h"
+#include "features/guild_war/guild_war_windows.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
@@ -16,6 +17,7 @@
 #include "field/trade_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/war_windows_port.h"
 #include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
@@ -42,6 +44,7 @@ void InstallFeatures() {
 
   Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
+  Install<GuildWarWindows>(&SetWarWindowsPort);
   InstallFieldHandlers();
 }
 

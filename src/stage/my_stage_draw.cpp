@@ -38,6 +38,7 @@
 #include "stage/my_stage_world_map.h"
 #include "stage/my_stage_world_map_draw.h"
 #include "stage/stage_effect_draw.h"
+#include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/total_world_map_port.h"
@@ -262,6 +263,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawStageOverlays(stage);
   GetDragIconPort().DrawDraggedIcon(MouseX.load(), MouseY.load());
   GetHoverTooltipPort().DrawHoverTooltip();
+  // Nothing on the stage forces the board on yet.
+  GetStageFrameDialogPort().DrawGuildWarUi(0);
   DrawStageTitleBanner(stage);
   DrawKillCounters(stage);
   if (DrawWeddingShout(stage)) return false;

@@ -22,6 +22,8 @@ class StageFrameDialogPort {
   virtual void UpdateCoupleSystem() = 0;
   virtual void UpdateGuildWarWindow() = 0;
   virtual void UpdateChainEffects(bool numbers) = 0;
+  // The guild war board after the hover tooltip: drawn while it is shown or `force` is set.
+  virtual void DrawGuildWarUi(uint8_t force) = 0;
 };
 
 // No stage dialogs yet: nothing runs, nothing is picked up.
@@ -33,6 +35,7 @@ class NullStageFrameDialogPort final : public StageFrameDialogPort {
   void UpdateCoupleSystem() override {}
   void UpdateGuildWarWindow() override {}
   void UpdateChainEffects(bool) override {}
+  void DrawGuildWarUi(uint8_t) override {}
 };
 
 // Not owned; null restores the null port.

@@ -8,7 +8,7 @@ namespace vaelmoor {
 // The windows the messenger war state changes: the party and party-search dialogs when a war
 // starts, the guild-war window's pair of names and its entries, and the messenger window that
 // the end-of-war command closes. Implemented by the stage's windows; main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class WarWindowsPort {
  public:
   virtual ~WarWindowsPort() = default;

@@ -94,6 +94,7 @@ std::vector<std::string> InterfaceNames() {
       names.push_back(e.name + (e.kind == Kind::kPackPair ? ".csp" : ""));
     if (e.kind == Kind::kPackPair && e.slot >= 28 && e.slot <= 31)
       names.push_back(e.motion + ".cmo");
+    if (e.name == "load guild war board") names.push_back("GuildWarUI.spr");
   }
   return names;
 }
@@ -147,6 +148,8 @@ void WriteEntryFiles(const PreloadEntry& e) {
       WriteFile(name + u".csp", SpritePack(e.name));
       break;
     case Kind::kAction:
+      if (e.name == "load guild war board")
+        WriteFile(ResourceUiPath(u"GuildWarUI.spr"), test::PlainSpriteRecord("GuildWarUI.spr", 1));
       break;
   }
 }
@@ -317,6 +320,18 @@ TEST_F(LoadingChapterTest, FailedCheckedLoadEndsThePreloadThere) {
   }
 }
 
+// Without the guild war board's sprite the preload ends at its step, before the number pack.
+TEST_F(LoadingChapterTest, AMissingGuildWarBoardSpriteEndsThePreload) {
+  WriteFiles(false);
+  std::filesystem::remove(Utf16ToUtf8(ResourceUiPath(u"GuildWarUI.spr")));
+  ClearPathCache();
+  Run();
+  EXPECT_EQ(ResourceLoadState.load(), 2);
+  EXPECT_EQ(pumped, FileSteps("load guild war board"));
+  EXPECT_EQ(GetResourcePreloader().Sprite("data/OBJ/Item/Arrow.spr"), nullptr)
+      << "the step after it did not run";
+}
+
 TEST_F(LoadingChapterTest, UncheckedFailuresDoNotStopIt) {
   WriteFiles(true);  // only the checked loads find their files
   Run();
@@ -360,11 +375,12 @@ TEST(PreloadListTest, CheckedLoadsAreThePartsTheStageCannotDoWithout) {
   std::vector<std::string> checked;
   for (const PreloadEntry& e : PreloadList())
     if (e.checked) checked.push_back(e.name);
-  // The number and sunshine packs, nine soul-warrior packs, two transformation effects, the
-  // help-message sprite and the soul-warrior body: twenty files with their motions.
-  ASSERT_EQ(checked.size(), 15u);
-  EXPECT_EQ(checked.front(), "./data/OBJ/effect/number");
-  EXPECT_EQ(checked[13], "SystemHelpMessage.spr");
+  // The guild war board's sprite, the number and sunshine packs, nine soul-warrior packs, two
+  // transformation effects, the help-message sprite and the soul-warrior body.
+  ASSERT_EQ(checked.size(), 16u);
+  EXPECT_EQ(checked.front(), "load guild war board");
+  EXPECT_EQ(checked[1], "./data/OBJ/effect/number");
+  EXPECT_EQ(checked[14], "SystemHelpMessage.spr");
   EXPECT_EQ(checked.back(), "./data/OBJ/JQV_body.spr");
 }
 

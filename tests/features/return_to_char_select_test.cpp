@@ -12,6 +12,7 @@
 #include "charselect/my_char_select.h"
 #include "features/features_state.h"
 #include "features/features_wiring.h"
+#include "features/guild_war/guild_war_ui.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/stage_messages.h"
@@ -98,6 +99,8 @@ TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApar
   ASSERT_NO_FATAL_FAILURE(AddWindows(true, true));
   GetLeaveFlowState().LeaveStageFlag = 1;
   Window758.message[20] = 9;
+  GetGuildWarUI().SetShown(1);
+  GetGuildWarUI().QueueKind3(u"Gold");
   OnReturnToCharSelectReply(*stage_, Reply(1));
 
   EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 0) << "the request is used up";
@@ -119,6 +122,8 @@ TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApar
   EXPECT_EQ(GetLe16(Window758.message + 2), 758);
   EXPECT_TRUE(std::filesystem::exists(QuestFile())) << QuestFile();
   EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(GetGuildWarUI().Shown, 0) << "the guild war board is put back";
+  EXPECT_TRUE(GetGuildWarUI().Queue.empty());
 }
 
 TEST_F(ReturnToCharSelectTest, ASecondGrantedReturnFindsNoRequestAndQuitsAfterOneTwenty) {

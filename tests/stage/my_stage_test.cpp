@@ -37,6 +37,7 @@
 #include "support/combat_messages_port_fake.h"
 #include "support/guild_war_ui_port_fake.h"
 #include "support/pack_file_builder.h"
+#include "support/stage_frame_dialog_port_fake.h"
 #include "support/total_world_map_port_fake.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -530,6 +531,25 @@ TEST_F(MyStageTest, TheWholeWorldMapDrawsInTheTailUnlessTheWeddingShoutEndsTheFr
   GetStageState().CurrentTheme = 1;
   EXPECT_EQ(stage_->Draw(), 1);
   EXPECT_EQ(total_map.draws, 2) << "elsewhere the shout leaves the frame going";
+  stage_->LocalPlayer = nullptr;
+}
+
+// The guild war board is asked for once a drawn frame, after the hover tooltip; nothing on
+// the stage forces it on.
+TEST_F(MyStageTest, EachDrawnFrameAsksForTheGuildWarBoardUnforced) {
+  StageFrameDialogPortFake dialogs;
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(std::count(dialogs.calls.begin(), dialogs.calls.end(), "guild war board"), 1);
+  EXPECT_EQ(std::count(dialogs.calls.begin(), dialogs.calls.end(), "guild war board forced"), 0);
   stage_->LocalPlayer = nullptr;
 }
 

@@ -21,6 +21,9 @@ class StageFrameDialogPortFake : public StageFrameDialogPort {
   void UpdateChainEffects(bool numbers) override {
     calls.push_back(numbers ? "chain effects with numbers" : "chain effects");
   }
+  void DrawGuildWarUi(uint8_t force) override {
+    calls.push_back(force != 0 ? "guild war board forced" : "guild war board");
+  }
   void OnItemPickup(const uint8_t* message) override {
     calls.push_back("item pickup");
     taken.emplace_back(message, message + 40);

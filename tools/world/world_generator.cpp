@@ -363,6 +363,22 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
             Labelled(10, 10, kGold, kGold, "", 1, kGold),
             Labelled(8, 8, kMist, kMist, "", 1, kMist),
             Labelled(12, 12, kWhite, kGold, "", 1, kGold)};
+  // The guild war board and its banners: name plates 0-2 and 13-14, the two guild marks 7 and
+  // 8, the board's left edge, middle and right edge 10-12.
+  if (name == "GuildWarUI.spr") {
+    std::vector<Canvas> frames;
+    for (int i = 0; i < 15; ++i) {
+      if (i == 11)
+        frames.push_back(Canvas(8, 106, Colour{20, 24, 40, 200}));
+      else if (i == 10 || i == 12)
+        frames.push_back(Labelled(28, 106, Colour{20, 24, 40, 200}, kGold, "", 1, kWhite));
+      else if (i == 7 || i == 8)
+        frames.push_back(Labelled(24, 24, kInk, kGold, i == 7 ? "A" : "B", 1, kWhite));
+      else
+        frames.push_back(Labelled(160, 40, kInk, kGold, "", 1, kWhite));
+    }
+    return frames;
+  }
   if (name == "cwtime.spr") {
     std::vector<Canvas> digits;
     for (char d = '0'; d <= '9'; ++d)
@@ -399,7 +415,7 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "quest_new_paper.spr", "quest_new_paper2.spr", "static_quest_call_title.spr",
         "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr", "NPC_NAMEBG.spr",
         "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr", "img_ComboBack1.spr",
-        "img_ComboBack2.spr",
+        "img_ComboBack2.spr", "GuildWarUI.spr",
         // the own character state's item cursor, loaded at every stage entry, and its item
         // banner, loaded when the first one comes
         "inven_LastItemCursor.spr", "her.spr",

@@ -294,8 +294,10 @@ std::vector<WorldFile> LoadingChapterFiles() {
     files.push_back({obj / "effect/mattack.csp", SpritePackBytes(sprites)});
     files.push_back({obj / "effect/mattack.cmo", MotionPackBytes(motions)});
   }
-  // The damage numbers: ten digits, read with their images at the chapter's load.
-  PackPair(files, obj / "effect/number", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  // The damage numbers: ten digits, then the guild war board's second set of ten, read with
+  // their images at the chapter's load.
+  PackPair(files, obj / "effect/number",
+           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
   for (int kind = 1; kind <= 3; ++kind)
     PackPair(files, obj / "Other" / ("Notice_" + std::to_string(kind)), {1});
   PackPair(files, "data/Avatar/Avatar_Couple", {8892001});

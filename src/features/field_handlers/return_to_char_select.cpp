@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/features_state.h"
+#include "features/guild_war/guild_war_ui.h"
 #include "field/field_server.h"
 #include "field/stage_messages.h"
 #include "gui/gui_codes.h"
@@ -88,6 +89,7 @@ void OnReturnToCharSelectReply(MyStage& stage, const FieldMsg201& message) {
   GetMessengerServer().Disconnect();
   ResetWindow758();
   if (g_pMyInfoState != nullptr) SaveViewedQuests(*g_pMyInfoState);
+  GetGuildWarUI().Reset();
 }
 
 void OnReturnToCharSelectMessage(const uint8_t* message, size_t available) {

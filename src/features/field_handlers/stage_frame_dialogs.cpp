@@ -2,9 +2,18 @@
 
 #include "features/field_handlers/item_pickup_handler.h"
 #include "features/field_handlers/level_up_handlers.h"
+#include "features/guild_war/guild_war_ui.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
+
+void StageFrameDialogs::UpdateGuildWarUi() {
+  GetGuildWarUI().Update();
+}
+
+void StageFrameDialogs::DrawGuildWarUi(uint8_t force) {
+  GetGuildWarUI().Draw(force);
+}
 
 void StageFrameDialogs::ShowLevelUpGuide() {
   if (g_pMyStage != nullptr) ShowBeginnerWindows(*g_pMyStage);

@@ -4,17 +4,18 @@
 
 namespace vaelmoor {
 
-// The stage frame's steps that the feature folder answers so far: the beginner windows after a
-// level-up and the riding pick-up. The guild war, couple and chain steps wait for their
-// features and do nothing yet.
+// The stage frame's steps that the feature folder answers so far: the guild war board, the
+// beginner windows after a level-up and the riding pick-up. The guild-war window, couple and
+// chain steps wait for their features and do nothing yet.
 class StageFrameDialogs final : public StageFrameDialogPort {
  public:
-  void UpdateGuildWarUi() override {}
+  void UpdateGuildWarUi() override;
   void ShowLevelUpGuide() override;
   void OnItemPickup(const uint8_t* message) override;
   void UpdateCoupleSystem() override {}
   void UpdateGuildWarWindow() override {}
   void UpdateChainEffects(bool) override {}
+  void DrawGuildWarUi(uint8_t force) override;
 };
 
 }  // namespace vaelmoor
