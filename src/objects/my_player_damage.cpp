@@ -1,7 +1,10 @@
 // Hits and damage taken by the own character: its protections, the hit points and mana they
 // lower, death, the reports to the peers, the relay and the field server, and the counter rolls.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "device/sound_front_ends.h"
 #include "field/field_msg_layouts.h"
@@ -29,6 +32,13 @@ constexpr int32_t kAbsorbed = -2;
 constexpr int32_t kMissed = -1;
 constexpr int32_t kReflectEffect = 2734;
 constexpr int32_t kLevelColumns = 41;
+
+// Hit points less a loss from the wire, without wrapping: a huge loss ends at the lowest value.
+int32_t LoweredHitPoints(int32_t hit_points, int64_t loss) {
+  const int64_t left = static_cast<int64_t>(hit_points) - loss;
+  return static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 constexpr std::array<int32_t, 5> kImmunityBuffs{31105, 32105, 31606, 32606, 33107};
 constexpr std::array<int32_t, 3> kHitClearBuffs{31105, 32105, 33107};
@@ -109,16 +119,14 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
         if (learned < 0) continue;
         float table = 0.0f;
         if (RecordValue(shield, 1, learned, &table)) {
-          const int32_t p = static_cast<int32_t>(table);
-          int32_t cost = p * d / 100;
-          if (cost > own.Mana()) cost = own.Mana();
-          if (cost < 0) cost = 0;
-          own.SetHitPoints(own.HitPoints() - (d - cost));
+          const int64_t p = static_cast<int32_t>(table);
+          const int64_t cost = std::clamp<int64_t>(p * d / 100, 0, std::max(own.Mana(), 0));
+          own.SetHitPoints(LoweredHitPoints(own.HitPoints(), d - cost));
         }
         break;
       }
     } else {
-      own.SetHitPoints(own.HitPoints() - d);
+      own.SetHitPoints(LoweredHitPoints(own.HitPoints(), d));
     }
   }
   if (!hit) m_nAppliedDamage = d > 0 ? d : 0;

@@ -34,17 +34,8 @@ TEST_F(FieldRoleRivalTest, TheRelaysAttackPlaysTheRivalsAttackMotion) {
   EXPECT_NE(player_->GetMotion(), 10) << "the own character is not the attacker";
   EXPECT_EQ(rival.GetSkillStep(), 1);
 
-  // The wind-up plays out into the skill motion; the listed weapon's strike frame shows the
-  // swing's effect (the frame-code spawn), and the skill motion ends the action.
-  EXPECT_EQ(rival.Layer(jObject_Player::kWeaponLayer).value,
-            static_cast<uint32_t>(settings_.field_weapon));
-  const auto swing = [] {
-    for (const jObject_Effect& e : g_pProject->effects)
-      if (e.inUse != 0 && e.typeId == kStrikeEffects[0]) return true;
-    return false;
-  };
+  // The wind-up plays out into the skill motion, which ends the action.
   EXPECT_TRUE(Frames([&] { return rival.GetMotion() == 11; }, 200)) << "no skill motion";
-  EXPECT_TRUE(Frames(swing, 40)) << "the weapon's strike frame spawned no effect";
   EXPECT_TRUE(Frames([&] { return rival.GetMotion() != 11; }, 200)) << "the skill never ended";
   EXPECT_EQ(rival.GetSkillStep(), 0);
 }

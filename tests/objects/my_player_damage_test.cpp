@@ -139,6 +139,15 @@ TEST_F(MyPlayerDamageTest, KillingDamageDiesWithoutADamageReport) {
   EXPECT_EQ(stage_.death_flags, 1);
 }
 
+// Hit points and damage near the ends of their range do not wrap to a living character: the
+// values a hostile peer's relay sent once.
+TEST_F(MyPlayerDamageTest, HugeDamageOnHugelyNegativeHitPointsStillKills) {
+  vitals_.hp = -2098297055;
+  Damage(345598002);
+  EXPECT_EQ(vitals_.hp, 0);
+  EXPECT_EQ(player_.m_dead, 1);
+}
+
 TEST_F(MyPlayerDamageTest, DeathPlaysTheVoicesDeathSound) {
   ScratchDir dir;
   RecordingSoundPlayer sound{"sound/Cha_Effect/Cha_death_1.wav",
