@@ -7,6 +7,7 @@
 #include "objects/my_player_skill_effects.h"
 #include "objects/player_own_state_port.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "objects/stance_item_effects.h"
 #include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
@@ -141,42 +142,25 @@ void StepSpecialStance(jObject_MyPlayer& p) {
 }  // namespace
 
 void StartMyStance(jObject_MyPlayer& p) {
-  struct Row {
-    int32_t first, last, effect;
-    bool heldC;
-    int32_t kind, ticks;
-  };
-  static constexpr std::array<Row, 10> kRows{{{8899104, 8899109, 170, true, 0, 0},
-                                              {8899110, 8899115, 168, true, 0, 0},
-                                              {8899120, 8899124, 169, true, 0, 0},
-                                              {8899502, 8899502, 173, false, 70, 800},
-                                              {8899503, 8899503, 172, false, 71, 800},
-                                              {8899505, 8899505, 174, false, 72, 800},
-                                              {8899506, 8899506, 171, false, 73, 800},
-                                              {8899507, 8899507, 2910, false, 8, 800},
-                                              {8899508, 8899508, 2110, false, 4, 800},
-                                              {8899509, 8899509, 2106, false, 3, 200}}};
+  const StanceItemEffect* r = FindStanceItemEffect(p.m_stanceItemId);
+  if (r == nullptr) return;
   SkillEffectSpawnPort& spawner = GetSkillEffectSpawnPort();
-  for (const Row& r : kRows) {
-    if (!In(p.m_stanceItemId, r.first, r.last)) continue;
-    jObject_Effect* made = nullptr;
-    if (r.heldC) {
-      p.ReleaseAttachment();
-      made = spawner.AttachEffectToMyPlayerC(p, LoadEffectSprite(r.effect),
-                                             GetEffectSprite(r.effect), r.effect, 0);
-    } else {
-      made = spawner.AttachEffectToMyPlayerB(p, LoadEffectSprite(r.effect),
-                                             GetEffectSprite(r.effect), r.effect, 0, 0);
-      p.m_stanceKind = r.kind;
-      p.m_stanceTimer = r.ticks;
-      GetPlayerOwnStatePort().StoreStance(r.kind, r.ticks);
-    }
-    if (made != nullptr) {
-      made->SetMotion(0);
-      made->alphaStep = 0.0f;
-      made->fading = 0;
-    }
-    return;
+  jObject_Effect* made = nullptr;
+  if (r->attachment) {
+    p.ReleaseAttachment();
+    made = spawner.AttachEffectToMyPlayerC(p, LoadEffectSprite(r->effect),
+                                           GetEffectSprite(r->effect), r->effect, 0);
+  } else {
+    made = spawner.AttachEffectToMyPlayerB(p, LoadEffectSprite(r->effect),
+                                           GetEffectSprite(r->effect), r->effect, 0, 0);
+    p.m_stanceKind = r->kind;
+    p.m_stanceTimer = r->ticks;
+    GetPlayerOwnStatePort().StoreStance(r->kind, r->ticks);
+  }
+  if (made != nullptr) {
+    made->SetMotion(0);
+    made->alphaStep = 0.0f;
+    made->fading = 0;
   }
 }
 

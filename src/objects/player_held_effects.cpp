@@ -9,6 +9,7 @@
 #include "objects/particle_emit_port.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "objects/stance_item_effects.h"
 #include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
@@ -185,42 +186,24 @@ void jObject_Player::RemoveAttachedEffectsOfKind(int32_t kind) {
 }
 
 void jObject_Player::SwapEquipmentAura() {
-  struct Row {
-    int32_t first, last, effect;
-    bool attachment;
-    uint8_t code;
-    int16_t ticks;
-  };
-  static constexpr std::array<Row, 10> kRows = {{{8899104, 8899109, 170, true, 0, 0},
-                                                 {8899110, 8899115, 168, true, 0, 0},
-                                                 {8899120, 8899124, 169, true, 0, 0},
-                                                 {8899502, 8899502, 173, false, 70, 800},
-                                                 {8899503, 8899503, 172, false, 71, 800},
-                                                 {8899505, 8899505, 174, false, 72, 800},
-                                                 {8899506, 8899506, 171, false, 73, 800},
-                                                 {8899507, 8899507, 2910, false, 8, 800},
-                                                 {8899508, 8899508, 2110, false, 4, 800},
-                                                 {8899509, 8899509, 2106, false, 3, 200}}};
-  for (const Row& r : kRows) {
-    if (m_effectItemId < r.first || m_effectItemId > r.last) continue;
-    SkillEffectSpawnPort& spawner = GetSkillEffectSpawnPort();
-    jObject_Effect* made = nullptr;
-    if (r.attachment) {
-      DeleteAttachedEffectC();
-      made = spawner.AttachEffectToPlayerC(*this, LoadEffectSprite(r.effect),
-                                           GetEffectSprite(r.effect), r.effect, 0);
-    } else {
-      made = spawner.AttachEffectToPlayerB(*this, LoadEffectSprite(r.effect),
-                                           GetEffectSprite(r.effect), r.effect, 0, 0);
-      m_stanceKind = r.code;
-      m_stanceTimer = r.ticks;
-    }
-    if (made != nullptr) {
-      made->SetMotion(0);
-      made->alphaStep = 0.0f;
-      made->fading = 0;
-    }
-    return;
+  const StanceItemEffect* r = FindStanceItemEffect(m_effectItemId);
+  if (r == nullptr) return;
+  SkillEffectSpawnPort& spawner = GetSkillEffectSpawnPort();
+  jObject_Effect* made = nullptr;
+  if (r->attachment) {
+    DeleteAttachedEffectC();
+    made = spawner.AttachEffectToPlayerC(*this, LoadEffectSprite(r->effect),
+                                         GetEffectSprite(r->effect), r->effect, 0);
+  } else {
+    made = spawner.AttachEffectToPlayerB(*this, LoadEffectSprite(r->effect),
+                                         GetEffectSprite(r->effect), r->effect, 0, 0);
+    m_stanceKind = static_cast<uint8_t>(r->kind);
+    m_stanceTimer = static_cast<int16_t>(r->ticks);
+  }
+  if (made != nullptr) {
+    made->SetMotion(0);
+    made->alphaStep = 0.0f;
+    made->fading = 0;
   }
 }
 
