@@ -1891,8 +1891,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     return std::count(all.begin(), all.end(), uint16_t{118});
   };
   if (stage_drawn) {
-    // A figure still in a hit reaction refuses the skill: Z again until it goes.
-    for (int attempt = 0; attempt < 4 && !z_sent; ++attempt) {
+    // A figure still in a hit reaction or a knock-back's stun refuses the skill: Z again until
+    // it goes.
+    for (int attempt = 0; attempt < 12 && !z_sent; ++attempt) {
       PressKeys(client, window, {"z"});
       z_sent = client.WaitUntil([&] { return field_record.WaitForType(118, 0); }, 1500);
     }
