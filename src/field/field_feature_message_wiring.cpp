@@ -13,8 +13,7 @@ namespace {
 
 template <void (*Handle)(const uint8_t*, size_t)>
 void Add(uint32_t id) {
-  static FieldMessageFunction<Handle> handler;
-  GetFieldMessageRegistry().Register(id, handler);
+  RegisterFieldFunction<Handle>(id);
 }
 
 // The ids whose local copy goes to their feature's handler.

@@ -32,6 +32,13 @@ using FieldMessageRegistry = IdRegistry<FieldMessageHandler>;
 // The handlers of the feature ids, filled by the installers of the folders that handle them.
 FieldMessageRegistry& GetFieldMessageRegistry();
 
+// Registers one function as the handler of `id` (one handler object per function).
+template <void (*Handle)(const uint8_t* message, size_t available)>
+void RegisterFieldFunction(uint32_t id) {
+  static FieldMessageFunction<Handle> handler;
+  GetFieldMessageRegistry().Register(id, handler);
+}
+
 // The ids the dispatcher hands to the registry, ascending (its table of feature ids).
 std::vector<uint32_t> FeatureFieldMessageIds();
 

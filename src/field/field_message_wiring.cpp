@@ -17,8 +17,7 @@ namespace {
 // One handler function of this folder, made once and registered for its id.
 template <void (*Handle)(const uint8_t*, size_t)>
 void Add(uint32_t id) {
-  static FieldMessageFunction<Handle> handler;
-  GetFieldMessageRegistry().Register(id, handler);
+  RegisterFieldFunction<Handle>(id);
 }
 
 }  // namespace

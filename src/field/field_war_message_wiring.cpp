@@ -10,8 +10,7 @@ namespace {
 
 template <void (*Handle)(const uint8_t*, size_t)>
 void Add(uint32_t id) {
-  static FieldMessageFunction<Handle> handler;
-  GetFieldMessageRegistry().Register(id, handler);
+  RegisterFieldFunction<Handle>(id);
 }
 
 template <uint32_t... Ids>
