@@ -74,19 +74,6 @@ jObject_Effect* LaunchFromHere(const jObject_Effect& e, SkillCaster& caster, uin
   return caster.LaunchTargetedEffect(kind, id, x, y, 1, e.skillId, e.fxShortC);
 }
 
-// One 16-bit id split into a target: monsters from 10000, players below, nothing when negative.
-void SplitTarget(int16_t t, uint8_t* kind, int16_t* id) {
-  *kind = 0;
-  *id = -1;
-  if (t >= 10000) {
-    *kind = 2;
-    *id = static_cast<int16_t>(t - 10000);
-  } else if (t >= 0) {
-    *kind = 1;
-    *id = t;
-  }
-}
-
 // ---- 2665: the hand-on of skill 33504 ----
 
 void Update2665(jObject_Effect& e) {
@@ -100,7 +87,7 @@ void Update2665(jObject_Effect& e) {
         caster.SetActionStep(EffectChildSpawns::Truncated(SkillValue(*record, 2, Level(e))));
       uint8_t kind = 0;
       int16_t id = -1;
-      SplitTarget(e.targetId, &kind, &id);
+      EffectChildSpawns::SplitTargetId(e.targetId, &kind, &id);
       if (jObject_Effect* child = LaunchFromHere(e, caster, kind, id)) {
         child->SetDirection(caster.Object()->GetDirection());
         F::Counter(*child) = caster.ActionStepLowByte() * 50;
