@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -167,6 +168,25 @@ TEST_F(VolleyLaunchersTest, CrossFiresOneBoltPerFrameByFrameAndFacing) {
     EXPECT_EQ(b.moveSpeed, 7.0f);  // 150 / 20 in whole pixels
   }
   EXPECT_EQ(own_->m_effectKind2, 1239);
+}
+
+// The cross's speed is its budget over 20 frames: a bolt of 200 pixels flies 10 a frame and
+// spends its budget on the twentieth.
+TEST_F(VolleyLaunchersTest, CrossBoltSpendsItsBudgetInTwentyFrames) {
+  own_->m_wActionStep = 5;
+  jObject_Effect& e = Launcher(1240, 0, 4);
+  Update(e);
+  const auto bolts = Made(1239);
+  ASSERT_EQ(bolts.size(), 1u);
+  jObject_Effect& b = *bolts[0];
+  EXPECT_EQ(b.moveSpeed, 10.0f);
+  int32_t frames = 0;
+  while (b.inUse != 0 && frames < 30) {
+    Update(b);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 20);
+  EXPECT_NEAR(b.GetX(), 1074.0 + 200.0 * 303.0 / std::hypot(303.0, 60.0), 0.2);
 }
 
 TEST_F(VolleyLaunchersTest, CrossFiresNothingOnFrameFourOrOtherTicks) {
