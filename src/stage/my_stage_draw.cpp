@@ -291,6 +291,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   DrawHudHints(stage);
+  DrawPvpIndexTexts(stage);
 }
 
 }  // namespace
