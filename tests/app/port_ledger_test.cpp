@@ -212,6 +212,7 @@
 #include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/system_report_port.h"
+#include "stage/talk_panel_port.h"
 #include "stage/target_test_port.h"
 #include "stage/total_world_map_port.h"
 #include "stage/video_capture_port.h"
@@ -601,6 +602,7 @@ const PortRow kPorts[] = {
      &IsNull<WorldMapRecordsPort, &GetWorldMapRecordsPort, &SetWorldMapRecordsPort>},
     {"stage/world_map_view_port.h",
      &IsNull<WorldMapViewPort, &GetWorldMapViewPort, &SetWorldMapViewPort>},
+    {"stage/talk_panel_port.h", &IsNull<TalkPanelPort, &GetTalkPanelPort, &SetTalkPanelPort>},
     {"stage/total_world_map_port.h",
      &IsNull<TotalWorldMapPort, &GetTotalWorldMapPort, &SetTotalWorldMapPort>},
     {"state/appearance_flags_port.h",
