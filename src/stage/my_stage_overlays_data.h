@@ -54,7 +54,7 @@ struct MyStageOverlaysData {
   // The white flash (frames 0..159, advanced by the update).
   uint8_t ScreenFlashOn = 0;
   int32_t ScreenFlashFrames = 0;
-  // The player marker and its four values (two whole numbers, then two sizes).
+  // The player marker and its four values; nothing turns the marker on yet.
   uint8_t PlayerMarkerOn = 0;
   struct MarkerValues {
     int32_t a = 0;
