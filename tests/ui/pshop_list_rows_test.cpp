@@ -11,6 +11,8 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
+#include "gui/tooltip_state.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/my_info_state.h"
@@ -218,6 +220,36 @@ TEST_F(PShopRowsTest, OtherModesAndAHiddenShopDrawNoRowButEveryRowKeepsItsHeight
     EXPECT_TRUE(calls_.empty());
     EXPECT_TRUE(textDevice_.quads.empty());
   }
+}
+
+TEST_F(PShopRowsTest, TheMarkedSlotIsShownEnlargedAndTheSocketMarkOnlyOnTheHoveredRow) {
+  test::MakeSprite(GlobalSpriteTable()[676], {{8, 8}, {8, 8}, {8, 8}}, &calls_, &releases_);
+  shop_->gameValues[0] = 1;
+  auto r = ShopRecord(kRowItem, 1, 100);
+  const int32_t socket = 1220001;  // the first socket range: frame 1
+  std::memcpy(r.data() + ShopItemField::kSocketItem, &socket, 4);
+  for (int16_t slot = 0; slot < 2; ++slot)
+    ASSERT_EQ(own_->AddItem(1, slot, 0, 0, 0, r.data()), S_OK);
+  MarkedItemRef.Set(kRowItem, 1, 1);
+  ItemTooltipTarget.index.second = 0;
+  ItemTooltipTarget.controlId = 15000;
+  own_->Render();
+  const int32_t top = own_->textRect.top;
+  int enlarged = 0;
+  for (const auto& c : calls_)
+    if (c.image == icon_.frames[0].image.get() && c.colour == 0xC8FFFFFFu) {
+      ++enlarged;
+      EXPECT_FLOAT_EQ(c.scaleX, 1.35f);
+      EXPECT_GE(c.y, top + kRowHeight - 10) << "row 1's icon, the marked slot";
+    }
+  EXPECT_EQ(enlarged, 1);
+  const jSprite& sockets = GlobalSpriteTable()[676];
+  std::vector<std::pair<int, int32_t>> marks;
+  for (const auto& c : calls_)
+    if (const int f = test::FrameIn(sockets, c); f >= 0) marks.emplace_back(f, c.y);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].first, 1);
+  EXPECT_EQ(marks[0].second - top, 21 - 4);
 }
 
 TEST_F(PShopRowsTest, TheFrameDrawsNothingWhileHiddenAndOnlyItsTwoListsDrawRows) {
