@@ -38,6 +38,16 @@ struct StageReturnPoint {
   uint8_t FullscreenSwitched = 0;
 };
 
+// Where the answer of the stage's leave question (kinds 31105 and 31113) moves the player, and
+// the pending return it ends (-1 none).
+struct StageMoveBackPoint {
+  int16_t Theme = 0;
+  int16_t Stage = 0;
+  int16_t X = 0;
+  int16_t Y = 0;
+  int32_t PendingReturn = -1;
+};
+
 // The stage's process-wide values. Main thread.
 struct StageState {
   // The map the player is on, and the map of the last map change order or respawn.
@@ -307,6 +317,7 @@ struct StageState {
   // Set by some monster frame effects; the effect update clears it.
   uint8_t StageEffectByte = 0;
   StageReturnPoint ReturnPoint;
+  StageMoveBackPoint MoveBackPoint;
   // Drawn frames while the map drains HP (field message 590); a drain on every multiple of 40.
   // Not reset when the drain stops.
   int32_t FieldDamageCounter = 2400;
