@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stage/chat_line.h"
+#include "stage/title_rows.h"
 
 namespace vaelmoor {
 
@@ -318,6 +320,8 @@ struct StageState {
   uint8_t StageEffectByte = 0;
   StageReturnPoint ReturnPoint;
   StageMoveBackPoint MoveBackPoint;
+  // The title list's entries, one per row of list 800101.
+  std::vector<TitleRow> TitleRows;
   // Drawn frames while the map drains HP (field message 590); a drain on every multiple of 40.
   // Not reset when the drain stops.
   int32_t FieldDamageCounter = 2400;
