@@ -10,10 +10,12 @@
 #include "charselect/my_char_select.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "net/char_sel_server.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/skill_data.h"
+#include "support/loopback_server.h"
 #include "support/map_location_port_fake.h"
 #include "support/stage_skill_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -252,6 +254,34 @@ TEST_F(DialogAnswerCasesTest, TheMoveBackGoesToTheReturnPointAndEndsThePendingRe
   EXPECT_EQ(Moves(), (std::vector<std::array<uint32_t, 5>>{{12, 3, 640, 480, 1}}));
   EXPECT_EQ(GetStageState().MoveBackPoint.PendingReturn, -1);
   EXPECT_FALSE(box_.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(DialogAnswerCasesTest, TheDeletionAnswersSendMessage14WithTheirFlag) {
+  test::LoopbackServer select_server;
+  ASSERT_TRUE(select_server.ok());
+  ASSERT_EQ(GetCharSelServer().Connect(0, 100, "127.0.0.1", select_server.port_text()), 1);
+  ASSERT_TRUE(select_server.WaitAccepted(1));
+  Click(BoxButton(31007));
+  EXPECT_FALSE(box_.visible);
+  Click(BoxButton(31011));
+  ASSERT_TRUE(select_server.WaitReceived(40));
+  const std::vector<uint8_t> bytes = select_server.received();
+  ASSERT_EQ(bytes.size(), 40u);
+  for (size_t at : {size_t{0}, size_t{20}}) {
+    EXPECT_EQ(GetLe16(bytes.data() + at + 2), 14);
+    EXPECT_EQ(GetLe16(bytes.data() + at + 4), 20);
+    EXPECT_EQ(GetLe32(bytes.data() + at + 12),
+              static_cast<uint32_t>(GetMyCharSelect().pending_delete_slot()));
+  }
+  EXPECT_EQ(GetLe32(bytes.data() + 16), 0u);
+  EXPECT_EQ(GetLe32(bytes.data() + 36), 1u);
+  GetCharSelServer().Disconnect();
 }
 
 }  // namespace
