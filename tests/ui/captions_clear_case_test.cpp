@@ -196,6 +196,12 @@ TEST_F(TitleTrackTest, ATitleNotHeldSendsNothingAndNoRowDoesNothing) {
   Click(titles_.GetButton(800108));
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(g_pMyInfoState->Character().guiValue, 200);
+  // A row past the entries the server listed reads no entry.
+  g_pMyInfoState->Character().guiValue = 0;
+  list_->AddRow(u"late", 0xffffffff, 0, 1);
+  list_->selected = 2;
+  Click(titles_.GetButton(800109));
+  EXPECT_TRUE(Requests().empty());
 }
 
 }  // namespace
