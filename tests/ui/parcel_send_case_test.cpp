@@ -12,6 +12,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -94,7 +95,9 @@ TEST_F(ParcelSendCaseTest, TheItemTabChecksTheItemBeforeTheReceiver) {
   EXPECT_EQ(Press(), u"T1130095");
   item.Restriction = 0;
   item.LockCounter = 1;
+  HeldItemRef.Set(8990077, 2, 3);
   EXPECT_EQ(Press(), u"T1075006");
+  EXPECT_EQ(HeldItemRef.itemId, -1) << "the held item goes back";
   item.LockCounter = 0;
   item.Locked = 0;
   EXPECT_EQ(Press(), u"T1074331") << "unbound and not tradable";

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
 #include "platform/wide_text.h"
 #include "resources/text_codec.h"
 #include "state/my_info_state.h"
@@ -64,7 +65,11 @@ int32_t ItemRefusal(const CGUISlot& slot) {
   if (items.IsItemKind6(id)) return 1073058;
   if (items.IsItemKind7(id)) return 1045017;
   if (record.Restriction == 1) return 1130095;
-  if (record.LockCounter > 0) return 1075006;
+  if (record.LockCounter > 0) {
+    // The held item goes back with the refusal.
+    HeldItemRef.Clear();
+    return 1075006;
+  }
   if (id == 8990078 || (!bound && !items.IsItemFlag2(id))) return 1074331;
   if (slot.SourceList == 0) return 1073084;
   if (slot.SourceList > 5) return 1016077;
