@@ -1,5 +1,7 @@
+#include "objects/game_object.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
+#include "state/own_effects.h"
 
 namespace vaelmoor {
 
@@ -9,6 +11,10 @@ void MyInfoState::ResetDisplayState() {
   display.service = ItemServiceState{};
   display.service.option465 = option465;
   display.displayState.modeFlags = {};
+}
+
+void MyInfoState::ResetEmbeddedObjects() {
+  for (jObject& object : Effects().effectObjects) object.Reset();
 }
 
 }  // namespace vaelmoor

@@ -12,6 +12,7 @@
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
+#include "state/own_effects.h"
 #include "support/cash_item_buy_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/captions_start_rules.h"
@@ -78,9 +79,18 @@ TEST_F(CaptionsClearCaseTest, RunningWorkLeavesEverything) {
   EXPECT_EQ(Filled().size(), 7u);
   g_pMyInfoState->Display().service.serviceBusy = 0;
   g_pMyInfoState->Display().displayState.modeFlags[3] = 1;
+  g_pMyInfoState->Display().service.request630.start = 1;
+  g_pMyInfoState->Display().service.option465 = 9;
+  for (jObject& o : g_pMyInfoState->Effects().effectObjects) o.active = o.inUse = 1;
   Clear();
   EXPECT_TRUE(Filled().empty());
   EXPECT_EQ(g_pMyInfoState->Display().displayState.modeFlags[3], 0) << "the display state reset";
+  EXPECT_EQ(g_pMyInfoState->Display().service.request630.start, 0);
+  EXPECT_EQ(g_pMyInfoState->Display().service.option465, 9) << "kept between requests";
+  for (const jObject& o : g_pMyInfoState->Effects().effectObjects) {
+    EXPECT_EQ(o.active, 0);
+    EXPECT_EQ(o.inUse, 0);
+  }
 }
 
 TEST_F(CaptionsClearCaseTest, ATicketKeepsTheHelpTextButTheSlotsEmpty) {

@@ -82,7 +82,10 @@ void ClearSlots(GuiEvent& event) {
   const uint32_t first = mode == 500027 ? 800002 : 800001;
   const uint32_t last = mode == 500027 ? 800005 : 800007;
   for (uint32_t id = first; id <= last; ++id) d->GetSlot(id)->SetContent(-1, -1, -1);
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
+  if (g_pMyInfoState != nullptr) {
+    g_pMyInfoState->ResetDisplayState();
+    g_pMyInfoState->ResetEmbeddedObjects();
+  }
 }
 
 void OpenOffer(uint32_t buttonId) {
