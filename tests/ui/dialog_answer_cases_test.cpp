@@ -14,6 +14,7 @@
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/own_skills.h"
 #include "state/skill_data.h"
 #include "support/loopback_server.h"
 #include "support/map_location_port_fake.h"
@@ -92,6 +93,13 @@ TEST_F(DialogAnswerCasesTest, TheBeginnerTeleportTakesLevelFiveAndRefusesSix) {
   Click(BoxButton(BeginnerWarpCase::kId));
   EXPECT_TRUE(Moves().empty());
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1011012"});
+  EXPECT_TRUE(box_.visible) << "the refusal's notice stays";
+
+  // A switched-on skill 1 is used first, whatever the level decides.
+  g_pMyInfoState->Skills().skillTab3[0].id = 1;
+  g_pMyInfoState->Skills().skillTab3[0].on = 1;
+  Click(BoxButton(BeginnerWarpCase::kId));
+  EXPECT_EQ(skills.used, (std::vector<std::array<int32_t, 3>>{{0, 0, 0}}));
 }
 
 TEST_F(DialogAnswerCasesTest, TheDungeonExitGoesByTheNpcAndCarriesItsId) {
