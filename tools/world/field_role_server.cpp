@@ -39,6 +39,7 @@ constexpr size_t kPickupRequestBytes = 24;
 constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
 constexpr size_t kHitReportMonsterAt = 14;
+constexpr size_t kHitReportSkillAt = 28;
 constexpr uint16_t kMonsterListType = 66;
 constexpr uint16_t kMonsterListSize = 2568;
 constexpr uint16_t kMonsterActionType = 56;
@@ -435,7 +436,13 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
                      settings_.field_monster_id) {
-        const int32_t damage = std::min(settings_.field_monster_damage, monster_hp);
+        // The quick-slot skill's shot takes less than a blow, so the beetle outlives it.
+        const bool skill_shot =
+            static_cast<int32_t>(GetLe32(m.payload.data() + kHitReportSkillAt)) ==
+            settings_.field_quick_skill;
+        const int32_t damage = std::min(
+            skill_shot ? settings_.field_quick_skill_damage : settings_.field_monster_damage,
+            monster_hp);
         monster_hp -= damage;
         // The killing blow is the death itself, carrying its damage: the client shows the blow
         // and lets the body fade.

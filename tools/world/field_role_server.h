@@ -28,8 +28,9 @@ namespace vaelmoor::world {
 // item move (108) and the item use (111) change the link's bag (WorldBag) and are answered with
 // the changed pockets (102-106) or the items (100), the use also with the gauges (81).
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
-// answered with its hit (56) and, once its HP is gone, its death (56) and its loot (74); the
-// own character's pick-up request (76) for the loot gets its pick-up (77). Everything else, the
+// answered with its hit (56) and, once its HP is gone, its death (56) and its loot (74) (a
+// report of the quick-slot skill takes field_quick_skill_damage, any other field_monster_damage);
+// the own character's pick-up request (76) for the loot gets its pick-up (77). Everything else, the
 // keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
 // recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves)
 // and answers the first datagram of each sender with the other character's synchronisation (38).

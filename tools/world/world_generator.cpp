@@ -294,7 +294,7 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
   strike.max_targets = 1;
   // Row kinds other than the costs (0 hit points, 1 mana) and the buff markers (18, 19); rows 1
   // and 2 are the two rolls' percentages, row 3 the step and reach.
-  strike.rows = {{5, 0.0f}, {6, 100.0f}, {7, 100.0f}, {8, 2.0f}};
+  strike.rows = {{5, 0.0f}, {6, 100.0f}, {7, 100.0f}, {8, settings.field_quick_skill_step}};
   return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike};
 }
 

@@ -96,6 +96,12 @@ struct WorldSettings {
   uint8_t field_quick_skill_index = 0;
   uint8_t field_quick_skill_level = 1;
   float field_quick_skill_cool_down = 2.0f;
+  // The step of the skill's action (its record's row 3): the shot it throws from the hand flies
+  // 50 x step - 50 pixels, far enough to cross the floor to the monster from a few steps away.
+  float field_quick_skill_step = 8.0f;
+  // What a hit report of the skill's shot takes off the monster: less than its HP, so the
+  // monster still stands for the blows after a shot.
+  int32_t field_quick_skill_damage = 10;
   // The monster the field role places after the own character (message 66): its id, its spot on
   // the floor (its x; it stands on the floor row) between the NPC and the start point, facing
   // right, and its HP. It attacks (56)
