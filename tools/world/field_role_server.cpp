@@ -55,6 +55,10 @@ constexpr size_t kNamePlace = 20;
 constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
 constexpr uint16_t kStorePurchaseType = 965;
+// The own character's skill use: the skill's tab (12) and index (13).
+constexpr uint16_t kSkillUseType = 118;
+constexpr size_t kSkillUseBytes = 29;
+constexpr uint8_t kAuraSkillTab = 3;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -278,8 +282,12 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
     PutLe32(skills.data() + 172 + 4 * index, static_cast<uint32_t>(settings.field_quick_skill));
     skills[252 + index] = settings.field_quick_skill_level;
   }
+  // The aura skill in tab 3.
+  const size_t aura = settings.field_aura_skill_index;
+  PutLe32(skills.data() + 172 + 4 * aura, static_cast<uint32_t>(settings.field_aura_skill));
+  skills[252 + aura] = settings.field_aura_skill_level;
   // The quick-slot list (169) of the live bank: cell (0, 0) holds the skill by (tab, index),
-  // every other entry empty.
+  // cell (0, 1) the aura skill, every other entry empty.
   std::vector<uint8_t> quick = Message(169, 208);
   for (size_t i = 0; i < 24; ++i) {
     PutLe32(quick.data() + 12 + 8 * i, 0xFFFFFFFFu);
@@ -289,6 +297,9 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(quick.data() + 12, static_cast<uint32_t>(settings.field_quick_skill));
   PutLe16(quick.data() + 16, settings.field_quick_skill_tab);
   PutLe16(quick.data() + 18, settings.field_quick_skill_index);
+  PutLe32(quick.data() + 20, static_cast<uint32_t>(settings.field_aura_skill));
+  PutLe16(quick.data() + 24, kAuraSkillTab);
+  PutLe16(quick.data() + 26, settings.field_aura_skill_index);
   return {info, gauges, items, skills, quick};
 }
 
@@ -355,6 +366,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   int32_t monster_hp = 0;
   // The loot lies on the ground from the monster's death until it is picked up.
   bool loot_lying = false;
+  // The aura skill's aura, switched by each use of it.
+  bool aura_on = false;
   // The other character's party invitation waits for its answer.
   bool invitation_open = false;
   uint32_t last_attack = 0;
@@ -418,6 +431,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         for (const auto& answer :
              type == kItemMoveType ? bag.AnswerMove(m.payload) : bag.AnswerUse(m.payload))
           open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kSkillUseType && m.payload.size() >= kSkillUseBytes &&
+                 m.payload[12] == kAuraSkillTab &&
+                 m.payload[13] == settings_.field_aura_skill_index) {
+        aura_on = !aura_on;
+        open = SendRecorded(peer, connection, AuraState(settings_, aura_on));
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
@@ -566,6 +584,13 @@ std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,
   std::memcpy(m.data() + 12, name.data(), std::min(name.size(), kNameBytes));
   PutLe32(m.data() + 32, static_cast<uint32_t>(settings.field_pocket1_items[0]));
   PutLe32(m.data() + 36, static_cast<uint32_t>(settings.field_pocket1_items[1]));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::AuraState(const WorldSettings& settings, bool on) {
+  std::vector<uint8_t> m = Message(959, 20);
+  PutLe32(m.data() + 12, settings.field_character_index);
+  m[16] = on ? 1 : 0;
   return m;
 }
 

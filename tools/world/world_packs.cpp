@@ -268,9 +268,20 @@ std::vector<WorldFile> LoadingChapterFiles() {
       {"sunshine", {1}},
       // Read by the system dialogs' set-up.
       {"other", {101}},
-      {"normal", {2001}},
       {"normal1", {2002}}};
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
+  // The normal pack also holds the aura skill's aura, a ring about the figure.
+  {
+    const auto aura = static_cast<uint32_t>(GetWorldSettings().field_aura_effect);
+    Canvas ring(kAuraEffectSize, kAuraEffectSize, kClear);
+    ring.Frame(0, 0, kAuraEffectSize, kAuraEffectSize, 3, kAuraEffectColour);
+    std::vector<PackRecord> sprites = {SpriteRecord("normal_2001", {2001}),
+                                       {0, 0, {aura}, SpriteFileBytes("normal_aura", {ring})}};
+    std::vector<PackRecord> motions = {MotionRecord("normal_2001", {2001}),
+                                       MotionRecord("normal_aura", {aura})};
+    files.push_back({obj / "effect/normal.csp", SpritePackBytes(sprites)});
+    files.push_back({obj / "effect/normal.cmo", MotionPackBytes(motions)});
+  }
   // The attack effects of the players and of the monsters strike what their boxes touch.
   const std::pair<const char*, std::vector<uint32_t>> strikes[] = {
       {"attack1", {1002}}, {"attackT", {1003}}, {"mattack1", {3002}}};

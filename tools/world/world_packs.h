@@ -67,6 +67,9 @@ inline constexpr int32_t kLaunchEffect = 1201;
 inline constexpr Canvas::Colour kLaunchEffectColour{250, 80, 210, 255};
 inline constexpr int kLaunchEffectSize = 24;
 inline constexpr Canvas::Colour kStrikeEffectColour{255, 160, 0, 255};
+// The aura effect of the aura skill (in the normal effect pack): a ring about the figure.
+inline constexpr Canvas::Colour kAuraEffectColour{130, 100, 255, 255};
+inline constexpr int kAuraEffectSize = 96;
 // The strike effects' box: centred on the character, it meets a monster a step (64 pixels)
 // ahead.
 inline constexpr int kStrikeWidth = 192;

@@ -98,10 +98,19 @@ struct WorldSettings {
   float field_quick_skill_cool_down = 2.0f;
   // The step of the skill's action (its record's row 3): the shot it throws from the hand flies
   // 50 x step - 50 pixels, far enough to cross the floor to the monster from a few steps away.
-  float field_quick_skill_step = 8.0f;
+  float field_quick_skill_step = 10.0f;
   // What a hit report of the skill's shot takes off the monster: less than its HP, so the
   // monster still stands for the blows after a shot.
   int32_t field_quick_skill_damage = 10;
+  // The aura skill the character has besides (tab 3 with four-byte ids, at the given index and
+  // level) in quick-slot cell 1 (X): each use (118) of it switches its aura, on, then off; the
+  // field role answers with the own character's aura state (959), which the client shows as
+  // the aura effect field_aura_effect on the character until it is switched off.
+  int32_t field_aura_skill = 33107;
+  uint8_t field_aura_skill_index = 1;
+  uint8_t field_aura_skill_level = 1;
+  float field_aura_skill_cool_down = 1.0f;
+  int32_t field_aura_effect = 2677;
   // The monster the field role places after the own character (message 66): its id, its spot on
   // the floor (its x; it stands on the floor row) between the NPC and the start point, facing
   // right, and its HP. It attacks (56)
