@@ -1892,6 +1892,43 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     chat_said_back = chat_sent && client.WaitUntil([&] { return said(true); }, 3000);
   }
 
+  // The skill uses (118) of one tab.
+  auto skill_uses_of = [&](uint8_t tab) {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (!m.sent && m.connection != 0 && m.well_framed && m.payload.size() >= 29 &&
+          GetLe16(m.payload.data() + 2) == 118 && m.payload[12] == tab)
+        ++n;
+    return n;
+  };
+  // The aura skill: X switches its aura on, which then shows on the own figure until the world
+  // switches it off its time later.
+  bool aura_used = false, aura_shown = false, aura_ended = false;
+  auto aura_on_figure = [&](const WindowPicture& p) {
+    const Figure own = OwnFigure(p);
+    const Figure aura = ColourBox(p, kAuraEffectColour);
+    return own.found && aura.found && aura.pixels >= 40 &&
+           std::abs((aura.left + aura.right) / 2 - (own.left + own.right) / 2) <= 40;
+  };
+  if (stage_drawn) {
+    const auto uses_before = skill_uses_of(settings.field_aura_skill_tab);
+    for (int attempt = 0; attempt < 4 && !aura_used; ++attempt) {
+      PressKeys(client, window, {"x"});
+      aura_used = client.WaitUntil(
+          [&] { return skill_uses_of(settings.field_aura_skill_tab) > uses_before; }, 1500);
+    }
+    aura_shown = aura_used &&
+                 client.WaitUntil(
+                     [&] { return shot("aura.xwd", picture) && aura_on_figure(picture); }, 4000);
+    aura_ended = aura_shown && client.WaitUntil(
+                                   [&] {
+                                     return shot("aura-ended.xwd", picture) &&
+                                            OwnFigure(picture).found &&
+                                            ColourBox(picture, kAuraEffectColour).pixels < 10;
+                                   },
+                                   settings.field_aura_ms + 4000);
+  }
+
   // The skill's shot: from the floor a few steps right of the beetle, facing it, Z throws the
   // shot at the spell's launch event; it flies left across the picture and ends at the beetle,
   // which the shot's hit report (0x0045 with the skill) names. A throw seen too seldom (a loaded
@@ -2055,14 +2092,14 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "| beetle reached %d (x %.1f), %zu hit reports after %d Space, "
       "dead %d, gone %d | Z sent %d | shot: placed %d, %d throws, launch seen %d, flew %d "
       "(%zu pictures), ended %d | rival wind-up %d, skill motion %d | own spell %d, "
-      "knock-back %d | %u pictures, %u ms each\n",
+      "knock-back %d | aura used %d, shown %d, ended %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
       reached_platform_side, on_platform, after_jump.x, after_jump.y, drawn_on_platform,
       chat_line_drawn, chat_changed, chat_sent, chat_said_back, reached_beetle, own_at().x,
       hit_reports, space_presses, beetle_dead, beetle_gone, z_sent, shot_placed, throws,
       launch_seen, shot_flew, flight.size(), shot_ended, seen.rival_wind_up,
-      seen.rival_skill_motion, seen.own_spell, seen.own_knock_back, shots,
-      shots == 0 ? 0u : shot_ms / shots);
+      seen.rival_skill_motion, seen.own_spell, seen.own_knock_back, aura_used, aura_shown,
+      aura_ended, shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -2092,6 +2129,11 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                              << space_presses << " presses";
   EXPECT_TRUE(beetle_dead) << "the field role never answered the beetle's death";
   EXPECT_TRUE(beetle_gone) << "the dead beetle is still drawn (beetle-gone.xwd)";
+  // The aura.
+  EXPECT_TRUE(aura_used) << "X sent no use (118) of the aura skill";
+  EXPECT_TRUE(aura_shown) << "the aura did not show on the own figure (aura.xwd)";
+  EXPECT_TRUE(aura_ended) << "the aura still showed after the world switched it off "
+                             "(aura-ended.xwd)";
   // The skill's shot.
   EXPECT_TRUE(shot_placed) << "Left did not walk the character to a few steps right of the beetle";
   EXPECT_TRUE(seen.own_spell) << "no picture showed the own spell motion (skill-shot.xwd)";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "resources/resource_id_maps.h"
 #include "skills/effect_world.h"
 #include "skills/hit_messages.h"
+#include "skills/skill_case.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_notices.h"
 #include "state/own_stats.h"
@@ -324,49 +326,42 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersAttackKnocksThePlayerBackInItsMarkedPi
 }
 
 // X uses the aura skill of quick-slot cell 1 (118 with its tab and index); the role answers
-// each use with the own character's aura state (959): on, then, after the cool-down, off.
-TEST_F(FieldRoleStageKeysTest, XSwitchesTheAuraSkillOnThenOff) {
+// with the own character's aura state (959) on, and switches it off its time later.
+TEST_F(FieldRoleStageKeysTest, XSwitchesTheAuraOnAndTheRoleSwitchesItOffItsTimeLater) {
   settings_.field_monster_attack_ms = 60000;
+  settings_.field_aura_ms = 400;
+  record_path_ = "aura-record.txt";
   Enter();
   ASSERT_TRUE(Land()) << "the player never lands";
   const QuickSlotEntry cell = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1);
   ASSERT_EQ(cell.itemId, settings_.field_aura_skill);
   SystemMessageDialog.visible = 0;
+  // The role's answers, as its record keeps them: the states and when they were read.
   auto states = [&] {
     std::vector<uint8_t> out;
-    for (const ReceivedMessage& m : role_->Messages())
+    std::ifstream in(record_path_);
+    for (std::string line; std::getline(in, line);) {
+      ReceivedMessage m;
+      if (!LoginTestServer::ParseRecordLine(line, m)) continue;
       if (m.sent && m.payload.size() >= 20 && GetLe16(m.payload.data() + 2) == 959) {
         EXPECT_EQ(GetLe32(m.payload.data() + 12), settings_.field_character_index);
         out.push_back(m.payload[16]);
       }
+    }
     return out;
   };
-  {
-    SkillData* slot = info_.GetSlot(3, settings_.field_aura_skill_index);
-    std::printf("PROBE slot %p id %d table %p\n", (void*)slot, slot ? slot->id : -1,
-                (const void*)GetSkillTable().Find(settings_.field_aura_skill));
-    if (slot) {
-      GetStageSkillPort().UseSkill(3, settings_.field_aura_skill_index, 0);
-      Settle();
-      std::printf("PROBE uses %zu\n", Count(118));
-      std::printf("PROBE step %d act %d\n", player_->GetSkillStep(), player_->GetActState());
-    }
-  }
   Press({DIK_X});
   Settle();
   const auto used = Recorded(118);
   ASSERT_EQ(used.size(), 1u) << "X sent no skill use";
-  EXPECT_EQ(used[0][12], 3u);
+  EXPECT_EQ(used[0][12], settings_.field_aura_skill_tab);
   EXPECT_EQ(used[0][13], settings_.field_aura_skill_index);
-  ASSERT_TRUE(Pump([&] { return states().size() == 1; })) << "no aura state";
-  EXPECT_EQ(states()[0], 1u) << "the first use switches the aura on";
-  const auto frames = static_cast<int32_t>(settings_.field_aura_skill_cool_down * 40.0f);
-  for (int32_t i = 0; i < frames + 40; ++i) Frame({});
-  Press({DIK_X});
-  Settle();
-  ASSERT_EQ(Count(118), 2u) << "X after the cool-down sent no second use";
-  ASSERT_TRUE(Pump([&] { return states().size() == 2; }));
-  EXPECT_EQ(states()[1], 0u) << "the second use switches it off";
+  ASSERT_TRUE(Pump([&] { return !states().empty(); })) << "no aura state";
+  const uint32_t on_at = TickCount();
+  EXPECT_EQ(states(), std::vector<uint8_t>{1}) << "the use switches the aura on";
+  ASSERT_TRUE(Pump([&] { return states().size() == 2; }, 3000)) << "the aura never ended";
+  EXPECT_GE(TickCount() - on_at + 50, settings_.field_aura_ms) << "ended before its time";
+  EXPECT_EQ(states(), (std::vector<uint8_t>{1, 0}));
 }
 
 // The role's monster attacks on its timer (56, the attack kind): the client's monster takes its

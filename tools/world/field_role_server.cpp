@@ -58,7 +58,6 @@ constexpr uint16_t kStorePurchaseType = 965;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 constexpr size_t kSkillUseBytes = 29;
-constexpr uint8_t kAuraSkillTab = 3;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -271,21 +270,23 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: the equipment and the pockets the bag starts with.
   std::vector<uint8_t> items = WorldBag(settings).ItemsMessage();
-  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 3's
-  // four-byte ids from 172 with its levels from 252.
+  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 1's
+  // two-byte ids from 52 with its levels from 92, tab 3's four-byte ids from 172 with its
+  // levels from 252.
   std::vector<uint8_t> skills = Message(115, 708);
-  const size_t index = settings.field_quick_skill_index;
-  if (settings.field_quick_skill_tab == 0) {
-    PutLe16(skills.data() + 12 + 2 * index, static_cast<uint16_t>(settings.field_quick_skill));
-    skills[32 + index] = settings.field_quick_skill_level;
-  } else {
-    PutLe32(skills.data() + 172 + 4 * index, static_cast<uint32_t>(settings.field_quick_skill));
-    skills[252 + index] = settings.field_quick_skill_level;
-  }
-  // The aura skill in tab 3.
-  const size_t aura = settings.field_aura_skill_index;
-  PutLe32(skills.data() + 172 + 4 * aura, static_cast<uint32_t>(settings.field_aura_skill));
-  skills[252 + aura] = settings.field_aura_skill_level;
+  const auto learn = [&skills](int32_t id, uint8_t tab, size_t index, uint8_t level) {
+    if (tab == 0 || tab == 1) {
+      PutLe16(skills.data() + (tab == 0 ? 12 : 52) + 2 * index, static_cast<uint16_t>(id));
+      skills[(tab == 0 ? 32 : 92) + index] = level;
+    } else {
+      PutLe32(skills.data() + 172 + 4 * index, static_cast<uint32_t>(id));
+      skills[252 + index] = level;
+    }
+  };
+  learn(settings.field_quick_skill, settings.field_quick_skill_tab,
+        settings.field_quick_skill_index, settings.field_quick_skill_level);
+  learn(settings.field_aura_skill, settings.field_aura_skill_tab, settings.field_aura_skill_index,
+        settings.field_aura_skill_level);
   // The quick-slot list (169) of the live bank: cell (0, 0) holds the skill by (tab, index),
   // cell (0, 1) the aura skill, every other entry empty.
   std::vector<uint8_t> quick = Message(169, 208);
@@ -298,7 +299,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe16(quick.data() + 16, settings.field_quick_skill_tab);
   PutLe16(quick.data() + 18, settings.field_quick_skill_index);
   PutLe32(quick.data() + 20, static_cast<uint32_t>(settings.field_aura_skill));
-  PutLe16(quick.data() + 24, kAuraSkillTab);
+  PutLe16(quick.data() + 24, settings.field_aura_skill_tab);
   PutLe16(quick.data() + 26, settings.field_aura_skill_index);
   return {info, gauges, items, skills, quick};
 }
@@ -366,8 +367,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   int32_t monster_hp = 0;
   // The loot lies on the ground from the monster's death until it is picked up.
   bool loot_lying = false;
-  // The aura skill's aura, switched by each use of it.
+  // The aura skill's aura, from its use until field_aura_ms later.
   bool aura_on = false;
+  uint32_t aura_start = 0;
   // The other character's party invitation waits for its answer.
   bool invitation_open = false;
   uint32_t last_attack = 0;
@@ -391,6 +393,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
     if (buff_running && TickCount() - buff_start >= buff_ms) {
       buff_running = false;
       open = SendRecorded(peer, connection, TimedBuff(settings_, true));
+      if (!open) break;
+    }
+    if (aura_on && TickCount() - aura_start >= settings_.field_aura_ms) {
+      aura_on = false;
+      open = SendRecorded(peer, connection, AuraState(settings_, false));
       if (!open) break;
     }
     const PeerRead read = ReadWaiting(peer, pending);
@@ -432,10 +439,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
              type == kItemMoveType ? bag.AnswerMove(m.payload) : bag.AnswerUse(m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kSkillUseType && m.payload.size() >= kSkillUseBytes &&
-                 m.payload[12] == kAuraSkillTab &&
+                 m.payload[12] == settings_.field_aura_skill_tab &&
                  m.payload[13] == settings_.field_aura_skill_index) {
-        aura_on = !aura_on;
-        open = SendRecorded(peer, connection, AuraState(settings_, aura_on));
+        aura_on = true;
+        aura_start = TickCount();
+        open = SendRecorded(peer, connection, AuraState(settings_, true));
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
