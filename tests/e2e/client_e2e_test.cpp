@@ -1691,7 +1691,8 @@ std::vector<Figure> ColourBoxes(const WindowPicture& picture,
 // A player's whole road on the sample world, with real key presses of human length at the
 // client's own frame pacing: the tool serves as scripts/run starts it, the login screen takes
 // the account typed key by key, the server and channel are chosen, a character is made and
-// started; on the stage the player jumps onto the platform, says a chat line, throws the skill's
+// started; on the stage the player jumps onto the platform, says a chat line, switches the aura
+// skill on with X (its aura shows on the figure until the world ends it), throws the skill's
 // shot with Z from a few steps away across the floor to the beetle, walks to the beetle and
 // strikes it with Space until it dies, and uses Z twice more, the second time once its cool-down
 // has run down. Every picture on the way is also looked at for the marked motions: the rival's
@@ -1966,11 +1967,12 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         SleepMs(static_cast<uint32_t>(settings.field_quick_skill_cool_down * 1000.0f) + 300);
       const size_t hits_before = skill_hits();
       PressKeys(client, window, {"z"});
-      // The flight lasts about half a second: the dumps are taken back to back first and looked
-      // at afterwards.
+      // The flight lasts about half a second: the dumps are taken first, a short pause between
+      // two so that the client draws its next frames, and looked at afterwards.
       constexpr int kBurst = 14;
       const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
-                                window + " -silent -out skill-shot-$i.xwd || exit 1; done";
+                                window +
+                                " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.03; done";
       client.RunX({"sh", "-c", burst}, nullptr, 20000);
       std::vector<int32_t> this_throw;
       for (int i = 1; i <= kBurst; ++i) {
@@ -2144,8 +2146,10 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(shot_placed) << "Left did not walk the character to a few steps right of the beetle";
   EXPECT_TRUE(seen.own_spell) << "no picture showed the own spell motion (skill-shot.xwd)";
   EXPECT_TRUE(launch_seen) << "no picture showed the skill's launch effect (skill-shot.xwd)";
+  std::string places;
+  for (int32_t at : flight) places += " " + std::to_string(at);
   EXPECT_TRUE(shot_flew) << "the shot was not seen flying across the picture in " << throws
-                         << " throws (" << flight.size() << " pictures of it in flight)";
+                         << " throws (seen in flight at columns" << places << ")";
   EXPECT_TRUE(shot_ended) << "the shot did not end at the beetle with a hit report of the skill";
   // The rival's relayed swing.
   EXPECT_TRUE(seen.rival_wind_up) << "no picture showed the rival's wind-up (rival-swing.xwd)";
