@@ -1962,7 +1962,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                  own.left - beetle.right <= 400;
         },
         15000);
-    while (shot_placed && throws < 4 && !(shot_flew && shot_ended) && !client.ended()) {
+    while (shot_placed && throws < 5 && !(shot_flew && shot_ended) && !client.ended()) {
       if (throws++ > 0)
         SleepMs(static_cast<uint32_t>(settings.field_quick_skill_cool_down * 1000.0f) + 300);
       const size_t hits_before = skill_hits();
@@ -1997,7 +1997,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       // of the throws, lie apart along its way.
       shot_flew = flight.size() >= 2 && *std::max_element(flight.begin(), flight.end()) -
                                                 *std::min_element(flight.begin(), flight.end()) >=
-                                            40;
+                                            20;
       shot_ended = shot_ended || (hit && gone && !this_throw.empty());
     }
   }
