@@ -1,9 +1,11 @@
 #include "features/features_wiring.h"
 
+#include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/field_handlers_wiring.h"
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
+#include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features/field_handlers/stage_leave.h"
 #include "features/field_handlers/stage_messages_with_features.h"
@@ -13,8 +15,10 @@
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
+#include "field/skill_aura_port.h"
 #include "field/stage_messages_port.h"
 #include "field/trade_port.h"
+#include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
@@ -45,6 +49,9 @@ void InstallFeatures() {
   Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
   Install<GuildWarWindows>(&SetWarWindowsPort);
+  // The aura and stance handlers, for the server's messages and the appear paths' own.
+  Install<SkillAuraMessages>(&SetSkillAuraPort);
+  Install<AppearAuraStates>(&SetAuraStatePort);
   InstallFieldHandlers();
 }
 
