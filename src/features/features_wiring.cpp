@@ -6,18 +6,26 @@
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
 #include "features/field_handlers/skill_aura_messages.h"
+#include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features/field_handlers/stage_leave.h"
+#include "features/field_handlers/stage_link_with_clock.h"
 #include "features/field_handlers/stage_messages_with_features.h"
+#include "features/field_handlers/stage_result_hand_offs.h"
 #include "features/field_handlers/stage_return_to_select.h"
+#include "features/field_handlers/stage_skill_tests.h"
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_windows.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
 #include "field/skill_aura_port.h"
+#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
+#include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "net/stage_port.h"
+#include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
@@ -52,6 +60,11 @@ void InstallFeatures() {
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);
+  // The result messages, the game clock's advance and the two skill tests.
+  Install<StageEventRewards>(&SetTimedEventsPort);
+  Install<StageResultHandOffs>(&SetStageHandOffPort);
+  Install<StageLinkWithClock>(&SetStagePort);
+  Install<StageSkillTests>(&SetDialogRulesPort);
   InstallFieldHandlers();
 }
 

@@ -118,8 +118,6 @@ class SkillAuraTest : public FeaturesTest {
     stage_->LocalPlayer = nullptr;
     g_pMyInfoState = nullptr;
     GetSkillTable().Clear();
-    SetSkillAuraPort(nullptr);
-    SetWarWindowsPort(nullptr);
     FeaturesTest::TearDown();
   }
 
