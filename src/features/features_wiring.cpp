@@ -1,10 +1,12 @@
 #include "features/features_wiring.h"
 
 #include "features/field_handlers/appear_aura_states.h"
+#include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
+#include "features/field_handlers/shop_parcel_messages.h"
 #include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
@@ -16,9 +18,11 @@
 #include "features/field_handlers/stage_skill_tests.h"
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "field/character_state_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
+#include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
@@ -65,6 +69,9 @@ void InstallFeatures() {
   Install<StageResultHandOffs>(&SetStageHandOffPort);
   Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
+  // The trade contents (in TradeRequests), the item pages and the second shop list.
+  Install<CharacterStateWithPages>(&SetCharacterStatePort);
+  Install<ShopParcelMessages>(&SetShopParcelPort);
   InstallFieldHandlers();
 }
 

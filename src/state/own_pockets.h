@@ -17,6 +17,9 @@ struct Entry28 {
 // The own items: equipment, pockets, stored items, money, the ammunition stack and the
 // further item areas.
 struct OwnPockets {
+  // The five item pages of dialog 24000 (message 170), 40 records each, and their page words.
+  std::array<std::array<ItemData, 40>, 5> itemPages{};
+  std::array<uint32_t, 5> itemPageWords{};
   // The fee of the caption dialog.
   int64_t captionFee = 0;
   // Set while the account may use the GM item (pocket 4 holds an unlocked 8950606).
