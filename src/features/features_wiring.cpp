@@ -6,6 +6,7 @@
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
+#include "features/field_handlers/private_shop_adapter.h"
 #include "features/field_handlers/shop_parcel_messages.h"
 #include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_event_rewards.h"
@@ -22,6 +23,7 @@
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
+#include "field/party_shop_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_hand_off_port.h"
@@ -72,6 +74,7 @@ void InstallFeatures() {
   // The trade contents (in TradeRequests), the item pages and the second shop list.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
+  Install<PrivateShopAdapter>(&SetPartyShopPort);
   InstallFieldHandlers();
 }
 

@@ -9,7 +9,10 @@
 
 #include "../stage/stage_test_fixture.h"
 #include "features/features_state.h"
+#include "field/character_state_port.h"
 #include "field/party_port.h"
+#include "field/party_shop_port.h"
+#include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_hand_off_port.h"
 #include "field/timed_events_port.h"
@@ -55,6 +58,9 @@ class FeaturesTest : public StageTest {
     SetTimedEventsPort(nullptr);
     SetStageHandOffPort(nullptr);
     SetDialogRulesPort(nullptr);
+    SetCharacterStatePort(nullptr);
+    SetShopParcelPort(nullptr);
+    SetPartyShopPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();
