@@ -17,9 +17,6 @@ struct Entry28 {
 // The own items: equipment, pockets, stored items, money, the ammunition stack and the
 // further item areas.
 struct OwnPockets {
-  // The five item pages of dialog 24000 (message 170), 40 records each, and their page words.
-  std::array<std::array<ItemData, 40>, 5> itemPages{};
-  std::array<uint32_t, 5> itemPageWords{};
   // The fee of the caption dialog.
   int64_t captionFee = 0;
   // Set while the account may use the GM item (pocket 4 holds an unlocked 8950606).
@@ -66,6 +63,9 @@ struct OwnPockets {
   uint8_t itemMinuteEnabled = 0;
   uint32_t itemMinuteTime = 0;
   uint8_t itemMinuteStarted = 0;
+  // The five item pages of dialog 24000 (message 170), 40 records each, and their page words.
+  std::array<std::array<ItemData, 40>, 5> itemPages{};
+  std::array<uint32_t, 5> itemPageWords{};
 };
 
 }  // namespace vaelmoor

@@ -255,7 +255,8 @@ std::vector<WorldFile> LoadingChapterFiles() {
       {"sunshine", {1}},
       // Read by the system dialogs' set-up.
       {"other", {101}},
-      {"normal", {2001}},
+      // 2677: the aura the field role switches on for a chat line.
+      {"normal", {2001, 2677}},
       {"normal1", {2002}}};
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
   // The attack effects of the players and of the monsters strike what their boxes touch.
