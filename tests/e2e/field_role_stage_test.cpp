@@ -19,6 +19,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/system_message.h"
+#include "objects/effect_object.h"
 #include "objects/item_object.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
@@ -159,6 +160,38 @@ TEST_F(FieldRoleStageKeysTest, TheReturnChatLineSendsTheStageBackToCharacterSele
   ASSERT_TRUE(returned) << "no 790 came back";
   EXPECT_EQ(GetLe32(returns.replies[0].data() + 12), 1u);
   EXPECT_NE(std::find(log.begin(), log.end(), u"Go to Character Select"), log.end());
+}
+
+// The role's aura chat lines answer with 959 for the own character: the aura's flag and its
+// effect 2677 in the own list, fading in; the off line fades it out again.
+TEST_F(FieldRoleStageKeysTest, TheAuraChatLinesSwitchTheOwnAuraOnAndOff) {
+  Enter();
+  ASSERT_NE(player_, nullptr);
+  // The hit-kind effects, as the loading chapter loads them with the others.
+  ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo",
+                               false));
+  auto say = [&](const std::string& text) {
+    std::vector<uint8_t> line(240, 0);
+    WriteFieldMsgHeader(line.data(), 23, 240, SendSerial.load());
+    PutLe32(line.data() + 12, static_cast<uint32_t>(MyCharacterId));
+    std::memcpy(line.data() + 40, text.data(), text.size());
+    ASSERT_GT(GetFieldServer().SendPacket(line.data(), 240), 0);
+  };
+  auto aura = [&]() -> jObject_Effect* {
+    for (int32_t i = 0; i < player_->GetAuraEffectCount(); ++i)
+      if (jObject_Effect* e = player_->GetAuraEffect(i); e != nullptr && e->typeId == 2677)
+        return e;
+    return nullptr;
+  };
+  say(settings_.field_aura_on_chat);
+  ASSERT_TRUE(Frames([&] { return aura() != nullptr; }, 300)) << "no aura 2677 came";
+  EXPECT_EQ(player_->m_auraFlags.aura959, 1);
+  EXPECT_EQ(player_->m_marks.effectsBehind, 1);
+  say(settings_.field_aura_off_chat);
+  ASSERT_TRUE(Frames([&] { return player_->m_auraFlags.aura959 == 0; }, 300));
+  jObject_Effect* fading = aura();
+  ASSERT_NE(fading, nullptr);
+  EXPECT_LT(fading->alphaStep, 0.0f) << "the aura fades out";
 }
 
 // Walking right and jumping with Up under the platform lands the player on it.

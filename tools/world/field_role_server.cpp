@@ -51,6 +51,9 @@ constexpr size_t kChatNameAt = 20;
 constexpr size_t kChatTextAt = 40;
 // Sent back for the return chat line: the client leaves for character selection.
 constexpr uint16_t kGoToCharacterSelectType = 790;
+// The aura switch of skill 33107's aura 2677: 20 bytes, the character's id at 12, the state at 16.
+constexpr uint16_t kAuraSwitchType = 959;
+constexpr uint16_t kAuraSwitchBytes = 20;
 constexpr size_t kNamePlace = 20;
 constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
@@ -455,6 +458,13 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           WriteFieldMsgHeader(back.data(), kGoToCharacterSelectType,
                               static_cast<uint16_t>(back.size()), 0);
           open = SendRecorded(peer, connection, back);
+        } else if (!line.empty() && (line == settings_.field_aura_on_chat ||
+                                     line == settings_.field_aura_off_chat)) {
+          std::vector<uint8_t> aura(kAuraSwitchBytes, 0);
+          WriteFieldMsgHeader(aura.data(), kAuraSwitchType, kAuraSwitchBytes, 0);
+          PutLe32(aura.data() + 12, settings_.field_character_index);
+          aura[16] = line == settings_.field_aura_on_chat ? 1 : 0;
+          open = SendRecorded(peer, connection, aura);
         } else {
           open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
           open = open && SendRecorded(peer, connection, ChatAnnouncement(settings_));

@@ -141,6 +141,10 @@ struct WorldSettings {
   // selection (message 790) instead of echoing the line (no leading slash: the stage keeps
   // slash lines as its own commands).
   std::string field_return_chat = "back to select";
+  // Chat lines of exactly these texts switch the own character's aura 2677 on and off: the
+  // field role answers with message 959 (the character's id, state 1 or 0) instead of the echo.
+  std::string field_aura_on_chat = "aura on";
+  std::string field_aura_off_chat = "aura off";
   // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
   // which the client shows on its server notice lines.
   std::string field_chat_announcement = "The moor hears you";
