@@ -153,6 +153,7 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
   CGUIButton* accept = window_.GetButton(25008);
   ASSERT_NE(accept, nullptr);
   EXPECT_EQ(accept->x, 137);
+  EXPECT_EQ(accept->y, 249);
   EXPECT_EQ(lines_->GetItemCount(), 3) << "the rest stays";
 }
 
