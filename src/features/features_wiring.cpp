@@ -1,5 +1,6 @@
 #include "features/features_wiring.h"
 
+#include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/field_handlers/field_handlers_wiring.h"
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
@@ -18,6 +19,7 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
+#include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
@@ -46,6 +48,8 @@ void InstallFeatures() {
   Install<PartyRelayMembers>(&SetPartyPort);
   Install<GuildWarWindows>(&SetWarWindowsPort);
   InstallFieldHandlers();
+  static FactionZoneReplyCase faction_zone_reply;
+  GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
 }
 
 }  // namespace vaelmoor

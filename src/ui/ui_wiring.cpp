@@ -16,6 +16,7 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
@@ -34,6 +35,7 @@
 #include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
 #include "ui/inventory/inventory_wiring.h"
+#include "ui/pshop_list_rows.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_wiring.h"
@@ -61,6 +63,8 @@ void InstallUi() {
   SetListPopupPort(&list_popups);
   static ChatRoomAdapter chat_room;
   SetChatRoomPort(&chat_room);
+  static PShopListRows pshop_rows;
+  SetPShopRowPort(&pshop_rows);
   static GateNoticeAdapter gate_notice;
   SetGateNoticePort(&gate_notice);
   InstallUiInventory();
@@ -70,6 +74,7 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallShopExchangeCases();
   InstallCaptionsCases();
+  InstallDialogAnswerCases();
   InstallUiStatic();
   InstallHellDungeonWindow();
 }
