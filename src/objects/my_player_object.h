@@ -219,6 +219,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   bool TurnAtFloorEdge(double atX, double atY, float step, int8_t facing);
   // Stores the mode byte; modes 1 and 5 first give a burst of sparkles under the old mode.
   void SetRideMode(uint8_t mode);
+  // The form layer of a transformation.
+  void SetFormSprites(jSprite* sprite, jMotionSet* motions) {
+    m_combat.formSprite = sprite;
+    m_combat.formMotionSet = motions;
+  }
   // Sparkles from the body's collision boxes (all but box 1): kind flag 0 or 1, `count` per box.
   void EmitBodyParticles(int32_t kindFlag, int32_t count, float speed);
   // An effect value scaled by its owner's weapon: the own character by 0.22, another player by

@@ -19,6 +19,8 @@ uint8_t& NewPeerAnnouncePending = g_ObjectsState.newPeerAnnouncePending;
 
 int32_t& RelayTargetId = g_ObjectsState.relayTargetId;
 int32_t& RelayTargetId2 = g_ObjectsState.relayTargetId2;
+jObject_Player*& OwnAvatarA = g_ObjectsState.ownAvatarA;
+jObject_Player*& OwnAvatarB = g_ObjectsState.ownAvatarB;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

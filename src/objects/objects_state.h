@@ -11,6 +11,8 @@
 
 namespace vaelmoor {
 
+class jObject_Player;
+
 // The game objects' value globals. The names the rest of the client uses refer to these members;
 // ResetObjectsState puts them back with `= {}`. Main thread.
 struct ObjectsState {
@@ -43,6 +45,10 @@ struct ObjectsState {
   // Raised when another player's object comes into the field; a qualifying rest of the local
   // player announces itself once and clears it.
   uint8_t newPeerAnnouncePending = 0;
+  // OwnAvatarA and OwnAvatarB: the two copies of the own character that windows draw, borrowed
+  // from the windows that own them; null while none is shown.
+  jObject_Player* ownAvatarA = nullptr;
+  jObject_Player* ownAvatarB = nullptr;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -61,6 +67,8 @@ extern uint8_t& SoulSequenceFlag;
 extern uint8_t& NewPeerAnnouncePending;
 extern int32_t& RelayTargetId;
 extern int32_t& RelayTargetId2;
+extern jObject_Player*& OwnAvatarA;
+extern jObject_Player*& OwnAvatarB;
 
 void ResetObjectsState();
 
