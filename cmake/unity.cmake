@@ -20,9 +20,6 @@ set(VAELMOOR_TEST_UNITY_GROUP_SIZE 16 CACHE STRING "Most test sources per unit, 
 set(VAELMOOR_UNITY_SKIP_PATTERN "_port\\.cpp$")
 # Other files that compile on their own, paths from the top of the tree.
 set(VAELMOOR_UNITY_SKIP
-  src/skills/combat/trade_reply.cpp
-  src/skills/combat/soul_change.cpp
-  src/skills/combat/player_shadow_message.cpp
   src/app/crash_handler.cpp
   src/app/subsystem_wiring.cpp
   src/charselect/char_select_list.cpp
@@ -55,6 +52,9 @@ set(VAELMOOR_UNITY_SKIP
   src/resources/motion_set.cpp
   src/scripting/quest_definition.cpp
   src/skills/combat/map_object_behaviours.cpp
+  src/skills/combat/player_shadow_message.cpp
+  src/skills/combat/soul_change.cpp
+  src/skills/combat/trade_reply.cpp
   src/skills/hit_effect_spawner.cpp
   src/skills/item_skill_effects.cpp
   src/skills/job_line_31_skills.cpp
