@@ -16,6 +16,7 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/exchange_shop_state.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
@@ -99,6 +100,7 @@ void ResetUiState() {
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
   GetCashShopState() = {};
+  GetExchangeShopState() = {};
   ResetCaptionsState();
 }
 
