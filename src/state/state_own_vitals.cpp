@@ -2,6 +2,7 @@
 
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
+#include "state/own_pets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
 
@@ -71,6 +72,18 @@ void StateOwnVitals::SetCondition(uint8_t kind, int16_t frames) {
   if (g_pMyInfoState == nullptr) return;
   g_pMyInfoState->Combat().statusKind = kind;
   g_pMyInfoState->Combat().statusTime = frames;
+}
+
+int32_t StateOwnVitals::EquippedPetItemId() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().pet1State.summonedItemId : 0;
+}
+
+uint8_t StateOwnVitals::OwnElement() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().elementBytes[0] : 0;
+}
+
+uint8_t StateOwnVitals::OwnElementLevel() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().elementBytes[1] : 0;
 }
 
 }  // namespace vaelmoor

@@ -24,6 +24,9 @@ class StateOwnVitals final : public OwnVitalsPort {
   int32_t ConditionValue() override;
   void SetConditionValue(int32_t value) override;
   void SetCondition(uint8_t kind, int16_t frames) override;
+  int32_t EquippedPetItemId() override;
+  uint8_t OwnElement() override;
+  uint8_t OwnElementLevel() override;
 };
 
 }  // namespace vaelmoor

@@ -343,7 +343,7 @@ TEST_F(MonsterTouchTest, AilmentRolls) {
     Player().m_stanceByte = 7;
     HitOnce();
     EXPECT_EQ(Player().m_stanceByte, c.stance) << c.what;
-    EXPECT_EQ(Player().m_ailmentLevel, c.ailmentLevel) << c.what;
+    EXPECT_EQ(Player().m_nConditionPower, c.ailmentLevel) << c.what;
   }
 }
 

@@ -245,12 +245,14 @@ TEST_F(SoulChangeTest, TheChangeObjectEndsTheChangeWhenItsAnimationHasRunOut) {
     EXPECT_EQ(SoulSequenceFlag, c.sequence) << c.type;
   }
 
+  // The soul weapon's effect runs in soul form and goes once it is no longer in use.
   int deletions = 0;
+  player_.m_soulForm = 1;
   player_.m_soulEffectB = std::make_unique<CountedEffect>(&deletions);
-  player_.m_soulEffectB->active = 1;
+  player_.m_soulEffectB->inUse = 1;
   player_.StepSoulObjects();
   EXPECT_EQ(deletions, 0);
-  player_.m_soulEffectB->active = 0;
+  player_.m_soulEffectB->inUse = 0;
   player_.StepSoulObjects();
   EXPECT_EQ(deletions, 1);
   EXPECT_EQ(player_.m_soulEffectB, nullptr);

@@ -240,10 +240,10 @@ TEST_F(PlayerStrikesTest, StatusChanceResistanceAndThePocketItem) {
     effect.fxFloatA = c.level;
     effect.ailmentKind = 2;
     effect.casterLevel = 4;
-    own_->m_ailmentLevel = 0;
+    own_->m_nConditionPower = 0;
     EXPECT_TRUE(Strike(effect)) << c.name;
     EXPECT_EQ(own_->m_stanceByte, c.stance) << c.name;
-    EXPECT_EQ(own_->m_ailmentLevel, c.stance == 0 ? 0 : 4) << c.name;
+    EXPECT_EQ(own_->m_nConditionPower, c.stance == 0 ? 0 : 4) << c.name;
   }
 }
 
@@ -357,7 +357,7 @@ TEST_F(PlayerStrikesTest, ElementAndGuardRulesOfTheDialogs) {
   effect.casterLevel = 4;
   EXPECT_TRUE(Strike(effect));
   EXPECT_EQ(own_->m_stanceByte, 0);
-  EXPECT_EQ(own_->m_ailmentLevel, 0);
+  EXPECT_EQ(own_->m_nConditionPower, 0);
 }
 
 // The owner's stun skills stun with the stance of their record's hit kind, where no other status
@@ -382,17 +382,17 @@ TEST_F(PlayerStrikesTest, StunSkillsTakeTheRecordsHitKindAsTheStance) {
     DialogRulesPortFake rules;
     rules.guards = c.guards;
     own_->m_stanceByte = 0;
-    own_->m_ailmentLevel = 0;
-    own_->m_statusKind = c.status;
+    own_->m_nConditionPower = 0;
+    own_->m_nCondition = c.status;
     jObject_Effect& effect = Shot(-1);
     effect.fxFloatB = c.chance;
     effect.fxFloatC = c.chance2;
     effect.casterLevel = 4;
     EXPECT_TRUE(Strike(effect)) << c.name;
     EXPECT_EQ(own_->m_stanceByte, c.stance) << c.name;
-    EXPECT_EQ(own_->m_ailmentLevel, c.stance == 0 ? 0 : 4) << c.name;
+    EXPECT_EQ(own_->m_nConditionPower, c.stance == 0 ? 0 : 4) << c.name;
   }
-  own_->m_statusKind = 0;
+  own_->m_nCondition = 0;
 
   // A failed status roll (level 1: chance 0) leaves only the stuns, without the element status.
   DialogRulesPortFake rules;
