@@ -530,6 +530,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_nAppearanceGroup = 0xFF;
   uint32_t m_dwAppearanceTint = 0;
   int32_t m_nAppearanceValue = 0;
+  // The condition (0 none) and its frames, counted down by the frame update: the status a hit
+  // or the server's condition message puts on the character, and the knock-back's stop.
   uint8_t m_nCondition = 0;
   int16_t m_wConditionFrames = 0;
   // Side code 1, 2 or 3 changes the ends of motion 15; a hit's proc places its effect once.
