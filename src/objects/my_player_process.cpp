@@ -1,7 +1,7 @@
 // The local player's per-frame update: countdowns and status flags, the alpha fade, the
-// translucent accessory, the delayed map move, the special stance message, the eye blink, fishing,
-// the own frame step with holds and the mining swing, the chat balloon, the action state machine
-// and the companion.
+// translucent accessory, the delayed map move, the special stance message, the soul effects, the
+// eye blink, fishing, the own frame step with holds and the mining swing, the attached effects,
+// the chat balloon, the action state machine, the aura list and the companion.
 
 #include <array>
 
@@ -69,6 +69,8 @@ bool jObject_MyPlayer::Process() {
     }
   }
 
+  StepSoulObjects();
+
   timer = timer - 1 < 0 ? 0 : timer - 1;
   timer2 = timer2 - 1 < 0 ? 0 : timer2 - 1;
 
@@ -90,6 +92,7 @@ bool jObject_MyPlayer::Process() {
   UpdateMiningPose();
 
   if (m_omokSeatA != -1 || m_omokSeatB != -1) SetAction(19);
+  StepMyAttachedEffects(*this);
 
   if (m_chatTimer > 240) {
     m_chatAlpha += 0.1f;
@@ -117,8 +120,6 @@ bool jObject_MyPlayer::Process() {
     m_nCondition = 0;
     m_wConditionFrames = 0;
   }
-  StepSoulObjects();
-  StepMyAttachedEffects(*this);
   StepAuraEffects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();
