@@ -24,13 +24,13 @@ bool jObject_MyPlayer::Process() {
   tickTime = TickCount();
   if (GetCurrentFrameRec() == nullptr) return false;
 
-  // The status report reads the two flags as StatusInputFlagA and B.
+  // The status report reads the two flags as StatusFlagA and B.
   if (m_statusTimer >= 1) {
     --m_statusTimer;
-    StatusInputFlagA = 1;
+    StatusFlagA = 1;
   } else {
     m_statusTimer = 0;
-    StatusInputFlagA = 0;
+    StatusFlagA = 0;
   }
   // No mount motion plays yet, so a mount is complete on the frame after it started; a byte left
   // set would refuse every later ride toggle.
@@ -49,9 +49,9 @@ bool jObject_MyPlayer::Process() {
 
   if (m_warpTimer > 0) {
     --m_warpTimer;
-    StatusInputFlagA = StatusInputFlagB = 1;
+    StatusFlagA = StatusFlagB = 1;
     if (m_warpTimer == 0) {
-      StatusInputFlagA = StatusInputFlagB = 0;
+      StatusFlagA = StatusFlagB = 0;
       SendDelayedMapMove();
     }
   }

@@ -101,7 +101,7 @@ void jObject_MyPlayer::StepSoulObjects() {
                                      static_cast<float>(x), static_cast<float>(y), 1, 0.0f, layer,
                                      0, 0, 0.0f, 0.0f, 0.0f, 1.0f, facing, 0);
         m_soulState = 5;
-        SoulSequenceFlag = 1;
+        SoulSummonActive = 1;
         m_skillState = 0;
       } else if (change.typeId == 2) {
         m_soulState = -1;

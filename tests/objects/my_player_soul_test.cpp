@@ -51,12 +51,12 @@ TEST_F(MySoulEffectsTest, TheEndedSummonEmitsTwoParticlesAndFinishesTheChange) {
   AtEnd(*player_.m_soulEffectA);
   player_.m_soulState = 4;
   player_.m_skillState = 3;
-  SoulSequenceFlag = 0;
+  SoulSummonActive = 0;
   player_.StepSoulObjects();
   EXPECT_EQ(deletions, 1);
   EXPECT_EQ(player_.m_soulEffectA, nullptr);
   EXPECT_EQ(player_.m_soulState, 5);
-  EXPECT_EQ(SoulSequenceFlag, 1);
+  EXPECT_EQ(SoulSummonActive, 1);
   EXPECT_EQ(player_.m_skillState, 0);
   ASSERT_EQ(particles_.emissions.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
