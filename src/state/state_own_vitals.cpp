@@ -60,12 +60,13 @@ int32_t StateOwnVitals::RollAttackDamage() {
   return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->RollAttackDamage(0)) : 0;
 }
 
+// Condition 11 drains the status strength its condition message stored (raised to 25 there).
 int32_t StateOwnVitals::ConditionValue() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().statusValue : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().statusStrength : 0;
 }
 
 void StateOwnVitals::SetConditionValue(int32_t value) {
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Combat().statusValue = value;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Combat().statusStrength = value;
 }
 
 void StateOwnVitals::SetCondition(uint8_t kind, int16_t frames) {
