@@ -308,9 +308,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetRiding(uint8_t on) { m_riding = on; }
   // The value SetSkillId stores beside the skill id: the skill-use serial.
   int32_t GetReportValue() const { return m_skillUseSerial; }
-  // The ailment stance; while the state byte is 12 only kind 12 is taken.
+  // The ailment a hit inflicts, reported with the hit as its effect kind (m_bHitEffect); while
+  // the state byte is 12 only kind 12 is taken.
   void SetStanceByte(uint8_t kind) {
-    if (m_stateByte != 12 || kind == 12) m_stanceByte = kind;
+    if (m_stateByte != 12 || kind == 12) m_bHitEffect = kind;
   }
   void ResetOmokState();
   void SetLinkedName(std::u16string_view text, int32_t id);
@@ -585,7 +586,6 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_guardStateNext = 0;  // cleared with the guard state
   int32_t m_guardedDamage = 0;
   int32_t m_attackerId = 0;
-  uint8_t m_stanceByte = 0;
   uint8_t m_stateByte = 0;
   // Skills 13408, 14208 and 14408: the proc flag and whether it is rolled at all.
   std::array<uint8_t, 3> m_procFlags{};

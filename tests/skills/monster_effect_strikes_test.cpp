@@ -120,7 +120,7 @@ TEST_F(MonsterEffectStrikesTest, StatusesTakeOnlyAPlayerWithoutOne) {
   effect.ailmentKind = 9;
   effect.casterLevel = 98;  // chance 100
   MonsterEffectStrikes::Run(effect, 410.0);
-  EXPECT_EQ(own_->m_stanceByte, 9);
+  EXPECT_EQ(own_->m_bHitEffect, 9);
   EXPECT_EQ(own_->m_nConditionPower, 98);
 
   own_->SetStanceByte(0);
@@ -129,7 +129,7 @@ TEST_F(MonsterEffectStrikesTest, StatusesTakeOnlyAPlayerWithoutOne) {
   again.ailmentKind = 9;
   again.casterLevel = 98;
   MonsterEffectStrikes::Run(again, 410.0);
-  EXPECT_EQ(own_->m_stanceByte, 0);
+  EXPECT_EQ(own_->m_bHitEffect, 0);
 
   // A table status is given with the hit itself.
   own_->m_nCondition = 0;
