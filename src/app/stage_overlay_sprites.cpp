@@ -19,6 +19,9 @@ void BindStageOverlaySprites(const ResourcePreloader& preloader) {
   o.OpeningSprite = OpeningSprite();
   o.CastleWarStateSprite = preloader.Sprite("cwstate.spr");
   o.WeddingShoutSprite = preloader.Sprite("Dialog_WeddingShout.spr");
+  o.TalkPanelSprite = preloader.Sprite("range_talk.spr");
+  o.TalkClickSprite = preloader.Sprite("sangin_talk_Click.spr");
+  o.MiniIconSprite = preloader.Sprite("miniicon.spr");
 }
 
 }  // namespace vaelmoor

@@ -8,16 +8,19 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/pshop_row_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
+#include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -277,6 +280,34 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
     default:
       return false;
   }
+}
+
+void CGUIListBoxPShop::Render() {
+  if (!visible) return;
+  const int32_t count = items.GetSize();
+  if (count > 0) {
+    // Sized once per process, as the single-column list is, by its own flag.
+    if (!g_GuiState.pShopPageSizedOnce) {
+      g_GuiState.pShopPageSizedOnce = 1;
+      const int32_t h = rcScreen.bottom - rcScreen.top;
+      scrollBar.pageSize = rowHeight > 0 ? h / rowHeight : h;
+      scrollBar.Cap();
+      scrollBar.UpdateThumbRect();
+    }
+    Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
+    const bool drawsRows = id == kShopListId || id == 15004;
+    PShopRowPort& port = GetPShopRowPort();
+    for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
+         drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
+      const PShopListItem* item = items.GetAt(i);
+      if (item == nullptr) continue;
+      port.DrawPShopRow(*this, i, *item, row);
+    }
+    if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
+  }
+  if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top >= 8 &&
+      scrollBar.rcScreen.bottom - scrollBar.rcScreen.top >= 36)
+    scrollBar.Render();
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "gui/growable_array.h"
 #include "gui/gui_list_box_base.h"
@@ -14,6 +17,23 @@ inline constexpr int32_t kOwnShopSlotRecordSize = 128;
 // The held item's inventory record the placement checks read.
 inline constexpr int32_t kInventoryRecordSize = 184;
 
+// Where the rows read the shop-item record's fields (little-endian). The record comes whole from
+// the field messages; the own-shop conversion of InsertRecordItem lands on the same offsets.
+struct ShopItemField {
+  static constexpr size_t kItemId = 0;         // i32
+  static constexpr size_t kDurability = 4;     // i16
+  static constexpr size_t kCount = 6;          // i16
+  static constexpr size_t kMarkFlag = 19;      // u8
+  static constexpr size_t kPrice = 20;         // i64
+  static constexpr size_t kEnchantLevel = 28;  // i8
+  static constexpr size_t kEnchantFlag = 29;   // u8
+  static constexpr size_t kRareFlag = 30;      // i8
+  static constexpr size_t kUseValue = 32;      // u16
+  static constexpr size_t kSocketItem = 36;    // i32, -1 in a fresh record
+  static constexpr size_t kLookChange = 116;   // i32
+};
+static_assert(ShopItemField::kLookChange + 4 <= kShopItemRecordSize);
+
 // One private-shop slot; a free slot has both slots -1 and no value or price.
 struct PShopListItem {
   int16_t slotA = -1;
@@ -25,6 +45,14 @@ struct PShopListItem {
 
   PShopListItem();
   int32_t SummaryItemId() const;
+  // A field of the record at one of the ShopItemField offsets.
+  template <typename T>
+  T Field(size_t offset) const {
+    static_assert(std::is_trivially_copyable_v<T>);
+    T v{};
+    if (offset + sizeof(T) <= kShopItemRecordSize) std::memcpy(&v, summary + offset, sizeof(T));
+    return v;
+  }
   bool IsFree() const;
 };
 
@@ -47,6 +75,8 @@ class CGUIListBoxPShop : public CGUIListBoxBase {
 
   bool HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                    int64_t lParam) override;
+  // The list frame; only lists 15003 and 15004 draw rows (through the row port).
+  void Render() override;
   int32_t GetSelectedIndex(int32_t previous) const { return previous < -1 ? -1 : selected; }
 
   // `record` is a kShopItemRecordSize shop-item record or null.

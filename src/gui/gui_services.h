@@ -26,6 +26,8 @@ struct GuiServices {
   // marks), set by the dialogs that own them; null: what they draw is left out.
   jSprite* shopRowSprite = nullptr;
   jSprite* markerSprite = nullptr;
+  // The enchant marks of the item icon set (frame = enchant level - 1); null: not drawn.
+  jSprite* enchantSprite = nullptr;
   // The skill window's blinking frame around the selected toggle skill; null: not drawn.
   jSprite* toggleSprite = nullptr;
   // The dark cover over a Musa cell whose step is not reached; null: not drawn.

@@ -34,6 +34,7 @@
 #include "gui/musa_window_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
+#include "gui/pshop_row_port.h"
 #include "gui/shop_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
@@ -122,6 +123,7 @@ void ResetGuiState() {
   SetGuiBlockPort(nullptr);
   SetLocalPlayerPort(nullptr);
   SetMusaWindowPort(nullptr);
+  SetPShopRowPort(nullptr);
   SetListPopupPort(nullptr);
   SetChannelChangePort(nullptr);
   SetListFeaturePort(nullptr);

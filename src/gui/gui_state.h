@@ -68,6 +68,7 @@ struct GuiState {
   uint8_t buttonHeldFlag = 0;
   uint8_t listBoxPageSizedOnce = 0;
   uint8_t sColPageSizedOnce = 0;
+  uint8_t pShopPageSizedOnce = 0;
   uint8_t comboPageSizedOnce = 0;
   uint8_t listControlPageSizedOnce = 0;
   int32_t listControlQuestionRow = -1;

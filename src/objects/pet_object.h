@@ -152,6 +152,14 @@ class jObject_PET : public jObject {
     if (mode == 2) alpha = 255.0f;
   }
   int32_t GetFadeMode() const { return fadeState; }
+  // The relayed moves' fields: the followed object, the movement mode and its speed, the
+  // target's kind and server id, and the second speed.
+  void SetFollowTarget(jObject* target) { followTarget = target; }
+  void SetMoveMode(uint8_t value) { moveMode = value; }
+  void SetModeSpeed(float value) { targetSpeed = value; }
+  void SetTargetKind(uint8_t kind) { attachKind = kind; }
+  void SetTargetServerId(int32_t id) { attachId = id; }
+  void SetSecondSpeed(float value) { riseSpeed = value; }
 
   // What the scene, the rider code and the owner searches read.
   jObject* owner = nullptr;  // the owning player; not owned

@@ -68,6 +68,18 @@ class jObject_Seance : public jObject {
     effectSkillId = skill;
     effectSkillFlag = level;
   }
+  // The rest of what the next report carries: the target kind, the effect state and mode, the
+  // relay mode (1 and 2 make the update send the report), the skill level, the effect float and
+  // the linked skill; and the owner object.
+  void SetTargetKind(uint8_t kind) { targetKind = kind; }
+  void SetEffectState(uint8_t value) { effectState = value; }
+  void SetEffectMode(int8_t value) { effectMode = static_cast<uint8_t>(value); }
+  void SetRelayMode(uint8_t value) { relayMode = value; }
+  void SetSkillLevel(uint8_t level) { skillLevel = level; }
+  void SetOwner(jObject* object) { owner = object; }
+  jObject* GetOwner() const { return owner; }
+  void SetEffectFloat(float value) { effectFloat = value; }
+  void SetLinkedSkillId(int32_t id) { linkedSkillId = id; }
   int32_t GetActionValue() const { return actionValue; }
   void SetRelayedActionId(int32_t id) { relayedActionId = id; }
   void SetSpiritName(const char16_t* text);

@@ -59,6 +59,17 @@ class CVaelmoor_Musa {
   void UpdateSoulState();
   // The two curtain halves over the screen while the change runs (the stage's draw, own player).
   void DrawSoulCurtain();
+  // Stores of the soul state block: the state, the change's target, the pause, the frame count,
+  // the second value and the alpha; the soul-form byte; the equipped soul and the soul dress.
+  void SetSoulState(int32_t value) { m_soulState = value; }
+  void SetSoulTargetId(int32_t value) { m_soulTargetId = value; }
+  void SetSoulCooldown(int32_t value) { m_soulCooldown = value; }
+  void SetSoulFrames(int32_t value) { m_soulFrames = value; }
+  void SetSoulValue2(int32_t value) { m_soulValue2 = value; }
+  void SetSoulAlpha(int32_t value) { m_soulAlpha = value; }
+  void SetSoulForm(uint8_t value) { m_soulForm = value; }
+  void SetSoulWeaponId(int32_t value) { m_soulWeaponId = value; }
+  void SetSoulDressIndex(int32_t value) { m_soulDressIndex = value; }
   // One frame of the pause after a change.
   void StepSoulCooldown() {
     if (m_soulCooldown > 0) --m_soulCooldown;

@@ -33,6 +33,7 @@
 #include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_talk_panel.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
@@ -269,6 +270,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawKillCounters(stage);
   if (DrawWeddingShout(stage)) return false;
   DrawBuffHighlight(stage);
+  DrawTalkPanel(stage);
   DrawDialog50400Hint(stage);
   if (stage.WindowsData().CashShopOpen == 0) DrawCastleWarStateIcon(stage);
   return true;
@@ -291,6 +293,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   DrawHudHints(stage);
+  DrawPvpIndexTexts(stage);
 }
 
 }  // namespace

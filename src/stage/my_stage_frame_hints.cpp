@@ -8,6 +8,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -33,6 +34,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "world/object_hit_tests.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -278,6 +280,26 @@ void DrawHudHints(MyStage& stage) {
     return;
   if (o.HudHintOn != 0) GreenTooltip(150000);
   if (Hovered(*hud, 28098)) GreenTooltip(150004);
+}
+
+void DrawPvpIndexTexts(MyStage& stage) {
+  const int32_t level = AccountLevel.load();
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (level < 1 || level > 3 || GetStageState().CurrentTheme != 102 || text == nullptr) return;
+  auto line = [text](int32_t y, const std::u16string& s) {
+    text->DrawText(10, y, s, 0x1, 1.0f, 0xFFFF0029u, 255, 0xFF000000u);
+  };
+  // The duellists as the match control message names them: the own side and the opponent.
+  const auto own = static_cast<int32_t>(Duel.BattleMatchPlayerA);
+  const auto opponent = static_cast<int32_t>(Duel.BattleMatchPlayerB);
+  line(450, FormatW(u"MyIndex : %d", MyCharacterId));
+  line(460, FormatW(u"MyPvpIndex : %d", own));
+  if (g_pProject == nullptr) return;
+  for (const jObject_Player& p : g_pProject->players) {
+    if (p.inUse == 0 || p.serverId != opponent) continue;
+    line(470, FormatW(u"YouIndex : %d", p.serverId));
+    line(480, FormatW(u"YouPvpIndex : %d", opponent));
+  }
 }
 
 }  // namespace vaelmoor

@@ -33,5 +33,7 @@ void DrawStateTenBanner(MyStage& stage);
 void FadeCutScenePicture(MyStage& stage);
 // Step 67: the two hints over the HUD window 28000.
 void DrawHudHints(MyStage& stage);
+// Step 69: the game master's duel indexes on the battle-match maps (theme 102), levels 1-3.
+void DrawPvpIndexTexts(MyStage& stage);
 
 }  // namespace vaelmoor

@@ -54,9 +54,15 @@ struct MyStageOverlaysData {
   // The white flash (frames 0..159, advanced by the update).
   uint8_t ScreenFlashOn = 0;
   int32_t ScreenFlashFrames = 0;
-  // The player marker and its four values.
+  // The player marker and its four values; nothing turns the marker on yet.
   uint8_t PlayerMarkerOn = 0;
-  std::array<int32_t, 4> PlayerMarkerValues{};
+  struct MarkerValues {
+    int32_t a = 0;
+    int32_t b = 0;
+    float c = 250.0f;
+    float d = 187.5f;
+  };
+  MarkerValues PlayerMarkerValues;
   // The two kill counters (current / goal) and the kill-count banner (count, frames).
   struct KillCounter {
     uint8_t on = 0;
@@ -103,6 +109,13 @@ struct MyStageOverlaysData {
   jSprite* CastleWarStateSprite = nullptr;
   jSprite* WeddingShoutSprite = nullptr;
   uint8_t WeddingShoutOn = 0;
+  // The talk panel's frames ("range_talk.spr"), its click mark ("sangin_talk_Click.spr") and the
+  // item marks ("miniicon.spr"), borrowed likewise.
+  jSprite* TalkPanelSprite = nullptr;
+  jSprite* TalkClickSprite = nullptr;
+  jSprite* MiniIconSprite = nullptr;
+  // While the Flash frame (dialog 35400) is up the talk panel is not painted.
+  uint8_t FlashFrameOn = 0;
 };
 
 // Small draws between the dialogs and the HUD, each called by the draw while its state says

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct StageSettings {
   int32_t dungeon_notice_delay_frames = 80;
   // The mall's web login page that the mall-login dialog opens (http or https only).
   std::string mall_login_address = "https://mall.vaelmoor.net/login";
+  // The font slot the talk panel's texts are drawn in.
+  int32_t talk_font_slot = 1;
 };
 
 const StageSettings& GetStageSettings();

@@ -34,6 +34,7 @@
 #include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
 #include "ui/inventory/inventory_wiring.h"
+#include "ui/pshop_list_rows.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_wiring.h"
@@ -61,6 +62,8 @@ void InstallUi() {
   SetListPopupPort(&list_popups);
   static ChatRoomAdapter chat_room;
   SetChatRoomPort(&chat_room);
+  static PShopListRows pshop_rows;
+  SetPShopRowPort(&pshop_rows);
   static GateNoticeAdapter gate_notice;
   SetGateNoticePort(&gate_notice);
   InstallUiInventory();

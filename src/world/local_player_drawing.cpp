@@ -11,6 +11,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "world/avatar_layers_shown.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -33,18 +34,6 @@ std::u16string_view TextOf(const std::array<char16_t, CharacterMarks::kChatCapac
 uint32_t BodyAlpha(const jObject_MyPlayer& p) {
   if (p.m_marks.concealmentLevel > 0) return p.m_marks.concealmentLevel == 3 ? 0 : 100;
   return AlphaByte(p.m_alpha);
-}
-
-// Whether one of the ten avatar layers shows. A character without any dressed layer (the body
-// alone, as the stage creates it before it is dressed) counts as shown.
-bool AnyLayerShown(jObject_MyPlayer& p) {
-  bool dressed = false;
-  for (int32_t i = 0; i < 10; ++i) {
-    const CSpriteInstance& layer = p.Layer(static_cast<MyPlayerLayer>(i));
-    if (layer.b1 != 0) return true;
-    dressed = dressed || layer.b0 != 0;
-  }
-  return !dressed;
 }
 
 void StoreAndDraw(jObject& o, const Rect& view, uint32_t stored, uint32_t drawn) {
@@ -336,7 +325,7 @@ void DrawGuildLine(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y, i
 
 void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
   if (player == nullptr || player->inUse == 0 || GetSceneDrawStagePort().SceneHideMode() >= 2 ||
-      !AnyLayerShown(*player))
+      !AnyAvatarLayerShown<MyPlayerLayer>(*player))
     return;
   const Rect* view_rect = mapView ? mapView->GetViewRect() : nullptr;
   const Rect view = view_rect != nullptr ? *view_rect : Rect{0, 0, 0, 0};

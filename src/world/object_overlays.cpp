@@ -14,6 +14,7 @@
 #include "objects/seance_object.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "world/avatar_layers_shown.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/map_view.h"
 #include "world/scene_draw_stage_port.h"
@@ -243,7 +244,7 @@ void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int32_t layer) {
       shadow->GetServerId() != stage.BattleMatchFighterId())
     return;
   const uint32_t a = AlphaByte(shadow->GetAlpha());
-  if (m.concealmentLevel > 0) return;
+  if (m.concealmentLevel > 0 || !AnyAvatarLayerShown<jObject_Player::LayerIndex>(*shadow)) return;
   const int32_t t = shadow->GetTimer();
   auto aura_colour = [&](jObject_Effect& e) {
     if (t > 0) {

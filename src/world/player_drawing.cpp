@@ -10,6 +10,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "world/avatar_layers_shown.h"
 #include "world/map_view.h"
 #include "world/player_name_tags.h"
 #include "world/scene_draw_stage_port.h"
@@ -30,18 +31,6 @@ uint32_t Grey(const jObject_Effect& e) {
 void StoreAndDraw(jObject& o, const Rect& view, uint32_t stored, uint32_t drawn) {
   o.color = static_cast<int32_t>(stored);
   o.Draw(view, static_cast<int32_t>(drawn));
-}
-
-// Whether one of the ten avatar layers shows; an undressed character (no layer enabled) counts
-// as shown, as its body is drawn alone.
-bool AnyLayerShown(const jObject_Player& p) {
-  bool dressed = false;
-  for (int32_t i = 0; i < 10; ++i) {
-    const CSpriteInstance& layer = p.Layer(static_cast<jObject_Player::LayerIndex>(i));
-    if (layer.b1 != 0) return true;
-    dressed = dressed || layer.b0 != 0;
-  }
-  return !dressed;
 }
 
 // A trailing or translucent player is drawn composed.
@@ -200,7 +189,7 @@ bool Admitted(jObject_Player& p, const Rect& view, uint32_t* alpha) {
     a = 100;
   }
   *alpha = a;
-  return AnyLayerShown(p);
+  return AnyAvatarLayerShown<jObject_Player::LayerIndex>(p);
 }
 
 }  // namespace

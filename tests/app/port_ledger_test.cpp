@@ -111,6 +111,7 @@
 #include "gui/musa_window_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
+#include "gui/pshop_row_port.h"
 #include "gui/quest_route_port.h"
 #include "gui/quest_script_port.h"
 #include "gui/relayout_camera_port.h"
@@ -212,6 +213,7 @@
 #include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/system_report_port.h"
+#include "stage/talk_panel_port.h"
 #include "stage/target_test_port.h"
 #include "stage/total_world_map_port.h"
 #include "stage/video_capture_port.h"
@@ -248,6 +250,7 @@
 #include "ui/cash_item_buy_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/key_binding_port.h"
+#include "ui/monster_dictionary_port.h"
 #include "ui/property_inventory_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
@@ -425,6 +428,7 @@ const PortRow kPorts[] = {
     {"gui/messenger_request_port.h",
      &IsNull<MessengerRequestPort, &GetMessengerRequestPort, &SetMessengerRequestPort>},
     {"gui/musa_window_port.h", &IsNull<MusaWindowPort, &GetMusaWindowPort, &SetMusaWindowPort>},
+    {"gui/pshop_row_port.h", &IsNull<PShopRowPort, &GetPShopRowPort, &SetPShopRowPort>},
     {"gui/npc_sell_script_port.h",
      &IsNull<NpcSellScriptPort, &GetNpcSellScriptPort, &SetNpcSellScriptPort>},
     {"gui/own_state_port.h", &IsNull<OwnStatePort, &GetOwnStatePort, &SetOwnStatePort>},
@@ -601,6 +605,7 @@ const PortRow kPorts[] = {
      &IsNull<WorldMapRecordsPort, &GetWorldMapRecordsPort, &SetWorldMapRecordsPort>},
     {"stage/world_map_view_port.h",
      &IsNull<WorldMapViewPort, &GetWorldMapViewPort, &SetWorldMapViewPort>},
+    {"stage/talk_panel_port.h", &IsNull<TalkPanelPort, &GetTalkPanelPort, &SetTalkPanelPort>},
     {"stage/total_world_map_port.h",
      &IsNull<TotalWorldMapPort, &GetTotalWorldMapPort, &SetTotalWorldMapPort>},
     {"state/appearance_flags_port.h",
@@ -666,6 +671,8 @@ const PortRow kPorts[] = {
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",
      &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
+    {"ui/monster_dictionary_port.h",
+     &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",

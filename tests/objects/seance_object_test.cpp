@@ -380,6 +380,40 @@ TEST_F(SeanceObjectTest, ActionIsRelayedOnceWithItsFields) {
   EXPECT_TRUE(std::equal(relay.begin() + 12, relay.end(), b.begin() + 12));
 }
 
+TEST_F(SeanceObjectTest, TheSkillsSettersFillTheNextReport) {
+  ASSERT_TRUE(SummonOwn(6810001));
+  spirit_.actionId = 7;
+  // As the skill execution prepares one of the spirit's skills, then the relay mode that sends.
+  spirit_.SetTargetKind(0);
+  for (int32_t i = 0; i < 6; ++i) spirit_.SetTargetId(i, -1);
+  spirit_.SetTargetId(6, 99);  // outside the six: ignored
+  spirit_.SetSkill(91003, 2);
+  spirit_.SetEffectKind(8001);
+  spirit_.SetEffectKind2(0);
+  spirit_.SetSkillLevel(3);
+  spirit_.SetEffectState(5);
+  spirit_.SetEffectMode(-1);
+  spirit_.SetEffectFloat(1.5f);
+  spirit_.SetLinkedSkillId(92001);
+  spirit_.SetRelayMode(1);
+  spirit_.SetAction(2);
+  spirit_.FollowOwner();
+  ASSERT_FALSE(sink_.sent.empty());
+  const std::vector<uint8_t>& b = sink_.sent[0].bytes;
+  EXPECT_EQ(Le32(b, 20), 91003u);
+  EXPECT_EQ(b[26], 0);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(Le16(b, 28 + 2 * i), 0xFFFF);
+  EXPECT_EQ(Le16(b, 40), 8001);
+  EXPECT_EQ(b[48], 3);
+  EXPECT_EQ(b[49], 5);
+  float f = 0;
+  std::memcpy(&f, b.data() + 52, 4);
+  EXPECT_EQ(f, 1.5f);
+  EXPECT_EQ(b[56], 2);
+  EXPECT_EQ(Le32(b, 64), 0xFFFFFFFFu) << "the effect mode is widened with its sign";
+  EXPECT_EQ(Le32(b, 68), 92001u);
+}
+
 TEST_F(SeanceObjectTest, RelayModeDecidesWhatIsSent) {
   ASSERT_TRUE(SummonOwn(6810001));
   spirit_.actionId = 3;

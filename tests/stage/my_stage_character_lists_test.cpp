@@ -13,6 +13,7 @@
 #include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
+#include "world/avatar_layers_shown.h"
 
 namespace vaelmoor {
 // The field dispatcher's handler of message 68.
@@ -184,6 +185,31 @@ TEST_F(CharacterListTest, TheUpdateHandOffStopsAtTheBytesReceived) {
   OnFieldPlayerList(update.data(), sent);
   EXPECT_EQ(first->m_equipIds[10], 7410001);
   EXPECT_EQ(second->m_equipIds[10], 0) << "the half entry is not read";
+}
+
+TEST_F(CharacterListTest, AnInformationUpdateForAListedRivalLeavesItDrawn) {
+  // As the sample world's field role sends them: the list entry with the weapon, then a 545
+  // naming only the character.
+  ListEntry e = ListEntryOf(40, 0);
+  PutLe32(e.data() + 84, 8010001);  // E0
+  OnCharacterListEntry(*stage_, e.data());
+  jObject_Player* p = Find(40);
+  ASSERT_NE(p, nullptr);
+  p->visible = 1;
+  ASSERT_TRUE((AnyAvatarLayerShown<jObject_Player::LayerIndex>(*p)));
+  FieldMsg545 update;
+  update.Init();
+  update.SetU32(12, 1);
+  const InfoEntry info = InfoEntryOf(40);
+  std::memcpy(update.data() + 16, info.data(), info.size());
+  const size_t sent = 16 + 160;
+  PutLe16(update.data() + 4, static_cast<uint16_t>(sent));
+  OnFieldPlayerList(update.data(), sent);  // the handler registered for 545
+  EXPECT_EQ(p->inUse, 1);
+  EXPECT_EQ(p->visible, 1);
+  EXPECT_EQ(p->Layer(jObject_Player::kWeaponLayer).b0, 1) << "the update dresses it";
+  EXPECT_TRUE((AnyAvatarLayerShown<jObject_Player::LayerIndex>(*p)));
+  EXPECT_EQ(std::u16string(p->name.c_str()), u"Moss");
 }
 
 }  // namespace

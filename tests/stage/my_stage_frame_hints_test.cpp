@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "../resources/text_test_support.h"
+#include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
@@ -24,6 +28,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/sized_sprite.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -260,6 +265,53 @@ TEST_F(FrameHintTest, TheCutScenePictureFadesInThenOutAndWaitsForItsBlockCounter
   EXPECT_EQ(o.CutScenePictureAlpha, 255 - 39 * 6) << "39 falling steps (frame 40 holds)";
   FadeCutScenePicture(*stage_);
   EXPECT_EQ(o.CutScenePictureFrames, 0) << "stops at 0";
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The rows the duel index lines were drawn on, as offsets from the first (glyph tops sit a few
+// pixels above the line's y).
+std::set<int32_t> PvpIndexRows(RecordingTextDevice& device, CTextRenderer& renderer) {
+  renderer.Flush();
+  std::set<int32_t> rows;
+  for (const QuadCall& q : device.quads)
+    if (q.colour == 0xFFFF0029u) {
+      float top = q.v[0].y;
+      for (const auto& v : q.v) top = std::min(top, v.y);
+      rows.insert(static_cast<int32_t>(top));
+    }
+  device.quads.clear();
+  std::set<int32_t> offsets;
+  for (int32_t r : rows) offsets.insert(r - *rows.begin());
+  return offsets;
+}
+
+TEST_F(FrameHintTest, TheDuelIndexesShowToGameMastersOnTheBattleMapsAndTheOpponentOnlyWhenPresent) {
+  GetStageState().CurrentTheme = 102;
+  Duel = {};
+  Duel.BattleMatchPlayerA = 5;
+  Duel.BattleMatchPlayerB = 77;
+  AccountLevel = 2;
+  DrawPvpIndexTexts(*stage_);
+  EXPECT_EQ(PvpIndexRows(text_device_, *renderer_), (std::set<int32_t>{0, 10}));
+  jObject_Player& rival = *g_pProject->players.At(9);
+  rival.inUse = 1;
+  rival.serverId = 77;
+  DrawPvpIndexTexts(*stage_);
+  EXPECT_EQ(PvpIndexRows(text_device_, *renderer_), (std::set<int32_t>{0, 10, 20, 30}));
+  for (const auto& [level, theme] : {std::pair{0, 102}, {4, 102}, {1, 101}}) {
+    AccountLevel = level;
+    GetStageState().CurrentTheme = theme;
+    DrawPvpIndexTexts(*stage_);
+    EXPECT_TRUE(PvpIndexRows(text_device_, *renderer_).empty()) << level << "/" << theme;
+  }
+  AccountLevel = 0;
+  rival.Reset();
+  Duel = {};
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(LocalPlayerDrawTest, AHiddenOrEmptyPlayerDrawsNothing) {
   // Dressed, but every layer hidden.
   own_->Layer(kLayerDress).b0 = 1;
   own_->SetLoop(0);
-  for (int32_t i = 0; i < 10; ++i) own_->Layer(static_cast<MyPlayerLayer>(i)).b1 = 0;
+  for (int32_t i = 0; i < 10; ++i) own_->Layer(static_cast<MyPlayerLayer>(i)).loop = 0;
   scene().Draw(1, 255, 255, 255, 255, own_, false);
   EXPECT_TRUE(Drawn("body").empty());
 }

@@ -216,6 +216,16 @@ TEST_F(OverlayTest, ShadowsBlinkAndHideWhenConcealed) {
   shadow.m_marks.concealmentLevel = 1;
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_TRUE(log_.empty());
+  // Shown again, then with none of its ten avatar layers shown: nothing of it.
+  shadow.m_marks.concealmentLevel = 0;
+  shadow.SetTimer(0);
+  for (int32_t i = 0; i < 10; ++i)
+    shadow.Layer(static_cast<jObject_Player::LayerIndex>(i)).loop = 0;
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(log_.empty());
+  shadow.Layer(jObject_Player::kDressLayer).loop = 1;
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(Drawn("body").size(), 1u);
 }
 
 TEST_F(OverlayTest, TheBlackoutCoversTheScreenOnlyOverALoadedMap) {

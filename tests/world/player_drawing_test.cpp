@@ -217,6 +217,31 @@ TEST_F(PlayerDrawTest, AdmissionRules) {
   }
 }
 
+TEST_F(PlayerDrawTest, ADressedLayerKeepsTheCharacterDrawnWhileItsLayersShow) {
+  // Undressed, then with a weapon layer enabled and synchronised, as an information update
+  // leaves it: drawn both times, its name included.
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  ASSERT_EQ(Drawn("body").size(), 1u);
+  player_->active = 1;
+  player_->SetWeaponLayer(nullptr, nullptr, 1);
+  ASSERT_EQ(player_->Layer(jObject_Player::kWeaponLayer).b0, 1);
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(Drawn("body").size(), 1u);
+  // A body that does not loop hides the synchronised layer only; the others still show.
+  player_->loop = 0;
+  player_->SyncWeaponLayer();
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(Drawn("body").size(), 1u);
+  // With all ten shown bytes clear nothing of it is drawn.
+  for (int32_t i = 0; i < 10; ++i)
+    player_->Layer(static_cast<jObject_Player::LayerIndex>(i)).loop = 0;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("body").empty());
+}
+
 TEST(SceneTextTest, MarkupInAnotherPlayersTextIsBrokenUp) {
   EXPECT_EQ(PlainSceneText(u"{0xFF0000}red{END}"), u"{ 0xFF0000}red{ END}");
   EXPECT_EQ(PlainSceneText(u"{ENd}"), u"{ ENd}");
