@@ -186,5 +186,18 @@ TEST_F(MySoulEffectsTest, OnTheMonsterWhisperBattleMapOnlyRoleSixWithItsFlagKeep
   }
 }
 
+// The frame update places the soul weapon's effect before the action state machine acts: by the
+// motion the frame began with (the stop stance, 30 ahead), not the fall it starts without a floor.
+TEST_F(MySoulEffectsTest, TheFrameUpdatePlacesTheWeaponBeforeTheCharacterActs) {
+  player_.m_soulForm = 1;
+  player_.m_soulEffectB = Soul(150);
+  player_.SetAction(9);
+  player_.Process();
+  const int32_t m = player_.GetMotion();
+  ASSERT_FALSE(m == 1 || m == 2 || m == 9) << m;  // it acted: a motion placed at the body
+  ASSERT_NE(player_.m_soulEffectB, nullptr);
+  EXPECT_DOUBLE_EQ(player_.m_soulEffectB->GetX(), 170.0);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
