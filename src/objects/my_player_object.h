@@ -672,6 +672,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_nHitParam = 0;
   uint8_t m_bHitFlag = 1;
   uint8_t m_bHitEffect = 0;  // 66 and 67: no server report
+  // The stance of a toggled skill: the stance message sets it, a duel start and the special
+  // modes' restore clear it.
+  uint8_t m_stanceByte = 0;
   uint16_t m_wHitFlags = 0;
   int32_t m_nHitExtraA = 0;
   int32_t m_nHitExtraB = 0;
