@@ -109,6 +109,32 @@ TEST_F(ItemUseReplyCaseTest, ThePendingItemIsUsedFromItsPocketAndSlot) {
   EXPECT_TRUE(OfType(111).empty()) << "no slot was asked about";
 }
 
+TEST_F(ItemUseReplyCaseTest, TheQuestionsOfTheInventoryUseTheCellTheyWereAskedAbout) {
+  Inventory().RightClickPocket = 3;
+  Inventory().Question70889Cell = 2;
+  Inventory().Question71068Cell = 8;
+  Put(3, 2, 8863003);
+  Put(3, 8, 8890310);
+  struct Row {
+    uint32_t reply;
+    uint8_t slot;
+  };
+  for (const Row& r : {Row{70888, 2}, Row{71069, 8}}) {
+    Reply(r.reply);
+    const auto sent = OfType(111);
+    ASSERT_EQ(sent.size(), 1u) << r.reply;
+    EXPECT_EQ(sent[0][12], 3);
+    EXPECT_EQ(sent[0][13], r.slot) << r.reply;
+    EXPECT_FALSE(box_.visible);
+  }
+  Reply(70886);
+  const auto sent = OfType(1816);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 0u);
+  EXPECT_FALSE(box_.visible);
+}
+
 TEST_F(ItemUseReplyCaseTest, TheTicketCheckAsksOnlyWhenTheTicketIsKnown) {
   Reply(70883);
   EXPECT_TRUE(Boxes().empty());

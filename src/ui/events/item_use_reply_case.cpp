@@ -131,6 +131,20 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
       if (slot >= 0) SendCheckedItemUse(Inventory().RightClickPocket, slot);
       return true;
     }
+    case 70886: {
+      auto m = NewFieldMessage<16>(1816);
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    }
+    case 70888:
+      HideOwnerDialogResetHover(event.control);
+      SendCheckedItemUse(Inventory().RightClickPocket, Inventory().Question70889Cell);
+      return true;
+    case 71069:
+      HideOwnerDialogResetHover(event.control);
+      SendCheckedItemUse(Inventory().RightClickPocket, Inventory().Question71068Cell);
+      return true;
     case 70900:
       UseWithOption(event, false);
       return true;
