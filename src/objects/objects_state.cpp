@@ -13,7 +13,7 @@ std::unique_ptr<jObject>& GroundMarkObjectC = g_ObjectsState.groundMarks[2];
 std::unique_ptr<jObject>& GroundMarkObjectD = g_ObjectsState.groundMarks[3];
 jSprite*& ArrowSprite = g_ObjectsState.arrowSprite;
 jSprite*& SoulCurtainSprite = g_ObjectsState.soulCurtainSprite;
-uint8_t& SoulSequenceFlag = g_ObjectsState.soulSequence;
+uint8_t& SoulSummonActive = g_ObjectsState.soulSummonActive;
 int32_t& ContactReportCooldown = g_ObjectsState.contactReportCooldown;
 uint8_t& NewPeerAnnouncePending = g_ObjectsState.newPeerAnnouncePending;
 

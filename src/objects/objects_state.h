@@ -28,7 +28,7 @@ struct ObjectsState {
   // The two curtain halves of the soul-warrior change, borrowed from the stage's resources.
   jSprite* soulCurtainSprite = nullptr;
   // Raised while a soul-warrior change's curtains open again.
-  uint8_t soulSequence = 0;
+  uint8_t soulSummonActive = 0;
   // Frames until the next monster contact report may go out; the stage update lowers it.
   int32_t contactReportCooldown = 0;
   // ShadowLedgePoint: the floor point the shadows' reach test leaves for their move planner.
@@ -63,7 +63,7 @@ extern std::unique_ptr<jObject>& GroundMarkObjectD;
 extern jSprite*& ArrowSprite;
 extern jSprite*& SoulCurtainSprite;
 extern int32_t& ContactReportCooldown;
-extern uint8_t& SoulSequenceFlag;
+extern uint8_t& SoulSummonActive;
 extern uint8_t& NewPeerAnnouncePending;
 extern int32_t& RelayTargetId;
 extern int32_t& RelayTargetId2;
