@@ -21,6 +21,8 @@
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
+#include "ui/events/item_use_reply_case.h"
+#include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/menu_button_case.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_service_wiring.h"
@@ -73,6 +75,7 @@ void InstallUi() {
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();
+  InstallItemUseReplyCases();
   InstallShopExchangeCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
@@ -88,6 +91,7 @@ void ResetUiState() {
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
   GetNpcServiceState() = {};
+  GetPendingMoveRequest() = {};
   GetNumberEntryState() = {};
   GetNpcStoreState() = {};
   GetQuestWindowState() = {};

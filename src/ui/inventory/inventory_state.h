@@ -33,6 +33,7 @@ struct InventoryState {
   int32_t Question70569Cell = -1;
   int16_t QuestionItemCell = -1;
   int32_t Question70889Cell = -1;
+  int32_t PendingUseSlot = -1;  // the cell of question 70834
   // The cell of questions 71068 and 71074 (one variable), the item of question 37937.
   int32_t Question71068Cell = -1;
   int32_t Question37937Item = -1;

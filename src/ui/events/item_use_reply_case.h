@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The destination the question of kind 70905 asks about: first word, destination words A and
+// B; all -1 when none. Main thread.
+struct PendingMoveRequestState {
+  std::array<int32_t, 3> words{-1, -1, -1};
+};
+PendingMoveRequestState& GetPendingMoveRequest();
+
+// The item-use replies of the message box (the pending item's use, the ticket check and use,
+// the use with the inventory's use option, the destination request, the dismissal) and the
+// buttons of other windows that raise such questions. Main thread.
+class ItemUseReplyCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {70829, 70832, 70833, 70835, 70883, 70884, 70886, 70888, 70900,
+                                      70904, 70906, 71069, 71240, 71615, 72002, 72005, 73946};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor
