@@ -14,6 +14,7 @@
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -23,12 +24,15 @@
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -102,6 +106,18 @@ CashBuyDialogs& Cash() {
 EventLeagueDialogs& League() {
   return GetEventLeagueDialogs();
 }
+WarResultPanicDialogs& War() {
+  return GetWarResultPanicDialogs();
+}
+PetToyDialogs& Pet() {
+  return GetPetToyDialogs();
+}
+MiniGameDialogs& Mini() {
+  return GetMiniGameDialogs();
+}
+FreeWarpDialogs& Warp() {
+  return GetFreeWarpDialogs();
+}
 
 // The chat area's three dialogs come from one block, with a message let through after it.
 void BuildChatArea() {
@@ -128,7 +144,6 @@ constexpr GameDialogRow kRows[] = {
     {19400, &BuildGameInfoTabDialog, []() -> CGUIDialog& { return System().GameInfoTabDialog; },
      kSystem},
     // the game dialogs
-    {60000, &BuildKeyConfigDialog, []() -> CGUIDialog& { return KeyConfigDialog(); }, kGame},
     {15302, &BuildParcelServiceDialog, []() -> CGUIDialog& { return Parcel().ParcelServiceDialog; },
      kGame},
     {33005, &BuildParcelDeleteConfirmDialog,
@@ -145,7 +160,33 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {71356, &BuildShoutItemSlotDialog2,
      []() -> CGUIDialog& { return Parcel().ShoutItemSlotDialog2; }, kGame},
+    {70909, &BuildChaosWarResultDialog, []() -> CGUIDialog& { return War().ChaosWarResultDialog; },
+     kGame},
+    {70642, &BuildFactionWarResultDialog,
+     []() -> CGUIDialog& { return War().FactionWarResultDialog; }, kGame},
+    {70635, &BuildFactionWarJoinDialog, []() -> CGUIDialog& { return War().FactionWarJoinDialog; },
+     kGame},
+    {24317, &BuildFRResultDialog, []() -> CGUIDialog& { return War().FRResultDialog; }, kGame},
+    {37801, &BuildEyeChangeDialog, []() -> CGUIDialog& { return War().EyeChangeDialog; }, kGame},
+    {37792, &BuildHairChangeDialog, []() -> CGUIDialog& { return War().HairChangeDialog; }, kGame},
+    {37780, &BuildSexChangeDialog, []() -> CGUIDialog& { return War().SexChangeDialog; }, kGame},
+    {70575, &BuildPanicDialog, []() -> CGUIDialog& { return War().PanicDialog; }, kGame},
+    {71070, &BuildYangyakResurrectionDialog,
+     []() -> CGUIDialog& { return War().YangyakResurrectionDialog; }, kGame},
+    {70576, &BuildPanicEffectDialog, []() -> CGUIDialog& { return War().PanicEffectDialog; },
+     kGame},
+    {70593, &BuildPanicMessageDialog, []() -> CGUIDialog& { return War().PanicMessageDialog; },
+     kGame},
     {29501, &BuildChoiceDialog, []() -> CGUIDialog& { return Parcel().ChoiceDialog; }, kGame},
+    {50301, &BuildFreeWarpDialog, []() -> CGUIDialog& { return Warp().FreeWarpDialog; }, kGame},
+    {50201, &BuildMonsterDictionaryDialog,
+     []() -> CGUIDialog& { return Warp().MonsterDictionaryDialog; }, kGame},
+    {35400, &BuildGuildCafeDialog, []() -> CGUIDialog& { return Warp().GuildCafeDialog; }, kGame},
+    {50005, &BuildPetMiniGameResultDialog,
+     []() -> CGUIDialog& { return Mini().PetMiniGameResultDialog; }, kGame},
+    {35200, &BuildJewelExchangeDialog, []() -> CGUIDialog& { return Warp().JewelExchangeDialog; },
+     kGame},
+    {60000, &BuildKeyConfigDialog, []() -> CGUIDialog& { return KeyConfigDialog(); }, kGame},
     {32100, &BuildSkillBuffBarDialog, []() -> CGUIDialog& { return Hud().SkillBuffBarDialog; },
      kGame},
     {32000, &BuildIconBarDialog, []() -> CGUIDialog& { return Hud().IconBarDialog; }, kGame},
@@ -169,8 +210,19 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Menu().DictionarySubmenuDialog; }, kGame},
     {29053, &BuildSettingSubmenuDialog, []() -> CGUIDialog& { return Menu().SettingSubmenuDialog; },
      kGame},
+    {29201, &BuildMiniGameChoiceDialog, []() -> CGUIDialog& { return Mini().MiniGameChoiceDialog; },
+     kGame},
+    {29206, &BuildMiniGameRoomDialog, []() -> CGUIDialog& { return Mini().MiniGameRoomDialog; },
+     kGame},
+    {29223, &BuildOmokDialog, []() -> CGUIDialog& { return Mini().OmokDialog; }, kGame},
     {18000, &BuildCharacterInfoDialog, []() -> CGUIDialog& { return Hud().CharacterInfoDialog; },
      kGame},
+    {18500, &BuildPetDialog, []() -> CGUIDialog& { return Pet().PetDialog; }, kGame},
+    {18400, &BuildPetStateBarDialog, []() -> CGUIDialog& { return Pet().PetStateBarDialog; },
+     kGame},
+    {19200, &BuildToyStateBarDialog, []() -> CGUIDialog& { return Pet().ToyStateBarDialog; },
+     kGame},
+    {19300, &BuildToyDialog, []() -> CGUIDialog& { return Pet().ToyDialog; }, kGame},
     {10000, &BuildCharacterDialog, []() -> CGUIDialog& { return CharacterDialog(); }, kGame},
     {11000, &BuildInventoryDialog, []() -> CGUIDialog& { return Inventory().InventoryDialog; },
      kGame},
