@@ -20,6 +20,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_quest_dialog.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
@@ -32,6 +33,7 @@
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/ui_state.h"
 
@@ -117,6 +119,12 @@ MiniGameDialogs& Mini() {
 }
 FreeWarpDialogs& Warp() {
   return GetFreeWarpDialogs();
+}
+UserInfoDialogs& UserInfo() {
+  return GetUserInfoDialogs();
+}
+ItemResetDialogs& Reset() {
+  return GetItemResetDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -290,10 +298,21 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {27010, &BuildPvpPointShopDialog, []() -> CGUIDialog& { return Shop().PvpPointShopDialog; },
      kGame},
+    {36000, &BuildUserInfoDialog, []() -> CGUIDialog& { return UserInfo().UserInfoDialog; }, kGame},
+    {71327, &BuildMessengerUserInfoDialog,
+     []() -> CGUIDialog& { return UserInfo().MessengerUserInfoDialog; }, kGame},
     {25000, &BuildTradeDialog, []() -> CGUIDialog& { return Shop().TradeDialog; }, kGame},
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
+    {70200, &BuildEnchantInitDialog, []() -> CGUIDialog& { return Reset().EnchantInitDialog; },
+     kGame},
+    {70210, &BuildEnchantInitDialog2, []() -> CGUIDialog& { return Reset().EnchantInitDialog2; },
+     kGame},
+    {70434, &BuildSoulInitDialog, []() -> CGUIDialog& { return Reset().SoulInitDialog; }, kGame},
+    {70327, &BuildFactionListDialog, []() -> CGUIDialog& { return Reset().FactionListDialog; },
+     kGame},
+    {70300, &BuildChestnutDialog, []() -> CGUIDialog& { return Reset().ChestnutDialog; }, kGame},
     // The stretch of the event, notice and item windows, in its order; its alliance and battle
     // dialogs and NPC service windows are not built yet.
     {24100, &BuildEventChoiceDialog, []() -> CGUIDialog& { return Notice().EventChoiceDialog; },
