@@ -20,6 +20,7 @@
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_service_wiring.h"
 #include "ui/events/npc_store_state.h"
@@ -27,6 +28,7 @@
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
 #include "ui/events/parcel_page_layout.h"
+#include "ui/events/pet_bar_wiring.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/events/shop_exchange_wiring.h"
@@ -75,6 +77,7 @@ void InstallUi() {
   InstallCaptionsCases();
   InstallUiStatic();
   InstallHellDungeonWindow();
+  InstallPetBarCases();
 }
 
 void ResetUiState() {
@@ -93,6 +96,7 @@ void ResetUiState() {
   GetParcelPageState() = {};
   GetLeaveFlowState() = {};
   GetDungeonEntryState() = {};
+  GetNameTicketState() = {};
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
