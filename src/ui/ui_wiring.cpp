@@ -19,6 +19,7 @@
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
+#include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
@@ -97,6 +98,8 @@ void ResetUiState() {
   GetLeaveFlowState() = {};
   GetDungeonEntryState() = {};
   GetNameTicketState() = {};
+  GetLookChangeState() = {};
+  GetLookTables() = {};
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
