@@ -17,6 +17,7 @@
 #include "app/main_window_closer.h"
 #include "app/main_window_input.h"
 #include "app/main_window_presence.h"
+#include "app/otp_dialog_case.h"
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
 #include "app/process_objects.h"
@@ -92,6 +93,8 @@ void InstallLoginScreenPorts() {
   // Enter submitted in a login edit box is the login chapter's Enter.
   static LoginKeyCase login_keys;
   for (uint32_t id : LoginKeyCase::kIds) GetGuiEventTable().cases.Register(id, login_keys);
+  static OtpDialogCase otp_dialog;
+  for (uint32_t id : OtpDialogCase::kIds) GetGuiEventTable().cases.Register(id, otp_dialog);
   // The launcher form skips the login screen: its answer builds the message popup instead.
   static AppSystemDialogs system_dialogs;
   SetSystemDialogsPort(&system_dialogs);

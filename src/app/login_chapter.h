@@ -47,10 +47,12 @@ class LoginScreenView {
   virtual std::u16string AccountText() const = 0;
   virtual std::u16string PasswordText() const = 0;
   virtual void ClearPassword() = 0;
+  virtual void ClearAccount() = 0;
   // Buttons 30001 and 30003 drawn pressed (request pending) or released.
   virtual void SetButtonsPressed(bool pressed) = 0;
-  // The keyboard focus goes to the password box.
+  // The keyboard focus goes to the password box, or to the account box.
   virtual void FocusPassword() {}
+  virtual void FocusAccount() {}
 };
 
 class PlainLoginScreen : public LoginScreenView {
@@ -58,6 +60,7 @@ class PlainLoginScreen : public LoginScreenView {
   std::u16string AccountText() const override { return account; }
   std::u16string PasswordText() const override { return password; }
   void ClearPassword() override { password.clear(); }
+  void ClearAccount() override { account.clear(); }
   void SetButtonsPressed(bool pressed) override { buttons_pressed = pressed; }
 
   std::u16string account;

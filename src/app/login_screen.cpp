@@ -148,6 +148,10 @@ void GuiLoginScreen::ClearPassword() {
   if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId)) box->buffer.Clear();
 }
 
+void GuiLoginScreen::ClearAccount() {
+  if (CGUIIMEEditBox* box = Box(kLoginAccountBoxId)) box->buffer.Clear();
+}
+
 void GuiLoginScreen::SetButtonsPressed(bool pressed) {
   for (uint32_t id : {kLoginStartButtonId, kLoginEndButtonId})
     if (CGUIButton* button = dialog_.GetButton(id)) button->pressed = pressed ? 1 : 0;
@@ -155,6 +159,10 @@ void GuiLoginScreen::SetButtonsPressed(bool pressed) {
 
 void GuiLoginScreen::FocusPassword() {
   if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId)) dialog_.RequestFocus(box);
+}
+
+void GuiLoginScreen::FocusAccount() {
+  if (CGUIIMEEditBox* box = Box(kLoginAccountBoxId)) dialog_.RequestFocus(box);
 }
 
 }  // namespace vaelmoor

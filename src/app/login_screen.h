@@ -41,8 +41,10 @@ class GuiLoginScreen : public LoginScreenView {
   std::u16string AccountText() const override;
   std::u16string PasswordText() const override;
   void ClearPassword() override;
+  void ClearAccount() override;
   void SetButtonsPressed(bool pressed) override;
   void FocusPassword() override;
+  void FocusAccount() override;
 
   // A key message of the login chapter (the window procedure's key routing).
   void RouteKey(uint32_t message, uint64_t wparam, int64_t lparam);

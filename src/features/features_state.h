@@ -17,6 +17,13 @@ struct CollectionEventCounter {
   int32_t maximum = 0;
 };
 
+// The event window that result 217 sub-kind 9 shows, with its id word (4300001 or 4300113); its
+// event feature reads them.
+struct SubKind9EventWindow {
+  uint8_t shown = 0;
+  int32_t idWord = 0;
+};
+
 // The feature folder's value globals. Main thread.
 struct FeaturesState {
   CollectionEventCounter CollectionEvent;
@@ -33,6 +40,7 @@ struct FeaturesState {
   PartyState Party;
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
+  SubKind9EventWindow EventWindow;
 };
 
 FeaturesState& GetFeaturesState();

@@ -1,23 +1,43 @@
 #include "features/features_wiring.h"
 
+#include "features/faction_zone/faction_zone_reply_case.h"
+#include "features/field_handlers/appear_aura_states.h"
+#include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
+#include "features/field_handlers/private_shop_adapter.h"
+#include "features/field_handlers/shop_parcel_messages.h"
+#include "features/field_handlers/skill_aura_messages.h"
+#include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features/field_handlers/stage_leave.h"
+#include "features/field_handlers/stage_link_with_clock.h"
 #include "features/field_handlers/stage_messages_with_features.h"
+#include "features/field_handlers/stage_result_hand_offs.h"
 #include "features/field_handlers/stage_return_to_select.h"
+#include "features/field_handlers/stage_skill_tests.h"
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "field/character_state_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
+#include "field/party_shop_port.h"
+#include "field/shop_parcel_port.h"
+#include "field/skill_aura_port.h"
+#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
+#include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "net/stage_port.h"
+#include "skills/dialog_rules_port.h"
+#include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
+#include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
@@ -45,7 +65,21 @@ void InstallFeatures() {
   Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
   Install<GuildWarWindows>(&SetWarWindowsPort);
+  // The aura and stance handlers, for the server's messages and the appear paths' own.
+  Install<SkillAuraMessages>(&SetSkillAuraPort);
+  Install<AppearAuraStates>(&SetAuraStatePort);
+  // The result messages, the game clock's advance and the two skill tests.
+  Install<StageEventRewards>(&SetTimedEventsPort);
+  Install<StageResultHandOffs>(&SetStageHandOffPort);
+  Install<StageLinkWithClock>(&SetStagePort);
+  Install<StageSkillTests>(&SetDialogRulesPort);
+  // The trade contents (in TradeRequests), the item pages and the second shop list.
+  Install<CharacterStateWithPages>(&SetCharacterStatePort);
+  Install<ShopParcelMessages>(&SetShopParcelPort);
+  Install<PrivateShopAdapter>(&SetPartyShopPort);
   InstallFieldHandlers();
+  static FactionZoneReplyCase faction_zone_reply;
+  GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
 }
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 
 #include "core/resettable_atomic.h"
 #include "field/field_settings.h"
+#include "field/game_clock.h"
 #include "field/shout_record.h"
 #include "field/stage_messages.h"
 #include "gui/notice_lines.h"
@@ -70,8 +71,7 @@ struct TopThreeRecord {
                 const std::u16string& name);
 };
 struct TimedEventState {
-  std::array<uint8_t, 36> gameClock{};
-  uint32_t gameClockArrival = 0;
+  GameClock gameClock;
   int16_t boardGameValue = 0;
   TopThreeRecord topThree;
   int32_t raidTimeValue = 0;

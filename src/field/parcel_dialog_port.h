@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The parcel dialog's and the add-friend dialog's side of the name check (message 632): the two
 // pending flags their senders of message 631 set, the parcel's pending item count and the
 // dialog's refill. Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class ParcelDialogPort {
  public:
   virtual ~ParcelDialogPort() = default;

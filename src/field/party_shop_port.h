@@ -8,7 +8,7 @@ namespace vaelmoor {
 // The stage's party-end, player-match and private-shop handlers (MyStage::OnPlayerMatchStart and
 // the rest), each given the dispatcher's local copy of its message. Main thread, inside a receive
 // step.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class PartyShopPort {
  public:
   virtual ~PartyShopPort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The stage's consignment-shop handlers and the cash shop's preview avatar (MyStage::
 // OnFieldMsg426 and the rest), each given the dispatcher's local copy. Main thread, inside a
 // receive step.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class ShopParcelPort {
  public:
   virtual ~ShopParcelPort() = default;

@@ -11,7 +11,7 @@ enum class AuraHandler : uint8_t { kOnly, k400A, k400B, k400C };
 
 // The stage's skill aura and effect handlers (MyStage::OnSkillAuraState367 and the rest), each
 // given the dispatcher's local copy of its message. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class SkillAuraPort {
  public:
   virtual ~SkillAuraPort() = default;

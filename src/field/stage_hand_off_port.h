@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The stage's handlers of the remaining messages of ids 225 to 410 (MyStage::OnFishingState and
 // the rest; 201's return reply is the features' own), each given the dispatcher's local copy,
 // unchanged and without conditions. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class StageHandOffPort {
  public:
   virtual ~StageHandOffPort() = default;

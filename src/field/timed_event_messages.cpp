@@ -107,8 +107,7 @@ void OnMinigameResults(const uint8_t* message, size_t available) {
 
 void OnGameClock(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(352, 36, message, available);
-  std::memcpy(TimedEvents.gameClock.data(), r.data(), TimedEvents.gameClock.size());
-  TimedEvents.gameClockArrival = TickCount();
+  TimedEvents.gameClock.Store(r.data(), TickCount());
 }
 
 void OnMonsterDictionaryPage(const uint8_t* message, size_t available) {

@@ -9,7 +9,7 @@ namespace vaelmoor {
 // objects: the mini-game HUD, the board game, the monster dictionary, the boss raid's status and
 // stage display, and the stage's event reward. Records are the messages' local copies. Main
 // thread, inside a receive step.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class TimedEventsPort {
  public:
   virtual ~TimedEventsPort() = default;

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
+#include "field/quick_slot_release.h"
 #include "field/quick_slots_port.h"
 #include "field/trade_port.h"
 #include "gui/gui_dialog.h"
@@ -73,31 +75,6 @@ void ShowTradeBox(int32_t text_id) {
   ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
-// The ids whose quick slots go with the item when it leaves in a trade.
-bool LeavesQuickSlot(int32_t id) {
-  return (id >= 8800000 && id <= 8909999) || (id >= 1100000 && id <= 1199999) ||
-         (id >= 7810000 && id <= 7909999);
-}
-
-// Empties every entry of `bank` that points at a traded item, telling the server for each.
-void ClearTradedQuickSlots(int32_t bank, uint8_t bank_flag) {
-  QuickSlotsPort& slots = GetQuickSlotsPort();
-  for (int32_t t = 0; t < 12; ++t) {
-    const auto [pocket, slot] = GetTradePort().TradedItemPosition(t);
-    for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
-      const QuickSlotEntry entry = slots.Entry(bank, i);
-      if (entry.pocket != pocket || entry.slot != slot || !LeavesQuickSlot(entry.itemId)) continue;
-      FieldMsg168 m;
-      m.Init();
-      m.SetU16(12, static_cast<uint16_t>(i / QuickSlotsPort::kColumns));
-      m.SetU16(14, static_cast<uint16_t>(i % QuickSlotsPort::kColumns));
-      m.SetU8(24, bank_flag);
-      GetFieldServer().Send(m.data(), 28);
-      slots.SetEntry(bank, i, QuickSlotEntry{});
-    }
-  }
-}
-
 }  // namespace
 
 void OnTradeRequest(const uint8_t* message, size_t available) {
@@ -152,13 +129,10 @@ void OnTradeEnded(uint32_t id) {
 void OnTradeCompleted() {
   CloseTradeWindow();
   GetTradePort().SaveTradeScreenshot();
-  const auto player = GetFieldOwnPlayerPort().OwnPlayer();
-  const bool second_bar = player && player->secondBar != 0;
-  ClearTradedQuickSlots(QuickSlotsPort::kLive, second_bar ? 1 : 0);
-  if (second_bar)
-    ClearTradedQuickSlots(QuickSlotsPort::kBackup, 0);
-  else
-    ClearTradedQuickSlots(QuickSlotsPort::kSecondBar, 1);
+  std::array<std::pair<int32_t, int32_t>, 12> traded{};
+  for (int32_t t = 0; t < 12; ++t)
+    traded[static_cast<size_t>(t)] = GetTradePort().TradedItemPosition(t);
+  ReleaseMarkedQuickSlots(traded);
   ShowTradeBox(1042046);
   ForgetTrade();
 }

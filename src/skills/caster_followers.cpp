@@ -172,7 +172,7 @@ void Update2638(jObject_Effect& e) {
       g_pProject->UpdateEffectChase(static_cast<float>(cx), static_cast<float>(cy), child);
   child->SetPos(cx, cy);
   if (!chased) {
-    const int32_t s = c.own != nullptr ? static_cast<uint8_t>(c.own->GetSkillStep())
+    const int32_t s = c.own != nullptr ? static_cast<uint8_t>(c.own->m_wActionStep)
                                        : static_cast<uint8_t>(c.other->GetSkillStep());
     child->aimX = static_cast<float>(cx + e.GetDirection() * (s - 1) * 50.0);
     child->aimY = static_cast<float>(cy);

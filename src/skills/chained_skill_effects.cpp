@@ -127,7 +127,7 @@ bool Spawn1585(const jObject_Effect& e, const Pose& pose) {
       PlaceAtChase(first, static_cast<uint8_t>(first.GetSkillStep()), *c);
     } else if (!shadow) {
       CopyTarget(own->m_targetKind, own->m_targetIds[1], *c);
-      PlaceAtChase(*own, static_cast<uint8_t>(own->GetSkillStep()), *c);
+      PlaceAtChase(*own, static_cast<uint8_t>(own->m_wActionStep), *c);
     }
   } else {
     jObject_Player* owner = GetEffectOwnerPlayer(&e);
@@ -257,7 +257,7 @@ void Update1829(jObject_Effect& e) {
 int32_t OwnerActionStep(const jObject_Effect& e) {
   if (Local(e)) {
     const jObject_MyPlayer* own = LocalPlayer();
-    return own != nullptr && own->inUse != 0 ? static_cast<uint8_t>(own->GetSkillStep()) : 0;
+    return own != nullptr && own->inUse != 0 ? static_cast<uint8_t>(own->m_wActionStep) : 0;
   }
   const jObject_Player* owner = GetEffectOwnerPlayer(&e);
   return owner != nullptr ? static_cast<uint8_t>(owner->GetSkillStep()) : 0;

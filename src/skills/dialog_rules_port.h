@@ -8,7 +8,7 @@ class jObject_Effect;
 
 // What skill use and the hit pass ask of the stage dialogs and their field handlers: the runtime
 // quest window, the property inventory and the element and guard rules. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class DialogRulesPort {
  public:
   virtual ~DialogRulesPort() = default;

@@ -40,6 +40,18 @@ int32_t EffectChildSpawns::Truncated(float v) {
   return static_cast<int32_t>(v);
 }
 
+void EffectChildSpawns::SplitTargetId(int16_t t, uint8_t* kind, int16_t* id) {
+  *kind = 0;
+  *id = -1;
+  if (t >= 10000) {
+    *kind = 2;
+    *id = static_cast<int16_t>(t - 10000);
+  } else if (t >= 0) {
+    *kind = 1;
+    *id = t;
+  }
+}
+
 int32_t EffectChildSpawns::SignedByteOf(float v) {
   return static_cast<int8_t>(Truncated(v) & 0xFF);
 }

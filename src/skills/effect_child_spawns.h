@@ -27,6 +27,9 @@ class EffectChildSpawns {
   // A table value as a count of 50-pixel steps' signed byte: truncated (NaN and values outside
   // the int range give 0), then its low 8 bits read as a signed value.
   static int32_t SignedByteOf(float value);
+  // One 16-bit target id split into a target kind and id: 10000 and above the monster
+  // id - 10000 (kind 2), 0 to 9999 the player (kind 1), a negative id nothing (kind 0, id -1).
+  static void SplitTargetId(int16_t t, uint8_t* kind, int16_t* id);
   // CopySkill with the attack value and the hits left.
   static void CopySkillValues(const jObject_Effect& from, jObject_Effect& to);
 };

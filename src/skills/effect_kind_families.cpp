@@ -28,7 +28,9 @@
 #include "skills/skill_steered_projectiles.h"
 #include "skills/summon_bound_effects.h"
 #include "skills/target_anchored_sequences.h"
+#include "skills/targeted_follow_ups.h"
 #include "skills/timed_skill_effects.h"
+#include "skills/volley_launchers.h"
 
 namespace vaelmoor {
 namespace {
@@ -56,9 +58,11 @@ constexpr std::array kFamilies{
     Entry<SkillStageChains>("skill stage chains"),
     Entry<RangedProjectiles>("ranged projectiles"),
     Entry<FollowUpSpawners>("follow-up spawners"),
+    Entry<TargetedFollowUps>("targeted follow-up spawns"),
     Entry<OwnerAnchoredSkillEffects>("owner-anchored skill effects"),
     Entry<RenewingAuraEffects>("renewing auras"),
     Entry<ChainedSkillEffects>("chained skill effects"),
+    Entry<VolleyLaunchers>("volley launchers"),
     Entry<MovingSkillEffects>("moving skill effects"),
     Entry<TimedSkillEffects>("timed skill effects"),
     Entry<CasterAnchoredSequences>("caster-anchored sequences"),

@@ -32,7 +32,7 @@ Caster FindCaster(const jObject_Effect& e) {
   if (e.serverId == MyCharacterId) {
     const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
     if (own == nullptr || own->inUse == 0) return {};
-    return {own, static_cast<uint8_t>(own->GetSkillStep())};
+    return {own, static_cast<uint8_t>(own->m_wActionStep)};
   }
   const jObject_Player* owner = GetEffectOwnerPlayer(&e);
   if (owner == nullptr) return {};

@@ -249,7 +249,7 @@ void StepStepped(jObject_Effect& e) {
   PlayOnce(e);
   if (const jObject* owner = OwnerPlayer(e)) {
     const int32_t n = e.serverId == MyCharacterId
-                          ? static_cast<uint8_t>(LocalPlayer()->GetSkillStep())
+                          ? static_cast<uint8_t>(LocalPlayer()->m_wActionStep)
                           : static_cast<uint8_t>(GetEffectOwnerPlayer(&e)->GetSkillStep());
     PinTo(e, owner, owner->GetDirection() * SteppedOffset(F::SideId(e), n), 0.0);
   }

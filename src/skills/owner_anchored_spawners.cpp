@@ -120,16 +120,9 @@ void PinInFront(jObject_Effect& e, double ahead, double up) {
 }
 
 void LaunchTargeted(jObject_Effect& e) {
-  const int32_t t = e.targetId;
   uint8_t kind = 0;
   int16_t id = -1;
-  if (t >= 10000) {
-    kind = 2;
-    id = static_cast<int16_t>(t - 10000);
-  } else if (t >= 0) {
-    kind = 1;
-    id = static_cast<int16_t>(t);
-  }
+  Spawns::SplitTargetId(e.targetId, &kind, &id);
   const auto x = static_cast<int32_t>(e.GetX());
   const auto y = static_cast<int32_t>(e.GetY());
   jObject_Effect* launched = nullptr;

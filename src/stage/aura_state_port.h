@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The skill-aura status handlers that a character's appearance feeds with locally built
 // messages (their feature folder implements them). `variant` tells apart the handlers of one
 // type: 0 the first, 1 the second, 2 the third (types 400 and 402). Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class AuraStatePort {
  public:
   virtual ~AuraStatePort() = default;

@@ -41,6 +41,7 @@
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_results.h"
 #include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_war.h"
@@ -99,7 +100,8 @@ MyStage::MyStage()
       indun_(std::make_unique<MyStageInDun>()),
       events_(std::make_unique<MyStageEvents>()),
       routes_(std::make_unique<MyStageRoutesData>()),
-      npctext_(std::make_unique<MyStageNpcText>()) {
+      npctext_(std::make_unique<MyStageNpcText>()),
+      results_(std::make_unique<MyStageResults>()) {
   FieldMsg588Record.Init();
   static constexpr float kScales[12] = {0.5f, 1.0f, 0.5f, 0.0f, 0.8f, 0.8f,
                                         0.8f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};

@@ -42,6 +42,7 @@ struct MyStageInDun;
 struct MyStageEvents;
 struct MyStageRoutesData;
 struct MyStageNpcText;
+struct MyStageResults;
 
 // The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
 // changes. One object for the run (app owns it; g_pMyStage); main thread, except the stage
@@ -104,6 +105,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   const MyStageRoutesData& RoutesData() const { return *routes_; }
   MyStageNpcText& NpcText() { return *npctext_; }
   const MyStageNpcText& NpcText() const { return *npctext_; }
+  MyStageResults& Results() { return *results_; }
 
   // ---- chapter operations ----
   void Create() override;
@@ -192,6 +194,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   std::unique_ptr<MyStageEvents> events_;
   std::unique_ptr<MyStageRoutesData> routes_;
   std::unique_ptr<MyStageNpcText> npctext_;
+  std::unique_ptr<MyStageResults> results_;
   std::mutex prepared_lock_;
   std::unique_ptr<ParticleManager> prepared_particles_;
   // The kind-3970 effects' active bytes of the last update (the sound on their end).

@@ -36,6 +36,8 @@ struct MyStageCombat {
   uint8_t FastRun = 0;
   uint8_t PlayerCombatOn = 0;
   uint8_t PlayerCombatPending = 0;
+  // Set: the five-bolt fan of skill 31207 aims at players (target kind 1), else at monsters (2).
+  uint8_t targetFlag = 0;
   // The boss gauge of the boss-state message (shown flag and the boss's monster id), and the war
   // mode and side the monster messages give the war maps' tint.
   uint8_t BossGaugeShown = 0;

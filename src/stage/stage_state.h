@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stage/chat_line.h"
+#include "stage/title_rows.h"
 
 namespace vaelmoor {
 
@@ -36,6 +38,16 @@ struct StageReturnPoint {
   int32_t ScreenHeight = 0;
   int32_t ResolutionIndex = 0;
   uint8_t FullscreenSwitched = 0;
+};
+
+// Where the answer of the stage's leave question (kinds 31105 and 31113) moves the player, and
+// the pending return it ends (-1 none).
+struct StageMoveBackPoint {
+  int16_t Theme = 0;
+  int16_t Stage = 0;
+  int16_t X = 0;
+  int16_t Y = 0;
+  int32_t PendingReturn = -1;
 };
 
 // The stage's process-wide values. Main thread.
@@ -307,6 +319,9 @@ struct StageState {
   // Set by some monster frame effects; the effect update clears it.
   uint8_t StageEffectByte = 0;
   StageReturnPoint ReturnPoint;
+  StageMoveBackPoint MoveBackPoint;
+  // The title list's entries, one per row of list 800101.
+  std::vector<TitleRow> TitleRows;
   // Drawn frames while the map drains HP (field message 590); a drain on every multiple of 40.
   // Not reset when the drain stops.
   int32_t FieldDamageCounter = 2400;

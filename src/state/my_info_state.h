@@ -94,6 +94,11 @@ class MyInfoState {
   void AddStoredItem(ItemData record);
   void ClearStoredItems();
   void ResetExchangeState();
+  // The item-service window's animations, its busy flag and the windows' modal flags back to
+  // their defaults; the option the 465 service keeps from one request to the next stays.
+  void ResetDisplayState();
+  // Reset on each of the twenty effect objects, in order.
+  void ResetEmbeddedObjects();
   void ClearItemBlock();
   void AddTradeMark(uint16_t a, uint16_t b);
   void ResetSlotMarks();

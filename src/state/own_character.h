@@ -15,6 +15,10 @@ struct OwnCharacter {
   uint8_t guiByte = 0;
   // The requirement code items' requirement values are matched against (0 none).
   int32_t OwnRequirementCode = 0;
+  // The row (0..3) chosen in the second event window, and the interface mode the info window's
+  // encyclopedia button asks for (4).
+  uint8_t event2Choice = 0;
+  int32_t requestedInterfaceMode = 0;
   uint8_t sex = 0;
   uint8_t level = 0;
   uint8_t job1 = 0;

@@ -63,6 +63,9 @@ struct OwnPockets {
   uint8_t itemMinuteEnabled = 0;
   uint32_t itemMinuteTime = 0;
   uint8_t itemMinuteStarted = 0;
+  // The five item pages of dialog 24000 (message 170), 40 records each, and their page words.
+  std::array<std::array<ItemData, 40>, 5> itemPages{};
+  std::array<uint32_t, 5> itemPageWords{};
 };
 
 }  // namespace vaelmoor

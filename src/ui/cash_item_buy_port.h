@@ -12,12 +12,16 @@ class CashItemBuyPort {
   virtual ~CashItemBuyPort() = default;
   // OpenCashItemBuyDialog: offer 1 or 2.
   virtual void OpenCashItemBuyDialog(int32_t offer) = 0;
+  // OpenRecommendedCashItemBuy: the recommended offer 1 to 3 of the item service window's active
+  // mode, asked by its offer button.
+  virtual void OpenRecommendedCashItemBuy(uint32_t buttonId, int32_t offer) = 0;
 };
 
 // No cash shop yet: nothing opens.
 class NullCashItemBuyPort final : public CashItemBuyPort {
  public:
   void OpenCashItemBuyDialog(int32_t) override {}
+  void OpenRecommendedCashItemBuy(uint32_t, int32_t) override {}
 };
 
 // Not owned; null restores the null port.

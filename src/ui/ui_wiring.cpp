@@ -16,6 +16,7 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/item_operation_wiring.h"
@@ -76,6 +77,7 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallShopExchangeCases();
   InstallCaptionsCases();
+  InstallDialogAnswerCases();
   InstallUiStatic();
   InstallHellDungeonWindow();
   InstallPetBarCases();

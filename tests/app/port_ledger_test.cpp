@@ -247,6 +247,7 @@
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
+#include "ui/cash_shop_category_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/monster_dictionary_port.h"
@@ -664,6 +665,8 @@ const PortRow kPorts[] = {
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
     {"ui/key_binding_port.h", &IsNull<KeyBindingPort, &GetKeyBindingPort, &SetKeyBindingPort>},
     {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
+    {"ui/cash_shop_category_port.h",
+     &IsNull<CashShopCategoryPort, &GetCashShopCategoryPort, &SetCashShopCategoryPort>},
     {"ui/feature_dialogs_port.h",
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",

@@ -1648,13 +1648,57 @@ int32_t ChangedPixels(const WindowPicture& a, const WindowPicture& b, int32_t x0
   return changed;
 }
 
+// Whether a mark's box lies on a figure's box, a few pixels of slack around it: the marked
+// motions' pictures carry their mark across the figure's chest.
+bool MarkOn(const Figure& mark, const Figure& figure) {
+  if (!mark.found || !figure.found || mark.pixels < 20) return false;
+  const int32_t mx = (mark.left + mark.right) / 2, my = (mark.top + mark.bottom) / 2;
+  return mx >= figure.left - 8 && mx <= figure.right + 8 && my >= figure.top - 8 &&
+         my <= figure.bottom + 8;
+}
+
+// Whether `figure` shows the mark of `motion` (one of the marked motions).
+bool ShowsMotion(const WindowPicture& picture, const Figure& figure, int32_t motion) {
+  if (!figure.found) return false;
+  for (const MarkedMotion& marked : kMarkedMotions)
+    if (marked.motion == motion)
+      return MarkOn(ColourBox(picture, marked.colour, figure.left - 8, figure.right + 9), figure);
+  return false;
+}
+
+// The boxes of `colours` in one pass over every second row and column of the picture (the
+// pictures of a fast flight must not wait for a pass per colour); `pixels` counts the samples.
+std::vector<Figure> ColourBoxes(const WindowPicture& picture,
+                                const std::vector<Canvas::Colour>& colours) {
+  std::vector<Figure> boxes(colours.size());
+  for (int32_t y = 0; y < picture.height; y += 2)
+    for (int32_t x = 0; x < picture.width; x += 2) {
+      const Canvas::Colour p = picture.At(x, y);
+      for (size_t i = 0; i < colours.size(); ++i) {
+        if (!picture.Near(p, colours[i])) continue;
+        Figure& f = boxes[i];
+        if (!f.found) f = {true, x, y, x, y, 0};
+        f.left = std::min(f.left, x);
+        f.right = std::max(f.right, x);
+        f.top = std::min(f.top, y);
+        f.bottom = std::max(f.bottom, y);
+        ++f.pixels;
+      }
+    }
+  return boxes;
+}
+
 // A player's whole road on the sample world, with real key presses of human length at the
 // client's own frame pacing: the tool serves as scripts/run starts it, the login screen takes
 // the account typed key by key, the server and channel are chosen, a character is made and
-// started; on the stage the player jumps onto the platform, says a chat line, walks to the
-// beetle and strikes it with Space until it dies, and uses Z twice, the second time once its
-// cool-down has run down. Each step is checked in the field role's record and in a picture of the
-// window; a step that fails does not stop the later ones.
+// started; on the stage the player jumps onto the platform, says a chat line, switches the aura
+// skill on with X (its aura shows on the figure until the world ends it), throws the skill's
+// shot with Z from a few steps away across the floor to the beetle, walks to the beetle and
+// strikes it with Space until it dies, and uses Z twice more, the second time once its cool-down
+// has run down. Every picture on the way is also looked at for the marked motions: the rival's
+// relayed swing (its wind-up and skill motion), the own spell and the own knock-back. Each step is
+// checked in the field role's record and in a picture of the window; a step that fails does not
+// stop the later ones.
 TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_FALSE(g_world.empty()) << "pass --world=<path of vaelmoor_world>";
@@ -1694,10 +1738,38 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   }
   if (entered) arrived = client.WaitUntil([&] { return field_record.WaitForType(29, 0); }, 20000);
 
-  auto shot = [&](const char* file, WindowPicture& out) {
+  // What the pictures showed of the marked motions, whichever step took them.
+  struct Sightings {
+    bool rival_wind_up = false, rival_skill_motion = false, own_spell = false,
+         own_knock_back = false;
+  } seen;
+  // The last picture's figures: the own, the rival's, the skill's shot and the beetle.
+  Figure own_box, rival_box, ball_box, beetle_box;
+  uint32_t shots = 0, shot_ms = 0;
+  // Reads a dump into `out` and looks at it.
+  auto look = [&](const std::string& file, WindowPicture& out) {
     std::string e;
-    return client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
-           ParseXwd(ReadBytes(file), out, e);
+    if (!ParseXwd(ReadBytes(file.c_str()), out, e)) return false;
+    const std::vector<Figure> boxes = ColourBoxes(
+        out, {kMaleBodyColour, kFemaleBodyColour, kLaunchEffectColour, kFieldMonsterColour});
+    own_box = boxes[0];
+    rival_box = boxes[1];
+    ball_box = boxes[2];
+    beetle_box = boxes[3];
+    seen.rival_wind_up = seen.rival_wind_up || ShowsMotion(out, rival_box, 10);
+    seen.rival_skill_motion = seen.rival_skill_motion || ShowsMotion(out, rival_box, 11);
+    seen.own_spell = seen.own_spell || ShowsMotion(out, own_box, kLaunchMotion);
+    seen.own_knock_back = seen.own_knock_back || ShowsMotion(out, own_box, 15);
+    return true;
+  };
+  auto shot = [&](const char* file, WindowPicture& out) {
+    const uint32_t shot_start = TickCount();
+    ++shots;
+    const bool taken =
+        client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
+        look(file, out);
+    shot_ms += TickCount() - shot_start;
+    return taken;
   };
   if (arrived) {
     // After the fade-in: the map, the own figure and the beetle.
@@ -1821,6 +1893,115 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     chat_said_back = chat_sent && client.WaitUntil([&] { return said(true); }, 3000);
   }
 
+  // The skill uses (118) of one tab.
+  auto skill_uses_of = [&](uint8_t tab) {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (!m.sent && m.connection != 0 && m.well_framed && m.payload.size() >= 29 &&
+          GetLe16(m.payload.data() + 2) == 118 && m.payload[12] == tab)
+        ++n;
+    return n;
+  };
+  // The aura skill: X switches its aura on, which then shows on the own figure until the world
+  // switches it off its time later.
+  bool aura_used = false, aura_shown = false, aura_ended = false;
+  auto aura_on_figure = [&](const WindowPicture& p) {
+    const Figure own = OwnFigure(p);
+    const Figure aura = ColourBox(p, kAuraEffectColour);
+    return own.found && aura.found && aura.pixels >= 40 &&
+           std::abs((aura.left + aura.right) / 2 - (own.left + own.right) / 2) <= 40;
+  };
+  if (stage_drawn) {
+    const auto uses_before = skill_uses_of(settings.field_aura_skill_tab);
+    for (int attempt = 0; attempt < 4 && !aura_used; ++attempt) {
+      PressKeys(client, window, {"x"});
+      aura_used = client.WaitUntil(
+          [&] { return skill_uses_of(settings.field_aura_skill_tab) > uses_before; }, 1500);
+    }
+    aura_shown = aura_used &&
+                 client.WaitUntil(
+                     [&] { return shot("aura.xwd", picture) && aura_on_figure(picture); }, 4000);
+    aura_ended = aura_shown && client.WaitUntil(
+                                   [&] {
+                                     return shot("aura-ended.xwd", picture) &&
+                                            OwnFigure(picture).found &&
+                                            ColourBox(picture, kAuraEffectColour).pixels < 10;
+                                   },
+                                   settings.field_aura_ms + 4000);
+  }
+
+  // The skill's shot: from the floor a few steps right of the beetle, facing it, Z throws the
+  // shot at the spell's launch event; it flies left across the picture and ends at the beetle,
+  // which the shot's hit report (0x0045 with the skill) names. A throw seen too seldom (a loaded
+  // machine takes few pictures) is thrown again once the cool-down has run down.
+  auto skill_uses = [&] {
+    const std::vector<uint16_t> all = field_record.Types();
+    return std::count(all.begin(), all.end(), uint16_t{118});
+  };
+  auto skill_hits = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (!m.sent && m.connection != 0 && m.payload.size() >= 52 &&
+          GetLe16(m.payload.data() + 2) == 0x0045 &&
+          static_cast<int16_t>(GetLe16(m.payload.data() + 14)) == settings.field_monster_id &&
+          static_cast<int32_t>(GetLe32(m.payload.data() + 28)) == settings.field_quick_skill)
+        ++n;
+    return n;
+  };
+  bool shot_placed = false, launch_seen = false, shot_flew = false, shot_ended = false;
+  int32_t throws = 0;
+  std::vector<int32_t> flight;  // the shot's middle column in each picture of it in flight
+  if (stage_drawn) {
+    shot_placed = walk_until(
+        "Left",
+        [&](const WindowPicture& p) {
+          const Figure own = OwnFigure(p);
+          const Figure beetle = ColourBox(p, kFieldMonsterColour);
+          // Down on the floor: the body's lowest row below the platform's top.
+          return own.found && beetle.found && own.bottom > PlatformTop(p) &&
+                 own.left - beetle.right <= 400;
+        },
+        15000);
+    while (shot_placed && throws < 5 && !(shot_flew && shot_ended) && !client.ended()) {
+      if (throws++ > 0)
+        SleepMs(static_cast<uint32_t>(settings.field_quick_skill_cool_down * 1000.0f) + 300);
+      const size_t hits_before = skill_hits();
+      PressKeys(client, window, {"z"});
+      // The flight lasts about half a second: the dumps are taken first, a short pause between
+      // two so that the client draws its next frames, and looked at afterwards.
+      constexpr int kBurst = 14;
+      const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
+                                window +
+                                " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.03; done";
+      client.RunX({"sh", "-c", burst}, nullptr, 20000);
+      std::vector<int32_t> this_throw;
+      for (int i = 1; i <= kBurst; ++i) {
+        if (!look("skill-shot-" + std::to_string(i) + ".xwd", picture)) continue;
+        if (!ball_box.found || ball_box.pixels < 10) continue;
+        const int32_t at = (ball_box.left + ball_box.right) / 2;
+        this_throw.push_back(at);
+        // In flight: between the beetle and the own figure.
+        if (beetle_box.found && own_box.found && at > beetle_box.right - 24 && at < own_box.left)
+          flight.push_back(at);
+      }
+      // After the shot's hit report, a picture without it.
+      const bool hit = client.WaitUntil([&] { return skill_hits() > hits_before; }, 2000);
+      const bool gone = hit && client.WaitUntil(
+                                   [&] {
+                                     return shot("skill-shot.xwd", picture) &&
+                                            !(ball_box.found && ball_box.pixels >= 10);
+                                   },
+                                   2000);
+      launch_seen = launch_seen || !this_throw.empty();
+      // Each throw flies the same way from the same place: the places it was seen at, in any
+      // of the throws, lie apart along its way.
+      shot_flew = flight.size() >= 2 && *std::max_element(flight.begin(), flight.end()) -
+                                                *std::min_element(flight.begin(), flight.end()) >=
+                                            20;
+      shot_ended = shot_ended || (hit && gone && !this_throw.empty());
+    }
+  }
+
   // The beetle: walked to, then Space until it dies.
   bool reached_beetle = false, beetle_dead = false, beetle_gone = false;
   size_t hit_reports = 0;
@@ -1886,22 +2067,29 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // Z: the strike of the quick slot, its use (118) sent; once its cool-down has run down, Z
   // uses it again (a Z while it runs is refused, so the presses repeat until one goes).
   bool z_sent = false, z_again = false;
-  auto skill_uses = [&] {
-    const std::vector<uint16_t> all = field_record.Types();
-    return std::count(all.begin(), all.end(), uint16_t{118});
-  };
   if (stage_drawn) {
     // A figure still in a hit reaction or a knock-back's stun refuses the skill: Z again until
     // it goes.
+    const auto uses_before = skill_uses();
     for (int attempt = 0; attempt < 12 && !z_sent; ++attempt) {
       PressKeys(client, window, {"z"});
-      z_sent = client.WaitUntil([&] { return field_record.WaitForType(118, 0); }, 1500);
+      z_sent = client.WaitUntil([&] { return skill_uses() > uses_before; }, 1500);
     }
     for (int attempt = 0; z_sent && !z_again && attempt < 8; ++attempt) {
       SleepMs(1000);
       PressKeys(client, window, {"z"});
-      z_again = client.WaitUntil([&] { return skill_uses() >= 2; }, 1000);
+      z_again = client.WaitUntil([&] { return skill_uses() > uses_before + 1; }, 1000);
     }
+  }
+  // The rival swings every few seconds: when the road's pictures missed its wind-up or its skill
+  // motion, pictures are taken until both showed.
+  if (stage_drawn && !(seen.rival_wind_up && seen.rival_skill_motion)) {
+    client.WaitUntil(
+        [&] {
+          shot("rival-swing.xwd", picture);
+          return seen.rival_wind_up && seen.rival_skill_motion;
+        },
+        settings.rival_attack_interval_ms * 2 + 1000);
   }
 
   const ClientRun run = client.Finish(250);
@@ -1910,11 +2098,16 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "[ road ] login %d, channel %d, character %d, stage %d | platform side %d, on platform "
       "%d (x %.1f y %.1f), drawn there %d | chat line drawn %d (%d px), sent %d, said back %d "
       "| beetle reached %d (x %.1f), %zu hit reports after %d Space, "
-      "dead %d, gone %d | Z sent %d\n",
+      "dead %d, gone %d | Z sent %d | shot: placed %d, %d throws, launch seen %d, flew %d "
+      "(%zu pictures), ended %d | rival wind-up %d, skill motion %d | own spell %d, "
+      "knock-back %d | aura used %d, shown %d, ended %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
       reached_platform_side, on_platform, after_jump.x, after_jump.y, drawn_on_platform,
       chat_line_drawn, chat_changed, chat_sent, chat_said_back, reached_beetle, own_at().x,
-      hit_reports, space_presses, beetle_dead, beetle_gone, z_sent);
+      hit_reports, space_presses, beetle_dead, beetle_gone, z_sent, shot_placed, throws,
+      launch_seen, shot_flew, flight.size(), shot_ended, seen.rival_wind_up,
+      seen.rival_skill_motion, seen.own_spell, seen.own_knock_back, aura_used, aura_shown,
+      aura_ended, shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -1944,6 +2137,24 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                              << space_presses << " presses";
   EXPECT_TRUE(beetle_dead) << "the field role never answered the beetle's death";
   EXPECT_TRUE(beetle_gone) << "the dead beetle is still drawn (beetle-gone.xwd)";
+  // The aura.
+  EXPECT_TRUE(aura_used) << "X sent no use (118) of the aura skill";
+  EXPECT_TRUE(aura_shown) << "the aura did not show on the own figure (aura.xwd)";
+  EXPECT_TRUE(aura_ended) << "the aura still showed after the world switched it off "
+                             "(aura-ended.xwd)";
+  // The skill's shot.
+  EXPECT_TRUE(shot_placed) << "Left did not walk the character to a few steps right of the beetle";
+  EXPECT_TRUE(seen.own_spell) << "no picture showed the own spell motion (skill-shot.xwd)";
+  EXPECT_TRUE(launch_seen) << "no picture showed the skill's launch effect (skill-shot.xwd)";
+  std::string places;
+  for (int32_t at : flight) places += " " + std::to_string(at);
+  EXPECT_TRUE(shot_flew) << "the shot was not seen flying across the picture in " << throws
+                         << " throws (seen in flight at columns" << places << ")";
+  EXPECT_TRUE(shot_ended) << "the shot did not end at the beetle with a hit report of the skill";
+  // The rival's relayed swing.
+  EXPECT_TRUE(seen.rival_wind_up) << "no picture showed the rival's wind-up (rival-swing.xwd)";
+  EXPECT_TRUE(seen.rival_skill_motion)
+      << "no picture showed the rival's skill motion (rival-swing.xwd)";
   // Z.
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
   EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";

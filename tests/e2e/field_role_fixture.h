@@ -263,7 +263,8 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   // its quick slot and the role's monster. With `by_map_change` the stage's own map change loads
   // the ordered map and sends the arrival, as the real client's does.
   void Enter(bool by_map_change = false) {
-    role_ = std::make_unique<FieldRoleServer>(std::vector<uint16_t>{0}, "", 60000, settings_, 0);
+    role_ = std::make_unique<FieldRoleServer>(std::vector<uint16_t>{0}, record_path_, 60000,
+                                              settings_, 0);
     Connect(*role_);
     ASSERT_TRUE(Pump([&] { return role_->WaitForType(24, 0); })) << "no entry reply";
     ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); })) << "no map order";
@@ -381,6 +382,8 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   size_t Count(uint16_t type) const { return Recorded(type).size(); }
 
   std::unique_ptr<FieldRoleServer> role_;
+  // The role's record file (none when empty): it alone keeps the role's answers.
+  std::string record_path_;
   std::unique_ptr<MyStage> stage_object_;
   jObject_MyPlayer* player_ = nullptr;
   MyInfoState info_;

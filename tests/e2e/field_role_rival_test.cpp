@@ -7,6 +7,7 @@
 #include "field/udp_client.h"
 #include "field_role_fixture.h"
 #include "objects/player_object.h"
+#include "world/world_packs.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -34,8 +35,16 @@ TEST_F(FieldRoleRivalTest, TheRelaysAttackPlaysTheRivalsAttackMotion) {
   EXPECT_NE(player_->GetMotion(), 10) << "the own character is not the attacker";
   EXPECT_EQ(rival.GetSkillStep(), 1);
 
+  // Each shows its own marked picture, so that a picture tells them apart.
+  auto shows = [](const jObject_Player& p, int16_t frame) {
+    const MotionFrame* f = p.GetCurrentFrameRec();
+    return f != nullptr && f->frame0 == frame;
+  };
+  EXPECT_TRUE(shows(rival, kMarkedMotions[0].frame)) << "the wind-up's picture";
+
   // The wind-up plays out into the skill motion, which ends the action.
   EXPECT_TRUE(Frames([&] { return rival.GetMotion() == 11; }, 200)) << "no skill motion";
+  EXPECT_TRUE(shows(rival, kMarkedMotions[1].frame)) << "the skill motion's picture";
   EXPECT_TRUE(Frames([&] { return rival.GetMotion() != 11; }, 200)) << "the skill never ended";
   EXPECT_EQ(rival.GetSkillStep(), 0);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,14 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/system_message.h"
+#include "objects/effect_object.h"
 #include "objects/item_object.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
 #include "skills/effect_world.h"
 #include "skills/hit_messages.h"
+#include "skills/skill_case.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_notices.h"
 #include "state/own_stats.h"
@@ -159,6 +162,38 @@ TEST_F(FieldRoleStageKeysTest, TheReturnChatLineSendsTheStageBackToCharacterSele
   EXPECT_NE(std::find(log.begin(), log.end(), u"Go to Character Select"), log.end());
 }
 
+// The role's aura chat lines answer with 959 for the own character: the aura's flag and its
+// effect 2677 in the own list, fading in; the off line fades it out again.
+TEST_F(FieldRoleStageKeysTest, TheAuraChatLinesSwitchTheOwnAuraOnAndOff) {
+  Enter();
+  ASSERT_NE(player_, nullptr);
+  // The hit-kind effects, as the loading chapter loads them with the others.
+  ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo",
+                               false));
+  auto say = [&](const std::string& text) {
+    std::vector<uint8_t> line(240, 0);
+    WriteFieldMsgHeader(line.data(), 23, 240, SendSerial.load());
+    PutLe32(line.data() + 12, static_cast<uint32_t>(MyCharacterId));
+    std::memcpy(line.data() + 40, text.data(), text.size());
+    ASSERT_GT(GetFieldServer().SendPacket(line.data(), 240), 0);
+  };
+  auto aura = [&]() -> jObject_Effect* {
+    for (int32_t i = 0; i < player_->GetAuraEffectCount(); ++i)
+      if (jObject_Effect* e = player_->GetAuraEffect(i); e != nullptr && e->typeId == 2677)
+        return e;
+    return nullptr;
+  };
+  say(settings_.field_aura_on_chat);
+  ASSERT_TRUE(Frames([&] { return aura() != nullptr; }, 300)) << "no aura 2677 came";
+  EXPECT_EQ(player_->m_auraFlags.aura959, 1);
+  EXPECT_EQ(player_->m_marks.effectsBehind, 1);
+  say(settings_.field_aura_off_chat);
+  ASSERT_TRUE(Frames([&] { return player_->m_auraFlags.aura959 == 0; }, 300));
+  jObject_Effect* fading = aura();
+  ASSERT_NE(fading, nullptr);
+  EXPECT_LT(fading->alphaStep, 0.0f) << "the aura fades out";
+}
+
 // Walking right and jumping with Up under the platform lands the player on it.
 TEST_F(FieldRoleStageKeysTest, RightAndUpUnderThePlatformLandOnIt) {
   Enter();
@@ -254,6 +289,112 @@ TEST_F(FieldRoleStageKeysTest, ZUsesTheQuickSlotsSkillAgainOnceItsCoolDownRanDow
   Press({DIK_Z});
   Settle();
   EXPECT_EQ(Count(118), 2u) << "Z after the cool-down was not performed again";
+}
+
+// Z a few steps right of the monster, facing it: the spell motion shows its marked picture, its
+// launch event throws the skill's shot, which flies left across the floor and ends at the
+// monster with a hit report of the skill; the world takes the shot's smaller damage, so the
+// monster lives on.
+TEST_F(FieldRoleStageKeysTest, ZThrowsTheSkillsShotAcrossTheFloorToTheMonster) {
+  settings_.field_monster_attack_ms = 60000;
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 420);
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  Frame({DIK_LEFT});
+  ASSERT_TRUE(Land());
+  SystemMessageDialog.visible = 0;
+  Press({DIK_Z});
+  auto shot = []() -> const jObject_Effect* {
+    for (const jObject_Effect& e : g_pProject->effects)
+      if (e.inUse != 0 && e.typeId == kLaunchEffect) return &e;
+    return nullptr;
+  };
+  int32_t spell_frames = 0;
+  std::vector<double> flight;
+  for (int32_t i = 0; i < 120 && Count(0x0045) == 0; ++i) {
+    Frame({});
+    SleepMs(2);
+    const MotionFrame* f = player_->GetCurrentFrameRec();
+    if (player_->GetMotion() == kLaunchMotion && f != nullptr &&
+        f->frame0 == kMarkedMotions[3].frame)
+      ++spell_frames;
+    if (const jObject_Effect* e = shot()) flight.push_back(e->GetX());
+    Settle();
+  }
+  EXPECT_GE(spell_frames, 2 * kSpellFrames) << "the spell's marked picture";
+  ASSERT_GE(flight.size(), 5u) << "the shot did not fly";
+  EXPECT_LT(flight.front(), player_->GetX()) << "thrown ahead, to the left";
+  for (size_t i = 1; i < flight.size(); ++i) EXPECT_LT(flight[i], flight[i - 1]) << i;
+  jObject_Monster* monster = FindMonster();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_LT(flight.back() - monster->GetX(), 80.0) << "the shot ended short of the monster";
+  ASSERT_EQ(Count(0x0045), 1u) << "the shot sent no hit report";
+  const std::vector<uint8_t> report = Recorded(0x0045)[0];
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(report.data() + 14)), settings_.field_monster_id);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(report.data() + 28)), settings_.field_quick_skill);
+  EXPECT_TRUE(Frames([&] { return shot() == nullptr; }, 10)) << "the shot flies on past it";
+  EXPECT_TRUE(Frames(
+      [&] {
+        return monster->hp == settings_.field_monster_hp - settings_.field_quick_skill_damage;
+      },
+      100))
+      << "hp " << monster->hp;
+  EXPECT_NE(monster->GetMotion(), 4) << "the shot killed the monster";
+}
+
+// The monster's attack knocks the character standing in front of it back: motion 15, in its
+// marked picture.
+TEST_F(FieldRoleStageKeysTest, TheMonstersAttackKnocksThePlayerBackInItsMarkedPicture) {
+  settings_.field_monster_attack_ms = 200;
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  const bool knocked = Frames(
+      [&] {
+        const MotionFrame* f = player_->GetCurrentFrameRec();
+        return player_->GetMotion() == 15 && f != nullptr && f->frame0 == kMarkedMotions[2].frame;
+      },
+      1500);
+  EXPECT_TRUE(knocked) << "no knock-back in its picture";
+}
+
+// X uses the aura skill of quick-slot cell 1 (118 with its tab and index); the role answers
+// with the own character's aura state (959) on, and switches it off its time later.
+TEST_F(FieldRoleStageKeysTest, XSwitchesTheAuraOnAndTheRoleSwitchesItOffItsTimeLater) {
+  settings_.field_monster_attack_ms = 60000;
+  settings_.field_aura_ms = 400;
+  record_path_ = "aura-record.txt";
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  const QuickSlotEntry cell = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1);
+  ASSERT_EQ(cell.itemId, settings_.field_aura_skill);
+  SystemMessageDialog.visible = 0;
+  // The role's answers, as its record keeps them: the states and when they were read.
+  auto states = [&] {
+    std::vector<uint8_t> out;
+    std::ifstream in(record_path_);
+    for (std::string line; std::getline(in, line);) {
+      ReceivedMessage m;
+      if (!LoginTestServer::ParseRecordLine(line, m)) continue;
+      if (m.sent && m.payload.size() >= 20 && GetLe16(m.payload.data() + 2) == 959) {
+        EXPECT_EQ(GetLe32(m.payload.data() + 12), settings_.field_character_index);
+        out.push_back(m.payload[16]);
+      }
+    }
+    return out;
+  };
+  Press({DIK_X});
+  Settle();
+  const auto used = Recorded(118);
+  ASSERT_EQ(used.size(), 1u) << "X sent no skill use";
+  EXPECT_EQ(used[0][12], settings_.field_aura_skill_tab);
+  EXPECT_EQ(used[0][13], settings_.field_aura_skill_index);
+  ASSERT_TRUE(Pump([&] { return !states().empty(); })) << "no aura state";
+  const uint32_t on_at = TickCount();
+  EXPECT_EQ(states(), std::vector<uint8_t>{1}) << "the use switches the aura on";
+  ASSERT_TRUE(Pump([&] { return states().size() == 2; }, 3000)) << "the aura never ended";
+  EXPECT_GE(TickCount() - on_at + 50, settings_.field_aura_ms) << "ended before its time";
+  EXPECT_EQ(states(), (std::vector<uint8_t>{1, 0}));
 }
 
 // The role's monster attacks on its timer (56, the attack kind): the client's monster takes its

@@ -710,7 +710,14 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_EQ(cell.itemId, settings_.field_quick_skill);
   EXPECT_EQ(cell.pocket, settings_.field_quick_skill_tab);
   EXPECT_EQ(cell.slot, settings_.field_quick_skill_index);
-  EXPECT_EQ(next.itemId, -1);
+  // The next cell holds the aura skill.
+  EXPECT_EQ(next.itemId, settings_.field_aura_skill);
+  EXPECT_EQ(next.pocket, settings_.field_aura_skill_tab);
+  EXPECT_EQ(next.slot, settings_.field_aura_skill_index);
+  const SkillData* aura =
+      state.GetSlot(settings_.field_aura_skill_tab, settings_.field_aura_skill_index);
+  ASSERT_NE(aura, nullptr);
+  EXPECT_EQ(aura->id, settings_.field_aura_skill);
   // They followed the own appearance.
   EXPECT_FALSE(stage_.appearances.empty());
 }

@@ -369,7 +369,16 @@ TEST_F(WorldDataTest, BaseCharactersCarryTheirFileNames) {
     const jMotion* stand = MotionTable::GetMotion(&motion, 0);
     ASSERT_EQ(stand->frameCount, 1);
     EXPECT_EQ(stand->frames[0].y0, -40);
-    EXPECT_EQ(MotionTable::GetMotion(&motion, 1)->frameCount, sprite.frameCount);
+    EXPECT_EQ(MotionTable::GetMotion(&motion, 1)->frameCount, 4);
+    // The marked motions show their own frame, one the plain motions never show.
+    EXPECT_EQ(sprite.frameCount, 4 + static_cast<int32_t>(std::size(kMarkedMotions)));
+    for (const MarkedMotion& marked : kMarkedMotions) {
+      const jMotion* m = MotionTable::GetMotion(&motion, marked.motion);
+      ASSERT_NE(m, nullptr) << marked.motion;
+      ASSERT_GT(m->frameCount, 0) << marked.motion;
+      for (int32_t f = 0; f < m->frameCount; ++f)
+        EXPECT_EQ(m->frames[f].frame0, marked.frame) << marked.motion;
+    }
     for (int32_t i = 0; i < 32; ++i) {
       const jMotion* m = MotionTable::GetMotion(&motion, i);
       ASSERT_NE(m, nullptr) << i;
@@ -493,7 +502,8 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   ASSERT_EQ(strike->rows.size(), 4u);
   EXPECT_EQ(strike->rows[2].value, 7u);
   EXPECT_FLOAT_EQ(SkillRowValue(strike->rows[2], settings.field_quick_skill_level), 100.0f);
-  EXPECT_FLOAT_EQ(SkillRowValue(strike->rows[3], settings.field_quick_skill_level), 2.0f);
+  EXPECT_FLOAT_EQ(SkillRowValue(strike->rows[3], settings.field_quick_skill_level),
+                  settings.field_quick_skill_step);
   ASSERT_NE(GetSkillCountTable().Find(101), nullptr);
   EXPECT_EQ(GetSkillCountTable().Find(101)->count, 3);
 

@@ -9,15 +9,23 @@
 
 #include "../stage/stage_test_fixture.h"
 #include "features/features_state.h"
+#include "field/character_state_port.h"
 #include "field/party_port.h"
+#include "field/party_shop_port.h"
+#include "field/shop_parcel_port.h"
+#include "field/skill_aura_port.h"
+#include "field/stage_hand_off_port.h"
+#include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/notice_lines.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
+#include "skills/dialog_rules_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/war_windows_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "world/scene_project.h"
 
@@ -45,6 +53,14 @@ class FeaturesTest : public StageTest {
     SetLeaveStagePort(nullptr);
     SetTradePort(nullptr);
     SetPartyPort(nullptr);
+    SetWarWindowsPort(nullptr);
+    SetSkillAuraPort(nullptr);
+    SetTimedEventsPort(nullptr);
+    SetStageHandOffPort(nullptr);
+    SetDialogRulesPort(nullptr);
+    SetCharacterStatePort(nullptr);
+    SetShopParcelPort(nullptr);
+    SetPartyShopPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();

@@ -156,8 +156,9 @@ TEST_F(TimedEventMessagesTest, TheClockTheRankingAndTheBoardValue) {
   SetTestClock(5000, LocalTime{});
   Run<&OnGameClock>(PlainMessage(352, 36));
   ClearTestClock();
-  EXPECT_EQ(TimedEvents.gameClock[35], 35);
-  EXPECT_EQ(TimedEvents.gameClockArrival, 5000u);
+  EXPECT_EQ(TimedEvents.gameClock.Word(32), 0x23222120) << "the whole message, word by word";
+  EXPECT_EQ(TimedEvents.gameClock.Word(12), 0x0F0E0D0C);
+  EXPECT_EQ(TimedEvents.gameClock.TickBase(), 5000u);
   std::vector<uint8_t> top(460, 0);
   WriteFieldMsgHeader(top.data(), 393, 460, 0);
   PutLe32(top.data() + 20, 2);

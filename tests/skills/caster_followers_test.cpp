@@ -110,7 +110,8 @@ TEST_F(CasterFollowersTest, TheCastersSpecialStateEndsAHoverButItsLaunchStillHap
 TEST_F(CasterFollowersTest, Kind2638LaunchesTowardThePointAheadOnlyWithThreeTicksLeft) {
   jObject_Effect& e = Parent(2638);
   e.motionSet = long_.get();
-  own_->m_actionStep = 3;
+  own_->m_wActionStep = 3;
+  own_->SetSkillStep(17);  // the motion pattern is no count of steps
   Show(e, 0, 1, 2);
   Update(e);
   EXPECT_TRUE(Made(1789).empty());
@@ -130,7 +131,7 @@ TEST_F(CasterFollowersTest, Kind2638LaunchesTowardThePointAheadOnlyWithThreeTick
   EXPECT_FLOAT_EQ(child.dirY, 0.0f);
 
   // An action step of 1 aims at the caster itself: no budget and no direction.
-  own_->m_actionStep = 1;
+  own_->m_wActionStep = 1;
   jObject_Effect& still = Parent(2638);
   still.motionSet = long_.get();
   Show(still, 0, 1, 3);

@@ -102,7 +102,7 @@ TEST_F(ChainedSkillEffectsTest,
        Kind1584OutsideModesTwoAndSevenLeavesTheSecondStageBareAndStaysPut) {
   own_->m_targetKind = 4;
   own_->m_targetIds[1] = 10005;
-  own_->m_actionStep = 3;
+  own_->m_wActionStep = 3;
   own_->SetDirection(1);
   jObject_Effect& e = Parent(1584);
   e.motionSet = MakeFiveFrames();
@@ -222,7 +222,7 @@ TEST_F(ChainedSkillEffectsTest, Kind1829StartsItsFollowUpAt200WithTheParentsValu
 }
 
 TEST_F(ChainedSkillEffectsTest, Kind1863EndsAtItsFinishWithOrWithoutAFollowUp) {
-  own_->m_actionStep = 5;
+  own_->m_wActionStep = 5;
   jObject_Effect& e = Parent(1863);
   Show(e, 0, 2, 0);
   Update(e);

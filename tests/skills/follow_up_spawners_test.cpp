@@ -54,7 +54,7 @@ TEST_F(FollowUpSpawnersTest, FanOfSixLeavesTenUpdatesApartFromTheCastersSide) {
 }
 
 TEST_F(FollowUpSpawnersTest, CountdownReloadsFromTheCastersStepThenLaunches) {
-  own_->SetSkillStep(0);
+  own_->m_wActionStep = 0;
   jObject_Effect& e = Spawner(2583, 0, 4);
   F::Counter(e) = 1;
   Update(e);

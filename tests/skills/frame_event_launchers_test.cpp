@@ -40,7 +40,8 @@ TEST_F(FrameEventLaunchersTest, LauncherAimsItsChildrenByTheCastersStep) {
   for (const Case c :
        {Case{1946, 1, 530.0, 300.0, 1, 220}, Case{1946, 3, 530.0, 300.0, 1, 420},
         Case{1947, 3, 470.0, 300.0, -1, 420}, Case{1949, 1, 470.0, 250.0, -1, 220}}) {
-    own_->SetSkillStep(c.step);
+    own_->m_wActionStep = static_cast<uint16_t>(c.step);
+    own_->SetSkillStep(17);  // the motion pattern is no count of steps
     jObject_Effect& e = Launcher(2681, c.event);
     e.SetLoop(1);
     Update(e);
@@ -75,7 +76,7 @@ TEST_F(FrameEventLaunchersTest, EveryUpdateOnAnEventFrameLaunchesAndTheLastFrame
 
 TEST_F(FrameEventLaunchersTest, SecondLauncherTakesTheSkillRowsAndStartsAboveTheCaster) {
   LoadSkills({{31000, {{3, 17.0f}, {4, 2.5f}}}}, 1, 9);
-  own_->SetSkillStep(2);
+  own_->m_wActionStep = 2;
   own_->SetDirection(-1);
   jObject_Effect& e = Launcher(2688, 1963);
   Update(e);

@@ -245,7 +245,7 @@ TEST_F(OwnerAnchoredSkillEffectsTest, FadingCompanionGoesDownTenAFrameAndFreesIt
 }
 
 TEST_F(OwnerAnchoredSkillEffectsTest, SteppedOffsetsFollowTheCastersActionStep) {
-  own_->m_actionStep = 3;
+  own_->m_wActionStep = 3;
   own_->SetDirection(-1);
   const double expected[] = {400.0 + 100.0, 400.0 + 50.0, 400.0 - 50.0, 400.0 - 100.0, 400.0};
   for (int32_t side = 0; side < 5; ++side) {

@@ -7,6 +7,7 @@
 #include "objects/player_object.h"
 #include "skills/box_sprite_fixture.h"
 #include "skills/effect_attachment.h"
+#include "skills/effect_spawn_fixture.h"
 #include "skills/skills_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -99,6 +100,47 @@ TEST_F(PlayerEffectListsTest, NothingWithoutAPlayerOrItsSprites) {
       EffectAttachment::AttachEffectToPlayerList(*stage_, &p, nullptr, set_.get(), 2508, 0, 1),
       nullptr);
   EXPECT_EQ(p.GetAuraEffectCount(), 0);
+}
+
+// The stance aura 2737 on the own list, through the real attach operations: on its first frame
+// with one tick left it puts the stance item's effect on the player as effect B with its
+// stance, then ends and leaves the list.
+class OwnStanceAuraTest : public EffectSpawnTest {
+ protected:
+  void SetUp() override {
+    EffectSpawnTest::SetUp();
+    LoadHitEffects({2106});
+    set_ = MakeMotionSet({{u"m0", {Frame(3), Frame(2)}}});
+    sprite_ = MakeBoxSprite(&calls_);
+  }
+  std::vector<DrawCall> calls_;
+  std::unique_ptr<jMotionSet> set_;
+  std::unique_ptr<jSprite> sprite_;
+};
+
+TEST_F(OwnStanceAuraTest, StanceAuraStartsTheStanceOfTheItemAndLeavesTheListAtItsEnd) {
+  own_->m_stanceItemId = 8899509;
+  jObject_Effect* aura = EffectAttachment::AttachEffectToMyPlayerList(*stage_, own_, sprite_.get(),
+                                                                      set_.get(), 2737, 0, 1);
+  ASSERT_NE(aura, nullptr);
+  int32_t steps = 0;
+  while (own_->m_attachedEffectB == nullptr && steps < 5) {
+    own_->StepAuraEffects();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 3);  // delay 3, 2, then 1 on the first frame
+  ASSERT_NE(own_->m_attachedEffectB, nullptr);
+  EXPECT_EQ(own_->m_attachedEffectB->typeId, 2106);
+  EXPECT_EQ(own_->m_attachedEffectB->GetMotion(), 0);
+  EXPECT_EQ(own_->m_stanceKind, 3);
+  EXPECT_EQ(own_->m_stanceTimer, 200);
+  const jObject_Effect* stance = own_->m_attachedEffectB.get();
+  for (int32_t i = 0; i < 10 && own_->GetAuraEffectCount() > 0; ++i) own_->StepAuraEffects();
+  EXPECT_EQ(own_->GetAuraEffectCount(), 0);
+  EXPECT_EQ(own_->m_attachedEffectB.get(), stance);  // the stance stays once its aura is gone
+  EXPECT_NE(EffectAttachment::AttachEffectToMyPlayerList(*stage_, own_, sprite_.get(), set_.get(),
+                                                         2737, 0, 1),
+            nullptr);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SkillLaunchersTest, VolleyStartsFourMissilesSevenFramesApart) {
 }
 
 TEST_F(SkillLaunchersTest, ChargedLauncherCastsOnItsSecondMotion) {
-  own_->SetSkillStep(3);
+  own_->m_wActionStep = 3;
   jObject_Effect& e = Launcher(2654);
   Update(e);  // counter 0: the charge is over at once
   EXPECT_EQ(e.GetMotion(), 1);

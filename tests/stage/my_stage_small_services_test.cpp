@@ -15,6 +15,7 @@
 #include "stage/active_skill_rule.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_field_handlers.h"
 #include "stage_test_fixture.h"
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ui/cash_item_buy_port.h"
 
 namespace vaelmoor::test {
 
-// Records the offers whose buy dialog was asked for. Installs itself while it lives.
+// Records the offers whose buy dialog was asked for, and the recommended offers by button. Installs
+// itself while it lives.
 class CashItemBuyPortFake final : public CashItemBuyPort {
  public:
   CashItemBuyPortFake() { SetCashItemBuyPort(this); }
@@ -16,8 +18,12 @@ class CashItemBuyPortFake final : public CashItemBuyPort {
   CashItemBuyPortFake& operator=(const CashItemBuyPortFake&) = delete;
 
   void OpenCashItemBuyDialog(int32_t offer) override { offers.push_back(offer); }
+  void OpenRecommendedCashItemBuy(uint32_t buttonId, int32_t offer) override {
+    recommended.emplace_back(buttonId, offer);
+  }
 
   std::vector<int32_t> offers;
+  std::vector<std::pair<uint32_t, int32_t>> recommended;
 };
 
 }  // namespace vaelmoor::test

@@ -39,6 +39,7 @@ constexpr size_t kPickupRequestBytes = 24;
 constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
 constexpr size_t kHitReportMonsterAt = 14;
+constexpr size_t kHitReportSkillAt = 28;
 constexpr uint16_t kMonsterListType = 66;
 constexpr uint16_t kMonsterListSize = 2568;
 constexpr uint16_t kMonsterActionType = 56;
@@ -50,10 +51,16 @@ constexpr size_t kChatNameAt = 20;
 constexpr size_t kChatTextAt = 40;
 // Sent back for the return chat line: the client leaves for character selection.
 constexpr uint16_t kGoToCharacterSelectType = 790;
+// The aura switch of skill 33107's aura 2677: 20 bytes, the character's id at 12, the state at 16.
+constexpr uint16_t kAuraSwitchType = 959;
+constexpr uint16_t kAuraSwitchBytes = 20;
 constexpr size_t kNamePlace = 20;
 constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
 constexpr uint16_t kStorePurchaseType = 965;
+// The own character's skill use: the skill's tab (12) and index (13).
+constexpr uint16_t kSkillUseType = 118;
+constexpr size_t kSkillUseBytes = 29;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -266,19 +273,25 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: the equipment and the pockets the bag starts with.
   std::vector<uint8_t> items = WorldBag(settings).ItemsMessage();
-  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 3's
-  // four-byte ids from 172 with its levels from 252.
+  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 1's
+  // two-byte ids from 52 with its levels from 92, tab 3's four-byte ids from 172 with its
+  // levels from 252.
   std::vector<uint8_t> skills = Message(115, 708);
-  const size_t index = settings.field_quick_skill_index;
-  if (settings.field_quick_skill_tab == 0) {
-    PutLe16(skills.data() + 12 + 2 * index, static_cast<uint16_t>(settings.field_quick_skill));
-    skills[32 + index] = settings.field_quick_skill_level;
-  } else {
-    PutLe32(skills.data() + 172 + 4 * index, static_cast<uint32_t>(settings.field_quick_skill));
-    skills[252 + index] = settings.field_quick_skill_level;
-  }
+  const auto learn = [&skills](int32_t id, uint8_t tab, size_t index, uint8_t level) {
+    if (tab == 0 || tab == 1) {
+      PutLe16(skills.data() + (tab == 0 ? 12 : 52) + 2 * index, static_cast<uint16_t>(id));
+      skills[(tab == 0 ? 32 : 92) + index] = level;
+    } else {
+      PutLe32(skills.data() + 172 + 4 * index, static_cast<uint32_t>(id));
+      skills[252 + index] = level;
+    }
+  };
+  learn(settings.field_quick_skill, settings.field_quick_skill_tab,
+        settings.field_quick_skill_index, settings.field_quick_skill_level);
+  learn(settings.field_aura_skill, settings.field_aura_skill_tab, settings.field_aura_skill_index,
+        settings.field_aura_skill_level);
   // The quick-slot list (169) of the live bank: cell (0, 0) holds the skill by (tab, index),
-  // every other entry empty.
+  // cell (0, 1) the aura skill, every other entry empty.
   std::vector<uint8_t> quick = Message(169, 208);
   for (size_t i = 0; i < 24; ++i) {
     PutLe32(quick.data() + 12 + 8 * i, 0xFFFFFFFFu);
@@ -288,6 +301,9 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(quick.data() + 12, static_cast<uint32_t>(settings.field_quick_skill));
   PutLe16(quick.data() + 16, settings.field_quick_skill_tab);
   PutLe16(quick.data() + 18, settings.field_quick_skill_index);
+  PutLe32(quick.data() + 20, static_cast<uint32_t>(settings.field_aura_skill));
+  PutLe16(quick.data() + 24, settings.field_aura_skill_tab);
+  PutLe16(quick.data() + 26, settings.field_aura_skill_index);
   return {info, gauges, items, skills, quick};
 }
 
@@ -354,6 +370,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   int32_t monster_hp = 0;
   // The loot lies on the ground from the monster's death until it is picked up.
   bool loot_lying = false;
+  // The aura skill's aura, from its use until field_aura_ms later.
+  bool aura_on = false;
+  uint32_t aura_start = 0;
   // The other character's party invitation waits for its answer.
   bool invitation_open = false;
   uint32_t last_attack = 0;
@@ -377,6 +396,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
     if (buff_running && TickCount() - buff_start >= buff_ms) {
       buff_running = false;
       open = SendRecorded(peer, connection, TimedBuff(settings_, true));
+      if (!open) break;
+    }
+    if (aura_on && TickCount() - aura_start >= settings_.field_aura_ms) {
+      aura_on = false;
+      open = SendRecorded(peer, connection, AuraState(settings_, false));
       if (!open) break;
     }
     const PeerRead read = ReadWaiting(peer, pending);
@@ -417,6 +441,12 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         for (const auto& answer :
              type == kItemMoveType ? bag.AnswerMove(m.payload) : bag.AnswerUse(m.payload))
           open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kSkillUseType && m.payload.size() >= kSkillUseBytes &&
+                 m.payload[12] == settings_.field_aura_skill_tab &&
+                 m.payload[13] == settings_.field_aura_skill_index) {
+        aura_on = true;
+        aura_start = TickCount();
+        open = SendRecorded(peer, connection, AuraState(settings_, true));
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
@@ -428,6 +458,13 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           WriteFieldMsgHeader(back.data(), kGoToCharacterSelectType,
                               static_cast<uint16_t>(back.size()), 0);
           open = SendRecorded(peer, connection, back);
+        } else if (!line.empty() && (line == settings_.field_aura_on_chat ||
+                                     line == settings_.field_aura_off_chat)) {
+          std::vector<uint8_t> aura(kAuraSwitchBytes, 0);
+          WriteFieldMsgHeader(aura.data(), kAuraSwitchType, kAuraSwitchBytes, 0);
+          PutLe32(aura.data() + 12, settings_.field_character_index);
+          aura[16] = line == settings_.field_aura_on_chat ? 1 : 0;
+          open = SendRecorded(peer, connection, aura);
         } else {
           open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
           open = open && SendRecorded(peer, connection, ChatAnnouncement(settings_));
@@ -435,7 +472,13 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
                      settings_.field_monster_id) {
-        const int32_t damage = std::min(settings_.field_monster_damage, monster_hp);
+        // The quick-slot skill's shot takes less than a blow, so the beetle outlives it.
+        const bool skill_shot =
+            static_cast<int32_t>(GetLe32(m.payload.data() + kHitReportSkillAt)) ==
+            settings_.field_quick_skill;
+        const int32_t damage = std::min(
+            skill_shot ? settings_.field_quick_skill_damage : settings_.field_monster_damage,
+            monster_hp);
         monster_hp -= damage;
         // The killing blow is the death itself, carrying its damage: the client shows the blow
         // and lets the body fade.
@@ -559,6 +602,13 @@ std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,
   std::memcpy(m.data() + 12, name.data(), std::min(name.size(), kNameBytes));
   PutLe32(m.data() + 32, static_cast<uint32_t>(settings.field_pocket1_items[0]));
   PutLe32(m.data() + 36, static_cast<uint32_t>(settings.field_pocket1_items[1]));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::AuraState(const WorldSettings& settings, bool on) {
+  std::vector<uint8_t> m = Message(959, 20);
+  PutLe32(m.data() + 12, settings.field_character_index);
+  m[16] = on ? 1 : 0;
   return m;
 }
 

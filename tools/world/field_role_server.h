@@ -27,12 +27,15 @@ namespace vaelmoor::world {
 // A chat line (23) goes back to the speaker as the map's chat, with the speaker's name. The
 // item move (108) and the item use (111) change the link's bag (WorldBag) and are answered with
 // the changed pockets (102-106) or the items (100), the use also with the gauges (81).
-// The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
-// answered with its hit (56) and, once its HP is gone, its death (56) and its loot (74); the
-// own character's pick-up request (76) for the loot gets its pick-up (77). Everything else, the
-// keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
-// recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves)
-// and answers the first datagram of each sender with the other character's synchronisation (38).
+// A use (118) of the aura skill switches the own character's aura on (959), and
+// settings.field_aura_ms later the role switches it off (959 with state 0). The monster attacks
+// (56) on a timer while it lives; a hit report (0x0045) naming it is answered with its hit (56)
+// and, once its HP is gone, its death (56) and its loot (74) (a report of the quick-slot skill
+// takes field_quick_skill_damage, any other field_monster_damage); the own character's pick-up
+// request (76) for the loot gets its pick-up (77). Everything else, the keep-alive (0x0720)
+// included, is recorded and left unanswered with the link kept. A bad header is recorded as bad and
+// ends the link. A UDP port records the relay's datagrams (hellos, moves) and answers the first
+// datagram of each sender with the other character's synchronisation (38).
 //
 // The record holds at most `settings.record_limit` messages, datagrams included; later ones are
 // counted only. With a record path every kept message is also one line of that file, as
@@ -128,6 +131,8 @@ class FieldRoleServer {
   // The timed buff (87) of the settings: bonus, time in updates and item; `ended` gives the end
   // message (bonus and time 0) of the same item.
   static std::vector<uint8_t> TimedBuff(const WorldSettings& settings, bool ended);
+  // The own character's aura state (959), on (the answer to a use of the aura skill) or off.
+  static std::vector<uint8_t> AuraState(const WorldSettings& settings, bool on);
   // The item banner (738) that names `name` (cut to 19 bytes) as the finder of the settings'
   // two pocket-1 items.
   static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);

@@ -97,6 +97,7 @@ WorldBag::WorldBag(const WorldSettings& settings)
       heal_(settings.field_potion_heal) {
   money = kFieldMoney;
   equipment_[0] = settings.field_weapon;
+  equipment_[1] = settings.field_dress;
   for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
     pockets_[0][i] = {settings.field_pocket1_items[i], 1};
   pockets_[2][0] = {settings.field_potion, settings.field_potion_count};

@@ -294,8 +294,11 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
   strike.max_targets = 1;
   // Row kinds other than the costs (0 hit points, 1 mana) and the buff markers (18, 19); rows 1
   // and 2 are the two rolls' percentages, row 3 the step and reach.
-  strike.rows = {{5, 0.0f}, {6, 100.0f}, {7, 100.0f}, {8, 2.0f}};
-  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike};
+  strike.rows = {{5, 0.0f}, {6, 100.0f}, {7, 100.0f}, {8, settings.field_quick_skill_step}};
+  WorldSkill aura{settings.field_aura_skill, u"Heather Ward", settings.field_aura_skill_cool_down,
+                  u"A ward of heather about the body."};
+  aura.job = settings.new_character_job;
+  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura};
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,7 +67,8 @@ void SpriteAndMotion(std::vector<WorldFile>& files, const fs::path& stem, bool m
 // The worn weapon: a blade in the figure's hand, one picture per body frame.
 std::vector<Canvas> WeaponFigure() {
   std::vector<Canvas> frames;
-  for (int f = 0; f < 4; ++f) {
+  for (int i = 0; i < 4 + static_cast<int>(std::size(kMarkedMotions)); ++i) {
+    const int f = i % 4;
     Canvas c(48, 80, kClear);
     c.FillRect(38 - f, 10, 4, 40, kMist);
     c.FillRect(34 - f, 46, 12, 4, kGold);
@@ -77,9 +79,10 @@ std::vector<Canvas> WeaponFigure() {
 
 // An outline-only box effect, `width` x `height`, boxed whole so that it strikes what it
 // touches without hiding what lies behind it.
-PackRecord SwipeRecord(const std::string& name, uint32_t id, int width, int height) {
+PackRecord SwipeRecord(const std::string& name, uint32_t id, int width, int height,
+                       Colour colour = kGold) {
   Canvas swipe(width, height, kClear);
-  swipe.Frame(0, 0, width, height, 1, kGold);
+  swipe.Frame(0, 0, width, height, 1, colour);
   return {0, 0, {id}, SpriteFileBytes(name, {swipe}, true)};
 }
 
@@ -97,6 +100,11 @@ std::vector<Canvas> CharacterFigure(Colour body) {
     c.FillRect(25, 56, 6, 22, kInk);
     frames.push_back(std::move(c));
   }
+  for (const MarkedMotion& marked : kMarkedMotions) {
+    Canvas c = frames[0];
+    c.FillRect(10, 34, 28, 8, marked.colour);
+    frames.push_back(std::move(c));
+  }
   return frames;
 }
 
@@ -112,6 +120,11 @@ std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_e
     if (i >= 3 && i <= 8) m.frames = {2};
     if (i >= 10 && i <= 13) m = {"attack" + std::to_string(i), {0, 1, 2}, 4, kFeet};
     if (i == 0) m.name = "stand";
+    for (const MarkedMotion& marked : kMarkedMotions) {
+      if (marked.motion != i) continue;
+      const size_t count = i == kLaunchMotion ? kSpellFrames : m.frames.size();
+      m.frames.assign(count, marked.frame);
+    }
     motions.push_back(std::move(m));
   }
   if (strike_events) {
@@ -255,9 +268,20 @@ std::vector<WorldFile> LoadingChapterFiles() {
       {"sunshine", {1}},
       // Read by the system dialogs' set-up.
       {"other", {101}},
-      {"normal", {2001}},
       {"normal1", {2002}}};
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
+  // The normal pack also holds the aura skill's aura, a ring about the figure.
+  {
+    const auto aura = static_cast<uint32_t>(GetWorldSettings().field_aura_effect);
+    Canvas ring(kAuraEffectSize, kAuraEffectSize, kClear);
+    ring.Frame(0, 0, kAuraEffectSize, kAuraEffectSize, 3, kAuraEffectColour);
+    std::vector<PackRecord> sprites = {SpriteRecord("normal_2001", {2001}),
+                                       {0, 0, {aura}, SpriteFileBytes("normal_aura", {ring})}};
+    std::vector<PackRecord> motions = {MotionRecord("normal_2001", {2001}),
+                                       MotionRecord("normal_aura", {aura})};
+    files.push_back({obj / "effect/normal.csp", SpritePackBytes(sprites)});
+    files.push_back({obj / "effect/normal.cmo", MotionPackBytes(motions)});
+  }
   // The attack effects of the players and of the monsters strike what their boxes touch.
   const std::pair<const char*, std::vector<uint32_t>> strikes[] = {
       {"attack1", {1002}}, {"attackT", {1003}}, {"mattack1", {3002}}};
@@ -269,11 +293,15 @@ std::vector<WorldFile> LoadingChapterFiles() {
     std::vector<PackRecord> motions = {MotionRecord("attack_1001", {1001})};
     // The skill's launch effect, thrown from the hand at the wind-up's launch event.
     const auto launch = static_cast<uint32_t>(kLaunchEffect);
-    sprites.push_back(SpriteRecord("attack_1201", {launch}, 0, 0, true));
+    Canvas ball(kLaunchEffectSize, kLaunchEffectSize, kClear);
+    ball.FillCircle(kLaunchEffectSize / 2, kLaunchEffectSize / 2, kLaunchEffectSize / 2 - 1,
+                    kLaunchEffectColour);
+    sprites.push_back({0, 0, {launch}, SpriteFileBytes("attack_1201", {ball}, true)});
     motions.push_back(MotionRecord("attack_1201", {launch}));
     for (int32_t id : kStrikeEffects) {
       const std::string name = "attack_" + std::to_string(id);
-      sprites.push_back(SwipeRecord(name, static_cast<uint32_t>(id), kStrikeWidth, kStrikeHeight));
+      sprites.push_back(SwipeRecord(name, static_cast<uint32_t>(id), kStrikeWidth, kStrikeHeight,
+                                    kStrikeEffectColour));
       motions.push_back(MotionRecord(name, {static_cast<uint32_t>(id)}));
     }
     files.push_back({obj / "effect/attack.csp", SpritePackBytes(sprites)});

@@ -24,9 +24,28 @@ std::vector<Canvas> CharacterFigure(Canvas::Colour body);
 // The body colours of the male and the female base character.
 inline constexpr Canvas::Colour kMaleBodyColour{60, 90, 170, 255};
 inline constexpr Canvas::Colour kFemaleBodyColour{170, 60, 110, 255};
-// The 32 motions of a character's body over the four figure frames, the feet at the object's
+// The motions a picture must tell apart: each shows a figure frame of its own after the four
+// plain ones, marked across the chest in a colour no other art of the sample world uses.
+struct MarkedMotion {
+  int32_t motion;
+  int16_t frame;
+  Canvas::Colour colour;
+};
+inline constexpr Canvas::Colour kWindUpMarkColour{240, 240, 40, 255};
+inline constexpr Canvas::Colour kSkillMotionMarkColour{40, 230, 230, 255};
+inline constexpr Canvas::Colour kKnockBackMarkColour{230, 40, 40, 255};
+inline constexpr Canvas::Colour kSpellMarkColour{20, 240, 120, 255};
+inline constexpr MarkedMotion kMarkedMotions[4] = {{10, 4, kWindUpMarkColour},
+                                                   {11, 5, kSkillMotionMarkColour},
+                                                   {15, 6, kKnockBackMarkColour},
+                                                   {17, 7, kSpellMarkColour}};
+// The marked frames of a motion keep its frame count and delay, but the spell's, which plays
+// long enough (three frames) to be seen past its launch.
+inline constexpr int32_t kSpellFrames = 3;
+// The 32 motions of a character's body over the figure frames, the feet at the object's
 // position: 0 stands, 1 walks, 2 runs, 3 to 8 are the jump, fall and landing poses, 10 to 13
-// the attack's wind-up, release, follow-through and strike over three frames each. With
+// the attack's wind-up, release, follow-through and strike over three frames each; the marked
+// motions show their marked frame. With
 // `strike_events` (the weapon's set, which follows the body frame for frame) the middle frame
 // of each of 11, 12 and 13 carries its basic attack effect. With `launch_event` (the body's
 // set) the spell motion carries the launch event.
@@ -44,6 +63,13 @@ inline constexpr int32_t kLaunchMotion = 17;
 inline constexpr int32_t kLaunchFrame = 0;
 inline constexpr int16_t kLaunchEvent = 1201;
 inline constexpr int32_t kLaunchEffect = 1201;
+// The launch effect's picture: a ball in a colour of its own, and the strike effects' outline.
+inline constexpr Canvas::Colour kLaunchEffectColour{250, 80, 210, 255};
+inline constexpr int kLaunchEffectSize = 24;
+inline constexpr Canvas::Colour kStrikeEffectColour{255, 160, 0, 255};
+// The aura effect of the aura skill (in the normal effect pack): a ring about the figure.
+inline constexpr Canvas::Colour kAuraEffectColour{130, 100, 255, 255};
+inline constexpr int kAuraEffectSize = 96;
 // The strike effects' box: centred on the character, it meets a monster a step (64 pixels)
 // ahead.
 inline constexpr int kStrikeWidth = 192;

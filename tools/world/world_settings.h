@@ -87,6 +87,9 @@ struct WorldSettings {
   // The weapon worn in equipment slot 0 (items 100, appearance 30): the weapon pack draws it
   // with the frame events of the basic attack's effects.
   int32_t field_weapon = 8010001;
+  // The dress in equipment slot 1 (items 100 only: the appearance does not dress the figure, so
+  // its pictures stay the body's), which the skills outside the basic ones ask for.
+  int32_t field_dress = 8110001;
   // The skill the character has (tab 0 with two-byte ids or tab 3 with four-byte ids, at the
   // given index and level) and the quick-slot cell (row 0, column 0) that holds it: the
   // two-roll strike, whose cool-down (field_quick_skill_cool_down seconds) runs down while the
@@ -96,6 +99,24 @@ struct WorldSettings {
   uint8_t field_quick_skill_index = 0;
   uint8_t field_quick_skill_level = 1;
   float field_quick_skill_cool_down = 2.0f;
+  // The step of the skill's action (its record's row 3): the shot it throws from the hand flies
+  // 50 x step - 50 pixels, far enough to cross the floor to the monster from a few steps away.
+  float field_quick_skill_step = 10.0f;
+  // What a hit report of the skill's shot takes off the monster: less than its HP, so the
+  // monster still stands for the blows after a shot.
+  int32_t field_quick_skill_damage = 10;
+  // The aura skill the character has besides (in tab 0, 1 or 3, at the given index and level) in
+  // quick-slot cell 1 (X): its use (118) switches its aura on; the field role answers with the
+  // own character's aura state (959), which the client shows as the aura effect
+  // field_aura_effect on the character, and switches it off again (959 with state 0)
+  // field_aura_ms later.
+  int32_t field_aura_skill = 33107;
+  uint8_t field_aura_skill_tab = 3;
+  uint8_t field_aura_skill_index = 0;
+  uint8_t field_aura_skill_level = 1;
+  float field_aura_skill_cool_down = 1.0f;
+  uint32_t field_aura_ms = 3000;
+  int32_t field_aura_effect = 2677;
   // The monster the field role places after the own character (message 66): its id, its spot on
   // the floor (its x; it stands on the floor row) between the NPC and the start point, facing
   // right, and its HP. It attacks (56)
@@ -120,6 +141,10 @@ struct WorldSettings {
   // selection (message 790) instead of echoing the line (no leading slash: the stage keeps
   // slash lines as its own commands).
   std::string field_return_chat = "back to select";
+  // Chat lines of exactly these texts switch the own character's aura 2677 on and off: the
+  // field role answers with message 959 (the character's id, state 1 or 0) instead of the echo.
+  std::string field_aura_on_chat = "aura on";
+  std::string field_aura_off_chat = "aura off";
   // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
   // which the client shows on its server notice lines.
   std::string field_chat_announcement = "The moor hears you";

@@ -12,7 +12,7 @@ bool PartyRelayMembers::InParty() {
 
 std::vector<PartyMemberEntry> PartyRelayMembers::PartyMembers() {
   std::vector<PartyMemberEntry> members;
-  for (const PartyMemberRecord& record : GetFeaturesState().Party.members) {
+  for (const PartyTableMember& record : GetFeaturesState().Party.members) {
     PartyMemberEntry entry;
     entry.index = record.id;
     entry.public_address = record.firstAddress;

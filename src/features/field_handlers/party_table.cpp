@@ -89,7 +89,7 @@ void Rebuild(const uint8_t* list) {
   auto& table = GetFeaturesState().Party.members;
   int32_t others = 0;
   for (size_t i = 0; i < 6; ++i) {
-    PartyMemberRecord& r = table[i];
+    PartyTableMember& r = table[i];
     const MemberEntry& e = compact[i];
     if (r.id != e.id && i < 5) r.displayWords = table[i + 1].displayWords;
     r.id = e.id;

@@ -11,7 +11,7 @@ namespace vaelmoor {
 class MyStage;
 
 // One of the six members the party window, the gauge messages and the peer addressing read.
-struct PartyMemberRecord {
+struct PartyTableMember {
   int32_t id = -1;
   int16_t level = 0;
   std::u16string name;               // at most 20 characters
@@ -27,7 +27,7 @@ struct PartyMemberRecord {
 struct PartyState {
   PartyState();
   FieldMsg157 list;
-  std::array<PartyMemberRecord, 6> members{};
+  std::array<PartyTableMember, 6> members{};
 };
 
 // The member list with its options (157), one option changed (418: A, 924: B) and the list

@@ -141,7 +141,7 @@ void OnPartyInviteAnswer(MyStage&, const FieldMsg156& message) {
   }
   if (result != 1) return;
   bool taken = false;
-  for (PartyMemberRecord& member : GetFeaturesState().Party.members) {
+  for (PartyTableMember& member : GetFeaturesState().Party.members) {
     if (member.id >= 0) continue;
     if (!taken) {
       member.id = pending;
@@ -159,7 +159,7 @@ void OnPartyMemberGauge(MyStage&, const FieldMsg161& message) {
   const int32_t peer = message.I32(12);
   // An empty record's -1 names nobody.
   if (!IsPeerIndex(peer)) return;
-  for (PartyMemberRecord& member : GetFeaturesState().Party.members) {
+  for (PartyTableMember& member : GetFeaturesState().Party.members) {
     if (member.id != peer) continue;
     for (size_t g = 0; g < 4; ++g) member.gauges[g] = message.U32(16 + 4 * g);
     return;

@@ -15,7 +15,8 @@ class TradeRequests final : public TradePort {
   // The 16-byte copy of message 146.
   void OnTradeRequest(const uint8_t* message) override;
   void OnTradeOpen(const uint8_t* message) override { state_.OnTradeOpen(message); }
-  void OnTradeItems(const uint8_t* message) override { state_.OnTradeItems(message); }
+  // The 2812-byte copy of message 154: both offers (MyStage::OnTradeContents).
+  void OnTradeItems(const uint8_t* message) override;
   void ReleaseTradeSprite() override { state_.ReleaseTradeSprite(); }
   int32_t PendingSelection() override { return state_.PendingSelection(); }
   void ClearPendingSelection() override { state_.ClearPendingSelection(); }

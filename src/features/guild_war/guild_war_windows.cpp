@@ -1,6 +1,11 @@
 #include "features/guild_war/guild_war_windows.h"
 
 #include "features/guild_war/guild_war_ui.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 
 namespace vaelmoor {
 
@@ -14,6 +19,27 @@ void GuildWarWindows::AddGuildWarEntry(const std::u16string& own, const std::u16
     GetGuildWarUI().QueueKind0(own, other);
   else if (kind == 1)
     GetGuildWarUI().QueueKind1(own, other);
+}
+
+void GuildWarWindows::CloseWarPartyWindows() {
+  if (CGUIDialog* party = FindDialog(50400)) {
+    party->SetVisible(0);
+    for (const uint32_t id : {50402u, 50403u})
+      if (CGUIControl* button = party->GetControl(id, kGuiButton)) button->visible = 0;
+    party->height = 36;
+  }
+  if (CGUIDialog* messenger = FindDialog(71300))
+    if (auto* list = static_cast<CGUIListControl*>(messenger->GetControl(71338, kGuiListControl)))
+      list->RemoveAllRows();
+}
+
+void GuildWarWindows::CloseMessengerWindow() {
+  CGUIDialog* chat = FindDialog(71542);
+  if (chat == nullptr || chat->visible == 0) return;
+  chat->focus = 0;
+  chat->SetVisible(0);
+  if (auto* lines = static_cast<CGUIListBox*>(chat->GetControl(71545, kGuiListBox)))
+    lines->RemoveAllItems();
 }
 
 }  // namespace vaelmoor

@@ -5,15 +5,16 @@
 namespace vaelmoor {
 
 // The own state's guild-war modes reach the guild war board: the pair of names and the start
-// (kind 0) and end (kind 1) announcements. The party and messenger window closes are not
-// answered here yet.
+// (kind 0) and end (kind 1) announcements; the war closes the party window (50400, its buttons
+// 50402 and 50403 hidden, 36 high, the party-search rows of 71338 removed) and the open chat
+// window 71542 (hidden without the focus, its list 71545 emptied).
 class GuildWarWindows final : public WarWindowsPort {
  public:
-  void CloseWarPartyWindows() override {}
+  void CloseWarPartyWindows() override;
   void SetGuildWarPair(const std::u16string& own, const std::u16string& other) override;
   void AddGuildWarEntry(const std::u16string& own, const std::u16string& other,
                         int32_t kind) override;
-  void CloseMessengerWindow() override {}
+  void CloseMessengerWindow() override;
 };
 
 }  // namespace vaelmoor

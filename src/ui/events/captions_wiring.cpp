@@ -1,5 +1,6 @@
 #include "ui/events/captions_wiring.h"
 
+#include "ui/events/captions_clear_case.h"
 #include "ui/events/captions_open_case.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/captions_start_case.h"
@@ -14,6 +15,9 @@ void InstallCaptionsCases() {
     GetGuiEventTable().cases.Register(row.id, opening);
   static CaptionsStartCase start;
   GetGuiEventTable().cases.Register(CaptionsStartCase::kId, start);
+  static CaptionsClearCase clear_offer_title;
+  for (uint32_t id : CaptionsClearCase::kIds)
+    GetGuiEventTable().cases.Register(id, clear_offer_title);
   static PetPairWorkCase pet_pair;
   for (uint32_t id : PetPairWorkCase::kIds) GetGuiEventTable().cases.Register(id, pet_pair);
 }

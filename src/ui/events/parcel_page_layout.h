@@ -21,6 +21,10 @@ struct ParcelPageState {
   int32_t ParcelPetNameCount = 0;
   // The item chosen for sending; 0 none.
   uint16_t ParcelSendItem = 0;
+  // Who waits for the name check of message 631: the parcel dialog (1, 0), the add-friend
+  // dialog (0, 1).
+  uint8_t ParcelNameCheckPending = 0;
+  uint8_t FriendNameCheckPending = 0;
   // Set by the event pages while their content is shown.
   std::array<uint8_t, 8> EventPageFlags{};
 };

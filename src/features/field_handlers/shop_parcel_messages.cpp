@@ -1,0 +1,19 @@
+#include "features/field_handlers/shop_parcel_messages.h"
+
+#include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/second_shop.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void ShopParcelMessages::OnFieldMsg430(const uint8_t* record) {
+  if (g_pMyStage != nullptr)
+    OnPrivateShopSaleEx(*g_pMyStage, CopyFieldRecord<FieldMsg430>(record, FieldMsg430::kBytes));
+}
+
+void ShopParcelMessages::OnFieldMsg432(const uint8_t* record) {
+  if (g_pMyStage != nullptr)
+    OnPrivateShopGoodsEx(*g_pMyStage, CopyFieldRecord<FieldMsg432>(record, FieldMsg432::kBytes));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "field/shop_parcel_port.h"
+
+namespace vaelmoor {
+
+// The consignment-shop messages of the second private shop: 430 (the sale report) and 432 (the
+// goods browsed) rebuild window 15000, 434 reaches MyStage::OnPrivateShopIgnored, which does
+// nothing. The shop's opening messages and the cash shop's avatar belong to handlers not built
+// yet: their calls change nothing.
+class ShopParcelMessages final : public ShopParcelPort {
+ public:
+  void OnFieldMsg426(const uint8_t* r) override { rest_.OnFieldMsg426(r); }
+  void OnFieldMsg428(const uint8_t* r) override { rest_.OnFieldMsg428(r); }
+  void OnFieldMsg429(const uint8_t* r) override { rest_.OnFieldMsg429(r); }
+  void OnFieldMsg430(const uint8_t* record) override;
+  void OnFieldMsg432(const uint8_t* record) override;
+  void OnFieldMsg434(const uint8_t*) override {}
+  void CreateCashShopAvatar(const uint8_t* r) override { rest_.CreateCashShopAvatar(r); }
+
+ private:
+  NullShopParcelPort rest_;
+};
+
+}  // namespace vaelmoor

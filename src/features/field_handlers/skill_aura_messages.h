@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/skill_aura_port.h"
+
+namespace vaelmoor {
+
+// The field dispatcher's aura messages (367 to 404) to the stage's aura and stance handlers.
+// 381, 383 and 391 are effect and shadow messages whose handlers are not built: they change
+// nothing yet.
+class SkillAuraMessages final : public SkillAuraPort {
+ public:
+  void OnSkillAuraState(uint32_t id, AuraHandler handler, const uint8_t* record,
+                        size_t size) override;
+  void OnSkillEffect381(const uint8_t*) override {}
+  void OnAnchoredEffect(const uint8_t*) override {}
+  void OnFieldValues(const uint8_t*) override {}
+  void OnEffect2516(const uint8_t* record) override;
+};
+
+}  // namespace vaelmoor

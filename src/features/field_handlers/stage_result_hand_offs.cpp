@@ -1,0 +1,14 @@
+#include "features/field_handlers/stage_result_hand_offs.h"
+
+#include "features/field_handlers/action_results.h"
+#include "features/field_handlers/field_record_copy.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void StageResultHandOffs::OnResultBox355(const uint8_t* record) {
+  if (g_pMyStage != nullptr)
+    OnFormResult36018(*g_pMyStage, CopyFieldRecord<FieldMsg355>(record, FieldMsg355::kBytes));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,41 @@
+#include "ui/events/npc_count_exchange_case.h"
+
+#include "field/field_server.h"
+#include "gamedata/item_data.h"
+#include "net/wire_bytes.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+
+void OnNpcItemCountExchangeButton(int32_t pocket, int32_t itemId, int32_t count, uint16_t kind) {
+  int32_t first = -1;
+  int64_t total = 0;
+  if (g_pMyInfoState != nullptr) {
+    for (int32_t slot = 0; slot < GetPocketSlotCount(pocket) && slot < 72; ++slot) {
+      ItemData record{};
+      g_pMyInfoState->GetItemRecord(record, pocket, slot);
+      if (record.itemId != itemId) continue;
+      if (first < 0) first = slot;
+      total += record.Count;
+    }
+  }
+  if (first < 0 || total < count) {
+    ShowTextBox(1080101);
+    return;
+  }
+  auto m = NewUnnumberedFieldMessage<44>(216);
+  PutLe16(m.data() + 12, kind);
+  m[14] = static_cast<uint8_t>(pocket);
+  m[19] = static_cast<uint8_t>(first);
+  PutLe32(m.data() + 24, static_cast<uint32_t>(count));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+bool NpcCountExchangeCase::OnGuiEvent(GuiEvent& event) {
+  OnNpcItemCountExchangeButton(4, 8990136, event.id == 30121 ? 10 : 15, 32);
+  return true;
+}
+
+}  // namespace vaelmoor

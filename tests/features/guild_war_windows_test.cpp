@@ -1,0 +1,73 @@
+// The war's window closes: the party window and the party-search rows, and the open chat window.
+#include "features/guild_war/guild_war_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "features/features_test_fixture.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class GuildWarWindowsTest : public FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    ResetGuiState();
+    party_.id = 50400;
+    party_.visible = 1;
+    party_.height = 200;
+    for (uint32_t id : {50402u, 50403u}) {
+      party_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+      party_.GetControl(id, kGuiButton)->visible = 1;
+    }
+    messenger_.id = 71300;
+    CGUIListControl* rows = nullptr;
+    messenger_.AddListControl(71338, 0, 0, 100, 100, 3, nullptr, 0, 0, &rows);
+    rows->AddRow(u"seeker", 0xFFFFFFFFu, 1, 0);
+    chat_.id = 71542;
+    chat_.visible = 1;
+    chat_.focus = 1;
+    CGUIListBox* lines = nullptr;
+    chat_.AddListBox(71545, 0, 0, 100, 100, nullptr, 0, 0, &lines);
+    lines->AddItem(u"hello", 0xFFFFFFFFu, 0);
+    for (CGUIDialog* d : {&party_, &messenger_, &chat_}) GUIManager.dialogList.Add(d);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ResetGuiState();
+    FeaturesTest::TearDown();
+  }
+  CGUIDialog party_, messenger_, chat_;
+  GuildWarWindows windows_;
+};
+
+TEST_F(GuildWarWindowsTest, TheWarClosesThePartyWindowAndEmptiesThePartySearch) {
+  windows_.CloseWarPartyWindows();
+  EXPECT_EQ(party_.visible, 0);
+  EXPECT_EQ(party_.height, 36);
+  for (uint32_t id : {50402u, 50403u}) EXPECT_EQ(party_.GetControl(id, kGuiButton)->visible, 0);
+  EXPECT_EQ(
+      static_cast<CGUIListControl*>(messenger_.GetControl(71338, kGuiListControl))->GetRowCount(),
+      0);
+}
+
+TEST_F(GuildWarWindowsTest, TheOpenChatWindowIsHiddenWithoutFocusAndEmptied) {
+  windows_.CloseMessengerWindow();
+  EXPECT_EQ(chat_.visible, 0);
+  EXPECT_EQ(chat_.focus, 0);
+  EXPECT_EQ(static_cast<CGUIListBox*>(chat_.GetControl(71545, kGuiListBox))->GetItemCount(), 0);
+
+  // A closed window keeps its lines.
+  static_cast<CGUIListBox*>(chat_.GetControl(71545, kGuiListBox))->AddItem(u"x", 0, 0);
+  windows_.CloseMessengerWindow();
+  EXPECT_EQ(static_cast<CGUIListBox*>(chat_.GetControl(71545, kGuiListBox))->GetItemCount(), 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,267 @@
+// The private shop's messages: the seller's setup, the signs of opened and closed shops, the
+// sale update with its quick slots, and the goods a buyer browses.
+#include "features/field_handlers/private_shop_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/features_test_fixture.h"
+#include "features/features_wiring.h"
+#include "field/party_shop_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_pshop.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage_mouse_data.h"
+#include "state/my_info_state.h"
+#include "state/own_trade.h"
+#include "support/quick_slots_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+constexpr int32_t kShopOwner = 321;
+
+std::vector<uint8_t> ShopMessage(uint16_t type, uint16_t size) {
+  std::vector<uint8_t> m(size);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  return m;
+}
+std::vector<uint8_t> ShopOpened(int32_t owner, int32_t value, const char* title = "Shop") {
+  auto m = ShopMessage(208, 60);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(owner));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(value));
+  std::memcpy(m.data() + 20, title, std::strlen(title));
+  return m;
+}
+std::vector<uint8_t> OwnerMessage(uint16_t type, uint16_t size, int32_t owner) {
+  auto m = ShopMessage(type, size);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(owner));
+  return m;
+}
+
+class PrivateShopTest : public FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    ResetGuiState();
+    ClearRecentSystemMessages();
+    info_->loaded = 1;
+    g_pMyInfoState = info_.get();
+    own_.serverId = kOwnId;
+    stage_->LocalPlayer = &own_;
+    shop_.id = 15000;
+    shop_.AddIMEEditBox(15007, u"My shop", 20, 140, 26, 42, 188, 14, 1, nullptr);
+    bag_.id = 11000;
+    bag_.width = 200;
+    GUIManager.dialogList.Add(&bag_);
+    GUIManager.dialogList.Add(&shop_);
+    PrivateShopState = 0;
+    InstallFeatures();
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ClearRecentSystemMessages();
+    PrivateShopState = 0;
+    ResetGuiState();
+    stage_->LocalPlayer = nullptr;
+    g_pMyInfoState = nullptr;
+    FeaturesTest::TearDown();
+  }
+  CGUIListBoxPShop* List(uint32_t id) { return shop_.GetPShopListBox(id); }
+  bool Shown(uint32_t id) {
+    const CGUIControl* c = shop_.GetControlById(id);
+    return c != nullptr && c->visible != 0;
+  }
+  std::u16string StaticText(uint32_t id) {
+    auto* s = dynamic_cast<CGUIStatic*>(shop_.GetControlById(id));
+    return s != nullptr ? std::u16string(s->text) : u"<none>";
+  }
+  static std::vector<std::u16string> Boxes() {
+    std::vector<std::u16string> texts;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) texts.push_back(r.text);
+    return texts;
+  }
+
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  jObject_MyPlayer own_;
+  CGUIDialog shop_, bag_;
+  StringTableFixture shop_texts_{{1040034, 1040054, 1130042}};
+};
+
+TEST_F(PrivateShopTest, TheSetupShowsTheSellerLayoutWithItsEmptyEntries) {
+  auto m = OwnerMessage(206, 16, 4);
+  GetPartyShopPort().OnPrivateShopOpen(m.data());
+  EXPECT_EQ(shop_.visible, 1);
+  EXPECT_EQ(shop_.focus, 1);
+  EXPECT_TRUE(Shown(15001));
+  EXPECT_TRUE(Shown(15002));
+  EXPECT_TRUE(Shown(15007));
+  ASSERT_NE(List(15003), nullptr);
+  EXPECT_EQ(List(15003)->GetItemCount(), 4);
+  EXPECT_TRUE(List(15003)->GetItem(3)->IsFree());
+  EXPECT_EQ(StaticText(15009), u"0");
+  EXPECT_EQ(bag_.visible, 1);
+  EXPECT_EQ(bag_.x, 116);
+  EXPECT_EQ(bag_.y, 150);
+  EXPECT_EQ(PrivateShopState, 1);
+}
+
+TEST_F(PrivateShopTest, TheSetupRefusesAnOpenShopIgnoresNoEntriesAndHoldsFifteen) {
+  PrivateShopState = 2;
+  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 4).data());
+  EXPECT_EQ(shop_.visible, 0);
+  ASSERT_EQ(Notices(255, 50, 50).size(), 1u);
+  EXPECT_EQ(std::get<0>(Notices(255, 50, 50)[0]), u"");
+  PrivateShopState = 0;
+  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 0).data());
+  EXPECT_EQ(shop_.visible, 0);
+  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 5000000).data());
+  ASSERT_NE(List(15003), nullptr);
+  EXPECT_EQ(List(15003)->GetItemCount(), 15) << "a count past the list is held to 15";
+}
+
+TEST_F(PrivateShopTest, AnOpenedShopSignsItsOwnerAndOpensTheOwnShop) {
+  jObject_Player& other = PlacePlayer(4, kShopOwner, 100, 100, 1);
+  GetPartyShopPort().OnPrivateShopState(ShopOpened(kShopOwner, 4, "Rook's").data());
+  EXPECT_EQ(other.m_marks.shopSignKind, 2);
+  EXPECT_EQ(std::u16string(other.m_marks.shopTitle.view()), u"Rook's");
+  GetPartyShopPort().OnPrivateShopState(ShopOpened(kShopOwner, -1).data());
+  EXPECT_EQ(other.m_marks.shopSignKind, -1) << "kind 255";
+
+  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 3).data());
+  GetStageState().PShopCooldown = 90;
+  own_.speed = 3.0f;
+  GetPartyShopPort().OnPrivateShopState(ShopOpened(kOwnId, 3, "Mine").data());
+  EXPECT_EQ(own_.m_marks.shopSignKind, 1);
+  EXPECT_EQ(std::u16string(own_.m_marks.shopTitle.view()), u"Mine");
+  EXPECT_EQ(PrivateShopState, 2);
+  EXPECT_FALSE(Shown(15001));
+  EXPECT_TRUE(Shown(15002));
+  EXPECT_FLOAT_EQ(own_.speed, 0.0f);
+  EXPECT_EQ(GetStageState().PShopCooldown, 0);
+}
+
+TEST_F(PrivateShopTest, AFailedOpeningTellsOrClosesTheOwnShop) {
+  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 3).data());
+  GetPartyShopPort().OnPrivateShopState(ShopOpened(kOwnId, -3).data());
+  EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"T1040054"});
+  EXPECT_EQ(shop_.visible, 1);
+
+  info_->Trade().tradeMarksB[0] = {1, 2};
+  GetPartyShopPort().OnPrivateShopState(ShopOpened(kOwnId, -2).data());
+  EXPECT_EQ(PrivateShopState, 0);
+  EXPECT_EQ(shop_.visible, 0);
+  EXPECT_EQ(shop_.GetControlById(15003), nullptr);
+  EXPECT_EQ(shop_.GetIMEEditBox(15007)->buffer.GetLength(), 0);
+  EXPECT_EQ(info_->Trade().tradeMarksB[0].a, -1);
+}
+
+TEST_F(PrivateShopTest, AClosedShopLosesItsSignAndItsBuyerIsTold) {
+  jObject_Player& other = PlacePlayer(4, kShopOwner, 100, 100, 1);
+  other.m_marks.shopSignKind = 2;
+  GetPartyShopPort().OnPrivateShopClosed(OwnerMessage(209, 16, kShopOwner).data());
+  EXPECT_EQ(other.m_marks.shopSignKind, 0);
+  EXPECT_TRUE(Boxes().empty()) << "not viewed: only the sign goes";
+
+  shop_.visible = 1;
+  GetStageState().VisitedShopOwnerId = kShopOwner;
+  GetPartyShopPort().OnPrivateShopClosed(OwnerMessage(209, 16, kShopOwner).data());
+  EXPECT_EQ(shop_.visible, 0);
+  EXPECT_EQ(GetStageState().VisitedShopOwnerId, -1);
+  EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"T1040034"});
+
+  own_.m_marks.shopSignKind = 1;
+  PrivateShopState = 2;
+  GetPartyShopPort().OnPrivateShopClosed(OwnerMessage(209, 16, kOwnId).data());
+  EXPECT_EQ(own_.m_marks.shopSignKind, 0);
+  EXPECT_EQ(PrivateShopState, 0);
+}
+
+TEST_F(PrivateShopTest, TheSaleSetsQuantitiesReleasesMarkedQuickSlotsAndShowsTheMoney) {
+  QuickSlotsPortFake slots;
+  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 3).data());
+  info_->Trade().tradeMarksB[0] = {2, 7};
+  info_->Trade().tradeMarksB[1] = {2, 8};
+  slots.banks[QuickSlotsPort::kLive][0] = {8800001, 2, 7};
+  slots.banks[QuickSlotsPort::kLive][1] = {8910000, 2, 8};  // outside the leaving ranges
+  slots.banks[QuickSlotsPort::kSecondBar][5] = {1100005, 2, 7};
+  auto m = OwnerMessage(210, 324, kOwnId);
+  PutLe32(m.data() + 16, 5);
+  PutLe32(m.data() + 20, 1);
+  for (uint32_t i = 0; i < 15; ++i) PutLe32(m.data() + 28 + 20 * i, 10 + i);
+  GetPartyShopPort().OnPrivateShopItems(m.data());
+  ASSERT_EQ(List(15003)->GetItemCount(), 3);
+  EXPECT_EQ(List(15003)->GetItem(2)->value, 12);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][0].itemId, -1);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][1].itemId, 8910000);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kSecondBar][5].itemId, -1);
+  EXPECT_EQ(StaticText(15009), u"4294967301");
+
+  // Another seller's update, or a hidden window, changes nothing.
+  auto other = OwnerMessage(210, 324, kShopOwner);
+  PutLe32(other.data() + 28, 99);
+  GetPartyShopPort().OnPrivateShopItems(other.data());
+  EXPECT_EQ(List(15003)->GetItem(0)->value, 10);
+}
+
+TEST_F(PrivateShopTest, GoodsShowOnlyOnShopMapsForTheRequestedOwner) {
+  PlacePlayer(4, kShopOwner, 100, 100, 1).m_marks.shopSignKind = 1;
+  stage_->MouseData().ShopOwnerId = kShopOwner;
+  auto goods = OwnerMessage(212, 1856, kShopOwner);
+  std::memcpy(goods.data() + 16, "Rook's", 6);
+  for (uint32_t i = 0; i < 15; ++i) PutLe32(goods.data() + 56 + 120 * i, 7000 + i);
+  for (const auto& [theme, map] : {std::pair{1, 10}, std::pair{64, 91}}) {
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = map;
+    GetPartyShopPort().OnPrivateShopContents(goods.data());
+    EXPECT_EQ(shop_.visible, 0) << theme << "/" << map;
+  }
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 52;
+  stage_->MouseData().ShopOwnerId = kShopOwner + 1;
+  GetPartyShopPort().OnPrivateShopContents(goods.data());
+  EXPECT_EQ(shop_.visible, 0) << "not the requested owner";
+
+  stage_->MouseData().ShopOwnerId = kShopOwner;
+  GetPartyShopPort().OnPrivateShopContents(goods.data());
+  EXPECT_EQ(shop_.visible, 1);
+  EXPECT_EQ(GetStageState().VisitedShopOwnerId, kShopOwner);
+  ASSERT_NE(List(15004), nullptr);
+  EXPECT_EQ(List(15004)->GetItemCount(), 6) << "the small shop's six goods";
+  EXPECT_EQ(List(15004)->GetItem(5)->SummaryItemId(), 7005);
+  EXPECT_TRUE(Shown(15005));
+  EXPECT_TRUE(Shown(15006));
+  EXPECT_FALSE(Shown(15007));
+  EXPECT_EQ(StaticText(15008), u"Rook's");
+
+  g_pProject->players[4].m_marks.shopSignKind = 2;
+  GetPartyShopPort().OnPrivateShopContents(goods.data());
+  EXPECT_EQ(List(15004)->GetItemCount(), 15);
+}
+
+TEST_F(PrivateShopTest, TheNpcShopRefusesTheGoods) {
+  GetStageState().CurrentStage = 55;
+  stage_->MouseData().ShopOwnerId = kShopOwner;
+  CGUIDialog npc_shop;
+  npc_shop.id = 27000;
+  npc_shop.visible = 1;
+  GUIManager.dialogList.Add(&npc_shop);
+  GetPartyShopPort().OnPrivateShopContents(OwnerMessage(212, 1856, kShopOwner).data());
+  EXPECT_EQ(shop_.visible, 0);
+  EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"T1130042"});
+  GUIManager.dialogList.RemoveAll();
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,218 @@
+// The item service window's clear and offer buttons and the title window's track buttons.
+#include "ui/events/captions_clear_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "captions_case_fixture.h"
+#include "gui/gui_list_control.h"
+#include "gui/item_drag_state.h"
+#include "stage/stage_state.h"
+#include "state/own_character.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "support/cash_item_buy_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/events/captions_start_rules.h"
+
+namespace vaelmoor {
+namespace {
+
+class CaptionsClearCaseTest : public test::CaptionsCaseTest {
+ protected:
+  void SetUp() override {
+    test::CaptionsCaseTest::SetUp();
+    g_pMyInfoState->loaded = 1;
+    Captions().visible = 1;
+    for (uint32_t id : {800015u, 800028u, 800029u, 800030u})
+      if (Captions().GetButton(id) == nullptr)
+        Captions().AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    GetCaptionsState().UsedItemRef.Clear();
+  }
+  static void Activate(uint32_t mode) {
+    for (CaptionsMode& m : CaptionEntryList) m.active = 0;
+    CaptionsMode* m = FindCaptionsMode(mode);
+    ASSERT_NE(m, nullptr) << mode;
+    m->active = 1;
+  }
+  static void FillAll() {
+    for (int32_t n = 1; n <= 7; ++n) CaptionsSlotAt(n).control->SetContent(8510000 + n, 2, n);
+  }
+  static std::vector<int32_t> Filled() {
+    std::vector<int32_t> slots;
+    for (int32_t n = 1; n <= 7; ++n)
+      if (CaptionsSlotAt(n).control->ContentId > 0) slots.push_back(n);
+    return slots;
+  }
+  static std::u16string Text(uint32_t id) {
+    const CGUIStatic* s = Captions().GetStatic(id);
+    return s != nullptr ? std::u16string(s->text) : u"";
+  }
+  static void SetText(uint32_t id, const char16_t* text) {
+    Captions().GetStatic(id)->SetTextNoResize(text);
+  }
+  void Clear() { Click(Captions().GetButton(800015)); }
+  test::StringTableFixture strings_{{300072, 1080018, 1080095, 1074190, 300006, 300001, 300000,
+                                     300042, 300002, 300005, 1034007, 1034011, 1010156}};
+};
+
+TEST_F(CaptionsClearCaseTest, TheStoneModeKeepsItsFirstAndResultSlots) {
+  Activate(500027);
+  FillAll();
+  Clear();
+  EXPECT_EQ(Filled(), (std::vector<int32_t>{1, 6, 7}));
+  Activate(500008);
+  FillAll();
+  Clear();
+  EXPECT_TRUE(Filled().empty());
+  EXPECT_EQ(Text(800009), u"T300001");
+  EXPECT_EQ(Text(800013), u"T300042");
+}
+
+TEST_F(CaptionsClearCaseTest, RunningWorkLeavesEverything) {
+  Activate(500008);
+  FillAll();
+  g_pMyInfoState->Display().service.serviceBusy = 1;
+  Clear();
+  EXPECT_EQ(Filled().size(), 7u);
+  g_pMyInfoState->Display().service.serviceBusy = 0;
+  g_pMyInfoState->Display().displayState.modeFlags[3] = 1;
+  g_pMyInfoState->Display().service.request630.start = 1;
+  g_pMyInfoState->Display().service.option465 = 9;
+  for (jObject& o : g_pMyInfoState->Effects().effectObjects) o.active = o.inUse = 1;
+  Clear();
+  EXPECT_TRUE(Filled().empty());
+  EXPECT_EQ(g_pMyInfoState->Display().displayState.modeFlags[3], 0) << "the display state reset";
+  EXPECT_EQ(g_pMyInfoState->Display().service.request630.start, 0);
+  EXPECT_EQ(g_pMyInfoState->Display().service.option465, 9) << "kept between requests";
+  for (const jObject& o : g_pMyInfoState->Effects().effectObjects) {
+    EXPECT_EQ(o.active, 0);
+    EXPECT_EQ(o.inUse, 0);
+  }
+}
+
+TEST_F(CaptionsClearCaseTest, ATicketKeepsTheHelpTextButTheSlotsEmpty) {
+  Activate(500013);
+  FillAll();
+  SetText(800013, u"kept");
+  HeldItemRef.Set(8510001, 2, 1);
+  GetCaptionsState().UsedItemRef.Set(8844101, 3, 0);
+  Clear();
+  EXPECT_EQ(Text(800013), u"kept");
+  EXPECT_EQ(HeldItemRef.itemId, 8510001) << "kept with the text";
+  EXPECT_TRUE(Filled().empty());
+  GetCaptionsState().UsedItemRef.Clear();
+  Clear();
+  EXPECT_EQ(Text(800013), u"T1074190");
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+}
+
+TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {
+  struct Row {
+    uint32_t mode;
+    uint32_t id;
+    std::u16string text;
+  } rows[] = {
+      {500009, 800013, u"T300072"},  {500061, 800013, u"T300072"},  {500011, 800013, u"T1080018"},
+      {500012, 800013, u"T1080095"}, {500010, 800010, u"T300000"},  {500010, 800009, u"T300001"},
+      {500010, 800013, u"T300006"},  {500014, 800009, u"T300002"},  {500021, 800013, u"T300005"},
+      {500016, 800009, u"T1034007"}, {500016, 800013, u"T1034011"}, {500001, 800013, u"untouched"}};
+  for (const Row& r : rows) {
+    Activate(r.mode);
+    SetText(r.id, u"untouched");
+    Clear();
+    EXPECT_EQ(Text(r.id), r.text) << r.mode << " " << r.id;
+  }
+  Activate(500015);
+  Clear();
+  EXPECT_EQ(Text(800010), u"T300001");
+  EXPECT_EQ(Captions().GetStatic(800010)->x, kWidth / 2);
+  EXPECT_EQ(Captions().GetStatic(800010)->y, 130);
+}
+
+TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenTheModesOffer) {
+  test::CashItemBuyPortFake shop;
+  Activate(500009);
+  Click(Captions().GetButton(800029));
+  Activate(500012);
+  Click(Captions().GetButton(800028));
+  Activate(500011);
+  Click(Captions().GetButton(800030));
+  Activate(500008);
+  Click(Captions().GetButton(800028));
+  EXPECT_EQ(shop.recommended,
+            (std::vector<std::pair<uint32_t, int32_t>>{{800029, 1}, {800028, 2}, {800030, 3}}));
+}
+
+class TitleTrackTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    titles_.id = 800100;
+    titles_.visible = 1;
+    titles_.AddListControl(800101, 0, 0, 300, 180, 4, nullptr, 0, 0, &list_);
+    for (int i = 0; i < 2; ++i) list_->AddRow(u"title", 0xffffffff, 0, 1);
+    titles_.AddButton(800108, 0, 0, nullptr, 0, 1, nullptr);
+    titles_.AddButton(800109, 0, 0, nullptr, 0, 1, nullptr);
+    GUIManager.dialogList.Add(&titles_);
+    TitleRow held;
+    held.status = '1';
+    held.id = 17;
+    TitleRow not_held;
+    not_held.status = '0';
+    not_held.id = 18;
+    GetStageState().TitleRows = {held, not_held};
+    g_pMyInfoState->Character().guiValue = 0;
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    GetStageState() = {};
+    UiCaseTest::TearDown();
+  }
+  std::vector<uint32_t> Requests() {
+    std::vector<uint32_t> ids;
+    for (const auto& m : Sent())
+      if (Type(m) == 929) ids.push_back(GetLe32(m.data() + 12));
+    return ids;
+  }
+  CGUIDialog titles_;
+  CGUIListControl* list_ = nullptr;
+  test::StringTableFixture strings_{{1010156}};
+};
+
+TEST_F(TitleTrackTest, StartSendsTheHeldTitleThenTheCooldownRefusesBoth) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  list_->selected = 0;
+  Click(titles_.GetButton(800108));
+  EXPECT_EQ(Requests(), std::vector<uint32_t>{17});
+  EXPECT_TRUE(titles_.GetButton(800109)->visible);
+  EXPECT_FALSE(titles_.GetButton(800108)->visible);
+  EXPECT_EQ(g_pMyInfoState->Character().guiValue, 200);
+  Click(titles_.GetButton(800109));
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010156");
+  g_pMyInfoState->Character().guiValue = 0;
+  Click(titles_.GetButton(800109));
+  EXPECT_EQ(Requests(), std::vector<uint32_t>{0xFFFFFFFFu});
+  EXPECT_TRUE(titles_.GetButton(800108)->visible);
+}
+
+TEST_F(TitleTrackTest, ATitleNotHeldSendsNothingAndNoRowDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Click(titles_.GetButton(800108));
+  EXPECT_EQ(g_pMyInfoState->Character().guiValue, 0) << "no row selected";
+  list_->selected = 1;
+  Click(titles_.GetButton(800108));
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(g_pMyInfoState->Character().guiValue, 200);
+  // A row past the entries the server listed reads no entry.
+  g_pMyInfoState->Character().guiValue = 0;
+  list_->AddRow(u"late", 0xffffffff, 0, 1);
+  list_->selected = 2;
+  Click(titles_.GetButton(800109));
+  EXPECT_TRUE(Requests().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
