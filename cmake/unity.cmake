@@ -27,6 +27,7 @@ set(VAELMOOR_UNITY_SKIP
   src/charselect/select_panels.cpp
   src/core/packet_cipher.cpp
   src/features/field_handlers/return_to_char_select.cpp
+  src/features/field_handlers/second_shop.cpp
   src/field/event_messages.cpp
   src/field/item_listing_messages.cpp
   src/field/own_state_messages.cpp
@@ -75,6 +76,7 @@ set(VAELMOOR_UNITY_SKIP
   src/skills/target_strikes.cpp
   src/skills/timed_skill_effects.cpp
   src/skills/travel_stance_skills.cpp
+  src/skills/volley_launchers.cpp
   src/stage/my_stage_keys.cpp
   src/stage/my_stage_map_rules.cpp
   src/stage/my_stage_mouse_move.cpp

@@ -9,11 +9,11 @@
 namespace vaelmoor {
 namespace {
 
-FreeWarpDialogs& D() {
+FreeWarpDialogs& WarpDialogs() {
   return GetFreeWarpDialogs();
 }
 
-struct Button {
+struct WarpButton {
   uint32_t id;
   int32_t x, y;
   const char16_t* file;
@@ -27,16 +27,16 @@ FreeWarpDialogs& GetFreeWarpDialogs() {
 }
 
 void BuildFreeWarpDialog() {
-  CGUIDialog& d = D().FreeWarpDialog;
+  CGUIDialog& d = WarpDialogs().FreeWarpDialog;
   BeginDialog(d, 50301, GuiSprite(u"Dialog_FreeWarp.spr"));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   // The saved places' lines; their selection radios are made at run time, 3 pixels lower.
   for (int32_t k = 0; k < 3; ++k)
     d.AddStatic(50308 + static_cast<uint32_t>(k), 40, 39 + 23 * k, nullptr, 0, 1, nullptr);
-  for (const Button& b :
-       {Button{50302, 22, 124, u"btn_WarpSave.spr"}, Button{50303, 79, 124, u"btn_WarpDel.spr"},
-        Button{50304, 134, 124, u"btn_WarpGo.spr"}})
+  for (const WarpButton& b : {WarpButton{50302, 22, 124, u"btn_WarpSave.spr"},
+                              WarpButton{50303, 79, 124, u"btn_WarpDel.spr"},
+                              WarpButton{50304, 134, 124, u"btn_WarpGo.spr"}})
     d.AddButton(b.id, b.x, b.y, GuiSprite(b.file), 0, 1, nullptr);
   AddCloseButton(d);
   d.SetVisible(0);
@@ -45,7 +45,7 @@ void BuildFreeWarpDialog() {
 }
 
 void BuildMonsterDictionaryDialog() {
-  CGUIDialog& d = D().MonsterDictionaryDialog;
+  CGUIDialog& d = WarpDialogs().MonsterDictionaryDialog;
   jSprite* page = GuiSprite(u"mondic_main.spr");
   BeginDialog(d, 50201, page);
   // The whole window is its drag band.
@@ -73,7 +73,7 @@ void BuildMonsterDictionaryDialog() {
 }
 
 void BuildGuildCafeDialog() {
-  CGUIDialog& d = D().GuildCafeDialog;
+  CGUIDialog& d = WarpDialogs().GuildCafeDialog;
   BeginDialog(d, 35400, GuiSprite(u"Dialog_GuildCafe.spr"));
   d.CenterOnScreen(0, 0);
   AddCloseButton(d);
@@ -81,7 +81,7 @@ void BuildGuildCafeDialog() {
 }
 
 void BuildJewelExchangeDialog() {
-  CGUIDialog& d = D().JewelExchangeDialog;
+  CGUIDialog& d = WarpDialogs().JewelExchangeDialog;
   BeginDialog(d, 35200, GuiSprite(u"Dailog_JewelChange.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 270, 150);

@@ -11,18 +11,18 @@
 namespace vaelmoor {
 namespace {
 
-ItemResetDialogs& D() {
+ItemResetDialogs& ResetDialogs() {
   return GetItemResetDialogs();
 }
 
-void Begin(CGUIDialog& d, uint32_t id, const char16_t* background) {
+void BeginResetDialog(CGUIDialog& d, uint32_t id, const char16_t* background) {
   BeginDialog(d, id, GuiSprite(background));
   d.captionHeight = 20;
   PlaceDialog(d, 250, 150);
 }
 
 // A 168-pixel explanation whose text keeps that width.
-void AddExplanation(CGUIDialog& d, uint32_t id, int32_t y, int32_t text) {
+void AddResetExplanation(CGUIDialog& d, uint32_t id, int32_t y, int32_t text) {
   CGUIStatic* s = nullptr;
   if (!d.AddStatic(id, 18, y, nullptr, 0, 1, &s) || s == nullptr) return;
   s->width = 168;
@@ -31,18 +31,18 @@ void AddExplanation(CGUIDialog& d, uint32_t id, int32_t y, int32_t text) {
 
 // The close button carries the cancel button's id, so both close the dialog one way; made
 // first, it is the one GetControl finds.
-void BuildReset(CGUIDialog& d, uint32_t id, const char16_t* background, uint32_t first) {
-  Begin(d, id, background);
+void BuildResetDialog(CGUIDialog& d, uint32_t id, const char16_t* background, uint32_t first) {
+  BeginResetDialog(d, id, background);
   const uint32_t cancel = first + 3;
   AddCloseButton(d, cancel);
-  AddExplanation(d, first, 47, 1074295);
+  AddResetExplanation(d, first, 47, 1074295);
   d.AddButton(first + 2, 44, 346, GuiSprite(u"btn_Enchant_Init_Ok.spr"), 0, 1, nullptr);
   d.AddButton(cancel, 110, 346, GuiSprite(u"btn_Enchant_Init_Cancel.spr"), 0, 1, nullptr);
   d.AddSlot(first + 5, 86, 202, 0, 34, 34, 1, nullptr);
   FinishDialog(d);
 }
 
-void AddFactionButtons(CGUIDialog& d, int32_t add_x, int32_t cancel_x, int32_t y) {
+void AddFactionListButtons(CGUIDialog& d, int32_t add_x, int32_t cancel_x, int32_t y) {
   d.AddButton(70328, add_x, y, GuiSprite(u"btn_Faction_Add.spr"), 0, 0, nullptr);
   d.AddButton(70329, cancel_x, y, GuiSprite(u"btn_Faction_Cancel.spr"), 0, 0, nullptr);
 }
@@ -55,19 +55,19 @@ ItemResetDialogs& GetItemResetDialogs() {
 }
 
 void BuildEnchantInitDialog() {
-  BuildReset(D().EnchantInitDialog, 70200, u"Dialog_Enchant_Init.spr", 70201);
+  BuildResetDialog(ResetDialogs().EnchantInitDialog, 70200, u"Dialog_Enchant_Init.spr", 70201);
 }
 
 void BuildEnchantInitDialog2() {
-  BuildReset(D().EnchantInitDialog2, 70210, u"Dialog_Enchant_Init.spr", 70211);
+  BuildResetDialog(ResetDialogs().EnchantInitDialog2, 70210, u"Dialog_Enchant_Init.spr", 70211);
 }
 
 void BuildSoulInitDialog() {
   // Its ids skip one: explanation 70435, OK 70437, cancel 70438, slot 70440.
-  CGUIDialog& d = D().SoulInitDialog;
-  Begin(d, 70434, u"Dialog_Soul_Init.spr");
+  CGUIDialog& d = ResetDialogs().SoulInitDialog;
+  BeginResetDialog(d, 70434, u"Dialog_Soul_Init.spr");
   AddCloseButton(d, 70438);
-  AddExplanation(d, 70435, 47, 1074295);
+  AddResetExplanation(d, 70435, 47, 1074295);
   d.AddButton(70437, 44, 346, GuiSprite(u"btn_Enchant_Init_Ok.spr"), 0, 1, nullptr);
   d.AddButton(70438, 110, 346, GuiSprite(u"btn_Enchant_Init_Cancel.spr"), 0, 1, nullptr);
   d.AddSlot(70440, 86, 202, 0, 34, 34, 1, nullptr);
@@ -75,8 +75,8 @@ void BuildSoulInitDialog() {
 }
 
 void BuildFactionListDialog() {
-  CGUIDialog& d = D().FactionListDialog;
-  Begin(d, 70327, u"Dialog_Faction_List.spr");
+  CGUIDialog& d = ResetDialogs().FactionListDialog;
+  BeginResetDialog(d, 70327, u"Dialog_Faction_List.spr");
   AddCloseButton(d);
   d.AddStatic(49052, 20, 20, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
@@ -89,15 +89,15 @@ void BuildFactionListDialog() {
     list->SetColumnWidth(0, 85);
     list->SetColumnWidth(1, 127);
   }
-  AddFactionButtons(d, 36, 122, 346);
+  AddFactionListButtons(d, 36, 122, 346);
   FinishDialog(d);
 }
 
 void BuildChestnutDialog() {
-  CGUIDialog& d = D().ChestnutDialog;
-  Begin(d, 70300, u"Dialog_Chestnut.spr");
+  CGUIDialog& d = ResetDialogs().ChestnutDialog;
+  BeginResetDialog(d, 70300, u"Dialog_Chestnut.spr");
   AddCloseButton(d, 70304);
-  AddExplanation(d, 70301, 45, 1074146);
+  AddResetExplanation(d, 70301, 45, 1074146);
   d.AddButton(70303, 47, 346, GuiSprite(u"btn_Chestnut_Start.spr"), 0, 1, nullptr);
   d.AddButton(70304, 106, 346, GuiSprite(u"btn_Chestnut_Cancel.spr"), 0, 1, nullptr);
   d.AddSlot(70305, 86, 169, 0, 34, 34, 1, nullptr);
@@ -106,7 +106,7 @@ void BuildChestnutDialog() {
 }
 
 void ToggleFactionListDialog() {
-  CGUIDialog& d = D().FactionListDialog;
+  CGUIDialog& d = ResetDialogs().FactionListDialog;
   if (d.visible != 0) {
     d.SetVisible(0);
     return;
@@ -115,7 +115,7 @@ void ToggleFactionListDialog() {
   // Made as a run-time control, so the next show replaces it rather than piling up copies.
   d.AddStatic(49052, 20, 20, nullptr, 0, 0, nullptr);
   if (CGUIControl* list = d.GetControl(49051, kGuiListControl)) list->visible = 1;
-  AddFactionButtons(d, 28, 114, 341);
+  AddFactionListButtons(d, 28, 114, 341);
   d.Refresh();
   d.SetVisible(1);
 }

@@ -12,11 +12,11 @@
 namespace vaelmoor {
 namespace {
 
-MiniGameDialogs& D() {
+MiniGameDialogs& MiniDialogs() {
   return GetMiniGameDialogs();
 }
 
-void BeginCentred(CGUIDialog& d, uint32_t id, const char16_t* background, int16_t caption) {
+void BeginMiniDialog(CGUIDialog& d, uint32_t id, const char16_t* background, int16_t caption) {
   BeginDialog(d, id, GuiSprite(background));
   d.captionHeight = caption;
   d.CenterOnScreen(0, 0);
@@ -30,8 +30,8 @@ MiniGameDialogs& GetMiniGameDialogs() {
 }
 
 void BuildPetMiniGameResultDialog() {
-  CGUIDialog& d = D().PetMiniGameResultDialog;
-  BeginCentred(d, 50005, u"Dialog_MiniGame_Pet_Result.spr", 0);
+  CGUIDialog& d = MiniDialogs().PetMiniGameResultDialog;
+  BeginMiniDialog(d, 50005, u"Dialog_MiniGame_Pet_Result.spr", 0);
   CGUIListControl* list = nullptr;
   if (d.AddListControl(50007, 68, 96, 240, 360, 4, nullptr, 0, 0, &list) && list != nullptr) {
     list->visible = 0;
@@ -48,8 +48,8 @@ void BuildPetMiniGameResultDialog() {
 }
 
 void BuildMiniGameChoiceDialog() {
-  CGUIDialog& d = D().MiniGameChoiceDialog;
-  BeginCentred(d, 29201, u"dialog_appendixgame.spr", 20);
+  CGUIDialog& d = MiniDialogs().MiniGameChoiceDialog;
+  BeginMiniDialog(d, 29201, u"dialog_appendixgame.spr", 20);
   CGUIListControl* games = nullptr;
   if (d.AddListControl(29202, 80, 40, 147, 88, 1, nullptr, 0, 0, &games) && games != nullptr) {
     games->scrollBarWidth = 16;
@@ -72,10 +72,10 @@ void BuildMiniGameChoiceDialog() {
 }
 
 void BuildMiniGameRoomDialog() {
-  CGUIDialog& d = D().MiniGameRoomDialog;
+  CGUIDialog& d = MiniDialogs().MiniGameRoomDialog;
   BeginDialog(d, 29206, GuiSprite(u"dialog_appendixgame_make.spr"));
   // Where the choice window stands when centred, whatever this box's own size.
-  const CGUIDialog& choice = D().MiniGameChoiceDialog;
+  const CGUIDialog& choice = MiniDialogs().MiniGameChoiceDialog;
   PlaceDialog(d, (GetScreenWidth() >> 1) - (choice.width >> 1),
               (GetScreenHeight() >> 1) - (choice.height >> 1));
   d.AddStatic(29207, 12, 8, nullptr, 0, 1, nullptr);
@@ -86,8 +86,8 @@ void BuildMiniGameRoomDialog() {
 }
 
 void BuildOmokDialog() {
-  CGUIDialog& d = D().OmokDialog;
-  BeginCentred(d, 29223, u"dialog_omok_main.spr", 0);
+  CGUIDialog& d = MiniDialogs().OmokDialog;
+  BeginMiniDialog(d, 29223, u"dialog_omok_main.spr", 0);
   const struct {
     uint32_t id;
     int32_t x, y;

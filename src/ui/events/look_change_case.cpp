@@ -17,17 +17,17 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kCostumes[2][5] = {{8110012, 8120012, 8130012, 8140012, 8160012},
-                                     {8110011, 8120011, 8130011, 8140011, 8160011}};
+constexpr int32_t kLookCostumes[2][5] = {{8110012, 8120012, 8130012, 8140012, 8160012},
+                                         {8110011, 8120011, 8130011, 8140011, 8160011}};
 
 // 1 or 2; 0 without an own state.
-int32_t Gender() {
+int32_t LookGender() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().sex : 0;
 }
 
 // The stepping rule over a list of `count` entries; false (nothing changed) for an empty list,
 // which has no entry to pick.
-bool Step(int16_t& index, int32_t count, int32_t step) {
+bool LookStep(int16_t& index, int32_t count, int32_t step) {
   if (count <= 0) return false;
   int32_t next = std::max(index + step, 0);
   next = std::min(next, count - 1);
@@ -35,14 +35,14 @@ bool Step(int16_t& index, int32_t count, int32_t step) {
   return true;
 }
 
-void StepList(int16_t& index, int32_t& value, const std::vector<int32_t>& list, int32_t step) {
-  if (Step(index, static_cast<int32_t>(list.size()), step))
+void LookStepList(int16_t& index, int32_t& value, const std::vector<int32_t>& list, int32_t step) {
+  if (LookStep(index, static_cast<int32_t>(list.size()), step))
     value = list[static_cast<size_t>(index)];
 }
 
 // The other gender's list index for the gender change; -1 (with its box) for any other value.
-int32_t OtherGender() {
-  const int32_t g = Gender();
+int32_t OtherLookGender() {
+  const int32_t g = LookGender();
   if (g != 1 && g != 2) {
     ShowTextBox(1074168);
     return -1;
@@ -51,16 +51,16 @@ int32_t OtherGender() {
 }
 
 // The character's own gender's list index; -1 for a value without lists.
-int32_t OwnGender() {
-  const int32_t g = Gender();
+int32_t OwnLookGender() {
+  const int32_t g = LookGender();
   return g == 1 || g == 2 ? g - 1 : -1;
 }
 
-void HideWhenVisible(uint32_t id) {
+void HideLookDialog(uint32_t id) {
   if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible) d->SetVisible(0);
 }
 
-void ClearNameEdits() {
+void ClearNameEditBoxes() {
   CGUIDialog* d = FindDialog(36018);
   if (d == nullptr) return;
   for (uint32_t id : {36019u, 36021u})
@@ -68,7 +68,7 @@ void ClearNameEdits() {
 }
 
 // The return to character selection, as a click on the system menu's button starts it.
-void ClickSystemMenuReturn() {
+void ClickCharSelectReturn() {
   CGUIDialog* menu = FindDialog(17000);
   CGUIButton* button = menu != nullptr ? menu->GetButton(17015) : nullptr;
   if (button != nullptr) OnGUIEvent(kGuiEventClicked, 17015, button);
@@ -88,37 +88,37 @@ LookTables& GetLookTables() {
 
 void StepGenderChangeEyes(int32_t step) {
   LookChangeState& s = GetLookChangeState();
-  if (const int32_t g = OtherGender(); g >= 0)
-    StepList(s.genderEyeIndex, s.genderEyes, GetLookTables().eyes[g], step);
+  if (const int32_t g = OtherLookGender(); g >= 0)
+    LookStepList(s.genderEyeIndex, s.genderEyes, GetLookTables().eyes[g], step);
 }
 
 void StepGenderChangeHair(int32_t step) {
   LookChangeState& s = GetLookChangeState();
-  if (const int32_t g = OtherGender(); g >= 0)
-    StepList(s.genderHairIndex, s.genderHair, GetLookTables().hair[g], step);
+  if (const int32_t g = OtherLookGender(); g >= 0)
+    LookStepList(s.genderHairIndex, s.genderHair, GetLookTables().hair[g], step);
 }
 
 void StepGenderChangeCostume(int32_t step) {
-  const int32_t g = Gender();
+  const int32_t g = LookGender();
   if (g != 1 && g != 2) {
     ShowTextBox(1074168);
     return;
   }
   LookChangeState& s = GetLookChangeState();
-  if (Step(s.genderCostumeIndex, 5, step))
-    s.genderCostume = kCostumes[g - 1][static_cast<size_t>(s.genderCostumeIndex)];
+  if (LookStep(s.genderCostumeIndex, 5, step))
+    s.genderCostume = kLookCostumes[g - 1][static_cast<size_t>(s.genderCostumeIndex)];
 }
 
 void StepHairChange(int32_t step) {
   LookChangeState& s = GetLookChangeState();
-  if (const int32_t g = OwnGender(); g >= 0)
-    StepList(s.lookIndex, s.lookChoice, GetLookTables().hair[g], step);
+  if (const int32_t g = OwnLookGender(); g >= 0)
+    LookStepList(s.lookIndex, s.lookChoice, GetLookTables().hair[g], step);
 }
 
 void StepEyeChange(int32_t step) {
   LookChangeState& s = GetLookChangeState();
-  if (const int32_t g = OwnGender(); g >= 0)
-    StepList(s.lookIndex, s.lookChoice, GetLookTables().eyes[g], step);
+  if (const int32_t g = OwnLookGender(); g >= 0)
+    LookStepList(s.lookIndex, s.lookChoice, GetLookTables().eyes[g], step);
 }
 
 void OnLookChangeApply() {
@@ -128,8 +128,8 @@ void OnLookChangeApply() {
   m[13] = s.lookItemSlot;
   PutLe32(m.data() + 16, static_cast<uint32_t>(s.lookChoice));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  HideWhenVisible(37801);
-  HideWhenVisible(37792);
+  HideLookDialog(37801);
+  HideLookDialog(37792);
 }
 
 bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
@@ -161,20 +161,20 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       OnLookChangeApply();
       return true;
     case 36023:
-      ClearNameEdits();
+      ClearNameEditBoxes();
       CGUIDialog::ClearFocus();
       if (CGUIDialog* d = FindDialog(36018)) d->SetVisible(0);
       return true;
     case 36026:
       GetLookChangeState().NameEditPending = -1;
-      ClearNameEdits();
-      HideWhenVisible(36018);
+      ClearNameEditBoxes();
+      HideLookDialog(36018);
       HideOwnerDialogResetHover(event.control);
       return true;
     case 36028:
       GetLookChangeState().NameEditPending = -1;
       HideOwnerDialogResetHover(event.control);
-      ClickSystemMenuReturn();
+      ClickCharSelectReturn();
       return true;
     case 35205:
       HideOwnerDialogResetHover(event.control);

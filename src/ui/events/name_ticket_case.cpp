@@ -24,23 +24,23 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kNameDialog = 18600;
-constexpr uint32_t kNameTag = 18605;
-constexpr int32_t kNameCharacters = 20;
-constexpr int32_t kNameWidth = 180;
+constexpr uint32_t kTicketNameDialog = 18600;
+constexpr uint32_t kTicketNameTag = 18605;
+constexpr int32_t kTicketNameCharacters = 20;
+constexpr int32_t kTicketNameWidth = 180;
 // The name field of message 257 is 20 bytes, NUL included.
-constexpr size_t kNameFieldBytes = 20;
-constexpr int32_t kReadCharacters = 26;
+constexpr size_t kTicketNameFieldBytes = 20;
+constexpr int32_t kTicketReadCharacters = 26;
 
-struct Ticket {
+struct NameTicket {
   uint32_t confirm;
   int32_t item;
   int32_t text;
 };
-constexpr Ticket kTickets[] = {{18518, 7820501, 1113058}, {18520, 7849001, 1074376}};
+constexpr NameTicket kNameTickets[] = {{18518, 7820501, 1113058}, {18520, 7849001, 1074376}};
 
 // The last slot of pocket 5 that holds `item`; -1 when none does.
-int32_t LastPocket5Slot(int32_t item) {
+int32_t LastTicketSlot(int32_t item) {
   if (g_pMyInfoState == nullptr) return -1;
   const auto& pocket = g_pMyInfoState->Pockets().pockets[4];
   int32_t found = -1;
@@ -50,10 +50,10 @@ int32_t LastPocket5Slot(int32_t item) {
   return found;
 }
 
-void OpenNameDialog(GuiEvent& event, const Ticket& ticket) {
+void OpenTicketNameDialog(GuiEvent& event, const NameTicket& ticket) {
   HideOwnerDialogResetHover(event.control);
-  GetNameTicketState().NameTicketSlot = LastPocket5Slot(ticket.item);
-  CGUIDialog* d = FindDialog(kNameDialog);
+  GetNameTicketState().NameTicketSlot = LastTicketSlot(ticket.item);
+  CGUIDialog* d = FindDialog(kTicketNameDialog);
   if (d == nullptr) return;
   CGUIIMEEditBox* edit = d->GetIMEEditBox(18602);
   if (edit != nullptr) edit->buffer.Clear();
@@ -61,15 +61,15 @@ void OpenNameDialog(GuiEvent& event, const Ticket& ticket) {
   if (CGUIStatic* text = d->GetStatic(18601)) text->SetTextNoResize(StringText(ticket.text));
   d->SetVisible(1);
   if (edit == nullptr) return;
-  edit->maxBytes = kNameCharacters;
-  edit->maxWidth = kNameWidth;
+  edit->maxBytes = kTicketNameCharacters;
+  edit->maxWidth = kTicketNameWidth;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   d->focus = 1;
   edit->buffer.Clear();
   d->RequestFocus(edit);
 }
 
-int32_t RefusalText(int result) {
+int32_t TicketNameRefusal(int result) {
   switch (result) {
     case 0:
       return 1022052;
@@ -84,16 +84,16 @@ int32_t RefusalText(int result) {
   }
 }
 
-void SendNewName(GuiEvent& event) {
+void SendTicketName(GuiEvent& event) {
   const auto* ok = dynamic_cast<const CGUIButton*>(event.control);
-  if (ok == nullptr || ok->userValue1 != kNameTag) return;
-  CGUIDialog* d = FindDialog(kNameDialog);
+  if (ok == nullptr || ok->userValue1 != kTicketNameTag) return;
+  CGUIDialog* d = FindDialog(kTicketNameDialog);
   CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(18602) : nullptr;
   if (edit == nullptr) return;
-  const std::u16string name = edit->buffer.text.substr(0, kReadCharacters);
+  const std::u16string name = edit->buffer.text.substr(0, kTicketReadCharacters);
   const int result = ValidateName2(name.c_str(), true);
   if (result != 1) {
-    if (const int32_t text = RefusalText(result); text != 0) ShowTextBox(text);
+    if (const int32_t text = TicketNameRefusal(result); text != 0) ShowTextBox(text);
     return;
   }
   bool lossy = false;
@@ -105,7 +105,7 @@ void SendNewName(GuiEvent& event) {
   }
   // A name whose code-page form does not fit the field with its NUL is refused like a name of
   // the wrong length, rather than cut or written past the field.
-  if (CutToByteLimit(ClientCodePage, narrow, kNameFieldBytes - 1).size() != narrow.size()) {
+  if (CutToByteLimit(ClientCodePage, narrow, kTicketNameFieldBytes - 1).size() != narrow.size()) {
     ShowTextBox(1022022);
     return;
   }
@@ -117,7 +117,7 @@ void SendNewName(GuiEvent& event) {
   d->SetVisible(0);
 }
 
-void ToggleWindow(uint32_t id) {
+void TogglePetToyWindow(uint32_t id) {
   CGUIDialog* d = FindDialog(id);
   if (d == nullptr) return;
   if (d->visible != 0) {
@@ -139,27 +139,27 @@ NameTicketState& GetNameTicketState() {
 }
 
 bool NameTicketCase::OnGuiEvent(GuiEvent& event) {
-  for (const Ticket& t : kTickets) {
+  for (const NameTicket& t : kNameTickets) {
     if (t.confirm == event.id) {
-      OpenNameDialog(event, t);
+      OpenTicketNameDialog(event, t);
       return true;
     }
   }
   if (event.id == 18603) {
-    SendNewName(event);
+    SendTicketName(event);
   } else if (event.id == 18604) {
     CGUIDialog::ClearFocus();
-    if (CGUIDialog* d = FindDialog(kNameDialog)) d->SetVisible(0);
+    if (CGUIDialog* d = FindDialog(kTicketNameDialog)) d->SetVisible(0);
   }
   return true;
 }
 
 void TogglePetWindow() {
-  ToggleWindow(18500);
+  TogglePetToyWindow(18500);
 }
 
 void ToggleToyWindow() {
-  ToggleWindow(19300);
+  TogglePetToyWindow(19300);
 }
 
 bool PetToyBarCase::OnGuiEvent(GuiEvent& event) {
