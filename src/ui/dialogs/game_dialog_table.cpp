@@ -5,6 +5,7 @@
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
@@ -125,6 +126,9 @@ UserInfoDialogs& UserInfo() {
 }
 ItemResetDialogs& Reset() {
   return GetItemResetDialogs();
+}
+AllianceBattleDialogs& Alliance() {
+  return GetAllianceBattleDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -352,6 +356,19 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {24100, &BuildEventChoiceSecondDialog,
      []() -> CGUIDialog& { return Notice().EventChoiceSecondDialog; }, kGame},
+    {14961, &BuildAllianceCreateDialog,
+     []() -> CGUIDialog& { return Alliance().AllianceCreateDialog; }, kGame},
+    {14966, &BuildAllianceListDialog, []() -> CGUIDialog& { return Alliance().AllianceListDialog; },
+     kGame},
+    {14969, &BuildAllianceInfoDialog, []() -> CGUIDialog& { return Alliance().AllianceInfoDialog; },
+     kGame},
+    {14976, &BuildCwProcDialog, []() -> CGUIDialog& { return Alliance().CwProcDialog; }, kGame},
+    {14981, &BuildCwJoinListDialog, []() -> CGUIDialog& { return Alliance().CwJoinListDialog; },
+     kGame},
+    {15300, &BuildSoulBoxRankingDialog,
+     []() -> CGUIDialog& { return Alliance().SoulBoxRankingDialog; }, kGame},
+    {14989, &BuildPwJoinListDialog, []() -> CGUIDialog& { return Alliance().PwJoinListDialog; },
+     kGame},
     {70385, &BuildTorvaMixtureDialog, []() -> CGUIDialog& { return Items().TorvaMixtureDialog; },
      kGame},
     {29508, &BuildThirtyEventDialog, []() -> CGUIDialog& { return Notice().ThirtyEventDialog; },
@@ -365,6 +382,12 @@ constexpr GameDialogRow kRows[] = {
     {70563, &BuildCashStorageWindow, []() -> CGUIDialog& { return Items().CashStorageDialog; },
      kGame},
     {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
+    {30043, &BuildBattleRequestDialog,
+     []() -> CGUIDialog& { return Alliance().BattleRequestDialog; }, kGame},
+    {30059, &BuildAllServerBattleRequestDialog,
+     []() -> CGUIDialog& { return Alliance().AllServerBattleRequestDialog; }, kGame},
+    {30052, &BuildBattleVersusListDialog,
+     []() -> CGUIDialog& { return Alliance().BattleVersusListDialog; }, kGame},
     {17047, &BuildVideoCaptureInfoDialog,
      []() -> CGUIDialog& { return Notice().VideoCaptureInfoDialog; }, kGame},
     {70624, &BuildYangyakHelpDialog, []() -> CGUIDialog& { return Notice().YangyakHelpDialog; },
