@@ -11,6 +11,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
@@ -436,6 +437,7 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {71668, &BuildDonateStoneDialog, []() -> CGUIDialog& { return League().DonateStoneDialog; },
      kGame},
+    {73001, &BuildEventIntegrationDialog, &EventIntegrationDialog, kGame},
     {71687, &BuildEquipRefineDialog, []() -> CGUIDialog& { return Work().EquipRefineDialog; },
      kGame},
     {75041, &BuildUpgradeItemDialog, []() -> CGUIDialog& { return Work().UpgradeItemDialog; },
