@@ -52,6 +52,9 @@ set(VAELMOOR_UNITY_SKIP
   src/resources/motion_set.cpp
   src/scripting/quest_definition.cpp
   src/skills/combat/map_object_behaviours.cpp
+  src/skills/combat/player_shadow_message.cpp
+  src/skills/combat/soul_change.cpp
+  src/skills/combat/trade_reply.cpp
   src/skills/hit_effect_spawner.cpp
   src/skills/item_skill_effects.cpp
   src/skills/job_line_31_skills.cpp

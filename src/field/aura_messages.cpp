@@ -51,19 +51,8 @@ void OnSkillAuraMessage(uint32_t id, const uint8_t* message, size_t available) {
   GetSkillAuraPort().OnSkillAuraState(id, handler, record.data(), record.size());
 }
 
-void OnSkillEffect381(const uint8_t* message, size_t available) {
-  const std::vector<uint8_t> record = LocalFieldRecord(381, 24, message, available);
-  // Without a skill there is no effect to show.
-  if (static_cast<int32_t>(GetLe32(record.data() + 20)) <= 0) return;
-  GetSkillAuraPort().OnSkillEffect381(record.data());
-}
-
 void OnAnchoredEffect(const uint8_t* message, size_t available) {
   GetSkillAuraPort().OnAnchoredEffect(LocalFieldRecord(383, 20, message, available).data());
-}
-
-void OnFieldValues(const uint8_t* message, size_t available) {
-  GetSkillAuraPort().OnFieldValues(LocalFieldRecord(391, 20, message, available).data());
 }
 
 void OnEffect2516(const uint8_t* message, size_t available) {

@@ -14,9 +14,7 @@ template <uint32_t Id>
 void OnSkillAura(const uint8_t* message, size_t available) {
   OnSkillAuraMessage(Id, message, available);
 }
-void OnSkillEffect381(const uint8_t* message, size_t available);
 void OnAnchoredEffect(const uint8_t* message, size_t available);
-void OnFieldValues(const uint8_t* message, size_t available);
 void OnEffect2516(const uint8_t* message, size_t available);
 
 // Message 400's handler for the byte at 16: 0, 1, 10, 11 C; 2, 3, 12, 13 B; 4, 5, 14, 15 A;

@@ -28,24 +28,20 @@ void InstallFieldMessages() {
   Add<&OnServerNotice>(18);
   Add<&OnChatSave>(23);
   Add<&OnSystemMessage>(132);
-  // The party's end, the match start and end, and the private shop (the invitations, lists,
-  // gauges and match requests are the features' own).
+  // The party's end and the private shop (the invitations, lists, gauges and match requests are
+  // the features' own; the duel's start and end the combat code's).
   Add<&OnPartyDissolved>(160);
   Add<&OnPartyLeft>(162);
-  Add<&OnPlayerMatchStart>(166);
-  Add<&OnPlayerMatchEnd>(167);
   Add<&OnPrivateShopOpen>(206);
   Add<&OnPrivateShopState>(208);
   Add<&OnPrivateShopClosed>(209);
   Add<&OnPrivateShopItems>(210);
   Add<&OnPrivateShopContents>(212);
   Add<&OnPrivateShopNotice>(214);
-  // Skill auras and effects (405 is the stage's).
+  // Skill auras and effects (405 is the stage's; 381 and 391 the combat code's).
   Add<&OnSkillAura<367>>(367);
   Add<&OnSkillAura<380>>(380);
-  Add<&OnSkillEffect381>(381);
   Add<&OnAnchoredEffect>(383);
-  Add<&OnFieldValues>(391);
   Add<&OnSkillAura<399>>(399);
   Add<&OnSkillAura<400>>(400);
   Add<&OnEffect2516>(401);

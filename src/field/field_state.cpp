@@ -65,8 +65,8 @@ std::string& SkillSlotLabel = g_FieldState.skillSlotLabel;
 uint32_t& TooltipValue709 = g_FieldState.tooltipValue709;
 // The gui's top set is the one the frame draws centred near the top of the screen.
 CNoticeLines& ServerNoticeLines = g_GuiState.topNoticeLines;
-uint8_t& StatusInputFlagA = g_FieldState.statusInputFlagA;
-uint8_t& StatusInputFlagB = g_FieldState.statusInputFlagB;
+uint8_t& StatusFlagA = g_FieldState.statusFlagA;
+uint8_t& StatusFlagB = g_FieldState.statusFlagB;
 uint16_t& ForceFaceRight = g_FieldState.forceFaceRight;
 uint8_t& StatusStateByte = g_FieldState.statusStateByte;
 uint8_t& Theme77StatusP = g_FieldState.theme77StatusP;

@@ -187,8 +187,8 @@ extern uint32_t& TooltipValue709;
 extern CNoticeLines& ServerNoticeLines;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
-extern uint8_t& StatusInputFlagA;
-extern uint8_t& StatusInputFlagB;
+extern uint8_t& StatusFlagA;
+extern uint8_t& StatusFlagB;
 extern uint16_t& ForceFaceRight;
 extern uint8_t& StatusStateByte;
 // On theme 77 the status code comes from these two, set by the map change reply.
@@ -254,8 +254,8 @@ struct FieldState {
   uint32_t petModeValue = 0;
   std::string skillSlotLabel;
   uint32_t tooltipValue709 = 0;
-  uint8_t statusInputFlagA = 0;
-  uint8_t statusInputFlagB = 0;
+  uint8_t statusFlagA = 0;
+  uint8_t statusFlagB = 0;
   // While 1 the local player is turned to face right every tick; a field handler sets it.
   uint16_t forceFaceRight = 0;
   uint8_t statusStateByte = 0;

@@ -53,14 +53,6 @@ void OnPartyLeft(const uint8_t*, size_t) {
   EndParty(true, 1050014);
 }
 
-void OnPlayerMatchStart(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPlayerMatchStart(Record(166, 24, message, available).data());
-}
-
-void OnPlayerMatchEnd(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPlayerMatchEnd(Record(167, 24, message, available).data());
-}
-
 void OnPrivateShopOpen(const uint8_t* message, size_t available) {
   GetPartyShopPort().OnPrivateShopOpen(Record(206, 16, message, available).data());
 }

@@ -5,9 +5,8 @@
 
 namespace vaelmoor {
 
-// The stage's party-end, player-match and private-shop handlers (MyStage::OnPlayerMatchStart and
-// the rest), each given the dispatcher's local copy of its message. Main thread, inside a receive
-// step.
+// The stage's party-end and private-shop handlers (MyStage::OnPrivateShopOpen and the rest),
+// each given the dispatcher's local copy of its message. Main thread, inside a receive step.
 // Implemented by: features/
 class PartyShopPort {
  public:
@@ -15,8 +14,6 @@ class PartyShopPort {
   // The party ended (160) or was left (162): InParty = 0, the party holder's ChatEntrySet::Init,
   // and for a leave HidePartyRecruitControls.
   virtual void OnPartyEnded(bool left) = 0;
-  virtual void OnPlayerMatchStart(const uint8_t* record) = 0;     // 166, 24 bytes
-  virtual void OnPlayerMatchEnd(const uint8_t* record) = 0;       // 167, 24 bytes
   virtual void OnPrivateShopOpen(const uint8_t* record) = 0;      // 206, 16 bytes
   virtual void OnPrivateShopState(const uint8_t* record) = 0;     // 208, 60 bytes
   virtual void OnPrivateShopClosed(const uint8_t* record) = 0;    // 209, 16 bytes
@@ -28,8 +25,6 @@ class PartyShopPort {
 class NullPartyShopPort final : public PartyShopPort {
  public:
   void OnPartyEnded(bool) override {}
-  void OnPlayerMatchStart(const uint8_t*) override {}
-  void OnPlayerMatchEnd(const uint8_t*) override {}
   void OnPrivateShopOpen(const uint8_t*) override {}
   void OnPrivateShopState(const uint8_t*) override {}
   void OnPrivateShopClosed(const uint8_t*) override {}

@@ -97,9 +97,9 @@ void CFieldServer::SendStatus() {
   }
   m.SetU32(12, p && q ? 3u : p ? 1u : q ? 2u : 0u);
   m.SetU32(16, GetFieldEntryPort().ClientBuildNumber());
-  m.SetU8(220, StatusInputFlagA == 1 ? 1 : 0);
+  m.SetU8(220, StatusFlagA == 1 ? 1 : 0);
   m.SetU32(224, MyCharacterId == 0 && player && player->index == 0 ? 1u : 0u);
-  m.SetU32(228, StatusInputFlagB == 1 ? 1u : 0u);
+  m.SetU32(228, StatusFlagB == 1 ? 1u : 0u);
   m.SetU32(248, StatusStateByte);
   m.SetU8(252, own.StatusFlag() ? 1 : 0);
   if (player && own.StatusValue() <= 0 && ++g_status.since_notice >= 2) {

@@ -18,9 +18,7 @@ class SkillAuraPort {
   // 367, 380, 399, 400, 402, 403 and 404: an aura or stance on or off for a character.
   virtual void OnSkillAuraState(uint32_t id, AuraHandler handler, const uint8_t* record,
                                 size_t size) = 0;
-  virtual void OnSkillEffect381(const uint8_t* record) = 0;  // 24 bytes
   virtual void OnAnchoredEffect(const uint8_t* record) = 0;  // 383, 20 bytes
-  virtual void OnFieldValues(const uint8_t* record) = 0;     // 391, 20 bytes
   virtual void OnEffect2516(const uint8_t* record) = 0;      // 401, 16 bytes
 };
 
@@ -28,9 +26,7 @@ class SkillAuraPort {
 class NullSkillAuraPort final : public SkillAuraPort {
  public:
   void OnSkillAuraState(uint32_t, AuraHandler, const uint8_t*, size_t) override {}
-  void OnSkillEffect381(const uint8_t*) override {}
   void OnAnchoredEffect(const uint8_t*) override {}
-  void OnFieldValues(const uint8_t*) override {}
   void OnEffect2516(const uint8_t*) override {}
 };
 

@@ -36,6 +36,14 @@ struct PetRecord {
   uint8_t flag = 0;  // column Z
 };
 
+// The share of its owner's damage a guarding pet takes at share index `index` (the pet's level
+// - 1): column V of that level. False for an index outside the ten levels.
+inline bool PetDamageShare(const PetRecord& pet, int32_t index, float* share) {
+  if (index < 0 || index >= kPetLevels) return false;
+  *share = pet.levelV[index];
+  return true;
+}
+
 // The sum of a pet record's first n - 1 level amounts for n 1 to 10 (0 for level 1), 0 for
 // any other n.
 inline uint32_t GetCumulativeStepTotal(const PetRecord& pet, int32_t n) {

@@ -5,6 +5,9 @@
 
 namespace vaelmoor {
 
+class jMotionSet;
+class jSprite;
+
 // What the combat relay handlers keep on a character besides the class's own fields: the
 // movement messages' appearance values, the reported hit and its reaction, the aura slots and
 // the counter state. One value record in each player class (a shadow has its player's), put back
@@ -90,6 +93,18 @@ struct CharacterCombatFields {
   int32_t statusStrength = 0;
   int8_t statusImmunity = 0;
   uint8_t kind38Flag = 0;
+
+  // The duel and status messages: the flag that marks both fighters of a running duel, another
+  // player's stance byte (the local player keeps its own) and the aura effect kind the character
+  // shows.
+  uint8_t duelFlag = 0;
+  uint8_t stanceByte = 0;
+  int16_t auraKind = 0;
+  // The transformation: the form number within the special mode, and the form's own sprite and
+  // motion set (SetFormSprites; borrowed from the object sprite files, null without a form).
+  uint8_t formByte = 0;
+  jSprite* formSprite = nullptr;
+  jMotionSet* formMotionSet = nullptr;
 };
 
 }  // namespace vaelmoor

@@ -5,7 +5,8 @@
 namespace vaelmoor {
 
 // Which event maps the current map is, as the local player asks. The mini-game and feature
-// code implements it; the null twin knows no event map. Main thread.
+// code implements it; the null twin knows no event map and no running event or war. Main
+// thread.
 // Implemented by: none yet (subsystem 29, features/)
 class EventMapPort {
  public:
@@ -17,6 +18,18 @@ class EventMapPort {
   virtual int32_t MonsterBattleCounter() = 0;
   // The mini-game HUD's state words are armed: a mini-game runs.
   virtual bool IsMinigameArmed() = 0;
+  // TraGrEvent::GetScore and its guard byte: scores 2 and 3 void damage on its field stages
+  // while the guard byte is set.
+  virtual int32_t TraGrEventScore() = 0;
+  virtual bool TraGrEventGuard() = 0;
+  // FateWarStatus::GetState, ChaosWarStatus::GetState and ChaosServerWarStatus::GetState (1
+  // while the war runs).
+  virtual int32_t FateWarState() = 0;
+  virtual int32_t ChaosWarState() = 0;
+  virtual int32_t ChaosServerWarState() = 0;
+  // The enable bytes of the PvP-league match object and of the gt event object.
+  virtual bool PvpLeagueMatchEnabled() = 0;
+  virtual bool GtEventEnabled() = 0;
 };
 
 class NullEventMapPort final : public EventMapPort {
@@ -26,6 +39,13 @@ class NullEventMapPort final : public EventMapPort {
   bool IsGtEventMap() override { return false; }
   int32_t MonsterBattleCounter() override { return 0; }
   bool IsMinigameArmed() override { return false; }
+  int32_t TraGrEventScore() override { return 0; }
+  bool TraGrEventGuard() override { return false; }
+  int32_t FateWarState() override { return 0; }
+  int32_t ChaosWarState() override { return 0; }
+  int32_t ChaosServerWarState() override { return 0; }
+  bool PvpLeagueMatchEnabled() override { return false; }
+  bool GtEventEnabled() override { return false; }
 };
 
 // The installed port (main thread); null restores NullEventMapPort. Not owned.

@@ -56,7 +56,7 @@ void RollAilment(const jObject_Monster& monster, jObject_MyPlayer& player, Monst
     }
   }
   if (own.HasGuardSkill(ailment)) return;
-  if (resisted && IsOneOf(ailment, {2, 9, 12, 25})) player.m_ailmentLevel = monster.level;
+  if (resisted && IsOneOf(ailment, {2, 9, 12, 25})) player.m_nConditionPower = monster.level;
   player.SetStanceByte(static_cast<uint8_t>(ailment));
 }
 

@@ -13,6 +13,7 @@
 #include "net/wire_bytes.h"
 #include "objects/action_message.h"
 #include "objects/aim_target_port.h"
+#include "objects/element_roll_port.h"
 #include "objects/event_map_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -96,6 +97,8 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
   int32_t d = value;
   *petGuarded = false;
   *died = false;
+  // 1: the trade-ground event's immunity (damage only).
+  if (!hit && EventVoidsDamage()) d = kAbsorbed;
   // 2: the immunity buffs.
   if (AnyIconShown(kImmunityBuffs)) d = kAbsorbed;
   // 3: the reduction skill.
@@ -110,9 +113,11 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
       d = guard ? kAbsorbed : kMissed;
     }
   }
+  // 4: the own pet in guard mode takes the damage instead.
+  jObject_PET* pet = GuardingPet(d);
   // 5: the hit points, partly paid from mana behind the mana shield.
   OwnVitalsPort& own = GetOwnVitalsPort();
-  if (d > 0 && own.HasOwnState()) {
+  if (d > 0 && pet == nullptr && own.HasOwnState()) {
     if (m_bManaShield != 0 && (hit || m_cSideCode == 0)) {
       for (const int32_t shield : kManaShieldSkills) {
         const int32_t learned = own.LearnedSkillLevel(shield);
@@ -130,8 +135,9 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
     }
   }
   if (!hit) m_nAppliedDamage = d > 0 ? d : 0;
-  // 6: death.
+  // 6: death, after the event maps' death reports.
   if (own.HasOwnState() && own.HitPoints() <= 0 && m_dead == 0 && m_bNoDeath == 0) {
+    if (!hit) SendDeathReports();
     own.SetHitPoints(0);
     own.SetMana(1);
     m_dead = 1;
@@ -144,6 +150,13 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
     *died = true;
     return d;
   }
+  // 7: the pet's share.
+  if (pet != nullptr) {
+    d = PetTakesDamage(*pet, d);
+    *petGuarded = true;
+  }
+  // 8: the element roll.
+  RollElement(d);
   // 9: a flagged hit that did nothing under the clearing buffs.
   if (hit && (m_wHitFlags & 0x80) != 0 && d <= 0 && AnyIconShown(kHitClearBuffs)) {
     m_nHitParam = 0;
@@ -186,6 +199,7 @@ void jObject_MyPlayer::SendDamageReport70(int32_t amount, int32_t param, bool el
   f.SetU32(24, static_cast<uint32_t>(param));
   f.SetU8(28, elementFlag ? 1 : 0);
   f.SetU8(29, hitReport ? 1 : 0);
+  if (elementFlag) GetElementRollPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
   sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

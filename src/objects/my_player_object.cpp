@@ -78,7 +78,8 @@ void jObject_MyPlayer::Reset() {
   m_guardStateNext = 0;
   m_guardedDamage = 0;
   m_attackerId = 0;
-  m_ailmentLevel = 0;
+  m_nConditionPower = 0;
+  m_bHitEffect = 0;
   m_stanceByte = 0;
   m_stateByte = 0;
   m_procFlags.fill(0);
@@ -118,6 +119,8 @@ void jObject_MyPlayer::Reset() {
   m_effectKind2 = 0;
   m_hitCount = 0;
   m_specialSkillId = 0;
+  m_skillState = 0;
+  m_battleRole = 0;
   SetSkillId(0);
   m_blinkFrames = 0;
   m_chatTimer = 0;

@@ -20,6 +20,7 @@ namespace vaelmoor {
 
 class PlayerReportSink;
 class jObject_Monster;
+class jObject_PET;
 
 // The weapon type 1..22 of an item id, -1 for other ids.
 int32_t GetWeaponTypeByItemId(int32_t id);
@@ -219,6 +220,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   bool TurnAtFloorEdge(double atX, double atY, float step, int8_t facing);
   // Stores the mode byte; modes 1 and 5 first give a burst of sparkles under the old mode.
   void SetRideMode(uint8_t mode);
+  // The form layer of a transformation.
+  void SetFormSprites(jSprite* sprite, jMotionSet* motions) {
+    m_combat.formSprite = sprite;
+    m_combat.formMotionSet = motions;
+  }
   // Sparkles from the body's collision boxes (all but box 1): kind flag 0 or 1, `count` per box.
   void EmitBodyParticles(int32_t kindFlag, int32_t count, float speed);
   // An effect value scaled by its owner's weapon: the own character by 0.22, another player by
@@ -307,9 +313,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetRiding(uint8_t on) { m_riding = on; }
   // The value SetSkillId stores beside the skill id: the skill-use serial.
   int32_t GetReportValue() const { return m_skillUseSerial; }
-  // The ailment stance; while the state byte is 12 only kind 12 is taken.
+  // The ailment a hit inflicts, reported with the hit as its effect kind (m_bHitEffect); while
+  // the state byte is 12 only kind 12 is taken.
   void SetStanceByte(uint8_t kind) {
-    if (m_stateByte != 12 || kind == 12) m_stanceByte = kind;
+    if (m_stateByte != 12 || kind == 12) m_bHitEffect = kind;
   }
   void ResetOmokState();
   void SetLinkedName(std::u16string_view text, int32_t id);
@@ -529,6 +536,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_nAppearanceGroup = 0xFF;
   uint32_t m_dwAppearanceTint = 0;
   int32_t m_nAppearanceValue = 0;
+  // The condition (0 none) and its frames, counted down by the frame update: the status a hit
+  // or the server's condition message puts on the character, and the knock-back's stop.
   uint8_t m_nCondition = 0;
   int16_t m_wConditionFrames = 0;
   // Side code 1, 2 or 3 changes the ends of motion 15; a hit's proc places its effect once.
@@ -555,6 +564,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_stanceKind = 0;
   int32_t m_stanceTimer = 0;
   int32_t m_stanceItemId = 0;
+  // The active-skill state of the skill code; the soul change's end clears it.
+  int32_t m_skillState = 0;
+  // The role byte and its flag of the character information; role 6 with flag 1 keeps the soul
+  // weapon's effect on the monster-whisper battle map.
+  uint8_t m_battleRole = 0;
+  uint8_t m_battleRoleFlag = 0;
   uint8_t m_bHandShot = 0;
   uint16_t m_wActionStep = 0;
   float m_fSkillValue = 0.0f;
@@ -576,8 +591,6 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_guardStateNext = 0;  // cleared with the guard state
   int32_t m_guardedDamage = 0;
   int32_t m_attackerId = 0;
-  int32_t m_ailmentLevel = 0;
-  uint8_t m_stanceByte = 0;
   uint8_t m_stateByte = 0;
   // Skills 13408, 14208 and 14408: the proc flag and whether it is rolled at all.
   std::array<uint8_t, 3> m_procFlags{};
@@ -607,10 +620,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The team bytes the hit pass compares: the arena team (-1 none) and the war side byte.
   int8_t m_teamA = -1;
   int8_t m_sideByte = -1;
-  // The status a hit inflicted (kind, time, and the strength is m_ailmentLevel), the status
-  // guard, the monster and the effect kind of the last monster hit, and the last-hit skill.
-  uint8_t m_statusKind = 0;
-  int16_t m_statusTime = 0;
+  // The status guard, the monster and the effect kind of the last monster hit, and the
+  // last-hit skill. A status a hit inflicts is the condition (m_nCondition and its frames).
   int32_t m_statusGuard = 0;
   int32_t m_hitByMonsterId = -1;
   int32_t m_hitByKind = 0;
@@ -661,6 +672,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_nHitParam = 0;
   uint8_t m_bHitFlag = 1;
   uint8_t m_bHitEffect = 0;  // 66 and 67: no server report
+  // The stance of a toggled skill: the stance message sets it, a duel start and the special
+  // modes' restore clear it.
+  uint8_t m_stanceByte = 0;
   uint16_t m_wHitFlags = 0;
   int32_t m_nHitExtraA = 0;
   int32_t m_nHitExtraB = 0;
@@ -677,7 +691,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_bFemaleVoice = 0;
   uint8_t m_bSideA = 0;
   uint8_t m_bSideB = 0;
-  // The base damage of the damage conditions.
+  // The base damage of the damage conditions (the strength a status hit sets).
   int32_t m_nConditionPower = 0;
   // Protections 1 to 9 on a hit (`hit`) or damage value; `petGuarded` tells whether the pet
   // took it. Lowers the own hit points and kills the character; returns the value reported.
@@ -734,6 +748,16 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void RollCounters(bool hitBranch);
   void SendCounterReport(jObject_Monster& monster, int32_t skillId);
   void ResetHitFields();
+  // Protection 1: damage is void on the trade-ground field while its event guards it.
+  bool EventVoidsDamage() const;
+  // Protection 4: the own pet in guard mode takes damage D for the character; null otherwise.
+  jObject_PET* GuardingPet(int32_t d) const;
+  // Protection 7: the pet's share of D goes to it; the character's value becomes absorbed.
+  int32_t PetTakesDamage(jObject_PET& pet, int32_t d);
+  // Protection 8: the element roll against the attacking player.
+  void RollElement(int32_t d);
+  // The death reports of the event and war maps the character dies on.
+  void SendDeathReports();
   // The movement report shared by the chain, the landing and the map's bottom edge.
   void SendMovementReport();
   void SendJump(float verticalSpeed);

@@ -1,7 +1,7 @@
 // The local player's per-frame update: countdowns and status flags, the alpha fade, the
-// translucent accessory, the delayed map move, the special stance message, the eye blink, fishing,
-// the own frame step with holds and the mining swing, the chat balloon, the action state machine
-// and the companion.
+// translucent accessory, the delayed map move, the special stance message, the soul effects, the
+// eye blink, fishing, the own frame step with holds and the mining swing, the attached effects,
+// the chat balloon, the action state machine, the aura list and the companion.
 
 #include <array>
 
@@ -24,13 +24,13 @@ bool jObject_MyPlayer::Process() {
   tickTime = TickCount();
   if (GetCurrentFrameRec() == nullptr) return false;
 
-  // The status report reads the two flags as StatusInputFlagA and B.
+  // The status report reads the two flags as StatusFlagA and B.
   if (m_statusTimer >= 1) {
     --m_statusTimer;
-    StatusInputFlagA = 1;
+    StatusFlagA = 1;
   } else {
     m_statusTimer = 0;
-    StatusInputFlagA = 0;
+    StatusFlagA = 0;
   }
   // No mount motion plays yet, so a mount is complete on the frame after it started; a byte left
   // set would refuse every later ride toggle.
@@ -49,9 +49,9 @@ bool jObject_MyPlayer::Process() {
 
   if (m_warpTimer > 0) {
     --m_warpTimer;
-    StatusInputFlagA = StatusInputFlagB = 1;
+    StatusFlagA = StatusFlagB = 1;
     if (m_warpTimer == 0) {
-      StatusInputFlagA = StatusInputFlagB = 0;
+      StatusFlagA = StatusFlagB = 0;
       SendDelayedMapMove();
     }
   }
@@ -68,6 +68,8 @@ bool jObject_MyPlayer::Process() {
       sink_->SendToField(ended.data(), 16);
     }
   }
+
+  StepSoulObjects();
 
   timer = timer - 1 < 0 ? 0 : timer - 1;
   timer2 = timer2 - 1 < 0 ? 0 : timer2 - 1;
@@ -90,6 +92,7 @@ bool jObject_MyPlayer::Process() {
   UpdateMiningPose();
 
   if (m_omokSeatA != -1 || m_omokSeatB != -1) SetAction(19);
+  StepMyAttachedEffects(*this);
 
   if (m_chatTimer > 240) {
     m_chatAlpha += 0.1f;
@@ -117,8 +120,6 @@ bool jObject_MyPlayer::Process() {
     m_nCondition = 0;
     m_wConditionFrames = 0;
   }
-  StepSoulObjects();
-  StepMyAttachedEffects(*this);
   StepAuraEffects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();

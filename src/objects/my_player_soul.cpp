@@ -1,12 +1,16 @@
 // The local player's soul-warrior parts: their operations, the particles of the change and the
 // owned soul objects.
 
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
+#include "objects/object_stage_port.h"
 #include "objects/objects_state.h"
 #include "objects/particle_emit_port.h"
 #include "objects/round_tenth.h"
+#include "objects/skill_effect_spawn_port.h"
+#include "objects/soul_idle_effect.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -86,24 +90,52 @@ void jObject_MyPlayer::EmitSoulParticles() {
 void jObject_MyPlayer::StepSoulObjects() {
   if (m_soulEffectA != nullptr) {
     jObject_Effect& change = *m_soulEffectA;
-    // The object only plays once the curtains have closed; a frameless one has run out at once.
-    bool runOut = false;
-    if (change.active != 0) {
-      change.Process();
-      runOut = change.GetCurrentFrameRec() == nullptr ||
-               (change.IsFrameDone() != 0 && change.IsLastFrame());
-    }
-    if (runOut) {
+    // A change object without frames has nothing to play and ends at once.
+    const bool ended =
+        change.GetCurrentFrameRec() == nullptr || (change.IsLastFrame() && change.GetDelay() <= 0);
+    if (ended) {
       if (change.typeId == 1) {
+        // The change has ended: two particles of the summoned soul, one to each side.
+        for (const int8_t facing : {int8_t{1}, int8_t{-1}})
+          GetParticleEmitPort().Emit(1009, LoadEffectSprite(2202), GetEffectSprite(2202), 0,
+                                     static_cast<float>(x), static_cast<float>(y), 1, 0.0f, layer,
+                                     0, 0, 0.0f, 0.0f, 0.0f, 1.0f, facing, 0);
         m_soulState = 5;
-        SoulSequenceFlag = 1;
+        SoulSummonActive = 1;
+        m_skillState = 0;
       } else if (change.typeId == 2) {
         m_soulState = -1;
       }
       m_soulEffectA.reset();
+    } else if (change.active != 0) {
+      // Ready once the curtains have closed.
+      change.SetDirection(GetDirection());
+      change.SetPos(GetX(), GetY());
+      change.Process();
     }
   }
-  if (m_soulEffectB != nullptr && m_soulEffectB->active == 0) ReleaseSoulEffectB();
+  if (m_soulEffectB == nullptr) return;
+  const int32_t kind = m_soulEffectB->typeId;
+  const bool swing =
+      (kind >= 151 && kind <= 154) || (kind >= 161 && kind <= 162) || (kind >= 183 && kind <= 184);
+  if (swing && m_soulEffectB->IsLastFrame()) {
+    // A finished swing gives way to the soul weapon's idle effect.
+    ReleaseSoulEffectB();
+    const int32_t idle = SoulIdleEffect(m_soulWeaponId);
+    GetSkillEffectSpawnPort().AttachEffectToMyPlayerB(*this, LoadEffectSprite(idle),
+                                                      GetEffectSprite(idle), idle, 0, 1);
+  }
+  if (m_soulForm == 0 || m_soulEffectB == nullptr) return;
+  ObjectStagePort& stage = GetObjectStagePort();
+  const bool battle =
+      GetEventMapPort().IsWhisperOfMonsterBattleMap(stage.CurrentTheme(), stage.CurrentStage());
+  if (battle && !(m_battleRole == 6 && m_battleRoleFlag == 1)) return;
+  jObject_Effect& weapon = *m_soulEffectB;
+  weapon.Process();
+  weapon.SetDirection(GetDirection());
+  const int32_t m = GetMotion();
+  weapon.SetPos(m == 1 || m == 2 || m == 9 ? GetX() + 30.0 * GetDirection() : GetX(), GetY());
+  if (weapon.inUse == 0) ReleaseSoulEffectB();
 }
 
 }  // namespace vaelmoor

@@ -13,12 +13,14 @@ std::unique_ptr<jObject>& GroundMarkObjectC = g_ObjectsState.groundMarks[2];
 std::unique_ptr<jObject>& GroundMarkObjectD = g_ObjectsState.groundMarks[3];
 jSprite*& ArrowSprite = g_ObjectsState.arrowSprite;
 jSprite*& SoulCurtainSprite = g_ObjectsState.soulCurtainSprite;
-uint8_t& SoulSequenceFlag = g_ObjectsState.soulSequence;
+uint8_t& SoulSummonActive = g_ObjectsState.soulSummonActive;
 int32_t& ContactReportCooldown = g_ObjectsState.contactReportCooldown;
 uint8_t& NewPeerAnnouncePending = g_ObjectsState.newPeerAnnouncePending;
 
 int32_t& RelayTargetId = g_ObjectsState.relayTargetId;
 int32_t& RelayTargetId2 = g_ObjectsState.relayTargetId2;
+jObject_Player*& OwnAvatarA = g_ObjectsState.ownAvatarA;
+jObject_Player*& OwnAvatarB = g_ObjectsState.ownAvatarB;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

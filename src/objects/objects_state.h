@@ -11,6 +11,8 @@
 
 namespace vaelmoor {
 
+class jObject_Player;
+
 // The game objects' value globals. The names the rest of the client uses refer to these members;
 // ResetObjectsState puts them back with `= {}`. Main thread.
 struct ObjectsState {
@@ -26,7 +28,7 @@ struct ObjectsState {
   // The two curtain halves of the soul-warrior change, borrowed from the stage's resources.
   jSprite* soulCurtainSprite = nullptr;
   // Raised while a soul-warrior change's curtains open again.
-  uint8_t soulSequence = 0;
+  uint8_t soulSummonActive = 0;
   // Frames until the next monster contact report may go out; the stage update lowers it.
   int32_t contactReportCooldown = 0;
   // ShadowLedgePoint: the floor point the shadows' reach test leaves for their move planner.
@@ -43,6 +45,10 @@ struct ObjectsState {
   // Raised when another player's object comes into the field; a qualifying rest of the local
   // player announces itself once and clears it.
   uint8_t newPeerAnnouncePending = 0;
+  // OwnAvatarA and OwnAvatarB: the two copies of the own character that windows draw, borrowed
+  // from the windows that own them; null while none is shown.
+  jObject_Player* ownAvatarA = nullptr;
+  jObject_Player* ownAvatarB = nullptr;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -57,10 +63,12 @@ extern std::unique_ptr<jObject>& GroundMarkObjectD;
 extern jSprite*& ArrowSprite;
 extern jSprite*& SoulCurtainSprite;
 extern int32_t& ContactReportCooldown;
-extern uint8_t& SoulSequenceFlag;
+extern uint8_t& SoulSummonActive;
 extern uint8_t& NewPeerAnnouncePending;
 extern int32_t& RelayTargetId;
 extern int32_t& RelayTargetId2;
+extern jObject_Player*& OwnAvatarA;
+extern jObject_Player*& OwnAvatarB;
 
 void ResetObjectsState();
 

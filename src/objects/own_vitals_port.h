@@ -34,6 +34,11 @@ class OwnVitalsPort {
   virtual void SetConditionValue(int32_t value) = 0;
   // The own state's copy of the character's condition and its frames.
   virtual void SetCondition(uint8_t kind, int16_t frames) = 0;
+  // The item id of the pet in use; 0 without one.
+  virtual int32_t EquippedPetItemId() = 0;
+  // The own element byte and element level byte the element roll starts from.
+  virtual uint8_t OwnElement() = 0;
+  virtual uint8_t OwnElementLevel() = 0;
 };
 
 class NullOwnVitalsPort final : public OwnVitalsPort {
@@ -52,6 +57,9 @@ class NullOwnVitalsPort final : public OwnVitalsPort {
   int32_t ConditionValue() override { return 0; }
   void SetConditionValue(int32_t) override {}
   void SetCondition(uint8_t, int16_t) override {}
+  int32_t EquippedPetItemId() override { return 0; }
+  uint8_t OwnElement() override { return 0; }
+  uint8_t OwnElementLevel() override { return 0; }
 };
 
 // The installed port (main thread); null restores NullOwnVitalsPort. Not owned.

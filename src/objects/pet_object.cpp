@@ -61,6 +61,7 @@ void jObject_PET::Reset() {
   defence = 0;
   shielding = 0;
   pendingDamage = -1;
+  attackerId = -1;
   expNeeded = 0;
   exp = 0;
   maxHp = 0;

@@ -195,6 +195,7 @@ class jObject_PET : public jObject {
   int32_t defence = 0;
   uint8_t shielding = 0;
   int32_t pendingDamage = -1;
+  int32_t attackerId = -1;  // the monster whose damage the pet took for its owner (-1 none)
   int32_t expNeeded = 0;
   int32_t exp = 0;
   int32_t maxHp = 0;

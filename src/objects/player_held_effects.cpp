@@ -9,6 +9,7 @@
 #include "objects/particle_emit_port.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "objects/soul_idle_effect.h"
 #include "objects/stance_item_effects.h"
 #include "resources/resource_id_maps.h"
 
@@ -23,23 +24,6 @@ bool AtEnd(const jObject& e) {
 
 bool In(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
-}
-
-// The soul weapon's idle effect that follows a finished swing, by the soul item.
-int32_t SoulIdleEffect(int32_t soulItem) {
-  struct Row {
-    int32_t a, b, effect;
-  };
-  static constexpr std::array<Row, 7> kRows = {{{8843801, 8843901, 150},
-                                                {8843802, 8843812, 145},
-                                                {8843803, 8843813, 146},
-                                                {8843804, 8843814, 147},
-                                                {8843902, 8843912, 144},
-                                                {8843903, 8843913, 149},
-                                                {8843904, 8843914, 148}}};
-  for (const Row& r : kRows)
-    if (soulItem == r.a || soulItem == r.b) return r.effect;
-  return 0;
 }
 
 }  // namespace

@@ -177,6 +177,11 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void SetSpeed(float value) override;
   // Stores the ride mode; modes 1 and 2 first burst the look particles (seeing the old mode).
   void SetRideMode(uint8_t mode);
+  // The form layer of a transformation.
+  void SetFormSprites(jSprite* sprite, jMotionSet* motions) {
+    m_combat.formSprite = sprite;
+    m_combat.formMotionSet = motions;
+  }
   // `count` look particles per emission box of the body's frame but box 1, into m_particles;
   // kind 0 or 1, nothing in ride mode 3 or away from the view.
   void EmitLookBurst(int32_t kind, int32_t count, float burstScale);

@@ -135,7 +135,7 @@ void CVaelmoor_Musa::UpdateSoulState() {
       if (!OwnPlayerIs(m_soulTargetId)) break;
       if (++m_soulFrames >= kOpenFrames) {
         m_soulFrames = 0;
-        SoulSequenceFlag = 0;
+        SoulSummonActive = 0;
         m_soulCooldown = kCooldownFrames;
         m_soulState = -1;
       }

@@ -108,9 +108,9 @@ bool GiveTableStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState&
   const StatusKind s = StatusOf(effect);
   if (s.status == 0) return false;
   effect.ailmentKind = s.status;
-  own.m_statusKind = s.status;
-  own.m_statusTime = s.time;
-  own.m_ailmentLevel = 1;
+  own.m_nCondition = s.status;
+  own.m_wConditionFrames = s.time;
+  own.m_nConditionPower = 1;
   own.moveSpeed = 0.0f;
   EffectAttachment::AttachEffectToMyPlayerB(*g_pMyStage, &own, LoadEffectSprite(s.sprite),
                                             GetEffectSprite(s.sprite), s.sprite, 0, false);
@@ -136,7 +136,7 @@ void RollStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   const int32_t r2 = HitDamage::Roll100();
   const int32_t resistance = info.GetValueByKind(hit);
   if (!(resistance < 1 || r2 <= 100 - resistance / 10)) return;
-  if (own.m_statusKind != 0) return;
+  if (own.m_nCondition != 0) return;
   if (hit == 7) {
     if (effect.skillId != 0) {
       FieldMsg337 report = HitMessages::StatusReport(effect);
@@ -145,7 +145,7 @@ void RollStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
     return;
   }
   if ((hit == 2 || hit == 9 || hit == 12) && !GetDialogRulesPort().HasGuardSkill(hit))
-    own.m_ailmentLevel = effect.casterLevel;
+    own.m_nConditionPower = effect.casterLevel;
   own.SetStanceByte(hit);
 }
 
@@ -303,7 +303,7 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
     own->SetStanceByte(effect.ailmentKind);
   if (In(kind, {3484, 3488, 3489, 3490, 3491, 3494, 3496})) {
     own->SetStanceByte(effect.ailmentKind);
-    own->m_ailmentLevel = effect.casterLevel;
+    own->m_nConditionPower = effect.casterLevel;
   }
   if (touched && own->GetTimer() > 0 && !effect.IsKeptOnBusyTarget() && kind != 3180 &&
       kind != 3880 && !MonsterSideKind1248(effect, *own))

@@ -122,8 +122,8 @@ int32_t KindShare(const jObject_Effect& effect, int32_t base) {
 void Stun(int32_t skillId, float chance, const jObject_Effect& effect, jObject_MyPlayer& own) {
   const SkillEntry* record = GetSkillTable().Find(skillId);
   if (record == nullptr || chance <= 0.0f) return;
-  if (static_cast<float>(HitDamage::Roll100()) > chance || own.m_statusKind != 0) return;
-  own.m_ailmentLevel = effect.casterLevel;
+  if (static_cast<float>(HitDamage::Roll100()) > chance || own.m_nCondition != 0) return;
+  own.m_nConditionPower = effect.casterLevel;
   own.SetStanceByte(SkillHitKind(*record));
 }
 
@@ -168,7 +168,7 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   }
   const int32_t r2 = HitDamage::Roll100();
   const int32_t resistance = info.GetValueByKind(hit);
-  if (!(resistance < 1 || r2 <= 100 - resistance / 10) || own.m_statusKind != 0) return;
+  if (!(resistance < 1 || r2 <= 100 - resistance / 10) || own.m_nCondition != 0) return;
   if (hit == 7 && effect.skillId != 0) {
     FieldMsg337 report = HitMessages::StatusReport(effect);
     GetFieldServer().SendPacket(report.data(), static_cast<int32_t>(FieldMsg337::kBytes));
@@ -178,7 +178,7 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
     broadcast.SetU32(8, static_cast<uint32_t>(MyCharacterId));
     GetUdpClient().SendToRelay(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
   } else if (hit != 7 && !rules.HasGuardSkill(hit)) {
-    if (hit == 2 || hit == 9 || hit == 12) own.m_ailmentLevel = effect.casterLevel;
+    if (hit == 2 || hit == 9 || hit == 12) own.m_nConditionPower = effect.casterLevel;
     if (hit == 38) {
       own.m_knockBackX = static_cast<int32_t>(effect.GetX());
       own.SetDirection(effect.GetDirection());

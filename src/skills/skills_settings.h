@@ -17,6 +17,9 @@ struct ThemeStages {
 struct SkillsSettings {
   // Where the running aura (skill 1) costs mana while the character moves.
   std::vector<ThemeStages> runAuraPlaces{{1, 0, 9999}};
+  // The value row of the shadow skills 31206 and 32206 that holds, per level, the percentage of
+  // the own attack and combat values the own shadow fights with.
+  int32_t shadowStrengthRow = 0;
 };
 
 const SkillsSettings& GetSkillsSettings();

@@ -21,6 +21,7 @@
 #include "skills/skill_use_stage.h"
 #include "skills/stage_effect_spawner.h"
 #include "skills/stage_target_tests.h"
+#include "skills/status_message_wiring.h"
 #include "stage/combat_messages_port.h"
 #include "stage/effect_update_port.h"
 #include "stage/monster_messages_port.h"
@@ -107,6 +108,7 @@ void InstallSkills() {
   relays.Register(204, g_emoticon_chat);
   relays.Register(1830, g_pet_state);
   InstallPetRelays();
+  InstallStatusMessages();
 }
 
 }  // namespace vaelmoor

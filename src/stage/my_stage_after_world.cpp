@@ -98,6 +98,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
     CountDown(stage.Notices().PvpTimeLeft);
     if (PastOpeningSeconds(stage.Notices().PvpTimeTotal, stage.Notices().PvpTimeLeft))
       stage.War().PlayersHittable = 1;
+    stage.Notices().DuelCountdown.Show(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
   }
   CountDown(stage.Notices().DuelCooldown);
   if (stage.Notices().BattleMatchTimeLeft > 0) {

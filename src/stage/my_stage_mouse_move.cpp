@@ -209,7 +209,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
       jObject_Player& target = *MouseData().ContextPlayer;
       const bool self_busy =
           LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_stateByte),
-                                                  static_cast<int8_t>(LocalPlayer->m_stanceByte));
+                                                  static_cast<int8_t>(LocalPlayer->m_bHitEffect));
       if (!self_busy) {
         const bool target_busy = StateBytesSet(static_cast<int8_t>(target.m_stateByte),
                                                static_cast<int8_t>(target.m_stanceKind));

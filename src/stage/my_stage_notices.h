@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "stage/duel_countdown_display.h"
+
 namespace vaelmoor {
 
 class MyStage;
@@ -20,10 +22,14 @@ struct MyStageNotices {
   int32_t MapBannerIndex = -1;
   uint8_t LevelUpGuidePending = 0;
   int32_t LevelUpGuideFrames = 0;
+  // The duel: its flag (PvpActive), its countdown in frames (left and total), the result
+  // display's countdown and the character the result is about, and the countdown display.
   uint8_t PvpActive = 0;
   int32_t PvpTimeLeft = 0;
   int32_t PvpTimeTotal = 0;
   int32_t DuelCooldown = 0;
+  int32_t DuelResultId = -1;
+  DuelCountdownDisplay DuelCountdown;
   int32_t BattleMatchTimeLeft = 0;
   int32_t BattleMatchTimeTotal = 0;
   int32_t BannerTimer = 0;

@@ -12,6 +12,7 @@ namespace vaelmoor {
 
 class MyStage;
 class jObject_MyPlayer;
+class jObject_Player;
 
 // The stage windows' open flags, the interface mode, the window keys, the web window and the parcel
 // slots.
@@ -44,6 +45,10 @@ struct MyStageWindowsData {
   // blackout and the waiting text.
   uint8_t StageExitPending = 0;
   uint8_t CashShopOpen = 0;
+  // The player a trade is with: its character id (-1 none; the player menu sets it to the player
+  // it acts on) and its pooled player while found (borrowed from the scene).
+  int32_t TradePartnerIndex = -1;
+  jObject_Player* TradePartner = nullptr;
   uint8_t KeyConfigOpen = 0;
   uint8_t EncyclopediaOpen = 0;
   uint8_t SidePanelBusy = 0;

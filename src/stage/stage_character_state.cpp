@@ -1,15 +1,24 @@
 #include "stage/stage_character_state.h"
 
 #include "objects/my_player_object.h"
+#include "stage/combat_messages_port.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 
 namespace vaelmoor {
+namespace {
+
+constexpr size_t kConditionEndBytes = 20;  // the dispatcher's copy of message 136
+
+}  // namespace
 
 void StageCharacterState::OnItemCountNotice(const uint8_t*) {}
 
-void StageCharacterState::OnPlayerModeClear(const uint8_t*) {}
+// The condition end is the combat code's.
+void StageCharacterState::OnPlayerModeClear(const uint8_t* record) {
+  GetCombatMessagesPort().OnConditionEnd(record, kConditionEndBytes);
+}
 
 void StageCharacterState::OnStoragePage(const uint8_t*) {}
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "stage/combat_messages_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
@@ -55,6 +56,9 @@ bool StageMapObjects::CashShopOpen() {
 
 void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (g_pMyStage != nullptr && ForwardMonsterMessage(id, record, size)) return;
+  // The toggled skill's stance and the transformation are the combat code's.
+  if (id == 97) return GetCombatMessagesPort().OnToggleSkillState(record, size);
+  if (id == 99) return GetCombatMessagesPort().OnTransform(record, size);
   if (g_pMyStage == nullptr || id != 92) return;
   FieldMsg92 message;
   message.Init();

@@ -141,6 +141,12 @@ struct StageState {
   int32_t PendingTradePeer = -1;
   int32_t PendingPartyPeer = -1;
   int32_t PendingDuelPeer = -1;
+  // 1 between a duel's start and its end (messages 166 and 167).
+  uint8_t DuelRunning = 0;
+  // The MonsterSpriteList entries of the last monster form loaded (the sprite's and the motion
+  // set's); the player-appear handlers reuse them.
+  int32_t FormSpriteIndex = 0;
+  int32_t FormMotionIndex = 0;
   // The player is in a party; its five member rows.
   uint8_t PartyActive = 0;
   std::array<PartyRow, 5> PartyRows{};

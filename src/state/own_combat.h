@@ -43,6 +43,11 @@ struct OwnCombat {
   // The special stance the local player's stance aura started: its kind and ticks.
   int32_t stanceKind = 0;
   int32_t stanceTime = 0;
+  // The own special mode as the transformation message copies it, its gauge, and the counter of
+  // the special modes a restore clears.
+  uint8_t specialMode = 0;
+  uint16_t specialModeGauge = 0;
+  int32_t specialModeCount = 0;
 };
 
 }  // namespace vaelmoor

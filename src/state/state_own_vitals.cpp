@@ -2,6 +2,7 @@
 
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
+#include "state/own_pets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
 
@@ -59,18 +60,31 @@ int32_t StateOwnVitals::RollAttackDamage() {
   return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->RollAttackDamage(0)) : 0;
 }
 
+// Condition 11 drains the status strength its condition message stored (raised to 25 there).
 int32_t StateOwnVitals::ConditionValue() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().statusValue : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().statusStrength : 0;
 }
 
 void StateOwnVitals::SetConditionValue(int32_t value) {
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Combat().statusValue = value;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Combat().statusStrength = value;
 }
 
 void StateOwnVitals::SetCondition(uint8_t kind, int16_t frames) {
   if (g_pMyInfoState == nullptr) return;
   g_pMyInfoState->Combat().statusKind = kind;
   g_pMyInfoState->Combat().statusTime = frames;
+}
+
+int32_t StateOwnVitals::EquippedPetItemId() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().pet1State.summonedItemId : 0;
+}
+
+uint8_t StateOwnVitals::OwnElement() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().elementBytes[0] : 0;
+}
+
+uint8_t StateOwnVitals::OwnElementLevel() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().elementBytes[1] : 0;
 }
 
 }  // namespace vaelmoor

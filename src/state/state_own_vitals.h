@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The local player's hits and conditions on the own character state: its gauges, its first
 // skill list and learned skills, and its condition copy. The hit word is the element word the
-// hit pass writes; the condition-11 value is the own status value. Without a state everything
+// hit pass writes; the condition-11 value is the own status strength. Without a state everything
 // answers as the null twin does.
 class StateOwnVitals final : public OwnVitalsPort {
  public:
@@ -24,6 +24,9 @@ class StateOwnVitals final : public OwnVitalsPort {
   int32_t ConditionValue() override;
   void SetConditionValue(int32_t value) override;
   void SetCondition(uint8_t kind, int16_t frames) override;
+  int32_t EquippedPetItemId() override;
+  uint8_t OwnElement() override;
+  uint8_t OwnElementLevel() override;
 };
 
 }  // namespace vaelmoor

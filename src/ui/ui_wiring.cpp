@@ -19,6 +19,7 @@
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
+#include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
@@ -106,6 +107,7 @@ void ResetUiState() {
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
   GetCashShopState() = {};
+  GetExchangeShopState() = {};
   ResetCaptionsState();
 }
 

@@ -142,6 +142,7 @@
 #include "objects/aim_target_port.h"
 #include "objects/dash_target_port.h"
 #include "objects/effect_steering_port.h"
+#include "objects/element_roll_port.h"
 #include "objects/event_costume_port.h"
 #include "objects/event_map_port.h"
 #include "objects/frame_box_hit_port.h"
@@ -477,6 +478,8 @@ const PortRow kPorts[] = {
      &IsNull<EffectSteeringPort, &GetEffectSteeringPort, &SetEffectSteeringPort>},
     {"objects/event_costume_port.h",
      &IsNull<EventCostumePort, &GetEventCostumePort, &SetEventCostumePort>},
+    {"objects/element_roll_port.h",
+     &IsNull<ElementRollPort, &GetElementRollPort, &SetElementRollPort>},
     {"objects/event_map_port.h", &IsNull<EventMapPort, &GetEventMapPort, &SetEventMapPort>},
     {"objects/frame_box_hit_port.h",
      &IsNull<FrameBoxHitPort, &GetFrameBoxHitPort, &SetFrameBoxHitPort>},

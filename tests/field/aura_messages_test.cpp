@@ -62,26 +62,13 @@ TEST_F(AuraMessagesTest, Message400IsRoutedByItsSubKind) {
 }
 
 TEST_F(AuraMessagesTest, EffectHandOffs) {
-  auto effect = PlainMessage(381, 24);
-  for (const int32_t skill : {0, -5}) {
-    PutLe32(effect.data() + 20, static_cast<uint32_t>(skill));
-    OnSkillEffect381(effect.data(), effect.size());
-  }
-  EXPECT_TRUE(auras_.calls.empty()) << "no skill, no effect";
-  PutLe32(effect.data() + 20, 31306);
-  OnSkillEffect381(effect.data(), effect.size());
   const auto anchored = PlainMessage(383, 20);
   OnAnchoredEffect(anchored.data(), anchored.size());
-  const auto values = PlainMessage(391, 20);
-  OnFieldValues(values.data(), values.size());
   const auto e2516 = PlainMessage(401, 16);
   OnEffect2516(e2516.data(), e2516.size());
-  ASSERT_EQ(auras_.calls.size(), 4u);
-  EXPECT_EQ(auras_.calls[0].name, "OnSkillEffect381");
-  EXPECT_EQ(auras_.calls[0].record, effect);
-  EXPECT_EQ(auras_.calls[1].record, anchored);
-  EXPECT_EQ(auras_.calls[2].record, values);
-  EXPECT_EQ(auras_.calls[3].record, e2516);
+  ASSERT_EQ(auras_.calls.size(), 2u);
+  EXPECT_EQ(auras_.calls[0].record, anchored);
+  EXPECT_EQ(auras_.calls[1].record, e2516);
 }
 
 }  // namespace

@@ -61,8 +61,6 @@ TEST_F(PartyMessagesTest, HandOffsGetTheirLocalCopies) {
     const char* name;
   };
   const Case cases[] = {
-      {&OnPlayerMatchStart, 166, 24, "OnPlayerMatchStart"},
-      {&OnPlayerMatchEnd, 167, 24, "OnPlayerMatchEnd"},
       {&OnPrivateShopOpen, 206, 16, "OnPrivateShopOpen"},
       {&OnPrivateShopState, 208, 60, "OnPrivateShopState"},
       {&OnPrivateShopClosed, 209, 16, "OnPrivateShopClosed"},

@@ -148,16 +148,16 @@ TEST_F(PeriodicStatusTest, EveryTwelveThousandTicksTheItemScanCanClearTheCode) {
 
 TEST_F(PeriodicStatusTest, TheFieldsFollowTheFlagsAndTheBuildNumber) {
   entry_.build = 4321;
-  StatusInputFlagA = 1;
-  StatusInputFlagB = 2;  // only 1 counts
+  StatusFlagA = 1;
+  StatusFlagB = 2;  // only 1 counts
   own_.status_flag = true;
   MyCharacterId = 0;
   FieldOwnPlayer player;
   player.index = 0;
   player_.player = player;
   GetFieldServer().SendStatus();
-  StatusInputFlagA = 0;
-  StatusInputFlagB = 1;
+  StatusFlagA = 0;
+  StatusFlagB = 1;
   player_.player->index = 3;
   own_.status_flag = false;
   GetFieldServer().SendStatus();

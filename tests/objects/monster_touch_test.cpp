@@ -340,10 +340,10 @@ TEST_F(MonsterTouchTest, AilmentRolls) {
     if (c.guardSkill) own().guarded_ailments.insert(c.ailment);
     own().immunity = c.immunity;
     Player().m_stateByte = c.stateByte;
-    Player().m_stanceByte = 7;
+    Player().m_bHitEffect = 7;
     HitOnce();
-    EXPECT_EQ(Player().m_stanceByte, c.stance) << c.what;
-    EXPECT_EQ(Player().m_ailmentLevel, c.ailmentLevel) << c.what;
+    EXPECT_EQ(Player().m_bHitEffect, c.stance) << c.what;
+    EXPECT_EQ(Player().m_nConditionPower, c.ailmentLevel) << c.what;
   }
 }
 
@@ -353,7 +353,7 @@ TEST_F(MonsterTouchTest, AilmentNeedsTheLevelMargin) {
   own().own_level = 22;  // L = 0
   for (int i = 0; i < 50; ++i) {
     HitOnce();
-    EXPECT_EQ(Player().m_stanceByte, 0);
+    EXPECT_EQ(Player().m_bHitEffect, 0);
   }
 }
 

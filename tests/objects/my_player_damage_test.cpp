@@ -365,5 +365,26 @@ TEST_F(MyPlayerDamageTest, TheCounterSkillRollsItsChance) {
   }
 }
 
+// The ailment a monster's hit gives goes to the server as the damage's effect kind; the mini-game
+// monsters' kinds 66 and 67 are reported to the peers only.
+TEST_F(MyPlayerDamageTest, AHitsAilmentIsReportedAsItsEffectKind) {
+  player_.SetStanceByte(9);
+  Damage(30);
+  ASSERT_EQ(Of('b', 45).size(), 1u);
+  EXPECT_EQ(Of('b', 45)[0][22], 9);
+  ASSERT_EQ(Of('f', 70).size(), 1u);
+  EXPECT_EQ(GetLe16(Of('f', 70)[0].data() + 16), 9);
+  EXPECT_EQ(player_.m_bHitEffect, 0);  // cleared with the report
+
+  for (const uint8_t kind : {uint8_t{66}, uint8_t{67}}) {
+    sent_.sent.clear();
+    player_.SetStanceByte(kind);
+    Damage(player_.GetLockState() + 1);
+    ASSERT_EQ(Of('b', 45).size(), 1u) << int(kind);
+    EXPECT_EQ(Of('b', 45)[0][22], kind);
+    EXPECT_TRUE(Of('f', 70).empty()) << int(kind);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -150,9 +150,9 @@ TEST_F(MyPlayerProcessTest, TheStatusCountdownRaisesTheFirstStatusFlag) {
   player_.m_statusTimer = 1;
   player_.Process();
   EXPECT_EQ(player_.m_statusTimer, 0);
-  EXPECT_EQ(StatusInputFlagA, 1);
+  EXPECT_EQ(StatusFlagA, 1);
   player_.Process();
-  EXPECT_EQ(StatusInputFlagA, 0);
+  EXPECT_EQ(StatusFlagA, 0);
   player_.m_statusTimer = -4;
   player_.Process();
   EXPECT_EQ(player_.m_statusTimer, 0);
@@ -173,13 +173,13 @@ TEST_F(MyPlayerProcessTest, TheDelayedMapMoveGoesOutOnceOnTheLastTick) {
   for (int i = 1; i < 120; ++i) {
     player_.Process();
     ASSERT_TRUE(moves().empty()) << i;
-    ASSERT_EQ(StatusInputFlagA, 1);
-    ASSERT_EQ(StatusInputFlagB, 1);
+    ASSERT_EQ(StatusFlagA, 1);
+    ASSERT_EQ(StatusFlagB, 1);
   }
   player_.Process();
   ASSERT_EQ(moves().size(), 1u);
-  EXPECT_EQ(StatusInputFlagA, 0);
-  EXPECT_EQ(StatusInputFlagB, 0);
+  EXPECT_EQ(StatusFlagA, 0);
+  EXPECT_EQ(StatusFlagB, 0);
   const std::vector<uint8_t> m = moves()[0];
   ASSERT_EQ(m.size(), 28u);
   EXPECT_EQ(GetLe16(m.data()), 0x0105);

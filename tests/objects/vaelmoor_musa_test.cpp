@@ -127,7 +127,7 @@ TEST_F(SoulChangeTest, TheCurtainsOpenFiftyPixelsAFrameAndThePauseBegins) {
   EXPECT_EQ(player_.m_curtainOffset, 120);
 
   TargetOwnPlayer();
-  SoulSequenceFlag = 1;
+  SoulSummonActive = 1;
   std::vector<int32_t> seen;
   for (int i = 0; i < 4; ++i) {
     player_.UpdateSoulState();
@@ -139,7 +139,7 @@ TEST_F(SoulChangeTest, TheCurtainsOpenFiftyPixelsAFrameAndThePauseBegins) {
   player_.UpdateSoulState();
   EXPECT_EQ(player_.m_soulState, -1);
   EXPECT_EQ(player_.m_soulCooldown, CVaelmoor_Musa::kCooldownFrames);
-  EXPECT_EQ(SoulSequenceFlag, 0);
+  EXPECT_EQ(SoulSummonActive, 0);
 
   player_.m_soulCooldown = 1;
   player_.StepSoulCooldown();
@@ -232,7 +232,7 @@ TEST_F(SoulChangeTest, TheChangeObjectEndsTheChangeWhenItsAnimationHasRunOut) {
   };
   for (const Case& c : {Case{1, 5, 1}, Case{2, -1, 0}}) {
     int deletions = 0;
-    SoulSequenceFlag = 0;
+    SoulSummonActive = 0;
     player_.m_soulState = 4;
     player_.m_soulEffectA = ChangeObject(&deletions, once.get(), c.type);
     player_.StepSoulObjects();  // not shown yet: it waits for the curtains
@@ -242,15 +242,17 @@ TEST_F(SoulChangeTest, TheChangeObjectEndsTheChangeWhenItsAnimationHasRunOut) {
     EXPECT_EQ(deletions, 1) << c.type;
     EXPECT_EQ(player_.m_soulEffectA, nullptr);
     EXPECT_EQ(player_.m_soulState, c.state) << c.type;
-    EXPECT_EQ(SoulSequenceFlag, c.sequence) << c.type;
+    EXPECT_EQ(SoulSummonActive, c.sequence) << c.type;
   }
 
+  // The soul weapon's effect runs in soul form and goes once it is no longer in use.
   int deletions = 0;
+  player_.m_soulForm = 1;
   player_.m_soulEffectB = std::make_unique<CountedEffect>(&deletions);
-  player_.m_soulEffectB->active = 1;
+  player_.m_soulEffectB->inUse = 1;
   player_.StepSoulObjects();
   EXPECT_EQ(deletions, 0);
-  player_.m_soulEffectB->active = 0;
+  player_.m_soulEffectB->inUse = 0;
   player_.StepSoulObjects();
   EXPECT_EQ(deletions, 1);
   EXPECT_EQ(player_.m_soulEffectB, nullptr);

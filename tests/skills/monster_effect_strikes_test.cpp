@@ -120,22 +120,22 @@ TEST_F(MonsterEffectStrikesTest, StatusesTakeOnlyAPlayerWithoutOne) {
   effect.ailmentKind = 9;
   effect.casterLevel = 98;  // chance 100
   MonsterEffectStrikes::Run(effect, 410.0);
-  EXPECT_EQ(own_->m_stanceByte, 9);
-  EXPECT_EQ(own_->m_ailmentLevel, 98);
+  EXPECT_EQ(own_->m_bHitEffect, 9);
+  EXPECT_EQ(own_->m_nConditionPower, 98);
 
   own_->SetStanceByte(0);
-  own_->m_statusKind = 4;
+  own_->m_nCondition = 4;
   jObject_Effect& again = Attack(3500);
   again.ailmentKind = 9;
   again.casterLevel = 98;
   MonsterEffectStrikes::Run(again, 410.0);
-  EXPECT_EQ(own_->m_stanceByte, 0);
+  EXPECT_EQ(own_->m_bHitEffect, 0);
 
   // A table status is given with the hit itself.
-  own_->m_statusKind = 0;
+  own_->m_nCondition = 0;
   MonsterEffectStrikes::Run(Attack(3494), 410.0);
-  EXPECT_EQ(own_->m_statusKind, 12);
-  EXPECT_EQ(own_->m_statusTime, 400);
+  EXPECT_EQ(own_->m_nCondition, 12);
+  EXPECT_EQ(own_->m_wConditionFrames, 400);
   EXPECT_EQ(info_->Combat().statusKind, 12);
 }
 

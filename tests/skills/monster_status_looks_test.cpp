@@ -60,11 +60,11 @@ TEST_F(MonsterStatusLooksTest, AStatusKindShowsItsLookOnTheLocalPlayer) {
                {3468, 0, 11, 2911},  {3494, 0, 12, 2912}, {3484, 0, 8, 2910}};
   for (const Case& c : cases) {
     own_->m_attachedEffectB.reset();
-    own_->m_statusKind = 0;
+    own_->m_nCondition = 0;
     jObject_Effect& effect = Attack(c.kind);
     effect.ailmentKind = c.hitKind;
     ASSERT_TRUE(MonsterEffectStrikes::Run(effect, 410.0)) << c.kind;
-    EXPECT_EQ(own_->m_statusKind, c.status) << c.kind;
+    EXPECT_EQ(own_->m_nCondition, c.status) << c.kind;
     ASSERT_NE(own_->m_attachedEffectB, nullptr) << c.kind;
     EXPECT_EQ(own_->m_attachedEffectB->typeId, c.look) << c.kind;
   }

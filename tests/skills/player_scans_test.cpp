@@ -232,7 +232,7 @@ TEST_F(PlayerStrikesTest, StatusChanceResistanceAndThePocketItem) {
                {"item 8990078 in pocket 4 takes the level", 0, true, 300, 250.0f, 0},
                {"skill 112 ignores the resistance: 700 x 0.15", 100, false, 112, 700.0f, 2}};
   for (const Case& c : cases) {
-    own_->m_stanceByte = 0;
+    own_->m_bHitEffect = 0;
     own_->m_statusResistValue = c.resist;
     info_->Pockets().pockets[3][0].itemId = c.item ? 8990078 : 0;
     jObject_Effect& effect = Shot(-1);
@@ -240,10 +240,10 @@ TEST_F(PlayerStrikesTest, StatusChanceResistanceAndThePocketItem) {
     effect.fxFloatA = c.level;
     effect.ailmentKind = 2;
     effect.casterLevel = 4;
-    own_->m_ailmentLevel = 0;
+    own_->m_nConditionPower = 0;
     EXPECT_TRUE(Strike(effect)) << c.name;
-    EXPECT_EQ(own_->m_stanceByte, c.stance) << c.name;
-    EXPECT_EQ(own_->m_ailmentLevel, c.stance == 0 ? 0 : 4) << c.name;
+    EXPECT_EQ(own_->m_bHitEffect, c.stance) << c.name;
+    EXPECT_EQ(own_->m_nConditionPower, c.stance == 0 ? 0 : 4) << c.name;
   }
 }
 
@@ -258,7 +258,7 @@ TEST_F(PlayerStrikesTest, KnockBackTakesTheShotsXAndFacingAndStopsTheTurn) {
   EXPECT_EQ(own_->m_knockBackX, 380);
   EXPECT_EQ(own_->m_knockBackFlag, 1);
   EXPECT_EQ(own_->GetDirection(), 1);
-  EXPECT_EQ(own_->m_stanceByte, 38);
+  EXPECT_EQ(own_->m_bHitEffect, 38);
 
   jObject_Effect& next = Shot(-1);  // with the flag set a plain hit leaves the facing
   next.SetPos(380.0, 300.0);
@@ -356,8 +356,8 @@ TEST_F(PlayerStrikesTest, ElementAndGuardRulesOfTheDialogs) {
   effect.ailmentKind = 2;
   effect.casterLevel = 4;
   EXPECT_TRUE(Strike(effect));
-  EXPECT_EQ(own_->m_stanceByte, 0);
-  EXPECT_EQ(own_->m_ailmentLevel, 0);
+  EXPECT_EQ(own_->m_bHitEffect, 0);
+  EXPECT_EQ(own_->m_nConditionPower, 0);
 }
 
 // The owner's stun skills stun with the stance of their record's hit kind, where no other status
@@ -381,38 +381,38 @@ TEST_F(PlayerStrikesTest, StunSkillsTakeTheRecordsHitKindAsTheStance) {
   for (const Case& c : cases) {
     DialogRulesPortFake rules;
     rules.guards = c.guards;
-    own_->m_stanceByte = 0;
-    own_->m_ailmentLevel = 0;
-    own_->m_statusKind = c.status;
+    own_->m_bHitEffect = 0;
+    own_->m_nConditionPower = 0;
+    own_->m_nCondition = c.status;
     jObject_Effect& effect = Shot(-1);
     effect.fxFloatB = c.chance;
     effect.fxFloatC = c.chance2;
     effect.casterLevel = 4;
     EXPECT_TRUE(Strike(effect)) << c.name;
-    EXPECT_EQ(own_->m_stanceByte, c.stance) << c.name;
-    EXPECT_EQ(own_->m_ailmentLevel, c.stance == 0 ? 0 : 4) << c.name;
+    EXPECT_EQ(own_->m_bHitEffect, c.stance) << c.name;
+    EXPECT_EQ(own_->m_nConditionPower, c.stance == 0 ? 0 : 4) << c.name;
   }
-  own_->m_statusKind = 0;
+  own_->m_nCondition = 0;
 
   // A failed status roll (level 1: chance 0) leaves only the stuns, without the element status.
   DialogRulesPortFake rules;
-  own_->m_stanceByte = 0;
+  own_->m_bHitEffect = 0;
   jObject_Effect& effect = Shot(-1);
   effect.fxFloatA = 1.0f;
   effect.ailmentKind = 2;
   effect.fxFloatB = 100.0f;
   EXPECT_TRUE(Strike(effect));
-  EXPECT_EQ(own_->m_stanceByte, 9);
+  EXPECT_EQ(own_->m_bHitEffect, 9);
   EXPECT_EQ(rules.element_statuses, 0);
 
   // Without the records nothing stuns.
   GetSkillTable().Clear();
-  own_->m_stanceByte = 0;
+  own_->m_bHitEffect = 0;
   jObject_Effect& unlisted = Shot(-1);
   unlisted.fxFloatB = 100.0f;
   unlisted.fxFloatC = 100.0f;
   EXPECT_TRUE(Strike(unlisted));
-  EXPECT_EQ(own_->m_stanceByte, 0);
+  EXPECT_EQ(own_->m_bHitEffect, 0);
 }
 
 TEST_F(PlayerStrikesTest, PetStrikesTakeAFifthOfTheRollAtLeastOne) {

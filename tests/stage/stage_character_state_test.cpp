@@ -18,6 +18,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
+#include "support/combat_messages_port_fake.h"
 #include "world/world_wiring.h"
 
 namespace vaelmoor::test {
@@ -74,6 +75,16 @@ TEST_F(StageCharacterStateTest, TheOwnModeClearingClearsAModeOfKindTwo) {
   info_->Display().modeValue = 40;
   Message(136, 3, 40);
   EXPECT_EQ(info_->Display().modeValue, 40);
+}
+
+TEST_F(StageCharacterStateTest, TheConditionEndGoesToTheCombatCodeWithItsRecord) {
+  CombatMessagesPortFake combat;
+  Message(136, 21, 5);
+  ASSERT_EQ(combat.condition_ends.size(), 1u);
+  const std::vector<uint8_t>& record = combat.condition_ends[0];
+  ASSERT_EQ(record.size(), 20u);
+  EXPECT_EQ(GetLe32(record.data() + 12), 21u);
+  EXPECT_EQ(GetLe16(record.data() + 16), 5u);
 }
 
 }  // namespace

@@ -22,10 +22,22 @@ class CombatMessagesPortFake final : public CombatMessagesPort {
   void OnPositionCorrect(const uint8_t* record, size_t size) override {
     corrections.emplace_back(record, record + size);
   }
+  void OnConditionEnd(const uint8_t* record, size_t size) override {
+    condition_ends.emplace_back(record, record + size);
+  }
+  void OnToggleSkillState(const uint8_t* record, size_t size) override {
+    toggles.emplace_back(record, record + size);
+  }
+  void OnTransform(const uint8_t* record, size_t size) override {
+    transforms.emplace_back(record, record + size);
+  }
   void TickFieldDamage() override { ++ticks; }
 
   std::vector<std::vector<uint8_t>> soul_changes;
   std::vector<std::vector<uint8_t>> corrections;
+  std::vector<std::vector<uint8_t>> condition_ends;
+  std::vector<std::vector<uint8_t>> toggles;
+  std::vector<std::vector<uint8_t>> transforms;
   int32_t ticks = 0;
 };
 

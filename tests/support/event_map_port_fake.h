@@ -17,12 +17,26 @@ class EventMapPortFake final : public EventMapPort {
   bool IsGtEventMap() override { return gt_event; }
   int32_t MonsterBattleCounter() override { return battle_counter; }
   bool IsMinigameArmed() override { return minigame_armed; }
+  int32_t TraGrEventScore() override { return tra_gr_score; }
+  bool TraGrEventGuard() override { return tra_gr_guard; }
+  int32_t FateWarState() override { return fate_war; }
+  int32_t ChaosWarState() override { return chaos_war; }
+  int32_t ChaosServerWarState() override { return chaos_server_war; }
+  bool PvpLeagueMatchEnabled() override { return pvp_league; }
+  bool GtEventEnabled() override { return gt_enabled; }
 
   bool ox_quiz = false;
   bool whisper_battle = false;
   bool gt_event = false;
   int32_t battle_counter = 0;
   bool minigame_armed = false;
+  int32_t tra_gr_score = 0;
+  bool tra_gr_guard = false;
+  int32_t fate_war = 0;
+  int32_t chaos_war = 0;
+  int32_t chaos_server_war = 0;
+  bool pvp_league = false;
+  bool gt_enabled = false;
 };
 
 }  // namespace vaelmoor::test

@@ -49,6 +49,9 @@ class OwnVitalsPortFake final : public OwnVitalsPort {
     condition_kind = kind;
     condition_frames = frames;
   }
+  int32_t EquippedPetItemId() override { return pet_item_id; }
+  uint8_t OwnElement() override { return element; }
+  uint8_t OwnElementLevel() override { return element_level; }
 
   bool has_state = true;
   int32_t hp = 1000;
@@ -61,6 +64,9 @@ class OwnVitalsPortFake final : public OwnVitalsPort {
   int32_t condition_value = 0;
   uint8_t condition_kind = 0;
   int16_t condition_frames = 0;
+  int32_t pet_item_id = 0;
+  uint8_t element = 0;
+  uint8_t element_level = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -25,8 +25,6 @@ class PartyShopPortFake final : public PartyShopPort {
   void OnPartyEnded(bool left) override {
     calls.push_back({left ? "PartyLeft" : "PartyEnded", {}});
   }
-  void OnPlayerMatchStart(const uint8_t* r) override { Add("OnPlayerMatchStart", r, 24); }
-  void OnPlayerMatchEnd(const uint8_t* r) override { Add("OnPlayerMatchEnd", r, 24); }
   void OnPrivateShopOpen(const uint8_t* r) override { Add("OnPrivateShopOpen", r, 16); }
   void OnPrivateShopState(const uint8_t* r) override { Add("OnPrivateShopState", r, 60); }
   void OnPrivateShopClosed(const uint8_t* r) override { Add("OnPrivateShopClosed", r, 16); }

@@ -28,9 +28,7 @@ class SkillAuraPortFake final : public SkillAuraPort {
     calls.push_back({"Aura" + std::to_string(id) + kSuffix[static_cast<int>(handler)],
                      std::vector<uint8_t>(record, record + size)});
   }
-  void OnSkillEffect381(const uint8_t* r) override { Add("OnSkillEffect381", r, 24); }
   void OnAnchoredEffect(const uint8_t* r) override { Add("OnAnchoredEffect", r, 20); }
-  void OnFieldValues(const uint8_t* r) override { Add("OnFieldValues", r, 20); }
   void OnEffect2516(const uint8_t* r) override { Add("OnEffect2516", r, 16); }
 
   std::vector<Call> calls;

@@ -5,12 +5,10 @@
 namespace vaelmoor {
 
 // The private shop's field messages (206, 208, 209, 210, 212) to the stage's shop handlers. The
-// party's end and the player match belong to handlers not built yet: their calls change nothing.
+// party's end belongs to a handler not built yet: its call changes nothing.
 class PrivateShopAdapter final : public PartyShopPort {
  public:
   void OnPartyEnded(bool left) override { rest_.OnPartyEnded(left); }
-  void OnPlayerMatchStart(const uint8_t* r) override { rest_.OnPlayerMatchStart(r); }
-  void OnPlayerMatchEnd(const uint8_t* r) override { rest_.OnPlayerMatchEnd(r); }
   void OnPrivateShopOpen(const uint8_t* record) override;
   void OnPrivateShopState(const uint8_t* record) override;
   void OnPrivateShopClosed(const uint8_t* record) override;

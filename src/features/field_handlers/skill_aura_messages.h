@@ -5,15 +5,12 @@
 namespace vaelmoor {
 
 // The field dispatcher's aura messages (367 to 404) to the stage's aura and stance handlers.
-// 381, 383 and 391 are effect and shadow messages whose handlers are not built: they change
-// nothing yet.
+// 383 is an anchored effect whose handler is not built: it changes nothing yet.
 class SkillAuraMessages final : public SkillAuraPort {
  public:
   void OnSkillAuraState(uint32_t id, AuraHandler handler, const uint8_t* record,
                         size_t size) override;
-  void OnSkillEffect381(const uint8_t*) override {}
   void OnAnchoredEffect(const uint8_t*) override {}
-  void OnFieldValues(const uint8_t*) override {}
   void OnEffect2516(const uint8_t* record) override;
 };
 

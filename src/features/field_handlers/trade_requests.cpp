@@ -4,6 +4,7 @@
 
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/player_requests.h"
+#include "skills/combat/combat_messages.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 
@@ -16,6 +17,10 @@ void TradeRequests::OnTradeRequest(const uint8_t* message) {
 
 void TradeRequests::OnTradeItems(const uint8_t* message) {
   if (g_pMyInfoState != nullptr && message != nullptr) OnTradeContents(*g_pMyInfoState, message);
+}
+
+void TradeRequests::OnTradeOpen(const uint8_t* message) {
+  OnTradeReplyMessage(message, FieldMsg147::kBytes);
 }
 
 }  // namespace vaelmoor

@@ -14,7 +14,8 @@ class TradeRequests final : public TradePort {
   void SetPartnerTradeState(int8_t value) override { state_.SetPartnerTradeState(value); }
   // The 16-byte copy of message 146.
   void OnTradeRequest(const uint8_t* message) override;
-  void OnTradeOpen(const uint8_t* message) override { state_.OnTradeOpen(message); }
+  // The 20-byte copy of message 147: the combat code's trade reply.
+  void OnTradeOpen(const uint8_t* message) override;
   // The 2812-byte copy of message 154: both offers (MyStage::OnTradeContents).
   void OnTradeItems(const uint8_t* message) override;
   void ReleaseTradeSprite() override { state_.ReleaseTradeSprite(); }

@@ -44,6 +44,15 @@ struct CombatTarget {
   uint8_t& Airborne() const { return own != nullptr ? own->m_bAirborne : other->m_airborne; }
   uint8_t RideMode() const { return own != nullptr ? own->m_nModeCode : other->m_rideMode; }
   uint8_t SoulForm() const { return own != nullptr ? own->m_soulForm : other->m_soulForm; }
+  uint8_t& StanceByte() const { return own != nullptr ? own->m_stanceByte : combat->stanceByte; }
+  // The condition code and its remaining duration (another player keeps them in its aura
+  // bytes, as the movement sync does).
+  uint8_t& ConditionCode() const {
+    return own != nullptr ? own->m_nCondition : other->m_stanceKind;
+  }
+  int16_t& ConditionDuration() const {
+    return own != nullptr ? own->m_wConditionFrames : other->m_stanceTimer;
+  }
   int32_t Fishing() const { return own != nullptr ? own->m_fishingState : other->m_fishingState; }
   uint8_t* ElementFlags() const {
     return own != nullptr ? own->m_resultFlags : other->m_resultFlags.data();

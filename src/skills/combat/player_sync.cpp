@@ -35,12 +35,6 @@ bool SceneReady() {
   return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
 }
 
-uint8_t& StateByte(const CombatTarget& t) {
-  return t.own != nullptr ? t.own->m_nCondition : t.other->m_stanceKind;
-}
-int16_t& StateTimer(const CombatTarget& t) {
-  return t.own != nullptr ? t.own->m_wConditionFrames : t.other->m_stanceTimer;
-}
 bool Gathering(const CombatTarget& t) {
   const int32_t gather = t.own != nullptr ? t.own->m_gatherState : t.other->m_gatherState;
   return t.Fishing() != 0 || gather != 0;
@@ -73,8 +67,8 @@ void ClearOwnCondition() {
 
 // The attached effects and the owned ones go; the state byte and its timer are cleared.
 void ClearDeadCharacter(const CombatTarget& t) {
-  StateByte(t) = 0;
-  StateTimer(t) = 0;
+  t.ConditionCode() = 0;
+  t.ConditionDuration() = 0;
   if (t.own != nullptr) {
     t.own->ReleaseAttachment();
     t.own->DeleteAttachedEffectB();

@@ -76,11 +76,6 @@ void AttachSoulEffect(CVaelmoor_Musa& soul, const jObject& body, bool release) {
   soul.m_soulEffectA = std::move(effect);
 }
 
-void ResetSoulParts(CVaelmoor_Musa& soul) {
-  for (int32_t p = 0; p < CVaelmoor_Musa::kSoulPartCount; ++p)
-    soul.SoulPartLayer(static_cast<CVaelmoor_Musa::SoulPart>(p)).Reset();
-}
-
 void TakeLook(jObject& body, jSprite* sprite, jMotionSet* motions) {
   body.sprite = sprite;
   body.motionSet = motions;
@@ -385,6 +380,11 @@ void OnSoulChange(MyStage& stage, const FieldMsg609& m) {
     jObject_Player& p = g_pProject->players[i];
     if (p.serverId == index) OnOtherSoulChange(stage, p, m);
   }
+}
+
+void ResetSoulParts(CVaelmoor_Musa& soul) {
+  for (int32_t p = 0; p < CVaelmoor_Musa::kSoulPartCount; ++p)
+    soul.SoulPartLayer(static_cast<CVaelmoor_Musa::SoulPart>(p)).Reset();
 }
 
 }  // namespace vaelmoor

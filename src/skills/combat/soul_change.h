@@ -4,6 +4,7 @@
 
 namespace vaelmoor {
 
+class CVaelmoor_Musa;
 class MyStage;
 
 static_assert(sizeof(FieldMsg609) == 24);
@@ -16,5 +17,8 @@ static_assert(sizeof(FieldMsg609) == 24);
 // owned by the character; a new one replaces (and deletes) the one before. Nothing without a
 // scene with its map view or, for the own index, without the own character. Main thread.
 void OnSoulChange(MyStage& stage, const FieldMsg609& message);
+
+// The seven avatar parts of the soul form, each reset.
+void ResetSoulParts(CVaelmoor_Musa& soul);
 
 }  // namespace vaelmoor

@@ -210,11 +210,11 @@ void PlayRow(MyStage& stage, const CombatTarget& t, StatusSource source, const S
 }  // namespace
 
 uint8_t& StatusKindOf(const CombatTarget& t) {
-  return t.Local() ? t.own->m_statusKind : t.C().statusKind;
+  return t.Local() ? t.own->m_nCondition : t.C().statusKind;
 }
 
 int16_t& StatusDurationOf(const CombatTarget& t) {
-  return t.Local() ? t.own->m_statusTime : t.C().statusDuration;
+  return t.Local() ? t.own->m_wConditionFrames : t.C().statusDuration;
 }
 
 void ApplyStatusKind(MyStage& stage, const CombatTarget& t, StatusSource source,
@@ -230,8 +230,8 @@ void ApplyStatusKind(MyStage& stage, const CombatTarget& t, StatusSource source,
 void MirrorOwnStatus(const CombatTarget& t) {
   if (!t.Local() || g_pMyInfoState == nullptr) return;
   OwnCombat& c = g_pMyInfoState->Combat();
-  c.statusKind = t.own->m_statusKind;
-  c.statusTime = t.own->m_statusTime;
+  c.statusKind = t.own->m_nCondition;
+  c.statusTime = t.own->m_wConditionFrames;
   c.statusValue = t.own->GetStatusValue();
   c.elementWord = t.C().elementWord;
 }

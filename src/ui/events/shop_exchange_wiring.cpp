@@ -1,5 +1,6 @@
 #include "ui/events/shop_exchange_wiring.h"
 
+#include "ui/events/exchange_shop_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/personal_shop_case.h"
 
@@ -8,6 +9,8 @@ namespace vaelmoor {
 void InstallShopExchangeCases() {
   static PersonalShopCase personal_shop;
   for (uint32_t id : PersonalShopCase::kIds) GetGuiEventTable().cases.Register(id, personal_shop);
+  static ExchangeShopCase exchange_shop;
+  for (uint32_t id : ExchangeShopCase::kIds) GetGuiEventTable().cases.Register(id, exchange_shop);
 }
 
 }  // namespace vaelmoor

@@ -62,8 +62,8 @@ TEST_F(DamageStatusTest, TimedKindsSetDurationAndAttachTheirEffect) {
       ASSERT_NE(held, nullptr);
       EXPECT_FLOAT_EQ(held->GetScale(), c.scale);
       if (local) {
-        EXPECT_EQ(own_->m_statusKind, c.kind);
-        EXPECT_EQ(own_->m_statusTime, c.duration);
+        EXPECT_EQ(own_->m_nCondition, c.kind);
+        EXPECT_EQ(own_->m_wConditionFrames, c.duration);
         EXPECT_EQ(info_->Combat().statusKind, c.kind);
         EXPECT_EQ(info_->Combat().statusTime, c.duration);
       } else {
@@ -83,10 +83,10 @@ TEST_F(DamageStatusTest, IgnoredKindsAndHitsTouchNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " kind " << int{c.kind});
     info_->Combat().statusKind = 99;
-    own_->m_statusKind = 0;
+    own_->m_nCondition = 0;
     sparks_.requests.clear();
     Relay(HitWithStatus(kOwnId, c.value, c.kind));
-    EXPECT_EQ(own_->m_statusKind, 0);
+    EXPECT_EQ(own_->m_nCondition, 0);
     EXPECT_EQ(info_->Combat().statusKind, 99);
     EXPECT_TRUE(Attached(true).empty());
   }
@@ -94,11 +94,11 @@ TEST_F(DamageStatusTest, IgnoredKindsAndHitsTouchNothing) {
 
 TEST_F(DamageStatusTest, ImmunityStoresKindZeroAndMirrorsTheOldDuration) {
   own_->m_combat.statusImmunity = 1;
-  own_->m_statusTime = 55;
+  own_->m_wConditionFrames = 55;
   info_->Combat().statusTime = 0;
   Relay(HitWithStatus(kOwnId, 30, 2));
-  EXPECT_EQ(own_->m_statusKind, 0);
-  EXPECT_EQ(own_->m_statusTime, 55);
+  EXPECT_EQ(own_->m_nCondition, 0);
+  EXPECT_EQ(own_->m_wConditionFrames, 55);
   EXPECT_TRUE(Attached(true).empty());
   EXPECT_EQ(info_->Combat().statusKind, 0);
   EXPECT_EQ(info_->Combat().statusTime, 55);

@@ -185,8 +185,8 @@ TEST_F(PlayerAttackSyncTest, ElementHitSetsTheReflectFlag) {
 TEST_F(PlayerAttackSyncTest, DefenceStatusKinds) {
   jObject_Player& p = Character(3, kAttackPeer);
   Relay(Defence(kOwnId, 2, 30, 3, 35));
-  EXPECT_EQ(own_->m_statusKind, 35);
-  EXPECT_EQ(own_->m_statusTime, 200);
+  EXPECT_EQ(own_->m_nCondition, 35);
+  EXPECT_EQ(own_->m_wConditionFrames, 200);
   EXPECT_EQ(info_->Combat().statusKind, 35);
   EXPECT_EQ(info_->Combat().statusTime, 200);
   Relay(Defence(kAttackPeer, 2, 30, 3, 35));

@@ -65,10 +65,10 @@ TEST_F(PlayerConditionTest, TheLocalPlayerMirrorsIntoTheOwnState) {
     Relay(Condition(kOwnId, kind));
     EXPECT_EQ(info_->Combat().statusKind, 99) << kind;
   }
-  own_->m_statusTime = 77;
+  own_->m_wConditionFrames = 77;
   own_->m_combat.statusImmunity = 1;
   Relay(Condition(kOwnId, 1));
-  EXPECT_EQ(own_->m_statusKind, 0);
+  EXPECT_EQ(own_->m_nCondition, 0);
   EXPECT_EQ(info_->Combat().statusKind, 0);
   EXPECT_EQ(info_->Combat().statusTime, 77);
   EXPECT_TRUE(sparks_.Of(SkillEffectSpawnPortFake::Call::kMineHeldB).empty());

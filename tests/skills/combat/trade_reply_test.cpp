@@ -1,0 +1,167 @@
+#include "skills/combat/trade_reply.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field/field_test_support.h"
+#include "field/peer_slots.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "gui/system_message.h"
+#include "skills/combat/combat_messages.h"
+#include "skills/combat/player_combat_fixture.h"
+#include "stage/my_stage_windows_data.h"
+#include "state/own_trade.h"
+#include "support/string_table_fixture.h"
+#include "support/trade_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+constexpr int32_t kTradePartner = 21;
+
+// The trade window 25000 as the dialog table builds it (names 25001 and 25002, the lines 25010,
+// the two non-fixed buttons) beside the inventory 11000 and the money dialog 33000; partner 21,
+// "Mira", on the own map and asked for a trade.
+class TradeReplyTest : public PlayerCombatTest {
+ protected:
+  void SetUp() override {
+    PlayerCombatTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
+    SendSerial = 300;
+    SetTradePort(&trade_);
+    trade_.partner = kTradePartner;
+    ClearRecentSystemMessages();
+    window_.id = 25000;
+    ASSERT_TRUE(window_.AddStatic(25001, 86, 41, nullptr, 0, 1, nullptr));
+    ASSERT_TRUE(window_.AddStatic(25002, 236, 41, nullptr, 0, 1, nullptr));
+    ASSERT_TRUE(window_.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 1, &lines_));
+    ASSERT_TRUE(window_.AddButton(25007, 77, 249, nullptr, 0, 0, nullptr));
+    ASSERT_TRUE(window_.AddButton(25008, 137, 249, nullptr, 0, 0, nullptr));
+    inventory_.id = 11000;
+    inventory_.width = 200;
+    money_.id = 33000;
+    money_.visible = 1;
+    for (CGUIDialog* d : {&window_, &inventory_, &money_}) GUIManager.dialogList.Add(d);
+    SetPeerSlot(kTradePartner, "10.0.0.1", "10.0.0.1", u"Mira", u"Mira", 0, kTheme, kStage);
+    own_->name.Assign(u"Walker");
+  }
+  void TearDown() override {
+    GetFieldServer().Disconnect();
+    GUIManager.dialogList.RemoveAll();
+    ResetAllPeerSlots();
+    SetTradePort(nullptr);
+    ClearRecentSystemMessages();
+    PlayerCombatTest::TearDown();
+  }
+
+  static void Reply(int32_t result, int32_t peer) {
+    TradeReplyMsg m;
+    m.Init();
+    m.SetU32(12, static_cast<uint32_t>(result));
+    m.SetU32(16, static_cast<uint32_t>(peer));
+    OnTradeReplyMessage(m.data(), TradeReplyMsg::kBytes);
+  }
+  std::vector<uint16_t> SentTypes() {
+    std::vector<uint16_t> types;
+    for (const auto& m : SentBeforeMarker(server_)) types.push_back(GetLe16(m.data() + 2));
+    return types;
+  }
+
+  StringTableFixture texts_{
+      {}, {{1042004, "%s refused"}, {1042015, "Trade begins"}, {1010144, "Check the items"}}};
+  LoopbackServer server_;
+  TradePortFake trade_;
+  CGUIDialog window_;
+  CGUIDialog inventory_;
+  CGUIDialog money_;
+  CGUIListBox* lines_ = nullptr;
+};
+
+TEST_F(TradeReplyTest, APeerOutsideThePeerTableOrOnAnotherMapOnlyEndsTheTrade) {
+  for (const int32_t peer : {-1, 2000, 2001, 0x7FFFFFFF}) {
+    SCOPED_TRACE(peer);
+    trade_.partner = kTradePartner;
+    Reply(1, peer);
+    EXPECT_EQ(trade_.partner, -1);
+  }
+  trade_.partner = kTradePartner;
+  SetPeerSlot(kTradePartner, "10.0.0.1", "10.0.0.1", u"Mira", u"Mira", 0, kTheme, kStage + 1);
+  Reply(1, kTradePartner);
+  EXPECT_EQ(trade_.partner, -1);
+  EXPECT_EQ(window_.visible, 0);
+  EXPECT_EQ(trade_.exchange_resets, 0);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(SentTypes().empty());
+}
+
+TEST_F(TradeReplyTest, ARefusalNamesThePartnerAndLetsTheHeldItemGo) {
+  HeldItemRef.Set(8820001, 3, 4);
+  Reply(0, kTradePartner);
+  const auto shown = RecentSystemMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"Mira refused");
+  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].centre, 0);
+  EXPECT_EQ(trade_.partner, -1);
+  EXPECT_EQ(money_.visible, 0);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(window_.visible, 0);
+}
+
+TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
+  jObject_Player& partner = Character(4, kTradePartner);
+  HeldSlotContent.id = 55;
+  Reply(1, kTradePartner);
+  EXPECT_EQ(window_.visible, 1);
+  EXPECT_EQ(window_.x, 300);
+  EXPECT_EQ(window_.y, 150);
+  EXPECT_EQ(inventory_.visible, 1);
+  EXPECT_EQ(inventory_.x, 116) << "316 minus its width";
+  EXPECT_EQ(money_.visible, 0);
+  EXPECT_EQ(HeldSlotContent.id, -1);
+  EXPECT_EQ(trade_.exchange_resets, 1);
+  EXPECT_NE(window_.GetButton(25007), nullptr);
+  EXPECT_EQ(window_.GetButton(25008), nullptr) << "the accept button waits for the second step";
+  EXPECT_EQ(std::u16string(window_.GetStatic(25001)->text), u"Walker");
+  EXPECT_EQ(std::u16string(window_.GetStatic(25002)->text), u"Mira");
+  ASSERT_EQ(lines_->GetItemCount(), 3);
+  EXPECT_EQ(std::u16string(lines_->GetItem(0)->text), u"Trade begins");
+  EXPECT_EQ(std::u16string(lines_->GetItem(1)->text), u"Check the items");
+  EXPECT_EQ(std::u16string(lines_->GetItem(2)->text), u"------------------------------");
+  EXPECT_EQ(lines_->GetItem(2)->colour, 0xFFFF0000u);
+  EXPECT_EQ(stage_->WindowsData().TradePartnerIndex, kTradePartner);
+  EXPECT_EQ(stage_->WindowsData().TradePartner, &partner);
+  EXPECT_EQ(info_->Trade().tradeMode, 1);
+  EXPECT_EQ(info_->Trade().tradeByte, 1);
+  const auto sent = SentBeforeMarker(server_);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 533);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kTradePartner));
+  EXPECT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), 566);
+
+  // The partner's second step swaps the ready button for the accept button.
+  Reply(2, kTradePartner);
+  EXPECT_EQ(window_.GetButton(25007), nullptr);
+  CGUIButton* accept = window_.GetButton(25008);
+  ASSERT_NE(accept, nullptr);
+  EXPECT_EQ(accept->x, 137);
+  EXPECT_EQ(accept->y, 249);
+  EXPECT_EQ(lines_->GetItemCount(), 3) << "the rest stays";
+}
+
+TEST_F(TradeReplyTest, APartnerNotOnTheMapIsNotRemembered) {
+  Reply(1, kTradePartner);
+  EXPECT_EQ(stage_->WindowsData().TradePartner, nullptr);
+  EXPECT_EQ(SentTypes(), (std::vector<uint16_t>{533, 566}));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
