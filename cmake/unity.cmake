@@ -72,7 +72,6 @@ set(VAELMOOR_UNITY_SKIP
   src/skills/ranged_projectiles.cpp
   src/skills/self_moving_monster_effects.cpp
   src/skills/skill_effect_sounds.cpp
-  src/skills/skill_launchers.cpp
   src/skills/skill_stage_chains.cpp
   src/skills/staged_strikes.cpp
   src/skills/summon_bound_effects.cpp

@@ -26,18 +26,6 @@ bool In(int32_t kind, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), kind) != set.end();
 }
 
-struct Pose {
-  double x = 0.0;
-  double y = 0.0;
-  int8_t facing = 1;
-};
-
-Pose OwnerPose(const jObject_Effect& e) {
-  Pose p;
-  GetEffectOwnerPose(&e, &p.x, &p.y, &p.facing, nullptr);
-  return p;
-}
-
 jObject_MyPlayer* LocalInUse() {
   jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
   return own != nullptr && own->inUse != 0 ? own : nullptr;
@@ -78,13 +66,13 @@ bool UpdatePosed(jObject_Effect& e) {
   const bool last = e.IsLastFrame();
   if (In(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571})) {
     if (last) Fade(e, -15.0f);
-    const Pose p = OwnerPose(e);
+    const EffectOwnerPose p = OwnerPose(e);
     e.SetPos(p.x, p.y);
     e.SetDirection(p.facing);
     return true;
   }
   if (k == 2578 || In(k, {2579, 2580, 2581, 2582, 2584, 2586, 2587})) {
-    const Pose p = OwnerPose(e);
+    const EffectOwnerPose p = OwnerPose(e);
     e.SetPos(p.x, p.y);
     if (k == 2578) e.SetDirection(p.facing);
     if (last) e.inUse = 0;
@@ -103,7 +91,7 @@ bool UpdatePosed(jObject_Effect& e) {
 }
 
 void Update1918(jObject_Effect& e) {
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   if (const jObject_MyPlayer* own = LocalInUse()) {
     e.SetPos(p.x - 30.0 * own->GetDirection(), p.y);
     e.SetDirection(p.facing);
@@ -123,7 +111,7 @@ void Update1958(jObject_Effect& e) {
   e.SetPos(caster->GetX(), caster->GetY());
   const bool pending = own_effect ? own->m_nUseSkillId != 0 : other->m_skillId != 0;
   if (pending && own != nullptr) {
-    const Pose p = OwnerPose(e);
+    const EffectOwnerPose p = OwnerPose(e);
     e.SetPos(p.x - 30.0 * own->GetDirection(), p.y);
     e.SetDirection(p.facing);
   }

@@ -59,18 +59,6 @@ jObject* OwnerPlayer(const jObject_Effect& e) {
   return GetEffectOwnerPlayer(&e);
 }
 
-struct Pose {
-  double x = 0.0;
-  double y = 0.0;
-  int8_t facing = 1;
-};
-
-Pose OwnerPose(const jObject_Effect& e) {
-  Pose p;
-  GetEffectOwnerPose(&e, &p.x, &p.y, &p.facing, nullptr);
-  return p;
-}
-
 uint8_t HitCountOf(int32_t skillId, uint8_t fallback) {
   const SkillEntry* record = GetSkillTable().Find(skillId);
   return record != nullptr ? SkillTargetCount(*record) : fallback;
@@ -112,7 +100,7 @@ void PlaceAtChase(const jObject& reference, int32_t step, jObject_Effect& c) {
 }
 
 // Kind 1584's second stage; true when one was made.
-bool Spawn1585(const jObject_Effect& e, const Pose& pose) {
+bool Spawn1585(const jObject_Effect& e, const EffectOwnerPose& pose) {
   jObject_Effect* c = Spawn(e, 1585);
   if (c == nullptr) return false;
   c->fxFlagK = e.fxFlagK;
@@ -165,7 +153,7 @@ void UpdatePoseGroup(jObject_Effect& e) {
   if (EndsOnLastFrame(kind) && e.IsLastFrame()) e.inUse = 0;
   if (kind == 1559 && frame == 1) Skill::StartFade(e, -20.0f);
   if (kind >= 1075 && kind <= 1078) Skill::StartFade(e, -20.0f);
-  const Pose pose = OwnerPose(e);
+  const EffectOwnerPose pose = OwnerPose(e);
   if (kind == 1326 && frame == 5) Skill::StartFade(e, -20.0f);
   if (kind == 1766 && frame == 5) Skill::StartFade(e, -10.0f);
   if (kind == 1753 && frame == 4 && e.GetDelay() == 2) {
@@ -235,7 +223,7 @@ void Update1748(jObject_Effect& e) {
 void Update1829(jObject_Effect& e) {
   if (e.GetFrame() == 2 && e.GetDelay() == 1) {
     if (jObject_Effect* c = EffectChildSpawns::SpawnForOwner(e, 1830, 0)) {
-      const Pose pose = OwnerPose(e);
+      const EffectOwnerPose pose = OwnerPose(e);
       F::Counter(*c) = 200;
       c->SetPos(pose.x + pose.facing * 50.0, pose.y - 35.0);
       c->SetLoop(0);
@@ -298,7 +286,7 @@ void Update1960(jObject_Effect& e) {
     }
   }
   PlayOnce(e);
-  const Pose pose = OwnerPose(e);
+  const EffectOwnerPose pose = OwnerPose(e);
   e.SetPos(pose.x + e.GetDirection() * 5.0, pose.y);
   if (e.IsLastFrame()) e.inUse = 0;
 }

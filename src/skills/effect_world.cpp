@@ -42,6 +42,12 @@ jObject_Player* GetEffectOwnerPlayer(const jObject_Effect* effect) {
   return nullptr;
 }
 
+EffectOwnerPose OwnerPose(const jObject_Effect& effect) {
+  EffectOwnerPose p;
+  GetEffectOwnerPose(&effect, &p.x, &p.y, &p.facing, &p.motion);
+  return p;
+}
+
 void GetEffectOwnerPose(const jObject_Effect* effect, double* x, double* y, int8_t* facing,
                         int32_t* motion) {
   if (effect == nullptr || x == nullptr || y == nullptr) return;

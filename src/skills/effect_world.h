@@ -25,6 +25,15 @@ jObject_Player* GetEffectOwnerPlayer(const jObject_Effect* effect);
 void GetEffectOwnerPose(const jObject_Effect* effect, double* x, double* y, int8_t* facing,
                         int32_t* motion);
 
+// The same as one value, for the effect kinds that read the owner once per update.
+struct EffectOwnerPose {
+  double x = 0.0;
+  double y = 0.0;
+  int8_t facing = 1;
+  int32_t motion = 0;
+};
+EffectOwnerPose OwnerPose(const jObject_Effect& effect);
+
 // The effect's owner is the local player, and that player is present and in use.
 bool IsOwnedByLocalPlayer(const jObject_Effect& effect);
 

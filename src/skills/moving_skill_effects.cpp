@@ -24,19 +24,6 @@ namespace {
 using F = EffectHitFields;
 using Skill = OwnerAnchoredSkillEffects;
 
-struct Pose {
-  double x = 0.0;
-  double y = 0.0;
-  int8_t facing = 1;
-  int32_t motion = 0;
-};
-
-Pose OwnerPose(const jObject_Effect& e) {
-  Pose p;
-  GetEffectOwnerPose(&e, &p.x, &p.y, &p.facing, &p.motion);
-  return p;
-}
-
 void PlayOnce(jObject_Effect& e) {
   if (e.IsLoop() != 0) e.SetLoop(0);
 }
@@ -169,7 +156,7 @@ void UpdateGlider(jObject_Effect& e) {
 
 void UpdateWaitingDash(jObject_Effect& e) {
   PlayOnce(e);
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   switch (e.GetMotion()) {
     case 0:
       e.SetPos(p.x, p.y);
@@ -192,7 +179,7 @@ void UpdateWaitingDash(jObject_Effect& e) {
 }
 
 void UpdateFadingFlight(jObject_Effect& e) {
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   if (e.GetMotion() == 0) {
     e.SetLoop(1);
     if (std::fabs(e.GetX() - e.targetX) >= 50.0) {
@@ -211,7 +198,7 @@ void UpdateFadingFlight(jObject_Effect& e) {
 }
 
 void UpdateTethered(jObject_Effect& e) {
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   if (e.GetMotion() == 0) {
     PlayOnce(e);
     EndOnFinish(e);
@@ -223,7 +210,7 @@ void UpdateTethered(jObject_Effect& e) {
 }
 
 // Motion 0 of the spirits: they appear on their caster.
-bool Appearing(jObject_Effect& e, const Pose& p) {
+bool Appearing(jObject_Effect& e, const EffectOwnerPose& p) {
   if (e.GetMotion() != 0) return false;
   PlayOnce(e);
   EndOnFinish(e);
@@ -232,7 +219,7 @@ bool Appearing(jObject_Effect& e, const Pose& p) {
 }
 
 void UpdateReturning(jObject_Effect& e) {
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   if (Appearing(e, p) || e.GetMotion() != 1) return;
   e.SetLoop(1);
   int32_t& counter = F::Counter(e);
@@ -251,7 +238,7 @@ void UpdateReturning(jObject_Effect& e) {
 }
 
 void UpdateCircling(jObject_Effect& e) {
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   if (Appearing(e, p) || e.GetMotion() != 1) return;
   e.SetLoop(1);
   static constexpr std::array<int32_t, 4> kStarts{225, 495, 405, 315};
@@ -282,7 +269,7 @@ void UpdateCircling(jObject_Effect& e) {
 }
 
 void UpdateSwinging(jObject_Effect& e) {
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   if (Appearing(e, p) || e.GetMotion() != 1) return;
   e.SetLoop(1);
   const bool right = e.GetDirection() > 0;
@@ -299,7 +286,7 @@ void UpdateSwinging(jObject_Effect& e) {
 }
 
 void UpdateHovering(jObject_Effect& e) {
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   int32_t& counter = F::Counter(e);
   if (e.followEffect != nullptr) {
     if (e.GetMotion() == 1 && counter <= 140) e.followEffect->inUse = 0;

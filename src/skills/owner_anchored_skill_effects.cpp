@@ -101,18 +101,6 @@ jObject* OwnerPlayer(const jObject_Effect& e, bool inUse = true) {
   return GetEffectOwnerPlayer(&e);
 }
 
-struct Pose {
-  double x = 0.0;
-  double y = 0.0;
-  int8_t facing = 1;
-};
-
-Pose OwnerPose(const jObject_Effect& e) {
-  Pose p;
-  GetEffectOwnerPose(&e, &p.x, &p.y, &p.facing, nullptr);
-  return p;
-}
-
 void PinTo(jObject_Effect& e, const jObject* owner, double dx, double dy) {
   if (owner != nullptr) e.SetPos(owner->GetX() + dx, owner->GetY() + dy);
 }
@@ -276,14 +264,14 @@ void StepPosed(jObject_Effect& e, Group group) {
         Step1806(e);
       else
         EndOnFinish(e);
-      const Pose p = OwnerPose(e);
+      const EffectOwnerPose p = OwnerPose(e);
       e.SetPos(p.x + p.facing, p.y);
       return;
     }
     case Group::kPoseDrift: {
       PlayOnce(e);
       EndOnFinish(e);
-      const Pose p = OwnerPose(e);
+      const EffectOwnerPose p = OwnerPose(e);
       e.SetPos(p.x, p.y);
       e.MoveBy(facing * static_cast<double>(e.moveSpeed), 0.0);
       return;
@@ -292,12 +280,12 @@ void StepPosed(jObject_Effect& e, Group group) {
       PlayOnce(e);
       EndOnFinish(e);
       if (e.GetFrame() < 13) {
-        const Pose p = OwnerPose(e);
+        const EffectOwnerPose p = OwnerPose(e);
         e.SetPos(p.x, p.y);
       }
       return;
     case Group::kPinFade: {
-      const Pose p = OwnerPose(e);
+      const EffectOwnerPose p = OwnerPose(e);
       e.SetPos(p.x, p.y);
       if (e.IsLastFrame()) OwnerAnchoredSkillEffects::StartFade(e, -20.0f);
       return;
@@ -305,7 +293,7 @@ void StepPosed(jObject_Effect& e, Group group) {
     case Group::kRaised: {
       PlayOnce(e);
       EndOnFinish(e);
-      const Pose p = OwnerPose(e);
+      const EffectOwnerPose p = OwnerPose(e);
       if (e.typeId == 1284) {
         e.SetPos(p.x, p.y);
       } else {
@@ -318,7 +306,7 @@ void StepPosed(jObject_Effect& e, Group group) {
       PlayOnce(e);
       EndOnFinish(e);
       if (e.GetFrame() < 6) {
-        const Pose p = OwnerPose(e);
+        const EffectOwnerPose p = OwnerPose(e);
         e.SetPos(p.x + p.facing * 18.0, p.y - 30.0);
         PlaceFollow(e, p.x + p.facing * 55.0, p.y - 26.0);
       }
@@ -327,14 +315,14 @@ void StepPosed(jObject_Effect& e, Group group) {
       PlayOnce(e);
       EndOnFinish(e);
       if (e.GetFrame() < 3) {
-        const Pose p = OwnerPose(e);
+        const EffectOwnerPose p = OwnerPose(e);
         e.SetPos(p.x - p.facing * 20.0, p.y);
       }
       return;
     case Group::kFiveAhead: {
       PlayOnce(e);
       EndOnFinish(e);
-      const Pose p = OwnerPose(e);
+      const EffectOwnerPose p = OwnerPose(e);
       e.SetPos(p.x + facing * 5.0, p.y);
       return;
     }

@@ -34,18 +34,6 @@ void StopLooping(jObject_Effect& e) {
   if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
-struct Pose {
-  double x = 0.0;
-  double y = 0.0;
-  int8_t facing = 1;
-};
-
-Pose OwnerPose(const jObject_Effect& e) {
-  Pose p{e.GetX(), e.GetY(), e.GetDirection()};
-  GetEffectOwnerPose(&e, &p.x, &p.y, &p.facing, nullptr);
-  return p;
-}
-
 // The owner that kinds 1757, 1767 and 1768 follow; null once another owner has left.
 const jObject* FollowedOwner(const jObject_Effect& e) {
   if (e.serverId == MyCharacterId) return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
@@ -53,7 +41,7 @@ const jObject* FollowedOwner(const jObject_Effect& e) {
 }
 
 // Kinds 1560, 1571, 1554, 1556, 1564, 1656: the spawn of this update, if any.
-void AnchorSpawn(jObject_Effect& e, const Pose& owner) {
+void AnchorSpawn(jObject_Effect& e, const EffectOwnerPose& owner) {
   const int32_t k = e.typeId;
   const double f = e.GetDirection();
   int32_t child_kind = 0;
@@ -192,7 +180,7 @@ bool OwnerAnchoredSpawners::Handles(int32_t k) {
 void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
   const int32_t k = e.typeId;
   if (In(k, {1560, 1571, 1554, 1556, 1564, 1656})) {
-    const Pose owner = OwnerPose(e);
+    const EffectOwnerPose owner = OwnerPose(e);
     AnchorSpawn(e, owner);
     e.SetPos(owner.x, owner.y);
     if (e.IsLastFrame()) e.inUse = 0;

@@ -19,18 +19,6 @@ namespace {
 using F = EffectHitFields;
 using Spawns = EffectChildSpawns;
 
-struct Pose {
-  double x = 0.0;
-  double y = 0.0;
-  int8_t facing = 1;
-};
-
-Pose OwnerPose(const jObject_Effect& e) {
-  Pose p{e.GetX(), e.GetY(), e.GetDirection()};
-  GetEffectOwnerPose(&e, &p.x, &p.y, &p.facing, nullptr);
-  return p;
-}
-
 // The owner object: the local player (with `inUse`, only while in use) or the pool player.
 const jObject* Owner(const jObject_Effect& e, bool inUse) {
   if (e.serverId == MyCharacterId) {
@@ -60,7 +48,7 @@ const SkillEntry* Record(const jObject_Effect& e) {
 
 void UpdatePinnedLauncher(jObject_Effect& e) {
   e.SetLoop(1);
-  const Pose pose = OwnerPose(e);
+  const EffectOwnerPose pose = OwnerPose(e);
   const bool first = e.typeId == 2632;
   if (At(e, first ? 2 : 4, 3)) {
     const int32_t value = Spawns::OwnerSkillValue(e);
@@ -86,7 +74,7 @@ void UpdatePinnedLauncher(jObject_Effect& e) {
 }
 
 void UpdateVolleyLauncher(jObject_Effect& e) {
-  const Pose pose = OwnerPose(e);
+  const EffectOwnerPose pose = OwnerPose(e);
   if (At(e, 3, 1)) {
     const SkillEntry* record = Record(e);
     const float speed = Row(record, 4, e);
@@ -120,7 +108,7 @@ void UpdateVolleyLauncher(jObject_Effect& e) {
 }
 
 void UpdateForwardLauncher(jObject_Effect& e) {
-  const Pose pose = OwnerPose(e);
+  const EffectOwnerPose pose = OwnerPose(e);
   if (At(e, 4, 1)) {
     if (jObject_Effect* m = Spawns::SpawnForOwner(e, e.typeId == 2566 ? 1483 : 1485, 0)) {
       m->attackPower = e.attackPower;
@@ -257,7 +245,7 @@ void UpdateRepeated(jObject_Effect& e) {
 }
 
 void UpdatePinnedMark(jObject_Effect& e) {
-  const Pose pose = OwnerPose(e);
+  const EffectOwnerPose pose = OwnerPose(e);
   if (e.typeId <= 1462) {
     if (e.IsLastFrame()) {
       e.fading = 1;

@@ -25,18 +25,6 @@ namespace {
 
 using F = EffectHitFields;
 
-struct Pose {
-  double x = 0.0;
-  double y = 0.0;
-  int8_t facing = 1;
-};
-
-Pose OwnerPose(const jObject_Effect& e) {
-  Pose p;
-  GetEffectOwnerPose(&e, &p.x, &p.y, &p.facing, nullptr);
-  return p;
-}
-
 // A start and a target offset from the owner.
 struct Line {
   double startX, startY, targetX, targetY;
@@ -91,7 +79,7 @@ jObject_PlayerShadow* ShadowOf(int32_t serverId) {
 }
 
 // Puts a bolt on its line from the owner at (x, y): the move target and its start.
-void PlaceBolt(jObject_Effect& bolt, const Pose& p, const Line& line) {
+void PlaceBolt(jObject_Effect& bolt, const EffectOwnerPose& p, const Line& line) {
   bolt.aimX = static_cast<float>(p.x + line.targetX);
   bolt.aimY = static_cast<float>(p.y + line.targetY);
   bolt.SetPos(p.x + line.startX, p.y + line.startY);
@@ -108,7 +96,7 @@ constexpr std::array<Line, 5> kFan{{
     {65, -2, 325, 101},
 }};
 
-void FireFan(const jObject_Effect& e, SkillCaster caster, const Pose& p, float speed) {
+void FireFan(const jObject_Effect& e, SkillCaster caster, const EffectOwnerPose& p, float speed) {
   const uint8_t t = g_pMyStage->Combat().targetFlag != 0 ? 1 : 2;
   const int32_t f = e.GetDirection();
   const SkillEntry* record = GetSkillTable().Find(31207);
@@ -132,7 +120,7 @@ void FireFan(const jObject_Effect& e, SkillCaster caster, const Pose& p, float s
 
 void Update1235(jObject_Effect& e) {
   PlayOnce(e);
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   const SkillCaster owner = FindOwner(e);
   if (owner) {
     e.SetPos(p.x, p.y);
@@ -162,7 +150,7 @@ int32_t CrossIndex(int32_t frame, bool right) {
 void Update1240(jObject_Effect& e) {
   PlayOnce(e);
   OwnerBoundEffects::EndOnFinish(e);
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   e.SetPos(p.x, p.y);
   if (e.GetFrame() == 4 || !SecondTick(e)) return;
   SkillCaster owner = FindOwner(e);
@@ -210,7 +198,7 @@ float SweepSpeed(jObject_Effect& bolt) {
 void Update1252(jObject_Effect& e) {
   PlayOnce(e);
   OwnerBoundEffects::EndOnFinish(e);
-  const Pose p = OwnerPose(e);
+  const EffectOwnerPose p = OwnerPose(e);
   e.SetPos(p.x, p.y);
   const int32_t i = SweepIndex(e.GetFrame(), e.GetDelay(), p.facing >= 0);
   if (i < 0) return;

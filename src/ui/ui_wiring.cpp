@@ -23,7 +23,9 @@
 #include "ui/events/item_operation_wiring.h"
 #include "ui/events/item_use_reply_case.h"
 #include "ui/events/item_use_reply_wiring.h"
+#include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_service_wiring.h"
 #include "ui/events/npc_store_state.h"
@@ -31,6 +33,7 @@
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
 #include "ui/events/parcel_page_layout.h"
+#include "ui/events/pet_bar_wiring.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/events/shop_exchange_wiring.h"
@@ -81,6 +84,7 @@ void InstallUi() {
   InstallDialogAnswerCases();
   InstallUiStatic();
   InstallHellDungeonWindow();
+  InstallPetBarCases();
 }
 
 void ResetUiState() {
@@ -100,6 +104,9 @@ void ResetUiState() {
   GetParcelPageState() = {};
   GetLeaveFlowState() = {};
   GetDungeonEntryState() = {};
+  GetNameTicketState() = {};
+  GetLookChangeState() = {};
+  GetLookTables() = {};
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};

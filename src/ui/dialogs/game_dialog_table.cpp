@@ -5,30 +5,38 @@
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_quest_dialog.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -102,6 +110,27 @@ CashBuyDialogs& Cash() {
 EventLeagueDialogs& League() {
   return GetEventLeagueDialogs();
 }
+WarResultPanicDialogs& War() {
+  return GetWarResultPanicDialogs();
+}
+PetToyDialogs& Pet() {
+  return GetPetToyDialogs();
+}
+MiniGameDialogs& Mini() {
+  return GetMiniGameDialogs();
+}
+FreeWarpDialogs& Warp() {
+  return GetFreeWarpDialogs();
+}
+UserInfoDialogs& UserInfo() {
+  return GetUserInfoDialogs();
+}
+ItemResetDialogs& Reset() {
+  return GetItemResetDialogs();
+}
+AllianceBattleDialogs& Alliance() {
+  return GetAllianceBattleDialogs();
+}
 
 // The chat area's three dialogs come from one block, with a message let through after it.
 void BuildChatArea() {
@@ -128,7 +157,6 @@ constexpr GameDialogRow kRows[] = {
     {19400, &BuildGameInfoTabDialog, []() -> CGUIDialog& { return System().GameInfoTabDialog; },
      kSystem},
     // the game dialogs
-    {60000, &BuildKeyConfigDialog, []() -> CGUIDialog& { return KeyConfigDialog(); }, kGame},
     {15302, &BuildParcelServiceDialog, []() -> CGUIDialog& { return Parcel().ParcelServiceDialog; },
      kGame},
     {33005, &BuildParcelDeleteConfirmDialog,
@@ -145,7 +173,33 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {71356, &BuildShoutItemSlotDialog2,
      []() -> CGUIDialog& { return Parcel().ShoutItemSlotDialog2; }, kGame},
+    {70909, &BuildChaosWarResultDialog, []() -> CGUIDialog& { return War().ChaosWarResultDialog; },
+     kGame},
+    {70642, &BuildFactionWarResultDialog,
+     []() -> CGUIDialog& { return War().FactionWarResultDialog; }, kGame},
+    {70635, &BuildFactionWarJoinDialog, []() -> CGUIDialog& { return War().FactionWarJoinDialog; },
+     kGame},
+    {24317, &BuildFRResultDialog, []() -> CGUIDialog& { return War().FRResultDialog; }, kGame},
+    {37801, &BuildEyeChangeDialog, []() -> CGUIDialog& { return War().EyeChangeDialog; }, kGame},
+    {37792, &BuildHairChangeDialog, []() -> CGUIDialog& { return War().HairChangeDialog; }, kGame},
+    {37780, &BuildSexChangeDialog, []() -> CGUIDialog& { return War().SexChangeDialog; }, kGame},
+    {70575, &BuildPanicDialog, []() -> CGUIDialog& { return War().PanicDialog; }, kGame},
+    {71070, &BuildYangyakResurrectionDialog,
+     []() -> CGUIDialog& { return War().YangyakResurrectionDialog; }, kGame},
+    {70576, &BuildPanicEffectDialog, []() -> CGUIDialog& { return War().PanicEffectDialog; },
+     kGame},
+    {70593, &BuildPanicMessageDialog, []() -> CGUIDialog& { return War().PanicMessageDialog; },
+     kGame},
     {29501, &BuildChoiceDialog, []() -> CGUIDialog& { return Parcel().ChoiceDialog; }, kGame},
+    {50301, &BuildFreeWarpDialog, []() -> CGUIDialog& { return Warp().FreeWarpDialog; }, kGame},
+    {50201, &BuildMonsterDictionaryDialog,
+     []() -> CGUIDialog& { return Warp().MonsterDictionaryDialog; }, kGame},
+    {35400, &BuildGuildCafeDialog, []() -> CGUIDialog& { return Warp().GuildCafeDialog; }, kGame},
+    {50005, &BuildPetMiniGameResultDialog,
+     []() -> CGUIDialog& { return Mini().PetMiniGameResultDialog; }, kGame},
+    {35200, &BuildJewelExchangeDialog, []() -> CGUIDialog& { return Warp().JewelExchangeDialog; },
+     kGame},
+    {60000, &BuildKeyConfigDialog, []() -> CGUIDialog& { return KeyConfigDialog(); }, kGame},
     {32100, &BuildSkillBuffBarDialog, []() -> CGUIDialog& { return Hud().SkillBuffBarDialog; },
      kGame},
     {32000, &BuildIconBarDialog, []() -> CGUIDialog& { return Hud().IconBarDialog; }, kGame},
@@ -169,8 +223,19 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Menu().DictionarySubmenuDialog; }, kGame},
     {29053, &BuildSettingSubmenuDialog, []() -> CGUIDialog& { return Menu().SettingSubmenuDialog; },
      kGame},
+    {29201, &BuildMiniGameChoiceDialog, []() -> CGUIDialog& { return Mini().MiniGameChoiceDialog; },
+     kGame},
+    {29206, &BuildMiniGameRoomDialog, []() -> CGUIDialog& { return Mini().MiniGameRoomDialog; },
+     kGame},
+    {29223, &BuildOmokDialog, []() -> CGUIDialog& { return Mini().OmokDialog; }, kGame},
     {18000, &BuildCharacterInfoDialog, []() -> CGUIDialog& { return Hud().CharacterInfoDialog; },
      kGame},
+    {18500, &BuildPetDialog, []() -> CGUIDialog& { return Pet().PetDialog; }, kGame},
+    {18400, &BuildPetStateBarDialog, []() -> CGUIDialog& { return Pet().PetStateBarDialog; },
+     kGame},
+    {19200, &BuildToyStateBarDialog, []() -> CGUIDialog& { return Pet().ToyStateBarDialog; },
+     kGame},
+    {19300, &BuildToyDialog, []() -> CGUIDialog& { return Pet().ToyDialog; }, kGame},
     {10000, &BuildCharacterDialog, []() -> CGUIDialog& { return CharacterDialog(); }, kGame},
     {11000, &BuildInventoryDialog, []() -> CGUIDialog& { return Inventory().InventoryDialog; },
      kGame},
@@ -238,10 +303,21 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {27010, &BuildPvpPointShopDialog, []() -> CGUIDialog& { return Shop().PvpPointShopDialog; },
      kGame},
+    {36000, &BuildUserInfoDialog, []() -> CGUIDialog& { return UserInfo().UserInfoDialog; }, kGame},
+    {71327, &BuildMessengerUserInfoDialog,
+     []() -> CGUIDialog& { return UserInfo().MessengerUserInfoDialog; }, kGame},
     {25000, &BuildTradeDialog, []() -> CGUIDialog& { return Shop().TradeDialog; }, kGame},
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
+    {70200, &BuildEnchantInitDialog, []() -> CGUIDialog& { return Reset().EnchantInitDialog; },
+     kGame},
+    {70210, &BuildEnchantInitDialog2, []() -> CGUIDialog& { return Reset().EnchantInitDialog2; },
+     kGame},
+    {70434, &BuildSoulInitDialog, []() -> CGUIDialog& { return Reset().SoulInitDialog; }, kGame},
+    {70327, &BuildFactionListDialog, []() -> CGUIDialog& { return Reset().FactionListDialog; },
+     kGame},
+    {70300, &BuildChestnutDialog, []() -> CGUIDialog& { return Reset().ChestnutDialog; }, kGame},
     // The stretch of the event, notice and item windows, in its order; its alliance and battle
     // dialogs and NPC service windows are not built yet.
     {24100, &BuildEventChoiceDialog, []() -> CGUIDialog& { return Notice().EventChoiceDialog; },
@@ -281,6 +357,19 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {24100, &BuildEventChoiceSecondDialog,
      []() -> CGUIDialog& { return Notice().EventChoiceSecondDialog; }, kGame},
+    {14961, &BuildAllianceCreateDialog,
+     []() -> CGUIDialog& { return Alliance().AllianceCreateDialog; }, kGame},
+    {14966, &BuildAllianceListDialog, []() -> CGUIDialog& { return Alliance().AllianceListDialog; },
+     kGame},
+    {14969, &BuildAllianceInfoDialog, []() -> CGUIDialog& { return Alliance().AllianceInfoDialog; },
+     kGame},
+    {14976, &BuildCwProcDialog, []() -> CGUIDialog& { return Alliance().CwProcDialog; }, kGame},
+    {14981, &BuildCwJoinListDialog, []() -> CGUIDialog& { return Alliance().CwJoinListDialog; },
+     kGame},
+    {15300, &BuildSoulBoxRankingDialog,
+     []() -> CGUIDialog& { return Alliance().SoulBoxRankingDialog; }, kGame},
+    {14989, &BuildPwJoinListDialog, []() -> CGUIDialog& { return Alliance().PwJoinListDialog; },
+     kGame},
     {70385, &BuildTorvaMixtureDialog, []() -> CGUIDialog& { return Items().TorvaMixtureDialog; },
      kGame},
     {29508, &BuildThirtyEventDialog, []() -> CGUIDialog& { return Notice().ThirtyEventDialog; },
@@ -294,6 +383,12 @@ constexpr GameDialogRow kRows[] = {
     {70563, &BuildCashStorageWindow, []() -> CGUIDialog& { return Items().CashStorageDialog; },
      kGame},
     {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
+    {30043, &BuildBattleRequestDialog,
+     []() -> CGUIDialog& { return Alliance().BattleRequestDialog; }, kGame},
+    {30059, &BuildAllServerBattleRequestDialog,
+     []() -> CGUIDialog& { return Alliance().AllServerBattleRequestDialog; }, kGame},
+    {30052, &BuildBattleVersusListDialog,
+     []() -> CGUIDialog& { return Alliance().BattleVersusListDialog; }, kGame},
     {17047, &BuildVideoCaptureInfoDialog,
      []() -> CGUIDialog& { return Notice().VideoCaptureInfoDialog; }, kGame},
     {70624, &BuildYangyakHelpDialog, []() -> CGUIDialog& { return Notice().YangyakHelpDialog; },
@@ -342,6 +437,7 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {71668, &BuildDonateStoneDialog, []() -> CGUIDialog& { return League().DonateStoneDialog; },
      kGame},
+    {73001, &BuildEventIntegrationDialog, &EventIntegrationDialog, kGame},
     {71687, &BuildEquipRefineDialog, []() -> CGUIDialog& { return Work().EquipRefineDialog; },
      kGame},
     {75041, &BuildUpgradeItemDialog, []() -> CGUIDialog& { return Work().UpgradeItemDialog; },

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vaelmoor {
+
+class CGUIDialog;
+
+// The integrated event window 73001: a column of event tabs and one page of controls per event,
+// all in one dialog; the tab handlers show one page at a time. Main thread.
+CGUIDialog& EventIntegrationDialog();
+
+void BuildEventIntegrationDialog();
+
+}  // namespace vaelmoor

@@ -1,0 +1,101 @@
+#include "ui/dialogs/free_warp_dialogs.h"
+
+#include "core/message_pump.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+FreeWarpDialogs& WarpDialogs() {
+  return GetFreeWarpDialogs();
+}
+
+struct WarpButton {
+  uint32_t id;
+  int32_t x, y;
+  const char16_t* file;
+};
+
+}  // namespace
+
+FreeWarpDialogs& GetFreeWarpDialogs() {
+  static FreeWarpDialogs dialogs;
+  return dialogs;
+}
+
+void BuildFreeWarpDialog() {
+  CGUIDialog& d = WarpDialogs().FreeWarpDialog;
+  BeginDialog(d, 50301, GuiSprite(u"Dialog_FreeWarp.spr"));
+  d.captionHeight = 20;
+  d.CenterOnScreen(0, 0);
+  // The saved places' lines; their selection radios are made at run time, 3 pixels lower.
+  for (int32_t k = 0; k < 3; ++k)
+    d.AddStatic(50308 + static_cast<uint32_t>(k), 40, 39 + 23 * k, nullptr, 0, 1, nullptr);
+  for (const WarpButton& b : {WarpButton{50302, 22, 124, u"btn_WarpSave.spr"},
+                              WarpButton{50303, 79, 124, u"btn_WarpDel.spr"},
+                              WarpButton{50304, 134, 124, u"btn_WarpGo.spr"}})
+    d.AddButton(b.id, b.x, b.y, GuiSprite(b.file), 0, 1, nullptr);
+  AddCloseButton(d);
+  d.SetVisible(0);
+  FinishDialog(d);
+  PumpOneMessage();
+}
+
+void BuildMonsterDictionaryDialog() {
+  CGUIDialog& d = WarpDialogs().MonsterDictionaryDialog;
+  jSprite* page = GuiSprite(u"mondic_main.spr");
+  BeginDialog(d, 50201, page);
+  // The whole window is its drag band.
+  d.captionHeight = static_cast<int16_t>(GuiFrameHeight(page, 0));
+  d.CenterOnScreen(0, 0);
+  const struct {
+    uint32_t id;
+    int32_t y;
+    const char16_t* file;
+  } tabs[] = {{50202, 8, u"mondic_radio_00.spr"},   {50203, 48, u"mondic_radio_1a.spr"},
+              {50204, 87, u"mondic_radio_1b.spr"},  {50205, 127, u"mondic_radio_1c.spr"},
+              {50206, 167, u"mondic_radio_1d.spr"}, {50207, 207, u"mondic_radio_1e.spr"},
+              {50208, 247, u"mondic_radio_1f.spr"}, {50209, 287, u"mondic_radio_1g.spr"},
+              {50215, 327, u"mondic_radio_1I.spr"}};
+  for (const auto& t : tabs) d.AddRadioButton(t.id, 1, 8, t.y, GuiSprite(t.file), 0, 1, 0, nullptr);
+  d.AddButton(50211, d.width - 30, 7, GuiSprite(u"mondic_close.spr"), 0, 0, nullptr);
+  d.AddButton(50212, 138, d.height - 32, GuiSprite(u"mondic_btn_left.spr"), 0, 1, nullptr);
+  HideControl(d, 50212, kGuiButton);
+  d.AddButton(50213, 374, d.height - 32, GuiSprite(u"mondic_btn_right.spr"), 0, 1, nullptr);
+  HideControl(d, 50213, kGuiButton);
+  // The page the dictionary draws itself.
+  d.AddStatic(50214, 0, 0, nullptr, 0, 1, nullptr);
+  d.SetVisible(0);
+  FinishDialog(d);
+}
+
+void BuildGuildCafeDialog() {
+  CGUIDialog& d = WarpDialogs().GuildCafeDialog;
+  BeginDialog(d, 35400, GuiSprite(u"Dialog_GuildCafe.spr"));
+  d.CenterOnScreen(0, 0);
+  AddCloseButton(d);
+  FinishDialog(d);
+}
+
+void BuildJewelExchangeDialog() {
+  CGUIDialog& d = WarpDialogs().JewelExchangeDialog;
+  BeginDialog(d, 35200, GuiSprite(u"Dailog_JewelChange.spr"));
+  d.captionHeight = 20;
+  PlaceDialog(d, 270, 150);
+  // Three explanations in one place; the opener shows the one of its exchange.
+  for (uint32_t id : {35201u, 35202u, 35203u}) {
+    d.AddStatic(id, 18, 45, nullptr, 0, 1, nullptr);
+    if (id != 35201u) HideControl(d, id, kGuiStatic);
+  }
+  d.AddButton(35204, 47, 278, GuiSprite(u"btn_Change.spr"), 0, 1, nullptr);
+  d.AddButton(35205, 106, 278, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
+  // At a fixed x, not from the background's width.
+  d.AddButton(1, 170, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  FinishDialog(d);
+  PumpOneMessage();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The look dialogs' preview between their opening and the apply, the four look lists they step
+// through (filled from the game data), and the name edit's pending value. Main thread.
+struct LookChangeState {
+  int16_t lookItemPos = 0;
+  uint8_t lookItemPocket = 0;
+  uint8_t lookItemSlot = 0;
+  // The gender change: eyes, hair and costume, each an index and the value it picks.
+  int16_t genderEyeIndex = 0;
+  int16_t genderHairIndex = 0;
+  int16_t genderCostumeIndex = 0;
+  int32_t genderEyes = 0;
+  int32_t genderHair = 0;
+  int32_t genderCostume = 0;
+  // The hair and eye change share one preview: only one of the two is open at a time.
+  int16_t lookIndex = 0;
+  int32_t lookChoice = 0;
+  int32_t NameEditPending = -1;
+};
+
+// The look ids per gender (index 0 gender 1, index 1 gender 2).
+struct LookTables {
+  std::vector<int32_t> eyes[2];
+  std::vector<int32_t> hair[2];
+};
+
+LookChangeState& GetLookChangeState();
+LookTables& GetLookTables();
+
+// The steppers of the look dialogs (step -1 or +1): the index moves, never below 0 nor past the
+// list's last entry, and the chosen value follows. The gender change steps through the other
+// gender's lists; any gender value but 1 and 2 shows box 1074168 there.
+void StepGenderChangeEyes(int32_t step);
+void StepGenderChangeHair(int32_t step);
+void StepGenderChangeCostume(int32_t step);
+void StepHairChange(int32_t step);
+void StepEyeChange(int32_t step);
+// Message 635 with the item and the chosen look; the hair and eye dialogs close.
+void OnLookChangeApply();
+
+// The look dialogs' arrows and apply buttons, the name edit's cancel and its box replies, and
+// the jewel change's close. Main thread.
+class LookChangeCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {37782, 37783, 37784, 37785, 37786, 37787, 37794, 37795,
+                                      37803, 37804, 37797, 37806, 36023, 36026, 36028, 35205};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,21 @@
+#include "ui/events/pet_bar_wiring.h"
+
+#include "ui/events/gui_event_table.h"
+#include "ui/events/look_change_case.h"
+#include "ui/events/name_ticket_case.h"
+
+namespace vaelmoor {
+
+void InstallPetBarCases() {
+  static NameTicketCase name_tickets;
+  static PetToyBarCase bars;
+  static LookChangeCase looks;
+  GuiEventTable& table = GetGuiEventTable();
+  for (uint32_t id : NameTicketCase::kIds) table.cases.Register(id, name_tickets);
+  for (uint32_t id : PetToyBarCase::kIds) table.cases.Register(id, bars);
+  for (uint32_t id = PetToyBarCase::kEmptyFirst; id <= PetToyBarCase::kEmptyLast; ++id)
+    table.cases.Register(id, bars);
+  for (uint32_t id : LookChangeCase::kIds) table.cases.Register(id, looks);
+}
+
+}  // namespace vaelmoor

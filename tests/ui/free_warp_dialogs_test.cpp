@@ -1,0 +1,105 @@
+// The free-warp window, the monster dictionary, the guild cafe and the jewel exchange window,
+// built headless with the game dialogs at 1024 x 768.
+#include "ui/dialogs/free_warp_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_build_fixture.h"
+#include "dialog_rows_check.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/mini_game_dialogs.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class FreeWarpDialogsTest : public GameDialogBuildTest {
+ protected:
+  static FreeWarpDialogs& F() { return GetFreeWarpDialogs(); }
+  static int32_t Row(uint32_t id) {
+    int32_t i = 0;
+    for (const GameDialogRow& row : GameDialogTable()) {
+      if (row.id == id) return i;
+      ++i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(FreeWarpDialogsTest, TheFourStandBetweenTheChoiceDialogAndTheKeyConfiguration) {
+  const uint32_t order[] = {29501, 50301, 50201, 35400, 50005, 35200, 60000, 32100};
+  for (size_t i = 1; i < std::size(order); ++i) {
+    SCOPED_TRACE(order[i]);
+    EXPECT_EQ(Row(order[i]), Row(order[i - 1]) + 1);
+  }
+}
+
+TEST_F(FreeWarpDialogsTest, TheFreeWarpWindowKeepsItsLinesWhenItsRunTimeRadiosGo) {
+  Build();
+  CGUIDialog& d = F().FreeWarpDialog;
+  EXPECT_EQ(d.captionHeight, 20);
+  EXPECT_EQ(d.x, 512 - d.width / 2);
+  EXPECT_EQ(d.visible, 0);
+  ExpectControls(
+      d, {{50308, kGuiStatic, 40, 39, nullptr},
+          {50309, kGuiStatic, 40, 62, nullptr},
+          {50310, kGuiStatic, 40, 85, nullptr},
+          {50302, kGuiButton, 22, 124, u"btn_WarpSave.spr"},
+          {50303, kGuiButton, 79, 124, u"btn_WarpDel.spr"},
+          {50304, kGuiButton, 134, 124, u"btn_WarpGo.spr"},
+          {1, kGuiButton, GuiFileWidth(u"Dialog_FreeWarp.spr") - 30, 7, u"btn_CloseDialog.spr"}});
+  const int32_t built = d.controls.GetSize();
+  d.AddRadioButton(50305, 1, 17, 42, GuiSprite(u"Radio_Setting.spr"), 0, 0, 0, nullptr);
+  d.RemoveNonFixedControls();
+  EXPECT_EQ(d.controls.GetSize(), built);
+  EXPECT_EQ(d.GetControl(50305, kGuiRadioButton), nullptr);
+}
+
+TEST_F(FreeWarpDialogsTest, TheDictionaryHasNineTabsAndHiddenPageArrows) {
+  Build();
+  const CGUIDialog& d = F().MonsterDictionaryDialog;
+  const int32_t h = d.height;
+  EXPECT_EQ(d.captionHeight, GuiFileHeight(u"mondic_main.spr"));
+  ExpectControls(d, {{50202, kGuiRadioButton, 8, 8, u"mondic_radio_00.spr"},
+                     {50203, kGuiRadioButton, 8, 48, u"mondic_radio_1a.spr"},
+                     {50204, kGuiRadioButton, 8, 87, u"mondic_radio_1b.spr"},
+                     {50209, kGuiRadioButton, 8, 287, u"mondic_radio_1g.spr"},
+                     {50215, kGuiRadioButton, 8, 327, u"mondic_radio_1I.spr"},
+                     {50211, kGuiButton, d.width - 30, 7, u"mondic_close.spr", 0},
+                     {50212, kGuiButton, 138, h - 32, u"mondic_btn_left.spr", 1, 0},
+                     {50213, kGuiButton, 374, h - 32, u"mondic_btn_right.spr", 1, 0},
+                     {50214, kGuiStatic, 0, 0, nullptr}});
+  EXPECT_EQ(d.GetControl(50210, kGuiRadioButton), nullptr);
+  for (uint32_t id : {50202u, 50205u, 50215u}) {
+    const auto* r = static_cast<const CGUIRadioButton*>(d.GetControl(id, kGuiRadioButton));
+    EXPECT_EQ(r->group, 1);
+    EXPECT_EQ(r->checked, 0) << id;
+  }
+  EXPECT_EQ(d.GetControl(50214, kGuiStatic)->width, 0);
+}
+
+TEST_F(FreeWarpDialogsTest, TheCafeAndJewelWindowsHaveTheirPlacesAndOneJewelText) {
+  Build();
+  const CGUIDialog& cafe = F().GuildCafeDialog;
+  EXPECT_EQ(cafe.captionHeight, 0);
+  EXPECT_EQ(cafe.x, 512 - cafe.width / 2);
+  EXPECT_EQ(cafe.controls.GetSize(), 1);
+  ExpectControls(cafe, {{1, kGuiButton, GuiFileWidth(u"Dialog_GuildCafe.spr") - 30, 7,
+                         u"btn_CloseDialog.spr"}});
+  const CGUIDialog& jewel = F().JewelExchangeDialog;
+  EXPECT_EQ(jewel.x, 270);
+  EXPECT_EQ(jewel.y, 150);
+  EXPECT_EQ(jewel.captionHeight, 20);
+  ExpectControls(jewel, {{35201, kGuiStatic, 18, 45, nullptr},
+                         {35202, kGuiStatic, 18, 45, nullptr, 1, 0},
+                         {35203, kGuiStatic, 18, 45, nullptr, 1, 0},
+                         {35204, kGuiButton, 47, 278, u"btn_Change.spr"},
+                         {35205, kGuiButton, 106, 278, u"btn_cancel2.spr"},
+                         {1, kGuiButton, 170, 7, u"btn_CloseDialog.spr"}});
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,173 @@
+// The look dialogs' steppers and apply, the name edit's cancel and box replies, and the jewel
+// change's close.
+#include "ui/events/look_change_case.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gui/gui_button.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "support/leave_stage_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class LookChangeCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    g_pMyInfoState->Character().sex = 1;
+    LookTables& t = GetLookTables();
+    t.eyes[0] = {101, 102};
+    t.eyes[1] = {201, 202, 203};
+    t.hair[0] = {301, 302, 303, 304};
+    t.hair[1] = {401};
+    arrows_.id = 37780;
+    for (uint32_t id : {37782u, 37783u, 37784u, 37785u, 37786u, 37787u, 37794u, 37795u, 37803u,
+                        37804u, 37797u, 37806u})
+      arrows_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+  }
+  void TearDown() override {
+    for (CGUIDialog* d : {&hair_, &eye_, &name_, &menu_, &box_})
+      for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+        if (GUIManager.dialogList.GetAt(i) == d) GUIManager.dialogList.Remove(i);
+    UiCaseTest::TearDown();
+  }
+  void Press(uint32_t id, int times = 1) {
+    for (int i = 0; i < times; ++i) Click(arrows_.GetButton(id));
+  }
+  CGUIControl* Reply(uint32_t id) {
+    box_.id = 31000;
+    box_.visible = 1;
+    box_.RemoveControl(id);
+    box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+    if (GUIManager.dialogList.GetSize() == 0 || GUIManager.TopDialog() != &box_)
+      GUIManager.dialogList.Add(&box_);
+    return box_.GetButton(id);
+  }
+  static LookChangeState& S() { return GetLookChangeState(); }
+
+  CGUIDialog arrows_, hair_, eye_, name_, menu_, box_;
+  test::StringTableFixture strings_{{1074168}};
+};
+
+TEST_F(LookChangeCaseTest, TheArrowsStopAtTheFirstAndTheLastEntry) {
+  // Gender 1 steps through the gender-2 lists in the gender change.
+  Press(37782);
+  EXPECT_EQ(S().genderEyeIndex, 0);
+  EXPECT_EQ(S().genderEyes, 201);
+  Press(37783, 5);
+  EXPECT_EQ(S().genderEyeIndex, 2);
+  EXPECT_EQ(S().genderEyes, 203);
+  Press(37782);
+  EXPECT_EQ(S().genderEyes, 202);
+  Press(37785, 3);
+  EXPECT_EQ(S().genderHairIndex, 0) << "a one-entry list";
+  EXPECT_EQ(S().genderHair, 401);
+  // The hair and eye changes use the own gender's lists and share one preview.
+  Press(37795, 9);
+  EXPECT_EQ(S().lookIndex, 3);
+  EXPECT_EQ(S().lookChoice, 304);
+  Press(37794, 9);
+  EXPECT_EQ(S().lookIndex, 0);
+  EXPECT_EQ(S().lookChoice, 301);
+  Press(37804, 4);
+  EXPECT_EQ(S().lookIndex, 1);
+  EXPECT_EQ(S().lookChoice, 102);
+  Press(37803);
+  EXPECT_EQ(S().lookChoice, 101);
+}
+
+TEST_F(LookChangeCaseTest, TheCostumeStepperStopsAtFourAndFollowsTheGender) {
+  Press(37787, 7);
+  EXPECT_EQ(S().genderCostumeIndex, 4);
+  EXPECT_EQ(S().genderCostume, 8160012);
+  Press(37786);
+  EXPECT_EQ(S().genderCostume, 8140012);
+  g_pMyInfoState->Character().sex = 2;
+  Press(37786, 6);
+  EXPECT_EQ(S().genderCostumeIndex, 0);
+  EXPECT_EQ(S().genderCostume, 8110011);
+}
+
+TEST_F(LookChangeCaseTest, AnotherGenderValueRefusesTheGenderChangeAndAnEmptyListChangesNothing) {
+  g_pMyInfoState->Character().sex = 0;
+  Press(37783);
+  Press(37787);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1074168", u"T1074168"}));
+  EXPECT_EQ(S().genderEyes, 0);
+  EXPECT_EQ(S().genderCostume, 0);
+  g_pMyInfoState->Character().sex = 2;
+  GetLookTables().eyes[1].clear();
+  S().lookChoice = 77;
+  Press(37804);
+  EXPECT_EQ(S().lookChoice, 77);
+  EXPECT_EQ(S().lookIndex, 0);
+}
+
+TEST_F(LookChangeCaseTest, TheApplySendsTheItemAndTheChoiceAndClosesBothDialogs) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  for (CGUIDialog* d : {&hair_, &eye_}) {
+    d->id = d == &hair_ ? 37792 : 37801;
+    d->visible = 1;
+    GUIManager.dialogList.Add(d);
+  }
+  S().lookItemPocket = 5;
+  S().lookItemSlot = 17;
+  Press(37795, 2);
+  Press(37797);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(Type(sent[0]), 635);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "serial 0";
+  EXPECT_EQ(sent[0][12], 5);
+  EXPECT_EQ(sent[0][13], 17);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 303u);
+  EXPECT_FALSE(hair_.visible);
+  EXPECT_FALSE(eye_.visible);
+}
+
+TEST_F(LookChangeCaseTest, TheNameEditsRepliesClearAndTheLastStartsTheReturn) {
+  name_.id = 36018;
+  name_.visible = 1;
+  name_.AddIMEEditBox(36019, u"ab", 20, 0, 0, 0, 80, 16, 1, nullptr);
+  name_.AddIMEEditBox(36021, u"cd", 20, 0, 0, 0, 80, 16, 1, nullptr);
+  name_.AddButton(36023, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&name_);
+  S().NameEditPending = 4;
+  Click(Reply(36026));
+  EXPECT_EQ(S().NameEditPending, -1);
+  EXPECT_FALSE(name_.visible);
+  EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(name_.GetIMEEditBox(36019)->buffer.text, u"");
+  EXPECT_EQ(name_.GetIMEEditBox(36021)->buffer.text, u"");
+
+  name_.visible = 1;
+  name_.GetIMEEditBox(36021)->buffer.SetText(u"x", 1);
+  Click(name_.GetButton(36023));
+  EXPECT_FALSE(name_.visible);
+  EXPECT_EQ(name_.GetIMEEditBox(36021)->buffer.text, u"");
+
+  test::LeaveStagePortFake leave;
+  menu_.id = 17000;
+  menu_.AddButton(17015, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&menu_);
+  S().NameEditPending = 2;
+  Click(Reply(36028));
+  EXPECT_EQ(S().NameEditPending, -1);
+  EXPECT_FALSE(box_.visible);
+  EXPECT_NE(std::find(leave.calls.begin(), leave.calls.end(), "autohunt"), leave.calls.end())
+      << "the character-select return started";
+}
+
+}  // namespace
+}  // namespace vaelmoor
