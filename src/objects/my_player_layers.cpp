@@ -97,7 +97,7 @@ void jObject_MyPlayer::SyncHairAccessory(CSpriteInstance& layer) {
     layer.SetFrame(GetFrame());
   }
   layer.LoadFrameDuration();
-  layer.loop = IsLoop();
+  layer.loop = visible;
   layer.space = drawMode;
   layer.colour = AvatarLayerColour(layer.value, m_nHideState != 0, blinkAlpha);
 }

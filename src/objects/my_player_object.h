@@ -349,7 +349,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void MiningFrameAdvance();
   void UpdateMiningPose();
 
-  // Layer operations. A layer's b0 is its enabled byte, loop its shown byte and value its item id.
+  // Layer operations. A layer's b0 is its enabled byte, loop its shown byte (the body's shown
+  // byte, `visible`, not its looping: a motion played once keeps the figure drawn) and value its
+  // item id.
   void ResetEquipLayer(MyPlayerLayer which);
   // Resets the layer (the weapon only with `reset` set), stores the sprite and motion set, enables
   // it with the object's active byte and synchronises it.

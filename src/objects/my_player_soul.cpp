@@ -47,7 +47,7 @@ void jObject_MyPlayer::FollowBody(CSpriteInstance& layer) {
   layer.SetMotion(GetMotion());
   layer.SetFrame(GetFrame());
   layer.LoadFrameDuration();
-  layer.loop = IsLoop();
+  layer.loop = visible;
   layer.space = drawMode;
 }
 

@@ -103,7 +103,7 @@ void jObject_Player::SyncInstance(CSpriteInstance& layer, bool getters) {
   layer.SetMotion(getters ? GetMotion() : motion);
   layer.SetFrame(getters ? GetFrame() : frame);
   layer.LoadFrameDuration();
-  layer.loop = getters ? IsLoop() : loop;
+  layer.loop = visible;
   layer.space = drawMode;
 }
 
@@ -127,7 +127,7 @@ void jObject_Player::SyncMantleLayer() {
   CSpriteInstance& layer = Layer(kMantleLayer);
   if (layer.b0 == 0) return;
   SyncInstance(layer, false);
-  layer.loop = IsLoop();
+  layer.loop = visible;
   layer.colour = ListedTint(static_cast<int32_t>(layer.value));
 }
 
@@ -159,7 +159,7 @@ void jObject_Player::SyncHairAccessoryLayer() {
     layer.SetFrame(GetFrame());
   }
   layer.LoadFrameDuration();
-  layer.loop = loop;
+  layer.loop = visible;
   layer.space = drawMode;
   layer.colour = AvatarLayerColour(item, m_untargetable != 0, blinkAlpha);
 }

@@ -304,14 +304,15 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void LinkEffect(jObject_Effect& effect) const;
   void TargetEffect(jObject_Effect& effect, int32_t index) const;
 
-  // The avatar layers. A layer's b0 is its enabled byte, loop its looping byte, space its draw
-  // mode, colour its tint and value the item id it shows.
+  // The avatar layers. A layer's b0 is its enabled byte, loop its shown byte (copied from the
+  // body's shown byte, not from its looping), space its draw mode, colour its tint and value the
+  // item id it shows.
   //
   // Reset: the layer emptied (the weapon kinds also lose their particles). Set: the layer
   // emptied (the weapon layer only when `reset` is non-zero), the sprite and motion set stored
   // (either may be null), enabled when the player is ready (`active`), then synchronised; the
   // hair accessory is left for its caller to synchronise. Synchronise: an enabled layer takes the
-  // body's position, facing, scale, motion, frame, looping and draw mode.
+  // body's position, facing, scale, motion, frame, shown byte and draw mode.
   void ResetDressLayer() { ResetLayer(kDressLayer); }
   void ResetDress2Layer() { ResetLayer(kDress2Layer); }
   void ResetEyeLayer() { ResetLayer(kEyeLayer); }

@@ -2068,6 +2068,16 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // uses it again (a Z while it runs is refused, so the presses repeat until one goes).
   bool z_sent = false, z_again = false;
   if (stage_drawn) {
+    // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
+    // too, and his open dialog keeps the keys. BYE closes it before Z.
+    const Canvas::Colour kButtonGreen{50, 255, 0, 255};
+    auto talk_open = [&] {
+      return shot("before-z.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.001;
+    };
+    for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {
+      Click(client, window, 708, 478);  // BYE, at the dialog's lower right corner
+      client.WaitUntil([&] { return !talk_open(); }, 3000);
+    }
     // A figure still in a hit reaction or a knock-back's stun refuses the skill: Z again until
     // it goes.
     const auto uses_before = skill_uses();

@@ -109,13 +109,20 @@ TEST_F(MyPlayerLayersTest, LayersFollowTheBodyAndTheMantleLoopsItsShortMotion) {
   EXPECT_EQ(mantle.frame(), 3);
   EXPECT_EQ(mantle.x(), 120.0);
   EXPECT_EQ(mantle.direction, -1);
-  EXPECT_EQ(mantle.loop, 1);  // its shown byte follows the body's looping byte
+  player_.SetVisible(1);
+  player_.SyncEquipLayer(kLayerMantle);
+  EXPECT_EQ(mantle.loop, 1);  // its shown byte follows the body's shown byte
   player_.SetFrame(4);  // past the mantle's last frame: the old frame is refused, then wrapped
   player_.SyncEquipLayer(kLayerMantle);
   EXPECT_EQ(mantle.frame(), 3);
+  // A motion played once leaves the layer shown; a hidden body hides it.
   player_.SetLoop(0);
   player_.SyncEquipLayer(kLayerMantle);
+  EXPECT_EQ(mantle.loop, 1);
+  player_.SetVisible(0);
+  player_.SyncEquipLayer(kLayerMantle);
   EXPECT_EQ(mantle.loop, 0);
+  player_.SetVisible(1);
   mantle.SetFrame(3);
   player_.SetFrame(5);
   player_.SyncEquipLayer(kLayerMantle);

@@ -46,7 +46,7 @@ void ExpectFollowsBody(const CSpriteInstance& layer, const jObject_Player& body)
   EXPECT_EQ(layer.scale(), body.scale);
   EXPECT_EQ(layer.motion(), body.motion);
   EXPECT_EQ(layer.frame(), body.frame);
-  EXPECT_EQ(layer.loop, body.loop);
+  EXPECT_EQ(layer.loop, body.visible);  // the shown byte, not the looping
   EXPECT_EQ(layer.space, body.drawMode);
 }
 

@@ -197,6 +197,27 @@ TEST_F(LocalPlayerDrawTest, AHiddenOrEmptyPlayerDrawsNothing) {
   EXPECT_TRUE(Drawn("body").empty());
 }
 
+TEST_F(LocalPlayerDrawTest, TheDressedFigureStaysDrawnThroughAMotionPlayedOnce) {
+  // Dressed in every layer, then the strike's motion, played once, synchronises them all: the
+  // layers take the body's shown byte, so the figure is drawn.
+  own_->active = 1;
+  own_->SetVisible(1);
+  own_->SetLoop(0);
+  for (int32_t i = 0; i < 10; ++i)
+    own_->SetEquipLayer(static_cast<MyPlayerLayer>(i), nullptr, nullptr);
+  own_->SyncLayers();
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(Drawn("body").size(), 1u);
+  // A hidden body hides every layer the per-frame step synchronises (the spare one is not).
+  own_->SetVisible(0);
+  own_->SyncLayers();
+  for (int32_t i = 0; i < 10; ++i) {
+    if (i != kLayerExtra) {
+      EXPECT_EQ(own_->Layer(static_cast<MyPlayerLayer>(i)).loop, 0) << i;
+    }
+  }
+}
+
 TEST_F(LocalPlayerDrawTest, StallSignsStandBehindOrInFrontAndUnknownKindsDrawNone) {
   own_->m_marks.shopTitle.Assign(u"Shop");
   struct Case {

@@ -228,9 +228,23 @@ TEST_F(PlayerDrawTest, ADressedLayerKeepsTheCharacterDrawnWhileItsLayersShow) {
   log_.clear();
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_EQ(Drawn("body").size(), 1u);
-  // A body that does not loop hides the synchronised layer only; the others still show.
+  // Every layer dressed and synchronised while the body plays a motion once (a swing): still
+  // drawn, as a layer's shown byte follows the body's shown byte, not its looping.
   player_->loop = 0;
-  player_->SyncWeaponLayer();
+  player_->SetDressLayer(nullptr, nullptr);
+  player_->SetDress2Layer(nullptr, nullptr);
+  player_->SetEyeLayer(nullptr, nullptr);
+  player_->SetFaceLayer(nullptr, nullptr);
+  player_->SetFace2Layer(nullptr, nullptr);
+  player_->SetHairLayer(nullptr, nullptr);
+  player_->SetMantleLayer(nullptr, nullptr);
+  player_->SetExtraLayer(nullptr, nullptr);
+  player_->SetWeaponLayer(nullptr, nullptr, 1);
+  player_->SetWeapon2Layer(nullptr, nullptr);
+  for (int32_t i = 0; i < 10; ++i) {
+    const CSpriteInstance& layer = player_->Layer(static_cast<jObject_Player::LayerIndex>(i));
+    EXPECT_EQ(layer.loop, 1) << "layer " << i;
+  }
   log_.clear();
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_EQ(Drawn("body").size(), 1u);
