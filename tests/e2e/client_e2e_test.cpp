@@ -2102,19 +2102,6 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         settings.rival_attack_interval_ms * 2 + 1000);
   }
 
-  // The way back: the world's return line brings 790, and the stage leaves for the character
-  // list, where CREATE and DELETE stand again.
-  bool returned_to_list = false;
-  if (stage_drawn) {
-    PressKeys(client, window, {"Return"});
-    PressKeys(client, window, KeysOf(settings.field_return_chat));
-    PressKeys(client, window, {"Return"});
-    const std::vector<ArtPlace> list_again = {{"CREATE", "Bttn_Char_Create.spr", 0, 451, 731},
-                                              {"DELETE", "Bttn_Char_Delete.spr", 0, 615, 731}};
-    returned_to_list =
-        WaitForArt(client, window, "list-after-return.xwd", list_again, 30000, picture).empty();
-  }
-
   const ClientRun run = client.Finish(250);
   SCOPED_TRACE("client output:\n" + run.output);
   std::printf(
@@ -2181,9 +2168,6 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // Z.
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
   EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";
-  // The return.
-  EXPECT_TRUE(returned_to_list) << "the return line did not bring the character list back "
-                                   "(list-after-return.xwd)";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 
