@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "features/field_handlers/second_shop.h"
+#include "features/field_handlers/shop_window_controls.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -30,7 +31,6 @@
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
-#include "ui/dialogs/gui_sprite_table.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -49,23 +49,6 @@ int32_t I32(const uint8_t* m, size_t at) {
 
 void Box(int32_t text_id) {
   ShowSystemMessage(StringText(text_id), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
-}
-
-void Show(CGUIDialog& window, uint32_t id, uint8_t shown) {
-  if (CGUIControl* control = window.GetControlById(id)) control->visible = shown;
-}
-
-void AddShownButton(CGUIDialog& window, uint32_t id, int32_t x, const char16_t* sprite) {
-  CGUIButton* button = nullptr;
-  window.AddButton(id, x, 353, GuiSprite(sprite), 0, 0, &button);
-  if (button != nullptr) button->visible = 1;
-}
-
-CGUIListBoxPShop* AddShopList(CGUIDialog& window, uint32_t id) {
-  CGUIListBoxPShop* list = nullptr;
-  window.AddListBoxPShop(id, 21, 64, 207, 42, 6, 0, &list);
-  if (list != nullptr) list->scrollBarWidth = 16;
-  return list;
 }
 
 std::u16string Digits(int64_t value) {
@@ -120,8 +103,8 @@ void OnPrivateShopSetup(MyStage&, const uint8_t* m) {
   CGUIDialog::ClearFocus();
   window->gameValues[0] = window->gameValues[1] = 0;
   window->SetVisible(1);
-  AddShownButton(*window, 15001, 65, u"Btn_SellStart.spr");
-  AddShownButton(*window, 15002, 131, u"Btn_SellCancel.spr");
+  AddShownShopButton(*window, 15001, 65, u"Btn_SellStart.spr");
+  AddShownShopButton(*window, 15002, 131, u"Btn_SellCancel.spr");
   CGUIListBoxPShop* list = AddShopList(*window, 15003);
   CGUIStatic* money = nullptr;
   window->AddStatic(15009, 91, 321, nullptr, 0, 0, &money);
@@ -130,7 +113,7 @@ void OnPrivateShopSetup(MyStage&, const uint8_t* m) {
     money->height = 13;
     money->SetTextNoResize(u"0");
   }
-  Show(*window, 15007, 1);
+  ShowShopControl(*window, 15007, 1);
   if (list != nullptr)
     for (int32_t i = 0; i < count; ++i) list->AddItem(-1, -1, 0, 0, 0, nullptr);
   window->Refresh();
@@ -165,8 +148,8 @@ void OnPrivateShopOpened(MyStage& stage, const uint8_t* m) {
     own->m_marks.shopTitle.Assign(title);
     PrivateShopState = 2;
     if (window != nullptr) {
-      Show(*window, 15001, 0);
-      Show(*window, 15002, 1);
+      ShowShopControl(*window, 15001, 0);
+      ShowShopControl(*window, 15002, 1);
     }
     SwitchOffActiveSkills(stage, 0);
     own->speed = 0.0f;
@@ -240,10 +223,10 @@ void OnPrivateShopGoods(MyStage& stage, const uint8_t* m) {
   CGUIDialog::ClearFocus();
   window->gameValues[0] = 0;
   window->SetVisible(1);
-  AddShownButton(*window, 15005, 65, u"btn_buy.spr");
-  AddShownButton(*window, 15006, 131, u"btn_out.spr");
+  AddShownShopButton(*window, 15005, 65, u"btn_buy.spr");
+  AddShownShopButton(*window, 15006, 131, u"btn_out.spr");
   CGUIListBoxPShop* list = AddShopList(*window, 15004);
-  Show(*window, 15007, 0);
+  ShowShopControl(*window, 15007, 0);
   CGUIStatic* title = nullptr;
   window->AddStatic(15008, 25, 42, nullptr, 0, 0, &title);
   if (title != nullptr)

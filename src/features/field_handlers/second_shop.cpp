@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/field_handlers/shop_window_controls.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
@@ -18,7 +19,6 @@
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
-#include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 
@@ -30,24 +30,10 @@ constexpr size_t kGoodsRowBytes = 128;
 constexpr size_t kTitleBytes = 40;
 constexpr size_t kTitleChars = 256;
 
-// A shown control of the window.
-void Show(CGUIDialog& window, uint32_t id, uint8_t shown) {
-  if (CGUIControl* control = window.GetControlById(id)) control->visible = shown;
-}
-
-void AddShownButton(CGUIDialog& window, uint32_t id, int32_t x, const char16_t* sprite) {
-  CGUIButton* button = nullptr;
-  window.AddButton(id, x, 353, GuiSprite(sprite), 0, 0, &button);
-  if (button != nullptr) button->visible = 1;
-}
-
-// The goods list at (21, 64): six rows of 207 x 42 with the 16-pixel list setting, filled with
-// the 15 goods rows in order.
+// The goods list, filled with the 15 goods rows in order.
 void AddGoodsList(CGUIDialog& window, uint32_t id, const uint8_t* rows) {
-  CGUIListBoxPShop* list = nullptr;
-  window.AddListBoxPShop(id, 21, 64, 207, 42, 6, 0, &list);
+  CGUIListBoxPShop* list = AddShopList(window, id);
   if (list == nullptr) return;
-  list->scrollBarWidth = 16;
   list->RemoveAllItems();
   for (size_t i = 0; i < kGoodsRows; ++i)
     list->InsertRecordItem(static_cast<int32_t>(i), rows + i * kGoodsRowBytes);
@@ -94,14 +80,14 @@ void RebuildShopSellerEx(MyStage&) {
   const OwnTrade& trade = g_pMyInfoState->Trade();
   window->RemoveNonFixedControls();
   CGUIDialog::ClearFocus();
-  Show(*window, 1, 1);
+  ShowShopControl(*window, 1, 1);
   if (trade.pshopState < 2) {
-    AddShownButton(*window, 15001, 65, u"Btn_SellStart.spr");
+    AddShownShopButton(*window, 15001, 65, u"Btn_SellStart.spr");
   } else {
-    AddShownButton(*window, 15223, 65, u"btn_CommitShopOpen.spr");
-    Show(*window, 1, 0);
+    AddShownShopButton(*window, 15223, 65, u"btn_CommitShopOpen.spr");
+    ShowShopControl(*window, 1, 0);
   }
-  AddShownButton(*window, 15002, 131, u"Btn_SellCancel.spr");
+  AddShownShopButton(*window, 15002, 131, u"Btn_SellCancel.spr");
   AddGoodsList(*window, 15003, trade.msg421Table[0].data());
   CGUIStatic* money = nullptr;
   window->AddStatic(15009, 91, 321, nullptr, 0, 0, &money);
@@ -111,7 +97,7 @@ void RebuildShopSellerEx(MyStage&) {
     const std::string digits = std::to_string(trade.pshopMoney);
     money->SetTextNoResize(std::u16string(digits.begin(), digits.end()).c_str());
   }
-  Show(*window, 15007, 1);
+  ShowShopControl(*window, 15007, 1);
   RefreshTwice(*window);
   CGUIDialog* bag = FindDialog(11000);
   if (bag == nullptr || bag->visible == 0) return;
@@ -134,10 +120,10 @@ void OnPrivateShopGoodsEx(MyStage&, const FieldMsg432& m) {
   CGUIDialog::ClearFocus();
   window->gameValues[0] = 1;
   window->SetVisible(1);
-  AddShownButton(*window, 15005, 65, u"btn_buy.spr");
-  AddShownButton(*window, 15006, 131, u"btn_out.spr");
+  AddShownShopButton(*window, 15005, 65, u"btn_buy.spr");
+  AddShownShopButton(*window, 15006, 131, u"btn_out.spr");
   AddGoodsList(*window, 15004, m.data() + 56);
-  Show(*window, 15007, 0);
+  ShowShopControl(*window, 15007, 0);
   CGUIStatic* title = nullptr;
   window->AddStatic(15008, 25, 42, nullptr, 0, 0, &title);
   if (title != nullptr)
