@@ -33,6 +33,7 @@
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
 #include "ui/events/parcel_page_layout.h"
+#include "ui/events/pet_action_case.h"
 #include "ui/events/pet_bar_wiring.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
@@ -107,6 +108,7 @@ void ResetUiState() {
   GetNameTicketState() = {};
   GetLookChangeState() = {};
   GetLookTables() = {};
+  GetPetActionState() = {};
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};

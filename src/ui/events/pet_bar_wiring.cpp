@@ -3,6 +3,7 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/name_ticket_case.h"
+#include "ui/events/pet_action_case.h"
 
 namespace vaelmoor {
 
@@ -16,6 +17,8 @@ void InstallPetBarCases() {
   for (uint32_t id = PetToyBarCase::kEmptyFirst; id <= PetToyBarCase::kEmptyLast; ++id)
     table.cases.Register(id, bars);
   for (uint32_t id : LookChangeCase::kIds) table.cases.Register(id, looks);
+  static PetActionCase pet_actions;
+  for (uint32_t id : PetActionCase::kIds) table.cases.Register(id, pet_actions);
 }
 
 }  // namespace vaelmoor
