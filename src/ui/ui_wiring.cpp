@@ -18,6 +18,8 @@
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
+#include "ui/events/event_exchange_confirm.h"
+#include "ui/events/event_panel_buttons.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
@@ -109,6 +111,8 @@ void ResetUiState() {
   GetLookChangeState() = {};
   GetLookTables() = {};
   GetPetActionState() = {};
+  GetEventExchangeState() = {};
+  GetEventPanelState() = {};
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};

@@ -249,6 +249,7 @@
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/daily_mission_reward_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/monster_dictionary_port.h"
@@ -676,6 +677,8 @@ const PortRow kPorts[] = {
      &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
     {"ui/monster_dictionary_port.h",
      &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
+    {"ui/daily_mission_reward_port.h",
+     &IsNull<DailyMissionRewardPort, &GetDailyMissionRewardPort, &SetDailyMissionRewardPort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",

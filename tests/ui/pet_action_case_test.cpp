@@ -111,7 +111,9 @@ TEST_F(PetActionCaseTest, TheLevelGateAllowsAMinimumOfOneAlwaysAndZeroNever) {
     EXPECT_EQ(MainNoticeLines.count, 0);
     // The pet itself may still refuse an allowed action with its own box; a refused gate shows
     // nothing.
-    if (!r.allowed) EXPECT_TRUE(BoxTexts().empty());
+    if (!r.allowed) {
+      EXPECT_TRUE(BoxTexts().empty());
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/events/pet_bar_wiring.h"
 
+#include "ui/events/event_window_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/name_ticket_case.h"
@@ -19,6 +20,8 @@ void InstallPetBarCases() {
   for (uint32_t id : LookChangeCase::kIds) table.cases.Register(id, looks);
   static PetActionCase pet_actions;
   for (uint32_t id : PetActionCase::kIds) table.cases.Register(id, pet_actions);
+  static EventWindowCase event_window;
+  for (uint32_t id : EventWindowCase::kIds) table.cases.Register(id, event_window);
 }
 
 }  // namespace vaelmoor
