@@ -60,23 +60,23 @@ constexpr uint32_t kGradeItems[20] = {8920911, 8920921, 8920811, 8920821, 892071
                                       8920621, 8920511, 8920521, 8920411, 8920421, 8920311, 8920321,
                                       8920211, 8920221, 8920111, 8920121, 8920011, 8920021};
 
-void SetShown(CGUIDialog& d, uint32_t id, uint8_t shown) {
+void SetEventControlShown(CGUIDialog& d, uint32_t id, uint8_t shown) {
   if (CGUIControl* c = d.GetControlById(id)) c->visible = shown;
 }
 
-bool IsHidden(CGUIDialog& d, uint32_t id) {
+bool IsEventControlHidden(CGUIDialog& d, uint32_t id) {
   const CGUIControl* c = d.GetControlById(id);
   return c != nullptr && c->visible == 0;
 }
 
 // Adds a hidden-at-first static at (30, 186) when the dialog has none with that id; shows it.
-void ShowAddedStatic(CGUIDialog& d, uint32_t id) {
+void ShowAddedEventStatic(CGUIDialog& d, uint32_t id) {
   if (d.GetControlById(id) == nullptr) d.AddStatic(id, 30, 186, nullptr, 0, 0, nullptr);
-  SetShown(d, id, 1);
+  SetEventControlShown(d, id, 1);
 }
 
 // The first selected of a list's first `rows` rows; -1 when none.
-int32_t FirstSelectedRow(CGUIDialog& d, uint32_t list, int32_t rows) {
+int32_t FirstSelectedEventRow(CGUIDialog& d, uint32_t list, int32_t rows) {
   const auto* l = dynamic_cast<const CGUIListControl*>(d.GetControlById(list));
   if (l == nullptr) return -1;
   for (int32_t i = 0; i < rows; ++i)
@@ -85,13 +85,13 @@ int32_t FirstSelectedRow(CGUIDialog& d, uint32_t list, int32_t rows) {
   return -1;
 }
 
-struct PocketCount {
+struct EventPocketCount {
   int32_t total = 0;
   int32_t firstCell = -1;
 };
 
-PocketCount CountInPocket(uint32_t item, int32_t pocket) {
-  PocketCount c;
+EventPocketCount CountEventItemInPocket(uint32_t item, int32_t pocket) {
+  EventPocketCount c;
   if (g_pMyInfoState == nullptr) return c;
   const auto& cells = g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)];
   for (int32_t i = 0; i < GetPocketSlotCount(pocket) && i < static_cast<int32_t>(cells.size());
@@ -104,7 +104,7 @@ PocketCount CountInPocket(uint32_t item, int32_t pocket) {
   return c;
 }
 
-void SendExchange(uint16_t kind, uint8_t pocket, uint8_t cell, int32_t amount) {
+void SendEventExchange(uint16_t kind, uint8_t pocket, uint8_t cell, int32_t amount) {
   auto m = NewUnnumberedFieldMessage<44>(216);
   PutLe16(m.data() + 12, kind);
   m[14] = pocket;
@@ -124,11 +124,11 @@ void ExchangeFromOneCell(CGUIDialog& d, const ExchangeRow& row, uint32_t item, i
     const ItemData& cell = cells[static_cast<size_t>(i)];
     if (item == 0 || static_cast<uint32_t>(cell.itemId) != item) continue;
     if (cell.Count >= 10 && cell.Count >= amount) {
-      SendExchange(kind, kEventPocket, static_cast<uint8_t>(i), amount);
+      SendEventExchange(kind, kEventPocket, static_cast<uint8_t>(i), amount);
       return;
     }
-    SetShown(d, row.info, 0);
-    ShowAddedStatic(d, kShortageStatic);
+    SetEventControlShown(d, row.info, 0);
+    ShowAddedEventStatic(d, kShortageStatic);
   }
 }
 
@@ -157,13 +157,13 @@ void OnEventExchangeConfirm(uint32_t controlId) {
       if (radio == nullptr) return;
       if (radio->checked != 0) amount = row->amounts[i];
     }
-  } else if (const int32_t r = FirstSelectedRow(d, row->choice, row->count); r >= 0) {
+  } else if (const int32_t r = FirstSelectedEventRow(d, row->choice, row->count); r >= 0) {
     amount = row->amounts[r];
   }
   const bool grade_menu = controlId == 24155;
-  if (IsHidden(d, row->info)) {
-    SetShown(d, row->info, 1);
-    SetShown(d, grade_menu ? kGradeShortageStatic : kShortageStatic, 0);
+  if (IsEventControlHidden(d, row->info)) {
+    SetEventControlShown(d, row->info, 1);
+    SetEventControlShown(d, grade_menu ? kGradeShortageStatic : kShortageStatic, 0);
   }
   EventExchangeState& s = GetEventExchangeState();
   if (row->item != kCurrentItem) s.EventExchangeItemId = row->item;
@@ -172,31 +172,31 @@ void OnEventExchangeConfirm(uint32_t controlId) {
     ExchangeFromOneCell(d, *row, item, amount);
     return;
   }
-  const PocketCount count = CountInPocket(item, kEventPocket);
+  const EventPocketCount count = CountEventItemInPocket(item, kEventPocket);
   if (count.total < amount) {
-    SetShown(d, row->info, 0);
-    ShowAddedStatic(d, grade_menu ? kGradeShortageStatic : kShortageStatic);
+    SetEventControlShown(d, row->info, 0);
+    ShowAddedEventStatic(d, grade_menu ? kGradeShortageStatic : kShortageStatic);
     return;
   }
   if (row->roomPocket != 0 && !HasInventoryRoomForItem(row->roomPocket)) return;
   const bool found = count.firstCell >= 0;
-  SendExchange(row->kind, found ? kEventPocket : 0xFF,
-               found ? static_cast<uint8_t>(count.firstCell) : 0, amount);
+  SendEventExchange(row->kind, found ? kEventPocket : 0xFF,
+                    found ? static_cast<uint8_t>(count.firstCell) : 0, amount);
 }
 
 void OnEventGradeExchangeConfirm() {
   CGUIDialog& d = EventsDialog();
   EventExchangeState& s = GetEventExchangeState();
-  if (const int32_t r = FirstSelectedRow(d, 24145, 20); r >= 0)
+  if (const int32_t r = FirstSelectedEventRow(d, 24145, 20); r >= 0)
     s.EventExchangeItemId = kGradeItems[r];
-  if (IsHidden(d, 24195)) {
-    SetShown(d, 24195, 1);
-    SetShown(d, kShortageStatic, 0);
+  if (IsEventControlHidden(d, 24195)) {
+    SetEventControlShown(d, 24195, 1);
+    SetEventControlShown(d, kShortageStatic, 0);
   }
-  const PocketCount count = CountInPocket(s.EventExchangeItemId, kEventPocket);
+  const EventPocketCount count = CountEventItemInPocket(s.EventExchangeItemId, kEventPocket);
   if (count.total < 100) {
-    SetShown(d, 24195, 0);
-    SetShown(d, kShortageStatic, 1);
+    SetEventControlShown(d, 24195, 0);
+    SetEventControlShown(d, kShortageStatic, 1);
     return;
   }
   auto m = NewUnnumberedFieldMessage<24>(307);
@@ -210,8 +210,8 @@ void OnEventShortageButton() {
   CGUIDialog& d = EventsDialog();
   if (d.GetControlById(kShortageStatic) == nullptr)
     d.AddStatic(kShortageStatic, 30, 186, nullptr, 0, 0, nullptr);
-  SetShown(d, kNoItemStatic, 0);
-  SetShown(d, kShortageStatic, 1);
+  SetEventControlShown(d, kNoItemStatic, 0);
+  SetEventControlShown(d, kShortageStatic, 1);
 }
 
 }  // namespace vaelmoor

@@ -27,21 +27,21 @@ constexpr size_t kWishTitleUnits = 63;
 constexpr size_t kWishTextUnits = 800;
 
 // A free cell among the pocket's usable cells; box 110021 when it is full.
-bool PocketHasRoom(int32_t pocket) {
+bool EventPocketHasRoom(int32_t pocket) {
   if (FindFreeSlotInPocket(pocket) >= 0) return true;
   ShowTextBox(110021);
   return false;
 }
 
-void SendGuidePocket(uint32_t choice) {
-  if (!PocketHasRoom(3)) return;
+void SendGuidePocketChoice(uint32_t choice) {
+  if (!EventPocketHasRoom(3)) return;
   auto m = NewUnnumberedFieldMessage<16>(473);
   PutLe32(m.data() + 12, choice);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
 // The wish texts go to the server inside quotes of its own: the three marks become underscores.
-std::u16string WishText(CGUIDialog& d, uint32_t id, size_t units) {
+std::u16string ReadWishText(CGUIDialog& d, uint32_t id, size_t units) {
   const CGUIIMEEditBox* edit = d.GetIMEEditBox(id);
   if (edit == nullptr) return {};
   std::u16string text = edit->buffer.text.substr(0, units);
@@ -51,7 +51,7 @@ std::u16string WishText(CGUIDialog& d, uint32_t id, size_t units) {
 }
 
 // The text's code-page form within `field` bytes with its NUL, cut at a whole character.
-void PutWishText(uint8_t* out, size_t field, const std::u16string& text) {
+void PutReadWishText(uint8_t* out, size_t field, const std::u16string& text) {
   const std::string narrow = WideToMultiByte(ClientCodePage, text);
   const std::string_view fits = CutToByteLimit(ClientCodePage, narrow, field - 1);
   std::memcpy(out, fits.data(), fits.size());
@@ -65,11 +65,11 @@ EventPanelState& GetEventPanelState() {
 }
 
 void OnGuidePocketOk1() {
-  SendGuidePocket(1);
+  SendGuidePocketChoice(1);
 }
 
 void OnGuidePocketOk2() {
-  SendGuidePocket(2);
+  SendGuidePocketChoice(2);
 }
 
 void OnEventListOk() {
@@ -91,8 +91,8 @@ void OnEventListOk() {
 
 void OnEventBagRewardButton() {
   // Both pockets are asked, so a full one always shows its box.
-  const bool third = PocketHasRoom(3);
-  const bool first = PocketHasRoom(1);
+  const bool third = EventPocketHasRoom(3);
+  const bool first = EventPocketHasRoom(1);
   if (!third || !first) return;
   auto m = NewUnnumberedFieldMessage<12>(363);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
@@ -122,8 +122,8 @@ void OnEventPanelToggle(CGUIControl* control) {
 void OnWishMessageSend(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& d = *control->dialog;
-  const std::u16string title = WishText(d, 24205, kWishTitleUnits);
-  const std::u16string text = WishText(d, 24204, kWishTextUnits);
+  const std::u16string title = ReadWishText(d, 24205, kWishTitleUnits);
+  const std::u16string text = ReadWishText(d, 24204, kWishTextUnits);
   if (title.empty()) {
     ShowTextBox(1010169);
     return;
@@ -136,8 +136,8 @@ void OnWishMessageSend(CGUIControl* control) {
   auto m = NewFieldMessage<880>(220);
   m[12] = static_cast<uint8_t>(s.PendingItemPocket & 0xFF);
   m[13] = static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF);
-  PutWishText(m.data() + 14, kWishTitleBytes, title);
-  PutWishText(m.data() + 78, kWishTextBytes, text);
+  PutReadWishText(m.data() + 14, kWishTitleBytes, title);
+  PutReadWishText(m.data() + 78, kWishTextBytes, text);
   GetFieldServer().SendMsg220(m.data());
   for (uint32_t id : {24205u, 24204u})
     if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();

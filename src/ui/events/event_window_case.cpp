@@ -16,11 +16,11 @@
 namespace vaelmoor {
 namespace {
 
-bool InRange(uint32_t id, uint32_t first, uint32_t last) {
+bool InEventIdRange(uint32_t id, uint32_t first, uint32_t last) {
   return id >= first && id <= last;
 }
 
-void CloseEventWindow() {
+void CloseEventWindowDialog() {
   CGUIDialog& d = EventsDialog();
   if (d.visible == 0) return;
   CGUIDialog::ClearFocus();
@@ -28,20 +28,20 @@ void CloseEventWindow() {
   d.RemoveNonFixedControls();
 }
 
-void CheckEventRadio(uint32_t id) {
+void CheckEventWindowRadio(uint32_t id) {
   if (auto* radio = dynamic_cast<CGUIRadioButton*>(EventsDialog().GetControlById(id)))
     radio->SetChecked(1, 1, 0);
 }
 
 // 24162: the NPC's text buttons go and its text becomes the reward notice.
-void ReplaceNpcText(CGUIControl* control) {
+void ReplaceNpcRewardText(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& npc = *control->dialog;
   npc.RemoveNonFixedControls();
   if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(StringText(1140204));
 }
 
-void ClearWish(CGUIControl* control) {
+void ClearWishTexts(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   for (uint32_t id : {24205u, 24204u})
     if (CGUIIMEEditBox* edit = control->dialog->GetIMEEditBox(id)) edit->buffer.Clear();
@@ -52,7 +52,7 @@ void ClearWish(CGUIControl* control) {
   title->OnFocusIn();
 }
 
-void ClosePremiumWindow() {
+void ClosePremiumWindowDialog() {
   GUIHoverControl = nullptr;
   if (CGUIDialog* premium = FindDialog(24211); premium != nullptr && premium->visible != 0) {
     CGUIDialog::ClearFocus();
@@ -66,24 +66,24 @@ void ClosePremiumWindow() {
 bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   DailyMissionRewardPort& reward = GetDailyMissionRewardPort();
-  if (InRange(id, 24104, 24109)) {
-    CheckEventRadio(id);
-  } else if (InRange(id, 24116, 24119)) {
+  if (InEventIdRange(id, 24104, 24109)) {
+    CheckEventWindowRadio(id);
+  } else if (InEventIdRange(id, 24116, 24119)) {
     OnRowRadio24116(id);
-  } else if (InRange(id, 24146, 24149)) {
+  } else if (InEventIdRange(id, 24146, 24149)) {
     OnRowRadio24146(id);
-  } else if (InRange(id, 24165, 24168)) {
+  } else if (InEventIdRange(id, 24165, 24168)) {
     OnRowRadio24165(id);
-  } else if (InRange(id, 24172, 24175)) {
+  } else if (InEventIdRange(id, 24172, 24175)) {
     OnRowRadio24172(id);
-  } else if (InRange(id, 24179, 24182)) {
+  } else if (InEventIdRange(id, 24179, 24182)) {
     OnRowRadio24179(id);
-  } else if (InRange(id, 24227, 24230)) {
+  } else if (InEventIdRange(id, 24227, 24230)) {
     reward.SetRewardChoice(static_cast<int32_t>(id) - 24226);
   } else {
     switch (id) {
       case 24103:
-        CloseEventWindow();
+        CloseEventWindowDialog();
         break;
       case 24121:
       case 24170:
@@ -109,7 +109,7 @@ bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
         if (event.control != nullptr && event.control->dialog != nullptr) OnEventBagRewardButton();
         break;
       case 24162:
-        ReplaceNpcText(event.control);
+        ReplaceNpcRewardText(event.control);
         return false;
       case 24225:
         reward.RequestReward();
@@ -127,10 +127,10 @@ bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
         OnWishMessageSend(event.control);
         break;
       case 24203:
-        ClearWish(event.control);
+        ClearWishTexts(event.control);
         break;
       case 24212:
-        ClosePremiumWindow();
+        ClosePremiumWindowDialog();
         break;
       default:
         OnEventExchangeConfirm(id);

@@ -28,7 +28,7 @@ constexpr char16_t const* kPetActionSprites[] = {
     u"Btn_pet_Action_GetItem.spr", u"Btn_pet_Action_Call.spr", u"Btn_pet_Action_Guard.spr",
     u"Btn_pet_Action_Both.spr"};
 
-bool OnArenaMap() {
+bool PetOnArenaMap() {
   return CurrentTheme() == 100 && (CurrentStage() == 41 || CurrentStage() == 42);
 }
 
@@ -45,7 +45,7 @@ bool PetBarWarMapRefused() {
     AddTextNotice(kPetMapRefusal, 255, 0, 0, 1600);
     return true;
   }
-  if (OnArenaMap()) {
+  if (PetOnArenaMap()) {
     AddTextNotice(kPetMapRefusal, 255, 0, 0, 1000);
     return true;
   }
@@ -53,7 +53,7 @@ bool PetBarWarMapRefused() {
 }
 
 // The own summoned pet when it is present and its owner is the own character; else null.
-jObject_PET* MinePet() {
+jObject_PET* MineSummonedPet() {
   if (g_pProject == nullptr) return nullptr;
   jObject_PET* pet = g_pProject->GetPet(0);
   if (pet == nullptr || pet->inUse == 0 || pet->owner == nullptr) return nullptr;
@@ -62,7 +62,7 @@ jObject_PET* MinePet() {
 
 // The record's signed minimum level of an action: 1 always allows, above 0 up to the pet's level
 // allows, anything else never does.
-bool PetLevelAllows(const jObject_PET& pet, int32_t action) {
+bool PetLevelAllowsAction(const jObject_PET& pet, int32_t action) {
   const int32_t id =
       g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().pet1State.summonedItemId : 0;
   const PetRecord* record = GetItemDatabase().FindPet(id);
@@ -72,17 +72,17 @@ bool PetLevelAllows(const jObject_PET& pet, int32_t action) {
   return minimum == 1 || (minimum > 0 && minimum <= pet.level);
 }
 
-void SetPetActionSprite(int32_t action) {
+void SetPetBarActionSprite(int32_t action) {
   CGUIDialog* bar = FindDialog(18400);
   CGUIButton* button = bar != nullptr ? bar->GetButton(18402) : nullptr;
   if (button != nullptr) button->sprite = GuiSprite(kPetActionSprites[action]);
 }
 
-void PetBarAction(int32_t action) {
+void RunPetBarAction(int32_t action) {
   if (action != 1 && PetBarWarMapRefused()) return;
-  jObject_PET* pet = MinePet();
+  jObject_PET* pet = MineSummonedPet();
   if (pet == nullptr) return;
-  if (action != 1 && !PetLevelAllows(*pet, action)) return;
+  if (action != 1 && !PetLevelAllowsAction(*pet, action)) return;
   pet->ChangeState(static_cast<int16_t>(action));
   if (action == 1) WritePetStateDebug(1);
 }
@@ -95,19 +95,19 @@ PetActionState& GetPetActionState() {
 }
 
 void OnPetBarGetItemButton() {
-  PetBarAction(0);
+  RunPetBarAction(0);
 }
 
 void OnPetBarCallButton() {
-  PetBarAction(1);
+  RunPetBarAction(1);
 }
 
 void OnPetBarGuardButton() {
-  PetBarAction(2);
+  RunPetBarAction(2);
 }
 
 void OnPetBarBothButton() {
-  PetBarAction(3);
+  RunPetBarAction(3);
 }
 
 void OnPetWindowActionButton(int32_t action) {
@@ -115,27 +115,27 @@ void OnPetWindowActionButton(int32_t action) {
     AddTextNotice(kPetLockRefusal, 255, 0, 0, 1000);
     return;
   }
-  if (action != 1 && OnArenaMap()) {
+  if (action != 1 && PetOnArenaMap()) {
     AddTextNotice(kPetMapRefusal, 255, 0, 0, 1000);
     return;
   }
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return;
-  jObject_PET* pet = MinePet();
+  jObject_PET* pet = MineSummonedPet();
   if (pet == nullptr) return;
-  if (action != 1 && !PetLevelAllows(*pet, action)) return;
+  if (action != 1 && !PetLevelAllowsAction(*pet, action)) return;
   pet->ChangeState(static_cast<int16_t>(action));
   if (action == 1) {
-    SetPetActionSprite(1);
+    SetPetBarActionSprite(1);
     WritePetStateDebug(2);
   } else if (pet->GetShortValue() == action) {
-    SetPetActionSprite(action);
+    SetPetBarActionSprite(action);
   }
 }
 
 void OnPetModeCheckBox() {
   CGUIDialog* window = FindDialog(18500);
   CGUICheckBox* box = window != nullptr ? window->GetCheckBox(18512) : nullptr;
-  jObject_PET* pet = MinePet();
+  jObject_PET* pet = MineSummonedPet();
   if (box != nullptr && box->checked != 0 && pet != nullptr && pet->modeFlag == 2) {
     box->SetCheck(0);
     ShowTextBox(kPetModeRefusal);
