@@ -27,6 +27,7 @@
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/name_edit_buttons.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_service_wiring.h"
@@ -113,6 +114,7 @@ void ResetUiState() {
   GetPetActionState() = {};
   GetEventExchangeState() = {};
   GetEventPanelState() = {};
+  GetNameEditState() = {};
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
