@@ -24,20 +24,11 @@
 #include "support/omok_game_port_fake.h"
 #include "support/stage_event_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/world_map_route_port.h"
+#include "support/world_map_route_port_fake.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
 namespace {
-
-class RoutePortFake final : public WorldMapRoutePort {
- public:
-  RoutePortFake() { SetWorldMapRoutePort(this); }
-  ~RoutePortFake() override { SetWorldMapRoutePort(nullptr); }
-  void StartRoute() override { calls.push_back("route"); }
-  void ClearTargetName() override { calls.push_back("clear name"); }
-  std::vector<std::string> calls;
-};
 
 class BoardGameCaseTest : public test::UiCaseTest {
  protected:
@@ -121,7 +112,7 @@ class BoardGameCaseTest : public test::UiCaseTest {
   test::OmokGamePortFake omok_game_;
   test::StageEventPortFake stage_events_;
   test::MapLocationPortFake map_;
-  RoutePortFake route_;
+  test::WorldMapRoutePortFake route_;
   test::StringTableFixture strings_{
       {1010039, 1010120, 1030071, 1030072, 1030073, 1074285, 1020031,
        810000,  810001,  1030023, 1030056, 810002,  810003,  1030054,
