@@ -16,6 +16,7 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/cash_shop_wiring.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/events_wiring.h"
@@ -80,6 +81,7 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallItemUseReplyCases();
   InstallShopExchangeCases();
+  InstallCashShopCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
   InstallUiStatic();

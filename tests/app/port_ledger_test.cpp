@@ -251,7 +251,9 @@
 #include "ui/cash_shop_category_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/key_binding_port.h"
+#include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
+#include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
@@ -670,6 +672,10 @@ const PortRow kPorts[] = {
     {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
     {"ui/cash_shop_category_port.h",
      &IsNull<CashShopCategoryPort, &GetCashShopCategoryPort, &SetCashShopCategoryPort>},
+    {"ui/limited_edition_port.h",
+     &IsNull<LimitedEditionPort, &GetLimitedEditionPort, &SetLimitedEditionPort>},
+    {"ui/premium_beauty_shop_port.h",
+     &IsNull<PremiumBeautyShopPort, &GetPremiumBeautyShopPort, &SetPremiumBeautyShopPort>},
     {"ui/feature_dialogs_port.h",
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",
