@@ -54,15 +54,15 @@ TEST_F(CashPurchaseCaseTest, TheDiscountedPriceIsWeighedAgainstBothBalances) {
     int32_t b;
     bool passes;
   } kRows[] = {
-      {u"1001", 8999009, 900, 0, true},    // 90 % of 1,001 is 900
-      {u"1001", 8999009, 899, 0, false},   // one short
-      {u"1001", 0, 1000, 0, false},        // no discount: the whole 1,001
-      {u"1500", 0, 1000, 500, true},       // A + B exactly
-      {u"1501", 0, 1000, 500, false},      // one more
+      {u"1001", 8999009, 900, 0, true},   // 90 % of 1,001 is 900
+      {u"1001", 8999009, 899, 0, false},  // one short
+      {u"1001", 0, 1000, 0, false},       // no discount: the whole 1,001
+      {u"1500", 0, 1000, 500, true},      // A + B exactly
+      {u"1501", 0, 1000, 500, false},     // one more
   };
   for (const auto& row : kRows) {
-    SCOPED_TRACE(testing::Message() << "A " << row.a << " B " << row.b << " item "
-                                    << row.discountItem);
+    SCOPED_TRACE(testing::Message()
+                 << "A " << row.a << " B " << row.b << " item " << row.discountItem);
     ClearRecentSystemMessages();
     HoldInPocketFour(row.discountItem);
     Cash() = {};

@@ -106,10 +106,10 @@ class CashShopCaseTest : public UiCaseTest {
   }
   static std::u16string StaticText(CGUIDialog& d, uint32_t id) { return d.GetStatic(id)->text; }
   // A list entry as the shop adds it: the item id, a text and the three entry values.
-  static void AddEntry(CGUIDialog& d, uint32_t listId, int32_t item, int32_t a = -1,
-                       int32_t b = -1, int32_t c = -1, const char16_t* text = u"entry") {
-    d.GetSColListBox(listId)->AddTextItem(static_cast<uint32_t>(item), text, 0, 0, 0, 0, 0, 0, a,
-                                          b, c);
+  static void AddEntry(CGUIDialog& d, uint32_t listId, int32_t item, int32_t a = -1, int32_t b = -1,
+                       int32_t c = -1, const char16_t* text = u"entry") {
+    d.GetSColListBox(listId)->AddTextItem(static_cast<uint32_t>(item), text, 0, 0, 0, 0, 0, 0, a, b,
+                                          c);
   }
   static void SetRecipient(const char16_t* name) {
     Dialogs().CashGiftDialog.GetIMEEditBox(70120)->buffer.SetText(
@@ -131,10 +131,10 @@ class CashShopCaseTest : public UiCaseTest {
 
   uint32_t saved_client_ = 0;
   uint32_t saved_service_ = 0;
-  StringTableFixture strings_{{1130012, 1130013, 1130018, 1130019, 1130020, 1130046, 1130053,
-                               1130054, 1130058, 1130069, 1130078, 1010084, 1074020, 1073101,
-                               1080068},
-                              {{1074020, "Package %s until %s"}}};
+  StringTableFixture strings_{
+      {1130012, 1130013, 1130018, 1130019, 1130020, 1130046, 1130053, 1130054, 1130058, 1130069,
+       1130078, 1010084, 1074020, 1073101, 1080068},
+      {{1074020, "Package %s until %s"}}};
 };
 
 }  // namespace vaelmoor::test

@@ -221,8 +221,8 @@ TEST_F(LimitedEditionCaseTest, AnEmptySlotOrAnotherPocketIsNotAskedAbout) {
 }
 
 TEST_F(LimitedEditionCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
-  for (const auto& [dialog, slot, clear] : {std::tuple{70200u, 70206u, 70204u},
-                                            std::tuple{70210u, 70216u, 70214u}}) {
+  for (const auto& [dialog, slot, clear] :
+       {std::tuple{70200u, 70206u, 70204u}, std::tuple{70210u, 70216u, 70214u}}) {
     SCOPED_TRACE(clear);
     ListedSlotWindow window(dialog, slot, {clear});
     window.dialog.GetSlot(slot)->SetContent(kCloak, 1, 2);
