@@ -17,11 +17,11 @@
 namespace vaelmoor {
 namespace {
 
-bool IsLimitedId(int32_t id) {
+bool IsLimitedPackageId(int32_t id) {
   return id >= kLimitedItemFirstId && id <= kLimitedItemLastId;
 }
 
-CGUIDialog& Window() {
+CGUIDialog& LimitedEditionWindow() {
   return GetCashBuyDialogs().LimitedEditionDialog;
 }
 
@@ -37,7 +37,7 @@ void CLimitedEdition::Build() {
   buy_ = LoadUISpriteNew(u"btn_buy_CashShopLimitedItem.spr", false);
   gift_ = LoadUISpriteNew(u"btn_gift_CashShopLimitedItem.spr", false);
   close_ = LoadUISpriteNew(u"btn_close_CashShopLimitedItem.spr", false);
-  CGUIDialog& d = Window();
+  CGUIDialog& d = LimitedEditionWindow();
   if (d.controls.GetSize() == 0) {
     BeginDialog(d, 70138, main_.get());
     d.captionHeight = 0;
@@ -58,8 +58,8 @@ void CLimitedEdition::Build() {
 }
 
 void CLimitedEdition::ReleaseSprites() {
-  Window().RemoveAllControls();
-  Window().SetVisible(0);
+  LimitedEditionWindow().RemoveAllControls();
+  LimitedEditionWindow().SetVisible(0);
   buy_.reset();
   gift_.reset();
   close_.reset();
@@ -68,7 +68,8 @@ void CLimitedEdition::ReleaseSprites() {
 }
 
 const ItemSlotRecord* CLimitedEdition::FindSelectedRecord() const {
-  const auto* box = dynamic_cast<const CGUIComboBox*>(Window().GetControl(70142, kGuiComboBox));
+  const auto* box =
+      dynamic_cast<const CGUIComboBox*>(LimitedEditionWindow().GetControl(70142, kGuiComboBox));
   if (box == nullptr || box->GetSelectedItem() == nullptr) return nullptr;
   const auto id = static_cast<int32_t>(box->GetSelectedData());
   for (const ItemSlotRecord& r : GetLimitedItemData().LimitedItemSlots)
@@ -94,13 +95,13 @@ bool CLimitedEdition::IsSaleOver(std::u16string_view endText) {
 int32_t CLimitedEdition::CountLimitedItems() const {
   int32_t count = 0;
   for (const ItemSlotRecord& r : GetLimitedItemData().LimitedItemSlots)
-    if (IsLimitedId(r.ItemId())) ++count;
+    if (IsLimitedPackageId(r.ItemId())) ++count;
   return count;
 }
 
 bool CLimitedEdition::HasNoLimitedItem() const {
   for (const ItemSlotRecord& r : GetLimitedItemData().LimitedItemSlots)
-    if (IsLimitedId(r.ItemId()) && r.stock > 0) return false;
+    if (IsLimitedPackageId(r.ItemId()) && r.stock > 0) return false;
   return true;
 }
 

@@ -172,7 +172,7 @@ void GiveCart(CGUIDialog& gift, CGUIControl* control) {
   CloseGiftDialog(gift, control);
 }
 
-void Cancel(CGUIDialog& gift, CGUIControl* control) {
+void CancelCashGift(CGUIDialog& gift, CGUIControl* control) {
   GetCashShopState().SelectedCashItemId = 0;
   ResetCashPurchaseDialog(gift, control);
   IMEInputState.ClearActiveText();
@@ -205,7 +205,7 @@ bool CashGiftCase::OnGuiEvent(GuiEvent& event) {
         GiveCart(gift, event.control);
       return true;
     case 70111:
-      Cancel(gift, event.control);
+      CancelCashGift(gift, event.control);
       return true;
     default:
       CloseWebPage();

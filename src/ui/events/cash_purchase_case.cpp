@@ -32,7 +32,7 @@ int32_t LoginKindNumber() {
   return std::atoi(LoginKind.c_str());
 }
 
-bool Shown(const CGUIDialog& d) {
+bool CashDialogShown(const CGUIDialog& d) {
   return d.visible != 0;
 }
 
@@ -175,35 +175,37 @@ void RecommendedPurchase(CGUIDialog& d, CGUIControl* control) {
   GetCashShopState().CashPayKindOverride = -1;
 }
 
-void Buy(CGUIControl* control) {
+void BuyCashItems(CGUIControl* control) {
   if (LoginKindNumber() == 1013) {
     ShowReadyTextBox(
         u"Quenby 채널링 종료예정으로 구매가 제한됩니다. 자세한 내용은 공지사항을 참고바랍니다.");
     return;
   }
   CashBuyDialogs& d = GetCashBuyDialogs();
-  if (Shown(d.CashBuyDialog)) {
-    if (Shown(d.LimitedEditionDialog)) return LimitedEditionPurchase(d.CashBuyDialog, control);
+  if (CashDialogShown(d.CashBuyDialog)) {
+    if (CashDialogShown(d.LimitedEditionDialog))
+      return LimitedEditionPurchase(d.CashBuyDialog, control);
     return ShopPurchase(d.CashBuyDialog, control);
   }
-  if (Shown(d.AuctionChargeBuyDialog)) return BuyDialogAPurchase(d.AuctionChargeBuyDialog, control);
-  if (Shown(d.ItemOperationCashBuyDialog))
+  if (CashDialogShown(d.AuctionChargeBuyDialog))
+    return BuyDialogAPurchase(d.AuctionChargeBuyDialog, control);
+  if (CashDialogShown(d.ItemOperationCashBuyDialog))
     return BuyDialogBPurchase(d.ItemOperationCashBuyDialog, control);
-  if (Shown(d.RecommendCashBuyDialog))
+  if (CashDialogShown(d.RecommendCashBuyDialog))
     return RecommendedPurchase(d.RecommendCashBuyDialog, control);
 }
 
-void Cancel(CGUIControl* control) {
+void CancelCashPurchase(CGUIControl* control) {
   CashShopState& s = GetCashShopState();
   CashBuyDialogs& d = GetCashBuyDialogs();
-  if (Shown(d.CashBuyDialog)) {
+  if (CashDialogShown(d.CashBuyDialog)) {
     if (HasItemInPocket(4, kPayKindItem)) s.CashPayKindOverride = 0;
     s.SelectedCashItemId = 0;
     return ResetCashPurchaseDialog(d.CashBuyDialog, control);
   }
   for (CGUIDialog* buy :
        {&d.AuctionChargeBuyDialog, &d.ItemOperationCashBuyDialog, &d.RecommendCashBuyDialog}) {
-    if (!Shown(*buy)) continue;
+    if (!CashDialogShown(*buy)) continue;
     s.SelectedCashItemId = 0;
     return ResetCashPurchaseDialog(*buy, control);
   }
@@ -214,10 +216,10 @@ void Cancel(CGUIControl* control) {
 bool CashPurchaseCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case 70010:
-      Buy(event.control);
+      BuyCashItems(event.control);
       return true;
     case 70011:
-      Cancel(event.control);
+      CancelCashPurchase(event.control);
       return true;
     default:
       // 70147 and 70150, the partner portals' buttons.
