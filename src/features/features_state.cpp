@@ -1,4 +1,5 @@
 #include "features/features_state.h"
+#include "features/cash_shop/limited_edition.h"
 
 #include "features/guild_war/guild_war_ui.h"
 
@@ -12,6 +13,7 @@ FeaturesState& GetFeaturesState() {
 void ResetFeaturesState() {
   GetFeaturesState() = {};
   GetGuildWarUI().Reset();
+  GetLimitedEdition().ReleaseSprites();
 }
 
 }  // namespace vaelmoor
