@@ -22,6 +22,7 @@
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
+#include "ui/events/item_slot_requests.h"
 #include "ui/events/item_use_reply_case.h"
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
@@ -114,6 +115,7 @@ void ResetUiState() {
   GetStaticContentState() = {};
   GetCashShopState() = {};
   GetExchangeShopState() = {};
+  GetItemSlotRequestState() = {};
   ResetCaptionsState();
 }
 

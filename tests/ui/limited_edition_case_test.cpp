@@ -13,9 +13,10 @@
 #include "platform/crt_random.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "support/item_slot_request_port_fake.h"
 #include "support/limited_edition_port_fake.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/captions_dialog.h"
+#include "ui/events/item_slot_requests.h"
 
 namespace vaelmoor {
 namespace {
@@ -62,7 +63,6 @@ class LimitedEditionCaseTest : public test::CashShopCaseTest {
   }
   ItemSlotRecord package_;
   test::LimitedEditionPortFake limited_;
-  test::ItemSlotRequestPortFake slots_;
 };
 
 TEST_F(LimitedEditionCaseTest, BuyCarriesThePackageIntoThePurchaseDialogWithItsPriceSplit) {
@@ -233,17 +233,66 @@ TEST_F(LimitedEditionCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
   }
 }
 
-TEST_F(LimitedEditionCaseTest, TheSecondWindowsCheckAndBothRequestsGoToTheirHandlers) {
+TEST_F(LimitedEditionCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneItemAbove100) {
+  ListedSlotWindow window(70210, 70216, {70213});
+  ItemData& item = state_->Pockets().pockets[0][3];
+  item.itemId = kCloak;
+  const struct {
+    int32_t pocket;
+    int32_t word;
+    bool asks;
+    bool notice;
+  } kRows[] = {{1, 101, true, false}, {1, 100, false, true}, {2, 500, false, false}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(testing::Message() << row.pocket << " " << row.word);
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    item.OptionWords[2] = row.word;
+    state_->Pockets().pockets[1][3] = item;
+    window.dialog.GetSlot(70216)->SetContent(kCloak, row.pocket, 3);
+    Click(window.dialog.GetButton(70213));
+    EXPECT_EQ(RecentSystemMessages().size(), row.asks ? 1u : 0u);
+    if (row.asks) {
+      EXPECT_EQ(RecentSystemMessages()[0].kind, 70218);
+    }
+    EXPECT_EQ(MainNoticeLines.count, row.notice ? 1 : 0);
+  }
+  window.dialog.GetSlot(70216)->SetContent(-1, -1, -1);
+  Click(window.dialog.GetButton(70213));
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101)) << "an empty slot";
+}
+
+TEST_F(LimitedEditionCaseTest, TheConfirmedRequestsGoOnlyWhileTheirWindowsFlagIsSet) {
+  CGUIDialog& service = CaptionsDialog();
+  service.AddSlot(800001, 0, 0, 0, 34, 34, 1, nullptr);
+  service.GetSlot(800001)->SetContent(kCloak, 1, 6);
   ListedSlotWindow box(31000, 1, {70205});
-  ListedSlotWindow second(70210, 70216, {70213});
   Click(box.dialog.GetButton(70205));
   EXPECT_EQ(box.dialog.visible, 0) << "the question goes before the request";
-  box.dialog.AddButton(70215, 0, 0, nullptr, 0, 0, nullptr);
-  box.dialog.SetVisible(1);
-  Click(box.dialog.GetButton(70215));
-  Click(second.dialog.GetButton(70213));
-  EXPECT_EQ(slots_.calls, (std::vector<std::string>{"OnOptionRequest70205", "OnOptionRequest70215",
-                                                    "OnOptionCheckButton70213"}));
+  EXPECT_EQ(BoxTexts().back(), StringText(1010188)) << "the window's flag is clear";
+
+  ItemSlotRequestState& s = GetItemSlotRequestState();
+  s.CaptionSlotFlagA = 1;
+  s.InventoryTargetA = 44;
+  s.CaptionSlotFlagB = 1;
+  s.InventoryTargetB = 55;
+  for (uint32_t yes : {70205u, 70215u}) {
+    box.dialog.AddButton(yes, 0, 0, nullptr, 0, 0, nullptr);
+    box.dialog.SetVisible(1);
+    Click(box.dialog.GetButton(yes));
+  }
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 329);
+  EXPECT_EQ(Type(sent[1]), 734);
+  for (const auto& m : sent) {
+    ASSERT_EQ(m.size(), 24u);
+    EXPECT_EQ(I32(m, 12), 1);
+    EXPECT_EQ(I32(m, 16), 6);
+  }
+  EXPECT_EQ(I32(sent[0], 20), 44);
+  EXPECT_EQ(I32(sent[1], 20), 55);
+  service.RemoveAllControls();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
-#include "ui/events/item_slot_request_port.h"
+#include "ui/events/item_slot_requests.h"
 #include "ui/limited_edition_port.h"
 
 namespace vaelmoor {
@@ -200,14 +200,14 @@ bool LimitedEditionCase::OnGuiEvent(GuiEvent& event) {
       return ClearPlacedItem(event.control, 70210, 70216);
     case 70205:
       HideOwnerDialog(event.control);
-      GetItemSlotRequestPort().OnOptionRequest70205();
+      OnCaptionSlotReplyA();
       return true;
     case 70215:
       HideOwnerDialog(event.control);
-      GetItemSlotRequestPort().OnOptionRequest70215();
+      OnCaptionSlotReplyB();
       return true;
     default:
-      GetItemSlotRequestPort().OnOptionCheckButton70213();
+      OnSlotItemCheckButton();
       return true;
   }
 }
