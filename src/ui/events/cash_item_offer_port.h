@@ -3,8 +3,8 @@
 namespace vaelmoor {
 
 // The purchase of the item service window's cash offers (8849041 and 8849042) that the second
-// cash-item buy dialog confirms. Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// cash-item buy dialog confirms; it waits for the item service's purchase state. Main thread.
+// Implemented by: none yet (subsystem 23, ui/)
 class CashItemOfferPort {
  public:
   virtual ~CashItemOfferPort() = default;
