@@ -48,14 +48,6 @@ int32_t BlockItemId(const LimitedItemBlock& block) {
   return static_cast<int32_t>(GetLe32(block.data() + 12));
 }
 
-// A narrow name of 20 bytes up to its first NUL, never past the field.
-std::u16string WideName(const std::array<char, 20>& name) {
-  const size_t length = std::find(name.begin(), name.end(), '\0') - name.begin();
-  std::u16string wide = MultiByteToWide(ClientCodePage, std::string_view(name.data(), length));
-  if (wide.size() > 255) wide.resize(255);
-  return wide;
-}
-
 CGUIComboBox* PackageBox() {
   CGUIDialog* window = FindDialog(70138);
   if (window == nullptr) return nullptr;
@@ -63,6 +55,13 @@ CGUIComboBox* PackageBox() {
 }
 
 }  // namespace
+
+std::u16string LimitedItemText(const std::array<char, 20>& text, size_t maxUnits) {
+  const size_t length = std::find(text.begin(), text.end(), '\0') - text.begin();
+  std::u16string wide = MultiByteToWide(ClientCodePage, std::string_view(text.data(), length));
+  if (wide.size() > maxUnits) wide.resize(maxUnits);
+  return wide;
+}
 
 int32_t ItemSlotRecord::ItemId() const {
   return BlockItemId(itemBlock);
@@ -105,7 +104,8 @@ void OnLimitedItemList(MyStage&, const uint8_t* record, size_t size) {
     slot.price = OfferWord(m, kPrice, i);
     slot.itemBlock = block;
     if (box != nullptr)
-      box->AddItemWithData(WideName(slot.displayName).c_str(), static_cast<uint32_t>(id));
+      box->AddItemWithData(LimitedItemText(slot.displayName, 255).c_str(),
+                           static_cast<uint32_t>(id));
   }
   if (filled == 0) return;
 

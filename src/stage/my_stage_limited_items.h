@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vaelmoor {
@@ -31,6 +32,10 @@ struct ItemSlotRecord {
 
   int32_t ItemId() const;
 };
+
+// One of a package's 20-byte narrow texts (client code page) as wide text, up to its first NUL
+// and never past the field, at most `maxUnits` characters.
+std::u16string LimitedItemText(const std::array<char, 20>& text, size_t maxUnits);
 
 // The catalogue kept whole and the ten packages rebuilt from it. Main thread.
 struct LimitedItemData {

@@ -121,6 +121,15 @@ TEST_F(LimitedItemListTest, TheBoxKeepsItsSelectionAcrossARefill) {
   EXPECT_EQ(box->GetItemCount(), 2);
 }
 
+TEST_F(LimitedItemListTest, ANameThatFillsItsFieldIsReadToTheFieldsEndOnly) {
+  CGUIComboBox* box = AddWindow();
+  Offer(0, 9650071, 0, 0, "ABCDEFGHIJKLMNOPQRST");  // 20 bytes, no NUL
+  PutLe32(message_.data() + 1432, 0x5A5A5A5A);      // the next offer's name follows at once
+  Deliver();
+  EXPECT_EQ(std::u16string(box->GetItem(0)->text), u"ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(LimitedItemText(GetLimitedItemData().LimitedItemSlots[0].displayName, 5), u"ABCDE");
+}
+
 TEST_F(LimitedItemListTest, AShortMessageReadsAsZeroAndFillsNothing) {
   CGUIComboBox* box = AddWindow();
   Offer(0, 9650071, 0, 0, "A");

@@ -121,8 +121,7 @@ void GiveLimitedPackage(CGUIDialog& gift, CGUIControl* control) {
   const ItemSlotRecord* r = limited.FindSelectedRecord();
   if (r == nullptr) return ShowTextBox(1130058);
   if (r->stock <= 0) return ShowTextBox(1130053);
-  if (limited.IsSaleOver(MultiByteToWide(ClientCodePage, r->endText.data())))
-    return ShowTextBox(1130054);
+  if (limited.IsSaleOver(LimitedItemText(r->endText, 256))) return ShowTextBox(1130054);
   if (!PassesRecipientChecks(gift)) return;
   const int32_t cost = DiscountedCashPrice(StaticNumber(gift, 70132));
   if (IsSpecialCashItem(s.SelectedCashItemId)) {

@@ -77,7 +77,7 @@ void LimitedEditionPurchase(CGUIDialog& shop, CGUIControl* control) {
   const ItemSlotRecord* r = limited.FindSelectedRecord();
   if (r == nullptr) return ShowTextBox(1130058);
   if (r->stock <= 0) return ShowTextBox(1130012);
-  const std::u16string end = MultiByteToWide(ClientCodePage, r->endText.data());
+  const std::u16string end = LimitedItemText(r->endText, 256);
   if (limited.IsSaleOver(end)) return ShowTextBox(1130013);
   if (FreeCashStorageEntries() < r->slotsNeeded) return ShowTextBox(1130078);
   const int32_t price = DiscountedCashPrice(StaticNumber(shop, 70032));

@@ -29,14 +29,6 @@
 namespace vaelmoor {
 namespace {
 
-// A narrow text of 20 bytes up to its first NUL, as wide text of at most 256 characters.
-std::u16string WidePackageText(const std::array<char, 20>& text) {
-  const size_t length = std::find(text.begin(), text.end(), '\0') - text.begin();
-  std::u16string wide = MultiByteToWide(ClientCodePage, std::string_view(text.data(), length));
-  if (wide.size() > 256) wide.resize(256);
-  return wide;
-}
-
 int32_t ContentItemId(const LimitedItemBlock& block) {
   return static_cast<int32_t>(GetLe32(block.data() + 12));
 }
@@ -88,8 +80,8 @@ void ListContents(CGUIListBoxSCol* list, const ItemSlotRecord& r) {
 void CarryPackageOver(bool gift) {
   const ItemSlotRecord* r = GetLimitedEditionPort().FindSelectedRecord();
   if (r == nullptr) return ShowTextBox(1130058);
-  const std::u16string text =
-      FormatW(StringText(1074020), WidePackageText(r->packageName), WidePackageText(r->endText));
+  const std::u16string text = FormatW(StringText(1074020), LimitedItemText(r->packageName, 256),
+                                      LimitedItemText(r->endText, 256));
   if (gift) ShowReadyTextBox(text);
   PickSpecialContent(*r);
   if (!gift) ShowReadyTextBox(text);
@@ -121,7 +113,7 @@ void DrawLimitedPackage(GuiEvent& event) {
   CashShopState& s = GetCashShopState();
   LimitedEditionPort& limited = GetLimitedEditionPort();
   const ItemSlotRecord* r = limited.FindSelectedRecord();
-  if (r != nullptr && limited.IsSaleOver(WidePackageText(r->endText))) {
+  if (r != nullptr && limited.IsSaleOver(LimitedItemText(r->endText, 256))) {
     s.LimitedRandomFlag = 1;
     HideOwnerDialogResetHover(event.control);
     return;
