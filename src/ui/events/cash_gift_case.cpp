@@ -65,7 +65,7 @@ bool RecipientConfirmed(const CGUIDialog& gift) {
 bool IsOwnCharacter(const std::u16string& name) {
   if (g_pMyInfoState == nullptr || name.empty()) return false;
   for (const auto& own : g_pMyInfoState->Character().accountNames) {
-    const std::u16string_view own_name(own, WcsLen(own) < 20 ? WcsLen(own) : 20);
+    const std::u16string_view own_name(own, std::find(own, own + 20, u'\0') - own);
     if (!own_name.empty() && WcsICmp(own_name, name) == 0) return true;
   }
   return false;
