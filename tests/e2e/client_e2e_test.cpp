@@ -1634,6 +1634,30 @@ Figure ColourBox(const WindowPicture& picture, Canvas::Colour colour, int32_t fr
   return f;
 }
 
+// The box of the pixels where the strike effect stands over the sky: it fades as it goes, so its
+// pixels lie between its colour and the sky's, at least a third of the way to its colour.
+Figure StrikeOverSkyBox(const WindowPicture& picture) {
+  Figure f;
+  const Canvas::Colour strike = kStrikeEffectColour, sky = kSkyColour;
+  for (int32_t y = 0; y < picture.height; y += 2)
+    for (int32_t x = 0; x < picture.width; x += 2) {
+      const Canvas::Colour p = picture.At(x, y);
+      const double a = 1.0 - static_cast<double>(p.b - strike.b) / (sky.b - strike.b);
+      if (a < 0.35 || a > 1.05) continue;
+      const auto near = [a](int32_t seen, int32_t full, int32_t under) {
+        return std::abs(seen - (a * full + (1.0 - a) * under)) <= 12.0;
+      };
+      if (!near(p.r, strike.r, sky.r) || !near(p.g, strike.g, sky.g)) continue;
+      if (!f.found) f = {true, x, y, x, y, 0};
+      f.left = std::min(f.left, x);
+      f.right = std::max(f.right, x);
+      f.top = std::min(f.top, y);
+      f.bottom = std::max(f.bottom, y);
+      ++f.pixels;
+    }
+  return f;
+}
+
 // The own character's figure in a picture: the pixels of its look's body colour, which no other
 // figure of the sample map wears.
 Figure OwnFigure(const WindowPicture& picture) {
@@ -1757,7 +1781,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // What the pictures showed of the marked motions, whichever step took them.
   struct Sightings {
     bool rival_wind_up = false, rival_skill_motion = false, own_spell = false,
-         own_knock_back = false;
+         own_knock_back = false, rival_strike = false;
   } seen;
   // The last picture's figures: the own, the rival's, the skill's shot and the beetle.
   Figure own_box, rival_box, ball_box, beetle_box;
@@ -1770,6 +1794,18 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         out, {kMaleBodyColour, kFemaleBodyColour, kLaunchEffectColour, kFieldMonsterColour});
     own_box = boxes[0];
     rival_box = boxes[1];
+    // The swing's strike effect beside the rival while it swings, nearer it than the own figure.
+    if (rival_box.found && ShowsMotion(out, rival_box, 11)) {
+      const Figure strike = StrikeOverSkyBox(out);
+      if (strike.found && strike.pixels >= 20) {
+        const int32_t strike_mid = (strike.left + strike.right) / 2;
+        const int32_t rival_off = std::abs(strike_mid - (rival_box.left + rival_box.right) / 2);
+        const int32_t own_off = own_box.found
+                                    ? std::abs(strike_mid - (own_box.left + own_box.right) / 2)
+                                    : std::numeric_limits<int32_t>::max();
+        seen.rival_strike = seen.rival_strike || (rival_off < 150 && rival_off < own_off);
+      }
+    }
     ball_box = boxes[2];
     beetle_box = boxes[3];
     seen.rival_wind_up = seen.rival_wind_up || ShowsMotion(out, rival_box, 10);
@@ -2020,6 +2056,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
 
   // The beetle: walked to, then Space until it dies.
   bool reached_beetle = false, beetle_dead = false, beetle_gone = false;
+  int32_t loot_x = -1;
   size_t hit_reports = 0;
   int32_t space_presses = 0;
   auto count_hits = [&] {
@@ -2073,11 +2110,65 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     if (beetle_dead) {
       beetle_gone = client.WaitUntil(
           [&] {
-            return shot("beetle-gone.xwd", picture) &&
-                   ColourShare(picture, kFieldMonsterColour) < 0.0001;
+            if (!shot("beetle-gone.xwd", picture)) return false;
+            // Its loot falls where it fades.
+            if (beetle_box.found) loot_x = (beetle_box.left + beetle_box.right) / 2;
+            return ColourShare(picture, kFieldMonsterColour) < 0.0001;
           },
           10000);
     }
+  }
+
+  // The party: Ctrl picks up the beetle's loot (76); the world answers with the level-up and the
+  // rival's party invitation, whose question the OK accepts (156); the member list (157) that
+  // follows shows the party window below the character windows, with the rival's row and name.
+  bool loot_picked = false, invitation_asked = false, invitation_accepted = false,
+       party_shown = false;
+  const Canvas party_row = InterfaceArt("Dialog_PartyInfo.spr")[0];
+  // The first row's picture at the left edge below the character windows, with light name
+  // strokes on it.
+  auto party_row_named = [&](const WindowPicture& in) {
+    int32_t x = 0, y = 0;
+    if (!FindArt(in, party_row, party_row.width() / 2 - 2, 40, party_row.width() / 2 + 3, 320,
+                 kShownShare, x, y))
+      return false;
+    int32_t light = 0;
+    for (int32_t py = y - party_row.height() / 2 + 4; py < y; ++py)
+      for (int32_t px = 4; px < party_row.width() - 4; ++px)
+        if (const Canvas::Colour p = in.At(px, py); p.r > 200 && p.g > 200 && p.b > 200) ++light;
+    return light >= 10;
+  };
+  if (beetle_gone) {
+    for (int attempt = 0; attempt < 8 && !loot_picked; ++attempt) {
+      // A knock-back may have pushed the character off the loot: a short step back to it.
+      if (loot_x >= 0 && shot("loot.xwd", picture) && own_box.found) {
+        const int32_t own_mid = (own_box.left + own_box.right) / 2;
+        if (std::abs(own_mid - loot_x) > 30)
+          PressKeys(client, window, {own_mid > loot_x ? "Left" : "Right"}, 150);
+      }
+      PressKeys(client, window, {"Control_L"});
+      loot_picked = client.WaitUntil([&] { return field_record.Count(76) > 0; }, 1500);
+    }
+  }
+  if (loot_picked) {
+    // The question stands at the bottom of the screen, its OK the yes.
+    const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
+    int32_t ok_x = 0, ok_y = 0;
+    invitation_asked = client.WaitUntil(
+        [&] {
+          return shot("invitation.xwd", picture) &&
+                 FindArt(picture, ok_art, kSelectColumns * 16 - 200, kSelectRows * 32 - 200,
+                         kSelectColumns * 16 + 200, kSelectRows * 32, 0.8, ok_x, ok_y);
+        },
+        10000);
+    if (invitation_asked) {
+      Click(client, window, ok_x, ok_y);
+      invitation_accepted = client.WaitUntil([&] { return field_record.Count(156) > 0; }, 5000);
+    }
+  }
+  if (invitation_accepted) {
+    party_shown = client.WaitUntil(
+        [&] { return shot("party.xwd", picture) && party_row_named(picture); }, 10000);
   }
 
   // Z: the strike of the quick slot, its use (118) sent; once its cool-down has run down, Z
@@ -2116,6 +2207,20 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
           return seen.rival_wind_up && seen.rival_skill_motion;
         },
         settings.rival_attack_interval_ms * 2 + 1000);
+  }
+  // Dressed by its information update (545), the rival's swing shows its weapon's strike
+  // effect, and the rival stays drawn in every picture of it.
+  uint32_t rival_pictures = 0, rival_unseen = 0;
+  if (stage_drawn) {
+    client.WaitUntil(
+        [&] {
+          if (shot("rival-strike.xwd", picture)) {
+            ++rival_pictures;
+            if (!rival_box.found) ++rival_unseen;
+          }
+          return seen.rival_strike && rival_pictures >= 10;
+        },
+        settings.rival_attack_interval_ms * 3 + 1000);
   }
 
   // The system menu: Esc closes the open windows first, then opens menu 17000 in the middle of
@@ -2247,19 +2352,22 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "%d (x %.1f y %.1f), drawn there %d | chat line drawn %d (%d px), sent %d, said back %d "
       "| beetle reached %d (x %.1f), %zu hit reports after %d Space, "
       "dead %d, gone %d | Z sent %d | shot: placed %d, %d throws, launch seen %d, flew %d "
-      "(%zu pictures), ended %d | rival wind-up %d, skill motion %d | own spell %d, "
+      "(%zu pictures), ended %d | rival wind-up %d, skill motion %d, strike %d (not drawn in %u "
+      "of %u) | own spell %d, "
       "knock-back %d | aura used %d, shown %d, ended %d | menu %d, options %d, ticked %d, sent "
-      "%d, closed %d | by the menu: channels %d, list %d, entered %d, drawn %d | by the line: "
+      "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | by the menu: channels "
+      "%d, list %d, entered %d, drawn %d | by the line: "
       "channels %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
       reached_platform_side, on_platform, after_jump.x, after_jump.y, drawn_on_platform,
       chat_line_drawn, chat_changed, chat_sent, chat_said_back, reached_beetle, own_at().x,
       hit_reports, space_presses, beetle_dead, beetle_gone, z_sent, shot_placed, throws,
       launch_seen, shot_flew, flight.size(), shot_ended, seen.rival_wind_up,
-      seen.rival_skill_motion, seen.own_spell, seen.own_knock_back, aura_used, aura_shown,
-      aura_ended, menu_shown, options_shown, option_ticked, option_sent, options_closed,
-      channels_by_menu, list_again, entered_again, stage_again, channels_by_line, shots,
-      shots == 0 ? 0u : shot_ms / shots);
+      seen.rival_skill_motion, seen.rival_strike, rival_unseen, rival_pictures, seen.own_spell,
+      seen.own_knock_back, aura_used, aura_shown, aura_ended, menu_shown, options_shown,
+      option_ticked, option_sent, options_closed, loot_picked, invitation_asked,
+      invitation_accepted, party_shown, channels_by_menu, list_again, entered_again, stage_again,
+      channels_by_line, shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -2307,9 +2415,18 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(seen.rival_wind_up) << "no picture showed the rival's wind-up (rival-swing.xwd)";
   EXPECT_TRUE(seen.rival_skill_motion)
       << "no picture showed the rival's skill motion (rival-swing.xwd)";
+  EXPECT_TRUE(seen.rival_strike) << "no picture showed the rival's strike effect "
+                                    "(rival-strike.xwd)";
+  EXPECT_EQ(rival_unseen, 0u) << "the rival was not drawn in " << rival_unseen << " of "
+                              << rival_pictures << " pictures (rival-strike.xwd)";
   // Z.
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
   EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";
+  // The party.
+  EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot";
+  EXPECT_TRUE(invitation_asked) << "the rival's party invitation was not asked (invitation.xwd)";
+  EXPECT_TRUE(invitation_accepted) << "the invitation's OK sent no acceptance (156)";
+  EXPECT_TRUE(party_shown) << "the party window does not list the rival (party.xwd)";
   // The system menu and the options.
   EXPECT_TRUE(menu_shown) << "Esc did not open the system menu (system-menu.xwd)";
   EXPECT_TRUE(options_shown) << "OPTIONS did not show the options with their first box "
