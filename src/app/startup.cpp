@@ -26,6 +26,7 @@
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
+#include "core/startup_timeline.h"
 #include "device/device_state.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
@@ -206,7 +207,9 @@ bool StartUp(std::string_view command_line) {
   }
 
   LoadClientConfig();
+  MarkStartupStep("configuration, fonts, string and filter tables");
   CreateTableSingletons();
+  MarkStartupStep("resource-path and fortune tables");
 
   RememberWorkingDirectory();
 
@@ -239,6 +242,7 @@ bool StartUp(std::string_view command_line) {
     ShowBox(StartupString(text), u"ERROR");
     return false;
   }
+  MarkStartupStep("launch line and single instance");
   return true;
 }
 
@@ -252,8 +256,10 @@ void StartUpRest() {
   SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   // The image draws cull against the clip rectangle: it starts as the screen, like ScreenRect.
   SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  MarkStartupStep("start-up files and display modes");
 
   CreateMainWindow();
+  MarkStartupStep("main window");
   CreateOptionsAndMonitor();
 
   if (InitShell3D() == -1) {
@@ -264,15 +270,18 @@ void StartUpRest() {
   BuildSpritePathLists();
   if (g_pWinApp != nullptr) g_pWinApp->active = 1;
   BuildAngleTables();
+  MarkStartupStep("sprite-path lists and angle tables");
   SleepMs(100);
   GetProjectEnvTable().Load(kProjectEnvFile);
   BuildChatFilterList();
   BuildNameFilterList();
+  MarkStartupStep("100 ms wait, scene environment and word lists");
 
   ScreenFadeAlpha.store(255);
   CreateProcessObject(ProcessObject::kConnectionThread);
   // After the connection thread: the state, the script functions, quest.luc and the quest table.
   RegisterNpcScriptFunctions();
+  MarkStartupStep("connection thread and quest script");
 
   // One thread owns the GL context, so frames are always presented here; no Present thread.
   PresentOnMainThread = true;
@@ -382,8 +391,10 @@ int InitShell3D() {
     return -1;
   }
   PumpOneMessage();
+  MarkStartupStep("render device");
 
   if (!CreateProcessObject(ProcessObject::kBaseSprites)) return -1;
+  MarkStartupStep("base sprites");
   // Option data, the input layer's set-up and its first poll.
   if (cInputLayer* input = cInputLayer::Instance()) {
     input->Setup();
@@ -391,18 +402,22 @@ int InitShell3D() {
   }
   CreateProcessObject(ProcessObject::kSound);
   PumpOneMessage();
+  MarkStartupStep("input layer and sound");
 
   SetUpdatePeriods();
   SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
 
   CreateSceneObjects();
   CreateBlankTexture();
+  MarkStartupStep("scene, particles, text renderer, dialogs");
   SleepMs(10);
   PumpOneMessage();
 
   LoadNewTables();
+  MarkStartupStep("10 ms wait and new tables");
   // The chapter table is filled first, as the data start-up always began.
   FillChapterTable();
+  MarkStartupStep("chapter table, own state and stage");
   if (InitGameData() == -1) return -1;
   PumpOneMessage();
   return 1;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_report.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
@@ -25,40 +26,18 @@
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "platform/gl_graphics.h"
+#include "platform/process_memory.h"
 #include "platform/rect.h"
 #include "platform/window_system.h"
+#include "startup_case.h"
 
 namespace vaelmoor {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Options {
-  bool quick = false;
-  int repetitions = 9;
-};
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// Times both sides interleaved, `repetitions` times each; prints the median ratio and its range.
-void Report(const std::string& name, const Options& o, const std::function<double()>& client,
-            const std::function<double()>& bare) {
-  std::vector<double> ratios;
-  std::vector<double> client_times;
-  for (int i = 0; i < o.repetitions; ++i) {
-    const double b = bare();
-    const double c = client();
-    client_times.push_back(c);
-    ratios.push_back(c > 0 ? b / c : 0);
-  }
-  std::sort(ratios.begin(), ratios.end());
-  std::sort(client_times.begin(), client_times.end());
-  const double client_median = client_times[client_times.size() / 2];
-  std::printf("%-44s %5.2fx  (%.2f-%.2f)  client %.3f ms\n", name.c_str(),
-              ratios[ratios.size() / 2], ratios.front(), ratios.back(), client_median * 1000.0);
-}
+using bench::Clock;
+using bench::Options;
+using bench::Report;
+using bench::Seconds;
 
 // --- Receive path: the field link's cutting and unpacking against bare LZF on one stream.
 
@@ -297,19 +276,6 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
   return true;
 }
 
-// Resident memory of this process, from the kernel's own count.
-long ResidentKib() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word)
-    if (word == "VmRSS:") {
-      long kib = 0;
-      status >> kib;
-      return kib;
-    }
-  return -1;
-}
-
 int Run(const Options& o) {
   bool ok = true;
   const size_t sizes[] = {23, 2900};
@@ -347,7 +313,9 @@ int Run(const Options& o) {
     }
   }
   g_pRenderDevice = nullptr;
-  std::printf("resident memory of the benchmark: %ld KiB\n", ResidentKib());
+  std::printf("resident memory of the benchmark: %lld KiB\n",
+              static_cast<long long>(ResidentKib()));
+  ok = bench::RunStartupCase(o) && ok;
   return ok ? 0 : 1;
 }
 
@@ -358,6 +326,10 @@ int main(int argc, char** argv) {
   vaelmoor::Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--startup-child" && i + 2 < argc) {
+      // One start of the client to its login screen, in a process of its own (see startup_case).
+      return vaelmoor::bench::RunStartupChild(argv[i + 1], argv[i + 2]);
+    }
     if (a == "--quick") {
       o.quick = true;
       o.repetitions = 1;
