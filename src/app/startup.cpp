@@ -174,16 +174,19 @@ std::unique_ptr<jDib16>& BlankTextureSlot() {
 }
 
 // The display's modes, read through a window object that is never shown. Reading them must not
-// move the main window: it is centred on the desktop size known before any window existed.
-void EnumerateDisplayModes() {
+// move the main window: it is centred on the desktop size known before any window existed. The
+// caller keeps the object until the main window exists: letting it go would shut the display
+// connection down, only for the main window to open it again.
+std::unique_ptr<PlatformWindow> EnumerateDisplayModes() {
   const DesktopSize desktop = GetDesktopSize();
-  const std::unique_ptr<PlatformWindow> probe = CreatePlatformWindow();
+  std::unique_ptr<PlatformWindow> probe = CreatePlatformWindow();
   std::vector<DisplayMode> modes = probe->DisplayModes();
   if (modes.size() > kMaxDisplayModes) modes.resize(kMaxDisplayModes);
   DisplayModes = std::move(modes);
   const DesktopSize current = probe->QueryDesktopSize();
   CurrentDisplayMode = DisplayMode{current.width, current.height, 32, 0};
   SetDesktopSize(desktop.width, desktop.height);
+  return probe;
 }
 
 // The blank texture lives on the device: released before the device and the other global
@@ -251,7 +254,7 @@ void StartUpRest() {
   CrtSrand(static_cast<uint32_t>(UnixTimeNow()));
   ReadStartupFiles();
 
-  EnumerateDisplayModes();
+  std::unique_ptr<PlatformWindow> display_probe = EnumerateDisplayModes();
   ResolutionIndex = 0;
   SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   // The image draws cull against the clip rectangle: it starts as the screen, like ScreenRect.
@@ -259,6 +262,7 @@ void StartUpRest() {
   MarkStartupStep("start-up files and display modes");
 
   CreateMainWindow();
+  display_probe.reset();
   MarkStartupStep("main window");
   CreateOptionsAndMonitor();
 
