@@ -43,7 +43,6 @@
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
-#include "platform/graphics_driver_warm_up.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/single_instance.h"
@@ -461,8 +460,6 @@ MainLoopResult RunMainLoop() {
 }
 
 int WinMain(std::string_view command_line) {
-  // The GL driver loads while the configuration and tables are read.
-  StartGraphicsDriverWarmUp();
   ConnectShellServices();
   BindMessageQueueToThisThread();
   if (!StartUp(command_line)) return 0;

@@ -5,7 +5,6 @@
 
 #include "platform/backend.h"
 #include "platform/gl_es2_graphics.h"
-#include "platform/graphics_driver_warm_up.h"
 #include "platform/log_sink.h"
 #include "platform/virtual_keys.h"
 #include "platform/wide_text.h"
@@ -212,7 +211,6 @@ class SdlWindow final : public PlatformWindow {
   bool Create(std::string_view title, int32_t x, int32_t y, int32_t width, int32_t height,
               bool decorated) override {
     if (window_ != nullptr) return true;
-    FinishGraphicsDriverWarmUp();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     if (!decorated) flags |= SDL_WINDOW_BORDERLESS;
     window_ = SDL_CreateWindow(std::string(title).c_str(), x, y, width, height, flags);
