@@ -44,7 +44,8 @@ TEST(ProcessMemoryTest, ResidentGroupsAddUpAndShowWrittenMemoryAsOwnMemory) {
   EXPECT_GE(HeapInUseBytes(), heap_before + kBytes);
   held.reset();
 
-  EXPECT_GE(ResidentHighWaterKib(), total);
+  // The kernel updates the high-water mark in batches, so it can lag the current count a little.
+  EXPECT_GE(ResidentHighWaterKib(), total * 9 / 10);
 }
 
 }  // namespace
