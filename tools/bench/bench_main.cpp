@@ -422,23 +422,28 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
     own.MakeCurrent();
     return client();
   };
+  const uint64_t calls = g.draw_calls();
   Report("text " + std::to_string(lines) + " cached lines", o, run_client, run_bare);
-  std::printf("  %zu quads a frame\n", frame_quads.size() / 4);
+  std::printf("  %zu quads a frame in %.1f draw calls\n", frame_quads.size() / 4,
+              static_cast<double>(g.draw_calls() - calls) / o.repetitions);
   bare_gl.reset();
   own.MakeCurrent();
 
-  // New lines: each drawn once, never seen before; the time of the draw and its upload.
+  // New lines: each drawn once, never seen before, in a frame of its own (the frame before has
+  // been drawn, as the last frame has when the next one starts): the time to render it, upload
+  // it and queue its draw.
   const int fresh = o.quick ? 4 : 200;
   std::vector<double> times;
   const uint64_t texels_before = text_device.uploaded_texels;
+  std::vector<uint32_t> pixel;
   for (int i = 0; i < fresh; ++i) {
     const std::u16string text = u"New line " + Utf8ToUtf16(std::to_string(i)) + u" of the chat";
+    g.ReadPixels(0, 0, 1, 1, pixel);
     const auto t = Clock::now();
     renderer->DrawText(4, 4, text, TextDrawFlags::kDraw, 1.0f, 0xFFFFFFFF, 255, 0);
     renderer->Flush();
     times.push_back(Seconds(t));
   }
-  std::vector<uint32_t> pixel;
   g.ReadPixels(0, 0, 1, 1, pixel);
   const double median = bench::Median(times);
   std::printf(
