@@ -516,7 +516,10 @@ int main(int argc, char** argv) {
     if (a == "--quick") {
       o.quick = true;
       o.repetitions = 1;
-    } else if (a == "--case" && i + 1 < argc) {
+    } else if (a == "--case" && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "receive") == 0 ||
+                std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
+                std::strcmp(argv[i + 1], "startup") == 0)) {
       o.only = argv[++i];
     } else {
       std::fprintf(stderr,

@@ -85,7 +85,7 @@ class OwnDisplay {
     close(fds[1]);
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};
-    while (pid_ > 0 && poll(&wait, 1, 10000) > 0) {
+    while (pid_ > 0 && poll(&wait, 1, 30000) > 0) {
       char c = 0;
       if (read(fds[0], &c, 1) != 1 || c == '\n') break;
       number += c;
