@@ -160,6 +160,7 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       if (const MessengerListShape* list = FindMessengerList(id)) {
         const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
         if (id == 3107) OnGuildDirectory(record.data(), static_cast<int32_t>(record.size()));
+        if (id == 3601) records_->friendList = record;
         GetMessengerPort().Dispatch(id, record.data(), static_cast<int32_t>(record.size()));
         return;
       }

@@ -25,6 +25,8 @@
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/messenger_window_state.h"
+#include "ui/events/messenger_wiring.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_service_wiring.h"
@@ -85,6 +87,7 @@ void InstallUi() {
   InstallUiStatic();
   InstallHellDungeonWindow();
   InstallPetBarCases();
+  InstallMessengerCases();
 }
 
 void ResetUiState() {
@@ -94,6 +97,7 @@ void ResetUiState() {
   GetUiState() = {};
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
+  GetMessengerWindowState() = {};
   GetNpcServiceState() = {};
   GetPendingMoveRequest() = {};
   GetNumberEntryState() = {};
