@@ -21,6 +21,7 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/messenger/letter_window.h"
 #include "field/character_state_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
@@ -41,6 +42,7 @@
 #include "state/war_windows_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/events/letter_window_port.h"
 
 namespace vaelmoor {
 
@@ -68,6 +70,7 @@ void InstallFeatures() {
   Install<PartyRelayMembers>(&SetPartyPort);
   Install<GuildWarWindows>(&SetWarWindowsPort);
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
+  Install<LetterWindow>(&SetLetterWindowPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);

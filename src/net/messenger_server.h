@@ -238,7 +238,9 @@ class CMessengerServer : public MyTcp {
   std::array<uint8_t, kMessengerGraduateRecordSize> graduateList{};
   std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};
   std::array<uint8_t, 24> guildInfoCopy{};  // the last 3322 as it came
-  uint8_t bannerNames = 0;                  // 3418: the score also names the banner's guilds
+  uint8_t bannerNames = 0;
+  int32_t followerRole = 0;  // the mentor page's role: 0 none, 1 master, 2 follower // 3418: the
+                             // score also names the banner's guilds
   bool SendAllowed() const { return send_allowed_ != 0; }
   void SetSendAllowed(bool allowed) { send_allowed_ = allowed ? 1 : 0; }
   CPacketManager& PacketManager() { return packets_; }

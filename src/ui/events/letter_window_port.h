@@ -8,7 +8,7 @@ class CGUIDialog;
 
 // The messenger window's page code (the stage's letter window): opens, closes or refreshes the
 // window on a page and lays the page out. Main thread, inside a GUI event.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class LetterWindowPort {
  public:
   virtual ~LetterWindowPort() = default;

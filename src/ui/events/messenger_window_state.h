@@ -41,6 +41,11 @@ struct MessengerWindowState {
   uint8_t ChatRoomInfoShown = 0;
   int16_t ChatRoomListCooldown = 0;
   std::u16string PendingMessengerName;  // at most 20 characters
+  // The letter window's step: its pages 1, 2 and 15 set it to 1; the window's handlers move it on.
+  int32_t LetterWindowStep = 0;
+  // The follower the window's handlers keep: its 16-bit value and its name (code page).
+  uint16_t FollowerSelectionValue = 0;
+  std::string FollowerSelectionName;
   // The advertiser the player answered on the recruitment board.
   std::array<char16_t, 20> RecruitTargetName{};
   // The received letter the letter item dialog shows: its entry index and attached item.
