@@ -16,6 +16,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/messenger_server.h"
@@ -38,6 +39,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
 #include "ui/events/messenger_window_state.h"
@@ -71,6 +73,8 @@ class MessengerWindowCaseTest : public test::UiCaseTest {
     GetMessengerServer().windowRequestDone = 0;
     GetMessengerServer().windowSecondFlag = 0;
     GetMessengerServer().Records().friendList.clear();
+    GetMessengerServer().Records().receivedLetterEntries.clear();
+    GetMessengerServer().Records().sentLetterEntries.clear();
     GetMessengerServer().Disconnect();
     SetStagePort(nullptr);
     ResetNetState();
@@ -390,10 +394,11 @@ TEST_F(MessengerWindowCaseTest, TheThirdRecruitTabSetsPage18AndEmptiesTheFoundLi
 
 TEST_F(MessengerWindowCaseTest, ALetterItemIsReceivedOnlyIntoAPocketWithRoom) {
   // A pocket-5 item whose one free cell is the reserved pet cell: refused with 5's text.
-  MessengerWindowState& s = GetMessengerWindowState();
-  s.ShownLetterItemId = 9210000;
-  s.ShownLetterIndex = 3;
-  ASSERT_EQ(GetItemPocket(s.ShownLetterItemId, -1), 5);
+  GetMessengerWindowState().ShownReceivedLetter = 3;
+  auto& entries = GetMessengerServer().Records().receivedLetterEntries;
+  entries.assign(4 * 188, 0);
+  PutLe32(entries.data() + 3 * 188, 9210000);
+  ASSERT_EQ(GetItemPocket(9210000, -1), 5);
   g_pMyInfoState->loaded = 1;
   auto& cells = g_pMyInfoState->Pockets().pockets[4];
   for (auto& cell : cells) cell.itemId = 1;
@@ -417,6 +422,39 @@ TEST_F(MessengerWindowCaseTest, ALetterItemIsReceivedOnlyIntoAPocketWithRoom) {
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x46, 0x0F, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListScrolled) {
+  BuildShoutItemSlotDialog2();
+  CGUIDialog& item = GetParcelSearchDialogs().ShoutItemSlotDialog2;
+  CGUIListControl* received = Window().GetListControl(71349);
+  ASSERT_NE(received, nullptr);
+  received->scrollBar.position = 5;
+  auto& entries = GetMessengerServer().Records().receivedLetterEntries;
+  entries.assign(8 * 188, 0);
+  PutLe32(entries.data() + 7 * 188, 9210000);
+  ClickIn(Window(), 71380);
+  EXPECT_EQ(GetMessengerWindowState().ShownReceivedLetter, 7);
+  EXPECT_EQ(item.visible, 1);
+  const auto* slot = dynamic_cast<CGUISlot*>(item.GetControl(71357, kGuiSlot));
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->ContentId, 9210000);
+  EXPECT_NE(item.GetControlById(71358), nullptr);
+
+  // The sent list's button rebuilds the dialog; a row past its table shows an empty slot.
+  ClickIn(Window(), 71389);
+  EXPECT_EQ(GetMessengerWindowState().ShownSentLetter, 0);
+  EXPECT_EQ(item.GetControlById(71357), nullptr);
+  EXPECT_EQ(item.GetControlById(71358), nullptr);
+  const auto* sent_slot = dynamic_cast<CGUISlot*>(item.GetControl(71360, kGuiSlot));
+  ASSERT_NE(sent_slot, nullptr);
+  EXPECT_EQ(sent_slot->ContentId, -1);
+  EXPECT_NE(item.GetControlById(37036), nullptr);
+  // The dialog object lives for the run: back to how its build leaves it.
+  item.RemoveAllControls();
+  item.SetVisible(0);
+  item.x = item.y = 0;
+  item.rect = {};
 }
 
 TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {

@@ -1,6 +1,7 @@
 #include "ui/events/messenger_recruit_controls.h"
 
 #include <string>
+#include <vector>
 
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
@@ -140,7 +141,11 @@ void OnMentorLeaveConfirm() {
 
 void OnLetterItemReceive() {
   const MessengerWindowState& s = GetMessengerWindowState();
-  const int32_t pocket = GetItemPocket(s.ShownLetterItemId, -1);
+  const std::vector<uint8_t>& entries = GetMessengerServer().Records().receivedLetterEntries;
+  const size_t at = static_cast<size_t>(s.ShownReceivedLetter) * MessengerRecords::kLetterEntrySize;
+  // An entry the table does not hold has no item to receive.
+  if (s.ShownReceivedLetter < 0 || at + MessengerRecords::kLetterEntrySize > entries.size()) return;
+  const int32_t pocket = GetItemPocket(static_cast<int32_t>(GetLe32(entries.data() + at)), -1);
   if (pocket < 1 || pocket > 5) return;
   int32_t empty = 0;
   for (int32_t slot = 0; slot < GetPocketSlotCount(pocket); ++slot) {
@@ -152,7 +157,7 @@ void OnLetterItemReceive() {
     --empty;
   if (empty >= 1) {
     auto m = NewMessengerRequest<3910>();
-    PutLe32(m.data() + 4, static_cast<uint32_t>(static_cast<int32_t>(s.ShownLetterIndex)));
+    PutLe32(m.data() + 4, static_cast<uint32_t>(static_cast<int32_t>(s.ShownReceivedLetter)));
     PutLe16(m.data() + 8, 1);
     SendMessengerRequest<3910>(m);
     return;

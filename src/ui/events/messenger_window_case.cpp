@@ -24,9 +24,11 @@
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_letter_items.h"
 #include "ui/events/messenger_recruit_controls.h"
 #include "ui/events/messenger_window_controls.h"
 #include "ui/events/messenger_window_state.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -138,6 +140,13 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (id >= kRowChecksFirst && id <= kRowChecksLast) return OnMessengerRowCheck(id), true;
   if (id >= kRoomSlotsFirst && id <= kRoomSlotsLast) return OnChatRoomSlotButton(id), true;
+  if (id >= kLetterItemRowsFirst && id <= kLetterItemRowsLast) {
+    if (id <= 71388)
+      OnReceivedLetterItemRow(event.control, id);
+    else
+      OnSentLetterItemRow(event.control, id);
+    return true;
+  }
   if (id >= 71316 && id <= 71321)
     return OnFriendListSortTab(static_cast<int32_t>(id - 71316)), true;
   switch (id) {
@@ -215,7 +224,7 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
       OnCreateChatRoomOk();
       return true;
     case 71497:
-      GetMessengerWindowState().ChatRoomInviteFlag = 0;
+      GetUiState().ChatRoomInvitePending = 0;
       HideOwnerDialogResetHover(event.control);
       return true;
     case 71499:

@@ -25,6 +25,9 @@ class MessengerWindowCase final : public GuiEventHandler {
   static constexpr uint32_t kRowChecksLast = 71413;
   static constexpr uint32_t kRoomSlotsFirst = 71506;
   static constexpr uint32_t kRoomSlotsLast = 71515;
+  // The letter lists' item row buttons, received then sent.
+  static constexpr uint32_t kLetterItemRowsFirst = 71378;
+  static constexpr uint32_t kLetterItemRowsLast = 71399;
 
   bool OnGuiEvent(GuiEvent& event) override;
 };

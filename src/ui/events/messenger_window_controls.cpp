@@ -204,8 +204,7 @@ void ShowFriendListView(int32_t view) {
   const std::vector<uint8_t>& table = GetMessengerServer().Records().friendList;
   constexpr size_t kEntry = 36;
   const size_t entries = table.size() > 8 ? std::min<size_t>((table.size() - 8) / kEntry, 50) : 0;
-  int32_t row = 0;
-  for (size_t i = 0; i < entries; ++i, ++row) {
+  for (size_t i = 0; i < entries; ++i) {
     const uint8_t* r = table.data() + 8 + i * kEntry;
     if (r[0] == 0) continue;  // an empty record adds no row but keeps its index
     const uint32_t number = GetLe32(r + 20);
@@ -242,7 +241,6 @@ void ShowFriendListView(int32_t view) {
     list->SetCellText(at, 2, third);
     list->SetCellText(at, 3, fourth);
   }
-  (void)row;
   list->UpdateRects();
   d.Refresh();
 }

@@ -31,10 +31,8 @@ struct MessengerWindowState {
   uint32_t LetterTextColour = 0;
   // Cleared when a letter's addressee is asked about; the field server's answer reads them.
   std::array<uint8_t, 2> PendingLetterFlags{};
-  // The chat-room form: clear asks for a new room (3216), set for the room given (3204);
-  // the invite flag sends the chosen friends' invitations once the room is made.
+  // The chat-room form: clear asks for a new room (3216), set for the room given (3204).
   uint8_t ChatRoomRequestFlag = 0;
-  uint8_t ChatRoomInviteFlag = 0;
   KeptChatRoomRecord KeptChatRoom{};
   std::array<char16_t, 20> KeptChatRoomName{};
   uint8_t ChatRoomSlotIndex = 0;
@@ -48,9 +46,12 @@ struct MessengerWindowState {
   std::string FollowerSelectionName;
   // The advertiser the player answered on the recruitment board.
   std::array<char16_t, 20> RecruitTargetName{};
-  // The received letter the letter item dialog shows: its entry index and attached item.
-  int16_t ShownLetterIndex = -1;
-  int32_t ShownLetterItemId = 0;
+  // The letter entry the letter item dialog shows, per table (received, sent), and the slot
+  // hover flag of each.
+  int16_t ShownReceivedLetter = -1;
+  int16_t ShownSentLetter = -1;
+  uint8_t ReceivedSlotHover = 0;
+  uint8_t SentSlotHover = 0;
 };
 
 MessengerWindowState& GetMessengerWindowState();

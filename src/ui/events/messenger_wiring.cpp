@@ -12,6 +12,9 @@ void InstallMessengerCases() {
   for (uint32_t id = MessengerWindowCase::kRowChecksFirst;
        id <= MessengerWindowCase::kRowChecksLast; ++id)
     cases.Register(id, messenger);
+  for (uint32_t id = MessengerWindowCase::kLetterItemRowsFirst;
+       id <= MessengerWindowCase::kLetterItemRowsLast; ++id)
+    cases.Register(id, messenger);
   for (uint32_t id = MessengerWindowCase::kRoomSlotsFirst;
        id <= MessengerWindowCase::kRoomSlotsLast; ++id)
     cases.Register(id, messenger);
