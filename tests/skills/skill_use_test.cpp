@@ -11,9 +11,11 @@
 #include "gamedata/gamedata_state.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
+#include "skills/skill_frame.h"
 #include "skills/skill_use.h"
 #include "skills/skills_state.h"
 #include "skills_test_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "stage/stage_skill_port.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -215,6 +217,38 @@ TEST_F(SkillUseTest, SecondUseAfterTheCoolDownPerformsInEveryTab) {
     EXPECT_EQ(perform_.calls.size(), 2u);
     slot = SkillData{};
   }
+}
+
+// The sample world's strike (skill 4, 2 s) in tab 3 through the real skill frame: a second use
+// while the cool-down runs is refused, one after it is performed again.
+TEST_F(SkillUseTest, TheStrikeIsPerformedAgainByTheSkillFrameAfterItsCoolDown) {
+  g_pProject->loaded = 1;
+  SkillFrame frame;
+  SetSkillPerformPort(&frame);
+  // Value 1 the damage factor, value 3 the step; row kinds outside the cost kinds.
+  ASSERT_TRUE(LoadTestSkills(
+      "M000011.spr",
+      {{.id = 4, .coolDown = 2.0f, .rows = {{50, 0.0f}, {50, 100.0f}, {50, 0.0f}, {50, 10.0f}}}}));
+  SkillData& slot = *info_->GetSlot(3, 0);
+  slot = SkillData{.id = 4, .level = 1};
+  const auto endAction = [this] {
+    // What the action's end leaves: no pending step, act state or skill.
+    own_->SetSkillStep(0);
+    own_->m_nSpellSerial = 0;
+    own_->m_nUseSkillId = 0;
+  };
+  SkillUse::Use(g_pMyStage, 3, 0, 0);
+  ASSERT_TRUE(g_pMyStage->Combat().m_bSkillPerformed);
+  ASSERT_EQ(use_.sent118.size(), 1u);
+  endAction();
+  for (int32_t frame_no = 0; frame_no < 79; ++frame_no) GetStageSkillPort().UpdateSkillTimers();
+  SkillUse::Use(g_pMyStage, 3, 0, 0);
+  EXPECT_EQ(use_.sent118.size(), 1u) << "one frame of the cool-down is left";
+  GetStageSkillPort().UpdateSkillTimers();
+  SkillUse::Use(g_pMyStage, 3, 0, 0);
+  EXPECT_TRUE(g_pMyStage->Combat().m_bSkillPerformed);
+  EXPECT_EQ(use_.sent118.size(), 2u);
+  SetSkillPerformPort(&perform_);
 }
 
 TEST_F(SkillUseTest, PerformedUseSendsMessage118ToTheFieldServerOnceInItsCoolDown) {
