@@ -18,6 +18,7 @@
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
+#include "ui/events/event_auction_wiring.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
@@ -80,6 +81,7 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallItemUseReplyCases();
   InstallShopExchangeCases();
+  InstallEventAuctionCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
   InstallUiStatic();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The handlers of the auction's three windows and the recycle window: tabs, searches, pages,
+// sorting, registration and purchase with their confirmations, each with its own checks and
+// field message. Main thread.
+// Implemented by: none yet (subsystem 23, ui/)
+class AuctionRecyclePort {
+ public:
+  virtual ~AuctionRecyclePort() = default;
+  virtual void OnAuctionBuyTab() = 0;
+  virtual void OnAuctionSellTab() = 0;
+  virtual void OnAuctionSearchButton() = 0;
+  virtual void OnAuctionBuy() = 0;
+  virtual void OnAuctionBuyConfirm() = 0;
+  // The column buttons of the buy and sell lists (the button's id).
+  virtual void OnAuctionListSortButton(uint32_t controlId) = 0;
+  virtual void OnAuctionBuyPageButton(bool next) = 0;
+  virtual void OnAuctionSell() = 0;
+  virtual void OnAuctionRegisterReply() = 0;
+  virtual void OnAuctionOptionItemButton(uint32_t controlId) = 0;
+  virtual void OnAuctionSellWithdraw() = 0;
+  virtual void OnAuctionSellPageButton(bool next) = 0;
+  virtual void OnAuctionAppraisePageButton(bool next) = 0;
+  virtual void OnAuctionSearchSortButton(uint32_t controlId) = 0;
+  virtual void OnAuctionAppraiseSearchButton() = 0;
+  virtual void OnAuctionSearchConfirm() = 0;
+  virtual void OnRecycleRequest() = 0;
+};
+
+// No handlers yet: nothing is searched, listed or sent.
+class NullAuctionRecyclePort final : public AuctionRecyclePort {
+ public:
+  void OnAuctionBuyTab() override {}
+  void OnAuctionSellTab() override {}
+  void OnAuctionSearchButton() override {}
+  void OnAuctionBuy() override {}
+  void OnAuctionBuyConfirm() override {}
+  void OnAuctionListSortButton(uint32_t) override {}
+  void OnAuctionBuyPageButton(bool) override {}
+  void OnAuctionSell() override {}
+  void OnAuctionRegisterReply() override {}
+  void OnAuctionOptionItemButton(uint32_t) override {}
+  void OnAuctionSellWithdraw() override {}
+  void OnAuctionSellPageButton(bool) override {}
+  void OnAuctionAppraisePageButton(bool) override {}
+  void OnAuctionSearchSortButton(uint32_t) override {}
+  void OnAuctionAppraiseSearchButton() override {}
+  void OnAuctionSearchConfirm() override {}
+  void OnRecycleRequest() override {}
+};
+
+// Not owned; null restores the null port.
+void SetAuctionRecyclePort(AuctionRecyclePort* port);
+AuctionRecyclePort& GetAuctionRecyclePort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIControl;
+
+// The handlers of the event and crafting windows' buttons: the chestnut and event-item
+// exchanges, the event dialog's rows and requests, the mixture, repair-enchant, soul reset and
+// caption-input windows, the OX quiz and the gamble window. Main thread.
+// Implemented by: none yet (subsystem 23, ui/)
+class EventCraftingPort {
+ public:
+  virtual ~EventCraftingPort() = default;
+  virtual void OnChestnutButton() = 0;
+  // The row radios of the three event dialog instances (the radio's id).
+  virtual void OnRowRadio70311(uint32_t controlId) = 0;
+  virtual void OnRowRadio70355(uint32_t controlId) = 0;
+  virtual void OnRowRadio70404(uint32_t controlId) = 0;
+  virtual void OnEventRewardChoiceConfirm() = 0;
+  virtual void OnEventTokenAmountConfirm() = 0;
+  // 70402 and 70518 (the button's id).
+  virtual void OnNpcTokenExchangeConfirm(uint32_t controlId) = 0;
+  virtual void OnMixtureStartButton() = 0;
+  virtual void OnMixtureClearButton() = 0;
+  virtual void OnMixtureCloseButton(CGUIControl* control) = 0;
+  virtual void OnMixtureModeA() = 0;
+  virtual void OnMixtureModeB() = 0;
+  virtual void OnRepairEnchantButton() = 0;
+  virtual void OnSoulInitButton() = 0;
+  virtual void OnSoulInitReply() = 0;
+  virtual void OnCaptionSlotReplyC() = 0;
+  // OXQuizEvent::SendText and SendText2 on the OX quiz object.
+  virtual void OxQuizSendText() = 0;
+  virtual void OxQuizSendText2() = 0;
+  virtual void OnOxQuizLeaveReply() = 0;
+  virtual void OnAmountDialogConfirm() = 0;
+  virtual void OnNpcAmountDialogButton() = 0;
+  virtual void OnGambleStart() = 0;
+  virtual void OnGambleReset() = 0;
+};
+
+// No handlers yet: nothing is checked or sent.
+class NullEventCraftingPort final : public EventCraftingPort {
+ public:
+  void OnChestnutButton() override {}
+  void OnRowRadio70311(uint32_t) override {}
+  void OnRowRadio70355(uint32_t) override {}
+  void OnRowRadio70404(uint32_t) override {}
+  void OnEventRewardChoiceConfirm() override {}
+  void OnEventTokenAmountConfirm() override {}
+  void OnNpcTokenExchangeConfirm(uint32_t) override {}
+  void OnMixtureStartButton() override {}
+  void OnMixtureClearButton() override {}
+  void OnMixtureCloseButton(CGUIControl*) override {}
+  void OnMixtureModeA() override {}
+  void OnMixtureModeB() override {}
+  void OnRepairEnchantButton() override {}
+  void OnSoulInitButton() override {}
+  void OnSoulInitReply() override {}
+  void OnCaptionSlotReplyC() override {}
+  void OxQuizSendText() override {}
+  void OxQuizSendText2() override {}
+  void OnOxQuizLeaveReply() override {}
+  void OnAmountDialogConfirm() override {}
+  void OnNpcAmountDialogButton() override {}
+  void OnGambleStart() override {}
+  void OnGambleReset() override {}
+};
+
+// Not owned; null restores the null port.
+void SetEventCraftingPort(EventCraftingPort* port);
+EventCraftingPort& GetEventCraftingPort();
+
+}  // namespace vaelmoor
