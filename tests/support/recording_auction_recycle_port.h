@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/events/auction_recycle_port.h"
+
+namespace vaelmoor::test {
+
+// Records each handler call by name (with its argument); installs itself.
+class RecordingAuctionRecyclePort final : public AuctionRecyclePort {
+ public:
+  RecordingAuctionRecyclePort() { SetAuctionRecyclePort(this); }
+  ~RecordingAuctionRecyclePort() override { SetAuctionRecyclePort(nullptr); }
+  void OnAuctionBuyTab() override { calls.push_back("OnAuctionBuyTab"); }
+  void OnAuctionSellTab() override { calls.push_back("OnAuctionSellTab"); }
+  void OnAuctionSearchButton() override { calls.push_back("OnAuctionSearchButton"); }
+  void OnAuctionBuy() override { calls.push_back("OnAuctionBuy"); }
+  void OnAuctionBuyConfirm() override { calls.push_back("OnAuctionBuyConfirm"); }
+  void OnAuctionListSortButton(uint32_t controlId) override {
+    calls.push_back("OnAuctionListSortButton " + std::to_string(controlId));
+  }
+  void OnAuctionBuyPageButton(bool next) override {
+    calls.push_back(std::string("OnAuctionBuyPageButton ") + (next ? "next" : "previous"));
+  }
+  void OnAuctionSell() override { calls.push_back("OnAuctionSell"); }
+  void OnAuctionRegisterReply() override { calls.push_back("OnAuctionRegisterReply"); }
+  void OnAuctionOptionItemButton(uint32_t controlId) override {
+    calls.push_back("OnAuctionOptionItemButton " + std::to_string(controlId));
+  }
+  void OnAuctionSellWithdraw() override { calls.push_back("OnAuctionSellWithdraw"); }
+  void OnAuctionSellPageButton(bool next) override {
+    calls.push_back(std::string("OnAuctionSellPageButton ") + (next ? "next" : "previous"));
+  }
+  void OnAuctionAppraisePageButton(bool next) override {
+    calls.push_back(std::string("OnAuctionAppraisePageButton ") + (next ? "next" : "previous"));
+  }
+  void OnAuctionSearchSortButton(uint32_t controlId) override {
+    calls.push_back("OnAuctionSearchSortButton " + std::to_string(controlId));
+  }
+  void OnAuctionAppraiseSearchButton() override {
+    calls.push_back("OnAuctionAppraiseSearchButton");
+  }
+  void OnAuctionSearchConfirm() override { calls.push_back("OnAuctionSearchConfirm"); }
+  void OnRecycleRequest() override { calls.push_back("OnRecycleRequest"); }
+
+  std::vector<std::string> calls;
+};
+
+}  // namespace vaelmoor::test
