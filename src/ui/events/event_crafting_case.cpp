@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_crafting_port.h"
 #include "ui/events/map_move_request.h"
@@ -62,7 +63,7 @@ void CancelCaptionInput() {
 
 // OnNpcWarp: the NPC dialog goes and the move is sent as it stands, without the map checks.
 void OnNpcWarp() {
-  if (CGUIDialog* npc = FindDialog(40000); npc != nullptr && npc->visible != 0) npc->SetVisible(0);
+  if (CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog; npc.visible != 0) npc.SetVisible(0);
   MapMove m = NewMapMove();
   WriteMapMoveTarget(m, 42, 4, 1955, 1340);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));

@@ -11,6 +11,7 @@
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/panic_join_port.h"
 
@@ -18,7 +19,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kRemoteServiceDialog = 30016;
-constexpr uint32_t kNpcDialog = 40000;
 
 bool UnificationWorkRuns() {
   return g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0;
@@ -38,10 +38,9 @@ void OpenRemoteServiceMode(uint32_t mode, uint32_t opener, bool heldByWork) {
 // The NPC dialog's text button for the mode is added on every click, then clicked.
 void OpenNpcServiceMode(uint32_t mode, uint32_t opener, int32_t textId) {
   if (GetActiveListEntryId() == mode || UnificationWorkRuns()) return;
-  CGUIDialog* npc = FindDialog(kNpcDialog);
-  if (npc == nullptr) return;
-  npc->AddTextButton(opener, 140, 0, StringText(textId), 0, nullptr);
-  RaiseModeOpener(npc->GetButton(opener));
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.AddTextButton(opener, 140, 0, StringText(textId), 0, nullptr);
+  RaiseModeOpener(npc.GetButton(opener));
 }
 
 // OnResurrectionButton: the header alone asks for the resurrection.

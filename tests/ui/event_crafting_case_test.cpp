@@ -1,0 +1,190 @@
+// The event and crafting windows' buttons: the close buttons that empty their slots, the event
+// dialog's statics, the caption input's cancel, the NPC warp and the forwarding rows.
+#include "ui/events/event_crafting_case.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "support/recording_event_crafting_port.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/ui_state.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class EventCraftingCaseTest : public test::UiCaseTest {
+ protected:
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    dialogs_.clear();
+    test::UiCaseTest::TearDown();
+  }
+  CGUIDialog& Dialog(uint32_t id, bool visible = true) {
+    dialogs_.push_back(std::make_unique<CGUIDialog>());
+    CGUIDialog& d = *dialogs_.back();
+    d.id = id;
+    d.visible = visible ? 1 : 0;
+    GUIManager.dialogList.Add(&d);
+    return d;
+  }
+  static CGUIButton* Button(CGUIDialog& d, uint32_t id) {
+    CGUIButton* b = d.GetButton(id);
+    if (b == nullptr) d.AddButton(id, 0, 0, nullptr, 0, 1, &b);
+    return b;
+  }
+  static CGUISlot* FilledSlot(CGUIDialog& d, uint32_t id) {
+    CGUISlot* slot = nullptr;
+    d.AddSlot(id, 0, 0, 0, 32, 32, 1, &slot);
+    slot->SetContent(8890065, 3, 4);
+    return slot;
+  }
+
+  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  test::RecordingEventCraftingPort port_;
+};
+
+TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTheWindow) {
+  struct Row {
+    uint32_t dialog, close;
+    std::vector<uint32_t> slots;
+  };
+  for (const Row& row : {Row{70300, 70304, {70305, 70306}}, Row{70409, 70414, {70412}},
+                         Row{70434, 70438, {70440}}}) {
+    SCOPED_TRACE(row.close);
+    CGUIDialog& d = Dialog(row.dialog);
+    std::vector<CGUISlot*> slots;
+    for (uint32_t id : row.slots) slots.push_back(FilledSlot(d, id));
+    GetUiState().inventory.ChestnutPending = 1;
+    CGUIButton* close = Button(d, row.close);
+    close->mouseOver = 1;
+    Click(close);
+    EXPECT_FALSE(d.visible);
+    EXPECT_EQ(close->mouseOver, 0);
+    for (CGUISlot* slot : slots) EXPECT_EQ(slot->ContentId, -1);
+    // Only the chestnut window waits for its items.
+    EXPECT_EQ(GetUiState().inventory.ChestnutPending, row.dialog == 70300 ? 0 : 1);
+  }
+  // Without a control nothing is emptied.
+  CGUIDialog& chestnut = Dialog(70300);
+  CGUISlot* kept = FilledSlot(chestnut, 70305);
+  OnGUIEvent(kGuiEventClicked, 70304, nullptr);
+  EXPECT_EQ(kept->ContentId, 8890065);
+  EXPECT_TRUE(chestnut.visible);
+  EXPECT_TRUE(port_.calls.empty());
+}
+
+TEST_F(EventCraftingCaseTest, TheEventDialogShowsItsOwnInstancesStaticAndNeverHidesIt) {
+  // Two instances with the same id: each button shows the static of its own instance.
+  CGUIDialog& a = Dialog(24100);
+  CGUIDialog& b = Dialog(24100);
+  CGUIStatic* a_static = nullptr;
+  CGUIStatic* b_static = nullptr;
+  a.AddStatic(70354, 0, 0, nullptr, 0, 1, &a_static);
+  b.AddStatic(70310, 0, 0, nullptr, 0, 1, &b_static);
+  a_static->visible = 0;
+  b_static->visible = 0;
+  Click(Button(b, 70326));
+  EXPECT_TRUE(b_static->visible);
+  EXPECT_FALSE(a_static->visible);
+  Click(Button(a, 70362));
+  EXPECT_TRUE(a_static->visible);
+  Click(Button(a, 70362));
+  EXPECT_TRUE(a_static->visible);
+
+  // Instance C's two closes hide their own instance only.
+  CGUIDialog& c = Dialog(24100);
+  for (uint32_t close : {70403u, 70519u}) {
+    c.visible = 1;
+    Click(Button(c, close));
+    EXPECT_FALSE(c.visible) << close;
+    EXPECT_TRUE(a.visible);
+  }
+}
+
+TEST_F(EventCraftingCaseTest, TheCaptionInputsCancelEmptiesItsEditAndHidesTheWindow) {
+  CGUIDialog& input = Dialog(70476);
+  CGUIIMEEditBox* edit = nullptr;
+  input.AddIMEEditBox(70481, u"", 10, 100, 0, 0, 100, 20, 1, &edit);
+  edit->buffer.SetText(u"1234", 4);
+  CGUIDialog& npc = Dialog(40000);
+  Click(Button(npc, 70480));
+  EXPECT_EQ(edit->buffer.GetLength(), 0);
+  EXPECT_FALSE(input.visible);
+  EXPECT_TRUE(npc.visible);
+}
+
+TEST_F(EventCraftingCaseTest, TheNpcWarpClosesTheNpcDialogAndSendsTheMoveUnchecked) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = 40000;
+  npc.visible = 1;
+  Click(Button(npc, 70482));
+  EXPECT_FALSE(npc.visible);
+  npc.RemoveAllControls();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 28u);
+  EXPECT_EQ(Type(sent[0]), 133);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 42);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 4);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 1955);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 1340);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 0u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u);
+}
+
+TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheRepliesHideTheBox) {
+  struct Row {
+    uint32_t id;
+    const char* handler;
+    bool hidesOwner;
+  };
+  const Row kRows[] = {{70303, "OnChestnutButton", false},
+                       {70312, "OnRowRadio70311 70312", false},
+                       {70325, "OnEventRewardChoiceConfirm", false},
+                       {70356, "OnRowRadio70355 70356", false},
+                       {70363, "OnEventTokenAmountConfirm", false},
+                       {70388, "OnMixtureStartButton", false},
+                       {70389, "OnMixtureClearButton", false},
+                       {70390, "OnMixtureCloseButton", false},
+                       {70391, "OnMixtureModeA", false},
+                       {70392, "OnMixtureModeB", false},
+                       {70402, "OnNpcTokenExchangeConfirm 70402", false},
+                       {70407, "OnRowRadio70404 70407", false},
+                       {70413, "OnRepairEnchantButton", false},
+                       {70437, "OnSoulInitButton", false},
+                       {70439, "OnSoulInitReply", true},
+                       {70445, "OnCaptionSlotReplyC", true},
+                       {70453, "OxQuizSendText", false},
+                       {70454, "OxQuizSendText2", false},
+                       {70466, "OnOxQuizLeaveReply", true},
+                       {70479, "OnAmountDialogConfirm", false},
+                       {70483, "OnNpcAmountDialogButton", false},
+                       {70486, "OnGambleStart", false},
+                       {70487, "OnGambleReset", true},
+                       {70518, "OnNpcTokenExchangeConfirm 70518", false}};
+  CGUIDialog& d = Dialog(31000);
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.id);
+    port_.calls.clear();
+    d.visible = 1;
+    CGUIButton* b = Button(d, row.id);
+    Click(b);
+    EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
+    EXPECT_EQ(d.visible, row.hidesOwner ? 0 : 1);
+    if (row.id == 70390) {
+      EXPECT_EQ(port_.lastControl, b);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
