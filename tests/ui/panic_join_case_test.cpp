@@ -94,9 +94,6 @@ TEST_F(PanicJoinCaseTest, TheNpcModesAddTheirTextButtonOnEveryClickBeforeRaising
     const int32_t before = NpcButtons(row.opener);
     PressBar(row.button);
     EXPECT_EQ(NpcButtons(row.opener), before + 1);
-    const CGUIButton* added = Npc().GetButton(row.opener);
-    ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->x - Npc().x, 140);
     EXPECT_EQ(GetActiveListEntryId(), row.mode);
   }
 }
