@@ -33,6 +33,7 @@
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
+#include "ui/events/panic_state.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui/events/pet_bar_wiring.h"
 #include "ui/events/quest_talk_state.h"
@@ -114,6 +115,7 @@ void ResetUiState() {
   GetStaticContentState() = {};
   GetCashShopState() = {};
   GetExchangeShopState() = {};
+  GetPanicState() = {};
   ResetCaptionsState();
 }
 

@@ -1,15 +1,11 @@
 #include "ui/events/band_reply_case.h"
 
-#include <array>
-
 #include "field/field_server.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
-#include "net/messenger_server.h"
-#include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "ui/events/band_reply_port.h"
@@ -31,12 +27,6 @@ void HideBandBoxKeepingControl(CGUIControl* control) {
   CGUIDialog::ClearFocus();
   control->mouseOver = 0;
   control->dialog->SetVisible(0);
-}
-
-void SendChatRoomLeave() {
-  std::array<uint8_t, 2> m{};
-  PutLe16(m.data(), 3208);
-  GetMessengerServer().SendMsg<3208>(m.data());
 }
 
 // Leaving the chat room: the messenger is told, the box goes and so does the room's window.

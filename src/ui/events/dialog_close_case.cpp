@@ -2,6 +2,8 @@
 
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/dialog_close_cleanups.h"
 
@@ -28,6 +30,9 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   dialog.focus = 0;
   control->mouseOver = 0;
   dialog.SetVisible(0);
+  // The gift window's message is never kept for the next gift.
+  if (CGUIDialog* gift = FindDialog(70100))
+    if (CGUIIMEEditBox* message = gift->GetIMEEditBox(70120)) message->buffer.Clear();
   return true;
 }
 

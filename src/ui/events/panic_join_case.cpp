@@ -14,6 +14,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/panic_join_port.h"
+#include "ui/events/panic_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -56,6 +57,11 @@ bool Panic(Handler handler) {
 }
 
 }  // namespace
+
+PanicState& GetPanicState() {
+  static PanicState state;
+  return state;
+}
 
 bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
   using P = PanicJoinPort;
