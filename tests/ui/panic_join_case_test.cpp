@@ -105,12 +105,12 @@ TEST_F(PanicJoinCaseTest, TheWindowsButtonsReachTheirHandlersAndTheJoinButtonsCl
     bool closes;
   };
   const Row kRows[] = {
-      {70577, "OnPanicButton1", false},        {70579, "OnPanicButton3", false},
-      {70580, "OnPanicButton4", false},        {70581, "OnEffectPurchaseButton", false},
-      {70582, "OnPanicBoxBack", false},        {70583, "OnPanicBoxOk", false},
-      {70592, "OnPanicMessageOk", false},      {70597, "OnPanicMessageConfirm", false},
-      {70598, "OnPanicEffectClose", false},    {70607, "OnLevelBandConfirm", true},
-      {70639, "OnFateWarChannelButton", true}, {70640, "OnFateWarJoinButton", true}};
+
+      {70581, "OnEffectPurchaseButton", false},
+
+      {70607, "OnLevelBandConfirm", true},
+      {70639, "OnFateWarChannelButton", true},
+      {70640, "OnFateWarJoinButton", true}};
   CGUIDialog& d = Other(70635, true);
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.id);

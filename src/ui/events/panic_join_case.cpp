@@ -13,6 +13,7 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/panic_handlers.h"
 #include "ui/events/panic_join_port.h"
 #include "ui/events/panic_state.h"
 
@@ -67,23 +68,31 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
   using P = PanicJoinPort;
   switch (event.id) {
     case 70577:
-      return Panic([](P& p) { p.OnPanicButton1(); });
+      OnPanicButton1();
+      return true;
     case 70579:
-      return Panic([](P& p) { p.OnPanicButton3(); });
+      OnPanicButton3();
+      return true;
     case 70580:
-      return Panic([](P& p) { p.OnPanicButton4(); });
+      OnPanicButton4();
+      return true;
     case 70583:
-      return Panic([](P& p) { p.OnPanicBoxOk(); });
+      OnPanicBoxOk();
+      return true;
     case 70582:
-      return Panic([](P& p) { p.OnPanicBoxBack(); });
+      OnPanicBoxBack();
+      return true;
     case 70581:
       return Panic([](P& p) { p.OnEffectPurchaseButton(); });
     case 70598:
-      return Panic([](P& p) { p.OnPanicEffectClose(); });
+      OnPanicEffectClose();
+      return true;
     case 70592:
-      return Panic([](P& p) { p.OnPanicMessageOk(); });
+      OnPanicMessageOk();
+      return true;
     case 70597:
-      return Panic([](P& p) { p.OnPanicMessageConfirm(); });
+      OnPanicMessageConfirm();
+      return true;
     case 71071:
       OnResurrectionButton();
       return true;
