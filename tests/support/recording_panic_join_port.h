@@ -13,7 +13,6 @@ class RecordingPanicJoinPort final : public PanicJoinPort {
  public:
   RecordingPanicJoinPort() { SetPanicJoinPort(this); }
   ~RecordingPanicJoinPort() override { SetPanicJoinPort(nullptr); }
-  void OnEffectPurchaseButton() override { calls.push_back("OnEffectPurchaseButton"); }
   void OnFateWarChannelButton() override { calls.push_back("OnFateWarChannelButton"); }
   void OnFateWarJoinButton() override { calls.push_back("OnFateWarJoinButton"); }
   void OnLevelBandConfirm() override { calls.push_back("OnLevelBandConfirm"); }

@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../gamedata/gamedata_test_files.h"
+#include "core/app_globals.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/map_location_port_fake.h"
@@ -39,6 +44,8 @@ class PanicHandlersTest : public test::UiCaseTest {
     entry_->AddButton(70592, 0, 0, nullptr, 0, 1, nullptr);
   }
   void TearDown() override {
+    GetItemDatabase() = ItemDatabase{};
+    AccountLevel = 0;
     GUIManager.dialogList.RemoveAll();
     dialogs_.clear();
     test::UiCaseTest::TearDown();
@@ -203,6 +210,37 @@ TEST_F(PanicHandlersTest, TheQuestionsRepliesHideTheBoxAndHideOrBringBackThePani
   EXPECT_EQ(BoxTexts().back(), StringText(1062002));
   EXPECT_EQ(LastKind(), 31105);
   EXPECT_FALSE(panic_->visible);
+}
+
+TEST_F(PanicHandlersTest, TheEffectPurchaseSendsTheChosenEffectWithTheItemsName) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  GetCashShopState().CashBalanceA = 660;
+  effect_->visible = 1;
+  for (uint32_t id : {70588u, 70589u, 70590u, 70602u})
+    effect_->AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
+  effect_->GetRadioButton(70590)->checked = 1;
+  // Without the item's name nothing is sent: a plain box, GM accounts get the id.
+  OnEffectPurchaseButton();
+  EXPECT_EQ(BoxTexts().back(), u"Error Non Item");
+  AccountLevel = 1;
+  OnEffectPurchaseButton();
+  EXPECT_EQ(BoxTexts().back(), u"[GM]Error NonItem [ID = 8890137]");
+  EXPECT_TRUE(effect_->visible);
+  EXPECT_TRUE(Sent().empty());
+
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8890137, u"Flare"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  OnEffectPurchaseButton();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 48u);
+  EXPECT_EQ(Type(sent[0]), 637);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 16)), "Flare");
+  EXPECT_FALSE(effect_->visible);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(PanicJoinCaseTest, TheWindowsButtonsReachTheirHandlersAndTheJoinButtonsCl
   };
   const Row kRows[] = {
 
-      {70581, "OnEffectPurchaseButton", false},
+      
 
       {70607, "OnLevelBandConfirm", true},
       {70639, "OnFateWarChannelButton", true},

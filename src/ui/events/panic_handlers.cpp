@@ -1,18 +1,24 @@
 #include "ui/events/panic_handlers.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "core/app_globals.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "platform/format.h"
+#include "resources/text_codec.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "tables/map_location_port.h"
@@ -28,6 +34,7 @@ constexpr uint32_t kPanicWindow = 70575;
 constexpr uint32_t kPanicEffectWindow = 70576;
 constexpr uint32_t kResurrectionWindow = 71070;
 constexpr uint32_t kMessageEntryWindow = 70593;
+constexpr int32_t kEffectItem = 8890137;
 constexpr std::array<int32_t, 5> kPanicItems{8860111, 8890182, 8890192, 8890200, 8860112};
 // The two cash balances together must reach this for the effect window.
 constexpr int64_t kEffectBalanceFloor = 660;
@@ -131,6 +138,33 @@ void OnPanicButton4() {
 
 void OnPanicEffectClose() {
   ShowPanicWindow();
+  SetDialogShown(kPanicEffectWindow, false);
+}
+
+void OnEffectPurchaseButton() {
+  const CashShopState& cash = GetCashShopState();
+  if (static_cast<int64_t>(cash.CashBalanceA) + cash.CashBalanceB < kEffectBalanceFloor)
+    return PanicRedLine(1130025);
+  uint8_t choice = 0;
+  if (const CGUIDialog* effect = FindDialog(kPanicEffectWindow)) {
+    const uint32_t radios[] = {70588, 70589, 70590, 70602};
+    for (uint8_t k = 0; k < 4 && choice == 0; ++k)
+      if (const CGUIRadioButton* r = effect->GetRadioButton(radios[k]); r && r->checked != 0)
+        choice = static_cast<uint8_t>(k + 1);
+  }
+  const char16_t* name = GetItemDatabase().GetItemName(kEffectItem);
+  if (name == nullptr || name[0] == 0) {
+    const std::u16string missing = AccountLevel.load() >= 1
+                                       ? FormatW(u"[GM]Error NonItem [ID = %d]", kEffectItem)
+                                       : std::u16string(u"Error Non Item");
+    return ShowReadyTextBox(missing);
+  }
+  auto m = NewUnnumberedFieldMessage<48>(637);
+  m[12] = choice;
+  // The name's field keeps its terminator and never ends inside a character.
+  const std::string encoded = EncodeText(name, 31);
+  std::copy(encoded.begin(), encoded.end(), m.begin() + 16);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   SetDialogShown(kPanicEffectWindow, false);
 }
 

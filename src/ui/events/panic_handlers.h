@@ -10,6 +10,8 @@ void OnPanicButton1();
 void OnPanicButton3();
 void OnPanicButton4();
 void OnPanicEffectClose();
+// The effect window's purchase: the balance floor, the chosen effect and message 637.
+void OnEffectPurchaseButton();
 void OnPanicMessageOk();
 void OnPanicMessageConfirm();
 void OnPanicBoxOk();

@@ -83,7 +83,8 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       OnPanicBoxBack();
       return true;
     case 70581:
-      return Panic([](P& p) { p.OnEffectPurchaseButton(); });
+      OnEffectPurchaseButton();
+      return true;
     case 70598:
       OnPanicEffectClose();
       return true;

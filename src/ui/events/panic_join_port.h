@@ -8,7 +8,6 @@ namespace vaelmoor {
 class PanicJoinPort {
  public:
   virtual ~PanicJoinPort() = default;
-  virtual void OnEffectPurchaseButton() = 0;
   virtual void OnFateWarChannelButton() = 0;
   virtual void OnFateWarJoinButton() = 0;
   virtual void OnLevelBandConfirm() = 0;
@@ -17,7 +16,6 @@ class PanicJoinPort {
 // No handlers yet: nothing is asked, shown or sent.
 class NullPanicJoinPort final : public PanicJoinPort {
  public:
-  void OnEffectPurchaseButton() override {}
   void OnFateWarChannelButton() override {}
   void OnFateWarJoinButton() override {}
   void OnLevelBandConfirm() override {}
