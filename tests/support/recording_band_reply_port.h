@@ -14,10 +14,6 @@ class RecordingBandReplyPort final : public BandReplyPort {
   RecordingBandReplyPort() { SetBandReplyPort(this); }
   ~RecordingBandReplyPort() override { SetBandReplyPort(nullptr); }
   void OnItemUseSecondQuestion() override { calls.push_back("OnItemUseSecondQuestion"); }
-  void OnItemUseSecondQuestionB() override { calls.push_back("OnItemUseSecondQuestionB"); }
-  void OnItemUseReplyCell() override { calls.push_back("OnItemUseReplyCell"); }
-  void OnNpcTicketUseA() override { calls.push_back("OnNpcTicketUseA"); }
-  void OnNpcTicketUseB() override { calls.push_back("OnNpcTicketUseB"); }
   void OnNpcItemExchangeYes() override { calls.push_back("OnNpcItemExchangeYes"); }
   void OnQuestChoiceYes() override { calls.push_back("OnQuestChoiceYes"); }
   void OnQuestChoiceNo() override { calls.push_back("OnQuestChoiceNo"); }
@@ -33,7 +29,6 @@ class RecordingBandReplyPort final : public BandReplyPort {
   void OnWhisperEventOk(uint32_t controlId) override {
     calls.push_back("OnWhisperEventOk " + std::to_string(controlId));
   }
-  void OnEventReplyNo1815() override { calls.push_back("OnEventReplyNo1815"); }
   void OnEventReplyYes1816() override { calls.push_back("OnEventReplyYes1816"); }
   void OnChaosWarEntryConfirm() override { calls.push_back("OnChaosWarEntryConfirm"); }
   void OnChaosServerWarEntryConfirm() override { calls.push_back("OnChaosServerWarEntryConfirm"); }

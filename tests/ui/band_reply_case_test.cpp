@@ -12,6 +12,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "state/item_service_state.h"
@@ -19,6 +20,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/recording_band_reply_port.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/npc_warp_state.h"
 
@@ -181,16 +183,16 @@ TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
     bool closes;
   };
   const Row kRows[] = {
-      {70332, "OnItemUseSecondQuestion", false}, {70333, "OnItemUseReplyCell", false},
-      {70338, "OnNpcTicketUseA", false},         {70339, "OnNpcTicketUseB", false},
+      {70332, "OnItemUseSecondQuestion", false},
+
       {70506, "OnQuestChoiceYes", true},         {70507, "OnQuestChoiceNo", true},
       {70512, "OnItemUseConfirm70512", true},    {70517, "OnItemUseConfirm70517", true},
       {70610, "OnPetFusionConfirm", true},       {70615, "OnNpcReply660a", true},
       {70617, "OnNpcReply658b", true},           {70618, "OnNpcReply658c", true},
       {70620, "OnNpcReply658d", true},           {70621, "OnNpcReply658e", true},
       {70623, "OnSpecialSlotEquipReply", true},  {70671, "OnWhisperEventOk 70671", true},
-      {70679, "OnWhisperEventOk 70679", true},   {70686, "OnItemUseSecondQuestionB", false},
-      {70687, "OnItemUseReplyCell", false},      {70808, "OnEventReplyNo1815", true},
+      {70679, "OnWhisperEventOk 70679", true},
+
       {70810, "OnEventReplyYes1816", true},      {70908, "OnChaosWarEntryConfirm", true},
       {70927, "OnSkillGroupResetConfirm", true}, {70977, "OnChaosServerWarEntryConfirm", true},
       {70936, "SearchItemsByName", false}};
@@ -214,6 +216,64 @@ TEST_F(BandReplyCaseTest, TheSecondNoClosesTheBoxAndTellsWhyAndTheItemOfferKeeps
   EXPECT_FALSE(box_->visible);
   EXPECT_EQ(box_->GetButton(70341), offer);
   EXPECT_EQ(port_.calls, std::vector<std::string>{"OnNpcItemExchangeYes"});
+}
+
+TEST_F(BandReplyCaseTest, TheTicketRepliesExchangeTheFirstStackOfTheirTicketInPocketFour) {
+  state_->loaded = 1;
+  struct Row {
+    uint32_t reply;
+    int32_t ticket;
+  };
+  for (const Row& row : {Row{70338, 8999021}, Row{70339, 8999020}}) {
+    SCOPED_TRACE(row.reply);
+    g_pMyInfoState->Pockets().pockets[3] = {};
+    // Without the ticket nothing goes out.
+    Press(row.reply);
+    EXPECT_TRUE(OfType(216).empty());
+    Put(4, 2, row.ticket, 0);
+    Put(4, 5, row.ticket, 3);
+    Put(4, 9, row.ticket, 1);
+    Press(row.reply);
+    const auto sent = OfType(216);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 44u);
+    EXPECT_EQ(GetLe16(sent[0].data() + 12), 30);
+    EXPECT_EQ(sent[0][14], 4);
+    EXPECT_EQ(sent[0][19], 5);
+    EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u);
+  }
+}
+
+TEST_F(BandReplyCaseTest, TheInventorysSecondQuestionNeedsThePlayerAndItsYesSendsTheCell) {
+  Press(70686);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  Press(70686);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 70685);
+  g_pMyStage = nullptr;
+
+  GetInventoryDialogs().InventoryDialog.gameValues[0] = 17;
+  for (uint32_t reply : {70333u, 70687u}) {
+    Press(reply);
+    const auto sent = OfType(361);
+    ASSERT_EQ(sent.size(), 1u) << reply;
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 12), 17u);
+    EXPECT_TRUE(box_->visible) << "the box stays for its asker";
+  }
+}
+
+TEST_F(BandReplyCaseTest, TheEventsNoClosesTheBoxAndSendsZero) {
+  Press(70808);
+  EXPECT_FALSE(box_->visible);
+  const auto sent = OfType(1815);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 0u);
 }
 
 }  // namespace

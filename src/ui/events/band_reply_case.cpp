@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "ui/events/band_reply_handlers.h"
 #include "ui/events/band_reply_port.h"
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/captions_state.h"
@@ -104,18 +105,22 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
     case 70332:
       return Forward([](P& p) { p.OnItemUseSecondQuestion(); });
     case 70686:
-      return Forward([](P& p) { p.OnItemUseSecondQuestionB(); });
+      OnItemUseSecondQuestionB();
+      return true;
     case 70333:
     case 70687:
-      return Forward([](P& p) { p.OnItemUseReplyCell(); });
+      OnItemUseReplyCell();
+      return true;
     case 70334:
       HideOwnerDialogResetHover(event.control);
       ShowTextBox(1052018);
       return true;
     case 70338:
-      return Forward([](P& p) { p.OnNpcTicketUseA(); });
+      OnNpcTicketUseA();
+      return true;
     case 70339:
-      return Forward([](P& p) { p.OnNpcTicketUseB(); });
+      OnNpcTicketUseB();
+      return true;
     case 70341:
       HideBandBoxKeepingControl(event.control);
       return Forward([](P& p) { p.OnNpcItemExchangeYes(); });
@@ -175,7 +180,9 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       return CloseThen(event, [id](P& p) { p.OnWhisperEventOk(id); });
     }
     case 70808:
-      return CloseThen(event, [](P& p) { p.OnEventReplyNo1815(); });
+      HideOwnerDialogResetHover(event.control);
+      OnEventReplyNo1815();
+      return true;
     case 70810:
       return ThenClose(
           event, [](P& p) { p.OnEventReplyYes1816(); }, true);

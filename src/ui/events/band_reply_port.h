@@ -11,10 +11,6 @@ class BandReplyPort {
  public:
   virtual ~BandReplyPort() = default;
   virtual void OnItemUseSecondQuestion() = 0;
-  virtual void OnItemUseSecondQuestionB() = 0;
-  virtual void OnItemUseReplyCell() = 0;
-  virtual void OnNpcTicketUseA() = 0;
-  virtual void OnNpcTicketUseB() = 0;
   virtual void OnNpcItemExchangeYes() = 0;
   virtual void OnQuestChoiceYes() = 0;
   virtual void OnQuestChoiceNo() = 0;
@@ -28,7 +24,6 @@ class BandReplyPort {
   virtual void OnNpcReply658e() = 0;
   virtual void OnSpecialSlotEquipReply() = 0;
   virtual void OnWhisperEventOk(uint32_t controlId) = 0;
-  virtual void OnEventReplyNo1815() = 0;
   virtual void OnEventReplyYes1816() = 0;
   virtual void OnChaosWarEntryConfirm() = 0;
   virtual void OnChaosServerWarEntryConfirm() = 0;
@@ -43,10 +38,6 @@ class BandReplyPort {
 class NullBandReplyPort final : public BandReplyPort {
  public:
   void OnItemUseSecondQuestion() override {}
-  void OnItemUseSecondQuestionB() override {}
-  void OnItemUseReplyCell() override {}
-  void OnNpcTicketUseA() override {}
-  void OnNpcTicketUseB() override {}
   void OnNpcItemExchangeYes() override {}
   void OnQuestChoiceYes() override {}
   void OnQuestChoiceNo() override {}
@@ -60,7 +51,6 @@ class NullBandReplyPort final : public BandReplyPort {
   void OnNpcReply658e() override {}
   void OnSpecialSlotEquipReply() override {}
   void OnWhisperEventOk(uint32_t) override {}
-  void OnEventReplyNo1815() override {}
   void OnEventReplyYes1816() override {}
   void OnChaosWarEntryConfirm() override {}
   void OnChaosServerWarEntryConfirm() override {}
