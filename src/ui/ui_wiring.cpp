@@ -22,10 +22,12 @@
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
+#include "ui/events/item_slot_dialog_state.h"
 #include "ui/events/item_use_reply_case.h"
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/mixture_handlers.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_service_wiring.h"
@@ -116,6 +118,8 @@ void ResetUiState() {
   GetCashShopState() = {};
   GetExchangeShopState() = {};
   GetPanicState() = {};
+  GetItemSlotDialogState() = {};
+  ResetMixtureState();
   ResetCaptionsState();
 }
 

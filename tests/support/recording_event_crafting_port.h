@@ -13,7 +13,6 @@ class RecordingEventCraftingPort final : public EventCraftingPort {
  public:
   RecordingEventCraftingPort() { SetEventCraftingPort(this); }
   ~RecordingEventCraftingPort() override { SetEventCraftingPort(nullptr); }
-  void OnChestnutButton() override { calls.push_back("OnChestnutButton"); }
   void OnRowRadio70311(uint32_t controlId) override {
     calls.push_back("OnRowRadio70311 " + std::to_string(controlId));
   }
@@ -29,17 +28,6 @@ class RecordingEventCraftingPort final : public EventCraftingPort {
     calls.push_back("OnNpcTokenExchangeConfirm " + std::to_string(controlId));
   }
   void OnMixtureStartButton() override { calls.push_back("OnMixtureStartButton"); }
-  void OnMixtureClearButton() override { calls.push_back("OnMixtureClearButton"); }
-  void OnMixtureCloseButton(CGUIControl* control) override {
-    calls.push_back("OnMixtureCloseButton");
-    lastControl = control;
-  }
-  void OnMixtureModeA() override { calls.push_back("OnMixtureModeA"); }
-  void OnMixtureModeB() override { calls.push_back("OnMixtureModeB"); }
-  void OnRepairEnchantButton() override { calls.push_back("OnRepairEnchantButton"); }
-  void OnSoulInitButton() override { calls.push_back("OnSoulInitButton"); }
-  void OnSoulInitReply() override { calls.push_back("OnSoulInitReply"); }
-  void OnCaptionSlotReplyC() override { calls.push_back("OnCaptionSlotReplyC"); }
   void OxQuizSendText() override { calls.push_back("OxQuizSendText"); }
   void OxQuizSendText2() override { calls.push_back("OxQuizSendText2"); }
   void OnOxQuizLeaveReply() override { calls.push_back("OnOxQuizLeaveReply"); }
@@ -49,7 +37,6 @@ class RecordingEventCraftingPort final : public EventCraftingPort {
   void OnGambleReset() override { calls.push_back("OnGambleReset"); }
 
   std::vector<std::string> calls;
-  CGUIControl* lastControl = nullptr;
 };
 
 }  // namespace vaelmoor::test

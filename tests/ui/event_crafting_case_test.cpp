@@ -147,22 +147,15 @@ TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheReplie
     const char* handler;
     bool hidesOwner;
   };
-  const Row kRows[] = {{70303, "OnChestnutButton", false},
+  const Row kRows[] = {{70388, "OnMixtureStartButton", false},
                        {70312, "OnRowRadio70311 70312", false},
                        {70325, "OnEventRewardChoiceConfirm", false},
                        {70356, "OnRowRadio70355 70356", false},
                        {70363, "OnEventTokenAmountConfirm", false},
-                       {70388, "OnMixtureStartButton", false},
-                       {70389, "OnMixtureClearButton", false},
-                       {70390, "OnMixtureCloseButton", false},
-                       {70391, "OnMixtureModeA", false},
-                       {70392, "OnMixtureModeB", false},
+
                        {70402, "OnNpcTokenExchangeConfirm 70402", false},
                        {70407, "OnRowRadio70404 70407", false},
-                       {70413, "OnRepairEnchantButton", false},
-                       {70437, "OnSoulInitButton", false},
-                       {70439, "OnSoulInitReply", true},
-                       {70445, "OnCaptionSlotReplyC", true},
+
                        {70453, "OxQuizSendText", false},
                        {70454, "OxQuizSendText2", false},
                        {70466, "OnOxQuizLeaveReply", true},
@@ -180,9 +173,6 @@ TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheReplie
     Click(b);
     EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
     EXPECT_EQ(d.visible, row.hidesOwner ? 0 : 1);
-    if (row.id == 70390) {
-      EXPECT_EQ(port_.lastControl, b);
-    }
   }
 }
 

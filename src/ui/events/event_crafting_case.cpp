@@ -10,7 +10,9 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_crafting_port.h"
+#include "ui/events/item_slot_dialog_handlers.h"
 #include "ui/events/map_move_request.h"
+#include "ui/events/mixture_handlers.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/ui_state.h"
 
@@ -82,7 +84,8 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   switch (id) {
     case 70303:
-      return Crafting([](P& p) { p.OnChestnutButton(); });
+      OnChestnutButton();
+      return true;
     case 70304:
       return CloseChestnut(event);
     case 70311:
@@ -113,15 +116,17 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
     case 70388:
       return Crafting([](P& p) { p.OnMixtureStartButton(); });
     case 70389:
-      return Crafting([](P& p) { p.OnMixtureClearButton(); });
-    case 70390: {
-      CGUIControl* control = event.control;
-      return Crafting([control](P& p) { p.OnMixtureCloseButton(control); });
-    }
+      OnMixtureClearButton();
+      return true;
+    case 70390:
+      OnMixtureCloseButton(event.control);
+      return true;
     case 70391:
-      return Crafting([](P& p) { p.OnMixtureModeA(); });
+      OnMixtureModeA();
+      return true;
     case 70392:
-      return Crafting([](P& p) { p.OnMixtureModeB(); });
+      OnMixtureModeB();
+      return true;
     case 70402:
     case 70518:
       return Crafting([id](P& p) { p.OnNpcTokenExchangeConfirm(id); });
@@ -131,19 +136,23 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       CloseCraftingDialogOf(event.control);
       return true;
     case 70413:
-      return Crafting([](P& p) { p.OnRepairEnchantButton(); });
+      OnRepairEnchantButton();
+      return true;
     case 70414:
       return CloseWithSlot(event, 70409, 70412);
     case 70437:
-      return Crafting([](P& p) { p.OnSoulInitButton(); });
+      OnSoulInitButton();
+      return true;
     case 70438:
       return CloseWithSlot(event, 70434, 70440);
     case 70439:
       HideOwnerDialog(event.control);
-      return Crafting([](P& p) { p.OnSoulInitReply(); });
+      OnSoulInitReply();
+      return true;
     case 70445:
       HideOwnerDialog(event.control);
-      return Crafting([](P& p) { p.OnCaptionSlotReplyC(); });
+      OnCaptionSlotReplyC();
+      return true;
     case 70453:
       return Crafting([](P& p) { p.OxQuizSendText(); });
     case 70454:

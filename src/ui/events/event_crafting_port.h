@@ -13,7 +13,6 @@ class CGUIControl;
 class EventCraftingPort {
  public:
   virtual ~EventCraftingPort() = default;
-  virtual void OnChestnutButton() = 0;
   // The row radios of the three event dialog instances (the radio's id).
   virtual void OnRowRadio70311(uint32_t controlId) = 0;
   virtual void OnRowRadio70355(uint32_t controlId) = 0;
@@ -23,14 +22,6 @@ class EventCraftingPort {
   // 70402 and 70518 (the button's id).
   virtual void OnNpcTokenExchangeConfirm(uint32_t controlId) = 0;
   virtual void OnMixtureStartButton() = 0;
-  virtual void OnMixtureClearButton() = 0;
-  virtual void OnMixtureCloseButton(CGUIControl* control) = 0;
-  virtual void OnMixtureModeA() = 0;
-  virtual void OnMixtureModeB() = 0;
-  virtual void OnRepairEnchantButton() = 0;
-  virtual void OnSoulInitButton() = 0;
-  virtual void OnSoulInitReply() = 0;
-  virtual void OnCaptionSlotReplyC() = 0;
   // OXQuizEvent::SendText and SendText2 on the OX quiz object.
   virtual void OxQuizSendText() = 0;
   virtual void OxQuizSendText2() = 0;
@@ -44,7 +35,6 @@ class EventCraftingPort {
 // No handlers yet: nothing is checked or sent.
 class NullEventCraftingPort final : public EventCraftingPort {
  public:
-  void OnChestnutButton() override {}
   void OnRowRadio70311(uint32_t) override {}
   void OnRowRadio70355(uint32_t) override {}
   void OnRowRadio70404(uint32_t) override {}
@@ -52,14 +42,6 @@ class NullEventCraftingPort final : public EventCraftingPort {
   void OnEventTokenAmountConfirm() override {}
   void OnNpcTokenExchangeConfirm(uint32_t) override {}
   void OnMixtureStartButton() override {}
-  void OnMixtureClearButton() override {}
-  void OnMixtureCloseButton(CGUIControl*) override {}
-  void OnMixtureModeA() override {}
-  void OnMixtureModeB() override {}
-  void OnRepairEnchantButton() override {}
-  void OnSoulInitButton() override {}
-  void OnSoulInitReply() override {}
-  void OnCaptionSlotReplyC() override {}
   void OxQuizSendText() override {}
   void OxQuizSendText2() override {}
   void OnOxQuizLeaveReply() override {}
