@@ -13,20 +13,6 @@ class RecordingEventCraftingPort final : public EventCraftingPort {
  public:
   RecordingEventCraftingPort() { SetEventCraftingPort(this); }
   ~RecordingEventCraftingPort() override { SetEventCraftingPort(nullptr); }
-  void OnRowRadio70311(uint32_t controlId) override {
-    calls.push_back("OnRowRadio70311 " + std::to_string(controlId));
-  }
-  void OnRowRadio70355(uint32_t controlId) override {
-    calls.push_back("OnRowRadio70355 " + std::to_string(controlId));
-  }
-  void OnRowRadio70404(uint32_t controlId) override {
-    calls.push_back("OnRowRadio70404 " + std::to_string(controlId));
-  }
-  void OnEventRewardChoiceConfirm() override { calls.push_back("OnEventRewardChoiceConfirm"); }
-  void OnEventTokenAmountConfirm() override { calls.push_back("OnEventTokenAmountConfirm"); }
-  void OnNpcTokenExchangeConfirm(uint32_t controlId) override {
-    calls.push_back("OnNpcTokenExchangeConfirm " + std::to_string(controlId));
-  }
   void OnMixtureStartButton() override { calls.push_back("OnMixtureStartButton"); }
   void OxQuizSendText() override { calls.push_back("OxQuizSendText"); }
   void OxQuizSendText2() override { calls.push_back("OxQuizSendText2"); }

@@ -148,13 +148,6 @@ TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheReplie
     bool hidesOwner;
   };
   const Row kRows[] = {{70388, "OnMixtureStartButton", false},
-                       {70312, "OnRowRadio70311 70312", false},
-                       {70325, "OnEventRewardChoiceConfirm", false},
-                       {70356, "OnRowRadio70355 70356", false},
-                       {70363, "OnEventTokenAmountConfirm", false},
-
-                       {70402, "OnNpcTokenExchangeConfirm 70402", false},
-                       {70407, "OnRowRadio70404 70407", false},
 
                        {70453, "OxQuizSendText", false},
                        {70454, "OxQuizSendText2", false},
@@ -162,8 +155,7 @@ TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheReplie
                        {70479, "OnAmountDialogConfirm", false},
                        {70483, "OnNpcAmountDialogButton", false},
                        {70486, "OnGambleStart", false},
-                       {70487, "OnGambleReset", true},
-                       {70518, "OnNpcTokenExchangeConfirm 70518", false}};
+                       {70487, "OnGambleReset", true}};
   CGUIDialog& d = Dialog(31000);
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.id);

@@ -10,7 +10,9 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_crafting_port.h"
+#include "ui/events/event_exchange_confirms.h"
 #include "ui/events/item_slot_dialog_handlers.h"
+#include "ui/events/list_row_radio.h"
 #include "ui/events/map_move_request.h"
 #include "ui/events/mixture_handlers.h"
 #include "ui/inventory/inventory_state.h"
@@ -92,19 +94,27 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
     case 70312:
     case 70313:
     case 70314:
-      return Crafting([id](P& p) { p.OnRowRadio70311(id); });
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnRowRadio70311(*event.control->dialog, id);
+      return true;
     case 70355:
     case 70356:
     case 70357:
     case 70358:
-      return Crafting([id](P& p) { p.OnRowRadio70355(id); });
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnRowRadio70355(*event.control->dialog, id);
+      return true;
     case 70404:
     case 70405:
     case 70406:
     case 70407:
-      return Crafting([id](P& p) { p.OnRowRadio70404(id); });
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnRowRadio70404(*event.control->dialog, id);
+      return true;
     case 70325:
-      return Crafting([](P& p) { p.OnEventRewardChoiceConfirm(); });
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnEventRewardChoiceConfirm(*event.control->dialog);
+      return true;
     case 70326:
       ShowInstanceStatic(event.control, 70310);
       return true;
@@ -112,7 +122,9 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       ShowInstanceStatic(event.control, 70354);
       return true;
     case 70363:
-      return Crafting([](P& p) { p.OnEventTokenAmountConfirm(); });
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnEventTokenAmountConfirm(*event.control->dialog);
+      return true;
     case 70388:
       return Crafting([](P& p) { p.OnMixtureStartButton(); });
     case 70389:
@@ -129,7 +141,9 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70402:
     case 70518:
-      return Crafting([id](P& p) { p.OnNpcTokenExchangeConfirm(id); });
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnNpcTokenExchangeConfirm(*event.control->dialog, id);
+      return true;
     case 70403:
     case 70519:
       if (event.control == nullptr) return false;

@@ -13,14 +13,6 @@ class CGUIControl;
 class EventCraftingPort {
  public:
   virtual ~EventCraftingPort() = default;
-  // The row radios of the three event dialog instances (the radio's id).
-  virtual void OnRowRadio70311(uint32_t controlId) = 0;
-  virtual void OnRowRadio70355(uint32_t controlId) = 0;
-  virtual void OnRowRadio70404(uint32_t controlId) = 0;
-  virtual void OnEventRewardChoiceConfirm() = 0;
-  virtual void OnEventTokenAmountConfirm() = 0;
-  // 70402 and 70518 (the button's id).
-  virtual void OnNpcTokenExchangeConfirm(uint32_t controlId) = 0;
   virtual void OnMixtureStartButton() = 0;
   // OXQuizEvent::SendText and SendText2 on the OX quiz object.
   virtual void OxQuizSendText() = 0;
@@ -35,12 +27,6 @@ class EventCraftingPort {
 // No handlers yet: nothing is checked or sent.
 class NullEventCraftingPort final : public EventCraftingPort {
  public:
-  void OnRowRadio70311(uint32_t) override {}
-  void OnRowRadio70355(uint32_t) override {}
-  void OnRowRadio70404(uint32_t) override {}
-  void OnEventRewardChoiceConfirm() override {}
-  void OnEventTokenAmountConfirm() override {}
-  void OnNpcTokenExchangeConfirm(uint32_t) override {}
   void OnMixtureStartButton() override {}
   void OxQuizSendText() override {}
   void OxQuizSendText2() override {}
