@@ -18,9 +18,6 @@ class RecordingAuctionRecyclePort final : public AuctionRecyclePort {
   void OnAuctionSearchButton() override { calls.push_back("OnAuctionSearchButton"); }
   void OnAuctionBuy() override { calls.push_back("OnAuctionBuy"); }
   void OnAuctionBuyConfirm() override { calls.push_back("OnAuctionBuyConfirm"); }
-  void OnAuctionListSortButton(uint32_t controlId) override {
-    calls.push_back("OnAuctionListSortButton " + std::to_string(controlId));
-  }
   void OnAuctionBuyPageButton(bool next) override {
     calls.push_back(std::string("OnAuctionBuyPageButton ") + (next ? "next" : "previous"));
   }
@@ -29,20 +26,15 @@ class RecordingAuctionRecyclePort final : public AuctionRecyclePort {
   void OnAuctionOptionItemButton(uint32_t controlId) override {
     calls.push_back("OnAuctionOptionItemButton " + std::to_string(controlId));
   }
-  void OnAuctionSellWithdraw() override { calls.push_back("OnAuctionSellWithdraw"); }
   void OnAuctionSellPageButton(bool next) override {
     calls.push_back(std::string("OnAuctionSellPageButton ") + (next ? "next" : "previous"));
   }
   void OnAuctionAppraisePageButton(bool next) override {
     calls.push_back(std::string("OnAuctionAppraisePageButton ") + (next ? "next" : "previous"));
   }
-  void OnAuctionSearchSortButton(uint32_t controlId) override {
-    calls.push_back("OnAuctionSearchSortButton " + std::to_string(controlId));
-  }
   void OnAuctionAppraiseSearchButton() override {
     calls.push_back("OnAuctionAppraiseSearchButton");
   }
-  void OnAuctionSearchConfirm() override { calls.push_back("OnAuctionSearchConfirm"); }
   void OnRecycleRequest() override { calls.push_back("OnRecycleRequest"); }
 
   std::vector<std::string> calls;

@@ -110,13 +110,12 @@ TEST_F(AuctionRecycleCaseTest, TheForwardingButtonsReachTheirHandlers) {
                                                     {70691, "OnAuctionSellTab"},
                                                     {70701, "OnAuctionSearchButton"},
                                                     {70702, "OnAuctionBuy"},
-                                                    {70704, "OnAuctionListSortButton 70704"},
-                                                    {70737, "OnAuctionListSortButton 70737"},
+
                                                     {70708, "OnAuctionBuyPageButton previous"},
                                                     {70709, "OnAuctionBuyPageButton next"},
                                                     {70719, "OnAuctionSell"},
                                                     {70729, "OnAuctionOptionItemButton 70729"},
-                                                    {70739, "OnAuctionSellWithdraw"},
+
                                                     {70740, "OnAuctionSellPageButton previous"},
                                                     {70741, "OnAuctionSellPageButton next"},
                                                     {70752, "OnAuctionBuyConfirm"},
@@ -124,9 +123,8 @@ TEST_F(AuctionRecycleCaseTest, TheForwardingButtonsReachTheirHandlers) {
                                                     {70756, "OnRecycleRequest"},
                                                     {70780, "OnAuctionAppraisePageButton previous"},
                                                     {70781, "OnAuctionAppraisePageButton next"},
-                                                    {70789, "OnAuctionSearchSortButton 70789"},
-                                                    {70794, "OnAuctionAppraiseSearchButton"},
-                                                    {70796, "OnAuctionSearchConfirm"}};
+
+                                                    {70794, "OnAuctionAppraiseSearchButton"}};
   CGUIDialog d;
   d.id = 70692;
   d.visible = 1;

@@ -5,6 +5,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/auction_list_handlers.h"
 #include "ui/events/auction_recycle_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_state.h"
@@ -78,7 +79,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
     case 70735:
     case 70736:
     case 70737:
-      port.OnAuctionListSortButton(id);
+      OnAuctionListSortButton(id);
       return true;
     case 70708:
     case 70709:
@@ -95,7 +96,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       port.OnAuctionOptionItemButton(id);
       return true;
     case 70739:
-      port.OnAuctionSellWithdraw();
+      OnAuctionSellWithdraw();
       return true;
     case 70740:
     case 70741:
@@ -124,7 +125,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
     case 70788:
     case 70789:
     case 70790:
-      port.OnAuctionSearchSortButton(id);
+      OnAuctionSearchSortButton(id);
       return true;
     case 70792:
       ShowItemSearchWindow();
@@ -133,7 +134,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       port.OnAuctionAppraiseSearchButton();
       return true;
     case 70796:
-      port.OnAuctionSearchConfirm();
+      OnAuctionSearchConfirm();
       return true;
     default:
       return true;

@@ -16,18 +16,13 @@ class AuctionRecyclePort {
   virtual void OnAuctionSearchButton() = 0;
   virtual void OnAuctionBuy() = 0;
   virtual void OnAuctionBuyConfirm() = 0;
-  // The column buttons of the buy and sell lists (the button's id).
-  virtual void OnAuctionListSortButton(uint32_t controlId) = 0;
   virtual void OnAuctionBuyPageButton(bool next) = 0;
   virtual void OnAuctionSell() = 0;
   virtual void OnAuctionRegisterReply() = 0;
   virtual void OnAuctionOptionItemButton(uint32_t controlId) = 0;
-  virtual void OnAuctionSellWithdraw() = 0;
   virtual void OnAuctionSellPageButton(bool next) = 0;
   virtual void OnAuctionAppraisePageButton(bool next) = 0;
-  virtual void OnAuctionSearchSortButton(uint32_t controlId) = 0;
   virtual void OnAuctionAppraiseSearchButton() = 0;
-  virtual void OnAuctionSearchConfirm() = 0;
   virtual void OnRecycleRequest() = 0;
 };
 
@@ -39,17 +34,13 @@ class NullAuctionRecyclePort final : public AuctionRecyclePort {
   void OnAuctionSearchButton() override {}
   void OnAuctionBuy() override {}
   void OnAuctionBuyConfirm() override {}
-  void OnAuctionListSortButton(uint32_t) override {}
   void OnAuctionBuyPageButton(bool) override {}
   void OnAuctionSell() override {}
   void OnAuctionRegisterReply() override {}
   void OnAuctionOptionItemButton(uint32_t) override {}
-  void OnAuctionSellWithdraw() override {}
   void OnAuctionSellPageButton(bool) override {}
   void OnAuctionAppraisePageButton(bool) override {}
-  void OnAuctionSearchSortButton(uint32_t) override {}
   void OnAuctionAppraiseSearchButton() override {}
-  void OnAuctionSearchConfirm() override {}
   void OnRecycleRequest() override {}
 };
 

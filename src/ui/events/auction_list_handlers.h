@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The auction lists' column buttons, which sort their list (each click flips the column's
+// direction) and start the page count again at "1", the sell window's withdraw of a listing
+// and the search window's request for a row. The rows are counted by page: five a page in the
+// sell window, ten in the search window. Main thread.
+void OnAuctionListSortButton(uint32_t controlId);
+void OnAuctionSearchSortButton(uint32_t controlId);
+void OnAuctionSellWithdraw();
+void OnAuctionSearchConfirm();
+
+}  // namespace vaelmoor
