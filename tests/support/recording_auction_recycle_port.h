@@ -18,19 +18,10 @@ class RecordingAuctionRecyclePort final : public AuctionRecyclePort {
   void OnAuctionSearchButton() override { calls.push_back("OnAuctionSearchButton"); }
   void OnAuctionBuy() override { calls.push_back("OnAuctionBuy"); }
   void OnAuctionBuyConfirm() override { calls.push_back("OnAuctionBuyConfirm"); }
-  void OnAuctionBuyPageButton(bool next) override {
-    calls.push_back(std::string("OnAuctionBuyPageButton ") + (next ? "next" : "previous"));
-  }
   void OnAuctionSell() override { calls.push_back("OnAuctionSell"); }
   void OnAuctionRegisterReply() override { calls.push_back("OnAuctionRegisterReply"); }
   void OnAuctionOptionItemButton(uint32_t controlId) override {
     calls.push_back("OnAuctionOptionItemButton " + std::to_string(controlId));
-  }
-  void OnAuctionSellPageButton(bool next) override {
-    calls.push_back(std::string("OnAuctionSellPageButton ") + (next ? "next" : "previous"));
-  }
-  void OnAuctionAppraisePageButton(bool next) override {
-    calls.push_back(std::string("OnAuctionAppraisePageButton ") + (next ? "next" : "previous"));
   }
   void OnAuctionAppraiseSearchButton() override {
     calls.push_back("OnAuctionAppraiseSearchButton");

@@ -137,5 +137,47 @@ TEST_F(AuctionListHandlersTest, TheSearchRequestPagesByTenRows) {
   EXPECT_TRUE(OfType(902).empty());
 }
 
+TEST_F(AuctionListHandlersTest, ThePageButtonsStayWithinTheRowsAndTheWindowsLastPage) {
+  CGUIDialog& buy = A().AuctionBuyDialog;
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  FillListings(*list, 20);
+  list->selected = 3;
+  OnAuctionBuyPageButton(false);
+  EXPECT_EQ(PageText(buy, 70710), u"1");
+  OnAuctionBuyPageButton(true);
+  EXPECT_EQ(PageText(buy, 70710), u"2");
+  EXPECT_EQ(list->selected, 255);
+  // Twenty rows fill exactly two pages: no third.
+  OnAuctionBuyPageButton(true);
+  EXPECT_EQ(PageText(buy, 70710), u"2");
+  FillListings(*list, 200);
+  buy.GetStatic(70710)->SetTextNoResize(u"20");
+  OnAuctionBuyPageButton(true);
+  EXPECT_EQ(PageText(buy, 70710), u"20");
+  OnAuctionBuyPageButton(false);
+  EXPECT_EQ(PageText(buy, 70710), u"19");
+
+  // The sell window's next page needs a value in its first row and keeps the selection.
+  CGUIDialog& sell = A().AuctionSellDialog;
+  CGUIListBoxMCol* mine = sell.GetListBoxMCol(70720);
+  FillListings(*mine, 10);
+  mine->selected = 2;
+  OnAuctionSellPageButton(true);
+  EXPECT_EQ(PageText(sell, 70738), u"1");
+  mine->GetItemB(5)->value = 7;
+  OnAuctionSellPageButton(true);
+  EXPECT_EQ(PageText(sell, 70738), u"2");
+  EXPECT_EQ(mine->selected, 2);
+  OnAuctionSellPageButton(true);
+  EXPECT_EQ(PageText(sell, 70738), u"2") << "ten rows on page 2 do not advance";
+
+  CGUIDialog& search = A().AuctionItemSearchDialog;
+  FillNamed(*search.GetListBoxMCol(70786), 11);
+  OnAuctionAppraisePageButton(true);
+  EXPECT_EQ(PageText(search, 70782), u"2");
+  OnAuctionAppraisePageButton(true);
+  EXPECT_EQ(PageText(search, 70782), u"2");
+}
+
 }  // namespace
 }  // namespace vaelmoor

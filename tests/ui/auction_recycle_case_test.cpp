@@ -111,18 +111,12 @@ TEST_F(AuctionRecycleCaseTest, TheForwardingButtonsReachTheirHandlers) {
                                                     {70701, "OnAuctionSearchButton"},
                                                     {70702, "OnAuctionBuy"},
 
-                                                    {70708, "OnAuctionBuyPageButton previous"},
-                                                    {70709, "OnAuctionBuyPageButton next"},
                                                     {70719, "OnAuctionSell"},
                                                     {70729, "OnAuctionOptionItemButton 70729"},
 
-                                                    {70740, "OnAuctionSellPageButton previous"},
-                                                    {70741, "OnAuctionSellPageButton next"},
                                                     {70752, "OnAuctionBuyConfirm"},
                                                     {70754, "OnAuctionRegisterReply"},
                                                     {70756, "OnRecycleRequest"},
-                                                    {70780, "OnAuctionAppraisePageButton previous"},
-                                                    {70781, "OnAuctionAppraisePageButton next"},
 
                                                     {70794, "OnAuctionAppraiseSearchButton"}};
   CGUIDialog d;

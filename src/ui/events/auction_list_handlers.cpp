@@ -6,6 +6,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -31,6 +32,22 @@ void SetFirstAuctionPage(CGUIDialog& dialog, uint32_t staticId) {
 
 void SendAuctionMessage(const uint8_t* m, size_t size) {
   GetFieldServer().SendPacket(m, static_cast<int32_t>(size));
+}
+
+// Moves a window's page static one page on or back; the buy and search windows also drop
+// their list's selection.
+void TurnAuctionPage(CGUIDialog& dialog, uint32_t pageStatic, int32_t rowsPerPage, int32_t lastPage,
+                     CGUIListBoxMCol* list, int32_t rows, bool next, bool nextRowHasValue,
+                     bool resetSelection) {
+  const int32_t page = ShownAuctionPage(dialog, pageStatic);
+  int32_t shown = page > 1 ? page - 1 : 1;
+  if (next) {
+    if (rows <= page * rowsPerPage || !nextRowHasValue || page + 1 > lastPage) return;
+    shown = page + 1;
+  }
+  if (CGUIStatic* s = dialog.GetStatic(pageStatic))
+    s->SetTextNoResize(FormatW(u"%d", shown).c_str());
+  if (resetSelection && list != nullptr) list->selected = 255;
 }
 
 }  // namespace
@@ -90,6 +107,30 @@ void OnAuctionSearchConfirm() {
   auto m = NewFieldMessage<16>(902);
   PutLe32(m.data() + 12, static_cast<uint32_t>(row->id));
   SendAuctionMessage(m.data(), m.size());
+}
+
+void OnAuctionBuyPageButton(bool next) {
+  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  const int32_t rows = list != nullptr ? list->Listings.GetSize() : 0;
+  TurnAuctionPage(buy, 70710, 10, 20, list, rows, next, true, true);
+}
+
+void OnAuctionSellPageButton(bool next) {
+  CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  const int32_t rows = list != nullptr ? list->Listings.GetSize() : 0;
+  const int32_t page = ShownAuctionPage(sell, 70738);
+  const MColListingEntry* first = list != nullptr ? list->GetItemB(page * 5) : nullptr;
+  TurnAuctionPage(sell, 70738, 5, 8, list, rows, next, first != nullptr && first->value != 0,
+                  false);
+}
+
+void OnAuctionAppraisePageButton(bool next) {
+  CGUIDialog& search = GetAuctionDialogs().AuctionItemSearchDialog;
+  CGUIListBoxMCol* list = search.GetListBoxMCol(70786);
+  const int32_t rows = list != nullptr ? list->NamedListings.GetSize() : 0;
+  TurnAuctionPage(search, 70782, 10, 20, list, rows, next, true, true);
 }
 
 }  // namespace vaelmoor

@@ -12,5 +12,10 @@ void OnAuctionListSortButton(uint32_t controlId);
 void OnAuctionSearchSortButton(uint32_t controlId);
 void OnAuctionSellWithdraw();
 void OnAuctionSearchConfirm();
+// The page buttons of the three windows: next only while rows lie beyond the shown page and not
+// past the window's last page, previous never below the first.
+void OnAuctionBuyPageButton(bool next);
+void OnAuctionSellPageButton(bool next);
+void OnAuctionAppraisePageButton(bool next);
 
 }  // namespace vaelmoor

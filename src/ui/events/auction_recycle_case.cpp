@@ -83,7 +83,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70708:
     case 70709:
-      port.OnAuctionBuyPageButton(id == 70709);
+      OnAuctionBuyPageButton(id == 70709);
       return true;
     case 70719:
       port.OnAuctionSell();
@@ -100,7 +100,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70740:
     case 70741:
-      port.OnAuctionSellPageButton(id == 70741);
+      OnAuctionSellPageButton(id == 70741);
       return true;
     case 70752:
       port.OnAuctionBuyConfirm();
@@ -113,7 +113,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70780:
     case 70781:
-      port.OnAuctionAppraisePageButton(id == 70781);
+      OnAuctionAppraisePageButton(id == 70781);
       return true;
     case 70783:
       AskAboutSearchRow();

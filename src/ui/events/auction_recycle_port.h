@@ -16,12 +16,9 @@ class AuctionRecyclePort {
   virtual void OnAuctionSearchButton() = 0;
   virtual void OnAuctionBuy() = 0;
   virtual void OnAuctionBuyConfirm() = 0;
-  virtual void OnAuctionBuyPageButton(bool next) = 0;
   virtual void OnAuctionSell() = 0;
   virtual void OnAuctionRegisterReply() = 0;
   virtual void OnAuctionOptionItemButton(uint32_t controlId) = 0;
-  virtual void OnAuctionSellPageButton(bool next) = 0;
-  virtual void OnAuctionAppraisePageButton(bool next) = 0;
   virtual void OnAuctionAppraiseSearchButton() = 0;
   virtual void OnRecycleRequest() = 0;
 };
@@ -34,12 +31,9 @@ class NullAuctionRecyclePort final : public AuctionRecyclePort {
   void OnAuctionSearchButton() override {}
   void OnAuctionBuy() override {}
   void OnAuctionBuyConfirm() override {}
-  void OnAuctionBuyPageButton(bool) override {}
   void OnAuctionSell() override {}
   void OnAuctionRegisterReply() override {}
   void OnAuctionOptionItemButton(uint32_t) override {}
-  void OnAuctionSellPageButton(bool) override {}
-  void OnAuctionAppraisePageButton(bool) override {}
   void OnAuctionAppraiseSearchButton() override {}
   void OnRecycleRequest() override {}
 };
