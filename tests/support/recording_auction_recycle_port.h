@@ -16,9 +16,6 @@ class RecordingAuctionRecyclePort final : public AuctionRecyclePort {
   void OnAuctionBuyTab() override { calls.push_back("OnAuctionBuyTab"); }
   void OnAuctionSellTab() override { calls.push_back("OnAuctionSellTab"); }
   void OnAuctionSearchButton() override { calls.push_back("OnAuctionSearchButton"); }
-  void OnAuctionBuy() override { calls.push_back("OnAuctionBuy"); }
-  void OnAuctionBuyConfirm() override { calls.push_back("OnAuctionBuyConfirm"); }
-  void OnAuctionSell() override { calls.push_back("OnAuctionSell"); }
   void OnAuctionRegisterReply() override { calls.push_back("OnAuctionRegisterReply"); }
   void OnAuctionOptionItemButton(uint32_t controlId) override {
     calls.push_back("OnAuctionOptionItemButton " + std::to_string(controlId));

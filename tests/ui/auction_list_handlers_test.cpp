@@ -1,14 +1,17 @@
 // The auction lists' handlers: the sort buttons' page reset and direction, the withdraw of the
-// selected listing by page and the search window's request by page.
+// selected listing by page, the search window's request by page, the sell and the buy.
 #include "ui/events/auction_list_handlers.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
 #include "state/inventory_pocket_queries.h"
@@ -16,6 +19,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/auction_trade_handlers.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -58,7 +62,8 @@ class AuctionListHandlersTest : public test::UiCaseTest {
     return out;
   }
 
-  test::StringTableFixture strings_{{1074210, 110021}};
+  test::StringTableFixture strings_{{1074210, 110021, 1071016, 1046031, 1046027, 1046035, 1046026},
+                                    {{1046028, "Buy from %s?"}}};
 };
 
 TEST_F(AuctionListHandlersTest, TheSortButtonsStartThePagesAgainAndFlipTheirColumn) {
@@ -177,6 +182,79 @@ TEST_F(AuctionListHandlersTest, ThePageButtonsStayWithinTheRowsAndTheWindowsLast
   EXPECT_EQ(PageText(search, 70782), u"2");
   OnAuctionAppraisePageButton(true);
   EXPECT_EQ(PageText(search, 70782), u"2");
+}
+
+TEST_F(AuctionListHandlersTest, TheSellChecksTheFeeThePriceAndTheSlotInOrder) {
+  CGUIDialog& sell = A().AuctionSellDialog;
+  CGUIIMEEditBox* price = sell.GetIMEEditBox(70722);
+  CGUIStatic* fee = nullptr;
+  if (sell.GetStatic(70723) == nullptr) sell.AddStatic(70723, 0, 0, nullptr, 0, 1, nullptr);
+  fee = sell.GetStatic(70723);
+  fee->SetTextNoResize(u"500");
+  state_->Pockets().money = 499;
+  price->buffer.text = u"9";
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1071016));
+  state_->Pockets().money = 500;
+  CGUISlot* slot = sell.GetSlot(70721);
+  slot->SetContent(8890065, 3, 4);
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046031)) << "9 is refused with an item in the slot";
+  price->buffer.text = u"10";
+  slot->SetContent(-1, -1, -1);
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046027));
+  // A price text of twenty characters reads as 0.
+  price->buffer.text = std::u16string(20, u'9');
+  slot->SetContent(8890065, 3, 4);
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046031));
+  price->buffer.text = u"10";
+  OnAuctionSell();
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70753);
+}
+
+TEST_F(AuctionListHandlersTest, TheBuyTakesTheRowOfTheShownPageAndTheConfirmChecksMoneyAndOwner) {
+  CGUIDialog& buy = A().AuctionBuyDialog;
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  for (int32_t k = 0; k < 30; ++k) {
+    std::array<uint8_t, 252> r{};
+    PutLe32(r.data(), static_cast<uint32_t>(100 + k));
+    PutLe32(r.data() + 4, static_cast<uint32_t>(200 + k));
+    std::memcpy(r.data() + 8, "Seller", 6);
+    PutLe32(r.data() + 92, static_cast<uint32_t>(8890000 + k));
+    PutLe32(r.data() + 208, 1000);
+    if (k == 25) r[228] = 1;
+    list->AddRecordItem(0, r.data());
+  }
+  list->selected = -1;
+  OnAuctionBuy();
+  EXPECT_EQ(BoxTexts().back(), StringText(1074210));
+  list->selected = 4;
+  buy.GetStatic(70710)->SetTextNoResize(u"3");
+  OnAuctionBuy();
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70751);
+  EXPECT_EQ(BoxTexts().back(), u"Buy from Seller?");
+
+  state_->Pockets().money = 999;
+  OnAuctionBuyConfirm();
+  EXPECT_EQ(BoxTexts().back(), StringText(1071016));
+  state_->Pockets().money = 1000;
+  OnAuctionBuyConfirm();
+  const auto sent = OfType(804);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 52u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Seller");
+  EXPECT_EQ(GetLe32(sent[0].data() + 32), 124u) << "page 3, row 4 is item 24";
+  EXPECT_EQ(GetLe32(sent[0].data() + 36), 224u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 40), 8890024u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 44), 1000u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 48), 0u);
+
+  list->selected = 5;
+  OnAuctionBuyConfirm();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046035));
+  EXPECT_TRUE(OfType(804).empty());
 }
 
 }  // namespace

@@ -109,12 +109,9 @@ TEST_F(AuctionRecycleCaseTest, TheForwardingButtonsReachTheirHandlers) {
   const std::pair<uint32_t, const char*> kRows[] = {{70690, "OnAuctionBuyTab"},
                                                     {70691, "OnAuctionSellTab"},
                                                     {70701, "OnAuctionSearchButton"},
-                                                    {70702, "OnAuctionBuy"},
 
-                                                    {70719, "OnAuctionSell"},
                                                     {70729, "OnAuctionOptionItemButton 70729"},
 
-                                                    {70752, "OnAuctionBuyConfirm"},
                                                     {70754, "OnAuctionRegisterReply"},
                                                     {70756, "OnRecycleRequest"},
 

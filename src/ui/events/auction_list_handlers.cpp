@@ -14,18 +14,6 @@
 namespace vaelmoor {
 namespace {
 
-// The page a page static shows; anything but a plain positive number counts as the first.
-int32_t ShownAuctionPage(const CGUIDialog& dialog, uint32_t staticId) {
-  const CGUIStatic* page = dialog.GetStatic(staticId);
-  if (page == nullptr) return 1;
-  int32_t n = 0;
-  for (const char16_t* c = page->text; *c != 0; ++c) {
-    if (*c < u'0' || *c > u'9' || n > 100000) return 1;
-    n = n * 10 + (*c - u'0');
-  }
-  return n > 1 ? n : 1;
-}
-
 void SetFirstAuctionPage(CGUIDialog& dialog, uint32_t staticId) {
   if (CGUIStatic* page = dialog.GetStatic(staticId)) page->SetTextNoResize(u"1");
 }
@@ -51,6 +39,17 @@ void TurnAuctionPage(CGUIDialog& dialog, uint32_t pageStatic, int32_t rowsPerPag
 }
 
 }  // namespace
+
+int32_t ShownAuctionPage(const CGUIDialog& dialog, uint32_t staticId) {
+  const CGUIStatic* page = dialog.GetStatic(staticId);
+  if (page == nullptr) return 1;
+  int32_t n = 0;
+  for (const char16_t* c = page->text; *c != 0; ++c) {
+    if (*c < u'0' || *c > u'9' || n > 100000) return 1;
+    n = n * 10 + (*c - u'0');
+  }
+  return n > 1 ? n : 1;
+}
 
 void OnAuctionListSortButton(uint32_t controlId) {
   AuctionDialogs& a = GetAuctionDialogs();

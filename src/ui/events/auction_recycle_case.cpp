@@ -7,6 +7,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
 #include "ui/events/auction_recycle_port.h"
+#include "ui/events/auction_trade_handlers.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/ui_state.h"
@@ -69,7 +70,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       port.OnAuctionSearchButton();
       return true;
     case 70702:
-      port.OnAuctionBuy();
+      OnAuctionBuy();
       return true;
     case 70704:
     case 70705:
@@ -86,7 +87,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       OnAuctionBuyPageButton(id == 70709);
       return true;
     case 70719:
-      port.OnAuctionSell();
+      OnAuctionSell();
       return true;
     case 70725:
     case 70727:
@@ -103,7 +104,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       OnAuctionSellPageButton(id == 70741);
       return true;
     case 70752:
-      port.OnAuctionBuyConfirm();
+      OnAuctionBuyConfirm();
       return true;
     case 70754:
       port.OnAuctionRegisterReply();

@@ -14,9 +14,6 @@ class AuctionRecyclePort {
   virtual void OnAuctionBuyTab() = 0;
   virtual void OnAuctionSellTab() = 0;
   virtual void OnAuctionSearchButton() = 0;
-  virtual void OnAuctionBuy() = 0;
-  virtual void OnAuctionBuyConfirm() = 0;
-  virtual void OnAuctionSell() = 0;
   virtual void OnAuctionRegisterReply() = 0;
   virtual void OnAuctionOptionItemButton(uint32_t controlId) = 0;
   virtual void OnAuctionAppraiseSearchButton() = 0;
@@ -29,9 +26,6 @@ class NullAuctionRecyclePort final : public AuctionRecyclePort {
   void OnAuctionBuyTab() override {}
   void OnAuctionSellTab() override {}
   void OnAuctionSearchButton() override {}
-  void OnAuctionBuy() override {}
-  void OnAuctionBuyConfirm() override {}
-  void OnAuctionSell() override {}
   void OnAuctionRegisterReply() override {}
   void OnAuctionOptionItemButton(uint32_t) override {}
   void OnAuctionAppraiseSearchButton() override {}
