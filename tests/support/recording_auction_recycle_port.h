@@ -15,13 +15,9 @@ class RecordingAuctionRecyclePort final : public AuctionRecyclePort {
   ~RecordingAuctionRecyclePort() override { SetAuctionRecyclePort(nullptr); }
   void OnAuctionBuyTab() override { calls.push_back("OnAuctionBuyTab"); }
   void OnAuctionSellTab() override { calls.push_back("OnAuctionSellTab"); }
-  void OnAuctionSearchButton() override { calls.push_back("OnAuctionSearchButton"); }
   void OnAuctionRegisterReply() override { calls.push_back("OnAuctionRegisterReply"); }
   void OnAuctionOptionItemButton(uint32_t controlId) override {
     calls.push_back("OnAuctionOptionItemButton " + std::to_string(controlId));
-  }
-  void OnAuctionAppraiseSearchButton() override {
-    calls.push_back("OnAuctionAppraiseSearchButton");
   }
   void OnRecycleRequest() override { calls.push_back("OnRecycleRequest"); }
 

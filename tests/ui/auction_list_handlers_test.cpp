@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/word_filter.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
@@ -19,6 +22,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/auction_search_handlers.h"
 #include "ui/events/auction_trade_handlers.h"
 #include "ui_case_fixture.h"
 
@@ -62,8 +66,9 @@ class AuctionListHandlersTest : public test::UiCaseTest {
     return out;
   }
 
-  test::StringTableFixture strings_{{1074210, 110021, 1071016, 1046031, 1046027, 1046035, 1046026},
-                                    {{1046028, "Buy from %s?"}}};
+  test::StringTableFixture strings_{
+      {1074210, 110021, 1071016, 1046031, 1046027, 1046035, 1046026, 1046022, 1046021, 100020},
+      {{1046028, "Buy from %s?"}}};
 };
 
 TEST_F(AuctionListHandlersTest, TheSortButtonsStartThePagesAgainAndFlipTheirColumn) {
@@ -255,6 +260,44 @@ TEST_F(AuctionListHandlersTest, TheBuyTakesTheRowOfTheShownPageAndTheConfirmChec
   OnAuctionBuyConfirm();
   EXPECT_EQ(BoxTexts().back(), StringText(1046035));
   EXPECT_TRUE(OfType(804).empty());
+}
+
+TEST_F(AuctionListHandlersTest, TheBuySearchChecksTheNameThenTheLevelsBeforeThePrices) {
+  CGUIDialog& buy = A().AuctionBuyDialog;
+  auto set = [&](uint32_t id, const char16_t* text) { buy.GetIMEEditBox(id)->buffer.text = text; };
+  auto* combo = dynamic_cast<CGUIComboBox*>(buy.GetControl(70700, kGuiComboBox));
+  ASSERT_NE(combo, nullptr);
+  combo->RemoveAllItems();
+  combo->AddItemWithData(u"swords", 7);
+  combo->SetSelectedByIndex(0);
+  set(70694, u"blade");
+  set(70695, u"30");
+  set(70696, u"20");
+  set(70697, u"900");
+  set(70698, u"100");
+  OnAuctionSearchButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046022));
+  set(70696, u"40");
+  OnAuctionSearchButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046021));
+  BuildChatFilterListFrom({"blade"});
+  set(70698, u"5000000000");
+  OnAuctionSearchButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(100020));
+  EXPECT_TRUE(OfType(802).empty());
+  BuildChatFilterListFrom({});
+
+  OnAuctionSearchButton();
+  const auto sent = OfType(802);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 76u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 7);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 30);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 40);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 900u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 28), 705032704u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 32), 1u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 36)), "blade");
 }
 
 }  // namespace

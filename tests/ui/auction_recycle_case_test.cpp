@@ -71,6 +71,7 @@ TEST_F(AuctionRecycleCaseTest, TheSearchWindowAsksOnlyWithASelectedRow) {
 }
 
 TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
   Search().id = 70773;
   Search().visible = 1;
   // Not held: the refusal.
@@ -92,7 +93,12 @@ TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
   GetUiState().inventory.AuctionSearchItemId = kPocket4Item;
   Click(Button(Search(), 70784));
   EXPECT_TRUE(RecentSystemMessages().empty());
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnAuctionAppraiseSearchButton"});
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 80u);
+  EXPECT_EQ(Type(sent[0]), 901);
+  EXPECT_EQ(sent[0][76], 71);
+  EXPECT_EQ(sent[0][77], 4);
 }
 
 TEST_F(AuctionRecycleCaseTest, TheReplyOf70791ShowsTheSearchWindowAndKeepsTheBox) {
@@ -106,16 +112,16 @@ TEST_F(AuctionRecycleCaseTest, TheReplyOf70791ShowsTheSearchWindowAndKeepsTheBox
 }
 
 TEST_F(AuctionRecycleCaseTest, TheForwardingButtonsReachTheirHandlers) {
-  const std::pair<uint32_t, const char*> kRows[] = {{70690, "OnAuctionBuyTab"},
-                                                    {70691, "OnAuctionSellTab"},
-                                                    {70701, "OnAuctionSearchButton"},
+  const std::pair<uint32_t, const char*> kRows[] = {
+      {70690, "OnAuctionBuyTab"},
+      {70691, "OnAuctionSellTab"},
 
-                                                    {70729, "OnAuctionOptionItemButton 70729"},
+      {70729, "OnAuctionOptionItemButton 70729"},
 
-                                                    {70754, "OnAuctionRegisterReply"},
-                                                    {70756, "OnRecycleRequest"},
+      {70754, "OnAuctionRegisterReply"},
+      {70756, "OnRecycleRequest"},
 
-                                                    {70794, "OnAuctionAppraiseSearchButton"}};
+  };
   CGUIDialog d;
   d.id = 70692;
   d.visible = 1;

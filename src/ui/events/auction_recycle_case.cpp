@@ -7,6 +7,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
 #include "ui/events/auction_recycle_port.h"
+#include "ui/events/auction_search_handlers.h"
 #include "ui/events/auction_trade_handlers.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_state.h"
@@ -44,7 +45,7 @@ void RegisterSearchItem() {
     case 3:
       return ShowTextBox(1074581, 70793);
     case 4:
-      return GetAuctionRecyclePort().OnAuctionAppraiseSearchButton();
+      return OnAuctionAppraiseSearchButton();
     default:
       return;
   }
@@ -67,7 +68,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       port.OnAuctionSellTab();
       return true;
     case 70701:
-      port.OnAuctionSearchButton();
+      OnAuctionSearchButton();
       return true;
     case 70702:
       OnAuctionBuy();
@@ -132,7 +133,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       ShowItemSearchWindow();
       return true;
     case 70794:
-      port.OnAuctionAppraiseSearchButton();
+      OnAuctionAppraiseSearchButton();
       return true;
     case 70796:
       OnAuctionSearchConfirm();

@@ -13,10 +13,8 @@ class AuctionRecyclePort {
   virtual ~AuctionRecyclePort() = default;
   virtual void OnAuctionBuyTab() = 0;
   virtual void OnAuctionSellTab() = 0;
-  virtual void OnAuctionSearchButton() = 0;
   virtual void OnAuctionRegisterReply() = 0;
   virtual void OnAuctionOptionItemButton(uint32_t controlId) = 0;
-  virtual void OnAuctionAppraiseSearchButton() = 0;
   virtual void OnRecycleRequest() = 0;
 };
 
@@ -25,10 +23,8 @@ class NullAuctionRecyclePort final : public AuctionRecyclePort {
  public:
   void OnAuctionBuyTab() override {}
   void OnAuctionSellTab() override {}
-  void OnAuctionSearchButton() override {}
   void OnAuctionRegisterReply() override {}
   void OnAuctionOptionItemButton(uint32_t) override {}
-  void OnAuctionAppraiseSearchButton() override {}
   void OnRecycleRequest() override {}
 };
 
