@@ -17,8 +17,6 @@ class RecordingEventCraftingPort final : public EventCraftingPort {
   void OxQuizSendText() override { calls.push_back("OxQuizSendText"); }
   void OxQuizSendText2() override { calls.push_back("OxQuizSendText2"); }
   void OnOxQuizLeaveReply() override { calls.push_back("OnOxQuizLeaveReply"); }
-  void OnAmountDialogConfirm() override { calls.push_back("OnAmountDialogConfirm"); }
-  void OnNpcAmountDialogButton() override { calls.push_back("OnNpcAmountDialogButton"); }
   void OnGambleStart() override { calls.push_back("OnGambleStart"); }
   void OnGambleReset() override { calls.push_back("OnGambleReset"); }
 

@@ -12,7 +12,11 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "support/recording_event_crafting_port.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -49,6 +53,7 @@ class EventCraftingCaseTest : public test::UiCaseTest {
 
   std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
   test::RecordingEventCraftingPort port_;
+  test::StringTableFixture strings_{{1071016, 1140041}};
 };
 
 TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTheWindow) {
@@ -110,7 +115,9 @@ TEST_F(EventCraftingCaseTest, TheEventDialogShowsItsOwnInstancesStaticAndNeverHi
 }
 
 TEST_F(EventCraftingCaseTest, TheCaptionInputsCancelEmptiesItsEditAndHidesTheWindow) {
-  CGUIDialog& input = Dialog(70476);
+  CGUIDialog& input = GetItemProcessingDialogs().NumberEntryDialog;
+  input.id = 70476;
+  input.visible = 1;
   CGUIIMEEditBox* edit = nullptr;
   input.AddIMEEditBox(70481, u"", 10, 100, 0, 0, 100, 20, 1, &edit);
   edit->buffer.SetText(u"1234", 4);
@@ -149,13 +156,10 @@ TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheReplie
   };
   const Row kRows[] = {{70388, "OnMixtureStartButton", false},
 
-                       {70453, "OxQuizSendText", false},
-                       {70454, "OxQuizSendText2", false},
+                       {70453, "OxQuizSendText", false},       {70454, "OxQuizSendText2", false},
                        {70466, "OnOxQuizLeaveReply", true},
-                       {70479, "OnAmountDialogConfirm", false},
-                       {70483, "OnNpcAmountDialogButton", false},
-                       {70486, "OnGambleStart", false},
-                       {70487, "OnGambleReset", true}};
+
+                       {70486, "OnGambleStart", false},        {70487, "OnGambleReset", true}};
   CGUIDialog& d = Dialog(31000);
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.id);
@@ -166,6 +170,51 @@ TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheReplie
     EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
     EXPECT_EQ(d.visible, row.hidesOwner ? 0 : 1);
   }
+}
+
+TEST_F(EventCraftingCaseTest, TheAmountWindowReplacesTheNpcDialogAndChecksTheTypedAmount) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = 40000;
+  npc.visible = 1;
+  CGUIDialog& input = GetItemProcessingDialogs().NumberEntryDialog;
+  input.id = 70476;
+  input.visible = 0;
+  Click(Button(npc, 70483));
+  EXPECT_FALSE(npc.visible);
+  EXPECT_TRUE(input.visible);
+  for (uint32_t id : {1u, 70479u, 70480u}) EXPECT_NE(input.GetButton(id), nullptr) << id;
+  CGUIIMEEditBox* edit = input.GetIMEEditBox(70481);
+  ASSERT_NE(edit, nullptr);
+  // A second press rebuilds rather than adds a second edit box.
+  Click(Button(npc, 70483));
+  int32_t edits = 0;
+  for (int32_t i = 0; i < input.controls.GetSize(); ++i)
+    if (const CGUIControl* c = input.controls.GetAt(i); c != nullptr && c->id == 70481) ++edits;
+  EXPECT_EQ(edits, 1);
+
+  state_->Pockets().money = 5000;
+  edit = input.GetIMEEditBox(70481);
+  edit->buffer.text = u"5001";
+  Click(input.GetButton(70479));
+  EXPECT_EQ(BoxTexts().back(), StringText(1071016));
+  EXPECT_EQ(edit->buffer.text, u"5001");
+  edit->buffer.text = u"999";
+  Click(input.GetButton(70479));
+  EXPECT_EQ(BoxTexts().back(), StringText(1140041));
+  EXPECT_EQ(edit->buffer.text, u"");
+  Click(input.GetButton(70479));
+  EXPECT_EQ(BoxTexts().back(), StringText(1140041)) << "an empty box reads 0";
+  EXPECT_TRUE(Sent().empty());
+  edit->buffer.text = u"5000";
+  Click(input.GetButton(70479));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 517);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 5000u);
+  EXPECT_EQ(edit->buffer.text, u"");
+  input.RemoveAllControls();
+  npc.RemoveAllControls();
 }
 
 }  // namespace

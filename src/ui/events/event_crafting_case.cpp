@@ -7,7 +7,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/caption_input_handlers.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_crafting_port.h"
 #include "ui/events/event_exchange_confirms.h"
@@ -59,10 +61,9 @@ void ShowInstanceStatic(CGUIControl* control, uint32_t staticId) {
 }
 
 void CancelCaptionInput() {
-  CGUIDialog* input = FindDialog(70476);
-  if (input == nullptr) return;
-  if (CGUIIMEEditBox* edit = input->GetIMEEditBox(70481)) edit->buffer.Clear();
-  if (input->visible != 0) input->SetVisible(0);
+  CGUIDialog& input = GetItemProcessingDialogs().NumberEntryDialog;
+  if (CGUIIMEEditBox* edit = input.GetIMEEditBox(70481)) edit->buffer.Clear();
+  if (input.visible != 0) input.SetVisible(0);
 }
 
 // OnNpcWarp: the NPC dialog goes and the move is sent as it stands, without the map checks.
@@ -175,7 +176,8 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return Crafting([](P& p) { p.OnOxQuizLeaveReply(); });
     case 70479:
-      return Crafting([](P& p) { p.OnAmountDialogConfirm(); });
+      OnAmountDialogConfirm();
+      return true;
     case 70480:
       CancelCaptionInput();
       return true;
@@ -183,7 +185,8 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       OnNpcWarp();
       return true;
     case 70483:
-      return Crafting([](P& p) { p.OnNpcAmountDialogButton(); });
+      OnNpcAmountDialogButton();
+      return true;
     case 70486:
       return Crafting([](P& p) { p.OnGambleStart(); });
     case 70487:

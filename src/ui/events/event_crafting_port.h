@@ -18,8 +18,6 @@ class EventCraftingPort {
   virtual void OxQuizSendText() = 0;
   virtual void OxQuizSendText2() = 0;
   virtual void OnOxQuizLeaveReply() = 0;
-  virtual void OnAmountDialogConfirm() = 0;
-  virtual void OnNpcAmountDialogButton() = 0;
   virtual void OnGambleStart() = 0;
   virtual void OnGambleReset() = 0;
 };
@@ -31,8 +29,6 @@ class NullEventCraftingPort final : public EventCraftingPort {
   void OxQuizSendText() override {}
   void OxQuizSendText2() override {}
   void OnOxQuizLeaveReply() override {}
-  void OnAmountDialogConfirm() override {}
-  void OnNpcAmountDialogButton() override {}
   void OnGambleStart() override {}
   void OnGambleReset() override {}
 };
