@@ -106,8 +106,6 @@ TEST_F(PanicJoinCaseTest, TheWindowsButtonsReachTheirHandlersAndTheJoinButtonsCl
   };
   const Row kRows[] = {
 
-      
-
       {70607, "OnLevelBandConfirm", true},
       {70639, "OnFateWarChannelButton", true},
       {70640, "OnFateWarJoinButton", true}};
