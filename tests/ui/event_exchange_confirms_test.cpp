@@ -13,7 +13,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/list_row_radio.h"
+#include "ui/events/list_row_radios.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

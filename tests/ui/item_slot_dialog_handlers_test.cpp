@@ -15,7 +15,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/captions_dialog.h"
-#include "ui/events/item_slot_dialog_state.h"
+#include "ui/events/item_slot_requests.h"
 #include "ui/events/mixture_handlers.h"
 #include "ui_case_fixture.h"
 
@@ -64,7 +64,7 @@ class ItemSlotDialogHandlersTest : public test::UiCaseTest {
       if (Type(m) == type) out.push_back(m);
     return out;
   }
-  static ItemSlotDialogState& St() { return GetItemSlotDialogState(); }
+  static ItemSlotRequestState& St() { return GetItemSlotRequestState(); }
 
   std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
   test::StringTableFixture strings_{{1073101, 1080143, 110021}};

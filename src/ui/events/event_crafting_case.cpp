@@ -14,7 +14,7 @@
 #include "ui/events/event_crafting_port.h"
 #include "ui/events/event_exchange_confirms.h"
 #include "ui/events/item_slot_dialog_handlers.h"
-#include "ui/events/list_row_radio.h"
+#include "ui/events/list_row_radios.h"
 #include "ui/events/map_move_request.h"
 #include "ui/events/mixture_handlers.h"
 #include "ui/inventory/inventory_state.h"

@@ -11,7 +11,7 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/item_slot_dialog_state.h"
+#include "ui/events/item_slot_requests.h"
 
 namespace vaelmoor {
 namespace {
@@ -46,11 +46,6 @@ bool PocketTakes(int32_t pocket, int32_t itemId) {
 
 }  // namespace
 
-ItemSlotDialogState& GetItemSlotDialogState() {
-  static ItemSlotDialogState state;
-  return state;
-}
-
 void OnSoulInitButton() {
   const CGUISlot* slot = SlotOf(70434, 70440);
   if (slot == nullptr || slot->ContentId <= 0) return SlotRedLine();
@@ -62,7 +57,7 @@ void OnSoulInitButton() {
 }
 
 void OnSoulInitReply() {
-  const ItemSlotDialogState& st = GetItemSlotDialogState();
+  const ItemSlotRequestState& st = GetItemSlotRequestState();
   const CGUIDialog& captions = CaptionsDialog();
   if (captions.visible == 0 || st.CaptionSlotFlagC == 0) return;
   const CGUISlot* slot = captions.GetSlot(800001);
@@ -77,7 +72,7 @@ void OnSoulInitReply() {
 
 void OnCaptionSlotReplyC() {
   const CGUISlot* slot = CaptionsDialog().GetSlot(800001);
-  if (GetItemSlotDialogState().CaptionSlotBlock != 0 || slot == nullptr) return;
+  if (GetItemSlotRequestState().CaptionSlotBlock != 0 || slot == nullptr) return;
   auto m = NewUnnumberedFieldMessage<20>(499);
   PutLe32(m.data() + 12, static_cast<uint32_t>(slot->ContentId));
   PutLe16(m.data() + 16, static_cast<uint16_t>(slot->SourceList));
@@ -89,7 +84,7 @@ void OnChestnutButton() {
   if (!PocketTakes(3, 8890042) || !PocketTakes(4, 8980033)) return ShowTextBox(110021);
   if (CGUIDialog* chestnut = FindDialog(70300))
     if (CGUIButton* button = chestnut->GetButton(70303)) button->visible = 0;
-  const ItemSlotDialogState& st = GetItemSlotDialogState();
+  const ItemSlotRequestState& st = GetItemSlotRequestState();
   auto m = NewUnnumberedFieldMessage<16>(332);
   m[12] = static_cast<uint8_t>(st.PendingItemPocket);
   m[13] = st.InventoryTargetCell;
@@ -98,7 +93,7 @@ void OnChestnutButton() {
 
 void OnRepairEnchantButton() {
   const CGUISlot* slot = SlotOf(70409, 70412);
-  ItemSlotDialogState& st = GetItemSlotDialogState();
+  ItemSlotRequestState& st = GetItemSlotRequestState();
   if (slot == nullptr || slot->SourceIndex < 0 ||
       slot->SourceIndex >= GetPocketSlotCount(slot->SourceList) || st.RepairCooldown >= 1)
     return;
