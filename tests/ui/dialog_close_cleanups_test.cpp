@@ -8,6 +8,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -29,6 +30,7 @@
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/exchange_shop_state.h"
 #include "ui/events/panic_state.h"
 #include "ui_case_fixture.h"
 
@@ -315,6 +317,40 @@ TEST_F(DialogCloseCleanupsTest, TheNpcDialogHidesItsQuestCompleteButtonAndTheGif
   Close(npc.dialog);
   EXPECT_EQ(complete->visible, 0);
   EXPECT_EQ(message->buffer.text, u"");
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItself) {
+  ClosableDialog shop(27000);
+  CGUIListBoxMCol* goods = nullptr;
+  shop.dialog.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &goods);
+  goods->AddItemValue(8890065, 3);
+  CGUIDialog repurchase;
+  repurchase.id = 27006;
+  repurchase.SetVisible(1);
+  CGUIDialog entry;
+  entry.id = 33000;
+  entry.SetVisible(1);
+  GUIManager.dialogList.Add(&shop.dialog);
+  GUIManager.dialogList.Add(&repurchase);
+  GUIManager.dialogList.Add(&entry);
+  GetExchangeShopState().McolSelectionRef = {4, 1, 1};
+  state_->Pockets().pockets[3][0].itemId = 8980140;
+  Close(shop.dialog);
+  EXPECT_FALSE(entry.visible);
+  EXPECT_FALSE(repurchase.visible);
+  EXPECT_FALSE(shop.dialog.visible);
+  EXPECT_EQ(goods->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(GetExchangeShopState().McolSelectionRef.index, 0);
+  EXPECT_EQ(GetStageState().NpcShopReopen, 0) << "the close ended with the entry";
+  EXPECT_EQ(GetCashShopState().CashPayKindOverride, -1);
+
+  GetStageState().NpcShopStateBytes = {1, 2};
+  Close(shop.dialog);
+  EXPECT_FALSE(shop.dialog.visible);
+  EXPECT_EQ(GetStageState().NpcShopStateBytes, (std::array<uint8_t, 2>{0, 0}));
+  EXPECT_EQ(GetStageState().NpcShopReopen, 1);
+  EXPECT_EQ(GetCashShopState().CashPayKindOverride, 0);
   GUIManager.dialogList.RemoveAll();
 }
 

@@ -25,7 +25,7 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   if (control == nullptr || control->dialog == nullptr) return true;
   CGUIDialog& dialog = *control->dialog;
   if (dialog.id == kInventoryDialog) CleanUpInventory(dialog);
-  if (!RunDialogCloseCleanups(dialog)) return false;
+  if (!RunDialogCloseCleanups(dialog, control)) return false;
   CGUIDialog::ClearFocus();
   dialog.focus = 0;
   control->mouseOver = 0;

@@ -212,7 +212,7 @@ CashShopState& GetCashShopState() {
   return state;
 }
 
-bool RunDialogCloseCleanups(CGUIDialog& d) {
+bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control) {
   ClearOpenFlag(d.id);
   if (d.id == 71624)
     for (uint32_t id : {71632u, 71634u})
@@ -231,7 +231,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d) {
   for (const ShopBuyButton& b : kShopBuyButtons)
     if (d.id == b.dialog)
       if (CGUIButton* buy = d.GetButton(b.button)) buy->userValue1 = 0;
-  RunDialogCloseWindowCleanups(d);
+  if (!RunDialogCloseWindowCleanups(d, control)) return false;
   if (PocketFourHoldsPayKindItem()) GetCashShopState().CashPayKindOverride = 0;
   switch (d.id) {
     case 70000:

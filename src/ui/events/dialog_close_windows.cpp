@@ -3,15 +3,19 @@
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/stage_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/exchange_shop_state.h"
 #include "ui/events/panic_state.h"
 
 namespace vaelmoor {
@@ -56,10 +60,41 @@ void CloseSelectBox(CGUIDialog& box) {
   list->scrollBar.UpdateRects();
 }
 
+void HideShopList(uint32_t dialogId, uint32_t listId) {
+  CGUIDialog* d = FindDialog(dialogId);
+  if (d == nullptr) return;
+  d->SetVisible(0);
+  d->OnFocusOut();
+  if (CGUIListBoxMCol* rows = d->GetListBoxMCol(listId)) rows->RemoveAllItems();
+}
+
+// The shop and its repurchase list go; an open count entry is closed alone first.
+bool CloseNpcShop(CGUIDialog& shop, CGUIControl* control) {
+  HideShopList(27006, 27008);
+  HideShopList(27000, 27004);
+  GetExchangeShopState().McolSelectionRef.Clear();
+  if (CGUIDialog* entry = FindDialog(33000); entry != nullptr && entry->visible != 0) {
+    GUIHoverControl = nullptr;
+    CGUIDialog::ClearFocus();
+    entry->SetVisible(0);
+    return false;
+  }
+  CGUIDialog::ClearFocus();
+  shop.focus = 0;
+  if (control != nullptr) control->mouseOver = 0;
+  shop.SetVisible(0);
+  StageState& s = GetStageState();
+  s.NpcShopStateBytes = {};
+  s.NpcShopReopen = 1;
+  return true;
+}
+
 }  // namespace
 
-void RunDialogCloseWindowCleanups(CGUIDialog& d) {
+bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
   switch (d.id) {
+    case 27000:
+      return CloseNpcShop(d, control);
     case 71542:
       CloseChatRoomWindow(d);
       break;
@@ -78,6 +113,7 @@ void RunDialogCloseWindowCleanups(CGUIDialog& d) {
     default:
       break;
   }
+  return true;
 }
 
 }  // namespace vaelmoor
