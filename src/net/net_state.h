@@ -6,6 +6,7 @@
 
 #include "core/resettable_atomic.h"
 #include "net/field_msg_header.h"
+#include "net/guild_benefit_values.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
 #include "platform/constinit.h"
@@ -34,6 +35,7 @@ struct NetState {
   std::u16string pendingStageNotice;
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
+  GuildBenefitValues guildBenefits;
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;

@@ -250,6 +250,7 @@
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
 #include "ui/feature_dialogs_port.h"
+#include "ui/feature_replies_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/property_inventory_port.h"
@@ -674,6 +675,8 @@ const PortRow kPorts[] = {
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",
      &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
+    {"ui/feature_replies_port.h",
+     &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
     {"ui/monster_dictionary_port.h",
      &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
     {"ui/card_album_strip_port.h",
