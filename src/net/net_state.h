@@ -8,6 +8,7 @@
 #include "net/field_msg_header.h"
 #include "net/guild_benefit_values.h"
 #include "net/login_state.h"
+#include "net/messenger_question_names.h"
 #include "net/messenger_server.h"
 #include "platform/constinit.h"
 
@@ -36,6 +37,7 @@ struct NetState {
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
   GuildBenefitValues guildBenefits;
+  MessengerQuestionNames messengerQuestions;
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;

@@ -4,9 +4,9 @@
 
 namespace vaelmoor {
 
-// The feature objects the message box's replies reach: the KB quiz event, the PvP league status
-// and the CW_ATT ranking window. Each object is null until its feature creates it; the replies
-// then do nothing. Main thread.
+// The feature objects the message box's replies reach: the KB quiz event, the PvP league status,
+// the CW_ATT ranking window and the Seance card album (the album is subsystem 29's). Each object
+// is null until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: none yet (subsystem 28, features/)
 class FeatureRepliesPort {
  public:
@@ -24,6 +24,10 @@ class FeatureRepliesPort {
   virtual bool CwAttSendDonation() = 0;
   virtual void CwAttHideDonateButton() = 0;
   virtual void CwAttSendApply() = 0;
+  // SeanceCardAlbum: its two mixing flags set, ClearSelection and SendCardRequest.
+  virtual void SetCardAlbumMixing() = 0;
+  virtual void ClearCardAlbumSelection() = 0;
+  virtual void SendCardAlbumRequest() = 0;
 };
 
 // No feature objects yet: nobody has joined, no question is open, no window exists.
@@ -37,6 +41,9 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   bool CwAttSendDonation() override { return false; }
   void CwAttHideDonateButton() override {}
   void CwAttSendApply() override {}
+  void SetCardAlbumMixing() override {}
+  void ClearCardAlbumSelection() override {}
+  void SendCardAlbumRequest() override {}
 };
 
 // Not owned; null restores the null port.

@@ -28,6 +28,9 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   }
   void CwAttHideDonateButton() override { calls += "h"; }
   void CwAttSendApply() override { calls += "p"; }
+  void SetCardAlbumMixing() override { calls += "m"; }
+  void ClearCardAlbumSelection() override { calls += "c"; }
+  void SendCardAlbumRequest() override { calls += "r"; }
 
   bool quizJoined = false;
   int32_t leagueState = 0;

@@ -19,6 +19,7 @@
 #include "ui/feature_replies_port.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -103,6 +104,14 @@ void OnLeagueJoinYes() {
 void OnLeagueJoinNo() {
   FeatureRepliesPort& features = GetFeatureRepliesPort();
   if (features.PvpLeagueState() == 1) features.PvpLeagueSendAnswer(0);
+}
+
+void OnDictionaryPieceUseConfirm() {
+  const ItemDragRef& pending = Inventory().PendingItemRef;
+  const ItemData record = OwnItemAt(pending.container, pending.cell);
+  if (record.itemId < 1100000 || record.itemId > 1199999) return;
+  if (GetMonsterDictionaryPort().HasPiece(record.itemId)) return ShowTextBox(1031007);
+  SendItemUseRequest(pending.container, pending.cell);
 }
 
 }  // namespace vaelmoor

@@ -14,5 +14,8 @@ void OnEventReply815();
 // 71099 and 71101: the PvP league's question answered yes or no.
 void OnLeagueJoinYes();
 void OnLeagueJoinNo();
+// 37622: the monster-dictionary piece the pending item stands for is used unless the dictionary
+// already holds it.
+void OnDictionaryPieceUseConfirm();
 
 }  // namespace vaelmoor

@@ -17,8 +17,8 @@
 #include "ui/events/look_change_apply.h"
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/one_message_requests.h"
+#include "ui/events/other_replies.h"
 #include "ui/events/personal_shop_case.h"
-#include "ui/events/quiz_leave_replies.h"
 #include "ui/events/refine_dialog_handlers.h"
 #include "ui/feature_replies_port.h"
 
