@@ -11,6 +11,7 @@
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/gui_list_control.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -18,6 +19,7 @@
 #include "platform/clock.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
 #include "support/feature_replies_port_fake.h"
@@ -88,7 +90,7 @@ class BoxHandlerRepliesCaseTest : public test::UiCaseTest {
   CGUIDialog box_;
   StateInventory inventory_;
   uint32_t saved_code_page_ = 0;
-  test::StringTableFixture strings_{{1022076, 1110073, 1031007, 110021}};
+  test::StringTableFixture strings_{{1022076, 1110073, 1031007, 110021, 1010122, 1051041}};
 };
 
 TEST_F(BoxHandlerRepliesCaseTest, TheItemUseRepliesTakeTheCellTheBoxKept) {
@@ -328,6 +330,38 @@ TEST_F(BoxMessengerRepliesTest, ALongNameIsCutToNineteenBytes) {
   EXPECT_EQ(NameAt(frames[0], 2), "ABCDEFGHIJKLMNOPQRS");
   EXPECT_TRUE(g_NetState.messengerQuestions.guildName.empty());
   EXPECT_EQ(g_NetState.messengerQuestions.guildNamePending, 1);
+}
+
+TEST_F(BoxMessengerRepliesTest, TheLevelAndGuildMasterRepliesCheckBeforeTheyAsk) {
+  ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
+  g_pMyInfoState->Character().level = 79;
+  Reply(37661);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010122"});
+  ClearRecentSystemMessages();
+  g_pMyInfoState->Character().level = 80;
+  Reply(37661);
+  EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(box_.gameValues[0], 0) << "dismissed";
+
+  CGUIDialog guild;
+  guild.id = 14714;
+  GUIManager.dialogList.Add(&guild);
+  CGUIListControl* members = nullptr;
+  ASSERT_TRUE(guild.AddListControl(14099, 0, 0, 200, 100, 3, nullptr, 0, 0, &members));
+  members->AddRow(u"", 0xFFFFFFFF, 0, 0);
+  members->SetCellText(0, 2, u"Walker");
+  members->selected = -1;
+  Reply(37555);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1051041"});
+  members->selected = 0;
+  Reply(37555);
+  const auto frames = MessengerSent(3);
+  GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(GetLe16(frames[0].data()), 3504);
+  EXPECT_EQ(GetLe16(frames[1].data()), 3156);
+  EXPECT_EQ(NameAt(frames[1], 2), "Walker");
+  EXPECT_EQ(GetLe16(frames[2].data()), 3102);
 }
 
 }  // namespace

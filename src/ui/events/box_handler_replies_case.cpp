@@ -35,6 +35,21 @@ void CloseIfStillShown(GuiEvent& event) {
   HideOwnerDialogResetHover(event.control);
 }
 
+// The box goes with its mode value; no refresh follows.
+bool DismissBox(GuiEvent& event) {
+  CGUIControl* control = event.control;
+  if (control != nullptr && control->dialog != nullptr && control->dialog->HasControl(control)) {
+    CGUIDialog* box = control->dialog;
+    box->gameValues[0] = 0;
+    CGUIDialog::ClearFocus();
+    control->mouseOver = 0;
+    box->SetVisible(0);
+    box->RemoveNonFixedControls();
+  }
+  event.control = nullptr;
+  return false;
+}
+
 void SaveKeyConfig() {
   KeyConfigPort& keys = GetKeyConfigPort();
   keys.ApplyKeyConfig();
@@ -134,6 +149,8 @@ void RunBeforeClosing(GuiEvent& event, int32_t kept) {
     case 37053:
     case 37054:
       return OnSkillResetConfirm(id);
+    case 37555:
+      return OnGuildMasterQuestionReply();
     case 37575:
       return OnItemUseReplyByBox(event.control);
     case 37598:
@@ -153,6 +170,9 @@ bool BoxHandlerRepliesCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialog(event.control);
       OnDictionaryPieceUseConfirm();
       return true;
+    case 37661:
+      OnLevelRequestReply();
+      return DismissBox(event);
     case 37947:
     case 37949:
     case 37951:

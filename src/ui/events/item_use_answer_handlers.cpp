@@ -10,6 +10,8 @@
 #include "gamedata/item_gates.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -161,6 +163,30 @@ void OnMessengerInviteAnswer(uint32_t answer) {
 
 void OnMessengerInviteAnswerB(uint32_t answer) {
   SendAnswerWithName(3207, answer, GetMessengerServer().pendingInviterName);
+}
+
+void OnLevelRequestReply() {
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Character().level < 80)
+    return ShowTextBox(1010122);
+  std::array<uint8_t, 2> m{};
+  PutLe16(m.data(), 3504);
+  GetMessengerServer().SendMsg<3504>(m.data());
+}
+
+void OnGuildMasterQuestionReply() {
+  CGUIDialog* guild = FindDialog(14714);
+  const CGUIListControl* list = guild != nullptr ? guild->GetListControl(14099) : nullptr;
+  const ListControlRow* row = list != nullptr ? list->GetRow(list->selected) : nullptr;
+  if (row == nullptr) return ShowTextBox(1051041);
+  if (row->cells.size() > 2 && !row->cells[2].empty()) {
+    std::array<uint8_t, 22> m{};
+    PutLe16(m.data(), 3156);
+    PutMessengerName(m.data() + 2, row->cells[2]);
+    GetMessengerServer().SendMsg<3156>(m.data());
+  }
+  std::array<uint8_t, 2> again{};
+  PutLe16(again.data(), 3102);
+  GetMessengerServer().SendMsg<3102>(again.data());
 }
 
 }  // namespace vaelmoor

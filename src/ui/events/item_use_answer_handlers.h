@@ -32,5 +32,10 @@ void OnMessengerRequestAnswer(uint32_t answer);
 void OnMessengerInviteAnswer(uint32_t answer);
 // 37010 and 37011: request 3207 with answer 0 or 1 and the inviter's name, which stays.
 void OnMessengerInviteAnswerB(uint32_t answer);
+// 37661, the yes of the castle-war application's question: request 3504 from level 80 up.
+void OnLevelRequestReply();
+// 37555, the yes of the guild master question: request 3156 for the member chosen in list
+// 14099 of the guild messenger, then 3102 for the guild's data; without a choice only a box.
+void OnGuildMasterQuestionReply();
 
 }  // namespace vaelmoor
