@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "charselect/my_char_select.h"
+
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_services.h"
@@ -66,7 +68,7 @@ class NpcServiceCaseTest : public test::UiCaseTest {
   CGUIDialog box_;
   test::StringTableFixture strings_{{1140099, 1012050, 1012051, 1111077, 1074055, 1074054, 1074053,
                                      1074052, 1033002, 1033013, 1030053, 1030069, 1140007, 1140167,
-                                     1010002}};
+                                     1010002, 1064039, 1074058, 1060056}};
 };
 
 TEST_F(NpcServiceCaseTest, TheKeyQuestionKeepsTheLastStackAndItsReplySendsIt) {
@@ -255,6 +257,39 @@ TEST_F(NpcServiceCaseTest, ThePartnerEventButtonOpensOnlyAWebAddress) {
   ClickNpc(49145);
   SetUiSettings(saved);
   EXPECT_TRUE(RecordedWebPages().empty()) << "another scheme is refused";
+}
+
+TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones) {
+  GetMyCharSelect().SetChannelIndex(2);
+  ClickNpc(49065);
+  ClickNpc(49066);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_EQ(RecentSystemMessages().size(), 2u);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1064039", 31102}));
+
+  GetMyCharSelect().SetChannelIndex(5);
+  ClickNpc(49065);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 415);
+  EXPECT_EQ(sent[0].size(), 12u);
+
+  Put(2, 3, 8510011, 99);
+  ClickNpc(49066);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074058", 31102}));
+  Reply(49067);
+  EXPECT_TRUE(Sent().empty()) << "99 stones are not enough";
+
+  Put(2, 5, 8510011, 100);
+  ClickNpc(49066);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1060056", 49068}));
+  Reply(49067);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 412);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 5u);
+  GetMyCharSelect().SetChannelIndex(0);
 }
 
 }  // namespace

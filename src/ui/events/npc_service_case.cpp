@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charselect/my_char_select.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
@@ -125,6 +126,29 @@ void ShowTowerEscape(GuiEvent& event) {
   npc.focus = 1;
 }
 
+constexpr int32_t kSoulStone = 8510011;
+constexpr int32_t kSoulStonesNeeded = 100;
+
+// The soul box services are channel 6's unless the override is set.
+bool SoulboxChannel() {
+  if (GetMyCharSelect().GetChannelIndex() + 1 == 6 || GetNpcServiceState().ChannelOverride != 0)
+    return true;
+  ShowTextBox(1064039);
+  return false;
+}
+
+// The first pocket-2 cell holding a hundred soul stones or more; -1 when none.
+int32_t SoulStoneCell() {
+  if (g_pMyInfoState == nullptr) return -1;
+  const auto& cells = g_pMyInfoState->Pockets().pockets[1];
+  for (int32_t slot = 0; slot < GetPocketSlotCount(2); ++slot) {
+    if (static_cast<size_t>(slot) >= cells.size()) break;
+    const ItemData& cell = cells[static_cast<size_t>(slot)];
+    if (cell.itemId == kSoulStone && ItemStackCount(cell) >= kSoulStonesNeeded) return slot;
+  }
+  return -1;
+}
+
 int64_t Money() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
 }
@@ -150,6 +174,19 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49045:
       AskPocketItem(kKeyItem, st.PendingKeyUse, 49046, 1074055, 1074054);
+      return true;
+    case 49065:
+      if (SoulboxChannel() && !IsDialogVisible(15300)) SendHeaderOnly(415);
+      return true;
+    case 49066:
+      if (!SoulboxChannel()) return true;
+      if (SoulStoneCell() >= 0)
+        ShowTextBox(1060056, 49068);
+      else
+        ShowTextBox(1074058);
+      return true;
+    case 49067:
+      if (const int32_t cell = SoulStoneCell(); cell >= 0) SendPocketCell(412, {2, cell});
       return true;
     case 49047:
       SendPocketCell(336, st.PendingKeyUse);
