@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
-
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_services.h"
@@ -289,6 +289,21 @@ TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones
   EXPECT_EQ(Type(sent[0]), 412);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 5u);
+  GetMyCharSelect().SetChannelIndex(0);
+}
+
+TEST_F(NpcServiceCaseTest, TheEventInformationButtonsShowTheServerChannelAndValue) {
+  test::StringTableFixture rates{{}, {{1140180, "%s: %.1f"}, {1146369, "%s %n %d"}}};
+  const std::u16string saved = CurrentServerName;
+  CurrentServerName = u"Vael";
+  GetMyCharSelect().SetChannelIndex(2);
+  GetNpcServiceState().ServerEventValue = 15;
+  ClickNpc(49130);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"Vael 3: 1.5", 31102}));
+  EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible) << "the control is kept";
+  ClickNpc(49417);
+  EXPECT_EQ(LastBox().first, u"Vael 3 %n %d") << "conversions without arguments stay text";
+  CurrentServerName = saved;
   GetMyCharSelect().SetChannelIndex(0);
 }
 

@@ -19,6 +19,8 @@ struct NpcServiceState {
   int32_t EventExchangeItemId = 0;
   // Set where the soul box services are offered outside channel 6.
   uint8_t ChannelOverride = 0;
+  // The server's event value the event information buttons show in tenths.
+  int16_t ServerEventValue = 0;
 };
 
 NpcServiceState& GetNpcServiceState();

@@ -1,5 +1,6 @@
 #include "ui/events/npc_service_wiring.h"
 
+#include "ui/events/channel_rate_notice_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/npc_bank_clerk_case.h"
 #include "ui/events/npc_event_page_case.h"
@@ -25,6 +26,9 @@ void InstallNpcServiceCases() {
   GetGuiEventTable().cases.Register(NpcBankClerkCase::kId, bank_clerk);
   static NpcTravelCase travel;
   for (uint32_t id : NpcTravelCase::kIds) GetGuiEventTable().cases.Register(id, travel);
+  static ChannelRateNoticeCase rate_notices;
+  for (const auto& row : ChannelRateNoticeCase::kRows)
+    GetGuiEventTable().cases.Register(row.button, rate_notices);
 }
 
 }  // namespace vaelmoor
