@@ -249,11 +249,15 @@
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/daily_mission_reward_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
+#include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/monster_dictionary_port.h"
+#include "ui/omok_game_port.h"
 #include "ui/property_inventory_port.h"
+#include "ui/world_map_route_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -679,6 +683,12 @@ const PortRow kPorts[] = {
      &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
     {"ui/monster_dictionary_port.h",
      &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
+    {"ui/daily_mission_reward_port.h",
+     &IsNull<DailyMissionRewardPort, &GetDailyMissionRewardPort, &SetDailyMissionRewardPort>},
+    {"ui/keeper_game_port.h", &IsNull<KeeperGamePort, &GetKeeperGamePort, &SetKeeperGamePort>},
+    {"ui/omok_game_port.h", &IsNull<OmokGamePort, &GetOmokGamePort, &SetOmokGamePort>},
+    {"ui/world_map_route_port.h",
+     &IsNull<WorldMapRoutePort, &GetWorldMapRoutePort, &SetWorldMapRoutePort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",
