@@ -1,6 +1,7 @@
 #include "ui/events/npc_service_wiring.h"
 
 #include "ui/events/channel_rate_notice_case.h"
+#include "ui/events/gamble_dialogs_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/npc_bank_clerk_case.h"
 #include "ui/events/npc_event_page_case.h"
@@ -29,6 +30,8 @@ void InstallNpcServiceCases() {
   static ChannelRateNoticeCase rate_notices;
   for (const auto& row : ChannelRateNoticeCase::kRows)
     GetGuiEventTable().cases.Register(row.button, rate_notices);
+  static GambleDialogsCase gamble;
+  for (uint32_t id : GambleDialogsCase::kIds) GetGuiEventTable().cases.Register(id, gamble);
 }
 
 }  // namespace vaelmoor
