@@ -19,6 +19,7 @@ void InstallNpcServiceCases() {
   for (const auto& ask : NpcWarpAskCase::kAsks)
     GetGuiEventTable().cases.Register(ask.button, warp_asks);
   GetGuiEventTable().cases.Register(NpcWarpAskCase::kHwangchunWarp, warp_asks);
+  for (uint32_t id : NpcWarpAskCase::kDirectWarps) GetGuiEventTable().cases.Register(id, warp_asks);
   static NpcEventPageCase event_pages;
   for (uint32_t id : NpcEventPageCase::kIds) GetGuiEventTable().cases.Register(id, event_pages);
   static NpcPetServiceCase pet_service;
