@@ -13,6 +13,7 @@
 #include "../tables/tbl_file_builder.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_minor_controls.h"
@@ -32,6 +33,7 @@
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
@@ -532,6 +534,42 @@ TEST_F(ServiceReplyCaseTest, TheLookChangeNeedsItsTicketAndTheCloseRestoresThePl
   EXPECT_EQ(look.GetSlot(70933)->ContentId, -1);
   EXPECT_EQ(list->pressedCell, -1);
   EXPECT_TRUE(GetServiceReplyState().LookChangeCandidates.empty());
+}
+
+TEST_F(ServiceReplyCaseTest, TheRefineOpensBesideTheBagAndItsClearEmptiesTheSlots) {
+  test::StringTableFixture help{{1083041}};
+  CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
+  refine.id = 71687;
+  refine.visible = 0;
+  refine.AddStatic(71688, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id = 71689; id <= 71693; ++id) refine.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.visible = 0;
+  inventory.width = 200;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = 40000;
+  npc.visible = 1;
+  CGUIButton* button = nullptr;
+  npc.AddButton(49377, 0, 0, nullptr, 0, 0, &button);
+  Click(button);
+  EXPECT_EQ(refine.visible, 1);
+  EXPECT_EQ(std::u16string(refine.GetStatic(71688)->text), u"T1083041");
+  EXPECT_EQ(inventory.visible, 1);
+  EXPECT_EQ(inventory.x, 95);
+  EXPECT_EQ(inventory.y, 150);
+  EXPECT_EQ(npc.visible, 0);
+
+  inventory.SetLocation(10, 10);
+  npc.visible = 1;
+  Click(button);
+  EXPECT_EQ(npc.visible, 0) << "an open refine only closes the NPC dialog";
+  EXPECT_EQ(inventory.x, 10);
+
+  refine.GetSlot(71690)->SetContent(8920001, 3, 1);
+  OnGUIEvent(kGuiEventClicked, 71695, nullptr);
+  for (uint32_t id = 71689; id <= 71693; ++id) EXPECT_EQ(refine.GetSlot(id)->ContentId, -1);
+  npc.RemoveAllControls();
+  npc.visible = 0;
 }
 
 }  // namespace

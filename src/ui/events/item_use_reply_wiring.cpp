@@ -3,6 +3,7 @@
 #include "ui/events/box_handler_replies_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/item_use_reply_case.h"
+#include "ui/events/refine_dialog_case.h"
 #include "ui/events/service_reply_case.h"
 
 namespace vaelmoor {
@@ -15,6 +16,8 @@ void InstallItemUseReplyCases() {
   static BoxHandlerRepliesCase handler_replies;
   for (uint32_t id : BoxHandlerRepliesCase::kIds)
     GetGuiEventTable().cases.Register(id, handler_replies);
+  static RefineDialogCase refine;
+  for (uint32_t id : RefineDialogCase::kIds) GetGuiEventTable().cases.Register(id, refine);
 }
 
 }  // namespace vaelmoor

@@ -6,12 +6,18 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
 #include "objects/game_object.h"
+#include "stage/gui_dispatch_port.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/state_state.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/inventory/inventory_side_strip.h"
 
 namespace vaelmoor {
 namespace {
@@ -26,7 +32,61 @@ void HideRefineButton(uint32_t id) {
     button->visible = 0;
 }
 
+void OpenRefineDialog() {
+  CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
+  if (refine.visible != 0) return;
+  refine.SetVisible(1);
+  if (CGUIStatic* help = refine.GetStatic(71688)) {
+    help->SetTextNoResize(StringText(1083041));
+    help->visible = 1;
+  }
+  refine.focus = 1;
+}
+
+// The control's own dialog closes; from the bag only its side strip folds.
+void LeaveCallingDialog(const CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog* from = control->dialog;
+  if (from == &GetInventoryDialogs().InventoryDialog) {
+    ResetInventorySideStrip();
+    return;
+  }
+  CGUIDialog::ClearFocus();
+  const_cast<CGUIControl*>(control)->mouseOver = 0;
+  from->SetVisible(0);
+}
+
 }  // namespace
+
+void OnRefineOpenButton(const CGUIControl* control) {
+  if (control != nullptr && control->dialog == &GetInventoryDialogs().InventoryDialog)
+    ResetInventorySideStrip();
+  OpenRefineDialog();
+}
+
+void OnNpcRefineButton(const CGUIControl* control) {
+  if (GetItemWorkDialogs().EquipRefineDialog.visible == 0) {
+    OpenRefineDialog();
+    CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+    if (inventory.visible == 0) {
+      inventory.SetVisible(1);
+      inventory.SetLocation(295 - inventory.width, 150);
+      inventory.UpdateRect();
+      if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
+          list != nullptr && list->checked != 0)
+        GetGuiDispatchPort().UpdateInventoryControls();
+      if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
+      inventory.Refresh();
+    }
+  }
+  LeaveCallingDialog(control);
+}
+
+void OnRefineClearButton() {
+  CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
+  for (uint32_t id = 71689; id <= 71693; ++id)
+    if (CGUISlot* slot = refine.GetSlot(id)) slot->SetContent(-1, -1, -1);
+}
 
 void OnRefineStart(const CGUIControl* control) {
   if (control == nullptr || g_pMyInfoState == nullptr) return;

@@ -146,9 +146,6 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialog(event.control);
       OnBeautyShopBuy();
       return true;
-    case 71694:
-      OnRefineStart(event.control);
-      return true;
     case 71698:
       OnRefineStart(event.control);
       CloseAfterHandler(event, false);

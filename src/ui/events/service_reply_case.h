@@ -15,7 +15,7 @@ class ServiceReplyCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {70877, 70890, 70898, 70903, 70925, 70929, 70930, 71075,
                                       71097, 71099, 71101, 71147, 71232, 71234, 71236, 71238,
-                                      71618, 71694, 71698, 72004, 72007, 72011, 75039};
+                                      71618, 71698, 72004, 72007, 72011, 75039};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

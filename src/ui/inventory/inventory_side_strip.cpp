@@ -1,0 +1,27 @@
+#include "ui/inventory/inventory_side_strip.h"
+
+#include <cstdint>
+
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "ui/dialogs/inventory_dialogs.h"
+
+namespace vaelmoor {
+
+bool ResetInventorySideStrip() {
+  if (g_pMyStage == nullptr || g_pMyStage->InvenPanelData().InvenPanelOpen == 0) return false;
+  MyStageInvenPanelData& panel = g_pMyStage->InvenPanelData();
+  panel.InvenPanelSliding = 1;
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  for (uint32_t id = 11062; id <= 11065; ++id)
+    if (CGUIControl* s = inventory.GetControl(id, kGuiStatic)) s->visible = 0;
+  for (uint32_t id = 11060; id <= 11061; ++id)
+    if (CGUIControl* b = inventory.GetControl(id, kGuiButton)) b->visible = 0;
+  panel.InvenPanelPage = 0;
+  return true;
+}
+
+}  // namespace vaelmoor
