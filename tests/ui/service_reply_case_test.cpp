@@ -572,5 +572,28 @@ TEST_F(ServiceReplyCaseTest, TheRefineOpensBesideTheBagAndItsClearEmptiesTheSlot
   npc.visible = 0;
 }
 
+TEST_F(ServiceReplyCaseTest, TheItemCountWindowOpensAtTheBagsRightEdge) {
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.visible = 0;
+  inventory.width = 200;
+  CGUIDialog& window = GetItemWorkDialogs().UpgradeItemDialog;
+  window.visible = 0;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = 40000;
+  npc.visible = 1;
+  CGUIButton* button = nullptr;
+  npc.AddButton(49421, 0, 0, nullptr, 0, 0, &button);
+  Click(button);
+  EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(inventory.visible, 1);
+  EXPECT_EQ(window.visible, 1);
+  EXPECT_EQ(window.x, 95 + 200 - 48);
+  EXPECT_EQ(window.y, 150);
+  EXPECT_EQ(window.focus, 1);
+  npc.RemoveAllControls();
+  npc.visible = 0;
+  window.visible = 0;
+}
+
 }  // namespace
 }  // namespace vaelmoor

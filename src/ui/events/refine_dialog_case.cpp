@@ -1,5 +1,6 @@
 #include "ui/events/refine_dialog_case.h"
 
+#include "ui/events/item_count_window.h"
 #include "ui/events/refine_dialog_handlers.h"
 
 namespace vaelmoor {
@@ -8,6 +9,9 @@ bool RefineDialogCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case 49377:
       OnNpcRefineButton(event.control);
+      return true;
+    case 49421:
+      OnNpcItemCountButton(event.control);
       return true;
     case 71694:
       OnRefineStart(event.control);

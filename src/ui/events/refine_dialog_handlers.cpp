@@ -6,10 +6,8 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
-#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "objects/game_object.h"
-#include "stage/gui_dispatch_port.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/state_state.h"
@@ -67,17 +65,7 @@ void OnRefineOpenButton(const CGUIControl* control) {
 void OnNpcRefineButton(const CGUIControl* control) {
   if (GetItemWorkDialogs().EquipRefineDialog.visible == 0) {
     OpenRefineDialog();
-    CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    if (inventory.visible == 0) {
-      inventory.SetVisible(1);
-      inventory.SetLocation(295 - inventory.width, 150);
-      inventory.UpdateRect();
-      if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
-          list != nullptr && list->checked != 0)
-        GetGuiDispatchPort().UpdateInventoryControls();
-      if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
-      inventory.Refresh();
-    }
+    ShowBagForNpcWindow();
   }
   LeaveCallingDialog(control);
 }

@@ -5,6 +5,8 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_radio_button.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -22,6 +24,19 @@ bool ResetInventorySideStrip() {
     if (CGUIControl* b = inventory.GetControl(id, kGuiButton)) b->visible = 0;
   panel.InvenPanelPage = 0;
   return true;
+}
+
+void ShowBagForNpcWindow() {
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  if (inventory.visible != 0) return;
+  inventory.SetVisible(1);
+  inventory.SetLocation(295 - inventory.width, 150);
+  inventory.UpdateRect();
+  if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
+      list != nullptr && list->checked != 0)
+    GetGuiDispatchPort().UpdateInventoryControls();
+  if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
+  inventory.Refresh();
 }
 
 }  // namespace vaelmoor
