@@ -16,6 +16,7 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/cash_shop_wiring.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -23,6 +24,7 @@
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
+#include "ui/events/item_slot_requests.h"
 #include "ui/events/item_use_reply_case.h"
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
@@ -85,6 +87,7 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallItemUseReplyCases();
   InstallShopExchangeCases();
+  InstallCashShopCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
   InstallUiStatic();
@@ -122,6 +125,7 @@ void ResetUiState() {
   GetCashShopState() = {};
   GetExchangeShopState() = {};
   GetServiceReplyState() = {};
+  GetItemSlotRequestState() = {};
   ResetCaptionsState();
 }
 

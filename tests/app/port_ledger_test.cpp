@@ -255,8 +255,10 @@
 #include "ui/gamble_system_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
+#include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
+#include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/world_map_route_port.h"
 #include "world/cash_shop_preview_port.h"
@@ -676,6 +678,10 @@ const PortRow kPorts[] = {
     {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
     {"ui/cash_shop_category_port.h",
      &IsNull<CashShopCategoryPort, &GetCashShopCategoryPort, &SetCashShopCategoryPort>},
+    {"ui/limited_edition_port.h",
+     &IsNull<LimitedEditionPort, &GetLimitedEditionPort, &SetLimitedEditionPort>},
+    {"ui/premium_beauty_shop_port.h",
+     &IsNull<PremiumBeautyShopPort, &GetPremiumBeautyShopPort, &SetPremiumBeautyShopPort>},
     {"ui/feature_dialogs_port.h",
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",
