@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
 #include "gui/gui_button.h"
@@ -16,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/ui_settings.h"
@@ -305,6 +308,32 @@ TEST_F(NpcServiceCaseTest, TheEventInformationButtonsShowTheServerChannelAndValu
   EXPECT_EQ(LastBox().first, u"Vael 3 %n %d") << "conversions without arguments stay text";
   CurrentServerName = saved;
   GetMyCharSelect().SetChannelIndex(0);
+}
+
+TEST_F(NpcServiceCaseTest, TheJewelExchangeShowsTheStaticOfItsNpc) {
+  CGUIDialog& jewel = GetFreeWarpDialogs().JewelExchangeDialog;
+  for (uint32_t id : {35201u, 35202u, 35203u}) jewel.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  struct Row {
+    int32_t npc;
+    std::array<uint8_t, 3> shown;
+  };
+  for (const Row& r : {Row{4213005, {0, 1, 0}}, Row{4215005, {0, 0, 1}}, Row{4299999, {0, 0, 1}},
+                       Row{4214005, {1, 0, 0}}}) {
+    SCOPED_TRACE(r.npc);
+    jewel.visible = 0;
+    GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+    CGUIButton* b = nullptr;
+    GetNpcQuestDialogs().NpcSayDialog.AddButton(49040, 20, 80, nullptr, 0, 0, &b);
+    b->userValue1 = r.npc;
+    Click(b);
+    EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 0);
+    EXPECT_EQ(jewel.visible, 1);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(jewel.GetStatic(35201 + static_cast<uint32_t>(i))->visible, r.shown[i]) << i;
+    GetNpcQuestDialogs().NpcSayDialog.RemoveControl(49040);
+  }
+  jewel.RemoveAllControls();
+  jewel.visible = 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "charselect/my_char_select.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -19,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_service_state.h"
@@ -149,6 +151,26 @@ int32_t SoulStoneCell() {
   return -1;
 }
 
+// The jewel exchange opens with the static of the NPC the button names shown alone.
+void OpenJewelEventDialog(GuiEvent& event) {
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->mouseOver = 0;
+    event.control->dialog->SetVisible(0);
+  }
+  const auto* button = dynamic_cast<const CGUIButton*>(event.control);
+  const int32_t npc = button != nullptr ? button->userValue1 : 0;
+  uint32_t shown = 0;
+  if (npc == 4214005) shown = 35201;
+  if (npc == 4213005) shown = 35202;
+  if (npc == 4215005) shown = 35203;
+  CGUIDialog& jewel = GetFreeWarpDialogs().JewelExchangeDialog;
+  if (shown != 0)
+    for (uint32_t id : {35201u, 35202u, 35203u})
+      if (CGUIControl* s = jewel.GetControl(id, kGuiStatic)) s->visible = id == shown ? 1 : 0;
+  jewel.SetVisible(1);
+}
+
 int64_t Money() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
 }
@@ -174,6 +196,9 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49045:
       AskPocketItem(kKeyItem, st.PendingKeyUse, 49046, 1074055, 1074054);
+      return true;
+    case 49040:
+      OpenJewelEventDialog(event);
       return true;
     case 49065:
       if (SoulboxChannel() && !IsDialogVisible(15300)) SendHeaderOnly(415);
