@@ -32,6 +32,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
@@ -593,6 +594,51 @@ TEST_F(ServiceReplyCaseTest, TheItemCountWindowOpensAtTheBagsRightEdge) {
   npc.RemoveAllControls();
   npc.visible = 0;
   window.visible = 0;
+}
+
+TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag) {
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.width = 200;
+  CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
+  for (uint32_t id : {70393u, 70394u, 70395u}) mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  mixture.GetSlot(70394)->SetContent(8920001, 3, 2);
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = 40000;
+  CGUIButton* button = nullptr;
+  npc.AddButton(49088, 0, 0, nullptr, 0, 0, &button);
+
+  CGUIDialog service;
+  service.id = 800000;
+  service.visible = 1;
+  {
+    ListedDialog listed(service);
+    npc.visible = 1;
+    Click(button);
+    EXPECT_EQ(npc.visible, 1) << "nothing while the item service window is shown";
+    EXPECT_EQ(mixture.visible, 0);
+  }
+  Click(button);
+  EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(mixture.visible, 1);
+  EXPECT_EQ(mixture.x, 300);
+  EXPECT_EQ(mixture.GetSlot(70394)->ContentId, -1);
+  EXPECT_EQ(inventory.visible, 1);
+  EXPECT_EQ(inventory.x, 116);
+  EXPECT_EQ(mixture.focus, 1);
+
+  CGUIDialog& repair = GetItemProcessingDialogs().EnchantRepairDialog;
+  repair.AddSlot(70412, 0, 0, 0, 34, 34, 1, nullptr);
+  repair.GetSlot(70412)->SetContent(8010011, 1, 0);
+  npc.visible = 1;
+  npc.AddButton(49105, 0, 0, nullptr, 0, 0, &button);
+  Click(button);
+  EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(repair.visible, 1);
+  EXPECT_EQ(repair.GetSlot(70412)->ContentId, -1);
+  npc.RemoveAllControls();
+  mixture.RemoveAllControls();
+  repair.RemoveAllControls();
+  mixture.visible = repair.visible = 0;
 }
 
 }  // namespace

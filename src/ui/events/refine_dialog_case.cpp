@@ -1,12 +1,19 @@
 #include "ui/events/refine_dialog_case.h"
 
 #include "ui/events/item_count_window.h"
+#include "ui/events/npc_window_options.h"
 #include "ui/events/refine_dialog_handlers.h"
 
 namespace vaelmoor {
 
 bool RefineDialogCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
+    case 49088:
+      OnNpcOpen70385Option(event.control);
+      return true;
+    case 49105:
+      OnNpcOpen70409Option(event.control);
+      return true;
     case 49377:
       OnNpcRefineButton(event.control);
       return true;

@@ -26,17 +26,20 @@ bool ResetInventorySideStrip() {
   return true;
 }
 
-void ShowBagForNpcWindow() {
+void PlaceBagBeside(int32_t right) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  if (inventory.visible != 0) return;
   inventory.SetVisible(1);
-  inventory.SetLocation(295 - inventory.width, 150);
-  inventory.UpdateRect();
   if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
       list != nullptr && list->checked != 0)
     GetGuiDispatchPort().UpdateInventoryControls();
   if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
+  inventory.SetLocation(right - inventory.width, 150);
+  inventory.UpdateRect();
   inventory.Refresh();
+}
+
+void ShowBagForNpcWindow() {
+  if (GetInventoryDialogs().InventoryDialog.visible == 0) PlaceBagBeside(295);
 }
 
 }  // namespace vaelmoor
