@@ -10,6 +10,7 @@
 #include "net/login_state.h"
 #include "net/messenger_question_names.h"
 #include "net/messenger_server.h"
+#include "net/my_guild_info.h"
 #include "platform/constinit.h"
 
 namespace vaelmoor {
@@ -38,6 +39,7 @@ struct NetState {
   MessengerWarStateBlock messengerWarState;
   GuildBenefitValues guildBenefits;
   MessengerQuestionNames messengerQuestions;
+  MyGuildInfoRecord myGuildInfo;
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;

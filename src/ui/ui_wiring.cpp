@@ -29,6 +29,8 @@
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/messenger_window_state.h"
+#include "ui/events/messenger_wiring.h"
 #include "ui/events/name_edit_buttons.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
@@ -93,6 +95,7 @@ void InstallUi() {
   InstallUiStatic();
   InstallHellDungeonWindow();
   InstallPetBarCases();
+  InstallMessengerCases();
 }
 
 void ResetUiState() {
@@ -102,6 +105,7 @@ void ResetUiState() {
   GetUiState() = {};
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
+  GetMessengerWindowState() = {};
   GetNpcServiceState() = {};
   GetPendingMoveRequest() = {};
   GetNumberEntryState() = {};

@@ -401,6 +401,18 @@ constexpr Art kArts[] = {
     {"btn_pvp_ask.spr", 80, 22, Look::kButton, "DUEL", 0},
     {"btn_guildinfo.spr", 80, 22, Look::kButton, "GUILD", 0},
     {"BTN_COUPLEINFO.spr", 80, 22, Look::kButton, "COUPLE", 0},
+    // the party windows: a member row's picture and its two gauges, the option buttons and the
+    // member menu
+    {"Dialog_PartyInfo.spr", 89, 40, Look::kPanel, "", 1},
+    {"PartyHpSp.spr", 76, 3, Look::kBox, "", 0},
+    {"btn_expshare.spr", 36, 36, Look::kButton, "SHARE", 0},
+    {"btn_expmore.spr", 36, 36, Look::kButton, "EXP", 0},
+    {"btn_LootingBasic.spr", 36, 36, Look::kButton, "LOOT", 0},
+    {"btn_LootingFree.spr", 36, 36, Look::kButton, "FREE", 0},
+    {"Dialog_PartyMenu.spr", 100, 80, Look::kPanel, "", 1},
+    {"btn_LeaderEntrust.spr", 96, 24, Look::kButton, "LEADER", 0},
+    {"btn_KickOut.spr", 96, 24, Look::kButton, "KICK", 0},
+    {"btn_PartyLeave.spr", 96, 24, Look::kButton, "LEAVE", 0},
     {"btn_MasterInfo.spr", 80, 22, Look::kButton, "MASTER", 0},
     {"Dialog_Enchant_Init.spr", 200, 380, Look::kPanel, "RESET", 1},
     {"Dialog_Soul_Init.spr", 200, 380, Look::kPanel, "SOUL RESET", 1},

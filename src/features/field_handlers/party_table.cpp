@@ -1,5 +1,6 @@
 #include "features/field_handlers/party_table.h"
 
+#include <algorithm>
 #include <string>
 
 #include "features/features_state.h"
@@ -17,6 +18,7 @@
 #include "stage/stage_state.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 
@@ -119,6 +121,7 @@ void Rebuild(const uint8_t* list) {
     window->height = others * kMemberHeight;
     window->Refresh();
   }
+  ShowPartyTableOnPanel();
 }
 
 void ShowIfHidden(uint32_t id) {
@@ -126,6 +129,27 @@ void ShowIfHidden(uint32_t id) {
 }
 
 }  // namespace
+
+void ShowPartyTableOnPanel() {
+  const auto& table = GetFeaturesState().Party.members;
+  auto& panel = GetStaticContentState().PartyMemberList;
+  for (size_t i = 0; i < panel.size(); ++i) {
+    const PartyTableMember& member = table[i];
+    PartyMemberRecord& record = panel[i];
+    if (record.characterId != member.id) {
+      record.itemSlot = -1;
+      record.itemPocket = 0;
+    }
+    record.characterId = member.id;
+    record.name.fill(0);
+    std::copy_n(member.name.begin(), std::min(member.name.size(), record.name.size() - 1),
+                record.name.begin());
+    record.maxHp = static_cast<int32_t>(member.gauges[0]);
+    record.hp = static_cast<int32_t>(member.gauges[1]);
+    record.maxSp = static_cast<int32_t>(member.gauges[2]);
+    record.sp = static_cast<int32_t>(member.gauges[3]);
+  }
+}
 
 PartyState::PartyState() {
   list.Init();

@@ -31,6 +31,7 @@
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -297,6 +298,10 @@ constexpr GameDialogRow kRows[] = {
     {16011, &BuildQuestTimeDialog, []() -> CGUIDialog& { return Npc().QuestTimeDialog; }, kGame},
     {16010, &BuildQuestRewardDialog, []() -> CGUIDialog& { return Npc().QuestRewardDialog; },
      kGame},
+    {50400, &BuildPartyOptionDialog,
+     []() -> CGUIDialog& { return GetPartyDialogs().PartyOptionDialog; }, kGame},
+    {50407, &BuildPartyMenuDialog,
+     []() -> CGUIDialog& { return GetPartyDialogs().PartyMenuDialog; }, kGame},
     {24000, &BuildStorageDialog, []() -> CGUIDialog& { return Shop().StorageDialog; }, kGame},
     {27000, &BuildNpcShopDialog, []() -> CGUIDialog& { return Shop().NpcShopDialog; }, kGame},
     {27006, &BuildShopRepurchaseDialog, []() -> CGUIDialog& { return Shop().ShopRepurchaseDialog; },
@@ -309,6 +314,8 @@ constexpr GameDialogRow kRows[] = {
     {25000, &BuildTradeDialog, []() -> CGUIDialog& { return Shop().TradeDialog; }, kGame},
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
+    {38000, &BuildPartyMemberDialog,
+     []() -> CGUIDialog& { return GetPartyDialogs().PartyMemberDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
     {70200, &BuildEnchantInitDialog, []() -> CGUIDialog& { return Reset().EnchantInitDialog; },
      kGame},

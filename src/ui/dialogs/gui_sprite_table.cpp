@@ -342,6 +342,17 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {318, u"btn_TradeReady.spr"},
     {319, u"btn_TradeOk.spr"},
     {320, u"btn_TradeCancel.spr"},
+    // the party windows
+    {321, u"Dialog_PartyInfo.spr"},
+    {322, u"PartyHpSp.spr"},
+    {422, u"btn_expshare.spr"},
+    {423, u"btn_expmore.spr"},
+    {424, u"btn_LootingBasic.spr"},
+    {425, u"btn_LootingFree.spr"},
+    {426, u"Dialog_PartyMenu.spr"},
+    {427, u"btn_LeaderEntrust.spr"},
+    {428, u"btn_KickOut.spr"},
+    {429, u"btn_PartyLeave.spr"},
     {334, u"Dialog_Cash_Shout.spr"},
     {390, u"btn_BloodSeed_Exchange.spr"},
     // the exchange shops
