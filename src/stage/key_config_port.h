@@ -22,9 +22,17 @@ class KeyConfigPort {
   virtual int32_t EditedShortcutGroup() = 0;
   virtual void SortShortcutGroup(int32_t group) = 0;
   virtual void ClearEditedShortcutGroup() = 0;
+  // The save replies: KeyConfig::Apply (the working copy becomes the live key table),
+  // KeyConfig::RefreshSlotKeys; the discarding reply: KeyConfig::ReloadFromLive; then
+  // KeyConfigDialog::Close.
+  virtual void ApplyKeyConfig() = 0;
+  virtual void RefreshSlotKeys() = 0;
+  virtual void ReloadKeyConfigFromLive() = 0;
+  virtual void CloseKeyConfigDialog() = 0;
 };
 
-// No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened.
+// No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened,
+// applied or closed.
 class NullKeyConfigPort final : public KeyConfigPort {
  public:
   bool QuickSlotCellUsable(int32_t) override { return true; }
@@ -35,6 +43,10 @@ class NullKeyConfigPort final : public KeyConfigPort {
   int32_t EditedShortcutGroup() override { return -1; }
   void SortShortcutGroup(int32_t) override {}
   void ClearEditedShortcutGroup() override {}
+  void ApplyKeyConfig() override {}
+  void RefreshSlotKeys() override {}
+  void ReloadKeyConfigFromLive() override {}
+  void CloseKeyConfigDialog() override {}
 };
 
 // Not owned; null restores the null port.

@@ -37,6 +37,9 @@ struct UiState {
   int32_t sortCooldown = 0;
   // The skill-window row button (12120 to 12126) whose confirmation is pending.
   int32_t PendingSkillRowButton = 0;
+  // The skill record the skill window's reset button kept for the reset questions (37540 to
+  // 37542); -1 none.
+  int32_t PendingSkillResetRecord = -1;
   // Set by the messenger's chat-room request with chosen friends; the confirmed room invites
   // them and clears it.
   uint8_t ChatRoomInvitePending = 0;

@@ -40,6 +40,10 @@ class ClosedCells final : public KeyConfigPort {
   int32_t EditedShortcutGroup() override { return -1; }
   void SortShortcutGroup(int32_t) override {}
   void ClearEditedShortcutGroup() override {}
+  void ApplyKeyConfig() override {}
+  void RefreshSlotKeys() override {}
+  void ReloadKeyConfigFromLive() override {}
+  void CloseKeyConfigDialog() override {}
   int32_t closed = -1;
 };
 
