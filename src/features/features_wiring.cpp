@@ -1,5 +1,6 @@
 #include "features/features_wiring.h"
 
+#include "features/cash_shop/limited_edition_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
@@ -77,6 +78,7 @@ void InstallFeatures() {
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
   Install<PrivateShopAdapter>(&SetPartyShopPort);
+  Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
   InstallFieldHandlers();
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);

@@ -20,6 +20,8 @@ struct OwnTrade {
   std::array<uint32_t, 2> tradeWords{};
   uint8_t tradeMode = 0;
   uint8_t tradeByte = 0;
+  // The trade dialog's state; 0 while no trade runs.
+  uint8_t Dialog25000State = 0;
   std::array<ItemData, kTradeItems> tradeItemsA{};
   std::array<ItemData, kTradeItems> tradeItemsB{};
   int16_t tradeIndex = -1;

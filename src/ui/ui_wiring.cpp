@@ -16,15 +16,20 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/cash_shop_wiring.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
+#include "ui/events/event_exchange_confirm.h"
+#include "ui/events/event_panel_buttons.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
+#include "ui/events/item_slot_requests.h"
 #include "ui/events/item_use_reply_case.h"
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/name_edit_buttons.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_service_wiring.h"
@@ -33,6 +38,7 @@
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
 #include "ui/events/parcel_page_layout.h"
+#include "ui/events/pet_action_case.h"
 #include "ui/events/pet_bar_wiring.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
@@ -80,6 +86,7 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallItemUseReplyCases();
   InstallShopExchangeCases();
+  InstallCashShopCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
   InstallUiStatic();
@@ -107,11 +114,16 @@ void ResetUiState() {
   GetNameTicketState() = {};
   GetLookChangeState() = {};
   GetLookTables() = {};
+  GetPetActionState() = {};
+  GetEventExchangeState() = {};
+  GetEventPanelState() = {};
+  GetNameEditState() = {};
   GetMenuButtonState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
   GetCashShopState() = {};
   GetExchangeShopState() = {};
+  GetItemSlotRequestState() = {};
   ResetCaptionsState();
 }
 

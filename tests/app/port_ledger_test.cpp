@@ -249,10 +249,16 @@
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/daily_mission_reward_port.h"
 #include "ui/feature_dialogs_port.h"
+#include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
+#include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
+#include "ui/omok_game_port.h"
+#include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
+#include "ui/world_map_route_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -670,12 +676,22 @@ const PortRow kPorts[] = {
     {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
     {"ui/cash_shop_category_port.h",
      &IsNull<CashShopCategoryPort, &GetCashShopCategoryPort, &SetCashShopCategoryPort>},
+    {"ui/limited_edition_port.h",
+     &IsNull<LimitedEditionPort, &GetLimitedEditionPort, &SetLimitedEditionPort>},
+    {"ui/premium_beauty_shop_port.h",
+     &IsNull<PremiumBeautyShopPort, &GetPremiumBeautyShopPort, &SetPremiumBeautyShopPort>},
     {"ui/feature_dialogs_port.h",
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",
      &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
     {"ui/monster_dictionary_port.h",
      &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
+    {"ui/daily_mission_reward_port.h",
+     &IsNull<DailyMissionRewardPort, &GetDailyMissionRewardPort, &SetDailyMissionRewardPort>},
+    {"ui/keeper_game_port.h", &IsNull<KeeperGamePort, &GetKeeperGamePort, &SetKeeperGamePort>},
+    {"ui/omok_game_port.h", &IsNull<OmokGamePort, &GetOmokGamePort, &SetOmokGamePort>},
+    {"ui/world_map_route_port.h",
+     &IsNull<WorldMapRoutePort, &GetWorldMapRoutePort, &SetWorldMapRoutePort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",

@@ -23,6 +23,7 @@
 #include "stage/stage_frame_dialog_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/static/static_content_state.h"
+#include "world/map_view.h"
 
 namespace vaelmoor::test {
 namespace {

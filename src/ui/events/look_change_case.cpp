@@ -5,14 +5,20 @@
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_callback.h"
+#include "ui/events/look_change_openers.h"
+#include "ui/events/name_edit_buttons.h"
 
 namespace vaelmoor {
 namespace {
@@ -65,6 +71,22 @@ void ClearNameEditBoxes() {
   if (d == nullptr) return;
   for (uint32_t id : {36019u, 36021u})
     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(id)) edit->buffer.Clear();
+}
+
+// 36016: refused while a messenger request waits; otherwise the box goes and the name edit
+// dialog is built afresh.
+void OpenNameEditFromBox(GuiEvent& event) {
+  if (GetBattleServerPort().MessengerRoomFlagSet()) {
+    ShowTextBox(1050933);
+    return;
+  }
+  GUIHoverControl = nullptr;
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->dialog->SetVisible(0);
+  }
+  event.control = nullptr;
+  OnNameEditOpen();
 }
 
 // The return to character selection, as a click on the system menu's button starts it.
@@ -121,6 +143,43 @@ void StepEyeChange(int32_t step) {
     LookStepList(s.lookIndex, s.lookChoice, GetLookTables().eyes[g], step);
 }
 
+void SetDefaultLook() {
+  LookChangeState& s = GetLookChangeState();
+  const int32_t g = LookGender();
+  if (g == 1 || g == 2) {
+    s.genderHair = g == 1 ? 9110012 : 9110011;
+    s.genderEyes = g == 1 ? 9010012 : 9010011;
+    s.genderCostume = g == 1 ? 8110012 : 8110011;
+  }
+  s.genderHairIndex = 0;
+  s.genderEyeIndex = 0;
+  s.genderCostumeIndex = 0;
+}
+
+void OnGenderChangeApply() {
+  const LookChangeState& s = GetLookChangeState();
+  const int32_t g = LookGender();
+  auto m = NewUnnumberedFieldMessage<32>(594);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(s.lookItemPos)));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(s.genderHair));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(s.genderEyes));
+  PutLe32(m.data() + 24, static_cast<uint32_t>(s.genderCostume));
+  PutLe32(m.data() + 28, static_cast<uint32_t>(g == 1 ? g + 1 : g - 1));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  HideLookDialog(37780);
+}
+
+void OnJewelChangeConfirm() {
+  constexpr int64_t kJewelChangeFee = 101000000;
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Pockets().money < kJewelChangeFee) {
+    ShowTextBox(1071016);
+    return;
+  }
+  auto m = NewUnnumberedFieldMessage<16>(312);
+  PutLe32(m.data() + 12, 1);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 void OnLookChangeApply() {
   const LookChangeState& s = GetLookChangeState();
   auto m = NewUnnumberedFieldMessage<20>(635);
@@ -136,6 +195,35 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
   // Left arrows have the even ids of their pairs.
   const int32_t step = event.id % 2 == 0 ? -1 : 1;
   switch (event.id) {
+    case 37779:
+      HideOwnerDialogResetHover(event.control);
+      OnSexChangeConfirm();
+      return true;
+    case 37800:
+    case 37809:
+      HideOwnerDialogResetHover(event.control);
+      OnAppearanceCouponConfirm(event.id);
+      return true;
+    case 37789:
+      OnGenderChangeApply();
+      return true;
+    case 36016:
+      OpenNameEditFromBox(event);
+      return true;
+    case 36020:
+      if (event.control != nullptr && event.control->dialog != nullptr) OnNameCheckButton();
+      return true;
+    case 36022:
+      OnNameEditOkButton();
+      return true;
+    case 36025:
+      OnNameChangeConfirm(static_cast<uint32_t>(SystemMessageDialog.gameValues[0]));
+      HideOwnerDialog(event.control);
+      ShowTextBox(1074230, 36029);
+      return true;
+    case 35204:
+      OnJewelChangeConfirm();
+      return true;
     case 37782:
     case 37783:
       StepGenderChangeEyes(step);
@@ -161,9 +249,7 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       OnLookChangeApply();
       return true;
     case 36023:
-      ClearNameEditBoxes();
-      CGUIDialog::ClearFocus();
-      if (CGUIDialog* d = FindDialog(36018)) d->SetVisible(0);
+      OnNameEditCancelButton();
       return true;
     case 36026:
       GetLookChangeState().NameEditPending = -1;

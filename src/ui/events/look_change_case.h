@@ -24,6 +24,10 @@ struct LookChangeState {
   int16_t lookIndex = 0;
   int32_t lookChoice = 0;
   int32_t NameEditPending = -1;
+  // The coupon in use: the equipment place it changes (7 hair, 8 eyes) and that place's default
+  // item for the character's kind.
+  uint16_t LookCouponPlace = 0;
+  uint32_t LookCouponBaseItem = 0;
 };
 
 // The look ids per gender (index 0 gender 1, index 1 gender 2).
@@ -45,13 +49,22 @@ void StepHairChange(int32_t step);
 void StepEyeChange(int32_t step);
 // Message 635 with the item and the chosen look; the hair and eye dialogs close.
 void OnLookChangeApply();
+// The gender change's preview back to the default hair, eyes and costume of the character's
+// kind (any other kind keeps them), every index 0.
+void SetDefaultLook();
+// Message 594 with the item position, the chosen hair, eyes and costume and the target kind
+// (the kind value + 1 for kind 1, - 1 otherwise); dialog 37780 closes.
+void OnGenderChangeApply();
+// 35204: message 312 when the money reaches 101,000,000, else box 1071016.
+void OnJewelChangeConfirm();
 
-// The look dialogs' arrows and apply buttons, the name edit's cancel and its box replies, and
-// the jewel change's close. Main thread.
+// The look items' question replies, the look dialogs' arrows and apply buttons, the name
+// edit's buttons and box replies, and the jewel change's buttons. Main thread.
 class LookChangeCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {37782, 37783, 37784, 37785, 37786, 37787, 37794, 37795,
-                                      37803, 37804, 37797, 37806, 36023, 36026, 36028, 35205};
+  static constexpr uint32_t kIds[] = {37779, 37782, 37783, 37784, 37785, 37786, 37787, 37789, 37794,
+                                      37795, 37800, 37803, 37804, 37797, 37806, 37809, 36016, 36020,
+                                      36022, 36023, 36025, 36026, 36028, 35204, 35205};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

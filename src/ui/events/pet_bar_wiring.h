@@ -2,8 +2,8 @@
 
 namespace vaelmoor {
 
-// The pet and toy bars' cases, the name tickets' cases and the look dialogs' cases. Called by
-// InstallUi.
+// The pet and toy bars' cases, the name tickets' cases, the look dialogs' cases, the event
+// window's cases and the board games' cases. Called by InstallUi.
 void InstallPetBarCases();
 
 }  // namespace vaelmoor

@@ -1,0 +1,217 @@
+#include "ui/events/event_exchange_confirm.h"
+
+#include "field/field_server.h"
+#include "gamedata/item_gates.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "ui/dialogs/event_title_dialogs.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kShortageStatic = 24198;
+constexpr uint32_t kNoItemStatic = 24199;
+constexpr uint32_t kGradeShortageStatic = 24194;
+constexpr int32_t kEventPocket = 4;
+constexpr uint32_t kCurrentItem = 0;
+
+struct ExchangeRow {
+  uint32_t control;
+  uint32_t choice;  // the first radio, or the list control
+  bool radios;
+  int32_t amounts[12];
+  int32_t count;  // of amounts, radios or list rows
+  uint32_t item;  // kCurrentItem: the menu's item
+  uint16_t kind;
+  uint32_t info;
+  int32_t roomPocket;  // the pocket HasInventoryRoomForItem asks after counting; 0 none
+};
+
+constexpr ExchangeRow kExchangeRows[] = {
+    {24102, 24104, true, {10, 20, 30, 40, 50}, 5, kCurrentItem, 2, 24197, 0},
+    {24123, 24135, true, {10, 45, 80}, 3, kCurrentItem, 4, 24196, 0},
+    {24124, 24138, true, {8, 36, 64}, 3, kCurrentItem, 4, 24196, 0},
+    {24125, 24141, true, {5, 22, 40}, 3, kCurrentItem, 4, 24196, 0},
+    {24155, 24151, true, {1, 5, 10, 50}, 4, kCurrentItem, 5, 24160, 0},
+    {24120,
+     24122,
+     false,
+     {5, 8, 12, 20, 30, 40, 50, 60, 100, 200, 300, 500},
+     12,
+     8990049,
+     3,
+     24197,
+     0},
+    {24354, 24122, false, {2, 5, 15, 25, 35}, 5, 8980148, 191, 49172, 0},
+    {24347, 24122, false, {10, 20, 50, 100, 200}, 5, 8980101, 21, 24197, 0},
+    {24169, 24164, false, {30, 50, 55, 70, 80, 100}, 6, 8980044, 5, 24197, 2},
+    {24183, 24178, false, {150, 175, 200, 250, 777}, 5, 8980060, 5, 24197, 2},
+    {24176, 24171, false, {10, 30, 50, 70, 100}, 5, 8980050, 7, 24197, 5},
+};
+
+constexpr uint32_t kGradeItems[20] = {8920911, 8920921, 8920811, 8920821, 8920711, 8920721, 8920611,
+                                      8920621, 8920511, 8920521, 8920411, 8920421, 8920311, 8920321,
+                                      8920211, 8920221, 8920111, 8920121, 8920011, 8920021};
+
+void SetEventControlShown(CGUIDialog& d, uint32_t id, uint8_t shown) {
+  if (CGUIControl* c = d.GetControlById(id)) c->visible = shown;
+}
+
+bool IsEventControlHidden(CGUIDialog& d, uint32_t id) {
+  const CGUIControl* c = d.GetControlById(id);
+  return c != nullptr && c->visible == 0;
+}
+
+// Adds a hidden-at-first static at (30, 186) when the dialog has none with that id; shows it.
+void ShowAddedEventStatic(CGUIDialog& d, uint32_t id) {
+  if (d.GetControlById(id) == nullptr) d.AddStatic(id, 30, 186, nullptr, 0, 0, nullptr);
+  SetEventControlShown(d, id, 1);
+}
+
+// The first selected of a list's first `rows` rows; -1 when none.
+int32_t FirstSelectedEventRow(CGUIDialog& d, uint32_t list, int32_t rows) {
+  const auto* l = dynamic_cast<const CGUIListControl*>(d.GetControlById(list));
+  if (l == nullptr) return -1;
+  for (int32_t i = 0; i < rows; ++i)
+    if (const ListControlRow* row = l->GetRow(i); row != nullptr && row->selectedFlag != 0)
+      return i;
+  return -1;
+}
+
+struct EventPocketCount {
+  int32_t total = 0;
+  int32_t firstCell = -1;
+};
+
+EventPocketCount CountEventItemInPocket(uint32_t item, int32_t pocket) {
+  EventPocketCount c;
+  if (g_pMyInfoState == nullptr) return c;
+  const auto& cells = g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)];
+  for (int32_t i = 0; i < GetPocketSlotCount(pocket) && i < static_cast<int32_t>(cells.size());
+       ++i) {
+    const ItemData& cell = cells[static_cast<size_t>(i)];
+    if (static_cast<uint32_t>(cell.itemId) != item || item == 0) continue;
+    if (c.firstCell < 0) c.firstCell = i;
+    c.total += cell.Count;
+  }
+  return c;
+}
+
+void SendEventExchange(uint16_t kind, uint8_t pocket, uint8_t cell, int32_t amount) {
+  auto m = NewUnnumberedFieldMessage<44>(216);
+  PutLe16(m.data() + 12, kind);
+  m[14] = pocket;
+  m[19] = cell;
+  PutLe32(m.data() + 24, static_cast<uint32_t>(amount));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+// 24102 sends the first cell of the item that holds at least 10 and at least the amount; every
+// cell before it that holds too few shows the shortage static.
+void ExchangeFromOneCell(CGUIDialog& d, const ExchangeRow& row, uint32_t item, int32_t amount) {
+  if (g_pMyInfoState == nullptr) return;
+  const auto& cells = g_pMyInfoState->Pockets().pockets[kEventPocket - 1];
+  const uint16_t kind = item == 8990033 ? 1 : 2;
+  for (int32_t i = 0;
+       i < GetPocketSlotCount(kEventPocket) && i < static_cast<int32_t>(cells.size()); ++i) {
+    const ItemData& cell = cells[static_cast<size_t>(i)];
+    if (item == 0 || static_cast<uint32_t>(cell.itemId) != item) continue;
+    if (cell.Count >= 10 && cell.Count >= amount) {
+      SendEventExchange(kind, kEventPocket, static_cast<uint8_t>(i), amount);
+      return;
+    }
+    SetEventControlShown(d, row.info, 0);
+    ShowAddedEventStatic(d, kShortageStatic);
+  }
+}
+
+}  // namespace
+
+EventExchangeState& GetEventExchangeState() {
+  static EventExchangeState state;
+  return state;
+}
+
+CGUIDialog& EventsDialog() {
+  return GetEventTitleDialogs().EventDialog;
+}
+
+void OnEventExchangeConfirm(uint32_t controlId) {
+  const ExchangeRow* row = nullptr;
+  for (const ExchangeRow& r : kExchangeRows)
+    if (r.control == controlId) row = &r;
+  if (row == nullptr) return;
+  CGUIDialog& d = EventsDialog();
+  int32_t amount = 0;
+  if (row->radios) {
+    for (int32_t i = 0; i < row->count; ++i) {
+      const auto* radio = dynamic_cast<const CGUIRadioButton*>(
+          d.GetControlById(row->choice + static_cast<uint32_t>(i)));
+      if (radio == nullptr) return;
+      if (radio->checked != 0) amount = row->amounts[i];
+    }
+  } else if (const int32_t r = FirstSelectedEventRow(d, row->choice, row->count); r >= 0) {
+    amount = row->amounts[r];
+  }
+  const bool grade_menu = controlId == 24155;
+  if (IsEventControlHidden(d, row->info)) {
+    SetEventControlShown(d, row->info, 1);
+    SetEventControlShown(d, grade_menu ? kGradeShortageStatic : kShortageStatic, 0);
+  }
+  EventExchangeState& s = GetEventExchangeState();
+  if (row->item != kCurrentItem) s.EventExchangeItemId = row->item;
+  const uint32_t item = s.EventExchangeItemId;
+  if (controlId == 24102) {
+    ExchangeFromOneCell(d, *row, item, amount);
+    return;
+  }
+  const EventPocketCount count = CountEventItemInPocket(item, kEventPocket);
+  if (count.total < amount) {
+    SetEventControlShown(d, row->info, 0);
+    ShowAddedEventStatic(d, grade_menu ? kGradeShortageStatic : kShortageStatic);
+    return;
+  }
+  if (row->roomPocket != 0 && !HasInventoryRoomForItem(row->roomPocket)) return;
+  const bool found = count.firstCell >= 0;
+  SendEventExchange(row->kind, found ? kEventPocket : 0xFF,
+                    found ? static_cast<uint8_t>(count.firstCell) : 0, amount);
+}
+
+void OnEventGradeExchangeConfirm() {
+  CGUIDialog& d = EventsDialog();
+  EventExchangeState& s = GetEventExchangeState();
+  if (const int32_t r = FirstSelectedEventRow(d, 24145, 20); r >= 0)
+    s.EventExchangeItemId = kGradeItems[r];
+  if (IsEventControlHidden(d, 24195)) {
+    SetEventControlShown(d, 24195, 1);
+    SetEventControlShown(d, kShortageStatic, 0);
+  }
+  const EventPocketCount count = CountEventItemInPocket(s.EventExchangeItemId, kEventPocket);
+  if (count.total < 100) {
+    SetEventControlShown(d, 24195, 0);
+    SetEventControlShown(d, kShortageStatic, 1);
+    return;
+  }
+  auto m = NewUnnumberedFieldMessage<24>(307);
+  PutLe32(m.data() + 12, kEventPocket);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(count.firstCell));
+  PutLe32(m.data() + 20, s.EventExchangeItemId);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnEventShortageButton() {
+  CGUIDialog& d = EventsDialog();
+  if (d.GetControlById(kShortageStatic) == nullptr)
+    d.AddStatic(kShortageStatic, 30, 186, nullptr, 0, 0, nullptr);
+  SetEventControlShown(d, kNoItemStatic, 0);
+  SetEventControlShown(d, kShortageStatic, 1);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIDialog;
+
+// The event item of the exchange menu opened last; the confirm buttons of the "current" item
+// exchange it, the others set it to their own. Main thread.
+struct EventExchangeState {
+  uint32_t EventExchangeItemId = 0;
+};
+
+EventExchangeState& GetEventExchangeState();
+
+// The events dialog 24100 that holds list 24122 and the exchange menus.
+CGUIDialog& EventsDialog();
+
+// The confirm buttons of the exchange menus (24102, 24120, 24123-24125, 24155, 24169, 24176,
+// 24183, 24347, 24354): the chosen amount of the event item from pocket 4 in message 216, or
+// the shortage static when the player holds too few. Other ids do nothing.
+void OnEventExchangeConfirm(uint32_t controlId);
+// 24150: the grade item of the chosen row, at least 100 of it, in message 307.
+void OnEventGradeExchangeConfirm();
+// 24121, 24170, 24177, 24184: the shortage static 24198 (added at (30, 186) when missing) in
+// place of static 24199.
+void OnEventShortageButton();
+
+}  // namespace vaelmoor

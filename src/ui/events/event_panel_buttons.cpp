@@ -1,0 +1,149 @@
+#include "ui/events/event_panel_buttons.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/code_page_fonts.h"
+#include "field/field_server.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "state/inventory_pocket_queries.h"
+#include "ui/daily_mission_reward_port.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/event_exchange_confirm.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kRewardPanelContent = 700100;
+constexpr size_t kWishTitleBytes = 64;
+constexpr size_t kWishTextBytes = 800;
+constexpr size_t kWishTitleUnits = 63;
+constexpr size_t kWishTextUnits = 800;
+
+// A free cell among the pocket's usable cells; box 110021 when it is full.
+bool EventPocketHasRoom(int32_t pocket) {
+  if (FindFreeSlotInPocket(pocket) >= 0) return true;
+  ShowTextBox(110021);
+  return false;
+}
+
+void SendGuidePocketChoice(uint32_t choice) {
+  if (!EventPocketHasRoom(3)) return;
+  auto m = NewUnnumberedFieldMessage<16>(473);
+  PutLe32(m.data() + 12, choice);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+// The wish texts go to the server inside quotes of its own: the three marks become underscores.
+std::u16string ReadWishText(CGUIDialog& d, uint32_t id, size_t units) {
+  const CGUIIMEEditBox* edit = d.GetIMEEditBox(id);
+  if (edit == nullptr) return {};
+  std::u16string text = edit->buffer.text.substr(0, units);
+  for (char16_t& c : text)
+    if (c == u'\'' || c == u'"' || c == u'\\') c = u'_';
+  return text;
+}
+
+// The text's code-page form within `field` bytes with its NUL, cut at a whole character.
+void PutReadWishText(uint8_t* out, size_t field, const std::u16string& text) {
+  const std::string narrow = WideToMultiByte(ClientCodePage, text);
+  const std::string_view fits = CutToByteLimit(ClientCodePage, narrow, field - 1);
+  std::memcpy(out, fits.data(), fits.size());
+}
+
+}  // namespace
+
+EventPanelState& GetEventPanelState() {
+  static EventPanelState state;
+  return state;
+}
+
+void OnGuidePocketOk1() {
+  SendGuidePocketChoice(1);
+}
+
+void OnGuidePocketOk2() {
+  SendGuidePocketChoice(2);
+}
+
+void OnEventListOk() {
+  CGUIDialog& d = EventsDialog();
+  int32_t row = -1;
+  if (const auto* list = dynamic_cast<const CGUIListControl*>(d.GetControlById(24122))) {
+    for (int32_t i = 0; i < 5 && row < 0; ++i)
+      if (const ListControlRow* r = list->GetRow(i); r != nullptr && r->selectedFlag != 0) row = i;
+  }
+  if (d.visible != 0) {
+    CGUIDialog::ClearFocus();
+    d.SetVisible(0);
+    d.RemoveNonFixedControls();
+  }
+  auto m = NewUnnumberedFieldMessage<16>(605);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(row));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnEventBagRewardButton() {
+  // Both pockets are asked, so a full one always shows its box.
+  const bool third = EventPocketHasRoom(3);
+  const bool first = EventPocketHasRoom(1);
+  if (!third || !first) return;
+  auto m = NewUnnumberedFieldMessage<12>(363);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnEventPanelToggle(CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog::ClearFocus();
+  control->mouseOver = 0;
+  control->dialog->SetVisible(0);
+  CGUIDialog::ClearFocus();
+  EventsDialog().RemoveAllControls();
+  DailyMissionRewardPort& reward = GetDailyMissionRewardPort();
+  EventPanelState& s = GetEventPanelState();
+  bool open = reward.RewardDlgOpen();
+  if (s.SharedPanelContent != kRewardPanelContent) {
+    s.SharedPanelContent = kRewardPanelContent;
+    open = false;
+  }
+  reward.SetRewardDlgOpen(!open);
+  if (open)
+    reward.CloseRewardDlg();
+  else
+    reward.OpenRewardDlg();
+}
+
+void OnWishMessageSend(CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog& d = *control->dialog;
+  const std::u16string title = ReadWishText(d, 24205, kWishTitleUnits);
+  const std::u16string text = ReadWishText(d, 24204, kWishTextUnits);
+  if (title.empty()) {
+    ShowTextBox(1010169);
+    return;
+  }
+  if (text.empty()) {
+    ShowTextBox(1140078);
+    return;
+  }
+  EventPanelState& s = GetEventPanelState();
+  auto m = NewFieldMessage<880>(220);
+  m[12] = static_cast<uint8_t>(s.PendingItemPocket & 0xFF);
+  m[13] = static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF);
+  PutReadWishText(m.data() + 14, kWishTitleBytes, title);
+  PutReadWishText(m.data() + 78, kWishTextBytes, text);
+  GetFieldServer().SendMsg220(m.data());
+  for (uint32_t id : {24205u, 24204u})
+    if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();
+  s.WishItemCell = -1;
+  if (CGUIDialog* wish = FindDialog(24201)) wish->SetVisible(wish->visible != 0 ? 0 : 1);
+  CGUIDialog::ClearFocus();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,50 @@
+#include "ui/events/list_row_radios.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "ui/events/event_exchange_confirm.h"
+
+namespace vaelmoor {
+
+void MarkRowByRadio(CGUIDialog& dialog, uint32_t firstRadio, uint32_t lastRadio, uint32_t list,
+                    uint32_t clicked) {
+  auto* own = dynamic_cast<CGUIRadioButton*>(dialog.GetControlById(clicked));
+  if (own == nullptr || own->visible == 0) return;
+  uint8_t checked = 0;
+  for (uint32_t id = firstRadio; id <= lastRadio; ++id) {
+    auto* radio = dynamic_cast<CGUIRadioButton*>(dialog.GetControlById(id));
+    if (radio == nullptr) continue;
+    if (id == clicked)
+      checked = radio->checked;
+    else
+      radio->SetChecked(0, 1, 0);
+  }
+  auto* rows = dynamic_cast<CGUIListControl*>(dialog.GetControlById(list));
+  if (rows == nullptr) return;
+  for (int32_t i = 0; i < rows->GetRowCount(); ++i) rows->GetRow(i)->selectedFlag = 0;
+  const int32_t at = rows->scrollBar.position + static_cast<int32_t>(clicked - firstRadio);
+  if (ListControlRow* row = rows->GetRow(at)) row->selectedFlag = checked;
+}
+
+void OnRowRadio24116(uint32_t controlId) {
+  MarkRowByRadio(EventsDialog(), 24116, 24119, 24122, controlId);
+}
+
+void OnRowRadio24146(uint32_t controlId) {
+  MarkRowByRadio(EventsDialog(), 24146, 24149, 24145, controlId);
+}
+
+void OnRowRadio24165(uint32_t controlId) {
+  MarkRowByRadio(EventsDialog(), 24165, 24168, 24164, controlId);
+}
+
+void OnRowRadio24172(uint32_t controlId) {
+  MarkRowByRadio(EventsDialog(), 24172, 24175, 24171, controlId);
+}
+
+void OnRowRadio24179(uint32_t controlId) {
+  MarkRowByRadio(EventsDialog(), 24179, 24182, 24178, controlId);
+}
+
+}  // namespace vaelmoor

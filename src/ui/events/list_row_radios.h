@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIDialog;
+
+// A column of radio buttons beside the visible rows of a list: the clicked one marks the row
+// beside it (its checked state) and clears every other row's mark and radio. A hidden radio
+// changes nothing. Main thread.
+void MarkRowByRadio(CGUIDialog& dialog, uint32_t firstRadio, uint32_t lastRadio, uint32_t list,
+                    uint32_t clicked);
+
+// The events dialog's radio columns beside lists 24122, 24145, 24164, 24171 and 24178.
+void OnRowRadio24116(uint32_t controlId);
+void OnRowRadio24146(uint32_t controlId);
+void OnRowRadio24165(uint32_t controlId);
+void OnRowRadio24172(uint32_t controlId);
+void OnRowRadio24179(uint32_t controlId);
+
+}  // namespace vaelmoor

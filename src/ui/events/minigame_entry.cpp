@@ -1,0 +1,92 @@
+#include "ui/events/minigame_entry.h"
+
+#include <cmath>
+
+#include "field/field_server.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "tables/string_tbl.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+jObject_MyPlayer* EntryLocalPlayer() {
+  return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+}
+
+bool EntryRadioChecked(CGUIDialog& d, uint32_t id) {
+  const auto* radio = dynamic_cast<const CGUIRadioButton*>(d.GetControlById(id));
+  return radio != nullptr && radio->checked != 0;
+}
+
+// The question box with mode 1 (the game's own kinds keep the mode for their replies).
+void AskEntryWithMode(int32_t text, int32_t kind) {
+  ShowSystemMessage(StringText(text), kind, 1, 0, 0, 1, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+// The position as the room message carries it: to one decimal place, then the whole part.
+int32_t SswRoomCoordinate(double v) {
+  return static_cast<int32_t>(std::floor((v + 0.05) * 10.0) / 10.0);
+}
+
+}  // namespace
+
+void OnMiniGameEntry() {
+  const jObject_MyPlayer* player = EntryLocalPlayer();
+  if (player != nullptr && player->m_omokFlag != 0) {
+    AddTextNotice(1020007, 255, 0, 0, 1600);
+    return;
+  }
+  if (player != nullptr && (player->m_omokSeatA != -1 || player->m_omokSeatB != -1)) {
+    ShowTextBox(1030021);
+    return;
+  }
+  CGUIDialog* window = FindDialog(29201);
+  if (window == nullptr) return;
+  if (EntryRadioChecked(*window, 29203)) {
+    ShowTextBox(1030056, 29212);
+  } else if (EntryRadioChecked(*window, 29243)) {
+    AskEntryWithMode(810002, 29244);
+  } else if (EntryRadioChecked(*window, 29246)) {
+    AskEntryWithMode(810003, 29247);
+  } else {
+    AddTextNotice(1030023, 255, 0, 0, 1000);
+    return;
+  }
+  window->SetVisible(0);
+  CGUIDialog::ClearFocus();
+  window->RemoveNonFixedControls();
+}
+
+void OnMiniGameCreate(uint32_t) {
+  CGUIDialog* room = FindDialog(29206);
+  if (room == nullptr) return;
+  if (CGUIStatic* caption = room->GetStatic(29207)) {
+    caption->SetTextNoResize(StringText(1030074));
+    caption->visible = 0;
+  }
+  room->SetVisible(1);
+}
+
+void OnSswRequestConfirm() {
+  const jObject_MyPlayer* player = EntryLocalPlayer();
+  if (player == nullptr) return;
+  if (player->m_busy != 0) {
+    AddTextNotice(1065032, 255, 0, 0, 1000);
+    return;
+  }
+  auto m = NewUnnumberedFieldMessage<76>(546);
+  PutLe16(m.data() + 12, 1);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(SswRoomCoordinate(player->GetX())));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(SswRoomCoordinate(player->GetY())));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The pet lock byte: 1 refuses the pet window's action buttons. The stage puts it back to 255.
+// Main thread.
+struct PetActionState {
+  uint8_t PetLockFlag = 255;
+};
+
+PetActionState& GetPetActionState();
+
+// The pet state bar's four action buttons (18410-18413): pick up, call, guard, both.
+void OnPetBarGetItemButton();
+void OnPetBarCallButton();
+void OnPetBarGuardButton();
+void OnPetBarBothButton();
+// The pet window's action buttons 18513-18516 (action = id - 18513) and its mode check box.
+void OnPetWindowActionButton(int32_t action);
+void OnPetModeCheckBox();
+// The skill-buff bar's fold check box 18610: folds or unfolds the passive icons, the buff bar
+// 18621 with its slots and the skill-buff bar 32100.
+void OnBuffBarToggle();
+
+// The pet state bar's and the pet window's action buttons, the pet window's mode check box and
+// the buff bars' fold. Main thread.
+class PetActionCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {18410, 18411, 18412, 18413, 18512,
+                                      18513, 18514, 18515, 18516, 18610};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// The game keeper mini-game (QWKeeperGame) as its window's buttons ask it: whether it exists,
+// its state, selected entry, tick count, the two command flags and the side flag, its delay
+// counter, the next turn, the ranking page and its two text lists. Main thread.
+// Implemented by: none yet (subsystem 29, features/)
+class KeeperGamePort {
+ public:
+  virtual ~KeeperGamePort() = default;
+  virtual bool Exists() = 0;
+  virtual int32_t State() = 0;
+  virtual void SetState(int32_t state) = 0;
+  // -1 when none.
+  virtual int32_t SelectedEntry() = 0;
+  virtual int32_t TickCount() = 0;
+  virtual bool CommandAAllowed() = 0;
+  virtual bool CommandBAllowed() = 0;
+  virtual bool SideFlag() = 0;
+  // Ticks; 0 while input is taken.
+  virtual int32_t DelayCounter() = 0;
+  virtual void SetDelayCounter(int32_t ticks) = 0;
+  // QWKeeperGame::BeginRound, ShowRankingPage (1 or 0), SetList1 and SetList2 (ARGB colour).
+  virtual void BeginRound() = 0;
+  virtual void ShowRankingPage(int32_t page) = 0;
+  virtual void SetList1(const std::u16string& text, uint32_t colour) = 0;
+  virtual void SetList2(const std::u16string& text, uint32_t colour) = 0;
+};
+
+// No game keeper yet: no game exists, so its buttons do nothing.
+class NullKeeperGamePort final : public KeeperGamePort {
+ public:
+  bool Exists() override { return false; }
+  int32_t State() override { return 0; }
+  void SetState(int32_t) override {}
+  int32_t SelectedEntry() override { return -1; }
+  int32_t TickCount() override { return 0; }
+  bool CommandAAllowed() override { return false; }
+  bool CommandBAllowed() override { return false; }
+  bool SideFlag() override { return false; }
+  int32_t DelayCounter() override { return 0; }
+  void SetDelayCounter(int32_t) override {}
+  void BeginRound() override {}
+  void ShowRankingPage(int32_t) override {}
+  void SetList1(const std::u16string&, uint32_t) override {}
+  void SetList2(const std::u16string&, uint32_t) override {}
+};
+
+// Not owned; null restores the null port. Main thread.
+void SetKeeperGamePort(KeeperGamePort* port);
+KeeperGamePort& GetKeeperGamePort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,38 @@
+#pragma once
+
+// Installed while it lives; keeps the open flag and the choice, and records the calls in order.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/daily_mission_reward_port.h"
+
+namespace vaelmoor::test {
+
+class DailyMissionRewardPortFake final : public DailyMissionRewardPort {
+ public:
+  DailyMissionRewardPortFake() { SetDailyMissionRewardPort(this); }
+  ~DailyMissionRewardPortFake() override { SetDailyMissionRewardPort(nullptr); }
+  DailyMissionRewardPortFake(const DailyMissionRewardPortFake&) = delete;
+  DailyMissionRewardPortFake& operator=(const DailyMissionRewardPortFake&) = delete;
+
+  void SetRewardChoice(int32_t c) override {
+    choice = c;
+    calls.push_back("choice " + std::to_string(c));
+  }
+  bool RewardDlgOpen() override { return open; }
+  void SetRewardDlgOpen(bool o) override {
+    open = o;
+    calls.push_back(o ? "open flag 1" : "open flag 0");
+  }
+  void OpenRewardDlg() override { calls.push_back("open"); }
+  void CloseRewardDlg() override { calls.push_back("close"); }
+  void RequestReward() override { calls.push_back("request " + std::to_string(choice)); }
+
+  int32_t choice = 0;
+  bool open = false;
+  std::vector<std::string> calls;
+};
+
+}  // namespace vaelmoor::test

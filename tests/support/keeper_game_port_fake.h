@@ -1,0 +1,55 @@
+#pragma once
+
+// Installed while it lives; a game keeper whose fields the test sets, recording its list lines,
+// turns and ranking pages.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/keeper_game_port.h"
+
+namespace vaelmoor::test {
+
+class KeeperGamePortFake final : public KeeperGamePort {
+ public:
+  KeeperGamePortFake() { SetKeeperGamePort(this); }
+  ~KeeperGamePortFake() override { SetKeeperGamePort(nullptr); }
+  KeeperGamePortFake(const KeeperGamePortFake&) = delete;
+  KeeperGamePortFake& operator=(const KeeperGamePortFake&) = delete;
+
+  bool Exists() override { return exists; }
+  int32_t State() override { return state; }
+  void SetState(int32_t s) override { state = s; }
+  int32_t SelectedEntry() override { return selected; }
+  int32_t TickCount() override { return ticks; }
+  bool CommandAAllowed() override { return commandA; }
+  bool CommandBAllowed() override { return commandB; }
+  bool SideFlag() override { return side; }
+  int32_t DelayCounter() override { return delay; }
+  void SetDelayCounter(int32_t ticks_) override { delay = ticks_; }
+  void BeginRound() override { ++rounds; }
+  void ShowRankingPage(int32_t page) override { pages.push_back(page); }
+  void SetList1(const std::u16string& text, uint32_t colour) override {
+    list1.emplace_back(text, colour);
+  }
+  void SetList2(const std::u16string& text, uint32_t colour) override {
+    list2.emplace_back(text, colour);
+  }
+
+  bool exists = true;
+  int32_t state = 0;
+  int32_t selected = -1;
+  int32_t ticks = 0;
+  bool commandA = false;
+  bool commandB = false;
+  bool side = false;
+  int32_t delay = 0;
+  int32_t rounds = 0;
+  std::vector<int32_t> pages;
+  std::vector<std::pair<std::u16string, uint32_t>> list1;
+  std::vector<std::pair<std::u16string, uint32_t>> list2;
+};
+
+}  // namespace vaelmoor::test

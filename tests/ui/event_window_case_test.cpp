@@ -1,0 +1,366 @@
+// The event window's cases: the exchange confirm buttons with their counting and shortage
+// statics, the radio columns beside the lists, the status line, the list and guide buttons, the
+// reward window's choice, request and close, the NPC text buttons, the wish and premium windows.
+#include "ui/events/event_window_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/code_page_fonts.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/daily_mission_reward_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/event_notice_dialogs.h"
+#include "ui/dialogs/event_title_dialogs.h"
+#include "ui/events/event_exchange_confirm.h"
+#include "ui/events/event_panel_buttons.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class EventWindowCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    saved_code_page_ = ClientCodePage;
+    ClientCodePage = 949;
+    events_.id = 24100;
+    events_.visible = 1;
+    for (CGUIDialog* d : {&events_, &Wish(), &Premium(), &npc_, &quest_})
+      GUIManager.dialogList.Add(d);
+  }
+  void TearDown() override {
+    for (CGUIDialog* d : {&events_, &Wish(), &Premium(), &npc_, &quest_}) {
+      for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+        if (GUIManager.dialogList.GetAt(i) == d) GUIManager.dialogList.Remove(i);
+      d->RemoveAllControls();
+      d->visible = 0;
+    }
+    ClientCodePage = saved_code_page_;
+    test::UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Wish() { return GetEventTitleDialogs().WishEventDialog; }
+  static CGUIDialog& Premium() { return GetEventNoticeDialogs().PremiumWindowDialog; }
+  CGUIControl* Button(CGUIDialog& d, uint32_t id) {
+    if (d.GetControlById(id) == nullptr) d.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+    return d.GetControlById(id);
+  }
+  void ClickEvent(uint32_t id) { Click(Button(events_, id)); }
+  CGUIControl* Static(uint32_t id) { return events_.GetControlById(id); }
+  void AddStatic(uint32_t id, uint8_t visible) {
+    CGUIStatic* s = nullptr;
+    events_.AddStatic(id, 0, 0, nullptr, 0, 0, &s);
+    s->visible = visible;
+  }
+  CGUIListControl* AddList(uint32_t id, int32_t rows) {
+    CGUIListControl* list = nullptr;
+    events_.AddListControl(id, 0, 0, 100, 100, 1, nullptr, 0, 0, &list);
+    for (int32_t i = 0; i < rows; ++i) list->AddRow(u"row", 0xFFFFFFFF, 0, 0);
+    return list;
+  }
+  static ItemData& Cell(int32_t pocket, int32_t cell) {
+    return g_pMyInfoState->Pockets()
+        .pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];
+  }
+  static void Put(int32_t pocket, int32_t cell, int32_t item, int16_t count) {
+    Cell(pocket, cell).itemId = item;
+    Cell(pocket, cell).Count = count;
+  }
+  static void Fill(int32_t pocket) {
+    for (int32_t s = 0; s < GetPocketSlotCount(pocket); ++s) Put(pocket, s, 1000001, 1);
+  }
+  std::vector<std::vector<uint8_t>> SentOf(uint16_t type) {
+    std::vector<std::vector<uint8_t>> out;
+    for (auto& m : Sent())
+      if (Type(m) == type) out.push_back(m);
+    return out;
+  }
+  // Message 216 as (kind, pocket, cell, amount).
+  static std::tuple<int, int, int, int> Exchange(const std::vector<uint8_t>& m) {
+    return {GetLe16(m.data() + 12), m[14], m[19], static_cast<int32_t>(GetLe32(m.data() + 24))};
+  }
+
+  CGUIDialog& events_ = EventsDialog();
+  CGUIDialog npc_;
+  CGUIDialog quest_;
+  uint32_t saved_code_page_ = 0;
+  test::DailyMissionRewardPortFake reward_;
+  test::StringTableFixture strings_{{1140204, 110021, 1010169, 1140078}};
+};
+
+TEST_F(EventWindowCaseTest, TheStatusLineIsAddedOnceAndTakesThePlaceOfTheNoItemLine) {
+  AddStatic(24199, 1);
+  ClickEvent(24121);
+  ClickEvent(24121);
+  int32_t added = 0;
+  for (int32_t i = 0; i < events_.controls.GetSize(); ++i)
+    if (events_.controls.GetAt(i)->id == 24198) ++added;
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(Static(24198)->visible, 1);
+  EXPECT_EQ(Static(24199)->visible, 0);
+  EXPECT_EQ(Static(24198)->x, 30);
+  EXPECT_EQ(Static(24198)->y, 186);
+  for (uint32_t id : {24170u, 24177u, 24184u}) {
+    Static(24198)->visible = 0;
+    ClickEvent(id);
+    EXPECT_EQ(Static(24198)->visible, 1) << id;
+  }
+}
+
+TEST_F(EventWindowCaseTest, TheRewardOptionsOnlyRecordUntilTheRequest) {
+  for (uint32_t id : {24228u, 24230u, 24227u, 24229u}) ClickEvent(id);
+  EXPECT_EQ(reward_.calls,
+            (std::vector<std::string>{"choice 2", "choice 4", "choice 1", "choice 3"}));
+  EXPECT_TRUE(SentOf(216).empty());
+  ClickEvent(24225);
+  EXPECT_EQ(reward_.calls.back(), "request 3");
+  reward_.calls.clear();
+  reward_.open = true;
+  Click(Button(events_, 24226));
+  EXPECT_EQ(reward_.calls, (std::vector<std::string>{"open flag 0", "close"}));
+  EXPECT_EQ(events_.visible, 0) << "the owner dialog closes";
+}
+
+TEST_F(EventWindowCaseTest, ThePanelToggleOpensTheRewardWindowAndClosesItOnTheSecondClick) {
+  quest_.id = 15335;
+  quest_.visible = 1;
+  Button(events_, 24197);
+  Click(Button(quest_, 24231));
+  EXPECT_EQ(quest_.visible, 0);
+  EXPECT_EQ(events_.controls.GetSize(), 0) << "the shared dialog is emptied";
+  EXPECT_EQ(GetEventPanelState().SharedPanelContent, 700100u);
+  EXPECT_EQ(reward_.calls, (std::vector<std::string>{"open flag 1", "open"}));
+  reward_.calls.clear();
+  quest_.visible = 1;
+  Click(Button(quest_, 24231));
+  EXPECT_EQ(reward_.calls, (std::vector<std::string>{"open flag 0", "close"}));
+}
+
+TEST_F(EventWindowCaseTest, TheNpcRewardTextButtonLeavesOnlyTheNoticeText) {
+  npc_.id = 40000;
+  npc_.AddStatic(49500, 0, 0, nullptr, 0, 1, nullptr);
+  npc_.AddTextButton(24161, 0, 0, u"a", 0, nullptr);
+  npc_.AddTextButton(24162, 0, 0, u"b", 0, nullptr);
+  Click(npc_.GetControlById(24162));
+  EXPECT_EQ(npc_.GetControlById(24161), nullptr);
+  EXPECT_EQ(npc_.GetControlById(24162), nullptr);
+  EXPECT_EQ(std::u16string(npc_.GetStatic(49500)->text), u"T1140204");
+}
+
+TEST_F(EventWindowCaseTest, AListMenuSendsTheAmountOfTheFirstSelectedRowOrTheShortage) {
+  CGUIListControl* list = AddList(24122, 12);
+  AddStatic(24197, 0);
+  AddStatic(24198, 1);
+  list->GetRow(3)->selectedFlag = 1;
+  list->GetRow(5)->selectedFlag = 1;
+  Put(4, 2, 8990049, 12);
+  Put(4, 6, 8990049, 8);
+  ClickEvent(24120);
+  const auto sent = SentOf(216);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Exchange(sent[0]), std::make_tuple(3, 4, 2, 20));
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "serial 0";
+  EXPECT_EQ(Static(24197)->visible, 1);
+  EXPECT_EQ(Static(24198)->visible, 0);
+  Put(4, 6, 8990049, 7);
+  ClickEvent(24120);
+  EXPECT_TRUE(SentOf(216).empty());
+  EXPECT_EQ(Static(24197)->visible, 0);
+  EXPECT_EQ(Static(24198)->visible, 1);
+}
+
+TEST_F(EventWindowCaseTest, AListMenuWithoutASelectedRowSendsAmountZero) {
+  AddList(24122, 5);
+  ClickEvent(24347);
+  const auto sent = SentOf(216);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Exchange(sent[0]), std::make_tuple(21, 0xFF, 0, 0));
+  EXPECT_EQ(GetEventExchangeState().EventExchangeItemId, 8980101u);
+}
+
+TEST_F(EventWindowCaseTest, TheFirstRadioMenuSendsTheFirstCellThatHoldsEnough) {
+  GetEventExchangeState().EventExchangeItemId = 8990033;
+  for (uint32_t id = 24104; id <= 24108; ++id)
+    events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, id == 24105 ? 1 : 0, nullptr);
+  AddStatic(24197, 1);
+  Put(4, 1, 8990033, 9);
+  Put(4, 3, 8990033, 15);
+  Put(4, 5, 8990033, 40);
+  ClickEvent(24102);
+  const auto sent = SentOf(216);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Exchange(sent[0]), std::make_tuple(1, 4, 5, 20)) << "kind 1 for item 8990033";
+  EXPECT_EQ(Static(24197)->visible, 0) << "the short cells showed the shortage";
+  ASSERT_NE(Static(24198), nullptr);
+  EXPECT_EQ(Static(24198)->visible, 1);
+}
+
+TEST_F(EventWindowCaseTest, ARadioMenuWithAMissingRadioEndsAtOnce) {
+  GetEventExchangeState().EventExchangeItemId = 8970001;
+  events_.AddRadioButton(24135, 1, 0, 0, nullptr, 0, 0, 1, nullptr);
+  events_.AddRadioButton(24137, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
+  AddStatic(24196, 0);
+  Put(4, 0, 8970001, 50);
+  ClickEvent(24123);
+  EXPECT_TRUE(SentOf(216).empty());
+  EXPECT_EQ(Static(24196)->visible, 0);
+  events_.AddRadioButton(24136, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
+  ClickEvent(24123);
+  const auto sent = SentOf(216);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Exchange(sent[0]), std::make_tuple(4, 4, 0, 10));
+}
+
+TEST_F(EventWindowCaseTest, TheGradeExchangeKeepsThePreviousItemWithoutARow) {
+  AddList(24145, 20);
+  AddStatic(24195, 1);
+  GetEventExchangeState().EventExchangeItemId = 8920321;
+  Put(4, 4, 8920321, 60);
+  Put(4, 9, 8920321, 40);
+  ClickEvent(24150);
+  auto sent = SentOf(307);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 4u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 8920321u);
+  static_cast<CGUIListControl*>(events_.GetControlById(24145))->GetRow(0)->selectedFlag = 1;
+  ClickEvent(24150);
+  EXPECT_TRUE(SentOf(307).empty()) << "row 0 asks for 8920911, which the player lacks";
+  EXPECT_EQ(Static(24195)->visible, 0);
+}
+
+TEST_F(EventWindowCaseTest, ARowRadioMarksTheRowBesideItAfterTheScroll) {
+  CGUIListControl* list = AddList(24122, 10);
+  list->scrollBar.position = 3;
+  for (uint32_t id = 24116; id <= 24119; ++id)
+    events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
+  list->GetRow(0)->selectedFlag = 1;
+  auto* clicked = static_cast<CGUIRadioButton*>(events_.GetControlById(24118));
+  clicked->checked = 1;
+  Click(clicked);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(list->GetRow(i)->selectedFlag, i == 5 ? 1 : 0) << i;
+  auto* hidden = static_cast<CGUIRadioButton*>(events_.GetControlById(24119));
+  hidden->visible = 0;
+  Click(hidden);
+  EXPECT_EQ(list->GetRow(5)->selectedFlag, 1) << "a hidden radio changes nothing";
+}
+
+TEST_F(EventWindowCaseTest, TheFirstRadiosCheckTheClickedOneInTheirGroup) {
+  for (uint32_t id = 24104; id <= 24109; ++id)
+    events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, id == 24104 ? 1 : 0, nullptr);
+  ClickEvent(24107);
+  for (uint32_t id = 24104; id <= 24109; ++id)
+    EXPECT_EQ(static_cast<CGUIRadioButton*>(events_.GetControlById(id))->checked,
+              id == 24107 ? 1 : 0);
+}
+
+TEST_F(EventWindowCaseTest, TheListOkHidesTheWindowAndSendsMinusOneWithoutARow) {
+  AddList(24122, 5);
+  ClickEvent(24312);
+  EXPECT_EQ(events_.visible, 0);
+  auto sent = SentOf(605);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 0xFFFFFFFFu);
+  events_.visible = 1;
+  auto* list = static_cast<CGUIListControl*>(events_.GetControlById(24122));
+  ASSERT_NE(list, nullptr) << "the list is a fixed control";
+  list->GetRow(2)->selectedFlag = 1;
+  ClickEvent(24312);
+  sent = SentOf(605);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+}
+
+TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAFreeCellInPocketThree) {
+  Fill(3);
+  ClickEvent(24350);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T110021"});
+  EXPECT_TRUE(SentOf(473).empty());
+  Cell(3, 7).itemId = 0;
+  events_.visible = 1;
+  ClickEvent(24353);
+  EXPECT_EQ(events_.visible, 0);
+  const auto sent = SentOf(473);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+}
+
+TEST_F(EventWindowCaseTest, TheBagRewardAsksBothPocketsAndSendsOnlyWithRoomInBoth) {
+  npc_.id = 40000;
+  npc_.AddTextButton(24161, 0, 0, u"a", 0, nullptr);
+  Fill(1);
+  Click(npc_.GetControlById(24161));
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T110021"});
+  EXPECT_TRUE(SentOf(363).empty());
+  Cell(1, 0).itemId = 0;
+  ClearRecentSystemMessages();
+  Click(npc_.GetControlById(24161));
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(SentOf(363).size(), 1u);
+}
+
+TEST_F(EventWindowCaseTest, TheWishSendsItsTextsWithUnderscoresForTheMarks) {
+  CGUIDialog& wish = Wish();
+  wish.id = 24201;
+  wish.visible = 1;
+  wish.AddIMEEditBox(24205, u"", 64, 0, 0, 0, 80, 16, 0, nullptr);
+  wish.AddIMEEditBox(24204, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
+  CGUIControl* send = Button(wish, 24202);
+  Click(send);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010169"});
+  const std::u16string title = u"it's \"a\\b\"";
+  wish.GetIMEEditBox(24205)->buffer.SetText(title.c_str(), static_cast<int32_t>(title.size()));
+  ClearRecentSystemMessages();
+  Click(send);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1140078"});
+  const std::u16string text = u"'''";
+  wish.GetIMEEditBox(24204)->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+  GetEventPanelState().PendingItemPocket = 3;
+  GetEventPanelState().WishItemCell = 6;
+  Click(send);
+  const auto sent = SentOf(220);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 880u);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 6);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 14)), "it_s _a_b_");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 78)), "___");
+  EXPECT_EQ(GetEventPanelState().WishItemCell, -1);
+  EXPECT_EQ(wish.visible, 0);
+  EXPECT_EQ(wish.GetIMEEditBox(24205)->buffer.text, u"");
+}
+
+TEST_F(EventWindowCaseTest, TheWishClearButtonEmptiesBothTextsAndTheTitleTakesTheFocus) {
+  CGUIDialog& wish = Wish();
+  wish.id = 24201;
+  wish.visible = 1;
+  CGUIIMEEditBox* title = nullptr;
+  wish.AddIMEEditBox(24205, u"", 64, 0, 0, 0, 80, 16, 0, &title);
+  wish.AddIMEEditBox(24204, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
+  for (uint32_t id : {24205u, 24204u}) wish.GetIMEEditBox(id)->buffer.SetText(u"x", 1);
+  Click(Button(wish, 24203));
+  EXPECT_EQ(wish.GetIMEEditBox(24205)->buffer.text, u"");
+  EXPECT_EQ(wish.GetIMEEditBox(24204)->buffer.text, u"");
+  EXPECT_EQ(GUIFocusControl, title);
+}
+
+TEST_F(EventWindowCaseTest, ThePremiumCloseHidesTheWindowAndRemembersIt) {
+  Premium().id = 24211;
+  Premium().visible = 1;
+  Click(Button(Premium(), 24212));
+  EXPECT_EQ(Premium().visible, 0);
+  EXPECT_EQ(GetEventPanelState().PremiumWindowDismissed, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
