@@ -19,6 +19,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -48,82 +49,9 @@
 namespace vaelmoor {
 namespace {
 
-class MessengerWindowCaseTest : public test::UiCaseTest {
+class MessengerWindowCaseTest : public test::MessengerCaseTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(ConnectField());
-    saved_code_page_ = ClientCodePage;
-    ClientCodePage = 949;
-    stage_ = std::make_unique<MyStage>();
-    g_pMyStage = stage_.get();
-    BuildMessengerDialog();
-    BuildBlockNameDialog();
-    BuildChangeFeeRatioDialog();
-    BuildCreateChatRoomDialog();
-    BuildChatRoomDialog();
-    stage_port_.stage_loaded = true;
-    SetStagePort(&stage_port_);
-    SetUpLinkCiphers();
-    ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", messenger_.port_text()), 1);
-    ASSERT_TRUE(messenger_.WaitAccepted(1));
-    GetMessengerServer().SetSendAllowed(true);
-  }
-  void TearDown() override {
-    // The link object lives for the run: its window flags and kept friend list go back too.
-    GetMessengerServer().windowRequestDone = 0;
-    GetMessengerServer().windowSecondFlag = 0;
-    GetMessengerServer().Records().friendList.clear();
-    GetMessengerServer().Records().receivedLetterEntries.clear();
-    GetMessengerServer().Records().sentLetterEntries.clear();
-    GetMessengerServer().Disconnect();
-    SetStagePort(nullptr);
-    ResetNetState();
-    ClientCodePage = saved_code_page_;
-    g_pMyStage = nullptr;
-    stage_.reset();
-    test::UiCaseTest::TearDown();
-  }
-
-  // The messenger requests sent since the last call: a marker request (3102) goes out and the
-  // requests before it come back.
-  std::vector<std::vector<uint8_t>> Requests() {
-    uint8_t marker[2] = {};
-    PutLe16(marker, 3102);
-    GetMessengerServer().SendMsg<3102>(marker);
-    ++messenger_markers_;
-    for (int tries = 0; tries < 200; ++tries) {
-      const auto all = test::OpenMessengerFrames(messenger_.received());
-      std::vector<std::vector<uint8_t>> since;
-      size_t markers = 0;
-      for (const auto& m : all) {
-        if (GetLe16(m.data()) == 3102) {
-          if (++markers == messenger_markers_) return since;
-          since.clear();
-          continue;
-        }
-        since.push_back(m);
-      }
-      SleepMs(5);
-    }
-    ADD_FAILURE() << "the marker never arrived";
-    return {};
-  }
-  // The text of the newest message box; empty when none was shown.
-  static std::u16string LastBox() {
-    const auto texts = BoxTexts();
-    return texts.empty() ? std::u16string() : texts.back();
-  }
-  static CGUIDialog& Window() { return GetMessengerDialogs().MessengerDialog; }
   static CGUIDialog& Form() { return GetChatRoomDialogs().CreateChatRoomDialog; }
-  // A click on an id of the window, through a control of that id added for the click.
-  static void ClickIn(CGUIDialog& d, uint32_t id) {
-    CGUIControl* c = d.GetControlById(id);
-    if (c == nullptr) {
-      d.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
-      c = d.GetControlById(id);
-    }
-    Click(c);
-  }
   static void SetEdit(CGUIDialog& d, uint32_t id, const std::u16string& text) {
     CGUIIMEEditBox* edit = d.GetIMEEditBox(id);
     if (edit == nullptr) {
@@ -141,12 +69,6 @@ class MessengerWindowCaseTest : public test::UiCaseTest {
                                      110023,  110024,  1050963, 1044024, 1043020, 100011,
                                      1021101, 1021102, 1021103, 10178,   1150097, 1030041,
                                      1030043, 810001,  1043030, 1022052}};
-  std::unique_ptr<MyStage> stage_;
-  test::StagePortFake stage_port_;
-  test::LetterWindowPortFake pages_;
-  test::LoopbackServer messenger_;
-  size_t messenger_markers_ = 0;
-  uint32_t saved_code_page_ = 0;
 };
 
 TEST_F(MessengerWindowCaseTest, EachPageTabLaysOutItsPageAndTheLetterTabDropsTheDraft) {

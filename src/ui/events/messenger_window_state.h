@@ -36,6 +36,8 @@ struct MessengerWindowState {
   KeptChatRoomRecord KeptChatRoom{};
   std::array<char16_t, 20> KeptChatRoomName{};
   uint8_t ChatRoomSlotIndex = 0;
+  // The member of the room's list after which its kick button looks for the selected one.
+  int8_t ChatRoomMemberIndex = -1;
   uint8_t ChatRoomInfoShown = 0;
   int16_t ChatRoomListCooldown = 0;
   std::u16string PendingMessengerName;  // at most 20 characters

@@ -1,6 +1,7 @@
 #include "ui/events/messenger_wiring.h"
 
 #include "ui/events/gui_event_table.h"
+#include "ui/events/messenger_list_case.h"
 #include "ui/events/messenger_window_case.h"
 
 namespace vaelmoor {
@@ -18,6 +19,11 @@ void InstallMessengerCases() {
   for (uint32_t id = MessengerWindowCase::kRoomSlotsFirst;
        id <= MessengerWindowCase::kRoomSlotsLast; ++id)
     cases.Register(id, messenger);
+  static MessengerListCase lists;
+  for (uint32_t id : MessengerListCase::kIds) cases.Register(id, lists);
+  for (uint32_t id = MessengerListCase::kRowButtonsFirst; id <= MessengerListCase::kRowButtonsLast;
+       ++id)
+    cases.Register(id, lists);
 }
 
 }  // namespace vaelmoor

@@ -1,0 +1,60 @@
+#include "ui/events/messenger_list_case.h"
+
+#include "ui/events/case_helpers.h"
+#include "ui/events/messenger_list_controls.h"
+#include "ui/events/messenger_window_controls.h"
+
+namespace vaelmoor {
+
+bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
+  const uint32_t id = event.id;
+  if (id >= kRowButtonsFirst && id <= kRowButtonsLast) return OnMessengerRowButton(id), true;
+  switch (id) {
+    case 37965:
+      HideOwnerDialogResetHover(event.control);
+      OnMessengerRequestOk();
+      return true;
+    case 37966:
+      HideOwnerDialogResetHover(event.control);
+      OnMessengerRequestCancel();
+      return true;
+    case 71310:
+      OnFriendWhisperButton();
+      return true;
+    case 71311:
+      OnFriendSingleButton();
+      return true;
+    case 71419:
+      OnPairedListRemoveButton();
+      return true;
+    case 71425:
+      HideOwnerDialogResetHover(event.control);
+      OnPairedListAddReply();
+      return true;
+    case 71517:
+      HideOwnerDialogResetHover(event.control);
+      OnMemberListReplyB();
+      return true;
+    case 71521:
+      OnMemberListButton();
+      return true;
+    case 71523:
+      OnMemberListReply();
+      return true;
+    case 71538:
+      HideOwnerDialogResetHover(event.control);
+      OnListEntryReply();
+      return true;
+    case 71573:
+      OnNameListConfirmButton();
+      return true;
+    case 71575:
+      OnNameListConfirmReply();
+      HideOwnerDialog(event.control);
+      return true;
+    default:
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

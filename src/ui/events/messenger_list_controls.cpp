@@ -1,0 +1,253 @@
+#include "ui/events/messenger_list_controls.h"
+
+#include <string>
+#include <string_view>
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "net/wire_bytes.h"
+#include "platform/format.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/messenger_request.h"
+#include "ui/events/messenger_window_state.h"
+
+namespace vaelmoor {
+namespace {
+
+CGUIListControl* MessengerListOf(uint32_t id) {
+  return GetMessengerDialogs().MessengerDialog.GetListControl(id);
+}
+
+CGUIListControl* RoomMemberList() {
+  return GetChatRoomDialogs().ChatRoomDialog.GetListControl(71503);
+}
+
+const ListControlRow* ListRowAt(const CGUIListControl* list, int32_t index) {
+  return list != nullptr ? list->GetRow(index) : nullptr;
+}
+
+std::u16string RowCellText(const ListControlRow& row, size_t cell) {
+  return cell < row.cells.size() ? row.cells[cell] : std::u16string();
+}
+
+// The name fields are compared as the client compares names: letters without regard to case.
+bool SameMessengerName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+  for (size_t k = 0; k < a.size(); ++k)
+    if (fold(a[k]) != fold(b[k])) return false;
+  return true;
+}
+
+std::u16string OwnCharacterNameText() {
+  if (g_pMyInfoState == nullptr) return {};
+  const char16_t* name = g_pMyInfoState->Character().characterName;
+  size_t n = 0;
+  while (n < 20 && name[n] != 0) ++n;
+  return std::u16string(name, n);
+}
+
+// The room number of a list row: a decimal, 0 when empty; it stops at the first other character
+// and cannot overflow.
+int32_t RoomNumberOf(std::u16string_view text) {
+  size_t k = 0;
+  bool negative = false;
+  if (k < text.size() && (text[k] == u'-' || text[k] == u'+')) negative = text[k++] == u'-';
+  int64_t value = 0;
+  for (; k < text.size() && text[k] >= u'0' && text[k] <= u'9'; ++k)
+    if (value < 0x7FFFFFFF) value = value * 10 + (text[k] - u'0');
+  if (value > 0x7FFFFFFF) value = 0x7FFFFFFF;
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+// A 22-byte request carrying a name at offset 2.
+template <uint16_t Id>
+void SendNameRequest(std::u16string_view name) {
+  auto m = NewMessengerRequest<Id>();
+  PutMessengerText(m.data() + 2, 20, name);
+  SendMessengerRequest<Id>(m);
+}
+
+// The name of the mentor list's selected row, or empty after its refusal box; nothing at all
+// when the selection names no row.
+bool SelectedMentorName(std::u16string& name) {
+  const CGUIListControl* list = MessengerListOf(71560);
+  if (list == nullptr || list->selected == -1) {
+    ShowTextBox(1110073);
+    return false;
+  }
+  const ListControlRow* row = ListRowAt(list, list->GetNextSelectedIndex(-1));
+  if (row == nullptr) return false;
+  name = RowCellText(*row, 1);
+  if (name.empty()) {
+    ShowTextBox(1110073);
+    return false;
+  }
+  return true;
+}
+
+// The selected member of the room after the remembered one, when it is not the player.
+const ListControlRow* SelectedOtherMember() {
+  const CGUIListControl* list = RoomMemberList();
+  if (list == nullptr) return nullptr;
+  const ListControlRow* row =
+      ListRowAt(list, list->GetNextSelectedIndex(GetMessengerWindowState().ChatRoomMemberIndex));
+  if (row == nullptr || SameMessengerName(RowCellText(*row, 1), OwnCharacterNameText()))
+    return nullptr;
+  return row;
+}
+
+int32_t CountMarkedRows(const CGUIListControl& list) {
+  int32_t marked = 0;
+  for (int32_t k = 0; k < list.GetRowCount(); ++k)
+    if (list.GetRow(k)->selectedFlag != 0) ++marked;
+  return marked;
+}
+
+}  // namespace
+
+void OnMessengerRowButton(uint32_t controlId) {
+  if (controlId < 71561 || controlId > 71565) {
+    ShowTextBox(1110073);
+    return;
+  }
+  const ListControlRow* row =
+      ListRowAt(MessengerListOf(71560), static_cast<int32_t>(controlId - 71561));
+  if (row == nullptr) return;
+  const std::u16string name = RowCellText(*row, 1);
+  if (name.empty()) {
+    ShowTextBox(1110073);
+    return;
+  }
+  auto m = NewMessengerRequest<3928>();
+  // A name the field cannot hold whole is not sent cut.
+  if (!PutMessengerText(m.data() + 2, 20, name)) return;
+  SendMessengerRequest<3928>(m);
+}
+
+void OnNameListConfirmButton() {
+  std::u16string name;
+  if (!SelectedMentorName(name)) return;
+  ShowReadyTextBox(FormatW(StringText(1050962), name), 71574);
+}
+
+void OnNameListConfirmReply() {
+  std::u16string name;
+  if (!SelectedMentorName(name)) return;
+  auto m = NewMessengerRequest<3930>();
+  if (!PutMessengerText(m.data() + 2, 20, name)) return;
+  PutLe32(m.data() + 22, 1);
+  SendMessengerRequest<3930>(m);
+}
+
+void OnListEntryReply() {
+  const CGUIListControl* list = MessengerListOf(71483);
+  if (list == nullptr || list->selected == -1) return;
+  const ListControlRow* row = list->GetRow(list->selected);
+  if (row == nullptr) return;
+  auto m = NewMessengerRequest<3204>();
+  PutLe32(m.data() + 4, static_cast<uint32_t>(RoomNumberOf(RowCellText(*row, 0))) - 1u);
+  PutLe32(m.data() + 8, 4);
+  PutMessengerText(m.data() + 16, 64, RowCellText(*row, 1));
+  SendMessengerRequest<3204>(m);
+}
+
+void OnMemberListButton() {
+  if (GetChatRoomDialogs().ChatRoomDialog.visible == 0) return;
+  const ListControlRow* row = SelectedOtherMember();
+  if (row == nullptr) return;
+  ShowReadyTextBox(FormatW(StringText(1043003), RowCellText(*row, 1)), 71522);
+}
+
+void OnMemberListReply() {
+  const ListControlRow* row = SelectedOtherMember();
+  if (row == nullptr) return;
+  SendNameRequest<3218>(RowCellText(*row, 1));
+}
+
+void OnMemberListReplyB() {
+  // The slot question kept its index as a signed byte.
+  const auto slot = static_cast<int8_t>(GetMessengerWindowState().ChatRoomSlotIndex);
+  const ListControlRow* row = ListRowAt(RoomMemberList(), slot);
+  if (row == nullptr) return;
+  SendNameRequest<3220>(RowCellText(*row, 1));
+}
+
+void OnFriendSingleButton() {
+  CGUIListControl* list = MessengerListOf(71312);
+  const int32_t marked = list != nullptr ? CountMarkedRows(*list) : 0;
+  if (marked == 0) {
+    ShowTextBox(1044034);
+    return;
+  }
+  if (marked > 1) {
+    ShowTextBox(1044033);
+    for (int32_t k = 0; k < list->GetRowCount(); ++k) list->GetRow(k)->value = 0;
+    return;
+  }
+  const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
+  if (row == nullptr) {
+    AddTextNotice(1044014, 255, 0, 0, 1600);
+    return;
+  }
+  const std::u16string name = RowCellText(*row, 1);
+  if (!name.empty()) SendNameRequest<3606>(name);
+}
+
+void OnFriendWhisperButton() {
+  CGUIListControl* list = MessengerListOf(71312);
+  const int32_t marked = list != nullptr ? CountMarkedRows(*list) : 0;
+  if (marked == 0) {
+    ShowTextBox(1043033);
+    return;
+  }
+  if (marked > 1) {
+    ShowTextBox(1043032);
+    for (int32_t k = 0; k < list->GetRowCount(); ++k) list->GetRow(k)->selectedFlag = 0;
+    return;
+  }
+  const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
+  if (row == nullptr || row->cells.size() < 2 || g_pMyStage == nullptr) return;
+  StartWhisperFromRelease(*g_pMyStage, row->cells[1], false);
+}
+
+void OnPairedListRemoveButton() {
+  for (uint32_t id : {71416u, 71423u}) {
+    const CGUIListControl* list = MessengerListOf(id);
+    if (list == nullptr) continue;
+    for (int32_t k = 0; k < list->GetRowCount(); ++k)
+      if (const ListControlRow* row = list->GetRow(k); row->selectedFlag != 0)
+        SendNameRequest<3054>(RowCellText(*row, 0));
+  }
+}
+
+void OnPairedListAddReply() {
+  const CGUIListControl* first = MessengerListOf(71416);
+  const CGUIListControl* second = MessengerListOf(71423);
+  if (first != nullptr && second != nullptr && first->GetRowCount() == 10 &&
+      second->GetRowCount() == 10) {
+    ShowTextBox(1090128);
+    return;
+  }
+  const CGUIListControl* friends = MessengerListOf(71312);
+  if (friends == nullptr || friends->GetRowCount() == 0) {
+    ShowTextBox(1022088);
+    return;
+  }
+  int32_t sent = 0;
+  for (int32_t k = 0; k < friends->GetRowCount(); ++k)
+    if (const ListControlRow* row = friends->GetRow(k); row->selectedFlag != 0) {
+      SendNameRequest<3052>(RowCellText(*row, 1));
+      ++sent;
+    }
+  if (sent == 0) ShowTextBox(1022087);
+}
+
+}  // namespace vaelmoor

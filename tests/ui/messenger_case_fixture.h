@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/code_page_fonts.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
+#include "net/net_state.h"
+#include "net/stage_port.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "support/letter_window_port_fake.h"
+#include "support/messenger_frames.h"
+#include "support/stage_port_fake.h"
+#include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor::test {
+
+// The messenger window's cases over a stage, the messenger window's dialogs built, the field
+// link and a messenger link to loopback servers; the requests sent come back by marker.
+class MessengerCaseTest : public UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    saved_code_page_ = ClientCodePage;
+    ClientCodePage = 949;
+    stage_ = std::make_unique<MyStage>();
+    g_pMyStage = stage_.get();
+    BuildMessengerDialog();
+    BuildBlockNameDialog();
+    BuildChangeFeeRatioDialog();
+    BuildCreateChatRoomDialog();
+    BuildChatRoomDialog();
+    stage_port_.stage_loaded = true;
+    SetStagePort(&stage_port_);
+    SetUpLinkCiphers();
+    ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", messenger_.port_text()), 1);
+    ASSERT_TRUE(messenger_.WaitAccepted(1));
+    GetMessengerServer().SetSendAllowed(true);
+  }
+  void TearDown() override {
+    // The link object lives for the run: its window flags and kept friend list go back too.
+    GetMessengerServer().windowRequestDone = 0;
+    GetMessengerServer().windowSecondFlag = 0;
+    GetMessengerServer().Records().friendList.clear();
+    GetMessengerServer().Records().receivedLetterEntries.clear();
+    GetMessengerServer().Records().sentLetterEntries.clear();
+    GetMessengerServer().Disconnect();
+    SetStagePort(nullptr);
+    ResetNetState();
+    ClientCodePage = saved_code_page_;
+    g_pMyStage = nullptr;
+    stage_.reset();
+    UiCaseTest::TearDown();
+  }
+
+  // The messenger requests sent since the last call: a marker request (3102) goes out and the
+  // requests before it come back.
+  std::vector<std::vector<uint8_t>> Requests() {
+    uint8_t marker[2] = {};
+    PutLe16(marker, 3102);
+    GetMessengerServer().SendMsg<3102>(marker);
+    ++messenger_markers_;
+    for (int tries = 0; tries < 200; ++tries) {
+      const auto all = OpenMessengerFrames(messenger_.received());
+      std::vector<std::vector<uint8_t>> since;
+      size_t markers = 0;
+      for (const auto& m : all) {
+        if (GetLe16(m.data()) == 3102) {
+          if (++markers == messenger_markers_) return since;
+          since.clear();
+          continue;
+        }
+        since.push_back(m);
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
+  // The text of the newest message box; empty when none was shown.
+  static std::u16string LastBox() {
+    const auto texts = BoxTexts();
+    return texts.empty() ? std::u16string() : texts.back();
+  }
+  static CGUIDialog& Window() { return GetMessengerDialogs().MessengerDialog; }
+  // A click on an id of the window, through a control of that id added for the click.
+  static void ClickIn(CGUIDialog& d, uint32_t id) {
+    CGUIControl* c = d.GetControlById(id);
+    if (c == nullptr) {
+      d.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+      c = d.GetControlById(id);
+    }
+    Click(c);
+  }
+  std::unique_ptr<MyStage> stage_;
+  StagePortFake stage_port_;
+  LetterWindowPortFake pages_;
+  LoopbackServer messenger_;
+  size_t messenger_markers_ = 0;
+  uint32_t saved_code_page_ = 0;
+};
+
+}  // namespace vaelmoor::test
