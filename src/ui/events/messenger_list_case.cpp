@@ -2,6 +2,7 @@
 
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_list_controls.h"
+#include "ui/events/messenger_party_controls.h"
 #include "ui/events/messenger_window_controls.h"
 
 namespace vaelmoor {
@@ -23,6 +24,12 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71311:
       OnFriendSingleButton();
+      return true;
+    case 71336:
+      OnPartyMemberByIdButton();
+      return true;
+    case 71340:
+      OnPartyMemberButton();
       return true;
     case 71419:
       OnPairedListRemoveButton();

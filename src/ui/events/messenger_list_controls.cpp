@@ -37,15 +37,6 @@ std::u16string RowCellText(const ListControlRow& row, size_t cell) {
   return cell < row.cells.size() ? row.cells[cell] : std::u16string();
 }
 
-// The name fields are compared as the client compares names: letters without regard to case.
-bool SameMessengerName(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
-  for (size_t k = 0; k < a.size(); ++k)
-    if (fold(a[k]) != fold(b[k])) return false;
-  return true;
-}
-
 std::u16string OwnCharacterNameText() {
   if (g_pMyInfoState == nullptr) return {};
   const char16_t* name = g_pMyInfoState->Character().characterName;
@@ -99,7 +90,7 @@ const ListControlRow* SelectedOtherMember() {
   if (list == nullptr) return nullptr;
   const ListControlRow* row =
       ListRowAt(list, list->GetNextSelectedIndex(GetMessengerWindowState().ChatRoomMemberIndex));
-  if (row == nullptr || SameMessengerName(RowCellText(*row, 1), OwnCharacterNameText()))
+  if (row == nullptr || SameNameIgnoringCase(RowCellText(*row, 1), OwnCharacterNameText()))
     return nullptr;
   return row;
 }

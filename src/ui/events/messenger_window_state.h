@@ -38,6 +38,8 @@ struct MessengerWindowState {
   uint8_t ChatRoomSlotIndex = 0;
   // The member of the room's list after which its kick button looks for the selected one.
   int8_t ChatRoomMemberIndex = -1;
+  // The party record a question was asked about (reply 50414); -1 for the party page's selection.
+  int32_t PendingPartyMemberIndex = -1;
   uint8_t ChatRoomInfoShown = 0;
   int16_t ChatRoomListCooldown = 0;
   std::u16string PendingMessengerName;  // at most 20 characters
