@@ -22,6 +22,7 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "ui/events/leave_stage_port.h"
+#include "world/map_view.h"
 
 namespace vaelmoor::test {
 namespace {

@@ -5,6 +5,7 @@
 #include "features/features_state.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/item_drop_handlers.h"
+#include "features/field_handlers/party_panel_records.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -17,6 +18,7 @@
 #include "stage/stage_state.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/party_dialogs.h"
 
 namespace vaelmoor {
 
@@ -115,6 +117,7 @@ void Rebuild(const uint8_t* list) {
     r.firstAddress = Dotted(e.first);
     r.secondAddress = Dotted(e.other);
   }
+  CopyPartyTableToPanel();
   if (CGUIDialog* window = FindDialog(38000)) {
     window->height = others * kMemberHeight;
     window->Refresh();
@@ -168,6 +171,13 @@ void OnPartyListReceived(const uint8_t* message, size_t available) {
 void OnPartyListRefreshMessage(const uint8_t* message, size_t available) {
   if (g_pMyStage != nullptr)
     OnPartyListRefresh(*g_pMyStage, CopyFieldRecord<FieldMsg158>(message, available));
+}
+
+void OnPartyTableEnded(bool left) {
+  GetStageState().PartyActive = 0;
+  GetFeaturesState().Party.members.fill(PartyTableMember{});
+  CopyPartyTableToPanel();
+  if (left) HidePartyRecruitControls();
 }
 
 }  // namespace vaelmoor

@@ -40,5 +40,8 @@ void OnPartyListMessage(uint32_t id, const uint8_t* record, size_t size);
 // The registry's entries for 157 and 158.
 void OnPartyListReceived(const uint8_t* message, size_t available);
 void OnPartyListRefreshMessage(const uint8_t* message, size_t available);
+// The party ended (left: the own character left it): out of the party, the six records empty in
+// the table and the party window, and after a leave the member menu closed.
+void OnPartyTableEnded(bool left);
 
 }  // namespace vaelmoor
