@@ -439,6 +439,62 @@ constexpr Art kArts[] = {
     {"tab_GiftBox.spr", 72, 22, Look::kBox, "GIFTS", 0},
     {"btn_Refrash.spr", 22, 22, Look::kButton, "R", 0},
     {"BTN_FB_ResultOk.spr", 60, 22, Look::kButton, "OK", 0},
+    // the party windows: option buttons, the member menu and the member list's rows
+    {"btn_expmore.spr", 36, 36, Look::kButton, "EXP", 0},
+    {"btn_expshare.spr", 36, 36, Look::kButton, "SHARE", 0},
+    {"btn_LootingBasic.spr", 36, 36, Look::kButton, "LOOT", 0},
+    {"btn_LootingFree.spr", 36, 36, Look::kButton, "FREE", 0},
+    {"Dialog_PartyMenu.spr", 100, 84, Look::kPanel, "", 1},
+    {"btn_LeaderEntrust.spr", 96, 24, Look::kButton, "LEADER", 0},
+    {"btn_KickOut.spr", 96, 24, Look::kButton, "KICK", 0},
+    {"btn_PartyLeave.spr", 96, 24, Look::kButton, "LEAVE", 0},
+    {"Dialog_PartyInfo.spr", 89, 40, Look::kPanel, "", 1},
+    {"PartyHpSp.spr", 76, 3, Look::kTrack, "", 0},  // drawn by PartyGauges
+    // the guild windows
+    {"Dialog_GuildMessenger.spr", 460, 360, Look::kPanel, "GUILD", 1},
+    {"radio_1d.spr", 60, 22, Look::kBox, "MEMBERS", 0},
+    {"radio_1e.spr", 60, 22, Look::kBox, "NOTICES", 0},
+    {"Btn_GuildBenefits.spr", 80, 22, Look::kButton, "BENEFITS", 0},
+    {"Dialog_GuildBenefits.spr", 450, 470, Look::kPanel, "BENEFITS", 5},
+    {"radio_GuildBenefits1_Donate.spr", 80, 24, Look::kBox, "DONATE", 0},
+    {"radio_GuildBenefits2_Rank.spr", 80, 24, Look::kBox, "RANK", 0},
+    {"radio_GuildBenefits3_Member.spr", 80, 24, Look::kBox, "MEMBER", 0},
+    {"radio_GuildBenefits4_GreaterBenefits.spr", 80, 24, Look::kBox, "GREATER", 0},
+    {"radio_GuildBenefits5_Buff.spr", 80, 24, Look::kBox, "BUFF", 0},
+    {"Btn_GuildFameDonate.spr", 60, 22, Look::kButton, "FAME", 0},
+    {"Btn_GuildDonate.spr", 60, 22, Look::kButton, "DONATE", 0},
+    {"Btn_GuildBenefitsBuyLog.spr", 60, 22, Look::kButton, "LOG", 0},
+    {"img_GuildGradeIcon.spr", 24, 24, Look::kPanel, "", 30},
+    {"img_GuildMemberUPIcon.spr", 36, 36, Look::kPanel, "", 12},
+    {"img_GuildGreaterBenefitsIcon.spr", 36, 36, Look::kPanel, "", 12},
+    {"img_GuildBuffIcon.spr", 24, 24, Look::kPanel, "", 18},
+    {"Dialog_GuildBenefitsBuyLog.spr", 330, 280, Look::kPanel, "BUY LOG", 1},
+    {"btn_Arrow16_Left.spr", 16, 16, Look::kButton, "<", 0},
+    {"btn_Arrow16_Right.spr", 16, 16, Look::kButton, ">", 0},
+    {"Dialog_Guild_AddRelation.spr", 200, 110, Look::kPanel, "RELATION", 1},
+    {"Dialog_Guild.spr", 230, 390, Look::kPanel, "NEW GUILD", 1},
+    {"dialog_minpa_change.spr", 230, 200, Look::kPanel, "", 1},
+    {"Dialog_Guild_List.spr", 230, 390, Look::kPanel, "GUILDS", 1},
+    {"Dialog_other_guild_Info.spr", 230, 340, Look::kPanel, "GUILD", 1},
+    {"btn_JoinRequest.spr", 60, 22, Look::kButton, "JOIN", 0},
+    {"Btn_other_guild_Cancel.spr", 60, 22, Look::kButton, "CANCEL", 0},
+    {"Dialog_Notify_Send.spr", 230, 260, Look::kPanel, "NOTICE", 1},
+    {"Dialog_Guild_Mail.spr", 230, 260, Look::kPanel, "MAIL", 1},
+    {"dialog_Guild_Rank.spr", 230, 200, Look::kPanel, "RANK", 1},
+    // the remote NPC service menu and the skill learning window
+    {"Dialog_Remote_NPCService.spr", 166, 300, Look::kPanel, "SERVICES", 1},
+    {"btn_D_R_NPCS_Move_Sprit.spr", 124, 24, Look::kButton, "MOVE", 0},
+    {"btn_D_R_NPCS_Mix_Sprit.spr", 124, 24, Look::kButton, "MIX", 0},
+    {"btn_D_R_NPCS_Equip_Sprit.spr", 124, 24, Look::kButton, "EQUIP", 0},
+    {"btn_D_R_NPCS_Enchant_Sprit.spr", 124, 24, Look::kButton, "ENCHANT", 0},
+    {"btn_D_R_NPCS_Donation.spr", 124, 24, Look::kButton, "DONATE", 0},
+    {"btn_D_R_NPCS_Purification.spr", 124, 24, Look::kButton, "PURIFY", 0},
+    {"btn_D_R_NPCS_Rare_Open.spr", 124, 24, Look::kButton, "RARE OPEN", 0},
+    {"btn_D_R_NPCS_Rare_Mix.spr", 124, 24, Look::kButton, "RARE MIX", 0},
+    {"btn_D_R_NPCS_Warper.spr", 124, 24, Look::kButton, "WARP", 0},
+    {"dialog_learnskill.spr", 250, 380, Look::kPanel, "LEARN SKILL", 1},
+    {"btn_learnskill_1.spr", 56, 22, Look::kButton, "LEARN", 0},
+    {"btn_learnskill_2.spr", 56, 22, Look::kButton, "CLOSE", 0},
     {"Dialog_HightMixAck.spr", 210, 170, Look::kPanel, "RESULT", 1},
 };
 
@@ -479,6 +535,12 @@ std::vector<Canvas> Gauges() {
   return {Canvas(173, 10, Canvas::Colour{200, 50, 50, 255}),
           Canvas(173, 10, Canvas::Colour{60, 110, 220, 255}), Canvas(173, 6, kGold),
           Canvas(8, 8, kClear), Canvas(680, 6, kGold)};
+}
+
+// A party member's bars: hit points in frame 0, skill points in frame 1.
+std::vector<Canvas> PartyGauges() {
+  return {Canvas(76, 3, Canvas::Colour{200, 50, 50, 255}),
+          Canvas(76, 3, Canvas::Colour{60, 110, 220, 255})};
 }
 
 // The other pictures the system dialogs' and game dialogs' builds load (windows still to come,
@@ -675,6 +737,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
+  if (name == "PartyHpSp.spr") return PartyGauges();
   for (const Art& a : kArts)
     if (name == a.name) return Draw(a);
   for (const char* plain : kPlainArts)
