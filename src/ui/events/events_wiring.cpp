@@ -24,6 +24,7 @@
 #include "ui/events/options_dialog_adapter.h"
 #include "ui/events/options_dialog_case.h"
 #include "ui/events/options_switch_case.h"
+#include "ui/events/party_buttons_case.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
@@ -110,6 +111,8 @@ void InstallUiEvents() {
   for (uint32_t id : SmallWindowCase::kIds) GetGuiEventTable().cases.Register(id, small_windows);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
+  static PartyButtonsCase party_buttons;
+  for (uint32_t id : PartyButtonsCase::kIds) GetGuiEventTable().cases.Register(id, party_buttons);
 }
 
 }  // namespace vaelmoor

@@ -1,0 +1,181 @@
+#include "ui/events/party_buttons_case.h"
+
+#include <string>
+
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
+#include "platform/format.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_war.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/party_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_mouse_cases.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kLeaderQuestion = 50413;
+
+bool InParty() {
+  return GetStageState().PartyActive != 0;
+}
+
+// The first record of the member list is the leader's.
+bool OwnCharacterLeads() {
+  return GetStaticContentState().PartyMemberList[0].characterId == MyCharacterId;
+}
+
+// The gt event blocks the member menu while it runs on its map or in its first state.
+bool GtEventHoldsParty() {
+  EventMapPort& events = GetEventMapPort();
+  if (!events.GtEventEnabled()) return false;
+  return events.IsGtEventMap() || (g_pMyStage != nullptr && g_pMyStage->War().GtEventState == 1);
+}
+
+void ShowPartyControl(uint32_t id, bool shown) {
+  if (CGUIControl* c = GetPartyDialogs().PartyOptionDialog.GetControl(id, kGuiButton))
+    c->visible = shown ? 1 : 0;
+}
+
+// A column's current-setting button: the leader opens its two choices, or closes them again
+// (the window keeps its height then).
+void ToggleColumn(uint32_t first, uint32_t second, int32_t refusal) {
+  if (!InParty()) return;
+  if (!OwnCharacterLeads()) {
+    AddTextNotice(refusal, 255, 50, 50, 2000);
+    return;
+  }
+  CGUIDialog& options = GetPartyDialogs().PartyOptionDialog;
+  const CGUIControl* shown = options.GetControl(first, kGuiButton);
+  if (shown != nullptr && shown->visible != 0) {
+    ShowPartyControl(first, false);
+    ShowPartyControl(second, false);
+    return;
+  }
+  ShowPartyControl(first, true);
+  ShowPartyControl(second, true);
+  options.height = kPartyOptionOpenHeight;
+}
+
+void CloseColumn(uint32_t first, uint32_t second) {
+  ShowPartyControl(first, false);
+  ShowPartyControl(second, false);
+  GetPartyDialogs().PartyOptionDialog.height = kPartyOptionShortHeight;
+}
+
+void SendExperienceRule(uint32_t rule) {
+  auto m = NewFieldMessage<16>(418);
+  PutLe32(m.data() + 12, rule);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  CloseColumn(50402, 50403);
+}
+
+void SendLootRule(uint8_t rule) {
+  auto m = NewFieldMessage<16>(924);
+  m[12] = rule;
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  CloseColumn(50406, 50405);
+}
+
+// The member whose menu is open: its record, or null when none is chosen or its name is empty.
+const PartyMemberRecord* ChosenMember() {
+  const StaticContentState& ui = GetStaticContentState();
+  if (ui.PartyMenuRow < 1) return nullptr;
+  const int32_t record = PartyRecordOfRow(ui.PartyMenuRow - 1);
+  if (record < 0) return nullptr;
+  const PartyMemberRecord& member = ui.PartyMemberList[static_cast<size_t>(record)];
+  return member.name[0] != u'\0' ? &member : nullptr;
+}
+
+std::u16string MemberName(const PartyMemberRecord& member) {
+  const std::u16string name(member.name.data(), member.name.size());
+  return name.substr(0, name.find(u'\0'));
+}
+
+}  // namespace
+
+void OnPartyExpMenu() {
+  ToggleColumn(50402, 50403, 1050025);
+}
+
+void OnPartyExpShare() {
+  SendExperienceRule(1);
+}
+
+void OnPartyExpMore() {
+  SendExperienceRule(0);
+}
+
+void OnPartyLootMenu() {
+  ToggleColumn(50406, 50405, 1050061);
+}
+
+void OnPartyLootBasic() {
+  SendLootRule(0);
+}
+
+void OnPartyLootFree() {
+  SendLootRule(1);
+}
+
+void OnPartyLeaderEntrust() {
+  if (GtEventHoldsParty()) return AddTextNotice(1065232, 255, 0, 0, 1600);
+  if (!OwnCharacterLeads()) return AddTextNotice(1050047, 255, 0, 0, 1600);
+  if (!InParty()) return;
+  if (const PartyMemberRecord* member = ChosenMember())
+    return ShowReadyTextBox(FormatW(StringText(1050002), MemberName(*member)), kLeaderQuestion);
+  AddTextNotice(1050026, 255, 0, 0, 1600);
+}
+
+void OnPartyKickOut() {
+  if (GtEventHoldsParty() || GetEventMapPort().IsGtEventMap() || !InParty()) return;
+  if (!OwnCharacterLeads()) return AddTextNotice(1050029, 255, 0, 0, 1600);
+  if (const PartyMemberRecord* member = ChosenMember()) {
+    auto m = NewFieldMessage<16>(160);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(member->characterId));
+    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    return;
+  }
+  AddTextNotice(1050026, 255, 0, 0, 1600);
+}
+
+bool PartyButtonsCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 50401:
+      OnPartyExpMenu();
+      break;
+    case 50402:
+      OnPartyExpShare();
+      break;
+    case 50403:
+      OnPartyExpMore();
+      break;
+    case 50404:
+      OnPartyLootMenu();
+      break;
+    case 50405:
+      OnPartyLootBasic();
+      break;
+    case 50406:
+      OnPartyLootFree();
+      break;
+    case 50409:
+      OnPartyLeaderEntrust();
+      HidePartyRecruitControls();
+      break;
+    default:
+      OnPartyKickOut();
+      HidePartyRecruitControls();
+      break;
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

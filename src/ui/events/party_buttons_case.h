@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The party option window's two columns (50401 and 50404 open or close their choices for the
+// leader, 50402/50403 and 50405/50406 send the chosen rule) and the member menu's leadership
+// and kick buttons, each followed by the menu's closing. Main thread.
+class PartyButtonsCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {50401, 50402, 50403, 50404, 50405, 50406, 50409, 50410};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// The handlers behind the buttons.
+void OnPartyExpMenu();
+void OnPartyExpShare();
+void OnPartyExpMore();
+void OnPartyLootMenu();
+void OnPartyLootBasic();
+void OnPartyLootFree();
+void OnPartyLeaderEntrust();
+void OnPartyKickOut();
+
+}  // namespace vaelmoor

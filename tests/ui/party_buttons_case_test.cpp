@@ -1,0 +1,198 @@
+// The party option window's columns and rules and the member menu's leadership and kick buttons.
+#include "ui/events/party_buttons_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "field/field_state.h"
+#include "stage/stage_state.h"
+#include "support/event_map_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/party_dialogs.h"
+#include "ui/static/static_content_state.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kOwn = 500;
+constexpr int32_t kRival = 41;
+
+class PartyButtonsCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ResetStageState();
+    BuildPartyOptionDialog();
+    BuildPartyMenuDialog();
+    BuildPartyMemberDialog();
+    MyCharacterId = kOwn;
+    GetStageState().PartyActive = 1;
+  }
+  void TearDown() override {
+    for (CGUIDialog* d : {&P().PartyOptionDialog, &P().PartyMenuDialog, &P().PartyMemberDialog}) {
+      d->RemoveAllControls();
+      d->SetVisible(0);
+    }
+    MyCharacterId = 0;
+    ResetStageState();
+    UiCaseTest::TearDown();
+  }
+  static PartyDialogs& P() { return GetPartyDialogs(); }
+  static CGUIDialog& Options() { return P().PartyOptionDialog; }
+  static bool Shown(uint32_t id) { return Options().GetButton(id)->visible != 0; }
+  static void Press(uint32_t id) {
+    CGUIDialog& d = id >= 50407 ? P().PartyMenuDialog : Options();
+    Click(d.GetButton(id));
+  }
+  // The member list: `leader` first, then the other of the own character and the rival.
+  static void Members(int32_t leader) {
+    auto& list = GetStaticContentState().PartyMemberList;
+    const int32_t other = leader == kOwn ? kRival : kOwn;
+    for (auto [record, id, name] : {std::tuple{0, leader, leader == kOwn ? u"Walker" : u"Rival"},
+                                    std::tuple{1, other, other == kOwn ? u"Walker" : u"Rival"}}) {
+      PartyMemberRecord& r = list[static_cast<size_t>(record)];
+      r.characterId = id;
+      r.name.fill(u'\0');
+      std::u16string_view n(name);
+      std::copy(n.begin(), n.end(), r.name.begin());
+    }
+  }
+  // The member menu opened on the panel's first row.
+  static void ChooseFirstRow() {
+    GetStaticContentState().PartyMenuRow = 1;
+    P().PartyMenuDialog.SetVisible(1);
+    for (uint32_t id = 50408; id <= 50411; ++id)
+      P().PartyMenuDialog.GetControlById(id)->visible = 1;
+  }
+
+  test::StringTableFixture strings_{{1050025, 1050061, 1050047, 1050026, 1050029, 1065232},
+                                    {{1050002, "Make %s the leader?"}}};
+  test::EventMapPortFake events_;
+};
+
+TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClosesTo36) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Members(kOwn);
+  EXPECT_EQ(Options().height, 36);
+  Press(50401);
+  EXPECT_EQ(Options().height, 114);
+  EXPECT_TRUE(Shown(50402));
+  EXPECT_TRUE(Shown(50403));
+  Press(50402);
+  EXPECT_EQ(Options().height, 36);
+  EXPECT_FALSE(Shown(50402));
+  EXPECT_FALSE(Shown(50403));
+  Press(50401);
+  Press(50403);
+  Press(50404);
+  EXPECT_EQ(Options().height, 114);
+  EXPECT_TRUE(Shown(50405));
+  EXPECT_TRUE(Shown(50406));
+  Press(50406);
+  EXPECT_EQ(Options().height, 36);
+  EXPECT_FALSE(Shown(50405));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  struct Rule {
+    uint16_t type;
+    uint32_t value;
+  };
+  const Rule rules[] = {{418, 1}, {418, 0}, {924, 1}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(sent[i].size(), 16u);
+    EXPECT_EQ(Type(sent[i]), rules[i].type);
+    EXPECT_EQ(GetLe32(sent[i].data() + 12), rules[i].value) << "bytes 13 to 15 are zero";
+  }
+}
+
+TEST_F(PartyButtonsCaseTest, ASecondPressOfTheColumnClosesItsChoicesAndKeepsTheHeight) {
+  Members(kOwn);
+  Press(50404);
+  Press(50404);
+  EXPECT_FALSE(Shown(50405));
+  EXPECT_FALSE(Shown(50406));
+  EXPECT_EQ(Options().height, 114);
+}
+
+TEST_F(PartyButtonsCaseTest, AMemberWhoDoesNotLeadIsToldAndOutsideAPartyNothingHappens) {
+  Members(kRival);
+  Press(50401);
+  EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1050025"), 255, 50, 50, 2000));
+  Press(50404);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1050061");
+  EXPECT_FALSE(Shown(50402));
+  EXPECT_FALSE(Shown(50406));
+  EXPECT_EQ(Options().height, 36);
+  MainNoticeLines = CNoticeLines{};
+  GetStageState().PartyActive = 0;
+  Members(kOwn);
+  Press(50401);
+  EXPECT_FALSE(Shown(50402));
+  EXPECT_EQ(MainNoticeLines.count, 0);
+}
+
+TEST_F(PartyButtonsCaseTest, EntrustingAsksAboutTheChosenMemberAndClosesTheMenu) {
+  Members(kOwn);
+  ChooseFirstRow();
+  Press(50409);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 50413);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"Make Rival the leader?");
+  EXPECT_FALSE(P().PartyMenuDialog.visible);
+  for (uint32_t id = 50408; id <= 50411; ++id)
+    EXPECT_FALSE(P().PartyMenuDialog.GetControlById(id)->visible) << id;
+}
+
+TEST_F(PartyButtonsCaseTest, EntrustAndKickRefusals) {
+  struct Case {
+    const char* name;
+    int32_t leader;
+    int32_t row;
+    bool gt_map;
+    uint32_t button;
+    const char16_t* notice;  // none: nothing said
+  };
+  const Case cases[] = {
+      {"entrust, not the leader", kRival, 1, false, 50409, u"T1050047"},
+      {"entrust, nobody chosen", kOwn, -1, false, 50409, u"T1050026"},
+      {"entrust on the running gt event's map", kOwn, 1, true, 50409, u"T1065232"},
+      {"kick, not the leader", kRival, 1, false, 50410, u"T1050029"},
+      {"kick, nobody chosen", kOwn, -1, false, 50410, u"T1050026"},
+      {"kick on the gt event's map", kOwn, 1, true, 50410, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainNoticeLines = CNoticeLines{};
+    ClearRecentSystemMessages();
+    Members(c.leader);
+    events_.gt_enabled = c.gt_map;
+    events_.gt_event = c.gt_map;
+    ChooseFirstRow();
+    GetStaticContentState().PartyMenuRow = c.row;
+    Press(c.button);
+    if (c.notice == nullptr) {
+      EXPECT_EQ(MainNoticeLines.count, 0);
+    } else {
+      EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(c.notice), 255, 0, 0, 1600));
+    }
+    EXPECT_TRUE(RecentSystemMessages().empty());
+    EXPECT_FALSE(P().PartyMenuDialog.visible) << "the menu closes whatever the answer";
+  }
+}
+
+TEST_F(PartyButtonsCaseTest, KickingSendsTheChosenMembersId) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Members(kOwn);
+  ChooseFirstRow();
+  Press(50410);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 160);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kRival));
+}
+
+}  // namespace
+}  // namespace vaelmoor
