@@ -27,10 +27,10 @@
 namespace vaelmoor::test {
 namespace {
 
-constexpr int32_t kOwn = 500;
-constexpr int32_t kRival = 41;
+constexpr int32_t kPanelOwnId = 500;
+constexpr int32_t kPanelRivalId = 41;
 
-void PutEntry(uint8_t* list, size_t slot, int32_t id, const char* name, uint32_t hp) {
+void PutPanelMemberEntry(uint8_t* list, size_t slot, int32_t id, const char* name, uint32_t hp) {
   uint8_t* e = list + 12 + 80 * slot;
   PutLe32(e, static_cast<uint32_t>(id));
   PutLe16(e + 4, 10);
@@ -39,7 +39,7 @@ void PutEntry(uint8_t* list, size_t slot, int32_t id, const char* name, uint32_t
   for (uint32_t g = 0; g < 4; ++g) PutLe32(e + 28 + 4 * g, gauges[g]);
 }
 
-std::u16string RecordName(const PartyMemberRecord& r) {
+std::u16string PanelRecordName(const PartyMemberRecord& r) {
   const std::u16string name(r.name.data(), r.name.size());
   return name.substr(0, name.find(u'\0'));
 }
@@ -50,7 +50,7 @@ class PartyPanelRecordsTest : public StageLinkTest {
     StageLinkTest::SetUp();
     ResetFeaturesState();
     ResetUiState();
-    MyCharacterId = kOwn;
+    MyCharacterId = kPanelOwnId;
     InstallFeatures();
     BuildPartyOptionDialog();
     BuildPartyMenuDialog();
@@ -74,11 +74,12 @@ class PartyPanelRecordsTest : public StageLinkTest {
   static PartyDialogs& Party() { return GetPartyDialogs(); }
   static auto& Records() { return GetStaticContentState().PartyMemberList; }
   // The member list the sample world sends: the rival leads, the own character second.
-  void SendList(int32_t first = kRival, const char* first_name = "Rival", uint32_t hp = 150) {
+  void SendList(int32_t first = kPanelRivalId, const char* first_name = "Rival",
+                uint32_t hp = 150) {
     FieldMsg157 m;
     m.Init();
-    PutEntry(m.data(), 0, first, first_name, hp);
-    PutEntry(m.data(), 1, kOwn, "Walker", 100);
+    PutPanelMemberEntry(m.data(), 0, first, first_name, hp);
+    PutPanelMemberEntry(m.data(), 1, kPanelOwnId, "Walker", 100);
     FeatureMessage(157, m.data(), FieldMsg157::kBytes);
   }
 };
@@ -96,13 +97,13 @@ TEST_F(PartyPanelRecordsTest, TheWorldsMemberListShowsTheRivalInTheBuiltPartyWin
   ASSERT_EQ(PartyRecordOfRow(0), 0);
   EXPECT_EQ(PartyRecordOfRow(1), -1) << "the own record is not a row";
   const PartyMemberRecord& rival = Records()[0];
-  EXPECT_EQ(rival.characterId, kRival);
-  EXPECT_EQ(RecordName(rival), u"Rival");
+  EXPECT_EQ(rival.characterId, kPanelRivalId);
+  EXPECT_EQ(PanelRecordName(rival), u"Rival");
   EXPECT_EQ(rival.maxHp, 200);
   EXPECT_EQ(rival.hp, 150);
   EXPECT_EQ(rival.maxSp, 80);
   EXPECT_EQ(rival.sp, 30);
-  EXPECT_EQ(Records()[1].characterId, kOwn);
+  EXPECT_EQ(Records()[1].characterId, kPanelOwnId);
   EXPECT_EQ(Records()[2].characterId, -1);
   for (uint32_t id = 38011; id <= 38015; ++id) {
     const CGUIControl* c = list.GetControl(id, kGuiStatic);
@@ -115,25 +116,25 @@ TEST_F(PartyPanelRecordsTest, AnAssignedItemStaysWithItsMemberOnly) {
   SendList();
   Records()[0].itemSlot = 4;
   Records()[0].itemPocket = 3;
-  SendList(kRival, "Rival", 120);
+  SendList(kPanelRivalId, "Rival", 120);
   EXPECT_EQ(Records()[0].itemSlot, 4) << "the same member";
   EXPECT_EQ(Records()[0].hp, 120);
   SendList(77, "Other");
   EXPECT_EQ(Records()[0].characterId, 77);
-  EXPECT_EQ(RecordName(Records()[0]), u"Other");
+  EXPECT_EQ(PanelRecordName(Records()[0]), u"Other");
   EXPECT_EQ(Records()[0].itemSlot, -1) << "another member took the record";
 }
 
 TEST_F(PartyPanelRecordsTest, ATwentyCharacterNameFillsTheRecordWithoutReadingPastIt) {
-  SendList(kRival, "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(RecordName(Records()[0]), u"ABCDEFGHIJKLMNOPQRST");
+  SendList(kPanelRivalId, "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(PanelRecordName(Records()[0]), u"ABCDEFGHIJKLMNOPQRST");
 }
 
 TEST_F(PartyPanelRecordsTest, AGaugeMessageMovesTheRowsBars) {
   SendList();
   FieldMsg161 gauge;
   gauge.Init();
-  gauge.SetU32(12, kRival);
+  gauge.SetU32(12, kPanelRivalId);
   const uint32_t values[4] = {300, 20, 90, 5};
   for (uint32_t g = 0; g < 4; ++g) gauge.SetU32(16 + 4 * g, values[g]);
   FeatureMessage(161, gauge.data(), FieldMsg161::kBytes);
@@ -156,7 +157,7 @@ TEST_F(PartyPanelRecordsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMen
     for (const PartyTableMember& m : GetFeaturesState().Party.members) EXPECT_EQ(m.id, -1);
     for (const PartyMemberRecord& r : Records()) {
       EXPECT_EQ(r.characterId, -1);
-      EXPECT_EQ(RecordName(r), u"");
+      EXPECT_EQ(PanelRecordName(r), u"");
     }
     EXPECT_EQ(Party().PartyMenuDialog.visible != 0, !left);
     EXPECT_EQ(Party().PartyMenuDialog.GetControlById(50411)->visible != 0, !left);

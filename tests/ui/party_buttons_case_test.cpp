@@ -16,8 +16,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kOwn = 500;
-constexpr int32_t kRival = 41;
+constexpr int32_t kButtonsOwnId = 500;
+constexpr int32_t kButtonsRivalId = 41;
 
 class PartyButtonsCaseTest : public test::UiCaseTest {
  protected:
@@ -26,7 +26,7 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
     BuildPartyOptionDialog();
     BuildPartyMenuDialog();
     BuildPartyMemberDialog();
-    MyCharacterId = kOwn;
+    MyCharacterId = kButtonsOwnId;
     GetStageState().PartyActive = 1;
   }
   void TearDown() override {
@@ -48,9 +48,10 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
   // The member list: `leader` first, then the other of the own character and the rival.
   static void Members(int32_t leader) {
     auto& list = GetStaticContentState().PartyMemberList;
-    const int32_t other = leader == kOwn ? kRival : kOwn;
-    for (auto [record, id, name] : {std::tuple{0, leader, leader == kOwn ? u"Walker" : u"Rival"},
-                                    std::tuple{1, other, other == kOwn ? u"Walker" : u"Rival"}}) {
+    const int32_t other = leader == kButtonsOwnId ? kButtonsRivalId : kButtonsOwnId;
+    for (auto [record, id, name] :
+         {std::tuple{0, leader, leader == kButtonsOwnId ? u"Walker" : u"Rival"},
+          std::tuple{1, other, other == kButtonsOwnId ? u"Walker" : u"Rival"}}) {
       PartyMemberRecord& r = list[static_cast<size_t>(record)];
       r.characterId = id;
       r.name.fill(u'\0');
@@ -73,7 +74,7 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
 
 TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClosesTo36) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Members(kOwn);
+  Members(kButtonsOwnId);
   EXPECT_EQ(Options().height, 36);
   Press(50401);
   EXPECT_EQ(Options().height, 114);
@@ -108,7 +109,7 @@ TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClose
 }
 
 TEST_F(PartyButtonsCaseTest, ASecondPressOfTheColumnClosesItsChoicesAndKeepsTheHeight) {
-  Members(kOwn);
+  Members(kButtonsOwnId);
   Press(50404);
   Press(50404);
   EXPECT_FALSE(Shown(50405));
@@ -117,7 +118,7 @@ TEST_F(PartyButtonsCaseTest, ASecondPressOfTheColumnClosesItsChoicesAndKeepsTheH
 }
 
 TEST_F(PartyButtonsCaseTest, AMemberWhoDoesNotLeadIsToldAndOutsideAPartyNothingHappens) {
-  Members(kRival);
+  Members(kButtonsRivalId);
   Press(50401);
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1050025"), 255, 50, 50, 2000));
   Press(50404);
@@ -127,14 +128,14 @@ TEST_F(PartyButtonsCaseTest, AMemberWhoDoesNotLeadIsToldAndOutsideAPartyNothingH
   EXPECT_EQ(Options().height, 36);
   MainNoticeLines = CNoticeLines{};
   GetStageState().PartyActive = 0;
-  Members(kOwn);
+  Members(kButtonsOwnId);
   Press(50401);
   EXPECT_FALSE(Shown(50402));
   EXPECT_EQ(MainNoticeLines.count, 0);
 }
 
 TEST_F(PartyButtonsCaseTest, EntrustingAsksAboutTheChosenMemberAndClosesTheMenu) {
-  Members(kOwn);
+  Members(kButtonsOwnId);
   ChooseFirstRow();
   Press(50409);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
@@ -155,12 +156,12 @@ TEST_F(PartyButtonsCaseTest, EntrustAndKickRefusals) {
     const char16_t* notice;  // none: nothing said
   };
   const Case cases[] = {
-      {"entrust, not the leader", kRival, 1, false, 50409, u"T1050047"},
-      {"entrust, nobody chosen", kOwn, -1, false, 50409, u"T1050026"},
-      {"entrust on the running gt event's map", kOwn, 1, true, 50409, u"T1065232"},
-      {"kick, not the leader", kRival, 1, false, 50410, u"T1050029"},
-      {"kick, nobody chosen", kOwn, -1, false, 50410, u"T1050026"},
-      {"kick on the gt event's map", kOwn, 1, true, 50410, nullptr},
+      {"entrust, not the leader", kButtonsRivalId, 1, false, 50409, u"T1050047"},
+      {"entrust, nobody chosen", kButtonsOwnId, -1, false, 50409, u"T1050026"},
+      {"entrust on the running gt event's map", kButtonsOwnId, 1, true, 50409, u"T1065232"},
+      {"kick, not the leader", kButtonsRivalId, 1, false, 50410, u"T1050029"},
+      {"kick, nobody chosen", kButtonsOwnId, -1, false, 50410, u"T1050026"},
+      {"kick on the gt event's map", kButtonsOwnId, 1, true, 50410, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,14 +185,14 @@ TEST_F(PartyButtonsCaseTest, EntrustAndKickRefusals) {
 
 TEST_F(PartyButtonsCaseTest, KickingSendsTheChosenMembersId) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Members(kOwn);
+  Members(kButtonsOwnId);
   ChooseFirstRow();
   Press(50410);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 160);
   ASSERT_EQ(sent[0].size(), 16u);
-  EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kRival));
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kButtonsRivalId));
 }
 
 }  // namespace

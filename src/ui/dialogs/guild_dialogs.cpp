@@ -21,7 +21,7 @@ namespace {
 // The guild fund in the own guild's information record.
 constexpr size_t kGuildFundOffset = 12;
 
-struct GuildList {
+struct GuildListShape {
   uint32_t id;
   int32_t x, y, w, h, columns;
   int32_t rowHeight;
@@ -29,7 +29,7 @@ struct GuildList {
   std::initializer_list<int32_t> widths;
 };
 
-void AddGuildList(CGUIDialog& d, const GuildList& l) {
+void AddGuildList(CGUIDialog& d, const GuildListShape& l) {
   CGUIListControl* list = nullptr;
   if (!d.AddListControl(l.id, l.x, l.y, l.w, l.h, l.columns, nullptr, 0, 0, &list) ||
       list == nullptr)
@@ -70,21 +70,22 @@ void AddBenefitRows(CGUIDialog& d, uint32_t icon, uint32_t line, int32_t count,
   }
 }
 
-void ShowGuildControl(CGUIDialog& d, uint32_t id, bool shown) {
+void ShowGuildBenefitsControl(CGUIDialog& d, uint32_t id, bool shown) {
   if (CGUIControl* c = d.GetControlById(id)) c->visible = shown ? 1 : 0;
 }
 
 // The benefits window on its donation tab: the other tabs' controls hidden, the fund written.
 // The other tabs' fills read the benefit tables when a tab is clicked.
 void ShowFirstGuildBenefitsTab(CGUIDialog& d) {
-  for (uint32_t id = 71160; id <= 71230; ++id) ShowGuildControl(d, id, false);
+  for (uint32_t id = 71160; id <= 71230; ++id) ShowGuildBenefitsControl(d, id, false);
   const int64_t fund = GetLe32(GetMessengerServer().guildInfo.data() + kGuildFundOffset);
   if (CGUIStatic* money = d.GetStatic(71154))
     money->SetTextNoResize(FormatNumberWithCommas(fund).c_str());
   d.frameIndex = 0;
   if (auto* tab = static_cast<CGUIRadioButton*>(d.GetControl(71155, kGuiRadioButton)))
     tab->SetChecked(1, 1, 0);
-  for (uint32_t id : {71160u, 71172u, 71178u, 71179u, 71161u}) ShowGuildControl(d, id, true);
+  for (uint32_t id : {71160u, 71172u, 71178u, 71179u, 71161u})
+    ShowGuildBenefitsControl(d, id, true);
 }
 
 }  // namespace

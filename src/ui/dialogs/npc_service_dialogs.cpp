@@ -12,7 +12,7 @@
 namespace vaelmoor {
 namespace {
 
-void SetStaticWidth(CGUIDialog& d, uint32_t id, int32_t w) {
+void SetServiceStaticWidth(CGUIDialog& d, uint32_t id, int32_t w) {
   if (CGUIControl* c = d.GetControl(id, kGuiStatic)) c->width = w;
 }
 
@@ -79,8 +79,8 @@ void BuildLearnSkillDialog() {
     list->textOffsetY = 5;
   }
   // 30039 keeps no width.
-  for (uint32_t id : {30036u, 30037u, 30038u}) SetStaticWidth(d, id, w - 50);
-  for (uint32_t id : {30040u, 30041u}) SetStaticWidth(d, id, w - 40);
+  for (uint32_t id : {30036u, 30037u, 30038u}) SetServiceStaticWidth(d, id, w - 50);
+  for (uint32_t id : {30040u, 30041u}) SetServiceStaticWidth(d, id, w - 40);
   FinishDialog(d);
 }
 

@@ -21,9 +21,9 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kLeaderQuestion = 50413;
+constexpr uint32_t kPartyLeaderQuestion = 50413;
 
-bool InParty() {
+bool PartyButtonsInParty() {
   return GetStageState().PartyActive != 0;
 }
 
@@ -39,15 +39,15 @@ bool GtEventHoldsParty() {
   return events.IsGtEventMap() || (g_pMyStage != nullptr && g_pMyStage->War().GtEventState == 1);
 }
 
-void ShowPartyControl(uint32_t id, bool shown) {
+void ShowPartyOptionButton(uint32_t id, bool shown) {
   if (CGUIControl* c = GetPartyDialogs().PartyOptionDialog.GetControl(id, kGuiButton))
     c->visible = shown ? 1 : 0;
 }
 
 // A column's current-setting button: the leader opens its two choices, or closes them again
 // (the window keeps its height then).
-void ToggleColumn(uint32_t first, uint32_t second, int32_t refusal) {
-  if (!InParty()) return;
+void TogglePartyOptionColumn(uint32_t first, uint32_t second, int32_t refusal) {
+  if (!PartyButtonsInParty()) return;
   if (!OwnCharacterLeads()) {
     AddTextNotice(refusal, 255, 50, 50, 2000);
     return;
@@ -55,18 +55,18 @@ void ToggleColumn(uint32_t first, uint32_t second, int32_t refusal) {
   CGUIDialog& options = GetPartyDialogs().PartyOptionDialog;
   const CGUIControl* shown = options.GetControl(first, kGuiButton);
   if (shown != nullptr && shown->visible != 0) {
-    ShowPartyControl(first, false);
-    ShowPartyControl(second, false);
+    ShowPartyOptionButton(first, false);
+    ShowPartyOptionButton(second, false);
     return;
   }
-  ShowPartyControl(first, true);
-  ShowPartyControl(second, true);
+  ShowPartyOptionButton(first, true);
+  ShowPartyOptionButton(second, true);
   options.height = kPartyOptionOpenHeight;
 }
 
-void CloseColumn(uint32_t first, uint32_t second) {
-  ShowPartyControl(first, false);
-  ShowPartyControl(second, false);
+void ClosePartyOptionColumn(uint32_t first, uint32_t second) {
+  ShowPartyOptionButton(first, false);
+  ShowPartyOptionButton(second, false);
   GetPartyDialogs().PartyOptionDialog.height = kPartyOptionShortHeight;
 }
 
@@ -74,18 +74,18 @@ void SendExperienceRule(uint32_t rule) {
   auto m = NewFieldMessage<16>(418);
   PutLe32(m.data() + 12, rule);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  CloseColumn(50402, 50403);
+  ClosePartyOptionColumn(50402, 50403);
 }
 
 void SendLootRule(uint8_t rule) {
   auto m = NewFieldMessage<16>(924);
   m[12] = rule;
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  CloseColumn(50406, 50405);
+  ClosePartyOptionColumn(50406, 50405);
 }
 
 // The member whose menu is open: its record, or null when none is chosen or its name is empty.
-const PartyMemberRecord* ChosenMember() {
+const PartyMemberRecord* ChosenPartyMember() {
   const StaticContentState& ui = GetStaticContentState();
   if (ui.PartyMenuRow < 1) return nullptr;
   const int32_t record = PartyRecordOfRow(ui.PartyMenuRow - 1);
@@ -94,7 +94,7 @@ const PartyMemberRecord* ChosenMember() {
   return member.name[0] != u'\0' ? &member : nullptr;
 }
 
-std::u16string MemberName(const PartyMemberRecord& member) {
+std::u16string ChosenMemberName(const PartyMemberRecord& member) {
   const std::u16string name(member.name.data(), member.name.size());
   return name.substr(0, name.find(u'\0'));
 }
@@ -102,7 +102,7 @@ std::u16string MemberName(const PartyMemberRecord& member) {
 }  // namespace
 
 void OnPartyExpMenu() {
-  ToggleColumn(50402, 50403, 1050025);
+  TogglePartyOptionColumn(50402, 50403, 1050025);
 }
 
 void OnPartyExpShare() {
@@ -114,7 +114,7 @@ void OnPartyExpMore() {
 }
 
 void OnPartyLootMenu() {
-  ToggleColumn(50406, 50405, 1050061);
+  TogglePartyOptionColumn(50406, 50405, 1050061);
 }
 
 void OnPartyLootBasic() {
@@ -128,16 +128,17 @@ void OnPartyLootFree() {
 void OnPartyLeaderEntrust() {
   if (GtEventHoldsParty()) return AddTextNotice(1065232, 255, 0, 0, 1600);
   if (!OwnCharacterLeads()) return AddTextNotice(1050047, 255, 0, 0, 1600);
-  if (!InParty()) return;
-  if (const PartyMemberRecord* member = ChosenMember())
-    return ShowReadyTextBox(FormatW(StringText(1050002), MemberName(*member)), kLeaderQuestion);
+  if (!PartyButtonsInParty()) return;
+  if (const PartyMemberRecord* member = ChosenPartyMember())
+    return ShowReadyTextBox(FormatW(StringText(1050002), ChosenMemberName(*member)),
+                            kPartyLeaderQuestion);
   AddTextNotice(1050026, 255, 0, 0, 1600);
 }
 
 void OnPartyKickOut() {
-  if (GtEventHoldsParty() || GetEventMapPort().IsGtEventMap() || !InParty()) return;
+  if (GtEventHoldsParty() || GetEventMapPort().IsGtEventMap() || !PartyButtonsInParty()) return;
   if (!OwnCharacterLeads()) return AddTextNotice(1050029, 255, 0, 0, 1600);
-  if (const PartyMemberRecord* member = ChosenMember()) {
+  if (const PartyMemberRecord* member = ChosenPartyMember()) {
     auto m = NewFieldMessage<16>(160);
     PutLe32(m.data() + 12, static_cast<uint32_t>(member->characterId));
     GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
