@@ -7,6 +7,7 @@
 #include "core/command_line.h"
 #include "core/hashes.h"
 #include "core/launch_forms.h"
+#include "core/startup_timeline.h"
 #include "device/sound_player.h"
 #include "gamedata/item_gates.h"
 #include "net/channel_server.h"
@@ -53,8 +54,10 @@ void MyLogin::ResetForTests() {
 void MyLogin::Create() {
   if (created_ != 0) return;
   view_->Build();
+  MarkStartupStep("login screen built");
   // No options dialog sets music or sound yet: both play, the music at full volume.
   if (g_pMSound != nullptr) g_pMSound->ChangeMusic(0, kLoginMusic, 100, 1);
+  MarkStartupStep("login music");
   created_ = 1;
 }
 

@@ -28,6 +28,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
+#include "tables/j_file.h"
 #include "tables/table_catalogue.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
@@ -43,7 +44,10 @@ struct ProcessObjectsState {
   // The base sprites of the 3D start-up: two held in place, two (slider twice) by pointer.
   jSprite white_sprite;
   jSprite tooltip_piece_sprite;
+  // The loading screen's bar images: only the loading chapter draws them, so they are read when
+  // it first asks (start-up only checks that the file is there).
   std::unique_ptr<jSprite> opening_sprite;
+  bool opening_sprite_due = false;
   std::unique_ptr<jSprite> slider_sprite;
   std::unique_ptr<jSprite> slider_sprite2;
   std::unique_ptr<jSprite> intro_logo;
@@ -160,6 +164,7 @@ void ReleaseBaseSprites() {
   state.white_sprite.Clear();
   state.tooltip_piece_sprite.Clear();
   state.opening_sprite.reset();
+  state.opening_sprite_due = false;
   state.slider_sprite.reset();
   state.slider_sprite2.reset();
 }
@@ -313,12 +318,25 @@ void SetProcessObjectLog(std::vector<std::string>* log) {
   State().log = log;
 }
 
+namespace {
+
+constexpr char16_t kOpeningSpriteFile[] = u"OpeningImg.spr";
+
+bool OpeningSpriteFileThere(ProcessObjectsState& state) {
+  state.opening_sprite.reset();
+  const std::u16string path = ResourceUiPath(kOpeningSpriteFile);
+  state.opening_sprite_due = FileExists(path.c_str());
+  if (!state.opening_sprite_due) ShowLoadFailMessage(path);
+  return state.opening_sprite_due;
+}
+
+}  // namespace
+
 bool LoadBaseSprites() {
   ProcessObjectsState& state = State();
   return LoadUISpriteInto(state.white_sprite, u"white.spr") &&
          LoadUISpriteInto(state.tooltip_piece_sprite, u"Dialog_Tooltip_Piece.spr") &&
-         LoadUISprite(state.opening_sprite, u"OpeningImg.spr") &&
-         LoadUISprite(state.slider_sprite, u"slider.spr") &&
+         OpeningSpriteFileThere(state) && LoadUISprite(state.slider_sprite, u"slider.spr") &&
          LoadUISprite(state.slider_sprite2, u"slider.spr");
 }
 
@@ -327,7 +345,12 @@ jSprite& BaseWhiteSprite() {
 }
 
 jSprite* OpeningSprite() {
-  return State().opening_sprite.get();
+  ProcessObjectsState& state = State();
+  if (state.opening_sprite_due) {
+    state.opening_sprite_due = false;
+    LoadUISprite(state.opening_sprite, kOpeningSpriteFile);
+  }
+  return state.opening_sprite.get();
 }
 
 bool LoadIntroLogo() {

@@ -26,6 +26,7 @@
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
+#include "core/startup_timeline.h"
 #include "device/device_state.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
@@ -173,16 +174,19 @@ std::unique_ptr<jDib16>& BlankTextureSlot() {
 }
 
 // The display's modes, read through a window object that is never shown. Reading them must not
-// move the main window: it is centred on the desktop size known before any window existed.
-void EnumerateDisplayModes() {
+// move the main window: it is centred on the desktop size known before any window existed. The
+// caller keeps the object until the main window exists: letting it go would shut the display
+// connection down, only for the main window to open it again.
+std::unique_ptr<PlatformWindow> EnumerateDisplayModes() {
   const DesktopSize desktop = GetDesktopSize();
-  const std::unique_ptr<PlatformWindow> probe = CreatePlatformWindow();
+  std::unique_ptr<PlatformWindow> probe = CreatePlatformWindow();
   std::vector<DisplayMode> modes = probe->DisplayModes();
   if (modes.size() > kMaxDisplayModes) modes.resize(kMaxDisplayModes);
   DisplayModes = std::move(modes);
   const DesktopSize current = probe->QueryDesktopSize();
   CurrentDisplayMode = DisplayMode{current.width, current.height, 32, 0};
   SetDesktopSize(desktop.width, desktop.height);
+  return probe;
 }
 
 // The blank texture lives on the device: released before the device and the other global
@@ -206,7 +210,9 @@ bool StartUp(std::string_view command_line) {
   }
 
   LoadClientConfig();
+  MarkStartupStep("configuration, fonts, string and filter tables");
   CreateTableSingletons();
+  MarkStartupStep("resource-path and fortune tables");
 
   RememberWorkingDirectory();
 
@@ -239,6 +245,7 @@ bool StartUp(std::string_view command_line) {
     ShowBox(StartupString(text), u"ERROR");
     return false;
   }
+  MarkStartupStep("launch line and single instance");
   return true;
 }
 
@@ -247,13 +254,16 @@ void StartUpRest() {
   CrtSrand(static_cast<uint32_t>(UnixTimeNow()));
   ReadStartupFiles();
 
-  EnumerateDisplayModes();
+  std::unique_ptr<PlatformWindow> display_probe = EnumerateDisplayModes();
   ResolutionIndex = 0;
   SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   // The image draws cull against the clip rectangle: it starts as the screen, like ScreenRect.
   SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  MarkStartupStep("start-up files and display modes");
 
   CreateMainWindow();
+  display_probe.reset();
+  MarkStartupStep("main window");
   CreateOptionsAndMonitor();
 
   if (InitShell3D() == -1) {
@@ -264,15 +274,18 @@ void StartUpRest() {
   BuildSpritePathLists();
   if (g_pWinApp != nullptr) g_pWinApp->active = 1;
   BuildAngleTables();
+  MarkStartupStep("sprite-path lists and angle tables");
   SleepMs(100);
   GetProjectEnvTable().Load(kProjectEnvFile);
   BuildChatFilterList();
   BuildNameFilterList();
+  MarkStartupStep("100 ms wait, scene environment and word lists");
 
   ScreenFadeAlpha.store(255);
   CreateProcessObject(ProcessObject::kConnectionThread);
   // After the connection thread: the state, the script functions, quest.luc and the quest table.
   RegisterNpcScriptFunctions();
+  MarkStartupStep("connection thread and quest script");
 
   // One thread owns the GL context, so frames are always presented here; no Present thread.
   PresentOnMainThread = true;
@@ -382,8 +395,10 @@ int InitShell3D() {
     return -1;
   }
   PumpOneMessage();
+  MarkStartupStep("render device");
 
   if (!CreateProcessObject(ProcessObject::kBaseSprites)) return -1;
+  MarkStartupStep("base sprites");
   // Option data, the input layer's set-up and its first poll.
   if (cInputLayer* input = cInputLayer::Instance()) {
     input->Setup();
@@ -391,18 +406,22 @@ int InitShell3D() {
   }
   CreateProcessObject(ProcessObject::kSound);
   PumpOneMessage();
+  MarkStartupStep("input layer and sound");
 
   SetUpdatePeriods();
   SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
 
   CreateSceneObjects();
   CreateBlankTexture();
+  MarkStartupStep("scene, particles, text renderer, dialogs");
   SleepMs(10);
   PumpOneMessage();
 
   LoadNewTables();
+  MarkStartupStep("10 ms wait and new tables");
   // The chapter table is filled first, as the data start-up always began.
   FillChapterTable();
+  MarkStartupStep("chapter table, own state and stage");
   if (InitGameData() == -1) return -1;
   PumpOneMessage();
   return 1;

@@ -4,6 +4,7 @@
 #include "core/display_modes.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "core/startup_timeline.h"
 #include "platform/constinit.h"
 
 namespace vaelmoor {
@@ -84,6 +85,7 @@ void ResetLaunchGlobals() {
 void ResetCoreState() {
   g_CoreState = {};
   ResetTimerSections();
+  ResetStartupTimeline();
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "device/render_text_device.h"
 
+#include <array>
 #include <vector>
 
 #include "device/render_device.h"
@@ -34,12 +35,19 @@ void RenderTextDevice::DrawScreenQuads(const TextVertex* vertices, int32_t count
                                        uint32_t colour) {
   static_assert(sizeof(TextVertex) == sizeof(ScreenVertex));
   if (g_pRenderDevice == nullptr || vertices == nullptr || count <= 0) return;
-  std::vector<ScreenVertex> screen(static_cast<size_t>(count));
+  // A text quad is four vertices: those need no allocation, once per quad and frame.
+  std::array<ScreenVertex, 4> few;
+  std::vector<ScreenVertex> many;
+  ScreenVertex* screen = few.data();
+  if (count > static_cast<int32_t>(few.size())) {
+    many.resize(static_cast<size_t>(count));
+    screen = many.data();
+  }
   for (int32_t i = 0; i < count; ++i) {
     const TextVertex& v = vertices[i];
-    screen[static_cast<size_t>(i)] = ScreenVertex{v.x, v.y, v.z, v.rhw, v.u, v.v};
+    screen[i] = ScreenVertex{v.x, v.y, v.z, v.rhw, v.u, v.v};
   }
-  g_pRenderDevice->DrawSlotPolygon(screen.data(), count, flags, colour);
+  g_pRenderDevice->DrawSlotPolygon(screen, count, flags, colour);
 }
 
 bool RenderTextDevice::ValidSlot(uint32_t slot) {

@@ -1,5 +1,6 @@
 #include "features/features_state.h"
 
+#include "features/cash_shop/limited_edition.h"
 #include "features/guild_war/guild_war_ui.h"
 
 namespace vaelmoor {
@@ -12,6 +13,7 @@ FeaturesState& GetFeaturesState() {
 void ResetFeaturesState() {
   GetFeaturesState() = {};
   GetGuildWarUI().Reset();
+  GetLimitedEdition().ReleaseSprites();
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "features/features_wiring.h"
 
+#include "features/cash_shop/limited_edition_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
@@ -19,7 +20,9 @@
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/stage_skill_tests.h"
 #include "features/field_handlers/trade_requests.h"
+#include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/messenger/letter_window.h"
 #include "field/character_state_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
@@ -31,6 +34,7 @@
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
@@ -39,6 +43,7 @@
 #include "state/war_windows_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/events/letter_window_port.h"
 
 namespace vaelmoor {
 
@@ -65,6 +70,8 @@ void InstallFeatures() {
   Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
   Install<GuildWarWindows>(&SetWarWindowsPort);
+  Install<GuildWarBoard>(&SetGuildWarBoardPort);
+  Install<LetterWindow>(&SetLetterWindowPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);
@@ -77,6 +84,7 @@ void InstallFeatures() {
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
   Install<PrivateShopAdapter>(&SetPartyShopPort);
+  Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
   InstallFieldHandlers();
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);

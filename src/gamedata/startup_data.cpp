@@ -7,6 +7,7 @@
 #include "core/client_log.h"
 #include "core/message_pump.h"
 #include "core/resource_config.h"
+#include "core/startup_timeline.h"
 #include "device/cursor_set.h"
 #include "gamedata/char_effect_sounds.h"
 #include "gamedata/gamedata_state.h"
@@ -139,10 +140,13 @@ int InitGameData() {
   g_ClientLog.WriteLine("Data Init Start");
   CreateEffectResources();
   PumpOneMessage();
+  MarkStartupStep("effect resources");
   steps.LoadFeatureTexts(TableFolder());
   PumpOneMessage();
+  MarkStartupStep("feature texts");
   CreateGameDataTables();
   PumpOneMessage();
+  MarkStartupStep("game-data tables");
   LoadItemCooldownTable(TableFilePath(u"spendcool.etb").c_str());
   {
     // A fixed path, whatever the configured table folder is.
@@ -157,9 +161,11 @@ int InitGameData() {
   PumpOneMessage();
   steps.CreatePreviewPlayers();
   PumpOneMessage();
+  MarkStartupStep("cooldowns, pockets, themes and preview players");
   CreateStartupCursors();
   LoadUISprite(RatingSprite, u"rating.spr");
   LoadUISprite(OBrinSprite, u"o_brin.spr");
+  MarkStartupStep("cursors and rating sprites");
 
   ItemDatabase& items = GetItemDatabase();
   if (LoadHelpSay(TableFilePathBackslash(u"helpsay.etb").c_str()) == 0) return -1;
@@ -174,11 +180,13 @@ int InitGameData() {
   if (!GetSkillTable().Load(TableFilePath(u"M000011.spr").c_str())) return -1;
   if (GetWordFilter().Load(TableFilePath(u"M000012.spr").c_str()) == 0) return -1;
   if (!LoadSkillCountFile(TableFilePath(u"skillcnt.cnt").c_str())) return -1;
+  MarkStartupStep("help, pet, item, skill and word files");
   if (!LoadSpritePack(65, u"Avatar_skin", false)) return 0;
   if (!LoadBaseCharacter(BoySprite, BoyMotionSet, u"boy")) return -1;
   PumpOneMessage();
   if (!LoadBaseCharacter(GirlSprite, GirlMotionSet, u"girl")) return -1;
   LoadCharEffectSounds();
+  MarkStartupStep("avatar skin and base characters");
   g_ClientLog.WriteLine("Data Init - Load Avatar");
 
   struct Pack {
@@ -200,6 +208,7 @@ int InitGameData() {
     if (!LoadSpritePack(pack.group, pack.name, pack.mantle)) return 0;
     if (pack.pumpAfter) PumpOneMessage();
   }
+  MarkStartupStep("avatar packs");
   g_ClientLog.WriteLine("[Data Init End]");
   return 1;
 }

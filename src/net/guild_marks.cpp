@@ -36,8 +36,12 @@ void ResetGuildMarkState() {
 }
 
 std::optional<GuildListEntry> FindGuildListEntry(int32_t guildId) {
+  return FindGuildListEntry(GetMessengerServer().Records().guildDirectory, guildId);
+}
+
+std::optional<GuildListEntry> FindGuildListEntry(const std::vector<uint8_t>& list,
+                                                 int32_t guildId) {
   if (guildId < 0) return std::nullopt;
-  const std::vector<uint8_t>& list = GetMessengerServer().Records().guildDirectory;
   const size_t records =
       std::min(list.size() / kGuildListRecordSize, static_cast<size_t>(kGuildListRecords));
   for (size_t i = 0; i < records; ++i) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -33,6 +34,9 @@ inline constexpr int32_t kGuildListRecords = 2000;
 inline constexpr size_t kGuildListRecordSize = 52;
 // The first record of that id among the records the link holds; none for a negative id.
 std::optional<GuildListEntry> FindGuildListEntry(int32_t guildId);
+// The same among the records of a given directory (2000 records of 52 bytes).
+std::optional<GuildListEntry> FindGuildListEntry(const std::vector<uint8_t>& directory,
+                                                 int32_t guildId);
 
 // The longest guild name and mark key the characters keep (the terminator not counted).
 inline constexpr size_t kGuildTextChars = 19;

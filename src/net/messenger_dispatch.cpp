@@ -97,8 +97,14 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3322:
       // The guild state answer makes the messenger ready; its handler belongs to the guild
       // membership feature.
-      guildStateArrived = 1;
+      ApplyGuildInfo(message, length);
       GetMessengerPort().Dispatch(id, message, length);
+      return;
+    case 3410:
+      OnWarScore(message, length);
+      return;
+    case 3418:
+      OnWarBannerFlag(message, length);
       return;
     case 3217:
       OnResult3217(message, length);
@@ -153,6 +159,8 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       // the messenger port; ids outside the table are dropped.
       if (const MessengerListShape* list = FindMessengerList(id)) {
         const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
+        if (id == 3107) OnGuildDirectory(record.data(), static_cast<int32_t>(record.size()));
+        if (id == 3601) records_->friendList = record;
         GetMessengerPort().Dispatch(id, record.data(), static_cast<int32_t>(record.size()));
         return;
       }

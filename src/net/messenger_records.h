@@ -23,6 +23,14 @@ struct MessengerRecords {
   std::array<uint8_t, 108> otherGuild{};     // 3115
   std::vector<uint8_t> guildDirectory;       // 2000 entries of 52 bytes
   uint32_t guildDirectoryCount = 0;
+  // The friend list (3601) as the list parser made it: id, count at 4, 50 entries of 36 bytes
+  // from 8; empty until the first list came.
+  std::vector<uint8_t> friendList;
+  // The letters' attached items: received and sent entries of 188 bytes, the attached item id
+  // first; empty until their list came.
+  static constexpr int32_t kLetterEntrySize = 188;
+  std::vector<uint8_t> receivedLetterEntries;
+  std::vector<uint8_t> sentLetterEntries;
   std::vector<uint8_t> allianceTable;  // 1000 entries of 48 bytes
   uint32_t allianceCount = 0;
   std::array<uint8_t, kMemberSlots * kMemberSlotSize> memberSlots{};

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "net/messenger_port.h"
+#include "net/my_guild_info.h"
 #include "net/net_ciphers.h"
 #include "net/net_services.h"
 #include "net/net_settings.h"
@@ -170,6 +171,7 @@ int32_t CMessengerServer::Connect(uint32_t arg, uint32_t, const std::string& add
   connect_arg_ = arg;
   SetConnCode(6);
   if (MyTcp::Connect(address, port, 100) == 0) {
+    MyGuildInfo.guildId = -1;
     GetMessengerPort().ConnectFailed();
     return 0;
   }

@@ -194,6 +194,15 @@ class CMessengerServer : public MyTcp {
   bool SendLetter(uint8_t* message);
   bool IsReady() const;
 
+  // The own guild's values (3322): stored, the link marked ready for its requests, and 3630
+  // sent.
+  void ApplyGuildInfo(const uint8_t* message, int32_t length);
+  // The guild directory (3107, as the list parser made it): its records from the first on.
+  void OnGuildDirectory(const uint8_t* record, int32_t length);
+  // The guild war's score (3410) and the banner's names flag (3418).
+  void OnWarScore(const uint8_t* message, int32_t length);
+  void OnWarBannerFlag(const uint8_t* message, int32_t length);
+
   // Server notices of the log-in's Part: string-table notices and three plain results.
   void OnStringNotice(const uint8_t* message, int32_t length);
   void OnResult3217(const uint8_t* message, int32_t length);
@@ -228,6 +237,10 @@ class CMessengerServer : public MyTcp {
   std::array<uint8_t, kGuildInfoRecordSize> guildInfo{};
   std::array<uint8_t, kMessengerGraduateRecordSize> graduateList{};
   std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};
+  std::array<uint8_t, 24> guildInfoCopy{};  // the last 3322 as it came
+  uint8_t bannerNames = 0;
+  int32_t followerRole = 0;  // the mentor page's role: 0 none, 1 master, 2 follower // 3418: the
+                             // score also names the banner's guilds
   bool SendAllowed() const { return send_allowed_ != 0; }
   void SetSendAllowed(bool allowed) { send_allowed_ = allowed ? 1 : 0; }
   CPacketManager& PacketManager() { return packets_; }

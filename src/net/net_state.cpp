@@ -1,6 +1,7 @@
 #include "net/net_state.h"
 
 #include "net/guild_marks.h"
+#include "net/guild_war_board_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_scene_port.h"
@@ -14,6 +15,7 @@ VAELMOOR_CONSTINIT NetState g_NetState;
 
 std::atomic<uint8_t>& LaunchLineRefresh = g_NetState.login.launchLineRefresh;
 MessengerWarStateBlock& MessengerWarState = g_NetState.messengerWarState;
+MyGuildInfoRecord& MyGuildInfo = g_NetState.myGuildInfo;
 std::atomic<uint16_t>& LoginNumber = g_NetState.login.loginNumber;
 std::atomic<uint8_t>& LoginRequestSent = g_NetState.login.loginRequestSent;
 std::atomic<uint8_t>& SecondPasswordState = g_NetState.login.secondPasswordState;
@@ -53,6 +55,7 @@ void ResetNetState() {
   SetMessengerListPort(nullptr);
   SetMessengerStagePort(nullptr);
   SetMessengerScenePort(nullptr);
+  SetGuildWarBoardPort(nullptr);
 }
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
+#include "net/my_guild_info.h"
 #include "platform/constinit.h"
 
 namespace vaelmoor {
@@ -34,6 +35,7 @@ struct NetState {
   std::u16string pendingStageNotice;
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
+  MyGuildInfoRecord myGuildInfo;
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "gamedata/shared_records.h"
 #include "scripting/lua_conversions.h"
@@ -44,7 +45,7 @@ void MirrorIntoSharedTable() {
   const int32_t count = std::clamp(table->count, 0, kQuestTableSlots);
   QuestTable.count = static_cast<uint32_t>(count);
   for (int32_t i = 0; i < count; ++i) {
-    const QuestRecord& record = table->records[i];
+    const QuestRecord& record = std::as_const(*table).records[i];
     QuestTableEntry& entry = QuestTable.entries[i];
     entry.questNumber = record.questNumber;
     entry.linkedQuest = record.value12;
@@ -89,6 +90,24 @@ void FillSlot(const ListQuestTbl& source, const uint8_t* row, int32_t slot) {
 }
 
 }  // namespace
+
+QuestRecord& QuestRecordSlots::operator[](int32_t slot) {
+  if (slot < 0 || slot >= kQuestTableSlots) {
+    static QuestRecord scratch;
+    scratch = QuestRecord{};
+    return scratch;
+  }
+  std::unique_ptr<QuestRecord[]>& block = blocks_[static_cast<size_t>(slot / kBlockRecords)];
+  if (!block) block = std::make_unique<QuestRecord[]>(kBlockRecords);
+  return block[static_cast<size_t>(slot % kBlockRecords)];
+}
+
+const QuestRecord& QuestRecordSlots::operator[](int32_t slot) const {
+  static const QuestRecord defaults;
+  if (slot < 0 || slot >= kQuestTableSlots) return defaults;
+  const std::unique_ptr<QuestRecord[]>& block = blocks_[static_cast<size_t>(slot / kBlockRecords)];
+  return block ? block[static_cast<size_t>(slot % kBlockRecords)] : defaults;
+}
 
 QuestTableBlock& GetQuestTable() {
   return *table;

@@ -31,6 +31,7 @@
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_limited_items.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_reward_choice.h"
@@ -334,6 +335,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {765, &OnRecipeList},          {1851, &OnSkill33403State},
       {31, &OnPlayerRemoved},        {763, &OnTreeSelectionResult},
       {803, &FillResultList803},     {900, &FillResultList900},
+      {588, &OnLimitedItemList},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

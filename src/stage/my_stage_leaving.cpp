@@ -111,7 +111,10 @@ void ReturnToCharSelect(MyStage& stage) {
   }
   if (g_pMyInfoState != nullptr) g_pMyInfoState->OnStageEnter();
 
+  // The stage's map replaced the select screen's in the one world scene: the screen is built
+  // again, not kept from the first visit.
   MyCharSelect& select = GetMyCharSelect();
+  select.ClearCreated();
   select.Create();
   select.ClosePanel(5);
   select.OpenPanel(1);

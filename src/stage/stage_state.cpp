@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "stage/my_stage_limited_items.h"
 
 namespace vaelmoor {
 namespace {
@@ -21,6 +22,7 @@ StageState& GetStageState() {
 
 void ResetStageState() {
   g_state = {};
+  ResetLimitedItemData();
 }
 
 bool IsSpecialStage() {

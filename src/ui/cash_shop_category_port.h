@@ -4,7 +4,8 @@
 
 namespace vaelmoor {
 
-// The cash shop's category pages, which the special map's shop answers turn to. Main thread.
+// The cash shop's pages: the categories the special map's shop answers turn to, and its web page
+// that the web-page frame's close buttons close. Main thread.
 // Implemented by: none yet (subsystem 30, features/)
 class CashShopCategoryPort {
  public:
@@ -12,13 +13,18 @@ class CashShopCategoryPort {
   // CashShop::SelectCategory and CashShop::SelectSubCategory (of the current category).
   virtual void SelectCategory(int32_t category) = 0;
   virtual void SelectSubCategory(int32_t subCategory) = 0;
+  // CashShop::CloseWebPage, and the category the shop shows.
+  virtual void CloseWebPage() = 0;
+  virtual int32_t CurrentCategory() = 0;
 };
 
-// No cash shop yet: no page changes.
+// No cash shop yet: no page changes, no web page, category 0.
 class NullCashShopCategoryPort final : public CashShopCategoryPort {
  public:
   void SelectCategory(int32_t) override {}
   void SelectSubCategory(int32_t) override {}
+  void CloseWebPage() override {}
+  int32_t CurrentCategory() override { return 0; }
 };
 
 // Not owned; null restores the null port.

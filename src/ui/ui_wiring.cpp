@@ -16,6 +16,7 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/captions_wiring.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/cash_shop_wiring.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -23,10 +24,13 @@
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/item_operation_wiring.h"
+#include "ui/events/item_slot_requests.h"
 #include "ui/events/item_use_reply_case.h"
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/messenger_window_state.h"
+#include "ui/events/messenger_wiring.h"
 #include "ui/events/name_edit_buttons.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
@@ -84,11 +88,13 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallItemUseReplyCases();
   InstallShopExchangeCases();
+  InstallCashShopCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
   InstallUiStatic();
   InstallHellDungeonWindow();
   InstallPetBarCases();
+  InstallMessengerCases();
 }
 
 void ResetUiState() {
@@ -98,6 +104,7 @@ void ResetUiState() {
   GetUiState() = {};
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
+  GetMessengerWindowState() = {};
   GetNpcServiceState() = {};
   GetPendingMoveRequest() = {};
   GetNumberEntryState() = {};
@@ -120,6 +127,7 @@ void ResetUiState() {
   GetStaticContentState() = {};
   GetCashShopState() = {};
   GetExchangeShopState() = {};
+  GetItemSlotRequestState() = {};
   ResetCaptionsState();
 }
 

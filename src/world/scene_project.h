@@ -45,44 +45,56 @@ inline constexpr const char* kGaugeSpriteFile = "gauge.spr";
 
 // A fixed pool of constructed objects. A slot is taken while its in-use byte is 1; nothing else
 // records the state. Takes and owner searches start at `from` (slot 0 of some pools belongs to
-// the own character's companions).
+// the own character's companions). The slots are made, each reset, when the pool is first used:
+// the login screen uses none of the scene's pools, which hold about 10 MB together. Resetting
+// the slots of a pool not yet made leaves it so, as making them resets them anyway.
 template <class T>
 class ObjectPool {
  public:
-  ObjectPool(int32_t size, int32_t from)
-      : slots_(std::make_unique<T[]>(static_cast<size_t>(size))), size_(size), from_(from) {}
+  ObjectPool(int32_t size, int32_t from) : size_(size), from_(from) {}
 
   // The first free slot from `from`, reset; null when every slot is in use.
   T* Take() {
+    T* slots = Slots();
     for (int32_t i = from_; i < size_; ++i) {
-      if (slots_[i].inUse == 0) {
-        slots_[i].Reset();
-        return &slots_[i];
+      if (slots[i].inUse == 0) {
+        slots[i].Reset();
+        return &slots[i];
       }
     }
     return nullptr;
   }
   // Slot `index` taken as unsigned: a negative index is past the end.
   T* At(int64_t index) const {
-    return static_cast<uint64_t>(index) < static_cast<uint64_t>(size_) ? &slots_[index] : nullptr;
+    return static_cast<uint64_t>(index) < static_cast<uint64_t>(size_) ? &Slots()[index] : nullptr;
   }
-  T& operator[](int32_t index) { return slots_[index]; }
-  const T& operator[](int32_t index) const { return slots_[index]; }
+  T& operator[](int32_t index) { return Slots()[index]; }
+  const T& operator[](int32_t index) const { return Slots()[index]; }
   void ResetAll() {
+    if (!slots_) return;
     for (int32_t i = 0; i < size_; ++i) slots_[i].Reset();
   }
   void ResetFree() {
+    if (!slots_) return;
     for (int32_t i = 0; i < size_; ++i) {
       if (slots_[i].inUse == 0) slots_[i].Reset();
     }
   }
   int32_t Size() const { return size_; }
   int32_t From() const { return from_; }
-  T* begin() { return slots_.get(); }
-  T* end() { return slots_.get() + size_; }
+  T* begin() { return Slots(); }
+  T* end() { return Slots() + size_; }
 
  private:
-  std::unique_ptr<T[]> slots_;
+  T* Slots() const {
+    if (!slots_) {
+      slots_ = std::make_unique<T[]>(static_cast<size_t>(size_));
+      for (int32_t i = 0; i < size_; ++i) slots_[i].Reset();
+    }
+    return slots_.get();
+  }
+
+  mutable std::unique_ptr<T[]> slots_;
   int32_t size_;
   int32_t from_;
 };

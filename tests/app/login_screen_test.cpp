@@ -12,6 +12,7 @@
 
 #include "app/app_wiring.h"
 #include "app/main_window.h"
+#include "app/process_objects.h"
 #include "app/subsystem_wiring.h"
 #include "app/system_dialogs.h"
 #include "core/app_globals.h"
@@ -33,6 +34,7 @@
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "net/system_dialogs_port.h"
+#include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
@@ -509,6 +511,39 @@ TEST_F(LoginScreenWindowTest, TheEmptyIdNoticeClosesByOkAndByEnterAndEachPressAc
   }
   EXPECT_FALSE(IsQuitRequested());
   EXPECT_EQ(server_.accepted(), 0) << "no request goes out with an empty ID";
+}
+
+// Start-up checks that the loading screen's bar images are there; they are read when the
+// loading chapter first asks for them, as the file is then, and only once.
+TEST_F(LoginScreenTest, TheLoadingBarImagesAreReadWhenFirstAskedFor) {
+  std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Create("login", 0, 0, 64, 64, true));
+  CRenderDevice device;
+  ASSERT_TRUE(device.Create(window.get(), 64, 64, true));
+  g_pRenderDevice = &device;
+  for (const char* name : {"white.spr", "Dialog_Tooltip_Piece.spr", "slider.spr"})
+    WriteUiSprite(name, 4, 4, kGrey);
+  paths_.reset();
+  paths_.emplace(std::vector<std::string>{"white.spr", "Dialog_Tooltip_Piece.spr", "slider.spr",
+                                          "OpeningImg.spr"},
+                 "Main");
+  {
+    RecordedMessageBoxes boxes;
+    EXPECT_FALSE(LoadBaseSprites());  // no OpeningImg.spr: the step fails as before
+    EXPECT_EQ(OpeningSprite(), nullptr);
+  }
+  WriteUiSprite("OpeningImg.spr", 8, 6, kBlue);
+  ASSERT_TRUE(LoadBaseSprites());
+  WriteUiSprite("OpeningImg.spr", 10, 7, kRed);
+  jSprite* bar = OpeningSprite();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_GE(bar->frameCount, 1);
+  EXPECT_EQ(bar->frames[0].image->width, 10);
+  EXPECT_EQ(OpeningSprite(), bar);
+  ReleaseProcessObject(ProcessObject::kBaseSprites);
+  EXPECT_EQ(OpeningSprite(), nullptr);
+  g_pRenderDevice = nullptr;
 }
 
 }  // namespace

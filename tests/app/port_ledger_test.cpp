@@ -131,6 +131,7 @@
 #include "net/client_version_port.h"
 #include "net/field_connect_port.h"
 #include "net/frame_pacing_port.h"
+#include "net/guild_war_board_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
@@ -253,8 +254,10 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
+#include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
+#include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/world_map_route_port.h"
 #include "world/cash_shop_preview_port.h"
@@ -463,6 +466,8 @@ const PortRow kPorts[] = {
     {"net/field_connect_port.h",
      &IsNull<FieldConnectPort, &GetFieldConnectPort, &SetFieldConnectPort>},
     {"net/frame_pacing_port.h", &IsNull<FramePacingPort, &GetFramePacingPort, &SetFramePacingPort>},
+    {"net/guild_war_board_port.h",
+     &IsNull<GuildWarBoardPort, &GetGuildWarBoardPort, &SetGuildWarBoardPort>},
     {"net/login_screen_port.h", &IsNull<LoginScreenPort, &GetLoginScreenPort, &SetLoginScreenPort>},
     {"net/messenger_list_port.h",
      &IsNull<MessengerListPort, &GetMessengerListPort, &SetMessengerListPort>},
@@ -674,6 +679,10 @@ const PortRow kPorts[] = {
     {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
     {"ui/cash_shop_category_port.h",
      &IsNull<CashShopCategoryPort, &GetCashShopCategoryPort, &SetCashShopCategoryPort>},
+    {"ui/limited_edition_port.h",
+     &IsNull<LimitedEditionPort, &GetLimitedEditionPort, &SetLimitedEditionPort>},
+    {"ui/premium_beauty_shop_port.h",
+     &IsNull<PremiumBeautyShopPort, &GetPremiumBeautyShopPort, &SetPremiumBeautyShopPort>},
     {"ui/feature_dialogs_port.h",
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",

@@ -99,6 +99,10 @@ class RecordFile {
     }
     return types;
   }
+  size_t Count(uint16_t type) const {
+    const std::vector<uint16_t> types = Types();
+    return static_cast<size_t>(std::count(types.begin(), types.end(), type));
+  }
   bool WaitForType(uint16_t type, uint32_t timeout_ms) const {
     const uint32_t start = TickCount();
     for (;;) {
@@ -543,11 +547,7 @@ class ClientE2eTest : public test::ScratchDirTest {
         {"the mark on the pre-selected server", "Img_SelMark_OldServ.spr", 0, kWidth / 2 + 12, 256},
         {"CONNECT", "Bttn_Connect.spr", 0, 454, 731},
         {"EXIT", "Bttn_Finish.spr", 0, 602, 731}};
-    const std::vector<ArtPlace> channel_panel = {
-        {"the caption SELECT A CHANNEL", "ImgList_Caption.spr", 1, kWidth / 2 + 14, 162},
-        {"the chosen server's name", "ImgList_SelectedServ.spr", 0, kWidth / 2 + 8, 237},
-        {"CH 1, selected", "Bttn_Channel_1.spr", 2, kWidth / 2 + 7, 267},
-        {"CH 2, not selected", "Bttn_Channel_2.spr", 0, kWidth / 2 + 7, 298}};
+    const std::vector<ArtPlace> channel_panel = ChannelPanel();
     // The launcher form logs in before its window shows: the window is looked for until it does.
     if (c.asked) c.window = FindClientWindow(client);
     if (!c.window.empty()) {
@@ -566,24 +566,40 @@ class ClientE2eTest : public test::ScratchDirTest {
       c.channel_panel_missing =
           WaitForArt(client, c.window, "channel-panel.xwd", channel_panel, 20000, picture);
     }
-    if (c.channel_panel_missing.empty()) {
-      // A double click on CH 1 picks it and sends its selection (the buttons are found under the
-      // mouse through their frames' boxes). On a loaded machine the two clicks can come too far
-      // apart to be one double click: the first only picks the channel, and the next try sends.
-      for (int attempt = 0; attempt < 3 && !c.select_sent; ++attempt) {
-        client.RunX({"xdotool", "mousemove", "--window", c.window, "519", "267", "sleep", "0.2",
-                     "click", "--repeat", "2", "--delay", "80", "1"},
-                    nullptr, 5000);
-        c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 6000);
-      }
-      // Still none (the clicks never came close enough together): CH 1 is picked by now, and
-      // CONNECT sends it.
-      for (int attempt = 0; attempt < 2 && !c.select_sent; ++attempt) {
-        Click(client, c.window, 454, 731);
-        c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 6000);
-      }
-    }
+    if (c.channel_panel_missing.empty())
+      c.select_sent = PickChannelOne(client, c.window, [&] { return server.WaitForType('4', 0); });
     return c;
+  }
+
+  // The places of the channel panel, with CH 1 selected.
+  static std::vector<ArtPlace> ChannelPanel() {
+    constexpr int32_t kWidth = kSelectColumns * 32;
+    return {{"the caption SELECT A CHANNEL", "ImgList_Caption.spr", 1, kWidth / 2 + 14, 162},
+            {"the chosen server's name", "ImgList_SelectedServ.spr", 0, kWidth / 2 + 8, 237},
+            {"CH 1, selected", "Bttn_Channel_1.spr", 2, kWidth / 2 + 7, 267},
+            {"CH 2, not selected", "Bttn_Channel_2.spr", 0, kWidth / 2 + 7, 298}};
+  }
+
+  // On the shown channel panel: a double click on CH 1 picks it and sends its selection (the
+  // buttons are found under the mouse through their frames' boxes); true once `sent` holds. On a
+  // loaded machine the two clicks can come too far apart to be one double click: the first only
+  // picks the channel, and the next try sends.
+  template <typename Sent>
+  bool PickChannelOne(ClientSession& client, const std::string& window, Sent sent) {
+    bool picked = false;
+    for (int attempt = 0; attempt < 3 && !picked; ++attempt) {
+      client.RunX({"xdotool", "mousemove", "--window", window, "519", "267", "sleep", "0.2",
+                   "click", "--repeat", "2", "--delay", "80", "1"},
+                  nullptr, 5000);
+      picked = client.WaitUntil(sent, 6000);
+    }
+    // Still none (the clicks never came close enough together): CH 1 is picked by now, and
+    // CONNECT sends it.
+    for (int attempt = 0; attempt < 2 && !picked; ++attempt) {
+      Click(client, window, 454, 731);
+      picked = client.WaitUntil(sent, 6000);
+    }
+    return picked;
   }
 
   // The message popup in a picture of the window, centred on the screen: a notice takes frame 0
@@ -1618,6 +1634,30 @@ Figure ColourBox(const WindowPicture& picture, Canvas::Colour colour, int32_t fr
   return f;
 }
 
+// The box of the pixels where the strike effect stands over the sky: it fades as it goes, so its
+// pixels lie between its colour and the sky's, at least a third of the way to its colour.
+Figure StrikeOverSkyBox(const WindowPicture& picture) {
+  Figure f;
+  const Canvas::Colour strike = kStrikeEffectColour, sky = kSkyColour;
+  for (int32_t y = 0; y < picture.height; y += 2)
+    for (int32_t x = 0; x < picture.width; x += 2) {
+      const Canvas::Colour p = picture.At(x, y);
+      const double a = 1.0 - static_cast<double>(p.b - strike.b) / (sky.b - strike.b);
+      if (a < 0.35 || a > 1.05) continue;
+      const auto near = [a](int32_t seen, int32_t full, int32_t under) {
+        return std::abs(seen - (a * full + (1.0 - a) * under)) <= 12.0;
+      };
+      if (!near(p.r, strike.r, sky.r) || !near(p.g, strike.g, sky.g)) continue;
+      if (!f.found) f = {true, x, y, x, y, 0};
+      f.left = std::min(f.left, x);
+      f.right = std::max(f.right, x);
+      f.top = std::min(f.top, y);
+      f.bottom = std::max(f.bottom, y);
+      ++f.pixels;
+    }
+  return f;
+}
+
 // The own character's figure in a picture: the pixels of its look's body colour, which no other
 // figure of the sample map wears.
 Figure OwnFigure(const WindowPicture& picture) {
@@ -1741,7 +1781,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // What the pictures showed of the marked motions, whichever step took them.
   struct Sightings {
     bool rival_wind_up = false, rival_skill_motion = false, own_spell = false,
-         own_knock_back = false;
+         own_knock_back = false, rival_strike = false;
   } seen;
   // The last picture's figures: the own, the rival's, the skill's shot and the beetle.
   Figure own_box, rival_box, ball_box, beetle_box;
@@ -1754,6 +1794,18 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         out, {kMaleBodyColour, kFemaleBodyColour, kLaunchEffectColour, kFieldMonsterColour});
     own_box = boxes[0];
     rival_box = boxes[1];
+    // The swing's strike effect beside the rival while it swings, nearer it than the own figure.
+    if (rival_box.found && ShowsMotion(out, rival_box, 11)) {
+      const Figure strike = StrikeOverSkyBox(out);
+      if (strike.found && strike.pixels >= 20) {
+        const int32_t strike_mid = (strike.left + strike.right) / 2;
+        const int32_t rival_off = std::abs(strike_mid - (rival_box.left + rival_box.right) / 2);
+        const int32_t own_off = own_box.found
+                                    ? std::abs(strike_mid - (own_box.left + own_box.right) / 2)
+                                    : std::numeric_limits<int32_t>::max();
+        seen.rival_strike = seen.rival_strike || (rival_off < 150 && rival_off < own_off);
+      }
+    }
     ball_box = boxes[2];
     beetle_box = boxes[3];
     seen.rival_wind_up = seen.rival_wind_up || ShowsMotion(out, rival_box, 10);
@@ -2004,6 +2056,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
 
   // The beetle: walked to, then Space until it dies.
   bool reached_beetle = false, beetle_dead = false, beetle_gone = false;
+  int32_t loot_x = -1;
   size_t hit_reports = 0;
   int32_t space_presses = 0;
   auto count_hits = [&] {
@@ -2057,11 +2110,65 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     if (beetle_dead) {
       beetle_gone = client.WaitUntil(
           [&] {
-            return shot("beetle-gone.xwd", picture) &&
-                   ColourShare(picture, kFieldMonsterColour) < 0.0001;
+            if (!shot("beetle-gone.xwd", picture)) return false;
+            // Its loot falls where it fades.
+            if (beetle_box.found) loot_x = (beetle_box.left + beetle_box.right) / 2;
+            return ColourShare(picture, kFieldMonsterColour) < 0.0001;
           },
           10000);
     }
+  }
+
+  // The party: Ctrl picks up the beetle's loot (76); the world answers with the level-up and the
+  // rival's party invitation, whose question the OK accepts (156); the member list (157) that
+  // follows shows the party window below the character windows, with the rival's row and name.
+  bool loot_picked = false, invitation_asked = false, invitation_accepted = false,
+       party_shown = false;
+  const Canvas party_row = InterfaceArt("Dialog_PartyInfo.spr")[0];
+  // The first row's picture at the left edge below the character windows, with light name
+  // strokes on it.
+  auto party_row_named = [&](const WindowPicture& in) {
+    int32_t x = 0, y = 0;
+    if (!FindArt(in, party_row, party_row.width() / 2 - 2, 40, party_row.width() / 2 + 3, 320,
+                 kShownShare, x, y))
+      return false;
+    int32_t light = 0;
+    for (int32_t py = y - party_row.height() / 2 + 4; py < y; ++py)
+      for (int32_t px = 4; px < party_row.width() - 4; ++px)
+        if (const Canvas::Colour p = in.At(px, py); p.r > 200 && p.g > 200 && p.b > 200) ++light;
+    return light >= 10;
+  };
+  if (beetle_gone) {
+    for (int attempt = 0; attempt < 8 && !loot_picked; ++attempt) {
+      // A knock-back may have pushed the character off the loot: a short step back to it.
+      if (loot_x >= 0 && shot("loot.xwd", picture) && own_box.found) {
+        const int32_t own_mid = (own_box.left + own_box.right) / 2;
+        if (std::abs(own_mid - loot_x) > 30)
+          PressKeys(client, window, {own_mid > loot_x ? "Left" : "Right"}, 150);
+      }
+      PressKeys(client, window, {"Control_L"});
+      loot_picked = client.WaitUntil([&] { return field_record.Count(76) > 0; }, 1500);
+    }
+  }
+  if (loot_picked) {
+    // The question stands at the bottom of the screen, its OK the yes.
+    const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
+    int32_t ok_x = 0, ok_y = 0;
+    invitation_asked = client.WaitUntil(
+        [&] {
+          return shot("invitation.xwd", picture) &&
+                 FindArt(picture, ok_art, kSelectColumns * 16 - 200, kSelectRows * 32 - 200,
+                         kSelectColumns * 16 + 200, kSelectRows * 32, 0.8, ok_x, ok_y);
+        },
+        10000);
+    if (invitation_asked) {
+      Click(client, window, ok_x, ok_y);
+      invitation_accepted = client.WaitUntil([&] { return field_record.Count(156) > 0; }, 5000);
+    }
+  }
+  if (invitation_accepted) {
+    party_shown = client.WaitUntil(
+        [&] { return shot("party.xwd", picture) && party_row_named(picture); }, 10000);
   }
 
   // Z: the strike of the quick slot, its use (118) sent; once its cool-down has run down, Z
@@ -2101,6 +2208,142 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         },
         settings.rival_attack_interval_ms * 2 + 1000);
   }
+  // Dressed by its information update (545), the rival's swing shows its weapon's strike
+  // effect, and the rival stays drawn in every picture of it.
+  uint32_t rival_pictures = 0, rival_unseen = 0;
+  if (stage_drawn) {
+    client.WaitUntil(
+        [&] {
+          if (shot("rival-strike.xwd", picture)) {
+            ++rival_pictures;
+            if (!rival_box.found) ++rival_unseen;
+          }
+          return seen.rival_strike && rival_pictures >= 10;
+        },
+        settings.rival_attack_interval_ms * 3 + 1000);
+  }
+
+  // The system menu: Esc closes the open windows first, then opens menu 17000 in the middle of
+  // the screen (a further Esc would close it again, so each press is looked at).
+  constexpr int32_t kScreenWidth = kSelectColumns * 32;
+  constexpr int32_t kScreenHeight = kSelectRows * 32;
+  const Canvas menu_art = InterfaceArt("Dialog_Setting_new.spr")[0];
+  const Canvas menu_button = InterfaceArt("btn_Setting_GameSetting.spr")[0];
+  const int32_t menu_x = (kScreenWidth - menu_art.width()) / 2;
+  const int32_t menu_y = (kScreenHeight - menu_art.height()) / 2 - 50;
+  auto button_centre = [&](int32_t x, int32_t y) {
+    return std::pair<int32_t, int32_t>{menu_x + x + menu_button.width() / 2,
+                                       menu_y + y + menu_button.height() / 2};
+  };
+  const auto [options_x, options_y] = button_centre(28, 39);
+  const auto [channel_x, channel_y] = button_centre(28, 156);
+  const std::vector<ArtPlace> menu = {
+      {"OPTIONS", "btn_Setting_GameSetting.spr", 0, options_x, options_y},
+      {"CHANNEL", "btn_Setting_Channelselect.spr", 0, channel_x, channel_y}};
+  auto open_menu = [&](const char* file) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      PressKeys(client, window, {"Escape"});
+      if (WaitForArt(client, window, file, menu, 2500, picture).empty()) return true;
+    }
+    return false;
+  };
+  // The options dialog 17026, centred as the menu; its first switch, box 17021 at (149, 100),
+  // is kept by the field role (218 with switch 6, sent the moment it changes).
+  const Canvas options_art = InterfaceArt("Dialog_SetUp.spr")[0];
+  const std::vector<Canvas> box_art = InterfaceArt("check_1.spr");
+  const int32_t options_left = kScreenWidth / 2 - options_art.width() / 2;
+  const int32_t options_top = kScreenHeight / 2 - options_art.height() / 2 - 50;
+  const int32_t box_x = options_left + 149 + box_art[0].width() / 2;
+  const int32_t box_y = options_top + 100 + box_art[0].height() / 2;
+  const Canvas close_art = InterfaceArt("btn_CloseDialog.spr")[0];
+  const int32_t close_x = options_left + options_art.width() - 30 + close_art.width() / 2;
+  const int32_t close_y = options_top + 7 + close_art.height() / 2;
+  // The frame of the box the picture shows (1 ticked), -1 when neither.
+  auto box_frame = [&](const WindowPicture& in) {
+    for (int frame = 0; frame < 2; ++frame)
+      if (ArtShare(in, box_art[static_cast<size_t>(frame)], box_x, box_y) >= kShownShare)
+        return frame;
+    return -1;
+  };
+  auto switch_six_sent = [&] {
+    size_t sent = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (!m.sent && m.payload.size() >= 16 && GetLe16(m.payload.data() + 2) == 218 &&
+          GetLe16(m.payload.data() + 12) == 6)
+        ++sent;
+    return sent;
+  };
+  bool menu_shown = false, options_shown = false, option_ticked = false, option_sent = false,
+       options_closed = false;
+  int32_t box_before = -1;
+  if (stage_drawn) menu_shown = open_menu("system-menu.xwd");
+  if (menu_shown) {
+    Click(client, window, options_x, options_y);
+    options_shown = client.WaitUntil(
+        [&] { return shot("options.xwd", picture) && (box_before = box_frame(picture)) >= 0; },
+        5000);
+  }
+  if (options_shown) {
+    const size_t sent_before = switch_six_sent();
+    Click(client, window, box_x, box_y);
+    // The pointer leaves the box: a box under the pointer shows its ticked frame.
+    client.RunX({"xdotool", "mousemove", "--window", window, "60", "700"}, nullptr, 5000);
+    option_ticked = client.WaitUntil(
+        [&] { return shot("option-ticked.xwd", picture) && box_frame(picture) == 1 - box_before; },
+        5000);
+    option_sent = client.WaitUntil([&] { return switch_six_sent() > sent_before; }, 5000);
+    Click(client, window, close_x, close_y);
+    options_closed = client.WaitUntil(
+        [&] { return shot("options-closed.xwd", picture) && box_frame(picture) < 0; }, 5000);
+  }
+
+  // Back to the channel list: CHANNEL of the menu (17015) leaves the stage after its countdown;
+  // the client logs in again and shows the channel panel over the select map, and CH 1 brings
+  // the character list with Walker, from which START enters the stage again.
+  const std::vector<ArtPlace> list_with_walker = {
+      {"CREATE", "Bttn_Char_Create.spr", 0, 451, 731},
+      {"DELETE", "Bttn_Char_Delete.spr", 0, 615, 731},
+      {"Walker's emblem in the first slot", "ImgList_Emblem.spr", 1, 300, kScreenHeight - 325}};
+  bool menu_again = false, channels_by_menu = false, list_again = false, entered_again = false,
+       stage_again = false, channels_by_line = false;
+  if (options_closed) menu_again = open_menu("system-menu-again.xwd");
+  if (menu_again) {
+    Click(client, window, channel_x, channel_y);
+    channels_by_menu =
+        WaitForArt(client, window, "channels-after-menu.xwd", ChannelPanel(), 40000, picture)
+            .empty();
+  }
+  const size_t selections = login_record.Count('4');
+  if (channels_by_menu &&
+      PickChannelOne(client, window, [&] { return login_record.Count('4') > selections; })) {
+    list_again =
+        WaitForArt(client, window, "list-again.xwd", list_with_walker, 20000, picture).empty();
+  }
+  if (list_again) {
+    const size_t entries = field_record.Count(24), arrivals = field_record.Count(29);
+    Click(client, window, 330, 500);
+    Click(client, window, 924, 680);
+    entered_again = client.WaitUntil(
+        [&] { return field_record.Count(24) > entries && field_record.Count(29) > arrivals; },
+        30000);
+  }
+  if (entered_again) {
+    stage_again = client.WaitUntil(
+        [&] {
+          return shot("stage-again.xwd", picture) && ColourShare(picture, kSkyColour) > 0.3 &&
+                 OwnFigure(picture).found;
+        },
+        30000);
+  }
+  // The world's return line: its 790 takes the character back to the channel list too.
+  if (stage_again) {
+    PressKeys(client, window, {"Return"});
+    PressKeys(client, window, KeysOf(settings.field_return_chat));
+    PressKeys(client, window, {"Return"});
+    channels_by_line =
+        WaitForArt(client, window, "channels-after-line.xwd", ChannelPanel(), 40000, picture)
+            .empty();
+  }
 
   const ClientRun run = client.Finish(250);
   SCOPED_TRACE("client output:\n" + run.output);
@@ -2109,15 +2352,22 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "%d (x %.1f y %.1f), drawn there %d | chat line drawn %d (%d px), sent %d, said back %d "
       "| beetle reached %d (x %.1f), %zu hit reports after %d Space, "
       "dead %d, gone %d | Z sent %d | shot: placed %d, %d throws, launch seen %d, flew %d "
-      "(%zu pictures), ended %d | rival wind-up %d, skill motion %d | own spell %d, "
-      "knock-back %d | aura used %d, shown %d, ended %d | %u pictures, %u ms each\n",
+      "(%zu pictures), ended %d | rival wind-up %d, skill motion %d, strike %d (not drawn in %u "
+      "of %u) | own spell %d, "
+      "knock-back %d | aura used %d, shown %d, ended %d | menu %d, options %d, ticked %d, sent "
+      "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | by the menu: channels "
+      "%d, list %d, entered %d, drawn %d | by the line: "
+      "channels %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
       reached_platform_side, on_platform, after_jump.x, after_jump.y, drawn_on_platform,
       chat_line_drawn, chat_changed, chat_sent, chat_said_back, reached_beetle, own_at().x,
       hit_reports, space_presses, beetle_dead, beetle_gone, z_sent, shot_placed, throws,
       launch_seen, shot_flew, flight.size(), shot_ended, seen.rival_wind_up,
-      seen.rival_skill_motion, seen.own_spell, seen.own_knock_back, aura_used, aura_shown,
-      aura_ended, shots, shots == 0 ? 0u : shot_ms / shots);
+      seen.rival_skill_motion, seen.rival_strike, rival_unseen, rival_pictures, seen.own_spell,
+      seen.own_knock_back, aura_used, aura_shown, aura_ended, menu_shown, options_shown,
+      option_ticked, option_sent, options_closed, loot_picked, invitation_asked,
+      invitation_accepted, party_shown, channels_by_menu, list_again, entered_again, stage_again,
+      channels_by_line, shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -2165,9 +2415,36 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(seen.rival_wind_up) << "no picture showed the rival's wind-up (rival-swing.xwd)";
   EXPECT_TRUE(seen.rival_skill_motion)
       << "no picture showed the rival's skill motion (rival-swing.xwd)";
+  EXPECT_TRUE(seen.rival_strike) << "no picture showed the rival's strike effect "
+                                    "(rival-strike.xwd)";
+  EXPECT_EQ(rival_unseen, 0u) << "the rival was not drawn in " << rival_unseen << " of "
+                              << rival_pictures << " pictures (rival-strike.xwd)";
   // Z.
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
   EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";
+  // The party.
+  EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot";
+  EXPECT_TRUE(invitation_asked) << "the rival's party invitation was not asked (invitation.xwd)";
+  EXPECT_TRUE(invitation_accepted) << "the invitation's OK sent no acceptance (156)";
+  EXPECT_TRUE(party_shown) << "the party window does not list the rival (party.xwd)";
+  // The system menu and the options.
+  EXPECT_TRUE(menu_shown) << "Esc did not open the system menu (system-menu.xwd)";
+  EXPECT_TRUE(options_shown) << "OPTIONS did not show the options with their first box "
+                                "(options.xwd)";
+  EXPECT_TRUE(option_ticked) << "the click did not change the first box's picture "
+                                "(option-ticked.xwd)";
+  EXPECT_TRUE(option_sent) << "the ticked box sent no switch 6 (218) to the field role";
+  EXPECT_TRUE(options_closed) << "the close button left the options open (options-closed.xwd)";
+  // The returns to the character list.
+  EXPECT_TRUE(menu_again) << "Esc did not open the system menu again (system-menu-again.xwd)";
+  EXPECT_TRUE(channels_by_menu) << "CHANNEL did not bring back the channel list "
+                                   "(channels-after-menu.xwd)";
+  EXPECT_TRUE(list_again) << "CH 1 did not bring back the character list with Walker "
+                             "(list-again.xwd)";
+  EXPECT_TRUE(entered_again) << "START from the list again did not enter the stage again";
+  EXPECT_TRUE(stage_again) << "the stage was not drawn again (stage-again.xwd)";
+  EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
+                                   "(channels-after-line.xwd)";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 

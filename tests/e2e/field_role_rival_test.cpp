@@ -42,8 +42,17 @@ TEST_F(FieldRoleRivalTest, TheRelaysAttackPlaysTheRivalsAttackMotion) {
   };
   EXPECT_TRUE(shows(rival, kMarkedMotions[0].frame)) << "the wind-up's picture";
 
-  // The wind-up plays out into the skill motion, which ends the action.
+  // The wind-up plays out into the skill motion; the listed weapon's strike frame shows the
+  // swing's effect (the frame-code spawn), and the skill motion ends the action.
+  EXPECT_EQ(rival.Layer(jObject_Player::kWeaponLayer).value,
+            static_cast<uint32_t>(settings_.field_weapon));
+  const auto swing = [] {
+    for (const jObject_Effect& e : g_pProject->effects)
+      if (e.inUse != 0 && e.typeId == kStrikeEffects[0]) return true;
+    return false;
+  };
   EXPECT_TRUE(Frames([&] { return rival.GetMotion() == 11; }, 200)) << "no skill motion";
+  EXPECT_TRUE(Frames(swing, 40)) << "the weapon's strike frame spawned no effect";
   EXPECT_TRUE(shows(rival, kMarkedMotions[1].frame)) << "the skill motion's picture";
   EXPECT_TRUE(Frames([&] { return rival.GetMotion() != 11; }, 200)) << "the skill never ended";
   EXPECT_EQ(rival.GetSkillStep(), 0);

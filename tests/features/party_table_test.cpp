@@ -22,6 +22,7 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/static/static_content_state.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -49,6 +50,7 @@ class PartyTableTest : public StageLinkTest {
   void SetUp() override {
     StageLinkTest::SetUp();
     ResetFeaturesState();
+    GetStaticContentState() = {};
     MyCharacterId = kOwn;
     InstallFeatures();
     CGUIDialog& letters = AddDialog(71300);
@@ -68,6 +70,7 @@ class PartyTableTest : public StageLinkTest {
     SetTradePort(nullptr);
     SetPartyPort(nullptr);
     ResetFeaturesState();
+    GetStaticContentState() = {};
     StageLinkTest::TearDown();
   }
   static FieldMsg157 List() {
@@ -116,6 +119,38 @@ TEST_F(PartyTableTest, MembersInEntriesZeroTwoAndFiveFillTheFirstThreeRecords) {
   EXPECT_EQ(rows_->GetRow(1)->cells[2], u"guild");
   EXPECT_EQ(FindDialog(38000)->height, 96);
   EXPECT_FALSE(IsDialogVisible(38000)) << "the refresh does not open the window";
+}
+
+// The party window draws its rows from its six records: the list fills them with the table's
+// ids, names and gauges; a record keeps its assigned item only while it names the same member.
+TEST_F(PartyTableTest, ThePartyWindowsRecordsFollowTheTable) {
+  auto& shown = GetStaticContentState().PartyMemberList;
+  shown[1] = {};
+  shown[1].characterId = 41;
+  shown[1].itemSlot = 3;
+  shown[1].itemPocket = 2;
+  shown[2].characterId = 77;
+  shown[2].itemSlot = 4;
+  FieldMsg157 m = List();
+  PutMember(m.data(), 0, kOwn, 30, "Me");
+  PutMember(m.data(), 1, 41, 25, "Ada");
+  PutMember(m.data(), 4, 42, 12, "TwentyCharactersLong");
+  FeatureMessage(157, m.data(), FieldMsg157::kBytes);
+
+  EXPECT_EQ(shown[0].characterId, kOwn);
+  EXPECT_EQ(shown[1].characterId, 41);
+  EXPECT_EQ(std::u16string(shown[1].name.data()), u"Ada");
+  EXPECT_EQ(shown[1].maxHp, 1000);
+  EXPECT_EQ(shown[1].hp, 1001);
+  EXPECT_EQ(shown[1].maxSp, 1002);
+  EXPECT_EQ(shown[1].sp, 1003);
+  EXPECT_EQ(shown[1].itemSlot, 3) << "the same member keeps the item assigned to it";
+  EXPECT_EQ(shown[1].itemPocket, 2);
+  EXPECT_EQ(shown[2].characterId, 42);
+  EXPECT_EQ(shown[2].itemSlot, -1) << "another member's item does not pass to the newcomer";
+  // The record's name ends within its 20 characters.
+  EXPECT_EQ(std::u16string(shown[2].name.data()), u"TwentyCharactersLon");
+  for (size_t i = 3; i < 6; ++i) EXPECT_EQ(shown[i].characterId, -1) << i;
 }
 
 TEST_F(PartyTableTest, AListOfTheOwnCharacterAloneGivesOneRowAndNoHeight) {

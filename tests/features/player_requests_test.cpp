@@ -21,6 +21,7 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -36,6 +37,7 @@ class PlayerRequestsTest : public StageLinkTest {
   void SetUp() override {
     StageLinkTest::SetUp();
     ResetFeaturesState();
+    GetStaticContentState() = {};
     ResetAllPeerSlots();
     ClearRecentSystemMessages();
     BuildSystemMessageDialog(&IgnoreEvent);
@@ -52,6 +54,7 @@ class PlayerRequestsTest : public StageLinkTest {
     SetPartyPort(nullptr);
     ResetAllPeerSlots();
     ResetFeaturesState();
+    GetStaticContentState() = {};
     StageLinkTest::TearDown();
   }
   // A peer slot on the own map (theme 1, stage 20).
@@ -233,6 +236,11 @@ TEST_F(PlayerRequestsTest, GaugesReachOnlyTheMemberOfThatPeerByFieldOrRelay) {
     OnPartyMemberGauge(*stage_, other);
   }
   for (const auto& member : members) EXPECT_NE(member.gauges[0], 55u);
+  // The party window's record of that member draws the new gauges.
+  const PartyMemberRecord& shown = GetStaticContentState().PartyMemberList[1];
+  EXPECT_EQ(shown.characterId, kPeer);
+  EXPECT_EQ(shown.maxHp, 7);
+  EXPECT_EQ(shown.sp, 103);
 }
 
 TEST_F(PlayerRequestsTest, ADuelWithDuelsSwitchedOffIsRefusedAtOnceWithoutAWord) {

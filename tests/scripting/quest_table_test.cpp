@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "gamedata/shared_lookups.h"
 #include "gamedata/shared_records.h"
+#include "platform/process_memory.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
@@ -143,6 +145,38 @@ TEST_F(QuestTableTest, NoRowsLeaveTheTableEmptyAndTheObjectIsStillDeleted) {
   EXPECT_EQ(GetQuestTable().records[0].sexReq, 1);  // initial values stay
   BuildQuestTable();                                // no table object: nothing
   EXPECT_EQ(GetQuestTable().count, 0);
+}
+
+// The slots are made as they are written: a table read without writes holds no record memory,
+// and every slot it was never given reads as the record defaults.
+TEST_F(QuestTableTest, SlotsReadAsDefaultsUntilWrittenAndHoldNoMemoryBefore) {
+  const uint64_t before = HeapInUseBytes();
+  auto block = std::make_unique<QuestTableBlock>();
+  const QuestTableBlock& view = *block;
+  for (int32_t slot : {0, 39, 40, kQuestTableSlots - 1}) {
+    EXPECT_EQ(view.records[slot].sexReq, 1) << slot;
+    EXPECT_EQ(view.records[slot].factionReq, -1) << slot;
+    EXPECT_EQ(+view.records[slot].value12, 0xFFFF) << slot;
+  }
+  EXPECT_LT(HeapInUseBytes() - before, 64u * 1024u);
+
+  block->records[41].minLevel = 9;
+  block->records[kQuestTableSlots - 1].questNumber = 77;
+  EXPECT_EQ(view.records[41].minLevel, 9);
+  EXPECT_EQ(view.records[40].minLevel, 0);  // its neighbour in the block keeps the defaults
+  EXPECT_EQ(view.records[40].sexReq, 1);
+  EXPECT_EQ(view.records[kQuestTableSlots - 1].questNumber, 77);
+
+  // Outside the table: reads give the defaults, writes reach no slot.
+  block->records[kQuestTableSlots].minLevel = 5;
+  block->records[-1].minLevel = 5;
+  EXPECT_EQ(view.records[kQuestTableSlots].minLevel, 0);
+  EXPECT_EQ(view.records[-1].minLevel, 0);
+  EXPECT_EQ(view.records[0].minLevel, 0);
+
+  *block = QuestTableBlock{};
+  EXPECT_EQ(view.records[41].minLevel, 0);
+  EXPECT_EQ(view.records[kQuestTableSlots - 1].questNumber, 0);
 }
 
 }  // namespace

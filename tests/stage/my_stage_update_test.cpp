@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "charselect/char_select_state.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "device/input_layer.h"
@@ -110,6 +112,27 @@ TEST_F(MyStageUpdateTest, APendingLeaveSkipsTheNormalUpdateAndReturnsToCharacter
   EXPECT_EQ(stage_->LeaveCountdown, 0);
   EXPECT_FALSE(QuitFlag.load());
   stage_->LocalPlayer = nullptr;
+}
+
+// The stage's map took the world scene from the select screen, so the return builds that screen
+// again: a screen kept from the first visit would draw the channel panel over the stage's map.
+TEST_F(MyStageUpdateTest, TheReturnToCharacterSelectionBuildsTheSelectScreenAgain) {
+  ResetCharSelectState();
+  MyCharSelect& select = GetMyCharSelect();
+  select.Create();
+  select.set_screen_mode(2);  // the character list, as the stage was entered from it
+  LoadMap(1, 1);
+  stage_->LocalPlayer = &player_;
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 1;
+  ChapterIndex = kChapterStage;
+  stage_->Update();
+  EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_TRUE(select.created());
+  EXPECT_EQ(select.screen_mode(), 1) << "the select screen was not built again";
+  EXPECT_EQ(select.current_panel(), kPanelChannel);
+  stage_->LocalPlayer = nullptr;
+  ResetCharSelectState();
 }
 
 // A step of the world that asks to quit at once.

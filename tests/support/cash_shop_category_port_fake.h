@@ -8,8 +8,8 @@
 
 namespace vaelmoor::test {
 
-// Records the pages turned to, in order: (0, category) and (1, sub-category). Installs itself
-// while it lives.
+// Records the pages turned to, in order: (0, category), (1, sub-category) and (2, 0) for a closed
+// web page; answers `current` as the shown category. Installs itself while it lives.
 class CashShopCategoryPortFake final : public CashShopCategoryPort {
  public:
   CashShopCategoryPortFake() { SetCashShopCategoryPort(this); }
@@ -19,8 +19,11 @@ class CashShopCategoryPortFake final : public CashShopCategoryPort {
 
   void SelectCategory(int32_t category) override { pages.emplace_back(0, category); }
   void SelectSubCategory(int32_t subCategory) override { pages.emplace_back(1, subCategory); }
+  void CloseWebPage() override { pages.emplace_back(2, 0); }
+  int32_t CurrentCategory() override { return current; }
 
   std::vector<std::pair<int32_t, int32_t>> pages;
+  int32_t current = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
@@ -17,6 +19,7 @@
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
 #include "objects/shop_npc_object.h"
+#include "platform/process_memory.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "scene_test_support.h"
@@ -353,6 +356,26 @@ TEST(WorldSceneLifetime, CreateAndReleaseSetTheProcessWidePointer) {
   EXPECT_EQ(g_pProject->GetMapView(), nullptr);
   ReleaseWorldScene();
   EXPECT_EQ(g_pProject, nullptr);
+}
+
+// A new scene holds none of its pools' memory; the first use of a pool makes every slot of it,
+// reset, and a pool reset before its first use is the same when it comes.
+TEST(WorldSceneLifetime, PoolsAreMadeResetWhenFirstUsed) {
+  const uint64_t before = HeapInUseBytes();
+  auto scene = std::make_unique<jProject>();
+  EXPECT_LT(HeapInUseBytes() - before, 2u * 1024u * 1024u);
+  scene->ResetPools();
+  scene->ResetFreeObjects(1);
+  EXPECT_LT(HeapInUseBytes() - before, 2u * 1024u * 1024u);
+
+  jObject_Player* first = scene->GetFreePlayer();
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(HeapInUseBytes() - before, 1u * 1024u * 1024u);  // the 250 players exist now
+  EXPECT_EQ(first, scene->GetPlayer(0));
+  for (int64_t i = 0; i < kPlayerSlots; ++i) ASSERT_EQ(scene->GetPlayer(i)->inUse, 0) << i;
+  EXPECT_EQ(scene->GetPlayer(kPlayerSlots), nullptr);
+  // A pool never asked for answers its searches with nothing, as a pool of free slots does.
+  EXPECT_EQ(scene->FindItemById(5), nullptr);
 }
 
 }  // namespace

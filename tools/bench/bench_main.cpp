@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,47 +19,31 @@
 #include <string>
 #include <vector>
 
+#include "bench_report.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "device/render_text_device.h"
 #include "field/field_server.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "platform/gl_graphics.h"
+#include "platform/process_memory.h"
 #include "platform/rect.h"
+#include "platform/wide_text.h"
 #include "platform/window_system.h"
+#include "resources/text_cache.h"
+#include "resources/text_renderer.h"
+#include "startup_case.h"
+#include "world/world_files.h"
 
 namespace vaelmoor {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Options {
-  bool quick = false;
-  int repetitions = 9;
-};
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// Times both sides interleaved, `repetitions` times each; prints the median ratio and its range.
-void Report(const std::string& name, const Options& o, const std::function<double()>& client,
-            const std::function<double()>& bare) {
-  std::vector<double> ratios;
-  std::vector<double> client_times;
-  for (int i = 0; i < o.repetitions; ++i) {
-    const double b = bare();
-    const double c = client();
-    client_times.push_back(c);
-    ratios.push_back(c > 0 ? b / c : 0);
-  }
-  std::sort(ratios.begin(), ratios.end());
-  std::sort(client_times.begin(), client_times.end());
-  const double client_median = client_times[client_times.size() / 2];
-  std::printf("%-44s %5.2fx  (%.2f-%.2f)  client %.3f ms\n", name.c_str(),
-              ratios[ratios.size() / 2], ratios.front(), ratios.back(), client_median * 1000.0);
-}
+using bench::Clock;
+using bench::Options;
+using bench::Report;
+using bench::Seconds;
 
 // --- Receive path: the field link's cutting and unpacking against bare LZF on one stream.
 
@@ -178,6 +163,81 @@ struct ClientContext {
   void MakeCurrent() const { SDL_GL_MakeCurrent(window, context); }
 };
 
+// The bare twin's GL: a window and context of its own, one program, one stream buffer and one
+// draw of textured triangles per call, with straight alpha blending.
+class BareGl {
+ public:
+  BareGl() {
+    window_ = SDL_CreateWindow("bare", 0, 0, kScreen, kScreen, SDL_WINDOW_OPENGL);
+    if (window_ == nullptr) return;
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) return;
+    program_ = glCreateProgram();
+    glAttachShader(program_, BareShader(GL_VERTEX_SHADER, kBareVertex));
+    glAttachShader(program_, BareShader(GL_FRAGMENT_SHADER, kBareFragment));
+    glBindAttribLocation(program_, 0, "a_pos");
+    glBindAttribLocation(program_, 1, "a_uv");
+    glLinkProgram(program_);
+    glUseProgram(program_);
+    glViewport(0, 0, kScreen, kScreen);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  ~BareGl() {
+    if (context_ != nullptr) {
+      MakeCurrent();
+      glDeleteBuffers(1, &buffer_);
+      glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+      glDeleteProgram(program_);
+      SDL_GL_DeleteContext(context_);
+    }
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+  }
+  BareGl(const BareGl&) = delete;
+  BareGl& operator=(const BareGl&) = delete;
+
+  bool ok() const { return context_ != nullptr; }
+  void MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
+  // A width x height RGBA texture of one grey value; its index for Draw.
+  size_t AddTexture(int width, int height) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    const std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4, 200);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    textures_.push_back(t);
+    return textures_.size() - 1;
+  }
+  // Triangles of x, y (clip space), u, v.
+  void Draw(size_t texture, const std::vector<float>& vertices) {
+    glBindTexture(GL_TEXTURE_2D, textures_[texture]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
+  }
+  // Waits for the frame, as the client's side does with its read-back.
+  static void Finish() {
+    uint8_t pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  GLuint program_ = 0;
+  GLuint buffer_ = 0;
+  std::vector<GLuint> textures_;
+};
+
 bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& device, size_t count,
                 bool random_order) {
   // Four 64 x 64 images; the client's through jDib16, the bare twin's its own.
@@ -217,37 +277,9 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
   };
 
   // The bare twin: one window of its own, one vertex buffer, one draw per run of a texture.
-  SDL_Window* bare_window = SDL_CreateWindow("bare", 0, 0, kScreen, kScreen, SDL_WINDOW_OPENGL);
-  if (bare_window == nullptr) return false;
-  SDL_GLContext context = SDL_GL_CreateContext(bare_window);
-  if (context == nullptr) {
-    SDL_DestroyWindow(bare_window);
-    return false;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, BareShader(GL_VERTEX_SHADER, kBareVertex));
-  glAttachShader(program, BareShader(GL_FRAGMENT_SHADER, kBareFragment));
-  glBindAttribLocation(program, 0, "a_pos");
-  glBindAttribLocation(program, 1, "a_uv");
-  glLinkProgram(program);
-  glUseProgram(program);
-  glViewport(0, 0, kScreen, kScreen);
-  GLuint textures[4];
-  glGenTextures(4, textures);
-  std::vector<uint8_t> texels(64 * 64 * 4, 200);
-  for (GLuint t : textures) {
-    glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  }
-  GLuint buffer = 0;
-  glGenBuffers(1, &buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  auto bare_gl = std::make_unique<BareGl>();
+  if (!bare_gl->ok()) return false;
+  for (int i = 0; i < 4; ++i) bare_gl->AddTexture(64, 64);
   std::vector<float> vertices;
   auto bare = [&] {
     const auto t = Clock::now();
@@ -262,20 +294,14 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
                               x0, y0, 0, 0, x1, y1, 1, 1, x0, y1, 0, 1};
         vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
       }
-      glBindTexture(GL_TEXTURE_2D, textures[texture]);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                   vertices.data(), GL_STREAM_DRAW);
-      glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
-      glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
-      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
+      bare_gl->Draw(static_cast<size_t>(texture), vertices);
     }
-    uint8_t pixel[4];
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    BareGl::Finish();
     return Seconds(t);
   };
   // Each side runs in its own context.
   auto run_bare = [&] {
-    SDL_GL_MakeCurrent(bare_window, context);
+    bare_gl->MakeCurrent();
     return bare();
   };
   auto run_client = [&] {
@@ -287,35 +313,156 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
          o, run_client, run_bare);
   std::printf("  %.1f draw calls a frame, last submit %.3f ms\n",
               static_cast<double>(g.draw_calls() - calls) / o.repetitions, submit_client * 1000.0);
-  SDL_GL_MakeCurrent(bare_window, context);
-  glDeleteBuffers(1, &buffer);
-  glDeleteTextures(4, textures);
-  glDeleteProgram(program);
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(bare_window);
+  bare_gl.reset();
   own.MakeCurrent();
   return true;
 }
 
-// Resident memory of this process, from the kernel's own count.
-long ResidentKib() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word)
-    if (word == "VmRSS:") {
-      long kib = 0;
-      status >> kib;
-      return kib;
+// --- Text: the text cache's lines through the render device against their bare quads.
+
+// Passes the cache's calls on to the render device, counting the texels it uploads and keeping
+// the quads it draws, for the bare twin to draw the same.
+class CountingTextDevice final : public TextDevice {
+ public:
+  uint32_t CreateTextureSlot(uint32_t width, uint32_t height) override {
+    return real_.CreateTextureSlot(width, height);
+  }
+  void ReleaseTextureSlot(uint32_t slot) override { real_.ReleaseTextureSlot(slot); }
+  bool UploadTextureRect(uint32_t slot, const uint8_t* source, int32_t x, int32_t y, int32_t width,
+                         int32_t height, int32_t pitch, const uint8_t (*palette)[3]) override {
+    uploaded_texels += static_cast<uint64_t>(std::max(width, 0)) * std::max(height, 0);
+    return real_.UploadTextureRect(slot, source, x, y, width, height, pitch, palette);
+  }
+  void SetTextureSlot(uint32_t slot) override { real_.SetTextureSlot(slot); }
+  void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
+                       uint32_t colour) override {
+    if (count == 4) quads.insert(quads.end(), vertices, vertices + 4);
+    real_.DrawScreenQuads(vertices, count, flags, colour);
+  }
+
+  uint64_t uploaded_texels = 0;
+  std::vector<TextVertex> quads;
+
+ private:
+  RenderTextDevice real_;
+};
+
+bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device) {
+  // The sample world's pixel font, in a scratch folder of its own.
+  char pattern[] = "/tmp/vaelmoor-bench-text-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) return false;
+  const std::filesystem::path folder(pattern);
+  // Data paths are read relative to the working folder, as the client's own are.
+  const std::filesystem::path back = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  {
+    const std::vector<uint8_t> bytes = world::PixelFontBytes(2);
+    std::ofstream("bench.fnt", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  CountingTextDevice text_device;
+  auto renderer = std::make_unique<CTextRenderer>(&text_device);
+  const bool selected = renderer->SelectFont("bench.fnt");
+  std::filesystem::current_path(back);
+  std::filesystem::remove_all(folder);
+  if (!selected) return false;
+
+  // A screen of chat: 40 lines of 40 characters, drawn each frame from the cache.
+  const int lines = o.quick ? 8 : 40;
+  std::vector<std::u16string> texts;
+  for (int i = 0; i < lines; ++i)
+    texts.push_back(u"Line " + Utf8ToUtf16(std::to_string(i)) +
+                    u": the quick brown fox jumps over the dog");
+  GraphicsDevice& g = *device.graphics();
+  auto draw_lines = [&] {
+    for (int i = 0; i < lines; ++i)
+      renderer->DrawText(4, 4 + i * 12, texts[static_cast<size_t>(i)], TextDrawFlags::kDraw, 1.0f,
+                         0xFFFFFFFF, 255, 0);
+    renderer->Flush();
+  };
+  draw_lines();  // every line rendered and uploaded once
+  text_device.quads.clear();
+  draw_lines();
+  const std::vector<TextVertex> frame_quads = text_device.quads;
+  auto client = [&] {
+    const auto t = Clock::now();
+    draw_lines();
+    std::vector<uint32_t> pixel;
+    g.ReadPixels(0, 0, 1, 1, pixel);
+    return Seconds(t);
+  };
+
+  // The bare twin: the same quads from one page-sized texture, in one draw.
+  auto bare_gl = std::make_unique<BareGl>();
+  if (!bare_gl->ok()) return false;
+  const size_t page = bare_gl->AddTexture(CTextCache::kPageSize, CTextCache::kPageSize);
+  std::vector<float> vertices;
+  auto bare = [&] {
+    const auto t = Clock::now();
+    vertices.clear();
+    for (size_t q = 0; q + 4 <= frame_quads.size(); q += 4) {
+      const TextVertex* v = &frame_quads[q];
+      for (int corner : {0, 1, 2, 0, 2, 3}) {
+        vertices.push_back(v[corner].x * 2.0f / kScreen - 1);
+        vertices.push_back(1 - v[corner].y * 2.0f / kScreen);
+        vertices.push_back(v[corner].u);
+        vertices.push_back(v[corner].v);
+      }
     }
-  return -1;
+    bare_gl->Draw(page, vertices);
+    BareGl::Finish();
+    return Seconds(t);
+  };
+  auto run_bare = [&] {
+    bare_gl->MakeCurrent();
+    return bare();
+  };
+  auto run_client = [&] {
+    own.MakeCurrent();
+    return client();
+  };
+  const uint64_t calls = g.draw_calls();
+  Report("text " + std::to_string(lines) + " cached lines", o, run_client, run_bare);
+  std::printf("  %zu quads a frame in %.1f draw calls\n", frame_quads.size() / 4,
+              static_cast<double>(g.draw_calls() - calls) / o.repetitions);
+  bare_gl.reset();
+  own.MakeCurrent();
+
+  // New lines: each drawn once, never seen before, in a frame of its own (the frame before has
+  // been drawn, as the last frame has when the next one starts): the time to render it, upload
+  // it and queue its draw.
+  const int fresh = o.quick ? 4 : 200;
+  std::vector<double> times;
+  const uint64_t texels_before = text_device.uploaded_texels;
+  std::vector<uint32_t> pixel;
+  for (int i = 0; i < fresh; ++i) {
+    const std::u16string text = u"New line " + Utf8ToUtf16(std::to_string(i)) + u" of the chat";
+    g.ReadPixels(0, 0, 1, 1, pixel);
+    const auto t = Clock::now();
+    renderer->DrawText(4, 4, text, TextDrawFlags::kDraw, 1.0f, 0xFFFFFFFF, 255, 0);
+    renderer->Flush();
+    times.push_back(Seconds(t));
+  }
+  g.ReadPixels(0, 0, 1, 1, pixel);
+  const double median = bench::Median(times);
+  std::printf(
+      "text new line                                %.3f ms median (%.3f-%.3f), %.0f texels "
+      "uploaded a line\n",
+      median * 1000.0, times.front() * 1000.0, times.back() * 1000.0,
+      static_cast<double>(text_device.uploaded_texels - texels_before) / fresh);
+  return true;
 }
 
 int Run(const Options& o) {
   bool ok = true;
   const size_t sizes[] = {23, 2900};
   const size_t reads[] = {0, 4096, 65536};
-  for (size_t size : sizes)
-    for (size_t read : reads) ok = ReceiveCase(o, size, read) && ok;
+  if (o.Wants("receive"))
+    for (size_t size : sizes)
+      for (size_t read : reads) ok = ReceiveCase(o, size, read) && ok;
+  if (o.Wants("startup")) ok = bench::RunStartupCase(o) && ok;
+  if (!o.Wants("sprites") && !o.Wants("text")) return ok ? 0 : 1;
 
   std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
   if (!window || !window->Create("bench", 0, 0, kScreen, kScreen, true)) {
@@ -339,6 +486,7 @@ int Run(const Options& o) {
   const size_t counts[] = {300, 1000, 3000};
   for (size_t count : counts) {
     if (o.quick && count > 300) break;
+    if (!o.Wants("sprites")) break;
     for (bool random_order : {false, true}) {
       if (!SpriteCase(o, own, device, count, random_order)) {
         std::printf("sprites %zu: FAILED\n", count);
@@ -346,8 +494,11 @@ int Run(const Options& o) {
       }
     }
   }
+  if (o.Wants("text") && !TextCase(o, own, device)) {
+    std::printf("text: FAILED\n");
+    ok = false;
+  }
   g_pRenderDevice = nullptr;
-  std::printf("resident memory of the benchmark: %ld KiB\n", ResidentKib());
   return ok ? 0 : 1;
 }
 
@@ -358,11 +509,21 @@ int main(int argc, char** argv) {
   vaelmoor::Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--startup-child" && i + 2 < argc) {
+      // One start of the client to its login screen, in a process of its own (see startup_case).
+      return vaelmoor::bench::RunStartupChild(argv[i + 1], argv[i + 2]);
+    }
     if (a == "--quick") {
       o.quick = true;
       o.repetitions = 1;
+    } else if (a == "--case" && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "receive") == 0 ||
+                std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
+                std::strcmp(argv[i + 1], "startup") == 0)) {
+      o.only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: vaelmoor_bench [--quick]\n");
+      std::fprintf(stderr,
+                   "usage: vaelmoor_bench [--quick] [--case receive|sprites|text|startup]\n");
       return 2;
     }
   }

@@ -231,6 +231,15 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
   return m;
 }
 
+std::vector<uint8_t> FieldRoleServer::OtherCharacterInfo(const WorldSettings& settings) {
+  constexpr size_t kListFirst = 16;
+  constexpr size_t kEntryBytes = 160;
+  std::vector<uint8_t> m = Message(545, static_cast<uint16_t>(kListFirst + kEntryBytes));
+  PutLe32(m.data() + 12, 1);  // one entry; the rest of it zero: no soul form, pet or spirit
+  PutLe32(m.data() + kListFirst, OtherCharacterIndex(settings));
+  return m;
+}
+
 std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
   std::vector<uint8_t> m = Message(38, 124);
   const auto put_float = [&m](size_t at, float v) {
@@ -425,6 +434,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kArrivalType) {
         open = SendRecorded(peer, connection, OwnAppearance(settings_, name));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
+        open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
         for (const auto& m : OwnCharacter(settings_, name))
           open = open && SendRecorded(peer, connection, m);
         // The character's pet comes with its look.

@@ -81,6 +81,9 @@ class FieldRoleServer {
   // The area character list (68) sent after the own appearance: one other character, "Rival",
   // 120 pixels right of the start point in the rival's body look.
   static std::vector<uint8_t> OtherCharacters(const WorldSettings& settings);
+  // The information update (545) of the listed character, which dresses it in its listed
+  // equipment: its weapon among them.
+  static std::vector<uint8_t> OtherCharacterInfo(const WorldSettings& settings);
   static constexpr char kOtherCharacterName[] = "Rival";
   static constexpr int32_t kOtherCharacterDx = 120;
   static uint32_t OtherCharacterIndex(const WorldSettings& s) {

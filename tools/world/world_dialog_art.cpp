@@ -401,6 +401,18 @@ constexpr Art kArts[] = {
     {"btn_pvp_ask.spr", 80, 22, Look::kButton, "DUEL", 0},
     {"btn_guildinfo.spr", 80, 22, Look::kButton, "GUILD", 0},
     {"BTN_COUPLEINFO.spr", 80, 22, Look::kButton, "COUPLE", 0},
+    // the party windows: a member row's picture and its two gauges, the option buttons and the
+    // member menu
+    {"Dialog_PartyInfo.spr", 89, 40, Look::kPanel, "", 1},
+    {"PartyHpSp.spr", 76, 3, Look::kBox, "", 0},
+    {"btn_expshare.spr", 36, 36, Look::kButton, "SHARE", 0},
+    {"btn_expmore.spr", 36, 36, Look::kButton, "EXP", 0},
+    {"btn_LootingBasic.spr", 36, 36, Look::kButton, "LOOT", 0},
+    {"btn_LootingFree.spr", 36, 36, Look::kButton, "FREE", 0},
+    {"Dialog_PartyMenu.spr", 100, 80, Look::kPanel, "", 1},
+    {"btn_LeaderEntrust.spr", 96, 24, Look::kButton, "LEADER", 0},
+    {"btn_KickOut.spr", 96, 24, Look::kButton, "KICK", 0},
+    {"btn_PartyLeave.spr", 96, 24, Look::kButton, "LEAVE", 0},
     {"btn_MasterInfo.spr", 80, 22, Look::kButton, "MASTER", 0},
     {"Dialog_Enchant_Init.spr", 200, 380, Look::kPanel, "RESET", 1},
     {"Dialog_Soul_Init.spr", 200, 380, Look::kPanel, "SOUL RESET", 1},
@@ -439,17 +451,6 @@ constexpr Art kArts[] = {
     {"tab_GiftBox.spr", 72, 22, Look::kBox, "GIFTS", 0},
     {"btn_Refrash.spr", 22, 22, Look::kButton, "R", 0},
     {"BTN_FB_ResultOk.spr", 60, 22, Look::kButton, "OK", 0},
-    // the party windows: option buttons, the member menu and the member list's rows
-    {"btn_expmore.spr", 36, 36, Look::kButton, "EXP", 0},
-    {"btn_expshare.spr", 36, 36, Look::kButton, "SHARE", 0},
-    {"btn_LootingBasic.spr", 36, 36, Look::kButton, "LOOT", 0},
-    {"btn_LootingFree.spr", 36, 36, Look::kButton, "FREE", 0},
-    {"Dialog_PartyMenu.spr", 100, 84, Look::kPanel, "", 1},
-    {"btn_LeaderEntrust.spr", 96, 24, Look::kButton, "LEADER", 0},
-    {"btn_KickOut.spr", 96, 24, Look::kButton, "KICK", 0},
-    {"btn_PartyLeave.spr", 96, 24, Look::kButton, "LEAVE", 0},
-    {"Dialog_PartyInfo.spr", 89, 40, Look::kPanel, "", 1},
-    {"PartyHpSp.spr", 76, 3, Look::kTrack, "", 0},  // drawn by PartyGauges
     // the guild windows
     {"Dialog_GuildMessenger.spr", 460, 360, Look::kPanel, "GUILD", 1},
     {"radio_1d.spr", 60, 22, Look::kBox, "MEMBERS", 0},
@@ -535,12 +536,6 @@ std::vector<Canvas> Gauges() {
   return {Canvas(173, 10, Canvas::Colour{200, 50, 50, 255}),
           Canvas(173, 10, Canvas::Colour{60, 110, 220, 255}), Canvas(173, 6, kGold),
           Canvas(8, 8, kClear), Canvas(680, 6, kGold)};
-}
-
-// A party member's bars: hit points in frame 0, skill points in frame 1.
-std::vector<Canvas> PartyGauges() {
-  return {Canvas(76, 3, Canvas::Colour{200, 50, 50, 255}),
-          Canvas(76, 3, Canvas::Colour{60, 110, 220, 255})};
 }
 
 // The other pictures the system dialogs' and game dialogs' builds load (windows still to come,
@@ -737,7 +732,6 @@ const std::vector<std::string>& DialogSpriteNames() {
 
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
-  if (name == "PartyHpSp.spr") return PartyGauges();
   for (const Art& a : kArts)
     if (name == a.name) return Draw(a);
   for (const char* plain : kPlainArts)

@@ -302,7 +302,9 @@ std::vector<WorldFile> LoadingChapterFiles() {
       const std::string name = "attack_" + std::to_string(id);
       sprites.push_back(SwipeRecord(name, static_cast<uint32_t>(id), kStrikeWidth, kStrikeHeight,
                                     kStrikeEffectColour));
-      motions.push_back(MotionRecord(name, {static_cast<uint32_t>(id)}));
+      // The strike shows long enough for a picture taken now and then to catch it.
+      motions.push_back(
+          {0, 0, {static_cast<uint32_t>(id)}, MotionFileBytes(name, 1, kStrikeShowUpdates)});
     }
     files.push_back({obj / "effect/attack.csp", SpritePackBytes(sprites)});
     files.push_back({obj / "effect/attack.cmo", MotionPackBytes(motions)});

@@ -74,6 +74,8 @@ inline constexpr int kAuraEffectSize = 96;
 // ahead.
 inline constexpr int kStrikeWidth = 192;
 inline constexpr int kStrikeHeight = 80;
+// How many updates (40 a second) the strike's one frame stands.
+inline constexpr int16_t kStrikeShowUpdates = 16;
 
 // The emoticon packs, which sit in the interface folder the resource-path table names.
 const std::vector<std::string>& EmoticonPackNames();

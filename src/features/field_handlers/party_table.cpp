@@ -1,11 +1,11 @@
 #include "features/field_handlers/party_table.h"
 
+#include <algorithm>
 #include <string>
 
 #include "features/features_state.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/item_drop_handlers.h"
-#include "features/field_handlers/party_panel_records.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -19,6 +19,7 @@
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/party_dialogs.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 
@@ -117,11 +118,11 @@ void Rebuild(const uint8_t* list) {
     r.firstAddress = Dotted(e.first);
     r.secondAddress = Dotted(e.other);
   }
-  CopyPartyTableToPanel();
   if (CGUIDialog* window = FindDialog(38000)) {
     window->height = others * kMemberHeight;
     window->Refresh();
   }
+  ShowPartyTableOnPanel();
 }
 
 void ShowIfHidden(uint32_t id) {
@@ -129,6 +130,27 @@ void ShowIfHidden(uint32_t id) {
 }
 
 }  // namespace
+
+void ShowPartyTableOnPanel() {
+  const auto& table = GetFeaturesState().Party.members;
+  auto& panel = GetStaticContentState().PartyMemberList;
+  for (size_t i = 0; i < panel.size(); ++i) {
+    const PartyTableMember& member = table[i];
+    PartyMemberRecord& record = panel[i];
+    if (record.characterId != member.id) {
+      record.itemSlot = -1;
+      record.itemPocket = 0;
+    }
+    record.characterId = member.id;
+    record.name.fill(0);
+    std::copy_n(member.name.begin(), std::min(member.name.size(), record.name.size() - 1),
+                record.name.begin());
+    record.maxHp = static_cast<int32_t>(member.gauges[0]);
+    record.hp = static_cast<int32_t>(member.gauges[1]);
+    record.maxSp = static_cast<int32_t>(member.gauges[2]);
+    record.sp = static_cast<int32_t>(member.gauges[3]);
+  }
+}
 
 PartyState::PartyState() {
   list.Init();
@@ -176,7 +198,7 @@ void OnPartyListRefreshMessage(const uint8_t* message, size_t available) {
 void OnPartyTableEnded(bool left) {
   GetStageState().PartyActive = 0;
   GetFeaturesState().Party.members.fill(PartyTableMember{});
-  CopyPartyTableToPanel();
+  ShowPartyTableOnPanel();
   if (left) HidePartyRecruitControls();
 }
 

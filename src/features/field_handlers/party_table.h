@@ -37,9 +37,15 @@ void OnPartyListRefresh(MyStage& stage, const FieldMsg158& list);
 // The field dispatcher's side: 157 stored whole, 418 and 924 into their option word, then the
 // list handler with the stored copy.
 void OnPartyListMessage(uint32_t id, const uint8_t* record, size_t size);
+// The party window's six records (what its rows draw) from the party table: ids, names and
+// gauges; a record that still names the same member keeps its assigned item.
+void ShowPartyTableOnPanel();
 // The registry's entries for 157 and 158.
 void OnPartyListReceived(const uint8_t* message, size_t available);
 void OnPartyListRefreshMessage(const uint8_t* message, size_t available);
+// The party ended (left: the own character left it): out of the party, the six records empty in
+// the table and the party window, and after a leave the member menu closed.
+void OnPartyTableEnded(bool left);
 // The party ended (left: the own character left it): out of the party, the six records empty in
 // the table and the party window, and after a leave the member menu closed.
 void OnPartyTableEnded(bool left);

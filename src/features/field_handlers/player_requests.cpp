@@ -6,7 +6,7 @@
 #include "features/features_state.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/item_drop_handlers.h"
-#include "features/field_handlers/party_panel_records.h"
+#include "features/field_handlers/party_table.h"
 #include "field/field_server.h"
 #include "field/peer_slots.h"
 #include "gamedata/event_map_rules.h"
@@ -163,7 +163,7 @@ void OnPartyMemberGauge(MyStage&, const FieldMsg161& message) {
   for (PartyTableMember& member : GetFeaturesState().Party.members) {
     if (member.id != peer) continue;
     for (size_t g = 0; g < 4; ++g) member.gauges[g] = message.U32(16 + 4 * g);
-    CopyPartyTableToPanel();
+    ShowPartyTableOnPanel();
     return;
   }
 }

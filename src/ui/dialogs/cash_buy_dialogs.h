@@ -13,6 +13,12 @@ struct CashBuyDialogs {
   CGUIDialog ItemOperationCashBuyDialog;  // 70000
   CGUIDialog RecommendCashDialog;         // 800018
   CGUIDialog RecommendCashBuyDialog;      // 70000
+  // The cash shop's own windows, built by the shop when it opens (not by the dialog table): its
+  // purchase dialog, its gift dialog, its web-page frame and the limited-edition window.
+  CGUIDialog CashBuyDialog;         // 70000
+  CGUIDialog CashGiftDialog;        // 70100
+  CGUIDialog CashLoadingDialog;     // 70135
+  CGUIDialog LimitedEditionDialog;  // 70138
 };
 
 CashBuyDialogs& GetCashBuyDialogs();

@@ -137,9 +137,6 @@ AllianceBattleDialogs& Alliance() {
 GuildDialogs& Guild() {
   return GetGuildDialogs();
 }
-PartyDialogs& Party() {
-  return GetPartyDialogs();
-}
 NpcServiceDialogs& Service() {
   return GetNpcServiceDialogs();
 }
@@ -330,9 +327,10 @@ constexpr GameDialogRow kRows[] = {
     {16011, &BuildQuestTimeDialog, []() -> CGUIDialog& { return Npc().QuestTimeDialog; }, kGame},
     {16010, &BuildQuestRewardDialog, []() -> CGUIDialog& { return Npc().QuestRewardDialog; },
      kGame},
-    {50400, &BuildPartyOptionDialog, []() -> CGUIDialog& { return Party().PartyOptionDialog; },
-     kGame},
-    {50407, &BuildPartyMenuDialog, []() -> CGUIDialog& { return Party().PartyMenuDialog; }, kGame},
+    {50400, &BuildPartyOptionDialog,
+     []() -> CGUIDialog& { return GetPartyDialogs().PartyOptionDialog; }, kGame},
+    {50407, &BuildPartyMenuDialog,
+     []() -> CGUIDialog& { return GetPartyDialogs().PartyMenuDialog; }, kGame},
     {24000, &BuildStorageDialog, []() -> CGUIDialog& { return Shop().StorageDialog; }, kGame},
     {27000, &BuildNpcShopDialog, []() -> CGUIDialog& { return Shop().NpcShopDialog; }, kGame},
     {27006, &BuildShopRepurchaseDialog, []() -> CGUIDialog& { return Shop().ShopRepurchaseDialog; },
@@ -345,8 +343,8 @@ constexpr GameDialogRow kRows[] = {
     {25000, &BuildTradeDialog, []() -> CGUIDialog& { return Shop().TradeDialog; }, kGame},
     {37000, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
-    {38000, &BuildPartyMemberDialog, []() -> CGUIDialog& { return Party().PartyMemberDialog; },
-     kGame},
+    {38000, &BuildPartyMemberDialog,
+     []() -> CGUIDialog& { return GetPartyDialogs().PartyMemberDialog; }, kGame},
     {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
     {70200, &BuildEnchantInitDialog, []() -> CGUIDialog& { return Reset().EnchantInitDialog; },
      kGame},

@@ -4,10 +4,9 @@
 
 namespace vaelmoor {
 
-// The party's three windows, none with a background of its own: the option buttons (50400, the
-// current experience and looting rules with their choices hidden below them), the menu on a
-// member's name (50407) and the member list at the left edge (38000, five rows of name, gauges
-// and icon, filled by the party messages). All hidden after the build. Main thread.
+// The party's three windows, none with a background: the option buttons (experience sharing and
+// looting rule), the member menu (entrust, kick out, leave) and the member list at the left edge
+// of the screen. Main thread.
 struct PartyDialogs {
   CGUIDialog PartyOptionDialog;  // 50400
   CGUIDialog PartyMenuDialog;    // 50407

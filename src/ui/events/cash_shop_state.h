@@ -1,15 +1,40 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
 
-// The cash shop's values the dialog cases share. Main thread.
+// The cash shop's values the dialog cases share; the shop writes the balances, the storage and
+// the chosen item as it opens and browses. Main thread.
 struct CashShopState {
-  // -1 while unset; above 0 the cart gift pays with the fourth kind.
+  // The three balances the purchase and gift checks weigh prices against.
+  int32_t CashBalanceA = 0;
+  int32_t CashBalanceB = 0;
+  int32_t CashBalanceC = 0;
+  // The shop's item storage; an entry of 0 is free.
+  std::array<int32_t, 80> CashStorage{};
+  // The item chosen in the shop; 0 none.
+  int32_t SelectedCashItemId = 0;
+  // -1 while unset; above 0 the purchase and the cart gift pay with the fourth kind.
   int32_t CashPayKindOverride = -1;
+  // Not 0: the shop's refusals stand beside its window at (565, 120).
+  int32_t CashShopDisplayMode = 0;
+  // Set while the gift dialog gives the limited-edition package instead of the cart.
+  uint8_t LimitedEditionMode = 0;
+  // The name last sent for checking (service code page, NUL-terminated); the server's verdict
+  // on it is the field's CashShopResultByte.
+  std::array<char, 20> GiftRecipientName{};
+  // Set when the limited-edition question found the selected sale over.
+  uint8_t LimitedRandomFlag = 0;
 };
 
 CashShopState& GetCashShopState();
+
+// The gameValues slot of the shop's purchase and gift dialogs that holds their tab or mode value.
+inline constexpr int32_t kCashDialogModeValue = 1;
+
+// The items that must be paid from the first balance alone.
+bool IsSpecialCashItem(int32_t itemId);
 
 }  // namespace vaelmoor

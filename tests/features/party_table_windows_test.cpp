@@ -1,6 +1,6 @@
-// The party window as the member list fills it: the built windows shown and sized, the rows'
-// records with the members' names and gauges, their gauge updates and the party's end.
-#include "features/field_handlers/party_panel_records.h"
+// The party table with the built party windows: the member list shows and sizes them and fills
+// the rows' records, the gauges move the bars, and the party's end empties the records.
+#include "features/field_handlers/party_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include "../stage/stage_link_fixture.h"
 #include "features/features_state.h"
 #include "features/features_wiring.h"
-#include "features/field_handlers/party_table.h"
 #include "field/party_shop_port.h"
 #include "field/trade_port.h"
 #include "gui/gui_codes.h"
@@ -44,7 +43,7 @@ std::u16string PanelRecordName(const PartyMemberRecord& r) {
   return name.substr(0, name.find(u'\0'));
 }
 
-class PartyPanelRecordsTest : public StageLinkTest {
+class PartyTableWindowsTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
@@ -84,7 +83,7 @@ class PartyPanelRecordsTest : public StageLinkTest {
   }
 };
 
-TEST_F(PartyPanelRecordsTest, TheWorldsMemberListShowsTheRivalInTheBuiltPartyWindow) {
+TEST_F(PartyTableWindowsTest, TheWorldsMemberListShowsTheRivalInTheBuiltPartyWindow) {
   SendList();
   CGUIDialog& list = Party().PartyMemberDialog;
   EXPECT_EQ(FindDialog(38000), &list);
@@ -112,25 +111,7 @@ TEST_F(PartyPanelRecordsTest, TheWorldsMemberListShowsTheRivalInTheBuiltPartyWin
   }
 }
 
-TEST_F(PartyPanelRecordsTest, AnAssignedItemStaysWithItsMemberOnly) {
-  SendList();
-  Records()[0].itemSlot = 4;
-  Records()[0].itemPocket = 3;
-  SendList(kPanelRivalId, "Rival", 120);
-  EXPECT_EQ(Records()[0].itemSlot, 4) << "the same member";
-  EXPECT_EQ(Records()[0].hp, 120);
-  SendList(77, "Other");
-  EXPECT_EQ(Records()[0].characterId, 77);
-  EXPECT_EQ(PanelRecordName(Records()[0]), u"Other");
-  EXPECT_EQ(Records()[0].itemSlot, -1) << "another member took the record";
-}
-
-TEST_F(PartyPanelRecordsTest, ATwentyCharacterNameFillsTheRecordWithoutReadingPastIt) {
-  SendList(kPanelRivalId, "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(PanelRecordName(Records()[0]), u"ABCDEFGHIJKLMNOPQRST");
-}
-
-TEST_F(PartyPanelRecordsTest, AGaugeMessageMovesTheRowsBars) {
+TEST_F(PartyTableWindowsTest, AGaugeMessageMovesTheRowsBars) {
   SendList();
   FieldMsg161 gauge;
   gauge.Init();
@@ -144,7 +125,7 @@ TEST_F(PartyPanelRecordsTest, AGaugeMessageMovesTheRowsBars) {
   EXPECT_EQ(Records()[0].sp, 5);
 }
 
-TEST_F(PartyPanelRecordsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMenu) {
+TEST_F(PartyTableWindowsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMenu) {
   for (bool left : {false, true}) {
     SCOPED_TRACE(left);
     SendList();

@@ -1,0 +1,93 @@
+// The messenger's own guild values, its guild directory and the guild war's score and banner.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "net/guild_marks.h"
+#include "net/guild_war_board_port.h"
+#include "net/messenger_server.h"
+#include "net/my_guild_info.h"
+#include "net/net_services.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kDirectoryNameBytes = 20;
+
+// A message's u32 at `at`; what the message does not hold reads 0.
+uint32_t WarWord(const uint8_t* message, int32_t length, int32_t at) {
+  uint8_t word[4] = {};
+  for (int32_t i = 0; i < 4; ++i)
+    if (at + i < length) word[i] = message[at + i];
+  return GetLe32(word);
+}
+
+// The directory's name of a guild, wide; empty when the directory has no record of it.
+std::u16string DirectoryGuildName(const std::vector<uint8_t>& directory, int32_t guild_id) {
+  const std::optional<GuildListEntry> entry = FindGuildListEntry(directory, guild_id);
+  if (!entry) return {};
+  std::string_view name = entry->name;
+  name = name.substr(0, std::min(name.size(), kDirectoryNameBytes));
+  return MultiByteToWide(ServiceCodePage(), name);
+}
+
+}  // namespace
+
+void CMessengerServer::ApplyGuildInfo(const uint8_t* message, int32_t length) {
+  guildInfoCopy.fill(0);
+  if (length > 0)
+    std::memcpy(guildInfoCopy.data(), message,
+                std::min<size_t>(guildInfoCopy.size(), static_cast<size_t>(length)));
+  const uint8_t* r = guildInfoCopy.data();
+  MyGuildInfo.guildId = static_cast<int32_t>(GetLe32(r + 4));
+  MyGuildInfo.grade = static_cast<int32_t>(GetLe32(r + 8));
+  MyGuildInfo.allianceId = static_cast<int32_t>(GetLe32(r + 12));
+  MyGuildInfo.allianceCode = static_cast<int32_t>(GetLe32(r + 16));
+  MyGuildInfo.allianceFlag = static_cast<int32_t>(GetLe32(r + 20));
+  guildStateArrived = 1;
+  uint8_t request[8] = {};
+  PutLe16(request, 3630);
+  SendMsg<3630>(request);
+}
+
+void CMessengerServer::OnGuildDirectory(const uint8_t* record, int32_t length) {
+  if (record == nullptr || length < 8) return;
+  std::vector<uint8_t>& directory = records_->guildDirectory;
+  const size_t room = directory.size() / MessengerRecords::kDirectoryEntrySize;
+  const size_t held = static_cast<size_t>(length - 8) / MessengerRecords::kDirectoryEntrySize;
+  const size_t count = std::min<size_t>({GetLe32(record + 4), room, held});
+  if (count > 0)
+    std::memcpy(directory.data(), record + 8, count * MessengerRecords::kDirectoryEntrySize);
+  records_->guildDirectoryCount = static_cast<uint32_t>(count);
+}
+
+void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {
+  GuildWarBoardPort& board = GetGuildWarBoardPort();
+  if (board.WarMessagesIgnoredHere()) return;
+  const auto guild_a = static_cast<int32_t>(WarWord(message, length, 4));
+  const auto score_a = static_cast<int32_t>(WarWord(message, length, 8));
+  const auto guild_b = static_cast<int32_t>(WarWord(message, length, 12));
+  const auto score_b = static_cast<int32_t>(WarWord(message, length, 16));
+  if (MyGuildInfo.guildId == guild_a)
+    board.SetScores(score_a, score_b);
+  else if (MyGuildInfo.guildId == guild_b)
+    board.SetScores(score_b, score_a);
+  if (bannerNames != 0) {
+    const std::vector<uint8_t>& directory = records_->guildDirectory;
+    board.SetNames(DirectoryGuildName(directory, guild_a), DirectoryGuildName(directory, guild_b));
+    board.SetScores(score_a, score_b);
+  }
+}
+
+void CMessengerServer::OnWarBannerFlag(const uint8_t* message, int32_t length) {
+  bannerNames = length > 2 ? message[2] : 0;
+  if (bannerNames != 0) return;
+  GuildWarBoardPort& board = GetGuildWarBoardPort();
+  board.SetNames(NetString(100216), NetString(100217));
+  board.SetScores(0, 0);
+}
+
+}  // namespace vaelmoor

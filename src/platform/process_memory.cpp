@@ -1,0 +1,104 @@
+#include "platform/process_memory.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace vaelmoor {
+
+namespace {
+
+bool ContainsAny(const std::string& text, std::initializer_list<const char*> parts) {
+  for (const char* part : parts)
+    if (text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::string ProgramPath() {
+  char buffer[PATH_MAX] = {};
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+std::string OwnerOfMapping(const std::string& path, const std::string& program) {
+  if (path.empty()) return "anonymous maps";
+  if (path == "[heap]") return "heap";
+  if (path == "[stack]") return "stack";
+  if (path[0] == '[') return "kernel maps";
+  if (path == program) return "program";
+  if (ContainsAny(path, {"/dri/", "libLLVM", "libgallium", "mesa", "libGLES", "libEGL", "libGL",
+                         "libglapi", "libgbm", "libdrm", "libvulkan"}))
+    return "GL driver libraries";
+  if (ContainsAny(path, {".so"})) return "other libraries";
+  if (ContainsAny(path, {"/dev/", "/memfd:", "SYSV"})) return "shared memory";
+  return "mapped files";
+}
+
+int64_t StatusKib(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word)
+    if (word == key) {
+      int64_t kib = -1;
+      status >> kib;
+      return kib;
+    }
+  return -1;
+}
+
+}  // namespace
+
+uint64_t HeapInUseBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<uint64_t>(info.uordblks) + static_cast<uint64_t>(info.hblkhd);
+}
+
+std::vector<ResidentGroup> ResidentByOwner() {
+  std::ifstream smaps("/proc/self/smaps");
+  const std::string program = ProgramPath();
+  std::map<std::string, uint64_t> kib;
+  std::string owner = "anonymous maps";
+  std::string line;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    // A mapping's header starts with its address range ("lo-hi perms ..."); its fields with a
+    // capitalised name and a colon.
+    const size_t colon = line.find(':');
+    const size_t space = line.find(' ');
+    if (colon != std::string::npos && space != std::string::npos && colon < space) {
+      if (line.compare(0, 4, "Rss:") == 0) {
+        std::istringstream fields(line.substr(4));
+        uint64_t value = 0;
+        fields >> value;
+        kib[owner] += value;
+      }
+      continue;
+    }
+    std::istringstream header(line);
+    std::string range, perms, offset, device, inode, path;
+    header >> range >> perms >> offset >> device >> inode;
+    std::getline(header, path);
+    path.erase(0, path.find_first_not_of(' '));
+    owner = OwnerOfMapping(path, program);
+  }
+  std::vector<ResidentGroup> groups;
+  for (const auto& [name, value] : kib) groups.push_back(ResidentGroup{name, value});
+  std::sort(groups.begin(), groups.end(),
+            [](const ResidentGroup& a, const ResidentGroup& b) { return a.kib > b.kib; });
+  return groups;
+}
+
+int64_t ResidentKib() {
+  return StatusKib("VmRSS:");
+}
+
+int64_t ResidentHighWaterKib() {
+  return StatusKib("VmHWM:");
+}
+
+}  // namespace vaelmoor

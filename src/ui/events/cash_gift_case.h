@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The cash shop's gift dialog 70100: the recipient's name check, the gift of the cart or of the
+// limited-edition package, the cancel, and the two close buttons of the shop's web-page frame
+// 70135. Main thread.
+class CashGiftCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {70110, 70111, 70112, 70136, 70137};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

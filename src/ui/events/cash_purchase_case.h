@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The buy and cancel buttons of the four dialogs with id 70000 (the cash shop's purchase dialog,
+// the two cash-item buy dialogs and the recommended-item buy dialog), told apart by which is
+// shown, and the two partner buttons that do nothing. Main thread.
+class CashPurchaseCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {70010, 70011, 70147, 70150};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,475 @@
+#include "ui/events/messenger_window_controls.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "core/code_page_fonts.h"
+#include "field/field_server.h"
+#include "gamedata/name_validation.h"
+#include "gamedata/text_routines.h"
+#include "gamedata/word_filter.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "net/guild_marks.h"
+#include "net/messenger_mentor_lists.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "resources/job_growth_text.h"
+#include "stage/chat_line.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_messenger.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/minimap_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/messenger_request.h"
+#include "ui/events/messenger_window_state.h"
+#include "world/scene_event_state_port.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kLetterTextColour = 0xFF32FF32;
+constexpr int16_t kRoomListCooldown = 120;
+// The six page lists of the messenger window; a page shows its own and hides the others.
+constexpr uint32_t kPageLists[] = {71312, 71338, 71349, 71355, 71402, 71483};
+
+std::u16string Decimal(int32_t value) {
+  return FormatW(u"%d", value);
+}
+
+CGUIDialog& Messenger() {
+  return GetMessengerDialogs().MessengerDialog;
+}
+MessengerWindowState& State() {
+  return GetMessengerWindowState();
+}
+
+void ShowControl(CGUIDialog& d, uint32_t id, uint8_t visible) {
+  if (CGUIControl* c = d.GetControlById(id)) c->visible = visible;
+}
+void HidePageLists(CGUIDialog& d) {
+  for (uint32_t id : kPageLists) ShowControl(d, id, 0);
+}
+
+// An edit box's text read into a buffer of `units` characters: a longer text is not copied and
+// reads as empty.
+std::u16string EditBoxText(CGUIDialog& d, uint32_t id, size_t units) {
+  const CGUIIMEEditBox* edit = d.GetIMEEditBox(id);
+  if (edit == nullptr || edit->buffer.text.size() >= units) return {};
+  return edit->buffer.text;
+}
+void ClearEditBox(CGUIDialog& d, uint32_t id) {
+  if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();
+}
+
+std::u16string NarrowFieldText(const uint8_t* field, size_t width) {
+  size_t n = 0;
+  while (n < width && field[n] != 0) ++n;
+  return MultiByteToWide(ClientCodePage, std::string_view(reinterpret_cast<const char*>(field), n));
+}
+
+// The member count of the room form's static 71492 (2 to 10).
+int32_t RoomCount(CGUIDialog& form) {
+  const CGUIStatic* count = form.GetStatic(71492);
+  if (count == nullptr) return 2;
+  int32_t value = 0;
+  for (char16_t c : std::u16string(count->text)) {
+    if (c < u'0' || c > u'9') break;
+    value = std::min(value * 10 + (c - u'0'), 1000);
+  }
+  return value;
+}
+void SetRoomCount(CGUIDialog& form, int32_t value) {
+  if (CGUIStatic* count = form.GetStatic(71492)) {
+    const std::u16string text = Decimal(value);
+    count->SetTextNoResize(text.c_str());
+  }
+}
+
+// The letter pages' list page: request 3900 when the list was not shown, then the list and its
+// row buttons.
+void ShowLetterList(uint32_t list, uint8_t box, int32_t page, uint32_t first_row_button,
+                    bool with_buttons) {
+  CGUIDialog& d = Messenger();
+  CGUIControl* shown = d.GetControlById(list);
+  if (shown != nullptr && shown->visible == 0) {
+    auto m = NewMessengerRequest<3900>();
+    m[2] = box;
+    SendMessengerRequest<3900>(m);
+  }
+  CGUIDialog::ClearFocus();
+  State().LetterBody.fill(0);
+  MessengerPage(d) = page;
+  HidePageLists(d);
+  ShowControl(d, list, 1);
+  d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 0, 0);
+  d.AddStatic(71351, 30, 150, nullptr, 0, 0, nullptr);
+  if (with_buttons) {
+    d.AddButton(71347, 65, 346, GuiSprite(u"btn_SelectAll.spr"), 0, 0, nullptr);
+    d.AddButton(71348, 179, 346, GuiSprite(u"btn_msg_del.spr"), 0, 0, nullptr);
+    d.AddButton(71354, 293, 346, GuiSprite(u"btn_msg_answer.spr"), 0, 0, nullptr);
+  }
+  for (uint32_t k = 0; k < 10; ++k) {
+    d.AddButton(first_row_button + k, 391, 107 + 22 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_msg_checkpost.spr"), 0, 0, nullptr);
+    ShowControl(d, first_row_button + k, 0);
+  }
+}
+
+void SendSearchRequest(uint32_t kind, std::u16string_view text) {
+  auto m = NewMessengerRequest<3214>();
+  PutLe32(m.data() + 4, kind);
+  PutMessengerText(m.data() + 8, 64, text);
+  SendMessengerRequest<3214>(m);
+  State().ChatRoomListCooldown = kRoomListCooldown;
+}
+
+// The room form's digit text: empty, or digits only (else the box is emptied and refused).
+bool ReadRoomDigits(CGUIDialog& form, std::u16string& digits) {
+  digits = EditBoxText(form, 71493, 16);
+  if (!digits.empty() && !IsDigitsOnly(digits.c_str())) {
+    ClearEditBox(form, 71493);
+    ShowTextBox(1010087);
+    return false;
+  }
+  return true;
+}
+
+void SendMessengerAnswer(uint32_t answer) {
+  auto m = NewMessengerRequest<3921>();
+  PutLe32(m.data() + 2, answer);
+  PutMessengerText(m.data() + 6, 20, State().PendingMessengerName);
+  SendMessengerRequest<3921>(m);
+  State().PendingMessengerName.clear();
+}
+
+}  // namespace
+
+int32_t& MessengerPage(CGUIDialog& messenger) {
+  return messenger.gameValues[0];
+}
+
+void SendNameQuery631(const char16_t* name) {
+  auto m = NewFieldMessage<32>(631);
+  PutMessengerText(m.data() + 12, 20, name != nullptr ? name : u"");
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void ClearLetterDraft() {
+  State().LetterRecipient.fill(0);
+  State().LetterTitle.fill(0);
+  State().LetterBody.fill(0);
+}
+
+void OnChatRoomPageButton() {
+  const StageState& s = GetStageState();
+  SceneEventStatePort& events = GetSceneEventStatePort();
+  if (s.CurrentTheme != 102 && !events.IsWhisperOfMonsterMap() &&
+      !events.IsWhisperOfMonsterBattleMap()) {
+    if (g_pMyStage != nullptr) OpenLetterPage(*g_pMyStage);
+    return;
+  }
+  AddTextNotice(1010141, 255, 0, 0, 1600);
+}
+
+void ShowFriendListView(int32_t view) {
+  CGUIDialog& d = Messenger();
+  CGUIListControl* list = d.GetListControl(71312);
+  if (list == nullptr) return;
+  if (view == 1) {
+    d.AddRadioButton(71320, 2, 230, 63, GuiSprite(u"radio_sort_1e.spr"), 0, 0, 0, nullptr);
+    d.AddRadioButton(71321, 2, 356, 63, GuiSprite(u"radio_sort_1f.spr"), 0, 0, 0, nullptr);
+  } else {
+    for (uint32_t id : {71320u, 71321u}) {
+      ShowControl(d, id, 0);
+      d.RemoveControl(id);
+    }
+  }
+  list->RemoveAllRows();
+  const std::vector<uint8_t>& table = GetMessengerServer().Records().friendList;
+  constexpr size_t kEntry = 36;
+  const size_t entries = table.size() > 8 ? std::min<size_t>((table.size() - 8) / kEntry, 50) : 0;
+  for (size_t i = 0; i < entries; ++i) {
+    const uint8_t* r = table.data() + 8 + i * kEntry;
+    if (r[0] == 0) continue;  // an empty record adds no row but keeps its index
+    const uint32_t number = GetLe32(r + 20);
+    const auto id = static_cast<int32_t>(GetLe32(r + 24));
+    const int32_t state = static_cast<int8_t>(r[28]);
+    const uint32_t colour = state + 1 > 0 ? 0xFFFFFFFFu : 0xFF969696u;
+    const std::u16string name = NarrowFieldText(r, 20);
+    std::u16string first;
+    std::u16string third;
+    std::u16string fourth;
+    if (view == 1) {
+      first = Decimal(static_cast<int32_t>(number));
+      FormatJobGrowthName(third, r[29], r[30], r[31], r[32]);
+      const int8_t kind = static_cast<int8_t>(r[33]);
+      const int32_t kind_text = kind == 0   ? 1021101
+                                : kind == 1 ? 1021102
+                                : kind == 2 ? 1021103
+                                            : 10178;
+      fourth = StringText(kind_text);
+    } else {
+      if (number != 0) first = Decimal(static_cast<int32_t>(number));
+      if (id != -1) {
+        const std::vector<uint8_t>& directory = GetMessengerServer().Records().guildDirectory;
+        if (const auto guild = FindGuildListEntry(directory, id))
+          third = MultiByteToWide(
+              ClientCodePage,
+              std::string_view(guild->name).substr(0, std::min<size_t>(guild->name.size(), 20)));
+      }
+      fourth = state + 1 > 0 ? Decimal(state + 1) : StringText(1150097);
+    }
+    list->AddRow(first, colour, 0, 0);
+    const int32_t at = list->GetRowCount() - 1;
+    list->SetCellText(at, 1, name);
+    list->SetCellText(at, 2, third);
+    list->SetCellText(at, 3, fourth);
+  }
+  list->UpdateRects();
+  d.Refresh();
+}
+
+void OnFriendListSortTab(int32_t index) {
+  MessengerWindowState& s = State();
+  if (index == s.FriendListSortIndex && s.FriendListSortRepeat == 0) {
+    s.FriendListSortRepeat = 1;
+  } else {
+    s.FriendListSortRepeat = 0;
+    s.FriendListSortIndex = index;
+    s.FriendListSortControl = 71316 + static_cast<uint32_t>(index);
+  }
+  SendMessengerRequest<3600>(NewMessengerRequest<3600>());
+}
+
+void OnLetterWriteTab() {
+  CGUIDialog& d = Messenger();
+  MessengerPage(d) = 2;
+  HidePageLists(d);
+  d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 0, 0);
+  CGUIIMEEditBox* to = nullptr;
+  if (d.AddIMEEditBox(71345, nullptr, 13, 117, 99, 94, 191, 81, 0, &to) && to != nullptr)
+    d.RequestFocus(to);
+  CGUIIMEEditBox* text = nullptr;
+  if (d.AddIMEEditBox(71346, nullptr, 180, 1620, 39, 115, 368, 165, 0, &text) && text != nullptr) {
+    text->multiLine = 1;
+    text->lineSpacing = 15;
+  }
+  State().LetterTextColour = kLetterTextColour;
+  d.AddButton(71343, 163, 346, GuiSprite(u"btn_msg_Send.spr"), 0, 0, nullptr);
+  d.AddButton(71344, 236, 346, GuiSprite(u"btn_msg_Cancel.spr"), 0, 0, nullptr);
+  ClearLetterDraft();
+}
+
+void OnReceivedLettersTab() {
+  ShowLetterList(71349, 0, 3, 71378, true);
+}
+
+void OnSentLettersTab() {
+  ShowLetterList(71355, 1, 13, 71389, false);
+}
+
+void OnLetterSendButton() {
+  CGUIDialog& d = Messenger();
+  const std::u16string to = EditBoxText(d, 71345, 20);
+  const std::u16string text = EditBoxText(d, 71346, 512);
+  if (text.empty()) return ShowTextBox(1010057);
+  if (ContainsFilteredWord(text.c_str()) != 0) return ShowTextBox(1043030);
+  const int result = ValidateName2(to.c_str(), true);
+  if (result == 1) {
+    State().PendingLetterFlags = {};
+    SendNameQuery631(to.c_str());
+    return;
+  }
+  switch (result) {
+    case 0:
+      return ShowTextBox(1022052);
+    case -1:
+      return ShowTextBox(1022042);
+    case -2:
+      return ShowTextBox(1022021);
+    case -3:
+      return ShowTextBox(1022022);
+    case -4:
+      return ShowTextBox(100020);
+    default:
+      return ShowTextBox(1022058);
+  }
+}
+
+void OnLetterCancelButton() {
+  ClearEditBox(Messenger(), 71345);
+  ClearEditBox(Messenger(), 71346);
+  State().LetterTextColour = kLetterTextColour;
+}
+
+void OnChatRoomSearchButton() {
+  CGUIDialog& d = Messenger();
+  const CGUIIMEEditBox* box = d.GetIMEEditBox(71484);
+  if (box == nullptr) return ShowTextBox(1044010);
+  if (State().ChatRoomListCooldown >= 1) return;
+  SendSearchRequest(1, box->buffer.text);
+}
+
+void OnChatRoomRefreshButton() {
+  if (State().ChatRoomListCooldown >= 1) return;
+  Messenger().Refresh();
+  SendSearchRequest(0, u"");
+}
+
+void OnChatRoomCountPlus() {
+  CGUIDialog& form = GetChatRoomDialogs().CreateChatRoomDialog;
+  if (form.visible == 0) return;
+  SetRoomCount(form, std::min(RoomCount(form) + 1, 10));
+}
+
+void OnChatRoomCountMinus() {
+  CGUIDialog& form = GetChatRoomDialogs().CreateChatRoomDialog;
+  if (form.visible == 0) return;
+  SetRoomCount(form, std::max(RoomCount(form) - 1, 2));
+}
+
+void OnCreateChatRoomOk() {
+  CGUIDialog& form = GetChatRoomDialogs().CreateChatRoomDialog;
+  if (form.visible == 0) return;
+  const int32_t count = RoomCount(form);
+  std::u16string digits;
+  if (!ReadRoomDigits(form, digits)) return;
+  if (State().ChatRoomRequestFlag == 0) {
+    auto m = NewMessengerRequest<3216>();
+    PutLe32(m.data() + 4, static_cast<uint32_t>(count));
+    PutMessengerText(m.data() + 8, 4, digits);
+    PutMessengerText(m.data() + 12, 64, EditBoxText(form, 71536, 64));
+    SendMessengerRequest<3216>(m);
+  } else {
+    auto m = NewMessengerRequest<3204>();
+    PutLe32(m.data() + 4, 0xFFFFFFFFu);
+    PutLe32(m.data() + 8, static_cast<uint32_t>(count));
+    PutMessengerText(m.data() + 12, 4, digits);
+    if (form.GetIMEEditBox(71536) != nullptr) {
+      const std::u16string title = EditBoxText(form, 71536, 64);
+      if (ContainsFilteredWord(title.c_str()) != 0) return ShowTextBox(1030041);
+      if (WideToMultiByte(ClientCodePage, title).empty()) return ShowTextBox(1030043);
+      PutMessengerText(m.data() + 16, 64, title);
+    }
+    SendMessengerRequest<3204>(m);
+  }
+  form.SetVisible(0);
+}
+
+void OnJoinChatRoomConfirm() {
+  MessengerWindowState& s = State();
+  s.KeptChatRoomName.fill(0);
+  const KeptChatRoomRecord& room = s.KeptChatRoom;
+  auto m = NewMessengerRequest<3204>();
+  PutLe32(m.data() + 4, static_cast<uint32_t>(static_cast<int32_t>(room.number)));
+  PutLe32(m.data() + 8, static_cast<uint32_t>(static_cast<int32_t>(room.memberCount)));
+  // The kept texts go in within their fields, terminated.
+  std::memcpy(m.data() + 12, room.digits.data(), 3);
+  for (size_t i = 0; i < 63 && room.title[i] != 0; ++i)
+    m[16 + i] = static_cast<uint8_t>(room.title[i]);
+  SendMessengerRequest<3204>(m);
+}
+
+void OnChatRoomCloseButton() {
+  ShowTextBox(1043020, 70364);
+}
+
+void OnChatRoomSlotButton(uint32_t controlId) {
+  ShowTextBox(1044024, 71516);
+  State().ChatRoomSlotIndex = static_cast<uint8_t>(controlId - 71506);
+}
+
+void OnChatRoomMinimise() {
+  CGUIDialog& room = GetChatRoomDialogs().ChatRoomDialog;
+  if (room.visible == 0) return;
+  room.SetVisible(0);
+  ShowControl(GetMinimapDialogs().MinimapDialog, 71504, 1);
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags[0] = 1;
+}
+
+void OnChatRoomInfoToggle() {
+  MessengerWindowState& s = State();
+  s.ChatRoomInfoShown = s.ChatRoomInfoShown != 0 ? 0 : 1;
+  CGUIDialog& room = GetChatRoomDialogs().ChatRoomDialog;
+  ShowControl(room, 71502, s.ChatRoomInfoShown);
+  ShowControl(room, 71503, s.ChatRoomInfoShown);
+}
+
+void OnChatRoomMemberInfo() {
+  ShowTextBox(100011);
+}
+
+void OnGraduateTab() {
+  CGUIDialog& d = Messenger();
+  if (CGUIListControl* followers = d.GetListControl(71560)) {
+    followers->visible = 0;
+    followers->RemoveAllRows();
+  }
+  for (uint32_t id = 71561; id <= 71565; ++id) ShowControl(d, id, 0);
+  auto m = NewMessengerRequest<3923>();
+  PutLe32(m.data() + 2, 2);
+  SendMessengerRequest<3923>(m);
+  for (uint32_t id : {71568u, 71573u, 71576u}) ShowControl(d, id, 0);
+  ShowKeptGraduateList(GetMessengerServer().graduateList.data());
+  ShowControl(d, 71567, 1);
+  d.Refresh();
+}
+
+void OnFollowerTab() {
+  GetMessengerServer().SendMsg3933(1);
+  // The master information's own fill of 71585 from the kept record is not built yet.
+  if (GetMessengerServer().masterNames[2] != 0) {
+    CGUIDialog& info = GetMessengerDialogs().MasterInfoDialog;
+    if (CGUIListControl* graduates = info.GetListControl(71593)) {
+      graduates->RemoveAllRows();
+      graduates->visible = 0;
+    }
+    ShowControl(info, 71591, 1);
+  }
+}
+
+void OnChangeRatioConfirm() {
+  CGUIDialog& ratio = GetMessengerDialogs().ChangeFeeRatioDialog;
+  const auto* combo = dynamic_cast<CGUIComboBox*>(ratio.GetControl(71582, kGuiComboBox));
+  auto m = NewMessengerRequest<3925>();
+  PutLe32(m.data() + 2, static_cast<uint32_t>(combo != nullptr ? combo->selected : -1));
+  SendMessengerRequest<3925>(m);
+  ratio.SetVisible(0);
+}
+
+void ResetMessengerSearchResults() {
+  if (g_pMyInfoState == nullptr) return;
+  OwnMessenger& m = g_pMyInfoState->Messenger();
+  for (size_t k = 0; k < m.records36.size(); ++k) {
+    m.records36[k] = Record36{};
+    m.messengerIds[k] = -1;
+    m.messengerValuesA[k] = 0;
+    m.messengerValuesB[k] = 0;
+  }
+}
+
+void OnMessengerRequestOk() {
+  SendMessengerAnswer(0);
+}
+
+void OnMessengerRequestCancel() {
+  SendMessengerAnswer(1);
+}
+
+}  // namespace vaelmoor

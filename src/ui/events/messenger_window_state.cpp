@@ -1,0 +1,10 @@
+#include "ui/events/messenger_window_state.h"
+
+namespace vaelmoor {
+
+MessengerWindowState& GetMessengerWindowState() {
+  static MessengerWindowState state;
+  return state;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// The chat room the field server's invitation kept before it asked (reply 71540): room number,
+// title, digit text and member count, as the invitation carried them.
+struct KeptChatRoomRecord {
+  int8_t number = 0;
+  std::array<char, 84> title{};  // client code page
+  std::array<char, 5> digits{};
+  int8_t memberCount = 0;
+};
+static_assert(sizeof(KeptChatRoomRecord) == 91);
+
+// The messenger window's values between its clicks: the friend list's view and sort tab, the
+// letter being written, the chat-room form, list and slot choices and the pending name of the
+// messenger's question. Main thread.
+struct MessengerWindowState {
+  int32_t FriendListView = 1;  // 1 or 2: the view button 71313 shows next
+  int32_t FriendListSortIndex = 0;
+  uint32_t FriendListSortControl = 71316;
+  uint8_t FriendListSortRepeat = 0;
+  // Two 40-byte buffers (recipient, title) and the 1024-byte body of a letter being written.
+  std::array<uint8_t, 40> LetterRecipient{};
+  std::array<uint8_t, 40> LetterTitle{};
+  std::array<uint8_t, 1024> LetterBody{};
+  uint32_t LetterTextColour = 0;
+  // Cleared when a letter's addressee is asked about; the field server's answer reads them.
+  std::array<uint8_t, 2> PendingLetterFlags{};
+  // The chat-room form: clear asks for a new room (3216), set for the room given (3204).
+  uint8_t ChatRoomRequestFlag = 0;
+  KeptChatRoomRecord KeptChatRoom{};
+  std::array<char16_t, 20> KeptChatRoomName{};
+  uint8_t ChatRoomSlotIndex = 0;
+  uint8_t ChatRoomInfoShown = 0;
+  int16_t ChatRoomListCooldown = 0;
+  std::u16string PendingMessengerName;  // at most 20 characters
+  // The letter window's step: its pages 1, 2 and 15 set it to 1; the window's handlers move it on.
+  int32_t LetterWindowStep = 0;
+  // The follower the window's handlers keep: its 16-bit value and its name (code page).
+  uint16_t FollowerSelectionValue = 0;
+  std::string FollowerSelectionName;
+  // The advertiser the player answered on the recruitment board.
+  std::array<char16_t, 20> RecruitTargetName{};
+  // The letter entry the letter item dialog shows, per table (received, sent), and the slot
+  // hover flag of each.
+  int16_t ShownReceivedLetter = -1;
+  int16_t ShownSentLetter = -1;
+  uint8_t ReceivedSlotHover = 0;
+  uint8_t SentSlotHover = 0;
+};
+
+MessengerWindowState& GetMessengerWindowState();
+
+}  // namespace vaelmoor

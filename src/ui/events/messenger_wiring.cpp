@@ -1,0 +1,23 @@
+#include "ui/events/messenger_wiring.h"
+
+#include "ui/events/gui_event_table.h"
+#include "ui/events/messenger_window_case.h"
+
+namespace vaelmoor {
+
+void InstallMessengerCases() {
+  static MessengerWindowCase messenger;
+  IdRegistry<GuiEventHandler>& cases = GetGuiEventTable().cases;
+  for (uint32_t id : MessengerWindowCase::kIds) cases.Register(id, messenger);
+  for (uint32_t id = MessengerWindowCase::kRowChecksFirst;
+       id <= MessengerWindowCase::kRowChecksLast; ++id)
+    cases.Register(id, messenger);
+  for (uint32_t id = MessengerWindowCase::kLetterItemRowsFirst;
+       id <= MessengerWindowCase::kLetterItemRowsLast; ++id)
+    cases.Register(id, messenger);
+  for (uint32_t id = MessengerWindowCase::kRoomSlotsFirst;
+       id <= MessengerWindowCase::kRoomSlotsLast; ++id)
+    cases.Register(id, messenger);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,121 @@
+// The limited-edition window: the sale end against the clock, the package counts, the package
+// chosen in its box, and the dialog it builds.
+#include "features/cash_shop/limited_edition.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "stage/stage_state.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+
+namespace vaelmoor {
+namespace {
+
+class LimitedEditionTest : public testing::Test {
+ protected:
+  LimitedEditionTest() {
+    ResetGuiState();
+    ResetStageState();
+  }
+  ~LimitedEditionTest() override {
+    GetLimitedEdition().ReleaseSprites();
+    ClearTestClock();
+    ResetStageState();
+    ResetGuiState();
+  }
+  static void At(int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
+    LocalTime t;
+    t.year = 2026;
+    t.month = month;
+    t.day = day;
+    t.hour = hour;
+    t.minute = minute;
+    t.second = second;
+    SetTestClock(1000, t);
+  }
+  static ItemSlotRecord& Package(size_t n, int32_t item, int32_t stock) {
+    ItemSlotRecord& r = GetLimitedItemData().LimitedItemSlots[n];
+    PutLe32(r.itemBlock.data() + 12, static_cast<uint32_t>(item));
+    r.stock = stock;
+    return r;
+  }
+};
+
+TEST_F(LimitedEditionTest, TheSaleEndsAfterItsMinuteOnItsDay) {
+  const struct {
+    int32_t month, day, hour, minute, second;
+    bool over;
+  } kRows[] = {{3, 15, 18, 29, 59, false}, {3, 15, 18, 30, 0, false}, {3, 15, 18, 30, 1, true},
+               {3, 14, 23, 59, 59, false}, {3, 16, 0, 0, 0, true},    {12, 1, 0, 0, 0, true}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(testing::Message() << row.month << "-" << row.day << " " << row.hour << ":"
+                                    << row.minute << ":" << row.second);
+    At(row.month, row.day, row.hour, row.minute, row.second);
+    EXPECT_EQ(CLimitedEdition::IsSaleOver(u"3-15 18:30"), row.over);
+  }
+  At(1, 1, 0, 0, 0);
+  EXPECT_TRUE(CLimitedEdition::IsSaleOver(u"soon")) << "an end that does not parse is over";
+}
+
+TEST_F(LimitedEditionTest, SoldOutPackagesStillCountAsLimited) {
+  const CLimitedEdition& window = GetLimitedEdition();
+  EXPECT_EQ(window.CountLimitedItems(), 0);
+  EXPECT_TRUE(window.HasNoLimitedItem());
+  Package(0, 9650071, 0);
+  Package(1, 9650161, 0);
+  Package(2, 8010001, 5);  // not a limited id
+  EXPECT_EQ(window.CountLimitedItems(), 2);
+  EXPECT_TRUE(window.HasNoLimitedItem());
+  Package(1, 9650161, 1);
+  EXPECT_FALSE(window.HasNoLimitedItem());
+}
+
+TEST_F(LimitedEditionTest, TheBuildMakesTheWindowAndShowsItWhileAPackageIsLeft) {
+  CLimitedEdition& window = GetLimitedEdition();
+  window.Build();
+  CGUIDialog& d = GetCashBuyDialogs().LimitedEditionDialog;
+  EXPECT_TRUE(window.Built());
+  EXPECT_EQ(d.id, 70138u);
+  EXPECT_EQ(d.x, 272);
+  EXPECT_EQ(d.y, 154);
+  for (uint32_t id : {1u, 70139u, 70140u, 70141u, 70143u, 70144u, 70145u, 70142u})
+    EXPECT_NE(d.GetControlById(id), nullptr) << id;
+  EXPECT_EQ(FindDialog(70138), &d);
+  EXPECT_EQ(d.visible, 0) << "no package yet";
+  window.ReleaseSprites();
+  EXPECT_EQ(d.controls.GetSize(), 0);
+
+  Package(0, 9650071, 1);
+  window.Build();
+  EXPECT_EQ(d.visible, 1);
+  int32_t listed = 0;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i)
+    if (GUIManager.dialogList.GetAt(i) == &d) ++listed;
+  EXPECT_EQ(listed, 1) << "a second build does not list the window twice";
+}
+
+TEST_F(LimitedEditionTest, ThePackageChosenInTheBoxIsFoundByItsItemId) {
+  CLimitedEdition& window = GetLimitedEdition();
+  EXPECT_EQ(window.FindSelectedRecord(), nullptr) << "no window";
+  window.Build();
+  auto* box = dynamic_cast<CGUIComboBox*>(
+      GetCashBuyDialogs().LimitedEditionDialog.GetControl(70142, kGuiComboBox));
+  ASSERT_NE(box, nullptr);
+  const ItemSlotRecord& second = Package(1, 9650090, 1);
+  Package(0, 9650080, 1);
+  box->AddItemWithData(u"First", 9650080);
+  box->AddItemWithData(u"Second", 9650090);
+  box->AddItemWithData(u"Gone", 9650099);
+  box->SetSelectedByIndex(1);
+  EXPECT_EQ(window.FindSelectedRecord(), &second);
+  box->SetSelectedByIndex(2);
+  EXPECT_EQ(window.FindSelectedRecord(), nullptr) << "no package with that id";
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,141 @@
+// The own guild values, the guild directory and the guild war's score and banner messages.
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "messenger_link_fixture.h"
+#include "net/my_guild_info.h"
+#include "support/guild_war_board_port_fake.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::Msg;
+
+class MessengerGuildWarTest : public test::MessengerLinkFixture {
+ protected:
+  void SetUp() override {
+    MessengerLinkFixture::SetUp();
+    SetGuildWarBoardPort(&board_);  // the fixture's start put the null board back
+  }
+  // A directory answer (3107) naming each guild at its id.
+  static std::vector<uint8_t> Directory(const std::vector<std::pair<int32_t, std::string>>& guilds,
+                                        uint32_t count) {
+    auto m = Msg(3107, 8 + guilds.size() * 52);
+    PutLe32(m.data() + 4, count);
+    for (size_t i = 0; i < guilds.size(); ++i) {
+      uint8_t* r = m.data() + 8 + i * 52;
+      PutLe32(r, static_cast<uint32_t>(guilds[i].first));
+      std::memcpy(r + 4, guilds[i].second.data(), std::min<size_t>(20, guilds[i].second.size()));
+    }
+    return m;
+  }
+  static std::vector<uint8_t> Score(int32_t guild_a, int32_t score_a, int32_t guild_b,
+                                    int32_t score_b) {
+    auto m = Msg(3410, 20);
+    PutLe32(m.data() + 4, static_cast<uint32_t>(guild_a));
+    PutLe32(m.data() + 8, static_cast<uint32_t>(score_a));
+    PutLe32(m.data() + 12, static_cast<uint32_t>(guild_b));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(score_b));
+    return m;
+  }
+  static std::vector<uint8_t> Banner(uint8_t flag) {
+    auto m = Msg(3418, 4);
+    m[2] = flag;
+    return m;
+  }
+
+  test::GuildWarBoardPortFake board_;
+  test::StringTableFixture names_{{100216, 100217}, {}, "N"};
+};
+
+TEST_F(MessengerGuildWarTest, TheGuildStateAnswerKeepsTheOwnGuildAndAsksOn) {
+  auto m = Msg(3322, 24);
+  for (int32_t k = 0; k < 5; ++k) PutLe32(m.data() + 4 + 4 * k, static_cast<uint32_t>(40 + k));
+  On(m);
+  EXPECT_EQ(MyGuildInfo.guildId, 40);
+  EXPECT_EQ(MyGuildInfo.grade, 41);
+  EXPECT_EQ(MyGuildInfo.allianceId, 42);
+  EXPECT_EQ(MyGuildInfo.allianceCode, 43);
+  EXPECT_EQ(MyGuildInfo.allianceFlag, 44);
+  EXPECT_TRUE(link_.IsReady());
+  const auto sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x2E, 0x0E, 0, 0, 0, 0, 0, 0}));
+
+  // A short answer reads the missing values as 0.
+  On(Msg(3322, 6));
+  EXPECT_EQ(MyGuildInfo.guildId, 0);
+  EXPECT_EQ(MyGuildInfo.allianceFlag, 0);
+}
+
+TEST_F(MessengerGuildWarTest, TheDirectoryIsKeptAndItsCountHeldToWhatArrived) {
+  On(Directory({{7, "Ravens"}, {9, "Owls"}}, 5000));
+  const MessengerRecords& r = link_.Records();
+  EXPECT_EQ(r.guildDirectoryCount, 2u);
+  EXPECT_EQ(GetLe32(r.guildDirectory.data() + 52), 9u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.guildDirectory.data() + 56)), "Owls");
+
+  // A count of 0 keeps the records and only the count changes.
+  On(Directory({}, 0));
+  EXPECT_EQ(r.guildDirectoryCount, 0u);
+  EXPECT_EQ(GetLe32(r.guildDirectory.data()), 7u);
+}
+
+TEST_F(MessengerGuildWarTest, TheScoreGoesToTheBoardOwnGuildFirst) {
+  struct Case {
+    int32_t own;
+    bool ignored;
+    std::vector<std::pair<int32_t, int32_t>> scores;
+  };
+  const Case cases[] = {
+      {11, false, {{3, 8}}},  // own guild is A
+      {22, false, {{8, 3}}},  // own guild is B: turned round
+      {33, false, {}},        // a war of two other guilds
+      {11, true, {}},         // theme 103
+  };
+  for (const Case& c : cases) {
+    board_.scores.clear();
+    MyGuildInfo.guildId = c.own;
+    board_.ignored = c.ignored;
+    On(Score(11, 3, 22, 8));
+    EXPECT_EQ(board_.scores, c.scores) << c.own;
+    EXPECT_TRUE(board_.names.empty());
+  }
+}
+
+TEST_F(MessengerGuildWarTest, TheBannerFlagMakesTheScoreNameBothGuilds) {
+  On(Directory({{11, "Ravens"}, {22, std::string(20, 'x')}}, 2));
+  MyGuildInfo.guildId = 22;
+  On(Banner(1));
+  EXPECT_TRUE(board_.names.empty());
+  On(Score(11, 3, 22, 8));
+  ASSERT_EQ(board_.names.size(), 1u);
+  EXPECT_EQ(board_.names[0].first, u"Ravens");
+  // A name that fills its field ends with the field.
+  EXPECT_EQ(board_.names[0].second, std::u16string(20, u'x'));
+  EXPECT_EQ(board_.scores, (std::vector<std::pair<int32_t, int32_t>>{{8, 3}, {3, 8}}));
+
+  // A guild the directory does not hold is named empty.
+  board_.names.clear();
+  On(Score(11, 1, 99, 2));
+  ASSERT_EQ(board_.names.size(), 1u);
+  EXPECT_EQ(board_.names[0].second, u"");
+}
+
+TEST_F(MessengerGuildWarTest, ABannerFlagOfZeroPutsTheDefaultNamesAndNoScore) {
+  On(Banner(1));
+  On(Banner(0));
+  ASSERT_EQ(board_.names.size(), 1u);
+  EXPECT_EQ(board_.names[0],
+            std::make_pair(std::u16string(u"N100216"), std::u16string(u"N100217")));
+  EXPECT_EQ(board_.scores, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
+  MyGuildInfo.guildId = 5;
+  On(Score(5, 1, 6, 2));
+  EXPECT_EQ(board_.names.size(), 1u);  // the names flag is clear again
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,52 @@
+#include "platform/process_memory.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstring>
+#include <memory>
+
+namespace vaelmoor {
+namespace {
+
+uint64_t GroupKib(const std::vector<ResidentGroup>& groups, const std::string& owner) {
+  for (const ResidentGroup& group : groups)
+    if (group.owner == owner) return group.kib;
+  return 0;
+}
+
+// The groups add up to the kernel's own resident count, and memory the process maps and writes
+// shows as its own.
+TEST(ProcessMemoryTest, ResidentGroupsAddUpAndShowWrittenMemoryAsOwnMemory) {
+  const std::vector<ResidentGroup> before = ResidentByOwner();
+  ASSERT_FALSE(before.empty());
+  for (size_t i = 1; i < before.size(); ++i) EXPECT_GE(before[i - 1].kib, before[i].kib);
+  EXPECT_GT(GroupKib(before, "program"), 0u);
+
+  // A fresh anonymous map, written through: it cannot reuse pages that were resident before.
+  constexpr size_t kBytes = 16u << 20;
+  void* map = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(map, MAP_FAILED);
+  std::memset(map, 7, kBytes);
+  const std::vector<ResidentGroup> after = ResidentByOwner();
+  EXPECT_GE(GroupKib(after, "anonymous maps"), GroupKib(before, "anonymous maps") + kBytes / 1024);
+  uint64_t sum = 0;
+  for (const ResidentGroup& group : after) sum += group.kib;
+  const int64_t total = ResidentKib();
+  ASSERT_GT(total, 0);
+  // The two reads are a moment apart: they agree within a few percent.
+  EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(total), total * 0.05 + 1024.0);
+  munmap(map, kBytes);
+
+  // Heap blocks in use count as such while they are held.
+  const uint64_t heap_before = HeapInUseBytes();
+  auto held = std::make_unique<char[]>(kBytes);
+  EXPECT_GE(HeapInUseBytes(), heap_before + kBytes);
+  held.reset();
+
+  // The kernel updates the high-water mark in batches, so it can lag the current count a little.
+  EXPECT_GE(ResidentHighWaterKib(), total * 9 / 10);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,299 @@
+// The limited-edition window's buy and gift buttons, the reply that draws a package, and the item
+// option check windows 70200 and 70210.
+#include "ui/events/limited_edition_case.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cash_shop_case_fixture.h"
+#include "gui/gui_minor_controls.h"
+#include "platform/crt_random.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/limited_edition_port_fake.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/captions_dialog.h"
+#include "ui/events/item_slot_requests.h"
+
+namespace vaelmoor {
+namespace {
+
+// A dialog in the manager's list for the lifetime of the holder.
+struct ListedSlotWindow {
+  ListedSlotWindow(uint32_t dialogId, uint32_t slotId, std::initializer_list<uint32_t> buttons) {
+    dialog.id = dialogId;
+    dialog.AddSlot(slotId, 0, 0, 0, 34, 34, 1, nullptr);
+    for (uint32_t b : buttons) dialog.AddButton(b, 0, 0, nullptr, 0, 0, nullptr);
+    dialog.SetVisible(1);
+    GUIManager.dialogList.Add(&dialog);
+  }
+  ~ListedSlotWindow() {
+    for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+      if (GUIManager.dialogList.GetAt(i) == &dialog) GUIManager.dialogList.Remove(i);
+  }
+  CGUIDialog dialog;
+};
+
+class LimitedEditionCaseTest : public test::CashShopCaseTest {
+ protected:
+  void SetUp() override {
+    test::CashShopCaseTest::SetUp();
+    package_.price = 500;
+    package_.stock = 3;
+    std::snprintf(package_.packageName.data(), package_.packageName.size(), "Spring");
+    std::snprintf(package_.endText.data(), package_.endText.size(), "3-15 18:30");
+    for (int32_t item : {kCloak, kBlade}) {
+      LimitedItemBlock block{};
+      PutLe32(block.data() + 12, static_cast<uint32_t>(item));
+      package_.contents.push_back(block);
+    }
+    limited_.selected = &package_;
+    Cash().CashBalanceB = 300;
+    Cash().CashBalanceA = 100;
+  }
+  CGUIControl* Window(uint32_t id) { return Dialogs().LimitedEditionDialog.GetButton(id); }
+  static std::vector<uint32_t> ListIds(CGUIDialog& d, uint32_t list) {
+    std::vector<uint32_t> ids;
+    const CGUIListBoxSCol* l = d.GetSColListBox(list);
+    for (int32_t i = 0; i < l->GetItemCount(); ++i) ids.push_back(l->GetItem(i)->data);
+    return ids;
+  }
+  ItemSlotRecord package_;
+  test::LimitedEditionPortFake limited_;
+};
+
+TEST_F(LimitedEditionCaseTest, BuyCarriesThePackageIntoThePurchaseDialogWithItsPriceSplit) {
+  CGUIDialog& shop = Dialogs().CashBuyDialog;
+  AddEntry(shop, 70001, kRing);
+  shop.gameValues[kCashDialogModeValue] = 1;
+  Click(Window(70139));
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"Package Spring until 3-15 18:30"});
+  EXPECT_EQ(shop.visible, 1);
+  EXPECT_EQ(shop.focus, 1);
+  EXPECT_EQ(shop.gameValues[kCashDialogModeValue], 0);
+  EXPECT_EQ(ListIds(shop, 70001), (std::vector<uint32_t>{kCloak, kBlade}));
+  EXPECT_EQ(StaticText(shop, 70031), u"300");
+  EXPECT_EQ(StaticText(shop, 70030), u"100");
+  EXPECT_EQ(StaticText(shop, 70032), u"500");
+  EXPECT_EQ(Cash().SelectedCashItemId, 0);
+}
+
+TEST_F(LimitedEditionCaseTest, ASpecialContainedItemIsChosenAndPaidFromTheFirstBalance) {
+  LimitedItemBlock special{};
+  PutLe32(special.data() + 12, 9232151u);
+  package_.contents.push_back(special);
+  Click(Window(70139));
+  EXPECT_EQ(Cash().SelectedCashItemId, 9232151);
+  CGUIDialog& shop = Dialogs().CashBuyDialog;
+  EXPECT_EQ(StaticText(shop, 70030), u"500");
+  EXPECT_EQ(StaticText(shop, 70031), u"0");
+}
+
+TEST_F(LimitedEditionCaseTest, GiftFillsTheGiftDialogAndMakesTheRecipientReady) {
+  CGUIDialog& gift = Dialogs().CashGiftDialog;
+  SetRecipient(u"Old");
+  gift.GetIMEEditBox(70121)->buffer.SetText(u"note", 4);
+  gift.gameValues[kCashDialogModeValue] = 2;
+  package_.price = 250;
+  Click(Window(70140));
+  EXPECT_EQ(gift.visible, 1);
+  EXPECT_EQ(gift.gameValues[kCashDialogModeValue], 0);
+  EXPECT_EQ(ListIds(gift, 70101), (std::vector<uint32_t>{kCloak, kBlade}));
+  EXPECT_EQ(StaticText(gift, 70131), u"250");
+  EXPECT_EQ(StaticText(gift, 70130), u"0") << "the second balance pays it all";
+  EXPECT_EQ(StaticText(gift, 70132), u"250");
+  EXPECT_TRUE(gift.GetIMEEditBox(70120)->buffer.text.empty());
+  EXPECT_TRUE(gift.GetIMEEditBox(70121)->buffer.text.empty());
+  EXPECT_EQ(Dialogs().CashBuyDialog.visible, 0);
+}
+
+TEST_F(LimitedEditionCaseTest, WithoutAChosenPackageBuyAndGiftOnlyRefuse) {
+  limited_.selected = nullptr;
+  for (uint32_t id : {70139u, 70140u}) {
+    ClearRecentSystemMessages();
+    Click(Window(id));
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1130058)});
+  }
+  EXPECT_EQ(Dialogs().CashBuyDialog.visible, 0);
+  EXPECT_EQ(Dialogs().CashGiftDialog.visible, 0);
+}
+
+TEST_F(LimitedEditionCaseTest, TheDrawReplyShowsARandomPackageUnlessTheSaleIsOver) {
+  // The box's reply buttons go with it, so each answer is a fresh box.
+  CGUIDialog box;
+  box.id = 31000;
+  const auto answer = [&box, this] {
+    box.AddButton(37618, 0, 0, nullptr, 0, 0, nullptr);
+    box.SetVisible(1);
+    Click(box.GetButton(37618));
+    EXPECT_EQ(box.GetButton(37618), nullptr) << "the reply buttons are removed";
+  };
+  auto* combo =
+      dynamic_cast<CGUIComboBox*>(Dialogs().LimitedEditionDialog.GetControl(70142, kGuiComboBox));
+  for (const char16_t* name : {u"One", u"Two", u"Three"}) combo->AddItemWithData(name, 1);
+
+  limited_.saleOver = true;
+  answer();
+  EXPECT_EQ(Cash().LimitedRandomFlag, 1);
+  EXPECT_EQ(box.visible, 0);
+  EXPECT_EQ(Dialogs().LimitedEditionDialog.visible, 0);
+
+  limited_.saleOver = false;
+  limited_.count = 3;
+  limited_.soldOut = false;
+  CrtSrand(7);
+  const int32_t expected = CrtRand() % 3;
+  CrtSrand(7);
+  answer();
+  EXPECT_EQ(combo->selected, expected);
+  EXPECT_EQ(Dialogs().LimitedEditionDialog.visible, 1);
+  EXPECT_EQ(Cash().LimitedRandomFlag, 0);
+  EXPECT_EQ(box.visible, 0);
+
+  // Every package sold out: nothing is drawn, the flag is cleared all the same.
+  Dialogs().LimitedEditionDialog.SetVisible(0);
+  Cash().LimitedRandomFlag = 1;
+  limited_.soldOut = true;
+  answer();
+  EXPECT_EQ(Dialogs().LimitedEditionDialog.visible, 0);
+  EXPECT_EQ(Cash().LimitedRandomFlag, 0);
+}
+
+TEST_F(LimitedEditionCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsOrAHeadValue) {
+  ListedSlotWindow window(70200, 70206, {70203});
+  ItemData& item = state_->Pockets().pockets[1][4];
+  const struct {
+    const char* what;
+    int8_t head;
+    int8_t tenFirst;
+    int8_t twentyFirst;
+    uint8_t flag;
+    bool asks;
+  } kRows[] = {
+      {"nothing set", 0, 0, 0, 0, false},
+      {"ten-byte run positive", 0, 2, 0, 0, true},
+      {"twenty-byte run ignored without its flag", 0, 0, 5, 0, false},
+      {"twenty-byte run with its flag", 0, 0, 5, 1, true},
+      {"negative twenty-byte run, head value 1", 1, 0, -9, 1, true},
+      {"negative run, head value 0", 0, 0, -9, 1, false},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.what);
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    item = ItemData{};
+    item.itemId = kCloak;
+    item.HeadValue = row.head;
+    item.HeadValues[0] = row.tenFirst;
+    item.OptionBytes[0] = row.twentyFirst;
+    item.OptionBytes[19] = row.flag;
+    window.dialog.GetSlot(70206)->SetContent(kCloak, 2, 4);
+    Click(window.dialog.GetButton(70203));
+    if (row.asks) {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u);
+      EXPECT_EQ(RecentSystemMessages()[0].kind, 70209);
+      EXPECT_EQ(RecentSystemMessages()[0].text, StringText(1080068));
+    } else {
+      EXPECT_TRUE(RecentSystemMessages().empty());
+      EXPECT_EQ(NewestNotice(),
+                std::make_tuple(std::u16string(StringText(1073101)), 255, 50, 50, 2000));
+    }
+  }
+}
+
+TEST_F(LimitedEditionCaseTest, AnEmptySlotOrAnotherPocketIsNotAskedAbout) {
+  ListedSlotWindow window(70200, 70206, {70203});
+  Click(window.dialog.GetButton(70203));
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101));
+  MainNoticeLines = CNoticeLines{};
+  state_->Pockets().pockets[2][0].HeadValue = 5;
+  window.dialog.GetSlot(70206)->SetContent(kCloak, 3, 0);
+  Click(window.dialog.GetButton(70203));
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  // A slot index outside the pocket is not read.
+  window.dialog.GetSlot(70206)->SetContent(kCloak, 1, 500);
+  Click(window.dialog.GetButton(70203));
+  EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(LimitedEditionCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
+  for (const auto& [dialog, slot, clear] :
+       {std::tuple{70200u, 70206u, 70204u}, std::tuple{70210u, 70216u, 70214u}}) {
+    SCOPED_TRACE(clear);
+    ListedSlotWindow window(dialog, slot, {clear});
+    window.dialog.GetSlot(slot)->SetContent(kCloak, 1, 2);
+    Click(window.dialog.GetButton(clear));
+    EXPECT_EQ(window.dialog.GetSlot(slot)->ContentId, -1);
+    EXPECT_EQ(window.dialog.GetSlot(slot)->SourceList, -1);
+    EXPECT_EQ(window.dialog.visible, 0);
+  }
+}
+
+TEST_F(LimitedEditionCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneItemAbove100) {
+  ListedSlotWindow window(70210, 70216, {70213});
+  ItemData& item = state_->Pockets().pockets[0][3];
+  item.itemId = kCloak;
+  const struct {
+    int32_t pocket;
+    int32_t word;
+    bool asks;
+    bool notice;
+  } kRows[] = {{1, 101, true, false}, {1, 100, false, true}, {2, 500, false, false}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(testing::Message() << row.pocket << " " << row.word);
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    item.OptionWords[2] = row.word;
+    state_->Pockets().pockets[1][3] = item;
+    window.dialog.GetSlot(70216)->SetContent(kCloak, row.pocket, 3);
+    Click(window.dialog.GetButton(70213));
+    EXPECT_EQ(RecentSystemMessages().size(), row.asks ? 1u : 0u);
+    if (row.asks) {
+      EXPECT_EQ(RecentSystemMessages()[0].kind, 70218);
+    }
+    EXPECT_EQ(MainNoticeLines.count, row.notice ? 1 : 0);
+  }
+  window.dialog.GetSlot(70216)->SetContent(-1, -1, -1);
+  Click(window.dialog.GetButton(70213));
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101)) << "an empty slot";
+}
+
+TEST_F(LimitedEditionCaseTest, TheConfirmedRequestsGoOnlyWhileTheirWindowsFlagIsSet) {
+  CGUIDialog& service = CaptionsDialog();
+  service.AddSlot(800001, 0, 0, 0, 34, 34, 1, nullptr);
+  service.GetSlot(800001)->SetContent(kCloak, 1, 6);
+  ListedSlotWindow box(31000, 1, {70205});
+  Click(box.dialog.GetButton(70205));
+  EXPECT_EQ(box.dialog.visible, 0) << "the question goes before the request";
+  EXPECT_EQ(BoxTexts().back(), StringText(1010188)) << "the window's flag is clear";
+
+  ItemSlotRequestState& s = GetItemSlotRequestState();
+  s.CaptionSlotFlagA = 1;
+  s.InventoryTargetA = 44;
+  s.CaptionSlotFlagB = 1;
+  s.InventoryTargetB = 55;
+  for (uint32_t yes : {70205u, 70215u}) {
+    box.dialog.AddButton(yes, 0, 0, nullptr, 0, 0, nullptr);
+    box.dialog.SetVisible(1);
+    Click(box.dialog.GetButton(yes));
+  }
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 329);
+  EXPECT_EQ(Type(sent[1]), 734);
+  for (const auto& m : sent) {
+    ASSERT_EQ(m.size(), 24u);
+    EXPECT_EQ(I32(m, 12), 1);
+    EXPECT_EQ(I32(m, 16), 6);
+  }
+  EXPECT_EQ(I32(sent[0], 20), 44);
+  EXPECT_EQ(I32(sent[1], 20), 55);
+  service.RemoveAllControls();
+}
+
+}  // namespace
+}  // namespace vaelmoor

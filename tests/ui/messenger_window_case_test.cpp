@@ -1,0 +1,510 @@
+// The messenger window's cases: the page tabs, the friend list's view and sort tabs, the letter,
+// chat-room, recruitment, block and mentor controls, the party leave and the replies.
+#include "ui/events/messenger_window_case.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/code_page_fonts.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
+#include "net/net_state.h"
+#include "net/stage_port.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_messenger.h"
+#include "state/own_party.h"
+#include "state/own_pockets.h"
+#include "support/letter_window_port_fake.h"
+#include "support/messenger_frames.h"
+#include "support/stage_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/events/messenger_request.h"
+#include "ui/events/messenger_window_controls.h"
+#include "ui/events/messenger_window_state.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class MessengerWindowCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    saved_code_page_ = ClientCodePage;
+    ClientCodePage = 949;
+    stage_ = std::make_unique<MyStage>();
+    g_pMyStage = stage_.get();
+    BuildMessengerDialog();
+    BuildBlockNameDialog();
+    BuildChangeFeeRatioDialog();
+    BuildCreateChatRoomDialog();
+    BuildChatRoomDialog();
+    stage_port_.stage_loaded = true;
+    SetStagePort(&stage_port_);
+    SetUpLinkCiphers();
+    ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", messenger_.port_text()), 1);
+    ASSERT_TRUE(messenger_.WaitAccepted(1));
+    GetMessengerServer().SetSendAllowed(true);
+  }
+  void TearDown() override {
+    // The link object lives for the run: its window flags and kept friend list go back too.
+    GetMessengerServer().windowRequestDone = 0;
+    GetMessengerServer().windowSecondFlag = 0;
+    GetMessengerServer().Records().friendList.clear();
+    GetMessengerServer().Records().receivedLetterEntries.clear();
+    GetMessengerServer().Records().sentLetterEntries.clear();
+    GetMessengerServer().Disconnect();
+    SetStagePort(nullptr);
+    ResetNetState();
+    ClientCodePage = saved_code_page_;
+    g_pMyStage = nullptr;
+    stage_.reset();
+    test::UiCaseTest::TearDown();
+  }
+
+  // The messenger requests sent since the last call: a marker request (3102) goes out and the
+  // requests before it come back.
+  std::vector<std::vector<uint8_t>> Requests() {
+    uint8_t marker[2] = {};
+    PutLe16(marker, 3102);
+    GetMessengerServer().SendMsg<3102>(marker);
+    ++messenger_markers_;
+    for (int tries = 0; tries < 200; ++tries) {
+      const auto all = test::OpenMessengerFrames(messenger_.received());
+      std::vector<std::vector<uint8_t>> since;
+      size_t markers = 0;
+      for (const auto& m : all) {
+        if (GetLe16(m.data()) == 3102) {
+          if (++markers == messenger_markers_) return since;
+          since.clear();
+          continue;
+        }
+        since.push_back(m);
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
+  // The text of the newest message box; empty when none was shown.
+  static std::u16string LastBox() {
+    const auto texts = BoxTexts();
+    return texts.empty() ? std::u16string() : texts.back();
+  }
+  static CGUIDialog& Window() { return GetMessengerDialogs().MessengerDialog; }
+  static CGUIDialog& Form() { return GetChatRoomDialogs().CreateChatRoomDialog; }
+  // A click on an id of the window, through a control of that id added for the click.
+  static void ClickIn(CGUIDialog& d, uint32_t id) {
+    CGUIControl* c = d.GetControlById(id);
+    if (c == nullptr) {
+      d.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+      c = d.GetControlById(id);
+    }
+    Click(c);
+  }
+  static void SetEdit(CGUIDialog& d, uint32_t id, const std::u16string& text) {
+    CGUIIMEEditBox* edit = d.GetIMEEditBox(id);
+    if (edit == nullptr) {
+      d.AddIMEEditBox(id, nullptr, 200, 2000, 0, 0, 10, 10, 0, &edit);
+    }
+    ASSERT_NE(edit, nullptr);
+    edit->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+  }
+  static std::u16string StaticText(CGUIDialog& d, uint32_t id) {
+    const CGUIStatic* s = d.GetStatic(id);
+    return s != nullptr ? std::u16string(s->text) : std::u16string(u"(none)");
+  }
+
+  test::StringTableFixture strings_{{1010087, 1010057, 1050042, 1010141, 160201,  1044010,
+                                     110023,  110024,  1050963, 1044024, 1043020, 100011,
+                                     1021101, 1021102, 1021103, 10178,   1150097, 1030041,
+                                     1030043, 810001,  1043030, 1022052}};
+  std::unique_ptr<MyStage> stage_;
+  test::StagePortFake stage_port_;
+  test::LetterWindowPortFake pages_;
+  test::LoopbackServer messenger_;
+  size_t messenger_markers_ = 0;
+  uint32_t saved_code_page_ = 0;
+};
+
+TEST_F(MessengerWindowCaseTest, EachPageTabLaysOutItsPageAndTheLetterTabDropsTheDraft) {
+  struct Case {
+    uint32_t id;
+    int32_t page;
+  };
+  const Case cases[] = {{71301, 0},  {71302, 1},  {71303, 2}, {71307, 12},
+                        {71304, 15}, {71306, 19}, {71305, 16}};
+  for (const Case& c : cases) {
+    GetMessengerWindowState().LetterBody[0] = 7;
+    pages_.calls.clear();
+    ClickIn(Window(), c.id);
+    ASSERT_EQ(pages_.calls.size(), 1u) << c.id;
+    EXPECT_EQ(pages_.calls[0].dialog, 71300u);
+    EXPECT_EQ(pages_.calls[0].page, c.page) << c.id;
+    EXPECT_EQ(pages_.calls[0].toggle, 0);
+    EXPECT_EQ(GetMessengerWindowState().LetterBody[0], c.id == 71303 ? 0 : 7) << c.id;
+  }
+  // Without a dialog nothing is laid out.
+  pages_.calls.clear();
+  OnGUIEvent(kGuiEventClicked, 71301, nullptr);
+  EXPECT_TRUE(pages_.calls.empty());
+}
+
+TEST_F(MessengerWindowCaseTest, TheFriendListViewButtonTwiceReturnsToItsViewWithTheRowsOfEach) {
+  // Three friend records: present, empty, away (state -1, number 0, a guild id of -1).
+  std::vector<uint8_t> list(8 + 50 * 36, 0);
+  PutLe16(list.data(), 3601);
+  PutLe32(list.data() + 4, 3);
+  auto put = [&list](int k, const char* name, uint32_t number, int8_t state, int8_t kind) {
+    uint8_t* r = list.data() + 8 + 36 * k;
+    std::memcpy(r, name, std::strlen(name));
+    PutLe32(r + 20, number);
+    PutLe32(r + 24, 0xFFFFFFFFu);
+    r[28] = static_cast<uint8_t>(state);
+    r[33] = static_cast<uint8_t>(kind);
+  };
+  put(0, "Ada", 12, 0, 1);
+  put(2, "Bo", 0, -1, 7);
+  GetMessengerServer().Records().friendList = list;
+  CGUIListControl* rows = Window().GetListControl(71312);
+  ASSERT_NE(rows, nullptr);
+
+  ClickIn(Window(), 71313);
+  EXPECT_EQ(GetMessengerWindowState().FriendListView, 2);
+  ASSERT_EQ(rows->GetRowCount(), 2);
+  EXPECT_EQ(rows->GetRow(0)->cells[0], u"12");
+  EXPECT_EQ(rows->GetRow(0)->cells[1], u"Ada");
+  EXPECT_EQ(rows->GetRow(0)->cells[3], u"T1021102");
+  EXPECT_EQ(rows->GetRow(0)->colour, 0xFFFFFFFFu);
+  EXPECT_EQ(rows->GetRow(1)->cells[3], u"T10178");
+  EXPECT_EQ(rows->GetRow(1)->colour, 0xFF969696u);
+  EXPECT_NE(Window().GetRadioButton(71320), nullptr);
+
+  ClickIn(Window(), 71313);
+  EXPECT_EQ(GetMessengerWindowState().FriendListView, 1);
+  ASSERT_EQ(rows->GetRowCount(), 2);
+  EXPECT_EQ(rows->GetRow(0)->cells[3], u"1");
+  EXPECT_EQ(rows->GetRow(1)->cells[0], u"");  // number 0 shows nothing
+  EXPECT_EQ(rows->GetRow(1)->cells[3], u"T1150097");
+}
+
+TEST_F(MessengerWindowCaseTest, TheSameSortTabTwiceAsksTwiceAndTogglesItsRepeatFlag) {
+  ClickIn(Window(), 71318);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortIndex, 2);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortControl, 71318u);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 0);
+  ClickIn(Window(), 71318);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 1);
+  ClickIn(Window(), 71318);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 0);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 3u);
+  for (const auto& m : sent) EXPECT_EQ(m, (std::vector<uint8_t>{0x10, 0x0E}));
+}
+
+TEST_F(MessengerWindowCaseTest, TheRoomSizeStaysWithinTwoAndTen) {
+  Form().visible = 1;
+  for (int k = 0; k < 8; ++k) ClickIn(Form(), 71494);
+  EXPECT_EQ(StaticText(Form(), 71492), u"10");
+  for (int k = 0; k < 12; ++k) ClickIn(Form(), 71495);
+  EXPECT_EQ(StaticText(Form(), 71492), u"2");
+  // Hidden, the form changes nothing.
+  Form().visible = 0;
+  ClickIn(Form(), 71494);
+  EXPECT_EQ(StaticText(Form(), 71492), u"2");
+}
+
+TEST_F(MessengerWindowCaseTest,
+       TheRoomFormRefusesADigitTextWithALetterAndSendsTheRequestOfItsMode) {
+  Form().visible = 1;
+  SetEdit(Form(), 71493, u"12a");
+  ClickIn(Form(), 71496);
+  EXPECT_EQ(Form().GetIMEEditBox(71493)->buffer.text, u"");
+  EXPECT_EQ(LastBox(), u"T1010087");
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(Form().visible, 1);
+
+  // A new room (flag clear): 3216 with the count, the empty digit text and the title.
+  SetEdit(Form(), 71536, u"Tea");
+  ClickIn(Form(), 71496);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 76u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3216);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 4u);
+  EXPECT_EQ(sent[0][8], 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Tea");
+  EXPECT_EQ(Form().visible, 0);
+
+  // The room given (flag set): 3204 numbered -1, refused for an empty title.
+  GetMessengerWindowState().ChatRoomRequestFlag = 1;
+  Form().visible = 1;
+  SetEdit(Form(), 71493, u"42");
+  SetEdit(Form(), 71536, u"");
+  ClickIn(Form(), 71496);
+  EXPECT_EQ(LastBox(), u"T1030043");
+  EXPECT_TRUE(Requests().empty());
+  SetEdit(Form(), 71536, u"Room");
+  ClickIn(Form(), 71496);
+  sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 80u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3204);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 0xFFFFFFFFu);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 4u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "42");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 16)), "Room");
+}
+
+TEST_F(MessengerWindowCaseTest, TheRoomListAsksOnlyOutsideItsCooldown) {
+  ClickIn(Window(), 71485);  // no search box
+  EXPECT_EQ(LastBox(), u"T1044010");
+  SetEdit(Window(), 71484, u"cats");
+  GetMessengerWindowState().ChatRoomListCooldown = 1;
+  ClickIn(Window(), 71485);
+  ClickIn(Window(), 71486);
+  EXPECT_TRUE(Requests().empty());
+  GetMessengerWindowState().ChatRoomListCooldown = 0;
+  ClickIn(Window(), 71485);
+  EXPECT_EQ(GetMessengerWindowState().ChatRoomListCooldown, 120);
+  GetMessengerWindowState().ChatRoomListCooldown = 0;
+  ClickIn(Window(), 71486);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 1u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 8)), "cats");
+  EXPECT_EQ(GetLe32(sent[1].data() + 4), 0u);
+  EXPECT_EQ(sent[1][8], 0);
+}
+
+TEST_F(MessengerWindowCaseTest, ALetterWithoutTextIsRefusedBeforeItsAddresseeIsAsked) {
+  ClickIn(Window(), 71341);
+  SetEdit(Window(), 71345, u"Adele");
+  ClickIn(Window(), 71343);
+  EXPECT_EQ(LastBox(), u"T1010057");
+  EXPECT_TRUE(Sent().empty());
+  SetEdit(Window(), 71346, u"hello");
+  ClickIn(Window(), 71343);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 32u);
+  EXPECT_EQ(Type(sent[0]), 631);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Adele");
+}
+
+TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
+  GetStageState().CurrentTheme = 1011;
+  ClickIn(Window(), 71337);
+  EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1050042"), 255, 255, 255, 1000));
+  EXPECT_TRUE(Sent().empty());
+
+  GetStageState().CurrentTheme = 1;
+  CGUIDialog party;
+  party.id = 50400;
+  party.visible = 1;
+  party.height = 200;
+  party.AddButton(50411, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&party);
+  g_pMyInfoState->Party().inParty = 1;
+  Window().GetListControl(71338)->AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
+  Click(party.GetButton(50411));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 159);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(party.visible, 0);
+  EXPECT_EQ(party.height, 36);
+  EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
+  EXPECT_EQ(Window().GetListControl(71338)->GetRowCount(), 0);
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MessengerWindowCaseTest, TheBlockQuestionsAskAndTheirReplySendsTheTypedName) {
+  ClickIn(GetMessengerDialogs().BlockNameDialog, 71421);
+  ClickIn(Window(), 71417);
+  const auto boxes = RecentSystemMessages();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[boxes.size() - 2].kind, 71426);
+  EXPECT_EQ(boxes.back().kind, 71424);
+  EXPECT_EQ(boxes.back().text, u"T160201");
+
+  SetEdit(GetMessengerDialogs().BlockNameDialog, 71420, u"Rude");
+  SystemMessageDialog.visible = 1;
+  SystemMessageDialog.AddButton(71427, 0, 0, nullptr, 0, 0, nullptr);
+  Click(SystemMessageDialog.GetButton(71427));
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 631);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Rude");
+}
+
+TEST_F(MessengerWindowCaseTest, TheRecruitSearchSendsEveryRegionWithoutAChosenPlace) {
+  Window().visible = 1;
+  CGUIComboBox* area = nullptr;
+  Window().AddComboBox(71460, 0, 0, 50, 10, nullptr, 0, 0, &area);
+  ASSERT_NE(area, nullptr);
+  area->visible = 0;
+  ClickIn(Window(), 71451);
+  // Cancelling without an own advertisement sends nothing.
+  ClickIn(Window(), 71475);
+  GetMessengerServer().windowRequestDone = 1;
+  ClickIn(Window(), 71475);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0xDA, 0x0E, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(sent[1], (std::vector<uint8_t>{0xDE, 0x0E, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(MessengerWindowCaseTest, TheThirdRecruitTabSetsPage18AndEmptiesTheFoundList) {
+  CGUIListControl* found = nullptr;
+  Window().AddListControl(71455, 0, 0, 50, 50, 2, nullptr, 0, 0, &found);
+  found->AddRow(u"ad", 0xFFFFFFFFu, 0, 0);
+  found->selected = 0;
+  Window().AddButton(71451, 0, 0, nullptr, 0, 0, nullptr);
+  ClickIn(Window(), 71448);
+  EXPECT_EQ(MessengerPage(Window()), 18);
+  EXPECT_EQ(found->GetRowCount(), 0);
+  EXPECT_EQ(found->selected, -1);
+  EXPECT_EQ(found->visible, 0);
+  EXPECT_EQ(Window().GetControlById(71451)->visible, 0);
+}
+
+TEST_F(MessengerWindowCaseTest, ALetterItemIsReceivedOnlyIntoAPocketWithRoom) {
+  // A pocket-5 item whose one free cell is the reserved pet cell: refused with 5's text.
+  GetMessengerWindowState().ShownReceivedLetter = 3;
+  auto& entries = GetMessengerServer().Records().receivedLetterEntries;
+  entries.assign(4 * 188, 0);
+  PutLe32(entries.data() + 3 * 188, 9210000);
+  ASSERT_EQ(GetItemPocket(9210000, -1), 5);
+  g_pMyInfoState->loaded = 1;
+  auto& cells = g_pMyInfoState->Pockets().pockets[4];
+  for (auto& cell : cells) cell.itemId = 1;
+  cells[4].itemId = 0;
+  g_pMyInfoState->Pockets().ReservedPetCell = 4;
+  CGUIDialog letter;
+  letter.id = 71356;
+  auto click = [&letter] {
+    letter.visible = 1;
+    letter.AddButton(71358, 0, 0, nullptr, 0, 0, nullptr);
+    Click(letter.GetButton(71358));
+  };
+  click();
+  EXPECT_EQ(letter.visible, 0);  // closed without a refresh either way
+  ASSERT_FALSE(BoxTexts().empty());
+  EXPECT_EQ(LastBox(), u"T110023");
+  EXPECT_TRUE(Requests().empty());
+
+  g_pMyInfoState->Pockets().ReservedPetCell = -1;
+  click();
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x46, 0x0F, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListScrolled) {
+  BuildShoutItemSlotDialog2();
+  CGUIDialog& item = GetParcelSearchDialogs().ShoutItemSlotDialog2;
+  CGUIListControl* received = Window().GetListControl(71349);
+  ASSERT_NE(received, nullptr);
+  received->scrollBar.position = 5;
+  auto& entries = GetMessengerServer().Records().receivedLetterEntries;
+  entries.assign(8 * 188, 0);
+  PutLe32(entries.data() + 7 * 188, 9210000);
+  ClickIn(Window(), 71380);
+  EXPECT_EQ(GetMessengerWindowState().ShownReceivedLetter, 7);
+  EXPECT_EQ(item.visible, 1);
+  const auto* slot = dynamic_cast<CGUISlot*>(item.GetControl(71357, kGuiSlot));
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->ContentId, 9210000);
+  EXPECT_NE(item.GetControlById(71358), nullptr);
+
+  // The sent list's button rebuilds the dialog; a row past its table shows an empty slot.
+  ClickIn(Window(), 71389);
+  EXPECT_EQ(GetMessengerWindowState().ShownSentLetter, 0);
+  EXPECT_EQ(item.GetControlById(71357), nullptr);
+  EXPECT_EQ(item.GetControlById(71358), nullptr);
+  const auto* sent_slot = dynamic_cast<CGUISlot*>(item.GetControl(71360, kGuiSlot));
+  ASSERT_NE(sent_slot, nullptr);
+  EXPECT_EQ(sent_slot->ContentId, -1);
+  EXPECT_NE(item.GetControlById(37036), nullptr);
+  // The dialog object lives for the run: back to how its build leaves it.
+  item.RemoveAllControls();
+  item.SetVisible(0);
+  item.x = item.y = 0;
+  item.rect = {};
+}
+
+TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {
+  CGUIListBox* lines = dynamic_cast<CGUIListBox*>(
+      GetChatRoomDialogs().ChatRoomDialog.GetControl(71545, kGuiListBox));
+  ASSERT_NE(lines, nullptr);
+  lines->AddItem(u"hi", 0xFFFFFFFFu, 0);
+  g_pMyInfoState->Messenger().messengerValues.fill(9);
+  stage_->Chat().ChatRoomFlags = {1, 1};
+  SystemMessageDialog.visible = 1;
+  SystemMessageDialog.AddButton(71541, 0, 0, nullptr, 0, 0, nullptr);
+  Click(SystemMessageDialog.GetButton(71541));
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(lines->GetItemCount(), 0);
+  EXPECT_EQ(g_pMyInfoState->Messenger().messengerValues[9], 0u);
+  EXPECT_EQ(g_pMyInfoState->Messenger().listMarker, -1);
+  EXPECT_EQ(stage_->Chat().ChatRoomFlags[0], 0);
+}
+
+TEST_F(MessengerWindowCaseTest, TheLetterRowChecksMarkTheRowsFromTheFirstShown) {
+  CGUIListControl* rows = Window().GetListControl(71402);
+  ASSERT_NE(rows, nullptr);
+  for (int k = 0; k < 5; ++k) rows->AddRow(u"r", 0xFFFFFFFFu, 0, 0);
+  rows->scrollBar.position = 2;
+  CGUICheckBox* box = nullptr;
+  Window().AddCheckBox(71404, 0, 0, nullptr, 0, 0, 1, &box);
+  ASSERT_NE(box, nullptr);
+  box->visible = 1;
+  box->checked = 1;
+  Click(box);
+  EXPECT_EQ(rows->GetRow(3)->selectedFlag, box->checked);
+  EXPECT_EQ(rows->GetRow(1)->selectedFlag, 0);
+}
+
+TEST(MessengerTextTest, NamesAreCutOnAWholeCharacterWithRoomForTheTerminator) {
+  const uint32_t saved = ClientCodePage;
+  ClientCodePage = 949;
+  uint8_t field[20];
+  EXPECT_TRUE(PutMessengerText(field, 20, std::u16string(19, u'a')));
+  EXPECT_EQ(field[18], 'a');
+  EXPECT_EQ(field[19], 0);
+  EXPECT_FALSE(PutMessengerText(field, 20, std::u16string(20, u'b')));
+  EXPECT_EQ(field[18], 'b');
+  EXPECT_EQ(field[19], 0);
+  // Two-byte characters: nine fit in 19 bytes, the tenth is not split.
+  EXPECT_FALSE(PutMessengerText(field, 20, std::u16string(10, u'\uAC00')));
+  EXPECT_NE(field[17], 0);
+  EXPECT_EQ(field[18], 0);
+  ClientCodePage = saved;
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,34 @@
+#include "bench_report.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vaelmoor::bench {
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double Median(std::vector<double>& samples) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
+void Report(const std::string& name, const Options& o, const std::function<double()>& client,
+            const std::function<double()>& bare) {
+  std::vector<double> ratios;
+  std::vector<double> client_times;
+  for (int i = 0; i < o.repetitions; ++i) {
+    const double b = bare();
+    const double c = client();
+    client_times.push_back(c);
+    ratios.push_back(c > 0 ? b / c : 0);
+  }
+  const double client_median = Median(client_times);
+  const double ratio = Median(ratios);
+  std::printf("%-44s %5.2fx  (%.2f-%.2f)  client %.3f ms\n", name.c_str(), ratio, ratios.front(),
+              ratios.back(), client_median * 1000.0);
+}
+
+}  // namespace vaelmoor::bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vaelmoor::bench {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  bool quick = false;
+  int repetitions = 9;
+  // Only the cases of this group (receive, sprites, text, startup); empty: every case.
+  std::string only;
+  bool Wants(const char* group) const { return only.empty() || only == group; }
+};
+
+double Seconds(Clock::time_point since);
+
+// The median of a set of samples (the set is sorted in place).
+double Median(std::vector<double>& samples);
+
+// Times both sides interleaved, `repetitions` times each; prints the median ratio and its range.
+void Report(const std::string& name, const Options& o, const std::function<double()>& client,
+            const std::function<double()>& bare);
+
+}  // namespace vaelmoor::bench

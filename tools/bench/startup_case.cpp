@@ -1,0 +1,287 @@
+#include "startup_case.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "app/startup.h"
+#include "app/subsystem_wiring.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/startup_timeline.h"
+#include "platform/process_memory.h"
+#include "world/world_generator.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::bench {
+
+namespace {
+
+constexpr int kChildSeconds = 60;
+
+struct StartupRun {
+  bool shown = false;
+  double total_ms = 0;
+  // Each step's own time and the heap it left held, in mark order.
+  std::vector<std::string> steps;
+  std::vector<double> step_ms;
+  std::vector<double> step_heap_mib;
+  std::vector<ResidentGroup> resident;
+  int64_t resident_kib = 0;
+};
+
+double MonotonicNow() {
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// Waits for the child, killing it once it runs past its time; true when it ended with 0.
+bool WaitForChild(pid_t child) {
+  const auto start = Clock::now();
+  int status = 0;
+  while (true) {
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0) return false;
+    if (Seconds(start) > kChildSeconds) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+// A virtual display of the case's own: Xvfb picks a free number and tells it (-displayfd), and
+// does not reset when a client leaves, so the next start finds it as the first did.
+class OwnDisplay {
+ public:
+  OwnDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::string program = "Xvfb", fd_flag = "-displayfd", fd = std::to_string(fds[1]),
+                screen_flag = "-screen", screen = "0", mode = "1920x1080x24", noreset = "-noreset",
+                listen = "-nolisten", tcp = "tcp";
+    char* argv[] = {program.data(), fd_flag.data(), fd.data(),      screen_flag.data(),
+                    screen.data(),  mode.data(),    noreset.data(), listen.data(),
+                    tcp.data(),     nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    pollfd wait{fds[0], POLLIN, 0};
+    while (pid_ > 0 && poll(&wait, 1, 30000) > 0) {
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~OwnDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+StartupRun StartOnce(const std::string& folder, const std::string& result,
+                     const std::string& display) {
+  StartupRun run;
+  std::filesystem::remove(result);
+  // The child's environment: this one, with the bench's display when one is given.
+  std::vector<std::string> variables;
+  for (char** v = environ; *v != nullptr; ++v) {
+    const std::string variable(*v);
+    const std::string key = variable.substr(0, variable.find('='));
+    if (key == "SDL_AUDIODRIVER") continue;
+    if ((key == "DISPLAY" || key == "VAELMOOR_HEADLESS" || key == "SDL_VIDEODRIVER")) continue;
+    variables.push_back(variable);
+  }
+  variables.push_back("SDL_AUDIODRIVER=dummy");
+  variables.push_back("DISPLAY=" + display);
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string program = "vaelmoor_bench", mode = "--startup-child", where = folder, into = result;
+  char* argv[] = {program.data(), mode.data(), where.data(), into.data(), nullptr};
+  const double began = MonotonicNow();
+  pid_t child = -1;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, envp.data()) != 0) return run;
+  if (!WaitForChild(child)) return run;
+  std::ifstream in(result);
+  std::string kind;
+  double previous = began;
+  uint64_t previous_heap = 0;
+  while (in >> kind) {
+    if (kind == "mark") {
+      double seconds = 0;
+      uint64_t heap = 0;
+      std::string name;
+      in >> seconds >> heap;
+      std::getline(in, name);
+      name.erase(0, name.find_first_not_of(' '));
+      run.steps.push_back(name);
+      run.step_ms.push_back((seconds - previous) * 1000.0);
+      run.step_heap_mib.push_back((static_cast<double>(heap) - static_cast<double>(previous_heap)) /
+                                  (1024.0 * 1024.0));
+      previous = seconds;
+      previous_heap = heap;
+      if (name == "login screen fully shown") {
+        run.shown = true;
+        run.total_ms = (seconds - began) * 1000.0;
+      }
+    } else if (kind == "rss") {
+      ResidentGroup group;
+      in >> group.kib;
+      std::getline(in, group.owner);
+      group.owner.erase(0, group.owner.find_first_not_of(' '));
+      run.resident.push_back(group);
+    } else if (kind == "total") {
+      in >> run.resident_kib;
+    }
+  }
+  return run;
+}
+
+void PrintMemory(const StartupRun& run) {
+  uint64_t own = 0;
+  for (const ResidentGroup& group : run.resident)
+    if (group.owner == "heap" || group.owner == "anonymous maps") own += group.kib;
+  std::printf("memory at the login screen: %.1f MB resident, %.1f MB of it heap and anonymous\n",
+              static_cast<double>(run.resident_kib) / 1024.0, static_cast<double>(own) / 1024.0);
+  for (const ResidentGroup& group : run.resident)
+    std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
+  std::printf("  heap held by start-up step (MB):\n");
+  for (size_t i = 0; i < run.steps.size(); ++i)
+    if (run.step_heap_mib[i] >= 0.05 || run.step_heap_mib[i] <= -0.05)
+      std::printf("    %-52s %+7.1f\n", run.steps[i].c_str(), run.step_heap_mib[i]);
+}
+
+// The child's watch: the login screen is fully shown once its fade has run out, so the next
+// frame draws it without the white veil. Then the marks and the memory go to the result file
+// and the client is asked to end.
+void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
+  const auto start = Clock::now();
+  while (!stop.load()) {
+    const bool login = ChapterIndex.load() == kChapterLogin && ChapterPhase.load() >= 3;
+    if (login && ScreenFadeAlpha.load() <= 0) break;
+    if (Seconds(start) > kChildSeconds - 5) {
+      SetQuitFlag(true);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  if (stop.load()) return;
+  MarkStartupStep("login screen fully shown");
+  std::ofstream out(result + ".part");
+  out.precision(9);
+  for (const StartupMark& mark : StartupMarks())
+    out << "mark " << std::fixed << mark.seconds << ' ' << mark.heap_bytes << ' ' << mark.step
+        << '\n';
+  for (const ResidentGroup& group : ResidentByOwner())
+    out << "rss " << group.kib << ' ' << group.owner << '\n';
+  out << "total " << ResidentKib() << '\n';
+  out.close();
+  std::filesystem::rename(result + ".part", result);
+  SetQuitFlag(true);
+}
+
+}  // namespace
+
+int RunStartupChild(const char* folder, const char* result) {
+  MarkStartupStep("program loaded");
+  std::error_code error;
+  std::filesystem::current_path(folder, error);
+  if (error) return 1;
+  InstallSubsystems();
+  MarkStartupStep("installers");
+  std::atomic<bool> stop{false};
+  std::thread watch(WatchForLoginScreen, std::string(result), std::ref(stop));
+  const std::string line = world::BuildLaunchLine(world::LaunchForm::kArea);
+  WinMain(line);
+  stop = true;
+  watch.join();
+  // The result file is the proof that the screen came.
+  return std::filesystem::exists(result) ? 0 : 1;
+}
+
+bool RunStartupCase(const Options& o) {
+  char pattern[] = "/tmp/vaelmoor-bench-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) {
+    std::printf("start-up: FAILED: no scratch folder\n");
+    return false;
+  }
+  const std::filesystem::path folder(pattern);
+  std::string error;
+  world::GenerateWorld(folder, world::LaunchForm::kArea, error);
+  if (!error.empty()) {
+    std::printf("start-up: FAILED: could not write the sample world (%s)\n", error.c_str());
+    std::filesystem::remove_all(folder);
+    return false;
+  }
+  const std::string result = (folder / "bench-result.txt").string();
+  const OwnDisplay display;
+  if (display.name().empty()) {
+    std::printf("start-up: FAILED: no display of its own (is Xvfb installed?)\n");
+    std::filesystem::remove_all(folder);
+    return false;
+  }
+  const int starts = o.quick ? 1 : o.repetitions;
+  std::vector<StartupRun> runs;
+  for (int i = 0; i < starts; ++i) {
+    StartupRun run = StartOnce(folder.string(), result, display.name());
+    if (!run.shown) {
+      std::printf("start-up: FAILED: the login screen did not come (start %d)\n", i + 1);
+      std::filesystem::remove_all(folder);
+      return false;
+    }
+    runs.push_back(std::move(run));
+  }
+  std::filesystem::remove_all(folder);
+
+  std::vector<double> totals;
+  for (const StartupRun& run : runs) totals.push_back(run.total_ms);
+  const double median = Median(totals);
+  std::printf("start-up to the login screen fully shown: %.0f ms median (%.0f-%.0f), %d starts\n",
+              median, totals.front(), totals.back(), starts);
+  // Each step's median over the starts; every start has the same steps.
+  const StartupRun& first = runs.front();
+  for (size_t s = 0; s < first.steps.size(); ++s) {
+    std::vector<double> times;
+    for (const StartupRun& run : runs)
+      if (s < run.step_ms.size()) times.push_back(run.step_ms[s]);
+    std::printf("  %-52s %7.1f ms\n", first.steps[s].c_str(), Median(times));
+  }
+  // The memory of the start whose time was the median.
+  const StartupRun* middle = &runs.front();
+  for (const StartupRun& run : runs)
+    if (run.total_ms == median) middle = &run;
+  PrintMemory(*middle);
+  return true;
+}
+
+}  // namespace vaelmoor::bench
