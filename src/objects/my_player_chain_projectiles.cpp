@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "objects/aim_target_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_second_effect_chain.h"
 #include "objects/my_player_skill_fx.h"
+#include "objects/object_finder_port.h"
 
 namespace vaelmoor {
 
@@ -41,7 +41,7 @@ void Face(const Fx& f, jObject_Effect& e) {
 
 // Turns the projectile toward its target once, at launch.
 void Aim(const Fx& f, jObject_Effect& e) {
-  AimTargetPort& finder = GetAimTargetPort();
+  ObjectFinderPort& finder = GetObjectFinderPort();
   const int16_t t0 = f.T(0);
   jObject* t = nullptr;
   switch (f.kind) {

@@ -12,11 +12,11 @@
 #include "gamedata/skill_tables.h"
 #include "net/wire_bytes.h"
 #include "objects/action_message.h"
-#include "objects/aim_target_port.h"
 #include "objects/element_roll_port.h"
 #include "objects/event_map_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/object_finder_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/own_vitals_port.h"
 #include "objects/player_object.h"
@@ -226,7 +226,7 @@ void jObject_MyPlayer::SendCounterReport(jObject_Monster& monster, int32_t skill
 }
 
 void jObject_MyPlayer::RollCounters(bool hitBranch) {
-  jObject_Monster* monster = GetAimTargetPort().FindMonsterById(m_hitByMonsterId, 1);
+  jObject_Monster* monster = GetObjectFinderPort().FindMonsterById(m_hitByMonsterId, 1);
   if (monster == nullptr) return;
   OwnVitalsPort& own = GetOwnVitalsPort();
   float chance = 0.0f;

@@ -81,7 +81,6 @@ void jObject_MyPlayer::Reset() {
   m_nConditionPower = 0;
   m_bHitEffect = 0;
   m_stanceByte = 0;
-  m_stateByte = 0;
   m_procFlags.fill(0);
   m_procEnabled.fill(0);
   m_evadeFlags.fill(0);

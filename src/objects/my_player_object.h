@@ -314,9 +314,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The value SetSkillId stores beside the skill id: the skill-use serial.
   int32_t GetReportValue() const { return m_skillUseSerial; }
   // The ailment a hit inflicts, reported with the hit as its effect kind (m_bHitEffect); while
-  // the state byte is 12 only kind 12 is taken.
+  // the condition is 12 only kind 12 is taken.
   void SetStanceByte(uint8_t kind) {
-    if (m_stateByte != 12 || kind == 12) m_bHitEffect = kind;
+    if (m_nCondition != 12 || kind == 12) m_bHitEffect = kind;
   }
   void ResetOmokState();
   void SetLinkedName(std::u16string_view text, int32_t id);
@@ -593,7 +593,6 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_guardStateNext = 0;  // cleared with the guard state
   int32_t m_guardedDamage = 0;
   int32_t m_attackerId = 0;
-  uint8_t m_stateByte = 0;
   // Skills 13408, 14208 and 14408: the proc flag and whether it is rolled at all.
   std::array<uint8_t, 3> m_procFlags{};
   std::array<uint8_t, 3> m_procEnabled{};

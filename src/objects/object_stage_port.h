@@ -31,7 +31,7 @@ class ObjectStagePort {
   virtual bool FieldPaused() = 0;
   // The local player's position (the sound listener); false without a local player.
   virtual bool LocalPlayerPosition(double* x, double* y) = 0;
-  // The local player's state byte; 0 without a local player.
+  // The local player's condition (m_nCondition); 0 without a local player.
   virtual uint8_t LocalPlayerStateByte() = 0;
   // Clears SummoningFlag when it is set (the end of the summoning effect).
   virtual void ClearSummoningFlag() = 0;

@@ -1,8 +1,8 @@
 // The second effects of another player's skill frame: the chain of skill ids with routines of
 // their own, and the default projectile with its per-skill adjustment for every other id.
 
-#include "objects/aim_target_port.h"
 #include "objects/effect_steering_port.h"
+#include "objects/object_finder_port.h"
 #include "objects/player_object.h"
 #include "objects/player_skill_steps.h"
 #include "objects/second_effect_steps.h"

@@ -1,7 +1,7 @@
 #include "objects/second_effect_steps.h"
 
-#include "objects/aim_target_port.h"
 #include "objects/monster_object.h"
+#include "objects/object_finder_port.h"
 
 namespace vaelmoor {
 
@@ -15,7 +15,7 @@ constexpr uint8_t kAimFilter = 31;
 void SecondEffectSteps::Aim(jObject_Effect& e, const jObject_Player& p) {
   // The id is taken as it is: no 10000 rule here.
   const int16_t id = p.m_targetIds[0];
-  AimTargetPort& finder = GetAimTargetPort();
+  ObjectFinderPort& finder = GetObjectFinderPort();
   const jObject* t = nullptr;
   switch (p.m_targetKind) {
     case 0:

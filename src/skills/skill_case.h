@@ -117,7 +117,7 @@ inline void SetActionValue(jObject_MyPlayer& p, int32_t value) {
   p.SetSkillId(value);
 }
 inline uint8_t CharState(const jObject_MyPlayer& p) {
-  return p.m_stateByte;
+  return p.m_nCondition;
 }
 inline bool IsTransformed(const jObject_MyPlayer& p) {
   return p.m_soulForm != 0;

@@ -152,7 +152,7 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
   stage.Combat().m_bSkillPerformed = false;
   if (!WorldLoaded() || stage.LocalPlayer == nullptr || g_pMyInfoState == nullptr) return false;
   jObject_MyPlayer& player = *stage.LocalPlayer;
-  if (player.m_stateByte == 35 || player.m_busy > 0) return false;
+  if (player.m_nCondition == 35 || player.m_busy > 0) return false;
   MyInfoState& info = *g_pMyInfoState;
 
   SkillCaseFrame frame{stage, player, info, skill, record};

@@ -25,6 +25,7 @@
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
 #include "skills/progress_board.h"
+#include "skills/skill_case.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skill_timers.h"
 #include "skills/skills_state.h"
@@ -330,7 +331,7 @@ void SkillUse::Use(MyStage* stage, int32_t tab, int32_t index, uint8_t throughSp
       GetFieldServer().SendMsg406(static_cast<uint32_t>(tab), static_cast<uint32_t>(index));
     return;
   }
-  if (slot->timerB2 > 0) return;
+  if (Cooldown(*slot) > 0) return;
   if (player.GetMotion() == 19) return;
   if (player.m_soulForm != 0 ? !SoulFormChecks(info, player, id)
                              : !NormalFormChecks(info, player, id))

@@ -74,9 +74,6 @@ struct SkillsState {
   int32_t OwnEventState = 0;
   // MyStage::m_nRunAuraLevel: the level of the running aura (skill 1) while it is charged.
   int32_t RunAuraLevel = 0;
-  // The mark over another player that a synchronisation with the big-hit byte shows; loaded
-  // when first needed.
-  std::unique_ptr<jSprite> UserBigHitSprite;
   SoulChangeLooks SoulLooks;
   // The screen burst's 20 offsets, in the order the last burst shuffled them into, and
   // MyStage::m_bBurstShown, set once a burst was shown.

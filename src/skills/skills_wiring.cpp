@@ -25,7 +25,6 @@
 #include "stage/combat_messages_port.h"
 #include "stage/effect_update_port.h"
 #include "stage/monster_messages_port.h"
-#include "stage/object_finder_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/target_test_port.h"
 #include "state/skill_use_port.h"
@@ -80,7 +79,6 @@ void InstallSkills() {
   SetTargetTestPort(&g_target_tests);
   SetPetEffectPort(&g_pet_effects);
   SetObjectFinderPort(&g_object_finders);
-  SetAimTargetPort(&g_object_finders);
   SetDashTargetPort(&g_dash_targets);
   SetCombatMessagesPort(&g_combat_messages);
   SetMapObjectBehaviourPort(&g_map_object_hooks);

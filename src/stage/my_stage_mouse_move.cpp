@@ -208,7 +208,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
       if (CGUIDialog* profile = FindDialog(36000)) profile->SetVisible(0);
       jObject_Player& target = *MouseData().ContextPlayer;
       const bool self_busy =
-          LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_stateByte),
+          LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_nCondition),
                                                   static_cast<int8_t>(LocalPlayer->m_bHitEffect));
       if (!self_busy) {
         const bool target_busy = StateBytesSet(static_cast<int8_t>(target.m_stateByte),

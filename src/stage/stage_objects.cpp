@@ -45,7 +45,7 @@ bool StageObjects::LocalPlayerPosition(double* x, double* y) {
 
 uint8_t StageObjects::LocalPlayerStateByte() {
   const jObject_MyPlayer* own = Own();
-  return own != nullptr ? own->m_stateByte : 0;
+  return own != nullptr ? own->m_nCondition : 0;
 }
 
 void StageObjects::ClearSummoningFlag() {}

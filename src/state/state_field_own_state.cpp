@@ -311,8 +311,8 @@ void StateFieldOwnState::SetSkillCooldown(int32_t tab, int32_t index, int32_t re
   if (state == nullptr) return;
   SkillData* skill = state->GetSlot(tab, index);
   if (skill == nullptr) return;
-  skill->timerB2 = remaining;
-  if (length >= 0) skill->timerB = length;
+  skill->timerA = remaining;
+  if (length >= 0) skill->timerA2 = length;
 }
 
 void StateFieldOwnState::SetValuePair(int32_t value, int32_t second, int32_t index) {

@@ -51,8 +51,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   bool HasPet(int32_t) override { return false; }
   uint32_t PreviousPetValue(int32_t) override { return 0; }
   void SetPreviousPetValue(int32_t, uint32_t) override {}
-  // The skill records of the state's lists; the cool-down length is timerB, the remaining
-  // cool-down timerB2.
+  // The skill records of the state's lists; the remaining cool-down is timerA (the counter a use
+  // waits for and the quick slots shade by), its length timerA2.
   int32_t SkillIdAt(int32_t tab, int32_t index) override;
   void SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining, int32_t length) override;
   // MyInfoState::StorePair.

@@ -136,11 +136,9 @@ jObject_PET* CreatePetIn(ObjectPool<jObject_PET>& pool, jSprite* sprite, jMotion
                                              direction, scale, 1);
   values.hasPosition = false;  // the caller positions the pet
   values.secondStatus = 1;
-  jObject_PET* pet = Create(OwnOrFree(pool, own), values);
-  // A pet's movement flag is the gravity switch of its walking step: without it a walking pet
-  // never falls or lands.
-  if (pet != nullptr) pet->workFlagC = values.movementFlag;
-  return pet;
+  // The movement flag is the gravity switch of a walking pet's step: without it the pet never
+  // falls or lands.
+  return Create(OwnOrFree(pool, own), values);
 }
 
 }  // namespace

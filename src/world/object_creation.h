@@ -20,14 +20,15 @@ inline void SetWalkSpeed(jObject& object, float value) {
 inline void SetMoveStep(jObject& object, float value) {
   object.moveSpeed = value;
 }
+// The kinds read it as their floor-following (gravity) flag.
 inline void SetMovementFlag(jObject& object, uint8_t value) {
-  object.workFlagA = value;
+  object.workFlagC = value;
 }
 inline float GetMoveStep(const jObject& object) {
   return object.moveSpeed;
 }
 inline uint8_t GetMovementFlag(const jObject& object) {
-  return object.workFlagA;
+  return object.workFlagC;
 }
 
 // The common steps 3 and 4 of every creator: resources, type, in use, facing, scale, second

@@ -140,7 +140,6 @@
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "net/system_dialogs_port.h"
-#include "objects/aim_target_port.h"
 #include "objects/dash_target_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/element_roll_port.h"
@@ -153,6 +152,7 @@
 #include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
 #include "objects/nearest_target_port.h"
+#include "objects/object_finder_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
@@ -200,7 +200,6 @@
 #include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
-#include "stage/object_finder_port.h"
 #include "stage/quick_bar_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/seance_album_port.h"
@@ -481,7 +480,6 @@ const PortRow kPorts[] = {
     {"net/stage_port.h", &IsNull<StagePort, &GetStagePort, &SetStagePort>},
     {"net/system_dialogs_port.h",
      &IsNull<SystemDialogsPort, &GetSystemDialogsPort, &SetSystemDialogsPort>},
-    {"objects/aim_target_port.h", &IsNull<AimTargetPort, &GetAimTargetPort, &SetAimTargetPort>},
     {"objects/dash_target_port.h", &IsNull<DashTargetPort, &GetDashTargetPort, &SetDashTargetPort>},
     {"objects/effect_steering_port.h",
      &IsNull<EffectSteeringPort, &GetEffectSteeringPort, &SetEffectSteeringPort>},
@@ -502,6 +500,8 @@ const PortRow kPorts[] = {
      &IsNull<MonsterEffectPort, &GetMonsterEffectPort, &SetMonsterEffectPort>},
     {"objects/monster_touch_port.h",
      &IsNull<MonsterTouchPort, &GetMonsterTouchPort, &SetMonsterTouchPort>},
+    {"objects/object_finder_port.h",
+     &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
     {"objects/object_map_port.h", &IsNull<ObjectMapPort, &GetObjectMapPort, &SetObjectMapPort>},
     {"objects/object_pool_port.h", &IsNull<ObjectPoolPort, &GetObjectPoolPort, &SetObjectPoolPort>},
     {"objects/object_script_port.h",
@@ -602,8 +602,6 @@ const PortRow kPorts[] = {
      &IsNull<StageFrameFeaturePort, &GetStageFrameFeaturePort, &SetStageFrameFeaturePort>},
     {"stage/stage_games_port.h", &IsNull<StageGamesPort, &GetStageGamesPort, &SetStageGamesPort>},
     {"stage/stage_skill_port.h", &IsNull<StageSkillPort, &GetStageSkillPort, &SetStageSkillPort>},
-    {"stage/object_finder_port.h",
-     &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
     {"stage/target_test_port.h", &IsNull<TargetTestPort, &GetTargetTestPort, &SetTargetTestPort>},
     {"stage/system_report_port.h",
      &IsNull<SystemReportPort, &GetSystemReportPort, &SetSystemReportPort>},

@@ -316,7 +316,7 @@ TEST_F(MonsterTouchTest, AilmentRolls) {
     int32_t resistance;
     bool guardSkill;
     uint8_t immunity;
-    uint8_t stateByte;
+    uint8_t condition;
     uint8_t stance;  // expected
     int32_t ailmentLevel;
   };
@@ -327,7 +327,7 @@ TEST_F(MonsterTouchTest, AilmentRolls) {
       {"techniques ignore resistance", 9, 3, 1000, false, 0, 0, 9, 0},
       {"guard skill", 2, 0, 0, true, 0, 0, 0, 0},
       {"immune", 2, 0, 0, false, 1, 0, 0, 0},
-      {"state byte 12 holds the stance", 2, 0, 0, false, 0, 12, 7, 200},
+      {"condition 12 holds the stance", 2, 0, 0, false, 0, 12, 7, 200},
       {"but takes ailment 12", 12, 0, 0, false, 0, 12, 12, 200},
   };
   for (const Case& c : cases) {
@@ -339,7 +339,7 @@ TEST_F(MonsterTouchTest, AilmentRolls) {
     own().resistance[c.ailment] = c.resistance;
     if (c.guardSkill) own().guarded_ailments.insert(c.ailment);
     own().immunity = c.immunity;
-    Player().m_stateByte = c.stateByte;
+    Player().m_nCondition = c.condition;
     Player().m_bHitEffect = 7;
     HitOnce();
     EXPECT_EQ(Player().m_bHitEffect, c.stance) << c.what;

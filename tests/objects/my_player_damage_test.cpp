@@ -5,7 +5,7 @@
 #include "objects/monster_object.h"
 #include "platform/crt_random.h"
 #include "player_skill_file.h"
-#include "support/aim_target_port_fake.h"
+#include "support/object_finder_port_fake.h"
 #include "support/own_vitals_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
@@ -55,7 +55,7 @@ class MyPlayerDamageTest : public MyPlayerTest {
   }
 
   OwnVitalsPortFake vitals_;
-  AimTargetPortFake finder_;
+  ObjectFinderPortFake finder_;
 };
 
 TEST_F(MyPlayerDamageTest, TheReductionSkillCutsTheDamage) {

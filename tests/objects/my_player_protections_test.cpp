@@ -5,11 +5,11 @@
 #include "gamedata/skill_tables.h"
 #include "my_player_test_support.h"
 #include "objects/pet_object.h"
-#include "support/aim_target_port_fake.h"
 #include "support/channel_change_port_fake.h"
 #include "support/element_roll_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/object_finder_port_fake.h"
 #include "support/own_vitals_port_fake.h"
 
 namespace vaelmoor::test {
@@ -77,7 +77,7 @@ class MyPlayerProtectionsTest : public MyPlayerTest {
   }
 
   OwnVitalsPortFake vitals_;
-  AimTargetPortFake finder_;
+  ObjectFinderPortFake finder_;
   EventMapPortFake events_;
   MapLocationPortFake map_;
   ChannelChangePortFake channel_;

@@ -9,10 +9,10 @@
 #include "objects/my_player_skill_effects.h"
 #include "objects/my_player_test_support.h"
 #include "objects/player_skill_file.h"
-#include "support/aim_target_port_fake.h"
 #include "support/effect_steering_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/frame_box_hit_port_fake.h"
+#include "support/object_finder_port_fake.h"
 #include "support/object_map_port_fake.h"
 #include "support/particle_emit_port_fake.h"
 #include "support/skill_effect_spawn_port_fake.h"
@@ -88,7 +88,7 @@ class SkillEffectsTest : public MyPlayerTest {
   ParticleEmitPortFake particles_;
   EventMapPortFake events_;
   FrameBoxHitPortFake boxes_;
-  AimTargetPortFake aims_;
+  ObjectFinderPortFake aims_;
   ObjectMapPortFake map_;
 };
 

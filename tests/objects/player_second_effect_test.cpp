@@ -5,7 +5,7 @@
 #include "objects/monster_object.h"
 #include "objects/player_motion_fixture.h"
 #include "objects/player_skill_file.h"
-#include "support/aim_target_port_fake.h"
+#include "support/object_finder_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -19,7 +19,7 @@ class PlayerSecondEffectTest : public test::PlayerMotionTest {
   }
   void Fire() { player_.RunSecondEffect(nullptr); }
 
-  test::AimTargetPortFake aims_;
+  test::ObjectFinderPortFake aims_;
 };
 
 TEST_F(PlayerSecondEffectTest, DefaultProjectileMapsKindFourByTheId) {

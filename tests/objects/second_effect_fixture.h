@@ -8,7 +8,7 @@
 #include "objects/player_motion_fixture.h"
 #include "objects/player_skill_file.h"
 #include "objects/second_effect_steps.h"
-#include "support/aim_target_port_fake.h"
+#include "support/object_finder_port_fake.h"
 
 namespace vaelmoor::test {
 
@@ -42,7 +42,7 @@ class SecondEffectTest : public PlayerMotionTest {
     spawner_.requests.clear();
   }
 
-  AimTargetPortFake aims_;
+  ObjectFinderPortFake aims_;
 };
 
 }  // namespace vaelmoor::test

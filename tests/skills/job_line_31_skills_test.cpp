@@ -158,12 +158,12 @@ TEST_F(JobLine31SkillsTest, ClassStrikeAddsItsTableBonusAndKeepsNoClass) {
 }
 
 TEST_F(JobLine31SkillsTest, Skill31401TestsTheCharacterStateAndRunsFastEvenWhenRefused) {
-  own_->m_stateByte = 39;
+  own_->m_nCondition = 39;
   SkillCase state = Case(31401);
   ASSERT_TRUE(PerformJobLine31Skill(state));
   EXPECT_FALSE(state.performed);
   EXPECT_EQ(stage_->Combat().FastRun, 0);
-  own_->m_stateByte = 0;
+  own_->m_nCondition = 0;
   own_->SetSkillStep(4);
   SkillCase busy = Case(31401);
   ASSERT_TRUE(PerformJobLine31Skill(busy));
@@ -173,7 +173,7 @@ TEST_F(JobLine31SkillsTest, Skill31401TestsTheCharacterStateAndRunsFastEvenWhenR
   stage_->Combat().FastRun = 0;
   Fresh();
   jObject_MyPlayer other;
-  other.m_stateByte = 5;
+  other.m_nCondition = 5;
   stage_->LocalPlayer = nullptr;  // the use's caster stays; no stage player: no state test
   SkillCase noPlayer = Case(31401);
   ASSERT_TRUE(PerformJobLine31Skill(noPlayer));

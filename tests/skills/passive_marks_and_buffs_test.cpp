@@ -89,7 +89,7 @@ TEST_F(PassiveMarksAndBuffsTest, TimedBuffRefusedAtTheMapEdgesSendsNothing) {
 
 TEST_F(PassiveMarksAndBuffsTest, CharacterStateRefusalNamesTheSkill) {
   StringTableFixture strings({1090102, 1090106, 1090103});
-  own_->m_stateByte = 25;
+  own_->m_nCondition = 25;
   for (const auto& [id, text] :
        {std::pair{108, u"T1090102"}, std::pair{21104, u"T1090106"}, std::pair{3, u"T1090103"}}) {
     MainNoticeLines = CNoticeLines{};

@@ -99,7 +99,7 @@ TEST_F(SkillFrameTest, HeadRefusalsAreSilent) {
   };
   const Case cases[] = {
       {"busy", [](MyStage&, jObject_MyPlayer& p) { p.m_busy = 1; }},
-      {"state 35", [](MyStage&, jObject_MyPlayer& p) { p.m_stateByte = 35; }},
+      {"state 35", [](MyStage&, jObject_MyPlayer& p) { p.m_nCondition = 35; }},
       {"no map", [](MyStage&, jObject_MyPlayer&) { g_pProject->loaded = 0; }},
       {"no player", [](MyStage& s, jObject_MyPlayer&) { s.LocalPlayer = nullptr; }},
   };
@@ -113,7 +113,7 @@ TEST_F(SkillFrameTest, HeadRefusalsAreSilent) {
     EXPECT_TRUE(NoticeRecords().empty()) << c.name;
     EXPECT_EQ(own_->m_targetKind, 2) << c.name;
     own_->m_busy = 0;
-    own_->m_stateByte = 0;
+    own_->m_nCondition = 0;
     g_pProject->loaded = 1;
     stage_->LocalPlayer = own_;
   }

@@ -11,9 +11,11 @@
 #include "gamedata/gamedata_state.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
+#include "skills/skill_frame.h"
 #include "skills/skill_use.h"
 #include "skills/skills_state.h"
 #include "skills_test_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "stage/stage_skill_port.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -131,13 +133,15 @@ TEST_F(SkillUseTest, SecondAndThirdSpecialStatesSendOnlyTheirOwnSkill) {
 
 TEST_F(SkillUseTest, CoolDownOfOneRefusesSilentlyAndZeroGoesOn) {
   SkillData& slot = Learn(10101);
-  slot.timerB2 = 1;
+  slot.timerA = 1;
+  slot.timerB2 = 0;
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   EXPECT_TRUE(perform_.calls.empty());
   EXPECT_TRUE(NoticeRecords().empty());
   EXPECT_TRUE(RecentSystemMessages().empty());
 
-  slot.timerB2 = 0;
+  slot.timerA = 0;
+  slot.timerB2 = 40;  // a timed skill's running time is no cool-down
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   ASSERT_EQ(perform_.calls.size(), 1u);
   EXPECT_EQ(perform_.calls[0].skillId, 10101);
@@ -150,7 +154,9 @@ TEST_F(SkillUseTest, PerformedUseTakesItsCostsStartsTheCoolDownAndReports) {
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   ASSERT_EQ(perform_.calls.size(), 1u);
   EXPECT_EQ(info_->Stats().mp, 70);
-  EXPECT_EQ(slot.timerB2, 80);  // 2 seconds of 40 frames
+  EXPECT_EQ(slot.timerA, 80);  // 2 seconds of 40 frames
+  EXPECT_EQ(slot.timerA2, 80);
+  EXPECT_EQ(slot.timerB2, 80);
   ASSERT_EQ(use_.sent118.size(), 1u);
   EXPECT_EQ(use_.sent118[0][0], kTab);
   EXPECT_EQ(use_.sent118[0][1], kIndex);
@@ -177,6 +183,72 @@ TEST_F(SkillUseTest, PerformedSkillIsUsedAgainOnceTheFramesRanItsTimersDown) {
   EXPECT_EQ(frames, 80);
   EXPECT_EQ(perform_.calls.size(), 2u);
   EXPECT_EQ(use_.sent118.size(), 2u);
+}
+
+// Whatever the skill's timed handling in its list, the use waits only for the cool-down the frames
+// run down: an untimed skill of tab 3, the sample world's strike in tab 0, and its aura in tab 3
+// that the field server switched off again before its time was out.
+TEST_F(SkillUseTest, SecondUseAfterTheCoolDownPerformsInEveryTab) {
+  struct Case {
+    int32_t tab;
+    int32_t id;
+    float coolDown;
+    bool switchedOffByTheServer;
+    int32_t frames;
+  };
+  g_pProject->loaded = 1;
+  for (const Case c : {Case{3, 10101, 2.0f, false, 80}, Case{0, 4, 2.0f, false, 80},
+                       Case{3, 33107, 1.0f, true, 40}, Case{3, 31101, 1.0f, true, 40}}) {
+    SCOPED_TRACE(c.id);
+    perform_.calls.clear();
+    ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = c.id, .coolDown = c.coolDown, .rows = {}}}));
+    SkillData& slot = *info_->GetSlot(c.tab, 0);
+    slot = SkillData{.id = c.id, .level = 1};
+    SkillUse::Use(g_pMyStage, c.tab, 0, 0);
+    ASSERT_EQ(perform_.calls.size(), 1u);
+    if (c.switchedOffByTheServer) slot.on = 0;
+    int32_t frames = 0;
+    while (perform_.calls.size() == 1u && frames < 400) {
+      GetStageSkillPort().UpdateSkillTimers();
+      ++frames;
+      SkillUse::Use(g_pMyStage, c.tab, 0, 0);
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(perform_.calls.size(), 2u);
+    slot = SkillData{};
+  }
+}
+
+// The sample world's strike (skill 4, 2 s) in tab 3 through the real skill frame: a second use
+// while the cool-down runs is refused, one after it is performed again.
+TEST_F(SkillUseTest, TheStrikeIsPerformedAgainByTheSkillFrameAfterItsCoolDown) {
+  g_pProject->loaded = 1;
+  SkillFrame frame;
+  SetSkillPerformPort(&frame);
+  // Value 1 the damage factor, value 3 the step; row kinds outside the cost kinds.
+  ASSERT_TRUE(LoadTestSkills(
+      "M000011.spr",
+      {{.id = 4, .coolDown = 2.0f, .rows = {{50, 0.0f}, {50, 100.0f}, {50, 0.0f}, {50, 10.0f}}}}));
+  SkillData& slot = *info_->GetSlot(3, 0);
+  slot = SkillData{.id = 4, .level = 1};
+  const auto endAction = [this] {
+    // What the action's end leaves: no pending step, act state or skill.
+    own_->SetSkillStep(0);
+    own_->m_nSpellSerial = 0;
+    own_->m_nUseSkillId = 0;
+  };
+  SkillUse::Use(g_pMyStage, 3, 0, 0);
+  ASSERT_TRUE(g_pMyStage->Combat().m_bSkillPerformed);
+  ASSERT_EQ(use_.sent118.size(), 1u);
+  endAction();
+  for (int32_t frame_no = 0; frame_no < 79; ++frame_no) GetStageSkillPort().UpdateSkillTimers();
+  SkillUse::Use(g_pMyStage, 3, 0, 0);
+  EXPECT_EQ(use_.sent118.size(), 1u) << "one frame of the cool-down is left";
+  GetStageSkillPort().UpdateSkillTimers();
+  SkillUse::Use(g_pMyStage, 3, 0, 0);
+  EXPECT_TRUE(g_pMyStage->Combat().m_bSkillPerformed);
+  EXPECT_EQ(use_.sent118.size(), 2u);
+  SetSkillPerformPort(&perform_);
 }
 
 TEST_F(SkillUseTest, PerformedUseSendsMessage118ToTheFieldServerOnceInItsCoolDown) {

@@ -226,15 +226,17 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   owner.serverId = 55;
   owner.m_statusValue = 1;
   ObjectFinderPortFake finder;
-  finder.playerId = 55;
-  finder.player = &owner;
+  finder.players[55] = &owner;
   stage_->WorldData().HoverPlayerId = 55;
   stage_->WorldData().HoverPlayerActivityId = 55;
   GetStageState().OwnShopMode = 2;
   Release();
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1040049"}));
   EXPECT_EQ(stage_->MouseData().ShopOwner, &owner);
-  EXPECT_EQ(finder.asked.back(), (std::pair<int32_t, uint8_t>{55, 0}));
+  ASSERT_FALSE(finder.asked.empty());
+  EXPECT_EQ(finder.asked.back().kind, 1);
+  EXPECT_EQ(finder.asked.back().id, 55);
+  EXPECT_EQ(finder.asked.back().filter, 0);
 
   GetStageState().OwnShopMode = 0;
   Release();

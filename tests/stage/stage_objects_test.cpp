@@ -91,7 +91,7 @@ TEST_F(StageObjectsTest, AnOwnFollowUpEffectIsPinnedAboveTheLocalPlayer) {
   EXPECT_DOUBLE_EQ(effect.followEffect->GetX(), 410.0);
   EXPECT_DOUBLE_EQ(effect.followEffect->GetY(), 520.0 - 117.0);
 
-  stage_->LocalPlayer->m_stateByte = 1;
+  stage_->LocalPlayer->m_nCondition = 1;
   EXPECT_EQ(GetObjectStagePort().LocalPlayerStateByte(), 1);
   g_pMyStage = nullptr;
   double x = 0.0, y = 0.0;

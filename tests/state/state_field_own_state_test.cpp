@@ -101,5 +101,23 @@ TEST_F(StateFieldOwnStateTest, ExperienceAndPvpPointsAnswerWhatTheirMessagesStor
   EXPECT_EQ(own_.Experience(), 0);
 }
 
+// Message 782's remaining cool-down goes to the counter a use waits for and the quick slot shades
+// by; the length follows the table, or stays without a table entry.
+TEST_F(StateFieldOwnStateTest, SkillCoolDownSetsTheCounterTheUseWaitsFor) {
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->loaded = 1;
+  SkillData& slot = *state->GetSlot(3, 2);
+  slot = SkillData{.id = 31101, .timerA2 = 33};
+  own_.SetSkillCooldown(3, 2, 120, 80);
+  EXPECT_EQ(slot.timerA, 120);
+  EXPECT_EQ(slot.timerA2, 80);
+  own_.SetSkillCooldown(3, 2, 40, -1);
+  EXPECT_EQ(slot.timerA, 40);
+  EXPECT_EQ(slot.timerA2, 80);
+  EXPECT_EQ(slot.timerB2, 0);
+  own_.SetSkillCooldown(3, 99, 40, 40);  // out of the list: nothing
+}
+
 }  // namespace
 }  // namespace vaelmoor

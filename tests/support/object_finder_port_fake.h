@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
+#include <map>
 #include <vector>
 
-#include "stage/object_finder_port.h"
+#include "objects/game_object.h"
+#include "objects/monster_object.h"
+#include "objects/object_finder_port.h"
 
 namespace vaelmoor::test {
 
-// Records the (id, filter) asked for and answers `player` or `monster` when the id matches
-// theirs. Installs itself for its lifetime.
+// Finds the objects put into `players` and `monsters` by id and records each question with its
+// filter. Installs itself for its lifetime.
 class ObjectFinderPortFake final : public ObjectFinderPort {
  public:
   ObjectFinderPortFake() { SetObjectFinderPort(this); }
@@ -18,19 +20,24 @@ class ObjectFinderPortFake final : public ObjectFinderPort {
   ObjectFinderPortFake& operator=(const ObjectFinderPortFake&) = delete;
 
   jObject* FindPlayerById(int32_t id, uint8_t filter) override {
-    asked.emplace_back(id, filter);
-    return id == playerId ? player : nullptr;
+    asked.push_back({1, id, filter});
+    const auto it = players.find(id);
+    return it == players.end() ? nullptr : it->second;
   }
   jObject_Monster* FindMonsterById(int32_t id, uint8_t filter) override {
-    asked.emplace_back(id, filter);
-    return id == monsterId ? monster : nullptr;
+    asked.push_back({2, id, filter});
+    const auto it = monsters.find(id);
+    return it == monsters.end() ? nullptr : it->second;
   }
 
-  int32_t playerId = -1;
-  jObject* player = nullptr;
-  int32_t monsterId = -1;
-  jObject_Monster* monster = nullptr;
-  std::vector<std::pair<int32_t, uint8_t>> asked;
+  // kind 1 a player, 2 a monster.
+  struct Question {
+    int32_t kind, id;
+    uint8_t filter;
+  };
+  std::map<int32_t, jObject*> players;
+  std::map<int32_t, jObject_Monster*> monsters;
+  std::vector<Question> asked;
 };
 
 }  // namespace vaelmoor::test

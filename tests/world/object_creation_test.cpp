@@ -290,6 +290,26 @@ TEST_F(NpcCreationTest, NpcGetsItsScriptsIndexEntryAndWalkValues) {
   EXPECT_EQ(NpcIndex.at(4000123), second);
 }
 
+// The type's movement flag is what monsters and NPCs follow the floors by.
+TEST_F(NpcCreationTest, TheTypesMovementFlagIsTheFloorFollowingFlag) {
+  jProject& s = scene();
+  test::WriteTestResources("/Data/OBJ/Monster/m");
+  MonsterTypeRecord beetle;
+  beetle.spriteFile.Assign(u"/Data/OBJ/Monster/m.spr");
+  beetle.motionFile.Assign(u"/Data/OBJ/Monster/m.mot");
+  for (const uint8_t flag : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int{flag});
+    beetle.movementFlag = flag;
+    jObject_Monster* monster = s.CreateMonster(&beetle, 1, 2, 1, 1, 1);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->workFlagC, flag);
+    type.movementFlag = flag;
+    jObject_NPC* npc = s.CreatePlacedNPC(&placement, 6);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->workFlagC, flag);
+  }
+}
+
 TEST_F(NpcCreationTest, NegativeIndexValueIsNeitherRegisteredNorRun) {
   type.indexValue = -1;
   jObject_NPC* npc = scene().CreatePlacedNPC(&placement, 6);

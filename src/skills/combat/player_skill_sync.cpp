@@ -68,6 +68,8 @@ void CopySkill(jObject_Player& p, const PlayerSkillMsg& m) {
   p.m_effectKind2 = I16(m, at::kEffectB);
   p.m_attackSkillId = m.I32(at::kSkillDamage);
   p.m_combat.counterState = static_cast<int8_t>(m.U8(at::kCounterState));
+  // The sender's action step: the stage its launches range by (50 x stage - 50).
+  p.m_skillStage = static_cast<int8_t>(m.U8(at::kCounterState));
   p.m_hitCount = m.U8(at::kTargetCount);
   p.m_skillId = m.I32(at::kSkillId);
   p.m_skillLevel = static_cast<int8_t>(m.U8(at::kSkillLevel));

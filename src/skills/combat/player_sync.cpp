@@ -14,13 +14,10 @@
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
 #include "objects/seance_object.h"
-#include "resources/sprite.h"
-#include "resources/ui_sprite_loaders.h"
 #include "skills/combat/checked_record.h"
 #include "skills/combat/combat_target.h"
 #include "skills/combat/monster_action_steps.h"
 #include "skills/combat/player_movement.h"
-#include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -80,15 +77,6 @@ void ClearDeadCharacter(const CombatTarget& t) {
   }
 }
 
-// jObject_Player::ShowBigHitMark: the "UserBigHit.spr" mark over the player for 200 updates.
-void ShowBigHitMark(jObject_Player& p) {
-  std::unique_ptr<jSprite>& sprite = GetSkillsState().UserBigHitSprite;
-  if (sprite == nullptr) LoadUISprite(sprite, u"UserBigHit.spr");
-  p.m_bigHitSprite = sprite.get();
-  p.m_bigHitShown = 1;
-  p.m_bigHitTimer = 200;
-}
-
 void ApplySync(const CombatTarget& t, const FieldMsg38& m) {
   t.body->SetDirection(static_cast<int8_t>(m.U8(28)));
   t.HorizontalSpeed() = m.F32(24);
@@ -107,7 +95,7 @@ void ApplySync(const CombatTarget& t, const FieldMsg38& m) {
       PlaceSpiritBehind(*spirit, m.F32(16), m.F32(20), t.Facing());
     }
   }
-  if (!t.Local() && m.U8(120) == 1) ShowBigHitMark(*t.other);
+  if (!t.Local() && m.U8(120) == 1) t.other->StartBigHit(0);
   bool idle = t.AttackStep() == 0 && t.SkillId() == 0 && t.HitState() == 0 && !Gathering(t) &&
               t.Dead() == 0;
   if (t.Local()) {

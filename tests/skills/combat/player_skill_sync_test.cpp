@@ -87,8 +87,10 @@ TEST_F(PlayerSkillSyncTest, ASkillActionCopiesTheSkillAndPlaysMotion10) {
   PutLe32(m.data() + skill_msg_at::kSkillDamage, 321);
   m[skill_msg_at::kSkillLevel] = 9;
   PutF32(m, skill_msg_at::kEffectValue, 2.5f);
+  m[skill_msg_at::kCounterState] = 10;  // the caster's action step
   Relay(m);
   EXPECT_EQ(p.GetMotion(), 10);
+  EXPECT_EQ(p.m_skillStage, 10) << "the stage the launches range by";
   EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
   EXPECT_DOUBLE_EQ(p.GetY(), 320.0);
   EXPECT_EQ(p.m_skillId, 31207);
@@ -102,6 +104,22 @@ TEST_F(PlayerSkillSyncTest, ASkillActionCopiesTheSkillAndPlaysMotion10) {
   EXPECT_EQ(p.m_untargetable, 0);
   EXPECT_EQ(p.m_repeatCount, 0);
   EXPECT_EQ(p.m_shotCount, 0) << "a new use counts its shots afresh";
+}
+
+// The stage byte is signed, and a shadow's copy (388) carries it as well.
+TEST_F(PlayerSkillSyncTest, TheStageIsTheSignedStepByteForPlayersAndShadows) {
+  LoadSkillFile({{31207, {}}});
+  jObject_Player& p = Character(3, kCaster);
+  std::vector<uint8_t> m = Skill(49, kCaster, 31207, 1, 4);
+  m[skill_msg_at::kCounterState] = 0xFE;
+  Relay(m);
+  EXPECT_EQ(p.m_skillStage, -2);
+  jObject_PlayerShadow& shadow = Shadow(2, kCaster);
+  std::vector<uint8_t> copy = Skill(388, kCaster, 31207, 1, 4);
+  copy[skill_msg_at::kCounterState] = 6;
+  Relay(copy);
+  EXPECT_EQ(shadow.m_skillStage, 6);
+  EXPECT_EQ(p.m_skillStage, -2);
 }
 
 // The done-when: 31304 with effect value -1.0 and action kind 2 sets the special flag, leaves

@@ -120,6 +120,19 @@ TEST_F(PlayerSyncTest, TheOwnIndexMovesTheLocalPlayerAndItsSpirit) {
   EXPECT_DOUBLE_EQ(spirit.GetY(), 180.0);
 }
 
+// Byte 120 at 1 shows the big-hit mark over another character for 200 updates.
+TEST_F(PlayerSyncTest, TheBigHitByteStartsTheMarkOverAnotherCharacterOnly) {
+  jObject_Player& p = Character(3, kPeer);
+  std::vector<uint8_t> m = Sync(kPeer, 0.0f);
+  m[120] = 2;
+  Relay(m);
+  EXPECT_EQ(p.m_bigHitShown, 0);
+  m[120] = 1;
+  Relay(m);
+  EXPECT_EQ(p.m_bigHitShown, 1);
+  EXPECT_EQ(p.m_bigHitTimer, 200);
+}
+
 TEST_F(PlayerSyncTest, AShortCopyIsRefused) {
   jObject_Player& p = Character(3, kPeer, 100.0, 100.0);
   const std::vector<uint8_t> m = Sync(kPeer, 1.0f);

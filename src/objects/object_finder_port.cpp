@@ -1,4 +1,4 @@
-#include "stage/object_finder_port.h"
+#include "objects/object_finder_port.h"
 
 namespace vaelmoor {
 namespace {
