@@ -274,6 +274,9 @@ struct StageState {
   int32_t ShopVisitState = 0;
   int32_t VisitedShopOwnerId = -1;
   int32_t VisitedShopNpcId = -1;
+  // The NPC shop's two state bytes and its reopen byte, which its close sets.
+  std::array<uint8_t, 2> NpcShopStateBytes{};
+  uint8_t NpcShopReopen = 0;
   int32_t OmokOpponentId = -1;
   uint8_t NpcAdvanced = 0;
   uint32_t BoxKeyTime = 0;

@@ -19,6 +19,7 @@
 #include "ui/events/cash_shop_wiring.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/dungeon_entry_case.h"
+#include "ui/events/event_auction_wiring.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/event_panel_buttons.h"
 #include "ui/events/events_wiring.h"
@@ -31,6 +32,7 @@
 #include "ui/events/menu_button_case.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/messenger_wiring.h"
+#include "ui/events/mixture_handlers.h"
 #include "ui/events/name_edit_buttons.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
@@ -39,6 +41,7 @@
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/option_values.h"
+#include "ui/events/panic_state.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui/events/pet_action_case.h"
 #include "ui/events/pet_bar_wiring.h"
@@ -88,6 +91,7 @@ void InstallUi() {
   InstallNpcServiceCases();
   InstallItemUseReplyCases();
   InstallShopExchangeCases();
+  InstallEventAuctionCases();
   InstallCashShopCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
@@ -127,6 +131,8 @@ void ResetUiState() {
   GetStaticContentState() = {};
   GetCashShopState() = {};
   GetExchangeShopState() = {};
+  GetPanicState() = {};
+  ResetMixtureState();
   GetItemSlotRequestState() = {};
   ResetCaptionsState();
 }

@@ -7,10 +7,14 @@
 #include "gui/caption_entry_list.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/item_service_state.h"
@@ -24,7 +28,10 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/events/captions_state.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/exchange_shop_state.h"
+#include "ui/events/panic_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -191,17 +198,24 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   panel.SetVisible(1);
   panel.GetSlot(800026)->SetContent(7654321, 1, 1);
   CaptionEntryList = {{500010, 0}, {500022, 1}};
+  GetCaptionsState().UsedItemSlotPocket = 3;
+  GetCaptionsState().UsedItemSlotIndex = 9;
   state_->Display().service.serviceBusy = 1;
   Close(service, 800016);
   EXPECT_TRUE(service.visible);
   EXPECT_EQ(CaptionEntryList[1].active, 1);
   state_->Display().service.serviceBusy = 0;
+  state_->Display().service.serviceMode = 12;
   Close(service, 800016);
   EXPECT_FALSE(service.visible);
   EXPECT_EQ(CaptionEntryList[1].active, 0);
   EXPECT_EQ(service.GetSlot(800003)->ContentId, -1);
   EXPECT_FALSE(panel.visible);
   EXPECT_EQ(panel.GetSlot(800026)->ContentId, -1);
+  // The window's own item is forgot and the service display starts over.
+  EXPECT_EQ(GetCaptionsState().UsedItemSlotPocket, -1);
+  EXPECT_EQ(GetCaptionsState().UsedItemSlotIndex, -1);
+  EXPECT_EQ(state_->Display().service.serviceMode, 0);
   CaptionEntryList.clear();
   service.RemoveAllControls();
 }
@@ -225,6 +239,119 @@ TEST_F(DialogCloseCleanupsTest, TheCharacterSkillAndStoreWindowsClearTheirOpenFl
   Close(skill);
   EXPECT_EQ(w.StoreWindowOpen, 0);
   g_pMyStage = nullptr;
+}
+
+// A dialog with its close button 1, shown.
+struct ClosableDialog {
+  explicit ClosableDialog(uint32_t dialogId) {
+    dialog.id = dialogId;
+    dialog.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
+    dialog.SetVisible(1);
+  }
+  CGUIDialog dialog;
+};
+
+TEST_F(DialogCloseCleanupsTest, ClosingTheChatRoomForgetsItsLinesAndTheRoomFlag) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  stage.Chat().ChatRoomFlag = 1;
+  ClosableDialog room(71542);
+  CGUIListBox* lines = nullptr;
+  room.dialog.AddListBox(71545, 0, 0, 100, 100, nullptr, 0, 0, &lines);
+  lines->AddItem(u"line", 0xFFFFFFFF, 0);
+  Close(room.dialog);
+  EXPECT_FALSE(room.dialog.visible);
+  EXPECT_EQ(lines->GetItemCount(), 0);
+  EXPECT_EQ(stage.Chat().ChatRoomFlag, 0);
+  g_pMyStage = nullptr;
+}
+
+TEST_F(DialogCloseCleanupsTest, ClosingThePanicNameEntryEmptiesItAndResetsTheTargets) {
+  ClosableDialog entry(70593);
+  CGUIIMEEditBox* edit = nullptr;
+  entry.dialog.AddIMEEditBox(70595, u"", 56, 200, 0, 0, 200, 20, 1, &edit);
+  edit->buffer.text = u"raid";
+  GetPanicState().PanicTargetCount = 3;
+  GetPanicState().PanicTargets[2] = 77;
+  Close(entry.dialog);
+  EXPECT_EQ(edit->buffer.text, u"");
+  EXPECT_EQ(GetPanicState().PanicTargetCount, 0);
+  EXPECT_EQ(GetPanicState().PanicTargets, PanicState::FreshPanicTargets());
+  EXPECT_FALSE(entry.dialog.visible);
+}
+
+TEST_F(DialogCloseCleanupsTest, ClosingTheRecycleWindowEmptiesItsSlotsTextAndRows) {
+  ClosableDialog recycle(70755);
+  for (uint32_t id : {70762u, 70770u}) {
+    CGUISlot* slot = nullptr;
+    recycle.dialog.AddSlot(id, 0, 0, 0, 34, 34, 1, &slot);
+    slot->SetContentExFlag(8890065, 3, 4, 9, 1);
+  }
+  CGUIStatic* text = nullptr;
+  recycle.dialog.AddStatic(70761, 0, 0, nullptr, 0, 1, &text);
+  text->SetTextNoResize(u"12");
+  recycle.dialog.AddButton(99, 0, 0, nullptr, 0, 0, nullptr);
+  Close(recycle.dialog);
+  for (uint32_t id : {70762u, 70770u}) {
+    const CGUISlot* slot = recycle.dialog.GetSlot(id);
+    EXPECT_EQ(slot->ContentId, -1) << id;
+    EXPECT_EQ(slot->Marked, 0) << id;
+  }
+  EXPECT_EQ(std::u16string(text->text), u"");
+  EXPECT_EQ(recycle.dialog.GetButton(99), nullptr);
+  EXPECT_FALSE(recycle.dialog.visible);
+}
+
+TEST_F(DialogCloseCleanupsTest, TheNpcDialogHidesItsQuestCompleteButtonAndTheGiftLosesItsText) {
+  ClosableDialog npc(40000);
+  CGUIButton* complete = nullptr;
+  npc.dialog.AddButton(16014, 0, 0, nullptr, 0, 1, &complete);
+  complete->visible = 1;
+  // The gift window need not be open: its message goes with any close.
+  CGUIDialog gift;
+  gift.id = 70100;
+  CGUIIMEEditBox* message = nullptr;
+  gift.AddIMEEditBox(70120, u"", 100, 200, 0, 0, 200, 20, 1, &message);
+  message->buffer.text = u"for you";
+  GUIManager.dialogList.Add(&gift);
+  Close(npc.dialog);
+  EXPECT_EQ(complete->visible, 0);
+  EXPECT_EQ(message->buffer.text, u"");
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItself) {
+  ClosableDialog shop(27000);
+  CGUIListBoxMCol* goods = nullptr;
+  shop.dialog.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &goods);
+  goods->AddItemValue(8890065, 3);
+  CGUIDialog repurchase;
+  repurchase.id = 27006;
+  repurchase.SetVisible(1);
+  CGUIDialog entry;
+  entry.id = 33000;
+  entry.SetVisible(1);
+  GUIManager.dialogList.Add(&shop.dialog);
+  GUIManager.dialogList.Add(&repurchase);
+  GUIManager.dialogList.Add(&entry);
+  GetExchangeShopState().McolSelectionRef = {4, 1, 1};
+  state_->Pockets().pockets[3][0].itemId = 8980140;
+  Close(shop.dialog);
+  EXPECT_FALSE(entry.visible);
+  EXPECT_FALSE(repurchase.visible);
+  EXPECT_FALSE(shop.dialog.visible);
+  EXPECT_EQ(goods->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(GetExchangeShopState().McolSelectionRef.index, 0);
+  EXPECT_EQ(GetStageState().NpcShopReopen, 0) << "the close ended with the entry";
+  EXPECT_EQ(GetCashShopState().CashPayKindOverride, -1);
+
+  GetStageState().NpcShopStateBytes = {1, 2};
+  Close(shop.dialog);
+  EXPECT_FALSE(shop.dialog.visible);
+  EXPECT_EQ(GetStageState().NpcShopStateBytes, (std::array<uint8_t, 2>{0, 0}));
+  EXPECT_EQ(GetStageState().NpcShopReopen, 1);
+  EXPECT_EQ(GetCashShopState().CashPayKindOverride, 0);
+  GUIManager.dialogList.RemoveAll();
 }
 
 }  // namespace

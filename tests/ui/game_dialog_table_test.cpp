@@ -369,7 +369,8 @@ TEST_F(GameDialogTableTest, ShopStorageAndTradeDialogs) {
 TEST_F(GameDialogTableTest, TheInstallerRegistersEveryCaseIdOnce) {
   GetGuiEventTable().Clear();
   InstallUi();
-  EXPECT_TRUE(GetGuiEventTable().cases.Refused().empty());
+  const std::vector<uint32_t> refused = GetGuiEventTable().cases.Refused();
+  EXPECT_TRUE(refused.empty()) << "registered twice: " << testing::PrintToString(refused);
   EXPECT_NE(GetGuiEventTable().questButtons, nullptr);
   // The quest range's own cases stay theirs.
   for (uint32_t id : {49159u, 49179u}) EXPECT_NE(GetGuiEventTable().cases.Find(id), nullptr) << id;

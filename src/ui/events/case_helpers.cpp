@@ -5,6 +5,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "scripting/lua_dispatcher.h"
+#include "scripting/script_state.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -23,6 +27,19 @@ void AddTextNotice(int32_t textId, uint32_t red, uint32_t green, uint32_t blue, 
 
 void PlayErrorSound() {
   PlaySound2D(400, "sound/Ui_Effect/UI_error.wav", 0, 0);
+}
+
+int32_t ScriptNpcId() {
+  int32_t npc = 0;
+  LuaDispatcher call(ScriptState, "getNPCid", 1);
+  call.PopInt(npc);
+  return npc;
+}
+
+void SendChatRoomLeave() {
+  uint8_t m[2] = {};
+  PutLe16(m, 3208);
+  GetMessengerServer().SendMsg<3208>(m);
 }
 
 void HideOwnerDialog(CGUIControl*& control) {

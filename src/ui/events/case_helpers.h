@@ -19,6 +19,10 @@ void ShowReadyTextBox(const std::u16string& text, int32_t kind = 31102);
 void AddTextNotice(int32_t textId, uint32_t red, uint32_t green, uint32_t blue, int32_t lifetime);
 // Sound 400, the error sound.
 void PlayErrorSound();
+// The script's getNPCid: the NPC the player talks to (0 when the script gives none).
+int32_t ScriptNpcId();
+// Messenger message 3208 (the id alone): the own character leaves its chat room.
+void SendChatRoomLeave();
 
 // Clears the focused control and the control's mouse-over flag, hides the control's dialog and
 // forgets the control, so that the common exit refreshes nothing; the second clears the

@@ -27,8 +27,10 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/dialog_close_windows.h"
 #include "ui/events/option_values.h"
 #include "ui/events/options_dialog_case.h"
 #include "ui/events/parcel_page_layout.h"
@@ -168,10 +170,19 @@ bool CloseItemService(CGUIDialog& service) {
   for (CaptionEntry& mode : CaptionEntryList) {
     for (uint32_t id = 800001; id <= 800007; ++id) EmptySlot(service, id);
     EmptyCombo(service, 800017);
+    if (mode.id == 500022 && mode.active != 0) {
+      CaptionsState& captions = GetCaptionsState();
+      captions.UsedItemSlotPocket = -1;
+      captions.UsedItemSlotIndex = -1;
+    }
     CloseRecommendedPanel();
     mode.active = 0;
     if (CGUIDialog* bar = FindDialog(70891); bar != nullptr && bar->visible != 0)
       bar->SetVisible(0);
+  }
+  if (g_pMyInfoState != nullptr) {
+    g_pMyInfoState->ResetDisplayState();
+    g_pMyInfoState->ResetEmbeddedObjects();
   }
   return true;
 }
@@ -201,7 +212,7 @@ CashShopState& GetCashShopState() {
   return state;
 }
 
-bool RunDialogCloseCleanups(CGUIDialog& d) {
+bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control) {
   ClearOpenFlag(d.id);
   if (d.id == 71624)
     for (uint32_t id : {71632u, 71634u})
@@ -220,6 +231,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d) {
   for (const ShopBuyButton& b : kShopBuyButtons)
     if (d.id == b.dialog)
       if (CGUIButton* buy = d.GetButton(b.button)) buy->userValue1 = 0;
+  if (!RunDialogCloseWindowCleanups(d, control)) return false;
   if (PocketFourHoldsPayKindItem()) GetCashShopState().CashPayKindOverride = 0;
   switch (d.id) {
     case 70000:

@@ -2,6 +2,7 @@
 
 namespace vaelmoor {
 
+class CGUIControl;
 class CGUIDialog;
 
 // What the shared close buttons do for the personal shop, the trade, the options, the event
@@ -9,6 +10,6 @@ class CGUIDialog;
 // shops before the dialog is hidden, and the reset that every close makes while pocket 4 holds
 // the pay-kind item. False when the dialog
 // must stay open. Main thread.
-bool RunDialogCloseCleanups(CGUIDialog& dialog);
+bool RunDialogCloseCleanups(CGUIDialog& dialog, CGUIControl* control);
 
 }  // namespace vaelmoor

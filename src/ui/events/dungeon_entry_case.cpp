@@ -141,13 +141,6 @@ bool AskTicketUse(int32_t entry, int32_t item) {
   return true;
 }
 
-int32_t ScriptNpcId() {
-  int32_t npc = 0;
-  LuaDispatcher call(ScriptState, "getNPCid", 1);
-  call.PopInt(npc);
-  return npc;
-}
-
 bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (id >= kListFirst && id <= kListLast && id != kListGap) {

@@ -4,14 +4,24 @@
 
 namespace vaelmoor {
 
-// The values the inventory stores for the item slot windows 70200 and 70210 when it places an
-// item for them, and the flags of the windows whose requests may go. Part of the dialog layer's
+// The values the inventory stores for the item slot windows (70200, 70210, the soul reset, the
+// chestnut window) when it places an item for them, and the flags of the windows whose requests
+// may go. Part of the dialog layer's
 // reset. Main thread.
 struct ItemSlotRequestState {
   uint8_t CaptionSlotFlagA = 0;
   uint8_t CaptionSlotFlagB = 0;
   uint32_t InventoryTargetA = 0;
   uint32_t InventoryTargetB = 0;
+  // The soul reset's and the chestnut window's: the flag and target of the soul reset's reply,
+  // the cell and pocket the chestnut exchange carries, and the block of the second soul reply.
+  uint8_t CaptionSlotFlagC = 0;
+  uint32_t InventoryTargetC = 0;
+  uint8_t InventoryTargetCell = 0;
+  uint32_t PendingItemPocket = 0;
+  uint8_t CaptionSlotBlock = 0;
+  // Above 0 a repair request is refused; the stage update lowers it.
+  int32_t RepairCooldown = 0;
 };
 
 ItemSlotRequestState& GetItemSlotRequestState();

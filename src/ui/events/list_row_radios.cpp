@@ -47,4 +47,16 @@ void OnRowRadio24179(uint32_t controlId) {
   MarkRowByRadio(EventsDialog(), 24179, 24182, 24178, controlId);
 }
 
+void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId) {
+  MarkRowByRadio(dialog, 70311, 70314, 70307, controlId);
+}
+
+void OnRowRadio70355(CGUIDialog& dialog, uint32_t controlId) {
+  MarkRowByRadio(dialog, 70355, 70358, 70351, controlId);
+}
+
+void OnRowRadio70404(CGUIDialog& dialog, uint32_t controlId) {
+  MarkRowByRadio(dialog, 70404, 70407, 70401, controlId);
+}
+
 }  // namespace vaelmoor

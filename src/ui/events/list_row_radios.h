@@ -18,5 +18,10 @@ void OnRowRadio24146(uint32_t controlId);
 void OnRowRadio24165(uint32_t controlId);
 void OnRowRadio24172(uint32_t controlId);
 void OnRowRadio24179(uint32_t controlId);
+// The radio columns of the event dialog's other two instances (lists 70307 and 70351) and of
+// its token menu (list 70401); the instance is the one that holds the clicked radio.
+void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId);
+void OnRowRadio70355(CGUIDialog& dialog, uint32_t controlId);
+void OnRowRadio70404(CGUIDialog& dialog, uint32_t controlId);
 
 }  // namespace vaelmoor

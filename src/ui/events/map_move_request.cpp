@@ -59,4 +59,10 @@ void SendMapMove(const MapMove& m) {
   GetNpcWarpState().PendingMapMove = {-1, -1, -1, -1};
 }
 
+void RequestNpcWarp(int16_t theme, int16_t stage, int16_t x, int16_t y) {
+  MapMove m = NewMapMove();
+  TargetThroughPending(m, theme, stage, x, y);
+  SendMapMove(m);
+}
+
 }  // namespace vaelmoor

@@ -22,5 +22,7 @@ void UseWarpArgument(MapMove& m);
 bool ChargeWarpFee(MapMove& m, uint32_t fee, bool freeOnTheme98);
 // The checked sender, which leaves no pending move behind.
 void SendMapMove(const MapMove& m);
+// RequestNpcWarp: a request for the target through the pending move, sent checked.
+void RequestNpcWarp(int16_t theme, int16_t stage, int16_t x, int16_t y);
 
 }  // namespace vaelmoor

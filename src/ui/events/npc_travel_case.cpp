@@ -67,12 +67,6 @@ bool PocketHasEmptySlot(int32_t pocket) {
   return false;
 }
 
-void RequestNpcWarp(int16_t theme, int16_t stage, int16_t x, int16_t y) {
-  MapMove m = NewMapMove();
-  TargetThroughPending(m, theme, stage, x, y);
-  SendMapMove(m);
-}
-
 void MoveDirectly(int16_t theme, int16_t stage) {
   MapMove m = NewMapMove();
   WriteMapMoveTarget(m, theme, stage, 0, 0);

@@ -19,6 +19,10 @@ struct InventoryState {
   // The last move into pocket 3, for the answer's handler.
   ItemDragRef MoveSourceRef;
   ItemDragRef MoveTargetRef;
+  // Set while the chestnut window waits for the items put into it.
+  uint8_t ChestnutPending = 0;
+  // The item the auction's item search window was opened for (-1 none).
+  int32_t AuctionSearchItemId = -1;
   // The pocket of the bag tab at the last right click made with nothing held (1-5).
   int32_t RightClickPocket = 0;
   // The bag or warehouse cell the quantity box was opened for, and the box's pending flag.

@@ -1,0 +1,135 @@
+#include "ui/events/auction_list_handlers.h"
+
+#include "field/field_server.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "platform/format.h"
+#include "state/inventory_pocket_queries.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+void SetFirstAuctionPage(CGUIDialog& dialog, uint32_t staticId) {
+  if (CGUIStatic* page = dialog.GetStatic(staticId)) page->SetTextNoResize(u"1");
+}
+
+void SendAuctionMessage(const uint8_t* m, size_t size) {
+  GetFieldServer().SendPacket(m, static_cast<int32_t>(size));
+}
+
+// Moves a window's page static one page on or back; the buy and search windows also drop
+// their list's selection.
+void TurnAuctionPage(CGUIDialog& dialog, uint32_t pageStatic, int32_t rowsPerPage, int32_t lastPage,
+                     CGUIListBoxMCol* list, int32_t rows, bool next, bool nextRowHasValue,
+                     bool resetSelection) {
+  const int32_t page = ShownAuctionPage(dialog, pageStatic);
+  int32_t shown = page > 1 ? page - 1 : 1;
+  if (next) {
+    if (rows <= page * rowsPerPage || !nextRowHasValue || page + 1 > lastPage) return;
+    shown = page + 1;
+  }
+  if (CGUIStatic* s = dialog.GetStatic(pageStatic))
+    s->SetTextNoResize(FormatW(u"%d", shown).c_str());
+  if (resetSelection && list != nullptr) list->selected = 255;
+}
+
+}  // namespace
+
+int32_t ShownAuctionPage(const CGUIDialog& dialog, uint32_t staticId) {
+  const CGUIStatic* page = dialog.GetStatic(staticId);
+  if (page == nullptr) return 1;
+  int32_t n = 0;
+  for (const char16_t* c = page->text; *c != 0; ++c) {
+    if (*c < u'0' || *c > u'9' || n > 100000) return 1;
+    n = n * 10 + (*c - u'0');
+  }
+  return n > 1 ? n : 1;
+}
+
+void OnAuctionListSortButton(uint32_t controlId) {
+  AuctionDialogs& a = GetAuctionDialogs();
+  if (a.AuctionBuyDialog.visible != 0)
+    SetFirstAuctionPage(a.AuctionBuyDialog, 70710);
+  else if (a.AuctionSellDialog.visible != 0)
+    SetFirstAuctionPage(a.AuctionSellDialog, 70738);
+  CGUIListBoxMCol* list = nullptr;
+  int32_t column = 0;
+  if (controlId >= 70704 && controlId <= 70707) {
+    list = a.AuctionBuyDialog.GetListBoxMCol(70703);
+    column = static_cast<int32_t>(controlId - 70703);
+  } else if (controlId >= 70734 && controlId <= 70737) {
+    list = a.AuctionSellDialog.GetListBoxMCol(70720);
+    column = static_cast<int32_t>(controlId - 70733);
+  }
+  if (list != nullptr) list->SortListings(column);
+}
+
+void OnAuctionSearchSortButton(uint32_t controlId) {
+  if (controlId < 70787 || controlId > 70790) return;
+  CGUIDialog& search = GetAuctionDialogs().AuctionItemSearchDialog;
+  if (search.visible != 0) SetFirstAuctionPage(search, 70782);
+  if (CGUIListBoxMCol* list = search.GetListBoxMCol(70786))
+    list->SortNamedListings(static_cast<int32_t>(controlId - 70786));
+}
+
+void OnAuctionSellWithdraw() {
+  CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  const int32_t selected = list != nullptr ? list->GetSelectedIndex(-1) : -1;
+  const MColListingEntry* chosen = selected >= 0 ? list->GetItemB(selected) : nullptr;
+  if (chosen == nullptr) return ShowTextBox(1074210);
+  const int32_t pocket = chosen->itemId == 9800006 ? 99 : GetItemPocket(chosen->itemId, -1);
+  if (FindFreeSlotInPocket(pocket) < 0) return ShowTextBox(110021);
+  const int32_t page = ShownAuctionPage(sell, 70738);
+  const MColListingEntry* row = list->GetItemB(selected + 5 * page - 5);
+  if (row == nullptr) return;
+  auto m = NewUnnumberedFieldMessage<52>(800);
+  PutLe32(m.data() + 12, 1);
+  PutLe32(m.data() + 16, row->key1);
+  PutLe32(m.data() + 20, row->key2);
+  SendAuctionMessage(m.data(), m.size());
+}
+
+void OnAuctionSearchConfirm() {
+  CGUIDialog& search = GetAuctionDialogs().AuctionItemSearchDialog;
+  CGUIListBoxMCol* list = search.GetListBoxMCol(70786);
+  const int32_t selected = list != nullptr ? list->GetSelectedIndex(-1) : -1;
+  const int32_t page = ShownAuctionPage(search, 70782);
+  const MColNamedListingEntry* row =
+      selected >= 0 ? list->GetItemC(selected + 10 * page - 10) : nullptr;
+  if (row == nullptr) return ShowTextBox(1074210);
+  auto m = NewFieldMessage<16>(902);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(row->id));
+  SendAuctionMessage(m.data(), m.size());
+}
+
+void OnAuctionBuyPageButton(bool next) {
+  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  const int32_t rows = list != nullptr ? list->Listings.GetSize() : 0;
+  TurnAuctionPage(buy, 70710, 10, 20, list, rows, next, true, true);
+}
+
+void OnAuctionSellPageButton(bool next) {
+  CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  const int32_t rows = list != nullptr ? list->Listings.GetSize() : 0;
+  const int32_t page = ShownAuctionPage(sell, 70738);
+  const MColListingEntry* first = list != nullptr ? list->GetItemB(page * 5) : nullptr;
+  TurnAuctionPage(sell, 70738, 5, 8, list, rows, next, first != nullptr && first->value != 0,
+                  false);
+}
+
+void OnAuctionAppraisePageButton(bool next) {
+  CGUIDialog& search = GetAuctionDialogs().AuctionItemSearchDialog;
+  CGUIListBoxMCol* list = search.GetListBoxMCol(70786);
+  const int32_t rows = list != nullptr ? list->NamedListings.GetSize() : 0;
+  TurnAuctionPage(search, 70782, 10, 20, list, rows, next, true, true);
+}
+
+}  // namespace vaelmoor

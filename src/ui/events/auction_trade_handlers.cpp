@@ -1,0 +1,92 @@
+#include "ui/events/auction_trade_handlers.h"
+
+#include <cstring>
+#include <string>
+
+#include "field/field_server.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "platform/format.h"
+#include "resources/text_codec.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/auction_list_handlers.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/number_entry_case.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int64_t kLowestAuctionPrice = 10;
+// A number's text of this many characters or more is not read (it reads as 0).
+constexpr size_t kAuctionNumberChars = 20;
+
+int64_t AuctionMoney() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+}
+
+int64_t ReadAuctionNumber(std::u16string_view text) {
+  return text.size() >= kAuctionNumberChars ? 0 : ReadEnteredNumber(text);
+}
+
+// The buy list's record of the selected row on the shown page (ten rows a page).
+const MColListingEntry* SelectedBuyRecord() {
+  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  const int32_t row = list != nullptr ? list->GetSelectedIndex(-1) : -1;
+  if (row < 0) return nullptr;
+  return list->GetItemB((ShownAuctionPage(buy, 70710) - 1) * 10 + row);
+}
+
+void SendAuctionTrade(const uint8_t* m, size_t size) {
+  GetFieldServer().SendPacket(m, static_cast<int32_t>(size));
+}
+
+}  // namespace
+
+void OnAuctionSell() {
+  CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
+  const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(70722);
+  const int64_t price = priceEdit != nullptr ? ReadAuctionNumber(priceEdit->buffer.text) : 0;
+  const CGUIStatic* feeText = sell.GetStatic(70723);
+  const int64_t fee = feeText != nullptr ? ReadAuctionNumber(feeText->text) : 0;
+  if (AuctionMoney() < fee) return ShowTextBox(1071016);
+  if (price < kLowestAuctionPrice) return ShowTextBox(1046031);
+  const CGUISlot* slot = sell.GetSlot(70721);
+  if (slot == nullptr || slot->ContentId <= 0) return ShowTextBox(1046027);
+  const char16_t* name = GetItemDatabase().GetItemName(slot->ContentId);
+  ShowReadyTextBox(FormatW(StringText(1046026), name != nullptr ? name : u""), 70753);
+}
+
+void OnAuctionBuy() {
+  const MColListingEntry* record = SelectedBuyRecord();
+  if (record == nullptr) return ShowTextBox(1074210);
+  const std::u16string seller = DecodeNameField(record->name, sizeof(record->name), 21);
+  ShowReadyTextBox(FormatW(StringText(1046028), seller), 70751);
+}
+
+void OnAuctionBuyConfirm() {
+  const MColListingEntry* record = SelectedBuyRecord();
+  if (record == nullptr) return ShowTextBox(1074210);
+  if (AuctionMoney() < record->Amount()) return ShowTextBox(1071016);
+  // The flag byte of the player's own listing.
+  if (record->text3[0] != 0) return ShowTextBox(1046035);
+  auto m = NewFieldMessage<52>(804);
+  std::memcpy(m.data() + 12, record->name, sizeof(record->name));
+  PutLe32(m.data() + 32, record->key1);
+  PutLe32(m.data() + 36, record->key2);
+  PutLe32(m.data() + 40, static_cast<uint32_t>(record->itemId));
+  const auto price = static_cast<uint64_t>(record->Amount());
+  PutLe32(m.data() + 44, static_cast<uint32_t>(price));
+  PutLe32(m.data() + 48, static_cast<uint32_t>(price >> 32));
+  SendAuctionTrade(m.data(), m.size());
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,207 @@
+#include "ui/events/band_reply_case.h"
+
+#include "field/field_server.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "ui/events/band_reply_handlers.h"
+#include "ui/events/band_reply_port.h"
+#include "ui/events/captions_start_rules.h"
+#include "ui/events/captions_state.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/cash_shop_state.h"
+#include "ui/events/map_move_request.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kChatRoomWindow = 71542;
+constexpr int32_t kCashBalanceAskAbove = 1100;
+
+// Hides the box but keeps the control, so the exit refreshes only a hidden dialog.
+void HideBandBoxKeepingControl(CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog::ClearFocus();
+  control->mouseOver = 0;
+  control->dialog->SetVisible(0);
+}
+
+// Leaving the chat room: the messenger is told, the box goes and so does the room's window.
+void LeaveChatRoom(GuiEvent& event) {
+  SendChatRoomLeave();
+  HideBandBoxKeepingControl(event.control);
+  event.control = nullptr;
+  CGUIDialog* room = FindDialog(kChatRoomWindow);
+  if (room == nullptr || room->visible == 0) return;
+  GUIHoverControl = nullptr;
+  CGUIDialog::ClearFocus();
+  room->SetVisible(0);
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags = {};
+  if (auto* lines = static_cast<CGUIListBox*>(room->GetControl(71545, kGuiListBox)))
+    lines->RemoveAllItems();
+}
+
+// The captions questions' yes: the money check of its service, then the common work starts
+// and the window's start and close buttons go until it ends.
+void StartCaptionsWork(GuiEvent& event, int64_t fee, int32_t step) {
+  HideOwnerDialogResetHover(event.control);
+  if (fee > 0 && CaptionsMoney() < fee) return ShowTextBox(1071016);
+  StartCommonItemWork(step);
+  HideCaptionsButtons(false);
+}
+
+// Leaving the tutorial: the guide is told twice (byte 12 0, then 1) before the warp to town.
+void LeaveTutorial(GuiEvent& event) {
+  BandReplyPort& port = GetBandReplyPort();
+  if (!port.TutorialGuideExists()) return;
+  auto m = NewUnnumberedFieldMessage<16>(1010);
+  GetFieldServer().SendMsg1010(m.data());
+  m[12] = 1;
+  GetFieldServer().SendMsg1010(m.data());
+  port.ResetTutorialGuide();
+  HideOwnerDialogResetHover(event.control);
+  RequestNpcWarp(1, 1, 2580, 1147);
+}
+
+// OnStageWarpReply: the free moves the stage's own warnings offer.
+void OnStageWarpReply(int16_t theme, int16_t stage, int16_t x, int16_t y) {
+  MapMove m = NewMapMove();
+  WriteMapMoveTarget(m, theme, stage, x, y);
+  SendMapMove(m);
+}
+
+template <typename Handler>
+bool CloseThen(GuiEvent& event, Handler handler) {
+  HideOwnerDialogResetHover(event.control);
+  handler(GetBandReplyPort());
+  return true;
+}
+
+template <typename Handler>
+bool ThenClose(GuiEvent& event, Handler handler, bool resetHover) {
+  handler(GetBandReplyPort());
+  if (resetHover)
+    HideOwnerDialogResetHover(event.control);
+  else
+    HideOwnerDialog(event.control);
+  return true;
+}
+
+template <typename Handler>
+bool Forward(Handler handler) {
+  handler(GetBandReplyPort());
+  return true;
+}
+
+}  // namespace
+
+bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
+  using P = BandReplyPort;
+  switch (event.id) {
+    case 70332:
+      return Forward([](P& p) { p.OnItemUseSecondQuestion(); });
+    case 70686:
+      OnItemUseSecondQuestionB();
+      return true;
+    case 70333:
+    case 70687:
+      OnItemUseReplyCell();
+      return true;
+    case 70334:
+      HideOwnerDialogResetHover(event.control);
+      ShowTextBox(1052018);
+      return true;
+    case 70338:
+      OnNpcTicketUseA();
+      return true;
+    case 70339:
+      OnNpcTicketUseB();
+      return true;
+    case 70341:
+      HideBandBoxKeepingControl(event.control);
+      return Forward([](P& p) { p.OnNpcItemExchangeYes(); });
+    case 70365:
+      LeaveChatRoom(event);
+      return true;
+    case 70506:
+      return CloseThen(event, [](P& p) { p.OnQuestChoiceYes(); });
+    case 70507:
+      return CloseThen(event, [](P& p) { p.OnQuestChoiceNo(); });
+    case 70512:
+      return CloseThen(event, [](P& p) { p.OnItemUseConfirm70512(); });
+    case 70517:
+      return CloseThen(event, [](P& p) { p.OnItemUseConfirm70517(); });
+    case 70605:
+      StartCaptionsWork(event, 5'000'000, 8);
+      return true;
+    case 70626:
+      StartCaptionsWork(event, 2'500'000, 12);
+      return true;
+    case 70628:
+      StartCaptionsWork(event, 0, GetCaptionsState().PendingBoxKind);
+      return true;
+    case 70610:
+      return ThenClose(
+          event, [](P& p) { p.OnPetFusionConfirm(); }, false);
+    case 70613:
+      LeaveTutorial(event);
+      return true;
+    case 70615:
+      return CloseThen(event, [](P& p) { p.OnNpcReply660a(); });
+    case 70617:
+      return CloseThen(event, [](P& p) { p.OnNpcReply658b(); });
+    case 70618:
+      return CloseThen(event, [](P& p) { p.OnNpcReply658c(); });
+    case 70620:
+      return CloseThen(event, [](P& p) { p.OnNpcReply658d(); });
+    case 70621:
+      return CloseThen(event, [](P& p) { p.OnNpcReply658e(); });
+    case 70623:
+      return CloseThen(event, [](P& p) { p.OnSpecialSlotEquipReply(); });
+    case 70630:
+      HideOwnerDialogResetHover(event.control);
+      OnStageWarpReply(1, 98, 2420, 720);
+      return true;
+    case 70632:
+      HideOwnerDialogResetHover(event.control);
+      OnStageWarpReply(1, 1, 5650, 1560);
+      return true;
+    case 70634:
+      HideOwnerDialogResetHover(event.control);
+      OnStageWarpReply(4, 1, 6180, 850);
+      return true;
+    case 70671:
+    case 70679: {
+      const uint32_t id = event.id;
+      return CloseThen(event, [id](P& p) { p.OnWhisperEventOk(id); });
+    }
+    case 70808:
+      HideOwnerDialogResetHover(event.control);
+      OnEventReplyNo1815();
+      return true;
+    case 70810:
+      return ThenClose(
+          event, [](P& p) { p.OnEventReplyYes1816(); }, true);
+    case 70828:
+      // At exactly the threshold nothing is asked (IgnoreReply).
+      if (GetCashShopState().CashBalanceC > kCashBalanceAskAbove) ShowTextBox(1131038, 70831);
+      return true;
+    case 70908:
+      return CloseThen(event, [](P& p) { p.OnChaosWarEntryConfirm(); });
+    case 70977:
+      return CloseThen(event, [](P& p) { p.OnChaosServerWarEntryConfirm(); });
+    case 70927:
+      return ThenClose(
+          event, [](P& p) { p.OnSkillGroupResetConfirm(); }, true);
+    case 70936:
+      return Forward([](P& p) { p.SearchItemsByName(); });
+    default:
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

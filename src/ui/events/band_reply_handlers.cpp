@@ -1,0 +1,64 @@
+#include "ui/events/band_reply_handlers.h"
+
+#include "field/field_server.h"
+#include "gamedata/item_data.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/event_records.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint16_t kTicketUseKind = 30;
+
+void SendBandMessage(const uint8_t* m, size_t size) {
+  GetFieldServer().SendPacket(m, static_cast<int32_t>(size));
+}
+
+void ExchangeTicket(int32_t ticket) {
+  if (g_pMyInfoState == nullptr) return;
+  ItemData record{};
+  for (int32_t slot = 0; slot < GetPocketSlotCount(4); ++slot) {
+    g_pMyInfoState->GetItemRecord(record, 4, slot);
+    if (record.itemId != ticket || record.Count < 1) continue;
+    auto m = NewFieldMessage<44>(216);
+    PutLe16(m.data() + 12, kTicketUseKind);
+    m[14] = 4;
+    m[19] = static_cast<uint8_t>(slot);
+    PutLe32(m.data() + 24, 1);
+    return SendBandMessage(m.data(), m.size());
+  }
+}
+
+}  // namespace
+
+void OnItemUseSecondQuestionB() {
+  if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return;
+  ShowTextBox(1074375, 70685);
+}
+
+void OnItemUseReplyCell() {
+  auto m = NewUnnumberedFieldMessage<16>(361);
+  PutLe32(m.data() + 12,
+          static_cast<uint32_t>(GetUserValue(GetInventoryDialogs().InventoryDialog, 0)));
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnNpcTicketUseA() {
+  ExchangeTicket(8999021);
+}
+
+void OnNpcTicketUseB() {
+  ExchangeTicket(8999020);
+}
+
+void OnEventReplyNo1815() {
+  auto m = NewFieldMessage<16>(1815);
+  SendBandMessage(m.data(), m.size());
+}
+
+}  // namespace vaelmoor

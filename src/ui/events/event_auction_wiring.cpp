@@ -1,0 +1,23 @@
+#include "ui/events/event_auction_wiring.h"
+
+#include "ui/events/auction_recycle_case.h"
+#include "ui/events/band_reply_case.h"
+#include "ui/events/event_crafting_case.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/events/panic_join_case.h"
+
+namespace vaelmoor {
+
+void InstallEventAuctionCases() {
+  static EventCraftingCase event_crafting;
+  for (uint32_t id : EventCraftingCase::kIds) GetGuiEventTable().cases.Register(id, event_crafting);
+  static AuctionRecycleCase auction_recycle;
+  for (uint32_t id : AuctionRecycleCase::kIds)
+    GetGuiEventTable().cases.Register(id, auction_recycle);
+  static BandReplyCase band_replies;
+  for (uint32_t id : BandReplyCase::kIds) GetGuiEventTable().cases.Register(id, band_replies);
+  static PanicJoinCase panic_join;
+  for (uint32_t id : PanicJoinCase::kIds) GetGuiEventTable().cases.Register(id, panic_join);
+}
+
+}  // namespace vaelmoor

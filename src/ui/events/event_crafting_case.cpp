@@ -1,0 +1,200 @@
+#include "ui/events/event_crafting_case.h"
+
+#include "field/field_server.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/caption_input_handlers.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/event_crafting_port.h"
+#include "ui/events/event_exchange_confirms.h"
+#include "ui/events/item_slot_dialog_handlers.h"
+#include "ui/events/list_row_radios.h"
+#include "ui/events/map_move_request.h"
+#include "ui/events/mixture_handlers.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+void EmptyCraftingSlot(uint32_t dialogId, uint32_t slotId) {
+  if (CGUIDialog* d = FindDialog(dialogId))
+    if (CGUISlot* slot = d->GetSlot(slotId)) slot->SetContent(-1, -1, -1);
+}
+
+// The clicked control's dialog loses its focus and goes; the control stays remembered.
+void CloseCraftingDialogOf(CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog& d = *control->dialog;
+  CGUIDialog::ClearFocus();
+  d.focus = 0;
+  control->mouseOver = 0;
+  d.SetVisible(0);
+}
+
+// A window whose close empties its item slot first; without a control nothing is done.
+bool CloseWithSlot(GuiEvent& event, uint32_t dialogId, uint32_t slotId) {
+  if (event.control == nullptr) return false;
+  EmptyCraftingSlot(dialogId, slotId);
+  CloseCraftingDialogOf(event.control);
+  return true;
+}
+
+bool CloseChestnut(GuiEvent& event) {
+  if (event.control == nullptr) return false;
+  GetUiState().inventory.ChestnutPending = 0;
+  EmptyCraftingSlot(70300, 70305);
+  EmptyCraftingSlot(70300, 70306);
+  CloseCraftingDialogOf(event.control);
+  return true;
+}
+
+void ShowInstanceStatic(CGUIControl* control, uint32_t staticId) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  if (CGUIStatic* s = control->dialog->GetStatic(staticId)) s->visible = 1;
+}
+
+void CancelCaptionInput() {
+  CGUIDialog& input = GetItemProcessingDialogs().NumberEntryDialog;
+  if (CGUIIMEEditBox* edit = input.GetIMEEditBox(70481)) edit->buffer.Clear();
+  if (input.visible != 0) input.SetVisible(0);
+}
+
+// OnNpcWarp: the NPC dialog goes and the move is sent as it stands, without the map checks.
+void OnNpcWarp() {
+  if (CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog; npc.visible != 0) npc.SetVisible(0);
+  MapMove m = NewMapMove();
+  WriteMapMoveTarget(m, 42, 4, 1955, 1340);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+template <typename Handler>
+bool Crafting(Handler handler) {
+  handler(GetEventCraftingPort());
+  return true;
+}
+
+}  // namespace
+
+bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
+  using P = EventCraftingPort;
+  const uint32_t id = event.id;
+  switch (id) {
+    case 70303:
+      OnChestnutButton();
+      return true;
+    case 70304:
+      return CloseChestnut(event);
+    case 70311:
+    case 70312:
+    case 70313:
+    case 70314:
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnRowRadio70311(*event.control->dialog, id);
+      return true;
+    case 70355:
+    case 70356:
+    case 70357:
+    case 70358:
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnRowRadio70355(*event.control->dialog, id);
+      return true;
+    case 70404:
+    case 70405:
+    case 70406:
+    case 70407:
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnRowRadio70404(*event.control->dialog, id);
+      return true;
+    case 70325:
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnEventRewardChoiceConfirm(*event.control->dialog);
+      return true;
+    case 70326:
+      ShowInstanceStatic(event.control, 70310);
+      return true;
+    case 70362:
+      ShowInstanceStatic(event.control, 70354);
+      return true;
+    case 70363:
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnEventTokenAmountConfirm(*event.control->dialog);
+      return true;
+    case 70388:
+      return Crafting([](P& p) { p.OnMixtureStartButton(); });
+    case 70389:
+      OnMixtureClearButton();
+      return true;
+    case 70390:
+      OnMixtureCloseButton(event.control);
+      return true;
+    case 70391:
+      OnMixtureModeA();
+      return true;
+    case 70392:
+      OnMixtureModeB();
+      return true;
+    case 70402:
+    case 70518:
+      if (event.control != nullptr && event.control->dialog != nullptr)
+        OnNpcTokenExchangeConfirm(*event.control->dialog, id);
+      return true;
+    case 70403:
+    case 70519:
+      if (event.control == nullptr) return false;
+      CloseCraftingDialogOf(event.control);
+      return true;
+    case 70413:
+      OnRepairEnchantButton();
+      return true;
+    case 70414:
+      return CloseWithSlot(event, 70409, 70412);
+    case 70437:
+      OnSoulInitButton();
+      return true;
+    case 70438:
+      return CloseWithSlot(event, 70434, 70440);
+    case 70439:
+      HideOwnerDialog(event.control);
+      OnSoulInitReply();
+      return true;
+    case 70445:
+      HideOwnerDialog(event.control);
+      OnCaptionSlotReplyC();
+      return true;
+    case 70453:
+      return Crafting([](P& p) { p.OxQuizSendText(); });
+    case 70454:
+      return Crafting([](P& p) { p.OxQuizSendText2(); });
+    case 70466:
+      HideOwnerDialogResetHover(event.control);
+      return Crafting([](P& p) { p.OnOxQuizLeaveReply(); });
+    case 70479:
+      OnAmountDialogConfirm();
+      return true;
+    case 70480:
+      CancelCaptionInput();
+      return true;
+    case 70482:
+      OnNpcWarp();
+      return true;
+    case 70483:
+      OnNpcAmountDialogButton();
+      return true;
+    case 70486:
+      return Crafting([](P& p) { p.OnGambleStart(); });
+    case 70487:
+      HideOwnerDialogResetHover(event.control);
+      return Crafting([](P& p) { p.OnGambleReset(); });
+    default:
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

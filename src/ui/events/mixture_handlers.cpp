@@ -1,0 +1,82 @@
+#include "ui/events/mixture_handlers.h"
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kMixtureWindow = 70385;
+
+MixtureState& MixtureStateObject() {
+  static MixtureState state;
+  return state;
+}
+
+void EmptyMixtureSlots(uint32_t last) {
+  CGUIDialog* d = FindDialog(kMixtureWindow);
+  if (d == nullptr) return;
+  for (uint32_t id = 70393; id <= last; ++id)
+    if (CGUISlot* slot = d->GetSlot(id)) slot->SetContent(-1, -1, -1);
+}
+
+void ResetMixtureEffects() {
+  for (jObject& effect : GetMixtureState().MixtureEffects) effect.Reset();
+}
+
+// The chosen mode's box is checked and the other unchecked, each only when it exists.
+void ChooseMixtureMode(uint32_t own, uint32_t other, int32_t mode) {
+  if (GetMixtureState().MixtureRunning != 0) return;
+  CGUIDialog* d = FindDialog(kMixtureWindow);
+  if (d == nullptr) return;
+  if (CGUICheckBox* box = d->GetCheckBox(other)) box->SetCheckedInternal(0, 0);
+  if (CGUICheckBox* box = d->GetCheckBox(own)) box->SetCheckedInternal(1, 0);
+  GetMixtureState().MixtureMode = mode;
+}
+
+}  // namespace
+
+MixtureState& GetMixtureState() {
+  return MixtureStateObject();
+}
+
+void ResetMixtureState() {
+  MixtureState& st = MixtureStateObject();
+  st.MixtureRunning = 0;
+  st.MixtureProgress = 0;
+  ResetMixtureEffects();
+  st.MixtureMarkedCell = -1;
+  st.MixtureMode = 0;
+}
+
+void OnMixtureClearButton() {
+  if (GetMixtureState().MixtureRunning != 0) return;
+  EmptyMixtureSlots(70395);
+  ResetMixtureEffects();
+}
+
+void OnMixtureCloseButton(CGUIControl* control) {
+  MixtureState& st = GetMixtureState();
+  if (st.MixtureRunning != 0) return;
+  EmptyMixtureSlots(70396);
+  CGUIDialog::ClearFocus();
+  if (control != nullptr) {
+    control->mouseOver = 0;
+    if (control->dialog != nullptr) control->dialog->SetVisible(0);
+  }
+  st.MixtureMarkedCell = -1;
+  ResetMixtureEffects();
+}
+
+void OnMixtureModeA() {
+  ChooseMixtureMode(70391, 70392, 0);
+}
+
+void OnMixtureModeB() {
+  ChooseMixtureMode(70392, 70391, 1);
+}
+
+}  // namespace vaelmoor

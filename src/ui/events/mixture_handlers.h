@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "objects/game_object.h"
+
+namespace vaelmoor {
+
+class CGUIControl;
+
+// The mixture window's state: whether a mixing runs and how far, the twenty effects that
+// animate it, the inventory cell it marked (-1 none) and the mode its request carries (0 or 1).
+// Main thread.
+struct MixtureState {
+  uint8_t MixtureRunning = 0;
+  uint32_t MixtureProgress = 0;
+  std::array<jObject, 20> MixtureEffects;
+  int32_t MixtureMarkedCell = -1;
+  int32_t MixtureMode = 0;
+};
+
+MixtureState& GetMixtureState();
+void ResetMixtureState();
+
+// The clear and close buttons, which do nothing while a mixing runs, and the two mode check
+// boxes, which exclude each other.
+void OnMixtureClearButton();
+void OnMixtureCloseButton(CGUIControl* control);
+void OnMixtureModeA();
+void OnMixtureModeB();
+
+}  // namespace vaelmoor

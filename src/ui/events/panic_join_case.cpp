@@ -1,0 +1,132 @@
+#include "ui/events/panic_join_case.h"
+
+#include "field/field_server.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "state/item_service_state.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/panic_handlers.h"
+#include "ui/events/panic_join_port.h"
+#include "ui/events/panic_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kRemoteServiceDialog = 30016;
+
+bool UnificationWorkRuns() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0;
+}
+
+// The mode's opener clicked as if by the player, through the item service window.
+void RaiseModeOpener(CGUIButton* opener) {
+  if (opener != nullptr) CaptionsDialog().SendEvent(kGuiEventClicked, 1, opener);
+}
+
+void OpenRemoteServiceMode(uint32_t mode, uint32_t opener, bool heldByWork) {
+  if (GetActiveListEntryId() == mode || (heldByWork && UnificationWorkRuns())) return;
+  if (CGUIDialog* remote = FindDialog(kRemoteServiceDialog))
+    RaiseModeOpener(remote->GetButton(opener));
+}
+
+// The NPC dialog's text button for the mode is added on every click, then clicked.
+void OpenNpcServiceMode(uint32_t mode, uint32_t opener, int32_t textId) {
+  if (GetActiveListEntryId() == mode || UnificationWorkRuns()) return;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.AddTextButton(opener, 140, 0, StringText(textId), 0, nullptr);
+  RaiseModeOpener(npc.GetButton(opener));
+}
+
+// OnResurrectionButton: the header alone asks for the resurrection.
+void OnResurrectionButton() {
+  auto m = NewFieldMessage<12>(925);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+template <typename Handler>
+bool Panic(Handler handler) {
+  handler(GetPanicJoinPort());
+  return true;
+}
+
+}  // namespace
+
+PanicState& GetPanicState() {
+  static PanicState state;
+  return state;
+}
+
+bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
+  using P = PanicJoinPort;
+  switch (event.id) {
+    case 70577:
+      OnPanicButton1();
+      return true;
+    case 70579:
+      OnPanicButton3();
+      return true;
+    case 70580:
+      OnPanicButton4();
+      return true;
+    case 70583:
+      OnPanicBoxOk();
+      return true;
+    case 70582:
+      OnPanicBoxBack();
+      return true;
+    case 70581:
+      OnEffectPurchaseButton();
+      return true;
+    case 70598:
+      OnPanicEffectClose();
+      return true;
+    case 70592:
+      OnPanicMessageOk();
+      return true;
+    case 70597:
+      OnPanicMessageConfirm();
+      return true;
+    case 71071:
+      OnResurrectionButton();
+      return true;
+    case 70639:
+      HideOwnerDialogResetHover(event.control);
+      return Panic([](P& p) { p.OnFateWarChannelButton(); });
+    case 70640:
+      GetPanicJoinPort().OnFateWarJoinButton();
+      HideOwnerDialogResetHover(event.control);
+      return true;
+    case 70607:
+      GetPanicJoinPort().OnLevelBandConfirm();
+      HideOwnerDialog(event.control);
+      return true;
+    case 70892:
+      // Only the active mode holds this one back, not a running item work.
+      OpenRemoteServiceMode(500009, 30019, false);
+      return true;
+    case 70893:
+      OpenRemoteServiceMode(500013, 30020, true);
+      return true;
+    case 70894:
+      OpenRemoteServiceMode(500012, 30021, true);
+      return true;
+    case 70895:
+      OpenNpcServiceMode(500010, 49038, 1012128);
+      return true;
+    case 70896:
+      OpenNpcServiceMode(500011, 49042, 1012129);
+      return true;
+    default:
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,304 @@
+// The auction lists' handlers: the sort buttons' page reset and direction, the withdraw of the
+// selected listing by page, the search window's request by page, the sell and the buy.
+#include "ui/events/auction_list_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gamedata/word_filter.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/auction_search_handlers.h"
+#include "ui/events/auction_trade_handlers.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class AuctionListHandlersTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    state_->loaded = 1;
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    BuildAuctionBuyDialog();
+    BuildAuctionSellDialog();
+    BuildAuctionItemSearchDialog();
+  }
+  static AuctionDialogs& A() { return GetAuctionDialogs(); }
+  // Listings whose keys are (100 + k, 200 + k) and whose item is a pocket-3 item.
+  static void FillListings(CGUIListBoxMCol& list, int32_t count) {
+    for (int32_t k = 0; k < count; ++k) {
+      std::array<uint8_t, 252> r{};
+      PutLe32(r.data(), static_cast<uint32_t>(100 + k));
+      PutLe32(r.data() + 4, static_cast<uint32_t>(200 + k));
+      PutLe32(r.data() + 92, 8890065);
+      list.AddRecordItem(0, r.data());
+    }
+  }
+  static void FillNamed(CGUIListBoxMCol& list, int32_t count) {
+    for (int32_t k = 0; k < count; ++k) {
+      std::array<uint8_t, 232> r{};
+      PutLe32(r.data(), static_cast<uint32_t>(500 + k));
+      list.AddNamedListing(0, r.data());
+    }
+  }
+  static std::u16string PageText(CGUIDialog& d, uint32_t id) {
+    return std::u16string(d.GetStatic(id)->text);
+  }
+  std::vector<std::vector<uint8_t>> OfType(uint16_t type) {
+    std::vector<std::vector<uint8_t>> out;
+    for (auto& m : Sent())
+      if (Type(m) == type) out.push_back(m);
+    return out;
+  }
+
+  test::StringTableFixture strings_{
+      {1074210, 110021, 1071016, 1046031, 1046027, 1046035, 1046026, 1046022, 1046021, 100020},
+      {{1046028, "Buy from %s?"}}};
+};
+
+TEST_F(AuctionListHandlersTest, TheSortButtonsStartThePagesAgainAndFlipTheirColumn) {
+  CGUIDialog& buy = A().AuctionBuyDialog;
+  CGUIDialog& sell = A().AuctionSellDialog;
+  buy.GetStatic(70710)->SetTextNoResize(u"4");
+  sell.GetStatic(70738)->SetTextNoResize(u"3");
+  buy.visible = 0;
+  sell.visible = 1;
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  OnAuctionListSortButton(70735);
+  EXPECT_EQ(PageText(sell, 70738), u"1");
+  EXPECT_EQ(PageText(buy, 70710), u"4");
+  EXPECT_EQ(list->sortDirections[1], 1);
+  OnAuctionListSortButton(70735);
+  EXPECT_EQ(list->sortDirections[1], 0) << "a second click reverses";
+
+  // With the buy window shown only its count starts again.
+  buy.visible = 1;
+  sell.GetStatic(70738)->SetTextNoResize(u"3");
+  OnAuctionListSortButton(70704);
+  EXPECT_EQ(PageText(buy, 70710), u"1");
+  EXPECT_EQ(PageText(sell, 70738), u"3");
+
+  CGUIDialog& search = A().AuctionItemSearchDialog;
+  search.visible = 1;
+  search.GetStatic(70782)->SetTextNoResize(u"2");
+  OnAuctionSearchSortButton(70790);
+  EXPECT_EQ(PageText(search, 70782), u"1");
+  EXPECT_EQ(search.GetListBoxMCol(70786)->sortDirections[3], 1);
+}
+
+TEST_F(AuctionListHandlersTest, TheWithdrawSendsTheSelectedRowOfTheShownPage) {
+  CGUIDialog& sell = A().AuctionSellDialog;
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  list->selected = -1;
+  OnAuctionSellWithdraw();
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074210)});
+
+  FillListings(*list, 15);
+  list->selected = 1;
+  sell.GetStatic(70738)->SetTextNoResize(u"3");
+  OnAuctionSellWithdraw();
+  const auto sent = OfType(800);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 52u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 111u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 211u);
+
+  // A full pocket refuses; a page past the rows sends nothing.
+  for (int32_t s = 0; s < GetPocketSlotCount(3); ++s)
+    state_->Pockets().pockets[2][static_cast<size_t>(s)].itemId = 8890065;
+  ClearRecentSystemMessages();
+  OnAuctionSellWithdraw();
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110021)});
+  state_->Pockets().pockets[2][0].itemId = 0;
+  sell.GetStatic(70738)->SetTextNoResize(u"4");
+  OnAuctionSellWithdraw();
+  EXPECT_TRUE(OfType(800).empty());
+}
+
+TEST_F(AuctionListHandlersTest, TheSearchRequestPagesByTenRows) {
+  CGUIDialog& search = A().AuctionItemSearchDialog;
+  CGUIListBoxMCol* list = search.GetListBoxMCol(70786);
+  FillNamed(*list, 25);
+  list->selected = 1;
+  search.GetStatic(70782)->SetTextNoResize(u"3");
+  OnAuctionSearchConfirm();
+  const auto sent = OfType(902);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 521u);
+  search.GetStatic(70782)->SetTextNoResize(u"4");
+  OnAuctionSearchConfirm();
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074210)});
+  EXPECT_TRUE(OfType(902).empty());
+}
+
+TEST_F(AuctionListHandlersTest, ThePageButtonsStayWithinTheRowsAndTheWindowsLastPage) {
+  CGUIDialog& buy = A().AuctionBuyDialog;
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  FillListings(*list, 20);
+  list->selected = 3;
+  OnAuctionBuyPageButton(false);
+  EXPECT_EQ(PageText(buy, 70710), u"1");
+  OnAuctionBuyPageButton(true);
+  EXPECT_EQ(PageText(buy, 70710), u"2");
+  EXPECT_EQ(list->selected, 255);
+  // Twenty rows fill exactly two pages: no third.
+  OnAuctionBuyPageButton(true);
+  EXPECT_EQ(PageText(buy, 70710), u"2");
+  FillListings(*list, 200);
+  buy.GetStatic(70710)->SetTextNoResize(u"20");
+  OnAuctionBuyPageButton(true);
+  EXPECT_EQ(PageText(buy, 70710), u"20");
+  OnAuctionBuyPageButton(false);
+  EXPECT_EQ(PageText(buy, 70710), u"19");
+
+  // The sell window's next page needs a value in its first row and keeps the selection.
+  CGUIDialog& sell = A().AuctionSellDialog;
+  CGUIListBoxMCol* mine = sell.GetListBoxMCol(70720);
+  FillListings(*mine, 10);
+  mine->selected = 2;
+  OnAuctionSellPageButton(true);
+  EXPECT_EQ(PageText(sell, 70738), u"1");
+  mine->GetItemB(5)->value = 7;
+  OnAuctionSellPageButton(true);
+  EXPECT_EQ(PageText(sell, 70738), u"2");
+  EXPECT_EQ(mine->selected, 2);
+  OnAuctionSellPageButton(true);
+  EXPECT_EQ(PageText(sell, 70738), u"2") << "ten rows on page 2 do not advance";
+
+  CGUIDialog& search = A().AuctionItemSearchDialog;
+  FillNamed(*search.GetListBoxMCol(70786), 11);
+  OnAuctionAppraisePageButton(true);
+  EXPECT_EQ(PageText(search, 70782), u"2");
+  OnAuctionAppraisePageButton(true);
+  EXPECT_EQ(PageText(search, 70782), u"2");
+}
+
+TEST_F(AuctionListHandlersTest, TheSellChecksTheFeeThePriceAndTheSlotInOrder) {
+  CGUIDialog& sell = A().AuctionSellDialog;
+  CGUIIMEEditBox* price = sell.GetIMEEditBox(70722);
+  CGUIStatic* fee = nullptr;
+  if (sell.GetStatic(70723) == nullptr) sell.AddStatic(70723, 0, 0, nullptr, 0, 1, nullptr);
+  fee = sell.GetStatic(70723);
+  fee->SetTextNoResize(u"500");
+  state_->Pockets().money = 499;
+  price->buffer.text = u"9";
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1071016));
+  state_->Pockets().money = 500;
+  CGUISlot* slot = sell.GetSlot(70721);
+  slot->SetContent(8890065, 3, 4);
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046031)) << "9 is refused with an item in the slot";
+  price->buffer.text = u"10";
+  slot->SetContent(-1, -1, -1);
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046027));
+  // A price text of twenty characters reads as 0.
+  price->buffer.text = std::u16string(20, u'9');
+  slot->SetContent(8890065, 3, 4);
+  OnAuctionSell();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046031));
+  price->buffer.text = u"10";
+  OnAuctionSell();
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70753);
+}
+
+TEST_F(AuctionListHandlersTest, TheBuyTakesTheRowOfTheShownPageAndTheConfirmChecksMoneyAndOwner) {
+  CGUIDialog& buy = A().AuctionBuyDialog;
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  for (int32_t k = 0; k < 30; ++k) {
+    std::array<uint8_t, 252> r{};
+    PutLe32(r.data(), static_cast<uint32_t>(100 + k));
+    PutLe32(r.data() + 4, static_cast<uint32_t>(200 + k));
+    std::memcpy(r.data() + 8, "Seller", 6);
+    PutLe32(r.data() + 92, static_cast<uint32_t>(8890000 + k));
+    PutLe32(r.data() + 208, 1000);
+    if (k == 25) r[228] = 1;
+    list->AddRecordItem(0, r.data());
+  }
+  list->selected = -1;
+  OnAuctionBuy();
+  EXPECT_EQ(BoxTexts().back(), StringText(1074210));
+  list->selected = 4;
+  buy.GetStatic(70710)->SetTextNoResize(u"3");
+  OnAuctionBuy();
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70751);
+  EXPECT_EQ(BoxTexts().back(), u"Buy from Seller?");
+
+  state_->Pockets().money = 999;
+  OnAuctionBuyConfirm();
+  EXPECT_EQ(BoxTexts().back(), StringText(1071016));
+  state_->Pockets().money = 1000;
+  OnAuctionBuyConfirm();
+  const auto sent = OfType(804);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 52u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Seller");
+  EXPECT_EQ(GetLe32(sent[0].data() + 32), 124u) << "page 3, row 4 is item 24";
+  EXPECT_EQ(GetLe32(sent[0].data() + 36), 224u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 40), 8890024u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 44), 1000u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 48), 0u);
+
+  list->selected = 5;
+  OnAuctionBuyConfirm();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046035));
+  EXPECT_TRUE(OfType(804).empty());
+}
+
+TEST_F(AuctionListHandlersTest, TheBuySearchChecksTheNameThenTheLevelsBeforeThePrices) {
+  CGUIDialog& buy = A().AuctionBuyDialog;
+  auto set = [&](uint32_t id, const char16_t* text) { buy.GetIMEEditBox(id)->buffer.text = text; };
+  auto* combo = dynamic_cast<CGUIComboBox*>(buy.GetControl(70700, kGuiComboBox));
+  ASSERT_NE(combo, nullptr);
+  combo->RemoveAllItems();
+  combo->AddItemWithData(u"swords", 7);
+  combo->SetSelectedByIndex(0);
+  set(70694, u"blade");
+  set(70695, u"30");
+  set(70696, u"20");
+  set(70697, u"900");
+  set(70698, u"100");
+  OnAuctionSearchButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046022));
+  set(70696, u"40");
+  OnAuctionSearchButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(1046021));
+  BuildChatFilterListFrom({"blade"});
+  set(70698, u"5000000000");
+  OnAuctionSearchButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(100020));
+  EXPECT_TRUE(OfType(802).empty());
+  BuildChatFilterListFrom({});
+
+  OnAuctionSearchButton();
+  const auto sent = OfType(802);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 76u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 7);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 30);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 40);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 900u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 28), 705032704u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 32), 1u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 36)), "blade");
+}
+
+}  // namespace
+}  // namespace vaelmoor

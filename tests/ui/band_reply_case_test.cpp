@@ -1,0 +1,280 @@
+// The message-box replies of the 70330-70977 band: the captions questions' money checks and
+// work start, leaving the tutorial, the cash-balance button, leaving the chat room, the stage's
+// warp replies and the rows that close the box around their handler.
+#include "ui/events/band_reply_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "captions_case_fixture.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_list_box.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "state/item_service_state.h"
+#include "state/own_display.h"
+#include "support/map_location_port_fake.h"
+#include "support/recording_band_reply_port.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/cash_shop_state.h"
+#include "ui/events/npc_warp_state.h"
+
+namespace vaelmoor {
+namespace {
+
+class BandReplyCaseTest : public test::CaptionsCaseTest {
+ protected:
+  void SetUp() override {
+    test::CaptionsCaseTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+  }
+  // The message box, shown, holding the reply button.
+  CGUIButton* Reply(uint32_t id) {
+    if (box_ == nullptr) box_ = &Other(31000, true);
+    box_->visible = 1;
+    CGUIButton* b = box_->GetButton(id);
+    if (b == nullptr) box_->AddButton(id, 108, 59, nullptr, 0, 1, &b);
+    return b;
+  }
+  void Press(uint32_t id) { Click(Reply(id)); }
+  static ItemServiceState& Work() { return g_pMyInfoState->Display().service; }
+  std::vector<std::vector<uint8_t>> OfType(uint16_t type) {
+    std::vector<std::vector<uint8_t>> out;
+    for (auto& m : Sent())
+      if (Type(m) == type) out.push_back(m);
+    return out;
+  }
+
+  CGUIDialog* box_ = nullptr;
+  test::RecordingBandReplyPort port_;
+  test::MapLocationPortFake map_;
+  test::StringTableFixture strings_{{1071016, 1052018, 1131038}};
+};
+
+TEST_F(BandReplyCaseTest, TheCaptionsQuestionsCheckTheirFeeAtTheEdgeAndStartTheirStep) {
+  struct Row {
+    uint32_t reply;
+    int64_t money;
+    int32_t pendingKind;
+    bool starts;
+    int32_t step;
+  };
+  for (const Row& row : {Row{70605, 4'999'999, 0, false, 0}, Row{70605, 5'000'000, 0, true, 8},
+                         Row{70626, 2'499'999, 0, false, 0}, Row{70626, 2'500'000, 0, true, 12},
+                         Row{70628, 0, 503, true, 503}}) {
+    SCOPED_TRACE(testing::Message() << row.reply << " with " << row.money);
+    Work() = {};
+    ClearRecentSystemMessages();
+    for (uint32_t id : {800014u, 800016u}) Captions().GetButton(id)->visible = 1;
+    g_pMyInfoState->Pockets().money = row.money;
+    St().PendingBoxKind = row.pendingKind;
+    Press(row.reply);
+    EXPECT_FALSE(box_->visible);
+    EXPECT_EQ(Work().serviceRequestActive, row.starts ? 1 : 0);
+    EXPECT_EQ(Work().serviceBusy, row.starts ? 1 : 0);
+    EXPECT_EQ(Captions().GetButton(800014)->visible, row.starts ? 0 : 1);
+    EXPECT_EQ(Captions().GetButton(800016)->visible, row.starts ? 0 : 1);
+    if (row.starts) {
+      EXPECT_EQ(Work().serviceMode, row.step);
+      EXPECT_EQ(Work().serviceFrame, 0);
+      EXPECT_TRUE(RecentSystemMessages().empty());
+    } else {
+      EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1071016)});
+    }
+  }
+  EXPECT_TRUE(OfType(133).empty());
+}
+
+TEST_F(BandReplyCaseTest, LeavingTheTutorialTellsTheGuideTwiceBeforeTheWarpToTown) {
+  // Without a guide nothing is sent and the box stays.
+  Press(70613);
+  EXPECT_TRUE(box_->visible);
+  EXPECT_TRUE(port_.calls.empty());
+  EXPECT_TRUE(Sent().empty());
+
+  port_.tutorialGuideRuns = true;
+  Press(70613);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_EQ(port_.calls, std::vector<std::string>{"ResetTutorialGuide"});
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(Type(sent[k]), 1010);
+    ASSERT_EQ(sent[k].size(), 16u);
+    EXPECT_EQ(GetLe32(sent[k].data() + 8), 0u);
+    EXPECT_EQ(sent[k][12], k);
+  }
+  EXPECT_EQ(Type(sent[2]), 133);
+  EXPECT_EQ(GetLe16(sent[2].data() + 12), 1);
+  EXPECT_EQ(GetLe16(sent[2].data() + 14), 1);
+  EXPECT_EQ(GetLe16(sent[2].data() + 16), 2580);
+  EXPECT_EQ(GetLe16(sent[2].data() + 18), 1147);
+  EXPECT_EQ(GetNpcWarpState().PendingMapMove, (std::array<int16_t, 4>{-1, -1, -1, -1}));
+}
+
+TEST_F(BandReplyCaseTest, TheCashBalanceButtonAsksOnlyAboveElevenHundred) {
+  CGUIDialog& shop = Other(70940, true);
+  CGUIButton* balance = nullptr;
+  shop.AddButton(70828, 0, 0, nullptr, 0, 1, &balance);
+  GetCashShopState().CashBalanceC = 1100;
+  Click(balance);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  GetCashShopState().CashBalanceC = 1101;
+  Click(balance);
+  const auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, StringText(1131038));
+  EXPECT_EQ(boxes[0].kind, 70831);
+}
+
+TEST_F(BandReplyCaseTest, LeavingTheChatRoomClosesTheBoxAndTheShownRoomWithItsLines) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  CGUIDialog& room = Other(71542, true);
+  CGUIListBox* lines = nullptr;
+  room.AddListBox(71545, 0, 0, 100, 100, nullptr, 0, 0, &lines);
+  ASSERT_NE(lines, nullptr);
+  lines->AddItem(u"hello", 0xFFFFFFFF, 0);
+  stage.Chat().ChatRoomFlags = {1, 1};
+  Press(70365);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_FALSE(room.visible);
+  EXPECT_EQ(lines->GetItemCount(), 0);
+  EXPECT_EQ(stage.Chat().ChatRoomFlags, (std::array<uint8_t, 2>{0, 0}));
+
+  // With the room already hidden only the box goes.
+  stage.Chat().ChatRoomFlags = {1, 0};
+  Press(70365);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_EQ(stage.Chat().ChatRoomFlags, (std::array<uint8_t, 2>{1, 0}));
+  g_pMyStage = nullptr;
+}
+
+TEST_F(BandReplyCaseTest, TheStageWarpRepliesSendTheirFreeMoves) {
+  struct Row {
+    uint32_t reply;
+    uint16_t theme, stage, x, y;
+  };
+  for (const Row& row :
+       {Row{70630, 1, 98, 2420, 720}, Row{70632, 1, 1, 5650, 1560}, Row{70634, 4, 1, 6180, 850}}) {
+    SCOPED_TRACE(row.reply);
+    Press(row.reply);
+    EXPECT_FALSE(box_->visible);
+    const auto moves = OfType(133);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(GetLe16(moves[0].data() + 12), row.theme);
+    EXPECT_EQ(GetLe16(moves[0].data() + 14), row.stage);
+    EXPECT_EQ(GetLe16(moves[0].data() + 16), row.x);
+    EXPECT_EQ(GetLe16(moves[0].data() + 18), row.y);
+    EXPECT_EQ(GetLe32(moves[0].data() + 20), 0u);
+    EXPECT_EQ(GetLe32(moves[0].data() + 24), 1u);
+  }
+}
+
+TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
+  struct Row {
+    uint32_t reply;
+    const char* handler;
+    bool closes;
+  };
+  const Row kRows[] = {
+      {70332, "OnItemUseSecondQuestion", false},
+
+      {70506, "OnQuestChoiceYes", true},         {70507, "OnQuestChoiceNo", true},
+      {70512, "OnItemUseConfirm70512", true},    {70517, "OnItemUseConfirm70517", true},
+      {70610, "OnPetFusionConfirm", true},       {70615, "OnNpcReply660a", true},
+      {70617, "OnNpcReply658b", true},           {70618, "OnNpcReply658c", true},
+      {70620, "OnNpcReply658d", true},           {70621, "OnNpcReply658e", true},
+      {70623, "OnSpecialSlotEquipReply", true},  {70671, "OnWhisperEventOk 70671", true},
+      {70679, "OnWhisperEventOk 70679", true},
+
+      {70810, "OnEventReplyYes1816", true},      {70908, "OnChaosWarEntryConfirm", true},
+      {70927, "OnSkillGroupResetConfirm", true}, {70977, "OnChaosServerWarEntryConfirm", true},
+      {70936, "SearchItemsByName", false}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.reply);
+    port_.calls.clear();
+    Press(row.reply);
+    EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
+    EXPECT_EQ(box_->visible, row.closes ? 0 : 1);
+  }
+}
+
+TEST_F(BandReplyCaseTest, TheSecondNoClosesTheBoxAndTellsWhyAndTheItemOfferKeepsItsControl) {
+  Press(70334);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1052018)});
+
+  // 70341 hides the box but leaves its buttons, then the handler runs.
+  CGUIButton* offer = Reply(70341);
+  Click(offer);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_EQ(box_->GetButton(70341), offer);
+  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnNpcItemExchangeYes"});
+}
+
+TEST_F(BandReplyCaseTest, TheTicketRepliesExchangeTheFirstStackOfTheirTicketInPocketFour) {
+  state_->loaded = 1;
+  struct Row {
+    uint32_t reply;
+    int32_t ticket;
+  };
+  for (const Row& row : {Row{70338, 8999021}, Row{70339, 8999020}}) {
+    SCOPED_TRACE(row.reply);
+    g_pMyInfoState->Pockets().pockets[3] = {};
+    // Without the ticket nothing goes out.
+    Press(row.reply);
+    EXPECT_TRUE(OfType(216).empty());
+    Put(4, 2, row.ticket, 0);
+    Put(4, 5, row.ticket, 3);
+    Put(4, 9, row.ticket, 1);
+    Press(row.reply);
+    const auto sent = OfType(216);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 44u);
+    EXPECT_EQ(GetLe16(sent[0].data() + 12), 30);
+    EXPECT_EQ(sent[0][14], 4);
+    EXPECT_EQ(sent[0][19], 5);
+    EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u);
+  }
+}
+
+TEST_F(BandReplyCaseTest, TheInventorysSecondQuestionNeedsThePlayerAndItsYesSendsTheCell) {
+  Press(70686);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  Press(70686);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 70685);
+  g_pMyStage = nullptr;
+
+  GetInventoryDialogs().InventoryDialog.gameValues[0] = 17;
+  for (uint32_t reply : {70333u, 70687u}) {
+    Press(reply);
+    const auto sent = OfType(361);
+    ASSERT_EQ(sent.size(), 1u) << reply;
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 12), 17u);
+    EXPECT_TRUE(box_->visible) << "the box stays for its asker";
+  }
+}
+
+TEST_F(BandReplyCaseTest, TheEventsNoClosesTheBoxAndSendsZero) {
+  Press(70808);
+  EXPECT_FALSE(box_->visible);
+  const auto sent = OfType(1815);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 0u);
+}
+
+}  // namespace
+}  // namespace vaelmoor

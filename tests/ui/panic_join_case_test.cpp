@@ -1,0 +1,135 @@
+// The panic, join and resurrection windows' buttons and the unification bar, whose buttons
+// switch the item service window's upgrade modes by raising a click on each mode's opener.
+#include "ui/events/panic_join_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "captions_case_fixture.h"
+#include "state/item_service_state.h"
+#include "state/own_display.h"
+#include "support/recording_panic_join_port.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class PanicJoinCaseTest : public test::CaptionsCaseTest {
+ protected:
+  void SetUp() override {
+    test::CaptionsCaseTest::SetUp();
+    remote_ = &Other(30016, true);
+    for (uint32_t id : {30019u, 30020u, 30021u})
+      remote_->AddButton(id, 10, 10, nullptr, 0, 1, nullptr);
+    bar_ = &Other(70891, true);
+  }
+  CGUIButton* Button(CGUIDialog& d, uint32_t id) {
+    CGUIButton* b = d.GetButton(id);
+    if (b == nullptr) d.AddButton(id, 0, 0, nullptr, 0, 1, &b);
+    return b;
+  }
+  void PressBar(uint32_t id) { Click(Button(*bar_, id)); }
+  static void Activate(uint32_t mode) {
+    for (CaptionEntry& e : CaptionEntryList) e.active = e.id == mode ? 1 : 0;
+  }
+  static void SetItemWork(bool on) { g_pMyInfoState->Display().service.serviceBusy = on ? 1 : 0; }
+  int32_t NpcButtons(uint32_t id) const {
+    int32_t n = 0;
+    for (int32_t i = 0; i < Npc().controls.GetSize(); ++i) {
+      const CGUIControl* c = Npc().controls.GetAt(i);
+      if (c != nullptr && c->id == id) ++n;
+    }
+    return n;
+  }
+
+  CGUIDialog* remote_ = nullptr;
+  CGUIDialog* bar_ = nullptr;
+  test::RecordingPanicJoinPort port_;
+  test::StringTableFixture strings_{{1012128, 1012129}};
+};
+
+TEST_F(PanicJoinCaseTest, TheBarsButtonsOpenTheirModesThroughTheRemoteServiceButtons) {
+  struct Row {
+    uint32_t button;
+    uint32_t mode;
+  };
+  for (const Row& row : {Row{70892, 500009}, Row{70893, 500013}, Row{70894, 500012}}) {
+    SCOPED_TRACE(row.button);
+    Activate(500040);
+    remote_->visible = 1;
+    PressBar(row.button);
+    EXPECT_EQ(GetActiveListEntryId(), row.mode);
+  }
+}
+
+TEST_F(PanicJoinCaseTest, AnActiveModeOrARunningWorkRaisesNoClickButTheFirstIgnoresTheWork) {
+  // The mode already open: nothing is raised, the remote window stays.
+  Activate(500013);
+  PressBar(70893);
+  EXPECT_TRUE(remote_->visible);
+  EXPECT_EQ(GetActiveListEntryId(), 500013u);
+
+  SetItemWork(true);
+  Activate(500040);
+  for (uint32_t button : {70893u, 70894u, 70895u, 70896u}) {
+    PressBar(button);
+    EXPECT_EQ(GetActiveListEntryId(), 500040u) << button;
+    EXPECT_TRUE(remote_->visible) << button;
+  }
+  EXPECT_EQ(NpcButtons(49038) + NpcButtons(49042), 0);
+  // 70892 tests only the active mode.
+  PressBar(70892);
+  EXPECT_FALSE(remote_->visible);
+}
+
+TEST_F(PanicJoinCaseTest, TheNpcModesAddTheirTextButtonOnEveryClickBeforeRaisingIt) {
+  struct Row {
+    uint32_t button, opener, mode;
+  };
+  for (const Row& row : {Row{70895, 49038, 500010}, Row{70896, 49042, 500011}}) {
+    SCOPED_TRACE(row.button);
+    Activate(500040);
+    const int32_t before = NpcButtons(row.opener);
+    PressBar(row.button);
+    EXPECT_EQ(NpcButtons(row.opener), before + 1);
+    EXPECT_EQ(GetActiveListEntryId(), row.mode);
+  }
+}
+
+TEST_F(PanicJoinCaseTest, TheWindowsButtonsReachTheirHandlersAndTheJoinButtonsCloseTheirWindow) {
+  struct Row {
+    uint32_t id;
+    const char* handler;
+    bool closes;
+  };
+  const Row kRows[] = {
+
+      {70607, "OnLevelBandConfirm", true},
+      {70639, "OnFateWarChannelButton", true},
+      {70640, "OnFateWarJoinButton", true}};
+  CGUIDialog& d = Other(70635, true);
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.id);
+    port_.calls.clear();
+    d.visible = 1;
+    Click(Button(d, row.id));
+    EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
+    EXPECT_EQ(d.visible, row.closes ? 0 : 1);
+  }
+}
+
+TEST_F(PanicJoinCaseTest, TheResurrectionButtonSendsTheBareRequest) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& d = Other(71070, true);
+  Click(Button(d, 71071));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 925);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_TRUE(port_.calls.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
