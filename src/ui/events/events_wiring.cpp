@@ -32,6 +32,7 @@
 #include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/store_money_case.h"
+#include "ui/events/warp_card_buttons_case.h"
 #include "ui/events/warp_confirm_case.h"
 
 namespace vaelmoor {
@@ -113,6 +114,9 @@ void InstallUiEvents() {
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
   static PartyButtonsCase party_buttons;
   for (uint32_t id : PartyButtonsCase::kIds) GetGuiEventTable().cases.Register(id, party_buttons);
+  static WarpCardButtonsCase warp_card_buttons;
+  for (uint32_t id : WarpCardButtonsCase::kIds)
+    GetGuiEventTable().cases.Register(id, warp_card_buttons);
 }
 
 }  // namespace vaelmoor
