@@ -11,6 +11,7 @@
 #include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/message_box_reply_case.h"
+#include "ui/events/monster_dictionary_case.h"
 #include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
@@ -114,6 +115,8 @@ void InstallUiEvents() {
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
   static PartyButtonsCase party_buttons;
   for (uint32_t id : PartyButtonsCase::kIds) GetGuiEventTable().cases.Register(id, party_buttons);
+  static MonsterDictionaryCase dictionary;
+  for (uint32_t id : MonsterDictionaryCase::kIds) GetGuiEventTable().cases.Register(id, dictionary);
   static WarpCardButtonsCase warp_card_buttons;
   for (uint32_t id : WarpCardButtonsCase::kIds)
     GetGuiEventTable().cases.Register(id, warp_card_buttons);
