@@ -6,7 +6,9 @@ namespace vaelmoor {
 
 // The key configuration of the stage dialogs (KeyConfig and KeyConfigDialog, implemented by
 // their folder): the quick-slot cells' usable flags, the action lock, the window's tab mode and
-// its edited shortcut group. Main thread, inside the left-button release.
+// its edited shortcut group, and the window's bottom buttons' work on the working copy (an action
+// group's sort, the reload from the live bindings, the page's clearing, the defaults). Main
+// thread, inside the left-button release and the GUI events.
 // Implemented by: none yet (subsystem 27, features/)
 class KeyConfigPort {
  public:
@@ -22,6 +24,10 @@ class KeyConfigPort {
   virtual int32_t EditedShortcutGroup() = 0;
   virtual void SortShortcutGroup(int32_t group) = 0;
   virtual void ClearEditedShortcutGroup() = 0;
+  virtual void SortActionGroup(int32_t group) = 0;
+  virtual void ReloadFromLive() = 0;
+  virtual void ClearPage() = 0;
+  virtual void LoadDefaults() = 0;
 };
 
 // No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened.
@@ -35,6 +41,10 @@ class NullKeyConfigPort final : public KeyConfigPort {
   int32_t EditedShortcutGroup() override { return -1; }
   void SortShortcutGroup(int32_t) override {}
   void ClearEditedShortcutGroup() override {}
+  void SortActionGroup(int32_t) override {}
+  void ReloadFromLive() override {}
+  void ClearPage() override {}
+  void LoadDefaults() override {}
 };
 
 // Not owned; null restores the null port.

@@ -8,6 +8,7 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/info_window_case.h"
 #include "ui/events/inventory_window_case.h"
+#include "ui/events/key_config_buttons_case.h"
 #include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/message_box_reply_case.h"
@@ -115,6 +116,9 @@ void InstallUiEvents() {
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
   static PartyButtonsCase party_buttons;
   for (uint32_t id : PartyButtonsCase::kIds) GetGuiEventTable().cases.Register(id, party_buttons);
+  static KeyConfigButtonsCase key_config_buttons;
+  for (uint32_t id : KeyConfigButtonsCase::kIds)
+    GetGuiEventTable().cases.Register(id, key_config_buttons);
   static MonsterDictionaryCase dictionary;
   for (uint32_t id : MonsterDictionaryCase::kIds) GetGuiEventTable().cases.Register(id, dictionary);
   static WarpCardButtonsCase warp_card_buttons;

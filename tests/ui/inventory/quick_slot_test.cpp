@@ -40,6 +40,10 @@ class ClosedCells final : public KeyConfigPort {
   int32_t EditedShortcutGroup() override { return -1; }
   void SortShortcutGroup(int32_t) override {}
   void ClearEditedShortcutGroup() override {}
+  void SortActionGroup(int32_t) override {}
+  void ReloadFromLive() override {}
+  void ClearPage() override {}
+  void LoadDefaults() override {}
   int32_t closed = -1;
 };
 
