@@ -67,8 +67,9 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
       P().PartyMenuDialog.GetControlById(id)->visible = 1;
   }
 
-  test::StringTableFixture strings_{{1050025, 1050061, 1050047, 1050026, 1050029, 1065232},
-                                    {{1050002, "Make %s the leader?"}}};
+  test::StringTableFixture strings_{
+      {1050025, 1050061, 1050047, 1050026, 1050029, 1065232, 1050003, 1050031, 1071016, 1030070},
+      {{1050002, "Make %s the leader?"}}};
   test::EventMapPortFake events_;
 };
 
@@ -193,6 +194,57 @@ TEST_F(PartyButtonsCaseTest, KickingSendsTheChosenMembersId) {
   EXPECT_EQ(Type(sent[0]), 160);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kButtonsRivalId));
+}
+
+TEST_F(PartyButtonsCaseTest, ThePaidRequestsCheckTheLeaderAndTheMoneyAndCloseTheirBox) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  struct Case {
+    const char* name;
+    uint32_t button;
+    bool in_party;
+    int32_t leader;
+    int64_t money;
+    bool third_taken;
+    const char16_t* box;  // none: the request goes out
+  };
+  const Case cases[] = {
+      {"out of a party", 50002, false, kButtonsOwnId, 5000, false, u"T1050003"},
+      {"not the leader", 50002, true, kButtonsRivalId, 5000, false, u"T1050031"},
+      {"kind 1 short of 2,000", 50002, true, kButtonsOwnId, 1999, false, u"T1071016"},
+      {"kind 1", 50002, true, kButtonsOwnId, 2000, false, nullptr},
+      {"kind 2 short of 1,000", 50102, true, kButtonsOwnId, 999, false, u"T1071016"},
+      {"kind 2 with a third member", 50102, true, kButtonsOwnId, 1000, true, u"T1030070"},
+      {"kind 2", 50102, true, kButtonsOwnId, 1000, false, nullptr},
+  };
+  CGUIDialog box;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRecentSystemMessages();
+    GetStageState().PartyActive = c.in_party ? 1 : 0;
+    Members(c.leader);
+    GetStaticContentState().PartyMemberList[2].characterId = c.third_taken ? 77 : -1;
+    state_->Pockets().money = c.money;
+    box.SetVisible(1);
+    CGUIButton yes(&box);
+    yes.id = c.button;
+    yes.dialog = &box;
+    Click(&yes);
+    EXPECT_FALSE(box.visible) << "the question closes first";
+    if (c.box == nullptr) {
+      EXPECT_TRUE(RecentSystemMessages().empty());
+    } else {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u);
+      EXPECT_EQ(RecentSystemMessages()[0].text, c.box);
+    }
+  }
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(sent[i].size(), 16u);
+    EXPECT_EQ(Type(sent[i]), 319);
+    EXPECT_EQ(GetLe32(sent[i].data() + 8), 0u) << "no send serial";
+    EXPECT_EQ(GetLe32(sent[i].data() + 12), i + 1) << "the request kind";
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -147,8 +149,33 @@ void OnPartyKickOut() {
   AddTextNotice(1050026, 255, 0, 0, 1600);
 }
 
+void OnPartyPaidRequestReply(uint32_t id) {
+  if (!PartyButtonsInParty()) return ShowTextBox(1050003);
+  if (!OwnCharacterLeads()) return ShowTextBox(1050031);
+  const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+  uint32_t kind = 0;
+  if (id == 50002) {
+    if (money < 2000) return ShowTextBox(1071016);
+    kind = 1;
+  } else if (id == 50102) {
+    if (money < 1000) return ShowTextBox(1071016);
+    if (GetStaticContentState().PartyMemberList[2].characterId >= 0) return ShowTextBox(1030070);
+    kind = 2;
+  } else {
+    return;
+  }
+  auto m = NewUnnumberedFieldMessage<16>(319);
+  PutLe32(m.data() + 12, kind);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 bool PartyButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
+    case 50002:
+    case 50102:
+      HideOwnerDialogResetHover(event.control);
+      OnPartyPaidRequestReply(event.id);
+      break;
     case 50401:
       OnPartyExpMenu();
       break;
