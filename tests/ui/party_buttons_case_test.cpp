@@ -5,12 +5,16 @@
 
 #include <string>
 
+#include "core/code_page_fonts.h"
 #include "field/field_state.h"
+#include "gui/gui_list_control.h"
 #include "stage/stage_state.h"
 #include "support/event_map_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
+#include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -28,12 +32,16 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
     BuildPartyMemberDialog();
     MyCharacterId = kButtonsOwnId;
     GetStageState().PartyActive = 1;
+    saved_code_page_ = ClientCodePage;
+    ClientCodePage = 949;
   }
   void TearDown() override {
-    for (CGUIDialog* d : {&P().PartyOptionDialog, &P().PartyMenuDialog, &P().PartyMemberDialog}) {
+    for (CGUIDialog* d : {&P().PartyOptionDialog, &P().PartyMenuDialog, &P().PartyMemberDialog,
+                          &GetMessengerDialogs().MessengerDialog}) {
       d->RemoveAllControls();
       d->SetVisible(0);
     }
+    ClientCodePage = saved_code_page_;
     MyCharacterId = 0;
     ResetStageState();
     UiCaseTest::TearDown();
@@ -71,6 +79,7 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
       {1050025, 1050061, 1050047, 1050026, 1050029, 1065232, 1050003, 1050031, 1071016, 1030070},
       {{1050002, "Make %s the leader?"}}};
   test::EventMapPortFake events_;
+  uint32_t saved_code_page_ = 0;
 };
 
 TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClosesTo36) {
@@ -245,6 +254,58 @@ TEST_F(PartyButtonsCaseTest, ThePaidRequestsCheckTheLeaderAndTheMoneyAndCloseThe
     EXPECT_EQ(GetLe32(sent[i].data() + 8), 0u) << "no send serial";
     EXPECT_EQ(GetLe32(sent[i].data() + 12), i + 1) << "the request kind";
   }
+}
+
+TEST_F(PartyButtonsCaseTest, TheLeadershipAnswerSendsTheRememberedOrTheSelectedName) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Members(kButtonsOwnId);
+  CGUIListControl* rows = nullptr;
+  ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(71338, 0, 0, 300, 200, 4,
+                                                                   nullptr, 0, 0, &rows));
+  CGUIDialog box;
+  CGUIButton yes(&box);
+  yes.id = 50414;
+  yes.dialog = &box;
+  auto answer = [&] {
+    box.SetVisible(1);
+    Click(&yes);
+    EXPECT_FALSE(box.visible) << "the question closes after";
+  };
+  answer();  // no row selected, none remembered
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1050026");
+  rows->AddRow(u"30", 0xFFFFFFFFu, 0, 0);
+  rows->SetCellText(0, 1, u"Messenger");
+  rows->SelectRow(0);
+  answer();
+  GetUiState().PendingPartyMemberIndex = 0;
+  answer();  // the remembered record: the own character's first record here
+  EXPECT_EQ(GetUiState().PendingPartyMemberIndex, -1);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const auto& m : sent) {
+    ASSERT_EQ(m.size(), 36u);
+    EXPECT_EQ(Type(m), 513);
+    EXPECT_EQ(GetLe16(m.data() + 4), 32) << "the header counts 32";
+  }
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Messenger");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[1].data() + 12)), "Walker");
+}
+
+TEST_F(PartyButtonsCaseTest, ALongNameIsCutWithinItsTwentyBytes) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Members(kButtonsOwnId);
+  PartyMemberRecord& own = GetStaticContentState().PartyMemberList[0];
+  const std::u16string_view long_name = u"ABCDEFGHIJKLMNOPQRST";
+  std::copy(long_name.begin(), long_name.end(), own.name.begin());
+  GetUiState().PendingPartyMemberIndex = 0;
+  CGUIButton yes(&P().PartyOptionDialog);
+  yes.id = 50414;
+  Click(&yes);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12), 19),
+            "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(sent[0][31], 0) << "the field ends on its terminator";
 }
 
 }  // namespace

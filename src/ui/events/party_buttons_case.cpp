@@ -1,11 +1,16 @@
 #include "ui/events/party_buttons_case.h"
 
+#include <array>
+#include <cstring>
 #include <string>
 
+#include "core/code_page_fonts.h"
+#include "core/text_helpers.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
+#include "gui/gui_list_control.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "platform/format.h"
@@ -15,10 +20,12 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -101,6 +108,26 @@ std::u16string ChosenMemberName(const PartyMemberRecord& member) {
   return name.substr(0, name.find(u'\0'));
 }
 
+// Message 513: the name in the client's code page in a 20-byte field, cut on a whole character.
+// Its header counts 32 bytes while the packet carries 36 (4 zero bytes after the name).
+void SendPartyRequestByName(const std::u16string& name) {
+  std::array<uint8_t, 36> m{};
+  WriteFieldMsgHeader(m.data(), 513, 32, 0);
+  char narrow[20] = {};
+  WideToAnsi(narrow, name.c_str(), ClientCodePage, sizeof(narrow));
+  std::memcpy(m.data() + 12, narrow, sizeof(narrow));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+// The name in the messenger's party list row that is selected; empty when none is.
+std::u16string SelectedMessengerPartyName() {
+  const CGUIListControl* rows = GetMessengerDialogs().MessengerDialog.GetListControl(71338);
+  if (rows == nullptr) return {};
+  const int32_t row = rows->GetNextSelectedIndex(-1);
+  const ListControlRow* selected = row >= 0 ? rows->GetRow(row) : nullptr;
+  return selected != nullptr && selected->cells.size() > 1 ? selected->cells[1] : std::u16string();
+}
+
 }  // namespace
 
 void OnPartyExpMenu() {
@@ -169,6 +196,23 @@ void OnPartyPaidRequestReply(uint32_t id) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
+void OnPartyMemberByNameReplyB() {
+  if (!PartyButtonsInParty() || !OwnCharacterLeads()) return;
+  int32_t& pending = GetUiState().PendingPartyMemberIndex;
+  if (pending == -1) {
+    const std::u16string name = SelectedMessengerPartyName();
+    if (name.empty()) return AddTextNotice(1050026, 255, 0, 0, 1600);
+    return SendPartyRequestByName(name);
+  }
+  const auto& records = GetStaticContentState().PartyMemberList;
+  const std::u16string name = pending >= 0 && pending < static_cast<int32_t>(records.size())
+                                  ? ChosenMemberName(records[static_cast<size_t>(pending)])
+                                  : std::u16string();
+  if (name.empty()) return AddTextNotice(1050026, 255, 0, 0, 1600);
+  SendPartyRequestByName(name);
+  pending = -1;
+}
+
 bool PartyButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case 50002:
@@ -193,6 +237,10 @@ bool PartyButtonsCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 50406:
       OnPartyLootFree();
+      break;
+    case 50414:
+      OnPartyMemberByNameReplyB();
+      HideOwnerDialogResetHover(event.control);
       break;
     case 50409:
       OnPartyLeaderEntrust();
