@@ -6,7 +6,9 @@
 
 #include "core/resettable_atomic.h"
 #include "net/field_msg_header.h"
+#include "net/guild_benefit_values.h"
 #include "net/login_state.h"
+#include "net/messenger_question_names.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "platform/constinit.h"
@@ -35,6 +37,8 @@ struct NetState {
   std::u16string pendingStageNotice;
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
+  GuildBenefitValues guildBenefits;
+  MessengerQuestionNames messengerQuestions;
   MyGuildInfoRecord myGuildInfo;
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;

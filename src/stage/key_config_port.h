@@ -6,9 +6,9 @@ namespace vaelmoor {
 
 // The key configuration of the stage dialogs (KeyConfig and KeyConfigDialog, implemented by
 // their folder): the quick-slot cells' usable flags, the action lock, the window's tab mode and
-// its edited shortcut group, and the window's bottom buttons' work on the working copy (an action
-// group's sort, the reload from the live bindings, the page's clearing, the defaults). Main
-// thread, inside the left-button release and the GUI events.
+// its edited shortcut group, the replies' steps, and the bottom buttons' work on the working
+// copy (an action group's sort, the page's clearing, the defaults). Main thread, inside the
+// left-button release and the GUI events.
 // Implemented by: none yet (subsystem 27, features/)
 class KeyConfigPort {
  public:
@@ -24,13 +24,20 @@ class KeyConfigPort {
   virtual int32_t EditedShortcutGroup() = 0;
   virtual void SortShortcutGroup(int32_t group) = 0;
   virtual void ClearEditedShortcutGroup() = 0;
+  // The save replies: KeyConfig::Apply (the working copy becomes the live key table),
+  // KeyConfig::RefreshSlotKeys; the discarding reply: KeyConfig::ReloadFromLive; then
+  // KeyConfigDialog::Close.
+  virtual void ApplyKeyConfig() = 0;
+  virtual void RefreshSlotKeys() = 0;
+  virtual void ReloadKeyConfigFromLive() = 0;
+  virtual void CloseKeyConfigDialog() = 0;
   virtual void SortActionGroup(int32_t group) = 0;
-  virtual void ReloadFromLive() = 0;
   virtual void ClearPage() = 0;
   virtual void LoadDefaults() = 0;
 };
 
-// No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened.
+// No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened,
+// applied or closed.
 class NullKeyConfigPort final : public KeyConfigPort {
  public:
   bool QuickSlotCellUsable(int32_t) override { return true; }
@@ -41,8 +48,11 @@ class NullKeyConfigPort final : public KeyConfigPort {
   int32_t EditedShortcutGroup() override { return -1; }
   void SortShortcutGroup(int32_t) override {}
   void ClearEditedShortcutGroup() override {}
+  void ApplyKeyConfig() override {}
+  void RefreshSlotKeys() override {}
+  void ReloadKeyConfigFromLive() override {}
+  void CloseKeyConfigDialog() override {}
   void SortActionGroup(int32_t) override {}
-  void ReloadFromLive() override {}
   void ClearPage() override {}
   void LoadDefaults() override {}
 };

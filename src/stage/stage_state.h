@@ -52,6 +52,9 @@ struct StageMoveBackPoint {
 
 // The stage's process-wide values. Main thread.
 struct StageState {
+  // The fishing states the fishing handlers keep; above 0 while a catch runs.
+  int8_t FishingStateA = 0;
+  int8_t FishingStateB = 0;
   // The map the player is on, and the map of the last map change order or respawn.
   int32_t CurrentTheme = 0;
   int32_t CurrentStage = 0;

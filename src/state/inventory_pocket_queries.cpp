@@ -46,6 +46,20 @@ int32_t CountItemInPockets(int32_t itemId) {
   return total;
 }
 
+PocketStacks CountItemStacksInPocket(int32_t pocket, int32_t itemId) {
+  PocketStacks stacks;
+  if (itemId == 0 || pocket < 1 || pocket > kInventoryPockets) return stacks;
+  const int32_t cells = UsableCells(pocket);
+  for (int32_t cell = 0; cell < cells; ++cell) {
+    const ItemData* item = Record(pocket, cell);
+    if (item == nullptr || item->itemId != itemId) continue;
+    stacks.total += item->Count;
+    if (stacks.firstCell < 0) stacks.firstCell = cell;
+    stacks.lastCell = cell;
+  }
+  return stacks;
+}
+
 bool HasItemInPocket(int32_t pocket, int32_t itemId) {
   if (pocket < 1 || pocket > kInventoryPockets) return false;
   const int32_t cells = UsableCells(pocket);

@@ -14,6 +14,14 @@ namespace vaelmoor {
 int32_t GetPocketSlotCount(int32_t pocket);
 // The total count of the item over the usable cells of pockets 1 to 5.
 int32_t CountItemInPockets(int32_t itemId);
+// An item's stacks over the usable cells of one pocket 1 to 5: the summed count and the first and
+// last cell holding it (-1 none). Item 0 (an empty cell) has no stacks.
+struct PocketStacks {
+  int32_t total = 0;
+  int32_t firstCell = -1;
+  int32_t lastCell = -1;
+};
+PocketStacks CountItemStacksInPocket(int32_t pocket, int32_t itemId);
 // Whether a usable cell of pocket 1 to 5 holds the item.
 bool HasItemInPocket(int32_t pocket, int32_t itemId);
 // The first usable cell of pocket 1 to 5 whose item id is 0 (pocket 5 passes over its reserved

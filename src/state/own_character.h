@@ -28,6 +28,9 @@ struct OwnCharacter {
   uint8_t profileByte3 = 0;
   uint8_t profileByte4 = 0;
   uint8_t transformer = 0;
+  // The attribute the two-item class check compares with byte 68 of the section-0 records of
+  // equipment slots 16 and 17.
+  uint8_t equipClassByte = 0;
   int32_t sharedValue = 0;
   int64_t expA = 0;
   int64_t expB = 0;

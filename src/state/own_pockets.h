@@ -35,6 +35,12 @@ struct OwnPockets {
   int32_t SummonedPetCell = -1;
   // Above 0 no item is moved into the bag.
   int8_t moveBlock = 0;
+  // The tier items: the slot count they have opened (below 1: none may be used) and the id of
+  // the tier item the character holds (0 none).
+  int32_t tierSlotCount = 0;
+  int32_t heldTierItemId = 0;
+  // The option (0 to 12) chosen in the inventory expansion dialog 75021; -1 none.
+  int32_t expansionChoice = -1;
   // The warehouse: four tabs of 40, tab t holding 40t..40t+39; the alternate copy is shown
   // while its flag is set. Tabs 1-3 stay locked while their unlock word is 0.
   std::array<ItemData, kWarehouseSlots> warehouse{};

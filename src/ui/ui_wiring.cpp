@@ -47,6 +47,7 @@
 #include "ui/events/pet_bar_wiring.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/service_reply_state.h"
 #include "ui/events/shop_exchange_wiring.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/system_menu_wiring.h"
@@ -133,6 +134,7 @@ void ResetUiState() {
   GetExchangeShopState() = {};
   GetPanicState() = {};
   ResetMixtureState();
+  GetServiceReplyState() = {};
   GetItemSlotRequestState() = {};
   ResetCaptionsState();
 }

@@ -251,6 +251,8 @@
 #include "ui/cash_shop_category_port.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/feature_dialogs_port.h"
+#include "ui/feature_replies_port.h"
+#include "ui/gamble_system_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
@@ -685,6 +687,10 @@ const PortRow kPorts[] = {
      &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
     {"ui/property_inventory_port.h",
      &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
+    {"ui/gamble_system_port.h",
+     &IsNull<GambleSystemPort, &GetGambleSystemPort, &SetGambleSystemPort>},
+    {"ui/feature_replies_port.h",
+     &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
     {"ui/monster_dictionary_port.h",
      &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
     {"ui/daily_mission_reward_port.h",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -38,6 +39,24 @@ TEST_F(InventoryPocketQueriesTest, OnlyUsableCellsAreCountedFoundOrFree) {
   extensions_.counts[2] = 2;  // 36 cells now reach cell 30
   EXPECT_EQ(CountItemInPockets(8210001), 72);
   EXPECT_FALSE(HasItemInPocket(6, 8210001));
+}
+
+TEST_F(InventoryPocketQueriesTest, StacksOfOnePocketSumTheirUsableCellsFirstToLast) {
+  Put(3, 2, 8890065, 7);
+  Put(3, 9, 8890065, 5);
+  Put(3, 30, 8890065, 40);  // beyond the 24 cells
+  Put(4, 1, 8890065, 9);    // another pocket
+  const PocketStacks stacks = CountItemStacksInPocket(3, 8890065);
+  EXPECT_EQ(stacks.total, 12);
+  EXPECT_EQ(stacks.firstCell, 2);
+  EXPECT_EQ(stacks.lastCell, 9);
+  // Empty cells are not an item's stacks; pockets outside 1..5 hold none.
+  for (const auto& [pocket, item] : {std::pair{3, 0}, {0, 8890065}, {6, 8890065}}) {
+    const PocketStacks none = CountItemStacksInPocket(pocket, item);
+    EXPECT_EQ(none.total, 0) << pocket << " " << item;
+    EXPECT_EQ(none.firstCell, -1);
+    EXPECT_EQ(none.lastCell, -1);
+  }
 }
 
 TEST_F(InventoryPocketQueriesTest, TheFreeCellOfPocketFivePassesOverThePetCell) {

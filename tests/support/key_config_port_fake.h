@@ -9,8 +9,8 @@
 namespace vaelmoor::test {
 
 // A key configuration whose unusable cells, lock mode, tab mode and edited group a test sets;
-// records the window openings, group sorts and the working copy's reloads, clearings and
-// defaults; installs itself while it lives.
+// records the window openings, group sorts, the replies' steps and the working copy's
+// clearings and defaults; installs itself while it lives.
 class KeyConfigPortFake : public KeyConfigPort {
  public:
   KeyConfigPortFake() { SetKeyConfigPort(this); }
@@ -23,8 +23,11 @@ class KeyConfigPortFake : public KeyConfigPort {
   int32_t EditedShortcutGroup() override { return group; }
   void SortShortcutGroup(int32_t g) override { calls.push_back("sort " + std::to_string(g)); }
   void ClearEditedShortcutGroup() override { group = -1; }
+  void ApplyKeyConfig() override { calls.push_back("apply"); }
+  void RefreshSlotKeys() override { calls.push_back("refresh"); }
+  void ReloadKeyConfigFromLive() override { calls.push_back("reload"); }
+  void CloseKeyConfigDialog() override { calls.push_back("close"); }
   void SortActionGroup(int32_t g) override { calls.push_back("sort action " + std::to_string(g)); }
-  void ReloadFromLive() override { calls.push_back("reload"); }
   void ClearPage() override { calls.push_back("clear page"); }
   void LoadDefaults() override { calls.push_back("defaults"); }
 

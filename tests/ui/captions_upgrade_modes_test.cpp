@@ -195,5 +195,29 @@ TEST_F(CaptionsEquipTableTest, TheWalkTellsAWrongMaterialFromAnotherEquipment) {
   EXPECT_EQ(Box(), StringText(1080017));
 }
 
+// A special enchant ticket makes the start button ask; the question's yes starts the enchant
+// with the ticket, past that question.
+TEST_F(CaptionsUpgradeModesTest, TheSpecialTicketsYesStartsTheEnchantPastItsQuestion) {
+  Database(0, 5);
+  Hold(2, kBlade, 1, 0);
+  Hold(1, 8510011, 2, 0);
+  St().UsedItemRef.Set(8844018, 3, 4);
+  Put(3, 4, 8844018);
+  Press(500009);
+  EXPECT_EQ(ModeWork(500009).running, 0);
+  const auto asked = RecentSystemMessages();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().kind, 71096);
+
+  CGUIDialog box;
+  box.id = 31000;
+  box.visible = 1;
+  box.AddButton(71097, 0, 0, nullptr, 0, 0, nullptr);
+  Click(box.GetButton(71097));
+  EXPECT_FALSE(box.visible);
+  EXPECT_EQ(ModeWork(500009).running, 1) << "the ticket pays, so no fee is asked";
+  EXPECT_EQ(GetCaptionsState().charmAnswered, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor

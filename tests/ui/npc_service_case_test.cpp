@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "charselect/channel_table.h"
+#include "charselect/my_char_select.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_services.h"
@@ -14,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/ui_settings.h"
@@ -66,7 +71,7 @@ class NpcServiceCaseTest : public test::UiCaseTest {
   CGUIDialog box_;
   test::StringTableFixture strings_{{1140099, 1012050, 1012051, 1111077, 1074055, 1074054, 1074053,
                                      1074052, 1033002, 1033013, 1030053, 1030069, 1140007, 1140167,
-                                     1010002}};
+                                     1010002, 1064039, 1074058, 1060056}};
 };
 
 TEST_F(NpcServiceCaseTest, TheKeyQuestionKeepsTheLastStackAndItsReplySendsIt) {
@@ -255,6 +260,80 @@ TEST_F(NpcServiceCaseTest, ThePartnerEventButtonOpensOnlyAWebAddress) {
   ClickNpc(49145);
   SetUiSettings(saved);
   EXPECT_TRUE(RecordedWebPages().empty()) << "another scheme is refused";
+}
+
+TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones) {
+  GetMyCharSelect().SetChannelIndex(2);
+  ClickNpc(49065);
+  ClickNpc(49066);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_EQ(RecentSystemMessages().size(), 2u);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1064039", 31102}));
+
+  GetMyCharSelect().SetChannelIndex(5);
+  ClickNpc(49065);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 415);
+  EXPECT_EQ(sent[0].size(), 12u);
+
+  Put(2, 3, 8510011, 99);
+  ClickNpc(49066);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074058", 31102}));
+  Reply(49067);
+  EXPECT_TRUE(Sent().empty()) << "99 stones are not enough";
+
+  Put(2, 5, 8510011, 100);
+  ClickNpc(49066);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1060056", 49068}));
+  Reply(49067);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 412);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 5u);
+  GetMyCharSelect().SetChannelIndex(0);
+}
+
+TEST_F(NpcServiceCaseTest, TheEventInformationButtonsShowTheServerChannelAndValue) {
+  test::StringTableFixture rates{{}, {{1140180, "%s: %.1f"}, {1146369, "%s %n %d"}}};
+  const std::u16string saved = CurrentServerName;
+  CurrentServerName = u"Vael";
+  GetMyCharSelect().SetChannelIndex(2);
+  GetNpcServiceState().ServerEventValue = 15;
+  ClickNpc(49130);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"Vael 3: 1.5", 31102}));
+  EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible) << "the control is kept";
+  ClickNpc(49417);
+  EXPECT_EQ(LastBox().first, u"Vael 3 %n %d") << "conversions without arguments stay text";
+  CurrentServerName = saved;
+  GetMyCharSelect().SetChannelIndex(0);
+}
+
+TEST_F(NpcServiceCaseTest, TheJewelExchangeShowsTheStaticOfItsNpc) {
+  CGUIDialog& jewel = GetFreeWarpDialogs().JewelExchangeDialog;
+  for (uint32_t id : {35201u, 35202u, 35203u}) jewel.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  struct Row {
+    int32_t npc;
+    std::array<uint8_t, 3> shown;
+  };
+  for (const Row& r : {Row{4213005, {0, 1, 0}}, Row{4215005, {0, 0, 1}}, Row{4299999, {0, 0, 1}},
+                       Row{4214005, {1, 0, 0}}}) {
+    SCOPED_TRACE(r.npc);
+    jewel.visible = 0;
+    GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+    CGUIButton* b = nullptr;
+    GetNpcQuestDialogs().NpcSayDialog.AddButton(49040, 20, 80, nullptr, 0, 0, &b);
+    b->userValue1 = r.npc;
+    Click(b);
+    EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 0);
+    EXPECT_EQ(jewel.visible, 1);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(jewel.GetStatic(35201 + static_cast<uint32_t>(i))->visible, r.shown[i]) << i;
+    GetNpcQuestDialogs().NpcSayDialog.RemoveControl(49040);
+  }
+  jewel.RemoveAllControls();
+  jewel.visible = 0;
 }
 
 }  // namespace

@@ -84,5 +84,38 @@ TEST_F(NpcWarpAskCaseTest, TheHwangchunWarpIsRefusedInPlayerModeOne) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(NpcWarpAskCaseTest, TheDirectWarpsTakeTheScriptsArgumentOrTheirButtonsValue) {
+  struct Row {
+    uint32_t button;
+    uint16_t theme, stage, x, y;
+    uint32_t argument;
+    bool closes;
+  };
+  for (const Row& r :
+       {Row{49360, 100, 44, 2020, 1030, 7, true}, Row{49361, 1, 4, 3800, 1285, 7, true},
+        Row{49390, 2, 1, 7750, 910, 55, false}}) {
+    SCOPED_TRACE(r.button);
+    GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+    GetNpcWarpState().PendingWarpArgument = 7;
+    CGUIButton* b = nullptr;
+    GetNpcQuestDialogs().NpcSayDialog.AddButton(r.button, 20, 80, nullptr, 0, 0, &b);
+    b->userValue1 = 55;
+    Click(b);
+    EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible != 0, !r.closes);
+    std::vector<std::vector<uint8_t>> moves;
+    for (auto& m : Sent())
+      if (Type(m) == 133) moves.push_back(m);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(GetLe16(moves[0].data() + 12), r.theme);
+    EXPECT_EQ(GetLe16(moves[0].data() + 14), r.stage);
+    EXPECT_EQ(GetLe16(moves[0].data() + 16), r.x);
+    EXPECT_EQ(GetLe16(moves[0].data() + 18), r.y);
+    EXPECT_EQ(GetLe32(moves[0].data() + 24), r.argument);
+    EXPECT_EQ(GetNpcWarpState().PendingWarpArgument, r.closes ? 0u : 7u)
+        << "49390 leaves the script's argument";
+    GetNpcQuestDialogs().NpcSayDialog.RemoveControl(r.button);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -193,8 +193,10 @@ bool OwnItemService() {
       }
     } else if (own.itemId == 8849014) {
       SetStaticText(800013, 1080035);
-      CaptionsQuestion(1073142, 71096);
-      return true;
+      if (st.charmAnswered == 0) {
+        CaptionsQuestion(1073142, 71096);
+        return true;
+      }
     } else {
       CaptionsPlainBox(1074241);
       return true;
@@ -229,7 +231,7 @@ bool OptionTransfer() {
   ModeWorkView work = ModeWork(500043);
   if (work.running != 0) return true;
   const int32_t used = CaptionsUsedItem();
-  if (used >= 8844052 && used <= 8844054) {
+  if (GetCaptionsState().charmAnswered == 0 && used >= 8844052 && used <= 8844054) {
     CaptionsQuestion(1073142, 71096);
     return true;
   }

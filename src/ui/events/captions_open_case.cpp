@@ -30,6 +30,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/option_values.h"
+#include "ui/inventory/inventory_side_strip.h"
 
 namespace vaelmoor {
 namespace {
@@ -225,17 +226,7 @@ void PutInventoryBeside() {
       list != nullptr && list->checked != 0)
     GetGuiDispatchPort().UpdateInventoryControls();
   if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
-  int32_t offset = -15;
-  if (g_pMyStage != nullptr && g_pMyStage->InvenPanelData().InvenPanelOpen != 0) {
-    MyStageInvenPanelData& panel = g_pMyStage->InvenPanelData();
-    panel.InvenPanelSliding = 1;
-    for (uint32_t id = 11062; id <= 11065; ++id)
-      if (CGUIControl* s = inventory.GetControl(id, kGuiStatic)) s->visible = 0;
-    for (uint32_t id = 11060; id <= 11061; ++id)
-      if (CGUIControl* b = inventory.GetControl(id, kGuiButton)) b->visible = 0;
-    panel.InvenPanelPage = 0;
-    offset = 36;
-  }
+  const int32_t offset = ResetInventorySideStrip() ? 36 : -15;
   inventory.SetLocation(310 + offset - inventory.width, 150);
   inventory.Refresh();
 }

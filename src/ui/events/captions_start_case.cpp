@@ -7,7 +7,9 @@
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "ui/events/captions_start_rules.h"
+#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/property_inventory_port.h"
 
 namespace vaelmoor {
 
@@ -33,6 +35,31 @@ bool CaptionsStartCase::OnGuiEvent(GuiEvent& event) {
       break;
   }
   return RunCommonWorkMode(mode);
+}
+
+void ApplyCharmToMode(int32_t service) {
+  CaptionsState& st = GetCaptionsState();
+  st.charmAnswered = 1;
+  switch (service) {
+    case 1:
+      RunUpgradeMode(500009);
+      break;
+    case 2:
+      RunUpgradeMode(500011);
+      break;
+    case 3:
+      GetPropertyInventoryPort().OnClick();
+      break;
+    case 4:
+      RunCheckedMode(500043);
+      break;
+    case 5:
+      RunCheckedMode(500022);
+      break;
+    default:
+      break;
+  }
+  st.charmAnswered = 0;
 }
 
 }  // namespace vaelmoor

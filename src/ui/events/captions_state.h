@@ -79,6 +79,9 @@ struct CaptionsState {
   // The protection charm's display the charm ticket sets: its value and count.
   int32_t protectCharmValue = 0;
   int32_t protectCharmCount = 0;
+  // Set while the yes of the special-item question (71097) starts its mode: the start then
+  // goes on past the question.
+  uint8_t charmAnswered = 0;
   // The box-opening effect mode 500015 loads (null when its file did not load).
   std::unique_ptr<jSprite> OpenEffectSprite;
   std::unique_ptr<jMotionSet> OpenEffectMotionSet;

@@ -183,7 +183,8 @@ bool EnchantPair(CaptionsSlot& a, CaptionsSlot& b) {
 
 bool Enchant() {
   if (ModeWork(500009).running != 0) return true;
-  if (UsedTicketIsOneOf({8844018, 8844019, 8844028, 8844029, 8844081, 8844082, 8844083, 8844084,
+  if (GetCaptionsState().charmAnswered == 0 &&
+      UsedTicketIsOneOf({8844018, 8844019, 8844028, 8844029, 8844081, 8844082, 8844083, 8844084,
                          8844091, 8844092, 8844093, 8844094})) {
     CaptionsQuestion(1073142, 71096);
     return true;
@@ -279,7 +280,7 @@ bool EnchantAccessory() {
     CaptionsPlainBox(1120150);
     return true;
   }
-  if (CaptionsUsedItem() == 8844030) {
+  if (GetCaptionsState().charmAnswered == 0 && CaptionsUsedItem() == 8844030) {
     CaptionsQuestion(1073142, 71096);
     return true;
   }

@@ -3,6 +3,7 @@
 #include "device/sound_front_ends.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
@@ -34,6 +35,15 @@ int32_t ScriptNpcId() {
   LuaDispatcher call(ScriptState, "getNPCid", 1);
   call.PopInt(npc);
   return npc;
+}
+
+int32_t FirstMarkedListRow(const CGUIDialog& dialog, uint32_t listId, int32_t rows) {
+  const CGUIListControl* list = dialog.GetListControl(listId);
+  if (list == nullptr) return -1;
+  for (int32_t r = 0; r < rows; ++r)
+    if (const ListControlRow* row = list->GetRow(r); row != nullptr && row->selectedFlag != 0)
+      return r;
+  return -1;
 }
 
 void SendChatRoomLeave() {

@@ -9,6 +9,7 @@
 namespace vaelmoor {
 
 class CGUIControl;
+class CGUIDialog;
 
 // The outcomes the cases share. Main thread.
 
@@ -21,6 +22,9 @@ void AddTextNotice(int32_t textId, uint32_t red, uint32_t green, uint32_t blue, 
 void PlayErrorSound();
 // The script's getNPCid: the NPC the player talks to (0 when the script gives none).
 int32_t ScriptNpcId();
+// The first selected row among the first `rows` rows of the dialog's list `listId`; -1 when
+// none or when the dialog has no such list.
+int32_t FirstMarkedListRow(const CGUIDialog& dialog, uint32_t listId, int32_t rows);
 // Messenger message 3208 (the id alone): the own character leaves its chat room.
 void SendChatRoomLeave();
 

@@ -48,16 +48,6 @@ void SetChatMode(int8_t mode) {
   if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatTab = mode;
 }
 
-// Back to the all-chat target: no whisper name box, no caption, mode 0 and its filter, the list
-// shown.
-void ResetChatTarget() {
-  SystemMessageDialog.RemoveControl(37065);
-  ClearCaption();
-  SetChatMode(0);
-  ApplyChatTabFilter(0);
-  if (CGUIControl* list = GetChatDialogs().Window().GetControlById(20002)) list->visible = 1;
-}
-
 void SetChatTarget(int8_t mode) {
   SetChatMode(mode);
   GetChatDialogs().TargetMenu().SetVisible(0);
@@ -199,6 +189,14 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
   if (event.id >= 22101 && event.id <= 22107)
     ToggleChatChannelFilter(static_cast<int32_t>(event.id), static_cast<int32_t>(event.id) - 22101);
   return true;
+}
+
+void ResetChatTarget() {
+  SystemMessageDialog.RemoveControl(37065);
+  ClearCaption();
+  SetChatMode(0);
+  ApplyChatTabFilter(0);
+  if (CGUIControl* list = GetChatDialogs().Window().GetControlById(20002)) list->visible = 1;
 }
 
 }  // namespace vaelmoor

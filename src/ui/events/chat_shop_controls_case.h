@@ -19,5 +19,8 @@ class ChatShopControlsCase final : public GuiEventHandler {
 
 // Copies a chat mode's filter row into the filter bar's boxes.
 void ApplyChatTabFilter(int32_t mode);
+// Back to the all-chat target: the whisper-name edit 37065 leaves the message box, the caption
+// 22009 empties, mode 0 with its filter, the chat list 20002 shown.
+void ResetChatTarget();
 
 }  // namespace vaelmoor

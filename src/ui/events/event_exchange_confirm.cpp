@@ -75,35 +75,6 @@ void ShowAddedEventStatic(CGUIDialog& d, uint32_t id) {
   SetEventControlShown(d, id, 1);
 }
 
-// The first selected of a list's first `rows` rows; -1 when none.
-int32_t FirstSelectedEventRow(CGUIDialog& d, uint32_t list, int32_t rows) {
-  const auto* l = dynamic_cast<const CGUIListControl*>(d.GetControlById(list));
-  if (l == nullptr) return -1;
-  for (int32_t i = 0; i < rows; ++i)
-    if (const ListControlRow* row = l->GetRow(i); row != nullptr && row->selectedFlag != 0)
-      return i;
-  return -1;
-}
-
-struct EventPocketCount {
-  int32_t total = 0;
-  int32_t firstCell = -1;
-};
-
-EventPocketCount CountEventItemInPocket(uint32_t item, int32_t pocket) {
-  EventPocketCount c;
-  if (g_pMyInfoState == nullptr) return c;
-  const auto& cells = g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)];
-  for (int32_t i = 0; i < GetPocketSlotCount(pocket) && i < static_cast<int32_t>(cells.size());
-       ++i) {
-    const ItemData& cell = cells[static_cast<size_t>(i)];
-    if (static_cast<uint32_t>(cell.itemId) != item || item == 0) continue;
-    if (c.firstCell < 0) c.firstCell = i;
-    c.total += cell.Count;
-  }
-  return c;
-}
-
 void SendEventExchange(uint16_t kind, uint8_t pocket, uint8_t cell, int32_t amount) {
   auto m = NewUnnumberedFieldMessage<44>(216);
   PutLe16(m.data() + 12, kind);
@@ -157,7 +128,7 @@ void OnEventExchangeConfirm(uint32_t controlId) {
       if (radio == nullptr) return;
       if (radio->checked != 0) amount = row->amounts[i];
     }
-  } else if (const int32_t r = FirstSelectedEventRow(d, row->choice, row->count); r >= 0) {
+  } else if (const int32_t r = FirstMarkedListRow(d, row->choice, row->count); r >= 0) {
     amount = row->amounts[r];
   }
   const bool grade_menu = controlId == 24155;
@@ -172,7 +143,7 @@ void OnEventExchangeConfirm(uint32_t controlId) {
     ExchangeFromOneCell(d, *row, item, amount);
     return;
   }
-  const EventPocketCount count = CountEventItemInPocket(item, kEventPocket);
+  const PocketStacks count = CountItemStacksInPocket(kEventPocket, static_cast<int32_t>(item));
   if (count.total < amount) {
     SetEventControlShown(d, row->info, 0);
     ShowAddedEventStatic(d, grade_menu ? kGradeShortageStatic : kShortageStatic);
@@ -187,13 +158,14 @@ void OnEventExchangeConfirm(uint32_t controlId) {
 void OnEventGradeExchangeConfirm() {
   CGUIDialog& d = EventsDialog();
   EventExchangeState& s = GetEventExchangeState();
-  if (const int32_t r = FirstSelectedEventRow(d, 24145, 20); r >= 0)
+  if (const int32_t r = FirstMarkedListRow(d, 24145, 20); r >= 0)
     s.EventExchangeItemId = kGradeItems[r];
   if (IsEventControlHidden(d, 24195)) {
     SetEventControlShown(d, 24195, 1);
     SetEventControlShown(d, kShortageStatic, 0);
   }
-  const EventPocketCount count = CountEventItemInPocket(s.EventExchangeItemId, kEventPocket);
+  const PocketStacks count =
+      CountItemStacksInPocket(kEventPocket, static_cast<int32_t>(s.EventExchangeItemId));
   if (count.total < 100) {
     SetEventControlShown(d, 24195, 0);
     SetEventControlShown(d, kShortageStatic, 1);

@@ -16,37 +16,6 @@
 namespace vaelmoor {
 namespace {
 
-// An item's stacks in one pocket: the summed count, the first and the last cell (-1 none).
-struct PocketStacks {
-  int32_t total = 0;
-  int32_t firstCell = -1;
-  int32_t lastCell = -1;
-};
-
-PocketStacks CountStacks(int32_t pocket, int32_t item) {
-  PocketStacks stacks;
-  if (g_pMyInfoState == nullptr) return stacks;
-  ItemData record{};
-  for (int32_t cell = 0; cell < GetPocketSlotCount(pocket); ++cell) {
-    g_pMyInfoState->GetItemRecord(record, pocket, cell);
-    if (record.itemId != item) continue;
-    stacks.total += record.Count;
-    if (stacks.firstCell < 0) stacks.firstCell = cell;
-    stacks.lastCell = cell;
-  }
-  return stacks;
-}
-
-// The first marked row among the list's first `rows` rows; -1 none.
-int32_t FirstMarkedRow(const CGUIDialog& dialog, uint32_t listId, int32_t rows) {
-  const CGUIListControl* list = dialog.GetListControl(listId);
-  if (list == nullptr) return -1;
-  for (int32_t r = 0; r < rows; ++r)
-    if (const ListControlRow* row = list->GetRow(r); row != nullptr && row->selectedFlag != 0)
-      return r;
-  return -1;
-}
-
 void SetStaticShown(CGUIDialog& dialog, uint32_t id, bool shown) {
   if (CGUIStatic* s = dialog.GetStatic(id)) s->visible = shown ? 1 : 0;
 }
@@ -73,9 +42,9 @@ void SendExchange(const uint8_t* m, size_t size) {
 void OnNpcTokenExchangeConfirm(CGUIDialog& dialog, uint32_t controlId) {
   constexpr std::array<int32_t, 7> kCosts{40, 25, 15, 15, 25, 20, 20};
   const int32_t npc = ScriptNpcId();
-  const int32_t row = FirstMarkedRow(dialog, 70401, 7);
+  const int32_t row = FirstMarkedListRow(dialog, 70401, 7);
   const int32_t cost = row >= 0 ? kCosts[static_cast<size_t>(row)] : 0;
-  const PocketStacks tokens = CountStacks(3, 8890102);
+  const PocketStacks tokens = CountItemStacksInPocket(3, 8890102);
   if (tokens.total < cost) {
     dialog.AddStatic(70408, 30, 186, nullptr, 0, 0, nullptr);
     SetStaticShown(dialog, controlId == 70402 ? 70399 : 70520, false);
@@ -93,11 +62,12 @@ void OnEventRewardChoiceConfirm(CGUIDialog& dialog) {
   constexpr std::array<int32_t, 6> kFourthItem{8980038, 8980037, 8980039,
                                                8980038, 8980037, 8980040};
   constexpr std::array<int32_t, 6> kReward{9519021, 9519023, 9519025, 9519026, 9519022, 9519024};
-  const int32_t row = FirstMarkedRow(dialog, 70307, 6);
+  const int32_t row = FirstMarkedListRow(dialog, 70307, 6);
   ShowInformation(dialog, 70309, 70310);
-  const bool enough = row >= 0 && CountStacks(4, 8980034).total >= 1 &&
-                      CountStacks(4, 8980035).total >= 50 && CountStacks(4, 8980036).total >= 1 &&
-                      CountStacks(4, kFourthItem[static_cast<size_t>(row)]).total >= 10;
+  const bool enough = row >= 0 && CountItemStacksInPocket(4, 8980034).total >= 1 &&
+                      CountItemStacksInPocket(4, 8980035).total >= 50 &&
+                      CountItemStacksInPocket(4, 8980036).total >= 1 &&
+                      CountItemStacksInPocket(4, kFourthItem[static_cast<size_t>(row)]).total >= 10;
   if (!enough) return ShowShortage(dialog, 70309, 70310);
   auto m = NewUnnumberedFieldMessage<16>(334);
   PutLe32(m.data() + 12, static_cast<uint32_t>(kReward[static_cast<size_t>(row)]));
@@ -108,9 +78,9 @@ void OnEventTokenAmountConfirm(CGUIDialog& dialog) {
   constexpr std::array<int32_t, 7> kAmounts{10, 30, 50, 100, 200, 300, 400};
   // The pocket the reward of each row lands in.
   constexpr std::array<int32_t, 7> kRewardPocket{3, 3, 2, 2, 3, 2, 4};
-  const int32_t row = FirstMarkedRow(dialog, 24122, 7);
+  const int32_t row = FirstMarkedListRow(dialog, 24122, 7);
   ShowInformation(dialog, 24197, 24198);
-  const PocketStacks tokens = CountStacks(3, 8890065);
+  const PocketStacks tokens = CountItemStacksInPocket(3, 8890065);
   if (row < 0 || !PocketHasEmptySlot(kRewardPocket[static_cast<size_t>(row)]))
     return ShowTextBox(110021);
   const int32_t amount = kAmounts[static_cast<size_t>(row)];

@@ -74,11 +74,7 @@ void OnGuidePocketOk2() {
 
 void OnEventListOk() {
   CGUIDialog& d = EventsDialog();
-  int32_t row = -1;
-  if (const auto* list = dynamic_cast<const CGUIListControl*>(d.GetControlById(24122))) {
-    for (int32_t i = 0; i < 5 && row < 0; ++i)
-      if (const ListControlRow* r = list->GetRow(i); r != nullptr && r->selectedFlag != 0) row = i;
-  }
+  const int32_t row = FirstMarkedListRow(d, 24122, 5);
   if (d.visible != 0) {
     CGUIDialog::ClearFocus();
     d.SetVisible(0);

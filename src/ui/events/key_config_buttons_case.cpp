@@ -30,7 +30,7 @@ void OnKeyConfigSave() {
 }
 
 void OnKeyConfigCancel() {
-  SortPendingKeyGroup().ReloadFromLive();
+  SortPendingKeyGroup().ReloadKeyConfigFromLive();
 }
 
 void OnKeyConfigClearAll() {

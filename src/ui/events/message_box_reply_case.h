@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ui/events/gui_event_table.h"
 
@@ -12,6 +13,12 @@ struct MessageBoxReplyState {
   // Filled by the askers of kinds 37526 and 37699; the replies send them as they are.
   std::array<uint8_t, 16> PreparedMessage16A{};
   std::array<uint8_t, 16> PreparedMessage16B{};
+  // The item lists and indexes the askers of kinds 37570 and 37703 keep with those messages:
+  // the replies test the room for the item at the index.
+  std::vector<int32_t> ConfirmItemListA;
+  std::vector<int32_t> ConfirmItemListB;
+  uint32_t ConfirmItemIndexA = 0;
+  uint32_t ConfirmItemIndexB = 0;
 };
 
 MessageBoxReplyState& GetMessageBoxReplyState();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "charselect/my_char_select.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -18,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_service_state.h"
@@ -125,6 +128,49 @@ void ShowTowerEscape(GuiEvent& event) {
   npc.focus = 1;
 }
 
+constexpr int32_t kSoulStone = 8510011;
+constexpr int32_t kSoulStonesNeeded = 100;
+
+// The soul box services are channel 6's unless the override is set.
+bool SoulboxChannel() {
+  if (GetMyCharSelect().GetChannelIndex() + 1 == 6 || GetNpcServiceState().ChannelOverride != 0)
+    return true;
+  ShowTextBox(1064039);
+  return false;
+}
+
+// The first pocket-2 cell holding a hundred soul stones or more; -1 when none.
+int32_t SoulStoneCell() {
+  if (g_pMyInfoState == nullptr) return -1;
+  const auto& cells = g_pMyInfoState->Pockets().pockets[1];
+  for (int32_t slot = 0; slot < GetPocketSlotCount(2); ++slot) {
+    if (static_cast<size_t>(slot) >= cells.size()) break;
+    const ItemData& cell = cells[static_cast<size_t>(slot)];
+    if (cell.itemId == kSoulStone && ItemStackCount(cell) >= kSoulStonesNeeded) return slot;
+  }
+  return -1;
+}
+
+// The jewel exchange opens with the static of the NPC the button names shown alone.
+void OpenJewelEventDialog(GuiEvent& event) {
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->mouseOver = 0;
+    event.control->dialog->SetVisible(0);
+  }
+  const auto* button = dynamic_cast<const CGUIButton*>(event.control);
+  const int32_t npc = button != nullptr ? button->userValue1 : 0;
+  uint32_t shown = 0;
+  if (npc == 4214005) shown = 35201;
+  if (npc == 4213005) shown = 35202;
+  if (npc == 4215005) shown = 35203;
+  CGUIDialog& jewel = GetFreeWarpDialogs().JewelExchangeDialog;
+  if (shown != 0)
+    for (uint32_t id : {35201u, 35202u, 35203u})
+      if (CGUIControl* s = jewel.GetControl(id, kGuiStatic)) s->visible = id == shown ? 1 : 0;
+  jewel.SetVisible(1);
+}
+
 int64_t Money() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
 }
@@ -150,6 +196,22 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49045:
       AskPocketItem(kKeyItem, st.PendingKeyUse, 49046, 1074055, 1074054);
+      return true;
+    case 49040:
+      OpenJewelEventDialog(event);
+      return true;
+    case 49065:
+      if (SoulboxChannel() && !IsDialogVisible(15300)) SendHeaderOnly(415);
+      return true;
+    case 49066:
+      if (!SoulboxChannel()) return true;
+      if (SoulStoneCell() >= 0)
+        ShowTextBox(1060056, 49068);
+      else
+        ShowTextBox(1074058);
+      return true;
+    case 49067:
+      if (const int32_t cell = SoulStoneCell(); cell >= 0) SendPocketCell(412, {2, cell});
       return true;
     case 49047:
       SendPocketCell(336, st.PendingKeyUse);

@@ -8,12 +8,14 @@ namespace vaelmoor {
 
 // The NPC dialog's service buttons that ask about an item or the money and their yes-replies
 // (the key and the room item, both used from pocket 4), the header-only requests and the small
-// inline buttons: notices, questions and the gift mantle's empty handlers. Main thread.
+// inline buttons: notices, questions and the gift mantle's empty handlers; the soul box status,
+// its giving question and the giving; the jewel exchange's opening. Main thread.
 class NpcServiceCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {49013, 49014, 49053, 49057, 49021, 49045, 49047, 49059,
-                                      49097, 49098, 49102, 49103, 49127, 49128, 49140, 49154,
-                                      49155, 49156, 49157, 49180, 49182, 49183, 49145};
+  static constexpr uint32_t kIds[] = {49013, 49014, 49053, 49057, 49021, 49045, 49047,
+                                      49059, 49097, 49098, 49102, 49103, 49127, 49128,
+                                      49140, 49154, 49155, 49156, 49157, 49180, 49182,
+                                      49183, 49145, 49040, 49065, 49066, 49067};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

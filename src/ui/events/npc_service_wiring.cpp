@@ -1,5 +1,7 @@
 #include "ui/events/npc_service_wiring.h"
 
+#include "ui/events/channel_rate_notice_case.h"
+#include "ui/events/gamble_dialogs_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/npc_bank_clerk_case.h"
 #include "ui/events/npc_event_page_case.h"
@@ -17,6 +19,7 @@ void InstallNpcServiceCases() {
   for (const auto& ask : NpcWarpAskCase::kAsks)
     GetGuiEventTable().cases.Register(ask.button, warp_asks);
   GetGuiEventTable().cases.Register(NpcWarpAskCase::kHwangchunWarp, warp_asks);
+  for (uint32_t id : NpcWarpAskCase::kDirectWarps) GetGuiEventTable().cases.Register(id, warp_asks);
   static NpcEventPageCase event_pages;
   for (uint32_t id : NpcEventPageCase::kIds) GetGuiEventTable().cases.Register(id, event_pages);
   static NpcPetServiceCase pet_service;
@@ -25,6 +28,11 @@ void InstallNpcServiceCases() {
   GetGuiEventTable().cases.Register(NpcBankClerkCase::kId, bank_clerk);
   static NpcTravelCase travel;
   for (uint32_t id : NpcTravelCase::kIds) GetGuiEventTable().cases.Register(id, travel);
+  static ChannelRateNoticeCase rate_notices;
+  for (const auto& row : ChannelRateNoticeCase::kRows)
+    GetGuiEventTable().cases.Register(row.button, rate_notices);
+  static GambleDialogsCase gamble;
+  for (uint32_t id : GambleDialogsCase::kIds) GetGuiEventTable().cases.Register(id, gamble);
 }
 
 }  // namespace vaelmoor

@@ -1,7 +1,10 @@
 #include "ui/events/npc_warp_ask_case.h"
 
 #include "gamedata/text_routines.h"
+#include "gui/gui_button.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "net/wire_bytes.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/map_move_request.h"
@@ -24,9 +27,34 @@ void RequestHwangchunWarp() {
   SendMapMove(m);
 }
 
+// 49360 and 49361 close their page first; 49390 keeps it and sends its button's value.
+void SendDirectWarp(GuiEvent& event) {
+  MapMove m = NewMapMove();
+  if (event.id == 49390) {
+    const auto* button = dynamic_cast<const CGUIButton*>(event.control);
+    WriteMapMoveTarget(m, 2, 1, 7750, 910);
+    PutLe32(m.data() + 24, static_cast<uint32_t>(button != nullptr ? button->userValue1 : 0));
+    return SendMapMove(m);
+  }
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->dialog->SetVisible(0);
+    event.control->dialog->RemoveNonFixedControls();
+  }
+  event.control = nullptr;
+  if (event.id == 49360)
+    WriteMapMoveTarget(m, 100, 44, 2020, 1030);
+  else
+    WriteMapMoveTarget(m, 1, 4, 3800, 1285);
+  UseWarpArgument(m);
+  SendMapMove(m);
+}
+
 }  // namespace
 
 bool NpcWarpAskCase::OnGuiEvent(GuiEvent& event) {
+  for (uint32_t id : kDirectWarps)
+    if (id == event.id) return SendDirectWarp(event), true;
   if (event.id == kHwangchunWarp) {
     RequestHwangchunWarp();
     HideOwnerDialogResetHover(event.control);

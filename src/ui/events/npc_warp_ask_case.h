@@ -6,8 +6,9 @@
 
 namespace vaelmoor {
 
-// The NPC dialog's theme warp buttons that ask first (their yes-replies are the warp cases) and
-// the Hwangchun warp, which goes at once. Main thread.
+// The NPC dialog's theme warp buttons that ask first (their yes-replies are the warp cases), the
+// Hwangchun warp, which goes at once, and the three direct warp buttons (49360 and 49361 with
+// the script's warp argument, 49390 with the value its button carries). Main thread.
 class NpcWarpAskCase final : public GuiEventHandler {
  public:
   struct Ask {
@@ -26,6 +27,7 @@ class NpcWarpAskCase final : public GuiEventHandler {
       {49030, 37538, 1100171}, {49092, 37707, 1100128}, {49061, 37635, 1100001},
       {49062, 37636, 1100002}};
   static constexpr uint32_t kHwangchunWarp = 49096;
+  static constexpr uint32_t kDirectWarps[] = {49360, 49361, 49390};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

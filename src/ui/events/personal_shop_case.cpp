@@ -365,6 +365,29 @@ bool Buy() {
   return true;
 }
 
+// The purchase from the shop being browsed: an NPC stall's (433) before a player's (213);
+// nothing when neither is browsed.
+void SendBrowsedShopPurchase(const PShopListItem& row, int64_t count) {
+  const StageState& s = GetStageState();
+  auto fill = [&](auto& m) {
+    m.Init();
+    m.SetU32(16, static_cast<uint32_t>(row.SummaryItemId()));
+    m.SetU16(20, static_cast<uint16_t>(RowField<int16_t>(row, kRowNumberOffset)));
+    m.SetU16(22, static_cast<uint16_t>(count));
+  };
+  if (s.VisitedShopNpcId >= 0) {
+    FieldMsg433 m;
+    fill(m);
+    m.SetU32(12, static_cast<uint32_t>(s.VisitedShopNpcId));
+    Send(m.data(), FieldMsg433::kSize);
+  } else if (s.VisitedShopOwnerId >= 0) {
+    FieldMsg213 m;
+    fill(m);
+    m.SetU32(12, static_cast<uint32_t>(s.VisitedShopOwnerId));
+    Send(m.data(), FieldMsg213::kSize);
+  }
+}
+
 bool ConfirmPurchase(GuiEvent& event) {
   if (Shop().visible == 0) return false;
   const CGUIListBoxPShop* list = Shop().GetPShopListBox(15004);
@@ -384,24 +407,7 @@ bool ConfirmPurchase(GuiEvent& event) {
     AddTextNotice(1074231, 255, 50, 50, 1600);
     return false;
   }
-  StageState& s = GetStageState();
-  auto fill = [&](auto& m) {
-    m.Init();
-    m.SetU32(16, static_cast<uint32_t>(row->SummaryItemId()));
-    m.SetU16(20, static_cast<uint16_t>(RowField<int16_t>(*row, kRowNumberOffset)));
-    m.SetU16(22, static_cast<uint16_t>(count));
-  };
-  if (s.VisitedShopNpcId >= 0) {
-    FieldMsg433 m;
-    fill(m);
-    m.SetU32(12, static_cast<uint32_t>(s.VisitedShopNpcId));
-    Send(m.data(), FieldMsg433::kSize);
-  } else if (s.VisitedShopOwnerId >= 0) {
-    FieldMsg213 m;
-    fill(m);
-    m.SetU32(12, static_cast<uint32_t>(s.VisitedShopOwnerId));
-    Send(m.data(), FieldMsg213::kSize);
-  }
+  SendBrowsedShopPurchase(*row, count);
   GUIHoverControl = nullptr;
   EmptyEdit(entry, 15202);
   HideOwnerDialog(event.control);
@@ -467,6 +473,19 @@ bool PersonalShopCase::OnGuiEvent(GuiEvent& event) {
     default:
       return false;
   }
+}
+
+void PrivateShopReply70925() {
+  const CGUIListBoxPShop* list = Shop().GetPShopListBox(15004);
+  if (list == nullptr || list->selected < 0 || list->selected >= kShopRows) return;
+  const PShopListItem* row = list->GetItem(list->selected);
+  if (row == nullptr) return;
+  CGUIDialog& entry = Dialogs().PersonalShopBuyDialog;
+  const int64_t count = ReadEnteredNumber(EditText(entry, 15202, 32));
+  if (count > kPShopMaxPurchase) return;
+  SendBrowsedShopPurchase(*row, count);
+  GUIHoverControl = nullptr;
+  EmptyEdit(entry, 15202);
 }
 
 }  // namespace vaelmoor

@@ -22,6 +22,10 @@ inline constexpr int32_t kPShopCooldownFrames = 120;
 // A purchase from a shop takes at most this many items at once.
 inline constexpr int32_t kPShopMaxPurchase = 1000;
 
+// The yes of question 70924: the count typed into 15202 buys the row chosen in the browsed
+// shop's list 15004; more than kPShopMaxPurchase buys nothing and keeps the text.
+void PrivateShopReply70925();
+
 // The shop position of the own player (where the open shop stands); the stage closes the shop
 // when the player walks away from it.
 void SetShopPosition(float x, float y);

@@ -40,8 +40,11 @@ class ClosedCells final : public KeyConfigPort {
   int32_t EditedShortcutGroup() override { return -1; }
   void SortShortcutGroup(int32_t) override {}
   void ClearEditedShortcutGroup() override {}
+  void ApplyKeyConfig() override {}
+  void RefreshSlotKeys() override {}
+  void ReloadKeyConfigFromLive() override {}
+  void CloseKeyConfigDialog() override {}
   void SortActionGroup(int32_t) override {}
-  void ReloadFromLive() override {}
   void ClearPage() override {}
   void LoadDefaults() override {}
   int32_t closed = -1;

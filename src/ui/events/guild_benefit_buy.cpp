@@ -1,0 +1,60 @@
+#include "ui/events/guild_benefit_buy.h"
+
+#include "field/field_server.h"
+#include "net/net_state.h"
+#include "net/wire_bytes.h"
+#include "tables/table_catalogue.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+// A button's benefit kind, the number asked for, what pays it and the refusal's text.
+struct BenefitBuy {
+  int32_t kind;
+  int32_t number;
+  bool paidFromMoney;
+  int32_t refusal;
+};
+
+bool BenefitOf(uint32_t controlId, BenefitBuy& out) {
+  const GuildBenefitValues& guild = g_NetState.guildBenefits;
+  switch (controlId) {
+    case 71232:
+      out = {2, guild.level + 1, false, 1051156};
+      return true;
+    case 71234:
+      out = {3, guild.grade3, true, 1071016};
+      return true;
+    case 71236:
+      out = {4, guild.grade4, true, 1071016};
+      return true;
+    case 71238:
+      out = {5, guild.grade5, false, 1051156};
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void OnGuildBenefitBuy(uint32_t controlId) {
+  BenefitBuy buy{};
+  if (!BenefitOf(controlId, buy)) return;
+  GuildbenefitsTbl& table = CreateAndLoad(g_pGuildbenefitsTbl);
+  const uint64_t cost = table.FindByPair(buy.kind, buy.number);
+  const GuildBenefitValues& guild = g_NetState.guildBenefits;
+  // The fund is compared as a signed 32-bit value, the money as a signed 64-bit one.
+  const bool tooDear = buy.paidFromMoney
+                           ? static_cast<int64_t>(cost) > guild.money
+                           : static_cast<int32_t>(static_cast<uint32_t>(cost)) > guild.fund;
+  if (tooDear) return AddTextNotice(buy.refusal, 255, 0, 0, 1600);
+  const TB_GUILDBENEFITS* record = table.FindByPairLoaded(buy.kind, buy.number);
+  if (record == nullptr) return;
+  auto m = NewUnnumberedFieldMessage<16>(943);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(record->nID));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+}  // namespace vaelmoor

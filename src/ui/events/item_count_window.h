@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vaelmoor {
+
+class CGUIControl;
+
+// OnNpcItemCountButton (49421): the bag opens beside the NPC's item count window 75041, the
+// calling dialog closes (from the bag only its side strip folds), and the window shows at the
+// bag's right edge. Main thread.
+void OnNpcItemCountButton(const CGUIControl* control);
+
+}  // namespace vaelmoor

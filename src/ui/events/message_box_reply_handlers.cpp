@@ -1,0 +1,117 @@
+#include "ui/events/message_box_reply_handlers.h"
+
+#include <cstdint>
+#include <string>
+
+#include "field/field_server.h"
+#include "gamedata/item_data.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
+#include "stage/item_use_sends.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/number_entry_case.h"
+#include "ui/feature_replies_port.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/monster_dictionary_port.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kTierQuestion = 38057;
+
+bool InventoryTabChecked(uint32_t tab) {
+  const CGUIRadioButton* radio = GetInventoryDialogs().InventoryDialog.GetRadioButton(tab);
+  return radio != nullptr && radio->checked != 0;
+}
+
+ItemData OwnItemAt(int32_t pocket, int32_t slot) {
+  ItemData record{};
+  if (g_pMyInfoState != nullptr && slot >= 0) g_pMyInfoState->GetItemRecord(record, pocket, slot);
+  return record;
+}
+
+// Three tier items carry their tier apart from the last digit of their id.
+int32_t NewTier(int32_t itemId) {
+  if (itemId == 8990158 || itemId == 8990160) return 5;
+  if (itemId == 8990159) return 6;
+  return itemId % 10;
+}
+
+int32_t HeldTier(int32_t itemId) {
+  const int32_t tier = itemId % 10;
+  return tier == 7 ? 5 : tier;
+}
+
+}  // namespace
+
+void OnTierItemUseConfirm() {
+  const int32_t slot = Inventory().Question70889Cell;
+  ItemData chosen{};
+  if (InventoryTabChecked(11003)) {
+    chosen = OwnItemAt(3, slot);
+  } else if (InventoryTabChecked(11004)) {
+    chosen = OwnItemAt(4, slot);
+  }
+  const OwnPockets* pockets = g_pMyInfoState != nullptr ? &g_pMyInfoState->Pockets() : nullptr;
+  if (pockets == nullptr || pockets->tierSlotCount < 1 || chosen.itemId <= 0)
+    return ShowTextBox(1072035);
+  if (pockets->heldTierItemId == 0) return SendItemUseRequest(Inventory().RightClickPocket, slot);
+  const int32_t fresh = NewTier(chosen.itemId), held = HeldTier(pockets->heldTierItemId);
+  if (fresh > held) return ShowTextBox(1073075, kTierQuestion);
+  if (fresh == held) return ShowTextBox(1072034, kTierQuestion);
+  ShowTextBox(1072022);
+}
+
+void OnCountDialogConfirm() {
+  std::u16string text;
+  if (CGUIDialog* entry = FindDialog(33000))
+    if (const CGUIIMEEditBox* edit = entry->GetIMEEditBox(33002)) text = edit->buffer.text;
+  int64_t wanted = ReadEnteredNumber(text);
+  if (wanted == 0) wanted = 1;
+  ItemDragRef& pending = Inventory().PendingItemRef;
+  const ItemData record = OwnItemAt(pending.container, pending.cell);
+  if (wanted < 0 || record.itemId <= 0 || ItemStackCount(record) < wanted)
+    return ShowTextBox(1042044);
+  const ItemDragRef item = pending;
+  pending.Clear();
+  auto m = NewFieldMessage<20>(35);
+  m[12] = item.container;
+  m[13] = item.cell;
+  PutLe16(m.data() + 14, static_cast<uint16_t>(wanted));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(item.itemId));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnEventReply815() {
+  auto m = NewUnnumberedFieldMessage<16>(815);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(Inventory().Question71068Cell));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnLeagueJoinYes() {
+  FeatureRepliesPort& features = GetFeatureRepliesPort();
+  if (features.PvpLeagueState() == 1) return features.PvpLeagueSendAnswer(1);
+  ShowTextBox(1065227);
+}
+
+void OnLeagueJoinNo() {
+  FeatureRepliesPort& features = GetFeatureRepliesPort();
+  if (features.PvpLeagueState() == 1) features.PvpLeagueSendAnswer(0);
+}
+
+void OnDictionaryPieceUseConfirm() {
+  const ItemDragRef& pending = Inventory().PendingItemRef;
+  const ItemData record = OwnItemAt(pending.container, pending.cell);
+  if (record.itemId < 1100000 || record.itemId > 1199999) return;
+  if (GetMonsterDictionaryPort().HasPiece(record.itemId)) return ShowTextBox(1031007);
+  SendItemUseRequest(pending.container, pending.cell);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace vaelmoor {
+
+// Reply handlers of the message box that belong to no dialog of their own. Each runs after the
+// case has closed the box. Main thread.
+
+// 70890: the tier item the inventory asked about, compared with the tier item held.
+void OnTierItemUseConfirm();
+// 70898: the count typed into the count dialog 33000 for the pending item (message 35).
+void OnCountDialogConfirm();
+// 71075: message 815 with the second pending index.
+void OnEventReply815();
+// 71099 and 71101: the PvP league's question answered yes or no.
+void OnLeagueJoinYes();
+void OnLeagueJoinNo();
+// 37622: the monster-dictionary piece the pending item stands for is used unless the dictionary
+// already holds it.
+void OnDictionaryPieceUseConfirm();
+
+}  // namespace vaelmoor

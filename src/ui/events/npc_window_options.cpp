@@ -1,0 +1,59 @@
+#include "ui/events/npc_window_options.h"
+
+#include <cstdint>
+
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/inventory/inventory_side_strip.h"
+
+namespace vaelmoor {
+namespace {
+
+void CloseNpcPage(const CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog::ClearFocus();
+  const_cast<CGUIControl*>(control)->mouseOver = 0;
+  control->dialog->SetVisible(0);
+}
+
+void EmptyWindowSlot(CGUIDialog& window, uint32_t id) {
+  if (CGUISlot* slot = window.GetSlot(id)) slot->SetContent(-1, -1, -1);
+}
+
+// The window at (300, 150) with the bag beside it, and the focus moved to the window.
+void ShowBesideBag(CGUIDialog& window) {
+  CGUIDialog::ClearFocus();
+  window.SetVisible(1);
+  window.SetLocation(300, 150);
+  window.UpdateRect();
+  window.Refresh();
+  PlaceBagBeside(316);
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  window.focus = 1;
+}
+
+}  // namespace
+
+void OnNpcOpen70385Option(const CGUIControl* control) {
+  if (IsDialogVisible(800000)) return;
+  CloseNpcPage(control);
+  CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
+  for (uint32_t id : {70393u, 70394u, 70395u}) EmptyWindowSlot(mixture, id);
+  ShowBesideBag(mixture);
+}
+
+void OnNpcOpen70409Option(const CGUIControl* control) {
+  if (control == nullptr || control->dialog == nullptr) return;
+  CloseNpcPage(control);
+  CGUIDialog& repair = GetItemProcessingDialogs().EnchantRepairDialog;
+  EmptyWindowSlot(repair, 70412);
+  if (CGUIControl* help = repair.GetControl(70410, kGuiStatic)) help->visible = 1;
+  ShowBesideBag(repair);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,32 @@
+#include "ui/events/other_replies.h"
+
+#include "field/field_server.h"
+#include "gamedata/item_gates.h"
+#include "ui/events/case_helpers.h"
+#include "ui/feature_replies_port.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+
+namespace vaelmoor {
+
+void OnKbQuizLeaveReply() {
+  FeatureRepliesPort& features = GetFeatureRepliesPort();
+  if (!features.KbQuizJoined()) return;
+  features.LeaveKbQuiz();
+  auto m = NewUnnumberedFieldMessage<16>(832);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnItemEffectUseReply() {
+  if (!HasInventoryRoomForItem(0)) return;
+  const int32_t cell = Inventory().Question37616Cell;
+  if (cell == -1) return;
+  const int32_t pocket = Inventory().RightClickPocket;
+  if (pocket < 1) return ShowTextBox(1110073);
+  auto m = NewFieldMessage<16>(111);
+  m[12] = static_cast<uint8_t>(pocket);
+  m[13] = static_cast<uint8_t>(cell);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+}  // namespace vaelmoor

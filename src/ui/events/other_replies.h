@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vaelmoor {
+
+// 71147, the yes of question 71146: the KB quiz is left (message 832 with 0) when the player had
+// joined it. Main thread.
+void OnKbQuizLeaveReply();
+// 37068, the yes of question 37616: the item of that question is used (directly) once the bag
+// has room; without a pocket to use it from, box 1110073.
+void OnItemEffectUseReply();
+
+}  // namespace vaelmoor

@@ -1,0 +1,173 @@
+#include "ui/events/service_reply_case.h"
+
+#include "field/field_server.h"
+#include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "ui/events/beauty_shop_buy.h"
+#include "ui/events/captions_start_case.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/guild_benefit_buy.h"
+#include "ui/events/inven_expand_reply.h"
+#include "ui/events/look_change_apply.h"
+#include "ui/events/message_box_reply_handlers.h"
+#include "ui/events/one_message_requests.h"
+#include "ui/events/other_replies.h"
+#include "ui/events/personal_shop_case.h"
+#include "ui/events/refine_dialog_handlers.h"
+#include "ui/feature_replies_port.h"
+
+namespace vaelmoor {
+namespace {
+
+// A handler that ran first may have shown a box of its own, which took the reply's button away:
+// that box then stays.
+void CloseAfterHandler(GuiEvent& event, bool resetHover) {
+  CGUIControl* control = event.control;
+  if (control == nullptr || control->dialog == nullptr || !control->dialog->HasControl(control)) {
+    event.control = nullptr;
+    return;
+  }
+  if (resetHover) {
+    HideOwnerDialogResetHover(event.control);
+  } else {
+    HideOwnerDialog(event.control);
+  }
+}
+
+// Byte 68 of the section-0 record of an equipment slot's item equals the character's byte.
+bool EquipmentMatchesClass(size_t slot) {
+  if (g_pMyInfoState == nullptr) return false;
+  const int32_t item = g_pMyInfoState->Pockets().equipment[slot].itemId;
+  const auto* record = GetItemDatabase().FindSection0(item);
+  return record != nullptr && record->bytes[68] == g_pMyInfoState->Character().equipClassByte;
+}
+
+void CheckEquipmentClass(GuiEvent& event) {
+  HideOwnerDialogResetHover(event.control);
+  if (EquipmentMatchesClass(17)) return ShowTextBox(1073128);
+  ShowTextBox(EquipmentMatchesClass(16) ? 1073129 : 1073119, 70902);
+}
+
+void StartSpecialItemService(GuiEvent& event) {
+  HideOwnerDialog(event.control);
+  switch (GetActiveListEntryId()) {
+    case 500009:
+      return ApplyCharmToMode(1);
+    case 500011:
+      return ApplyCharmToMode(2);
+    case 500012:
+      return ApplyCharmToMode(3);
+    case 500043:
+      return ApplyCharmToMode(4);
+    case 500022:
+      return ApplyCharmToMode(5);
+    default:
+      return;
+  }
+}
+
+void SendLotteryAction(uint32_t action) {
+  auto m = NewUnnumberedFieldMessage<16>(912);
+  PutLe32(m.data() + 12, action);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void Donate(GuiEvent& event) {
+  FeatureRepliesPort& features = GetFeatureRepliesPort();
+  if (!features.CwAttExists()) return;
+  const bool sent = features.CwAttSendDonation();
+  HideOwnerDialog(event.control);
+  if (sent) return features.CwAttHideDonateButton();
+  ShowTextBox(1046027);
+}
+
+}  // namespace
+
+bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 70877:
+      HideOwnerDialog(event.control);
+      SendLotteryAction(1);
+      return true;
+    case 70890:
+      HideOwnerDialogResetHover(event.control);
+      OnTierItemUseConfirm();
+      return true;
+    case 70898:
+      HideOwnerDialogResetHover(event.control);
+      OnCountDialogConfirm();
+      return true;
+    case 70903:
+      CheckEquipmentClass(event);
+      return true;
+    case 70925:
+      HideOwnerDialogResetHover(event.control);
+      PrivateShopReply70925();
+      return true;
+    case 70929:
+      OnLookChangeApplyButton();
+      return true;
+    case 70930:
+      CloseLookChangeWindow();
+      return true;
+    case 71075:
+      HideOwnerDialogResetHover(event.control);
+      OnEventReply815();
+      return true;
+    case 71097:
+      StartSpecialItemService(event);
+      return true;
+    case 71099:
+      OnLeagueJoinYes();
+      CloseAfterHandler(event, true);
+      return true;
+    case 71101:
+      OnLeagueJoinNo();
+      CloseAfterHandler(event, true);
+      return true;
+    case 71147:
+      HideOwnerDialogResetHover(event.control);
+      OnKbQuizLeaveReply();
+      return true;
+    case 71232:
+    case 71234:
+    case 71236:
+    case 71238:
+      OnGuildBenefitBuy(event.id);
+      CloseAfterHandler(event, false);
+      return true;
+    case 71618:
+      HideOwnerDialog(event.control);
+      OnBeautyShopBuy();
+      return true;
+    case 71698:
+      OnRefineStart(event.control);
+      CloseAfterHandler(event, false);
+      return true;
+    case 72004:
+      Donate(event);
+      return true;
+    case 72007:
+      if (GetFeatureRepliesPort().CwAttExists()) GetFeatureRepliesPort().CwAttSendApply();
+      HideOwnerDialog(event.control);
+      return true;
+    case 72011:
+      OnRequest965Confirm();
+      CloseAfterHandler(event, false);
+      return true;
+    case 75039:
+      OnInvenExpandReply();
+      CloseAfterHandler(event, false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,10 @@
+#include "ui/events/service_reply_state.h"
+
+namespace vaelmoor {
+
+ServiceReplyState& GetServiceReplyState() {
+  static ServiceReplyState state;
+  return state;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The feature objects the message box's replies reach: the KB quiz event, the PvP league status,
+// the CW_ATT ranking window and the Seance card album (the album is subsystem 29's). Each object
+// is null until its feature creates it; the replies then do nothing. Main thread.
+// Implemented by: none yet (subsystem 28, features/)
+class FeatureRepliesPort {
+ public:
+  virtual ~FeatureRepliesPort() = default;
+  // KbQuizEvent: whether the player has joined; the leave puts its state, index, joined flag and
+  // held value back.
+  virtual bool KbQuizJoined() = 0;
+  virtual void LeaveKbQuiz() = 0;
+  // PvPLeagueStatus: its state word (1 while the league question is open) and SendAnswer.
+  virtual int32_t PvpLeagueState() = 0;
+  virtual void PvpLeagueSendAnswer(int32_t answer) = 0;
+  // CwAttRanking: whether it exists, SendDonation (true when sent), the hiding of its donate
+  // button 72002 and SendApply.
+  virtual bool CwAttExists() = 0;
+  virtual bool CwAttSendDonation() = 0;
+  virtual void CwAttHideDonateButton() = 0;
+  virtual void CwAttSendApply() = 0;
+  // SeanceCardAlbum: its two mixing flags set, ClearSelection and SendCardRequest.
+  virtual void SetCardAlbumMixing() = 0;
+  virtual void ClearCardAlbumSelection() = 0;
+  virtual void SendCardAlbumRequest() = 0;
+};
+
+// No feature objects yet: nobody has joined, no question is open, no window exists.
+class NullFeatureRepliesPort final : public FeatureRepliesPort {
+ public:
+  bool KbQuizJoined() override { return false; }
+  void LeaveKbQuiz() override {}
+  int32_t PvpLeagueState() override { return 0; }
+  void PvpLeagueSendAnswer(int32_t) override {}
+  bool CwAttExists() override { return false; }
+  bool CwAttSendDonation() override { return false; }
+  void CwAttHideDonateButton() override {}
+  void CwAttSendApply() override {}
+  void SetCardAlbumMixing() override {}
+  void ClearCardAlbumSelection() override {}
+  void SendCardAlbumRequest() override {}
+};
+
+// Not owned; null restores the null port.
+void SetFeatureRepliesPort(FeatureRepliesPort* port);
+FeatureRepliesPort& GetFeatureRepliesPort();
+
+}  // namespace vaelmoor

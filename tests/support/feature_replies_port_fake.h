@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/feature_replies_port.h"
+
+namespace vaelmoor::test {
+
+// Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
+// league answers, "d" the donation, "h" the donate button hidden, "p" the application).
+// Installs itself while it lives.
+class FeatureRepliesPortFake final : public FeatureRepliesPort {
+ public:
+  FeatureRepliesPortFake() { SetFeatureRepliesPort(this); }
+  ~FeatureRepliesPortFake() override { SetFeatureRepliesPort(nullptr); }
+  FeatureRepliesPortFake(const FeatureRepliesPortFake&) = delete;
+  FeatureRepliesPortFake& operator=(const FeatureRepliesPortFake&) = delete;
+
+  bool KbQuizJoined() override { return quizJoined; }
+  void LeaveKbQuiz() override { calls += "q"; }
+  int32_t PvpLeagueState() override { return leagueState; }
+  void PvpLeagueSendAnswer(int32_t answer) override { calls += "a" + std::to_string(answer); }
+  bool CwAttExists() override { return cwAttExists; }
+  bool CwAttSendDonation() override {
+    calls += "d";
+    return donationSent;
+  }
+  void CwAttHideDonateButton() override { calls += "h"; }
+  void CwAttSendApply() override { calls += "p"; }
+  void SetCardAlbumMixing() override { calls += "m"; }
+  void ClearCardAlbumSelection() override { calls += "c"; }
+  void SendCardAlbumRequest() override { calls += "r"; }
+
+  bool quizJoined = false;
+  int32_t leagueState = 0;
+  bool cwAttExists = false;
+  bool donationSent = false;
+  std::string calls;
+};
+
+}  // namespace vaelmoor::test

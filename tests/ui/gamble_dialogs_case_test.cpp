@@ -1,0 +1,107 @@
+// The NPC dialog's gamble buttons: the game dialogs close and the gamble opens.
+#include "ui/events/gamble_dialogs_case.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gamedata/inventory_port.h"
+#include "gui/gui_button.h"
+#include "stage/stage_state.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/state_inventory.h"
+#include "support/gamble_system_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class GambleDialogsCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    g_pMyInfoState->loaded = 1;
+    SetInventoryPort(&inventory_);
+    GetStageState() = {};
+    CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+    npc.id = 40000;
+    npc.visible = 1;
+    for (uint32_t id : {19200u, 70820u, 12345u}) Listed(id);
+  }
+  void TearDown() override {
+    for (auto& d : others_)
+      for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+        if (GUIManager.dialogList.GetAt(i) == d.get()) GUIManager.dialogList.Remove(i);
+    GetNpcQuestDialogs().NpcSayDialog.RemoveAllControls();
+    GetNpcQuestDialogs().NpcSayDialog.visible = 0;
+    GetStageState() = {};
+    SetInventoryPort(nullptr);
+    test::UiCaseTest::TearDown();
+  }
+  CGUIDialog& Listed(uint32_t id) {
+    others_.push_back(std::make_unique<CGUIDialog>());
+    CGUIDialog& d = *others_.back();
+    d.id = id;
+    d.visible = 1;
+    GUIManager.dialogList.Add(&d);
+    return d;
+  }
+  CGUIDialog* Shown(uint32_t id) {
+    for (auto& d : others_)
+      if (d->id == id) return d.get();
+    return nullptr;
+  }
+  void ClickNpc(uint32_t id) {
+    CGUIButton* b = nullptr;
+    GetNpcQuestDialogs().NpcSayDialog.AddButton(id, 20, 80, nullptr, 0, 0, &b);
+    Click(b);
+  }
+
+  StateInventory inventory_;
+  std::vector<std::unique_ptr<CGUIDialog>> others_;
+  test::GambleSystemPortFake gamble_;
+  test::StringTableFixture strings_{{110021, 1010063}};
+};
+
+TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThem) {
+  ClickNpc(49203);
+  EXPECT_EQ(Shown(12345)->visible, 0);
+  EXPECT_EQ(Shown(19200)->visible, 1);
+  EXPECT_EQ(Shown(70820)->visible, 1);
+  EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 0) << "hidden after the walk";
+  EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 20", "step 0", "open",
+                                                     "source 49203", "ticket"}));
+
+  gamble_.calls.clear();
+  GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+  ClickNpc(49192);
+  EXPECT_EQ(Shown(19200)->visible, 0);
+  EXPECT_EQ(Shown(70820)->visible, 0);
+  EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 21", "open"}));
+}
+
+TEST_F(GambleDialogsCaseTest, AFullBagOrACatchKeepsEverythingAsItWas) {
+  for (int32_t slot = 0; slot < GetPocketSlotCount(2); ++slot)
+    g_pMyInfoState->Pockets().pockets[1][static_cast<size_t>(slot)].itemId = 8010001;
+  ClickNpc(49190);
+  EXPECT_TRUE(gamble_.calls.empty());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T110021"});
+  EXPECT_EQ(Shown(12345)->visible, 1);
+
+  for (int32_t slot = 0; slot < GetPocketSlotCount(2); ++slot)
+    g_pMyInfoState->Pockets().pockets[1][static_cast<size_t>(slot)].itemId = 0;
+  ClearRecentSystemMessages();
+  GetStageState().FishingStateB = 1;
+  ClickNpc(49335);
+  EXPECT_TRUE(gamble_.calls.empty());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010063"});
+  EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
