@@ -15,7 +15,6 @@
 #include "state/own_party.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
@@ -43,6 +42,11 @@ class MessengerPartyControlsTest : public test::MessengerCaseTest {
     name.copy(r.name.data(), name.size());
   }
   static CGUIListControl& Members() { return *Window().GetListControl(71338); }
+  // A party page row: its number, then the member's name.
+  static void AddMemberRow(const std::u16string& name) {
+    Members().AddRow(u"1", 0xFFFFFFFFu, 0, 0);
+    Members().SetCellText(Members().GetRowCount() - 1, 1, name);
+  }
   static std::string NameAt(const std::vector<uint8_t>& m, size_t offset) {
     return std::string(reinterpret_cast<const char*>(m.data() + offset));
   }
@@ -64,7 +68,7 @@ TEST_F(MessengerPartyControlsTest, AMemberWhoDoesNotLeadIsRefusedWithEachButtons
 TEST_F(MessengerPartyControlsTest, TheLeadersQuestionNamesTheSelectedMemberAndItsReplySendsIt) {
   ClickIn(Window(), 71340);  // nothing selected
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1050026");
-  Members().AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
+  AddMemberRow(u"Bo");
   Members().SelectRow(0);
   ClickIn(Window(), 71340);
   const auto boxes = RecentSystemMessages();
@@ -72,31 +76,18 @@ TEST_F(MessengerPartyControlsTest, TheLeadersQuestionNamesTheSelectedMemberAndIt
   EXPECT_EQ(boxes.back().text, u"ask Bo?");
   EXPECT_EQ(boxes.back().kind, 29512);
 
-  OnPartyMemberByNameReply();
+  OnPartyMemberByNameReply();  // the answer of 29512, whose case is the message box's
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 513);
-  // The size its header gives, and no more; the name in the code page at 12, serial 0.
-  ASSERT_EQ(sent[0].size(), 32u);
+  // The header counts 32 bytes, four zero bytes follow the name; the name in the code page.
+  ASSERT_EQ(sent[0].size(), 36u);
   EXPECT_EQ(GetLe16(sent[0].data() + 4), 32u);
   EXPECT_EQ(NameAt(sent[0], 12), "Bo");
 }
 
-TEST_F(MessengerPartyControlsTest, TheSecondReplyTakesTheRememberedRecordAndForgetsIt) {
-  GetMessengerWindowState().PendingPartyMemberIndex = 2;
-  OnPartyMemberByNameReplyB();
-  EXPECT_EQ(GetMessengerWindowState().PendingPartyMemberIndex, -1);
-  GetMessengerWindowState().PendingPartyMemberIndex = 4;  // an empty record
-  OnPartyMemberByNameReplyB();
-  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1050026");
-  EXPECT_EQ(GetMessengerWindowState().PendingPartyMemberIndex, 4);
-  const auto sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(NameAt(sent[0], 12), "BO");
-}
-
 TEST_F(MessengerPartyControlsTest, ANameOfTwoRecordsAsksByTheIdOfEach) {
-  Members().AddRow(u"bo", 0xFFFFFFFFu, 0, 0);
+  AddMemberRow(u"bo");
   Members().SelectRow(0);
   ClickIn(Window(), 71336);
   const auto sent = Sent();

@@ -1,16 +1,53 @@
 #include "ui/events/messenger_list_case.h"
 
 #include "ui/events/case_helpers.h"
+#include "ui/events/messenger_guild_replies.h"
 #include "ui/events/messenger_list_controls.h"
 #include "ui/events/messenger_party_controls.h"
 #include "ui/events/messenger_window_controls.h"
 
 namespace vaelmoor {
+namespace {
+
+void SendGuildReply(uint32_t id) {
+  switch (id) {
+    case 37586:
+      return OnGuildRequestConfirm3160();
+    case 37590:
+      return OnGuildRequestConfirm3402();
+    case 37593:
+      return OnGuildInviteRefuse();
+    case 37595:
+      return OnGuildAnswerFirst();
+    case 37596:
+      return OnGuildAnswerSecond();
+    case 37638:
+      return OnMessengerTargetConfirm();
+    case 37685:
+      return OnConfirm3516();
+    default:  // 37688
+      return OnConfirm3518();
+  }
+}
+
+}  // namespace
 
 bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (id >= kRowButtonsFirst && id <= kRowButtonsLast) return OnMessengerRowButton(id), true;
   switch (id) {
+    case 37586:
+    case 37590:
+    case 37593:
+    case 37595:
+    case 37596:
+    case 37638:
+    case 37685:
+    case 37688:
+      // The box goes first; the answer leaves after it.
+      HideOwnerDialogResetHover(event.control);
+      SendGuildReply(id);
+      return true;
     case 37965:
       HideOwnerDialogResetHover(event.control);
       OnMessengerRequestOk();

@@ -38,11 +38,15 @@ struct MessengerWindowState {
   uint8_t ChatRoomSlotIndex = 0;
   // The member of the room's list after which its kick button looks for the selected one.
   int8_t ChatRoomMemberIndex = -1;
-  // The party record a question was asked about (reply 50414); -1 for the party page's selection.
-  int32_t PendingPartyMemberIndex = -1;
   uint8_t ChatRoomInfoShown = 0;
   int16_t ChatRoomListCooldown = 0;
   std::u16string PendingMessengerName;  // at most 20 characters
+  // The other guild or player of the guild request being asked about, and the player the
+  // messenger's target question (37637) named; empty when none is kept.
+  std::u16string PendingGuildRequestName;
+  std::u16string KeptMessengerTarget;
+  // Set once request 3402 has gone out.
+  uint8_t GuildRequestSent3402 = 0;
   // The letter window's step: its pages 1, 2 and 15 set it to 1; the window's handlers move it on.
   int32_t LetterWindowStep = 0;
   // The follower the window's handlers keep: its 16-bit value and its name (code page).

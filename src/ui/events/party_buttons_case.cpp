@@ -108,6 +108,8 @@ std::u16string ChosenMemberName(const PartyMemberRecord& member) {
   return name.substr(0, name.find(u'\0'));
 }
 
+}  // namespace
+
 // Message 513: the name in the client's code page in a 20-byte field, cut on a whole character.
 // Its header counts 32 bytes while the packet carries 36 (4 zero bytes after the name).
 void SendPartyRequestByName(const std::u16string& name) {
@@ -127,8 +129,6 @@ std::u16string SelectedMessengerPartyName() {
   const ListControlRow* selected = row >= 0 ? rows->GetRow(row) : nullptr;
   return selected != nullptr && selected->cells.size() > 1 ? selected->cells[1] : std::u16string();
 }
-
-}  // namespace
 
 void OnPartyExpMenu() {
   TogglePartyOptionColumn(50402, 50403, 1050025);

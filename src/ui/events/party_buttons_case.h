@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/events/gui_event_table.h"
 
@@ -33,5 +34,9 @@ void OnPartyPaidRequestReply(uint32_t id);
 // Message 513 with the name of the remembered party record, or without one of the messenger's
 // selected party row; only the leader of a party sends it.
 void OnPartyMemberByNameReplyB();
+// Message 513 with a member's name; the name of the messenger party page's selected row (empty
+// when none is).
+void SendPartyRequestByName(const std::u16string& name);
+std::u16string SelectedMessengerPartyName();
 
 }  // namespace vaelmoor

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The answers to the guild requests' questions and the messenger's target question: each sends
+// its messenger request, with the name kept when the question was asked. Main thread.
+void OnGuildRequestConfirm3160();
+void OnGuildRequestConfirm3402();
+void OnGuildInviteRefuse();
+void OnGuildAnswerFirst();
+void OnGuildAnswerSecond();
+void OnMessengerTargetConfirm();
+void OnConfirm3516();
+void OnConfirm3518();
+
+}  // namespace vaelmoor
