@@ -94,9 +94,9 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49500)->text),
             std::u16string(kFieldNpcSayLine,
                            kFieldNpcSayLine + std::char_traits<char>::length(kFieldNpcSayLine)));
-  // The guide's quest, weapon shop, repair and storage buttons; the repair button carries its
-  // id.
-  for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u, 49011u}) {
+  // The guide's quest, weapon shop, repair, storage and alliance quest buttons; the repair button
+  // carries its id.
+  for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u, 49011u, 14905u}) {
     SCOPED_TRACE(id);
     const auto* button = dynamic_cast<const CGUIButton*>(npc_dialog->GetControl(id, kGuiButton));
     ASSERT_NE(button, nullptr);

@@ -9,7 +9,7 @@ class CGUIControl;
 // dialog's guild-war and alliance buttons: they rebuild tabs, check the guild's state, ask and
 // send the messenger requests. Those given the remembered control may replace or clear it.
 // Main thread.
-// Implemented by: none yet (subsystem 23, ui/)
+// Implemented by: none yet (subsystem 22, ui/)
 class GuildDialogPort {
  public:
   virtual ~GuildDialogPort() = default;
