@@ -50,24 +50,27 @@ if(VAELMOOR_SANITIZE)
   set(VAELMOOR_TEST_TIMEOUT_SCALE 4)
 endif()
 
-# vaelmoor_add_test(<target> [NAME <test>] [TIMEOUT <seconds>] [ARGS <words> ...]): one CTest
-# test per test binary, named for it, that runs all its tests in one process, shuffled and twice,
-# so that a test which passes only in a fresh process fails here, and a binary that ends before
-# its last test fails too. GTEST_FILTER in the environment
+# vaelmoor_add_test(<target> [NAME <test>] [TIMEOUT <seconds>] [REPEAT <n>] [ARGS <words> ...]):
+# one CTest test per test binary, named for it, that runs all its tests in one process, shuffled
+# and twice (REPEAT: n times), so that a test which passes only in a fresh process fails here, and
+# a binary that ends before its last test fails too. GTEST_FILTER in the environment
 # still picks tests (scripts/test does).
 function(vaelmoor_add_test target)
-  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT;REPEAT" "ARGS" ${ARGN})
   if(NOT ARG_NAME)
     set(ARG_NAME ${target})
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  if(NOT ARG_REPEAT)
+    set(ARG_REPEAT 2)
+  endif()
   math(EXPR timeout "${ARG_TIMEOUT} * ${VAELMOOR_TEST_TIMEOUT_SCALE}")
   # The wrapper fails a binary that ends early, even with code 0.
   add_test(NAME ${ARG_NAME}
            COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run_test_binary.sh $<TARGET_FILE:${target}>
-                   --gtest_shuffle --gtest_repeat=2 ${ARG_ARGS})
+                   --gtest_shuffle --gtest_repeat=${ARG_REPEAT} ${ARG_ARGS})
   set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${VAELMOOR_TEST_ENVIRONMENT}"
                                               TIMEOUT ${timeout})
 endfunction()

@@ -6,7 +6,9 @@ namespace vaelmoor {
 
 // The key configuration of the stage dialogs (KeyConfig and KeyConfigDialog, implemented by
 // their folder): the quick-slot cells' usable flags, the action lock, the window's tab mode and
-// its edited shortcut group. Main thread, inside the left-button release.
+// its edited shortcut group, the replies' steps, and the bottom buttons' work on the working
+// copy (an action group's sort, the page's clearing, the defaults). Main thread, inside the
+// left-button release and the GUI events.
 // Implemented by: none yet (subsystem 27, features/)
 class KeyConfigPort {
  public:
@@ -29,6 +31,9 @@ class KeyConfigPort {
   virtual void RefreshSlotKeys() = 0;
   virtual void ReloadKeyConfigFromLive() = 0;
   virtual void CloseKeyConfigDialog() = 0;
+  virtual void SortActionGroup(int32_t group) = 0;
+  virtual void ClearPage() = 0;
+  virtual void LoadDefaults() = 0;
 };
 
 // No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened,
@@ -47,6 +52,9 @@ class NullKeyConfigPort final : public KeyConfigPort {
   void RefreshSlotKeys() override {}
   void ReloadKeyConfigFromLive() override {}
   void CloseKeyConfigDialog() override {}
+  void SortActionGroup(int32_t) override {}
+  void ClearPage() override {}
+  void LoadDefaults() override {}
 };
 
 // Not owned; null restores the null port.

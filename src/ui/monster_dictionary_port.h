@@ -4,19 +4,31 @@
 
 namespace vaelmoor {
 
-// The monster dictionary as the private-shop rows ask it: whether it already holds the piece an
-// item stands for. Main thread.
+// The monster dictionary behind window 50201: whether it already holds the piece an item stands
+// for (the private-shop rows ask), and the window's page work (MonsterDictionary::ShowPage with
+// a tab's entry range, PrevPage and NextPage, which play their turn sound when they turn,
+// ClearSelection and Reset). Main thread.
 // Implemented by: none yet (subsystem 28, features/)
 class MonsterDictionaryPort {
  public:
   virtual ~MonsterDictionaryPort() = default;
   virtual bool HasPiece(int32_t itemId) = 0;
+  virtual void ShowPage(int32_t first, int32_t last) = 0;
+  virtual void PrevPage() = 0;
+  virtual void NextPage() = 0;
+  virtual void ClearSelection() = 0;
+  virtual void Reset() = 0;
 };
 
-// No dictionary yet: it holds no piece, so no row is covered red.
+// No dictionary yet: it holds no piece, so no row is covered red, and its pages show nothing.
 class NullMonsterDictionaryPort final : public MonsterDictionaryPort {
  public:
   bool HasPiece(int32_t) override { return false; }
+  void ShowPage(int32_t, int32_t) override {}
+  void PrevPage() override {}
+  void NextPage() override {}
+  void ClearSelection() override {}
+  void Reset() override {}
 };
 
 // Not owned; null restores the null port. Main thread.

@@ -40,6 +40,9 @@ struct UiState {
   // The skill record the skill window's reset button kept for the reset questions (37540 to
   // 37542); -1 none.
   int32_t PendingSkillResetRecord = -1;
+  // The party record a handler chose before the leadership question (50413) that 50414
+  // answers; -1: the messenger's selected party row is asked about instead.
+  int32_t PendingPartyMemberIndex = -1;
   // Set by the messenger's chat-room request with chosen friends; the confirmed room invites
   // them and clears it.
   uint8_t ChatRoomInvitePending = 0;

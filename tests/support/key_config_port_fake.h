@@ -9,8 +9,8 @@
 namespace vaelmoor::test {
 
 // A key configuration whose unusable cells, lock mode, tab mode and edited group a test sets;
-// records the window openings, group sorts and the replies' steps; installs itself while it
-// lives.
+// records the window openings, group sorts, the replies' steps and the working copy's
+// clearings and defaults; installs itself while it lives.
 class KeyConfigPortFake : public KeyConfigPort {
  public:
   KeyConfigPortFake() { SetKeyConfigPort(this); }
@@ -27,6 +27,9 @@ class KeyConfigPortFake : public KeyConfigPort {
   void RefreshSlotKeys() override { calls.push_back("refresh"); }
   void ReloadKeyConfigFromLive() override { calls.push_back("reload"); }
   void CloseKeyConfigDialog() override { calls.push_back("close"); }
+  void SortActionGroup(int32_t g) override { calls.push_back("sort action " + std::to_string(g)); }
+  void ClearPage() override { calls.push_back("clear page"); }
+  void LoadDefaults() override { calls.push_back("defaults"); }
 
   std::set<int32_t> unusable;
   int32_t lock_mode = 0;

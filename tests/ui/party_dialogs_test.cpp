@@ -104,5 +104,15 @@ TEST_F(PartyDialogsTest, TheMemberListHasFiveRowsBelowTheCharacterWindows) {
   }
 }
 
+TEST_F(PartyDialogsTest, HidingTheRecruitControlsClosesTheMenu) {
+  Build();
+  CGUIDialog& d = P().PartyMenuDialog;
+  d.SetVisible(1);
+  for (uint32_t id = 50408; id <= 50411; ++id) d.GetControlById(id)->visible = 1;
+  HidePartyRecruitControls();
+  EXPECT_FALSE(d.visible);
+  for (uint32_t id = 50408; id <= 50411; ++id) EXPECT_FALSE(d.GetControlById(id)->visible) << id;
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

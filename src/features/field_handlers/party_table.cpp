@@ -18,6 +18,7 @@
 #include "stage/stage_state.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
@@ -192,6 +193,13 @@ void OnPartyListReceived(const uint8_t* message, size_t available) {
 void OnPartyListRefreshMessage(const uint8_t* message, size_t available) {
   if (g_pMyStage != nullptr)
     OnPartyListRefresh(*g_pMyStage, CopyFieldRecord<FieldMsg158>(message, available));
+}
+
+void OnPartyTableEnded(bool left) {
+  GetStageState().PartyActive = 0;
+  GetFeaturesState().Party.members.fill(PartyTableMember{});
+  ShowPartyTableOnPanel();
+  if (left) HidePartyRecruitControls();
 }
 
 }  // namespace vaelmoor

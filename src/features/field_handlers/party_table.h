@@ -43,5 +43,11 @@ void ShowPartyTableOnPanel();
 // The registry's entries for 157 and 158.
 void OnPartyListReceived(const uint8_t* message, size_t available);
 void OnPartyListRefreshMessage(const uint8_t* message, size_t available);
+// The party ended (left: the own character left it): out of the party, the six records empty in
+// the table and the party window, and after a leave the member menu closed.
+void OnPartyTableEnded(bool left);
+// The party ended (left: the own character left it): out of the party, the six records empty in
+// the table and the party window, and after a leave the member menu closed.
+void OnPartyTableEnded(bool left);
 
 }  // namespace vaelmoor

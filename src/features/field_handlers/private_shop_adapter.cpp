@@ -1,5 +1,6 @@
 #include "features/field_handlers/private_shop_adapter.h"
 
+#include "features/field_handlers/party_table.h"
 #include "features/field_handlers/private_shop_messages.h"
 #include "stage/my_stage.h"
 
@@ -13,6 +14,9 @@ void Run(void (*handler)(MyStage&, const uint8_t*), const uint8_t* record) {
 
 }  // namespace
 
+void PrivateShopAdapter::OnPartyEnded(bool left) {
+  OnPartyTableEnded(left);
+}
 void PrivateShopAdapter::OnPrivateShopOpen(const uint8_t* record) {
   Run(&OnPrivateShopSetup, record);
 }

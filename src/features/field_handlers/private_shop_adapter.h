@@ -4,19 +4,16 @@
 
 namespace vaelmoor {
 
-// The private shop's field messages (206, 208, 209, 210, 212) to the stage's shop handlers. The
-// party's end belongs to a handler not built yet: its call changes nothing.
+// The private shop's field messages (206, 208, 209, 210, 212) to the stage's shop handlers, and
+// the party's end to the party table.
 class PrivateShopAdapter final : public PartyShopPort {
  public:
-  void OnPartyEnded(bool left) override { rest_.OnPartyEnded(left); }
+  void OnPartyEnded(bool left) override;
   void OnPrivateShopOpen(const uint8_t* record) override;
   void OnPrivateShopState(const uint8_t* record) override;
   void OnPrivateShopClosed(const uint8_t* record) override;
   void OnPrivateShopItems(const uint8_t* record) override;
   void OnPrivateShopContents(const uint8_t* record) override;
-
- private:
-  NullPartyShopPort rest_;
 };
 
 }  // namespace vaelmoor

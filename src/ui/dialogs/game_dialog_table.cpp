@@ -17,6 +17,7 @@
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -30,6 +31,7 @@
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
@@ -131,6 +133,12 @@ ItemResetDialogs& Reset() {
 }
 AllianceBattleDialogs& Alliance() {
   return GetAllianceBattleDialogs();
+}
+GuildDialogs& Guild() {
+  return GetGuildDialogs();
+}
+NpcServiceDialogs& Service() {
+  return GetNpcServiceDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -251,6 +259,14 @@ constexpr GameDialogRow kRows[] = {
     {71543, &BuildInviteNameDialog, []() -> CGUIDialog& { return Room().InviteNameDialog; }, kGame},
     {71490, &BuildCreateChatRoomDialog, []() -> CGUIDialog& { return Room().CreateChatRoomDialog; },
      kGame},
+    {14714, &BuildGuildMessengerDialog,
+     []() -> CGUIDialog& { return Guild().GuildMessengerDialog; }, kGame},
+    {71151, &BuildGuildBenefitsDialog, []() -> CGUIDialog& { return Guild().GuildBenefitsDialog; },
+     kGame},
+    {71164, &BuildGuildDonateDialog, []() -> CGUIDialog& { return Guild().GuildDonateDialog; },
+     kGame},
+    {71173, &BuildGuildBenefitsBuyLogDialog,
+     []() -> CGUIDialog& { return Guild().GuildBenefitsBuyLogDialog; }, kGame},
     {71322, &BuildFriendMenuDialog, []() -> CGUIDialog& { return Messenger().FriendMenuDialog; },
      kGame},
     {800100, &BuildTitleNickNameDialog, []() -> CGUIDialog& { return Event().TitleNickNameDialog; },
@@ -265,6 +281,19 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {71418, &BuildBlockNameDialog, []() -> CGUIDialog& { return Messenger().BlockNameDialog; },
      kGame},
+    {37579, &BuildGuildAddRelationDialog,
+     []() -> CGUIDialog& { return Guild().GuildAddRelationDialog; }, kGame},
+    {14454, &BuildGuildCreateDialog, []() -> CGUIDialog& { return Guild().GuildCreateDialog; },
+     kGame},
+    {14486, &BuildMinpaChangeDialog, []() -> CGUIDialog& { return Guild().MinpaChangeDialog; },
+     kGame},
+    {14461, &BuildGuildListDialog, []() -> CGUIDialog& { return Guild().GuildListDialog; }, kGame},
+    {14464, &BuildOtherGuildInfoDialog,
+     []() -> CGUIDialog& { return Guild().OtherGuildInfoDialog; }, kGame},
+    {14468, &BuildGuildNoticeSendDialog,
+     []() -> CGUIDialog& { return Guild().GuildNoticeSendDialog; }, kGame},
+    {14435, &BuildGuildMailDialog, []() -> CGUIDialog& { return Guild().GuildMailDialog; }, kGame},
+    {14476, &BuildGuildRankDialog, []() -> CGUIDialog& { return Guild().GuildRankDialog; }, kGame},
     {14000, &BuildEmoticonDialog, []() -> CGUIDialog& { return Event().EmoticonDialog; }, kGame},
     {14500, &BuildEmoticonListDialog, []() -> CGUIDialog& { return PShop().EmoticonListDialog; },
      kGame},
@@ -325,8 +354,7 @@ constexpr GameDialogRow kRows[] = {
     {70327, &BuildFactionListDialog, []() -> CGUIDialog& { return Reset().FactionListDialog; },
      kGame},
     {70300, &BuildChestnutDialog, []() -> CGUIDialog& { return Reset().ChestnutDialog; }, kGame},
-    // The stretch of the event, notice and item windows, in its order; its alliance and battle
-    // dialogs and NPC service windows are not built yet.
+    // The stretch of the event, notice and item windows, in its order.
     {24100, &BuildEventChoiceDialog, []() -> CGUIDialog& { return Notice().EventChoiceDialog; },
      kGame},
     {36018, &BuildNameEditDialog, []() -> CGUIDialog& { return Notice().NameEditDialog; }, kGame},
@@ -379,6 +407,9 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {70385, &BuildTorvaMixtureDialog, []() -> CGUIDialog& { return Items().TorvaMixtureDialog; },
      kGame},
+    {30016, &BuildRemoteNpcServiceDialog,
+     []() -> CGUIDialog& { return Service().RemoteNpcServiceDialog; }, kGame},
+    {0, nullptr, []() -> CGUIDialog& { return Service().WebPageHostDialog; }, kGame},
     {29508, &BuildThirtyEventDialog, []() -> CGUIDialog& { return Notice().ThirtyEventDialog; },
      kGame},
     {29510, &BuildAttendanceEventDialog,
@@ -389,7 +420,13 @@ constexpr GameDialogRow kRows[] = {
     {800000, &BuildCaptionsDialog, &CaptionsDialog, kGame},
     {70563, &BuildCashStorageWindow, []() -> CGUIDialog& { return Items().CashStorageDialog; },
      kGame},
+    {30032, &BuildLearnSkillDialog, []() -> CGUIDialog& { return Service().LearnSkillDialog; },
+     kGame},
     {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
+    {100001, &BuildTutorialInventoryDialog,
+     []() -> CGUIDialog& { return Service().TutorialInventoryDialog; }, kGame},
+    {100101, &BuildTutorialSkillDialog,
+     []() -> CGUIDialog& { return Service().TutorialSkillDialog; }, kGame},
     {30043, &BuildBattleRequestDialog,
      []() -> CGUIDialog& { return Alliance().BattleRequestDialog; }, kGame},
     {30059, &BuildAllServerBattleRequestDialog,

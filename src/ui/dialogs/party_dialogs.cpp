@@ -11,7 +11,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kOptionHeight = 36;
 constexpr int32_t kMemberRows = 5;
 constexpr int32_t kMemberRowStep = 42;
 
@@ -31,7 +30,7 @@ void BuildPartyOptionDialog() {
   CGUIDialog& d = GetPartyDialogs().PartyOptionDialog;
   BeginDialog(d, 50400, nullptr);
   d.width = 86;
-  d.height = kOptionHeight;
+  d.height = kPartyOptionShortHeight;
   d.captionHeight = 0;
   PlaceDialog(d, GetScreenWidth() - 100 - GetMinimapDialogs().MinimapDialog.width, 55);
   d.AddButton(50401, 50, 0, GuiSprite(u"btn_expmore.spr"), 0, 1, nullptr);
@@ -95,6 +94,14 @@ void BuildPartyMemberDialog() {
     ResizeControl(d, first + 5, kGuiStatic, 36, 38);
   }
   FinishDialog(d);
+}
+
+void HidePartyRecruitControls() {
+  CGUIDialog& menu = GetPartyDialogs().PartyMenuDialog;
+  for (uint32_t id = 50408; id <= 50411; ++id)
+    if (CGUIControl* c = menu.GetControlById(id)) c->visible = 0;
+  menu.focus = 0;
+  menu.SetVisible(0);
 }
 
 }  // namespace vaelmoor

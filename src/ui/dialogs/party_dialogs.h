@@ -15,8 +15,16 @@ struct PartyDialogs {
 
 PartyDialogs& GetPartyDialogs();
 
+// The option window's height with only the current settings shown, and with one column's two
+// choices open.
+inline constexpr int32_t kPartyOptionShortHeight = 36;
+inline constexpr int32_t kPartyOptionOpenHeight = 114;
+
 void BuildPartyOptionDialog();
 void BuildPartyMenuDialog();
 void BuildPartyMemberDialog();
+
+// The member menu closed with its picture and three buttons hidden, as after a choice in it.
+void HidePartyRecruitControls();
 
 }  // namespace vaelmoor

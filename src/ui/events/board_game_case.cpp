@@ -98,15 +98,7 @@ void TimedCommand(KeeperGamePort& game) {
 // The box or window of the control goes with its mode value; nothing is refreshed.
 bool CloseKeeperWithMode(GuiEvent& event) {
   GUIHoverControl = nullptr;
-  if (event.control == nullptr) return false;
-  if (CGUIDialog* d = event.control->dialog) {
-    d->gameValues[0] = 0;
-    CGUIDialog::ClearFocus();
-    event.control->mouseOver = 0;
-    d->SetVisible(0);
-    d->RemoveNonFixedControls();
-  }
-  event.control = nullptr;
+  DismissOwnerBox(event.control);
   return false;
 }
 

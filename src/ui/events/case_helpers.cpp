@@ -61,6 +61,12 @@ void HideOwnerDialog(CGUIControl*& control) {
   control = nullptr;
 }
 
+void DismissOwnerBox(CGUIControl*& control) {
+  if (control != nullptr && control->dialog != nullptr) control->dialog->gameValues[0] = 0;
+  HideOwnerDialog(control);
+  control = nullptr;
+}
+
 void HideOwnerDialogResetHover(CGUIControl*& control) {
   GUIHoverControl = nullptr;
   HideOwnerDialog(control);

@@ -33,6 +33,9 @@ void SendChatRoomLeave();
 // hovered control first. Nothing without a control or its dialog.
 void HideOwnerDialog(CGUIControl*& control);
 void HideOwnerDialogResetHover(CGUIControl*& control);
+// A message box's dismissal: its dialog's mode value (gameValues[0]) goes to 0, then the dialog
+// goes as HideOwnerDialog has it; the control is forgotten even without a dialog.
+void DismissOwnerBox(CGUIControl*& control);
 
 // A zeroed field message of `N` bytes with its header (the current send serial).
 template <size_t N>

@@ -8,9 +8,11 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/info_window_case.h"
 #include "ui/events/inventory_window_case.h"
+#include "ui/events/key_config_buttons_case.h"
 #include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/message_box_reply_case.h"
+#include "ui/events/monster_dictionary_case.h"
 #include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
@@ -24,6 +26,7 @@
 #include "ui/events/options_dialog_adapter.h"
 #include "ui/events/options_dialog_case.h"
 #include "ui/events/options_switch_case.h"
+#include "ui/events/party_buttons_case.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
@@ -31,6 +34,7 @@
 #include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/store_money_case.h"
+#include "ui/events/warp_card_buttons_case.h"
 #include "ui/events/warp_confirm_case.h"
 
 namespace vaelmoor {
@@ -110,6 +114,16 @@ void InstallUiEvents() {
   for (uint32_t id : SmallWindowCase::kIds) GetGuiEventTable().cases.Register(id, small_windows);
   static StageLeaveCase stage_leave;
   for (uint32_t id : StageLeaveCase::kIds) GetGuiEventTable().cases.Register(id, stage_leave);
+  static PartyButtonsCase party_buttons;
+  for (uint32_t id : PartyButtonsCase::kIds) GetGuiEventTable().cases.Register(id, party_buttons);
+  static KeyConfigButtonsCase key_config_buttons;
+  for (uint32_t id : KeyConfigButtonsCase::kIds)
+    GetGuiEventTable().cases.Register(id, key_config_buttons);
+  static MonsterDictionaryCase dictionary;
+  for (uint32_t id : MonsterDictionaryCase::kIds) GetGuiEventTable().cases.Register(id, dictionary);
+  static WarpCardButtonsCase warp_card_buttons;
+  for (uint32_t id : WarpCardButtonsCase::kIds)
+    GetGuiEventTable().cases.Register(id, warp_card_buttons);
 }
 
 }  // namespace vaelmoor

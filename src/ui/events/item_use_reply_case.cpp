@@ -75,15 +75,7 @@ void UseWithOption(GuiEvent& event, bool refuseWhileBusy) {
 
 // The box goes with its mode; no refresh follows.
 bool Dismiss(GuiEvent& event) {
-  if (event.control == nullptr) return false;
-  if (CGUIDialog* dialog = event.control->dialog) {
-    dialog->gameValues[0] = 0;
-    CGUIDialog::ClearFocus();
-    event.control->mouseOver = 0;
-    dialog->SetVisible(0);
-    dialog->RemoveNonFixedControls();
-  }
-  event.control = nullptr;
+  DismissOwnerBox(event.control);
   return false;
 }
 

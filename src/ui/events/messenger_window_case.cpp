@@ -109,15 +109,7 @@ bool OnPartyLeave() {
 // Clears the dialog's mode value, the focus and the mouse-over flag, hides the dialog with its
 // non-fixed controls and forgets the control: no refresh follows.
 bool DismissOwner(GuiEvent& event) {
-  if (event.control != nullptr && event.control->dialog != nullptr) {
-    CGUIDialog* dialog = event.control->dialog;
-    dialog->gameValues[0] = 0;
-    CGUIDialog::ClearFocus();
-    event.control->mouseOver = 0;
-    dialog->SetVisible(0);
-    dialog->RemoveNonFixedControls();
-    event.control = nullptr;
-  }
+  DismissOwnerBox(event.control);
   return false;
 }
 

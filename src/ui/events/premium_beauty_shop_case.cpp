@@ -10,10 +10,7 @@ namespace {
 
 // 800142: the question's box goes with its reply buttons, then the style is applied.
 void ConfirmApply(GuiEvent& event) {
-  if (event.control != nullptr) {
-    if (CGUIDialog* box = event.control->dialog) box->gameValues[0] = 0;
-    HideOwnerDialog(event.control);
-  }
+  DismissOwnerBox(event.control);
   GetPremiumBeautyShopPort().OnApplyConfirmed();
 }
 

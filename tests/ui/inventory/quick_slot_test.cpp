@@ -44,6 +44,9 @@ class ClosedCells final : public KeyConfigPort {
   void RefreshSlotKeys() override {}
   void ReloadKeyConfigFromLive() override {}
   void CloseKeyConfigDialog() override {}
+  void SortActionGroup(int32_t) override {}
+  void ClearPage() override {}
+  void LoadDefaults() override {}
   int32_t closed = -1;
 };
 

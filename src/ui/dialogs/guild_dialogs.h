@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gui/gui_dialog.h"
+
+namespace vaelmoor {
+
+// The guild's windows: the guild messenger with its member and notice pages (14714), the
+// benefits window beside it with five tabs (71151), the money donation box (71164), the
+// benefits purchase log (71173), the relation request (37579), and seven frames whose content
+// the code that opens them adds (14454, 14486, 14461, 14464, 14468, 14435, 14476). Main thread.
+struct GuildDialogs {
+  CGUIDialog GuildMessengerDialog;       // 14714
+  CGUIDialog GuildBenefitsDialog;        // 71151
+  CGUIDialog GuildDonateDialog;          // 71164
+  CGUIDialog GuildBenefitsBuyLogDialog;  // 71173
+  CGUIDialog GuildAddRelationDialog;     // 37579
+  CGUIDialog GuildCreateDialog;          // 14454
+  CGUIDialog MinpaChangeDialog;          // 14486
+  CGUIDialog GuildListDialog;            // 14461
+  CGUIDialog OtherGuildInfoDialog;       // 14464
+  CGUIDialog GuildNoticeSendDialog;      // 14468
+  CGUIDialog GuildMailDialog;            // 14435
+  CGUIDialog GuildRankDialog;            // 14476
+};
+
+GuildDialogs& GetGuildDialogs();
+
+void BuildGuildMessengerDialog();
+void BuildGuildBenefitsDialog();
+void BuildGuildDonateDialog();
+// Also asks the messenger for the benefits and opens the benefits window's first tab.
+void BuildGuildBenefitsBuyLogDialog();
+void BuildGuildAddRelationDialog();
+void BuildGuildCreateDialog();
+void BuildMinpaChangeDialog();
+void BuildGuildListDialog();
+void BuildOtherGuildInfoDialog();
+void BuildGuildNoticeSendDialog();
+void BuildGuildMailDialog();
+void BuildGuildRankDialog();
+
+}  // namespace vaelmoor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/gui_dialog.h"
+
+namespace vaelmoor {
+
+// The remote NPC service menu (30016) with the embedded web page's host registered after it,
+// the skill learning window (30032) and the tutorial's own copies of the inventory (100001)
+// and skill (100101) windows, which the tutorial guide places and shows. Main thread.
+struct NpcServiceDialogs {
+  CGUIDialog RemoteNpcServiceDialog;   // 30016
+  CGUIDialog WebPageHostDialog;        // no id, no background, no controls
+  CGUIDialog LearnSkillDialog;         // 30032
+  CGUIDialog TutorialInventoryDialog;  // 100001
+  CGUIDialog TutorialSkillDialog;      // 100101
+};
+
+NpcServiceDialogs& GetNpcServiceDialogs();
+
+// Also registers the web page host, which keeps its constructor's values.
+void BuildRemoteNpcServiceDialog();
+void BuildLearnSkillDialog();
+void BuildTutorialInventoryDialog();
+void BuildTutorialSkillDialog();
+
+}  // namespace vaelmoor

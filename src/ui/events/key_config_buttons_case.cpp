@@ -1,0 +1,70 @@
+#include "ui/events/key_config_buttons_case.h"
+
+#include "stage/key_config_port.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kKeyConfigQuestion = 160400;
+constexpr int32_t kFirstShortcutPage = 2;
+
+// The group whose binding changed last is sorted before any button's own work.
+KeyConfigPort& SortPendingKeyGroup() {
+  KeyConfigPort& keys = GetKeyConfigPort();
+  const int32_t group = keys.EditedShortcutGroup();
+  if (group < 0) return keys;
+  if (keys.TabMode() >= kFirstShortcutPage)
+    keys.SortShortcutGroup(group);
+  else
+    keys.SortActionGroup(group);
+  keys.ClearEditedShortcutGroup();
+  return keys;
+}
+
+}  // namespace
+
+void OnKeyConfigSave() {
+  SortPendingKeyGroup();
+  ShowTextBox(kKeyConfigQuestion, 37544);
+}
+
+void OnKeyConfigCancel() {
+  SortPendingKeyGroup().ReloadKeyConfigFromLive();
+}
+
+void OnKeyConfigClearAll() {
+  SortPendingKeyGroup().ClearPage();
+}
+
+void OnKeyConfigDefaults() {
+  SortPendingKeyGroup().LoadDefaults();
+}
+
+void OnKeyConfigClose() {
+  SortPendingKeyGroup();
+  ShowTextBox(kKeyConfigQuestion, 37545);
+}
+
+bool KeyConfigButtonsCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 60001:
+      OnKeyConfigSave();
+      break;
+    case 60002:
+      OnKeyConfigCancel();
+      break;
+    case 60003:
+      OnKeyConfigClearAll();
+      break;
+    case 60004:
+      OnKeyConfigDefaults();
+      break;
+    default:
+      OnKeyConfigClose();
+      break;
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,81 @@
+#include "ui/events/warp_card_buttons_case.h"
+
+#include "field/field_server.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/item_id_rules.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/seance_album_port.h"
+#include "stage/stage_state.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kMostWarpPoints = 3;
+constexpr uint32_t kCardSendKind = 91014;
+
+// The card window the stage holds while one is open.
+FourChoiceDialog* OpenCardWindow() {
+  return g_pMyStage != nullptr ? g_pMyStage->WindowsData().AttachedPanel.get() : nullptr;
+}
+
+}  // namespace
+
+void OnWarpSaveButton() {
+  if (GetStageState().FreeWarpCount >= kMostWarpPoints) return ShowTextBox(1010068);
+  ShowTextBox(1010158, 37626);
+}
+
+void OnWarpDeleteButton() {
+  if (GetStageState().FreeWarpCount > 0) ShowTextBox(1010092, 37629);
+}
+
+void OnWarpGoButton() {
+  if (!IsActionAllowedOnMap()) return ShowTextBox(1100091);
+  if (CanStartPlayerAction()) return ShowTextBox(1010163, 37632);
+  ShowTextBox(1010062);
+}
+
+void OnSeanceCardSend() {
+  const FourChoiceDialog* card = OpenCardWindow();
+  if (card == nullptr) return;
+  auto m = NewUnnumberedFieldMessage<24>(581);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(GetSeanceAlbumPort().GetEquippedCard(1)));
+  PutLe32(m.data() + 16, kCardSendKind);
+  m[20] = static_cast<uint8_t>(card->choice + 1);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+bool WarpCardButtonsCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 50302:
+      OnWarpSaveButton();
+      return true;
+    case 50303:
+      OnWarpDeleteButton();
+      return true;
+    case 50304:
+      OnWarpGoButton();
+      return true;
+    case 50305:
+    case 50306:
+    case 50307:
+      GetStageState().FreeWarpSelection = static_cast<uint16_t>(event.id - 50305);
+      return true;
+    case 50502:
+      OnSeanceCardSend();
+      return true;
+    case 50503:
+      HideOwnerDialogResetHover(event.control);
+      if (g_pMyStage != nullptr) g_pMyStage->WindowsData().AttachedPanel.reset();
+      return true;
+    default:
+      if (FourChoiceDialog* card = OpenCardWindow())
+        card->choice = static_cast<int32_t>(event.id - 50504);
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,256 @@
+// The guild messenger, the benefits window beside it, the donation box, the purchase log, the
+// relation request and the seven guild frames, built headless with the game dialogs.
+#include "ui/dialogs/guild_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog_build_fixture.h"
+#include "dialog_rows_check.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/game_dialog_table.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class GuildDialogsTest : public GameDialogBuildTest {
+ protected:
+  void TearDown() override {
+    GetMessengerServer().guildInfo.fill(0);
+    GameDialogBuildTest::TearDown();
+  }
+  static GuildDialogs& G() { return GetGuildDialogs(); }
+  static int32_t Row(uint32_t id) {
+    int32_t i = 0;
+    for (const GameDialogRow& row : GameDialogTable()) {
+      if (row.id == id) return i;
+      ++i;
+    }
+    return -1;
+  }
+  static const CGUIListControl* List(const CGUIDialog& d, uint32_t id) {
+    return static_cast<const CGUIListControl*>(d.GetControl(id, kGuiListControl));
+  }
+  static std::u16string Text(const CGUIDialog& d, uint32_t id) {
+    const CGUIStatic* s = d.GetStatic(id);
+    return s != nullptr ? std::u16string(s->text) : u"(none)";
+  }
+  static bool Shown(const CGUIDialog& d, uint32_t id) {
+    const CGUIControl* c = d.GetControlById(id);
+    return c != nullptr && c->visible != 0;
+  }
+};
+
+TEST_F(GuildDialogsTest, TheFourFollowTheChatRoomsAndTheRestTheMessengersCompanions) {
+  const uint32_t first[] = {71490, 14714, 71151, 71164, 71173, 71322};
+  for (size_t i = 1; i < std::size(first); ++i)
+    EXPECT_EQ(Row(first[i]), Row(first[i - 1]) + 1) << first[i];
+  const uint32_t second[] = {71418, 37579, 14454, 14486, 14461, 14464, 14468, 14435, 14476, 14000};
+  for (size_t i = 1; i < std::size(second); ++i)
+    EXPECT_EQ(Row(second[i]), Row(second[i - 1]) + 1) << second[i];
+}
+
+TEST_F(GuildDialogsTest, TheGuildMessengerIsCentredWithItsHiddenListsAndTabs) {
+  Build();
+  const CGUIDialog& d = G().GuildMessengerDialog;
+  const int32_t W = d.width;
+  EXPECT_EQ(W, GuiFileWidth(u"Dialog_GuildMessenger.spr"));
+  EXPECT_EQ(d.x, 512 - W / 2);
+  EXPECT_EQ(d.y, 384 - d.height / 2);
+  EXPECT_EQ(d.captionHeight, 20);
+  ExpectControls(d, {{1, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
+                     {14099, kGuiListControl, 55, 102, nullptr, 1, 0},
+                     {14100, kGuiListControl, 25, 124, nullptr, 1, 0},
+                     {14102, kGuiListControl, 223, 124, nullptr, 1, 0},
+                     {14101, kGuiListControl, 55, 99, nullptr, 1, 0},
+                     {14951, kGuiListControl, 55, 102, nullptr, 1, 0},
+                     {14400, kGuiRadioButton, 10, 28, u"radio_1d.spr"},
+                     {14500, kGuiRadioButton, 71, 28, u"radio_1e.spr"},
+                     {71150, kGuiButton, W - 91, 28, u"Btn_GuildBenefits.spr"}});
+  struct Shape {
+    uint32_t id;
+    int32_t w, h, columns;
+    int8_t extra;
+    std::vector<int32_t> widths;
+  };
+  for (const Shape& s :
+       {Shape{14099, 376, 218, 4, 2, {84, 112, 114}}, Shape{14100, 213, 196, 2, 2, {35, 95}},
+        Shape{14102, 207, 196, 2, 2, {35, 95}}, Shape{14101, 376, 221, 3, 5, {82, 112}},
+        Shape{14951, 376, 218, 4, 2, {84, 112, 114}}}) {
+    SCOPED_TRACE(s.id);
+    const CGUIListControl* l = List(d, s.id);
+    EXPECT_EQ(l->width, s.w);
+    EXPECT_EQ(l->height, s.h);
+    EXPECT_EQ(l->columnCount, s.columns);
+    EXPECT_EQ(l->scrollBarWidth, 16);
+    EXPECT_EQ(l->margin, 10);
+    EXPECT_EQ(l->rowHeight, 22);
+    EXPECT_EQ(l->textOffsetY, s.extra);
+    for (size_t c = 0; c < s.widths.size(); ++c) EXPECT_EQ(l->columnWidths[c], s.widths[c]);
+  }
+  EXPECT_TRUE(d.GetRadioButton(14400)->checked) << "the members tab";
+  EXPECT_FALSE(d.GetRadioButton(14500)->checked);
+}
+
+TEST_F(GuildDialogsTest, TheBenefitsWindowStandsBesideTheMessengerOnItsDonationTab) {
+  PutLe32(GetMessengerServer().guildInfo.data() + 12, 1234567);
+  Build();
+  const CGUIDialog& m = G().GuildMessengerDialog;
+  const CGUIDialog& d = G().GuildBenefitsDialog;
+  EXPECT_EQ(d.x, m.x + GuiFileWidth(u"Dialog_GuildMessenger.spr"));
+  EXPECT_EQ(d.y, m.y);
+  EXPECT_EQ(d.rect.left, d.x);
+  EXPECT_EQ(d.captionHeight, 20);
+  EXPECT_EQ(d.frameIndex, 0);
+  const int32_t W = d.width;
+  const int32_t t1 = GuiFileWidth(u"radio_GuildBenefits1_Donate.spr");
+  const int32_t t2 = GuiFileWidth(u"radio_GuildBenefits2_Rank.spr");
+  const int32_t t3 = GuiFileWidth(u"radio_GuildBenefits3_Member.spr");
+  const int32_t t4 = GuiFileWidth(u"radio_GuildBenefits4_GreaterBenefits.spr");
+  ExpectControls(
+      d, {{71152, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
+          {71155, kGuiRadioButton, 11, 106, u"radio_GuildBenefits1_Donate.spr", 0},
+          {71156, kGuiRadioButton, t1 + 10, 106, u"radio_GuildBenefits2_Rank.spr", 0},
+          {71157, kGuiRadioButton, t1 + t2 + 9, 106, u"radio_GuildBenefits3_Member.spr", 0},
+          {71158, kGuiRadioButton, t1 + t2 + t3 + 8, 106,
+           u"radio_GuildBenefits4_GreaterBenefits.spr", 0},
+          {71159, kGuiRadioButton, t1 + t2 + t3 + t4 + 7, 106, u"radio_GuildBenefits5_Buff.spr", 0},
+          {71153, kGuiStatic, 275, 47, nullptr},
+          {71154, kGuiStatic, 275, 70, nullptr},
+          // the donation tab's controls, shown by the first tab's fill
+          {71179, kGuiStatic, 255, 173, nullptr},
+          {71178, kGuiButton, 270, 152, u"Btn_GuildFameDonate.spr", 0},
+          {71160, kGuiButton, 30, 157, u"Btn_GuildDonate.spr", 0},
+          {71172, kGuiButton, 99, 157, u"Btn_GuildBenefitsBuyLog.spr", 0},
+          {71161, kGuiListControl, 35, 230, nullptr},
+          // the other tabs' controls, hidden by it
+          {71180, kGuiStatic, 28, 172, u"img_GuildGradeIcon.spr", 0, 0},
+          {71189, kGuiStatic, 28, 172 + 25 * 9, u"img_GuildGradeIcon.spr", 0, 0},
+          {71199, kGuiStatic, 260, 179 + 25 * 9, nullptr, 0, 0},
+          {71203, kGuiStatic, 27, 172 + 41 * 3, u"img_GuildMemberUPIcon.spr", 0, 0},
+          {71207, kGuiStatic, 220, 187 + 41 * 3, nullptr, 0, 0},
+          {71208, kGuiStatic, 34, 360, nullptr, 0, 0},
+          {71209, kGuiStatic, 27, 172, u"img_GuildGreaterBenefitsIcon.spr", 0, 0},
+          {71216, kGuiStatic, 220, 187 + 41 * 3, nullptr, 0, 0},
+          {71223, kGuiStatic, 27, 172 + 27 * 5, u"img_GuildBuffIcon.spr", 0, 0},
+          {71229, kGuiStatic, 260, 180 + 27 * 5, nullptr, 0, 0},
+          {71230, kGuiStatic, 34, 360, nullptr, 0, 0}});
+  EXPECT_EQ(Text(d, 71179), u"0");
+  EXPECT_EQ(Text(d, 71154), u"1,234,567") << "the guild fund";
+  for (uint32_t k = 0; k < 10; ++k) EXPECT_EQ(d.GetControl(71180 + k, kGuiStatic)->frameIndex, k);
+  EXPECT_EQ(d.GetControl(71221, kGuiStatic)->frameIndex, 3u);
+  EXPECT_TRUE(d.GetRadioButton(71155)->checked);
+  for (uint32_t id = 71156; id <= 71159; ++id) EXPECT_FALSE(d.GetRadioButton(id)->checked) << id;
+  const CGUIListControl* log = List(d, 71161);
+  EXPECT_EQ(log->rowHeight, 17);
+  EXPECT_EQ(log->textOffsetY, 2);
+  EXPECT_EQ(log->columnWidths[2], 113);
+  // Icons and value lines are made in pairs, group by group.
+  const int32_t icon = d.GetControl(71181, kGuiStatic)->index;
+  EXPECT_EQ(d.GetControl(71191, kGuiStatic)->index, icon + 1);
+  EXPECT_EQ(d.GetControl(71200, kGuiStatic)->index, d.GetControl(71199, kGuiStatic)->index + 1);
+}
+
+TEST_F(GuildDialogsTest, TheDonationBoxAndThePurchaseLog) {
+  Build();
+  const CGUIDialog& box = G().GuildDonateDialog;
+  EXPECT_EQ(box.x, 350);
+  EXPECT_EQ(box.y, 300);
+  EXPECT_EQ(box.captionHeight, 0) << "cannot be dragged";
+  ExpectControls(box, {{71165, kGuiStatic, 34, 27, nullptr},
+                       {71166, kGuiIMEEditBox, 22, 68, nullptr},
+                       {71167, kGuiButton, 25, 90, u"btn_Money_All.spr"},
+                       {71168, kGuiButton, 89, 90, u"btn_OK_w42.spr"},
+                       {71171, kGuiButton, 138, 90, u"btn_Cancel_w42.spr"}});
+  EXPECT_EQ(box.GetControl(71165, kGuiStatic)->width, 150);
+  const CGUIControl* amount = box.GetControl(71166, kGuiIMEEditBox);
+  EXPECT_EQ(amount->width, 120);
+  EXPECT_EQ(amount->height, 13);
+
+  const CGUIDialog& log = G().GuildBenefitsBuyLogDialog;
+  const int32_t W = log.width;
+  EXPECT_EQ(log.x, 512 - W / 2);
+  EXPECT_EQ(log.captionHeight, 20);
+  ExpectControls(log, {{71174, kGuiListControl, 35, 72, nullptr, 1, 0},
+                       {71176, kGuiButton, W / 2 - 43, 243, u"btn_Arrow16_Left.spr", 0},
+                       {71177, kGuiButton, W / 2 + 27, 243, u"btn_Arrow16_Right.spr", 0},
+                       {71175, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr", 0}});
+  const CGUIListControl* rows = List(log, 71174);
+  EXPECT_EQ(rows->width, 276);
+  EXPECT_EQ(rows->height, 200);
+  EXPECT_EQ(rows->columnWidths[0], 55);
+  EXPECT_EQ(rows->columnWidths[2], 138);
+}
+
+TEST_F(GuildDialogsTest, TheRelationRequestStartsWithNeitherKindChecked) {
+  StringTableFixture strings({}, {{1051056, "Relation"}});
+  Build();
+  const CGUIDialog& d = G().GuildAddRelationDialog;
+  EXPECT_EQ(d.x, 60);
+  EXPECT_EQ(d.y, 60);
+  EXPECT_EQ(d.captionHeight, 20);
+  ExpectControls(d, {{37581, kGuiIMEEditBox, 18, 78, nullptr},
+                     {37580, kGuiButton, 108, 77, u"btn_ok.spr", 0},
+                     {1, kGuiButton, 150, 77, u"btn_Cancel.spr", 0},
+                     {37582, kGuiCheckBox, 15, 51, u"check_1.spr"},
+                     {37583, kGuiCheckBox, 90, 51, u"check_1.spr"},
+                     {37584, kGuiStatic, 36, 15, nullptr, 0}});
+  EXPECT_FALSE(d.GetCheckBox(37582)->checked);
+  EXPECT_FALSE(d.GetCheckBox(37583)->checked);
+  EXPECT_EQ(d.GetControl(37584, kGuiStatic)->width, 130);
+  EXPECT_EQ(Text(d, 37584), u"Relation");
+}
+
+TEST_F(GuildDialogsTest, TheSevenFramesStandAtTheirPointsWithOnlyTheirCloseButtonsAndList) {
+  Build();
+  struct Frame {
+    const CGUIDialog* d;
+    int32_t x, y;
+    int16_t caption;
+    int32_t controls;
+  };
+  for (const Frame& f :
+       {Frame{&G().GuildCreateDialog, 58, 68, 20, 1},
+        Frame{&G().MinpaChangeDialog, 400, 100, 20, 0}, Frame{&G().GuildListDialog, 58, 68, 20, 2},
+        Frame{&G().OtherGuildInfoDialog, 58, 68, 20, 3},
+        Frame{&G().GuildNoticeSendDialog, 58, 68, 20, 1},
+        Frame{&G().GuildMailDialog, 58, 68, 20, 1}, Frame{&G().GuildRankDialog, 58, 68, 0, 0}}) {
+    SCOPED_TRACE(f.d->id);
+    EXPECT_EQ(f.d->x, f.x);
+    EXPECT_EQ(f.d->y, f.y);
+    EXPECT_EQ(f.d->captionHeight, f.caption);
+    EXPECT_EQ(f.d->controls.GetSize(), f.controls);
+    // A frame without controls keeps the rectangle its placing gave it.
+    EXPECT_EQ(f.d->rect.left, f.x);
+    EXPECT_EQ(f.d->rect.right, f.x + f.d->width);
+    if (f.controls > 0) {
+      const CGUIControl* close = f.d->GetControl(1, kGuiButton);
+      ASSERT_NE(close, nullptr);
+      EXPECT_EQ(close->x, f.d->width - 30);
+      EXPECT_EQ(close->y, 7);
+    }
+  }
+  ExpectControls(G().GuildListDialog, {{14463, kGuiListControl, 18, 71, nullptr, 1, 0}});
+  const CGUIListControl* guilds = List(G().GuildListDialog, 14463);
+  EXPECT_EQ(guilds->width, 194);
+  EXPECT_EQ(guilds->height, 250);
+  EXPECT_EQ(guilds->rowHeight, 23);
+  EXPECT_EQ(guilds->textOffsetY, 4);
+  EXPECT_EQ(guilds->columnWidths[0], 88);
+  ExpectControls(G().OtherGuildInfoDialog,
+                 {{14466, kGuiButton, 42, 303, u"btn_JoinRequest.spr"},
+                  {14467, kGuiButton, 112, 303, u"Btn_other_guild_Cancel.spr"}});
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
