@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,56 +9,57 @@
 
 namespace vaelmoor::test {
 
-// Records each handler call by name; installs itself. A handler given the remembered control
+// Records each handler call by name, with the watched control's hover as the handler found it;
+// installs itself. A handler given the remembered control
 // records whether it had one.
 class GuildDialogPortFake final : public GuildDialogPort {
  public:
   GuildDialogPortFake() { SetGuildDialogPort(this); }
   ~GuildDialogPortFake() override { SetGuildDialogPort(nullptr); }
-  void OnMessengerSwitchRadio() override { calls.push_back("OnMessengerSwitchRadio"); }
-  void ShowGuildMemberTab() override { calls.push_back("ShowGuildMemberTab"); }
-  void ShowGuildMemberPage1() override { calls.push_back("ShowGuildMemberPage1"); }
-  void ShowGuildMemberPage2() override { calls.push_back("ShowGuildMemberPage2"); }
-  void ShowGuildMemberPage3() override { calls.push_back("ShowGuildMemberPage3"); }
-  void ShowGuildMemberPage4() override { calls.push_back("ShowGuildMemberPage4"); }
-  void ShowGuildMemberPage5() override { calls.push_back("ShowGuildMemberPage5"); }
-  void RequestGuildMemberList() override { calls.push_back("RequestGuildMemberList"); }
-  void OpenGuildNoticeEditor() override { calls.push_back("OpenGuildNoticeEditor"); }
-  void SendGuildNotice() override { calls.push_back("SendGuildNotice"); }
-  void OpenGuildMailEditor() override { calls.push_back("OpenGuildMailEditor"); }
-  void SendGuildMail() override { calls.push_back("SendGuildMail"); }
-  void ShowGuildInfoTab() override { calls.push_back("ShowGuildInfoTab"); }
-  void OpenGuildRelationAddDialog() override { calls.push_back("OpenGuildRelationAddDialog"); }
-  void OnGuildManageButton1() override { calls.push_back("OnGuildManageButton1"); }
-  void OnGuildListButton2() override { calls.push_back("OnGuildListButton2"); }
-  void OnGuildListButton3() override { calls.push_back("OnGuildListButton3"); }
-  void OnGuildPocketCheckButton() override { calls.push_back("OnGuildPocketCheckButton"); }
-  void OnGuildStateCheckButton() override { calls.push_back("OnGuildStateCheckButton"); }
-  void ShowOtherGuildInfo() override { calls.push_back("ShowOtherGuildInfo"); }
-  void RequestOtherGuildAction() override { calls.push_back("RequestOtherGuildAction"); }
-  void CloseOtherGuildInfo() override { calls.push_back("CloseOtherGuildInfo"); }
-  void ChangeGuildNickname() override { calls.push_back("ChangeGuildNickname"); }
-  void ShowGuildNoticePage1() override { calls.push_back("ShowGuildNoticePage1"); }
-  void ShowGuildNoticePage2() override { calls.push_back("ShowGuildNoticePage2"); }
-  void ShowGuildNoticePage3() override { calls.push_back("ShowGuildNoticePage3"); }
-  void ShowGuildNoticePage4() override { calls.push_back("ShowGuildNoticePage4"); }
-  void ShowGuildNoticePage5() override { calls.push_back("ShowGuildNoticePage5"); }
-  void SendGuildNoticeText() override { calls.push_back("SendGuildNoticeText"); }
-  void OnGuildSettingCheck1() override { calls.push_back("OnGuildSettingCheck1"); }
-  void OnGuildSettingCheck2() override { calls.push_back("OnGuildSettingCheck2"); }
-  void ApplyGuildSettings() override { calls.push_back("ApplyGuildSettings"); }
-  void OnGuildSettingsButton2() override { calls.push_back("OnGuildSettingsButton2"); }
-  void CreateAlliance() override { calls.push_back("CreateAlliance"); }
-  void RequestAllianceList() override { calls.push_back("RequestAllianceList"); }
-  void ConfirmGuildWarProclamation() override { calls.push_back("ConfirmGuildWarProclamation"); }
-  void OnGuildWarJoinButton1() override { calls.push_back("OnGuildWarJoinButton1"); }
-  void OnGuildWarJoinButton2() override { calls.push_back("OnGuildWarJoinButton2"); }
-  void OnGuildWarEnter() override { calls.push_back("OnGuildWarEnter"); }
-  void OpenAllianceCreateDialog() override { calls.push_back("OpenAllianceCreateDialog"); }
-  void ShowAllianceDefenseSide() override { calls.push_back("ShowAllianceDefenseSide"); }
-  void ShowGuildWarList() override { calls.push_back("ShowGuildWarList"); }
-  void AskGuildWarChoice() override { calls.push_back("AskGuildWarChoice"); }
-  void ApplyGuildRankChoice() override { calls.push_back("ApplyGuildRankChoice"); }
+  void OnMessengerSwitchRadio() override { Plain("OnMessengerSwitchRadio"); }
+  void ShowGuildMemberTab() override { Plain("ShowGuildMemberTab"); }
+  void ShowGuildMemberPage1() override { Plain("ShowGuildMemberPage1"); }
+  void ShowGuildMemberPage2() override { Plain("ShowGuildMemberPage2"); }
+  void ShowGuildMemberPage3() override { Plain("ShowGuildMemberPage3"); }
+  void ShowGuildMemberPage4() override { Plain("ShowGuildMemberPage4"); }
+  void ShowGuildMemberPage5() override { Plain("ShowGuildMemberPage5"); }
+  void RequestGuildMemberList() override { Plain("RequestGuildMemberList"); }
+  void OpenGuildNoticeEditor() override { Plain("OpenGuildNoticeEditor"); }
+  void SendGuildNotice() override { Plain("SendGuildNotice"); }
+  void OpenGuildMailEditor() override { Plain("OpenGuildMailEditor"); }
+  void SendGuildMail() override { Plain("SendGuildMail"); }
+  void ShowGuildInfoTab() override { Plain("ShowGuildInfoTab"); }
+  void OpenGuildRelationAddDialog() override { Plain("OpenGuildRelationAddDialog"); }
+  void OnGuildManageButton1() override { Plain("OnGuildManageButton1"); }
+  void OnGuildListButton2() override { Plain("OnGuildListButton2"); }
+  void OnGuildListButton3() override { Plain("OnGuildListButton3"); }
+  void OnGuildPocketCheckButton() override { Plain("OnGuildPocketCheckButton"); }
+  void OnGuildStateCheckButton() override { Plain("OnGuildStateCheckButton"); }
+  void ShowOtherGuildInfo() override { Plain("ShowOtherGuildInfo"); }
+  void RequestOtherGuildAction() override { Plain("RequestOtherGuildAction"); }
+  void CloseOtherGuildInfo() override { Plain("CloseOtherGuildInfo"); }
+  void ChangeGuildNickname() override { Plain("ChangeGuildNickname"); }
+  void ShowGuildNoticePage1() override { Plain("ShowGuildNoticePage1"); }
+  void ShowGuildNoticePage2() override { Plain("ShowGuildNoticePage2"); }
+  void ShowGuildNoticePage3() override { Plain("ShowGuildNoticePage3"); }
+  void ShowGuildNoticePage4() override { Plain("ShowGuildNoticePage4"); }
+  void ShowGuildNoticePage5() override { Plain("ShowGuildNoticePage5"); }
+  void SendGuildNoticeText() override { Plain("SendGuildNoticeText"); }
+  void OnGuildSettingCheck1() override { Plain("OnGuildSettingCheck1"); }
+  void OnGuildSettingCheck2() override { Plain("OnGuildSettingCheck2"); }
+  void ApplyGuildSettings() override { Plain("ApplyGuildSettings"); }
+  void OnGuildSettingsButton2() override { Plain("OnGuildSettingsButton2"); }
+  void CreateAlliance() override { Plain("CreateAlliance"); }
+  void RequestAllianceList() override { Plain("RequestAllianceList"); }
+  void ConfirmGuildWarProclamation() override { Plain("ConfirmGuildWarProclamation"); }
+  void OnGuildWarJoinButton1() override { Plain("OnGuildWarJoinButton1"); }
+  void OnGuildWarJoinButton2() override { Plain("OnGuildWarJoinButton2"); }
+  void OnGuildWarEnter() override { Plain("OnGuildWarEnter"); }
+  void OpenAllianceCreateDialog() override { Plain("OpenAllianceCreateDialog"); }
+  void ShowAllianceDefenseSide() override { Plain("ShowAllianceDefenseSide"); }
+  void ShowGuildWarList() override { Plain("ShowGuildWarList"); }
+  void AskGuildWarChoice() override { Plain("AskGuildWarChoice"); }
+  void ApplyGuildRankChoice() override { Plain("ApplyGuildRankChoice"); }
   void OnMessengerSwitchRadio2(CGUIControl*& remembered) override {
     Remembered("OnMessengerSwitchRadio2", remembered);
   }
@@ -114,8 +116,15 @@ class GuildDialogPortFake final : public GuildDialogPort {
   }
 
   std::vector<std::string> calls;
+  // The mouse-over flag of `watched` as each handler found it (-1 while none is watched).
+  const CGUIControl* watched = nullptr;
+  std::vector<int32_t> hoverAtCall;
 
  private:
+  void Plain(const char* name) {
+    calls.push_back(name);
+    hoverAtCall.push_back(watched != nullptr ? watched->mouseOver : -1);
+  }
   void Remembered(const char* name, CGUIControl*& remembered) {
     calls.push_back(std::string(name) + (remembered != nullptr ? "(control)" : "(none)"));
   }

@@ -18,6 +18,7 @@
 #include "support/guild_dialog_port_fake.h"
 #include "support/messenger_frames.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -159,14 +160,24 @@ TEST_F(GuildDialogCaseTest, EveryForwardingRowCallsItsOwnHandlerOnce) {
   }
 }
 
-TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlagAfterTheirHandler) {
-  for (uint32_t id : {14412u, 14411u, 14434u, 14457u, 14467u}) {
-    SCOPED_TRACE(id);
-    CGUIButton* b = Button(14714, id);
+TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlagInTheirOrder) {
+  struct Row {
+    uint32_t id;
+    int32_t hoverAtCall;
+  };
+  // The other-guild closer unhovers before its handler runs, the rest after.
+  for (const Row& row :
+       {Row{14412, 1}, Row{14411, 1}, Row{14434, 1}, Row{14457, 1}, Row{14467, 0}}) {
+    SCOPED_TRACE(row.id);
+    CGUIButton* b = Button(14714, row.id);
     b->mouseOver = 1;
+    port_.watched = b;
+    port_.hoverAtCall.clear();
     Click(b);
+    EXPECT_EQ(port_.hoverAtCall, std::vector<int32_t>{row.hoverAtCall});
     EXPECT_EQ(b->mouseOver, 0);
   }
+  port_.watched = nullptr;
   // A plain forwarding row leaves the hover to the toolkit.
   CGUIButton* tab = Button(14714, 14410);
   tab->mouseOver = 1;
@@ -223,9 +234,13 @@ TEST_F(GuildDialogCaseTest, ClickingTheSettingCheckBoxLeavesItUnchecked) {
 }
 
 TEST_F(GuildDialogCaseTest, TheAllianceCreateCancelDropsTheFocusAndHidesOnlyThatDialog) {
-  CGUIDialog& create = Dialog(14961);
+  CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
+  create.id = 14961;
+  create.visible = 1;
+  touched_.insert(&create);
   CGUIDialog& messenger = Dialog(14714);
-  CGUIButton* cancel = Button(14961, 14965);
+  CGUIButton* cancel = nullptr;
+  ASSERT_TRUE(create.AddButton(14965, 10, 10, nullptr, 0, 0, &cancel));
   GUIFocusControl = cancel;
   Click(cancel);
   EXPECT_EQ(GUIFocusControl, nullptr);

@@ -3,9 +3,10 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
-#include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "net/messenger_server.h"
+#include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/guild_dialog_port.h"
@@ -14,8 +15,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kGuildMessengerDialog = 14714;
-constexpr uint32_t kAllianceCreateDialog = 14961;
 constexpr uint32_t kGuildSettingCheck = 14933;
 
 // The handlers that close their own button's hover once they are done.
@@ -25,16 +24,15 @@ void Unhover(const GuiEvent& event) {
 
 // This setting is not the player's to turn on here: the box always falls back to unchecked.
 void UncheckGuildSetting(const GuiEvent& event) {
-  CGUIDialog* dialog = event.control != nullptr && event.control->dialog != nullptr
-                           ? event.control->dialog
-                           : FindDialog(kGuildMessengerDialog);
-  if (dialog == nullptr) return;
-  if (CGUICheckBox* box = dialog->GetCheckBox(kGuildSettingCheck)) box->SetCheck(0);
+  CGUIDialog& dialog = event.control != nullptr && event.control->dialog != nullptr
+                           ? *event.control->dialog
+                           : GetGuildDialogs().GuildMessengerDialog;
+  if (CGUICheckBox* box = dialog.GetCheckBox(kGuildSettingCheck)) box->SetCheck(0);
 }
 
 void HideAllianceCreateDialog() {
   CGUIDialog::ClearFocus();
-  if (CGUIDialog* dialog = FindDialog(kAllianceCreateDialog)) dialog->SetVisible(0);
+  GetAllianceBattleDialogs().AllianceCreateDialog.SetVisible(0);
 }
 
 template <uint16_t Id>
