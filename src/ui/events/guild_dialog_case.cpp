@@ -17,12 +17,12 @@ namespace {
 
 constexpr uint32_t kGuildSettingCheck = 14933;
 
-// The handlers that close their own button's hover once they are done.
+// The clicked button's mouse-over flag, which some rows clear around their handler.
 void Unhover(const GuiEvent& event) {
   if (event.control != nullptr) event.control->mouseOver = 0;
 }
 
-// This setting is not the player's to turn on here: the box always falls back to unchecked.
+// Whatever the click did to it, this box ends up unchecked.
 void UncheckGuildSetting(const GuiEvent& event) {
   CGUIDialog& dialog = event.control != nullptr && event.control->dialog != nullptr
                            ? *event.control->dialog
@@ -46,7 +46,7 @@ void SendGuildWarExit() {
   GetMessengerServer().SendMsg<3514>(reinterpret_cast<const uint8_t*>(&m));
 }
 
-// The tab and page buttons whose handlers act on nothing but the guild state.
+// The rows whose handler takes no argument.
 bool ForwardPlain(uint32_t id, GuildDialogPort& p) {
   switch (id) {
     case 14400:
