@@ -24,6 +24,8 @@
 #include "ui/events/event_panel_buttons.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
+#include "ui/events/guild_dialog_case.h"
+#include "ui/events/guild_dialog_wiring.h"
 #include "ui/events/item_operation_wiring.h"
 #include "ui/events/item_slot_requests.h"
 #include "ui/events/item_use_reply_case.h"
@@ -100,6 +102,7 @@ void InstallUi() {
   InstallHellDungeonWindow();
   InstallPetBarCases();
   InstallMessengerCases();
+  InstallGuildDialogCases();
 }
 
 void ResetUiState() {
@@ -133,6 +136,7 @@ void ResetUiState() {
   GetCashShopState() = {};
   GetExchangeShopState() = {};
   GetPanicState() = {};
+  GetGuildDialogState() = {};
   ResetMixtureState();
   GetServiceReplyState() = {};
   GetItemSlotRequestState() = {};

@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/system_message.h"
 #include "objects/npc_object.h"
 #include "platform/window_messages.h"
 #include "scripting/npc_script_registry.h"
@@ -94,9 +95,9 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49500)->text),
             std::u16string(kFieldNpcSayLine,
                            kFieldNpcSayLine + std::char_traits<char>::length(kFieldNpcSayLine)));
-  // The guide's quest, weapon shop, repair and storage buttons; the repair button carries its
-  // id.
-  for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u, 49011u}) {
+  // The guide's quest, weapon shop, repair, storage and alliance quest buttons; the repair button
+  // carries its id.
+  for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u, 49011u, 14905u}) {
     SCOPED_TRACE(id);
     const auto* button = dynamic_cast<const CGUIButton*>(npc_dialog->GetControl(id, kGuiButton));
     ASSERT_NE(button, nullptr);
@@ -104,6 +105,19 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   }
   EXPECT_EQ(dynamic_cast<const CGUIButton*>(npc_dialog->GetControl(49105, kGuiButton))->userValue1,
             kFieldNpcTypeId);
+  // The alliance quest button answers with its plain box and leaves the talk open.
+  ClearRecentSystemMessages();
+  auto* alliance_button = dynamic_cast<CGUIButton*>(npc_dialog->GetControl(14905, kGuiButton));
+  ASSERT_NE(alliance_button, nullptr);
+  npc_dialog->SendEvent(kGuiEventClicked, 1, alliance_button);
+  Frame({});
+  const auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, std::u16string(kFieldAllianceQuestLine,
+                                          kFieldAllianceQuestLine + std::char_traits<char>::length(
+                                                                        kFieldAllianceQuestLine)));
+  EXPECT_EQ(boxes[0].kind, 31102);
+  EXPECT_NE(npc_dialog->visible, 0);
   // The storage button closes the talk and opens the storage beside the inventory.
   auto* storage_button = dynamic_cast<CGUIButton*>(npc_dialog->GetControl(49011, kGuiButton));
   ASSERT_NE(storage_button, nullptr);

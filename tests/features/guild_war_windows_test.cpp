@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -48,7 +49,9 @@ class GuildWarWindowsTest : public FeaturesTest {
 };
 
 TEST_F(GuildWarWindowsTest, TheWarClosesThePartyWindowAndEmptiesThePartySearch) {
+  GetStageState().PartyActive = 1;
   windows_.CloseWarPartyWindows();
+  EXPECT_EQ(GetStageState().PartyActive, 0);
   EXPECT_EQ(party_.visible, 0);
   EXPECT_EQ(party_.height, 36);
   for (uint32_t id : {50402u, 50403u}) EXPECT_EQ(party_.GetControl(id, kGuiButton)->visible, 0);

@@ -21,6 +21,8 @@
 #include "resources/sprite.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/my_info_state.h"
+#include "state/own_party.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/static/static_content_state.h"
 #include "world/map_view.h"
@@ -113,12 +115,25 @@ TEST_F(PartyTableTest, MembersInEntriesZeroTwoAndFiveFillTheFirstThreeRecords) {
   }
   EXPECT_EQ(table[0].firstAddress, "") << "the own record keeps its other fields";
   EXPECT_EQ(GetStageState().PartyActive, 1);
+  EXPECT_EQ(g_pMyInfoState->Party().inParty, 1) << "message 81 sends the party gauges from now on";
   ASSERT_EQ(rows_->GetRowCount(), 3);
   EXPECT_EQ(rows_->GetRow(1)->cells[0], u"25");
   EXPECT_EQ(rows_->GetRow(1)->cells[1], u"Ada");
   EXPECT_EQ(rows_->GetRow(1)->cells[2], u"guild");
   EXPECT_EQ(FindDialog(38000)->height, 96);
   EXPECT_FALSE(IsDialogVisible(38000)) << "the refresh does not open the window";
+}
+
+TEST_F(PartyTableTest, ThePartysEndClearsBothPartyFlags) {
+  auto m = Refresh();
+  PutMember(m.data(), 0, kOwn, 30, "Me");
+  PutMember(m.data(), 1, 41, 25, "Ada");
+  FeatureMessage(158, m.data(), FieldMsg158::kBytes);
+  ASSERT_EQ(g_pMyInfoState->Party().inParty, 1);
+  OnPartyTableEnded(false);
+  EXPECT_EQ(GetStageState().PartyActive, 0);
+  EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
+  EXPECT_EQ(GetFeaturesState().Party.members[1].id, -1);
 }
 
 // The party window draws its rows from its six records: the list fills them with the table's

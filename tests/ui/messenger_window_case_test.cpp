@@ -250,6 +250,7 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   party.AddButton(50411, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&party);
   g_pMyInfoState->Party().inParty = 1;
+  GetStageState().PartyActive = 1;
   Window().GetListControl(71338)->AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
   Click(party.GetButton(50411));
   const auto sent = Sent();
@@ -259,6 +260,7 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   EXPECT_EQ(party.visible, 0);
   EXPECT_EQ(party.height, 36);
   EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
+  EXPECT_EQ(GetStageState().PartyActive, 0);
   EXPECT_EQ(Window().GetListControl(71338)->GetRowCount(), 0);
   GUIManager.dialogList.RemoveAll();
 }

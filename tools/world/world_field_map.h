@@ -80,6 +80,11 @@ inline constexpr const char* kFieldNpcStorageCaption = "Storage";
 inline constexpr int32_t kFieldNpcMendText = 1012127;
 inline constexpr const char* kFieldNpcMendCaption = "Stone mending";
 inline constexpr const char* kFieldMendTitle = "Mending with a stone";
+// And the alliance quest button (text 1012038), whose answer is a plain box (text 1010002).
+inline constexpr int32_t kFieldNpcAllianceText = 1012038;
+inline constexpr const char* kFieldNpcAllianceCaption = "Alliance quests";
+inline constexpr int32_t kFieldAllianceQuestNotice = 1010002;
+inline constexpr const char* kFieldAllianceQuestLine = "No alliance quest is open now.";
 // The title of the guide's quest button.
 inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
 

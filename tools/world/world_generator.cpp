@@ -570,6 +570,9 @@ const std::vector<WorldText>& WorldTexts() {
       {1010062, "Another item window is open."},
       {1070010, "That stone cannot mend anything."},
       {1080015, "That stone does not suit this equipment."},
+      // The alliance quest button and its answer.
+      {kFieldNpcAllianceText, kFieldNpcAllianceCaption},
+      {kFieldAllianceQuestNotice, kFieldAllianceQuestLine},
       // The guide's store: its button, the count box's prompt and the purchase refusals.
       {1012188, kFieldStoreCaption},
       {1110005, kFieldCountPrompt},

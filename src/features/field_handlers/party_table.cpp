@@ -16,14 +16,22 @@
 #include "resources/job_growth_text.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_party.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
-
 namespace {
+
+// The stage's party flag and the own state's one say the same thing: the gauges go to the party
+// (message 81) and the party windows and keys act only while both are set.
+void SetInParty(uint8_t in) {
+  GetStageState().PartyActive = in;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = in;
+}
 
 constexpr size_t kEntries = 12;
 constexpr size_t kEntryBytes = 80;
@@ -108,7 +116,7 @@ void Rebuild(const uint8_t* list) {
       rows->SetCellText(row, 3, job);
     }
     if (e.id == MyCharacterId) {
-      GetStageState().PartyActive = 1;
+      SetInParty(1);
       if (i == 0) GetStageState().PendingPartyPeer = -1;
       continue;
     }
@@ -196,7 +204,7 @@ void OnPartyListRefreshMessage(const uint8_t* message, size_t available) {
 }
 
 void OnPartyTableEnded(bool left) {
-  GetStageState().PartyActive = 0;
+  SetInParty(0);
   GetFeaturesState().Party.members.fill(PartyTableMember{});
   ShowPartyTableOnPanel();
   if (left) HidePartyRecruitControls();

@@ -46,8 +46,5 @@ void OnPartyListRefreshMessage(const uint8_t* message, size_t available);
 // The party ended (left: the own character left it): out of the party, the six records empty in
 // the table and the party window, and after a leave the member menu closed.
 void OnPartyTableEnded(bool left);
-// The party ended (left: the own character left it): out of the party, the six records empty in
-// the table and the party window, and after a leave the member menu closed.
-void OnPartyTableEnded(bool left);
 
 }  // namespace vaelmoor

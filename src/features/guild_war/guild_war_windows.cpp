@@ -6,6 +6,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -22,6 +23,8 @@ void GuildWarWindows::AddGuildWarEntry(const std::u16string& own, const std::u16
 }
 
 void GuildWarWindows::CloseWarPartyWindows() {
+  // The own state has cleared its party flag; the stage's says the same.
+  GetStageState().PartyActive = 0;
   if (CGUIDialog* party = FindDialog(50400)) {
     party->SetVisible(0);
     for (const uint32_t id : {50402u, 50403u})

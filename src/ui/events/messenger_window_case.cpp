@@ -95,6 +95,7 @@ bool OnPartyLeave() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   for (ChatEntry& member : MemberList.members) member.Init();
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = 0;
+  GetStageState().PartyActive = 0;
   if (CGUIDialog* party = FindDialog(50400)) {
     party->SetVisible(0);
     for (uint32_t id : {50402u, 50403u})

@@ -1,0 +1,288 @@
+// The guild messenger window, its sub-dialogs and the NPC dialog's guild-war and alliance
+// buttons: the cases that work here, and the rows that forward to the guild handlers.
+#include "ui/events/guild_dialog_case.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_manager.h"
+#include "net/messenger_server.h"
+#include "net/net_state.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "support/guild_dialog_port_fake.h"
+#include "support/messenger_frames.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class GuildDialogCaseTest : public test::UiCaseTest {
+ protected:
+  void TearDown() override {
+    GetMessengerServer().Disconnect();
+    ResetNetState();
+    GUIManager.dialogList.RemoveAll();
+    for (CGUIDialog* d : touched_) d->RemoveAllControls();
+    touched_.clear();
+    dialogs_.clear();
+    test::UiCaseTest::TearDown();
+  }
+  // The shown dialog with the id: the game's own when it is listed, else one of the test's.
+  CGUIDialog& Dialog(uint32_t id) {
+    CGUIDialog* d = FindDialog(id);
+    if (d == nullptr) {
+      dialogs_.push_back(std::make_unique<CGUIDialog>());
+      d = dialogs_.back().get();
+      d->id = id;
+      d->visible = 1;
+      GUIManager.dialogList.Add(d);
+    }
+    touched_.insert(d);
+    return *d;
+  }
+  CGUIButton* Button(uint32_t dialog, uint32_t id) {
+    CGUIDialog& d = Dialog(dialog);
+    CGUIButton* b = d.GetButton(id);
+    if (b == nullptr) d.AddButton(id, 10, 10, nullptr, 0, 0, &b);
+    return b;
+  }
+  // The click as the toolkit reports it; the remembered control afterwards is not visible
+  // here, so the rows that clear it are checked through their dialog.
+  void Press(uint32_t dialog, uint32_t id) { Click(Button(dialog, id)); }
+
+  void ConnectMessenger() {
+    SetUpLinkCiphers();
+    ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", messenger_.port_text()), 1);
+    ASSERT_TRUE(messenger_.WaitAccepted(1));
+    GetMessengerServer().SetSendAllowed(true);
+  }
+  std::vector<std::vector<uint8_t>> MessengerSent(size_t at_least) {
+    for (int tries = 0; tries < 100; ++tries) {
+      auto frames = test::OpenMessengerFrames(messenger_.received());
+      if (frames.size() >= at_least) return frames;
+      SleepMs(10);
+    }
+    return test::OpenMessengerFrames(messenger_.received());
+  }
+
+  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  std::set<CGUIDialog*> touched_;
+  test::GuildDialogPortFake port_;
+  test::LoopbackServer messenger_;
+  test::StringTableFixture strings_{{1010002, 1060021}};
+};
+
+TEST_F(GuildDialogCaseTest, EveryForwardingRowCallsItsOwnHandlerOnce) {
+  struct Row {
+    uint32_t dialog;
+    uint32_t id;
+    const char* call;
+  };
+  const Row rows[] = {
+      {14714, 14400, "OnMessengerSwitchRadio"},
+      {14714, 14500, "OnMessengerSwitchRadio2(control)"},
+      {14714, 14410, "ShowGuildMemberTab"},
+      {14714, 14471, "ShowGuildMemberPage1"},
+      {14714, 14472, "ShowGuildMemberPage2"},
+      {14714, 14473, "ShowGuildMemberPage3"},
+      {14714, 14474, "ShowGuildMemberPage4"},
+      {14714, 14475, "ShowGuildMemberPage5"},
+      {14714, 14412, "RequestGuildMemberList"},
+      {14714, 14411, "OpenGuildNoticeEditor"},
+      {14468, 14470, "SendGuildNotice"},
+      {14714, 14434, "OpenGuildMailEditor"},
+      {14435, 14437, "SendGuildMail"},
+      {14714, 14420, "ShowGuildInfoTab"},
+      {14714, 14430, "ShowGuildRelationTab(control)"},
+      {14714, 14431, "ShowRelationRowText(control)"},
+      {14714, 14432, "OpenGuildRankDialog(control)"},
+      {14714, 14433, "OnGuildRelationButton3(control)"},
+      {14714, 14440, "ShowGuildManageTab(control)"},
+      {14714, 14446, "OpenGuildRelationAddDialog"},
+      {14714, 14447, "OnGuildManageButton4(control)"},
+      {14714, 14444, "OnGuildManageButton1"},
+      {14714, 14445, "OnGuildManageButton2(control)"},
+      {14714, 14450, "ShowGuildListTab(control)"},
+      {14714, 14451, "ShowGuildListRowText(control)"},
+      {14714, 14452, "OnGuildListButton2"},
+      {14714, 14453, "OnGuildListButton3"},
+      {14714, 14456, "OnGuildPocketCheckButton"},
+      {14714, 14457, "OnGuildStateCheckButton"},
+      {14454, 14458, "SubmitGuildName(control)"},
+      {14461, 14462, "ShowOtherGuildInfo"},
+      {14464, 14466, "RequestOtherGuildAction"},
+      {14464, 14467, "CloseOtherGuildInfo"},
+      {14486, 14487, "ChangeGuildNickname"},
+      {14714, 14910, "ShowGuildNoticeTab(control)"},
+      {14714, 14914, "ShowGuildNoticePage1"},
+      {14714, 14915, "ShowGuildNoticePage2"},
+      {14714, 14916, "ShowGuildNoticePage3"},
+      {14714, 14917, "ShowGuildNoticePage4"},
+      {14714, 14918, "ShowGuildNoticePage5"},
+      {14714, 14911, "OpenGuildNoticeEditor2(control)"},
+      {14714, 14912, "RequestGuildNotices(control)"},
+      {14468, 14919, "SendGuildNoticeText"},
+      {14714, 14930, "ShowGuildSettingsTab(control)"},
+      {14714, 14936, "OnGuildSettingCheck1"},
+      {14714, 14939, "OnGuildSettingCheck2"},
+      {14714, 14940, "ApplyGuildSettings"},
+      {14714, 14941, "OnGuildSettingsButton2"},
+      {14714, 14950, "ShowGuildListTabB(control)"},
+      {14714, 14952, "ShowGuildListRowB(control)"},
+      {14961, 14964, "CreateAlliance"},
+      {14966, 14968, "RequestAllianceList"},
+      {14976, 14977, "ConfirmGuildWarProclamation"},
+      {14981, 14983, "OnGuildWarJoinButton1"},
+      {14981, 14984, "OnGuildWarJoinButton2"},
+      {40000, 14901, "OnGuildWarProclaim(control)"},
+      {40000, 14903, "OnGuildWarEnter"},
+      {40000, 14904, "OpenAllianceCreateDialog"},
+      {40000, 14925, "ShowAllianceDefenseSide"},
+      {40000, 14924, "ShowGuildWarList"},
+      {40000, 14923, "AskGuildWarChoice"},
+      {14476, 14482, "ApplyGuildRankChoice"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    port_.calls.clear();
+    Dialog(row.dialog).visible = 1;
+    Press(row.dialog, row.id);
+    EXPECT_EQ(port_.calls, std::vector<std::string>{row.call});
+    EXPECT_TRUE(BoxTexts().empty());
+  }
+}
+
+TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlagInTheirOrder) {
+  struct Row {
+    uint32_t id;
+    int32_t hoverAtCall;
+  };
+  // The other-guild closer unhovers before its handler runs, the rest after.
+  for (const Row& row :
+       {Row{14412, 1}, Row{14411, 1}, Row{14434, 1}, Row{14457, 1}, Row{14467, 0}}) {
+    SCOPED_TRACE(row.id);
+    CGUIButton* b = Button(14714, row.id);
+    b->mouseOver = 1;
+    port_.watched = b;
+    port_.hoverAtCall.clear();
+    Click(b);
+    EXPECT_EQ(port_.hoverAtCall, std::vector<int32_t>{row.hoverAtCall});
+    EXPECT_EQ(b->mouseOver, 0);
+  }
+  port_.watched = nullptr;
+  // A plain forwarding row leaves the hover to the toolkit.
+  CGUIButton* tab = Button(14714, 14410);
+  tab->mouseOver = 1;
+  Click(tab);
+  EXPECT_EQ(tab->mouseOver, 1);
+}
+
+TEST_F(GuildDialogCaseTest, TheNpcDialogsWarListButtonsHideItAfterTheirHandler) {
+  for (uint32_t id : {14924u, 14923u}) {
+    SCOPED_TRACE(id);
+    CGUIDialog& npc = Dialog(40000);
+    npc.visible = 1;
+    GUIHoverControl = Button(40000, id);
+    Press(40000, id);
+    EXPECT_EQ(npc.visible, 0);
+    EXPECT_EQ(GUIHoverControl, nullptr);
+  }
+}
+
+TEST_F(GuildDialogCaseTest, TheRankRadiosChooseAndCancelForgetsTheChoiceBeforeHiding) {
+  CGUIDialog& rank = Dialog(14476);
+  struct Row {
+    uint32_t id;
+    int32_t choice;
+  };
+  for (const Row& row : {Row{14479, 0}, Row{14480, 8}, Row{14481, 9}}) {
+    Press(14476, row.id);
+    EXPECT_EQ(GetGuildDialogState().GuildRankChoice, row.choice) << row.id;
+    EXPECT_EQ(rank.visible, 1);
+  }
+  Press(14476, 14483);
+  EXPECT_EQ(GetGuildDialogState().GuildRankChoice, -1);
+  EXPECT_EQ(rank.visible, 0);
+  EXPECT_TRUE(port_.calls.empty());
+
+  // The OK button applies the kept choice and then hides the dialog.
+  rank.visible = 1;
+  Press(14476, 14480);
+  Press(14476, 14482);
+  EXPECT_EQ(port_.calls, std::vector<std::string>{"ApplyGuildRankChoice"});
+  EXPECT_EQ(GetGuildDialogState().GuildRankChoice, 8);
+  EXPECT_EQ(rank.visible, 0);
+}
+
+TEST_F(GuildDialogCaseTest, ClickingTheSettingCheckBoxLeavesItUnchecked) {
+  CGUICheckBox* box = nullptr;
+  ASSERT_TRUE(Dialog(14714).AddCheckBox(14933, 10, 10, nullptr, 0, 0, 0, &box));
+  box->SetCheck(1);  // as the toolkit ticks it before it reports the click
+  Click(box);
+  EXPECT_EQ(box->checked, 0);
+  Click(box);
+  EXPECT_EQ(box->checked, 0);
+  EXPECT_TRUE(port_.calls.empty());
+}
+
+TEST_F(GuildDialogCaseTest, TheAllianceCreateCancelDropsTheFocusAndHidesOnlyThatDialog) {
+  CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
+  create.id = 14961;
+  create.visible = 1;
+  touched_.insert(&create);
+  CGUIDialog& messenger = Dialog(14714);
+  CGUIButton* cancel = nullptr;
+  ASSERT_TRUE(create.AddButton(14965, 10, 10, nullptr, 0, 0, &cancel));
+  GUIFocusControl = cancel;
+  Click(cancel);
+  EXPECT_EQ(GUIFocusControl, nullptr);
+  EXPECT_EQ(create.visible, 0);
+  EXPECT_EQ(messenger.visible, 1);
+  EXPECT_TRUE(port_.calls.empty());
+}
+
+TEST_F(GuildDialogCaseTest, TheAllianceQuestAndRepayButtonsAskWithTheirKinds) {
+  Press(40000, 14905);
+  Press(40000, 14909);
+  const auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, u"T1010002");
+  EXPECT_EQ(boxes[0].kind, 31102);
+  EXPECT_EQ(boxes[1].text, u"T1060021");
+  EXPECT_EQ(boxes[1].kind, 37669);
+  EXPECT_NE(boxes[1].centre, 0);
+  EXPECT_TRUE(port_.calls.empty());
+}
+
+TEST_F(GuildDialogCaseTest, TheWarRequestListViewAndExitButtonsSendTheirMessengerMessages) {
+  ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
+  Press(40000, 14902);
+  Press(40000, 14906);
+  Press(40000, 14908);
+  const auto frames = MessengerSent(3);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0], (std::vector<uint8_t>{0xB2, 0x0D}));  // 3506
+  EXPECT_EQ(frames[1], (std::vector<uint8_t>{0xE8, 0x0C}));  // 3304
+  std::vector<uint8_t> exit(22, 0);
+  PutLe16(exit.data(), 3514);
+  EXPECT_EQ(frames[2], exit);
+  EXPECT_TRUE(port_.calls.empty());
+}
+
+TEST_F(GuildDialogCaseTest, TheLeaveButtonAndItsAnswerAreNotTakenHere) {
+  for (uint32_t id : {14424u, 14426u})
+    EXPECT_EQ(dynamic_cast<GuildDialogCase*>(GetGuiEventTable().CaseOf(id)), nullptr) << id;
+  for (uint32_t id : GuildDialogCase::kIds)
+    EXPECT_NE(dynamic_cast<GuildDialogCase*>(GetGuiEventTable().CaseOf(id)), nullptr) << id;
+}
+
+}  // namespace
+}  // namespace vaelmoor
