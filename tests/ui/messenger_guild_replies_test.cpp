@@ -59,6 +59,20 @@ TEST_F(MessengerGuildRepliesTest, EachReplyClosesItsBoxAndSendsItsRequestWithThe
   EXPECT_EQ(GetMessengerWindowState().GuildRequestSent3402, 1);
 }
 
+TEST_F(MessengerGuildRepliesTest, TheCastleWarRepliesSendTheirIdAndDismissTheBox) {
+  for (uint32_t id : {37664u, 37667u}) {
+    SystemMessageDialog.gameValues[0] = 5;
+    ClickReply(id);
+    EXPECT_EQ(SystemMessageDialog.visible, 0) << id;
+    EXPECT_EQ(SystemMessageDialog.gameValues[0], 0) << id;
+    const auto sent = Requests();
+    ASSERT_EQ(sent.size(), 1u) << id;
+    EXPECT_EQ(sent[0],
+              (std::vector<uint8_t>{static_cast<uint8_t>(id == 37664 ? 0xB4 : 0xB6), 0x0D}))
+        << id;
+  }
+}
+
 TEST_F(MessengerGuildRepliesTest, TheTargetReplySendsNothingWithoutAKeptTarget) {
   ClickReply(37638);
   EXPECT_EQ(SystemMessageDialog.visible, 0);

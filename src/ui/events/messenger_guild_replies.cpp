@@ -65,4 +65,12 @@ void OnConfirm3518() {
   SendIdOnlyRequest<3518>();
 }
 
+void OnCastleWarJoinConfirm() {
+  SendIdOnlyRequest<3508>();
+}
+
+void OnCastleWarListConfirm() {
+  SendIdOnlyRequest<3510>();
+}
+
 }  // namespace vaelmoor

@@ -12,5 +12,8 @@ void OnGuildAnswerSecond();
 void OnMessengerTargetConfirm();
 void OnConfirm3516();
 void OnConfirm3518();
+// The castle war's join and list questions.
+void OnCastleWarJoinConfirm();
+void OnCastleWarListConfirm();
 
 }  // namespace vaelmoor

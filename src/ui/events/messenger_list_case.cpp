@@ -48,6 +48,14 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       SendGuildReply(id);
       return true;
+    case 37664:
+      OnCastleWarJoinConfirm();
+      DismissOwnerBox(event.control);
+      return false;
+    case 37667:
+      OnCastleWarListConfirm();
+      DismissOwnerBox(event.control);
+      return false;
     case 37965:
       HideOwnerDialogResetHover(event.control);
       OnMessengerRequestOk();
