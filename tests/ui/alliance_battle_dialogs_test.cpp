@@ -22,14 +22,6 @@ namespace {
 class AllianceBattleDialogsTest : public GameDialogBuildTest {
  protected:
   static AllianceBattleDialogs& A() { return GetAllianceBattleDialogs(); }
-  static int32_t Row(uint32_t id) {
-    int32_t i = 0;
-    for (const GameDialogRow& row : GameDialogTable()) {
-      if (row.id == id) return i;
-      ++i;
-    }
-    return -1;
-  }
   static const CGUIListControl* List(const CGUIDialog& d, uint32_t id) {
     return static_cast<const CGUIListControl*>(d.GetControl(id, kGuiListControl));
   }

@@ -48,6 +48,15 @@ class GameDialogBuildTest : public ::testing::Test {
     ResolutionIndex = saved_resolution_;
     ResetGuiState();
   }
+  // A dialog's place in the table's build order; -1 when the table has no row for it.
+  static int32_t Row(uint32_t id) {
+    int32_t i = 0;
+    for (const GameDialogRow& row : GameDialogTable()) {
+      if (row.id == id) return i;
+      ++i;
+    }
+    return -1;
+  }
   static std::pair<int, int> Size(int32_t slot) { return {40 + slot % 97, 20 + slot % 31}; }
   static void Give(int32_t slot, std::pair<int, int> size, int frames) {
     GiveTo(GlobalSpriteTable()[static_cast<size_t>(slot)], size, frames);

@@ -19,14 +19,6 @@ namespace {
 class FreeWarpDialogsTest : public GameDialogBuildTest {
  protected:
   static FreeWarpDialogs& F() { return GetFreeWarpDialogs(); }
-  static int32_t Row(uint32_t id) {
-    int32_t i = 0;
-    for (const GameDialogRow& row : GameDialogTable()) {
-      if (row.id == id) return i;
-      ++i;
-    }
-    return -1;
-  }
 };
 
 TEST_F(FreeWarpDialogsTest, TheFourStandBetweenTheChoiceDialogAndTheKeyConfiguration) {

@@ -20,14 +20,6 @@ namespace {
 class NpcServiceDialogsTest : public GameDialogBuildTest {
  protected:
   static NpcServiceDialogs& S() { return GetNpcServiceDialogs(); }
-  static int32_t Row(uint32_t id) {
-    int32_t i = 0;
-    for (const GameDialogRow& row : GameDialogTable()) {
-      if (row.id == id) return i;
-      ++i;
-    }
-    return -1;
-  }
   static int32_t Registered(const CGUIDialog& d) {
     for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i)
       if (GUIManager.dialogList.GetAt(i) == &d) return i;

@@ -18,14 +18,6 @@ namespace {
 class PartyDialogsTest : public GameDialogBuildTest {
  protected:
   static PartyDialogs& P() { return GetPartyDialogs(); }
-  static int32_t Row(uint32_t id) {
-    int32_t i = 0;
-    for (const GameDialogRow& row : GameDialogTable()) {
-      if (row.id == id) return i;
-      ++i;
-    }
-    return -1;
-  }
 };
 
 TEST_F(PartyDialogsTest, TheOptionsAndMenuFollowTheQuestRewardAndTheListTheCashShopMessage) {
