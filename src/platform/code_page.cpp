@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -242,6 +243,15 @@ std::string_view CutToByteLimit(uint32_t codePage, std::string_view text, size_t
     pos += len;
   }
   return text.substr(0, pos);
+}
+
+bool PutCodePageField(uint8_t* field, size_t bytes, uint32_t codePage, std::u16string_view text) {
+  if (field == nullptr || bytes == 0) return false;
+  std::memset(field, 0, bytes);
+  const std::string narrow = WideToMultiByte(codePage, text);
+  const std::string_view cut = CutToByteLimit(codePage, narrow, bytes - 1);
+  std::memcpy(field, cut.data(), cut.size());
+  return cut.size() == narrow.size();
 }
 
 void SetServiceCodePage(uint32_t codePage) {

@@ -29,6 +29,11 @@ bool IsDbcsLeadByte(uint32_t codePage, uint8_t byte);
 // double-byte character (or a UTF-8 sequence) is never split. Any thread.
 std::string_view CutToByteLimit(uint32_t codePage, std::string_view text, size_t limit);
 
+// A text field of a wire record: zero-fills the `bytes` bytes at `field`, then writes the text's
+// code-page form cut by CutToByteLimit to `bytes` - 1, so the field always ends in NUL. True when
+// the whole text fitted. Nothing (false) for a field of 0 bytes. Any thread.
+bool PutCodePageField(uint8_t* field, size_t bytes, uint32_t codePage, std::u16string_view text);
+
 // The service area's code page: the "system", "input" and "ANSI" code page of the game code
 // (never the Linux locale). Default 949. Set once at start-up; any thread may read it.
 void SetServiceCodePage(uint32_t codePage);

@@ -140,6 +140,21 @@ TEST(CodePage, CutToByteLimitEndsOnAWholeCharacter) {
         << r.codePage << " limit " << r.limit;
 }
 
+TEST(CodePage, AFieldIsCutOnAWholeCharacterWithRoomForItsTerminator) {
+  uint8_t field[20];
+  EXPECT_TRUE(PutCodePageField(field, 20, 949, std::u16string(19, u'a')));
+  EXPECT_EQ(field[18], 'a');
+  EXPECT_EQ(field[19], 0);
+  EXPECT_FALSE(PutCodePageField(field, 20, 949, std::u16string(20, u'b')));
+  EXPECT_EQ(field[18], 'b');
+  EXPECT_EQ(field[19], 0);
+  // Two-byte characters: nine fit in 19 bytes, the tenth is not split.
+  EXPECT_FALSE(PutCodePageField(field, 20, 949, std::u16string(10, u'\uAC00')));
+  EXPECT_NE(field[17], 0);
+  EXPECT_EQ(field[18], 0);
+  EXPECT_FALSE(PutCodePageField(field, 0, 949, u"a")) << "a field of no bytes takes nothing";
+}
+
 TEST(CodePage, ServiceCodePageDefaultsTo949AndIsSettable) {
   ResetPlatformState();
   EXPECT_EQ(ServiceCodePage(), 949u);

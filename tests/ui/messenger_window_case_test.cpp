@@ -413,22 +413,5 @@ TEST_F(MessengerWindowCaseTest, TheLetterRowChecksMarkTheRowsFromTheFirstShown) 
   EXPECT_EQ(rows->GetRow(1)->selectedFlag, 0);
 }
 
-TEST(MessengerTextTest, NamesAreCutOnAWholeCharacterWithRoomForTheTerminator) {
-  const uint32_t saved = ClientCodePage;
-  ClientCodePage = 949;
-  uint8_t field[20];
-  EXPECT_TRUE(PutMessengerText(field, 20, std::u16string(19, u'a')));
-  EXPECT_EQ(field[18], 'a');
-  EXPECT_EQ(field[19], 0);
-  EXPECT_FALSE(PutMessengerText(field, 20, std::u16string(20, u'b')));
-  EXPECT_EQ(field[18], 'b');
-  EXPECT_EQ(field[19], 0);
-  // Two-byte characters: nine fit in 19 bytes, the tenth is not split.
-  EXPECT_FALSE(PutMessengerText(field, 20, std::u16string(10, u'\uAC00')));
-  EXPECT_NE(field[17], 0);
-  EXPECT_EQ(field[18], 0);
-  ClientCodePage = saved;
-}
-
 }  // namespace
 }  // namespace vaelmoor

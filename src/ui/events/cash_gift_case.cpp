@@ -50,7 +50,7 @@ void CheckRecipient(CGUIDialog& gift) {
   FieldMsg252 m;
   m.Init();
   m.SetU32(8, SendSerial.load());
-  PutNarrowField(m.data() + 12, kRecipientBytes, ServiceCodePage(), EditText(gift, 70120));
+  PutCodePageField(m.data() + 12, kRecipientBytes, ServiceCodePage(), EditText(gift, 70120));
   std::memcpy(GetCashShopState().GiftRecipientName.data(), m.data() + 12, kRecipientBytes);
   GetFieldServer().SendPacket(m.data(), FieldMsg252::kSize);
 }
@@ -97,13 +97,13 @@ bool SendGift(const CGUIDialog& gift, int32_t itemId, uint16_t a, uint16_t b, ui
   m.Init();
   m.SetU32(8, SendSerial.load());
   m.SetU32(12, static_cast<uint32_t>(itemId));
-  PutNarrowField(m.data() + kGiftRecipientAt, kRecipientBytes, ServiceCodePage(),
-                 EditText(gift, 70120));
+  PutCodePageField(m.data() + kGiftRecipientAt, kRecipientBytes, ServiceCodePage(),
+                   EditText(gift, 70120));
   m.SetU16(36, a);
   m.SetU16(38, b);
   m.SetU16(40, c);
   m.SetU16(42, payKind);
-  PutNarrowField(m.data() + kGiftNameAt, kGiftNameBytes, ServiceCodePage(), *name);
+  PutCodePageField(m.data() + kGiftNameAt, kGiftNameBytes, ServiceCodePage(), *name);
   GetFieldServer().SendPacket(m.data(), FieldMsg233::kSize);
   CashShopResultByte = 0;
   return true;

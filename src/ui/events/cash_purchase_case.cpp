@@ -51,7 +51,7 @@ bool SendPurchaseRequest(int32_t itemId, uint16_t a, uint16_t b, uint16_t c, uin
   m.SetU16(18, b);
   m.SetU16(20, c);
   m.SetU16(22, payKind);
-  PutNarrowField(m.data() + kSaleNameAt, kSaleNameBytes, ClientCodePage, *name);
+  PutCodePageField(m.data() + kSaleNameAt, kSaleNameBytes, ClientCodePage, *name);
   m.SetU8(56, byte56);
   GetFieldServer().SendPacket(m.data(), FieldMsg231::kSize);
   return true;
@@ -149,7 +149,7 @@ void BuyDialogAPurchase(CGUIDialog& d, CGUIControl* control) {
       FieldMsg807 m;
       m.Init();
       m.SetU32(12, e->data);
-      PutNarrowField(m.data() + kEntryTextAt, kEntryTextBytes, ClientCodePage, e->text);
+      PutCodePageField(m.data() + kEntryTextAt, kEntryTextBytes, ClientCodePage, e->text);
       GetFieldServer().SendPacket(m.data(), FieldMsg807::kSize);
     }
   }

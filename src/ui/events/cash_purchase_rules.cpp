@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "core/app_globals.h"
 #include "gamedata/item_database.h"
@@ -64,12 +63,6 @@ std::string NarrowFieldText(uint32_t codePage, std::u16string_view text, size_t 
   if (bytes == 0) return {};
   const std::string narrow = WideToMultiByte(codePage, text);
   return std::string(CutToByteLimit(codePage, narrow, bytes - 1));
-}
-
-void PutNarrowField(uint8_t* field, size_t bytes, uint32_t codePage, std::u16string_view text) {
-  std::memset(field, 0, bytes);
-  const std::string cut = NarrowFieldText(codePage, text, bytes);
-  std::memcpy(field, cut.data(), cut.size());
 }
 
 std::optional<std::u16string> SaleItemNameOrBox(int32_t itemId, SaleNameError texts) {

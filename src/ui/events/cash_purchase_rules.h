@@ -25,9 +25,6 @@ int32_t FreeCashStorageEntries();
 // The special-item and both-balance test of a kind-1 payment: a special chosen item is
 // forgotten and must fit the first balance (1130018); every price must fit both (1130019).
 bool PassesCashBalanceTest(int32_t price);
-// Writes `text` into a zero-filled field of `bytes` in the code page, cut to `bytes` - 1 bytes
-// at most on a whole character, so that the field always ends in NUL.
-void PutNarrowField(uint8_t* field, size_t bytes, uint32_t codePage, std::u16string_view text);
 // The same cut as the field would hold it.
 std::string NarrowFieldText(uint32_t codePage, std::u16string_view text, size_t bytes);
 // The item's sale name, or, without one, the error box (the game masters' text names the id;

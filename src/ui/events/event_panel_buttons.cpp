@@ -1,6 +1,5 @@
 #include "ui/events/event_panel_buttons.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/code_page_fonts.h"
@@ -48,13 +47,6 @@ std::u16string ReadWishText(CGUIDialog& d, uint32_t id, size_t units) {
   for (char16_t& c : text)
     if (c == u'\'' || c == u'"' || c == u'\\') c = u'_';
   return text;
-}
-
-// The text's code-page form within `field` bytes with its NUL, cut at a whole character.
-void PutReadWishText(uint8_t* out, size_t field, const std::u16string& text) {
-  const std::string narrow = WideToMultiByte(ClientCodePage, text);
-  const std::string_view fits = CutToByteLimit(ClientCodePage, narrow, field - 1);
-  std::memcpy(out, fits.data(), fits.size());
 }
 
 }  // namespace
@@ -132,8 +124,8 @@ void OnWishMessageSend(CGUIControl* control) {
   auto m = NewFieldMessage<880>(220);
   m[12] = static_cast<uint8_t>(s.PendingItemPocket & 0xFF);
   m[13] = static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF);
-  PutReadWishText(m.data() + 14, kWishTitleBytes, title);
-  PutReadWishText(m.data() + 78, kWishTextBytes, text);
+  PutCodePageField(m.data() + 14, kWishTitleBytes, ClientCodePage, title);
+  PutCodePageField(m.data() + 78, kWishTextBytes, ClientCodePage, text);
   GetFieldServer().SendMsg220(m.data());
   for (uint32_t id : {24205u, 24204u})
     if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "core/code_page_fonts.h"
 #include "net/wire_bytes.h"
+#include "platform/code_page.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_state.h"
 
@@ -24,7 +26,8 @@ void SendGuildAnswer3403(uint32_t answer) {
 
 void OnGuildRequestConfirm3160() {
   auto m = NewMessengerRequest<3160>();
-  PutMessengerText(m.data() + 2, 20, GetMessengerWindowState().PendingGuildRequestName);
+  PutCodePageField(m.data() + 2, 20, ClientCodePage,
+                   GetMessengerWindowState().PendingGuildRequestName);
   SendMessengerRequest<3160>(m);
 }
 
@@ -36,7 +39,8 @@ void OnGuildRequestConfirm3402() {
 void OnGuildInviteRefuse() {
   auto m = NewMessengerRequest<3401>();
   PutLe32(m.data() + 4, 1);
-  PutMessengerText(m.data() + 8, 20, GetMessengerWindowState().PendingGuildRequestName);
+  PutCodePageField(m.data() + 8, 20, ClientCodePage,
+                   GetMessengerWindowState().PendingGuildRequestName);
   SendMessengerRequest<3401>(m);
 }
 
@@ -52,7 +56,7 @@ void OnMessengerTargetConfirm() {
   const std::u16string& target = GetMessengerWindowState().KeptMessengerTarget;
   if (target.empty()) return;
   auto m = NewMessengerRequest<3130>();
-  PutMessengerText(m.data() + 2, 20, target);
+  PutCodePageField(m.data() + 2, 20, ClientCodePage, target);
   m[22] = 1;
   SendMessengerRequest<3130>(m);
 }

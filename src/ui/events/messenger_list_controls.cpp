@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/code_page_fonts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "net/wire_bytes.h"
+#include "platform/code_page.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
@@ -62,7 +64,7 @@ int32_t RoomNumberOf(std::u16string_view text) {
 template <uint16_t Id>
 void SendNameRequest(std::u16string_view name) {
   auto m = NewMessengerRequest<Id>();
-  PutMessengerText(m.data() + 2, 20, name);
+  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
   SendMessengerRequest<Id>(m);
 }
 
@@ -119,7 +121,7 @@ void OnMessengerRowButton(uint32_t controlId) {
   }
   auto m = NewMessengerRequest<3928>();
   // A name the field cannot hold whole is not sent cut.
-  if (!PutMessengerText(m.data() + 2, 20, name)) return;
+  if (!PutCodePageField(m.data() + 2, 20, ClientCodePage, name)) return;
   SendMessengerRequest<3928>(m);
 }
 
@@ -133,7 +135,7 @@ void OnNameListConfirmReply() {
   std::u16string name;
   if (!SelectedMentorName(name)) return;
   auto m = NewMessengerRequest<3930>();
-  if (!PutMessengerText(m.data() + 2, 20, name)) return;
+  if (!PutCodePageField(m.data() + 2, 20, ClientCodePage, name)) return;
   PutLe32(m.data() + 22, 1);
   SendMessengerRequest<3930>(m);
 }
@@ -146,7 +148,7 @@ void OnListEntryReply() {
   auto m = NewMessengerRequest<3204>();
   PutLe32(m.data() + 4, static_cast<uint32_t>(RoomNumberOf(RowCellText(*row, 0))) - 1u);
   PutLe32(m.data() + 8, 4);
-  PutMessengerText(m.data() + 16, 64, RowCellText(*row, 1));
+  PutCodePageField(m.data() + 16, 64, ClientCodePage, RowCellText(*row, 1));
   SendMessengerRequest<3204>(m);
 }
 

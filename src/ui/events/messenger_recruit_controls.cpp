@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -14,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "platform/code_page.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -135,7 +137,7 @@ void OnMentorLeaveConfirm() {
   const std::u16string own = g_pMyInfoState != nullptr
                                  ? std::u16string(g_pMyInfoState->Character().characterName)
                                  : std::u16string();
-  PutMessengerText(m.data() + 2, 24, own);
+  PutCodePageField(m.data() + 2, 24, ClientCodePage, own);
   SendMessengerRequest<3930>(m);
 }
 

@@ -35,10 +35,6 @@ void SendMessengerRequest(const std::array<uint8_t, N>& m) {
     GetMessengerServer().SendMsg<Id>(m.data());
 }
 
-// A name or text into its field in the client's code page, cut on a whole character so that
-// its terminator fits; false when the whole text did not fit.
-bool PutMessengerText(uint8_t* field, size_t width, std::u16string_view text);
-
 // Two names as the client compares them: letters without regard to case.
 bool SameNameIgnoringCase(std::u16string_view a, std::u16string_view b);
 

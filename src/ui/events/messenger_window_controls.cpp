@@ -134,7 +134,7 @@ void ShowLetterList(uint32_t list, uint8_t box, int32_t page, uint32_t first_row
 void SendSearchRequest(uint32_t kind, std::u16string_view text) {
   auto m = NewMessengerRequest<3214>();
   PutLe32(m.data() + 4, kind);
-  PutMessengerText(m.data() + 8, 64, text);
+  PutCodePageField(m.data() + 8, 64, ClientCodePage, text);
   SendMessengerRequest<3214>(m);
   State().ChatRoomListCooldown = kRoomListCooldown;
 }
@@ -153,7 +153,7 @@ bool ReadRoomDigits(CGUIDialog& form, std::u16string& digits) {
 void SendMessengerAnswer(uint32_t answer) {
   auto m = NewMessengerRequest<3921>();
   PutLe32(m.data() + 2, answer);
-  PutMessengerText(m.data() + 6, 20, State().PendingMessengerName);
+  PutCodePageField(m.data() + 6, 20, ClientCodePage, State().PendingMessengerName);
   SendMessengerRequest<3921>(m);
   State().PendingMessengerName.clear();
 }
@@ -166,7 +166,7 @@ int32_t& MessengerPage(CGUIDialog& messenger) {
 
 void SendNameQuery631(const char16_t* name) {
   auto m = NewFieldMessage<32>(631);
-  PutMessengerText(m.data() + 12, 20, name != nullptr ? name : u"");
+  PutCodePageField(m.data() + 12, 20, ClientCodePage, name != nullptr ? name : u"");
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
@@ -353,19 +353,19 @@ void OnCreateChatRoomOk() {
   if (State().ChatRoomRequestFlag == 0) {
     auto m = NewMessengerRequest<3216>();
     PutLe32(m.data() + 4, static_cast<uint32_t>(count));
-    PutMessengerText(m.data() + 8, 4, digits);
-    PutMessengerText(m.data() + 12, 64, EditBoxText(form, 71536, 64));
+    PutCodePageField(m.data() + 8, 4, ClientCodePage, digits);
+    PutCodePageField(m.data() + 12, 64, ClientCodePage, EditBoxText(form, 71536, 64));
     SendMessengerRequest<3216>(m);
   } else {
     auto m = NewMessengerRequest<3204>();
     PutLe32(m.data() + 4, 0xFFFFFFFFu);
     PutLe32(m.data() + 8, static_cast<uint32_t>(count));
-    PutMessengerText(m.data() + 12, 4, digits);
+    PutCodePageField(m.data() + 12, 4, ClientCodePage, digits);
     if (form.GetIMEEditBox(71536) != nullptr) {
       const std::u16string title = EditBoxText(form, 71536, 64);
       if (ContainsFilteredWord(title.c_str()) != 0) return ShowTextBox(1030041);
       if (WideToMultiByte(ClientCodePage, title).empty()) return ShowTextBox(1030043);
-      PutMessengerText(m.data() + 16, 64, title);
+      PutCodePageField(m.data() + 16, 64, ClientCodePage, title);
     }
     SendMessengerRequest<3204>(m);
   }

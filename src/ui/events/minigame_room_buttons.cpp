@@ -1,7 +1,5 @@
 #include "ui/events/minigame_room_buttons.h"
 
-#include <cstring>
-
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -45,13 +43,6 @@ constexpr uint32_t kOmokLineWhite = 0xFFFFFFFFu;
 
 jObject_MyPlayer* RoomLocalPlayer() {
   return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
-}
-
-// The code-page form of a text within `bytes` bytes and its NUL, cut at a whole character.
-void PutRoomNarrow(uint8_t* out, size_t bytes, const std::u16string& text) {
-  const std::string narrow = WideToMultiByte(ClientCodePage, text);
-  const std::string_view fits = CutToByteLimit(ClientCodePage, narrow, bytes - 1);
-  std::memcpy(out, fits.data(), fits.size());
 }
 
 // The seat bytes, the seat name and the standing motion; the seated flag stays for the
@@ -141,7 +132,7 @@ void SendOmokMessage(int32_t gameId, uint32_t command, const int32_t (&rest)[3],
   PutLe32(m.data() + 16, static_cast<uint32_t>(gameId));
   PutLe32(m.data() + 20, command);
   for (size_t i = 0; i < 3; ++i) PutLe32(m.data() + 24 + 4 * i, static_cast<uint32_t>(rest[i]));
-  if (!line.empty()) PutRoomNarrow(m.data() + 56, kLineBytes, line);
+  if (!line.empty()) PutCodePageField(m.data() + 56, kLineBytes, ClientCodePage, line);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
@@ -171,7 +162,7 @@ void OnMinigameMakeButton() {
       PutLe32(m.data() + 24, static_cast<uint32_t>(RoomTruncated(player->GetX())));
       PutLe32(m.data() + 28, static_cast<uint32_t>(RoomTruncated(player->GetY())));
     }
-    PutRoomNarrow(m.data() + 32, kTitleBytes, title);
+    PutCodePageField(m.data() + 32, kTitleBytes, ClientCodePage, title);
     GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
     return;
   }
@@ -187,7 +178,7 @@ void OnMinigameMakeButton() {
   PutLe16(m.data() + 12, first ? 1 : 2);
   PutLe32(m.data() + 16, static_cast<uint32_t>(RoomTruncated(player->GetX())));
   PutLe32(m.data() + 20, static_cast<uint32_t>(RoomTruncated(player->GetY())));
-  PutRoomNarrow(m.data() + 24, kTitleBytes, title);
+  PutCodePageField(m.data() + 24, kTitleBytes, ClientCodePage, title);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 

@@ -1,6 +1,5 @@
 #include "ui/events/name_edit_buttons.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/code_page_fonts.h"
@@ -37,13 +36,6 @@ std::u16string NameFieldText(uint32_t id) {
 
 void ClearNameField(uint32_t id) {
   if (CGUIIMEEditBox* edit = NameField(id)) edit->buffer.Clear();
-}
-
-// The name's code-page form, at most 19 bytes cut at a whole character, in the 20-byte field.
-void PutNameField(uint8_t* out, const std::u16string& name) {
-  const std::string narrow = WideToMultiByte(ClientCodePage, name);
-  const std::string_view fits = CutToByteLimit(ClientCodePage, narrow, kNameFieldBytes - 1);
-  std::memcpy(out, fits.data(), fits.size());
 }
 
 int32_t NameCheckRefusal(int result) {
@@ -109,7 +101,7 @@ void OnNameCheckButton() {
     return;
   }
   auto m = NewUnnumberedFieldMessage<32>(354);
-  PutNameField(m.data() + 12, name);
+  PutCodePageField(m.data() + 12, kNameFieldBytes, ClientCodePage, name);
   if (s.NameCheckState != -1 && s.NameCheckState != 0) {
     ShowTextBox(1010215);
     return;
@@ -135,7 +127,7 @@ void OnNameChangeConfirm(uint32_t boxValue) {
   const std::u16string repeated = NameFieldText(36021);
   if (repeated == s.PendingNewName && (s.NameCheckState == 0 || s.NameCheckState == 1)) {
     auto m = NewUnnumberedFieldMessage<36>(356);
-    PutNameField(m.data() + 12, repeated);
+    PutCodePageField(m.data() + 12, kNameFieldBytes, ClientCodePage, repeated);
     PutLe32(m.data() + 32, boxValue);
     GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   }
