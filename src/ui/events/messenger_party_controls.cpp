@@ -23,16 +23,6 @@ bool PlayerInParty() {
   return g_pMyInfoState != nullptr && g_pMyInfoState->Party().inParty != 0;
 }
 
-bool PlayerLeadsParty() {
-  return GetStaticContentState().PartyMemberList[0].characterId == MyCharacterId;
-}
-
-std::u16string PartyRecordName(const PartyMemberRecord& record) {
-  size_t n = 0;
-  while (n < record.name.size() && record.name[n] != 0) ++n;
-  return std::u16string(record.name.data(), n);
-}
-
 // The selected member's name of the party page; notice 1050026 when none is chosen.
 std::u16string SelectedPartyName() {
   std::u16string name = SelectedMessengerPartyName();
@@ -44,7 +34,7 @@ std::u16string SelectedPartyName() {
 
 void OnPartyMemberButton() {
   if (IsGtEventMap()) return;
-  if (!PlayerLeadsParty()) {
+  if (!OwnCharacterLeadsParty()) {
     AddTextNotice(1050047, 255, 0, 0, 1600);
     return;
   }
@@ -54,20 +44,20 @@ void OnPartyMemberButton() {
 }
 
 void OnPartyMemberByNameReply() {
-  if (!PlayerInParty() || !PlayerLeadsParty()) return;
+  if (!PlayerInParty() || !OwnCharacterLeadsParty()) return;
   if (const std::u16string name = SelectedPartyName(); !name.empty()) SendPartyRequestByName(name);
 }
 
 void OnPartyMemberByIdButton() {
   if (IsGtEventMap() || !PlayerInParty()) return;
-  if (!PlayerLeadsParty()) {
+  if (!OwnCharacterLeadsParty()) {
     AddTextNotice(1050029, 255, 0, 0, 1600);
     return;
   }
   const std::u16string name = SelectedPartyName();
   if (name.empty()) return;
   for (const PartyMemberRecord& record : GetStaticContentState().PartyMemberList) {
-    if (!SameNameIgnoringCase(PartyRecordName(record), name)) continue;
+    if (!SameNameIgnoringCase(record.Name(), name)) continue;
     auto m = NewFieldMessage<16>(160);
     PutLe32(m.data() + 12, static_cast<uint32_t>(record.characterId));
     GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));

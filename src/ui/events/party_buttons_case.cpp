@@ -36,11 +36,6 @@ bool PartyButtonsInParty() {
   return GetStageState().PartyActive != 0;
 }
 
-// The first record of the member list is the leader's.
-bool OwnCharacterLeads() {
-  return GetStaticContentState().PartyMemberList[0].characterId == MyCharacterId;
-}
-
 // The gt event blocks the member menu while it runs on its map or in its first state.
 bool GtEventHoldsParty() {
   EventMapPort& events = GetEventMapPort();
@@ -57,7 +52,7 @@ void ShowPartyOptionButton(uint32_t id, bool shown) {
 // (the window keeps its height then).
 void TogglePartyOptionColumn(uint32_t first, uint32_t second, int32_t refusal) {
   if (!PartyButtonsInParty()) return;
-  if (!OwnCharacterLeads()) {
+  if (!OwnCharacterLeadsParty()) {
     AddTextNotice(refusal, 255, 50, 50, 2000);
     return;
   }
@@ -103,12 +98,11 @@ const PartyMemberRecord* ChosenPartyMember() {
   return member.name[0] != u'\0' ? &member : nullptr;
 }
 
-std::u16string ChosenMemberName(const PartyMemberRecord& member) {
-  const std::u16string name(member.name.data(), member.name.size());
-  return name.substr(0, name.find(u'\0'));
-}
-
 }  // namespace
+
+bool OwnCharacterLeadsParty() {
+  return GetStaticContentState().PartyMemberList[0].characterId == MyCharacterId;
+}
 
 // Message 513: the name in the client's code page in a 20-byte field, cut on a whole character.
 // Its header counts 32 bytes while the packet carries 36 (4 zero bytes after the name).
@@ -156,17 +150,17 @@ void OnPartyLootFree() {
 
 void OnPartyLeaderEntrust() {
   if (GtEventHoldsParty()) return AddTextNotice(1065232, 255, 0, 0, 1600);
-  if (!OwnCharacterLeads()) return AddTextNotice(1050047, 255, 0, 0, 1600);
+  if (!OwnCharacterLeadsParty()) return AddTextNotice(1050047, 255, 0, 0, 1600);
   if (!PartyButtonsInParty()) return;
   if (const PartyMemberRecord* member = ChosenPartyMember())
-    return ShowReadyTextBox(FormatW(StringText(1050002), ChosenMemberName(*member)),
+    return ShowReadyTextBox(FormatW(StringText(1050002), std::u16string(member->Name())),
                             kPartyLeaderQuestion);
   AddTextNotice(1050026, 255, 0, 0, 1600);
 }
 
 void OnPartyKickOut() {
   if (GtEventHoldsParty() || GetEventMapPort().IsGtEventMap() || !PartyButtonsInParty()) return;
-  if (!OwnCharacterLeads()) return AddTextNotice(1050029, 255, 0, 0, 1600);
+  if (!OwnCharacterLeadsParty()) return AddTextNotice(1050029, 255, 0, 0, 1600);
   if (const PartyMemberRecord* member = ChosenPartyMember()) {
     auto m = NewFieldMessage<16>(160);
     PutLe32(m.data() + 12, static_cast<uint32_t>(member->characterId));
@@ -178,7 +172,7 @@ void OnPartyKickOut() {
 
 void OnPartyPaidRequestReply(uint32_t id) {
   if (!PartyButtonsInParty()) return ShowTextBox(1050003);
-  if (!OwnCharacterLeads()) return ShowTextBox(1050031);
+  if (!OwnCharacterLeadsParty()) return ShowTextBox(1050031);
   const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
   uint32_t kind = 0;
   if (id == 50002) {
@@ -197,7 +191,7 @@ void OnPartyPaidRequestReply(uint32_t id) {
 }
 
 void OnPartyMemberByNameReplyB() {
-  if (!PartyButtonsInParty() || !OwnCharacterLeads()) return;
+  if (!PartyButtonsInParty() || !OwnCharacterLeadsParty()) return;
   int32_t& pending = GetUiState().PendingPartyMemberIndex;
   if (pending == -1) {
     const std::u16string name = SelectedMessengerPartyName();
@@ -206,7 +200,7 @@ void OnPartyMemberByNameReplyB() {
   }
   const auto& records = GetStaticContentState().PartyMemberList;
   const std::u16string name = pending >= 0 && pending < static_cast<int32_t>(records.size())
-                                  ? ChosenMemberName(records[static_cast<size_t>(pending)])
+                                  ? std::u16string(records[static_cast<size_t>(pending)].Name())
                                   : std::u16string();
   if (name.empty()) return AddTextNotice(1050026, 255, 0, 0, 1600);
   SendPartyRequestByName(name);

@@ -34,6 +34,8 @@ void OnPartyPaidRequestReply(uint32_t id);
 // Message 513 with the name of the remembered party record, or without one of the messenger's
 // selected party row; only the leader of a party sends it.
 void OnPartyMemberByNameReplyB();
+// Whether the own character is the party's leader (the first record of the member list).
+bool OwnCharacterLeadsParty();
 // Message 513 with a member's name; the name of the messenger party page's selected row (empty
 // when none is).
 void SendPartyRequestByName(const std::u16string& name);

@@ -33,8 +33,7 @@ void DrawName(const CGUIStatic& control, int32_t row, const PartyMemberRecord& m
     if (jSprite* mark = ui.sprites.partyKingOther)
       mark->DrawFrame(0, control.dialog->x, control.dialog->y);
   const ScreenPoint p = ControlPoint(control);
-  const std::u16string_view name(member.name.data(), member.name.size());
-  DrawStaticText(p.x, p.y, name.substr(0, name.find(u'\0')), 0x11001, kWhite, 0.66f);
+  DrawStaticText(p.x, p.y, member.Name(), 0x11001, kWhite, 0.66f);
 }
 
 void DrawPoints(CGUIStatic& control, int32_t current, int32_t maximum) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/static/preview_avatars.h"
@@ -46,6 +47,12 @@ struct PartyMemberRecord {
   int32_t sp = 0;
   int32_t itemSlot = -1;
   int32_t itemPocket = 0;
+
+  // The name up to its first NUL.
+  std::u16string_view Name() const {
+    const std::u16string_view all(name.data(), name.size());
+    return all.substr(0, all.find(u'\0'));
+  }
 };
 
 // The move the emblem box and the locked-item box wait on: the four bytes of message 108 (and
