@@ -10,6 +10,12 @@ class CGUIDialog;
 // exchange it, the others set it to their own. Main thread.
 struct EventExchangeState {
   uint32_t EventExchangeItemId = 0;
+  // The open exchange menu's code, which the event dialog's drawing reads.
+  uint32_t EventMenuCode = 0;
+  // The returning players' gift event: its grade (1 to 4 open the gift list) and whether it is
+  // blocked; the event's field handlers set them.
+  uint8_t EventMenuGrade = 0;
+  uint8_t EventMenuBlocked = 0;
 };
 
 EventExchangeState& GetEventExchangeState();

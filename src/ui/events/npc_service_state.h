@@ -15,8 +15,6 @@ struct PocketCellRef {
 struct NpcServiceState {
   PocketCellRef PendingKeyUse;
   PocketCellRef PendingRoomItem;
-  // The item whose collected count the event dialog 24100 works with.
-  int32_t EventExchangeItemId = 0;
   // Set where the soul box services are offered outside channel 6.
   uint8_t ChannelOverride = 0;
   // The server's event value the event information buttons show in tenths.

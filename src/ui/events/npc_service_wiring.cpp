@@ -4,6 +4,7 @@
 #include "ui/events/gamble_dialogs_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/npc_bank_clerk_case.h"
+#include "ui/events/npc_event_menu_case.h"
 #include "ui/events/npc_event_page_case.h"
 #include "ui/events/npc_pet_service_case.h"
 #include "ui/events/npc_service_case.h"
@@ -22,6 +23,11 @@ void InstallNpcServiceCases() {
   for (uint32_t id : NpcWarpAskCase::kDirectWarps) GetGuiEventTable().cases.Register(id, warp_asks);
   static NpcEventPageCase event_pages;
   for (uint32_t id : NpcEventPageCase::kIds) GetGuiEventTable().cases.Register(id, event_pages);
+  static NpcEventMenuCase event_menus;
+  for (uint32_t id : NpcEventMenuCase::kRadioMenus)
+    GetGuiEventTable().cases.Register(id, event_menus);
+  for (uint32_t id : NpcEventMenuCase::kListMenus)
+    GetGuiEventTable().cases.Register(id, event_menus);
   static NpcPetServiceCase pet_service;
   for (uint32_t id : NpcPetServiceCase::kIds) GetGuiEventTable().cases.Register(id, pet_service);
   static NpcBankClerkCase bank_clerk;
