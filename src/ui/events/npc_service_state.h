@@ -19,6 +19,8 @@ struct NpcServiceState {
   uint8_t ChannelOverride = 0;
   // The server's event value the event information buttons show in tenths.
   int16_t ServerEventValue = 0;
+  // The stage's event value of this world that button 49340 shows.
+  int32_t WorldEventValue = 0;
 };
 
 NpcServiceState& GetNpcServiceState();

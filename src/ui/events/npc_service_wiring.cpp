@@ -6,6 +6,7 @@
 #include "ui/events/npc_bank_clerk_case.h"
 #include "ui/events/npc_event_menu_case.h"
 #include "ui/events/npc_event_page_case.h"
+#include "ui/events/npc_forward_case.h"
 #include "ui/events/npc_pet_service_case.h"
 #include "ui/events/npc_service_case.h"
 #include "ui/events/npc_travel_case.h"
@@ -28,6 +29,8 @@ void InstallNpcServiceCases() {
     GetGuiEventTable().cases.Register(id, event_menus);
   for (uint32_t id : NpcEventMenuCase::kListMenus)
     GetGuiEventTable().cases.Register(id, event_menus);
+  static NpcForwardCase forwards;
+  for (uint32_t id : NpcForwardCase::kIds) GetGuiEventTable().cases.Register(id, forwards);
   static NpcPetServiceCase pet_service;
   for (uint32_t id : NpcPetServiceCase::kIds) GetGuiEventTable().cases.Register(id, pet_service);
   static NpcBankClerkCase bank_clerk;
