@@ -74,7 +74,10 @@ class NpcForwardCaseTest : public test::UiCaseTest {
   test::FeatureRepliesPortFake features_;
   test::StringTableFixture strings_{{1041016, 1041009, 1100044, 1041075, 1042008, 1041056, 1041072,
                                      1062003, 1113035, 1041096, 1100019, 1012138, 1112038, 1112039},
-                                    {{100035, "leave for %d?"}, {1140382, "%s holds %d"}}};
+                                    {{100035, "leave for %d?"},
+                                     {1140382, "%s holds %d"},
+                                     {1140407, "take %s?"},
+                                     {1042041, "use the ticket?"}}};
 };
 
 TEST_F(NpcForwardCaseTest, TheGiveUpItemIsLookedForInEveryRecordOfPocketThree) {
@@ -287,6 +290,37 @@ TEST_F(NpcForwardCaseTest, TheSubMenuPageReplacesTheNpcButtons) {
   const CGUIControl* first = Npc().GetControlById(49275);
   const CGUIControl* last = Npc().GetControlById(49279);
   EXPECT_EQ(last->y - first->y, 60);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(NpcForwardCaseTest, AnItemOfferKeepsItsItemAndButtonForTheReply) {
+  CGUIButton* offer = nullptr;
+  Npc().AddButton(49331, 140, 90, nullptr, 8840012, 0, &offer);
+  ASSERT_NE(offer, nullptr);
+  offer->userValue1 = 8840012;
+  Click(offer);
+  EXPECT_EQ(GetNpcServiceState().ExchangeOfferItemId, 8840012);
+  EXPECT_EQ(GetNpcServiceState().ExchangeOfferButtonId, 49331);
+  EXPECT_EQ(LastBox().second, 70340);
+  EXPECT_EQ(LastBox().first.substr(0, 5), u"take ");
+}
+
+TEST_F(NpcForwardCaseTest, TheTicketButtonsAskOnlyWithTheirOwnTicket) {
+  Put(4, 5, 8999020, 1);
+  ClickNpc(49333);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "49333 wants ticket 8999021";
+  EXPECT_TRUE(Npc().visible);
+  ClickNpc(49334);
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"use the ticket?", 70337}));
+  EXPECT_FALSE(Npc().visible);
+  Put(4, 9, 8999021, 2);
+  ClickNpc(49333);
+  EXPECT_EQ(LastBox().second, 70336);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/npc_dialog_buttons.h"
 #include "ui/events/npc_leave_shop_buttons.h"
+#include "ui/events/npc_offer_buttons.h"
 #include "ui/events/npc_service_state.h"
 #include "world/scene_project.h"
 
@@ -159,6 +160,17 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49353:
       OnNpcShopButton();
+      return true;
+    case 49328:
+    case 49329:
+    case 49330:
+    case 49331:
+    case 49332:
+      OnNpcItemExchangeButton(event.id, event.control);
+      return true;
+    case 49333:
+    case 49334:
+      OnNpcTicketButton(event.control, event.id);
       return true;
     default:  // 49359
       ClosePageDialog(event.control);

@@ -19,6 +19,10 @@ struct NpcServiceState {
   uint8_t ChannelOverride = 0;
   // The server's event value the event information buttons show in tenths.
   int16_t ServerEventValue = 0;
+  // The item an NPC offer button carried and that button, kept for the offer's yes-reply 70341;
+  // 0 until an offer asks.
+  int32_t ExchangeOfferItemId = 0;
+  int32_t ExchangeOfferButtonId = 0;
   // The stage's event value of this world that button 49340 shows.
   int32_t WorldEventValue = 0;
 };
