@@ -16,6 +16,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -321,6 +322,34 @@ TEST_F(NpcForwardCaseTest, TheTicketButtonsAskOnlyWithTheirOwnTicket) {
   Put(4, 9, 8999021, 2);
   ClickNpc(49333);
   EXPECT_EQ(LastBox().second, 70336);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(NpcForwardCaseTest, TheGuildListOptionOpensTheGuildListInPlaceOfTheNpcDialog) {
+  CGUIDialog& guilds = GetGuildDialogs().GuildListDialog;
+  CGUIListControl* list = nullptr;
+  guilds.AddListControl(14463, 18, 71, 194, 250, 2, nullptr, 0, 1, &list);
+  ASSERT_NE(list, nullptr);
+  list->AddRow(u"old guild", 0xFFFFFFFFu, 0, 1);
+  list->visible = 0;
+  OnGUIEvent(kGuiEventClicked, 49031, nullptr);
+  EXPECT_FALSE(guilds.visible) << "without the button's dialog only the request goes";
+  ClickNpc(49031);
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_TRUE(guilds.visible);
+  EXPECT_EQ(list->GetRowCount(), 0);
+  EXPECT_TRUE(list->visible);
+  const CGUIButton* view = guilds.GetButton(14462);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->x, 79);
+  EXPECT_EQ(view->y, 346);
+  guilds.RemoveAllControls();
+  guilds.visible = 0;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
-#include "objects/pet_object.h"
 #include "platform/format.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -19,8 +18,8 @@
 #include "ui/events/npc_dialog_buttons.h"
 #include "ui/events/npc_leave_shop_buttons.h"
 #include "ui/events/npc_offer_buttons.h"
+#include "ui/events/npc_option_buttons.h"
 #include "ui/events/npc_service_state.h"
-#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -42,17 +41,6 @@ void OnNpcNumberEntryButton() {
   entry.Refresh();
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   if (npc.visible) npc.SetVisible(0);
-}
-
-// 49265: a pet out on its own comes back first; otherwise the pet service question.
-void OnNpcPetOption() {
-  jObject_PET* pet = g_pProject != nullptr ? g_pProject->GetPet(0) : nullptr;
-  if (pet != nullptr && pet->inUse != 0 && pet->GetShortValue() == 2) {
-    ShowTextBox(1113035);
-    pet->ChangeState(1);
-    return;
-  }
-  ShowTextBox(1062003, 37834);
 }
 
 // 49340: the event's value on this world.
@@ -118,6 +106,10 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49265:
       OnNpcPetOption();
+      return true;
+    case 49031:
+      OnNpcGuildListOption(event.control);
+      event.control = nullptr;
       return true;
     case 49266:
       OnNpcRequest689();
