@@ -16,6 +16,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/npc_dialog_buttons.h"
+#include "ui/events/npc_exchange_button.h"
 #include "ui/events/npc_leave_shop_buttons.h"
 #include "ui/events/npc_offer_buttons.h"
 #include "ui/events/npc_option_buttons.h"
@@ -106,6 +107,9 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49265:
       OnNpcPetOption();
+      return true;
+    case 49056:
+      OnNpcExchangeButton(event.control);
       return true;
     case 49031:
       OnNpcGuildListOption(event.control);
