@@ -32,8 +32,10 @@ class NpcExchangeButtonTest : public test::UiCaseTest {
     BuildPvpPointExchangeSecondDialog();
     BuildExchangeShop(8);
     BuildTradeShopSecondDialog();
+    BuildExchangeShop(12);
     GetInventoryDialogs().InventoryDialog.width = 300;
-    for (int32_t npc : {4200002, 4300129, 4314026, 4314030}) NpcIndex[npc] = &npc_;
+    for (int32_t npc : {4200002, 4300129, 4314026, 4314030, 4314003, 4300200})
+      NpcIndex[npc] = &npc_;
   }
   static CGUIDialog& Npc() { return GetNpcQuestDialogs().NpcSayDialog; }
   // The script answers with the kind and the items given.
@@ -41,9 +43,9 @@ class NpcExchangeButtonTest : public test::UiCaseTest {
     ASSERT_EQ(
         Run("function getExchange() return " + std::to_string(kind) + ", {" + items + "} end"), "");
   }
-  void Press() {
-    CGUIButton* b = Npc().GetButton(49056);
-    if (b == nullptr) Npc().AddButton(49056, 140, 200, nullptr, 0, 0, &b);
+  void Press(uint32_t button = 49056) {
+    CGUIButton* b = Npc().GetButton(button);
+    if (b == nullptr) Npc().AddButton(button, 140, 200, nullptr, 0, 0, &b);
     Npc().visible = 1;
     Click(b);
   }
@@ -58,7 +60,7 @@ class NpcExchangeButtonTest : public test::UiCaseTest {
   }
 
   jObject_NPC npc_;
-  test::StringTableFixture strings_{{1111032, 1140374, 1015540, 1140478, 1032245}};
+  test::StringTableFixture strings_{{1111032, 1140374, 1015540, 1140478, 1032245, 1140440}};
 };
 
 TEST_F(NpcExchangeButtonTest, TheExchangeOpensItsDialogBesideTheBagWithTheItemsInOrder) {
@@ -118,6 +120,35 @@ TEST_F(NpcExchangeButtonTest, NothingOpensForAnUnknownKindNoItemsOrAnAbsentNpc) 
     EXPECT_FALSE(GetExchangeShopDialogs().HellExchangeDialog.visible);
     EXPECT_FALSE(GetExchangeShopDialogs().TradeShopSecondDialog.visible);
   }
+}
+
+TEST_F(NpcExchangeButtonTest, TheTradeShopButtonsOpenTheExchangeShopOfAKnownTradeNpc) {
+  CGUIDialog& shop = GetExchangeShopDialogs().ExchangeShopDialog;
+  for (const uint32_t button : {49341u, 49354u, 49366u}) {
+    SCOPED_TRACE(button);
+    shop.visible = 0;
+    Exchange(4314003, "[8990150] = 30, [8990020] = 12");
+    Press(button);
+    EXPECT_FALSE(Npc().visible);
+    EXPECT_TRUE(shop.visible);
+    EXPECT_EQ(Items(shop, 70941),
+              (std::vector<std::pair<int32_t, int32_t>>{{8990020, 12}, {8990150, 30}}));
+    EXPECT_EQ(std::u16string(shop.GetStatic(70942)->text), u"T1140440");
+    EXPECT_EQ(shop.GetButton(70943)->userValue1, 4314003u);
+    EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 4314003u);
+  }
+  // An NPC on the map that keeps no trade shop: the NPC dialog closes, nothing opens.
+  shop.visible = 0;
+  Exchange(4300200, "[8990150] = 30");
+  Press(49341);
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_FALSE(shop.visible);
+  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 4300200u);
+  // An NPC not on the map: the NPC dialog stays.
+  Exchange(4314099, "[8990150] = 30");
+  Press(49341);
+  EXPECT_TRUE(Npc().visible);
+  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 4300200u);
 }
 
 }  // namespace

@@ -283,6 +283,15 @@ TEST_F(NpcForwardCaseTest, TheYutRulesAndTheRankingCloseTheNpcDialog) {
   EXPECT_EQ(sent[0].size(), 12u);
 }
 
+TEST_F(NpcForwardCaseTest, TheInfinityDungeonRankingAsksForItsFirstPage) {
+  ClickNpc(49342);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 820);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+}
+
 TEST_F(NpcForwardCaseTest, TheSubMenuPageReplacesTheNpcButtons) {
   Npc().AddButton(49312, 140, 90, nullptr, 0, 0, nullptr);
   ClickNpc(49274);

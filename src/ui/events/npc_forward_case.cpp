@@ -3,18 +3,21 @@
 #include <string>
 
 #include "charselect/channel_table.h"
+#include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
+#include "ui/events/exchange_shop_open.h"
 #include "ui/events/npc_dialog_buttons.h"
 #include "ui/events/npc_exchange_button.h"
 #include "ui/events/npc_leave_shop_buttons.h"
@@ -48,6 +51,15 @@ void OnNpcNumberEntryButton() {
 void ShowWorldEventValue() {
   ShowReadyTextBox(FormatW(StringText(1140382), std::u16string_view(CurrentServerName),
                            GetNpcServiceState().WorldEventValue));
+}
+
+// 49342: the infinity dungeon's ranking from its first page.
+void OnInfDunRankFirstPage() {
+  if (CGUIDialog* ranking = GUIManager.DialogHoldingControl(71086))
+    if (CGUIStatic* page = ranking->GetStatic(71086)) page->SetTextNoResize(u"1");
+  auto m = NewUnnumberedFieldMessage<16>(820);
+  PutLe32(m.data() + 12, 1);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
 // The owner dialog closes with its page; the control is forgotten and nothing is refreshed.
@@ -156,6 +168,14 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49353:
       OnNpcShopButton();
+      return true;
+    case 49341:
+    case 49354:
+    case 49366:
+      OpenExchangeShopDialog(event.control);
+      return true;
+    case 49342:
+      OnInfDunRankFirstPage();
       return true;
     case 49328:
     case 49329:
