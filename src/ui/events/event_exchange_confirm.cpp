@@ -58,6 +58,10 @@ constexpr ExchangeRow kExchangeRows[] = {
     {24183, 24178, false, {150, 175, 200, 250, 777}, 5, 8980060, 5, 24197, 2},
     {24176, 24171, false, {10, 30, 50, 70, 100}, 5, 8980050, 7, 24197, 5},
     {49243, 49237, false, {1, 1, 1, 1}, 4, kItemByRow, 9, 49238, 0},
+    {49165, 24122, false, {50, 100, 200, 300}, 4, 8919001, 130, 49166, 0},
+    {49230, 49224, false, {1, 4, 14, 24}, 4, 8990124, 8, 49225, 0},
+    {49071, 24122, false, {10, 13, 15, 17, 20}, 5, 8980041, 6, 24197, 0},
+    {49074, 24122, false, {10, 11, 13, 14, 15, 16, 17, 18, 19, 20}, 10, 8980049, 6, 24197, 0},
 };
 
 constexpr uint32_t kGradeItems[20] = {8920911, 8920921, 8920811, 8920821, 8920711, 8920721, 8920611,
@@ -146,6 +150,11 @@ void OnEventExchangeConfirm(uint32_t controlId) {
   else if (row->item != kCurrentItem)
     s.EventExchangeItemId = row->item;
   const uint32_t item = s.EventExchangeItemId;
+  // The sea event's reward needs a free cell of pocket 3 before anything is counted.
+  if (controlId == 49165 && amount > 0 && FindFreeSlotInPocket(3) < 0) {
+    ShowTextBox(1016087);
+    return;
+  }
   if (controlId == 24102) {
     ExchangeFromOneCell(d, *row, item, amount);
     return;

@@ -24,8 +24,9 @@ EventExchangeState& GetEventExchangeState();
 CGUIDialog& EventsDialog();
 
 // The confirm buttons of the exchange menus (24102, 24120, 24123-24125, 24155, 24169, 24176,
-// 24183, 24347, 24354, 49243): the chosen amount of the event item from pocket 4 in message 216, or
-// the shortage static when the player holds too few. Other ids do nothing.
+// 24183, 24347, 24354, 49071, 49074, 49165, 49230, 49243): the chosen amount of the event item from
+// pocket 4 in message 216, or the shortage static when the player holds too few. Other ids do
+// nothing.
 void OnEventExchangeConfirm(uint32_t controlId);
 // 49244: the mark menu's shortage static when none of its four items is held, else 49245.
 void OnEventFourItemCheck();

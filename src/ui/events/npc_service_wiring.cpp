@@ -1,6 +1,7 @@
 #include "ui/events/npc_service_wiring.h"
 
 #include "ui/events/channel_rate_notice_case.h"
+#include "ui/events/event_choice_case.h"
 #include "ui/events/gamble_dialogs_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/npc_bank_clerk_case.h"
@@ -29,6 +30,8 @@ void InstallNpcServiceCases() {
     GetGuiEventTable().cases.Register(id, event_menus);
   for (uint32_t id : NpcEventMenuCase::kListMenus)
     GetGuiEventTable().cases.Register(id, event_menus);
+  static EventChoiceCase event_choices;
+  for (uint32_t id : EventChoiceCase::kIds) GetGuiEventTable().cases.Register(id, event_choices);
   static NpcForwardCase forwards;
   for (uint32_t id : NpcForwardCase::kIds) GetGuiEventTable().cases.Register(id, forwards);
   static NpcPetServiceCase pet_service;
