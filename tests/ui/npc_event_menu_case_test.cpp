@@ -249,6 +249,11 @@ TEST_F(NpcEventMenuCaseTest, WithoutAControlOnlyTheMenusThatCloseTheNpcDialogThe
   OnGUIEvent(kGuiEventClicked, 49163, nullptr);
   EXPECT_FALSE(Event().visible);
   EXPECT_NE(Event().GetButton(24999), nullptr);
+  OnGUIEvent(kGuiEventClicked, 49034, nullptr);
+  EXPECT_FALSE(Event().visible);
+  OnGUIEvent(kGuiEventClicked, 49041, nullptr);
+  EXPECT_TRUE(Event().visible) << "the shoes menu builds without a button";
+  Event().visible = 0;
   OnGUIEvent(kGuiEventClicked, 49316, nullptr);
   EXPECT_TRUE(Event().visible);
   EXPECT_FALSE(Npc().visible);

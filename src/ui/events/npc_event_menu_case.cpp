@@ -686,7 +686,9 @@ bool CloseButtonDialog(CGUIControl* control) {
 }
 
 bool ShowRadioMenu(const RadioMenu& m, CGUIControl* control) {
-  if (!CloseButtonDialog(control)) return true;
+  // The shoes menu closes the button's dialog itself when there is one; the others are built
+  // only in place of the button's dialog.
+  if (!CloseButtonDialog(control) && m.button != 49041) return true;
   CGUIDialog& d = GetEventTitleDialogs().EventDialog;
   CGUIDialog::ClearFocus();
   d.SetVisible(1);
