@@ -2,6 +2,7 @@
 
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
+#include "features/feature_windows/feature_window_adapter.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
@@ -74,6 +75,7 @@ void InstallFeatures() {
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
   Install<LetterWindow>(&SetLetterWindowPort);
   Install<MinigameHudAdapter>(&SetMinigameHudPort);
+  Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);
