@@ -17,6 +17,7 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "support/daily_mission_reward_port_fake.h"
+#include "support/feature_window_port_fake.h"
 #include "support/gamble_system_port_fake.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -148,6 +149,16 @@ TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack)
   EXPECT_EQ(first->ContentId, -1);
   EXPECT_EQ(last->ContentId, -1);
   EXPECT_EQ(beyond->ContentId, 8890065);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheBoardGameLetsItsSpritesGoWithItsBoardOnly) {
+  test::FeatureWindowPortFake features;
+  ClosableDialog board(71642);
+  Close(board.dialog);
+  EXPECT_EQ(features.boardSpriteReleases, 1);
+  ClosableDialog rules(71652);
+  Close(rules.dialog);
+  EXPECT_EQ(features.boardSpriteReleases, 1);
 }
 
 TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {

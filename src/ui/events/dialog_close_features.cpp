@@ -1,5 +1,6 @@
 #include "ui/events/dialog_close_features.h"
 
+#include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -126,6 +127,9 @@ void ResetInvenListToTop(CGUIDialog& dialog, uint32_t listId) {
 
 void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
   switch (d.id) {
+    case 71642:
+      GetFeatureWindowPort().ReleaseBoardGameSprites();
+      break;
     case 71687:
       CloseRefineDialog(d);
       break;
