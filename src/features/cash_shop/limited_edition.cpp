@@ -130,6 +130,11 @@ void CLimitedEdition::SyncPageCount() {
   pager_.SetCount(std::max(GetLimitedItemData().LimitedItemSlotCount, 1));
 }
 
+void CLimitedEdition::SelectPage(int32_t page) {
+  SyncPageCount();
+  pager_.Select(page);
+}
+
 void CLimitedEdition::OnLButtonDown(int32_t mouseX, int32_t mouseY) {
   SyncPageCount();
   const int32_t hit = pager_.OnClick(mouseX, mouseY);

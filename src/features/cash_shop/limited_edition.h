@@ -58,6 +58,8 @@ class CLimitedEdition {
   // window: from the bottom row up.
   static std::vector<LimitedItemPager::Point> EmptyRowPlaces(int32_t itemCount);
 
+  // The strip moves to `page` (the box's entry + 1) as the box's change asks.
+  void SelectPage(int32_t page);
   LimitedItemPager& Pager() { return pager_; }
 
  private:
