@@ -17,7 +17,7 @@
 namespace vaelmoor {
 namespace {
 
-void SetText(CGUIDialog& d, uint32_t id, const std::u16string& text) {
+void SetLimitedText(CGUIDialog& d, uint32_t id, const std::u16string& text) {
   if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(text.c_str());
 }
 
@@ -46,10 +46,10 @@ bool LimitedEditionSelectionCase::OnGuiEvent(GuiEvent&) {
   CLimitedEdition& window = GetLimitedEdition();
   if (const ItemSlotRecord* r = window.FindSelectedRecord()) {
     ListPackageContents(d, *r);
-    SetText(d, 70143, FormatW(StringText(1015560), LimitedItemText(r->packageName, 16)));
-    SetText(d, 70144, FormatW(u"%d", r->stock));
+    SetLimitedText(d, 70143, FormatW(StringText(1015560), LimitedItemText(r->packageName, 16)));
+    SetLimitedText(d, 70144, FormatW(u"%d", r->stock));
     const std::u16string number = FormatW(u"%d", r->price);
-    SetText(d, 70145, number);
+    SetLimitedText(d, 70145, number);
     if (CGUIStatic* s = d.GetStatic(70145))
       s->SetX(LimitedNumberX(static_cast<int32_t>(number.size())));
   }

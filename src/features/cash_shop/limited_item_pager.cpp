@@ -12,10 +12,10 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kArrowIdle = 0xFF646464u;
-constexpr uint32_t kArrowLit = 0xFFFFFFFFu;
+constexpr uint32_t kPagerArrowIdle = 0xFF646464u;
+constexpr uint32_t kPagerArrowLit = 0xFFFFFFFFu;
 
-void MakeArrow(jObject& arrow, jSprite* sprite, jMotionSet* motions, int32_t typeId) {
+void MakePagerArrow(jObject& arrow, jSprite* sprite, jMotionSet* motions, int32_t typeId) {
   arrow.sprite = sprite;
   arrow.motionSet = motions;
   arrow.typeId = typeId;
@@ -24,13 +24,13 @@ void MakeArrow(jObject& arrow, jSprite* sprite, jMotionSet* motions, int32_t typ
   arrow.inUse = 1;
 }
 
-void ForgetArrow(jObject& arrow) {
+void ForgetPagerArrow(jObject& arrow) {
   arrow.sprite = nullptr;
   arrow.motionSet = nullptr;
   arrow.inUse = 0;
 }
 
-bool ArrowHit(const jObject& arrow, int32_t x, int32_t y) {
+bool PagerArrowHit(const jObject& arrow, int32_t x, int32_t y) {
   return arrow.sprite != nullptr && arrow.HitTest(DialogCameraPoint(), x, y);
 }
 
@@ -47,14 +47,14 @@ void LimitedItemPager::Load() {
   leftSprite_ = LoadUISpriteNew(u"CCharOtnL.spr", false);
   rightSprite_ = LoadUISpriteNew(u"CCharOtnR.spr", false);
   motions_ = NewMotionSetFromFile(u"./Image/Ui/Motion/3btn.mot");
-  MakeArrow(left_, leftSprite_.get(), motions_.get(), 0);
-  MakeArrow(right_, rightSprite_.get(), motions_.get(), 1);
+  MakePagerArrow(left_, leftSprite_.get(), motions_.get(), 0);
+  MakePagerArrow(right_, rightSprite_.get(), motions_.get(), 1);
 }
 
 void LimitedItemPager::Release() {
   // The arrows borrow what goes here.
-  ForgetArrow(left_);
-  ForgetArrow(right_);
+  ForgetPagerArrow(left_);
+  ForgetPagerArrow(right_);
   motions_.reset();
   number_.reset();
   leftSprite_.reset();
@@ -81,12 +81,12 @@ void LimitedItemPager::Select(int32_t page) {
 }
 
 int32_t LimitedItemPager::OnClick(int32_t mouseX, int32_t mouseY) {
-  if (ArrowHit(left_, mouseX, mouseY)) {
+  if (PagerArrowHit(left_, mouseX, mouseY)) {
     Prev();
     if (left_.motion != 0) left_.SetAction(1);
     return 1;
   }
-  if (ArrowHit(right_, mouseX, mouseY)) {
+  if (PagerArrowHit(right_, mouseX, mouseY)) {
     Next();
     if (right_.motion != 0) right_.SetAction(1);
     return 1;
@@ -108,7 +108,7 @@ void LimitedItemPager::SetPosition(int32_t x, int32_t y) {
 
 void LimitedItemPager::UpdateArrows(int32_t mouseX, int32_t mouseY) {
   for (jObject* arrow : {&left_, &right_}) {
-    const bool over = ArrowHit(*arrow, mouseX, mouseY);
+    const bool over = PagerArrowHit(*arrow, mouseX, mouseY);
     if (over && arrow->motion != 1 && arrow->motion != 2) arrow->SetAction(1);
     if (!over && arrow->motion != 0) arrow->SetAction(0);
   }
@@ -119,7 +119,8 @@ void LimitedItemPager::Draw() {
   const Rect camera = DialogCameraPoint();
   for (jObject* arrow : {&left_, &right_})
     if (arrow->sprite != nullptr)
-      arrow->Draw(camera, static_cast<int32_t>(arrow->motion == 0 ? kArrowIdle : kArrowLit));
+      arrow->Draw(camera,
+                  static_cast<int32_t>(arrow->motion == 0 ? kPagerArrowIdle : kPagerArrowLit));
   for (int32_t k = 0; k < kShown && first_ + k <= count_; ++k) {
     const Point& p = numbers_[static_cast<size_t>(k)];
     const int32_t page = first_ + k;

@@ -22,18 +22,18 @@
 namespace vaelmoor {
 namespace {
 
-void EmptySlots(CGUIDialog& d, uint32_t first, uint32_t last) {
+void EmptyClosedSlotRange(CGUIDialog& d, uint32_t first, uint32_t last) {
   for (uint32_t id = first; id <= last; ++id)
     if (CGUISlot* slot = d.GetSlot(id)) slot->SetContent(-1, -1, -1);
 }
 
-void HideDialogIfFound(uint32_t id) {
+void HideClosedCompanion(uint32_t id) {
   if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
 }
 
 // The refine dialog gives its five items back and stops both of its effects.
 void CloseRefineDialog(CGUIDialog& refine) {
-  EmptySlots(refine, 71689, 71693);
+  EmptyClosedSlotRange(refine, 71689, 71693);
   if (g_pMyInfoState == nullptr) return;
   EquipRefineState& state = g_pMyInfoState->Display().equipRefine;
   state.basic = 0;
@@ -63,7 +63,7 @@ void CloseEventNotices() {
     MyStageWindowsData& w = g_pMyStage->WindowsData();
     w.WebPageStateA = w.WebPageStateB = w.WebPageStateC = 0;
   }
-  for (uint32_t id : {29508u, 29510u, 29516u, 30031u}) HideDialogIfFound(id);
+  for (uint32_t id : {29508u, 29510u, 29516u, 30031u}) HideClosedCompanion(id);
 }
 
 void CloseSoulWindow() {
@@ -134,7 +134,7 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
       CloseRefineDialog(d);
       break;
     case 71987:
-      EmptySlots(d, 71992, 72001);
+      EmptyClosedSlotRange(d, 71992, 72001);
       break;
     case 71919:
       CloseNumberedButtons(d);
