@@ -39,12 +39,8 @@ void InitFieldMsg256(FieldMsg256Buffer& msg) {
 }
 
 void InitQuestTable(QuestTableData& table) {
-  std::memset(&table, 0, sizeof(table));
-  for (QuestTableEntry& entry : table.entries) {
-    entry.questNumber = 0xFFFF;
-    entry.linkedQuest = 0xFFFF;
-    entry.flag = 1;
-  }
+  table.count = 0;
+  table.entries.Clear();
 }
 
 void InitPickupList(PickupListData& list) {

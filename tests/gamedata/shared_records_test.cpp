@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace vaelmoor {
 namespace {
@@ -80,7 +81,8 @@ TEST(SharedRecordsTest, MemberListStartsEmptyAndInitForgetsMembers) {
 
 TEST(SharedRecordsTest, ListsStartWithNoEntriesAndIdentifiersOfMinusOne) {
   EXPECT_EQ(QuestTable.count, 0u);
-  for (const QuestTableEntry& e : QuestTable.entries) {
+  for (int32_t i = 0; i < kQuestTableEntries; ++i) {
+    const QuestTableEntry& e = std::as_const(QuestTable).entries[i];
     ASSERT_EQ(+e.questNumber, 0xFFFF);
     ASSERT_EQ(+e.linkedQuest, 0xFFFF);
     ASSERT_EQ(+e.flag, 1);
