@@ -44,12 +44,8 @@ void InitQuestTable(QuestTableData& table) {
 }
 
 void InitPickupList(PickupListData& list) {
-  std::memset(&list, 0, sizeof(list));
-  for (PickupEntry& entry : list.entries) {
-    entry.id = 0xFFFF;
-    entry.itemId = 0xFFFF;
-    entry.flag = 1;
-  }
+  list.count = 0;
+  list.entries.Clear();
 }
 
 void InitThreeSlotTexts(ThreeSlotTextRecord& record) {

@@ -70,16 +70,12 @@ struct QuestTableEntry {
   char16_t notes[4][256] = {};  // 4 x 512 bytes
 };
 
-// The pick-up list.
+// The pick-up list. An entry's defaults are its empty state.
 struct PickupEntry {
-  uint16_t id;
-  uint16_t itemId;
-  uint8_t flag;
-  char16_t texts[2][64];
-};
-struct PickupListData {
-  uint32_t count;
-  PickupEntry entries[4000];
+  uint16_t id = 0xFFFF;
+  uint16_t itemId = 0xFFFF;
+  uint8_t flag = 1;
+  char16_t texts[2][64] = {};
 };
 
 // The three-slot text record.
@@ -107,6 +103,7 @@ static_assert(sizeof(ChatEntry) == 2 + 4 + 40 + 16 + 4 + 40 + 8);
 static_assert(sizeof(ChatExtraEntry) == 26);
 static_assert(sizeof(ChatEntrySet) == 6 * sizeof(ChatEntry) + 6 * sizeof(ChatExtraEntry) + 8);
 static_assert(sizeof(QuestTableEntry) == 5 + 64 + 512 + 2048);
+static_assert(sizeof(PickupEntry) == 5 + 256);
 
 inline constexpr int32_t kQuestTableEntries = 4000;
 // The entries are made a block at a time as they are written: all 4000 made at process start
@@ -114,6 +111,13 @@ inline constexpr int32_t kQuestTableEntries = 4000;
 struct QuestTableData {
   uint32_t count = 0;
   LazyRecordSlots<QuestTableEntry, kQuestTableEntries, 40> entries;
+};
+
+inline constexpr int32_t kPickupListEntries = 4000;
+// Made a block at a time as they are written, like the quest table's entries.
+struct PickupListData {
+  uint32_t count = 0;
+  LazyRecordSlots<PickupEntry, kPickupListEntries, 40> entries;
 };
 
 static_assert(sizeof(ThreeSlotEntry) == 264);
