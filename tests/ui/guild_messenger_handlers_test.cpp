@@ -1,0 +1,333 @@
+// The guild messenger's handlers as the window's clicks reach them: the leave flow, the
+// notice editor, the member rank rules, the alliance answers, the castle owner and the guild
+// mark registration.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "messenger_case_fixture.h"
+#include "net/my_guild_info.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "support/guild_dialog_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
+#include "ui/events/guild_dialog_state.h"
+
+namespace vaelmoor {
+namespace {
+
+class GuildMessengerHandlersTest : public test::MessengerCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(test::MessengerCaseTest::SetUp());
+    CGUIDialog& w = Window14714();
+    w.id = 14714;
+    w.visible = 1;
+    for (uint32_t id : {14099u, 14100u, 14101u, 14102u, 14951u})
+      w.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
+    editor.id = 14468;
+    editor.AddIMEEditBox(14469, nullptr, 2200, 2200, 0, 0, 100, 100, 0, nullptr);
+  }
+  void TearDown() override {
+    for (CGUIDialog* d :
+         {&Window14714(), &GetGuildDialogs().GuildNoticeSendDialog,
+          &GetGuildDialogs().GuildRankDialog, &GetAllianceBattleDialogs().AllianceCreateDialog}) {
+      d->RemoveAllControls();
+      d->visible = 0;
+    }
+    GetStageState() = {};
+    test::MessengerCaseTest::TearDown();
+  }
+  static CGUIDialog& Window14714() { return GetGuildDialogs().GuildMessengerDialog; }
+  static void Guild(int32_t id, int32_t rank, int32_t alliance = -1, int32_t leader = 0) {
+    MyGuildInfo.guildId = id;
+    MyGuildInfo.grade = rank;
+    MyGuildInfo.allianceId = alliance;
+    MyGuildInfo.allianceFlag = leader;
+  }
+  // A row of the member list: rank name, number, name.
+  static void MemberRow(const std::u16string& rank, const std::u16string& name) {
+    CGUIListControl* list = Window14714().GetListControl(14099);
+    list->AddRow(rank, 0xFFFFFFFFu, 0, 1);
+    list->SetCellText(list->GetRowCount() - 1, 1, u"1");
+    list->SetCellText(list->GetRowCount() - 1, 2, name);
+    list->selected = list->GetRowCount() - 1;
+  }
+  static void SetEditor(const std::u16string& text) {
+    GetGuildDialogs().GuildNoticeSendDialog.GetIMEEditBox(14469)->buffer.text = text;
+  }
+  static std::string NameAt(const std::vector<uint8_t>& m, size_t offset) {
+    return std::string(reinterpret_cast<const char*>(m.data() + offset));
+  }
+
+  test::GuildDialogPortFake port_;
+  test::StringTableFixture strings_{
+      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024, 1051088,
+       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046},
+      {{1051032, "Master"},
+       {1051077, "Officer"},
+       {1112026, "Elder"},
+       {1060065, "Castle of %s"},
+       {1051005, "Ally %s with %s?"}}};
+};
+
+TEST_F(GuildMessengerHandlersTest, TheRowsWithoutTheirStateStillGoThroughThePort) {
+  struct Row {
+    uint32_t id;
+    const char* call;
+  };
+  for (const Row& row :
+       {Row{14457, "OnGuildStateCheckButton"}, Row{14458, "SubmitGuildName(control)"},
+        Row{14903, "OnGuildWarEnter"}, Row{14924, "ShowGuildWarList"}}) {
+    port_.calls.clear();
+    ClickIn(Window14714(), row.id);
+    EXPECT_EQ(port_.calls, std::vector<std::string>{row.call}) << row.id;
+  }
+}
+
+TEST_F(GuildMessengerHandlersTest, TheLeaveButtonAsksAndItsAnswerRefusesInOrderOrSends3138) {
+  ClickIn(Window14714(), 14424);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1051075");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 14425);
+
+  struct Case {
+    int32_t mode, war, guild, rank, members;
+    const char16_t* box;  // null: the request goes out
+  };
+  const Case cases[] = {{1, 2, -1, 10, 1, u"T1051011"}, {0, 2, -1, 10, 1, u"T1060041"},
+                        {0, 0, -1, 10, 1, u"T1051055"}, {0, 0, 7, 10, 1, u"T1051054"},
+                        {0, 0, 7, 10, 2, nullptr},      {0, 0, 7, 9, 1, nullptr}};
+  for (const Case& c : cases) {
+    ClearRecentSystemMessages();
+    GetStageState().PlayerMode = c.mode;
+    GetStageState().GuildWarPhase = c.war;
+    Guild(c.guild, c.rank);
+    auto& slots = GetMessengerServer().Records().memberSlots;
+    slots.fill(0);
+    for (int32_t k = 0; k < c.members; ++k) slots[static_cast<size_t>(k) * 32 + 8] = 'A';
+    SystemMessageDialog.visible = 1;
+    ClickIn(SystemMessageDialog, 14426);
+    const auto sent = Requests();
+    if (c.box == nullptr) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x42, 0x0C}));  // 3138
+      continue;
+    }
+    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
+    // The lone master is asked beside the messenger window, not in the middle.
+    if (c.members == 1 && c.guild == 7) {
+      EXPECT_EQ(RecentSystemMessages().back().kind, 37550);
+      EXPECT_EQ(RecentSystemMessages().back().centre, 0);
+    }
+  }
+}
+
+TEST_F(GuildMessengerHandlersTest, TheNoticeEditorSendsHyphensRefusesByRankAndKeepsAnEmptyText) {
+  CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
+  Guild(7, 9);
+  editor.visible = 1;
+  SetEditor(u"''\"\\");
+  ClickIn(editor, 14470);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3118);
+  ASSERT_EQ(sent[0].size(), 258u);
+  EXPECT_EQ(NameAt(sent[0], 2), "----");
+  EXPECT_EQ(editor.visible, 0);
+  EXPECT_TRUE(editor.GetIMEEditBox(14469)->buffer.text.empty());
+
+  // Rank 8 may not: the box, and the editor is emptied and closed all the same.
+  Guild(7, 8);
+  editor.visible = 1;
+  SetEditor(u"hello");
+  ClickIn(editor, 14470);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(LastBox(), u"T1051033");
+  EXPECT_EQ(editor.visible, 0);
+
+  // An empty text is refused and nothing else changes.
+  editor.visible = 1;
+  SetEditor(u"");
+  ClickIn(editor, 14470);
+  EXPECT_EQ(LastBox(), u"T1010045");
+  EXPECT_EQ(editor.visible, 1);
+}
+
+TEST_F(GuildMessengerHandlersTest, ANoticeDeletedOnceIsNotDeletedAgain) {
+  Guild(7, 10);
+  auto& board = GetMessengerServer().Records().board;
+  board[2 + 256 * 2] = 'N';
+  ClickIn(Window14714(), 14473);  // shows notice 2
+  EXPECT_EQ(GetGuildDialogState().SelectedGuildNotice, 2);
+  ClickIn(Window14714(), 14412);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3120);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 2u);
+  EXPECT_EQ(GetGuildDialogState().SelectedGuildNotice, -1);
+  ClickIn(Window14714(), 14412);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, AMemberIsRemovedOnlyByAHigherRankAndNeverDuringAWar) {
+  struct Case {
+    int32_t own;
+    const char16_t* member_rank;
+    bool sent;
+  };
+  const Case cases[] = {{9, u"Elder", true},   {9, u"Officer", false}, {9, u"Master", false},
+                        {8, u"Recruit", true}, {8, u"Elder", false},   {10, u"Officer", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.own << " removes " << std::string(c.member_rank, c.member_rank + 1));
+    ClearRecentSystemMessages();
+    Window14714().GetListControl(14099)->RemoveAllRows();
+    MemberRow(c.member_rank, u"Bram");
+    Guild(7, c.own);
+    ClickIn(Window14714(), 14433);
+    const auto sent = Requests();
+    if (c.sent) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(GetLe16(sent[0].data()), 3124);
+      EXPECT_EQ(NameAt(sent[0], 2), "Bram");
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(LastBox(), u"T1051015");
+    }
+  }
+  // During a guild war even the master gets only the white notice.
+  GetStageState().GuildWarPhase = 1;
+  Guild(7, 10);
+  ClickIn(Window14714(), 14433);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1061024");
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<2>(NewestNotice()), 255);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheMasterQuestionAboutOneselfIsRefusedWithoutSending) {
+  Guild(7, 10);
+  std::u16string own = u"walker";
+  std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
+  MemberRow(u"Master", u"Walker");
+  ClickIn(Window14714(), 37554);
+  EXPECT_EQ(LastBox(), u"T1051088");
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceAnswersCheckTheRuleAgainAndSendTheirRequest) {
+  CGUIDialog& w = Window14714();
+  CGUIStatic* name = nullptr;
+  w.AddStatic(14934, 0, 0, nullptr, 0, 0, &name);
+  name->SetTextNoResize(u"Ravens");
+  w.AddCheckBox(14936, 0, 0, nullptr, 0, 0, 1, nullptr);
+  struct Case {
+    uint32_t reply;
+    int32_t rank, alliance, leader;
+    uint16_t request;  // 0: the refusal box
+    const char16_t* box;
+  };
+  const Case cases[] = {{37657, 10, 3, 1, 3314, nullptr},
+                        {37657, 10, 3, 0, 0, u"T1051094"},
+                        {37659, 10, 3, 0, 3316, nullptr},
+                        {37659, 10, 3, 1, 0, u"T1051093"},
+                        {37659, 9, 3, 0, 0, u"T1051093"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    ClearRecentSystemMessages();
+    Guild(7, c.rank, c.alliance, c.leader);
+    SystemMessageDialog.visible = 1;
+    ClickIn(SystemMessageDialog, c.reply);
+    EXPECT_EQ(SystemMessageDialog.visible, 0);
+    const auto sent = Requests();
+    if (c.request == 0) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(LastBox(), c.box);
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetLe16(sent[0].data()), c.request);
+    if (c.request == 3314) {
+      EXPECT_EQ(NameAt(sent[0], 2), "Ravens");
+    }
+  }
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceCreationAsksWithBothNamesInTheCheckedFormat) {
+  CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
+  create.id = 14961;
+  create.visible = 1;
+  CGUIIMEEditBox* first = nullptr;
+  CGUIIMEEditBox* second = nullptr;
+  create.AddIMEEditBox(14962, nullptr, 20, 108, 0, 0, 10, 10, 0, &first);
+  create.AddIMEEditBox(14963, nullptr, 20, 108, 0, 0, 10, 10, 0, &second);
+  first->buffer.text = u"North";
+  ClickIn(create, 14964);
+  EXPECT_EQ(LastBox(), u"T1051061");
+  second->buffer.text = u"%s%n";  // a typed format is only text
+  ClickIn(create, 14964);
+  EXPECT_EQ(LastBox(), u"Ally North with %s%n?");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37650);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheCastleOwnerIsShownOnlyOnItsTwoThemes) {
+  auto& directory = GetMessengerServer().Records().guildDirectory;
+  PutLe32(directory.data(), 12);
+  std::memcpy(directory.data() + 4, "Ravens", 6);
+  GetGuildDialogState().CastleOwnerGuildIds = {12, 12};
+  GetStageState().CurrentTheme = 12;
+  ClickIn(Window14714(), 14925);
+  EXPECT_TRUE(BoxTexts().empty());
+  GetStageState().CurrentTheme = 10;
+  ClickIn(Window14714(), 14925);
+  EXPECT_EQ(LastBox(), u"Castle of Ravens");
+}
+
+TEST_F(GuildMessengerHandlersTest, TheGuildMarkTakesTheFirstStackAndItsAnswerSendsThePicture) {
+  ClickIn(Window14714(), 14456);
+  EXPECT_EQ(LastBox(), u"T1051028");
+  GuildDialogState& guild = GetGuildDialogState();
+  guild.GuildMarkLoaded = 1;
+  ClickIn(Window14714(), 14456);
+  EXPECT_EQ(LastBox(), u"T1051042");
+  // A reply while no item was found sends nothing.
+  SystemMessageDialog.visible = 1;
+  ClickIn(SystemMessageDialog, 37059);
+  EXPECT_TRUE(Requests().empty());
+
+  auto& pocket3 = g_pMyInfoState->Pockets().pockets[2];
+  for (size_t cell : {1u, 2u, 4u}) {
+    pocket3[cell].itemId = 8890039;
+    pocket3[cell].Count = cell == 1 ? 0 : 2;  // an empty stack is passed over
+  }
+  ClickIn(Window14714(), 14456);
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37551);
+  EXPECT_EQ(guild.GuildMarkItemCell, 2);
+  guild.GuildMarkBlock[0] = 0x5A;
+  guild.GuildMarkBlock[511] = 0xA5;
+  SystemMessageDialog.visible = 1;
+  ClickIn(SystemMessageDialog, 37059);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 514u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3108);
+  EXPECT_EQ(sent[0][2], 0x5A);
+  EXPECT_EQ(sent[0][513], 0xA5);
+  EXPECT_EQ(guild.GuildMarkLoaded, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
