@@ -22,6 +22,7 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "field/character_state_port.h"
 #include "field/map_objects_port.h"
@@ -72,6 +73,7 @@ void InstallFeatures() {
   Install<GuildWarWindows>(&SetWarWindowsPort);
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
   Install<LetterWindow>(&SetLetterWindowPort);
+  Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);

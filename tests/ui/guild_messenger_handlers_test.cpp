@@ -47,6 +47,8 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
       d->visible = 0;
     }
     GetStageState() = {};
+    // The link object lives for the run: the records these tests wrote go back.
+    GetMessengerServer().Records() = MessengerRecords{};
     test::MessengerCaseTest::TearDown();
   }
   static CGUIDialog& Window14714() { return GetGuildDialogs().GuildMessengerDialog; }

@@ -55,7 +55,7 @@ bool LeadsOwnAlliance() {
   return OwnGuildRank() == 10 && OwnAllianceId() >= 0 && OwnAllianceLeader() == 1;
 }
 
-CGUIDialog& GuildMessengerWindow() {
+CGUIDialog& GuildMessengerDialog() {
   return GetGuildDialogs().GuildMessengerDialog;
 }
 
@@ -166,7 +166,7 @@ void AddGuildPageButton(CGUIDialog& dialog, uint32_t id, int32_t px, int32_t py,
 }
 
 void FillGuildInfoLists() {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   CGUIListControl* lists[2] = {window.GetListControl(14100), window.GetListControl(14102)};
   if (lists[0] == nullptr || lists[1] == nullptr) return;
   const MessengerRecords& records = GetMessengerServer().Records();

@@ -25,7 +25,7 @@ int32_t OwnGuildWarState();
 // The guild master of a guild that leads its alliance (rank 10, in an alliance, leading it).
 bool LeadsOwnAlliance();
 
-CGUIDialog& GuildMessengerWindow();
+CGUIDialog& GuildMessengerDialog();
 // The window's page value (0-7).
 int32_t& GuildMessengerPage();
 // Hides the window's five lists (14099, 14100, 14102, 14101, 14951).

@@ -103,7 +103,7 @@ int32_t FilledMemberNames() {
 }  // namespace
 
 void OnGuildMembersPage(const CGUIControl* control) {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   if (ListVisible(window, 14099)) return;
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1) SendGuildIdOnly<3102>();
   if (control == nullptr || control->dialog == nullptr) return;
@@ -117,7 +117,7 @@ void OnGuildMembersPage(const CGUIControl* control) {
 }
 
 void OnGuildInfoPage(const CGUIControl* control) {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   if (ListVisible(window, 14100) || control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 3;
   HideGuildMessengerLists(window);
@@ -135,7 +135,7 @@ void OnGuildInfoPage(const CGUIControl* control) {
 }
 
 void OnGuildPageList(const CGUIControl* control) {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   if (ListVisible(window, 14101)) return;
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1) SendGuildIdOnly<3104>();
   if (control == nullptr || control->dialog == nullptr) return;
@@ -149,7 +149,7 @@ void OnGuildPageList(const CGUIControl* control) {
 
 void OnAllianceNoticesPage(const CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   HideGuildMessengerLists(window);
   GuildMessengerPage() = 5;
   CheckGuildRadio(window, 14500, true);
@@ -173,7 +173,7 @@ void OnAllianceNoticesPage(const CGUIControl* control) {
 
 void OnAllianceMembersPage(const CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   HideGuildMessengerLists(window);
   GuildMessengerPage() = 6;
   KeepAlliancePageButtons(window);
@@ -192,7 +192,7 @@ void OnAllianceMembersPage(const CGUIControl* control) {
 }
 
 void OnAllianceListPage(const CGUIControl* control) {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   if (ListVisible(window, 14951)) return;
   if (GuildOwnPlayerPresent() && OwnAllianceId() >= 0) SendGuildIdOnly<3318>();
   if (control == nullptr || control->dialog == nullptr) return;
@@ -257,7 +257,7 @@ void OnAllianceNoticeDelete(CGUIControl* control) {
 }
 
 void OnAllianceNoticeRadio(int32_t index) {
-  if (CGUIStatic* notice = GuildPageStatic(GuildMessengerWindow(), 14913, 40, 100)) {
+  if (CGUIStatic* notice = GuildPageStatic(GuildMessengerDialog(), 14913, 40, 100)) {
     notice->width = 210;
     notice->SetTextNoResize(GuildNoticeOrPlaceholder(true, index).c_str());
   }
@@ -282,7 +282,7 @@ void OnNoticeEditSubmit() {
 }
 
 void OnAllianceGuildCheck(uint32_t controlId) {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   const bool first = controlId == 14936;
   const uint32_t name_static = first ? 14934 : 14937;
   const uint32_t twin = first ? 14939 : 14936;
@@ -296,7 +296,7 @@ void OnAllianceGuildCheck(uint32_t controlId) {
 }
 
 void OnAllianceExpelButton() {
-  const CGUIDialog& window = GuildMessengerWindow();
+  const CGUIDialog& window = GuildMessengerDialog();
   if (!AllianceMasterWithFlag(1)) return ShowTextBox(1051094);
   if (!Checked(window, 14936) && !Checked(window, 14939)) return ShowTextBox(1051081);
   if (OwnGuildWarState() < 2) return ShowTextBox(1051082, 37656);
@@ -305,7 +305,7 @@ void OnAllianceExpelButton() {
 
 void OnAllianceExpelConfirm() {
   if (!AllianceMasterWithFlag(1)) return ShowTextBox(1051094);
-  const CGUIDialog& window = GuildMessengerWindow();
+  const CGUIDialog& window = GuildMessengerDialog();
   std::u16string name;
   if (Checked(window, 14933))
     name = StaticText(window, 14931);

@@ -73,7 +73,7 @@ void SendJoinRequestFor(const std::u16string& name) {
 void OnGuildInfoTab() {
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1)
     SendMessengerRequest<3116>(NewMessengerRequest<3116>());
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   GuildMessengerPage() = 1;
   HideGuildMessengerLists(window);
   window.RemoveNonFixedControlsExcept(14410, 14420, 14430, 14440, 14450);
@@ -112,7 +112,7 @@ void OnGuildMailButton() {
 }
 
 void OnAllianceNoticeButton(CGUIControl* control) {
-  OpenGuildWriter({GetGuildDialogs().GuildNoticeSendDialog, GuildMessengerWindow(), 14469, 14919,
+  OpenGuildWriter({GetGuildDialogs().GuildNoticeSendDialog, GuildMessengerDialog(), 14469, 14919,
                    u"Btn_Notify_Send.spr", 1},
                   LeadsOwnAlliance(), 1051092);
   if (control != nullptr) control->mouseOver = 0;

@@ -54,7 +54,7 @@ void SendGuildEditorText(CGUIDialog& editor, uint32_t edit_id, bool allowed) {
 }  // namespace
 
 void OnGuildMessengerOpen() {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   if (OwnGuildId() < 0) {
     if (CGUIRadioButton* radio = window.GetRadioButton(14400)) radio->SetChecked(0, 1, 0);
     return ShowTextBox(1051068);
@@ -69,7 +69,7 @@ void OnGuildDataTab() {
     SendMessengerRequest<3102>(NewMessengerRequest<3102>());
   }
   if (no_data) return;
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   GuildMessengerPage() = 0;
   HideGuildMessengerLists(window);
   window.RemoveNonFixedControlsExcept(14410, 14420, 14430, 14440, 14450);
@@ -79,7 +79,7 @@ void OnGuildDataTab() {
 }
 
 void OnGuildNoticeTab(int32_t index) {
-  CGUIDialog& window = GuildMessengerWindow();
+  CGUIDialog& window = GuildMessengerDialog();
   if (CGUIStatic* notice = GuildPageStatic(window, 14413, 100, 100)) {
     notice->width = 210;
     notice->SetTextNoResize(GuildNoticeOrPlaceholder(false, index).c_str());
