@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "charselect/my_char_select.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
@@ -47,6 +48,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
       d->visible = 0;
     }
     GetStageState() = {};
+    GetMyCharSelect().SetChannelIndex(-1);
     // The link object lives for the run: the records these tests wrote go back.
     GetMessengerServer().Records() = MessengerRecords{};
     test::MessengerCaseTest::TearDown();
@@ -76,7 +78,8 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
   test::GuildDialogPortFake port_;
   test::StringTableFixture strings_{
       {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024, 1051088,
-       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046},
+       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087, 1060042,
+       1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -329,6 +332,130 @@ TEST_F(GuildMessengerHandlersTest, TheGuildMarkTakesTheFirstStackAndItsAnswerSen
   EXPECT_EQ(sent[0][2], 0x5A);
   EXPECT_EQ(sent[0][513], 0xA5);
   EXPECT_EQ(guild.GuildMarkLoaded, 0);
+}
+
+TEST_F(GuildMessengerHandlersTest, ARankEightMemberMayWriteTheMailButNotTheNotice) {
+  CGUIDialog& mail = GetGuildDialogs().GuildMailDialog;
+  CGUIDialog& notice = GetGuildDialogs().GuildNoticeSendDialog;
+  Guild(7, 8);
+  ClickIn(Window14714(), 14411);
+  EXPECT_EQ(LastBox(), u"T1051033");
+  EXPECT_EQ(notice.visible, 0);
+  ClickIn(Window14714(), 14434);
+  EXPECT_EQ(mail.visible, 1);
+  ASSERT_NE(mail.GetIMEEditBox(14436), nullptr);
+  EXPECT_EQ(mail.GetIMEEditBox(14436)->multiLine, 1);
+  EXPECT_NE(mail.GetButton(14437), nullptr);
+  // The second click closes it; a refusal while the notice editor is shown keeps it shown.
+  ClickIn(Window14714(), 14434);
+  EXPECT_EQ(mail.visible, 0);
+  mail.RemoveAllControls();
+  notice.visible = 1;
+  ClickIn(Window14714(), 14411);
+  EXPECT_EQ(notice.visible, 1);
+}
+
+TEST_F(GuildMessengerHandlersTest, AJoinRequestFromAGuildMemberIsRefusedBeforeTheOtherTests) {
+  Guild(7, 1);
+  GetGuildDialogState().ViewedGuildFaction = 2;
+  GetGuildDialogState().JoinRequestAllowed = 1;
+  GetMyCharSelect().SetChannelIndex(5);
+  ClickIn(Window14714(), 14466);
+  EXPECT_EQ(LastBox(), u"T1065128");
+  GetMyCharSelect().SetChannelIndex(-1);
+  ClickIn(Window14714(), 14466);
+  EXPECT_EQ(LastBox(), u"T1051087");
+  EXPECT_TRUE(Requests().empty());
+  Guild(-1, -1);
+  GetGuildDialogState().GuildJoinReady = 1;
+  GetGuildDialogState().ViewedGuildMaster = u"Ada";
+  g_pMyInfoState->Character().faction = 255;
+  ClickIn(Window14714(), 14466);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3130);
+  EXPECT_EQ(NameAt(sent[0], 2), "Ada");
+  EXPECT_EQ(GetGuildDialogState().JoinRequestAllowed, 0);
+  // The allowance is used up: a second click sends nothing.
+  ClickIn(Window14714(), 14466);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, TheCastleWarListFindsTheOwnNameInEitherTable) {
+  auto& entrants = GetMessengerServer().Records().castleWarJoinList;
+  const std::u16string own = u"Walker";
+  std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
+  ClickIn(Window14714(), 14984);
+  EXPECT_EQ(LastBox(), u"T1060042");
+  std::memcpy(entrants.data() + 2 + 3 * 20, "WALKER", 6);  // first table, entry 3
+  ClickIn(Window14714(), 14984);
+  EXPECT_EQ(LastBox(), u"T1060048");
+  std::memcpy(entrants.data() + 2 + 600, "walker", 6);  // the leading entrant
+  ClickIn(Window14714(), 14984);
+  EXPECT_EQ(LastBox(), u"T1060047");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37666);
+}
+
+TEST_F(GuildMessengerHandlersTest,
+       TheAllianceNoticeDeleteWithNothingChosenDoesNothingForTheLeader) {
+  Guild(7, 10, 3, 1);
+  ClickIn(Window14714(), 14912);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_TRUE(Requests().empty());
+  Guild(7, 10, 3, 0);
+  ClickIn(Window14714(), 14912);
+  EXPECT_EQ(LastBox(), u"T1051091");
+}
+
+TEST_F(GuildMessengerHandlersTest, TheRelationRequestFindsTheNameWithoutRegardToCase) {
+  CGUIDialog& relation = GetGuildDialogs().GuildAddRelationDialog;
+  relation.visible = 1;
+  CGUIIMEEditBox* edit = nullptr;
+  relation.AddIMEEditBox(37581, nullptr, 20, 108, 0, 0, 10, 10, 0, &edit);
+  relation.AddCheckBox(37582, 0, 0, nullptr, 0, 0, 0, nullptr);
+  relation.AddCheckBox(37583, 0, 0, nullptr, 0, 0, 0, nullptr);
+  auto& directory = GetMessengerServer().Records().guildDirectory;
+  PutLe32(directory.data(), 40);
+  std::memcpy(directory.data() + 4, "Ravens", 6);
+
+  ClickIn(relation, 37580);
+  EXPECT_EQ(LastBox(), u"T1051064");
+  edit->buffer.text = u"Crows";
+  ClickIn(relation, 37580);
+  EXPECT_EQ(LastBox(), u"T1051099");
+  edit->buffer.text = u"rAVENS";
+  ClickIn(relation, 37580);
+  EXPECT_EQ(LastBox(), u"T1010047");
+  EXPECT_TRUE(Requests().empty());
+  // The boxes exclude each other; the second one's kind is 1.
+  ClickIn(relation, 37582);
+  ClickIn(relation, 37583);
+  EXPECT_EQ(relation.GetCheckBox(37582)->checked, 0);
+  ClickIn(relation, 37580);
+  relation.RemoveAllControls();
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3158);
+  EXPECT_EQ(NameAt(sent[0], 2), "rAVENS");
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheDonationNeedsAPointAndSendsTheHeaderOnly949) {
+  ClickIn(Window14714(), 71178);
+  EXPECT_EQ(LastBox(), u"T1051165");
+  GetGuildDialogState().GuildBenefitsPoints = 1;
+  ClickIn(Window14714(), 71178);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 949);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceListWhisperWithoutARowShowsItsBox) {
+  ClickIn(Window14714(), 14952);
+  EXPECT_EQ(LastBox(), u"T1043031");
+  ClickIn(Window14714(), 14431);  // the member list's: nothing
+  EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
 }  // namespace

@@ -141,6 +141,14 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnCastleOwnerInfo();
     case 37554:
       return OnGuildMasterQuestionButton();
+    case 37580:
+      return OnGuildRelationOk();
+    case 37582:
+      return OnGuildRelationKindA();
+    case 37583:
+      return OnGuildRelationKindB();
+    case 71178:
+      return OnGuildFameDonate();
     default:
       return;
   }

@@ -1,12 +1,18 @@
 #include "ui/events/guild_request_controls.h"
 
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/code_page_fonts.h"
+#include "field/field_server.h"
 #include "gamedata/name_validation.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "net/guild_marks.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -49,6 +55,44 @@ void SendGuildEditorText(CGUIDialog& editor, uint32_t edit_id, bool allowed) {
   ClearGuildEdit(editor, edit_id);
   editor.SetVisible(0);
   CGUIDialog::ClearFocus();
+}
+
+void SetRelationKind(uint32_t checked, uint32_t other) {
+  CGUIDialog& relation = GetGuildDialogs().GuildAddRelationDialog;
+  if (CGUICheckBox* box = relation.GetCheckBox(other)) box->SetCheck(0);
+  if (CGUICheckBox* box = relation.GetCheckBox(checked)) box->SetCheck(1);
+}
+
+bool RelationKindChecked(uint32_t id) {
+  const CGUICheckBox* box = GetGuildDialogs().GuildAddRelationDialog.GetCheckBox(id);
+  return box != nullptr && box->checked != 0;
+}
+
+// The first directory record with the name (letters compared without regard to case); null
+// when none.
+const uint8_t* FindUserRecord(const std::u16string& name) {
+  const std::vector<uint8_t>& directory = GetMessengerServer().Records().guildDirectory;
+  const size_t size = MessengerRecords::kDirectoryEntrySize;
+  for (size_t at = 0; at + size <= directory.size(); at += size) {
+    const char* text = reinterpret_cast<const char*>(directory.data() + at + 4);
+    const std::u16string held =
+        MultiByteToWide(ClientCodePage, std::string_view(text, strnlen(text, 20)));
+    if (!held.empty() && SameNameIgnoringCase(held, name)) return directory.data() + at;
+  }
+  return nullptr;
+}
+
+// Whether a guild of either related list carries the name.
+bool AlreadyRelated(const std::u16string& name) {
+  const auto& lists = GetMessengerServer().Records().relatedListsA;
+  const auto entry = [](uint32_t id) { return FindGuildListEntry(static_cast<int32_t>(id)); };
+  for (size_t i = 0; i < 40; ++i) {
+    const uint32_t id = GetLe32(lists.data() + 4 + i * 4);
+    if (id == 0xFFFFFFFFu) continue;
+    if (const auto guild = entry(id))
+      if (SameNameIgnoringCase(MultiByteToWide(ClientCodePage, guild->name), name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -121,6 +165,43 @@ void OnGuildRenameOk() {
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
   m[22] = static_cast<uint8_t>(rename.gameValues[0]);
   SendMessengerRequest<3140>(m);
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+
+void OnGuildRelationKindA() {
+  SetRelationKind(37582, 37583);
+}
+
+void OnGuildRelationKindB() {
+  SetRelationKind(37583, 37582);
+}
+
+void OnGuildRelationOk() {
+  const std::u16string name =
+      GuildEditText(GetGuildDialogs().GuildAddRelationDialog, 37581, kGuildNameUnits);
+  if (name.empty()) return ShowTextBox(1051064);
+  if (!GetMessengerServer().IsActive()) return ShowTextBox(1074144);
+  const uint8_t* user = FindUserRecord(name);
+  if (user == nullptr || GetLe32(user) == 0xFFFFFFFFu) return ShowTextBox(1051099);
+  if (AlreadyRelated(name)) return ShowTextBox(1051086);
+  uint32_t kind = 0;
+  if (RelationKindChecked(37583))
+    kind = 1;
+  else if (!RelationKindChecked(37582))
+    return ShowTextBox(1010047);
+  auto m = NewMessengerRequest<3158>();
+  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
+  PutLe32(m.data() + 24, kind);
+  SendMessengerRequest<3158>(m);
+}
+
+void OnGuildFameDonate() {
+  if (GetGuildDialogState().GuildBenefitsPoints < 1) return ShowTextBox(1051165);
+  auto m = NewUnnumberedFieldMessage<12>(949);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
 }  // namespace vaelmoor
