@@ -21,7 +21,6 @@ class GuildDialogPortFake final : public GuildDialogPort {
     Remembered("SubmitGuildName", remembered);
   }
   void OnGuildWarEnter() override { Plain("OnGuildWarEnter"); }
-  void ShowGuildWarList() override { Plain("ShowGuildWarList"); }
 
   std::vector<std::string> calls;
   // The mouse-over flag of `watched` as each handler found it (-1 while none is watched).

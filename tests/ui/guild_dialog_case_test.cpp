@@ -105,8 +105,8 @@ TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlagInTheirOrder) {
   EXPECT_EQ(tab->mouseOver, 1);
 }
 
-TEST_F(GuildDialogCaseTest, TheNpcDialogsWarListButtonsHideItAfterTheirHandler) {
-  for (uint32_t id : {14924u, 14923u}) {
+TEST_F(GuildDialogCaseTest, TheNpcDialogsWarQuestionButtonHidesItAfterAsking) {
+  for (uint32_t id : {14923u}) {
     SCOPED_TRACE(id);
     CGUIDialog& npc = Dialog(40000);
     npc.visible = 1;

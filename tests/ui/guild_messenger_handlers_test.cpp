@@ -22,6 +22,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 
 namespace vaelmoor {
@@ -77,9 +78,10 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
 
   test::GuildDialogPortFake port_;
   test::StringTableFixture strings_{
-      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024, 1051088,
-       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087, 1060042,
-       1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128},
+      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015,
+       1061024, 1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061,
+       1010046, 1051167, 1051087, 1060042, 1060047, 1060048, 1051091, 1051064,
+       1051099, 1010047, 1051165, 1043031, 1065128, 1060043, 1060001},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -92,9 +94,8 @@ TEST_F(GuildMessengerHandlersTest, TheRowsWithoutTheirStateStillGoThroughThePort
     uint32_t id;
     const char* call;
   };
-  for (const Row& row :
-       {Row{14457, "OnGuildStateCheckButton"}, Row{14458, "SubmitGuildName(control)"},
-        Row{14903, "OnGuildWarEnter"}, Row{14924, "ShowGuildWarList"}}) {
+  for (const Row& row : {Row{14457, "OnGuildStateCheckButton"},
+                         Row{14458, "SubmitGuildName(control)"}, Row{14903, "OnGuildWarEnter"}}) {
     port_.calls.clear();
     ClickIn(Window14714(), row.id);
     EXPECT_EQ(port_.calls, std::vector<std::string>{row.call}) << row.id;
@@ -456,6 +457,30 @@ TEST_F(GuildMessengerHandlersTest, TheAllianceListWhisperWithoutARowShowsItsBox)
   EXPECT_EQ(LastBox(), u"T1043031");
   ClickIn(Window14714(), 14431);  // the member list's: nothing
   EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWordsAndStaysShown) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = 40000;
+  npc.AddTextButton(14924, 20, 0, u"war", 1, nullptr);
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 10, 30, nullptr, 0, 1, &say);
+  say->width = 200;
+  GetStageState().GuildWarPhase = 2;
+  ClickIn(npc, 14924);
+  EXPECT_EQ(LastBox(), u"T1060043");
+  EXPECT_EQ(npc.GetButton(14923), nullptr);
+  GetStageState().GuildWarPhase = 0;
+  ClickIn(npc, 14924);
+  EXPECT_EQ(npc.visible, 1);
+  EXPECT_EQ(std::u16string(say->text), u"T1060001");
+  const CGUIButton* ask = npc.GetButton(14923);
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->x, 20);
+  // One line of words (15 high), then 15 below them.
+  EXPECT_EQ(ask->y, 30 + 15 + 15);
+  npc.RemoveAllControls();
+  npc.visible = 0;
 }
 
 }  // namespace

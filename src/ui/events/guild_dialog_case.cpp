@@ -226,8 +226,8 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       OnOtherGuildMessengerButton();
       return true;
     case 14924:
-      port.ShowGuildWarList();
-      HideOwnerDialogResetHover(control);
+      // The page the handler lays out stays: hiding the NPC dialog after it would drop it.
+      OnNpcGuildWarInfoButton();
       return true;
     case 14923:
       OnNpcAsk37684();

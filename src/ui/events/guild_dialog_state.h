@@ -34,6 +34,9 @@ struct GuildDialogState {
   // The messenger's guild state word (2 and above blocks the rank actions) and the server flag
   // kept beside the chapter number that allows guild wars off channel 5.
   int32_t GuildMessengerState = 0;
+  // The own state's count word the guild-war list page is refused by (40 and above, for players
+  // who are no game masters).
+  int32_t GuildWarCountWord = 0;
   uint8_t GuildWarServerFlag = 0;
   // The other guild viewed in dialog 14464: its faction value (-1 none shown), its master and
   // whether one join request may be sent; the further guild value (0 or more refuses a join
