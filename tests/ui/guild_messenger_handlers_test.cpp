@@ -483,5 +483,79 @@ TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWor
   npc.visible = 0;
 }
 
+TEST_F(GuildMessengerHandlersTest, TheRankDialogAsksAboutTheMemberAndItsOkSendsTheChosenRank) {
+  MemberRow(u"Elder", u"Bram");
+  Guild(7, 9);
+  ClickIn(Window14714(), 14432);
+  EXPECT_EQ(LastBox(), u"NonData");  // 1051045: only the master
+  Guild(7, 10);
+  ClickIn(Window14714(), 14432);
+  CGUIDialog& rank = GetGuildDialogs().GuildRankDialog;
+  EXPECT_EQ(rank.visible, 1);
+  for (uint32_t id : {14479u, 14480u, 14481u, 14482u, 14483u})
+    EXPECT_NE(rank.GetControlById(id), nullptr) << id;
+  ClickIn(rank, 14480);
+  ClickIn(rank, 14482);
+  EXPECT_EQ(rank.visible, 0);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 28u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3122);
+  EXPECT_EQ(NameAt(sent[0], 2), "Bram");
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 8u);
+}
+
+TEST_F(GuildMessengerHandlersTest, ThePageListAnswersCarryTheSelectedNameAndTheAnswerByte) {
+  CGUIListControl* list = Window14714().GetListControl(14101);
+  list->AddRow(u"Crows", 0xFFFFFFFFu, 0, 1);
+  list->selected = 0;
+  Guild(7, 8);
+  ClickIn(Window14714(), 14452);
+  ClickIn(Window14714(), 14453);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(GetLe16(sent[k].data()), 3134);
+    EXPECT_EQ(NameAt(sent[k], 2), "Crows");
+  }
+  EXPECT_EQ(sent[0][22], 1);
+  EXPECT_EQ(sent[1][22], 0);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceNoticeGoesOutWithHyphensOnlyFromTheLeadingMaster) {
+  CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
+  Guild(7, 10, 3, 1);
+  editor.visible = 1;
+  SetEditor(u"a\\b");
+  ClickIn(editor, 14919);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3308);
+  EXPECT_EQ(NameAt(sent[0], 2), "a-b");
+  EXPECT_EQ(editor.visible, 0);
+  Guild(7, 10, 3, 0);
+  SetEditor(u"text");
+  ClickIn(editor, 14919);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(LastBox(), u"NonData");  // 1051092
+  EXPECT_EQ(editor.visible, 1);      // the editor toggles
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceGuildBoxesStayCheckedOnlyBesideAGuildName) {
+  CGUIDialog& w = Window14714();
+  for (uint32_t id : {14933u, 14936u, 14939u}) w.AddCheckBox(id, 0, 0, nullptr, 0, 0, 1, nullptr);
+  CGUIStatic* name = nullptr;
+  w.AddStatic(14934, 0, 0, nullptr, 0, 0, &name);
+  Guild(7, 10, 3, 1);
+  ClickIn(w, 14936);
+  EXPECT_EQ(w.GetCheckBox(14936)->checked, 0) << "no guild name beside it";
+  name->SetTextNoResize(u"Ravens");
+  w.GetCheckBox(14936)->SetCheck(1);
+  ClickIn(w, 14936);
+  EXPECT_EQ(w.GetCheckBox(14936)->checked, 1);
+  EXPECT_EQ(w.GetCheckBox(14933)->checked, 0);
+  EXPECT_EQ(w.GetCheckBox(14939)->checked, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor
