@@ -10,16 +10,12 @@
 namespace vaelmoor::test {
 
 // Records each handler call by name, with the watched control's hover as the handler found it;
-// installs itself. A handler given the remembered control
-// records whether it had one.
+// installs itself.
 class GuildDialogPortFake final : public GuildDialogPort {
  public:
   GuildDialogPortFake() { SetGuildDialogPort(this); }
   ~GuildDialogPortFake() override { SetGuildDialogPort(nullptr); }
   void OnGuildStateCheckButton() override { Plain("OnGuildStateCheckButton"); }
-  void SubmitGuildName(CGUIControl*& remembered) override {
-    Remembered("SubmitGuildName", remembered);
-  }
   void OnGuildWarEnter() override { Plain("OnGuildWarEnter"); }
 
   std::vector<std::string> calls;
@@ -31,9 +27,6 @@ class GuildDialogPortFake final : public GuildDialogPort {
   void Plain(const char* name) {
     calls.push_back(name);
     hoverAtCall.push_back(watched != nullptr ? watched->mouseOver : -1);
-  }
-  void Remembered(const char* name, CGUIControl*& remembered) {
-    calls.push_back(std::string(name) + (remembered != nullptr ? "(control)" : "(none)"));
   }
 };
 

@@ -14,6 +14,7 @@
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "net/my_guild_info.h"
+#include "net/net_state.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -78,10 +79,10 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
 
   test::GuildDialogPortFake port_;
   test::StringTableFixture strings_{
-      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015,
-       1061024, 1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061,
-       1010046, 1051167, 1051087, 1060042, 1060047, 1060048, 1051091, 1051064,
-       1051099, 1010047, 1051165, 1043031, 1065128, 1060043, 1060001},
+      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024, 1051088,
+       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087, 1060042,
+       1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128, 1060043,
+       1060001, 1051047, 1051048, 1051049, 1022052, 1044050, 1051006},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -94,8 +95,7 @@ TEST_F(GuildMessengerHandlersTest, TheRowsWithoutTheirStateStillGoThroughThePort
     uint32_t id;
     const char* call;
   };
-  for (const Row& row : {Row{14457, "OnGuildStateCheckButton"},
-                         Row{14458, "SubmitGuildName(control)"}, Row{14903, "OnGuildWarEnter"}}) {
+  for (const Row& row : {Row{14457, "OnGuildStateCheckButton"}, Row{14903, "OnGuildWarEnter"}}) {
     port_.calls.clear();
     ClickIn(Window14714(), row.id);
     EXPECT_EQ(port_.calls, std::vector<std::string>{row.call}) << row.id;
@@ -555,6 +555,54 @@ TEST_F(GuildMessengerHandlersTest, TheAllianceGuildBoxesStayCheckedOnlyBesideAGu
   EXPECT_EQ(w.GetCheckBox(14936)->checked, 1);
   EXPECT_EQ(w.GetCheckBox(14933)->checked, 0);
   EXPECT_EQ(w.GetCheckBox(14939)->checked, 0);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQuestion) {
+  CGUIDialog& found = GetGuildDialogs().GuildCreateDialog;
+  found.id = 14454;
+  found.visible = 1;
+  CGUIIMEEditBox* edit = nullptr;
+  found.AddIMEEditBox(14460, nullptr, 12, 108, 0, 0, 10, 10, 0, &edit);
+  auto& directory = GetMessengerServer().Records().guildDirectory;
+  PutLe32(directory.data(), 40);
+  std::memcpy(directory.data() + 4, "Ravens", 6);
+  Guild(-1, -1);
+  struct Case {
+    int64_t money;
+    uint8_t level;
+    uint8_t pending;
+    const char16_t* name;
+    const char16_t* box;  // null: the question
+  };
+  const Case cases[] = {
+      {4999999, 60, 0, u"Larks", u"T1051047"},  {5000000, 39, 0, u"Larks", u"T1051048"},
+      {5000000, 40, 1, u"Larks", u"T1051049"},  {5000000, 40, 0, u"", u"T1022052"},
+      {5000000, 40, 0, u"Ravens", u"T1044050"}, {5000000, 40, 0, u"ravens", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box != nullptr ? "refused" : "asked"));
+    ClearRecentSystemMessages();
+    g_pMyInfoState->Pockets().money = c.money;
+    g_pMyInfoState->Character().level = c.level;
+    g_NetState.messengerQuestions.guildNamePending = c.pending;
+    g_NetState.messengerQuestions.guildName.clear();
+    edit->buffer.text = c.name;
+    ClickIn(found, 14458);
+    if (c.box != nullptr) {
+      EXPECT_EQ(LastBox(), c.box);
+      EXPECT_TRUE(g_NetState.messengerQuestions.guildName.empty());
+      continue;
+    }
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().kind, 37543);
+    EXPECT_EQ(g_NetState.messengerQuestions.guildName, u"ravens");
+  }
+  // A member of a guild gets nothing at all.
+  ClearRecentSystemMessages();
+  Guild(7, 1);
+  ClickIn(found, 14458);
+  EXPECT_TRUE(BoxTexts().empty());
+  found.RemoveAllControls();
+  found.visible = 0;
 }
 
 }  // namespace

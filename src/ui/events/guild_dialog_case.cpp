@@ -234,7 +234,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(control);
       return true;
     case 14458:
-      port.SubmitGuildName(control);
+      OnGuildNameConfirmButton(control);
       return true;
     case 14903:
       port.OnGuildWarEnter();

@@ -9,6 +9,9 @@ namespace vaelmoor {
 // The guild messenger window's values between its clicks, with the few guild values that no
 // handler sets yet (they keep their none-values until one does). Main thread.
 struct GuildDialogState {
+  // The guild functions are available; without them the founding name's confirmation does
+  // nothing.
+  uint8_t GuildFeatureFlag = 1;
   // The rank chosen in the rank dialog 14476 (0, 8 or 9; -1 none).
   int32_t GuildRankChoice = -1;
   // The guild notice shown last on the information page (0-4; -1 after a deletion).

@@ -1,12 +1,26 @@
 #include "ui/events/guild_npc_buttons.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/app_globals.h"
+#include "core/code_page_fonts.h"
+#include "gamedata/name_validation.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "net/messenger_server.h"
+#include "net/net_state.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
 #include "resources/text_renderer.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -69,6 +83,50 @@ void OnNpcAsk37684() {
 
 void OnOtherGuildMessengerButton() {
   SendMessengerRequest<3132>(NewMessengerRequest<3132>());
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+constexpr int64_t kGuildFoundingMoney = 5000000;
+constexpr int32_t kGuildFoundingLevel = 40;
+
+// Whether a guild of the directory already carries the name (its code-page form, compared
+// byte for byte).
+bool GuildNameTaken(const std::string& name) {
+  const std::vector<uint8_t>& directory = GetMessengerServer().Records().guildDirectory;
+  const size_t size = MessengerRecords::kDirectoryEntrySize;
+  for (size_t at = 0; at + size <= directory.size(); at += size) {
+    const char* held = reinterpret_cast<const char*>(directory.data() + at + 4);
+    const size_t length = strnlen(held, 20);
+    if (length != 0 && std::string_view(held, length) == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void OnGuildNameConfirmButton(const CGUIControl* control) {
+  if (GetGuildDialogState().GuildFeatureFlag == 0 || control == nullptr ||
+      control->dialog == nullptr)
+    return;
+  const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+  const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
+  MessengerQuestionNames& questions = g_NetState.messengerQuestions;
+  if (money < kGuildFoundingMoney) return ShowTextBox(1051047);
+  if (level < kGuildFoundingLevel) return ShowTextBox(1051048);
+  if (questions.guildNamePending != 0) return ShowTextBox(1051049);
+  if (OwnGuildId() >= 0 || OwnGuildRank() >= 0) return;
+  const std::u16string name = GuildEditText(*control->dialog, 14460, 20);
+  const int result = ValidateName2(name.c_str(), true);
+  if (result != 1) return ShowTextBox(GuildNameRefusalText(result));
+  const std::string_view narrow_all = WideToMultiByte(ClientCodePage, name);
+  const std::string narrow(CutToByteLimit(ClientCodePage, narrow_all, 20));
+  if (GuildNameTaken(narrow)) return ShowTextBox(1044050);
+  questions.guildName = name;
+  ShowReadyTextBox(FormatW(StringText(1051006), name).substr(0, 127), 37543);
 }
 
 }  // namespace vaelmoor

@@ -13,5 +13,8 @@ void OnNpcGuildWarInfoButton();
 void OnNpcAllianceCreateButton();
 void OnNpcAsk37684();
 void OnOtherGuildMessengerButton();
+// The founding dialog 14454's confirm button: the founding rules and the name's checks, then the
+// question of kind 37543 with the name kept for its answer.
+void OnGuildNameConfirmButton(const CGUIControl* control);
 
 }  // namespace vaelmoor
