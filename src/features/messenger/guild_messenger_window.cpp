@@ -20,37 +20,37 @@
 namespace vaelmoor {
 namespace {
 
-struct TabRadio {
+struct GuildTabRadio {
   uint32_t id;
   int32_t x;
   const char16_t* sprite;
 };
 
-constexpr TabRadio kGuildTabs[] = {{14410, 101, u"radio_2a.spr"},
-                                   {14420, 17, u"radio_2b.spr"},
-                                   {14430, 185, u"radio_2c.spr"},
-                                   {14440, 269, u"radio_2d.spr"},
-                                   {14450, 353, u"radio_2e.spr"}};
-constexpr TabRadio kAllianceTabs[] = {{14910, 17, u"radio_mes_4a.spr"},
-                                      {14930, 101, u"radio_mes_4b.spr"},
-                                      {14950, 185, u"radio_mes_4c.spr"}};
+constexpr GuildTabRadio kGuildTabs[] = {{14410, 101, u"radio_2a.spr"},
+                                        {14420, 17, u"radio_2b.spr"},
+                                        {14430, 185, u"radio_2c.spr"},
+                                        {14440, 269, u"radio_2d.spr"},
+                                        {14450, 353, u"radio_2e.spr"}};
+constexpr GuildTabRadio kAllianceTabs[] = {{14910, 17, u"radio_mes_4a.spr"},
+                                           {14930, 101, u"radio_mes_4b.spr"},
+                                           {14950, 185, u"radio_mes_4c.spr"}};
 
-void CheckTab(CGUIDialog& d, uint32_t id, uint8_t checked) {
+void CheckGuildTab(CGUIDialog& d, uint32_t id, uint8_t checked) {
   if (CGUIRadioButton* radio = d.GetRadioButton(id)) radio->SetChecked(checked, 1, 0);
 }
 
-void HideMessengerLists(CGUIDialog& d) {
+void HideGuildWindowLists(CGUIDialog& d) {
   for (uint32_t id : {14099u, 14100u, 14102u, 14101u, 14951u})
     if (CGUIListControl* list = d.GetListControl(id)) list->visible = 0;
 }
 
 // The tabs that are missing are made; then the first named one is the checked one.
 template <size_t N>
-void MakeTabs(CGUIDialog& d, const TabRadio (&tabs)[N], uint32_t checked) {
-  for (const TabRadio& tab : tabs)
+void MakeGuildTabs(CGUIDialog& d, const GuildTabRadio (&tabs)[N], uint32_t checked) {
+  for (const GuildTabRadio& tab : tabs)
     if (d.GetRadioButton(tab.id) == nullptr)
       d.AddRadioButton(tab.id, 4, tab.x, 57, GuiSprite(tab.sprite), 0, 0, 0, nullptr);
-  for (const TabRadio& tab : tabs) CheckTab(d, tab.id, tab.id == checked ? 1 : 0);
+  for (const GuildTabRadio& tab : tabs) CheckGuildTab(d, tab.id, tab.id == checked ? 1 : 0);
 }
 
 void LayOutGuildPage(CGUIDialog& d) {
@@ -60,10 +60,10 @@ void LayOutGuildPage(CGUIDialog& d) {
     SendMessengerRequest<3102>(NewMessengerRequest<3102>());
   }
   GetStaticContentState().GuildMessengerPageNumber = 0;
-  CheckTab(d, 14400, 1);
-  HideMessengerLists(d);
+  CheckGuildTab(d, 14400, 1);
+  HideGuildWindowLists(d);
   d.RemoveNonFixedControlsExcept(14410, 14420, 14430, 14440, 14450);
-  MakeTabs(d, kGuildTabs, 14420);
+  MakeGuildTabs(d, kGuildTabs, 14420);
   d.AddStatic(14423, 0, 0, nullptr, 0, 0, nullptr);
   d.AddStatic(14455, 251, 114, nullptr, 0, 0, nullptr);
   d.AddButton(14424, 200, 346, GuiSprite(u"btn_msg_guild_out.spr"), 0, 0, nullptr);
@@ -77,15 +77,15 @@ void LayOutAllianceNoticePage(CGUIDialog& d) {
   if (player && MyGuildInfo.guildId != -1 && MyGuildInfo.allianceCode != -1)
     SendMessengerRequest<3310>(NewMessengerRequest<3310>());
   GetStaticContentState().GuildMessengerPageNumber = 5;
-  CheckTab(d, 14500, 1);
-  HideMessengerLists(d);
+  CheckGuildTab(d, 14500, 1);
+  HideGuildWindowLists(d);
   d.RemoveNonFixedControlsExcept(14910, 14930, 14950, 14950, 14950);
   CGUIStatic* notice = nullptr;
   if (d.AddStatic(14913, 40, 100, nullptr, 0, 0, &notice) && notice != nullptr) {
     notice->width = 210;
     notice->SetTextNoResize(StringText(1010046));
   }
-  MakeTabs(d, kAllianceTabs, 14910);
+  MakeGuildTabs(d, kAllianceTabs, 14910);
   static constexpr const char16_t* kNumbers[] = {
       u"btn_Guild_Number_1.spr", u"btn_Guild_Number_2.spr", u"btn_Guild_Number_3.spr",
       u"btn_Guild_Number_4.spr", u"btn_Guild_Number_5.spr"};

@@ -156,11 +156,6 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
 
 }  // namespace
 
-GuildDialogState& GetGuildDialogState() {
-  static GuildDialogState state;
-  return state;
-}
-
 bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
   GuildDialogPort& port = GetGuildDialogPort();
   int32_t& rank = GetGuildDialogState().GuildRankChoice;

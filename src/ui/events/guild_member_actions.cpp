@@ -54,7 +54,7 @@ void SendGuildNameRequest(const std::u16string& name) {
   SendMessengerRequest<Id>(m);
 }
 
-const ListControlRow* SelectedRelationRow() {
+const ListControlRow* GuildSelectedRelationRow() {
   const CGUIDialog& window = GuildMessengerDialog();
   if (const ListControlRow* row = GuildSelectedRow(window, 14100)) return row;
   return GuildSelectedRow(window, 14102);
@@ -147,7 +147,7 @@ void OnGuildMasterQuestionButton() {
 
 void OnGuildListQuestionButton(CGUIControl* control) {
   if (OwnGuildRank() != 10) return ShowTextBox(1051046);
-  const ListControlRow* row = SelectedRelationRow();
+  const ListControlRow* row = GuildSelectedRelationRow();
   if (row == nullptr) return NoSelectedMemberNotice(1051059);
   if (const std::u16string name = GuildRowCell(*row, 0); !name.empty())
     AskGuildQuestion(1051004, name, 37585);
@@ -166,7 +166,7 @@ void OnGuildWarQuestionButton() {
   if (war != 0) return ShowTextBox(1061063);
   if (guild.GuildWarServerFlag == 0 && !channel5) return ShowTextBox(1061037);
   if (guild.GuildStanding < -10) return ShowTextBox(1051062);
-  const ListControlRow* row = SelectedRelationRow();
+  const ListControlRow* row = GuildSelectedRelationRow();
   if (row == nullptr) return NoSelectedMemberNotice();
   if (const std::u16string name = GuildRowCell(*row, 0); !name.empty())
     AskGuildQuestion(1061002, name, 37587);

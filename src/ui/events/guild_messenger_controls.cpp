@@ -47,7 +47,7 @@ void SendGuildIdOnly() {
   SendMessengerRequest<Id>(NewMessengerRequest<Id>());
 }
 
-bool ListVisible(const CGUIDialog& window, uint32_t id) {
+bool GuildListVisible(const CGUIDialog& window, uint32_t id) {
   const CGUIListControl* list = window.GetListControl(id);
   return list != nullptr && list->visible != 0;
 }
@@ -66,17 +66,17 @@ void KeepAlliancePageButtons(CGUIDialog& window) {
   window.RemoveNonFixedControlsExcept(14910, 14930, 14950, 14950, 14950);
 }
 
-std::u16string StaticText(const CGUIDialog& dialog, uint32_t id) {
+std::u16string GuildStaticText(const CGUIDialog& dialog, uint32_t id) {
   const CGUIStatic* s = dialog.GetStatic(id);
   return s != nullptr ? std::u16string(s->text) : std::u16string();
 }
 
-bool Checked(const CGUIDialog& dialog, uint32_t id) {
+bool GuildBoxChecked(const CGUIDialog& dialog, uint32_t id) {
   const CGUICheckBox* box = dialog.GetCheckBox(id);
   return box != nullptr && box->checked != 0;
 }
 
-void SetChecked(CGUIDialog& dialog, uint32_t id, uint8_t state) {
+void SetGuildBox(CGUIDialog& dialog, uint32_t id, uint8_t state) {
   if (CGUICheckBox* box = dialog.GetCheckBox(id)) box->SetCheck(state);
 }
 
@@ -86,12 +86,12 @@ bool AllianceMasterWithFlag(int32_t flag) {
          OwnAllianceLeader() == flag;
 }
 
-std::u16string KeptNarrowName(const uint8_t* field, size_t bytes) {
+std::u16string GuildKeptNarrowName(const uint8_t* field, size_t bytes) {
   const char* text = reinterpret_cast<const char*>(field);
   return MultiByteToWide(ClientCodePage, std::string_view(text, strnlen(text, bytes)));
 }
 
-int32_t FilledMemberNames() {
+int32_t GuildFilledMemberNames() {
   const auto& slots = GetMessengerServer().Records().memberSlots;
   int32_t filled = 0;
   for (int32_t i = 0; i < kGuildMemberEntries; ++i) {
@@ -105,7 +105,7 @@ int32_t FilledMemberNames() {
 
 void OnGuildMembersPage(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (ListVisible(window, 14099)) return;
+  if (GuildListVisible(window, 14099)) return;
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1) SendGuildIdOnly<3102>();
   if (control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 2;
@@ -119,7 +119,7 @@ void OnGuildMembersPage(const CGUIControl* control) {
 
 void OnGuildInfoPage(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (ListVisible(window, 14100) || control == nullptr || control->dialog == nullptr) return;
+  if (GuildListVisible(window, 14100) || control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 3;
   HideGuildMessengerLists(window);
   for (uint32_t id : {14100u, 14102u})
@@ -137,7 +137,7 @@ void OnGuildInfoPage(const CGUIControl* control) {
 
 void OnGuildPageList(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (ListVisible(window, 14101)) return;
+  if (GuildListVisible(window, 14101)) return;
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1) SendGuildIdOnly<3104>();
   if (control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 4;
@@ -194,7 +194,7 @@ void OnAllianceMembersPage(const CGUIControl* control) {
 
 void OnAllianceListPage(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (ListVisible(window, 14951)) return;
+  if (GuildListVisible(window, 14951)) return;
   if (GuildOwnPlayerPresent() && OwnAllianceId() >= 0) SendGuildIdOnly<3318>();
   if (control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 7;
@@ -217,7 +217,7 @@ void OnAllianceRadio(CGUIControl* control) {
 void OnGuildLeaveButton() {
   if (GetStageState().PlayerMode != 0) return ShowTextBox(1051011);
   if (OwnGuildWarState() >= 2) return ShowTextBox(1060041);
-  const int32_t members = FilledMemberNames();
+  const int32_t members = GuildFilledMemberNames();
   if (OwnGuildId() == -1) return ShowTextBox(1051055);
   if (OwnGuildRank() == 10 && members == 1) {
     const CGUIDialog& messenger = GetMessengerDialogs().MessengerDialog;
@@ -287,19 +287,20 @@ void OnAllianceGuildCheck(uint32_t controlId) {
   const bool first = controlId == 14936;
   const uint32_t name_static = first ? 14934 : 14937;
   const uint32_t twin = first ? 14939 : 14936;
-  if (AllianceMasterWithFlag(1) && !StaticText(window, name_static).empty()) {
-    SetChecked(window, 14933, 0);
-    SetChecked(window, twin, 0);
-    SetChecked(window, controlId, 1);
+  if (AllianceMasterWithFlag(1) && !GuildStaticText(window, name_static).empty()) {
+    SetGuildBox(window, 14933, 0);
+    SetGuildBox(window, twin, 0);
+    SetGuildBox(window, controlId, 1);
     return;
   }
-  SetChecked(window, controlId, 0);
+  SetGuildBox(window, controlId, 0);
 }
 
 void OnAllianceExpelButton() {
   const CGUIDialog& window = GuildMessengerDialog();
   if (!AllianceMasterWithFlag(1)) return ShowTextBox(1051094);
-  if (!Checked(window, 14936) && !Checked(window, 14939)) return ShowTextBox(1051081);
+  if (!GuildBoxChecked(window, 14936) && !GuildBoxChecked(window, 14939))
+    return ShowTextBox(1051081);
   if (OwnGuildWarState() < 2) return ShowTextBox(1051082, 37656);
   ShowTextBox(1060040);
 }
@@ -308,12 +309,12 @@ void OnAllianceExpelConfirm() {
   if (!AllianceMasterWithFlag(1)) return ShowTextBox(1051094);
   const CGUIDialog& window = GuildMessengerDialog();
   std::u16string name;
-  if (Checked(window, 14933))
-    name = StaticText(window, 14931);
-  else if (Checked(window, 14936))
-    name = StaticText(window, 14934);
-  else if (Checked(window, 14939))
-    name = StaticText(window, 14937);
+  if (GuildBoxChecked(window, 14933))
+    name = GuildStaticText(window, 14931);
+  else if (GuildBoxChecked(window, 14936))
+    name = GuildStaticText(window, 14934);
+  else if (GuildBoxChecked(window, 14939))
+    name = GuildStaticText(window, 14937);
   if (name.empty()) return;
   auto m = NewMessengerRequest<3314>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
@@ -397,12 +398,13 @@ void OnCastleWarListButton() {
   for (int32_t k = 0; k < kCastleWarEntrants && !found; ++k)
     for (const uint8_t* table : {second_table, first_table})
       if (SameNameIgnoringCase(
-              own, KeptNarrowName(table + k * kCastleWarNameBytes, kCastleWarNameBytes))) {
+              own, GuildKeptNarrowName(table + k * kCastleWarNameBytes, kCastleWarNameBytes))) {
         found = true;
         break;
       }
   if (!found) return ShowTextBox(1060042);
-  const bool leading = SameNameIgnoringCase(own, KeptNarrowName(second_table, kCastleWarNameBytes));
+  const bool leading =
+      SameNameIgnoringCase(own, GuildKeptNarrowName(second_table, kCastleWarNameBytes));
   ShowTextBox(leading ? 1060047 : 1060048, 37666);
 }
 
@@ -416,7 +418,7 @@ void OnCastleOwnerInfo() {
   for (size_t e = 0; e < entries; ++e) {
     const uint8_t* record = directory.data() + e * MessengerRecords::kDirectoryEntrySize;
     if (GetLe32(record) != static_cast<uint32_t>(id)) continue;
-    const std::u16string name = KeptNarrowName(record + 4, 20);
+    const std::u16string name = GuildKeptNarrowName(record + 4, 20);
     ShowReadyTextBox(FormatW(StringText(theme == 10 ? 1060065 : 1015092), name));
     return;
   }

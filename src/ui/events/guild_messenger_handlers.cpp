@@ -60,7 +60,7 @@ void OpenGuildWriter(const GuildWriter& w, bool allowed, int32_t refusal) {
   d.Refresh();
 }
 
-void SendJoinRequestFor(const std::u16string& name) {
+void SendGuildJoinRequestFor(const std::u16string& name) {
   auto m = NewMessengerRequest<3130>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
   m[22] = 1;
@@ -137,7 +137,7 @@ void OnGuildJoinRequestButton() {
   if (guild.ViewedGuildFaction == -1) return ShowTextBox(1052014);
   const int32_t own_faction = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().faction : 255;
   if (own_faction != 255 && own_faction != guild.ViewedGuildFaction) return ShowTextBox(1051014);
-  if (guild.JoinRequestAllowed != 0) SendJoinRequestFor(guild.ViewedGuildMaster);
+  if (guild.JoinRequestAllowed != 0) SendGuildJoinRequestFor(guild.ViewedGuildMaster);
 }
 
 }  // namespace vaelmoor

@@ -70,7 +70,7 @@ bool RelationKindChecked(uint32_t id) {
 
 // The first directory record with the name (letters compared without regard to case); null
 // when none.
-const uint8_t* FindUserRecord(const std::u16string& name) {
+const uint8_t* FindGuildRelationUser(const std::u16string& name) {
   const std::vector<uint8_t>& directory = GetMessengerServer().Records().guildDirectory;
   const size_t size = MessengerRecords::kDirectoryEntrySize;
   for (size_t at = 0; at + size <= directory.size(); at += size) {
@@ -83,7 +83,7 @@ const uint8_t* FindUserRecord(const std::u16string& name) {
 }
 
 // Whether a guild of either related list carries the name.
-bool AlreadyRelated(const std::u16string& name) {
+bool GuildAlreadyRelated(const std::u16string& name) {
   const auto& lists = GetMessengerServer().Records().relatedListsA;
   const auto entry = [](uint32_t id) { return FindGuildListEntry(static_cast<int32_t>(id)); };
   for (size_t i = 0; i < 40; ++i) {
@@ -184,9 +184,9 @@ void OnGuildRelationOk() {
       GuildEditText(GetGuildDialogs().GuildAddRelationDialog, 37581, kGuildNameUnits);
   if (name.empty()) return ShowTextBox(1051064);
   if (!GetMessengerServer().IsActive()) return ShowTextBox(1074144);
-  const uint8_t* user = FindUserRecord(name);
+  const uint8_t* user = FindGuildRelationUser(name);
   if (user == nullptr || GetLe32(user) == 0xFFFFFFFFu) return ShowTextBox(1051099);
-  if (AlreadyRelated(name)) return ShowTextBox(1051086);
+  if (GuildAlreadyRelated(name)) return ShowTextBox(1051086);
   uint32_t kind = 0;
   if (RelationKindChecked(37583))
     kind = 1;
