@@ -111,10 +111,10 @@ void OnGuildMembersPage(const CGUIControl* control) {
   GuildMessengerPage() = 2;
   ShowOnlyGuildList(window, 14099);
   KeepGuildPageButtons(window);
-  AddGuildPageButton(window, 14431, 90, 346, u"");
-  AddGuildPageButton(window, 14432, 163, 346, u"");
-  AddGuildPageButton(window, 14433, 236, 346, u"");
-  AddGuildPageButton(window, 37554, 309, 346, u"");
+  AddGuildPageButton(window, 14431, 90, 346, u"btn_GuildWhisper.spr");
+  AddGuildPageButton(window, 14432, 163, 346, u"btn_ClassEdit.spr");
+  AddGuildPageButton(window, 14433, 236, 346, u"btn_GuildPersonPurge.spr");
+  AddGuildPageButton(window, 37554, 309, 346, u"btn_GuildBossChanage.spr");
 }
 
 void OnGuildInfoPage(const CGUIControl* control) {
@@ -125,10 +125,10 @@ void OnGuildInfoPage(const CGUIControl* control) {
   for (uint32_t id : {14100u, 14102u})
     if (CGUIListControl* list = window.GetListControl(id)) list->visible = 1;
   KeepGuildPageButtons(window);
-  AddGuildPageButton(window, 14446, 73, 346, u"");
-  AddGuildPageButton(window, 14447, 150, 346, u"");
-  AddGuildPageButton(window, 14444, 235, 346, u"");
-  AddGuildPageButton(window, 14445, 312, 346, u"");
+  AddGuildPageButton(window, 14446, 73, 346, u"btn_GuildAdd.spr");
+  AddGuildPageButton(window, 14447, 150, 346, u"btn_GuildDel.spr");
+  AddGuildPageButton(window, 14444, 235, 346, u"btn_GuildWarSay.spr");
+  AddGuildPageButton(window, 14445, 312, 346, u"btn_GuildWarCancel.spr");
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1 &&
       ReadGuildInfoName(GetMessengerServer().guildInfo).empty())
     SendGuildIdOnly<3112>();
@@ -143,9 +143,9 @@ void OnGuildPageList(const CGUIControl* control) {
   GuildMessengerPage() = 4;
   ShowOnlyGuildList(window, 14101);
   KeepGuildPageButtons(window);
-  AddGuildPageButton(window, 14451, 127, 346, u"");
-  AddGuildPageButton(window, 14452, 200, 346, u"");
-  AddGuildPageButton(window, 14453, 273, 346, u"");
+  AddGuildPageButton(window, 14451, 127, 346, u"btn_GuildWhisper.spr");
+  AddGuildPageButton(window, 14452, 200, 346, u"btn_GuildJoinOK.spr");
+  AddGuildPageButton(window, 14453, 273, 346, u"btn_GuildJoinReject.spr");
 }
 
 void OnAllianceNoticesPage(const CGUIControl* control) {
@@ -180,15 +180,15 @@ void OnAllianceMembersPage(const CGUIControl* control) {
   KeepAlliancePageButtons(window);
   GuildPageStatic(window, 14931, 226, 127);
   GuildPageStatic(window, 14932, 226, 148);
-  window.AddCheckBox(14933, 164, 94, nullptr, 0, 0, 0, nullptr);
+  window.AddCheckBox(14933, 164, 94, GuiSprite(u"check_alliinfo.spr"), 0, 0, 0, nullptr);
   GuildPageStatic(window, 14934, 121, 233);
   GuildPageStatic(window, 14935, 121, 254);
-  window.AddCheckBox(14936, 59, 200, nullptr, 0, 0, 0, nullptr);
+  window.AddCheckBox(14936, 59, 200, GuiSprite(u"check_alliinfo.spr"), 0, 0, 0, nullptr);
   GuildPageStatic(window, 14937, 334, 233);
   GuildPageStatic(window, 14938, 334, 254);
-  window.AddCheckBox(14939, 272, 200, nullptr, 0, 0, 0, nullptr);
-  AddGuildPageButton(window, 14940, 163, 346, u"");
-  AddGuildPageButton(window, 14941, 236, 346, u"");
+  window.AddCheckBox(14939, 272, 200, GuiSprite(u"check_alliinfo.spr"), 0, 0, 0, nullptr);
+  AddGuildPageButton(window, 14940, 163, 346, u"btn_alliguildpurge.spr");
+  AddGuildPageButton(window, 14941, 236, 346, u"btn_alliout.spr");
   SendGuildIdOnly<3312>();
 }
 
@@ -200,7 +200,7 @@ void OnAllianceListPage(const CGUIControl* control) {
   GuildMessengerPage() = 7;
   ShowOnlyGuildList(window, 14951);
   KeepAlliancePageButtons(window);
-  AddGuildPageButton(window, 14952, 200, 346, u"");
+  AddGuildPageButton(window, 14952, 200, 346, u"btn_GuildWhisper.spr");
 }
 
 void OnAllianceRadio(CGUIControl* control) {

@@ -92,9 +92,9 @@ void OnGuildInfoTab() {
   GuildPageStatic(window, 11130, 340, 282);
   AddGuildPageButton(window, 14456, 289, 94, u"");
   AddGuildPageButton(window, 14457, 362, 94, u"");
-  AddGuildPageButton(window, 14434, 127, 346, u"");
-  AddGuildPageButton(window, 14411, 200, 346, u"");
-  AddGuildPageButton(window, 14412, 273, 346, u"");
+  AddGuildPageButton(window, 14434, 127, 346, u"btn_Guild_Mail.spr");
+  AddGuildPageButton(window, 14411, 200, 346, u"btn_NoticeAdd.spr");
+  AddGuildPageButton(window, 14412, 273, 346, u"btn_NoticeDel.spr");
 }
 
 void OnGuildNoticeButton() {
