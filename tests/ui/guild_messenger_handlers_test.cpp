@@ -605,5 +605,34 @@ TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQ
   found.visible = 0;
 }
 
+TEST_F(GuildMessengerHandlersTest, TheGuildMailGoesOutAsALetterOfKindThreeFromTheOwnName) {
+  CGUIDialog& mail = GetGuildDialogs().GuildMailDialog;
+  mail.id = 14435;
+  mail.visible = 1;
+  CGUIIMEEditBox* edit = nullptr;
+  mail.AddIMEEditBox(14436, nullptr, 2200, 2200, 0, 0, 10, 10, 0, &edit);
+  const std::u16string own = u"Walker";
+  std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
+  edit->buffer.text = u"meet at \"dawn\"";
+  Guild(7, 7);
+  ClickIn(mail, 14437);
+  EXPECT_EQ(LastBox(), u"T1051033");
+  EXPECT_TRUE(Requests().empty());
+  mail.visible = 1;
+  edit = mail.GetIMEEditBox(14436);
+  edit->buffer.text = u"meet at \"dawn\"";
+  Guild(7, 8);
+  ClickIn(mail, 14437);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 536u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3902);
+  EXPECT_EQ(sent[0][2], 3);
+  EXPECT_EQ(NameAt(sent[0], 3), "Walker");
+  EXPECT_EQ(NameAt(sent[0], 23), "meet at -dawn-");
+  EXPECT_EQ(mail.visible, 0);
+  mail.RemoveAllControls();
+}
+
 }  // namespace
 }  // namespace vaelmoor
