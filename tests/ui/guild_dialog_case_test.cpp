@@ -81,25 +81,15 @@ class GuildDialogCaseTest : public test::UiCaseTest {
   test::StringTableFixture strings_{{1010002, 1060021}};
 };
 
-TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlagInTheirOrder) {
-  struct Row {
-    uint32_t id;
-    int32_t hoverAtCall;
-  };
-  // The file selection's button unhovers after its handler.
-  for (const Row& row : {Row{14457, 1}}) {
-    SCOPED_TRACE(row.id);
-    CGUIButton* b = Button(14714, row.id);
+TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlag) {
+  for (uint32_t id : {14412u, 14411u, 14434u, 14457u, 14467u}) {
+    CGUIButton* b = Button(14714, id);
     b->mouseOver = 1;
-    port_.watched = b;
-    port_.hoverAtCall.clear();
     Click(b);
-    EXPECT_EQ(port_.hoverAtCall, std::vector<int32_t>{row.hoverAtCall});
-    EXPECT_EQ(b->mouseOver, 0);
+    EXPECT_EQ(b->mouseOver, 0) << id;
   }
-  port_.watched = nullptr;
-  // A plain forwarding row leaves the hover to the toolkit.
-  CGUIButton* tab = Button(14714, 14410);
+  // A plain row leaves the hover to the toolkit.
+  CGUIButton* tab = Button(14714, 14420);
   tab->mouseOver = 1;
   Click(tab);
   EXPECT_EQ(tab->mouseOver, 1);

@@ -90,16 +90,21 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
        {1051005, "Ally %s with %s?"}}};
 };
 
-TEST_F(GuildMessengerHandlersTest, TheRowsWithoutTheirStateStillGoThroughThePort) {
-  struct Row {
-    uint32_t id;
-    const char* call;
-  };
-  for (const Row& row : {Row{14457, "OnGuildStateCheckButton"}, Row{14903, "OnGuildWarEnter"}}) {
-    port_.calls.clear();
-    ClickIn(Window14714(), row.id);
-    EXPECT_EQ(port_.calls, std::vector<std::string>{row.call}) << row.id;
-  }
+TEST_F(GuildMessengerHandlersTest, TheWarEntryGoesThroughThePortAndTheMarkPickNeedsTheMaster) {
+  ClickIn(Window14714(), 14903);
+  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnGuildWarEnter"});
+  Guild(7, 9);
+  ClickIn(Window14714(), 14457);
+  EXPECT_EQ(LastBox(), u"NonData");  // 1051037
+  ClearRecentSystemMessages();
+  Guild(7, 10);
+  ClickIn(Window14714(), 14457);
+  EXPECT_TRUE(BoxTexts().empty());
+  // While the file selection is open a second press does nothing, refused or not.
+  GetGuildDialogState().FileOpenRunning = 1;
+  Guild(-1, -1);
+  ClickIn(Window14714(), 14457);
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(GuildMessengerHandlersTest, TheLeaveButtonAsksAndItsAnswerRefusesInOrderOrSends3138) {

@@ -213,7 +213,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       Unhover(event);
       return true;
     case 14457:
-      port.OnGuildStateCheckButton();
+      OnGuildMarkBrowseButton();
       Unhover(event);
       return true;
     case 14467:

@@ -2,21 +2,18 @@
 
 namespace vaelmoor {
 
-// The guild rows whose handlers need what no folder has yet: the guild mark's file selection
-// (14457, the stage's file-open thread) and the guild war entry request's checks (14903, the
-// local player's partner and action-block states). Main thread.
+// The guild war entry request of the NPC dialog (14903), whose checks read the local player's
+// partner and action-block states that no folder keeps yet. Main thread.
 // Implemented by: none yet (subsystem 23, ui/)
 class GuildDialogPort {
  public:
   virtual ~GuildDialogPort() = default;
-  virtual void OnGuildStateCheckButton() = 0;
   virtual void OnGuildWarEnter() = 0;
 };
 
 // No handlers yet: nothing is shown, asked or sent.
 class NullGuildDialogPort final : public GuildDialogPort {
  public:
-  void OnGuildStateCheckButton() override {}
   void OnGuildWarEnter() override {}
 };
 

@@ -9,6 +9,7 @@
 #include "state/own_pockets.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_dialog_state.h"
+#include "ui/events/guild_messenger_common.h"
 #include "ui/events/messenger_request.h"
 
 namespace vaelmoor {
@@ -18,6 +19,13 @@ constexpr int32_t kGuildMarkItem = 8890039;
 constexpr int32_t kGuildMarkPocket = 3;
 
 }  // namespace
+
+void OnGuildMarkBrowseButton() {
+  if (GetGuildDialogState().FileOpenRunning != 0) return;
+  if (OwnGuildId() < 0 || OwnGuildRank() != 10) return ShowTextBox(1051037);
+  // A guild master's pick: this platform has no file dialogs (they answer cancelled), so no
+  // picture is loaded and the register button keeps refusing with 1051028.
+}
 
 void OnGuildMarkRegisterButton() {
   GuildDialogState& guild = GetGuildDialogState();
