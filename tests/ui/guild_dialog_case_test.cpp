@@ -15,7 +15,6 @@
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
-#include "support/guild_dialog_port_fake.h"
 #include "support/messenger_frames.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
@@ -76,7 +75,6 @@ class GuildDialogCaseTest : public test::UiCaseTest {
 
   std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
   std::set<CGUIDialog*> touched_;
-  test::GuildDialogPortFake port_;
   test::LoopbackServer messenger_;
   test::StringTableFixture strings_{{1010002, 1060021}};
 };
@@ -137,7 +135,6 @@ TEST_F(GuildDialogCaseTest, ClickingTheSettingCheckBoxLeavesItUnchecked) {
   EXPECT_EQ(box->checked, 0);
   Click(box);
   EXPECT_EQ(box->checked, 0);
-  EXPECT_TRUE(port_.calls.empty());
 }
 
 TEST_F(GuildDialogCaseTest, TheAllianceCreateCancelDropsTheFocusAndHidesOnlyThatDialog) {
@@ -153,7 +150,6 @@ TEST_F(GuildDialogCaseTest, TheAllianceCreateCancelDropsTheFocusAndHidesOnlyThat
   EXPECT_EQ(GUIFocusControl, nullptr);
   EXPECT_EQ(create.visible, 0);
   EXPECT_EQ(messenger.visible, 1);
-  EXPECT_TRUE(port_.calls.empty());
 }
 
 TEST_F(GuildDialogCaseTest, TheAllianceQuestAndRepayButtonsAskWithTheirKinds) {
@@ -166,7 +162,6 @@ TEST_F(GuildDialogCaseTest, TheAllianceQuestAndRepayButtonsAskWithTheirKinds) {
   EXPECT_EQ(boxes[1].text, u"T1060021");
   EXPECT_EQ(boxes[1].kind, 37669);
   EXPECT_NE(boxes[1].centre, 0);
-  EXPECT_TRUE(port_.calls.empty());
 }
 
 TEST_F(GuildDialogCaseTest, TheWarRequestListViewAndExitButtonsSendTheirMessengerMessages) {
@@ -181,7 +176,6 @@ TEST_F(GuildDialogCaseTest, TheWarRequestListViewAndExitButtonsSendTheirMessenge
   std::vector<uint8_t> exit(22, 0);
   PutLe16(exit.data(), 3514);
   EXPECT_EQ(frames[2], exit);
-  EXPECT_TRUE(port_.calls.empty());
 }
 
 TEST_F(GuildDialogCaseTest, EveryIdIsTakenHereTheLeaveButtonAndItsAnswerIncluded) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,19 @@
 #include "messenger_case_fixture.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
-#include "support/guild_dialog_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -51,11 +55,18 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
     }
     GetStageState() = {};
     GetMyCharSelect().SetChannelIndex(-1);
+    g_pProject = nullptr;
+    project_.reset();
     // The link object lives for the run: the records these tests wrote go back.
     GetMessengerServer().Records() = MessengerRecords{};
     test::MessengerCaseTest::TearDown();
   }
   static CGUIDialog& Window14714() { return GetGuildDialogs().GuildMessengerDialog; }
+  void WithPlayerObject() {
+    project_ = std::make_unique<jProject>();
+    project_->CreateMyPlayer(&body_, &motions_, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+    g_pProject = project_.get();
+  }
   static void Guild(int32_t id, int32_t rank, int32_t alliance = -1, int32_t leader = 0) {
     MyGuildInfo.guildId = id;
     MyGuildInfo.grade = rank;
@@ -77,12 +88,15 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
     return std::string(reinterpret_cast<const char*>(m.data() + offset));
   }
 
-  test::GuildDialogPortFake port_;
+  jSprite body_;
+  jMotionSet motions_;
+  std::unique_ptr<jProject> project_;
   test::StringTableFixture strings_{
-      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024, 1051088,
-       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087, 1060042,
-       1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128, 1060043,
-       1060001, 1051047, 1051048, 1051049, 1022052, 1044050, 1051006},
+      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024,
+       1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167,
+       1051087, 1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165,
+       1043031, 1065128, 1060043, 1060001, 1051047, 1051048, 1051049, 1022052, 1044050,
+       1051006, 1060024, 1060026, 1061031, 1100077, 1020034},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -90,9 +104,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
        {1051005, "Ally %s with %s?"}}};
 };
 
-TEST_F(GuildMessengerHandlersTest, TheWarEntryGoesThroughThePortAndTheMarkPickNeedsTheMaster) {
-  ClickIn(Window14714(), 14903);
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnGuildWarEnter"});
+TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSelection) {
   Guild(7, 9);
   ClickIn(Window14714(), 14457);
   EXPECT_EQ(LastBox(), u"NonData");  // 1051037
@@ -637,6 +649,40 @@ TEST_F(GuildMessengerHandlersTest, TheGuildMailGoesOutAsALetterOfKindThreeFromTh
   EXPECT_EQ(NameAt(sent[0], 23), "meet at -dawn-");
   EXPECT_EQ(mail.visible, 0);
   mail.RemoveAllControls();
+}
+
+TEST_F(GuildMessengerHandlersTest, TheWarEntryRefusesInItsOrderElseSends3512) {
+  WithPlayerObject();
+  jObject_MyPlayer& player = *g_pProject->GetMyPlayer();
+  struct Case {
+    int32_t war_state, channel, guild_war, mode;
+    uint8_t partner, block;
+    const char16_t* box;  // null: the request goes out
+  };
+  const Case cases[] = {{4, 2, 0, 2, 1, 3, u"T1060024"}, {4, 5, 1, 2, 1, 3, u"T1060026"},
+                        {4, 5, 2, 2, 1, 3, u"T1061031"}, {0, 2, 0, 0, 1, 3, u"T1100077"},
+                        {0, 2, 0, 0, 0, 3, u"T1020034"}, {0, 2, 0, 0, 0, 2, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.war_state << c.mode << int(c.partner) << int(c.block));
+    ClearRecentSystemMessages();
+    MessengerWarState.state = c.war_state;
+    GetMyCharSelect().SetChannelIndex(c.channel);
+    GetStageState().GuildWarPhase = c.guild_war;
+    GetStageState().PlayerMode = c.mode;
+    player.PartnerStateByte = c.partner;
+    player.ActionBlockState = c.block;
+    ClickIn(Window14714(), 14903);
+    const auto sent = Requests();
+    if (c.box != nullptr) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(LastBox(), c.box);
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 28u);
+    EXPECT_EQ(GetLe16(sent[0].data()), 3512);
+    EXPECT_EQ(GetLe32(sent[0].data() + 24), 0xFFFFFFFFu);
+  }
 }
 
 }  // namespace

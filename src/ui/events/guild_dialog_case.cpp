@@ -9,7 +9,6 @@
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
-#include "ui/events/guild_dialog_port.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_mark_register.h"
 #include "ui/events/guild_member_actions.h"
@@ -135,6 +134,8 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnCastleWarListButton();
     case 14901:
       return OnCastleWarProcButton(control);
+    case 14903:
+      return OnNpcWarEntryButton();
     case 14904:
       return OnNpcAllianceCreateButton();
     case 14925:
@@ -157,7 +158,6 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
 }  // namespace
 
 bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
-  GuildDialogPort& port = GetGuildDialogPort();
   int32_t& rank = GetGuildDialogState().GuildRankChoice;
   CGUIControl*& control = event.control;
   const uint32_t id = event.id;
@@ -230,9 +230,6 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 14458:
       OnGuildNameConfirmButton(control);
-      return true;
-    case 14903:
-      port.OnGuildWarEnter();
       return true;
     case 37657:
       OnAllianceExpelConfirm();

@@ -380,11 +380,10 @@ void OnCastleWarApplyButton() {
 void OnCastleWarJoinButton() {
   const GuildDialogState& guild = GetGuildDialogState();
   if (guild.RecruitRegistered != 0 || guild.RecruitApplied != 0) return ShowTextBox(1050933);
-  const auto& castle = GetMessengerServer().Records().castleState;
-  const auto side_a = static_cast<int16_t>(GetLe16(castle.data() + 2));
-  const auto side_b = static_cast<int16_t>(GetLe16(castle.data() + 4));
+  // The two sides the castle war's last state message registered.
   const int32_t alliance = OwnAllianceId();
-  if (alliance != -1 && (alliance == side_a || alliance == side_b))
+  if (alliance != -1 &&
+      (alliance == MessengerWarState.sideA || alliance == MessengerWarState.sideB))
     return ShowTextBox(1060044, 37663);
   ShowTextBox(1060045);
 }

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "field/party_port.h"
 #include "gamedata/name_validation.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -14,10 +16,13 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/net_state.h"
+#include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -28,6 +33,7 @@
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/messenger_request.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -66,6 +72,20 @@ void OnNpcGuildWarInfoButton() {
   npc.AddTextButton(14923, 20, y, StringText(1012033), 0, nullptr);
   CGUIDialog::ClearFocus();
   ShowGuildDialogInFront(npc);
+}
+
+void OnNpcWarEntryButton() {
+  const bool war_running = MessengerWarState.state == 4;
+  const bool channel5 = GetMyCharSelect().GetChannelIndex() == 5;
+  if (war_running && !channel5) return ShowTextBox(1060024);
+  if (war_running && OwnGuildWarState() < 2) return ShowTextBox(1060026);
+  if (GetStageState().PlayerMode == 2) return ShowTextBox(1061031);
+  if (GetMessengerStagePort().BattleMatchActive()) return ShowTextBox(1065037);
+  if (GetPartyPort().InParty()) return ShowTextBox(1050035);
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (player != nullptr && player->PartnerStateByte != 0) return ShowTextBox(1100077);
+  if (player != nullptr && player->ActionBlockState == 3) return ShowTextBox(1020034);
+  SendMessengerRequest<3512>(NewMessengerRequest<3512>());
 }
 
 void OnNpcAllianceCreateButton() {
