@@ -260,6 +260,7 @@
 #include "ui/omok_game_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
+#include "ui/stage_restart_port.h"
 #include "ui/world_map_route_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
@@ -691,6 +692,8 @@ const PortRow kPorts[] = {
      &IsNull<GambleSystemPort, &GetGambleSystemPort, &SetGambleSystemPort>},
     {"ui/feature_replies_port.h",
      &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
+    {"ui/stage_restart_port.h",
+     &IsNull<StageRestartPort, &GetStageRestartPort, &SetStageRestartPort>},
     {"ui/monster_dictionary_port.h",
      &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
     {"ui/daily_mission_reward_port.h",

@@ -14,6 +14,7 @@
 #include "ui/events/npc_dialog_confirmations.h"
 #include "ui/events/one_message_requests.h"
 #include "ui/events/other_replies.h"
+#include "ui/stage_restart_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -149,6 +150,8 @@ void RunBeforeClosing(GuiEvent& event, int32_t kept) {
     case 37053:
     case 37054:
       return OnSkillResetConfirm(id);
+    case 37012:
+      return GetStageRestartPort().OnReply37012();
     case 37555:
       return OnGuildMasterQuestionReply();
     case 37575:
