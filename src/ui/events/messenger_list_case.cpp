@@ -70,6 +70,15 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
     case 71311:
       OnFriendSingleButton();
       return true;
+    case 71323:
+      OnRowMenuFirstButton();
+      return true;
+    case 71325:
+      OnRowMenuSlashButton();
+      return true;
+    case 71326:
+      OnRowMenuThirdButton();
+      return true;
     case 71336:
       OnPartyMemberByIdButton();
       return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,15 @@ struct KeptChatRoomRecord {
   int8_t memberCount = 0;
 };
 static_assert(sizeof(KeptChatRoomRecord) == 91);
+
+// Rows of the friend list 71312 that the per-row values below cover (the friend table's size).
+inline constexpr size_t kFriendListRows = 50;
+
+constexpr std::array<int32_t, kFriendListRows> NoRowValues() {
+  std::array<int32_t, kFriendListRows> values{};
+  values.fill(-1);
+  return values;
+}
 
 // The messenger window's values between its clicks: the friend list's view and sort tab, the
 // letter being written, the chat-room form, list and slot choices and the pending name of the
@@ -60,6 +70,12 @@ struct MessengerWindowState {
   int16_t ShownSentLetter = -1;
   uint8_t ReceivedSlotHover = 0;
   uint8_t SentSlotHover = 0;
+  // Per row of the friend list, as the messenger's answers give them: the row player's channel
+  // (negative when none was given) and a second value (-1 when none was given).
+  std::array<int32_t, kFriendListRows> MessengerRowChannel = NoRowValues();
+  std::array<int32_t, kFriendListRows> MessengerRowValueB = NoRowValues();
+  // The number of the row the friend menu's first button asked about, for the server's answer.
+  int32_t MessengerPendingNumber = 0;
 };
 
 MessengerWindowState& GetMessengerWindowState();
