@@ -24,6 +24,7 @@
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_letter_controls.h"
 #include "ui/events/messenger_letter_items.h"
 #include "ui/events/messenger_recruit_controls.h"
 #include "ui/events/messenger_window_controls.h"
@@ -173,6 +174,23 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71344:
       OnLetterCancelButton();
+      return true;
+    case 71347:
+      OnLetterDeleteAllButton();
+      return true;
+    case 71348:
+      OnLetterDeleteButton();
+      return true;
+    case 71354:
+      OnLetterReplyButton();
+      return true;
+    case 71362:
+      HideOwnerDialogResetHover(event.control);
+      OnLetterDeleteReply();
+      return true;
+    case 71364:
+      HideOwnerDialogResetHover(event.control);
+      OnLetterDeleteAllReply();
       return true;
     case 71421:
       AskBlock(71426, 8.0f, 53.0f);

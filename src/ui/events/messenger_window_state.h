@@ -74,6 +74,8 @@ struct MessengerWindowState {
   // (negative when none was given) and a second value (-1 when none was given).
   std::array<int32_t, kFriendListRows> MessengerRowChannel = NoRowValues();
   std::array<int32_t, kFriendListRows> MessengerRowValueB = NoRowValues();
+  // The letter row the single delete asked about (its attachment question, kind 71361).
+  int8_t SelectedLetterIndex = -1;
   // The number of the row the friend menu's first button asked about, for the server's answer.
   int32_t MessengerPendingNumber = 0;
 };
