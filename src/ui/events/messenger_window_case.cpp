@@ -54,6 +54,13 @@ int32_t TabPage(uint32_t id) {
   }
 }
 
+// OnRequest664: the couple page's move button asks with the header alone, except on theme 101.
+void OnRequest664() {
+  if (GetStageState().CurrentTheme == 101) return;
+  auto m = NewUnnumberedFieldMessage<12>(664);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 void OnPageTab(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
   GetLetterWindowPort().ToggleLetterWindow(*event.control->dialog, TabPage(event.id), 0, nullptr);
@@ -200,6 +207,9 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71427:
       OnBlockNameReply(event);
+      return true;
+    case 71442:
+      OnRequest664();
       return true;
     case 71448:
       OnRecruitThirdTab();
