@@ -97,6 +97,10 @@ struct StageState {
   int16_t GuildWarGuildB = 0;
   // The war id other players' war id is compared with while the guild war attacks by list.
   int32_t GuildWarListId = 0;
+  // A second state word the field messages keep with its id (-1 none); while the word is 1 with
+  // an id, the guild war's requests are refused.
+  int32_t SecondStateWord = 0;
+  int32_t SecondStateId = -1;
   // A portal's map move went out (the field dispatcher clears it); the target a theme-0
   // departure keeps for the fade-out.
   uint8_t PortalMoveSent = 0;
