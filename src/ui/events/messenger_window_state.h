@@ -43,6 +43,10 @@ struct MessengerWindowState {
   std::array<uint8_t, 2> PendingLetterFlags{};
   // The chat-room form: clear asks for a new room (3216), set for the room given (3204).
   uint8_t ChatRoomRequestFlag = 0;
+  // The room form's purpose (1 a new room, 0 the open room's options) and whether the friends
+  // chosen when it opened are invited once the room is made.
+  uint8_t ChatRoomFormMode = 0;
+  uint8_t ChatRoomInviteFlag = 0;
   KeptChatRoomRecord KeptChatRoom{};
   std::array<char16_t, 20> KeptChatRoomName{};
   uint8_t ChatRoomSlotIndex = 0;
