@@ -101,6 +101,9 @@ struct StageState {
   // an id, the guild war's requests are refused.
   int32_t SecondStateWord = 0;
   int32_t SecondStateId = -1;
+  // The recruitment board's place: the index of the string-table text naming the place of the
+  // player's advertisement, kept at its registration for the messenger's answer.
+  int32_t RecruitPlaceIndex = 0;
   // A portal's map move went out (the field dispatcher clears it); the target a theme-0
   // departure keeps for the fade-out.
   uint8_t PortalMoveSent = 0;

@@ -36,6 +36,9 @@ struct OwnMessenger {
   uint16_t chatRoomUnread = 0;
   // A locked flag per row of the chat-room list 71483 (its rows hold at most 100 rooms).
   std::array<uint8_t, 100> chatRoomLocked{};
+  // The own byte a found advertisement's requirement byte (its first mark) must equal for the
+  // places 30031-30051.
+  uint8_t recruitRequirement = 0;
   // The follower invitations the player may still send.
   int8_t mentorInviteAllowance = 0;
 };

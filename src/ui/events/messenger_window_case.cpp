@@ -26,6 +26,7 @@
 #include "ui/events/letter_window_port.h"
 #include "ui/events/messenger_letter_controls.h"
 #include "ui/events/messenger_letter_items.h"
+#include "ui/events/messenger_recruit_board.h"
 #include "ui/events/messenger_recruit_controls.h"
 #include "ui/events/messenger_window_controls.h"
 #include "ui/events/messenger_window_state.h"
@@ -64,8 +65,9 @@ void OnRequest664() {
 void OnPageTab(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
   GetLetterWindowPort().ToggleLetterWindow(*event.control->dialog, TabPage(event.id), 0, nullptr);
-  // 71305's refill of the recruitment combo boxes belongs to the recruitment panel's handlers.
   if (event.id == 71303) ClearLetterDraft();
+  // The recruitment page opens on its registration form.
+  if (event.id == 71305) OnRecruitRegisterFormButton();
 }
 
 void OnFriendListViewButton() {
@@ -210,6 +212,30 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71442:
       OnRequest664();
+      return true;
+    case 71446:
+      OnRecruitRegisterFormButton();
+      return true;
+    case 71447:
+      OnRecruitSearchFormButton();
+      return true;
+    case 71449:
+      OnRecruitRegisterButton();
+      return true;
+    case 71450:
+      OnRecruitCloseButton();
+      return true;
+    case 71453:
+      OnRecruitAnswerButton();
+      return true;
+    case 71456:
+      OnRecruitAreaChanged();
+      return true;
+    case 71457:
+      OnRecruitPlaceChanged();
+      return true;
+    case 71460:
+      OnRecruitSearchAreaChanged();
       return true;
     case 71448:
       OnRecruitThirdTab();
