@@ -249,6 +249,7 @@
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/couple_window_port.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
@@ -692,6 +693,8 @@ const PortRow kPorts[] = {
      &IsNull<GambleSystemPort, &GetGambleSystemPort, &SetGambleSystemPort>},
     {"ui/feature_replies_port.h",
      &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
+    {"ui/couple_window_port.h",
+     &IsNull<CoupleWindowPort, &GetCoupleWindowPort, &SetCoupleWindowPort>},
     {"ui/stage_restart_port.h",
      &IsNull<StageRestartPort, &GetStageRestartPort, &SetStageRestartPort>},
     {"ui/monster_dictionary_port.h",

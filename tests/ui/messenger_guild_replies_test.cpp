@@ -129,7 +129,7 @@ TEST_F(GuildWarRequestRepliesTest, ABusyPlayerIsToldWhyTheChallengeStaysAndTheAn
        1065074, 1065075},
       {"mini game room", [](MyStage&) { GetMiniGameDialogs().MiniGameRoomDialog.visible = 1; },
        1061007, 1061008},
-      {"special mode", [](MyStage&) { GetStageState().PlayerMode = 2; }, 1061007, 1061008},
+      {"special mode", [](MyStage& s) { s.LocalPlayer->m_nModeCode = 2; }, 1061007, 1061008},
       {"war guild is the party",
        [](MyStage& s) {
          s.LocalPlayer->m_partyId = 9;
@@ -144,6 +144,7 @@ TEST_F(GuildWarRequestRepliesTest, ABusyPlayerIsToldWhyTheChallengeStaysAndTheAn
     HeldItemRef.Clear();
     GetMiniGameDialogs().MiniGameRoomDialog.visible = 0;
     player_.m_partyId = -1;
+    player_.m_nModeCode = 0;
     stage_->LocalPlayer = &player_;
     c.make(*stage_);
     ClickReply(37588);

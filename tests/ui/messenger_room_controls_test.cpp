@@ -19,6 +19,8 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_messenger.h"
+#include "state/own_trade.h"
+#include "support/couple_window_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -70,7 +72,8 @@ class MessengerRoomControlsTest : public test::MessengerCaseTest {
   test::StringTableFixture strings_{
       {1044030, 1044020, 1044023, 1043018, 1044041, 1043022, 1050039, 1044029, 1050048, 1050044,
        1050047, 1090128, 1044057, 1050979, 1050953, 1050955, 1010148, 1065207, 1050965, 1050906,
-       1074359, 1050907, 1050908, 1100166, 1050909, 1050910, 1065197, 1074285, 1050911, 1050912},
+       1074359, 1050907, 1050908, 1100166, 1050909, 1050910, 1065197, 1074285, 1050911, 1050912,
+       1040007, 1042022, 1065053, 1061015, 1061032, 1022017, 1060039},
       {{1043005, "%s is in a room"}}};
   jObject_MyPlayer player_;
 };
@@ -289,6 +292,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
       {10, 38, 0, 0, 0, 1050911}, {103, 12, 0, 0, 0, 1050912}, {103, 5, 0, 0, 0, 0},
   };
   test::MapLocationPortFake map;  // the event map tests read the map through it
+  stage_->LocalPlayer = &player_;
   for (const auto& c : cases) {
     ResetStageState();
     map.theme = c.theme;
@@ -298,7 +302,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
     s.CurrentTheme = c.theme;
     s.CurrentStage = c.stage;
     s.PartyActive = static_cast<uint8_t>(c.party);
-    s.PlayerMode = c.mode;
+    player_.m_nModeCode = static_cast<uint8_t>(c.mode);
     s.GuildWarPhase = c.war;
     const bool allowed = IsPartyBoardAllowedHere();
     EXPECT_EQ(allowed, c.notice == 0) << c.theme << "/" << c.stage;
@@ -314,6 +318,51 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
   MainNoticeLines = CNoticeLines{};
   EXPECT_FALSE(IsPartyBoardAllowedHere());
   EXPECT_EQ(MainNoticeLines.count, 0);  // the blocked player is told nothing
+  stage_->LocalPlayer = nullptr;
+}
+
+TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePlayerIsBusy) {
+  test::CoupleWindowPortFake couple;
+  stage_->LocalPlayer = &player_;
+  const struct {
+    const char* what;
+    void (*make)(jObject_MyPlayer&);
+    std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t> notice;
+  } cases[] = {
+      {"shop open",
+       [](jObject_MyPlayer&) { GetStageState().OwnShopMode = 2; },
+       {u"T1040007", 50, 255, 50, 1600}},
+      {"trading",
+       [](jObject_MyPlayer&) { g_pMyInfoState->Trade().Dialog25000Companion = 1; },
+       {u"T1042022", 50, 255, 50, 1600}},
+      {"blocked",
+       [](jObject_MyPlayer& p) { p.ActionBlockFlag = 1; },
+       {u"T1065053", 50, 255, 50, 1600}},
+      {"mode 1", [](jObject_MyPlayer& p) { p.m_nModeCode = 1; }, {u"T1061015", 255, 0, 0, 1000}},
+      {"mode 2", [](jObject_MyPlayer& p) { p.m_nModeCode = 2; }, {u"T1061032", 255, 0, 0, 1000}},
+      {"acting",
+       [](jObject_MyPlayer& p) { p.ActionBlockCount = 1; },
+       {u"T1022017", 255, 0, 0, 1000}},
+      {"at war",
+       [](jObject_MyPlayer&) { GetStageState().GuildWarPhase = 2; },
+       {u"T1060039", 255, 0, 0, 1000}},
+  };
+  for (const auto& c : cases) {
+    ResetStageState();
+    g_pMyInfoState->Trade().Dialog25000Companion = 0;
+    player_.ActionBlockFlag = 0;
+    player_.ActionBlockCount = 0;
+    player_.m_nModeCode = 0;
+    c.make(player_);
+    ClickIn(Window(), 71430);
+    EXPECT_EQ(NewestNotice(), c.notice) << c.what;
+  }
+  EXPECT_EQ(couple.opened, 0);
+  ResetStageState();
+  g_pMyInfoState->Trade().Dialog25000Companion = 0;
+  player_.ActionBlockCount = 0;
+  ClickIn(Window(), 71430);
+  EXPECT_EQ(couple.opened, 1);
   stage_->LocalPlayer = nullptr;
 }
 

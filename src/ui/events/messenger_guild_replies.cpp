@@ -43,6 +43,12 @@ constexpr BusyNotices kChallengeNotices{1120008, 1120039, 1040007, 1065074,
 constexpr BusyNotices kAnswerNotices{1120009, 1120040, 1040007, 1065075,
                                      1061008, 0,       1061006, 1061009};
 
+// The local player's action mode (1 and 2 are the special modes), 0 without a player.
+int32_t OwnModeCode() {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  return player != nullptr ? player->GetModeCode() : 0;
+}
+
 bool KeptWarGuildIsParty() {
   if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return false;
   const int32_t party = g_pMyStage->LocalPlayer->m_partyId;
@@ -61,8 +67,8 @@ int32_t BusyNotice(const BusyNotices& n) {
   if (HeldItemRef.itemId > 0) return n.held;
   if (s.SecondStateWord == 1 && s.SecondStateId != -1) return n.secondState;
   if (GetMiniGameDialogs().MiniGameChoiceDialog.visible != 0 ||
-      GetMiniGameDialogs().MiniGameRoomDialog.visible != 0 || s.PlayerMode == 1 ||
-      s.PlayerMode == 2)
+      GetMiniGameDialogs().MiniGameRoomDialog.visible != 0 || OwnModeCode() == 1 ||
+      OwnModeCode() == 2)
     return n.miniGame;
   if (n.party != 0 && KeptWarGuildIsParty()) return n.party;
   const int32_t theme = s.CurrentTheme, stage = s.CurrentStage;

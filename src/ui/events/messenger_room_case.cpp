@@ -24,6 +24,9 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case 71418:
       OnBlockAddButton();
       break;
+    case 71430:
+      OnCoupleButton();
+      break;
     case 71487:
       OnChatRoomCreateButton();
       break;

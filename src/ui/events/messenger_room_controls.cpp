@@ -29,7 +29,9 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_messenger.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/couple_window_port.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -412,6 +414,24 @@ void OnFriendSendLetterButton() {
   s.LetterBody.fill(0);
 }
 
+void OnCoupleButton() {
+  const auto green = [](int32_t text) { AddTextNotice(text, 50, 255, 50, 1600); };
+  const auto red = [](int32_t text) { AddTextNotice(text, 255, 0, 0, 1000); };
+  const StageState& s = GetStageState();
+  if (s.OwnShopMode == 2) return green(1040007);
+  if (g_pMyInfoState != nullptr && (g_pMyInfoState->Trade().Dialog25000State > 0 ||
+                                    g_pMyInfoState->Trade().Dialog25000Companion > 0))
+    return green(1042022);
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player != nullptr && player->ActionBlockFlag != 0) return green(1065053);
+  const int32_t mode = player != nullptr ? player->GetModeCode() : 0;
+  if (mode == 1) return red(1061015);
+  if (mode == 2) return red(1061032);
+  if (player != nullptr && player->ActionBlockCount > 0) return red(1022017);
+  if (s.GuildWarPhase >= 2) return red(1060039);
+  GetCoupleWindowPort().OpenBindDialog();
+}
+
 bool IsPartyBoardAllowedHere() {
   const auto white = [](int32_t text) {
     AddTextNotice(text, 255, 255, 255, 1000);
@@ -427,7 +447,9 @@ bool IsPartyBoardAllowedHere() {
   if (theme == 35 && (stage == 2 || stage == 3)) return white(1050907);
   if (theme == 23 && (stage == 16 || stage == 17)) return white(1050908);
   if (theme == 102) return white(1100166);
-  if (s.PlayerMode == 1 || s.PlayerMode == 2) return white(1050909);
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  const int32_t mode = player != nullptr ? player->GetModeCode() : 0;
+  if (mode == 1 || mode == 2) return white(1050909);
   if (IsFactionZoneEventMap(0) || ((theme == 10 || theme == 15) && Between(stage, 21, 26)))
     return white(1050910);
   if (IsChaosWarMap(theme, stage)) return white(1065197);

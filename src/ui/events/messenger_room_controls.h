@@ -22,6 +22,8 @@ void OnFollowerInviteButton();
 void OnFollowerInviteConfirm(CGUIControl* control);
 void OnMentorChangeFeeButton();
 void OnFriendSendLetterButton();
+// The couple page's button: the couple window, unless the player is busy or at war.
+void OnCoupleButton();
 
 // Whether the party recruitment board may be used here; false after its notice.
 bool IsPartyBoardAllowedHere();
