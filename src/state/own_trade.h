@@ -22,8 +22,6 @@ struct OwnTrade {
   uint8_t tradeByte = 0;
   // The trade dialog's state; 0 while no trade runs.
   uint8_t Dialog25000State = 0;
-  // The second state byte of the trade dialog's pair; above 0 the couple window stays shut.
-  uint8_t Dialog25000Companion = 0;
   std::array<ItemData, kTradeItems> tradeItemsA{};
   std::array<ItemData, kTradeItems> tradeItemsB{};
   int16_t tradeIndex = -1;

@@ -333,7 +333,7 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
        [](jObject_MyPlayer&) { GetStageState().OwnShopMode = 2; },
        {u"T1040007", 50, 255, 50, 1600}},
       {"trading",
-       [](jObject_MyPlayer&) { g_pMyInfoState->Trade().Dialog25000Companion = 1; },
+       [](jObject_MyPlayer&) { g_pMyInfoState->Trade().tradeByte = 1; },
        {u"T1042022", 50, 255, 50, 1600}},
       {"blocked",
        [](jObject_MyPlayer& p) { p.ActionBlockFlag = 1; },
@@ -349,7 +349,7 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
   };
   for (const auto& c : cases) {
     ResetStageState();
-    g_pMyInfoState->Trade().Dialog25000Companion = 0;
+    g_pMyInfoState->Trade().tradeByte = 0;
     player_.ActionBlockFlag = 0;
     player_.ActionBlockCount = 0;
     player_.m_nModeCode = 0;
@@ -359,7 +359,7 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
   }
   EXPECT_EQ(couple.opened, 0);
   ResetStageState();
-  g_pMyInfoState->Trade().Dialog25000Companion = 0;
+  g_pMyInfoState->Trade().tradeByte = 0;
   player_.ActionBlockCount = 0;
   ClickIn(Window(), 71430);
   EXPECT_EQ(couple.opened, 1);

@@ -419,8 +419,9 @@ void OnCoupleButton() {
   const auto red = [](int32_t text) { AddTextNotice(text, 255, 0, 0, 1000); };
   const StageState& s = GetStageState();
   if (s.OwnShopMode == 2) return green(1040007);
+  // The trade's state, or the second byte of the trade's pair of state bytes.
   if (g_pMyInfoState != nullptr && (g_pMyInfoState->Trade().Dialog25000State > 0 ||
-                                    g_pMyInfoState->Trade().Dialog25000Companion > 0))
+                                    static_cast<int8_t>(g_pMyInfoState->Trade().tradeByte) > 0))
     return green(1042022);
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (player != nullptr && player->ActionBlockFlag != 0) return green(1065053);
