@@ -258,6 +258,7 @@
 #include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
+#include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/world_map_route_port.h"
@@ -689,6 +690,7 @@ const PortRow kPorts[] = {
      &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
     {"ui/gamble_system_port.h",
      &IsNull<GambleSystemPort, &GetGambleSystemPort, &SetGambleSystemPort>},
+    {"ui/ox_quiz_port.h", &IsNull<OxQuizPort, &GetOxQuizPort, &SetOxQuizPort>},
     {"ui/feature_replies_port.h",
      &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
     {"ui/monster_dictionary_port.h",
