@@ -18,8 +18,10 @@
 #include "state/item_service_state.h"
 #include "state/own_display.h"
 #include "support/map_location_port_fake.h"
+#include "support/own_state_port_fake.h"
 #include "support/recording_band_reply_port.h"
 #include "support/string_table_fixture.h"
+#include "support/tutorial_guide_port_fake.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/npc_warp_state.h"
@@ -92,15 +94,16 @@ TEST_F(BandReplyCaseTest, TheCaptionsQuestionsCheckTheirFeeAtTheEdgeAndStartThei
 
 TEST_F(BandReplyCaseTest, LeavingTheTutorialTellsTheGuideTwiceBeforeTheWarpToTown) {
   // Without a guide nothing is sent and the box stays.
+  test::TutorialGuidePortFake guide;
   Press(70613);
   EXPECT_TRUE(box_->visible);
-  EXPECT_TRUE(port_.calls.empty());
+  EXPECT_EQ(guide.resets, 0);
   EXPECT_TRUE(Sent().empty());
 
-  port_.tutorialGuideRuns = true;
+  guide.runs = true;
   Press(70613);
   EXPECT_FALSE(box_->visible);
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"ResetTutorialGuide"});
+  EXPECT_EQ(guide.resets, 1);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 3u);
   for (size_t k = 0; k < 2; ++k) {
@@ -183,15 +186,11 @@ TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
     bool closes;
   };
   const Row kRows[] = {
-      {70332, "OnItemUseSecondQuestion", false},
-
       {70506, "OnQuestChoiceYes", true},         {70507, "OnQuestChoiceNo", true},
       {70512, "OnItemUseConfirm70512", true},    {70517, "OnItemUseConfirm70517", true},
-      {70610, "OnPetFusionConfirm", true},       {70615, "OnNpcReply660a", true},
-      {70617, "OnNpcReply658b", true},           {70618, "OnNpcReply658c", true},
-      {70620, "OnNpcReply658d", true},           {70621, "OnNpcReply658e", true},
-      {70623, "OnSpecialSlotEquipReply", true},  {70671, "OnWhisperEventOk 70671", true},
-      {70679, "OnWhisperEventOk 70679", true},
+      {70610, "OnPetFusionConfirm", true},       {70618, "OnNpcReply658c", true},
+      {70621, "OnNpcReply658e", true},           {70623, "OnSpecialSlotEquipReply", true},
+      {70671, "OnWhisperEventOk 70671", true},   {70679, "OnWhisperEventOk 70679", true},
 
       {70810, "OnEventReplyYes1816", true},      {70908, "OnChaosWarEntryConfirm", true},
       {70927, "OnSkillGroupResetConfirm", true}, {70977, "OnChaosServerWarEntryConfirm", true},
@@ -203,6 +202,58 @@ TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
     EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
     EXPECT_EQ(box_->visible, row.closes ? 0 : 1);
   }
+}
+
+TEST_F(BandReplyCaseTest, TheNpcRepliesCloseBothDialogsAndSendTheirOneValue) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  struct Row {
+    uint32_t reply;
+    uint16_t type;
+    uint32_t value;
+  };
+  for (const Row& row : {Row{70615, 660, 3}, Row{70617, 658, 2}, Row{70620, 658, 5}}) {
+    SCOPED_TRACE(row.reply);
+    npc.visible = 1;
+    Press(row.reply);
+    EXPECT_FALSE(box_->visible);
+    EXPECT_FALSE(npc.visible);
+    const auto sent = OfType(row.type);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+    // 660 carries a byte, 658 a u32.
+    EXPECT_EQ(row.type == 660 ? sent[0][12] : GetLe32(sent[0].data() + 12), row.value);
+    EXPECT_EQ(sent[0][13], 0);
+  }
+}
+
+TEST_F(BandReplyCaseTest, TheItemUseSecondQuestionNamesTheOwnCharacterInItsSidesText) {
+  test::StringTableFixture texts{{},
+                                 {{1074343, "%s of the first side?"}, {1074342, "%s, second?"}}};
+  test::OwnStatePortFake own;
+  own.ownName = u"Walker";
+  Press(70332);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "no player, no question";
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  struct Row {
+    int8_t side;
+    const char16_t* text;
+  };
+  for (const Row& row : {Row{0, u"Walker of the first side?"}, Row{1, u"Walker, second?"},
+                         Row{2, u""}, Row{-1, u""}}) {
+    SCOPED_TRACE(row.side);
+    ClearRecentSystemMessages();
+    player.m_sideByte = row.side;
+    Press(70332);
+    ASSERT_EQ(RecentSystemMessages().size(), 1u);
+    EXPECT_EQ(RecentSystemMessages()[0].kind, 70331);
+    EXPECT_EQ(RecentSystemMessages()[0].text, row.text);
+    EXPECT_TRUE(box_->visible);
+  }
+  g_pMyStage = nullptr;
 }
 
 TEST_F(BandReplyCaseTest, TheSecondNoClosesTheBoxAndTellsWhyAndTheItemOfferKeepsItsControl) {

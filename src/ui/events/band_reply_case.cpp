@@ -15,6 +15,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/map_move_request.h"
+#include "ui/tutorial_guide_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -56,13 +57,13 @@ void StartCaptionsWork(GuiEvent& event, int64_t fee, int32_t step) {
 
 // Leaving the tutorial: the guide is told twice (byte 12 0, then 1) before the warp to town.
 void LeaveTutorial(GuiEvent& event) {
-  BandReplyPort& port = GetBandReplyPort();
-  if (!port.TutorialGuideExists()) return;
+  TutorialGuidePort& guide = GetTutorialGuidePort();
+  if (!guide.TutorialGuideExists()) return;
   auto m = NewUnnumberedFieldMessage<16>(1010);
   GetFieldServer().SendMsg1010(m.data());
   m[12] = 1;
   GetFieldServer().SendMsg1010(m.data());
-  port.ResetTutorialGuide();
+  guide.ResetTutorialGuide();
   HideOwnerDialogResetHover(event.control);
   RequestNpcWarp(1, 1, 2580, 1147);
 }
@@ -103,7 +104,8 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
   using P = BandReplyPort;
   switch (event.id) {
     case 70332:
-      return Forward([](P& p) { p.OnItemUseSecondQuestion(); });
+      OnItemUseSecondQuestion();
+      return true;
     case 70686:
       OnItemUseSecondQuestionB();
       return true;
@@ -151,13 +153,19 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       LeaveTutorial(event);
       return true;
     case 70615:
-      return CloseThen(event, [](P& p) { p.OnNpcReply660a(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply660a();
+      return true;
     case 70617:
-      return CloseThen(event, [](P& p) { p.OnNpcReply658b(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply658b();
+      return true;
     case 70618:
       return CloseThen(event, [](P& p) { p.OnNpcReply658c(); });
     case 70620:
-      return CloseThen(event, [](P& p) { p.OnNpcReply658d(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply658d();
+      return true;
     case 70621:
       return CloseThen(event, [](P& p) { p.OnNpcReply658e(); });
     case 70623:

@@ -2,11 +2,17 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/gui_dialog.h"
+#include "gui/own_state_port.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
 #include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 
@@ -34,7 +40,45 @@ void ExchangeTicket(int32_t ticket) {
   }
 }
 
+void CloseNpcDialog() {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (npc.visible != 0) npc.SetVisible(0);
+}
+
+// 658 carries its value as a u32, 660 as a byte.
+void SendNpcReply658(uint32_t value) {
+  CloseNpcDialog();
+  auto m = NewUnnumberedFieldMessage<16>(658);
+  PutLe32(m.data() + 12, value);
+  SendBandMessage(m.data(), m.size());
+}
+
 }  // namespace
+
+void OnItemUseSecondQuestion() {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player == nullptr) return;
+  std::u16string text;
+  if (player->m_sideByte == 0 || player->m_sideByte == 1)
+    text = FormatW(StringText(player->m_sideByte == 0 ? 1074343 : 1074342),
+                   GetOwnStatePort().OwnCharacterName());
+  ShowReadyTextBox(text, 70331);
+}
+
+void OnNpcReply660a() {
+  CloseNpcDialog();
+  auto m = NewUnnumberedFieldMessage<16>(660);
+  m[12] = 3;
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnNpcReply658b() {
+  SendNpcReply658(2);
+}
+
+void OnNpcReply658d() {
+  SendNpcReply658(5);
+}
 
 void OnItemUseSecondQuestionB() {
   if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return;

@@ -5,6 +5,14 @@ namespace vaelmoor {
 // The handlers of the band's replies that stand on their own: the inventory's second question
 // and its cell, the NPC tickets' exchange and the event answer 1815. Main thread.
 void OnItemUseSecondQuestionB();
+// 70332: with the local player, the second question (kind 70331) in the text of its side (1074343
+// for side 0, 1074342 for side 1, empty for others) with the own character's name.
+void OnItemUseSecondQuestion();
+// The NPC dialog's replies that close it and send one value: 660 with 3 (70615), 658 with 2
+// (70617) and 658 with 5 (70620).
+void OnNpcReply660a();
+void OnNpcReply658b();
+void OnNpcReply658d();
 // Message 361 with the cell the inventory dialog keeps for the item in use.
 void OnItemUseReplyCell();
 // Exchange message 216 for the first stack of ticket 8999021 (A) or 8999020 (B) in pocket 4;
