@@ -14,8 +14,6 @@ class RecordingBandReplyPort final : public BandReplyPort {
   RecordingBandReplyPort() { SetBandReplyPort(this); }
   ~RecordingBandReplyPort() override { SetBandReplyPort(nullptr); }
   void OnNpcItemExchangeYes() override { calls.push_back("OnNpcItemExchangeYes"); }
-  void OnQuestChoiceYes() override { calls.push_back("OnQuestChoiceYes"); }
-  void OnQuestChoiceNo() override { calls.push_back("OnQuestChoiceNo"); }
   void OnItemUseConfirm70512() override { calls.push_back("OnItemUseConfirm70512"); }
   void OnItemUseConfirm70517() override { calls.push_back("OnItemUseConfirm70517"); }
   void OnPetFusionConfirm() override { calls.push_back("OnPetFusionConfirm"); }
@@ -28,7 +26,6 @@ class RecordingBandReplyPort final : public BandReplyPort {
   void OnEventReplyYes1816() override { calls.push_back("OnEventReplyYes1816"); }
   void OnChaosWarEntryConfirm() override { calls.push_back("OnChaosWarEntryConfirm"); }
   void OnChaosServerWarEntryConfirm() override { calls.push_back("OnChaosServerWarEntryConfirm"); }
-  void OnSkillGroupResetConfirm() override { calls.push_back("OnSkillGroupResetConfirm"); }
   void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
 
   std::vector<std::string> calls;

@@ -25,6 +25,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/npc_warp_state.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -185,16 +186,19 @@ TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
     const char* handler;
     bool closes;
   };
-  const Row kRows[] = {
-      {70506, "OnQuestChoiceYes", true},         {70507, "OnQuestChoiceNo", true},
-      {70512, "OnItemUseConfirm70512", true},    {70517, "OnItemUseConfirm70517", true},
-      {70610, "OnPetFusionConfirm", true},       {70618, "OnNpcReply658c", true},
-      {70621, "OnNpcReply658e", true},           {70623, "OnSpecialSlotEquipReply", true},
-      {70671, "OnWhisperEventOk 70671", true},   {70679, "OnWhisperEventOk 70679", true},
+  const Row kRows[] = {{70512, "OnItemUseConfirm70512", true},
+                       {70517, "OnItemUseConfirm70517", true},
+                       {70610, "OnPetFusionConfirm", true},
+                       {70618, "OnNpcReply658c", true},
+                       {70621, "OnNpcReply658e", true},
+                       {70623, "OnSpecialSlotEquipReply", true},
+                       {70671, "OnWhisperEventOk 70671", true},
+                       {70679, "OnWhisperEventOk 70679", true},
 
-      {70810, "OnEventReplyYes1816", true},      {70908, "OnChaosWarEntryConfirm", true},
-      {70927, "OnSkillGroupResetConfirm", true}, {70977, "OnChaosServerWarEntryConfirm", true},
-      {70936, "SearchItemsByName", false}};
+                       {70810, "OnEventReplyYes1816", true},
+                       {70908, "OnChaosWarEntryConfirm", true},
+                       {70977, "OnChaosServerWarEntryConfirm", true},
+                       {70936, "SearchItemsByName", false}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.reply);
     port_.calls.clear();
@@ -225,6 +229,57 @@ TEST_F(BandReplyCaseTest, TheNpcRepliesCloseBothDialogsAndSendTheirOneValue) {
     EXPECT_EQ(row.type == 660 ? sent[0][12] : GetLe32(sent[0].data() + 12), row.value);
     EXPECT_EQ(sent[0][13], 0);
   }
+}
+
+TEST_F(BandReplyCaseTest, TheQuestChoiceAnswersByTheActivityStateAndTheYesHidesTheMessenger) {
+  CGUIDialog& messenger = Other(71300, true);
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  struct Row {
+    uint32_t reply;
+    bool withPlayer;
+    uint8_t activity;
+    uint16_t type;
+    uint8_t answer;
+  };
+  for (const Row& row : {Row{70506, false, 0, 528, 1}, Row{70507, true, 3, 662, 0},
+                         Row{70506, true, 3, 662, 1}, Row{70507, true, 2, 528, 0}}) {
+    SCOPED_TRACE(testing::Message() << row.reply << " " << int{row.activity});
+    g_pMyStage = row.withPlayer ? &stage : nullptr;
+    player.m_combat.activityState = row.activity;
+    messenger.visible = 1;
+    Press(row.reply);
+    EXPECT_FALSE(box_->visible);
+    EXPECT_EQ(messenger.visible, row.reply == 70506 ? 0 : 1);
+    const auto sent = OfType(row.type);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+    EXPECT_EQ(sent[0][12], row.answer);
+  }
+  g_pMyStage = nullptr;
+}
+
+TEST_F(BandReplyCaseTest, TheSkillGroupResetUsesTheLastResetItemOfPocketThree) {
+  GetUiState().SkillResetGroup = 3;
+  GetUiState().PendingSkillResetRecord = 7;
+  Press(70927);
+  EXPECT_TRUE(OfType(780).empty()) << "without the item nothing is sent";
+  EXPECT_FALSE(box_->visible);
+  for (int32_t cell : {2, 9}) {
+    ItemData& item = g_pMyInfoState->Pockets().pockets[2][static_cast<size_t>(cell)];
+    item.itemId = 8841019;
+    item.Count = 1;
+  }
+  Press(70927);
+  const auto sent = OfType(780);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 7);
+  EXPECT_EQ(sent[0][14], 9);
 }
 
 TEST_F(BandReplyCaseTest, TheItemUseSecondQuestionNamesTheOwnCharacterInItsSidesText) {

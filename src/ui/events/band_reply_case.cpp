@@ -130,9 +130,13 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       LeaveChatRoom(event);
       return true;
     case 70506:
-      return CloseThen(event, [](P& p) { p.OnQuestChoiceYes(); });
+      HideOwnerDialogResetHover(event.control);
+      OnQuestChoiceYes();
+      return true;
     case 70507:
-      return CloseThen(event, [](P& p) { p.OnQuestChoiceNo(); });
+      HideOwnerDialogResetHover(event.control);
+      OnQuestChoiceNo();
+      return true;
     case 70512:
       return CloseThen(event, [](P& p) { p.OnItemUseConfirm70512(); });
     case 70517:
@@ -203,8 +207,9 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
     case 70977:
       return CloseThen(event, [](P& p) { p.OnChaosServerWarEntryConfirm(); });
     case 70927:
-      return ThenClose(
-          event, [](P& p) { p.OnSkillGroupResetConfirm(); }, true);
+      OnSkillGroupResetConfirm();
+      HideOwnerDialogResetHover(event.control);
+      return true;
     case 70936:
       return Forward([](P& p) { p.SearchItemsByName(); });
     default:

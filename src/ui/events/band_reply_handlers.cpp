@@ -3,6 +3,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/own_state_port.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -15,6 +16,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -53,7 +55,36 @@ void SendNpcReply658(uint32_t value) {
   SendBandMessage(m.data(), m.size());
 }
 
+void SendQuestChoice(uint8_t answer) {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  const bool activity3 = player != nullptr && player->m_combat.activityState == 3;
+  auto m = NewUnnumberedFieldMessage<16>(activity3 ? 662 : 528);
+  m[12] = answer;
+  SendBandMessage(m.data(), m.size());
+}
+
 }  // namespace
+
+void OnQuestChoiceYes() {
+  if (CGUIDialog* messenger = FindDialog(71300); messenger != nullptr && messenger->visible != 0)
+    messenger->SetVisible(0);
+  SendQuestChoice(1);
+}
+
+void OnQuestChoiceNo() {
+  SendQuestChoice(0);
+}
+
+void OnSkillGroupResetConfirm() {
+  constexpr int32_t kGroupResetItem = 8841019;
+  const int32_t slot = CountItemStacksInPocket(3, kGroupResetItem).lastCell;
+  if (slot < 0) return;
+  auto m = NewUnnumberedFieldMessage<16>(780);
+  m[12] = GetUiState().SkillResetGroup;
+  m[13] = static_cast<uint8_t>(GetUiState().PendingSkillResetRecord);
+  m[14] = static_cast<uint8_t>(slot);
+  SendBandMessage(m.data(), m.size());
+}
 
 void OnItemUseSecondQuestion() {
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;

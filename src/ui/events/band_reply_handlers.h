@@ -13,6 +13,13 @@ void OnItemUseSecondQuestion();
 void OnNpcReply660a();
 void OnNpcReply658b();
 void OnNpcReply658d();
+// The two answers of question 70505 (1 yes, 0 no; the yes also hides the messenger window):
+// message 662 while the local player's activity state is 3, else 528.
+void OnQuestChoiceYes();
+void OnQuestChoiceNo();
+// 70927: message 780 for the skill group's reset with the last pocket-3 stack of the reset item
+// 8841019; nothing without one.
+void OnSkillGroupResetConfirm();
 // Message 361 with the cell the inventory dialog keeps for the item in use.
 void OnItemUseReplyCell();
 // Exchange message 216 for the first stack of ticket 8999021 (A) or 8999020 (B) in pocket 4;

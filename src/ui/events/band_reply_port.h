@@ -11,8 +11,6 @@ class BandReplyPort {
  public:
   virtual ~BandReplyPort() = default;
   virtual void OnNpcItemExchangeYes() = 0;
-  virtual void OnQuestChoiceYes() = 0;
-  virtual void OnQuestChoiceNo() = 0;
   virtual void OnItemUseConfirm70512() = 0;
   virtual void OnItemUseConfirm70517() = 0;
   virtual void OnPetFusionConfirm() = 0;
@@ -23,7 +21,6 @@ class BandReplyPort {
   virtual void OnEventReplyYes1816() = 0;
   virtual void OnChaosWarEntryConfirm() = 0;
   virtual void OnChaosServerWarEntryConfirm() = 0;
-  virtual void OnSkillGroupResetConfirm() = 0;
   virtual void SearchItemsByName() = 0;
 };
 
@@ -31,8 +28,6 @@ class BandReplyPort {
 class NullBandReplyPort final : public BandReplyPort {
  public:
   void OnNpcItemExchangeYes() override {}
-  void OnQuestChoiceYes() override {}
-  void OnQuestChoiceNo() override {}
   void OnItemUseConfirm70512() override {}
   void OnItemUseConfirm70517() override {}
   void OnPetFusionConfirm() override {}
@@ -43,7 +38,6 @@ class NullBandReplyPort final : public BandReplyPort {
   void OnEventReplyYes1816() override {}
   void OnChaosWarEntryConfirm() override {}
   void OnChaosServerWarEntryConfirm() override {}
-  void OnSkillGroupResetConfirm() override {}
   void SearchItemsByName() override {}
 };
 
