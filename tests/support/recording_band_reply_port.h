@@ -23,9 +23,6 @@ class RecordingBandReplyPort final : public BandReplyPort {
   void OnWhisperEventOk(uint32_t controlId) override {
     calls.push_back("OnWhisperEventOk " + std::to_string(controlId));
   }
-  void OnEventReplyYes1816() override { calls.push_back("OnEventReplyYes1816"); }
-  void OnChaosWarEntryConfirm() override { calls.push_back("OnChaosWarEntryConfirm"); }
-  void OnChaosServerWarEntryConfirm() override { calls.push_back("OnChaosServerWarEntryConfirm"); }
   void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
 
   std::vector<std::string> calls;

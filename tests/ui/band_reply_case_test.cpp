@@ -15,6 +15,7 @@
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/stage_state.h"
 #include "state/item_service_state.h"
 #include "state/own_display.h"
 #include "support/map_location_port_fake.h"
@@ -186,19 +187,13 @@ TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
     const char* handler;
     bool closes;
   };
-  const Row kRows[] = {{70512, "OnItemUseConfirm70512", true},
-                       {70517, "OnItemUseConfirm70517", true},
-                       {70610, "OnPetFusionConfirm", true},
-                       {70618, "OnNpcReply658c", true},
-                       {70621, "OnNpcReply658e", true},
-                       {70623, "OnSpecialSlotEquipReply", true},
-                       {70671, "OnWhisperEventOk 70671", true},
-                       {70679, "OnWhisperEventOk 70679", true},
+  const Row kRows[] = {
+      {70512, "OnItemUseConfirm70512", true},  {70517, "OnItemUseConfirm70517", true},
+      {70610, "OnPetFusionConfirm", true},     {70618, "OnNpcReply658c", true},
+      {70621, "OnNpcReply658e", true},         {70623, "OnSpecialSlotEquipReply", true},
+      {70671, "OnWhisperEventOk 70671", true}, {70679, "OnWhisperEventOk 70679", true},
 
-                       {70810, "OnEventReplyYes1816", true},
-                       {70908, "OnChaosWarEntryConfirm", true},
-                       {70977, "OnChaosServerWarEntryConfirm", true},
-                       {70936, "SearchItemsByName", false}};
+      {70936, "SearchItemsByName", false}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.reply);
     port_.calls.clear();
@@ -259,6 +254,47 @@ TEST_F(BandReplyCaseTest, TheQuestChoiceAnswersByTheActivityStateAndTheYesHidesT
     EXPECT_EQ(sent[0][12], row.answer);
   }
   g_pMyStage = nullptr;
+}
+
+TEST_F(BandReplyCaseTest, TheLeagueYesHidesTheWindowsAndWaitsWhileTheWaitingDialogShows) {
+  test::StringTableFixture texts{{1065145}};
+  CGUIDialog& info = Other(29100, true);
+  CGUIDialog& exit = Other(17051, true);
+  CGUIDialog& menu = Other(17000, true);
+  CGUIDialog& waiting = Other(70802, true);
+  Press(70810);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_FALSE(info.visible || exit.visible || menu.visible);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1065145));
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<3>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<4>(NewestNotice()), 1000);
+  EXPECT_TRUE(OfType(1816).empty());
+  waiting.visible = 0;
+  Press(70810);
+  const auto sent = OfType(1816);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+}
+
+TEST_F(BandReplyCaseTest, TheChaosWarEntriesSendTheirHeaderExceptOnTheCashShopMap) {
+  for (const auto& [reply, type] :
+       {std::pair{70908u, uint16_t{774}}, std::pair{70977u, uint16_t{786}}}) {
+    SCOPED_TRACE(reply);
+    GetStageState().CurrentTheme = 77;
+    Press(reply);
+    EXPECT_FALSE(box_->visible);
+    EXPECT_TRUE(OfType(type).empty());
+    GetStageState().CurrentTheme = 1;
+    Press(reply);
+    const auto sent = OfType(type);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  }
+  GetStageState().CurrentTheme = 0;
 }
 
 TEST_F(BandReplyCaseTest, TheSkillGroupResetUsesTheLastResetItemOfPocketThree) {

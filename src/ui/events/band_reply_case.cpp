@@ -196,16 +196,21 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       OnEventReplyNo1815();
       return true;
     case 70810:
-      return ThenClose(
-          event, [](P& p) { p.OnEventReplyYes1816(); }, true);
+      OnEventReplyYes1816();
+      HideOwnerDialogResetHover(event.control);
+      return true;
     case 70828:
       // At exactly the threshold nothing is asked (IgnoreReply).
       if (GetCashShopState().CashBalanceC > kCashBalanceAskAbove) ShowTextBox(1131038, 70831);
       return true;
     case 70908:
-      return CloseThen(event, [](P& p) { p.OnChaosWarEntryConfirm(); });
+      HideOwnerDialogResetHover(event.control);
+      OnChaosWarEntryConfirm();
+      return true;
     case 70977:
-      return CloseThen(event, [](P& p) { p.OnChaosServerWarEntryConfirm(); });
+      HideOwnerDialogResetHover(event.control);
+      OnChaosServerWarEntryConfirm();
+      return true;
     case 70927:
       OnSkillGroupResetConfirm();
       HideOwnerDialogResetHover(event.control);

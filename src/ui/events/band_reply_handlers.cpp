@@ -9,6 +9,7 @@
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -63,11 +64,38 @@ void SendQuestChoice(uint8_t answer) {
   SendBandMessage(m.data(), m.size());
 }
 
+void HideIfShown(uint32_t dialogId) {
+  if (CGUIDialog* d = FindDialog(dialogId); d != nullptr && d->visible != 0) d->SetVisible(0);
+}
+
+// The cash shop's map, where the feature windows' entry requests stay quiet.
+void SendWarEntryRequest(uint16_t type) {
+  if (GetStageState().CurrentTheme == 77) return;
+  auto m = NewUnnumberedFieldMessage<12>(type);
+  SendBandMessage(m.data(), m.size());
+}
+
 }  // namespace
 
+void OnEventReplyYes1816() {
+  for (uint32_t id : {29100u, 17051u, 17000u}) HideIfShown(id);
+  if (const CGUIDialog* waiting = FindDialog(70802); waiting != nullptr && waiting->visible != 0)
+    return AddTextNotice(1065145, 255, 255, 255, 1000);
+  auto m = NewUnnumberedFieldMessage<16>(1816);
+  PutLe32(m.data() + 12, 1);
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnChaosWarEntryConfirm() {
+  SendWarEntryRequest(774);
+}
+
+void OnChaosServerWarEntryConfirm() {
+  SendWarEntryRequest(786);
+}
+
 void OnQuestChoiceYes() {
-  if (CGUIDialog* messenger = FindDialog(71300); messenger != nullptr && messenger->visible != 0)
-    messenger->SetVisible(0);
+  HideIfShown(71300);
   SendQuestChoice(1);
 }
 

@@ -20,6 +20,13 @@ void OnQuestChoiceNo();
 // 70927: message 780 for the skill group's reset with the last pocket-3 stack of the reset item
 // 8841019; nothing without one.
 void OnSkillGroupResetConfirm();
+// The yes of the league question 70809: the information and exit windows go; while the league's
+// waiting dialog shows, the white notice 1065145 instead of the request (1816 with 1).
+void OnEventReplyYes1816();
+// The entry requests of the chaos war (774) and the cross-server chaos war (786), header only;
+// nothing on a cash-shop map (theme 77).
+void OnChaosWarEntryConfirm();
+void OnChaosServerWarEntryConfirm();
 // Message 361 with the cell the inventory dialog keeps for the item in use.
 void OnItemUseReplyCell();
 // Exchange message 216 for the first stack of ticket 8999021 (A) or 8999020 (B) in pocket 4;

@@ -18,9 +18,6 @@ class BandReplyPort {
   virtual void OnNpcReply658e() = 0;
   virtual void OnSpecialSlotEquipReply() = 0;
   virtual void OnWhisperEventOk(uint32_t controlId) = 0;
-  virtual void OnEventReplyYes1816() = 0;
-  virtual void OnChaosWarEntryConfirm() = 0;
-  virtual void OnChaosServerWarEntryConfirm() = 0;
   virtual void SearchItemsByName() = 0;
 };
 
@@ -35,9 +32,6 @@ class NullBandReplyPort final : public BandReplyPort {
   void OnNpcReply658e() override {}
   void OnSpecialSlotEquipReply() override {}
   void OnWhisperEventOk(uint32_t) override {}
-  void OnEventReplyYes1816() override {}
-  void OnChaosWarEntryConfirm() override {}
-  void OnChaosServerWarEntryConfirm() override {}
   void SearchItemsByName() override {}
 };
 
