@@ -20,9 +20,6 @@ class RecordingBandReplyPort final : public BandReplyPort {
   void OnNpcReply658c() override { calls.push_back("OnNpcReply658c"); }
   void OnNpcReply658e() override { calls.push_back("OnNpcReply658e"); }
   void OnSpecialSlotEquipReply() override { calls.push_back("OnSpecialSlotEquipReply"); }
-  void OnWhisperEventOk(uint32_t controlId) override {
-    calls.push_back("OnWhisperEventOk " + std::to_string(controlId));
-  }
   void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
 
   std::vector<std::string> calls;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "captions_case_fixture.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box.h"
 #include "net/wire_bytes.h"
@@ -188,10 +189,9 @@ TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
     bool closes;
   };
   const Row kRows[] = {
-      {70512, "OnItemUseConfirm70512", true},  {70517, "OnItemUseConfirm70517", true},
-      {70610, "OnPetFusionConfirm", true},     {70618, "OnNpcReply658c", true},
-      {70621, "OnNpcReply658e", true},         {70623, "OnSpecialSlotEquipReply", true},
-      {70671, "OnWhisperEventOk 70671", true}, {70679, "OnWhisperEventOk 70679", true},
+      {70512, "OnItemUseConfirm70512", true}, {70517, "OnItemUseConfirm70517", true},
+      {70610, "OnPetFusionConfirm", true},    {70618, "OnNpcReply658c", true},
+      {70621, "OnNpcReply658e", true},        {70623, "OnSpecialSlotEquipReply", true},
 
       {70936, "SearchItemsByName", false}};
   for (const Row& row : kRows) {
@@ -295,6 +295,33 @@ TEST_F(BandReplyCaseTest, TheChaosWarEntriesSendTheirHeaderExceptOnTheCashShopMa
     EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
   }
   GetStageState().CurrentTheme = 0;
+}
+
+TEST_F(BandReplyCaseTest, TheWhisperEventYesSendsItsWindowsCheckBoxAndClosesTheWindow) {
+  Press(70671);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_TRUE(OfType(1021).empty()) << "no event window, nothing sent";
+  CGUIDialog& host = Other(70667, true);
+  CGUIDialog& result = Other(70673, true);
+  CGUICheckBox* hostKeep = nullptr;
+  CGUICheckBox* resultKeep = nullptr;
+  host.AddCheckBox(70672, 225, 88, nullptr, 0, 1, 1, &hostKeep);
+  result.AddCheckBox(70674, 225, 88, nullptr, 0, 1, 0, &resultKeep);
+  hostKeep->checked = 1;
+  resultKeep->checked = 0;
+  Press(70679);
+  auto sent = OfType(1021);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(sent[0][12], 0);
+  EXPECT_FALSE(result.visible);
+  EXPECT_TRUE(host.visible);
+  Press(70671);
+  sent = OfType(1021);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][12], 1);
+  EXPECT_FALSE(host.visible);
 }
 
 TEST_F(BandReplyCaseTest, TheSkillGroupResetUsesTheLastResetItemOfPocketThree) {

@@ -188,8 +188,9 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70671:
     case 70679: {
-      const uint32_t id = event.id;
-      return CloseThen(event, [id](P& p) { p.OnWhisperEventOk(id); });
+      HideOwnerDialogResetHover(event.control);
+      OnWhisperEventOk(event.id);
+      return true;
     }
     case 70808:
       HideOwnerDialogResetHover(event.control);

@@ -2,6 +2,8 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/own_state_port.h"
@@ -92,6 +94,20 @@ void OnChaosWarEntryConfirm() {
 
 void OnChaosServerWarEntryConfirm() {
   SendWarEntryRequest(786);
+}
+
+void OnWhisperEventOk(uint32_t controlId) {
+  const bool result = controlId == 70679;
+  CGUIDialog* window = FindDialog(result ? 70673 : 70667);
+  if (window == nullptr) return;
+  const CGUICheckBox* keep = window->GetCheckBox(result ? 70674 : 70672);
+  auto m = NewUnnumberedFieldMessage<16>(1021);
+  m[12] = keep != nullptr ? keep->checked : 0;
+  SendBandMessage(m.data(), m.size());
+  GUIHoverControl = nullptr;
+  CGUIDialog::ClearFocus();
+  window->SetVisible(0);
+  window->RemoveNonFixedControls();
 }
 
 void OnQuestChoiceYes() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
 
-// The handlers of the band's replies that stand on their own: the inventory's second question
-// and its cell, the NPC tickets' exchange and the event answer 1815. Main thread.
+// The handlers of the band's replies that stand on their own: the inventory's second questions
+// and its cell, the NPC tickets' exchange and NPC replies, the quest choice, the skill group
+// reset, the league and event answers and the war entries. Main thread.
 void OnItemUseSecondQuestionB();
 // 70332: with the local player, the second question (kind 70331) in the text of its side (1074343
 // for side 0, 1074342 for side 1, empty for others) with the own character's name.
@@ -27,6 +30,10 @@ void OnEventReplyYes1816();
 // nothing on a cash-shop map (theme 77).
 void OnChaosWarEntryConfirm();
 void OnChaosServerWarEntryConfirm();
+// The yes of the whisper-of-monster event's two result questions (70671 for the host result
+// window 70667, 70679 for the result window 70673): message 1021 with the window's check box,
+// then the window goes. Nothing while the event has no such window.
+void OnWhisperEventOk(uint32_t controlId);
 // Message 361 with the cell the inventory dialog keeps for the item in use.
 void OnItemUseReplyCell();
 // Exchange message 216 for the first stack of ticket 8999021 (A) or 8999020 (B) in pocket 4;

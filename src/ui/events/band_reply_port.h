@@ -17,7 +17,6 @@ class BandReplyPort {
   virtual void OnNpcReply658c() = 0;
   virtual void OnNpcReply658e() = 0;
   virtual void OnSpecialSlotEquipReply() = 0;
-  virtual void OnWhisperEventOk(uint32_t controlId) = 0;
   virtual void SearchItemsByName() = 0;
 };
 
@@ -31,7 +30,6 @@ class NullBandReplyPort final : public BandReplyPort {
   void OnNpcReply658c() override {}
   void OnNpcReply658e() override {}
   void OnSpecialSlotEquipReply() override {}
-  void OnWhisperEventOk(uint32_t) override {}
   void SearchItemsByName() override {}
 };
 
