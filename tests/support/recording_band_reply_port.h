@@ -13,13 +13,11 @@ class RecordingBandReplyPort final : public BandReplyPort {
  public:
   RecordingBandReplyPort() { SetBandReplyPort(this); }
   ~RecordingBandReplyPort() override { SetBandReplyPort(nullptr); }
-  void OnNpcItemExchangeYes() override { calls.push_back("OnNpcItemExchangeYes"); }
   void OnItemUseConfirm70512() override { calls.push_back("OnItemUseConfirm70512"); }
   void OnItemUseConfirm70517() override { calls.push_back("OnItemUseConfirm70517"); }
   void OnPetFusionConfirm() override { calls.push_back("OnPetFusionConfirm"); }
   void OnNpcReply658c() override { calls.push_back("OnNpcReply658c"); }
   void OnNpcReply658e() override { calls.push_back("OnNpcReply658e"); }
-  void OnSpecialSlotEquipReply() override { calls.push_back("OnSpecialSlotEquipReply"); }
   void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
 
   std::vector<std::string> calls;

@@ -13,6 +13,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box.h"
 #include "net/wire_bytes.h"
+#include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -25,8 +26,10 @@
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/band_reply_handlers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/npc_warp_state.h"
+#include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -191,7 +194,7 @@ TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
   const Row kRows[] = {
       {70512, "OnItemUseConfirm70512", true}, {70517, "OnItemUseConfirm70517", true},
       {70610, "OnPetFusionConfirm", true},    {70618, "OnNpcReply658c", true},
-      {70621, "OnNpcReply658e", true},        {70623, "OnSpecialSlotEquipReply", true},
+      {70621, "OnNpcReply658e", true},
 
       {70936, "SearchItemsByName", false}};
   for (const Row& row : kRows) {
@@ -379,12 +382,45 @@ TEST_F(BandReplyCaseTest, TheSecondNoClosesTheBoxAndTellsWhyAndTheItemOfferKeeps
   EXPECT_FALSE(box_->visible);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1052018)});
 
-  // 70341 hides the box but leaves its buttons, then the handler runs.
+  // 70341 hides the box but leaves its buttons; the offer goes out once item and button are
+  // both known.
   CGUIButton* offer = Reply(70341);
+  GetUiState().NpcItemExchangeItemId = 8000555;
   Click(offer);
   EXPECT_FALSE(box_->visible);
   EXPECT_EQ(box_->GetButton(70341), offer);
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnNpcItemExchangeYes"});
+  EXPECT_TRUE(OfType(908).empty()) << "no button kept";
+  GetUiState().NpcItemExchangeButtonId = 49329;
+  Click(Reply(70341));
+  const auto sent = OfType(908);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 99u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 8000555u);
+}
+
+TEST_F(BandReplyCaseTest, TheSpecialSlotReplySendsTheAskingSlotsCodeAndShowsTheEffectThere) {
+  StaticContentState& asked = GetStaticContentState();
+  asked.SocketTargetSlot = 19;
+  asked.SocketEffectPosition = {300, 412, 27};
+  Press(70623);
+  EXPECT_FALSE(box_->visible);
+  const auto sent = OfType(684);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 19u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 27u);
+  const jObject_Effect* effect = SpecialSlotEquipEffect();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetX(), 318.0);
+  EXPECT_EQ(effect->GetY(), 430.0);
+  EXPECT_TRUE(effect->visible);
+  // A slot no code belongs to sends -1.
+  asked.SocketTargetSlot = -1;
+  Press(70623);
+  EXPECT_EQ(GetLe32(OfType(684)[0].data() + 12), 0xFFFFFFFFu);
+  asked.SocketEffectPosition = {};
 }
 
 TEST_F(BandReplyCaseTest, TheTicketRepliesExchangeTheFirstStackOfTheirTicketInPocketFour) {

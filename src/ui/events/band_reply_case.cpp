@@ -125,7 +125,8 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70341:
       HideBandBoxKeepingControl(event.control);
-      return Forward([](P& p) { p.OnNpcItemExchangeYes(); });
+      OnNpcItemExchangeYes();
+      return true;
     case 70365:
       LeaveChatRoom(event);
       return true;
@@ -173,7 +174,9 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
     case 70621:
       return CloseThen(event, [](P& p) { p.OnNpcReply658e(); });
     case 70623:
-      return CloseThen(event, [](P& p) { p.OnSpecialSlotEquipReply(); });
+      HideOwnerDialogResetHover(event.control);
+      OnSpecialSlotEquipReply();
+      return true;
     case 70630:
       HideOwnerDialogResetHover(event.control);
       OnStageWarpReply(1, 98, 2420, 720);

@@ -1,5 +1,9 @@
 #include "ui/events/band_reply_handlers.h"
 
+#include <cmath>
+#include <memory>
+
+#include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_check_box.h"
@@ -8,8 +12,10 @@
 #include "gui/gui_manager.h"
 #include "gui/own_state_port.h"
 #include "net/wire_bytes.h"
+#include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
+#include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -19,6 +25,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -77,7 +84,47 @@ void SendWarEntryRequest(uint16_t type) {
   SendBandMessage(m.data(), m.size());
 }
 
+std::unique_ptr<jObject_Effect>& SpecialSlotEffectHolder() {
+  static std::unique_ptr<jObject_Effect> effect;
+  return effect;
+}
+
+// A screen coordinate as the effect takes it: one decimal, rounded.
+double OneDecimal(double v) {
+  return std::floor((v + 0.05) * 10.0) / 10.0;
+}
+
 }  // namespace
+
+jObject_Effect* SpecialSlotEquipEffect() {
+  return SpecialSlotEffectHolder().get();
+}
+
+void OnNpcItemExchangeYes() {
+  const UiState& ui = GetUiState();
+  if (ui.NpcItemExchangeItemId < 1 || ui.NpcItemExchangeButtonId < 1) return;
+  auto m = NewFieldMessage<20>(908);
+  PutLe32(m.data() + 12, 99);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(ui.NpcItemExchangeItemId));
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnSpecialSlotEquipReply() {
+  const StaticContentState& asked = GetStaticContentState();
+  constexpr int32_t kSlotEffect = 126;
+  auto effect = std::make_unique<jObject_Effect>();
+  effect->sprite = LoadEffectSprite(kSlotEffect);
+  effect->motionSet = GetEffectSprite(kSlotEffect);
+  effect->SetVisible(1);
+  effect->SetPos(OneDecimal(asked.SocketEffectPosition[0] + 18.0),
+                 OneDecimal(asked.SocketEffectPosition[1] + 18.0));
+  SpecialSlotEffectHolder() = std::move(effect);
+  auto m = NewUnnumberedFieldMessage<20>(684);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(asked.SocketTargetSlot));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(asked.SocketEffectPosition[2]));
+  SendBandMessage(m.data(), m.size());
+  PlaySound2D(404, "sound/Ui_Effect/UI_itemmove.wav", 0, 0);
+}
 
 void OnEventReplyYes1816() {
   for (uint32_t id : {29100u, 17051u, 17000u}) HideIfShown(id);

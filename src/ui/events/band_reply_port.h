@@ -10,26 +10,22 @@ namespace vaelmoor {
 class BandReplyPort {
  public:
   virtual ~BandReplyPort() = default;
-  virtual void OnNpcItemExchangeYes() = 0;
   virtual void OnItemUseConfirm70512() = 0;
   virtual void OnItemUseConfirm70517() = 0;
   virtual void OnPetFusionConfirm() = 0;
   virtual void OnNpcReply658c() = 0;
   virtual void OnNpcReply658e() = 0;
-  virtual void OnSpecialSlotEquipReply() = 0;
   virtual void SearchItemsByName() = 0;
 };
 
 // No handlers yet: nothing is asked or sent.
 class NullBandReplyPort final : public BandReplyPort {
  public:
-  void OnNpcItemExchangeYes() override {}
   void OnItemUseConfirm70512() override {}
   void OnItemUseConfirm70517() override {}
   void OnPetFusionConfirm() override {}
   void OnNpcReply658c() override {}
   void OnNpcReply658e() override {}
-  void OnSpecialSlotEquipReply() override {}
   void SearchItemsByName() override {}
 };
 
