@@ -42,10 +42,6 @@ struct UiState {
   int32_t PendingSkillResetRecord = -1;
   // The tab code of the skill group whose reset the question 70926 asks about.
   uint8_t SkillResetGroup = 0;
-  // The NPC dialog's item exchange button (49328 to 49332) whose question 70340 is open, and the
-  // item it offers; 0 none.
-  uint32_t NpcItemExchangeButtonId = 0;
-  int32_t NpcItemExchangeItemId = 0;
   // The party record a handler chose before the leadership question (50413) that 50414
   // answers; -1: the messenger's selected party row is asked about instead.
   int32_t PendingPartyMemberIndex = -1;

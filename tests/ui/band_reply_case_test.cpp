@@ -28,6 +28,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/band_reply_handlers.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/npc_service_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
@@ -385,12 +386,12 @@ TEST_F(BandReplyCaseTest, TheSecondNoClosesTheBoxAndTellsWhyAndTheItemOfferKeeps
   // 70341 hides the box but leaves its buttons; the offer goes out once item and button are
   // both known.
   CGUIButton* offer = Reply(70341);
-  GetUiState().NpcItemExchangeItemId = 8000555;
+  GetNpcServiceState().ExchangeOfferItemId = 8000555;
   Click(offer);
   EXPECT_FALSE(box_->visible);
   EXPECT_EQ(box_->GetButton(70341), offer);
   EXPECT_TRUE(OfType(908).empty()) << "no button kept";
-  GetUiState().NpcItemExchangeButtonId = 49329;
+  GetNpcServiceState().ExchangeOfferButtonId = 49329;
   Click(Reply(70341));
   const auto sent = OfType(908);
   ASSERT_EQ(sent.size(), 1u);

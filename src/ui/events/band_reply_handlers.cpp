@@ -25,6 +25,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/events/npc_service_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
@@ -52,14 +53,14 @@ void ExchangeTicket(int32_t ticket) {
   }
 }
 
-void CloseNpcDialog() {
+void CloseNpcDialogForReply() {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   if (npc.visible != 0) npc.SetVisible(0);
 }
 
 // 658 carries its value as a u32, 660 as a byte.
 void SendNpcReply658(uint32_t value) {
-  CloseNpcDialog();
+  CloseNpcDialogForReply();
   auto m = NewUnnumberedFieldMessage<16>(658);
   PutLe32(m.data() + 12, value);
   SendBandMessage(m.data(), m.size());
@@ -73,7 +74,7 @@ void SendQuestChoice(uint8_t answer) {
   SendBandMessage(m.data(), m.size());
 }
 
-void HideIfShown(uint32_t dialogId) {
+void HideBandDialogIfShown(uint32_t dialogId) {
   if (CGUIDialog* d = FindDialog(dialogId); d != nullptr && d->visible != 0) d->SetVisible(0);
 }
 
@@ -90,7 +91,7 @@ std::unique_ptr<jObject_Effect>& SpecialSlotEffectHolder() {
 }
 
 // A screen coordinate as the effect takes it: one decimal, rounded.
-double OneDecimal(double v) {
+double SlotEffectCoordinate(double v) {
   return std::floor((v + 0.05) * 10.0) / 10.0;
 }
 
@@ -101,11 +102,11 @@ jObject_Effect* SpecialSlotEquipEffect() {
 }
 
 void OnNpcItemExchangeYes() {
-  const UiState& ui = GetUiState();
-  if (ui.NpcItemExchangeItemId < 1 || ui.NpcItemExchangeButtonId < 1) return;
+  const NpcServiceState& offer = GetNpcServiceState();
+  if (offer.ExchangeOfferItemId < 1 || offer.ExchangeOfferButtonId < 1) return;
   auto m = NewFieldMessage<20>(908);
   PutLe32(m.data() + 12, 99);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(ui.NpcItemExchangeItemId));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(offer.ExchangeOfferItemId));
   SendBandMessage(m.data(), m.size());
 }
 
@@ -116,8 +117,8 @@ void OnSpecialSlotEquipReply() {
   effect->sprite = LoadEffectSprite(kSlotEffect);
   effect->motionSet = GetEffectSprite(kSlotEffect);
   effect->SetVisible(1);
-  effect->SetPos(OneDecimal(asked.SocketEffectPosition[0] + 18.0),
-                 OneDecimal(asked.SocketEffectPosition[1] + 18.0));
+  effect->SetPos(SlotEffectCoordinate(asked.SocketEffectPosition[0] + 18.0),
+                 SlotEffectCoordinate(asked.SocketEffectPosition[1] + 18.0));
   SpecialSlotEffectHolder() = std::move(effect);
   auto m = NewUnnumberedFieldMessage<20>(684);
   PutLe32(m.data() + 12, static_cast<uint32_t>(asked.SocketTargetSlot));
@@ -127,7 +128,7 @@ void OnSpecialSlotEquipReply() {
 }
 
 void OnEventReplyYes1816() {
-  for (uint32_t id : {29100u, 17051u, 17000u}) HideIfShown(id);
+  for (uint32_t id : {29100u, 17051u, 17000u}) HideBandDialogIfShown(id);
   if (const CGUIDialog* waiting = FindDialog(70802); waiting != nullptr && waiting->visible != 0)
     return AddTextNotice(1065145, 255, 255, 255, 1000);
   auto m = NewUnnumberedFieldMessage<16>(1816);
@@ -158,7 +159,7 @@ void OnWhisperEventOk(uint32_t controlId) {
 }
 
 void OnQuestChoiceYes() {
-  HideIfShown(71300);
+  HideBandDialogIfShown(71300);
   SendQuestChoice(1);
 }
 
@@ -188,7 +189,7 @@ void OnItemUseSecondQuestion() {
 }
 
 void OnNpcReply660a() {
-  CloseNpcDialog();
+  CloseNpcDialogForReply();
   auto m = NewUnnumberedFieldMessage<16>(660);
   m[12] = 3;
   SendBandMessage(m.data(), m.size());
