@@ -1,6 +1,7 @@
 #include "features/features_wiring.h"
 
 #include "features/cash_shop/limited_edition_adapter.h"
+#include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/feature_window_adapter.h"
 #include "features/field_handlers/appear_aura_states.h"
@@ -92,6 +93,8 @@ void InstallFeatures() {
   InstallFieldHandlers();
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
+  static LimitedEditionSelectionCase limited_selection;
+  GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
 }
 
 }  // namespace vaelmoor
