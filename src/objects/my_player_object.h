@@ -544,6 +544,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int16_t m_wConditionFrames = 0;
   // Side code 1, 2 or 3 changes the ends of motion 15; a hit's proc places its effect once.
   uint8_t m_cSideCode = 0;
+  // The player flag the level-band request weighs with the own state's flag (0 or 1).
+  uint8_t PlayerFlagD = 0;
   uint8_t m_bProcEffectPending = 0;
   uint8_t m_bBraking = 0;
   float m_fBrakeSpeed = 0.0f;
