@@ -3,6 +3,7 @@
 #include "ui/events/beginner_warp_case.h"
 #include "ui/events/encyclopedia_button_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/events/hell_dungeon_case.h"
 #include "ui/events/item_move_confirm_case.h"
 #include "ui/events/message_box_item_replies_case.h"
 #include "ui/events/npc_count_exchange_case.h"
@@ -35,6 +36,8 @@ void InstallDialogAnswerCases() {
   cases.Register(EncyclopediaButtonCase::kId, encyclopedia);
   static MessageBoxItemRepliesCase item_replies;
   for (uint32_t id : MessageBoxItemRepliesCase::kIds) cases.Register(id, item_replies);
+  static HellDungeonCase hell_dungeon;
+  for (uint32_t id : HellDungeonCase::kIds) cases.Register(id, hell_dungeon);
   static ItemMoveConfirmCase item_move_confirm;
   cases.Register(ItemMoveConfirmCase::kId, item_move_confirm);
   static SelectBoxCase select_box;
