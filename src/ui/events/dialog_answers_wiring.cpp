@@ -1,6 +1,7 @@
 #include "ui/events/dialog_answers_wiring.h"
 
 #include "ui/events/beginner_warp_case.h"
+#include "ui/events/confirmation_replies_case.h"
 #include "ui/events/encyclopedia_button_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/hell_dungeon_case.h"
@@ -36,6 +37,8 @@ void InstallDialogAnswerCases() {
   cases.Register(EncyclopediaButtonCase::kId, encyclopedia);
   static MessageBoxItemRepliesCase item_replies;
   for (uint32_t id : MessageBoxItemRepliesCase::kIds) cases.Register(id, item_replies);
+  static ConfirmationRepliesCase confirmation_replies;
+  for (uint32_t id : ConfirmationRepliesCase::kIds) cases.Register(id, confirmation_replies);
   static HellDungeonCase hell_dungeon;
   for (uint32_t id : HellDungeonCase::kIds) cases.Register(id, hell_dungeon);
   static ItemMoveConfirmCase item_move_confirm;
