@@ -3,6 +3,7 @@
 #include "ui/events/beginner_warp_case.h"
 #include "ui/events/confirmation_replies_case.h"
 #include "ui/events/encyclopedia_button_case.h"
+#include "ui/events/event_page_choices_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/hell_dungeon_case.h"
 #include "ui/events/item_move_confirm_case.h"
@@ -39,6 +40,8 @@ void InstallDialogAnswerCases() {
   for (uint32_t id : MessageBoxItemRepliesCase::kIds) cases.Register(id, item_replies);
   static ConfirmationRepliesCase confirmation_replies;
   for (uint32_t id : ConfirmationRepliesCase::kIds) cases.Register(id, confirmation_replies);
+  static EventPageChoicesCase event_page_choices;
+  for (uint32_t id : EventPageChoicesCase::kIds) cases.Register(id, event_page_choices);
   static HellDungeonCase hell_dungeon;
   for (uint32_t id : HellDungeonCase::kIds) cases.Register(id, hell_dungeon);
   static ItemMoveConfirmCase item_move_confirm;
