@@ -21,9 +21,7 @@ namespace {
 
 class ConfirmationRepliesCaseTest : public test::UiCaseTest {
  protected:
-  void SetUp() override {
-    box_.id = 31000;
-  }
+  void SetUp() override { box_.id = 31000; }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
     UiCaseTest::TearDown();
