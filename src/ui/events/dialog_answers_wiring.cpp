@@ -13,6 +13,7 @@
 #include "ui/events/parcel_confirm_case.h"
 #include "ui/events/parcel_dialog_adapter.h"
 #include "ui/events/parcel_send_case.h"
+#include "ui/events/player_dialogs_case.h"
 #include "ui/events/select_box_case.h"
 #include "ui/events/small_window_answers_case.h"
 
@@ -42,6 +43,8 @@ void InstallDialogAnswerCases() {
   for (uint32_t id : ConfirmationRepliesCase::kIds) cases.Register(id, confirmation_replies);
   static EventPageChoicesCase event_page_choices;
   for (uint32_t id : EventPageChoicesCase::kIds) cases.Register(id, event_page_choices);
+  static PlayerDialogsCase player_dialogs;
+  for (uint32_t id : PlayerDialogsCase::kIds) cases.Register(id, player_dialogs);
   static HellDungeonCase hell_dungeon;
   for (uint32_t id : HellDungeonCase::kIds) cases.Register(id, hell_dungeon);
   static ItemMoveConfirmCase item_move_confirm;
