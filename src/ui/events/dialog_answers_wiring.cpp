@@ -4,6 +4,7 @@
 #include "ui/events/confirmation_replies_case.h"
 #include "ui/events/encyclopedia_button_case.h"
 #include "ui/events/event_page_choices_case.h"
+#include "ui/events/event_window_buttons_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/hell_dungeon_case.h"
 #include "ui/events/item_move_confirm_case.h"
@@ -45,6 +46,8 @@ void InstallDialogAnswerCases() {
   for (uint32_t id : EventPageChoicesCase::kIds) cases.Register(id, event_page_choices);
   static PlayerDialogsCase player_dialogs;
   for (uint32_t id : PlayerDialogsCase::kIds) cases.Register(id, player_dialogs);
+  static EventWindowButtonsCase event_window_buttons;
+  for (uint32_t id : EventWindowButtonsCase::kIds) cases.Register(id, event_window_buttons);
   static HellDungeonCase hell_dungeon;
   for (uint32_t id : HellDungeonCase::kIds) cases.Register(id, hell_dungeon);
   static ItemMoveConfirmCase item_move_confirm;
