@@ -43,10 +43,6 @@ struct UiState {
   // The party record a handler chose before the leadership question (50413) that 50414
   // answers; -1: the messenger's selected party row is asked about instead.
   int32_t PendingPartyMemberIndex = -1;
-  // The run-user event: the runs under way (positive while one runs) and the start button's
-  // flag.
-  int32_t RunUserCount = 0;
-  int32_t RunUserStarted = 0;
   // Set by the messenger's chat-room request with chosen friends; the confirmed room invites
   // them and clears it.
   uint8_t ChatRoomInvitePending = 0;

@@ -3,18 +3,16 @@
 #include "ui/events/beginner_warp_case.h"
 #include "ui/events/confirmation_replies_case.h"
 #include "ui/events/encyclopedia_button_case.h"
-#include "ui/events/event_page_choices_case.h"
 #include "ui/events/event_window_buttons_case.h"
+#include "ui/events/follow_request_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/hell_dungeon_case.h"
-#include "ui/events/item_move_confirm_case.h"
 #include "ui/events/message_box_item_replies_case.h"
 #include "ui/events/npc_count_exchange_case.h"
 #include "ui/events/npc_travel_reply_case.h"
 #include "ui/events/parcel_confirm_case.h"
 #include "ui/events/parcel_dialog_adapter.h"
 #include "ui/events/parcel_send_case.h"
-#include "ui/events/player_dialogs_case.h"
 #include "ui/events/select_box_case.h"
 #include "ui/events/small_window_answers_case.h"
 
@@ -42,16 +40,12 @@ void InstallDialogAnswerCases() {
   for (uint32_t id : MessageBoxItemRepliesCase::kIds) cases.Register(id, item_replies);
   static ConfirmationRepliesCase confirmation_replies;
   for (uint32_t id : ConfirmationRepliesCase::kIds) cases.Register(id, confirmation_replies);
-  static EventPageChoicesCase event_page_choices;
-  for (uint32_t id : EventPageChoicesCase::kIds) cases.Register(id, event_page_choices);
-  static PlayerDialogsCase player_dialogs;
-  for (uint32_t id : PlayerDialogsCase::kIds) cases.Register(id, player_dialogs);
+  static FollowRequestCase follow_request;
+  cases.Register(FollowRequestCase::kId, follow_request);
   static EventWindowButtonsCase event_window_buttons;
   for (uint32_t id : EventWindowButtonsCase::kIds) cases.Register(id, event_window_buttons);
   static HellDungeonCase hell_dungeon;
   for (uint32_t id : HellDungeonCase::kIds) cases.Register(id, hell_dungeon);
-  static ItemMoveConfirmCase item_move_confirm;
-  cases.Register(ItemMoveConfirmCase::kId, item_move_confirm);
   static SelectBoxCase select_box;
   for (uint32_t id : SelectBoxCase::kIds) cases.Register(id, select_box);
 }

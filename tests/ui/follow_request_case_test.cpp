@@ -1,12 +1,11 @@
-// The guild relation dialog's option boxes and the following dialog's OK.
-#include "ui/events/player_dialogs_case.h"
+// The following dialog's OK.
+#include "ui/events/follow_request_case.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/code_page_fonts.h"
-#include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "stage/my_stage.h"
 #include "ui_case_fixture.h"
@@ -14,18 +13,14 @@
 namespace vaelmoor {
 namespace {
 
-class PlayerDialogsCaseTest : public test::UiCaseTest {
+class FollowRequestCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     saved_code_page_ = ClientCodePage;
     ClientCodePage = 949;
-    relation_.id = 37579;
-    relation_.AddCheckBox(37582, 15, 51, nullptr, 0, 1, 0, &first_);
-    relation_.AddCheckBox(37583, 90, 51, nullptr, 0, 1, 0, &second_);
     follow_.id = 37770;
     follow_.AddIMEEditBox(37771, u"", 30, 200, 0, 0, 100, 20, 1, &name_);
     follow_.AddButton(37773, 108, 59, nullptr, 0, 1, nullptr);
-    GUIManager.dialogList.Add(&relation_);
     GUIManager.dialogList.Add(&follow_);
   }
   void TearDown() override {
@@ -34,31 +29,12 @@ class PlayerDialogsCaseTest : public test::UiCaseTest {
     GUIManager.dialogList.RemoveAll();
     UiCaseTest::TearDown();
   }
-  CGUIDialog relation_;
   CGUIDialog follow_;
-  CGUICheckBox* first_ = nullptr;
-  CGUICheckBox* second_ = nullptr;
   CGUIIMEEditBox* name_ = nullptr;
   uint32_t saved_code_page_ = 0;
 };
 
-TEST_F(PlayerDialogsCaseTest, TheClickedRelationOptionEndsCheckedAndTheOtherUnchecked) {
-  ASSERT_NE(first_, nullptr);
-  ASSERT_NE(second_, nullptr);
-  // The toolkit has already flipped the clicked box.
-  first_->checked = 0;
-  second_->checked = 1;
-  Click(first_);
-  EXPECT_EQ(first_->checked, 1);
-  EXPECT_EQ(second_->checked, 0);
-  Click(second_);
-  EXPECT_EQ(first_->checked, 0);
-  EXPECT_EQ(second_->checked, 1);
-  Click(second_);
-  EXPECT_EQ(second_->checked, 1) << "a second click keeps the option";
-}
-
-TEST_F(PlayerDialogsCaseTest, TheFollowOkSendsTheNameAndClosesTheDialog) {
+TEST_F(FollowRequestCaseTest, TheFollowOkSendsTheNameAndClosesTheDialog) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   MyStage stage;
   g_pMyStage = &stage;
