@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"
@@ -13,6 +15,10 @@ namespace {
 class ConfirmationRepliesCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override { box_.id = 31000; }
+  void TearDown() override {
+    g_pMyStage = nullptr;
+    UiCaseTest::TearDown();
+  }
   void Press(uint32_t id, int32_t kept = -1) {
     box_.visible = 1;
     box_.gameValues[0] = kept;
@@ -49,6 +55,27 @@ TEST_F(ConfirmationRepliesCaseTest, TheItemRepliesUseTheCellTheirQuestionKept) {
   Press(37748, -1);
   EXPECT_EQ(box_.visible, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ConfirmationRepliesCaseTest, TheSteeringStopSendsOnlyWhileTheSteeringLasts) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Press(37625);
+  EXPECT_EQ(box_.visible, 1) << "no stage";
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  Press(37625);
+  EXPECT_EQ(box_.visible, 1) << "the steering has ended";
+  EXPECT_TRUE(Sent().empty());
+  player.m_steeringMode = 1;
+  Press(37625);
+  EXPECT_EQ(box_.visible, 0);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 382);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(sent[0][12], 0);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 namespace vaelmoor {
 
-// The yes-replies of two inventory item questions: 37748 uses the cell its box kept, 38056 the
-// cell of the tier question. Main thread.
+// The yes-replies of two inventory item questions (37748 uses the cell its box kept, 38056 the
+// cell of the tier question) and of the stage keys' steering stop (37625). Main thread.
 class ConfirmationRepliesCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {37748, 38056};
+  static constexpr uint32_t kIds[] = {37748, 38056, 37625};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
