@@ -636,6 +636,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_partyId = -1;
   uint8_t m_pvpBusy = 0;
   std::array<uint8_t, 2> m_battleBytes{};
+  // Set while the player may start nothing of its own, and a count of the actions under way
+  // that hold the couple window back; the recruitment board's and couple page's guards read them.
+  uint8_t ActionBlockFlag = 0;
+  int32_t ActionBlockCount = 0;
   // The pet-out byte and the three action-lock bytes the grab rules read.
   uint8_t m_petOut = 0;
   std::array<uint8_t, 3> m_actionLocks{};
