@@ -83,6 +83,23 @@ int ValidateName(const char16_t* name, bool filterTest, bool lengthTest) {
   return 1;
 }
 
+int32_t NameRefusalText(int result) {
+  switch (result) {
+    case 0:
+      return 1022052;
+    case -1:
+      return 1022042;
+    case -2:
+      return 1022021;
+    case -3:
+      return 1022022;
+    case -4:
+      return 100020;
+    default:
+      return 1022058;
+  }
+}
+
 int ValidateName2(const char16_t* name, bool filterTest) {
   const int common = CommonTests(name, filterTest);
   if (common != 1) return common;

@@ -9,6 +9,8 @@ namespace vaelmoor {
 // (string-table text 100010), -2 longer than 12 bytes, -3 shorter than 4 bytes, 1 accepted.
 int ValidateName(const char16_t* name, bool filterTest, bool lengthTest);
 int ValidateName2(const char16_t* name, bool filterTest);
+// The text that refuses a name by its result code (1022058 for a code not listed).
+int32_t NameRefusalText(int result);
 // -6 when the last byte is '?', -1 for a filter word (with the test), else 1; "" gives 1.
 int ValidateTextA(const char* text, bool filterTest);
 

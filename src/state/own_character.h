@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -9,6 +11,10 @@ namespace vaelmoor {
 // level.
 struct OwnCharacter {
   char16_t characterName[20] = {};
+  // The name up to its NUL; a name of all 20 characters has none.
+  std::u16string Name() const {
+    return std::u16string(characterName, std::find(characterName, characterName + 20, u'\0'));
+  }
   char16_t secondText[16] = {};
   char16_t accountNames[12][20] = {};
   int32_t guiValue = 0;

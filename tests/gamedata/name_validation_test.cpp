@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "gamedata/gamedata_state.h"
 #include "platform/code_page.h"
@@ -105,6 +106,12 @@ TEST_F(NameValidationTest, NarrowTexts) {
   EXPECT_EQ(ValidateTextA("so bad", true), -1);
   EXPECT_EQ(ValidateTextA("so bad", false), 1);
   EXPECT_EQ(ValidateTextA("", true), 1);
+}
+
+TEST_F(NameValidationTest, EachRefusedResultHasItsText) {
+  const std::pair<int, int32_t> cases[] = {{0, 1022052},  {-1, 1022042}, {-2, 1022021},
+                                           {-3, 1022022}, {-4, 100020},  {-6, 1022058}};
+  for (const auto& [result, text] : cases) EXPECT_EQ(NameRefusalText(result), text) << result;
 }
 
 }  // namespace

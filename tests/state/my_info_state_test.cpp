@@ -50,6 +50,17 @@ class MyInfoStateTest : public ::testing::Test {
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
 };
 
+// A name of all 20 characters has no NUL: the name stops at the field's end, not past it.
+TEST(OwnCharacterTest, TheNameStopsAtItsNulOrAtTheFieldsEnd) {
+  OwnCharacter own;
+  EXPECT_EQ(own.Name(), u"");
+  std::memcpy(own.characterName, u"Walker", 6 * sizeof(char16_t));
+  EXPECT_EQ(own.Name(), u"Walker");
+  for (char16_t& c : own.characterName) c = u'w';
+  own.secondText[0] = u'X';
+  EXPECT_EQ(own.Name(), std::u16string(20, u'w'));
+}
+
 TEST_F(MyInfoStateTest, BeforeAnyStageEntryEveryAccessorAnswersItsNeutralValue) {
   MyInfoState& s = *state_;
   EXPECT_EQ(s.loaded, 0);

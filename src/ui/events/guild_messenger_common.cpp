@@ -125,27 +125,7 @@ bool GuildOwnPlayerPresent() {
 
 std::u16string GuildOwnCharacterName() {
   if (g_pMyInfoState == nullptr) return {};
-  const char16_t* name = g_pMyInfoState->Character().characterName;
-  size_t n = 0;
-  while (n < 20 && name[n] != 0) ++n;
-  return std::u16string(name, n);
-}
-
-int32_t GuildNameRefusalText(int result) {
-  switch (result) {
-    case 0:
-      return 1022052;
-    case -1:
-      return 1022042;
-    case -2:
-      return 1022021;
-    case -3:
-      return 1022022;
-    case -4:
-      return 100020;
-    default:
-      return 1022058;
-  }
+  return g_pMyInfoState->Character().Name();
 }
 
 }  // namespace vaelmoor

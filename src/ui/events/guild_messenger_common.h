@@ -56,8 +56,6 @@ std::u16string GuildRowCell(const ListControlRow& row, size_t cell);
 bool GuildOwnPlayerPresent();
 // The own character's name; empty without the own state.
 std::u16string GuildOwnCharacterName();
-// The message-box text for a ValidateName2 result other than 1.
-int32_t GuildNameRefusalText(int result);
 
 }  // namespace vaelmoor
 

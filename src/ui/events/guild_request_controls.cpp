@@ -160,7 +160,7 @@ void OnGuildRenameOk() {
   CGUIDialog& rename = GetGuildDialogs().MinpaChangeDialog;
   const std::u16string name = GuildEditText(rename, 14489, kGuildNameUnits);
   const int result = ValidateName2(name.c_str(), true);
-  if (result != 1) return ShowTextBox(GuildNameRefusalText(result));
+  if (result != 1) return ShowTextBox(NameRefusalText(result));
   auto m = NewMessengerRequest<3140>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
   m[22] = static_cast<uint8_t>(rename.gameValues[0]);

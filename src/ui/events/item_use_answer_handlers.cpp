@@ -139,8 +139,7 @@ void OnMessengerNameReply() {
 
 void OnMessengerSelfReply() {
   if (g_pMyInfoState == nullptr) return;
-  const char16_t* name = g_pMyInfoState->Character().characterName;
-  const std::u16string own(name, std::find(name, name + 20, u'\0'));
+  const std::u16string own = g_pMyInfoState->Character().Name();
   if (Questions().leaveName.empty() || Questions().leaveName != own) return;
   std::array<uint8_t, 2> m{};
   PutLe16(m.data(), 3142);

@@ -47,10 +47,7 @@ std::u16string RowCellText(const ListControlRow& row, size_t cell) {
 
 std::u16string OwnCharacterNameText() {
   if (g_pMyInfoState == nullptr) return {};
-  const char16_t* name = g_pMyInfoState->Character().characterName;
-  size_t n = 0;
-  while (n < 20 && name[n] != 0) ++n;
-  return std::u16string(name, n);
+  return g_pMyInfoState->Character().Name();
 }
 
 // The room number of a list row: a decimal, 0 when empty; it stops at the first other character

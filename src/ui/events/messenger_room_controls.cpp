@@ -110,10 +110,7 @@ void ClearEdit(CGUIDialog& d, uint32_t id) {
 
 std::u16string OwnName() {
   if (g_pMyInfoState == nullptr) return {};
-  const char16_t* name = g_pMyInfoState->Character().characterName;
-  size_t n = 0;
-  while (n < 20 && name[n] != 0) ++n;
-  return std::u16string(name, n);
+  return g_pMyInfoState->Character().Name();
 }
 
 OwnMessenger* Messenger() {

@@ -305,20 +305,7 @@ void OnLetterSendButton() {
     SendNameQuery631(to.c_str());
     return;
   }
-  switch (result) {
-    case 0:
-      return ShowTextBox(1022052);
-    case -1:
-      return ShowTextBox(1022042);
-    case -2:
-      return ShowTextBox(1022021);
-    case -3:
-      return ShowTextBox(1022022);
-    case -4:
-      return ShowTextBox(100020);
-    default:
-      return ShowTextBox(1022058);
-  }
+  ShowTextBox(NameRefusalText(result));
 }
 
 void OnLetterCancelButton() {

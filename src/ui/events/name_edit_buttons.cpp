@@ -38,23 +38,6 @@ void ClearNameField(uint32_t id) {
   if (CGUIIMEEditBox* edit = NameField(id)) edit->buffer.Clear();
 }
 
-int32_t NameCheckRefusal(int result) {
-  switch (result) {
-    case 0:
-      return 1022052;
-    case -1:
-      return 1022042;
-    case -2:
-      return 1022021;
-    case -3:
-      return 1022022;
-    case -4:
-      return 100020;
-    default:
-      return 1022058;
-  }
-}
-
 void HideNameEditDialog() {
   if (CGUIDialog* d = NameEditDialog(); d != nullptr && d->visible != 0) d->SetVisible(0);
 }
@@ -97,7 +80,7 @@ void OnNameCheckButton() {
   if (result != 1) {
     ClearNameField(36019);
     s.PendingNewName.clear();
-    ShowTextBox(NameCheckRefusal(result));
+    ShowTextBox(NameRefusalText(result));
     return;
   }
   auto m = NewUnnumberedFieldMessage<32>(354);

@@ -47,8 +47,8 @@ void DisableSlider(uint32_t id) {
 // is the only key there is.
 std::u16string ShortcutKey() {
   if (g_pMyInfoState != nullptr) {
-    const char16_t* name = g_pMyInfoState->Character().characterName;
-    if (name[0] != 0) return std::u16string(name);
+    // A name of all 20 characters has no NUL.
+    if (std::u16string name = g_pMyInfoState->Character().Name(); !name.empty()) return name;
   }
   return RememberedLoginId();
 }
