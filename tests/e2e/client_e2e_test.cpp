@@ -2042,19 +2042,35 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   int32_t throws = 0;
   std::vector<int32_t> flight;  // the shot's middle column in each picture of it in flight
   if (stage_drawn) {
-    shot_placed = walk_until(
-        "Left",
-        [&](const WindowPicture& p) {
-          const Figure own = OwnFigure(p);
-          const Figure beetle = ColourBox(p, kFieldMonsterColour);
-          // Down on the floor: the body's lowest row below the platform's top.
-          return own.found && beetle.found && own.bottom > PlatformTop(p) &&
-                 own.left - beetle.right <= 400;
-        },
-        15000);
+    // Down on the floor (the body's lowest row below the platform's top), right of the beetle
+    // and within the shot's reach, facing it. The beetle walks its floor, so the figure may
+    // stand left of it: then it walks right past it first.
+    auto gap = [](const WindowPicture& p) {
+      const Figure own = OwnFigure(p);
+      const Figure beetle = ColourBox(p, kFieldMonsterColour);
+      return own.found && beetle.found ? own.left - beetle.right : kFar;
+    };
+    auto place_for_shot = [&] {
+      if (shot("walk.xwd", picture) && gap(picture) < 24)
+        walk_until(
+            "Right", [&](const WindowPicture& p) { return gap(p) >= 160; }, 8000);
+      const bool placed = walk_until(
+          "Left",
+          [&](const WindowPicture& p) {
+            const int32_t g = gap(p);
+            return g >= 24 && g <= 400 && OwnFigure(p).bottom > PlatformTop(p);
+          },
+          15000);
+      PressKeys(client, window, {"Left"}, 60);  // facing the beetle
+      SleepMs(300);
+      return placed;
+    };
+    shot_placed = place_for_shot();
     while (shot_placed && throws < 5 && !(shot_flew && shot_ended) && !client.ended()) {
-      if (throws++ > 0)
+      if (throws++ > 0) {
         SleepMs(static_cast<uint32_t>(settings.field_quick_skill_cool_down * 1000.0f) + 300);
+        place_for_shot();
+      }
       const size_t hits_before = skill_hits();
       PressKeys(client, window, {"z"});
       // The flight lasts about half a second: the dumps are taken first, a short pause between
