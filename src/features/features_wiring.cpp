@@ -2,6 +2,7 @@
 
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
+#include "features/feature_windows/feature_window_adapter.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
@@ -23,6 +24,7 @@
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
 #include "features/messenger/letter_window.h"
+#include "features/minigame/minigame_hud_adapter.h"
 #include "field/character_state_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
@@ -72,6 +74,8 @@ void InstallFeatures() {
   Install<GuildWarWindows>(&SetWarWindowsPort);
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
   Install<LetterWindow>(&SetLetterWindowPort);
+  Install<MinigameHudAdapter>(&SetMinigameHudPort);
+  Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);

@@ -32,6 +32,9 @@ struct GameDataState {
   std::vector<ItemCooldownRecord> item_cooldowns;
   std::vector<SocketRecord> sockets;
   std::vector<SelectBoxRecord> select_boxes;
+  // item_box_contents.h: the selection box dialog's item records and how many are filled.
+  std::array<ItemData, 21> box_contents{};
+  int32_t box_contents_count = 0;
   std::vector<WeaponAccRecord> weapon_accessories;
   QuestArrays quests;
   SkillTable skills;

@@ -105,6 +105,31 @@ std::u16string FormatSocketFitText(uint32_t id) {
   return JoinFitNames(id, kTexts, 11);
 }
 
+std::u16string FormatItemText(uint32_t id, bool unitSign) {
+  static constexpr int32_t kWeaponTexts[10] = {1130152, 1130154, 1130153, 1130155, 1074497,
+                                               1130157, 151000,  151001,  1074496, 1074495};
+  static constexpr int32_t kStatTexts[13] = {1074501, 1074506, 1074502, 1074499, 1074505,
+                                             1074500, 1074503, 1074504, 1074498, 1074626,
+                                             1074627, 1074628, 1074629};
+  static constexpr int32_t kGuardTexts[10] = {1074513, 1074516, 1074511, 1074514, 1074508,
+                                              1074507, 1074509, 1074510, 1074512, 1074515};
+  const SocketRecord* r = FindSocket(id);
+  if (r == nullptr) return u"NonData";
+  const int32_t kind = r->b;
+  const int32_t option = r->c;
+  std::u16string text;
+  if ((kind == 1 || kind == 2) && option >= 1 && option <= 10)
+    text = GateText(kWeaponTexts[option - 1]);
+  else if (kind == 3 && option >= 1 && option <= 13)
+    text = GateText(kStatTexts[option - 1]);
+  else if (kind == 4 && option >= 1 && option <= 10)
+    text = GateText(kGuardTexts[option - 1]);
+  if (!unitSign) return text;
+  if (kind >= 1 && kind <= 4) return text + u"+";
+  if (kind == 5 || kind == 6) return text + u"%";
+  return text;
+}
+
 std::u16string FormatSocketFitTextShort(uint32_t id) {
   static constexpr int32_t kTexts[10] = {101002, 101003, 101005, 1074371, 101008,
                                          101009, 101011, 101012, 101014,  101015};

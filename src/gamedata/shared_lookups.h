@@ -35,6 +35,9 @@ void AddSocketBonuses(uint32_t id, int32_t amount);
 void SumSocketBonuses(uint32_t id, int32_t amount, int32_t& first, int32_t& second);
 // The names of the equipment kinds the socket fits, in flag order, joined by ", ".
 std::u16string FormatSocketFitText(uint32_t id);
+// The socket item's effect text by its kind and option, with "+" (kinds 1-4) or "%" (5, 6)
+// after it when asked; "NonData" for an id the table lacks.
+std::u16string FormatItemText(uint32_t id, bool unitSign);
 std::u16string FormatSocketFitTextShort(uint32_t id);
 
 // The name table: three texts per id, filled by the own character state before use.

@@ -11,7 +11,7 @@ class jSprite;
 // cross-server war windows, the gamble, the soul-warrior window, the summon effect, the event
 // page marks, the board game, the hell dungeon, the auto-hunt window). Implemented by the
 // features; main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class FeatureWindowPort {
  public:
   virtual ~FeatureWindowPort() = default;

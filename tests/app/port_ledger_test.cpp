@@ -256,6 +256,7 @@
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
+#include "ui/minigame_hud_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/premium_beauty_shop_port.h"
@@ -697,6 +698,7 @@ const PortRow kPorts[] = {
      &IsNull<DailyMissionRewardPort, &GetDailyMissionRewardPort, &SetDailyMissionRewardPort>},
     {"ui/keeper_game_port.h", &IsNull<KeeperGamePort, &GetKeeperGamePort, &SetKeeperGamePort>},
     {"ui/omok_game_port.h", &IsNull<OmokGamePort, &GetOmokGamePort, &SetOmokGamePort>},
+    {"ui/minigame_hud_port.h", &IsNull<MinigameHudPort, &GetMinigameHudPort, &SetMinigameHudPort>},
     {"ui/world_map_route_port.h",
      &IsNull<WorldMapRoutePort, &GetWorldMapRoutePort, &SetWorldMapRoutePort>},
     {"ui/card_album_strip_port.h",

@@ -21,10 +21,11 @@ class SharedLookupsTest : public ::testing::Test {
     NameTableCount = 0;
     SocketStatCounters.fill(0);
   }
-  test::StringTableFixture strings_{{101002, 1016098, 1050901, 1050948, 1050949, 1050950, 1050951,
-                                     1074371, 1074491, 1074493, 1074520, 1074521},
-                                    {},
-                                    "#"};
+  test::StringTableFixture strings_{
+      {101002, 1016098, 1050901, 1050948, 1050949, 1050950, 1050951, 1074371, 1074491, 1074493,
+       1074520, 1074521, 1130152, 1074495, 1074629, 1074513, 1074515},
+      {},
+      "#"};
 };
 
 TEST_F(SharedLookupsTest, PetAndDollPairsPickTheGrownRecordFromGradeSix) {
@@ -83,6 +84,33 @@ TEST_F(SharedLookupsTest, SocketTableLookups) {
   EXPECT_EQ(FormatSocketFitText(1230001), u"#1074521, #1074520, #1016098");
   EXPECT_EQ(FormatSocketFitTextShort(1230001), u"#101002, #1074371");
   EXPECT_EQ(FormatSocketFitText(999), u"");
+}
+
+TEST_F(SharedLookupsTest, TheEffectTextFollowsKindAndOptionWithItsUnitSign) {
+  struct Case {
+    int32_t kind;
+    int32_t option;
+    const char16_t* plain;
+    const char16_t* signed_text;
+  };
+  const Case cases[] = {
+      {1, 1, u"#1130152", u"#1130152+"},
+      {2, 10, u"#1074495", u"#1074495+"},
+      {3, 13, u"#1074629", u"#1074629+"},
+      {4, 1, u"#1074513", u"#1074513+"},
+      {4, 10, u"#1074515", u"#1074515+"},
+      {5, 3, u"", u"%"},
+      {6, 6, u"", u"%"},
+      {1, 11, u"", u"+"},
+      {7, 1, u"", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind * 100 + c.option);
+    SocketTable() = {SocketRecord{1250001, c.kind, c.option, 3, {}}};
+    EXPECT_EQ(FormatItemText(1250001, false), c.plain);
+    EXPECT_EQ(FormatItemText(1250001, true), c.signed_text);
+  }
+  EXPECT_EQ(FormatItemText(999, true), u"NonData");
 }
 
 TEST_F(SharedLookupsTest, NameTableLookups) {

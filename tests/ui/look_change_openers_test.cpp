@@ -17,6 +17,7 @@
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -27,6 +28,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/name_edit_buttons.h"
 #include "ui_case_fixture.h"
@@ -116,10 +118,10 @@ class LookChangeOpenersTest : public test::UiCaseTest {
   uint32_t saved_code_page_ = 0;
   test::MapLocationPortFake map_;
   test::BattleServerPortFake battle_;
-  test::StringTableFixture strings_{{1042016, 1061021, 1063018, 1065197, 1065207, 1060025,
-                                     1042024, 1073095, 210006,  1063021, 1074285, 1060030,
-                                     210013,  1071016, 1050933, 1074172, 1022052, 1010215,
-                                     1010128, 1042042, 1074170, 1074230}};
+  test::StringTableFixture strings_{
+      {1042016, 1061021, 1063018, 1065197, 1065207, 1060025, 1042024, 1073095, 210006,  1063021,
+       1074285, 1060030, 210013,  1071016, 1050933, 1074172, 1022052, 1010215, 1010128, 1042042,
+       1074170, 1074230, 1040003, 1040007, 1120015, 1120017, 1120045, 1120048}};
 };
 
 TEST_F(LookChangeOpenersTest, TheEyeCouponListsTheRowsOfTheKindAndKeepsItsPlace) {
@@ -322,6 +324,55 @@ TEST_F(LookChangeOpenersTest, ALongNameIsCutToNineteenBytesInTheCheck) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(NameAt(sent[0]).size(), 18u) << "nine whole characters of two bytes";
   EXPECT_EQ(sent[0][31], 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The shop's state, the two fishing states and the look locks refuse after the trade check.
+TEST_F(LookChangeOpenersTest, TheShopFishingAndLockStatesRefuseWithTheirOwnTexts) {
+  struct Row {
+    const char* name;
+    uint8_t shop;
+    int8_t fishing_a, fishing_b;
+    uint32_t lock;
+    int32_t coupon, sex;  // box texts, 0: opens
+  };
+  const Row rows[] = {
+      {"the cash shop holds the player", 2, 0, 0, 0, 1040003, 1040007},
+      {"another shop state", 1, 0, 0, 0, 0, 0},
+      {"the first fishing state", 0, 1, 0, 0, 1120015, 1120017},
+      {"the second fishing state", 0, 0, 3, 0, 1120045, 1120048},
+      {"a look lock", 0, 0, 0, 7, 0, 1073095},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    GetCashShopState().ShopStateByte = r.shop;
+    GetStageState().FishingStateA = r.fishing_a;
+    GetStageState().FishingStateB = r.fishing_b;
+    GetLookChangeState().AppearanceLocks[5] = r.lock;
+    for (auto [id, text] : {std::pair{37809u, r.coupon}, std::pair{37779u, r.sex}}) {
+      ClearRecentSystemMessages();
+      eye_.visible = gender_.visible = 0;
+      Click(Reply(id));
+      CGUIDialog& opened = id == 37809 ? eye_ : gender_;
+      if (text == 0) {
+        EXPECT_TRUE(BoxTexts().empty()) << id;
+        EXPECT_EQ(opened.visible, 1) << id;
+      } else {
+        std::u16string expected = u"T";
+        for (char c : std::to_string(text)) expected += static_cast<char16_t>(c);
+        EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{expected}) << id;
+        EXPECT_EQ(opened.visible, 0) << id;
+      }
+    }
+  }
+  GetCashShopState().ShopStateByte = 0;
+  GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
+  GetLookChangeState().AppearanceLocks = {};
 }
 
 }  // namespace

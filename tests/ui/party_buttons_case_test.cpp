@@ -7,9 +7,12 @@
 
 #include "core/code_page_fonts.h"
 #include "field/field_state.h"
+#include "gamedata/shared_records.h"
 #include "gui/gui_list_control.h"
 #include "stage/stage_state.h"
+#include "state/own_party.h"
 #include "support/event_map_port_fake.h"
+#include "support/minigame_hud_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
@@ -75,10 +78,11 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
       P().PartyMenuDialog.GetControlById(id)->visible = 1;
   }
 
-  test::StringTableFixture strings_{
-      {1050025, 1050061, 1050047, 1050026, 1050029, 1065232, 1050003, 1050031, 1071016, 1030070},
-      {{1050002, "Make %s the leader?"}}};
+  test::StringTableFixture strings_{{1050025, 1050061, 1050047, 1050026, 1050029, 1065232, 1050003,
+                                     1050031, 1071016, 1030070, 1010038},
+                                    {{1050002, "Make %s the leader?"}}};
   test::EventMapPortFake events_;
+  test::MinigameHudPortFake hud_;
   uint32_t saved_code_page_ = 0;
 };
 
@@ -306,6 +310,86 @@ TEST_F(PartyButtonsCaseTest, ALongNameIsCutWithinItsTwentyBytes) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12), 19),
             "ABCDEFGHIJKLMNOPQRS");
   EXPECT_EQ(sent[0][31], 0) << "the field ends on its terminator";
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The leave question's yes-answer empties the party at once, between its two messages.
+TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Members(kButtonsOwnId);
+  MemberList.members[1].id = kButtonsRivalId;
+  state_->Party().inParty = 1;
+  Options().SetVisible(1);
+  Press(50401);
+  ASSERT_TRUE(Shown(50402));
+  CGUIListControl* rows = nullptr;
+  ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(71338, 0, 0, 300, 200, 4,
+                                                                   nullptr, 0, 0, &rows));
+  rows->AddRow(u"30", 0xFFFFFFFFu, 0, 0);
+  ChooseFirstRow();
+  CGUIDialog box;
+  box.SetVisible(1);
+  CGUIButton yes(&box);
+  yes.id = 50004;
+  yes.dialog = &box;
+  Click(&yes);
+  EXPECT_FALSE(box.visible) << "the question closes first";
+  EXPECT_FALSE(Options().visible);
+  EXPECT_FALSE(Shown(50402));
+  EXPECT_FALSE(Shown(50403));
+  EXPECT_EQ(Options().height, 36);
+  EXPECT_FALSE(P().PartyMenuDialog.visible) << "the recruit controls go";
+  EXPECT_EQ(rows->GetRowCount(), 0);
+  EXPECT_EQ(GetStageState().PartyActive, 0);
+  EXPECT_EQ(state_->Party().inParty, 0);
+  EXPECT_EQ(MemberList.members[1].id, -1);
+  EXPECT_EQ(GetStaticContentState().PartyMemberList[0].characterId, -1);
+  EXPECT_EQ(hud_.resets, 1);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 325);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "no send serial";
+  EXPECT_EQ(Type(sent[1]), 159);
+  EXPECT_EQ(sent[1].size(), 12u);
+}
+
+TEST_F(PartyButtonsCaseTest, LeavingIsRefusedOnlyWhileThePartysMatchIsUnderWay) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  struct Case {
+    int32_t first;
+    int32_t second;
+    bool refused;
+  };
+  const Case cases[] = {{4, 1, true}, {-1, 1, false}, {4, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first * 10 + c.second);
+    ClearRecentSystemMessages();
+    GetStageState().PartyActive = 1;
+    hud_.partyMatch = {c.first, c.second};
+    CGUIDialog box;
+    box.SetVisible(1);
+    CGUIButton yes(&box);
+    yes.id = 50004;
+    yes.dialog = &box;
+    Click(&yes);
+    EXPECT_FALSE(box.visible);
+    if (c.refused) {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u);
+      EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010038");
+      EXPECT_EQ(GetStageState().PartyActive, 1) << "the player stays in the party";
+    } else {
+      EXPECT_TRUE(RecentSystemMessages().empty());
+      EXPECT_EQ(GetStageState().PartyActive, 0);
+    }
+  }
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 4u) << "two leaves, two messages each";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/field_handlers/stage_event_rewards.h"
 
+#include "features/features_state.h"
 #include "features/field_handlers/action_results.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "stage/my_stage.h"
@@ -9,6 +10,10 @@ namespace vaelmoor {
 void StageEventRewards::OnEventReward(const uint8_t* record) {
   if (g_pMyStage != nullptr)
     OnActionResult(*g_pMyStage, CopyFieldRecord<FieldMsg217>(record, FieldMsg217::kBytes));
+}
+
+void StageEventRewards::ResetMinigameHud() {
+  GetFeaturesState().Minigame.Reset();
 }
 
 }  // namespace vaelmoor

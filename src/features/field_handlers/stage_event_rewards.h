@@ -5,8 +5,9 @@
 namespace vaelmoor {
 
 // The timed-event messages with the stage's result handler: 217 goes to MyStage::OnActionResult.
-// The mini-game, board-game, dictionary and raid objects are not built, so their calls change
-// nothing, as without this adapter.
+// The mini-game HUD's reset clears its record; the rest of the mini-game, the board-game,
+// dictionary and raid objects are not built, so their calls change nothing, as without this
+// adapter.
 class StageEventRewards final : public TimedEventsPort {
  public:
   void OnEventReward(const uint8_t* record) override;
@@ -15,7 +16,7 @@ class StageEventRewards final : public TimedEventsPort {
   }
   void SetMinigameRemainingTime(int32_t v) override { rest_.SetMinigameRemainingTime(v); }
   void SetMinigameState(int32_t s) override { rest_.SetMinigameState(s); }
-  void ResetMinigameHud() override { rest_.ResetMinigameHud(); }
+  void ResetMinigameHud() override;
   void ClearMinigameSlot(int32_t s) override { rest_.ClearMinigameSlot(s); }
   void ResetMinigameHudIfLastPlayer() override { rest_.ResetMinigameHudIfLastPlayer(); }
   void ShowMinigameResults(const uint8_t* r) override { rest_.ShowMinigameResults(r); }

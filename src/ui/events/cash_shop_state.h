@@ -27,6 +27,8 @@ struct CashShopState {
   std::array<char, 20> GiftRecipientName{};
   // Set when the limited-edition question found the selected sale over.
   uint8_t LimitedRandomFlag = 0;
+  // The shop's own state byte, 2 while the shop holds the player; the look changes refuse then.
+  uint8_t ShopStateByte = 0;
 };
 
 CashShopState& GetCashShopState();

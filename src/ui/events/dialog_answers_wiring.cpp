@@ -8,6 +8,7 @@
 #include "ui/events/npc_travel_reply_case.h"
 #include "ui/events/parcel_dialog_adapter.h"
 #include "ui/events/parcel_send_case.h"
+#include "ui/events/select_box_case.h"
 #include "ui/events/small_window_answers_case.h"
 
 namespace vaelmoor {
@@ -30,6 +31,8 @@ void InstallDialogAnswerCases() {
   cases.Register(EncyclopediaButtonCase::kId, encyclopedia);
   static MessageBoxItemRepliesCase item_replies;
   for (uint32_t id : MessageBoxItemRepliesCase::kIds) cases.Register(id, item_replies);
+  static SelectBoxCase select_box;
+  for (uint32_t id : SelectBoxCase::kIds) cases.Register(id, select_box);
 }
 
 }  // namespace vaelmoor

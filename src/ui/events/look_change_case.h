@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct LookChangeState {
   // item for the character's kind.
   uint16_t LookCouponPlace = 0;
   uint32_t LookCouponBaseItem = 0;
+  // The eight lock words of the own look; any not 0 refuses the sex change.
+  std::array<uint32_t, 8> AppearanceLocks{};
 };
 
 // The look ids per gender (index 0 gender 1, index 1 gender 2).

@@ -13,6 +13,7 @@
 #include "net/messenger_stage_port.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -21,6 +22,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
 
 namespace vaelmoor {
@@ -78,6 +80,19 @@ uint8_t TradeDialogState() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Trade().Dialog25000State : 0;
 }
 
+// The cash shop holds the player, or the field's event state is 2.
+bool ShopOrEventHolds() {
+  return GetCashShopState().ShopStateByte == 2 || FieldEventState == 2;
+}
+
+// The fishing refusal of the two fishing states, 0 while neither runs.
+int32_t FishingRefusal(int32_t stateA, int32_t stateB) {
+  const StageState& s = GetStageState();
+  if (s.FishingStateA > 0) return stateA;
+  if (s.FishingStateB > 0) return stateB;
+  return 0;
+}
+
 bool ChaosServerWarHere(int32_t theme, int32_t stage) {
   return IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage);
 }
@@ -95,12 +110,16 @@ int32_t CouponRefusal() {
   if (ChaosServerWarHere(theme, stage)) return 1065207;
   if (FieldEventState >= 2) return 1060025;
   if (GetMessengerStagePort().BattleMatchActive()) return 1065054;
+  if (ShopOrEventHolds()) return 1040003;
   if (TradeDialogState() > 0) return 1042024;
-  return 0;
+  return FishingRefusal(1120015, 1120045);
 }
 
-// The worn items that forbid a sex change: a value D on places 1, 12, 11 or 9, or anything on 6.
+// A look lock, or the worn items that forbid a sex change: a value D on places 1, 12, 11 or 9, or
+// anything on 6.
 bool WornItemsForbidSexChange() {
+  for (uint32_t lock : GetLookChangeState().AppearanceLocks)
+    if (lock != 0) return true;
   if (g_pMyInfoState == nullptr) return false;
   const auto& worn = g_pMyInfoState->Pockets().equipment;
   for (size_t place : {1u, 12u, 11u, 9u})
@@ -121,8 +140,9 @@ int32_t SexChangeRefusal() {
   if (IsInfinityDungeonMap()) return 1074285;
   if (FieldEventState >= 2) return 1060030;
   if (GetMessengerStagePort().BattleMatchActive()) return 1065055;
+  if (ShopOrEventHolds()) return 1040007;
   if (TradeDialogState() > 0) return 210013;
-  return 0;
+  return FishingRefusal(1120017, 1120048);
 }
 
 void ShowLookDialog(uint32_t id) {

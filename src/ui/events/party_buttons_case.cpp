@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gamedata/shared_records.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_control.h"
@@ -18,11 +19,13 @@
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_party.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/minigame_hud_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
 #include "ui/ui_state.h"
@@ -190,6 +193,27 @@ void OnPartyPaidRequestReply(uint32_t id) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
+void OnPartyLeaveReply() {
+  MinigameHudPort& hud = GetMinigameHudPort();
+  if (hud.PartyMatchValue(0) != -1 && hud.PartyMatchValue(1) == 1) return ShowTextBox(1010038);
+  auto leave = NewUnnumberedFieldMessage<12>(325);
+  GetFieldServer().SendPacket(leave.data(), static_cast<int32_t>(leave.size()));
+  for (ChatEntry& member : MemberList.members) member.Init();
+  GetStaticContentState().PartyMemberList.fill(PartyMemberRecord{});
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = 0;
+  GetStageState().PartyActive = 0;
+  GetPartyDialogs().PartyOptionDialog.SetVisible(0);
+  HidePartyRecruitControls();
+  ShowPartyOptionButton(50402, false);
+  ShowPartyOptionButton(50403, false);
+  GetPartyDialogs().PartyOptionDialog.height = kPartyOptionShortHeight;
+  if (CGUIListControl* rows = GetMessengerDialogs().MessengerDialog.GetListControl(71338))
+    rows->RemoveAllRows();
+  hud.Reset();
+  auto gone = NewFieldMessage<12>(159);
+  GetFieldServer().SendPacket(gone.data(), static_cast<int32_t>(gone.size()));
+}
+
 void OnPartyMemberByNameReplyB() {
   if (!PartyButtonsInParty() || !OwnCharacterLeadsParty()) return;
   int32_t& pending = GetUiState().PendingPartyMemberIndex;
@@ -213,6 +237,10 @@ bool PartyButtonsCase::OnGuiEvent(GuiEvent& event) {
     case 50102:
       HideOwnerDialogResetHover(event.control);
       OnPartyPaidRequestReply(event.id);
+      break;
+    case 50004:
+      HideOwnerDialogResetHover(event.control);
+      OnPartyLeaveReply();
       break;
     case 50401:
       OnPartyExpMenu();

@@ -121,6 +121,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (In(id, 8890076, 8890079)) return ask(37616, 1073010, inv.Question37616Cell);
   if (In(id, 8846706, 8846709))
     return ask(37616, id == 8846706 || id == 8846709 ? 1073021 : 1073090, inv.Question37616Cell);
+  if (In(id, 8856000, 8856999)) return OpenItemBoxContents(id, cell), true;
   if (id == 8849048 || id == 8849049) {
     inv.Question70889Cell = cell;
     AskNamed(70899, 1073118, id);

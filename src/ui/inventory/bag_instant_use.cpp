@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/app_globals.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
+#include "gamedata/item_box_contents.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
@@ -101,6 +103,19 @@ void OpenPocketListItem(int32_t cell) {
     list->focus = 1;
   }
   Inventory().BagDialogCell = cell;
+}
+
+void OpenItemBoxContents(int32_t itemId, int32_t cell) {
+  CGUIDialog* box = FindDialog(50526);
+  if (box == nullptr || box->visible != 0) return;
+  box->SetVisible(1);
+  box->SetLocation(MouseX.load(), MouseY.load());
+  CGUIDialog::ClearFocus();
+  box->focus = 1;
+  box->Refresh();
+  FillItemBoxContents(itemId);
+  Inventory().SelectBoxItemId = itemId;
+  Inventory().SelectBoxCell = cell;
 }
 
 void Pocket3ChainTail(int32_t cell, int32_t itemId) {

@@ -14,6 +14,8 @@ void UseInstantPocket3Item(int32_t cell, const ItemData& record);
 void UseCharmItem(int32_t cell, const ItemData& record);
 // Items 8849003, 8890201 and 8849036: the refusals, then the pocket list (dialog 50301).
 void OpenPocketListItem(int32_t cell);
+// Items 8856000-8856999: the box's contents in dialog 50526 at the mouse, unless it is shown.
+void OpenItemBoxContents(int32_t itemId, int32_t cell);
 // What no case took: the messenger-limited items are used, anything else does nothing.
 void Pocket3ChainTail(int32_t cell, int32_t itemId);
 

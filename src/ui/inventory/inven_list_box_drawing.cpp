@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/keyed_tables.h"
@@ -50,12 +51,12 @@ void DrawMini(int32_t frame, int32_t x, int32_t y, float scale = 1.0f) {
     mini->DrawFrameEx(frame, x, y, 0, scale, 0.0f, kNormal, 0.0f, 0.0f);
 }
 
-void DrawCount(int32_t count, int32_t x, int32_t y) {
+void DrawCount(int32_t count, int32_t x, int32_t y, float scale = kCountScale) {
   if (count <= 1) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr) return;
   SelectGuiFontSlot(kCountFontSlot);
-  renderer->DrawText(x, y, FormatW(u"%d", count), kOutlined, kCountScale, kNormal, 255, 0xFF000000);
+  renderer->DrawText(x, y, FormatW(u"%d", count), kOutlined, scale, kNormal, 255, 0xFF000000);
   SelectGuiFontSlot(kListFontSlot);
 }
 
@@ -328,6 +329,60 @@ void DrawTrade(CGUIInvenListBox& list) {
            own ? 0x7FFFFFFF : 0x80FFFFFF);
 }
 
+// The selection box's corner mark: its own mark first, else the restriction's.
+int32_t BoxContentsCornerMark(const ItemData& r) {
+  if (r.ExtraMark == 1) return 26;
+  if (r.ExtraMark == 2) return 15;
+  if (r.ExtraMark >= 1) return 0;
+  switch (r.Restriction) {
+    case 1:
+      return 29;
+    case 2:
+      return 28;
+    case 3:
+    case 4:
+      return 15;
+    case 5:
+      return 30;
+    case 6:
+      return 32;
+    case 7:
+      return 33;
+    default:
+      return 0;
+  }
+}
+
+// The contents of the selection box (list 50527 of dialog 50526): a scrolled grid four pixels
+// apart, the pressed cell framed, counts at full size.
+void DrawBoxContents(CGUIInvenListBox& list) {
+  if (list.dialog == nullptr || list.dialog->id != 50526 || list.dialog->visible == 0) return;
+  const InventorySprites& sprites = GetInventorySprites();
+  const auto& records = PocketItemRecords50526();
+  const int32_t count = std::min(ItemBoxContentsCount(), kItemBoxContentsSlots);
+  const int32_t columns = std::max(list.columns, 1);
+  int32_t drawn = 0;
+  for (int32_t index = 0; index < count && drawn < list.rows * columns; ++index) {
+    const int32_t row = index / columns - list.scrollBar.position;
+    if (row < 0) continue;
+    ++drawn;
+    const ItemData& r = records[static_cast<size_t>(index)];
+    if (r.itemId < 1) continue;
+    jSprite* icon = GetItemIconSprite(r.itemId);
+    if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) continue;
+    const int32_t x = list.dialog->x + list.x + (list.cellWidth + 4) * (index % columns);
+    const int32_t y = list.dialog->y + list.y + (list.cellHeight + 4) * row;
+    const int32_t cx = x + list.cellWidth / 2, cy = y + list.cellHeight / 2;
+    if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
+    icon->DrawFrameEx2(0, cx, cy, 0, 1.0f, 0.0f, kNormal, 0.0f, 0.0f);
+    if (r.Locked != 0 && sprites.miniIcons) sprites.miniIcons->DrawFrameCentered(16, cx, cy);
+    if (const int32_t mark = BoxContentsCornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
+    if (index == list.pressedCell && sprites.boxChoice)
+      sprites.boxChoice->DrawFrameStretched(0, x, y, 37, 37, 0, kNormal);
+    DrawCount(r.Count, x + 1, y + 1, 1.0f);
+  }
+}
+
 }  // namespace
 
 void RenderInvenListBox(CGUIInvenListBox& list) {
@@ -347,6 +402,8 @@ void RenderInvenListBox(CGUIInvenListBox& list) {
     DrawWarehouse(list);
   else if (list.id == 25005 || list.id == 25006)
     DrawTrade(list);
+  else if (list.id == 50527)
+    DrawBoxContents(list);
   const int32_t thumb = list.scrollBar.thumbRect.bottom - list.scrollBar.thumbRect.top;
   const int32_t bar = list.scrollBar.rcScreen.bottom - list.scrollBar.rcScreen.top;
   if (thumb >= 8 && bar >= 36) list.scrollBar.Render();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamedata/item_box_contents.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
@@ -27,11 +28,6 @@ constexpr uint32_t kItemTargets[] = {800000, 70385, 70928, 71687, 75041};
 bool AnyItemTargetOpen() {
   return std::any_of(std::begin(kItemTargets), std::end(kItemTargets),
                      [](uint32_t id) { return Visible(id); });
-}
-
-// The item count of the box-contents list of dialog 50526; none is kept yet.
-int32_t BoxContentsCount() {
-  return 0;
 }
 
 bool Refuse() {
@@ -82,7 +78,7 @@ void SetHover(CGUIInvenListBox& list) {
     }
     case kBoxContentsList:
       // Only the cells the list holds name an item.
-      if (cell >= list.scrollBar.position && cell < BoxContentsCount())
+      if (cell >= list.scrollBar.position && cell < ItemBoxContentsCount())
         HoverItemPos = ItemPos{25, static_cast<int16_t>(cell), 50527};
       else
         HoverItemPos.Clear();

@@ -35,6 +35,7 @@ void LoadInventorySprites() {
   LoadOne(s.slotClose, u"slot_Close.spr");
   LoadOne(s.white, u"white.spr");
   LoadOne(s.tabCover, u"Dialog_Tooltip_Piece.spr");
+  LoadOne(s.boxChoice, u"selectboxcho.spr");
 }
 
 void ReleaseInventorySprites() {

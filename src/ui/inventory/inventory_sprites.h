@@ -20,6 +20,7 @@ struct InventorySprites {
   std::unique_ptr<jSprite> slotClose;  // "slot_Close.spr"
   std::unique_ptr<jSprite> white;      // "white.spr"
   std::unique_ptr<jSprite> tabCover;   // "Dialog_Tooltip_Piece.spr"
+  std::unique_ptr<jSprite> boxChoice;  // "selectboxcho.spr"
   bool loaded = false;
 };
 

@@ -54,6 +54,9 @@ struct InventoryState {
   uint8_t Question38060Cell = 0xFF;
   uint16_t Question37778Cell = 0xFFFF;
   int32_t BagDialogCell = -1;
+  // The selection box item (id and cell) whose contents dialog 50526 shows; its pick's request.
+  int32_t SelectBoxItemId = 0;
+  int32_t SelectBoxCell = -1;
   // Counted down by the stage; not 0 refuses the pet actions of pocket 5.
   int32_t PetActionCooldown = 0;
   // The pet the pet window marks: (value, container, cell).

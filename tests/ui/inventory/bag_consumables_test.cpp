@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/gamedata_test_files.h"
+#include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
+#include "gamedata/keyed_tables.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/crt_random.h"
@@ -358,6 +361,46 @@ TEST_F(BagConsumablesTest, ThePetSummonItemIsRefusedOnTheClosedMaps) {
   Press(1, WM_RBUTTONDOWN);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_TRUE(sent_.sent.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCell) {
+  Items({{8856002, 0, 0}});
+  for (int32_t item : {8800011, 8800012}) {
+    SelectBoxRecord row;
+    row.a = 8856002;
+    row.b = item;
+    row.h = 3;
+    SelectBoxTable().push_back(row);
+  }
+  Put(3, 4, 8856002);
+  Put(3, 5, 8856002);
+  CGUIDialog& box = Dialog(50526, 0, 0, 140, 200);
+  box.visible = 0;
+  MouseX = 210;
+  MouseY = 145;
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(box.x, 210);
+  EXPECT_EQ(box.y, 145);
+  EXPECT_EQ(box.focus, 1);
+  ASSERT_EQ(ItemBoxContentsCount(), 2);
+  EXPECT_EQ(PocketItemRecords50526()[1].itemId, 8800012);
+  EXPECT_EQ(PocketItemRecords50526()[1].Count, 3);
+  EXPECT_EQ(Inventory().SelectBoxItemId, 8856002);
+  EXPECT_EQ(Inventory().SelectBoxCell, 4);
+  EXPECT_TRUE(Sent().empty()) << "opening the box uses nothing";
+  MouseX = 20;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(Inventory().SelectBoxCell, 4) << "a shown box stays as it is";
+  EXPECT_EQ(box.x, 210);
+  MouseX = 0;
+  MouseY = 0;
 }
 
 }  // namespace

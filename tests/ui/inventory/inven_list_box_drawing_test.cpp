@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_box_contents.h"
+#include "gamedata/keyed_tables.h"
 #include "resources/resource_services.h"
 #include "state/own_trade.h"
 #include "state/skill_data.h"
@@ -23,12 +26,14 @@ class InvenListBoxDrawingTest : public test::InventoryTest {
   void SetUp() override {
     InventoryTest::SetUp();
     ResetResourcesState();
+    ResetGameDataState();
     test::MakeSprite(iconA_, {{34, 34}}, &calls_, &releases_);
     test::MakeSprite(iconB_, {{34, 34}}, &calls_, &releases_);
     GetResourcesState().item_icons[kA].sprite = &iconA_;
     GetResourcesState().item_icons[kB].sprite = &iconB_;
   }
   void TearDown() override {
+    ResetGameDataState();
     ResetResourcesState();
     InventoryTest::TearDown();
   }
@@ -200,6 +205,63 @@ TEST_F(InvenListBoxDrawingTest, TheTradeListsDrawEachSideAndCoverAClosedOne) {
   const test::ImageDrawCall& cover = calls_.back();
   EXPECT_EQ(cover.colour, 0x80FFFFFFu);
   GetInventorySprites().white.reset();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The selection box's contents: a grid four pixels apart that scrolls by rows, the pressed cell
+// framed, and nothing while the box is hidden.
+TEST_F(InvenListBoxDrawingTest, TheSelectionBoxDrawsItsContentsFourPixelsApartAndScrolled) {
+  GetInventorySprites().boxChoice = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().boxChoice, {{37, 37}}, &calls_, &releases_);
+  CGUIDialog& box = Dialog(50526, 200, 100, 140, 200);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(box.AddInvenListBox(50527, 9, 28, 37, 37, 3, 3, &list));
+  box.Refresh();
+  for (int32_t item : {kA, kA, kA, kA, kB}) {
+    SelectBoxRecord row;
+    row.a = 8856001;
+    row.b = item;
+    SelectBoxTable().push_back(row);
+  }
+  FillItemBoxContents(8856001);
+  box.visible = 0;
+  list->Render();
+  EXPECT_TRUE(calls_.empty()) << "a hidden box draws nothing";
+
+  box.visible = 1;
+  list->pressedCell = 4;
+  list->Render();
+  const test::ImageDrawCall* b = DrawOf(iconB_);
+  ASSERT_NE(b, nullptr);
+  // Cell 4: column 1, row 1, 41 pixels a step; the 34-pixel icon centred on (18, 18) of its
+  // 37-pixel cell has its corner 17 pixels back.
+  const int32_t left = box.x + list->x, top = box.y + list->y;
+  EXPECT_EQ(b->x, left + 41 + 18 - 17);
+  EXPECT_EQ(b->y, top + 41 + 18 - 17);
+  const SpriteImage* frame = GetInventorySprites().boxChoice->frames[0].image.get();
+  const auto pressed = std::find_if(calls_.begin(), calls_.end(),
+                                    [&](const test::ImageDrawCall& c) { return c.image == frame; });
+  ASSERT_NE(pressed, calls_.end());
+  EXPECT_EQ(pressed->x, left + 41);
+  EXPECT_EQ(pressed->y, top + 41);
+
+  calls_.clear();
+  list->scrollBar.SetTrackRange(0, 4);
+  list->scrollBar.SetPosition(1);
+  list->Render();
+  b = DrawOf(iconB_);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->y, top + 18 - 17) << "one row up";
+  const auto icons = std::count_if(calls_.begin(), calls_.end(), [&](const test::ImageDrawCall& c) {
+    return test::FrameIn(iconA_, c) == 0 || test::FrameIn(iconB_, c) == 0;
+  });
+  EXPECT_EQ(icons, 2) << "cells 3 and 4 are left below the first row";
+  GetInventorySprites().boxChoice.reset();
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "features/feature_windows/feature_window_adapter.h"
+
+#include <algorithm>
+
+#include "gamedata/item_box_contents.h"
+
+namespace vaelmoor {
+
+int32_t FeatureWindowAdapter::PocketItemCount50526() {
+  const ItemBoxRecords& records = PocketItemRecords50526();
+  return static_cast<int32_t>(std::count_if(records.begin(), records.end(),
+                                            [](const ItemData& r) { return r.itemId > 0; }));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/feature_window_port.h"
+
+namespace vaelmoor {
+
+// The feature windows as the toolkit's rules ask them. Only the selection box's item count is
+// answered so far; the windows and event objects not built yet answer as the null port does.
+class FeatureWindowAdapter final : public FeatureWindowPort {
+ public:
+  bool IsTraGrMap() override { return rest_.IsTraGrMap(); }
+  bool RuntimeQuestActive() override { return rest_.RuntimeQuestActive(); }
+  int32_t ChaosServerWarState() override { return rest_.ChaosServerWarState(); }
+  CGUIDialog* ChaosServerWarWindow(int32_t which) override {
+    return rest_.ChaosServerWarWindow(which);
+  }
+  CGUIDialog* GambleResultDialog() override { return rest_.GambleResultDialog(); }
+  void ResetGamble() override { rest_.ResetGamble(); }
+  void DrawRarodaLinkBuffInfo(int32_t x, int32_t y) override { rest_.DrawRarodaLinkBuffInfo(x, y); }
+  CGUIDialog* SeanceSummonDialog() override { return rest_.SeanceSummonDialog(); }
+  void DrawSeanceSummonEffect(int32_t x, int32_t y) override { rest_.DrawSeanceSummonEffect(x, y); }
+  void DrawEventStampMarks() override { rest_.DrawEventStampMarks(); }
+  void DrawEventPageMarks() override { rest_.DrawEventPageMarks(); }
+  void DrawSoulWindowContent() override { rest_.DrawSoulWindowContent(); }
+  void RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam, int64_t lParam) override {
+    rest_.RefreshMusaWindow(id, message, wParam, lParam);
+  }
+  // The records of the shown selection box that hold an item.
+  int32_t PocketItemCount50526() override;
+  bool BoardGamePositions(int32_t* gauge, int32_t* target) override {
+    return rest_.BoardGamePositions(gauge, target);
+  }
+  void SetBoardGameThrowHeld() override { rest_.SetBoardGameThrowHeld(); }
+  void ReleaseBoardGameThrow(uint8_t hit) override { rest_.ReleaseBoardGameThrow(hit); }
+  bool HellDungeonSelection(int32_t* selectedId) override {
+    return rest_.HellDungeonSelection(selectedId);
+  }
+  jSprite* WarStatusIconSprite() override { return rest_.WarStatusIconSprite(); }
+  int32_t AutoHuntRunFrame() override { return rest_.AutoHuntRunFrame(); }
+  uint8_t AutoHuntOptionFlag() override { return rest_.AutoHuntOptionFlag(); }
+  uint32_t EventPageId() override { return rest_.EventPageId(); }
+  bool DonateStoneEffectOn() override { return rest_.DonateStoneEffectOn(); }
+  void DrawCombo70142Extra() override { rest_.DrawCombo70142Extra(); }
+
+ private:
+  NullFeatureWindowPort rest_;
+};
+
+}  // namespace vaelmoor

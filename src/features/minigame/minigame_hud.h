@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The mini-game HUD's record: the party match values the party answers read (-1 while unset),
+// the six players' score slots (-1 empty) and their names. Main thread.
+struct MinigameHud {
+  static constexpr int32_t kPlayers = 6;
+
+  std::array<int32_t, 2> partyMatch{-1, -1};
+  std::array<int32_t, kPlayers> scoreSlots{-1, -1, -1, -1, -1, -1};
+  std::array<std::array<char16_t, 20>, kPlayers> names{};
+
+  // Score slots to -1, the six names empty; the party match values stay.
+  void Reset();
+};
+
+}  // namespace vaelmoor
