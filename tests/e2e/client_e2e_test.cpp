@@ -2424,13 +2424,26 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         30000);
   }
   // The world's return line: its 790 takes the character back to the channel list too.
+  // A stage drawn again may not take the chat line yet: the line is typed again until the
+  // field role has it (790 is its answer).
+  auto return_lines = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.payload.size() >= 12 && GetLe16(m.payload.data() + 2) == 790) ++n;
+    return n;
+  };
+  bool return_line_sent = false;
   if (stage_again) {
-    PressKeys(client, window, {"Return"});
-    PressKeys(client, window, KeysOf(settings.field_return_chat));
-    PressKeys(client, window, {"Return"});
-    channels_by_line =
-        WaitForArt(client, window, "channels-after-line.xwd", ChannelPanel(), 40000, picture)
-            .empty();
+    const size_t before = return_lines();
+    for (int attempt = 0; attempt < 3 && !return_line_sent && !client.ended(); ++attempt) {
+      PressKeys(client, window, {"Return"});
+      PressKeys(client, window, KeysOf(settings.field_return_chat));
+      PressKeys(client, window, {"Return"});
+      return_line_sent = client.WaitUntil([&] { return return_lines() > before; }, 5000);
+    }
+    channels_by_line = return_line_sent && WaitForArt(client, window, "channels-after-line.xwd",
+                                                      ChannelPanel(), 40000, picture)
+                                               .empty();
   }
 
   const ClientRun run = client.Finish(250);
@@ -2510,9 +2523,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(seen.rival_wind_up) << "no picture showed the rival's wind-up (rival-swing.xwd)";
   EXPECT_TRUE(seen.rival_skill_motion)
       << "no picture showed the rival's skill motion (rival-swing.xwd)";
-  EXPECT_TRUE(strike_in_burst) << "no picture of " << strike_bursts
-                               << " bursts after the rival's wind-up showed its strike effect "
-                                  "beside it (rival-strike-*.xwd)";
+  EXPECT_TRUE(strike_in_burst) << "no picture (of " << strike_bursts
+                               << " bursts after the rival's wind-up among them) showed its "
+                                  "strike effect beside it (rival-swing.xwd, rival-strike-*.xwd)";
   EXPECT_EQ(rival_unseen, 0u) << "the rival was not drawn in " << rival_unseen << " of "
                               << rival_pictures << " pictures (rival-strike.xwd)";
   // Z.
@@ -2539,6 +2552,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                              "(list-again.xwd)";
   EXPECT_TRUE(entered_again) << "START from the list again did not enter the stage again";
   EXPECT_TRUE(stage_again) << "the stage was not drawn again (stage-again.xwd)";
+  EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
