@@ -29,6 +29,21 @@ const std::array<PixelFormatInfo, 9> PixelFormatTable{{
     {D3DFMT_X8R8G8B8, 4, 0, 16, 0, 8, 0, 0, 8, 24},
 }};
 
+namespace {
+
+// An A4R4G4B4 texel of a slot page as the R, G, B, A bytes of its texture (in memory order).
+uint32_t SlotTexelRgba(uint16_t p) {
+  const uint32_t r = ((p >> 8) & 0xFu) * 17u, g = ((p >> 4) & 0xFu) * 17u, b = (p & 0xFu) * 17u,
+                 a = ((p >> 12) & 0xFu) * 17u;
+  const uint8_t bytes[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                            static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
+  uint32_t out = 0;
+  std::memcpy(&out, bytes, 4);
+  return out;
+}
+
+}  // namespace
+
 uint32_t PixelFormatInfo::Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) const {
   const auto part = [](uint8_t v, uint8_t right, uint8_t left) -> uint32_t {
     return right >= 8 ? 0u : (static_cast<uint32_t>(v >> right) << left);
@@ -415,23 +430,30 @@ uint8_t* CRenderDevice::LockSlotTexture(int32_t slot, uint32_t* pitch) {
 void CRenderDevice::UploadSlot(int32_t slot, uint32_t first_column, uint32_t first_row,
                                uint32_t columns, uint32_t rows) {
   SlotTexture& s = slots_[slot];
-  const size_t count = static_cast<size_t>(rows) * columns;
-  std::vector<uint8_t> rgba(count * 4);
-  size_t i = 0;
+  uint32_t* rgba = UploadArea(static_cast<size_t>(rows) * columns);
   for (uint32_t row = 0; row < rows; ++row) {
     const uint8_t* line = s.bits.data() + static_cast<size_t>(first_row + row) * s.pitch;
-    for (uint32_t col = 0; col < columns; ++col, ++i) {
+    for (uint32_t col = 0; col < columns; ++col) {
       const size_t at = static_cast<size_t>(first_column + col) * 2;
-      const uint16_t p = static_cast<uint16_t>(line[at] | (line[at + 1] << 8));
-      rgba[i * 4 + 0] = static_cast<uint8_t>(((p >> 8) & 0xF) * 17);
-      rgba[i * 4 + 1] = static_cast<uint8_t>(((p >> 4) & 0xF) * 17);
-      rgba[i * 4 + 2] = static_cast<uint8_t>((p & 0xF) * 17);
-      rgba[i * 4 + 3] = static_cast<uint8_t>(((p >> 12) & 0xF) * 17);
+      *rgba++ = SlotTexelRgba(static_cast<uint16_t>(line[at] | (line[at + 1] << 8)));
     }
   }
+  SendUploadArea(s, first_column, first_row, columns, rows);
+}
+
+uint32_t* CRenderDevice::UploadArea(size_t texels) {
+  uploadArea_.resize(texels);
+  return uploadArea_.data();
+}
+
+void CRenderDevice::SendUploadArea(const SlotTexture& s, uint32_t first_column, uint32_t first_row,
+                                   uint32_t columns, uint32_t rows) {
   graphics_->UpdateTexture(s.texture, static_cast<int>(first_column), static_cast<int>(first_row),
-                           static_cast<int>(columns), static_cast<int>(rows), rgba.data(),
+                           static_cast<int>(columns), static_cast<int>(rows),
+                           reinterpret_cast<const uint8_t*>(uploadArea_.data()),
                            static_cast<int>(columns * 4));
+  // A whole page's area is not kept between uploads: glyph blocks are a few rows.
+  if (uploadArea_.capacity() > kKeptUploadTexels) std::vector<uint32_t>().swap(uploadArea_);
 }
 
 void CRenderDevice::UnlockSlotTexture(int32_t slot) {
@@ -458,21 +480,44 @@ void CRenderDevice::WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t
     PlatformLog("render device: glyph block outside its page refused");
     return;
   }
+  // The page's texels and the RGBA block sent to the texture are written in one pass. The
+  // few palette entries are packed once; a byte past them is packed where it is met.
+  constexpr size_t kPacked = 16;
+  uint16_t packed[kPacked] = {};
+  uint32_t packed_rgba[kPacked] = {};
+  const auto pack = [&info](const uint8_t* p) {
+    return static_cast<uint16_t>(p[2] < 255 ? info.Pack(255, 255, 255, p[2])
+                                            : info.Pack(255, p[1], p[0], 255));
+  };
+  if (palette != nullptr) {
+    for (size_t level = 0; level < kPacked; ++level) {
+      packed[level] = pack(palette + level * 3);
+      packed_rgba[level] = SlotTexelRgba(packed[level]);
+    }
+  }
+  uint32_t* rgba = graphics_ ? UploadArea(static_cast<size_t>(rows) * columns) : nullptr;
   for (int32_t row = 0; row < rows; ++row) {
     const uint8_t* src = source + static_cast<ptrdiff_t>(row) * sourcePitch;
-    uint8_t* dst =
-        bits + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * info.bytes;
+    uint8_t* dst = bits + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * 2;
     for (int32_t col = 0; col < columns; ++col) {
-      const uint8_t* p = palette != nullptr ? palette + src[col] * 3 : src + col * 3;
-      const uint32_t packed =
-          p[2] < 255 ? info.Pack(255, 255, 255, p[2]) : info.Pack(255, p[1], p[0], 255);
-      std::memcpy(dst + col * info.bytes, &packed, info.bytes);
+      uint16_t texel = 0;
+      uint32_t texel_rgba = 0;
+      if (palette != nullptr && src[col] < kPacked) {
+        texel = packed[src[col]];
+        texel_rgba = packed_rgba[src[col]];
+      } else {
+        texel = pack(palette != nullptr ? palette + src[col] * 3 : src + col * 3);
+        texel_rgba = SlotTexelRgba(texel);
+      }
+      dst[col * 2] = static_cast<uint8_t>(texel);
+      dst[col * 2 + 1] = static_cast<uint8_t>(texel >> 8);
+      if (rgba != nullptr) *rgba++ = texel_rgba;
     }
   }
   // Only the block written goes to the texture: a text line is a small part of its page.
   if (graphics_)
-    UploadSlot(slot, static_cast<uint32_t>(x), static_cast<uint32_t>(y),
-               static_cast<uint32_t>(columns), static_cast<uint32_t>(rows));
+    SendUploadArea(s, static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+                   static_cast<uint32_t>(columns), static_cast<uint32_t>(rows));
 }
 
 void CRenderDevice::SetSlotTexture(int32_t slot) {

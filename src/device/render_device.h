@@ -184,6 +184,12 @@ class CRenderDevice {
   // Converts a block of the slot to RGBA and updates that block of the texture.
   void UploadSlot(int32_t slot, uint32_t first_column, uint32_t first_row, uint32_t columns,
                   uint32_t rows);
+  // The RGBA block of an upload, reused between uploads.
+  uint32_t* UploadArea(size_t texels);
+  // Sends the upload area's block to the slot's texture.
+  void SendUploadArea(const SlotTexture& s, uint32_t first_column, uint32_t first_row,
+                      uint32_t columns, uint32_t rows);
+  static constexpr size_t kKeptUploadTexels = 64 * 1024;
 
   uint8_t failureCode_ = 0;
   std::unique_ptr<GraphicsDevice> graphics_;
@@ -198,6 +204,7 @@ class CRenderDevice {
   bool lost_ = false;
   bool inScene_ = false;
   std::vector<D3DFORMAT> unsupported_;
+  std::vector<uint32_t> uploadArea_;
 };
 
 // The global render device: null until start-up has created it; image draws test it.

@@ -1,6 +1,7 @@
 #include "features/features_wiring.h"
 
 #include "features/cash_shop/limited_edition_adapter.h"
+#include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/feature_window_adapter.h"
 #include "features/field_handlers/appear_aura_states.h"
@@ -23,6 +24,7 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_hud_adapter.h"
 #include "field/character_state_port.h"
@@ -74,6 +76,7 @@ void InstallFeatures() {
   Install<GuildWarWindows>(&SetWarWindowsPort);
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
   Install<LetterWindow>(&SetLetterWindowPort);
+  Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<MinigameHudAdapter>(&SetMinigameHudPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.
@@ -92,6 +95,8 @@ void InstallFeatures() {
   InstallFieldHandlers();
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
+  static LimitedEditionSelectionCase limited_selection;
+  GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
 }
 
 }  // namespace vaelmoor

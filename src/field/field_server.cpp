@@ -181,13 +181,14 @@ int32_t CFieldServer::ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& h
       PacketErrorNotice(38);
       return 2;
     }
-    // Handlers read fixed layouts past a short message's end and must see zeros there: only
-    // what the previous message left behind needs clearing, not the whole area.
-    std::memset(unpacked_.get(), 0, unpacked_dirty_);
     const unsigned int unpacked =
         lzf_decompress(buffer + kFieldMsgHeaderSize, h.size, unpacked_.get(), kFieldRecvCapacity);
-    // A body that fails part-way may have written any amount before it stopped.
-    unpacked_dirty_ = unpacked > 0 ? unpacked : static_cast<size_t>(kFieldRecvCapacity);
+    // Handlers read fixed layouts past a short message's end and must see zeros there: only
+    // what the previous message wrote beyond this one needs clearing. A body that fails
+    // part-way may have written any amount before it stopped, so all of it is cleared.
+    const size_t stale = unpacked > 0 ? unpacked_dirty_ : static_cast<size_t>(kFieldRecvCapacity);
+    if (stale > unpacked) std::memset(unpacked_.get() + unpacked, 0, stale - unpacked);
+    unpacked_dirty_ = unpacked;
     read_ += whole;
     // A body that does not unpack leaves the area zeroed: type 0, the dispatcher's default.
     const uint32_t id = unpacked >= 4 ? GetLe16(unpacked_.get() + 2) : 0;

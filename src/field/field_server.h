@@ -199,8 +199,8 @@ class CFieldServer : public MyTcp {
   uint64_t bytes_moved_ = 0;
   std::unique_ptr<uint8_t[]> recv_;
   std::unique_ptr<uint8_t[]> unpacked_;
-  // Bytes of unpacked_ the last unpacking may have written (all of it at first).
-  size_t unpacked_dirty_ = kFieldRecvCapacity;
+  // Bytes of unpacked_ the last unpacking wrote (none at first: the area starts zeroed).
+  size_t unpacked_dirty_ = 0;
   std::unique_ptr<uint8_t[]> compressed_;
   std::unique_ptr<uint8_t[]> sealed_;
   std::unique_ptr<uint8_t[]> wire_;

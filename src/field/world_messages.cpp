@@ -42,15 +42,6 @@ void SetStaticNumber(CGUIDialog* dialog, uint32_t control, const char16_t* forma
     text->SetTextNoResize(FormatW(format, value).c_str());
 }
 
-// The dialog of the dialog or HUD list that holds the control, or null.
-CGUIDialog* DialogHolding(uint32_t control) {
-  for (GrowableArray<CGUIDialog*>* list : {&GUIManager.dialogList, &GUIManager.hudList})
-    for (int32_t i = 0; i < list->GetSize(); ++i)
-      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->GetControlById(control) != nullptr)
-        return d;
-  return nullptr;
-}
-
 // The used ranking records (first i32 above 0) of `count` from `first`, in order.
 void FillRanking(CGUIDialog* dialog, uint32_t list_id, const std::vector<uint8_t>& record,
                  size_t first, size_t count, bool short_entries) {
@@ -167,7 +158,7 @@ void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, siz
     }
     case 955: {
       const auto record = LocalFieldRecord(955, 1620, message, available);
-      CGUIDialog* dialog = DialogHolding(71679);
+      CGUIDialog* dialog = GUIManager.DialogHoldingControl(71679);
       SetStaticNumber(dialog, 71676, u"%d", I32(record, 1612));
       SetStaticNumber(dialog, 71677, u"%d", I32(record, 1616));
       FillRanking(dialog, 71679, record, 12, 50, true);

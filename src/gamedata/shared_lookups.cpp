@@ -1,5 +1,7 @@
 #include "gamedata/shared_lookups.h"
 
+#include <utility>
+
 #include "gamedata/item_gates.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/shared_records.h"
@@ -184,7 +186,7 @@ void GetQuestTitle(int32_t questId, char16_t* out, size_t outUnits) {
   if (out == nullptr || outUnits == 0) return;
   const uint32_t count = QuestTable.count < 4000 ? QuestTable.count : 4000;
   for (uint32_t i = 0; i < count; ++i) {
-    const QuestTableEntry& entry = QuestTable.entries[i];
+    const QuestTableEntry& entry = std::as_const(QuestTable).entries[static_cast<int32_t>(i)];
     if (entry.questNumber + 1 != questId) continue;
     // The title may fill its block without a terminator.
     size_t n = 0;

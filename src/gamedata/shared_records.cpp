@@ -39,21 +39,13 @@ void InitFieldMsg256(FieldMsg256Buffer& msg) {
 }
 
 void InitQuestTable(QuestTableData& table) {
-  std::memset(&table, 0, sizeof(table));
-  for (QuestTableEntry& entry : table.entries) {
-    entry.questNumber = 0xFFFF;
-    entry.linkedQuest = 0xFFFF;
-    entry.flag = 1;
-  }
+  table.count = 0;
+  table.entries.Clear();
 }
 
 void InitPickupList(PickupListData& list) {
-  std::memset(&list, 0, sizeof(list));
-  for (PickupEntry& entry : list.entries) {
-    entry.id = 0xFFFF;
-    entry.itemId = 0xFFFF;
-    entry.flag = 1;
-  }
+  list.count = 0;
+  list.entries.Clear();
 }
 
 void InitThreeSlotTexts(ThreeSlotTextRecord& record) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
+#include "gamedata/lazy_record_slots.h"
 #include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 
@@ -58,30 +59,23 @@ struct ChatEntrySet {
   void Init();
 };
 
-// The quest table of the scripts: numbers and titles of up to 4000 quests.
+// The quest table of the scripts: numbers and titles of up to 4000 quests. An entry's
+// defaults are its empty state.
 struct QuestTableEntry {
-  uint16_t questNumber;
-  uint16_t linkedQuest;
-  uint8_t flag;
-  char16_t title[32];      // 64 bytes
-  char16_t text[256];      // 512 bytes
-  char16_t notes[4][256];  // 4 x 512 bytes
-};
-struct QuestTableData {
-  uint32_t count;
-  QuestTableEntry entries[4000];
+  uint16_t questNumber = 0xFFFF;
+  uint16_t linkedQuest = 0xFFFF;
+  uint8_t flag = 1;
+  char16_t title[32] = {};      // 64 bytes
+  char16_t text[256] = {};      // 512 bytes
+  char16_t notes[4][256] = {};  // 4 x 512 bytes
 };
 
-// The pick-up list.
+// The pick-up list. An entry's defaults are its empty state.
 struct PickupEntry {
-  uint16_t id;
-  uint16_t itemId;
-  uint8_t flag;
-  char16_t texts[2][64];
-};
-struct PickupListData {
-  uint32_t count;
-  PickupEntry entries[4000];
+  uint16_t id = 0xFFFF;
+  uint16_t itemId = 0xFFFF;
+  uint8_t flag = 1;
+  char16_t texts[2][64] = {};
 };
 
 // The three-slot text record.
@@ -109,6 +103,23 @@ static_assert(sizeof(ChatEntry) == 2 + 4 + 40 + 16 + 4 + 40 + 8);
 static_assert(sizeof(ChatExtraEntry) == 26);
 static_assert(sizeof(ChatEntrySet) == 6 * sizeof(ChatEntry) + 6 * sizeof(ChatExtraEntry) + 8);
 static_assert(sizeof(QuestTableEntry) == 5 + 64 + 512 + 2048);
+static_assert(sizeof(PickupEntry) == 5 + 256);
+
+inline constexpr int32_t kQuestTableEntries = 4000;
+// The entries are made a block at a time as they are written: all 4000 made at process start
+// would hold 10.5 MB for the few hundred a world has.
+struct QuestTableData {
+  uint32_t count = 0;
+  LazyRecordSlots<QuestTableEntry, kQuestTableEntries, 40> entries;
+};
+
+inline constexpr int32_t kPickupListEntries = 4000;
+// Made a block at a time as they are written, like the quest table's entries.
+struct PickupListData {
+  uint32_t count = 0;
+  LazyRecordSlots<PickupEntry, kPickupListEntries, 40> entries;
+};
+
 static_assert(sizeof(ThreeSlotEntry) == 264);
 static_assert(sizeof(CounterBlock) == 240);
 

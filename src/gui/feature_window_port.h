@@ -39,6 +39,8 @@ class FeatureWindowPort {
   virtual bool BoardGamePositions(int32_t* gauge, int32_t* target) = 0;
   virtual void SetBoardGameThrowHeld() = 0;
   virtual void ReleaseBoardGameThrow(uint8_t hit) = 0;
+  // The board game's sprite set goes when its board (71642) is closed.
+  virtual void ReleaseBoardGameSprites() = 0;
   // The hell-dungeon selection: false when its flag is clear.
   virtual bool HellDungeonSelection(int32_t* selectedId) = 0;
   virtual jSprite* WarStatusIconSprite() = 0;
@@ -73,6 +75,7 @@ class NullFeatureWindowPort final : public FeatureWindowPort {
   bool BoardGamePositions(int32_t*, int32_t*) override { return false; }
   void SetBoardGameThrowHeld() override {}
   void ReleaseBoardGameThrow(uint8_t) override {}
+  void ReleaseBoardGameSprites() override {}
   bool HellDungeonSelection(int32_t*) override { return false; }
   jSprite* WarStatusIconSprite() override { return nullptr; }
   int32_t AutoHuntRunFrame() override { return 0; }

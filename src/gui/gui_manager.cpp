@@ -44,6 +44,14 @@ bool CGUIManager::IsDialogVisible(uint32_t dialogId) const {
   return SystemMessageDialog.id == dialogId && SystemMessageDialog.visible;
 }
 
+CGUIDialog* CGUIManager::DialogHoldingControl(uint32_t controlId) const {
+  for (const auto* list : {&dialogList, &hudList})
+    for (int32_t i = 0; i < list->GetSize(); ++i)
+      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->GetControlById(controlId) != nullptr)
+        return d;
+  return nullptr;
+}
+
 void CGUIManager::BringToTop(int32_t position) {
   CGUIDialog* d = dialogList.GetAt(position);
   dialogList.Remove(position);

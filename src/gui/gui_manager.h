@@ -29,6 +29,8 @@ class CGUIManager {
   CGUIDialog* FindDialog(uint32_t dialogId) const;
   // Whether some dialog with that id is visible.
   bool IsDialogVisible(uint32_t dialogId) const;
+  // The first dialog of the dialog list, then the HUD list, that holds a control with that id.
+  CGUIDialog* DialogHoldingControl(uint32_t controlId) const;
 
   GrowableArray<CGUIDialog*> hudList;
   GrowableArray<CGUIDialog*> dialogList;

@@ -602,6 +602,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_busy = 0;
   uint8_t m_restrictedContact = 0;
   std::array<uint16_t, 2> m_reportWords{};
+  // The partner's state byte and the action-block state (3 blocks); the guild war entry of the
+  // NPC dialog is refused while either is set.
+  uint8_t PartnerStateByte = 0;
+  uint8_t ActionBlockState = 0;
   // What the stage's looks and buff bars read and write.
   int8_t m_weddingRole = 3;     // 1, 2; 3 none
   uint8_t m_characterKind = 0;  // the body kind byte

@@ -91,24 +91,6 @@ void FillSlot(const ListQuestTbl& source, const uint8_t* row, int32_t slot) {
 
 }  // namespace
 
-QuestRecord& QuestRecordSlots::operator[](int32_t slot) {
-  if (slot < 0 || slot >= kQuestTableSlots) {
-    static QuestRecord scratch;
-    scratch = QuestRecord{};
-    return scratch;
-  }
-  std::unique_ptr<QuestRecord[]>& block = blocks_[static_cast<size_t>(slot / kBlockRecords)];
-  if (!block) block = std::make_unique<QuestRecord[]>(kBlockRecords);
-  return block[static_cast<size_t>(slot % kBlockRecords)];
-}
-
-const QuestRecord& QuestRecordSlots::operator[](int32_t slot) const {
-  static const QuestRecord defaults;
-  if (slot < 0 || slot >= kQuestTableSlots) return defaults;
-  const std::unique_ptr<QuestRecord[]>& block = blocks_[static_cast<size_t>(slot / kBlockRecords)];
-  return block ? block[static_cast<size_t>(slot % kBlockRecords)] : defaults;
-}
-
 QuestTableBlock& GetQuestTable() {
   return *table;
 }

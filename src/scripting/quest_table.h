@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "gamedata/lazy_record_slots.h"
+
 namespace vaelmoor {
 
 inline constexpr int32_t kQuestTableSlots = 4000;
@@ -41,18 +43,8 @@ static_assert(sizeof(QuestGuideRecord) == 132);
 
 // The quest table's kQuestTableSlots record slots, made a block at a time as they are first
 // written: a world has a few hundred quests, and every slot made up front would hold 21 MB from
-// start-up on. A slot never written reads as a record with its defaults; a slot outside the
-// table reads as the defaults and writes into a scratch record.
-class QuestRecordSlots {
- public:
-  QuestRecord& operator[](int32_t slot);
-  const QuestRecord& operator[](int32_t slot) const;
-
- private:
-  static constexpr int32_t kBlockRecords = 40;
-  static_assert(kQuestTableSlots % kBlockRecords == 0);
-  std::array<std::unique_ptr<QuestRecord[]>, kQuestTableSlots / kBlockRecords> blocks_;
-};
+// start-up on.
+using QuestRecordSlots = LazyRecordSlots<QuestRecord, kQuestTableSlots, 40>;
 
 // The quest table: the row count and the slots (slot i holds row id i + 1), read-only once built.
 struct QuestTableBlock {

@@ -7,6 +7,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -52,6 +53,14 @@ CGUIComboBox* PackageBox() {
   CGUIDialog* window = FindDialog(70138);
   if (window == nullptr) return nullptr;
   return dynamic_cast<CGUIComboBox*>(window->GetControl(70142, kGuiComboBox));
+}
+
+// The notice waits longer on the default launch form than on the second one.
+void ArmLimitedItemNotice(LimitedItemData& d) {
+  if (d.LimitedItemNoticeState != 0) return;
+  if (ServiceArea == 1) d.LimitedItemNoticeTimer = 2400;
+  if (ServiceArea == 0) d.LimitedItemNoticeTimer = 12000;
+  d.LimitedItemNoticeState = 2;
 }
 
 }  // namespace
@@ -121,11 +130,13 @@ void OnLimitedItemList(MyStage&, const uint8_t* record, size_t size) {
     }
   }
 
-  if (box == nullptr) return;
-  if (kept_selection != -1 && kept_selection < box->GetItemCount())
-    box->SetSelectedByIndex(static_cast<uint32_t>(kept_selection));
-  box->dialog->SendEvent(kGuiEventComboSelection, 0, box);
-  d.LimitedItemSlotCount = filled;
+  if (box != nullptr) {
+    if (kept_selection != -1 && kept_selection < box->GetItemCount())
+      box->SetSelectedByIndex(static_cast<uint32_t>(kept_selection));
+    box->dialog->SendEvent(kGuiEventComboSelection, 0, box);
+    d.LimitedItemSlotCount = filled;
+  }
+  ArmLimitedItemNotice(d);
 }
 
 }  // namespace vaelmoor

@@ -46,6 +46,10 @@ struct LimitedItemData {
   std::array<uint8_t, kMessageBytes> LimitedItemMessage{};
   std::array<ItemSlotRecord, kSlots> LimitedItemSlots{};
   int32_t LimitedItemSlotCount = 0;
+  // The cash shop's notice of the limited sale: 0 idle; the first catalogue with a package
+  // arms it (state 2) with its timer in updates.
+  int32_t LimitedItemNoticeState = 0;
+  int32_t LimitedItemNoticeTimer = 0;
 };
 
 LimitedItemData& GetLimitedItemData();
@@ -57,7 +61,8 @@ inline constexpr int32_t kLimitedItemLastId = 9650161;
 
 // Message 588: the catalogue is kept, the packages of this channel (at most ten, in catalogue
 // order) are rebuilt with their contents, and the package box 70142 of dialog 70138 is refilled
-// with the selection it had, which raises its selection change.
+// with the selection it had, which raises its selection change. The first catalogue with a
+// package arms the sale notice.
 void OnLimitedItemList(MyStage& stage, const uint8_t* record, size_t size);
 
 }  // namespace vaelmoor

@@ -262,4 +262,9 @@ void ResetPendingWindows(MyStage& stage) {
   s.WebPageFramed = 0;
 }
 
+void ResetDialog36000Fields(MyStage& stage) {
+  stage.WindowsData().UserInfoTarget = -1;
+  stage.WindowsData().UserInfoPending = 0;
+}
+
 }  // namespace vaelmoor

@@ -23,6 +23,10 @@ struct MyStageWindowsData {
   int32_t WebPageStateA = 0;
   int32_t WebPageStateB = 0;
   int32_t WebPageStateC = 0;
+  // The player the user information window (36000) was opened for (-1 none) and its pending
+  // request flag; the window's close forgets both.
+  int32_t UserInfoTarget = -1;
+  uint8_t UserInfoPending = 0;
   // The return-to-select screen while the mode is positive, with its frames left.
   int32_t ReturnToSelectMode = 0;
   int32_t ReturnToSelectFrames = 0;
@@ -112,6 +116,8 @@ void ProcessLateKeys(MyStage& stage);
 bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId);
 void ToggleFollowWindow(MyStage& stage);
 void ResetPendingWindows(MyStage& stage);
+// The user information window's target becomes -1 and its pending flag 0.
+void ResetDialog36000Fields(MyStage& stage);
 void ToggleNpcSearchWindow(MyStage& stage);
 void SubmitFollowName(MyStage& stage);
 // A chat line clicked while the follow window is shown: its name goes into the edit box.

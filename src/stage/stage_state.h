@@ -190,6 +190,8 @@ struct StageState {
   // The beauty shop's preview parts, dressed again after a resource reset.
   std::array<int32_t, 11> BeautyPreviewParts{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   uint8_t BeautyPreviewPartial = 0;
+  // The preview's two turn values, which the shop's restore and its close clear.
+  std::array<int32_t, 2> BeautyPreviewRotation{};
   // The battle match's five banner timers and the key block after some message boxes.
   int32_t BattleBannerTimer1 = 0;
   int32_t BattleBannerTimer2 = 0;

@@ -79,6 +79,10 @@ struct StateState {
   std::array<ItemDragRef, 2> pendingSwap{};
   // The level-up event window's entry states of message 976 (2 marks an entry).
   std::array<uint8_t, 10> levelUpEventStates{};
+  // The run-user event: its count (positive while a run is under way) and the flag its start
+  // button sets, which the item-use gate and the character-select exit read.
+  int32_t RunUserCount = 0;
+  int32_t RunUserStarted = 0;
 };
 
 extern StateState g_StateState;

@@ -5,7 +5,8 @@
 namespace vaelmoor {
 
 // The feature objects the message box's replies reach: the KB quiz event, the PvP league status,
-// the CW_ATT ranking window and the Seance card album (the album is subsystem 29's). Each object
+// the CW_ATT ranking window, the Seance card album and the wedding system (the album and the
+// wedding are subsystem 29's). Each object
 // is null until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: none yet (subsystem 28, features/)
 class FeatureRepliesPort {
@@ -28,6 +29,11 @@ class FeatureRepliesPort {
   virtual void SetCardAlbumMixing() = 0;
   virtual void ClearCardAlbumSelection() = 0;
   virtual void SendCardAlbumRequest() = 0;
+  // WeddingSystem, which the NPC's wedding buttons reach: the count its couple window keeps,
+  // its pending flag set, and its gift list hidden with the 54 received gifts cleared.
+  virtual int32_t WeddingServiceCount() = 0;
+  virtual void SetWeddingServicePending() = 0;
+  virtual void CloseWeddingGiftList() = 0;
 };
 
 // No feature objects yet: nobody has joined, no question is open, no window exists.
@@ -44,6 +50,9 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   void SetCardAlbumMixing() override {}
   void ClearCardAlbumSelection() override {}
   void SendCardAlbumRequest() override {}
+  int32_t WeddingServiceCount() override { return 0; }
+  void SetWeddingServicePending() override {}
+  void CloseWeddingGiftList() override {}
 };
 
 // Not owned; null restores the null port.

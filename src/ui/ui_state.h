@@ -52,6 +52,13 @@ struct UiState {
   int16_t CoverPulseAlpha = 0;
   // The inventory grid's references and question contexts.
   InventoryState inventory;
+  // The soul window (18029): the item it holds {index, two 16-bit parts}, its busy byte with
+  // the value it waits on (-1 none), and whether its help page stands open beside it.
+  int32_t SoulItemIndex = 0;
+  std::array<int16_t, 2> SoulItemParts{};
+  uint8_t SoulWindowBusy = 0;
+  int32_t SoulWindowBusyValue = -1;
+  uint8_t SoulHelpOpen = 0;
 };
 
 UiState& GetUiState();

@@ -174,6 +174,44 @@ TEST_F(RecordedDeviceTest, SlotTexturesFillAllSlotsAndPackGlyphPixels) {
   EXPECT_EQ(device_.LockSlotTexture(first, nullptr), nullptr);
 }
 
+// Palette glyph blocks: the texels sent with the block are the ones a whole-page upload of the
+// stored page gives, for every level and for a byte past the first sixteen entries.
+TEST_F(RecordedDeviceTest, PaletteGlyphBlockUploadsWhatThePageHolds) {
+  const int32_t slot = device_.CreateSlotTexture(32, 4);
+  ASSERT_NE(slot, 0);
+  uint8_t palette[20][3];
+  for (int level = 0; level < 20; ++level) {
+    palette[level][0] = static_cast<uint8_t>(level * 13);
+    palette[level][1] = static_cast<uint8_t>(level * 7);
+    palette[level][2] = level % 3 == 0 ? 255 : static_cast<uint8_t>(level * 12);
+  }
+  std::vector<uint8_t> source(2 * 40, 0);
+  for (size_t i = 0; i < 20; ++i) source[i] = static_cast<uint8_t>(i);
+  for (size_t i = 0; i < 20; ++i) source[40 + i] = static_cast<uint8_t>(19 - i);
+  device_.WriteSlotPixels(slot, source.data(), 5, 1, 20, 2, 40, palette[0]);
+  const ScreenVertex fan[4] = {};
+  const auto drawn_texels = [&] {
+    rec_->ClearCalls();
+    device_.SetSlotTexture(slot);
+    device_.DrawSlotPolygon(fan, 4, 0x110, 0xFFFFFFFF);
+    const std::vector<uint8_t>* texels = rec_->TexturePixels(rec_->calls().at(0).texture);
+    return texels != nullptr ? *texels : std::vector<uint8_t>{};
+  };
+  const std::vector<uint8_t> from_block = drawn_texels();
+  device_.UnlockSlotTexture(slot);
+  const std::vector<uint8_t> from_page = drawn_texels();
+  ASSERT_EQ(from_block.size(), 32u * 4u * 4u);
+  EXPECT_EQ(from_block, from_page);
+  // Level 1 (alpha 12): white at 12 >> 4; level 3 (opaque): red 255, green 21 >> 4, blue 39 >> 4.
+  const uint8_t* bits = device_.LockSlotTexture(slot, nullptr);
+  EXPECT_EQ(bits[1 * 64 + 6 * 2] | (bits[1 * 64 + 6 * 2 + 1] << 8), 0x0FFF);
+  EXPECT_EQ(bits[1 * 64 + 8 * 2] | (bits[1 * 64 + 8 * 2 + 1] << 8), 0xFF12);
+  EXPECT_EQ(from_block[(1 * 32 + 8) * 4 + 0], 0xFF);
+  EXPECT_EQ(from_block[(1 * 32 + 8) * 4 + 1], 0x11);
+  EXPECT_EQ(from_block[(1 * 32 + 8) * 4 + 2], 0x22);
+  EXPECT_EQ(from_block[(1 * 32 + 8) * 4 + 3], 0xFF);
+}
+
 TEST_F(RecordedDeviceTest, SlotPolygonWithoutDrawBitOnlySetsTheBlend) {
   const ScreenVertex v[4] = {};
   rec_->ClearCalls();

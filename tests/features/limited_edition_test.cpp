@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_globals.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "stage/stage_state.h"
@@ -115,6 +118,90 @@ TEST_F(LimitedEditionTest, ThePackageChosenInTheBoxIsFoundByItsItemId) {
   EXPECT_EQ(window.FindSelectedRecord(), &second);
   box->SetSelectedByIndex(2);
   EXPECT_EQ(window.FindSelectedRecord(), nullptr) << "no package with that id";
+}
+
+std::vector<std::pair<uint32_t, uint32_t>>& WindowEvents() {
+  static std::vector<std::pair<uint32_t, uint32_t>> events;
+  return events;
+}
+
+uint32_t RecordWindowEvent(uint32_t code, uint32_t id, CGUIControl*) {
+  WindowEvents().emplace_back(code, id);
+  return 1;
+}
+
+TEST_F(LimitedEditionTest, APageClickMovesTheBoxToItsPackage) {
+  CLimitedEdition& window = GetLimitedEdition();
+  window.Build();
+  CGUIDialog& d = GetCashBuyDialogs().LimitedEditionDialog;
+  d.callback = &RecordWindowEvent;
+  WindowEvents().clear();
+  auto* box = dynamic_cast<CGUIComboBox*>(d.GetControl(70142, kGuiComboBox));
+  ASSERT_NE(box, nullptr);
+  for (uint32_t id : {9650080u, 9650081u, 9650082u}) box->AddItemWithData(u"Box", id);
+  WindowEvents().clear();
+  GetLimitedItemData().LimitedItemSlotCount = 3;
+  window.Update(0, 0);
+  EXPECT_EQ(window.Pager().Count(), 3);
+  const auto& at = window.Pager().NumberPositions();
+  EXPECT_EQ(at[0].x, d.x + 108 + 17);
+  EXPECT_EQ(at[0].y, d.y + 484);
+  window.OnLButtonDown(at[2].x, at[2].y);
+  EXPECT_EQ(box->selected, 2);
+  // The box's own change, then the one the click raises.
+  EXPECT_EQ(WindowEvents(),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{kGuiEventComboSelection, 70142},
+                                                        {kGuiEventComboSelection, 70142}}));
+  window.OnLButtonDown(0, 0);
+  EXPECT_EQ(WindowEvents().size(), 2u) << "a click beside the strip does nothing";
+  d.callback = nullptr;
+}
+
+TEST_F(LimitedEditionTest, APagePastTheBoxIsAnErrorOnlyGameMastersSee) {
+  CLimitedEdition& window = GetLimitedEdition();
+  window.Build();
+  CGUIDialog& d = GetCashBuyDialogs().LimitedEditionDialog;
+  auto* box = dynamic_cast<CGUIComboBox*>(d.GetControl(70142, kGuiComboBox));
+  ASSERT_NE(box, nullptr);
+  box->AddItemWithData(u"Box", 9650080);
+  box->SetSelectedByIndex(0);
+  GetLimitedItemData().LimitedItemSlotCount = 4;
+  window.Update(0, 0);
+  const auto at = window.Pager().NumberPositions();
+  for (int32_t level : {0, 3, 1, 2}) {
+    ClearRecentSystemMessages();
+    AccountLevel = level;
+    window.Pager().Select(1);
+    window.OnLButtonDown(at[3].x, at[3].y);
+    EXPECT_EQ(box->selected, 0) << level;
+    const bool shown = !RecentSystemMessages().empty();
+    EXPECT_EQ(shown, level == 1 || level == 2) << level;
+    if (shown) {
+      EXPECT_EQ(RecentSystemMessages().back().text, u"CLimitedEdition Error Code : 20000");
+    }
+  }
+  AccountLevel = 0;
+  ClearRecentSystemMessages();
+}
+
+TEST_F(LimitedEditionTest, EmptyContentRowsGetPlaceholdersFromTheBottomUp) {
+  const auto places = CLimitedEdition::EmptyRowPlaces(2);
+  ASSERT_EQ(places.size(), 4u);
+  EXPECT_EQ(places[0].x, 60);
+  EXPECT_EQ(places[0].y, 360);
+  EXPECT_EQ(places[3].y, 360 - 54 * 3);
+  EXPECT_TRUE(CLimitedEdition::EmptyRowPlaces(6).empty());
+  EXPECT_EQ(CLimitedEdition::EmptyRowPlaces(0).size(), 6u);
+}
+
+TEST_F(LimitedEditionTest, TheContentsListHidesItsScrollBar) {
+  GetLimitedEdition().Build();
+  const auto* list = dynamic_cast<const CGUIListBoxSCol*>(
+      GetCashBuyDialogs().LimitedEditionDialog.GetControl(70141, kGuiListBoxSCol));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->border, 1);
+  EXPECT_EQ(list->margin, 3);
+  EXPECT_EQ(list->scrollBar.visible, 0);
 }
 
 }  // namespace

@@ -310,6 +310,42 @@ TEST_F(FieldLinkTest, AShortWrapperAfterALongOneSeesZerosBeyondItsLength) {
   link.Disconnect();
 }
 
+// The stale bytes are cleared after unpacking: a body that unpacks part-way before it fails
+// must leave neither its own bytes nor the previous message's behind.
+TEST_F(FieldLinkTest, AWrapperThatFailsPartWayAfterALongOneSeesOnlyZeros) {
+  class WindowLink : public CFieldServer {
+   public:
+    void OnPacket(uint32_t id, const uint8_t* message, size_t available) override {
+      ids.push_back(id);
+      sizes.push_back(available);
+      windows.emplace_back(message, message + 8192);
+    }
+    std::vector<uint32_t> ids;
+    std::vector<size_t> sizes;
+    std::vector<std::vector<uint8_t>> windows;
+  } link;
+  // A literal run of four bytes, then a reference before the start of the output.
+  const std::vector<uint8_t> body = {0x03, 'a', 'b', 'c', 'd', 0x3F, 0xFF};
+  std::vector<uint8_t> broken(12, 0);
+  PutLe16(broken.data(), 40);
+  PutLe16(broken.data() + 2, kFieldMsgCompressedType);
+  PutLe16(broken.data() + 4, static_cast<uint16_t>(body.size()));
+  PutLe16(broken.data() + 6,
+          FieldMsgCheck(40, kFieldMsgCompressedType, static_cast<uint16_t>(body.size())));
+  broken.insert(broken.end(), body.begin(), body.end());
+  const auto long_message = PlainMessage(68, 6000);
+  const auto short_message = PlainMessage(31, 40);
+  const auto stream = Concat({ServerWrapper(long_message), broken, ServerWrapper(short_message)});
+  link.OnBytes(stream.data(), static_cast<int32_t>(stream.size()));
+  ASSERT_EQ(link.ids, (std::vector<uint32_t>{68, 0, 31}));
+  EXPECT_EQ(link.sizes, (std::vector<size_t>{6000, 0, 40}));
+  EXPECT_TRUE(std::all_of(link.windows[1].begin(), link.windows[1].end(),
+                          [](uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(std::equal(short_message.begin(), short_message.end(), link.windows[2].begin()));
+  EXPECT_TRUE(std::all_of(link.windows[2].begin() + 40, link.windows[2].end(),
+                          [](uint8_t b) { return b == 0; }));
+}
+
 TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
   Connect();
   AccountLevel = 0;

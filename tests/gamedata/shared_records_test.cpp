@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace vaelmoor {
 namespace {
@@ -78,9 +79,33 @@ TEST(SharedRecordsTest, MemberListStartsEmptyAndInitForgetsMembers) {
   EXPECT_EQ(+one.name[0], 0);
 }
 
+TEST(SharedRecordsTest, InitPutsWrittenQuestAndPickupEntriesBackToEmpty) {
+  for (int32_t slot : {0, 41, kQuestTableEntries - 1}) {
+    QuestTable.entries[slot].questNumber = 3;
+    QuestTable.entries[slot].title[0] = u'Q';
+    PickupList.entries[slot].id = 4;
+    PickupList.entries[slot].texts[1][0] = u'P';
+  }
+  QuestTable.count = 3;
+  PickupList.count = 3;
+  InitQuestTable(QuestTable);
+  InitPickupList(PickupList);
+  EXPECT_EQ(QuestTable.count, 0u);
+  EXPECT_EQ(PickupList.count, 0u);
+  for (int32_t slot : {0, 41, kQuestTableEntries - 1}) {
+    const QuestTableEntry& q = std::as_const(QuestTable).entries[slot];
+    const PickupEntry& p = std::as_const(PickupList).entries[slot];
+    EXPECT_EQ(+q.questNumber, 0xFFFF);
+    EXPECT_EQ(+q.title[0], 0);
+    EXPECT_EQ(+p.id, 0xFFFF);
+    EXPECT_EQ(+p.texts[1][0], 0);
+  }
+}
+
 TEST(SharedRecordsTest, ListsStartWithNoEntriesAndIdentifiersOfMinusOne) {
   EXPECT_EQ(QuestTable.count, 0u);
-  for (const QuestTableEntry& e : QuestTable.entries) {
+  for (int32_t i = 0; i < kQuestTableEntries; ++i) {
+    const QuestTableEntry& e = std::as_const(QuestTable).entries[i];
     ASSERT_EQ(+e.questNumber, 0xFFFF);
     ASSERT_EQ(+e.linkedQuest, 0xFFFF);
     ASSERT_EQ(+e.flag, 1);
@@ -89,7 +114,8 @@ TEST(SharedRecordsTest, ListsStartWithNoEntriesAndIdentifiersOfMinusOne) {
     for (size_t k = 0; k < sizeof(e.notes) / sizeof(e.notes[0]); ++k) ASSERT_EQ(+e.notes[k][0], 0);
   }
   EXPECT_EQ(PickupList.count, 0u);
-  for (const PickupEntry& e : PickupList.entries) {
+  for (int32_t i = 0; i < kPickupListEntries; ++i) {
+    const PickupEntry& e = std::as_const(PickupList).entries[i];
     ASSERT_EQ(+e.id, 0xFFFF);
     ASSERT_EQ(+e.itemId, 0xFFFF);
     ASSERT_EQ(+e.flag, 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "charselect/my_char_select.h"
+#include "core/launch_forms.h"
 #include "field/stage_messages_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -137,6 +138,36 @@ TEST_F(LimitedItemListTest, AShortMessageReadsAsZeroAndFillsNothing) {
   EXPECT_EQ(GetLimitedItemData().LimitedItemSlots[0].ItemId(), 0);
   EXPECT_EQ(box->GetItemCount(), 0);
   EXPECT_TRUE(ComboEvents().empty()) << "nothing filled: the box is not told";
+}
+
+TEST_F(LimitedItemListTest, TheFirstCatalogueWithAPackageArmsTheSaleNoticeByLaunchForm) {
+  struct Row {
+    int area;
+    int32_t timer;
+  };
+  for (const Row& r : {Row{0, 12000}, Row{1, 2400}, Row{3, 77}}) {
+    ResetLimitedItemData();
+    LimitedItemData& d = GetLimitedItemData();
+    d.LimitedItemNoticeTimer = 77;
+    ServiceArea = r.area;
+    Offer(0, 9650090, 0, 0, "Box");
+    Deliver();
+    EXPECT_EQ(d.LimitedItemNoticeState, 2) << r.area;
+    EXPECT_EQ(d.LimitedItemNoticeTimer, r.timer) << r.area << ": other forms leave the timer";
+  }
+  // An armed or running notice is left alone, and a catalogue without a package arms nothing.
+  LimitedItemData& d = GetLimitedItemData();
+  ServiceArea = 0;
+  d.LimitedItemNoticeState = 1;
+  d.LimitedItemNoticeTimer = 5;
+  Deliver();
+  EXPECT_EQ(d.LimitedItemNoticeState, 1);
+  EXPECT_EQ(d.LimitedItemNoticeTimer, 5);
+  ResetLimitedItemData();
+  Offer(0, 8010001, 0, 0, "Not limited");
+  Deliver();
+  EXPECT_EQ(GetLimitedItemData().LimitedItemNoticeState, 0);
+  ServiceArea = 0;
 }
 
 }  // namespace

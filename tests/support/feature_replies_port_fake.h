@@ -8,7 +8,8 @@
 namespace vaelmoor::test {
 
 // Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
-// league answers, "d" the donation, "h" the donate button hidden, "p" the application).
+// league answers, "d" the donation, "h" the donate button hidden, "p" the application, "w" the
+// wedding's pending flag, "g" its gift list closed).
 // Installs itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
  public:
@@ -31,11 +32,15 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   void SetCardAlbumMixing() override { calls += "m"; }
   void ClearCardAlbumSelection() override { calls += "c"; }
   void SendCardAlbumRequest() override { calls += "r"; }
+  int32_t WeddingServiceCount() override { return weddingCount; }
+  void SetWeddingServicePending() override { calls += "w"; }
+  void CloseWeddingGiftList() override { calls += "g"; }
 
   bool quizJoined = false;
   int32_t leagueState = 0;
   bool cwAttExists = false;
   bool donationSent = false;
+  int32_t weddingCount = 0;
   std::string calls;
 };
 

@@ -56,6 +56,7 @@ class FeatureWindowPortFake final : public FeatureWindowPort {
     throwReleased = 1;
     throwHit = hit;
   }
+  void ReleaseBoardGameSprites() override { ++boardSpriteReleases; }
   bool HellDungeonSelection(int32_t* selectedId) override {
     *selectedId = hellSelectedId;
     return hellSelection;
@@ -89,6 +90,7 @@ class FeatureWindowPortFake final : public FeatureWindowPort {
   uint8_t throwHeld = 0;
   uint8_t throwReleased = 0;
   uint8_t throwHit = 0;
+  int32_t boardSpriteReleases = 0;
   bool hellSelection = false;
   int32_t hellSelectedId = -1;
   jSprite* warIcon = nullptr;

@@ -12,7 +12,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/npc_service_state.h"
+#include "ui/events/event_exchange_confirm.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui_case_fixture.h"
 
@@ -62,7 +62,8 @@ TEST_F(NpcEventPageCaseTest, ExactlyTheListCountBuildsTheListPage) {
   ClickNpc(NpcEventPageCase::kExchangePage);
   EXPECT_FALSE(Npc().visible);
   EXPECT_TRUE(Event().visible);
-  EXPECT_EQ(GetNpcServiceState().EventExchangeItemId, NpcEventPageCase::kExchangeItem);
+  EXPECT_EQ(GetEventExchangeState().EventExchangeItemId,
+            static_cast<uint32_t>(NpcEventPageCase::kExchangeItem));
   EXPECT_EQ(Event().GetButton(24150), nullptr) << "the dialog is rebuilt from scratch";
   CGUIListControl* list = Event().GetListControl(24178);
   ASSERT_NE(list, nullptr);

@@ -1,16 +1,25 @@
 #include "features/cash_shop/limited_edition.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
 
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/system_message.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
+#include "platform/format.h"
+#include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/dialog_recipe.h"
 
@@ -25,6 +34,10 @@ CGUIDialog& LimitedEditionWindow() {
   return GetCashBuyDialogs().LimitedEditionDialog;
 }
 
+CGUIComboBox* PackageBox() {
+  return dynamic_cast<CGUIComboBox*>(LimitedEditionWindow().GetControl(70142, kGuiComboBox));
+}
+
 }  // namespace
 
 CLimitedEdition& GetLimitedEdition() {
@@ -33,6 +46,7 @@ CLimitedEdition& GetLimitedEdition() {
 }
 
 void CLimitedEdition::Build() {
+  pager_.Load();
   main_ = LoadUISpriteNew(u"CashShopLimitedItemMain.spr", false);
   buy_ = LoadUISpriteNew(u"btn_buy_CashShopLimitedItem.spr", false);
   gift_ = LoadUISpriteNew(u"btn_gift_CashShopLimitedItem.spr", false);
@@ -45,7 +59,13 @@ void CLimitedEdition::Build() {
     d.AddButton(1, 196, 453, close_.get(), 0, 1, nullptr);
     d.AddButton(70139, 64, 453, buy_.get(), 0, 0, nullptr);
     d.AddButton(70140, 130, 453, gift_.get(), 0, 0, nullptr);
-    d.AddListBoxSCol(70141, 60, 90, 220, 50, 6, nullptr);
+    CGUIListBoxSCol* contents = nullptr;
+    if (d.AddListBoxSCol(70141, 60, 90, 220, 50, 6, &contents) && contents != nullptr) {
+      contents->border = 1;
+      contents->margin = 3;
+      contents->inset = 0;
+      contents->scrollBar.visible = 0;
+    }
     d.AddStatic(70143, 88, 46, nullptr, 0, 0, nullptr);
     d.AddStatic(70144, 88, 71, nullptr, 0, 0, nullptr);
     d.AddStatic(70145, 238, 420, nullptr, 0, 0, nullptr);
@@ -58,6 +78,7 @@ void CLimitedEdition::Build() {
 }
 
 void CLimitedEdition::ReleaseSprites() {
+  pager_.Release();
   LimitedEditionWindow().RemoveAllControls();
   LimitedEditionWindow().SetVisible(0);
   buy_.reset();
@@ -103,6 +124,78 @@ bool CLimitedEdition::HasNoLimitedItem() const {
   for (const ItemSlotRecord& r : GetLimitedItemData().LimitedItemSlots)
     if (IsLimitedPackageId(r.ItemId()) && r.stock > 0) return false;
   return true;
+}
+
+void CLimitedEdition::SyncPageCount() {
+  pager_.SetCount(std::max(GetLimitedItemData().LimitedItemSlotCount, 1));
+}
+
+void CLimitedEdition::SelectPage(int32_t page) {
+  SyncPageCount();
+  pager_.Select(page);
+}
+
+void CLimitedEdition::OnLButtonDown(int32_t mouseX, int32_t mouseY) {
+  SyncPageCount();
+  const int32_t hit = pager_.OnClick(mouseX, mouseY);
+  if (hit != 1 && hit != 2) return;
+  CGUIComboBox* box = PackageBox();
+  if (box == nullptr) return;
+  const int32_t index = pager_.Selected() - 1;
+  if (index >= 0 && index <= box->GetItemCount() - 1) {
+    box->SetSelectedByIndex(static_cast<uint32_t>(index));
+    LimitedEditionWindow().SendEvent(kGuiEventComboSelection, 0, box);
+    return;
+  }
+  if (IsEditorAccount())
+    ShowSystemMessage(u"CLimitedEdition Error Code : 20000", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
+}
+
+void CLimitedEdition::Update(int32_t mouseX, int32_t mouseY) {
+  SyncPageCount();
+  const CGUIDialog& d = LimitedEditionWindow();
+  pager_.SetPosition(d.x + 108, d.y + 484);
+  pager_.UpdateArrows(mouseX, mouseY);
+}
+
+void CLimitedEdition::Draw() {
+  LimitedEditionWindow().OnRender();
+  DrawOverlay();
+}
+
+void CLimitedEdition::DrawOverlay() {
+  const CGUIDialog& d = LimitedEditionWindow();
+  if (d.visible == 0) return;
+  SyncPageCount();
+  const ItemSlotRecord* chosen = FindSelectedRecord();
+  if (chosen != nullptr && chosen->stock <= 0 && main_ != nullptr)
+    main_->DrawFrame(2, d.x + 35, d.y + 200);
+  pager_.Draw();
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (TestServerMode != 1 || text == nullptr) return;
+  const CGUIComboBox* box = PackageBox();
+  const int32_t packages = box != nullptr ? box->GetItemCount() : 0;
+  SelectGuiFontSlot(1);
+  text->DrawText(d.x + 200, d.y + 405, FormatW(StringText(1015087), packages), 0x11001, 0.8f,
+                 0xFFFFE400u, 255, 0xFF000000u);
+  SelectGuiFontSlot(0);
+  text->Flush();
+}
+
+void CLimitedEdition::DrawEmptyRows() {
+  const CGUIDialog& d = LimitedEditionWindow();
+  if (d.visible == 0 || main_ == nullptr) return;
+  const auto* list = dynamic_cast<const CGUIListBoxSCol*>(d.GetControl(70141, kGuiListBoxSCol));
+  const int32_t rows = list != nullptr ? list->GetItemCount() : 0;
+  for (const LimitedItemPager::Point& p : EmptyRowPlaces(rows))
+    main_->DrawFrame(1, d.x + p.x, d.y + p.y);
+}
+
+std::vector<LimitedItemPager::Point> CLimitedEdition::EmptyRowPlaces(int32_t itemCount) {
+  std::vector<LimitedItemPager::Point> places;
+  for (int32_t k = 0; k < 6 - std::max(itemCount, 0); ++k) places.push_back({60, 360 - 54 * k});
+  return places;
 }
 
 }  // namespace vaelmoor

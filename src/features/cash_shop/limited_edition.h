@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "features/cash_shop/limited_item_pager.h"
 #include "resources/sprite.h"
 #include "stage/my_stage_limited_items.h"
 
@@ -39,8 +41,33 @@ class CLimitedEdition {
   int32_t CountLimitedItems() const;
   bool HasNoLimitedItem() const;
 
+  // The cash shop's left button while the window shows: a page click moves box 70142 to its
+  // package and raises the box's change; a page past the box's entries is an error that only
+  // game masters see.
+  void OnLButtonDown(int32_t mouseX, int32_t mouseY);
+  // Per frame while the window shows: the page strip follows the window and lights its arrows.
+  void Update(int32_t mouseX, int32_t mouseY);
+  // The window, then what it draws over its controls.
+  void Draw();
+  // The sold-out stamp of the chosen package, the page strip and, on a test server, the
+  // package count.
+  void DrawOverlay();
+  // The placeholders of the content rows the list leaves empty, drawn before box 70142.
+  void DrawEmptyRows();
+  // Where DrawEmptyRows puts its placeholders for a list of `itemCount` rows, relative to the
+  // window: from the bottom row up.
+  static std::vector<LimitedItemPager::Point> EmptyRowPlaces(int32_t itemCount);
+
+  // The strip moves to `page` (the box's entry + 1) as the box's change asks.
+  void SelectPage(int32_t page);
+  LimitedItemPager& Pager() { return pager_; }
+
  private:
+  // The strip has a page per package the catalogue gave.
+  void SyncPageCount();
+
   uint8_t built_ = 0;
+  LimitedItemPager pager_;
   std::unique_ptr<jSprite> buy_;
   std::unique_ptr<jSprite> gift_;
   std::unique_ptr<jSprite> close_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/cash_shop/limited_edition.h"
 #include "gamedata/item_box_contents.h"
 
 namespace vaelmoor {
@@ -10,6 +11,10 @@ int32_t FeatureWindowAdapter::PocketItemCount50526() {
   const ItemBoxRecords& records = PocketItemRecords50526();
   return static_cast<int32_t>(std::count_if(records.begin(), records.end(),
                                             [](const ItemData& r) { return r.itemId > 0; }));
+}
+
+void FeatureWindowAdapter::DrawCombo70142Extra() {
+  GetLimitedEdition().DrawEmptyRows();
 }
 
 }  // namespace vaelmoor

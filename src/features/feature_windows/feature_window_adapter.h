@@ -4,8 +4,9 @@
 
 namespace vaelmoor {
 
-// The feature windows as the toolkit's rules ask them. Only the selection box's item count is
-// answered so far; the windows and event objects not built yet answer as the null port does.
+// The feature windows as the toolkit's rules ask them. Only the selection box's item count and
+// the limited-edition window's drawing are answered so far; the windows and event objects not
+// built yet answer as the null port does.
 class FeatureWindowAdapter final : public FeatureWindowPort {
  public:
   bool IsTraGrMap() override { return rest_.IsTraGrMap(); }
@@ -32,6 +33,7 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   }
   void SetBoardGameThrowHeld() override { rest_.SetBoardGameThrowHeld(); }
   void ReleaseBoardGameThrow(uint8_t hit) override { rest_.ReleaseBoardGameThrow(hit); }
+  void ReleaseBoardGameSprites() override { rest_.ReleaseBoardGameSprites(); }
   bool HellDungeonSelection(int32_t* selectedId) override {
     return rest_.HellDungeonSelection(selectedId);
   }
@@ -40,7 +42,8 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   uint8_t AutoHuntOptionFlag() override { return rest_.AutoHuntOptionFlag(); }
   uint32_t EventPageId() override { return rest_.EventPageId(); }
   bool DonateStoneEffectOn() override { return rest_.DonateStoneEffectOn(); }
-  void DrawCombo70142Extra() override { rest_.DrawCombo70142Extra(); }
+  // The limited-edition window's placeholders for the content rows its list leaves empty.
+  void DrawCombo70142Extra() override;
 
  private:
   NullFeatureWindowPort rest_;

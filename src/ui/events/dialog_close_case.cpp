@@ -4,18 +4,38 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "objects/player_object.h"
+#include "stage/gui_dispatch_port.h"
+#include "state/my_info_state.h"
+#include "ui/daily_mission_reward_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/dialog_close_cleanups.h"
+#include "ui/inventory/inventory_side_strip.h"
+#include "ui/static/preview_avatars.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kInventoryDialog = 11000;
 
-// The inventory closes at its narrow width, whatever page widened it.
+// The inventory closes at its narrow width, whatever page widened it, with its side strip
+// folding and its preview dressed afresh at the next opening.
 void CleanUpInventory(CGUIDialog& inventory) {
+  PreviewAvatars& avatars = GetStaticContentState().avatars;
+  if (avatars.PreviewAvatar != nullptr) {
+    avatars.PreviewAvatar->Reset();
+    avatars.dressedBody = nullptr;
+    avatars.dressedMotions = nullptr;
+  }
   inventory.width = GuiFrameWidth(inventory.sprite, 0) + 31;
   inventory.UpdateRect();
+  ResetInventorySideStrip();
+  if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
+      list != nullptr && list->checked != 0)
+    GetGuiDispatchPort().UpdateInventoryControls();
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearMarkIfReleased();
 }
 
 }  // namespace
@@ -24,8 +44,9 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   CGUIControl* control = event.control;
   if (control == nullptr || control->dialog == nullptr) return true;
   CGUIDialog& dialog = *control->dialog;
+  GetDailyMissionRewardPort().SetRewardDlgOpen(false);
   if (dialog.id == kInventoryDialog) CleanUpInventory(dialog);
-  if (!RunDialogCloseCleanups(dialog, control)) return false;
+  if (!RunDialogCloseCleanups(dialog, control, event.id)) return false;
   CGUIDialog::ClearFocus();
   dialog.focus = 0;
   control->mouseOver = 0;

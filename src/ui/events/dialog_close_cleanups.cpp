@@ -30,6 +30,7 @@
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/dialog_close_features.h"
 #include "ui/events/dialog_close_windows.h"
 #include "ui/events/option_values.h"
 #include "ui/events/options_dialog_case.h"
@@ -212,7 +213,7 @@ CashShopState& GetCashShopState() {
   return state;
 }
 
-bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control) {
+bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workingId) {
   ClearOpenFlag(d.id);
   if (d.id == 71624)
     for (uint32_t id : {71632u, 71634u})
@@ -221,6 +222,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control) {
         l.RemoveAllItemsE();
       });
   if (d.id == 73001) HideEventDialogPages();
+  RunDialogCloseFeatureCleanups(d, workingId);
   if (d.id == 15000 && !ClosePersonalShop(d)) return false;
   if (d.id == 25000) CancelTrade(d);
   if (d.id == 800000 && !CloseItemService(d)) return false;
@@ -233,6 +235,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control) {
       if (CGUIButton* buy = d.GetButton(b.button)) buy->userValue1 = 0;
   if (!RunDialogCloseWindowCleanups(d, control)) return false;
   if (PocketFourHoldsPayKindItem()) GetCashShopState().CashPayKindOverride = 0;
+  RunDialogCloseFeatureTail(d);
   switch (d.id) {
     case 70000:
       ResetCashBuy(d);

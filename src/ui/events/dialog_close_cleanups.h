@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
 
 class CGUIControl;
@@ -10,6 +12,6 @@ class CGUIDialog;
 // shops before the dialog is hidden, and the reset that every close makes while pocket 4 holds
 // the pay-kind item. False when the dialog
 // must stay open. Main thread.
-bool RunDialogCloseCleanups(CGUIDialog& dialog, CGUIControl* control);
+bool RunDialogCloseCleanups(CGUIDialog& dialog, CGUIControl* control, uint32_t workingId);
 
 }  // namespace vaelmoor

@@ -15,6 +15,7 @@
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/dialog_close_features.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/panic_state.h"
 
@@ -49,15 +50,6 @@ void CloseRecycleWindow(CGUIDialog& recycle) {
     if (CGUISlot* slot = recycle.GetSlot(id)) slot->SetContentExFlag(-1, -1, -1, -1, 0);
   if (CGUIStatic* text = recycle.GetStatic(70761)) text->SetTextNoResize(u"");
   recycle.RemoveNonFixedControls();
-}
-
-// The select box's item list starts from its top again with nothing chosen.
-void CloseSelectBox(CGUIDialog& box) {
-  auto* list = static_cast<CGUIInvenListBox*>(box.GetControl(50527, kGuiInvenListBox));
-  if (list == nullptr) return;
-  list->pressedCell = -1;
-  list->scrollBar.position = 0;
-  list->scrollBar.UpdateRects();
 }
 
 void HideShopList(uint32_t dialogId, uint32_t listId) {
@@ -105,7 +97,8 @@ bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
       CloseRecycleWindow(d);
       break;
     case 50526:
-      CloseSelectBox(d);
+      // The select box's item list starts from its top again with nothing chosen.
+      ResetInvenListToTop(d, 50527);
       break;
     case 40000:
       if (CGUIButton* complete = d.GetButton(16014)) complete->visible = 0;

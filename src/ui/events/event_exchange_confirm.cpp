@@ -21,6 +21,9 @@ constexpr uint32_t kNoItemStatic = 24199;
 constexpr uint32_t kGradeShortageStatic = 24194;
 constexpr int32_t kEventPocket = 4;
 constexpr uint32_t kCurrentItem = 0;
+// The mark menu's four items, one per row.
+constexpr uint32_t kItemByRow = 1;
+constexpr uint32_t kMarkItems[] = {8990111, 8990112, 8990113, 8990114};
 
 struct ExchangeRow {
   uint32_t control;
@@ -54,6 +57,11 @@ constexpr ExchangeRow kExchangeRows[] = {
     {24169, 24164, false, {30, 50, 55, 70, 80, 100}, 6, 8980044, 5, 24197, 2},
     {24183, 24178, false, {150, 175, 200, 250, 777}, 5, 8980060, 5, 24197, 2},
     {24176, 24171, false, {10, 30, 50, 70, 100}, 5, 8980050, 7, 24197, 5},
+    {49243, 49237, false, {1, 1, 1, 1}, 4, kItemByRow, 9, 49238, 0},
+    {49165, 24122, false, {50, 100, 200, 300}, 4, 8919001, 130, 49166, 0},
+    {49230, 49224, false, {1, 4, 14, 24}, 4, 8990124, 8, 49225, 0},
+    {49071, 24122, false, {10, 13, 15, 17, 20}, 5, 8980041, 6, 24197, 0},
+    {49074, 24122, false, {10, 11, 13, 14, 15, 16, 17, 18, 19, 20}, 10, 8980049, 6, 24197, 0},
 };
 
 constexpr uint32_t kGradeItems[20] = {8920911, 8920921, 8920811, 8920821, 8920711, 8920721, 8920611,
@@ -128,17 +136,25 @@ void OnEventExchangeConfirm(uint32_t controlId) {
       if (radio == nullptr) return;
       if (radio->checked != 0) amount = row->amounts[i];
     }
-  } else if (const int32_t r = FirstMarkedListRow(d, row->choice, row->count); r >= 0) {
-    amount = row->amounts[r];
   }
+  const int32_t marked = row->radios ? -1 : FirstMarkedListRow(d, row->choice, row->count);
+  if (marked >= 0) amount = row->amounts[marked];
   const bool grade_menu = controlId == 24155;
   if (IsEventControlHidden(d, row->info)) {
     SetEventControlShown(d, row->info, 1);
     SetEventControlShown(d, grade_menu ? kGradeShortageStatic : kShortageStatic, 0);
   }
   EventExchangeState& s = GetEventExchangeState();
-  if (row->item != kCurrentItem) s.EventExchangeItemId = row->item;
+  if (row->item == kItemByRow)
+    s.EventExchangeItemId = marked >= 0 ? kMarkItems[marked] : 0;
+  else if (row->item != kCurrentItem)
+    s.EventExchangeItemId = row->item;
   const uint32_t item = s.EventExchangeItemId;
+  // The sea event's reward needs a free cell of pocket 3 before anything is counted.
+  if (controlId == 49165 && amount > 0 && FindFreeSlotInPocket(3) < 0) {
+    ShowTextBox(1016087);
+    return;
+  }
   if (controlId == 24102) {
     ExchangeFromOneCell(d, *row, item, amount);
     return;
@@ -153,6 +169,18 @@ void OnEventExchangeConfirm(uint32_t controlId) {
   const bool found = count.firstCell >= 0;
   SendEventExchange(row->kind, found ? kEventPocket : 0xFF,
                     found ? static_cast<uint8_t>(count.firstCell) : 0, amount);
+}
+
+void OnEventFourItemCheck() {
+  CGUIDialog& d = EventsDialog();
+  bool held = false;
+  for (uint32_t item : kMarkItems)
+    held = held || CountItemStacksInPocket(kEventPocket, static_cast<int32_t>(item)).total >= 1;
+  if (held || GetPocketSlotCount(kEventPocket) < 1) {
+    SetEventControlShown(d, 49245, 1);
+    return;
+  }
+  OnEventShortageButton();
 }
 
 void OnEventGradeExchangeConfirm() {

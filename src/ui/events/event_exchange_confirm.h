@@ -10,6 +10,12 @@ class CGUIDialog;
 // exchange it, the others set it to their own. Main thread.
 struct EventExchangeState {
   uint32_t EventExchangeItemId = 0;
+  // The open exchange menu's code, which the event dialog's drawing reads.
+  uint32_t EventMenuCode = 0;
+  // The returning players' gift event: its grade (1 to 4 open the gift list) and whether it is
+  // blocked; the event's field handlers set them.
+  uint8_t EventMenuGrade = 0;
+  uint8_t EventMenuBlocked = 0;
 };
 
 EventExchangeState& GetEventExchangeState();
@@ -18,9 +24,12 @@ EventExchangeState& GetEventExchangeState();
 CGUIDialog& EventsDialog();
 
 // The confirm buttons of the exchange menus (24102, 24120, 24123-24125, 24155, 24169, 24176,
-// 24183, 24347, 24354): the chosen amount of the event item from pocket 4 in message 216, or
-// the shortage static when the player holds too few. Other ids do nothing.
+// 24183, 24347, 24354, 49071, 49074, 49165, 49230, 49243): the chosen amount of the event item from
+// pocket 4 in message 216, or the shortage static when the player holds too few. Other ids do
+// nothing.
 void OnEventExchangeConfirm(uint32_t controlId);
+// 49244: the mark menu's shortage static when none of its four items is held, else 49245.
+void OnEventFourItemCheck();
 // 24150: the grade item of the chosen row, at least 100 of it, in message 307.
 void OnEventGradeExchangeConfirm();
 // 24121, 24170, 24177, 24184: the shortage static 24198 (added at (30, 186) when missing) in

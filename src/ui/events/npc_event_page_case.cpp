@@ -19,7 +19,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/npc_service_state.h"
+#include "ui/events/event_exchange_confirm.h"
 #include "ui/events/quest_talk_state.h"
 #include "world/scene_project.h"
 
@@ -27,18 +27,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kPocket = 4;
-
-int64_t CountInPocket4(int32_t itemId) {
-  if (g_pMyInfoState == nullptr) return 0;
-  const auto& cells = g_pMyInfoState->Pockets().pockets[kPocket - 1];
-  int64_t total = 0;
-  for (int32_t slot = 0; slot < GetPocketSlotCount(kPocket); ++slot) {
-    if (static_cast<size_t>(slot) >= cells.size()) break;
-    const ItemData& cell = cells[static_cast<size_t>(slot)];
-    if (cell.itemId == itemId) total += ItemStackCount(cell);
-  }
-  return total;
-}
 
 void AddRadio(CGUIDialog& d, uint32_t id, int32_t y, bool checked) {
   d.AddRadioButton(id, 1, 30, y, GuiSprite(u"Radio_Setting.spr"), 0, 0, checked ? 1 : 0, nullptr);
@@ -83,8 +71,9 @@ bool ShowExchangePage(GuiEvent& event) {
   d.SetVisible(1);
   d.RemoveAllControls();
   d.AddStatic(24101, 30, 49, nullptr, 0, 0, nullptr);
-  GetNpcServiceState().EventExchangeItemId = NpcEventPageCase::kExchangeItem;
-  if (CountInPocket4(NpcEventPageCase::kExchangeItem) < NpcEventPageCase::kListCount) {
+  GetEventExchangeState().EventExchangeItemId = NpcEventPageCase::kExchangeItem;
+  if (CountItemStacksInPocket(kPocket, NpcEventPageCase::kExchangeItem).total <
+      NpcEventPageCase::kListCount) {
     d.AddStatic(24199, 30, 186, nullptr, 0, 0, nullptr);
     d.AddButton(24184, 92, 283, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   } else {

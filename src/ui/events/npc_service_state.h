@@ -15,12 +15,16 @@ struct PocketCellRef {
 struct NpcServiceState {
   PocketCellRef PendingKeyUse;
   PocketCellRef PendingRoomItem;
-  // The item whose collected count the event dialog 24100 works with.
-  int32_t EventExchangeItemId = 0;
   // Set where the soul box services are offered outside channel 6.
   uint8_t ChannelOverride = 0;
   // The server's event value the event information buttons show in tenths.
   int16_t ServerEventValue = 0;
+  // The item an NPC offer button carried and that button, kept for the offer's yes-reply 70341;
+  // 0 until an offer asks.
+  int32_t ExchangeOfferItemId = 0;
+  int32_t ExchangeOfferButtonId = 0;
+  // The stage's event value of this world that button 49340 shows.
+  int32_t WorldEventValue = 0;
 };
 
 NpcServiceState& GetNpcServiceState();

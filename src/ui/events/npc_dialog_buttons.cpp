@@ -1,0 +1,202 @@
+#include "ui/events/npc_dialog_buttons.h"
+
+#include <array>
+
+#include "field/field_server.h"
+#include "gui/gui_button.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/event_exchange_confirm.h"
+#include "ui/events/npc_travel_case.h"
+#include "ui/feature_replies_port.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kGivenItem = 8849015;
+constexpr int32_t kGuideItems[] = {8010051, 8030051, 8060051, 8070051, 7940051};
+
+void CloseNpcDialog() {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (npc.visible) npc.SetVisible(0);
+}
+
+template <size_t N>
+void SendMessage(const std::array<uint8_t, N>& m) {
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void SendHeaderOnly(uint16_t type) {
+  SendMessage(NewUnnumberedFieldMessage<12>(type));
+}
+
+void SendWord(uint16_t type, uint32_t value) {
+  auto m = NewUnnumberedFieldMessage<16>(type);
+  PutLe32(m.data() + 12, value);
+  SendMessage(m);
+}
+
+void SendByte(uint16_t type, uint8_t value) {
+  auto m = NewUnnumberedFieldMessage<16>(type);
+  m[12] = value;
+  SendMessage(m);
+}
+
+// Every record of a pocket, whatever its usable count.
+const std::array<ItemData, kPocketSlots>* PocketRecords(size_t pocket) {
+  if (g_pMyInfoState == nullptr) return nullptr;
+  return &g_pMyInfoState->Pockets().pockets[pocket - 1];
+}
+
+}  // namespace
+
+void OnNpcTradeOpen() {
+  if (IsDialogVisible(800000) || IsDialogVisible(70385)) {
+    ShowTextBox(1010194);
+    return;
+  }
+  if (IsDialogVisible(25000)) {
+    ShowTextBox(1042025);
+    return;
+  }
+  CloseNpcDialog();
+}
+
+void OnNpcRequest216() {
+  auto m = NewUnnumberedFieldMessage<44>(216);
+  PutLe16(m.data() + 12, 815);
+  m[14] = 255;
+  m[19] = 255;
+  PutLe32(m.data() + 24, 1);
+  SendMessage(m);
+}
+
+void OnNpcGuidePocket(bool second) {
+  CGUIDialog& d = GetEventTitleDialogs().EventDialog;
+  CGUIDialog::ClearFocus();
+  d.SetVisible(1);
+  d.RemoveAllControls();
+  d.AddStatic(second ? 24351 : 24348, 30, 49, nullptr, 0, 0, nullptr);
+  d.AddStatic(second ? 24352 : 24349, 30, 82, nullptr, 0, 0, nullptr);
+  d.AddRadioButton(24135, 1, 75, 184,
+                   GuiSprite(second ? u"radio_guide_pocket2.spr" : u"radio_guide_pocket.spr"), 0, 0,
+                   1, nullptr);
+  d.AddButton(second ? 24353 : 24350, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(24103, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddButton(1, GuiFileWidth(u"Dialog_Event.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1,
+              nullptr);
+  GetEventExchangeState().EventMenuCode = 700009;
+  if (d.visible) d.Refresh();
+}
+
+void OnNpcSubMenu49274(CGUIControl*& control) {
+  ShowNpcMenuPage(1112038,
+                  {{49275, 1112039, 45},
+                   {49276, 1112040, 15},
+                   {49277, 1112041, 15},
+                   {49278, 1112042, 15},
+                   {49279, 1112043, 15}},
+                  control);
+}
+
+void OnNpcRequest689() {
+  SendHeaderOnly(689);
+}
+
+void OnNpcGiveItemAsk() {
+  ShowTextBox(1041016, 49248);
+}
+
+void OnNpcGiveItemConfirm() {
+  CloseNpcDialog();
+  if (const auto* cells = PocketRecords(3))
+    for (size_t i = 0; i < cells->size(); ++i)
+      if ((*cells)[i].itemId == kGivenItem) {
+        SendWord(648, static_cast<uint32_t>(i));
+        return;
+      }
+  ShowTextBox(1041009);
+}
+
+void OnNpcRequest661() {
+  CloseNpcDialog();
+  SendHeaderOnly(661);
+}
+
+void OnNpcAsk70614() {
+  ShowTextBox(1100044, 70614);
+}
+
+void OnNpcAsk49258() {
+  CloseNpcDialog();
+  if (GetFeatureRepliesPort().WeddingServiceCount() >= 1) {
+    AddTextNotice(1041056, 255, 255, 255, 1000);
+    return;
+  }
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player != nullptr && (player->m_nMapRole == 1 || player->m_nMapRole == 2)) {
+    ShowTextBox(1041075, 49258);
+    return;
+  }
+  AddTextNotice(1041072, 255, 255, 255, 1000);
+}
+
+void OnNpcGuideListAsk() {
+  CGUIDialog& d = GetEventTitleDialogs().EventDialog;
+  if (d.visible) {
+    CGUIDialog::ClearFocus();
+    d.SetVisible(0);
+    d.RemoveNonFixedControls();
+  }
+  ShowTextBox(1042008, 49280);
+}
+
+void OnNpcGuideListConfirm() {
+  bool carried = false;
+  if (const auto* cells = PocketRecords(1))
+    for (const ItemData& cell : *cells)
+      for (int32_t item : kGuideItems) carried = carried || cell.itemId == item;
+  int32_t row = FirstMarkedListRow(GetEventTitleDialogs().EventDialog, 24145, 10);
+  if (carried) row += 10;
+  SendWord(605, static_cast<uint32_t>(row));
+}
+
+void OnNpcReply658a() {
+  CloseNpcDialog();
+  SendWord(658, 1);
+}
+
+void OnNpcReply660b() {
+  GetFeatureRepliesPort().SetWeddingServicePending();
+  SendByte(660, 1);
+}
+
+void OnNpcReplyClearService() {
+  GetFeatureRepliesPort().CloseWeddingGiftList();
+  CloseNpcDialog();
+}
+
+void OpenInventoryCentred() {
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.SetVisible(1);
+  bag.CenterOnScreen(0, 0);
+  for (uint32_t id = 11060; id <= 11065; ++id)
+    if (CGUIControl* c = bag.GetControlById(id)) c->visible = 0;
+  if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &bag) top->OnFocusOut();
+  bag.focus = 1;
+  bag.Refresh();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,141 @@
+#include "ui/events/npc_exchange_button.h"
+
+#include <cstdint>
+#include <map>
+
+#include "gui/gui_button.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "scripting/lua_dispatcher.h"
+#include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/event_league_dialogs.h"
+#include "ui/dialogs/exchange_shop_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+struct ExchangeDialog {
+  CGUIDialog* dialog;
+  uint32_t list;
+  uint32_t title;
+  int32_t text;
+  uint32_t button;
+};
+
+ExchangeDialog Row(CGUIDialog& d, uint32_t list, uint32_t title, int32_t text, uint32_t button) {
+  return {&d, list, title, text, button};
+}
+
+// The dialog of an exchange kind; a null dialog when the kind has none.
+ExchangeDialog DialogOfExchange(int32_t kind) {
+  ExchangeShopDialogs& x = GetExchangeShopDialogs();
+  EventLeagueDialogs& league = GetEventLeagueDialogs();
+  const ScriptingState& s = GetScriptingState();
+  switch (kind) {
+    case 4200002:
+      return Row(x.HellExchangeDialog, 70370, 70367, 1111032, 70368);
+    case 4214005:
+      return Row(league.PvpPointExchangeThirdDialog, 70920, 70921, 1140409, 70922);
+    case 4216007:
+      return Row(x.SuyohwaTradeDialog, 70382, 70379, 1064033, 70380);
+    case 4221014:
+      return Row(x.TradeShopDialog, 71604, 71603, 1032258, 71601);
+    case 4300129:
+      // The script function that added the button tells the three shops of this NPC apart.
+      if (s.GaboShopFlag != 0 && s.EightYearsShopFlag == 0)
+        return Row(x.PvpPointExchangeDialog, 70426, 70427, 1140374, 70428);
+      if (s.LegendWeaponShopFlag != 0 && s.EightYearsShopFlag == 0 && s.GaboShopFlag == 0)
+        return Row(x.PvpPointExchangeSecondDialog, 71664, 71665, 1140478, 71666);
+      return Row(x.EventExchangeShopDialog, 70421, 70422, 1015540, 70423);
+    case 4300138:
+      return Row(x.SeventhEventShopSecondDialog, 71064, 71065, 1140396, 71066);
+    case 4300143:
+      return Row(x.SeventhEventShopDialog, 71077, 71078, 1140411, 71079);
+    case 4307001:
+      if (CGUIDialog* d = GUIManager.DialogHoldingControl(71623))
+        return Row(*d, 71623, 71622, 1140400, 71620);
+      return {};
+    case 4314024:
+    case 4314025:
+    case 4314026:
+    case 4314027:
+    case 4314034:
+      return Row(x.TradeShopSecondDialog, 71092, 71093, 1032245, 71094);
+    case 4315007:
+      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015539, 70418);
+    case 4315023:
+      return Row(x.BloodSeedExchangeDialog, 70348, 70345, 1111086, 70346);
+    case 4315025:
+      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015541, 70418);
+    case 4316003:
+      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015542, 70418);
+    case 4316009:
+      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015543, 70418);
+    case 4319002:
+      return Row(x.JungsuExchangeDialog, 70374, 70375, 1110054, 70376);
+    case 4320001:
+      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015544, 70418);
+    case 4322003:
+      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015545, 70418);
+    case 4323012:
+      return Row(league.TradeShopFourthDialog, 71674, 71673, 1065188, 71671);
+    case 4391112:
+      return Row(league.TradeShopThirdDialog, 71641, 71640, 1032261, 71638);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void OnNpcExchangeButton(CGUIControl* control) {
+  if (CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(27001);
+      buy != nullptr && buy->userValue1 != 0)
+    buy->userValue1 = 0;
+  if (ScriptState == nullptr) return;
+  std::map<int32_t, int32_t> items;
+  int32_t kind = 0;
+  {
+    LuaDispatcher call(ScriptState, "getExchange", 2);
+    call.PopIntMap(items);
+    call.PopInt(kind);
+  }
+  const auto npc = NpcIndex.find(kind);
+  if (npc == NpcIndex.end() || npc->second == nullptr) return;
+  const ExchangeDialog row = DialogOfExchange(kind);
+  if (items.empty() || row.dialog == nullptr) return;
+  CGUIDialog& d = *row.dialog;
+  if (auto* list = dynamic_cast<CGUIListBoxMCol*>(d.GetControlById(row.list))) {
+    list->RemoveAllItems();
+    for (const auto& [item, count] : items) list->AddItemValue(item, count);
+    list->UpdateRects();
+  }
+  if (CGUIStatic* title = d.GetStatic(row.title)) title->SetTextNoResize(StringText(row.text));
+  if (control != nullptr && control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    if (auto* pressed = dynamic_cast<CGUIButton*>(control)) pressed->pressed = 0;
+    control->dialog->SetVisible(0);
+  }
+  if (CGUIButton* trade = d.GetButton(row.button)) trade->userValue1 = static_cast<uint32_t>(kind);
+  d.SetVisible(1);
+  d.SetLocation(300, 150);
+  d.UpdateRect();
+  d.Refresh();
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.SetVisible(1);
+  bag.SetLocation(316 - bag.width, 150);
+  bag.UpdateRect();
+  bag.Refresh();
+  if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &d) top->OnFocusOut();
+  d.focus = 1;
+}
+
+}  // namespace vaelmoor

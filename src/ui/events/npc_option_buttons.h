@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vaelmoor {
+
+class CGUIControl;
+
+// The NPC dialog's options that lead to the guild list and the pet service. Main thread.
+
+// 49031: asks the messenger for the guild list (3106) and opens the guild list window in place
+// of the NPC dialog when the button has one.
+void OnNpcGuildListOption(CGUIControl* control);
+// 49265: a pet out on its own comes back first; otherwise the pet service question (37834).
+void OnNpcPetOption();
+
+}  // namespace vaelmoor

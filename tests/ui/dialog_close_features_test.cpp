@@ -1,0 +1,335 @@
+// The shared close buttons' cleanups of the inventory, the feature windows (refine, reward
+// slots, numbered buttons, beauty shop, event notices, gamble, user information, soul window,
+// messenger, look change) and the event exchange window's open flag that every close clears.
+#include "ui/events/dialog_close_features.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_pockets.h"
+#include "support/daily_mission_reward_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/gamble_system_port_fake.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/messenger_window_state.h"
+#include "ui/events/service_reply_state.h"
+#include "ui/static/static_content_state.h"
+#include "ui/ui_state.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+// A shown dialog with its close button 1.
+struct ClosableDialog {
+  explicit ClosableDialog(uint32_t dialogId, uint32_t closeId = 1) {
+    dialog.id = dialogId;
+    dialog.AddButton(closeId, 0, 0, nullptr, 0, 1, nullptr);
+    dialog.SetVisible(1);
+  }
+  CGUISlot* AddSlot(uint32_t id) {
+    CGUISlot* slot = nullptr;
+    dialog.AddSlot(id, 0, 0, 0, 34, 34, 1, &slot);
+    slot->SetContent(8890065, 3, 4);
+    return slot;
+  }
+  CGUIDialog dialog;
+};
+
+class DialogCloseFeaturesTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    g_pMyStage = &stage_;
+    state_->loaded = 1;
+  }
+  void TearDown() override {
+    g_pMyStage = nullptr;
+    GUIManager.dialogList.RemoveAll();
+    ResetStageState();
+    test::UiCaseTest::TearDown();
+  }
+  static void Close(CGUIDialog& d, uint32_t id = 1) {
+    d.SetVisible(1);
+    Click(d.GetButton(id));
+  }
+
+  MyStage stage_;
+};
+
+TEST_F(DialogCloseFeaturesTest, EveryCloseClearsTheEventExchangeWindowsOpenFlag) {
+  test::DailyMissionRewardPortFake reward;
+  reward.open = true;
+  ClosableDialog any(71987);
+  Close(any.dialog);
+  EXPECT_FALSE(reward.open);
+  EXPECT_EQ(reward.calls, std::vector<std::string>{"open flag 0"});
+}
+
+TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryWithItsSidePageOpenFoldsThePage) {
+  BuildInventoryDialog();
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  MyStageInvenPanelData& panel = stage_.InvenPanelData();
+  panel.InvenPanelOpen = 1;
+  panel.InvenPanelPage = 3;
+  for (uint32_t id = 11062; id <= 11065; ++id) inventory.GetControl(id, kGuiStatic)->visible = 1;
+  for (uint32_t id = 11060; id <= 11061; ++id) inventory.GetControl(id, kGuiButton)->visible = 1;
+  inventory.width = 500;
+  ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
+  cursor = {2, 9, 1234567, 2, 5};
+  Close(inventory);
+  EXPECT_FALSE(inventory.visible);
+  EXPECT_EQ(inventory.width, GuiFrameWidth(inventory.sprite, 0) + 31);
+  for (uint32_t id = 11062; id <= 11065; ++id)
+    EXPECT_EQ(inventory.GetControl(id, kGuiStatic)->visible, 0) << id;
+  for (uint32_t id = 11060; id <= 11061; ++id)
+    EXPECT_EQ(inventory.GetControl(id, kGuiButton)->visible, 0) << id;
+  EXPECT_EQ(panel.InvenPanelPage, 0);
+  EXPECT_EQ(panel.InvenPanelSliding, 1) << "the page folds away";
+  EXPECT_EQ(cursor.mode, 0) << "a shown item mark goes with the bag";
+  EXPECT_EQ(cursor.itemId, -1);
+}
+
+TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsAClosedPageAndAPickedUpMark) {
+  BuildInventoryDialog();
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  stage_.InvenPanelData().InvenPanelPage = 2;
+  inventory.GetControl(11062, kGuiStatic)->visible = 1;
+  ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
+  cursor = {1, 9, 1234567, 2, 5};
+  Close(inventory);
+  EXPECT_EQ(stage_.InvenPanelData().InvenPanelPage, 2);
+  EXPECT_EQ(stage_.InvenPanelData().InvenPanelSliding, 0);
+  EXPECT_EQ(inventory.GetControl(11062, kGuiStatic)->visible, 1);
+  EXPECT_EQ(cursor.mode, 1) << "a mark still waiting for its tab stays";
+}
+
+TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryDressesItsPreviewAfreshNextTime) {
+  BuildInventoryDialog();
+  PreviewAvatars& avatars = GetStaticContentState().avatars;
+  avatars.PreviewAvatar = std::make_unique<jObject_Player>();
+  avatars.PreviewAvatar->active = 1;
+  jSprite body;
+  avatars.dressedBody = &body;
+  Close(GetInventoryDialogs().InventoryDialog);
+  EXPECT_EQ(avatars.PreviewAvatar->active, 0);
+  EXPECT_EQ(avatars.dressedBody, nullptr);
+  EXPECT_EQ(avatars.dressedMotions, nullptr);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack) {
+  ClosableDialog refine(71687);
+  std::vector<CGUISlot*> refine_slots;
+  for (uint32_t id = 71689; id <= 71693; ++id) refine_slots.push_back(refine.AddSlot(id));
+  EquipRefineState& effects = state_->Display().equipRefine;
+  effects.basic = 1;
+  effects.catalyst = 1;
+  effects.running = 1;
+  Close(refine.dialog);
+  for (const CGUISlot* slot : refine_slots) EXPECT_EQ(slot->ContentId, -1) << slot->id;
+  EXPECT_EQ(effects.basic, 0);
+  EXPECT_EQ(effects.catalyst, 0);
+  EXPECT_EQ(effects.running, 1) << "only the two effect bytes belong to the close";
+  EXPECT_FALSE(refine.dialog.visible);
+
+  ClosableDialog reward(71987);
+  CGUISlot* first = reward.AddSlot(71992);
+  CGUISlot* last = reward.AddSlot(72001);
+  CGUISlot* beyond = reward.AddSlot(72002);
+  Close(reward.dialog);
+  EXPECT_EQ(first->ContentId, -1);
+  EXPECT_EQ(last->ContentId, -1);
+  EXPECT_EQ(beyond->ContentId, 8890065);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheBoardGameLetsItsSpritesGoWithItsBoardOnly) {
+  test::FeatureWindowPortFake features;
+  ClosableDialog board(71642);
+  Close(board.dialog);
+  EXPECT_EQ(features.boardSpriteReleases, 1);
+  ClosableDialog rules(71652);
+  Close(rules.dialog);
+  EXPECT_EQ(features.boardSpriteReleases, 1);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
+  ClosableDialog window(71919, 71918);
+  for (uint32_t k : {0u, 7u, 24u}) {
+    CGUIButton* button = nullptr;
+    window.dialog.AddButton(71940 + k, 0, 0, nullptr, 0, 0, &button);
+    button->visible = 1;
+    button->userValue1 = 99;
+  }
+  Close(window.dialog, 71918);
+  for (uint32_t k : {0u, 7u, 24u}) {
+    const CGUIButton* button = window.dialog.GetButton(71940 + k);
+    EXPECT_EQ(button->visible, 0) << k;
+    EXPECT_EQ(button->userValue1, static_cast<int32_t>(k));
+  }
+}
+
+TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) {
+  ClosableDialog shop(71605);
+  CGUIInvenListBox* looks = nullptr;
+  shop.dialog.AddInvenListBox(71612, 0, 0, 34, 34, 4, 2, &looks);
+  ASSERT_NE(looks, nullptr);
+  looks->pressedCell = 5;
+  looks->scrollBar.position = 3;
+  StageState& s = GetStageState();
+  s.BeautyPreviewPartial = 1;
+  s.BeautyPreviewRotation = {12, 7};
+  state_->Pockets().itemAreaB[0].itemId = 1234567;
+  Close(shop.dialog);
+  EXPECT_EQ(s.BeautyPreviewPartial, 0);
+  EXPECT_EQ(s.BeautyPreviewRotation, (std::array<int32_t, 2>{0, 0}));
+  EXPECT_EQ(looks->pressedCell, -1);
+  EXPECT_EQ(looks->scrollBar.position, 0);
+  EXPECT_NE(state_->Pockets().itemAreaB[0].itemId, 1234567);
+  EXPECT_FALSE(shop.dialog.visible);
+}
+
+TEST_F(DialogCloseFeaturesTest, AnEventNoticeClosesAllFourAndLetsTheirPagesGo) {
+  CGUIDialog notices[3];
+  const uint32_t ids[] = {29508, 29510, 29516};
+  for (int i = 0; i < 3; ++i) {
+    notices[i].id = ids[i];
+    notices[i].SetVisible(1);
+    GUIManager.dialogList.Add(&notices[i]);
+  }
+  MyStageWindowsData& w = stage_.WindowsData();
+  w.WebPageStateA = 2;
+  w.WebPageStateB = 1;
+  w.WebPageStateC = 3;
+  w.WebWindow = 1;
+  w.MallLoginState = 4;
+  ClosableDialog cafe(35400);
+  Close(cafe.dialog);
+  for (const CGUIDialog& d : notices) EXPECT_FALSE(d.visible) << d.id;
+  EXPECT_EQ(w.WebPageStateA, 0);
+  EXPECT_EQ(w.WebPageStateB, 0);
+  EXPECT_EQ(w.WebPageStateC, 0);
+  EXPECT_EQ(w.WebWindow, 0);
+  EXPECT_EQ(w.MallLoginState, 0);
+  EXPECT_FALSE(cafe.dialog.visible);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheGambleResetsAndTheUserInformationForgetsItsPlayer) {
+  test::GambleSystemPortFake gamble;
+  ClosableDialog table(70826);
+  Close(table.dialog);
+  EXPECT_EQ(gamble.calls, std::vector<std::string>{"reset"});
+
+  stage_.WindowsData().UserInfoTarget = 4711;
+  stage_.WindowsData().UserInfoPending = 1;
+  ClosableDialog info(36000);
+  Close(info.dialog);
+  EXPECT_EQ(stage_.WindowsData().UserInfoTarget, -1);
+  EXPECT_EQ(stage_.WindowsData().UserInfoPending, 0);
+  EXPECT_EQ(gamble.calls.size(), 1u);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheSoulWindowDropsItsItemAndItsWait) {
+  UiState& ui = GetUiState();
+  ui.SoulItemIndex = 3;
+  ui.SoulItemParts = {5, 6};
+  ui.SoulWindowBusy = 1;
+  ui.SoulWindowBusyValue = 18;
+  ClosableDialog soul(18029);
+  Close(soul.dialog);
+  EXPECT_EQ(ui.SoulItemIndex, 0);
+  EXPECT_EQ(ui.SoulItemParts, (std::array<int16_t, 2>{0, 0}));
+  EXPECT_EQ(ui.SoulWindowBusy, 0);
+  EXPECT_EQ(ui.SoulWindowBusyValue, -1);
+  EXPECT_FALSE(soul.dialog.visible);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheSoulHelpFoldsBackIntoTheSoulWindowOnlyByItsButtonOne) {
+  jObject_MyPlayer own;
+  own.m_soulForm = 1;
+  stage_.LocalPlayer = &own;
+  CGUIDialog soul;
+  soul.id = 18029;
+  soul.width = 300;
+  soul.AddButton(1, 270, 5, nullptr, 0, 1, nullptr);
+  CGUIStatic* text = nullptr;
+  soul.AddStatic(18049, 0, 0, nullptr, 0, 0, &text);
+  text->visible = 0;
+  soul.SetVisible(1);
+  GUIManager.dialogList.Add(&soul);
+  ClosableDialog help(18044);
+  help.dialog.AddButton(18054, 0, 0, nullptr, 0, 1, nullptr);
+  GetStageState().NpcShopStateBytes = {1, 1};
+
+  Close(help.dialog, 18054);
+  EXPECT_FALSE(help.dialog.visible);
+  EXPECT_EQ(soul.width, 300) << "another close id only closes the help";
+  EXPECT_EQ(GetUiState().SoulHelpOpen, 0);
+  EXPECT_EQ(GetStageState().NpcShopReopen, 0);
+
+  Close(help.dialog, 1);
+  EXPECT_FALSE(help.dialog.visible);
+  EXPECT_EQ(GetUiState().SoulHelpOpen, 1);
+  EXPECT_EQ(text->visible, 1);
+  EXPECT_EQ(soul.width, 300 + GuiFrameWidth(help.dialog.sprite, 0) - 18);
+  EXPECT_EQ(soul.GetButton(1)->GetX(), soul.width - 26);
+  EXPECT_EQ(GetStageState().NpcShopStateBytes, (std::array<uint8_t, 2>{0, 0}));
+  EXPECT_EQ(GetStageState().NpcShopReopen, 1);
+
+  // Out of soul form the window stays as it is.
+  GetUiState().SoulHelpOpen = 0;
+  own.m_soulForm = 0;
+  const int32_t width = soul.width;
+  Close(help.dialog, 1);
+  EXPECT_EQ(soul.width, width);
+  EXPECT_EQ(GetUiState().SoulHelpOpen, 0);
+  stage_.LocalPlayer = nullptr;
+}
+
+TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCard) {
+  MessengerWindowState& s = GetMessengerWindowState();
+  s.FriendListView = 2;
+  s.FriendListSortRepeat = 1;
+  s.FriendListSortControl = 71319;
+  CGUIDialog card;
+  card.id = 71322;
+  card.SetVisible(1);
+  GUIManager.dialogList.Add(&card);
+  ClosableDialog messenger(71300);
+  Close(messenger.dialog);
+  EXPECT_EQ(s.FriendListView, 1);
+  EXPECT_EQ(s.FriendListSortRepeat, 0);
+  EXPECT_EQ(s.FriendListSortControl, 71316u);
+  EXPECT_FALSE(card.visible);
+
+  // A sort tab pressed once keeps its control.
+  s.FriendListSortControl = 71318;
+  Close(messenger.dialog);
+  EXPECT_EQ(s.FriendListSortControl, 71318u);
+}
+
+TEST_F(DialogCloseFeaturesTest, TheLookChangeClosesEmpty) {
+  ClosableDialog window(70928);
+  CGUISlot* slot = window.AddSlot(70933);
+  CGUIStatic* text = nullptr;
+  window.dialog.AddStatic(70934, 0, 0, nullptr, 0, 0, &text);
+  text->SetTextNoResize(u"12");
+  GUIManager.dialogList.Add(&window.dialog);
+  GetServiceReplyState().LookChangeCandidates = {1, 2, 3};
+  Close(window.dialog);
+  EXPECT_FALSE(window.dialog.visible);
+  EXPECT_EQ(slot->ContentId, -1);
+  EXPECT_EQ(std::u16string(text->text), u"");
+  EXPECT_TRUE(GetServiceReplyState().LookChangeCandidates.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
