@@ -1,0 +1,71 @@
+#include "ui/events/hell_dungeon_case.h"
+
+#include "field/trade_port.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/dungeon_entry_case.h"
+#include "ui/events/hell_dungeon_entry_port.h"
+#include "ui/events/hell_dungeon_handlers.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kHellNpcDialog = 40000;
+constexpr uint32_t kHellFirstTab = 37901;
+constexpr uint32_t kHellWarpTab = 37904;
+constexpr uint32_t kHellFirstPage = 37905;
+constexpr uint32_t kHellPages = 5;
+constexpr uint32_t kHellWarpButton = 37917;
+constexpr uint32_t kHellEnterButton = 37918;
+
+// False (with box 1100156) while no entry button was chosen.
+bool HasChosenHellEntry() {
+  if (GetDungeonEntryState().SelectedDungeonEntry > 0) return true;
+  ShowTextBox(1100156);
+  return false;
+}
+
+// After an enter button: the window goes back to its first tab, the hover is dropped, the
+// NPC dialog (after the entry) and the window close.
+void FinishHellEnterButton(GuiEvent& event, bool close_npc) {
+  UpdateHellDungeonDialog(kHellFirstTab);
+  GUIHoverControl = nullptr;
+  if (CGUIDialog* npc = FindDialog(kHellNpcDialog); close_npc && npc != nullptr && npc->visible)
+    npc->SetVisible(0);
+  HideOwnerDialog(event.control);
+}
+
+}  // namespace
+
+bool HellDungeonCase::OnGuiEvent(GuiEvent& event) {
+  const uint32_t id = event.id;
+  if (id == 37900) {
+    CloseHellDungeonDialog();
+    return true;
+  }
+  if (id >= kHellFirstTab && id <= kHellWarpTab) {
+    UpdateHellDungeonDialog(id);
+    return true;
+  }
+  if (id >= kHellFirstPage && id < kHellFirstPage + kHellPages) {
+    OnHellDungeonPage(static_cast<int32_t>(id - (kHellFirstPage - 1)));
+    return true;
+  }
+  if (id == kHellEnterButton) {
+    if (GetTradePort().TradeInProgress()) {
+      ShowTextBox(1042022);
+      return false;
+    }
+    if (HasChosenHellEntry())
+      GetHellDungeonEntryPort().EnterChosenDungeon(GetDungeonEntryState().SelectedDungeonEntry);
+  } else {
+    if (HasChosenHellEntry())
+      GetHellDungeonEntryPort().WarpToChosenDungeon(GetDungeonEntryState().SelectedDungeonEntry);
+  }
+  FinishHellEnterButton(event, id == kHellEnterButton);
+  return true;
+}
+
+}  // namespace vaelmoor
