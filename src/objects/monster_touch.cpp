@@ -193,7 +193,7 @@ void jObject_Monster::JudgeTouch(jObject_MyPlayer& player) {
         damage += static_cast<int32_t>(damage * -0.2);
       }
       player.m_guardedDamage = damage;
-      player.m_attackerId = serverId;
+      player.m_hitByMonsterId = serverId;
     }
     player.m_guardState = 2;
     player.SetStanceByte(0);
@@ -213,7 +213,7 @@ void jObject_Monster::JudgeTouch(jObject_MyPlayer& player) {
     int32_t value = RollMonsterDamage(d);
     if (techNo == 0 && own.SpecialBonusCode() == 92006) value += static_cast<int32_t>(value * -0.2);
     player.SetLockState(value);
-    if (!(techNo != 0 && value == -1)) player.m_attackerId = serverId;
+    if (!(techNo != 0 && value == -1)) player.m_hitByMonsterId = serverId;
     player.SetStanceByte(0);
     RollProcs(player, own);
     if (own.AilmentImmunity() == 0 && d > 0) RollAilment(*this, player, own, value, techNo == 0);

@@ -77,7 +77,6 @@ void jObject_MyPlayer::Reset() {
   m_guardState = 0;
   m_guardStateNext = 0;
   m_guardedDamage = 0;
-  m_attackerId = 0;
   m_nConditionPower = 0;
   m_bHitEffect = 0;
   m_stanceByte = 0;

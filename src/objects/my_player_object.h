@@ -594,7 +594,6 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_guardState = 0;      // 1 guarding, 2 after a guarded hit
   int32_t m_guardStateNext = 0;  // cleared with the guard state
   int32_t m_guardedDamage = 0;
-  int32_t m_attackerId = 0;
   // Skills 13408, 14208 and 14408: the proc flag and whether it is rolled at all.
   std::array<uint8_t, 3> m_procFlags{};
   std::array<uint8_t, 3> m_procEnabled{};
@@ -673,8 +672,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
     m_lastHitSkillLevel = level;
   }
 
-  // What a hit or damage carries (the combat code writes it; the reports clear it). The attacker
-  // is m_hitByMonsterId (m_nAttackerId) with its kind m_hitByKind (m_nAttackerKind); the proc
+  // What a hit or damage carries (the combat code writes it; the reports clear it). The attacking
+  // monster is m_hitByMonsterId (m_nAttackerId) with its kind m_hitByKind (m_nAttackerKind); an
+  // attacking player's id is m_nHitSource (the player strikes' last attacker), which the damage
+  // report names so that every client's knock-back of the hit brakes; the proc
   // bytes m_bProcA/B/C are m_procFlags, the option pairs m_bOptX/m_nOptX are m_procEnabled and
   // m_procFlags. The bonus skill and damage are the soul block's.
   int32_t m_nHitDamage = 0;  // -1 missed, -2 absorbed

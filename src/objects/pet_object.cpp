@@ -39,7 +39,6 @@ void jObject_PET::Reset() {
   hidden = 0;
   ridingOrder = 0;
   levelUpCountdown = 0;
-  m_petState = 0;
   m_rideType = 0;
   m_stateFlag = 0;
   m_stopped = 0;

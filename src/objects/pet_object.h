@@ -139,6 +139,12 @@ class jObject_PET : public jObject {
     if (warpPhase == 0) warpPhase = 1;
   }
   void ResetEquipSprite() { equipSprite.Reset(); }
+  // The gauges and the worn item the pet messages hand over.
+  void SetMaxHp(int32_t value) { maxHp = value; }
+  void SetHp(int32_t value) { hp = value; }
+  void SetStaminaMax(int32_t value) { staminaMax = value; }
+  void SetStamina(int32_t value) { stamina = value; }
+  void SetEquipItemId(int32_t id) { equipItemId = id; }
   // The offset pair the bird pets report and take from their relayed moves.
   void SetOwnerOffset(float first, float second) {
     attachOffsetX = first;
@@ -168,10 +174,10 @@ class jObject_PET : public jObject {
   uint8_t hidden = 0;
   uint8_t ridingOrder = 0;       // 1: drawn behind its rider; 2: in front
   int32_t levelUpCountdown = 0;  // 30 when the pet levels up; the scene shows the effect
-  // What a rider reads: the pet's state (2: not ridden), its ride type from the item record (1:
-  // the rider stands on it, 2: sits in it), and the hold-still flag (a rider waits above the
-  // saddle while it is set). SetStopped stores the hold-still flag into both bytes.
-  int32_t m_petState = 0;
+  // What a rider reads besides the fade (a pet fading out, fadeState 2, carries no rider): its
+  // ride type from the item record (1: the rider stands on it, 2: sits in it), and the
+  // hold-still flag (a rider waits above the saddle while it is set). SetStopped stores the
+  // hold-still flag into both bytes.
   uint8_t m_rideType = 0;
   uint8_t m_stateFlag = 0;
   uint8_t m_stopped = 0;

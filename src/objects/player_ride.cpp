@@ -44,7 +44,7 @@ int32_t SeatFromFrameTable(bool tableB, int32_t motion, int32_t frame) {
 
 void jObject_Player::PlaceRiderOnPet() {
   jObject_PET* pet = GetObjectPoolPort().FindPetByOwnerId(serverId);
-  if (pet == nullptr || pet->inUse == 0 || pet->m_petState == 2 || pet->sprite == nullptr ||
+  if (pet == nullptr || pet->inUse == 0 || pet->fadeState == 2 || pet->sprite == nullptr ||
       pet->motionSet == nullptr)
     return;
   const MotionFrame* first = GetFrameRecord(MotionTable::GetMotion(pet->motionSet, 0), 0);

@@ -215,7 +215,7 @@ void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
   if (base < 1) base = 1;
   own.m_guardedDamage = OnBattleMap() ? -1 : base;
   MusaCopy(effect, own);
-  own.m_attackerId = effect.serverId;
+  own.m_nHitSource = effect.serverId;
   own.m_guardState = 2;
   own.SetLastHitSkill(effect.skillId, effect.skillFlag);
   StatusPart(effect, own, info, base, true);
@@ -254,7 +254,7 @@ void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
     own.SetLockState(base);
   }
   MusaCopy(effect, own);
-  own.m_attackerId = effect.serverId;
+  own.m_nHitSource = effect.serverId;
   own.m_guardState = 0;
   own.m_guardStateNext = 0;
   if (own.m_knockBackFlag == 0) HitDamage::TurnTowards(own, effect);

@@ -83,18 +83,18 @@ void HideWindowsForWalking() {
 
 bool IsRidingPet(const MyStage& stage) {
   const jObject_PET* pet = RiddenPetSlot();
-  return pet != nullptr && pet->m_petState != 2 && pet->ridden != 0;
+  return pet != nullptr && pet->fadeState != 2 && pet->ridden != 0;
 }
 
 bool IsPetActionLocked(const MyStage& stage) {
   const jObject_PET* pet = RiddenPetSlot();
-  return pet != nullptr && pet->m_petState != 2 && pet->actionLock != 0;
+  return pet != nullptr && pet->fadeState != 2 && pet->actionLock != 0;
 }
 
 void RidingStep(MyStage& my_stage) {
   jObject_PET* pet = RiddenPetSlot();
   cInputLayer* input = cInputLayer::Instance();
-  if (pet == nullptr || pet->m_petState == 2 || input == nullptr) return;
+  if (pet == nullptr || pet->fadeState == 2 || input == nullptr) return;
   if (pet->moveKind == 1)
     RideWalkStep(my_stage);
   else if (pet->moveKind == 2)

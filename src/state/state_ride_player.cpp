@@ -24,7 +24,7 @@ bool StateRidePlayer::PlayerAndWorldExist() {
 // The pet's carry state: 2 when it cannot carry its owner.
 uint8_t StateRidePlayer::PetStateByte() {
   const jObject_PET* pet = OwnPet();
-  return pet != nullptr ? static_cast<uint8_t>(pet->m_petState) : 0;
+  return pet != nullptr ? static_cast<uint8_t>(pet->fadeState) : 0;
 }
 
 // The pet's level: from 6 on it is grown and can be ridden.

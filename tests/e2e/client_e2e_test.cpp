@@ -1786,6 +1786,19 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // The last picture's figures: the own, the rival's, the skill's shot and the beetle.
   Figure own_box, rival_box, ball_box, beetle_box;
   uint32_t shots = 0, shot_ms = 0;
+  // Whether the picture shows a strike effect beside the rival, nearer it than the own figure
+  // (the own figure's swings draw the same effect).
+  auto strike_beside_rival = [&](const WindowPicture& out) {
+    if (!rival_box.found) return false;
+    const Figure strike = StrikeOverSkyBox(out);
+    if (!strike.found || strike.pixels < 20) return false;
+    const int32_t strike_mid = (strike.left + strike.right) / 2;
+    const int32_t rival_off = std::abs(strike_mid - (rival_box.left + rival_box.right) / 2);
+    const int32_t own_off = own_box.found
+                                ? std::abs(strike_mid - (own_box.left + own_box.right) / 2)
+                                : std::numeric_limits<int32_t>::max();
+    return rival_off < 150 && rival_off < own_off;
+  };
   // Reads a dump into `out` and looks at it.
   auto look = [&](const std::string& file, WindowPicture& out) {
     std::string e;
@@ -1794,18 +1807,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         out, {kMaleBodyColour, kFemaleBodyColour, kLaunchEffectColour, kFieldMonsterColour});
     own_box = boxes[0];
     rival_box = boxes[1];
-    // The swing's strike effect beside the rival while it swings, nearer it than the own figure.
-    if (rival_box.found && ShowsMotion(out, rival_box, 11)) {
-      const Figure strike = StrikeOverSkyBox(out);
-      if (strike.found && strike.pixels >= 20) {
-        const int32_t strike_mid = (strike.left + strike.right) / 2;
-        const int32_t rival_off = std::abs(strike_mid - (rival_box.left + rival_box.right) / 2);
-        const int32_t own_off = own_box.found
-                                    ? std::abs(strike_mid - (own_box.left + own_box.right) / 2)
-                                    : std::numeric_limits<int32_t>::max();
-        seen.rival_strike = seen.rival_strike || (rival_off < 150 && rival_off < own_off);
-      }
-    }
+    // The swing's strike effect beside the rival while it swings.
+    if (ShowsMotion(out, rival_box, 11) && strike_beside_rival(out)) seen.rival_strike = true;
     ball_box = boxes[2];
     beetle_box = boxes[3];
     seen.rival_wind_up = seen.rival_wind_up || ShowsMotion(out, rival_box, 10);
@@ -1945,6 +1948,41 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     chat_said_back = chat_sent && client.WaitUntil([&] { return said(true); }, 3000);
   }
 
+  // The knock line: the world answers with a hit that names the rival as its attacker (45, then
+  // the lock value 377), so the knock-back brakes and motion 15 stands for its whole slide, about
+  // half a second. The dumps are taken first, right after the line goes, and looked at afterwards.
+  // A monster's touch names no attacker and knocks back for one update only, which a picture
+  // seldom catches.
+  bool knock_answered = false, knock_shown = false;
+  int32_t knock_lines = 0;
+  auto knocks_sent = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.connection != 0 && m.payload.size() >= 16 &&
+          GetLe16(m.payload.data() + 2) == 377)
+        ++n;
+    return n;
+  };
+  while (stage_drawn && knock_lines < 3 && !knock_shown && !client.ended()) {
+    ++knock_lines;
+    const size_t before = knocks_sent();
+    PressKeys(client, window, {"Return"});
+    PressKeys(client, window, KeysOf(settings.field_knock_chat));
+    PressKeys(client, window, {"Return"});
+    constexpr int kBurst = 12;
+    const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
+                              window +
+                              " -silent -out knock-back-$i.xwd || exit 1; sleep 0.02; done";
+    client.RunX({"sh", "-c", burst}, nullptr, 20000);
+    for (int i = 1; i <= kBurst; ++i)
+      if (look("knock-back-" + std::to_string(i) + ".xwd", picture))
+        knock_shown = knock_shown || ShowsMotion(picture, own_box, 15);
+    knock_answered =
+        knock_answered || client.WaitUntil([&] { return knocks_sent() > before; }, 3000);
+    // The slide and its stun run down before the next line.
+    SleepMs(1200);
+  }
+
   // The skill uses (118) of one tab.
   auto skill_uses_of = [&](uint8_t tab) {
     size_t n = 0;
@@ -2004,19 +2042,35 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   int32_t throws = 0;
   std::vector<int32_t> flight;  // the shot's middle column in each picture of it in flight
   if (stage_drawn) {
-    shot_placed = walk_until(
-        "Left",
-        [&](const WindowPicture& p) {
-          const Figure own = OwnFigure(p);
-          const Figure beetle = ColourBox(p, kFieldMonsterColour);
-          // Down on the floor: the body's lowest row below the platform's top.
-          return own.found && beetle.found && own.bottom > PlatformTop(p) &&
-                 own.left - beetle.right <= 400;
-        },
-        15000);
+    // Down on the floor (the body's lowest row below the platform's top), right of the beetle
+    // and within the shot's reach, facing it. The beetle walks its floor, so the figure may
+    // stand left of it: then it walks right past it first.
+    auto gap = [](const WindowPicture& p) {
+      const Figure own = OwnFigure(p);
+      const Figure beetle = ColourBox(p, kFieldMonsterColour);
+      return own.found && beetle.found ? own.left - beetle.right : kFar;
+    };
+    auto place_for_shot = [&] {
+      if (shot("walk.xwd", picture) && gap(picture) < 24)
+        walk_until(
+            "Right", [&](const WindowPicture& p) { return gap(p) >= 160; }, 8000);
+      const bool placed = walk_until(
+          "Left",
+          [&](const WindowPicture& p) {
+            const int32_t g = gap(p);
+            return g >= 24 && g <= 400 && OwnFigure(p).bottom > PlatformTop(p);
+          },
+          15000);
+      PressKeys(client, window, {"Left"}, 60);  // facing the beetle
+      SleepMs(300);
+      return placed;
+    };
+    shot_placed = place_for_shot();
     while (shot_placed && throws < 5 && !(shot_flew && shot_ended) && !client.ended()) {
-      if (throws++ > 0)
+      if (throws++ > 0) {
         SleepMs(static_cast<uint32_t>(settings.field_quick_skill_cool_down * 1000.0f) + 300);
+        place_for_shot();
+      }
       const size_t hits_before = skill_hits();
       PressKeys(client, window, {"z"});
       // The flight lasts about half a second: the dumps are taken first, a short pause between
@@ -2095,7 +2149,14 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         const Figure beetle = ColourBox(p, kFieldMonsterColour);
         return !own.found || !beetle.found || own.left - beetle.right >= 8;
       };
+      auto within_reach = [](const WindowPicture& p) {
+        const Figure own = OwnFigure(p);
+        const Figure beetle = ColourBox(p, kFieldMonsterColour);
+        return own.found && beetle.found && own.left - beetle.right <= 60;
+      };
       if (!walk_until("Right", clear_right, 5000)) return;
+      // The beetle walks its floor: when it walked off, back to a step right of it.
+      if (walk_until("Left", within_reach, 8000) && !walk_until("Right", clear_right, 5000)) return;
       PressKeys(client, window, {"Left"});
       SleepMs(300);
     };
@@ -2209,18 +2270,45 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         settings.rival_attack_interval_ms * 2 + 1000);
   }
   // Dressed by its information update (545), the rival stays drawn in every picture of its
-  // swings, and its weapon's strike effect shows beside it when a picture catches it.
+  // swings, and its weapon's strike effect shows beside it. The strike fades out within about
+  // 13 updates after the wind-up's 12, so a single picture seldom catches it: pictures are taken
+  // until one shows the strike or the wind-up, and after a wind-up a burst of dumps follows the
+  // swing through its strike.
   uint32_t rival_pictures = 0, rival_unseen = 0;
+  int32_t strike_bursts = 0;
+  bool strike_in_burst = false;
+  auto rival_picture = [&](const std::string& file) {
+    if (!look(file, picture)) return false;
+    ++rival_pictures;
+    if (!rival_box.found) ++rival_unseen;
+    return true;
+  };
   if (stage_drawn) {
-    client.WaitUntil(
-        [&] {
-          if (shot("rival-strike.xwd", picture)) {
-            ++rival_pictures;
-            if (!rival_box.found) ++rival_unseen;
-          }
-          return seen.rival_strike && rival_pictures >= 10;
-        },
-        settings.rival_attack_interval_ms + 1000);
+    const uint32_t start = TickCount();
+    while (!strike_in_burst && strike_bursts < 4 && !client.ended() &&
+           TickCount() - start < 25000) {
+      bool wind_up = false;
+      client.WaitUntil(
+          [&] {
+            if (!client.RunX({"xwd", "-id", window, "-silent", "-out", "rival-swing.xwd"}, nullptr,
+                             5000) ||
+                !rival_picture("rival-swing.xwd"))
+              return false;
+            strike_in_burst = strike_in_burst || strike_beside_rival(picture);
+            wind_up = ShowsMotion(picture, rival_box, 10);
+            return wind_up || strike_in_burst;
+          },
+          settings.rival_attack_interval_ms + 1000);
+      if (!wind_up || strike_in_burst) continue;
+      ++strike_bursts;
+      constexpr int kBurst = 12;
+      const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
+                                window + " -silent -out rival-strike-$i.xwd || exit 1; done";
+      client.RunX({"sh", "-c", burst}, nullptr, 20000);
+      for (int i = 1; i <= kBurst; ++i)
+        if (rival_picture("rival-strike-" + std::to_string(i) + ".xwd"))
+          strike_in_burst = strike_in_burst || strike_beside_rival(picture);
+    }
   }
 
   // The system menu: Esc closes the open windows first, then opens menu 17000 in the middle of
@@ -2336,13 +2424,26 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         30000);
   }
   // The world's return line: its 790 takes the character back to the channel list too.
+  // A stage drawn again may not take the chat line yet: the line is typed again until the
+  // field role has it (790 is its answer).
+  auto return_lines = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.payload.size() >= 12 && GetLe16(m.payload.data() + 2) == 790) ++n;
+    return n;
+  };
+  bool return_line_sent = false;
   if (stage_again) {
-    PressKeys(client, window, {"Return"});
-    PressKeys(client, window, KeysOf(settings.field_return_chat));
-    PressKeys(client, window, {"Return"});
-    channels_by_line =
-        WaitForArt(client, window, "channels-after-line.xwd", ChannelPanel(), 40000, picture)
-            .empty();
+    const size_t before = return_lines();
+    for (int attempt = 0; attempt < 3 && !return_line_sent && !client.ended(); ++attempt) {
+      PressKeys(client, window, {"Return"});
+      PressKeys(client, window, KeysOf(settings.field_return_chat));
+      PressKeys(client, window, {"Return"});
+      return_line_sent = client.WaitUntil([&] { return return_lines() > before; }, 5000);
+    }
+    channels_by_line = return_line_sent && WaitForArt(client, window, "channels-after-line.xwd",
+                                                      ChannelPanel(), 40000, picture)
+                                               .empty();
   }
 
   const ClientRun run = client.Finish(250);
@@ -2352,9 +2453,11 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "%d (x %.1f y %.1f), drawn there %d | chat line drawn %d (%d px), sent %d, said back %d "
       "| beetle reached %d (x %.1f), %zu hit reports after %d Space, "
       "dead %d, gone %d | Z sent %d | shot: placed %d, %d throws, launch seen %d, flew %d "
-      "(%zu pictures), ended %d | rival wind-up %d, skill motion %d, strike %d (not drawn in %u "
-      "of %u) | own spell %d, "
-      "knock-back %d | aura used %d, shown %d, ended %d | menu %d, options %d, ticked %d, sent "
+      "(%zu pictures), ended %d | rival wind-up %d, skill motion %d, strike %d, bursts %d, strike "
+      "in one %d (not "
+      "drawn in %u of %u) | own spell %d, "
+      "knock-back %d | knock lines %d, answered %d, shown %d | aura used %d, shown %d, ended %d | "
+      "menu %d, options %d, ticked %d, sent "
       "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | by the menu: channels "
       "%d, list %d, entered %d, drawn %d | by the line: "
       "channels %d | %u pictures, %u ms each\n",
@@ -2363,11 +2466,12 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       chat_line_drawn, chat_changed, chat_sent, chat_said_back, reached_beetle, own_at().x,
       hit_reports, space_presses, beetle_dead, beetle_gone, z_sent, shot_placed, throws,
       launch_seen, shot_flew, flight.size(), shot_ended, seen.rival_wind_up,
-      seen.rival_skill_motion, seen.rival_strike, rival_unseen, rival_pictures, seen.own_spell,
-      seen.own_knock_back, aura_used, aura_shown, aura_ended, menu_shown, options_shown,
-      option_ticked, option_sent, options_closed, loot_picked, invitation_asked,
-      invitation_accepted, party_shown, channels_by_menu, list_again, entered_again, stage_again,
-      channels_by_line, shots, shots == 0 ? 0u : shot_ms / shots);
+      seen.rival_skill_motion, seen.rival_strike, strike_bursts, strike_in_burst, rival_unseen,
+      rival_pictures, seen.own_spell, seen.own_knock_back, knock_lines, knock_answered, knock_shown,
+      aura_used, aura_shown, aura_ended, menu_shown, options_shown, option_ticked, option_sent,
+      options_closed, loot_picked, invitation_asked, invitation_accepted, party_shown,
+      channels_by_menu, list_again, entered_again, stage_again, channels_by_line, shots,
+      shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -2397,6 +2501,10 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                              << space_presses << " presses";
   EXPECT_TRUE(beetle_dead) << "the field role never answered the beetle's death";
   EXPECT_TRUE(beetle_gone) << "the dead beetle is still drawn (beetle-gone.xwd)";
+  // The knock-back of a hit that names its attacker.
+  EXPECT_TRUE(knock_answered) << "the knock line brought no hit (377) from the field role";
+  EXPECT_TRUE(knock_shown) << "no picture of " << knock_lines
+                           << " knock lines showed the own knock-back (knock-back-*.xwd)";
   // The aura.
   EXPECT_TRUE(aura_used) << "X sent no use (118) of the aura skill";
   EXPECT_TRUE(aura_shown) << "the aura did not show on the own figure (aura.xwd)";
@@ -2415,8 +2523,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(seen.rival_wind_up) << "no picture showed the rival's wind-up (rival-swing.xwd)";
   EXPECT_TRUE(seen.rival_skill_motion)
       << "no picture showed the rival's skill motion (rival-swing.xwd)";
-  // The strike fades out within about 13 updates, so a picture every 300-450 ms catches it in
-  // about half the swings: it is recorded above, and the swing's effect is checked in-process.
+  EXPECT_TRUE(strike_in_burst) << "no picture (of " << strike_bursts
+                               << " bursts after the rival's wind-up among them) showed its "
+                                  "strike effect beside it (rival-swing.xwd, rival-strike-*.xwd)";
   EXPECT_EQ(rival_unseen, 0u) << "the rival was not drawn in " << rival_unseen << " of "
                               << rival_pictures << " pictures (rival-strike.xwd)";
   // Z.
@@ -2443,6 +2552,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                              "(list-again.xwd)";
   EXPECT_TRUE(entered_again) << "START from the list again did not enter the stage again";
   EXPECT_TRUE(stage_again) << "the stage was not drawn again (stage-again.xwd)";
+  EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";

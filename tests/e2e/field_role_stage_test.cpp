@@ -358,6 +358,76 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersAttackKnocksThePlayerBackInItsMarkedPi
   EXPECT_TRUE(knocked) << "no knock-back in its picture";
 }
 
+// The knock chat line brings a hit that names the other character as its attacker: the knock-back
+// brakes, so motion 15 stands in its marked picture for the whole slide (6.0 less 0.3 a frame),
+// pushes the character back and ends in the stop stance. Its damage is never reported (70):
+// the slide's movement reports go first until the slide itself clears the damage.
+TEST_F(FieldRoleStageKeysTest, TheKnockLinesHitSlidesThePlayerBackInMotion15UntilItBrakes) {
+  settings_.field_monster_attack_ms = 60000;  // no monster hit gets in the way
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  for (int i = 0; i < 5; ++i) Frame({});
+  std::vector<uint8_t> line(240, 0);
+  WriteFieldMsgHeader(line.data(), 23, 240, SendSerial.load());
+  PutLe32(line.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  std::memcpy(line.data() + 40, settings_.field_knock_chat.data(),
+              settings_.field_knock_chat.size());
+  ASSERT_GT(GetFieldServer().SendPacket(line.data(), 240), 0);
+  const double before = player_->GetX();
+  ASSERT_TRUE(Pump([&] { return player_->GetMotion() == 15; })) << "no knock-back came";
+  EXPECT_EQ(player_->m_bBraking, 1) << "a hit naming its attacker brakes";
+  EXPECT_NE(player_->GetLockState(), 0) << "the lock value holds the slide";
+  int32_t knocked = 0;
+  for (int32_t i = 0; i < 60 && player_->GetMotion() == 15; ++i) {
+    const MotionFrame* f = player_->GetCurrentFrameRec();
+    if (f != nullptr && f->frame0 == kMarkedMotions[2].frame) ++knocked;
+    Frame({});
+  }
+  EXPECT_GE(knocked, 18) << "the knock-back did not last its slide";
+  EXPECT_LE(knocked, 21);
+  EXPECT_NE(player_->GetMotion(), 15) << "the slide never ended";
+  EXPECT_EQ(player_->GetLockState(), 0);
+  EXPECT_EQ(player_->m_bBraking, 0);
+  EXPECT_GT(std::abs(player_->GetX() - before), 30.0) << "the hit pushed nothing back";
+  Settle();
+  EXPECT_EQ(Count(70), 0u) << "the slide's damage was reported";
+  // Once its stun has run down the character uses its skill again.
+  for (int i = 0; i < 60; ++i) Frame({});
+  SystemMessageDialog.visible = 0;
+  Press({DIK_Z});
+  Settle();
+  EXPECT_EQ(Count(118), 1u) << "Z after the knock-back sent no skill use";
+}
+
+// After the knock line's slide the basic attack still strikes the monster a step ahead.
+TEST_F(FieldRoleStageKeysTest, AfterTheKnockBackTheBasicAttackStillHitsTheMonster) {
+  settings_.field_monster_attack_ms = 60000;
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  Frame({DIK_LEFT});
+  ASSERT_TRUE(Land());
+  std::vector<uint8_t> line(240, 0);
+  WriteFieldMsgHeader(line.data(), 23, 240, SendSerial.load());
+  PutLe32(line.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  std::memcpy(line.data() + 40, settings_.field_knock_chat.data(),
+              settings_.field_knock_chat.size());
+  ASSERT_GT(GetFieldServer().SendPacket(line.data(), 240), 0);
+  ASSERT_TRUE(Pump([&] { return player_->GetMotion() == 15; })) << "no knock-back came";
+  ASSERT_TRUE(Frames([&] { return player_->GetMotion() != 15; }, 60));
+  for (int i = 0; i < 60; ++i) Frame({});
+  // Back a step right of the monster, facing it.
+  player_->SetPos(settings_.field_monster_x + kClearOfTheMonster, player_->GetY());
+  Frame({DIK_LEFT});
+  ASSERT_TRUE(Land());
+  ASSERT_LT(player_->GetDirection(), 0);
+  SystemMessageDialog.visible = 0;
+  Frame({DIK_SPACE});
+  ASSERT_NE(player_->GetSkillStep(), 0) << "Space started no basic attack";
+  EXPECT_TRUE(Frames([&] { return Count(0x0045) > 0; }, 200))
+      << "the basic attack after the knock-back sent no hit report";
+}
+
 // X uses the aura skill of quick-slot cell 1 (118 with its tab and index); the role answers
 // with the own character's aura state (959) on, and switches it off its time later.
 TEST_F(FieldRoleStageKeysTest, XSwitchesTheAuraOnAndTheRoleSwitchesItOffItsTimeLater) {

@@ -193,9 +193,9 @@ TEST_F(MonsterTouchTest, RidingPlayerIsDismountedFirst) {
 
 TEST_F(MonsterTouchTest, EvasionDecidesEveryHit) {
   own().evasion = 100;
-  Player().m_attackerId = -5;
+  Player().m_hitByMonsterId = -5;
   for (int i = 0; i < 200; ++i) EXPECT_EQ(HitOnce(), -1);
-  EXPECT_EQ(Player().m_attackerId, -5);
+  EXPECT_EQ(Player().m_hitByMonsterId, -5);
 
   own().evasion = 0;
   for (int i = 0; i < 200; ++i) {
@@ -203,7 +203,7 @@ TEST_F(MonsterTouchTest, EvasionDecidesEveryHit) {
     EXPECT_GE(value, 90);  // 100 spread by a tenth
     EXPECT_LE(value, 110);
   }
-  EXPECT_EQ(Player().m_attackerId, 9);
+  EXPECT_EQ(Player().m_hitByMonsterId, 9);
 }
 
 TEST_F(MonsterTouchTest, HitThatDoesNotGetThroughIsOneOrMinusOne) {

@@ -156,9 +156,9 @@ TEST_F(PlaceRiderTest, MissingPiecesLeaveTheRiderFalling) {
     EXPECT_DOUBLE_EQ(rider_.y, 100.0) << what;
     EXPECT_FLOAT_EQ(rider_.moveSpeed, 4.0f) << what;
   };
-  pool_.pet.m_petState = 2;
-  expectUntouched("pet not ridden");
-  pool_.pet.m_petState = 0;
+  pool_.pet.SetFadeMode(2);  // the pet fades out: it carries no rider
+  expectUntouched("pet fading out");
+  pool_.pet.SetFadeMode(0);
   pool_.pet.motionSet = nullptr;
   expectUntouched("no motion set");
   pool_.pet.motionSet = petMotions_.get();

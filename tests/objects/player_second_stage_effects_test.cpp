@@ -63,27 +63,29 @@ TEST_F(SecondStageEffectsTest, Skill13311ReachGrowsWithTheStage) {
     int8_t stage;
     int32_t reach[3];
   };
-  for (const Case& c : {Case{1, {0, 0, 0}}, Case{2, {9, 19, 30}}, Case{4, {30, 60, 90}}}) {
-    Clear();
-    steering_.homed.clear();
-    player_.m_skillStage = c.stage;
-    player_.m_targetKind = 2;
-    player_.m_targetIds[0] = 3;
-    Fire(14311);
-    const auto shots = Shots();
-    ASSERT_EQ(shots.size(), 3u);
-    for (int32_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(F::ParamA(*shots[i]), c.reach[i]) << int{c.stage} << " " << i;
-      EXPECT_EQ(F::ParamB(*shots[i]), c.reach[i]);
-      EXPECT_DOUBLE_EQ(shots[i]->GetX(), 430.0);
-      EXPECT_DOUBLE_EQ(shots[i]->GetY(), 315.0);
-      EXPECT_EQ(shots[i]->targetKind, 0) << "it flies straight";
-      EXPECT_EQ(shots[i]->targetId, 3);
-      EXPECT_EQ(shots[i]->moveSpeed, 8.0f);
-      EXPECT_EQ(shots[i]->GetDirection(), 1);
+  for (const Case& c : {Case{1, {0, 0, 0}}, Case{2, {9, 19, 30}}, Case{4, {30, 60, 90}}})
+    for (const int32_t skill : {13311, 14311}) {
+      SCOPED_TRACE(skill);
+      Clear();
+      steering_.homed.clear();
+      player_.m_skillStage = c.stage;
+      player_.m_targetKind = 2;
+      player_.m_targetIds[0] = 3;
+      Fire(skill);
+      const auto shots = Shots();
+      ASSERT_EQ(shots.size(), 3u);
+      for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(F::ParamA(*shots[i]), c.reach[i]) << int{c.stage} << " " << i;
+        EXPECT_EQ(F::ParamB(*shots[i]), c.reach[i]);
+        EXPECT_DOUBLE_EQ(shots[i]->GetX(), 430.0);
+        EXPECT_DOUBLE_EQ(shots[i]->GetY(), 315.0);
+        EXPECT_EQ(shots[i]->targetKind, 0) << "it flies straight";
+        EXPECT_EQ(shots[i]->targetId, 3);
+        EXPECT_EQ(shots[i]->moveSpeed, 8.0f);
+        EXPECT_EQ(shots[i]->GetDirection(), 1);
+      }
+      EXPECT_EQ(steering_.homed.size(), 3u);
     }
-    EXPECT_EQ(steering_.homed.size(), 3u);
-  }
 }
 
 TEST_F(SecondStageEffectsTest, Skill10209AimsAtTheFirstTwoTargets) {

@@ -69,16 +69,20 @@ TEST_F(PlayerSoulSpriteStageTest, ProjectileTargetAndTheWeaponSkillsPlacing) {
   EXPECT_DOUBLE_EQ(EffectsOf(1500)[0]->GetY(), 265.0);
 
   player_.m_targetIds[0] = -1;
-  player_.m_skillId = 9;
-  spawner_.effects.clear();
-  Run(11, 1);
-  const jObject_Effect& p = *EffectsOf(1500)[0];
-  EXPECT_EQ(p.targetKind, 4);
-  EXPECT_EQ(p.targetId, -1);
-  EXPECT_DOUBLE_EQ(p.GetX(), 430.0);
-  EXPECT_DOUBLE_EQ(p.GetY(), 265.0);
-  EXPECT_EQ(p.moveSpeed, 20.0f);
-  EXPECT_EQ(steering_.homed.size(), 1u);
+  for (const int32_t skill : {8, 9, 10}) {
+    player_.m_skillId = skill;
+    spawner_.effects.clear();
+    steering_.homed.clear();
+    Run(11, 1);
+    ASSERT_EQ(EffectsOf(1500).size(), 1u) << skill;
+    const jObject_Effect& p = *EffectsOf(1500)[0];
+    EXPECT_EQ(p.targetKind, 4) << skill;
+    EXPECT_EQ(p.targetId, -1);
+    EXPECT_DOUBLE_EQ(p.GetX(), 430.0) << "30 ahead, skill " << skill;
+    EXPECT_DOUBLE_EQ(p.GetY(), 265.0) << "35 above, skill " << skill;
+    EXPECT_EQ(p.moveSpeed, 20.0f);
+    EXPECT_EQ(steering_.homed.size(), 1u);
+  }
 
   player_.m_spawnMode = 2;
   spawner_.effects.clear();

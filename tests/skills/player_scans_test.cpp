@@ -247,6 +247,32 @@ TEST_F(PlayerStrikesTest, StatusChanceResistanceAndThePocketItem) {
   }
 }
 
+// The striking player becomes the hit's source, which the own damage report names as its
+// attacker; an evaded strike names nobody.
+TEST_F(PlayerStrikesTest, AStrikeNamesItsOwnerAsTheHitSourceUnlessEvaded) {
+  for (const int32_t guard : {0, 1}) {
+    own_->m_nHitSource = -1;
+    own_->m_guardState = guard;
+    jObject_Effect& effect = Shot(-1);
+    effect.SetPos(390.0, 300.0);
+    own_->SetDirection(-1);  // facing the shot on its left
+    Strike(effect);
+    EXPECT_EQ(own_->m_guardState, guard == 1 ? 2 : 0) << "the path taken, guard " << guard;
+    EXPECT_EQ(own_->m_nHitSource, kOwner) << "guard " << guard;
+  }
+  info_->Combat().evasion = 100;
+  int32_t evaded = 0;
+  for (int i = 0; i < 40; ++i) {
+    own_->m_nHitSource = -1;
+    own_->m_guardState = 0;
+    Strike(Shot(-1));
+    if (own_->GetLockState() != -1) continue;
+    ++evaded;
+    EXPECT_EQ(own_->m_nHitSource, -1) << "an evaded strike named its owner";
+  }
+  EXPECT_GT(evaded, 0);
+}
+
 TEST_F(PlayerStrikesTest, KnockBackTakesTheShotsXAndFacingAndStopsTheTurn) {
   jObject_Effect& effect = Shot(-1);
   effect.SetPos(380.0, 300.0);

@@ -93,9 +93,9 @@ class RidingTest : public StageTest {
 
 TEST_F(RidingTest, TheRideNeedsTheRiddenFirstSlotOfAPetThatMayAct) {
   EXPECT_TRUE(IsRidingPet(*stage_));
-  pet_->m_petState = 2;
+  pet_->fadeState = 2;
   EXPECT_FALSE(IsRidingPet(*stage_));
-  pet_->m_petState = 0;
+  pet_->fadeState = 0;
   pet_->ridden = 0;
   EXPECT_FALSE(IsRidingPet(*stage_));
   pet_->actionLock = 1;

@@ -264,9 +264,9 @@ TEST_F(StateOwnPortsTest, TheRideCheckReadsTheScenesPlayerAndOwnPet) {
   EXPECT_FALSE(state_->CanRidePet()) << "a pet not grown yet";
   pet.level = 6;
   EXPECT_TRUE(state_->CanRidePet());
-  pet.m_petState = 2;
+  pet.fadeState = 2;
   EXPECT_FALSE(state_->CanRidePet()) << "a pet that cannot carry";
-  pet.m_petState = 0;
+  pet.fadeState = 0;
   pet.mode = 2;
   EXPECT_FALSE(state_->CanRidePet()) << "a guarding pet";
   pet.mode = 1;

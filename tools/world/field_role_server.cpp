@@ -468,6 +468,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           WriteFieldMsgHeader(back.data(), kGoToCharacterSelectType,
                               static_cast<uint16_t>(back.size()), 0);
           open = SendRecorded(peer, connection, back);
+        } else if (!settings_.field_knock_chat.empty() && line == settings_.field_knock_chat) {
+          open = SendRecordedTogether(peer, connection, KnockBackHit(settings_));
         } else if (!line.empty() && (line == settings_.field_aura_on_chat ||
                                      line == settings_.field_aura_off_chat)) {
           std::vector<uint8_t> aura(kAuraSwitchBytes, 0);
@@ -529,6 +531,27 @@ bool FieldRoleServer::SendRecorded(SocketHandle peer, int32_t connection,
                                    const std::vector<uint8_t>& message) {
   record_.AddSent(connection, message);
   return Send(peer, message);
+}
+
+bool FieldRoleServer::SendRecordedTogether(SocketHandle peer, int32_t connection,
+                                           const std::vector<std::vector<uint8_t>>& messages) {
+  std::vector<uint8_t> all;
+  for (const std::vector<uint8_t>& m : messages) {
+    record_.AddSent(connection, m);
+    all.insert(all.end(), m.begin(), m.end());
+  }
+  return Send(peer, all);
+}
+
+std::vector<std::vector<uint8_t>> FieldRoleServer::KnockBackHit(const WorldSettings& settings) {
+  FieldMsg45 report;
+  report.Init();
+  report.SetU32(12, settings.field_character_index);
+  report.SetU32(16, static_cast<uint32_t>(settings.field_knock_damage));
+  report.SetU32(36, OtherCharacterIndex(settings));
+  std::vector<uint8_t> lock = Message(377, 16);
+  PutLe32(lock.data() + 12, static_cast<uint32_t>(settings.field_knock_damage));
+  return {std::vector<uint8_t>(report.data(), report.data() + FieldMsg45::kBytes), lock};
 }
 
 std::vector<uint8_t> FieldRoleServer::MonsterLoot(const WorldSettings& settings) {

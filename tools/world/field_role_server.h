@@ -24,7 +24,9 @@ namespace vaelmoor::world {
 // the own character's information (80), gauges (81), items (100), skills (115) and quick slots
 // (169), the map's monster (66) and a timed buff (87), which it ends (87 with time 0) once the
 // buff's time has passed.
-// A chat line (23) goes back to the speaker as the map's chat, with the speaker's name. The
+// A chat line (23) goes back to the speaker as the map's chat, with the speaker's name; the
+// knock line of the settings is answered instead with a knock-back hit on the own character
+// (45 and 377) that names the other character as its attacker. The
 // item move (108) and the item use (111) change the link's bag (WorldBag) and are answered with
 // the changed pockets (102-106) or the items (100), the use also with the gauges (81).
 // A use (118) of the aura skill switches the own character's aura on (959), and
@@ -136,6 +138,11 @@ class FieldRoleServer {
   static std::vector<uint8_t> TimedBuff(const WorldSettings& settings, bool ended);
   // The own character's aura state (959), on (the answer to a use of the aura skill) or off.
   static std::vector<uint8_t> AuraState(const WorldSettings& settings, bool on);
+  // The knock-back hit that answers the knock chat line: the other character's damage report on
+  // the own character (45, as the field server forwards the relay's messages), naming the other
+  // character as the attacker, then the lock value (377) of the same damage. Sent in one write,
+  // so that the client reads both between two of its frames.
+  static std::vector<std::vector<uint8_t>> KnockBackHit(const WorldSettings& settings);
   // The item banner (738) that names `name` (cut to 19 bytes) as the finder of the settings'
   // two pocket-1 items.
   static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);
@@ -152,6 +159,9 @@ class FieldRoleServer {
   void ServeConnection(SocketHandle peer, int32_t connection);
   void ServeRelay();
   bool SendRecorded(SocketHandle peer, int32_t connection, const std::vector<uint8_t>& message);
+  // Records each of `messages` and sends them in one write.
+  bool SendRecordedTogether(SocketHandle peer, int32_t connection,
+                            const std::vector<std::vector<uint8_t>>& messages);
 
   std::vector<SocketHandle> listeners_;
   SocketHandle relay_ = kInvalidSocket;

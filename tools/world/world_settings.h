@@ -61,8 +61,9 @@ struct WorldSettings {
   // The listed other character's look: the other body, so that a picture tells it from the own.
   uint32_t rival_body_look = female_body_id;
   // How often the relay has the rival swing a plain attack (43) at nobody, in milliseconds after
-  // it first answered a sender; 0 never. Longer than a sender's first exchanges take.
-  uint32_t rival_attack_interval_ms = 5000;
+  // it first answered a sender; 0 never. Longer than a sender's first exchanges take, and often
+  // enough that the pictures of a road catch the swing's short-lived strike effect.
+  uint32_t rival_attack_interval_ms = 2000;
   // The relay hands the own character's report of its quick-slot skill (PlayerAttack 43,
   // PlayerSpell 46 or PlayerSkill 49 naming field_quick_skill) back to it, as the character's
   // own skill echo that starts its skill motions and their frame-event effects.
@@ -145,6 +146,13 @@ struct WorldSettings {
   // field role answers with message 959 (the character's id, state 1 or 0) instead of the echo.
   std::string field_aura_on_chat = "aura on";
   std::string field_aura_off_chat = "aura off";
+  // A chat line of exactly this text asks for a knock-back hit on the own character that names
+  // the other character as its attacker: the field role forwards the other character's damage
+  // report (45, the hit value field_knock_damage, a light hit) and then the server's lock value
+  // (377, the same damage), back to back on the link, instead of the echo. A named attacker
+  // makes the knock-back brake; a monster's touch names none and knocks back for one update.
+  std::string field_knock_chat = "strike me";
+  int32_t field_knock_damage = 40;
   // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
   // which the client shows on its server notice lines.
   std::string field_chat_announcement = "The moor hears you";
