@@ -22,6 +22,7 @@
 #include "app/preloaded_stall_boards.h"
 #include "app/process_objects.h"
 #include "app/select_window_focus.h"
+#include "app/stage_restart.h"
 #include "app/system_dialogs.h"
 #include "app/text_renderer_width.h"
 #include "app/win_app_window_style.h"
@@ -42,6 +43,7 @@
 #include "objects/quest_mark_port.h"
 #include "objects/stall_board_port.h"
 #include "resources/file_loaded_port.h"
+#include "ui/stage_restart_port.h"
 #include "world/scene_effect_sprite_port.h"
 
 namespace vaelmoor {
@@ -81,6 +83,9 @@ void InstallApp() {
   SetQuestMarkPort(&quest_marks);
   static PreloadedStallBoards stall_boards;
   SetStallBoardPort(&stall_boards);
+  // The message box's restart reply enters the stage chapter again.
+  static StageRestart stage_restart;
+  SetStageRestartPort(&stage_restart);
 }
 
 void InstallLoginScreenPorts() {

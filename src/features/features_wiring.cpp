@@ -24,6 +24,7 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_hud_adapter.h"
 #include "field/character_state_port.h"
@@ -75,6 +76,7 @@ void InstallFeatures() {
   Install<GuildWarWindows>(&SetWarWindowsPort);
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
   Install<LetterWindow>(&SetLetterWindowPort);
+  Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<MinigameHudAdapter>(&SetMinigameHudPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.

@@ -544,6 +544,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int16_t m_wConditionFrames = 0;
   // Side code 1, 2 or 3 changes the ends of motion 15; a hit's proc places its effect once.
   uint8_t m_cSideCode = 0;
+  // The player flag the level-band request weighs with the own state's flag (0 or 1).
+  uint8_t PlayerFlagD = 0;
   uint8_t m_bProcEffectPending = 0;
   uint8_t m_bBraking = 0;
   float m_fBrakeSpeed = 0.0f;
@@ -603,6 +605,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_busy = 0;
   uint8_t m_restrictedContact = 0;
   std::array<uint16_t, 2> m_reportWords{};
+  // The partner's state byte and the action-block state (3 blocks); the guild war entry of the
+  // NPC dialog is refused while either is set.
+  uint8_t PartnerStateByte = 0;
+  uint8_t ActionBlockState = 0;
   // What the stage's looks and buff bars read and write.
   int8_t m_weddingRole = 3;     // 1, 2; 3 none
   uint8_t m_characterKind = 0;  // the body kind byte
@@ -632,6 +638,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_partyId = -1;
   uint8_t m_pvpBusy = 0;
   std::array<uint8_t, 2> m_battleBytes{};
+  // Set while the player may start nothing of its own, and a count of the actions under way
+  // that hold the couple window back; the recruitment board's and couple page's guards read them.
+  uint8_t ActionBlockFlag = 0;
+  int32_t ActionBlockCount = 0;
   // The pet-out byte and the three action-lock bytes the grab rules read.
   uint8_t m_petOut = 0;
   std::array<uint8_t, 3> m_actionLocks{};

@@ -558,6 +558,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_auraEnabled = 0;
   int32_t m_sparkleTimer = 0;
   int32_t m_guildId = -1;
+  // The messenger chat room the player is in (0: none), as the room answers give it.
+  int32_t m_chatRoomNumber = 0;
   int32_t m_guildMarkVariant = -1;
   std::array<char16_t, kGuildTextLength> m_guildName{};
   std::array<char16_t, kGuildTextLength> m_guildMarkKey{};

@@ -54,6 +54,8 @@ struct MyStageWindowsData {
   int32_t TradePartnerIndex = -1;
   jObject_Player* TradePartner = nullptr;
   uint8_t KeyConfigOpen = 0;
+  // The skill group the skill learning window lists (2, 3 or 4; any other lists nothing).
+  int32_t LearnSkillMode = 0;
   uint8_t EncyclopediaOpen = 0;
   uint8_t SidePanelBusy = 0;
   // The interface mode (-1 the full interface, 0..3 reduced), the guard that skips the main Esc

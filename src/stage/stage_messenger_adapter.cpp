@@ -3,6 +3,7 @@
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_events.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -51,7 +52,7 @@ bool StageMessengerAdapter::Theme77Map() {
 void StageMessengerAdapter::StartLetterBell() {}
 
 int32_t StageMessengerAdapter::WindowRequestItemId() {
-  return 0;
+  return GetStageState().RecruitPlaceIndex;
 }
 
 std::u16string StageMessengerAdapter::ItemNameById(int32_t) {

@@ -25,6 +25,15 @@ void ResetStageState() {
   ResetLimitedItemData();
 }
 
+void RemoveWarpPoint(StageState& state, uint16_t index) {
+  // A place past the count is not one: the count never drops below what is saved.
+  if (index >= kMostSavedWarpPoints || static_cast<int32_t>(index) >= state.FreeWarpCount) return;
+  auto& points = state.FreeWarpPoints;
+  for (size_t k = index; k + 1 < points.size(); ++k) points[k] = points[k + 1];
+  points.back() = SavedWarpPoint{};
+  --state.FreeWarpCount;
+}
+
 bool IsSpecialStage() {
   const int32_t theme = g_state.CurrentTheme;
   const int32_t stage = g_state.CurrentStage;

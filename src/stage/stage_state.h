@@ -10,6 +10,17 @@
 
 namespace vaelmoor {
 
+// One saved place of the free-warp window: its map, position and label; an empty place is
+// (65535, 65535, 0, 0) with no label.
+struct SavedWarpPoint {
+  uint16_t theme = 65535;
+  uint16_t stage = 65535;
+  uint16_t x = 0;
+  uint16_t y = 0;
+  std::array<char16_t, 128> label{};
+};
+inline constexpr size_t kMostSavedWarpPoints = 3;
+
 // One member row of the party list: the member's character id, the item its shortcut uses
 // (pocket and slot; -1 none) and how often the member may use it.
 struct PartyRow {
@@ -97,6 +108,13 @@ struct StageState {
   int16_t GuildWarGuildB = 0;
   // The war id other players' war id is compared with while the guild war attacks by list.
   int32_t GuildWarListId = 0;
+  // A second state word the field messages keep with its id (-1 none); while the word is 1 with
+  // an id, the guild war's requests are refused.
+  int32_t SecondStateWord = 0;
+  int32_t SecondStateId = -1;
+  // The recruitment board's place: the index of the string-table text naming the place of the
+  // player's advertisement, kept at its registration for the messenger's answer.
+  int32_t RecruitPlaceIndex = 0;
   // A portal's map move went out (the field dispatcher clears it); the target a theme-0
   // departure keeps for the fade-out.
   uint8_t PortalMoveSent = 0;
@@ -315,6 +333,13 @@ struct StageState {
   std::array<std::u16string, 4> MinuteEventLines;
   int32_t FreeWarpCount = 0;
   uint16_t FreeWarpSelection = 65535;
+  // The saved places themselves (FreeWarpCount of them, in order), a warp's cool-down (frames;
+  // a warp is refused while it is 1 or more), the flag of a warp under way and the flag that
+  // blocks warps altogether.
+  std::array<SavedWarpPoint, kMostSavedWarpPoints> FreeWarpPoints{};
+  int16_t WarpCooldown = 0;
+  uint8_t WarpPending = 0;
+  uint8_t WarpBlocked = 0;
   // The PvP event (message 668): open while set, and which of the two icons it shows.
   uint8_t PvpEventOpen = 0;
   uint32_t PvpEventIconKind = 0;
@@ -344,6 +369,11 @@ struct StageState {
 StageState& GetStageState();
 // Puts every value back (tests and a fresh start-up).
 void ResetStageState();
+
+// Removes saved place `index` of the free-warp window: the later ones move down, the last
+// becomes empty and the count drops by one. An index of 3 or more, or past the count, does
+// nothing.
+void RemoveWarpPoint(StageState& state, uint16_t index);
 
 // Theme 1 stages 91..96 or theme 64 stage 91, of the current map.
 bool IsSpecialStage();

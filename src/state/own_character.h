@@ -28,6 +28,8 @@ struct OwnCharacter {
   uint8_t profileByte3 = 0;
   uint8_t profileByte4 = 0;
   uint8_t transformer = 0;
+  // The own-state flag the level-band request weighs with the player's flag (0 or 1).
+  uint8_t MyInfoFlagB = 0;
   // The attribute the two-item class check compares with byte 68 of the section-0 records of
   // equipment slots 16 and 17.
   uint8_t equipClassByte = 0;

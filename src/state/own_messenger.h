@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -26,6 +27,20 @@ struct OwnMessenger {
   uint32_t afterMessenger = 0;
   std::array<uint8_t, 12> msg3502{};
   std::array<uint8_t, 20> msg3503{};
+  // The chat room the player is in: whether the player owns it, its title (client code page),
+  // the three other members' names (empty: a free place) and the lines come while it was
+  // hidden. The messenger's room answers fill them.
+  uint8_t chatRoomOwner = 0;
+  std::string chatRoomTitle;
+  std::array<std::u16string, 3> chatRoomMembers{};
+  uint16_t chatRoomUnread = 0;
+  // A locked flag per row of the chat-room list 71483 (its rows hold at most 100 rooms).
+  std::array<uint8_t, 100> chatRoomLocked{};
+  // The own byte a found advertisement's requirement byte (its first mark) must equal for the
+  // places 30031-30051.
+  uint8_t recruitRequirement = 0;
+  // The follower invitations the player may still send.
+  int8_t mentorInviteAllowance = 0;
 };
 
 }  // namespace vaelmoor

@@ -41,6 +41,10 @@ struct OwnTrade {
   // The records of the items put into the own personal shop (free while the item id is 0 or
   // below).
   std::array<ItemData, 12> shopItemRecords{};
+  // The auction registration's entry, put back after each registration is sent.
+  int64_t auctionValue = 100;
+  std::array<int32_t, 4> auctionEntryWords{};
+  int32_t auctionEntryValue = 100;
 };
 
 }  // namespace vaelmoor

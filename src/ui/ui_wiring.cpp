@@ -24,7 +24,7 @@
 #include "ui/events/event_panel_buttons.h"
 #include "ui/events/events_wiring.h"
 #include "ui/events/exchange_shop_state.h"
-#include "ui/events/guild_dialog_case.h"
+#include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_dialog_wiring.h"
 #include "ui/events/item_operation_wiring.h"
 #include "ui/events/item_slot_requests.h"

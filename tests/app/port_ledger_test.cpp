@@ -249,6 +249,7 @@
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/couple_window_port.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
@@ -259,8 +260,11 @@
 #include "ui/minigame_hud_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
+#include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
+#include "ui/stage_restart_port.h"
+#include "ui/tutorial_guide_port.h"
 #include "ui/world_map_route_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
@@ -690,8 +694,15 @@ const PortRow kPorts[] = {
      &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
     {"ui/gamble_system_port.h",
      &IsNull<GambleSystemPort, &GetGambleSystemPort, &SetGambleSystemPort>},
+    {"ui/ox_quiz_port.h", &IsNull<OxQuizPort, &GetOxQuizPort, &SetOxQuizPort>},
+    {"ui/tutorial_guide_port.h",
+     &IsNull<TutorialGuidePort, &GetTutorialGuidePort, &SetTutorialGuidePort>},
     {"ui/feature_replies_port.h",
      &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
+    {"ui/couple_window_port.h",
+     &IsNull<CoupleWindowPort, &GetCoupleWindowPort, &SetCoupleWindowPort>},
+    {"ui/stage_restart_port.h",
+     &IsNull<StageRestartPort, &GetStageRestartPort, &SetStageRestartPort>},
     {"ui/monster_dictionary_port.h",
      &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
     {"ui/daily_mission_reward_port.h",

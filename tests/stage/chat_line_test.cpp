@@ -28,21 +28,11 @@
 #include "state/emoticon_cheat_table.h"
 #include "support/loopback_server.h"
 #include "support/message_handler_recorder.h"
+#include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
 namespace {
-
-// Records the command lines the chat box hands on; installs itself while it lives.
-class SlashCommandPortFake : public SlashCommandPort {
- public:
-  SlashCommandPortFake() { SetSlashCommandPort(this); }
-  ~SlashCommandPortFake() override { SetSlashCommandPort(nullptr); }
-  void ProcessSlashCommand(const std::u16string& line) override { slash.push_back(line); }
-  void ProcessGmCommand(const std::u16string& line) override { gm.push_back(line); }
-  void ProcessRoomSlashCommand(const std::u16string& line) override { room.push_back(line); }
-  std::vector<std::u16string> slash, gm, room;
-};
 
 // The chat box's Enter step against an in-process field server on 127.0.0.1.
 class ChatLineTest : public StageTest {

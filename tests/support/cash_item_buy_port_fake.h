@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -8,8 +9,8 @@
 
 namespace vaelmoor::test {
 
-// Records the offers whose buy dialog was asked for, and the recommended offers by button. Installs
-// itself while it lives.
+// Records the offers whose buy dialog was asked for, and the recommended offers by button; answers
+// the prices set (0 for the others). Installs itself while it lives.
 class CashItemBuyPortFake final : public CashItemBuyPort {
  public:
   CashItemBuyPortFake() { SetCashItemBuyPort(this); }
@@ -22,6 +23,12 @@ class CashItemBuyPortFake final : public CashItemBuyPort {
     recommended.emplace_back(buttonId, offer);
   }
 
+  int32_t CashShopPrice(int32_t itemId) override {
+    const auto it = prices.find(itemId);
+    return it != prices.end() ? it->second : 0;
+  }
+
+  std::map<int32_t, int32_t> prices;
   std::vector<int32_t> offers;
   std::vector<std::pair<uint32_t, int32_t>> recommended;
 };

@@ -9,7 +9,8 @@
 namespace vaelmoor::test {
 
 // Records the gamble's steps in call order ("reset", "mode 20", "step 0", "open", "source
-// 49194", "ticket"). Installs itself while it lives.
+// 49194", "ticket", "start"); answers the busy byte and counter set. Installs itself while it
+// lives.
 class GambleSystemPortFake final : public GambleSystemPort {
  public:
   GambleSystemPortFake() { SetGambleSystemPort(this); }
@@ -25,7 +26,12 @@ class GambleSystemPortFake final : public GambleSystemPort {
     calls.push_back("source " + std::to_string(source));
   }
   void PickGambleTicketSlot() override { calls.push_back("ticket"); }
+  bool GambleBusy() override { return busy; }
+  uint32_t GambleCounter() override { return counter; }
+  void StartGamble() override { calls.push_back("start"); }
 
+  bool busy = false;
+  uint32_t counter = 0;
   std::vector<std::string> calls;
 };
 

@@ -13,33 +13,14 @@ class RecordingBandReplyPort final : public BandReplyPort {
  public:
   RecordingBandReplyPort() { SetBandReplyPort(this); }
   ~RecordingBandReplyPort() override { SetBandReplyPort(nullptr); }
-  void OnItemUseSecondQuestion() override { calls.push_back("OnItemUseSecondQuestion"); }
-  void OnNpcItemExchangeYes() override { calls.push_back("OnNpcItemExchangeYes"); }
-  void OnQuestChoiceYes() override { calls.push_back("OnQuestChoiceYes"); }
-  void OnQuestChoiceNo() override { calls.push_back("OnQuestChoiceNo"); }
   void OnItemUseConfirm70512() override { calls.push_back("OnItemUseConfirm70512"); }
   void OnItemUseConfirm70517() override { calls.push_back("OnItemUseConfirm70517"); }
   void OnPetFusionConfirm() override { calls.push_back("OnPetFusionConfirm"); }
-  void OnNpcReply660a() override { calls.push_back("OnNpcReply660a"); }
-  void OnNpcReply658b() override { calls.push_back("OnNpcReply658b"); }
   void OnNpcReply658c() override { calls.push_back("OnNpcReply658c"); }
-  void OnNpcReply658d() override { calls.push_back("OnNpcReply658d"); }
   void OnNpcReply658e() override { calls.push_back("OnNpcReply658e"); }
-  void OnSpecialSlotEquipReply() override { calls.push_back("OnSpecialSlotEquipReply"); }
-  void OnWhisperEventOk(uint32_t controlId) override {
-    calls.push_back("OnWhisperEventOk " + std::to_string(controlId));
-  }
-  void OnEventReplyYes1816() override { calls.push_back("OnEventReplyYes1816"); }
-  void OnChaosWarEntryConfirm() override { calls.push_back("OnChaosWarEntryConfirm"); }
-  void OnChaosServerWarEntryConfirm() override { calls.push_back("OnChaosServerWarEntryConfirm"); }
-  void OnSkillGroupResetConfirm() override { calls.push_back("OnSkillGroupResetConfirm"); }
   void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
-  bool TutorialGuideExists() override { return tutorialGuideRuns; }
-  void ResetTutorialGuide() override { calls.push_back("ResetTutorialGuide"); }
 
   std::vector<std::string> calls;
-  // What TutorialGuideExists answers (not recorded as a call).
-  bool tutorialGuideRuns = false;
 };
 
 }  // namespace vaelmoor::test

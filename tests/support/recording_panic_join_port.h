@@ -15,7 +15,6 @@ class RecordingPanicJoinPort final : public PanicJoinPort {
   ~RecordingPanicJoinPort() override { SetPanicJoinPort(nullptr); }
   void OnFateWarChannelButton() override { calls.push_back("OnFateWarChannelButton"); }
   void OnFateWarJoinButton() override { calls.push_back("OnFateWarJoinButton"); }
-  void OnLevelBandConfirm() override { calls.push_back("OnLevelBandConfirm"); }
 
   std::vector<std::string> calls;
 };

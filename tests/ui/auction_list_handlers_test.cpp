@@ -13,6 +13,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -20,8 +21,11 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
+#include "support/own_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/auction_search_handlers.h"
 #include "ui/events/auction_trade_handlers.h"
 #include "ui_case_fixture.h"
@@ -66,9 +70,9 @@ class AuctionListHandlersTest : public test::UiCaseTest {
     return out;
   }
 
-  test::StringTableFixture strings_{
-      {1074210, 110021, 1071016, 1046031, 1046027, 1046035, 1046026, 1046022, 1046021, 100020},
-      {{1046028, "Buy from %s?"}}};
+  test::StringTableFixture strings_{{1074210, 110021, 1071016, 1046031, 1046027, 1046035, 1046026,
+                                     1046022, 1046021, 100020, 1080101},
+                                    {{1046028, "Buy from %s?"}}};
 };
 
 TEST_F(AuctionListHandlersTest, TheSortButtonsStartThePagesAgainAndFlipTheirColumn) {
@@ -217,6 +221,123 @@ TEST_F(AuctionListHandlersTest, TheSellChecksTheFeeThePriceAndTheSlotInOrder) {
   price->buffer.text = u"10";
   OnAuctionSell();
   EXPECT_EQ(RecentSystemMessages().back().kind, 70753);
+}
+
+TEST_F(AuctionListHandlersTest, TheRegistrationSendsTheSlotsItemOptionsAndPriceAtExactlyTheFee) {
+  CGUIDialog& sell = A().AuctionSellDialog;
+  sell.visible = 1;
+  sell.GetStatic(70723)->SetTextNoResize(u"500");
+  CGUIIMEEditBox* price = sell.GetIMEEditBox(70722);
+  CGUISlot* slot = sell.GetSlot(70721);
+  const uint32_t kOptions[] = {70724, 70726, 70728, 70730, 70732};
+  for (uint32_t k = 0; k < 5; ++k) {
+    auto* combo = dynamic_cast<CGUIComboBox*>(sell.GetControl(kOptions[k], kGuiComboBox));
+    combo->AddItemWithData(u"first", 1 + k);
+    combo->AddItemWithData(u"second", 11 + k);
+    combo->selected = 1;
+  }
+  // Without an item, or with the window hidden, nothing happens at all.
+  price->buffer.text = u"5000000000";
+  OnAuctionRegisterReply();
+  slot->SetContent(8890065, 3, 4);
+  sell.visible = 0;
+  OnAuctionRegisterReply();
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(price->buffer.text, u"5000000000");
+
+  // Too little money: the box, and the price and slot are emptied.
+  sell.visible = 1;
+  state_->Pockets().money = 499;
+  OnAuctionRegisterReply();
+  EXPECT_EQ(BoxTexts().back(), StringText(1071016));
+  EXPECT_EQ(price->buffer.GetLength(), 0);
+  EXPECT_EQ(slot->ContentId, -1);
+  EXPECT_TRUE(OfType(800).empty());
+
+  state_->Pockets().money = 500;
+  slot->SetContent(8890065, 3, 4);
+  price->buffer.text = u"5000000000";
+  state_->Trade().auctionValue = 7;
+  state_->Trade().auctionEntryWords = {1, 2, 3, 4};
+  OnAuctionRegisterReply();
+  const auto sent = OfType(800);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 52u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 8890065u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 28), 3u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 32), 4u);
+  // 70724, then 70730, 70726 and 70732.
+  EXPECT_EQ(GetLe16(sent[0].data() + 36), 11);
+  EXPECT_EQ(GetLe16(sent[0].data() + 38), 14);
+  EXPECT_EQ(GetLe16(sent[0].data() + 40), 12);
+  EXPECT_EQ(GetLe16(sent[0].data() + 42), 15);
+  EXPECT_EQ(GetLe32(sent[0].data() + 44), 705032704u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 48), 1u);
+  EXPECT_EQ(price->buffer.GetLength(), 0);
+  EXPECT_EQ(slot->ContentId, -1);
+  for (uint32_t id : {70724u, 70726u, 70730u, 70732u})
+    EXPECT_EQ(dynamic_cast<CGUIComboBox*>(sell.GetControl(id, kGuiComboBox))->selected, 0) << id;
+  EXPECT_EQ(dynamic_cast<CGUIComboBox*>(sell.GetControl(70728, kGuiComboBox))->selected, 1);
+  EXPECT_EQ(state_->Trade().auctionValue, 100);
+  EXPECT_EQ(state_->Trade().auctionEntryWords, (std::array<int32_t, 4>{}));
+  EXPECT_EQ(state_->Trade().auctionEntryValue, 100);
+}
+
+TEST_F(AuctionListHandlersTest, TheRecycleRequestTakesTheShownViewsEntryWithEnoughOfEachMaterial) {
+  BuildRecycleDialog();
+  CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
+  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
+  auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(category, nullptr);
+  category->AddItemWithData(u"all", 11000);
+  category->AddItemWithData(u"weapons", 12000);
+  // Entry k asks for `materials` kinds of 8000001 + k, two each; request id 700 + k.
+  auto recipe = [](uint32_t k, uint8_t materials) {
+    std::array<uint8_t, kMaterialRecordSize> r{};
+    PutLe32(r.data(), 700 + k);
+    r[28] = materials;
+    for (uint8_t m = 0; m < materials; ++m) {
+      PutLe32(r.data() + 29 + 5 * m, 8000001 + k + 10 * m);
+      r[29 + 5 * m + 4] = 2;
+    }
+    return r;
+  };
+  for (uint32_t k = 0; k < 3; ++k) list->AddMaterialList(recipe(k, k == 2 ? 0 : 2).data(), 0, 0);
+  list->AddFilteredMaterialList(*list->GetItemB(1), 0, 0);
+  test::OwnStatePortFake held;
+
+  // Nothing selected.
+  list->selected = -1;
+  Click(recycle.GetButton(70756));
+  EXPECT_EQ(BoxTexts().back(), StringText(1080101));
+  // Entry 0 of every entry: short of its materials, then enough of them.
+  list->selected = 0;
+  held.heldCount = 1;
+  Click(recycle.GetButton(70756));
+  EXPECT_EQ(BoxTexts().size(), 2u);
+  EXPECT_TRUE(OfType(762).empty());
+  held.heldCount = 2;
+  Click(recycle.GetButton(70756));
+  auto sent = OfType(762);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 700u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  // An entry without materials is refused.
+  list->selected = 2;
+  Click(recycle.GetButton(70756));
+  EXPECT_EQ(BoxTexts().size(), 3u);
+  // Another category reads the filtered view: its first row is entry 1.
+  category->selected = 1;
+  list->selected = 0;
+  Click(recycle.GetButton(70756));
+  sent = OfType(762);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 701u);
+  recycle.RemoveAllControls();
 }
 
 TEST_F(AuctionListHandlersTest, TheBuyTakesTheRowOfTheShownPageAndTheConfirmChecksMoneyAndOwner) {

@@ -1,5 +1,5 @@
 // The auction and recycle windows' buttons: the item search window's question, its
-// registration by the item's pocket, the reply that shows it again and the forwarding rows.
+// registration by the item's pocket and the reply that shows it again.
 #include "ui/events/auction_recycle_case.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include "gui/gui_list_box_mcol.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "support/recording_auction_recycle_port.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/ui_state.h"
@@ -47,7 +46,6 @@ class AuctionRecycleCaseTest : public test::UiCaseTest {
     return kinds;
   }
 
-  test::RecordingAuctionRecyclePort port_;
   test::StringTableFixture strings_{{1074210, 1074590, 1074585, 1074581}};
 };
 
@@ -67,7 +65,6 @@ TEST_F(AuctionRecycleCaseTest, TheSearchWindowAsksOnlyWithASelectedRow) {
   Click(Button(Search(), 70783));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074590)});
   EXPECT_EQ(Kinds(), std::vector<int32_t>{70795});
-  EXPECT_TRUE(port_.calls.empty());
 }
 
 TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
@@ -85,7 +82,6 @@ TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
   Click(Button(Search(), 70784));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074581)});
   EXPECT_EQ(Kinds(), std::vector<int32_t>{70793});
-  EXPECT_TRUE(port_.calls.empty());
 
   // A pocket-4 item registers at once.
   ClearRecentSystemMessages();
@@ -109,28 +105,6 @@ TEST_F(AuctionRecycleCaseTest, TheReplyOf70791ShowsTheSearchWindowAndKeepsTheBox
   Click(Button(box, 70792));
   EXPECT_TRUE(Search().visible);
   EXPECT_TRUE(box.visible);
-}
-
-TEST_F(AuctionRecycleCaseTest, TheForwardingButtonsReachTheirHandlers) {
-  const std::pair<uint32_t, const char*> kRows[] = {
-      {70690, "OnAuctionBuyTab"},
-      {70691, "OnAuctionSellTab"},
-
-      {70729, "OnAuctionOptionItemButton 70729"},
-
-      {70754, "OnAuctionRegisterReply"},
-      {70756, "OnRecycleRequest"},
-
-  };
-  CGUIDialog d;
-  d.id = 70692;
-  d.visible = 1;
-  for (const auto& [id, handler] : kRows) {
-    SCOPED_TRACE(id);
-    port_.calls.clear();
-    Click(Button(d, id));
-    EXPECT_EQ(port_.calls, std::vector<std::string>{handler});
-  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/key_config_port_fake.h"
 #include "support/messenger_frames.h"
 #include "support/stage_port_fake.h"
+#include "support/stage_restart_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/message_box_reply_case.h"
@@ -243,6 +244,15 @@ TEST_F(BoxHandlerRepliesCaseTest, TheKeyConfigRepliesApplyOrDiscardThenClose) {
   EXPECT_EQ(keys.calls, (std::vector<std::string>{"apply", "refresh", "close", "reload", "close",
                                                   "apply", "refresh", "close"}));
   EXPECT_FALSE(box_.visible);
+}
+
+TEST_F(BoxHandlerRepliesCaseTest, TheRestartReplyAsksTheShellOnceAndClosesTheBox) {
+  test::StageRestartPortFake shell;
+  Reply(37012);
+  EXPECT_EQ(shell.restarts, 1);
+  EXPECT_FALSE(box_.visible);
+  Reply(37013);  // the question's no only closes
+  EXPECT_EQ(shell.restarts, 1);
 }
 
 TEST_F(BoxHandlerRepliesCaseTest, TheCardAlbumAndDictionaryRepliesReachTheirObjects) {

@@ -8,16 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
+#include "core/code_page_fonts.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "support/recording_event_crafting_port.h"
+#include "support/gamble_system_port_fake.h"
+#include "support/ox_quiz_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/mixture_handlers.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
@@ -26,7 +32,12 @@ namespace {
 
 class EventCraftingCaseTest : public test::UiCaseTest {
  protected:
+  EventCraftingCaseTest() {
+    saved_code_page_ = ClientCodePage;
+    ClientCodePage = 949;
+  }
   void TearDown() override {
+    ClientCodePage = saved_code_page_;
     GUIManager.dialogList.RemoveAll();
     dialogs_.clear();
     test::UiCaseTest::TearDown();
@@ -52,8 +63,8 @@ class EventCraftingCaseTest : public test::UiCaseTest {
   }
 
   std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
-  test::RecordingEventCraftingPort port_;
-  test::StringTableFixture strings_{{1071016, 1140041}};
+  uint32_t saved_code_page_ = 0;
+  test::StringTableFixture strings_{{1071016, 1140041, 1010179, 1010057, 110021}};
 };
 
 TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTheWindow) {
@@ -83,7 +94,6 @@ TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTh
   OnGUIEvent(kGuiEventClicked, 70304, nullptr);
   EXPECT_EQ(kept->ContentId, 8890065);
   EXPECT_TRUE(chestnut.visible);
-  EXPECT_TRUE(port_.calls.empty());
 }
 
 TEST_F(EventCraftingCaseTest, TheEventDialogShowsItsOwnInstancesStaticAndNeverHidesIt) {
@@ -148,28 +158,160 @@ TEST_F(EventCraftingCaseTest, TheNpcWarpClosesTheNpcDialogAndSendsTheMoveUncheck
   EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u);
 }
 
-TEST_F(EventCraftingCaseTest, TheForwardingButtonsReachTheirHandlersAndTheRepliesHideTheBox) {
+TEST_F(EventCraftingCaseTest, TheMixtureStartsOnlyWithAFreePlayerAndThreeUsableSources) {
+  CGUIDialog& d = Dialog(70385);
+  CGUISlot* sources[3] = {};
+  for (uint32_t k = 0; k < 3; ++k) d.AddSlot(70393 + k, 0, 0, 0, 32, 32, 1, &sources[k]);
+  CGUIButton* start = Button(d, 70388);
   struct Row {
-    uint32_t id;
-    const char* handler;
-    bool hidesOwner;
+    int32_t pocket[3];
+    int32_t cell[3];
+    bool starts;
   };
-  const Row kRows[] = {{70388, "OnMixtureStartButton", false},
-
-                       {70453, "OxQuizSendText", false},       {70454, "OxQuizSendText2", false},
-                       {70466, "OnOxQuizLeaveReply", true},
-
-                       {70486, "OnGambleStart", false},        {70487, "OnGambleReset", true}};
-  CGUIDialog& d = Dialog(31000);
+  // 24 usable cells in a pocket without extensions.
+  const Row kRows[] = {{{1, 3, 1}, {0, 0, 0}, true},   {{2, 3, 3}, {23, 23, 23}, true},
+                       {{3, 3, 1}, {0, 0, 0}, false},  {{1, 2, 1}, {0, 0, 0}, false},
+                       {{1, 3, 4}, {0, 0, 0}, false},  {{1, 3, 1}, {24, 0, 0}, false},
+                       {{1, 3, 1}, {0, -1, 0}, false}, {{-1, -1, -1}, {-1, -1, -1}, false}};
   for (const Row& row : kRows) {
-    SCOPED_TRACE(row.id);
-    port_.calls.clear();
-    d.visible = 1;
-    CGUIButton* b = Button(d, row.id);
-    Click(b);
-    EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
-    EXPECT_EQ(d.visible, row.hidesOwner ? 0 : 1);
+    SCOPED_TRACE(testing::Message() << row.pocket[0] << row.pocket[1] << row.pocket[2] << " "
+                                    << row.cell[0] << row.cell[1] << row.cell[2]);
+    ResetMixtureState();
+    GetMixtureState().MixtureProgress = 7;
+    for (int k = 0; k < 3; ++k) sources[k]->SetContent(8000001, row.pocket[k], row.cell[k]);
+    Click(start);
+    EXPECT_EQ(GetMixtureState().MixtureRunning, row.starts ? 1 : 0);
+    EXPECT_EQ(GetMixtureState().MixtureProgress, row.starts ? 0u : 7u);
   }
+
+  // A running mixing is not started again; a held player is refused in red first.
+  GetMixtureState().MixtureProgress = 40;
+  Click(start);
+  EXPECT_EQ(GetMixtureState().MixtureProgress, 40u);
+  ResetMixtureState();
+  for (int k = 0; k < 3; ++k) sources[k]->SetContent(8000001, k == 1 ? 3 : 1, 0);
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  player.m_airState = 1;
+  Click(start);
+  g_pMyStage = nullptr;
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1010179));
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<2>(NewestNotice()), 50);
+  EXPECT_EQ(std::get<4>(NewestNotice()), 1600);
+  EXPECT_EQ(GetMixtureState().MixtureRunning, 0);
+}
+
+TEST_F(EventCraftingCaseTest, TheOxQuizButtonsSendTheTypedQuestionWithTheirAnswer) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& gm = Dialog(70451);
+  CGUIIMEEditBox* edit = nullptr;
+  gm.AddIMEEditBox(70452, u"", 200, 1800, 24, 45, 350, 110, 0, &edit);
+  for (const auto& [button, answer] : {std::pair{70453u, 1}, std::pair{70454u, 0}}) {
+    SCOPED_TRACE(button);
+    gm.visible = 1;
+    edit->buffer.SetText(u"Is the moor wet?", 16);
+    Click(Button(gm, button));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 416u);
+    EXPECT_EQ(Type(sent[0]), 494);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "sent without a serial";
+    EXPECT_EQ(sent[0][12], answer);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 13)), "Is the moor wet?");
+    EXPECT_EQ(sent[0][412], 0);
+    EXPECT_EQ(edit->buffer.GetLength(), 0);
+    EXPECT_FALSE(gm.visible);
+  }
+
+  // A question that fills the field still ends in its terminator; a longer one reads as empty.
+  gm.visible = 1;
+  edit->buffer.text = std::u16string(399, u'q');
+  Click(Button(gm, 70453));
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][13 + 398], 'q');
+  EXPECT_EQ(sent[0][13 + 399], 0);
+  gm.visible = 1;
+  edit->buffer.text = std::u16string(400, u'q');
+  Click(Button(gm, 70453));
+  EXPECT_TRUE(Sent().empty());
+  edit->buffer.Clear();
+
+  // An empty question: a box for a game master only, never a message.
+  for (int32_t level : {0, 2}) {
+    AccountLevel = level;
+    ClearRecentSystemMessages();
+    gm.visible = 1;
+    Click(Button(gm, 70454));
+    EXPECT_EQ(BoxTexts().size(), level == 0 ? 0u : 1u);
+    EXPECT_TRUE(gm.visible);
+  }
+  AccountLevel = 0;
+  EXPECT_TRUE(Sent().empty());
+  gm.RemoveAllControls();
+  // Without the window nothing happens.
+  OnGUIEvent(kGuiEventClicked, 70453, nullptr);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(EventCraftingCaseTest, TheOxQuizLeaveReplyLeavesOnlyAJoinedQuizAndHidesTheBox) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::OxQuizPortFake quiz;
+  CGUIDialog& box = Dialog(31000);
+  for (bool joined : {false, true}) {
+    SCOPED_TRACE(joined);
+    quiz.joined = joined;
+    box.visible = 1;
+    Click(Button(box, 70466));
+    EXPECT_FALSE(box.visible);
+    EXPECT_EQ(quiz.leaves, joined ? 1 : 0);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), joined ? 1u : 0u);
+    if (!joined) continue;
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(Type(sent[0]), 498);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+    EXPECT_EQ(sent[0][12], 0);
+  }
+}
+
+TEST_F(EventCraftingCaseTest, TheGambleStartsAtItsCounterAndBothButtonsWaitWhileItIsBusy) {
+  test::GambleSystemPortFake gamble;
+  CGUIDialog& window = Dialog(70484);
+  struct Row {
+    bool busy;
+    uint32_t counter;
+    bool starts, resets;
+  };
+  for (const Row& row : {Row{false, 255, true, true}, Row{false, 254, false, true},
+                         Row{true, 300, false, false}, Row{false, 0, false, true}}) {
+    SCOPED_TRACE(testing::Message() << row.busy << " " << row.counter);
+    gamble.busy = row.busy;
+    gamble.counter = row.counter;
+    gamble.calls.clear();
+    window.visible = 1;
+    Click(Button(window, 70486));
+    EXPECT_EQ(gamble.calls,
+              row.starts ? std::vector<std::string>{"start"} : std::vector<std::string>{});
+    EXPECT_TRUE(window.visible);
+    gamble.calls.clear();
+    Click(Button(window, 70487));
+    EXPECT_EQ(gamble.calls,
+              row.resets ? std::vector<std::string>{"reset"} : std::vector<std::string>{});
+    EXPECT_FALSE(window.visible);
+  }
+  // A full bag shows its box but starts all the same.
+  gamble.busy = false;
+  gamble.counter = 255;
+  gamble.calls.clear();
+  ClearRecentSystemMessages();
+  for (int32_t k = 0; k < 72; ++k) state_->ItemAt(1, k)->itemId = 8000001 + k;
+  Click(Button(window, 70486));
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110021)});
+  EXPECT_EQ(gamble.calls, std::vector<std::string>{"start"});
 }
 
 TEST_F(EventCraftingCaseTest, TheAmountWindowReplacesTheNpcDialogAndChecksTheTypedAmount) {

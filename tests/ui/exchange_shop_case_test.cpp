@@ -9,10 +9,12 @@
 
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
-#include "support/recording_exchange_shop_buy_port.h"
+#include "net/wire_bytes.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui_case_fixture.h"
 
@@ -37,28 +39,44 @@ struct ListedDialog {
 
 class ExchangeShopCaseTest : public test::UiCaseTest {
  protected:
-  test::RecordingExchangeShopBuyPort port_;
-  test::StringTableFixture strings_{{1042041}};
+  void TearDown() override {
+    for (CGUIDialog* d : shops_) {
+      d->RemoveAllControls();
+      d->visible = 0;
+    }
+    test::UiCaseTest::TearDown();
+  }
+  // A shown shop whose list offers one item for 5 tokens, chosen.
+  CGUIDialog& OfferingShop(CGUIDialog& d, uint32_t listId) {
+    shops_.push_back(&d);
+    CGUIListBoxMCol* list = nullptr;
+    d.AddListBoxMCol(listId, 0, 0, 304, 42, 6, &list);
+    list->AddItemValue(8000001, 5);
+    list->selected = 0;
+    list->selectedCell = 0;
+    d.visible = 1;
+    return d;
+  }
+
+  std::vector<CGUIDialog*> shops_;
+  test::StringTableFixture strings_{{1042041, 1074345, 1073093, 1064034}};
 };
 
-TEST_F(ExchangeShopCaseTest, EachImmediateBuyButtonRunsItsShopsPurchaseOnceAndKeepsTheShopOpen) {
-  const struct {
-    uint32_t dialog;
-    uint32_t button;
-    const char* handler;
-  } kRows[] = {{70373, 70376, "OnJungsuExchangeBuy"}, {70415, 70418, "OnProtectShopBuy"},
-               {70420, 70423, "OnEventShopBuy"},      {70425, 70428, "OnPvpPointShopBuy"},
-               {70800, 70798, "OnExchangeListBuy"},   {70919, 70922, "OnPvpPointShopBuy2"},
-               {70940, 70943, "OnFeatureShopBuy"},    {71063, 71066, "OnEventShopBuy2"}};
-  for (const auto& row : kRows) {
-    SCOPED_TRACE(row.button);
-    ListedDialog shop(row.dialog, {row.button});
-    port_.calls.clear();
-    Click(shop.Button(row.button));
-    EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
-    EXPECT_EQ(shop.dialog.visible, 1);
-    EXPECT_TRUE(RecentSystemMessages().empty());
-  }
+TEST_F(ExchangeShopCaseTest, AnImmediateBuyButtonBuysFromItsOwnShopAndKeepsItOpen) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  ListedDialog shop(70800, {70798});
+  CGUIListBoxMCol* list = nullptr;
+  shop.dialog.AddListBoxMCol(70801, 0, 0, 304, 42, 6, &list);
+  list->AddItemValue(8000001, 0);
+  list->selected = 0;
+  list->selectedCell = 0;
+  shop.Button(70798)->userValue1 = 4300129;
+  Click(shop.Button(70798));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 376);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 4300129u);
+  EXPECT_EQ(shop.dialog.visible, 1);
 }
 
 TEST_F(ExchangeShopCaseTest, AConfirmingShopsBuyButtonOnlyAsksWithItsBoxKind) {
@@ -76,39 +94,42 @@ TEST_F(ExchangeShopCaseTest, AConfirmingShopsBuyButtonOnlyAsksWithItsBoxKind) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, StringText(1042041));
     EXPECT_EQ(boxes[0].kind, row.kind);
-    EXPECT_TRUE(port_.calls.empty());
+    EXPECT_EQ(MainNoticeLines.count, 0) << "nothing is bought yet";
     EXPECT_EQ(shop.dialog.visible, 1);
   }
 }
 
 TEST_F(ExchangeShopCaseTest, TheBoxsConfirmBuysThenHidesTheBoxButNotTheShop) {
-  ListedDialog shop(70344, {70346});
+  // Each shop's purchase runs: without tokens it ends in the shop's own notice.
+  CGUIDialog& blood = OfferingShop(GetExchangeShopDialogs().BloodSeedExchangeDialog, 70348);
+  CGUIDialog& hell = OfferingShop(GetExchangeShopDialogs().HellExchangeDialog, 70370);
   ListedDialog box(31000, {70350, 70372});
   Click(box.Button(70350));
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnBloodSeedExchangeBuy"});
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074345));
   EXPECT_EQ(box.dialog.visible, 0);
-  EXPECT_EQ(shop.dialog.visible, 1);
+  EXPECT_EQ(blood.visible, 1);
 
   box.dialog.SetVisible(1);
-  port_.calls.clear();
   Click(box.Button(70372));
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnHellExchangeBuy"});
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073093));
   EXPECT_EQ(box.dialog.visible, 0);
+  EXPECT_EQ(hell.visible, 1);
 }
 
-TEST_F(ExchangeShopCaseTest, TheTradeConfirmPassesThePendingEntryAndAlwaysForgetsIt) {
+TEST_F(ExchangeShopCaseTest, TheTradeConfirmBuysAndAlwaysForgetsThePendingEntry) {
   ListedDialog box(31000, {70384});
+  OfferingShop(GetExchangeShopDialogs().SuyohwaTradeDialog, 70382);
   GetExchangeShopState().TradePendingEntry = 7;
   Click(box.Button(70384));
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnTradeDialogBuy 7"});
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1064034));
   EXPECT_EQ(GetExchangeShopState().TradePendingEntry, -1);
   EXPECT_EQ(box.dialog.visible, 0);
 
-  // Without a control the purchase still runs with the entry, and the entry is still reset.
-  port_.calls.clear();
+  // Without a control the purchase still runs, and the entry is still reset.
+  MainNoticeLines = CNoticeLines{};
   GetExchangeShopState().TradePendingEntry = 3;
   OnGUIEvent(kGuiEventClicked, 70384, nullptr);
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnTradeDialogBuy 3"});
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1064034));
   EXPECT_EQ(GetExchangeShopState().TradePendingEntry, -1);
 }
 

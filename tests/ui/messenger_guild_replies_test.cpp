@@ -6,8 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_war.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
@@ -57,6 +65,119 @@ TEST_F(MessengerGuildRepliesTest, EachReplyClosesItsBoxAndSendsItsRequestWithThe
     }
   }
   EXPECT_EQ(GetMessengerWindowState().GuildRequestSent3402, 1);
+}
+
+// The guild war's challenge (37588) and its answer (37592), with the player busy in each way.
+class GuildWarRequestRepliesTest : public MessengerGuildRepliesTest {
+ protected:
+  struct Busy {
+    const char* what;
+    void (*make)(MyStage&);
+    int32_t challenge;  // its notice; nothing leaves
+    int32_t answer;     // its notice; the answer is then no
+  };
+  void TearDown() override {
+    ResetStageState();
+    HeldItemRef.Clear();
+    GetMiniGameDialogs().MiniGameRoomDialog.visible = 0;
+    stage_->LocalPlayer = nullptr;
+    MessengerGuildRepliesTest::TearDown();
+  }
+  static void BusyIn(int32_t theme, int32_t stage) {
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = stage;
+  }
+  test::StringTableFixture strings_{{1120008, 1120039, 1040007, 1065074, 1061007, 1060046, 1061005,
+                                     1061009, 1120009, 1120040, 1065075, 1061008, 1061006, 1061019},
+                                    {}};
+  jObject_MyPlayer player_;
+};
+
+TEST_F(GuildWarRequestRepliesTest, AFreePlayerSendsTheChallengeAndAnswersYes) {
+  GetMessengerWindowState().PendingGuildRequestName = u"Ravens";
+  BusyIn(10, 6);
+  ClickReply(37588);
+  BusyIn(10, 7);
+  ClickReply(37588);
+  ClickReply(37592);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(GetMessengerWindowState().GuildRequestSent3400, 1);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 3u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(GetLe16(sent[k].data()), 3400);
+    ASSERT_EQ(sent[k].size(), 24u);
+    EXPECT_EQ(NameAt(sent[k], 2), "Ravens");
+  }
+  EXPECT_EQ(sent[0][22], 1);  // theme 10, stage 6
+  EXPECT_EQ(sent[1][22], 0);
+  EXPECT_EQ(GetLe16(sent[2].data()), 3401);
+  EXPECT_EQ(GetLe32(sent[2].data() + 4), 0u);
+  EXPECT_EQ(NameAt(sent[2], 8), "Ravens");
+}
+
+TEST_F(GuildWarRequestRepliesTest, ABusyPlayerIsToldWhyTheChallengeStaysAndTheAnswerIsNo) {
+  const Busy cases[] = {
+      {"counter A", [](MyStage&) { GetStageState().FishingStateA = 1; }, 1120008, 1120009},
+      {"counter B", [](MyStage&) { GetStageState().FishingStateB = 2; }, 1120039, 1120040},
+      {"held item", [](MyStage&) { HeldItemRef.Set(1100001, 3, 0); }, 1040007, 1040007},
+      {"second state",
+       [](MyStage&) {
+         GetStageState().SecondStateWord = 1;
+         GetStageState().SecondStateId = 4;
+       },
+       1065074, 1065075},
+      {"mini game room", [](MyStage&) { GetMiniGameDialogs().MiniGameRoomDialog.visible = 1; },
+       1061007, 1061008},
+      {"special mode", [](MyStage& s) { s.LocalPlayer->m_nModeCode = 2; }, 1061007, 1061008},
+      {"war guild is the party",
+       [](MyStage& s) {
+         s.LocalPlayer->m_partyId = 9;
+         GetStageState().GuildWarGuildB = 9;
+       },
+       1060046, 0},
+      {"theme 21", [](MyStage&) { BusyIn(21, 72); }, 1061005, 1061006},
+      {"theme 3", [](MyStage&) { BusyIn(3, 74); }, 1061009, 1061009},
+  };
+  for (const Busy& c : cases) {
+    ResetStageState();
+    HeldItemRef.Clear();
+    GetMiniGameDialogs().MiniGameRoomDialog.visible = 0;
+    player_.m_partyId = -1;
+    player_.m_nModeCode = 0;
+    stage_->LocalPlayer = &player_;
+    c.make(*stage_);
+    ClickReply(37588);
+    EXPECT_EQ(std::get<0>(NewestNotice()), FormatW(u"T%d", c.challenge)) << c.what;
+    EXPECT_EQ(std::get<1>(NewestNotice()), 255) << c.what;
+    EXPECT_EQ(std::get<4>(NewestNotice()), 1000) << c.what;
+    EXPECT_TRUE(Requests().empty()) << c.what;
+    ClickReply(37592);
+    if (c.answer != 0) {
+      EXPECT_EQ(std::get<0>(NewestNotice()), FormatW(u"T%d", c.answer)) << c.what;
+    }
+    const auto sent = Requests();
+    ASSERT_EQ(sent.size(), 1u) << c.what;
+    EXPECT_EQ(GetLe16(sent[0].data()), 3401) << c.what;
+    EXPECT_EQ(GetLe32(sent[0].data() + 4), c.answer != 0 ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(GuildWarRequestRepliesTest, TheAnswerDuringAStartedWarOnlyShowsItsBox) {
+  OwnWar& war = g_pMyInfoState->War();
+  war.warState = 3;
+  war.warValue = 0;
+  ClickReply(37592);
+  war.warValue = 1;
+  ClickReply(37592);
+  EXPECT_EQ(LastBox(), u"T1061019");
+  war.warState = 2;
+  ClickReply(37592);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"");
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 0u);
+  EXPECT_EQ(GetLe32(sent[1].data() + 4), 0u);
 }
 
 TEST_F(MessengerGuildRepliesTest, TheCastleWarRepliesSendTheirIdAndDismissTheBox) {

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "charselect/my_char_select.h"
 #include "gui/gui_list_control.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "stage/my_stage_chat.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_window_state.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -244,6 +249,102 @@ TEST_F(MessengerListControlsTest, TheMessengerQuestionsRepliesAnswerZeroAndOneAn
     EXPECT_EQ(GetLe32(sent[0].data() + 2), id == 37965 ? 0u : 1u);
     EXPECT_EQ(NameAt(sent[0], 6), "Ada");
   }
+}
+
+// The friend list's row menu 71322, opened on a row of list 71312.
+class MessengerRowMenuTest : public MessengerListControlsTest {
+ protected:
+  void SetUp() override {
+    MessengerListControlsTest::SetUp();
+    AddNamedRow(List(71312), u"12", u"Ada");
+    AddNamedRow(List(71312), u"", u"Bo");
+    GetMessengerDialogs().FriendMenuDialog.visible = 1;
+  }
+  static void OpenOn(int32_t row) { GetUiState().ListPopupRows[3] = row; }
+  static void ClickMenu(uint32_t id) {
+    GetMessengerDialogs().FriendMenuDialog.visible = 1;
+    ClickIn(GetMessengerDialogs().FriendMenuDialog, id);
+  }
+  test::StringTableFixture menu_strings_{{1044018, 1150094, 1051069}, {{1015905, "/invite"}}};
+};
+
+TEST_F(MessengerRowMenuTest, TheFirstButtonSendsTheRowsNameOnlyForARowWithAChannel) {
+  MessengerWindowState& state = GetMessengerWindowState();
+  OpenOn(0);
+  ClickMenu(71323);  // no channel was given for the row
+  EXPECT_EQ(LastBox(), u"T1044018");
+  EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0);
+  state.MessengerRowChannel[0] = 2;
+  state.MessengerRowChannel[1] = 0;
+  GetUserInfoDialogs().UserInfoDialog.visible = 1;
+  ClearRecentSystemMessages();
+  ClickMenu(71323);
+  EXPECT_EQ(state.MessengerPendingNumber, 12);
+  EXPECT_EQ(GetUserInfoDialogs().UserInfoDialog.visible, 0);
+  OpenOn(1);
+  ClickMenu(71323);  // an empty number reads as 0
+  EXPECT_EQ(state.MessengerPendingNumber, 0);
+  OpenOn(40);  // a row past the list
+  state.MessengerRowChannel[40] = 1;
+  ClickMenu(71323);
+  OpenOn(-1);
+  ClickMenu(71323);
+  EXPECT_EQ(LastBox(), u"T1044018");
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const auto& m : sent) {
+    EXPECT_EQ(GetLe16(m.data()), 3010);
+    EXPECT_EQ(m.size(), 22u);
+  }
+  EXPECT_EQ(NameAt(sent[0], 2), "Ada");
+  EXPECT_EQ(NameAt(sent[1], 2), "Bo");
+}
+
+TEST_F(MessengerRowMenuTest, TheSlashButtonRunsTheCommandOnTheNameUnlessTheRowIsOnAnotherChannel) {
+  test::SlashCommandPortFake commands;
+  MessengerWindowState& state = GetMessengerWindowState();
+  GetMyCharSelect().SetChannelIndex(3);
+  OpenOn(0);
+  const struct {
+    int32_t channel;
+    bool runs;
+  } cases[] = {{-1, true}, {0, true}, {3, true}, {4, false}, {1, false}};
+  for (const auto& c : cases) {
+    commands.slash.clear();
+    ClearRecentSystemMessages();
+    state.MessengerRowChannel[0] = c.channel;
+    ClickMenu(71325);
+    EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0) << c.channel;
+    if (c.runs) {
+      EXPECT_EQ(commands.slash, std::vector<std::u16string>{u"/invite Ada"}) << c.channel;
+      EXPECT_TRUE(LastBox().empty()) << c.channel;
+    } else {
+      EXPECT_TRUE(commands.slash.empty()) << c.channel;
+      EXPECT_EQ(LastBox(), u"T1150094") << c.channel;
+    }
+  }
+  GetMyCharSelect().SetChannelIndex(0);
+}
+
+TEST_F(MessengerRowMenuTest, TheThirdButtonAsksForTheRowsGuildOnlyWithItsValueAndNeverOnTheme101) {
+  MessengerWindowState& state = GetMessengerWindowState();
+  OpenOn(1);
+  ClickMenu(71326);
+  EXPECT_EQ(LastBox(), u"T1051069");
+  state.MessengerRowValueB[1] = 0;
+  GetStageState().CurrentTheme = 101;
+  ClearRecentSystemMessages();
+  ClickMenu(71326);  // nothing at all there: the menu stays
+  EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 1);
+  GetStageState().CurrentTheme = 1;
+  ClickMenu(71326);
+  EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0);
+  EXPECT_EQ(GetMessengerServer().characterInfoPending, 1);
+  GetMessengerServer().characterInfoPending = 0;
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3114);
+  EXPECT_EQ(NameAt(sent[0], 2), "Bo");
 }
 
 }  // namespace

@@ -265,6 +265,18 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   GUIManager.dialogList.RemoveAll();
 }
 
+TEST_F(MessengerWindowCaseTest, TheCoupleMoveButtonAsksWithItsHeaderExceptOnTheme101) {
+  GetStageState().CurrentTheme = 101;
+  ClickIn(Window(), 71442);
+  EXPECT_TRUE(Sent().empty());
+  GetStageState().CurrentTheme = 100;
+  ClickIn(Window(), 71442);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 664);
+  EXPECT_EQ(sent[0].size(), 12u);
+}
+
 TEST_F(MessengerWindowCaseTest, TheBlockQuestionsAskAndTheirReplySendsTheTypedName) {
   ClickIn(GetMessengerDialogs().BlockNameDialog, 71421);
   ClickIn(Window(), 71417);

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "captions_case_fixture.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
 #include "state/item_service_state.h"
+#include "state/own_character.h"
 #include "state/own_display.h"
 #include "support/recording_panic_join_port.h"
 #include "support/string_table_fixture.h"
@@ -104,11 +108,8 @@ TEST_F(PanicJoinCaseTest, TheWindowsButtonsReachTheirHandlersAndTheJoinButtonsCl
     const char* handler;
     bool closes;
   };
-  const Row kRows[] = {
-
-      {70607, "OnLevelBandConfirm", true},
-      {70639, "OnFateWarChannelButton", true},
-      {70640, "OnFateWarJoinButton", true}};
+  const Row kRows[] = {{70639, "OnFateWarChannelButton", true},
+                       {70640, "OnFateWarJoinButton", true}};
   CGUIDialog& d = Other(70635, true);
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.id);
@@ -118,6 +119,38 @@ TEST_F(PanicJoinCaseTest, TheWindowsButtonsReachTheirHandlersAndTheJoinButtonsCl
     EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
     EXPECT_EQ(d.visible, row.closes ? 0 : 1);
   }
+}
+
+TEST_F(PanicJoinCaseTest, TheLevelBandReplySendsTheBandOfTheLevelAndTheKindOfTheFlags) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  struct Row {
+    uint8_t level, own, playerFlag;
+    uint32_t band, kind;
+  };
+  for (const Row& row : {Row{40, 0, 0, 10, 21}, Row{100, 0, 0, 10, 21}, Row{101, 0, 0, 15, 21},
+                         Row{194, 1, 1, 15, 22}, Row{100, 0, 1, 10, 22}, Row{120, 1, 0, 15, 22},
+                         Row{39, 0, 0, 0, 0}, Row{195, 1, 1, 0, 0}, Row{150, 2, 2, 0, 0}}) {
+    SCOPED_TRACE(testing::Message()
+                 << int{row.level} << " " << int{row.own} << " " << int{row.playerFlag});
+    g_pMyInfoState->Character().level = row.level;
+    g_pMyInfoState->Character().MyInfoFlagB = row.own;
+    player.PlayerFlagD = row.playerFlag;
+    CGUIDialog& box = Other(31000, true);
+    Click(Button(box, 70607));
+    EXPECT_FALSE(box.visible);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 20u);
+    EXPECT_EQ(Type(sent[0]), 1008);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 12), row.band);
+    EXPECT_EQ(GetLe32(sent[0].data() + 16), row.kind);
+  }
+  g_pMyStage = nullptr;
 }
 
 TEST_F(PanicJoinCaseTest, TheResurrectionButtonSendsTheBareRequest) {

@@ -2,13 +2,17 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -38,7 +42,36 @@ void TurnAuctionPage(CGUIDialog& dialog, uint32_t pageStatic, int32_t rowsPerPag
   if (resetSelection && list != nullptr) list->selected = 255;
 }
 
+// The recycle entry the OK button reads: the filtered view's selection unless the category combo
+// shows its first entry, which lists every received entry.
+MaterialListItem* SelectedRecycleEntry(CGUIDialog& recycle) {
+  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
+  if (list == nullptr) return nullptr;
+  const auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  if (category != nullptr && category->selected != 0)
+    return list->GetItemC(list->GetSelectedIndexC(-1));
+  return list->GetItemB(list->GetSelectedIndexB(-1));
+}
+
+// At least one material, and enough of every one of them held now.
+bool RecycleMaterialsHeld(MaterialListItem& entry) {
+  const int32_t count = entry.byte1;
+  if (count < 1) return false;
+  CheckMaterialCounts(entry);
+  for (int32_t k = 0; k < count && k < MaterialListItem::kMaterials; ++k)
+    if (entry.enough[k] == 0) return false;
+  return true;
+}
+
 }  // namespace
+
+void OnRecycleRequest() {
+  MaterialListItem* entry = SelectedRecycleEntry(GetItemWorkDialogs().RecycleDialog);
+  if (entry == nullptr || !RecycleMaterialsHeld(*entry)) return ShowTextBox(1080101);
+  auto m = NewUnnumberedFieldMessage<16>(762);
+  PutLe32(m.data() + 12, entry->words[0]);
+  SendAuctionMessage(m.data(), m.size());
+}
 
 int32_t ShownAuctionPage(const CGUIDialog& dialog, uint32_t staticId) {
   const CGUIStatic* page = dialog.GetStatic(staticId);

@@ -23,5 +23,9 @@ void OnAuctionSearchConfirm();
 void OnAuctionBuyPageButton(bool next);
 void OnAuctionSellPageButton(bool next);
 void OnAuctionAppraisePageButton(bool next);
+// The recycle window's OK: the selected entry of the shown view (every received entry for the
+// first category, the filtered view for the others) is requested (762) when it has at least one
+// material and the bag holds enough of each; otherwise box 1080101.
+void OnRecycleRequest();
 
 }  // namespace vaelmoor

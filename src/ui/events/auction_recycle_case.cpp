@@ -6,8 +6,9 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
-#include "ui/events/auction_recycle_port.h"
+#include "ui/events/auction_option_item_button.h"
 #include "ui/events/auction_search_handlers.h"
+#include "ui/events/auction_tab_handlers.h"
 #include "ui/events/auction_trade_handlers.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_state.h"
@@ -58,14 +59,13 @@ void ShowItemSearchWindow() {
 }  // namespace
 
 bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
-  AuctionRecyclePort& port = GetAuctionRecyclePort();
   const uint32_t id = event.id;
   switch (id) {
     case 70690:
-      port.OnAuctionBuyTab();
+      OnAuctionBuyTab();
       return true;
     case 70691:
-      port.OnAuctionSellTab();
+      OnAuctionSellTab();
       return true;
     case 70701:
       OnAuctionSearchButton();
@@ -95,7 +95,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
     case 70729:
     case 70731:
     case 70733:
-      port.OnAuctionOptionItemButton(id);
+      OnAuctionOptionItemButton(id);
       return true;
     case 70739:
       OnAuctionSellWithdraw();
@@ -108,10 +108,10 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
       OnAuctionBuyConfirm();
       return true;
     case 70754:
-      port.OnAuctionRegisterReply();
+      OnAuctionRegisterReply();
       return true;
     case 70756:
-      port.OnRecycleRequest();
+      OnRecycleRequest();
       return true;
     case 70780:
     case 70781:

@@ -5,6 +5,8 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
@@ -15,6 +17,7 @@
 #include "resources/text_codec.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
@@ -47,6 +50,23 @@ const MColListingEntry* SelectedBuyRecord() {
 
 void SendAuctionTrade(const uint8_t* m, size_t size) {
   GetFieldServer().SendPacket(m, static_cast<int32_t>(size));
+}
+
+CGUIComboBox* SellOptionCombo(CGUIDialog& sell, uint32_t id) {
+  return dynamic_cast<CGUIComboBox*>(sell.GetControl(id, kGuiComboBox));
+}
+
+uint16_t SellOptionChoice(CGUIDialog& sell, uint32_t id) {
+  const CGUIComboBox* combo = SellOptionCombo(sell, id);
+  return combo != nullptr ? static_cast<uint16_t>(combo->GetSelectedData()) : 0;
+}
+
+void EmptyAuctionPrice(CGUIDialog& sell) {
+  if (CGUIIMEEditBox* price = sell.GetIMEEditBox(70722)) price->buffer.Clear();
+}
+
+void EmptyAuctionSellSlot(CGUISlot& slot) {
+  slot.SetContentEx(-1, -1, -1, -1);
 }
 
 }  // namespace
@@ -87,6 +107,46 @@ void OnAuctionBuyConfirm() {
   PutLe32(m.data() + 44, static_cast<uint32_t>(price));
   PutLe32(m.data() + 48, static_cast<uint32_t>(price >> 32));
   SendAuctionTrade(m.data(), m.size());
+}
+
+void OnAuctionRegisterReply() {
+  CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
+  CGUISlot* slot = sell.GetSlot(70721);
+  if (sell.visible == 0 || slot == nullptr || slot->ContentId <= 0) return;
+  const CGUIStatic* feeText = sell.GetStatic(70723);
+  const int64_t fee = feeText != nullptr ? ReadAuctionNumber(feeText->text) : 0;
+  if (AuctionMoney() < fee) {
+    ShowTextBox(1071016);
+    EmptyAuctionPrice(sell);
+    EmptyAuctionSellSlot(*slot);
+    return;
+  }
+  const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(70722);
+  const int64_t price = priceEdit != nullptr ? ReadAuctionNumber(priceEdit->buffer.text) : 0;
+  auto m = NewUnnumberedFieldMessage<52>(800);
+  PutLe32(m.data() + 12, 2);
+  PutLe32(m.data() + 24, static_cast<uint32_t>(slot->ContentId));
+  PutLe32(m.data() + 28, static_cast<uint32_t>(slot->SourceList));
+  PutLe32(m.data() + 32, static_cast<uint32_t>(slot->SourceIndex));
+  PutLe16(m.data() + 36, SellOptionChoice(sell, 70724));
+  PutLe16(m.data() + 38, SellOptionChoice(sell, 70730));
+  PutLe16(m.data() + 40, SellOptionChoice(sell, 70726));
+  PutLe16(m.data() + 42, SellOptionChoice(sell, 70732));
+  const auto wide = static_cast<uint64_t>(price);
+  PutLe32(m.data() + 44, static_cast<uint32_t>(wide));
+  PutLe32(m.data() + 48, static_cast<uint32_t>(wide >> 32));
+  SendAuctionTrade(m.data(), m.size());
+  EmptyAuctionPrice(sell);
+  EmptyAuctionSellSlot(*slot);
+  for (uint32_t id : {70724u, 70726u, 70732u, 70730u})
+    if (CGUIComboBox* combo = SellOptionCombo(sell, id)) combo->SetSelectedByIndex(0);
+  EmptyAuctionPrice(sell);
+  if (g_pMyInfoState != nullptr) {
+    OwnTrade& trade = g_pMyInfoState->Trade();
+    trade.auctionValue = 100;
+    trade.auctionEntryWords = {};
+    trade.auctionEntryValue = 100;
+  }
 }
 
 }  // namespace vaelmoor

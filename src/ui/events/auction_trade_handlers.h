@@ -9,5 +9,9 @@ namespace vaelmoor {
 void OnAuctionSell();
 void OnAuctionBuy();
 void OnAuctionBuyConfirm();
+// The yes of the sell question (kind 70753): with the sell window shown and an item in its slot,
+// money below the shown fee gives box 1071016; else the registration (800) goes out. Either way
+// the price and the slot are emptied.
+void OnAuctionRegisterReply();
 
 }  // namespace vaelmoor

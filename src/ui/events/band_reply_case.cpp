@@ -15,6 +15,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/map_move_request.h"
+#include "ui/tutorial_guide_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -56,13 +57,13 @@ void StartCaptionsWork(GuiEvent& event, int64_t fee, int32_t step) {
 
 // Leaving the tutorial: the guide is told twice (byte 12 0, then 1) before the warp to town.
 void LeaveTutorial(GuiEvent& event) {
-  BandReplyPort& port = GetBandReplyPort();
-  if (!port.TutorialGuideExists()) return;
+  TutorialGuidePort& guide = GetTutorialGuidePort();
+  if (!guide.TutorialGuideExists()) return;
   auto m = NewUnnumberedFieldMessage<16>(1010);
   GetFieldServer().SendMsg1010(m.data());
   m[12] = 1;
   GetFieldServer().SendMsg1010(m.data());
-  port.ResetTutorialGuide();
+  guide.ResetTutorialGuide();
   HideOwnerDialogResetHover(event.control);
   RequestNpcWarp(1, 1, 2580, 1147);
 }
@@ -103,7 +104,8 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
   using P = BandReplyPort;
   switch (event.id) {
     case 70332:
-      return Forward([](P& p) { p.OnItemUseSecondQuestion(); });
+      OnItemUseSecondQuestion();
+      return true;
     case 70686:
       OnItemUseSecondQuestionB();
       return true;
@@ -123,14 +125,19 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70341:
       HideBandBoxKeepingControl(event.control);
-      return Forward([](P& p) { p.OnNpcItemExchangeYes(); });
+      OnNpcItemExchangeYes();
+      return true;
     case 70365:
       LeaveChatRoom(event);
       return true;
     case 70506:
-      return CloseThen(event, [](P& p) { p.OnQuestChoiceYes(); });
+      HideOwnerDialogResetHover(event.control);
+      OnQuestChoiceYes();
+      return true;
     case 70507:
-      return CloseThen(event, [](P& p) { p.OnQuestChoiceNo(); });
+      HideOwnerDialogResetHover(event.control);
+      OnQuestChoiceNo();
+      return true;
     case 70512:
       return CloseThen(event, [](P& p) { p.OnItemUseConfirm70512(); });
     case 70517:
@@ -151,17 +158,25 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       LeaveTutorial(event);
       return true;
     case 70615:
-      return CloseThen(event, [](P& p) { p.OnNpcReply660a(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply660a();
+      return true;
     case 70617:
-      return CloseThen(event, [](P& p) { p.OnNpcReply658b(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply658b();
+      return true;
     case 70618:
       return CloseThen(event, [](P& p) { p.OnNpcReply658c(); });
     case 70620:
-      return CloseThen(event, [](P& p) { p.OnNpcReply658d(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply658d();
+      return true;
     case 70621:
       return CloseThen(event, [](P& p) { p.OnNpcReply658e(); });
     case 70623:
-      return CloseThen(event, [](P& p) { p.OnSpecialSlotEquipReply(); });
+      HideOwnerDialogResetHover(event.control);
+      OnSpecialSlotEquipReply();
+      return true;
     case 70630:
       HideOwnerDialogResetHover(event.control);
       OnStageWarpReply(1, 98, 2420, 720);
@@ -176,27 +191,34 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70671:
     case 70679: {
-      const uint32_t id = event.id;
-      return CloseThen(event, [id](P& p) { p.OnWhisperEventOk(id); });
+      HideOwnerDialogResetHover(event.control);
+      OnWhisperEventOk(event.id);
+      return true;
     }
     case 70808:
       HideOwnerDialogResetHover(event.control);
       OnEventReplyNo1815();
       return true;
     case 70810:
-      return ThenClose(
-          event, [](P& p) { p.OnEventReplyYes1816(); }, true);
+      OnEventReplyYes1816();
+      HideOwnerDialogResetHover(event.control);
+      return true;
     case 70828:
       // At exactly the threshold nothing is asked (IgnoreReply).
       if (GetCashShopState().CashBalanceC > kCashBalanceAskAbove) ShowTextBox(1131038, 70831);
       return true;
     case 70908:
-      return CloseThen(event, [](P& p) { p.OnChaosWarEntryConfirm(); });
+      HideOwnerDialogResetHover(event.control);
+      OnChaosWarEntryConfirm();
+      return true;
     case 70977:
-      return CloseThen(event, [](P& p) { p.OnChaosServerWarEntryConfirm(); });
+      HideOwnerDialogResetHover(event.control);
+      OnChaosServerWarEntryConfirm();
+      return true;
     case 70927:
-      return ThenClose(
-          event, [](P& p) { p.OnSkillGroupResetConfirm(); }, true);
+      OnSkillGroupResetConfirm();
+      HideOwnerDialogResetHover(event.control);
+      return true;
     case 70936:
       return Forward([](P& p) { p.SearchItemsByName(); });
     default:

@@ -1,14 +1,33 @@
 #include "ui/events/band_reply_handlers.h"
 
+#include <cmath>
+#include <memory>
+
+#include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/own_state_port.h"
 #include "net/wire_bytes.h"
+#include "objects/effect_object.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
+#include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/events/npc_service_state.h"
+#include "ui/static/static_content_state.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -34,7 +53,155 @@ void ExchangeTicket(int32_t ticket) {
   }
 }
 
+void CloseNpcDialogForReply() {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (npc.visible != 0) npc.SetVisible(0);
+}
+
+// 658 carries its value as a u32, 660 as a byte.
+void SendNpcReply658(uint32_t value) {
+  CloseNpcDialogForReply();
+  auto m = NewUnnumberedFieldMessage<16>(658);
+  PutLe32(m.data() + 12, value);
+  SendBandMessage(m.data(), m.size());
+}
+
+void SendQuestChoice(uint8_t answer) {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  const bool activity3 = player != nullptr && player->m_combat.activityState == 3;
+  auto m = NewUnnumberedFieldMessage<16>(activity3 ? 662 : 528);
+  m[12] = answer;
+  SendBandMessage(m.data(), m.size());
+}
+
+void HideBandDialogIfShown(uint32_t dialogId) {
+  if (CGUIDialog* d = FindDialog(dialogId); d != nullptr && d->visible != 0) d->SetVisible(0);
+}
+
+// The cash shop's map, where the feature windows' entry requests stay quiet.
+void SendWarEntryRequest(uint16_t type) {
+  if (GetStageState().CurrentTheme == 77) return;
+  auto m = NewUnnumberedFieldMessage<12>(type);
+  SendBandMessage(m.data(), m.size());
+}
+
+std::unique_ptr<jObject_Effect>& SpecialSlotEffectHolder() {
+  static std::unique_ptr<jObject_Effect> effect;
+  return effect;
+}
+
+// A screen coordinate as the effect takes it: one decimal, rounded.
+double SlotEffectCoordinate(double v) {
+  return std::floor((v + 0.05) * 10.0) / 10.0;
+}
+
 }  // namespace
+
+jObject_Effect* SpecialSlotEquipEffect() {
+  return SpecialSlotEffectHolder().get();
+}
+
+void OnNpcItemExchangeYes() {
+  const NpcServiceState& offer = GetNpcServiceState();
+  if (offer.ExchangeOfferItemId < 1 || offer.ExchangeOfferButtonId < 1) return;
+  auto m = NewFieldMessage<20>(908);
+  PutLe32(m.data() + 12, 99);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(offer.ExchangeOfferItemId));
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnSpecialSlotEquipReply() {
+  const StaticContentState& asked = GetStaticContentState();
+  constexpr int32_t kSlotEffect = 126;
+  auto effect = std::make_unique<jObject_Effect>();
+  effect->sprite = LoadEffectSprite(kSlotEffect);
+  effect->motionSet = GetEffectSprite(kSlotEffect);
+  effect->SetVisible(1);
+  effect->SetPos(SlotEffectCoordinate(asked.SocketEffectPosition[0] + 18.0),
+                 SlotEffectCoordinate(asked.SocketEffectPosition[1] + 18.0));
+  SpecialSlotEffectHolder() = std::move(effect);
+  auto m = NewUnnumberedFieldMessage<20>(684);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(asked.SocketTargetSlot));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(asked.SocketEffectPosition[2]));
+  SendBandMessage(m.data(), m.size());
+  PlaySound2D(404, "sound/Ui_Effect/UI_itemmove.wav", 0, 0);
+}
+
+void OnEventReplyYes1816() {
+  for (uint32_t id : {29100u, 17051u, 17000u}) HideBandDialogIfShown(id);
+  if (const CGUIDialog* waiting = FindDialog(70802); waiting != nullptr && waiting->visible != 0)
+    return AddTextNotice(1065145, 255, 255, 255, 1000);
+  auto m = NewUnnumberedFieldMessage<16>(1816);
+  PutLe32(m.data() + 12, 1);
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnChaosWarEntryConfirm() {
+  SendWarEntryRequest(774);
+}
+
+void OnChaosServerWarEntryConfirm() {
+  SendWarEntryRequest(786);
+}
+
+void OnWhisperEventOk(uint32_t controlId) {
+  const bool result = controlId == 70679;
+  CGUIDialog* window = FindDialog(result ? 70673 : 70667);
+  if (window == nullptr) return;
+  const CGUICheckBox* keep = window->GetCheckBox(result ? 70674 : 70672);
+  auto m = NewUnnumberedFieldMessage<16>(1021);
+  m[12] = keep != nullptr ? keep->checked : 0;
+  SendBandMessage(m.data(), m.size());
+  GUIHoverControl = nullptr;
+  CGUIDialog::ClearFocus();
+  window->SetVisible(0);
+  window->RemoveNonFixedControls();
+}
+
+void OnQuestChoiceYes() {
+  HideBandDialogIfShown(71300);
+  SendQuestChoice(1);
+}
+
+void OnQuestChoiceNo() {
+  SendQuestChoice(0);
+}
+
+void OnSkillGroupResetConfirm() {
+  constexpr int32_t kGroupResetItem = 8841019;
+  const int32_t slot = CountItemStacksInPocket(3, kGroupResetItem).lastCell;
+  if (slot < 0) return;
+  auto m = NewUnnumberedFieldMessage<16>(780);
+  m[12] = GetUiState().SkillResetGroup;
+  m[13] = static_cast<uint8_t>(GetUiState().PendingSkillResetRecord);
+  m[14] = static_cast<uint8_t>(slot);
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnItemUseSecondQuestion() {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player == nullptr) return;
+  std::u16string text;
+  if (player->m_sideByte == 0 || player->m_sideByte == 1)
+    text = FormatW(StringText(player->m_sideByte == 0 ? 1074343 : 1074342),
+                   GetOwnStatePort().OwnCharacterName());
+  ShowReadyTextBox(text, 70331);
+}
+
+void OnNpcReply660a() {
+  CloseNpcDialogForReply();
+  auto m = NewUnnumberedFieldMessage<16>(660);
+  m[12] = 3;
+  SendBandMessage(m.data(), m.size());
+}
+
+void OnNpcReply658b() {
+  SendNpcReply658(2);
+}
+
+void OnNpcReply658d() {
+  SendNpcReply658(5);
+}
 
 void OnItemUseSecondQuestionB() {
   if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return;

@@ -10,54 +10,23 @@ namespace vaelmoor {
 class BandReplyPort {
  public:
   virtual ~BandReplyPort() = default;
-  virtual void OnItemUseSecondQuestion() = 0;
-  virtual void OnNpcItemExchangeYes() = 0;
-  virtual void OnQuestChoiceYes() = 0;
-  virtual void OnQuestChoiceNo() = 0;
   virtual void OnItemUseConfirm70512() = 0;
   virtual void OnItemUseConfirm70517() = 0;
   virtual void OnPetFusionConfirm() = 0;
-  virtual void OnNpcReply660a() = 0;
-  virtual void OnNpcReply658b() = 0;
   virtual void OnNpcReply658c() = 0;
-  virtual void OnNpcReply658d() = 0;
   virtual void OnNpcReply658e() = 0;
-  virtual void OnSpecialSlotEquipReply() = 0;
-  virtual void OnWhisperEventOk(uint32_t controlId) = 0;
-  virtual void OnEventReplyYes1816() = 0;
-  virtual void OnChaosWarEntryConfirm() = 0;
-  virtual void OnChaosServerWarEntryConfirm() = 0;
-  virtual void OnSkillGroupResetConfirm() = 0;
   virtual void SearchItemsByName() = 0;
-  // The tutorial guide: whether it runs, and its reset when the player leaves it.
-  virtual bool TutorialGuideExists() = 0;
-  virtual void ResetTutorialGuide() = 0;
 };
 
-// No handlers yet: nothing is asked or sent, and no tutorial guide runs.
+// No handlers yet: nothing is asked or sent.
 class NullBandReplyPort final : public BandReplyPort {
  public:
-  void OnItemUseSecondQuestion() override {}
-  void OnNpcItemExchangeYes() override {}
-  void OnQuestChoiceYes() override {}
-  void OnQuestChoiceNo() override {}
   void OnItemUseConfirm70512() override {}
   void OnItemUseConfirm70517() override {}
   void OnPetFusionConfirm() override {}
-  void OnNpcReply660a() override {}
-  void OnNpcReply658b() override {}
   void OnNpcReply658c() override {}
-  void OnNpcReply658d() override {}
   void OnNpcReply658e() override {}
-  void OnSpecialSlotEquipReply() override {}
-  void OnWhisperEventOk(uint32_t) override {}
-  void OnEventReplyYes1816() override {}
-  void OnChaosWarEntryConfirm() override {}
-  void OnChaosServerWarEntryConfirm() override {}
-  void OnSkillGroupResetConfirm() override {}
   void SearchItemsByName() override {}
-  bool TutorialGuideExists() override { return false; }
-  void ResetTutorialGuide() override {}
 };
 
 // Not owned; null restores the null port.

@@ -8,12 +8,14 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/free_warp_replies.h"
 #include "ui/events/held_item_confirm.h"
 #include "ui/events/item_use_answer_handlers.h"
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/npc_dialog_confirmations.h"
 #include "ui/events/one_message_requests.h"
 #include "ui/events/other_replies.h"
+#include "ui/stage_restart_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -149,6 +151,8 @@ void RunBeforeClosing(GuiEvent& event, int32_t kept) {
     case 37053:
     case 37054:
       return OnSkillResetConfirm(id);
+    case 37012:
+      return GetStageRestartPort().OnReply37012();
     case 37555:
       return OnGuildMasterQuestionReply();
     case 37575:
@@ -169,6 +173,15 @@ bool BoxHandlerRepliesCase::OnGuiEvent(GuiEvent& event) {
     case 37622:
       HideOwnerDialog(event.control);
       OnDictionaryPieceUseConfirm();
+      return true;
+    case 37627:
+    case 37630:
+    case 37633:
+      // The box goes first (for 37633 its closing after the handler has nothing left to do).
+      HideOwnerDialog(event.control);
+      if (event.id == 37627) OnLocationSaveReply();
+      if (event.id == 37630) OnWarpDeleteConfirm();
+      if (event.id == 37633) OnWarpGoConfirm();
       return true;
     case 37661:
       OnLevelRequestReply();

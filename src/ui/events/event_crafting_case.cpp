@@ -11,12 +11,14 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/caption_input_handlers.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/event_crafting_port.h"
 #include "ui/events/event_exchange_confirms.h"
+#include "ui/events/gamble_window_buttons.h"
 #include "ui/events/item_slot_dialog_handlers.h"
 #include "ui/events/list_row_radios.h"
 #include "ui/events/map_move_request.h"
 #include "ui/events/mixture_handlers.h"
+#include "ui/events/other_replies.h"
+#include "ui/events/ox_quiz_buttons.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/ui_state.h"
 
@@ -74,16 +76,9 @@ void OnNpcWarp() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-template <typename Handler>
-bool Crafting(Handler handler) {
-  handler(GetEventCraftingPort());
-  return true;
-}
-
 }  // namespace
 
 bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
-  using P = EventCraftingPort;
   const uint32_t id = event.id;
   switch (id) {
     case 70303:
@@ -127,7 +122,8 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
         OnEventTokenAmountConfirm(*event.control->dialog);
       return true;
     case 70388:
-      return Crafting([](P& p) { p.OnMixtureStartButton(); });
+      OnMixtureStartButton();
+      return true;
     case 70389:
       OnMixtureClearButton();
       return true;
@@ -169,12 +165,15 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       OnCaptionSlotReplyC();
       return true;
     case 70453:
-      return Crafting([](P& p) { p.OxQuizSendText(); });
+      OnOxQuizAnswerO();
+      return true;
     case 70454:
-      return Crafting([](P& p) { p.OxQuizSendText2(); });
+      OnOxQuizAnswerX();
+      return true;
     case 70466:
       HideOwnerDialogResetHover(event.control);
-      return Crafting([](P& p) { p.OnOxQuizLeaveReply(); });
+      OnOxQuizLeaveReply();
+      return true;
     case 70479:
       OnAmountDialogConfirm();
       return true;
@@ -188,10 +187,12 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       OnNpcAmountDialogButton();
       return true;
     case 70486:
-      return Crafting([](P& p) { p.OnGambleStart(); });
+      OnGambleStart();
+      return true;
     case 70487:
       HideOwnerDialogResetHover(event.control);
-      return Crafting([](P& p) { p.OnGambleReset(); });
+      OnGambleReset();
+      return true;
     default:
       return true;
   }

@@ -4,7 +4,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/exchange_shop_buy_port.h"
+#include "ui/events/exchange_shop_buy_buttons.h"
 #include "ui/events/exchange_shop_state.h"
 
 namespace vaelmoor {
@@ -35,15 +35,15 @@ bool CloseConfirmingShop(GuiEvent& event) {
 }
 
 // The box's confirm: the purchase, then the box goes whether it was sent or refused.
-bool ConfirmExchangePurchase(GuiEvent& event, void (ExchangeShopBuyPort::*buy)()) {
-  (GetExchangeShopBuyPort().*buy)();
+bool ConfirmExchangePurchase(GuiEvent& event, void (*buy)()) {
+  buy();
   if (event.control == nullptr) return false;
   if (event.control->dialog != nullptr) HideExchangeDialogOf(event.control);
   return true;
 }
 
-bool BuyExchangeAtOnce(void (ExchangeShopBuyPort::*buy)()) {
-  (GetExchangeShopBuyPort().*buy)();
+bool BuyExchangeAtOnce(GuiEvent& event) {
+  OnExchangeShopBuy(event.control);
   return true;
 }
 
@@ -55,24 +55,24 @@ ExchangeShopState& GetExchangeShopState() {
 }
 
 bool ExchangeShopCase::OnGuiEvent(GuiEvent& event) {
-  using P = ExchangeShopBuyPort;
   switch (event.id) {
     case 70376:
-      return BuyExchangeAtOnce(&P::OnJungsuExchangeBuy);
+      return BuyExchangeAtOnce(event);
     case 70418:
-      return BuyExchangeAtOnce(&P::OnProtectShopBuy);
+      return BuyExchangeAtOnce(event);
     case 70423:
-      return BuyExchangeAtOnce(&P::OnEventShopBuy);
+      return BuyExchangeAtOnce(event);
     case 70428:
-      return BuyExchangeAtOnce(&P::OnPvpPointShopBuy);
+      return BuyExchangeAtOnce(event);
     case 70798:
-      return BuyExchangeAtOnce(&P::OnExchangeListBuy);
+      return BuyExchangeAtOnce(event);
     case 70922:
-      return BuyExchangeAtOnce(&P::OnPvpPointShopBuy2);
+      return BuyExchangeAtOnce(event);
     case 70943:
-      return BuyExchangeAtOnce(&P::OnFeatureShopBuy);
+      OnExchangeShopTradeClicked();
+      return true;
     case 71066:
-      return BuyExchangeAtOnce(&P::OnEventShopBuy2);
+      return BuyExchangeAtOnce(event);
     case 70346:
       ShowTextBox(kExchangeConfirmText, 70349);
       return true;
@@ -83,12 +83,12 @@ bool ExchangeShopCase::OnGuiEvent(GuiEvent& event) {
       ShowTextBox(kExchangeConfirmText, 70383);
       return true;
     case 70350:
-      return ConfirmExchangePurchase(event, &P::OnBloodSeedExchangeBuy);
+      return ConfirmExchangePurchase(event, &OnBloodSeedBuyButton);
     case 70372:
-      return ConfirmExchangePurchase(event, &P::OnHellExchangeBuy);
+      return ConfirmExchangePurchase(event, &OnExchangeShopBuyButton);
     case 70384: {
       ExchangeShopState& s = GetExchangeShopState();
-      GetExchangeShopBuyPort().OnTradeDialogBuy(s.TradePendingEntry);
+      OnTradeShopBuyButton();
       if (event.control != nullptr && event.control->dialog != nullptr)
         HideExchangeDialogOf(event.control);
       s.TradePendingEntry = -1;

@@ -9,7 +9,13 @@
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
-#include "ui/events/guild_dialog_port.h"
+#include "ui/events/guild_dialog_state.h"
+#include "ui/events/guild_mark_register.h"
+#include "ui/events/guild_member_actions.h"
+#include "ui/events/guild_messenger_controls.h"
+#include "ui/events/guild_messenger_handlers.h"
+#include "ui/events/guild_npc_buttons.h"
+#include "ui/events/guild_request_controls.h"
 #include "ui/events/messenger_request.h"
 
 namespace vaelmoor {
@@ -46,195 +52,116 @@ void SendGuildWarExit() {
   GetMessengerServer().SendMsg<3514>(reinterpret_cast<const uint8_t*>(&m));
 }
 
-// The rows whose handler takes no argument.
-bool ForwardPlain(uint32_t id, GuildDialogPort& p) {
+// The rows that only call their handler.
+void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
   switch (id) {
     case 14400:
-      p.OnMessengerSwitchRadio();
-      return true;
-    case 14410:
-      p.ShowGuildMemberTab();
-      return true;
-    case 14471:
-      p.ShowGuildMemberPage1();
-      return true;
-    case 14472:
-      p.ShowGuildMemberPage2();
-      return true;
-    case 14473:
-      p.ShowGuildMemberPage3();
-      return true;
-    case 14474:
-      p.ShowGuildMemberPage4();
-      return true;
-    case 14475:
-      p.ShowGuildMemberPage5();
-      return true;
-    case 14470:
-      p.SendGuildNotice();
-      return true;
-    case 14437:
-      p.SendGuildMail();
-      return true;
-    case 14420:
-      p.ShowGuildInfoTab();
-      return true;
-    case 14446:
-      p.OpenGuildRelationAddDialog();
-      return true;
-    case 14444:
-      p.OnGuildManageButton1();
-      return true;
-    case 14452:
-      p.OnGuildListButton2();
-      return true;
-    case 14453:
-      p.OnGuildListButton3();
-      return true;
-    case 14456:
-      p.OnGuildPocketCheckButton();
-      return true;
-    case 14462:
-      p.ShowOtherGuildInfo();
-      return true;
-    case 14466:
-      p.RequestOtherGuildAction();
-      return true;
-    case 14487:
-      p.ChangeGuildNickname();
-      return true;
-    case 14914:
-      p.ShowGuildNoticePage1();
-      return true;
-    case 14915:
-      p.ShowGuildNoticePage2();
-      return true;
-    case 14916:
-      p.ShowGuildNoticePage3();
-      return true;
-    case 14917:
-      p.ShowGuildNoticePage4();
-      return true;
-    case 14918:
-      p.ShowGuildNoticePage5();
-      return true;
-    case 14919:
-      p.SendGuildNoticeText();
-      return true;
-    case 14936:
-      p.OnGuildSettingCheck1();
-      return true;
-    case 14939:
-      p.OnGuildSettingCheck2();
-      return true;
-    case 14940:
-      p.ApplyGuildSettings();
-      return true;
-    case 14941:
-      p.OnGuildSettingsButton2();
-      return true;
-    case 14964:
-      p.CreateAlliance();
-      return true;
-    case 14968:
-      p.RequestAllianceList();
-      return true;
-    case 14977:
-      p.ConfirmGuildWarProclamation();
-      return true;
-    case 14983:
-      p.OnGuildWarJoinButton1();
-      return true;
-    case 14984:
-      p.OnGuildWarJoinButton2();
-      return true;
-    case 14903:
-      p.OnGuildWarEnter();
-      return true;
-    case 14904:
-      p.OpenAllianceCreateDialog();
-      return true;
-    case 14925:
-      p.ShowAllianceDefenseSide();
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The handlers given the remembered control, which they may replace or clear.
-bool ForwardRemembered(uint32_t id, GuildDialogPort& p, CGUIControl*& c) {
-  switch (id) {
+      return OnGuildMessengerOpen();
     case 14500:
-      p.OnMessengerSwitchRadio2(c);
-      return true;
+      return OnAllianceRadio(control);
+    case 14410:
+      return OnGuildInfoTab();
+    case 14470:
+      return OnGuildNoticeSend();
+    case 14437:
+      return OnGuildMailSend();
+    case 14420:
+      return OnGuildDataTab();
+    case 14424:
+      return OnGuildLeaveAsk();
     case 14430:
-      p.ShowGuildRelationTab(c);
-      return true;
+      return OnGuildMembersPage(control);
     case 14431:
-      p.ShowRelationRowText(c);
-      return true;
-    case 14432:
-      p.OpenGuildRankDialog(c);
-      return true;
-    case 14433:
-      p.OnGuildRelationButton3(c);
-      return true;
-    case 14440:
-      p.ShowGuildManageTab(c);
-      return true;
-    case 14447:
-      p.OnGuildManageButton4(c);
-      return true;
-    case 14445:
-      p.OnGuildManageButton2(c);
-      return true;
-    case 14450:
-      p.ShowGuildListTab(c);
-      return true;
     case 14451:
-      p.ShowGuildListRowText(c);
-      return true;
-    case 14458:
-      p.SubmitGuildName(c);
-      return true;
-    case 14910:
-      p.ShowGuildNoticeTab(c);
-      return true;
-    case 14911:
-      p.OpenGuildNoticeEditor2(c);
-      return true;
-    case 14912:
-      p.RequestGuildNotices(c);
-      return true;
-    case 14930:
-      p.ShowGuildSettingsTab(c);
-      return true;
-    case 14950:
-      p.ShowGuildListTabB(c);
-      return true;
     case 14952:
-      p.ShowGuildListRowB(c);
-      return true;
+      return OnGuildWhisperButton(control);
+    case 14432:
+      return OnGuildRankDialogButton();
+    case 14433:
+      return OnGuildMemberRemoveButton(control);
+    case 14440:
+      return OnGuildInfoPage(control);
+    case 14446:
+      return OnGuildRelationButton();
+    case 14447:
+      return OnGuildListQuestionButton(control);
+    case 14444:
+      return OnGuildWarQuestionButton();
+    case 14445:
+      return OnGuildInviteConfirmButton(control);
+    case 14450:
+      return OnGuildPageList(control);
+    case 14452:
+      return OnGuildAnswerButton(1);
+    case 14453:
+      return OnGuildAnswerButton(0);
+    case 14456:
+      return OnGuildMarkRegisterButton();
+    case 14462:
+      return OnGuildListViewButton();
+    case 14466:
+      return OnGuildJoinRequestButton();
+    case 14487:
+      return OnGuildRenameOk();
+    case 14910:
+      return OnAllianceNoticesPage(control);
+    case 14911:
+      return OnAllianceNoticeButton(control);
+    case 14912:
+      return OnAllianceNoticeDelete(control);
+    case 14919:
+      return OnNoticeEditSubmit();
+    case 14930:
+      return OnAllianceMembersPage(control);
+    case 14936:
+    case 14939:
+      return OnAllianceGuildCheck(id);
+    case 14940:
+      return OnAllianceExpelButton();
+    case 14941:
+      return OnAllianceLeaveButton();
+    case 14950:
+      return OnAllianceListPage(control);
+    case 14964:
+      return OnAllianceCreateButton();
+    case 14968:
+      return OnAllianceJoinRequest();
+    case 14977:
+      return OnCastleWarApplyButton();
+    case 14983:
+      return OnCastleWarJoinButton();
+    case 14984:
+      return OnCastleWarListButton();
     case 14901:
-      p.OnGuildWarProclaim(c);
-      return true;
+      return OnCastleWarProcButton(control);
+    case 14903:
+      return OnNpcWarEntryButton();
+    case 14904:
+      return OnNpcAllianceCreateButton();
+    case 14925:
+      return OnCastleOwnerInfo();
+    case 37554:
+      return OnGuildMasterQuestionButton();
+    case 37580:
+      return OnGuildRelationOk();
+    case 37582:
+      return OnGuildRelationKindA();
+    case 37583:
+      return OnGuildRelationKindB();
+    case 71178:
+      return OnGuildFameDonate();
     default:
-      return false;
+      return;
   }
 }
 
 }  // namespace
 
-GuildDialogState& GetGuildDialogState() {
-  static GuildDialogState state;
-  return state;
-}
-
 bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
-  GuildDialogPort& port = GetGuildDialogPort();
   int32_t& rank = GetGuildDialogState().GuildRankChoice;
-  switch (event.id) {
+  CGUIControl*& control = event.control;
+  const uint32_t id = event.id;
+  switch (id) {
     case 14479:
       rank = 0;
       return true;
@@ -245,12 +172,12 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       rank = 9;
       return true;
     case 14482:
-      port.ApplyGuildRankChoice();
-      HideOwnerDialog(event.control);
+      OnGuildRankApplyButton();
+      HideOwnerDialog(control);
       return true;
     case 14483:
       rank = -1;
-      HideOwnerDialog(event.control);
+      HideOwnerDialog(control);
       return true;
     case 14933:
       UncheckGuildSetting(event);
@@ -274,38 +201,71 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       ShowTextBox(1060021, 37669);
       return true;
     case 14412:
-      port.RequestGuildMemberList();
+      OnGuildNoticeDelete();
       Unhover(event);
       return true;
     case 14411:
-      port.OpenGuildNoticeEditor();
+      OnGuildNoticeButton();
       Unhover(event);
       return true;
     case 14434:
-      port.OpenGuildMailEditor();
+      OnGuildMailButton();
       Unhover(event);
       return true;
     case 14457:
-      port.OnGuildStateCheckButton();
+      OnGuildMarkBrowseButton();
       Unhover(event);
       return true;
     case 14467:
       Unhover(event);
-      port.CloseOtherGuildInfo();
+      OnOtherGuildMessengerButton();
       return true;
     case 14924:
-      port.ShowGuildWarList();
-      HideOwnerDialogResetHover(event.control);
+      // The page the handler lays out stays: hiding the NPC dialog after it would drop it.
+      OnNpcGuildWarInfoButton();
       return true;
     case 14923:
-      port.AskGuildWarChoice();
-      HideOwnerDialogResetHover(event.control);
+      OnNpcAsk37684();
+      HideOwnerDialogResetHover(control);
+      return true;
+    case 14458:
+      OnGuildNameConfirmButton(control);
+      return true;
+    case 37657:
+      OnAllianceExpelConfirm();
+      DismissOwnerBox(control);
+      return true;
+    case 37659:
+      OnAllianceLeaveConfirm();
+      DismissOwnerBox(control);
+      return true;
+    case 37651:
+      if (control == nullptr) return true;
+      OnAllianceCreateConfirm();
+      GetAllianceBattleDialogs().AllianceCreateDialog.SetVisible(0);
+      DismissOwnerBox(control);
+      return true;
+    case 14426:
+      HideOwnerDialogResetHover(control);
+      OnGuildLeaveButton();
+      return true;
+    case 37059:
+      HideOwnerDialogResetHover(control);
+      OnGuildMarkRegisterReply();
       return true;
     default:
-      if (ForwardPlain(event.id, port)) return true;
-      ForwardRemembered(event.id, port, event.control);
-      return true;
+      break;
   }
+  if (id >= 14471 && id <= 14475) {
+    OnGuildNoticeTab(static_cast<int32_t>(id - 14471));
+    return true;
+  }
+  if (id >= 14914 && id <= 14918) {
+    OnAllianceNoticeRadio(static_cast<int32_t>(id - 14914));
+    return true;
+  }
+  ForwardGuildHandler(id, control);
+  return true;
 }
 
 }  // namespace vaelmoor

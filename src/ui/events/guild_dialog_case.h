@@ -6,28 +6,21 @@
 
 namespace vaelmoor {
 
-// The rank chosen in the rank dialog 14476 (0, 8 or 9; -1 none).
-struct GuildDialogState {
-  int32_t GuildRankChoice = -1;
-};
-
-GuildDialogState& GetGuildDialogState();
-
 // The guild messenger window 14714 with its sub-dialogs (notice and mail editors, guild, guild
 // list, other-guild information, rank and name change dialogs), the alliance and guild-war
-// dialogs, and the guild-war and alliance buttons that NPC scripts add to the NPC dialog. Most
-// ids forward to the guild handlers; the rank radios, a few NPC buttons and two closers work
-// here. The leave button 14424 and its answer 14426 belong to the guild messenger's own
-// controls and are not taken here. Main thread.
+// dialogs, and the guild-war and alliance buttons that NPC scripts add to the NPC dialog, with
+// the answers of the alliance, castle war and guild mark questions. Most ids call their guild
+// handler; the rank radios, a few NPC buttons and two closers work here. Main thread.
 class GuildDialogCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {
-      14400, 14410, 14411, 14412, 14420, 14430, 14431, 14432, 14433, 14434, 14437, 14440, 14444,
-      14445, 14446, 14447, 14450, 14451, 14452, 14453, 14456, 14457, 14458, 14462, 14466, 14467,
-      14470, 14471, 14472, 14473, 14474, 14475, 14479, 14480, 14481, 14482, 14483, 14487, 14500,
-      14901, 14902, 14903, 14904, 14905, 14906, 14908, 14909, 14910, 14911, 14912, 14914, 14915,
-      14916, 14917, 14918, 14919, 14923, 14924, 14925, 14930, 14933, 14936, 14939, 14940, 14941,
-      14950, 14952, 14964, 14965, 14968, 14977, 14983, 14984};
+      14400, 14410, 14411, 14412, 14420, 14430, 14431, 14432, 14433, 14434, 14437, 14440,
+      14444, 14445, 14446, 14447, 14450, 14451, 14452, 14453, 14456, 14457, 14458, 14462,
+      14466, 14467, 14470, 14471, 14472, 14473, 14474, 14475, 14479, 14480, 14481, 14482,
+      14483, 14487, 14500, 14901, 14902, 14903, 14904, 14905, 14906, 14908, 14909, 14910,
+      14911, 14912, 14914, 14915, 14916, 14917, 14918, 14919, 14923, 14924, 14925, 14930,
+      14933, 14936, 14939, 14940, 14941, 14950, 14952, 14964, 14965, 14968, 14977, 14983,
+      14984, 14424, 14426, 37554, 37651, 37657, 37659, 37059, 37580, 37582, 37583, 71178};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

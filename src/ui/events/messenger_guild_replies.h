@@ -6,6 +6,10 @@ namespace vaelmoor {
 // its messenger request, with the name kept when the question was asked. Main thread.
 void OnGuildRequestConfirm3160();
 void OnGuildRequestConfirm3402();
+// The guild war's challenge (3400) and the answer to another guild's (3401) check first
+// whether the player is free: the challenge refuses with a notice, the answer sends its no.
+void OnGuildRequestAccept3400();
+void OnGuildInviteAccept();
 void OnGuildInviteRefuse();
 void OnGuildAnswerFirst();
 void OnGuildAnswerSecond();

@@ -13,8 +13,12 @@ void SendGuildReply(uint32_t id) {
   switch (id) {
     case 37586:
       return OnGuildRequestConfirm3160();
+    case 37588:
+      return OnGuildRequestAccept3400();
     case 37590:
       return OnGuildRequestConfirm3402();
+    case 37592:
+      return OnGuildInviteAccept();
     case 37593:
       return OnGuildInviteRefuse();
     case 37595:
@@ -37,7 +41,9 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
   if (id >= kRowButtonsFirst && id <= kRowButtonsLast) return OnMessengerRowButton(id), true;
   switch (id) {
     case 37586:
+    case 37588:
     case 37590:
+    case 37592:
     case 37593:
     case 37595:
     case 37596:
@@ -69,6 +75,15 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71311:
       OnFriendSingleButton();
+      return true;
+    case 71323:
+      OnRowMenuFirstButton();
+      return true;
+    case 71325:
+      OnRowMenuSlashButton();
+      return true;
+    case 71326:
+      OnRowMenuThirdButton();
       return true;
     case 71336:
       OnPartyMemberByIdButton();

@@ -3,19 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "charselect/my_char_select.h"
 #include "core/code_page_fonts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
+#include "net/messenger_request_adapter.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/slash_command_port.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_state.h"
@@ -95,6 +101,21 @@ const ListControlRow* SelectedOtherMember() {
   if (row == nullptr || SameNameIgnoringCase(RowCellText(*row, 1), OwnCharacterNameText()))
     return nullptr;
   return row;
+}
+
+// The friend list's row the row menu opened on, with the per-row values kept for it; null when
+// the menu names no row of the list.
+const ListControlRow* RowMenuRow(int32_t& channel, int32_t& value_b) {
+  const int32_t row = ListPopupRow(71312);
+  const MessengerWindowState& state = GetMessengerWindowState();
+  const bool kept = row >= 0 && static_cast<size_t>(row) < kFriendListRows;
+  channel = kept ? state.MessengerRowChannel[static_cast<size_t>(row)] : -1;
+  value_b = kept ? state.MessengerRowValueB[static_cast<size_t>(row)] : -1;
+  return ListRowAt(MessengerListOf(71312), row);
+}
+
+void HideRowMenu() {
+  GetMessengerDialogs().FriendMenuDialog.SetVisible(0);
 }
 
 int32_t CountMarkedRows(const CGUIListControl& list) {
@@ -209,6 +230,51 @@ void OnFriendWhisperButton() {
   const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
   if (row == nullptr || row->cells.size() < 2 || g_pMyStage == nullptr) return;
   StartWhisperFromRelease(*g_pMyStage, row->cells[1], false);
+}
+
+void OnRowMenuFirstButton() {
+  HideRowMenu();
+  CGUIDialog& user_info = GetUserInfoDialogs().UserInfoDialog;
+  if (user_info.visible != 0) {
+    user_info.SetVisible(0);
+    CGUIDialog::ClearFocus();
+    user_info.RemoveNonFixedControls();
+  }
+  int32_t channel = -1, value_b = -1;
+  const ListControlRow* row = RowMenuRow(channel, value_b);
+  if (channel < 0) {
+    ShowTextBox(1044018);
+    return;
+  }
+  if (row == nullptr) return;
+  GetMessengerWindowState().MessengerPendingNumber = RoomNumberOf(RowCellText(*row, 0));
+  SendNameRequest<3010>(RowCellText(*row, 1));
+}
+
+void OnRowMenuSlashButton() {
+  HideRowMenu();
+  int32_t channel = -1, value_b = -1;
+  const ListControlRow* row = RowMenuRow(channel, value_b);
+  if (channel > 0 && channel != GetMyCharSelect().GetChannelIndex()) {
+    ShowTextBox(1150094);
+    return;
+  }
+  if (row == nullptr) return;
+  GetSlashCommandPort().ProcessSlashCommand(
+      FormatW(u"%s %s", StringText(1015905), RowCellText(*row, 1)));
+}
+
+void OnRowMenuThirdButton() {
+  if (GetStageState().CurrentTheme == 101) return;
+  HideRowMenu();
+  int32_t channel = -1, value_b = -1;
+  const ListControlRow* row = RowMenuRow(channel, value_b);
+  if (value_b == -1) {
+    ShowTextBox(1051069);
+    return;
+  }
+  // The guild request leaves marked as awaited, with its name cut on a whole character.
+  if (row != nullptr) MessengerRequestAdapter().RequestCharacterInfo(RowCellText(*row, 1));
 }
 
 void OnPairedListRemoveButton() {

@@ -21,6 +21,11 @@ void OnMemberListReplyB();
 // The friend list 71312: delete and whisper act on exactly one selected friend.
 void OnFriendSingleButton();
 void OnFriendWhisperButton();
+// The friend list's row menu 71322, for the row it opened on: the row's number request (3010),
+// the slash command on the row's name and the row's guild request (3114).
+void OnRowMenuFirstButton();
+void OnRowMenuSlashButton();
+void OnRowMenuThirdButton();
 // The block lists 71416 and 71423: remove the selected names; add the friends selected in 71312.
 void OnPairedListRemoveButton();
 void OnPairedListAddReply();

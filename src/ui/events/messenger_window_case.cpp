@@ -24,7 +24,9 @@
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_letter_controls.h"
 #include "ui/events/messenger_letter_items.h"
+#include "ui/events/messenger_recruit_board.h"
 #include "ui/events/messenger_recruit_controls.h"
 #include "ui/events/messenger_window_controls.h"
 #include "ui/events/messenger_window_state.h"
@@ -53,11 +55,19 @@ int32_t TabPage(uint32_t id) {
   }
 }
 
+// OnRequest664: the couple page's move button asks with the header alone, except on theme 101.
+void OnRequest664() {
+  if (GetStageState().CurrentTheme == 101) return;
+  auto m = NewUnnumberedFieldMessage<12>(664);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 void OnPageTab(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
   GetLetterWindowPort().ToggleLetterWindow(*event.control->dialog, TabPage(event.id), 0, nullptr);
-  // 71305's refill of the recruitment combo boxes belongs to the recruitment panel's handlers.
   if (event.id == 71303) ClearLetterDraft();
+  // The recruitment page opens on its registration form.
+  if (event.id == 71305) OnRecruitRegisterFormButton();
 }
 
 void OnFriendListViewButton() {
@@ -174,6 +184,23 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
     case 71344:
       OnLetterCancelButton();
       return true;
+    case 71347:
+      OnLetterDeleteAllButton();
+      return true;
+    case 71348:
+      OnLetterDeleteButton();
+      return true;
+    case 71354:
+      OnLetterReplyButton();
+      return true;
+    case 71362:
+      HideOwnerDialogResetHover(event.control);
+      OnLetterDeleteReply();
+      return true;
+    case 71364:
+      HideOwnerDialogResetHover(event.control);
+      OnLetterDeleteAllReply();
+      return true;
     case 71421:
       AskBlock(71426, 8.0f, 53.0f);
       return true;
@@ -182,6 +209,33 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71427:
       OnBlockNameReply(event);
+      return true;
+    case 71442:
+      OnRequest664();
+      return true;
+    case 71446:
+      OnRecruitRegisterFormButton();
+      return true;
+    case 71447:
+      OnRecruitSearchFormButton();
+      return true;
+    case 71449:
+      OnRecruitRegisterButton();
+      return true;
+    case 71450:
+      OnRecruitCloseButton();
+      return true;
+    case 71453:
+      OnRecruitAnswerButton();
+      return true;
+    case 71456:
+      OnRecruitAreaChanged();
+      return true;
+    case 71457:
+      OnRecruitPlaceChanged();
+      return true;
+    case 71460:
+      OnRecruitSearchAreaChanged();
       return true;
     case 71448:
       OnRecruitThirdTab();

@@ -257,22 +257,31 @@ void OnFriendListSortTab(int32_t index) {
   SendMessengerRequest<3600>(NewMessengerRequest<3600>());
 }
 
+LetterComposeBoxes AddLetterComposeControls(CGUIDialog& d) {
+  LetterComposeBoxes boxes;
+  d.AddIMEEditBox(71345, nullptr, 13, 117, 99, 94, 191, 81, 0, &boxes.to);
+  if (d.AddIMEEditBox(71346, nullptr, 180, 1620, 39, 115, 368, 165, 0, &boxes.text) &&
+      boxes.text != nullptr) {
+    boxes.text->multiLine = 1;
+    boxes.text->lineSpacing = 15;
+  }
+  d.AddButton(71343, 163, 346, GuiSprite(u"btn_msg_Send.spr"), 0, 0, nullptr);
+  d.AddButton(71344, 236, 346, GuiSprite(u"btn_msg_Cancel.spr"), 0, 0, nullptr);
+  return boxes;
+}
+
+void HideMessengerPageLists(CGUIDialog& messenger) {
+  HidePageLists(messenger);
+}
+
 void OnLetterWriteTab() {
   CGUIDialog& d = Messenger();
   MessengerPage(d) = 2;
   HidePageLists(d);
   d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 0, 0);
-  CGUIIMEEditBox* to = nullptr;
-  if (d.AddIMEEditBox(71345, nullptr, 13, 117, 99, 94, 191, 81, 0, &to) && to != nullptr)
-    d.RequestFocus(to);
-  CGUIIMEEditBox* text = nullptr;
-  if (d.AddIMEEditBox(71346, nullptr, 180, 1620, 39, 115, 368, 165, 0, &text) && text != nullptr) {
-    text->multiLine = 1;
-    text->lineSpacing = 15;
-  }
+  const LetterComposeBoxes boxes = AddLetterComposeControls(d);
+  if (boxes.to != nullptr) d.RequestFocus(boxes.to);
   State().LetterTextColour = kLetterTextColour;
-  d.AddButton(71343, 163, 346, GuiSprite(u"btn_msg_Send.spr"), 0, 0, nullptr);
-  d.AddButton(71344, 236, 346, GuiSprite(u"btn_msg_Cancel.spr"), 0, 0, nullptr);
   ClearLetterDraft();
 }
 

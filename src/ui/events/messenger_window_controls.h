@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 class CGUIDialog;
+class CGUIIMEEditBox;
 
 // The messenger window's page buttons, letter pages, friend list sorting and chat-room
 // controls, its chat-room and mentor dialogs, and the two replies that answer messenger
@@ -49,5 +50,14 @@ void SendNameQuery631(const char16_t* name);
 
 // The messenger window's page value (the dialog's first game value).
 int32_t& MessengerPage(CGUIDialog& messenger);
+// Hides the six page lists of the window.
+void HideMessengerPageLists(CGUIDialog& messenger);
+// The letter page's addressee and text boxes with its send and cancel buttons, added to the
+// window; the boxes are null where they could not be added.
+struct LetterComposeBoxes {
+  CGUIIMEEditBox* to = nullptr;
+  CGUIIMEEditBox* text = nullptr;
+};
+LetterComposeBoxes AddLetterComposeControls(CGUIDialog& messenger);
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,15 @@ struct KeptChatRoomRecord {
   int8_t memberCount = 0;
 };
 static_assert(sizeof(KeptChatRoomRecord) == 91);
+
+// Rows of the friend list 71312 that the per-row values below cover (the friend table's size).
+inline constexpr size_t kFriendListRows = 50;
+
+constexpr std::array<int32_t, kFriendListRows> NoRowValues() {
+  std::array<int32_t, kFriendListRows> values{};
+  values.fill(-1);
+  return values;
+}
 
 // The messenger window's values between its clicks: the friend list's view and sort tab, the
 // letter being written, the chat-room form, list and slot choices and the pending name of the
@@ -33,6 +43,10 @@ struct MessengerWindowState {
   std::array<uint8_t, 2> PendingLetterFlags{};
   // The chat-room form: clear asks for a new room (3216), set for the room given (3204).
   uint8_t ChatRoomRequestFlag = 0;
+  // The room form's purpose (1 a new room, 0 the open room's options) and whether the friends
+  // chosen when it opened are invited once the room is made.
+  uint8_t ChatRoomFormMode = 0;
+  uint8_t ChatRoomInviteFlag = 0;
   KeptChatRoomRecord KeptChatRoom{};
   std::array<char16_t, 20> KeptChatRoomName{};
   uint8_t ChatRoomSlotIndex = 0;
@@ -45,7 +59,8 @@ struct MessengerWindowState {
   // messenger's target question (37637) named; empty when none is kept.
   std::u16string PendingGuildRequestName;
   std::u16string KeptMessengerTarget;
-  // Set once request 3402 has gone out.
+  // Set once request 3400 or 3402 has gone out.
+  uint8_t GuildRequestSent3400 = 0;
   uint8_t GuildRequestSent3402 = 0;
   // The letter window's step: its pages 1, 2 and 15 set it to 1; the window's handlers move it on.
   int32_t LetterWindowStep = 0;
@@ -60,6 +75,14 @@ struct MessengerWindowState {
   int16_t ShownSentLetter = -1;
   uint8_t ReceivedSlotHover = 0;
   uint8_t SentSlotHover = 0;
+  // Per row of the friend list, as the messenger's answers give them: the row player's channel
+  // (negative when none was given) and a second value (-1 when none was given).
+  std::array<int32_t, kFriendListRows> MessengerRowChannel = NoRowValues();
+  std::array<int32_t, kFriendListRows> MessengerRowValueB = NoRowValues();
+  // The letter row the single delete asked about (its attachment question, kind 71361).
+  int8_t SelectedLetterIndex = -1;
+  // The number of the row the friend menu's first button asked about, for the server's answer.
+  int32_t MessengerPendingNumber = 0;
 };
 
 MessengerWindowState& GetMessengerWindowState();

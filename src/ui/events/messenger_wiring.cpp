@@ -2,6 +2,7 @@
 
 #include "ui/events/gui_event_table.h"
 #include "ui/events/messenger_list_case.h"
+#include "ui/events/messenger_room_case.h"
 #include "ui/events/messenger_window_case.h"
 
 namespace vaelmoor {
@@ -19,6 +20,8 @@ void InstallMessengerCases() {
   for (uint32_t id = MessengerWindowCase::kRoomSlotsFirst;
        id <= MessengerWindowCase::kRoomSlotsLast; ++id)
     cases.Register(id, messenger);
+  static MessengerRoomCase rooms;
+  for (uint32_t id : MessengerRoomCase::kIds) cases.Register(id, rooms);
   static MessengerListCase lists;
   for (uint32_t id : MessengerListCase::kIds) cases.Register(id, lists);
   for (uint32_t id = MessengerListCase::kRowButtonsFirst; id <= MessengerListCase::kRowButtonsLast;

@@ -5,6 +5,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "state/inventory_pocket_queries.h"
+#include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
 namespace {
@@ -37,7 +41,35 @@ void ChooseMixtureMode(uint32_t own, uint32_t other, int32_t mode) {
   GetMixtureState().MixtureMode = mode;
 }
 
+// The slot holds one of the pockets with a cell inside that pocket's usable cells.
+bool MixtureSourceValid(const CGUIDialog& d, uint32_t slotId, int32_t lowPocket,
+                        int32_t highPocket) {
+  const CGUISlot* slot = d.GetSlot(slotId);
+  if (slot == nullptr) return false;
+  const int32_t pocket = slot->SourceList;
+  const int32_t cell = slot->SourceIndex;
+  if (pocket < lowPocket || pocket > highPocket) return false;
+  return cell >= 0 && cell < GetPocketSlotCount(pocket);
+}
+
 }  // namespace
+
+void OnMixtureStartButton() {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player != nullptr && player->GetActState() > 0) {
+    AddTextNotice(1010179, 255, 50, 50, 1600);
+    return;
+  }
+  MixtureState& st = GetMixtureState();
+  if (st.MixtureRunning != 0) return;
+  const CGUIDialog* d = FindDialog(kMixtureWindow);
+  if (d == nullptr) return;
+  if (!MixtureSourceValid(*d, 70393, 1, 2) || !MixtureSourceValid(*d, 70394, 3, 3) ||
+      !MixtureSourceValid(*d, 70395, 1, 3))
+    return;
+  st.MixtureRunning = 1;
+  st.MixtureProgress = 0;
+}
 
 MixtureState& GetMixtureState() {
   return MixtureStateObject();

@@ -23,6 +23,10 @@ struct MixtureState {
 MixtureState& GetMixtureState();
 void ResetMixtureState();
 
+// The start button: refused with a red notice while the own player is held, nothing while a
+// mixing runs or while a source slot holds no usable cell of its pockets (70393 pocket 1 or 2,
+// 70394 pocket 3, 70395 pocket 1 to 3); else the mixing starts and the stage update carries it.
+void OnMixtureStartButton();
 // The clear and close buttons, which do nothing while a mixing runs, and the two mode check
 // boxes, which exclude each other.
 void OnMixtureClearButton();

@@ -18,8 +18,10 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/exchange_shop_open.h"
+#include "ui/events/hell_dungeon_handlers.h"
 #include "ui/events/npc_dialog_buttons.h"
 #include "ui/events/npc_exchange_button.h"
+#include "ui/events/npc_learn_skill_buttons.h"
 #include "ui/events/npc_leave_shop_buttons.h"
 #include "ui/events/npc_offer_buttons.h"
 #include "ui/events/npc_option_buttons.h"
@@ -187,6 +189,14 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
     case 49333:
     case 49334:
       OnNpcTicketButton(event.control, event.id);
+      return true;
+    case 49232:
+    case 49314:
+    case 49355:
+      OnNpcLearnSkillButton(event.id);
+      return true;
+    case 49313:
+      OpenHellDungeonDialog();
       return true;
     default:  // 49359
       ClosePageDialog(event.control);

@@ -6,6 +6,7 @@
 #include "ui/feature_replies_port.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/ox_quiz_port.h"
 
 namespace vaelmoor {
 
@@ -14,6 +15,14 @@ void OnKbQuizLeaveReply() {
   if (!features.KbQuizJoined()) return;
   features.LeaveKbQuiz();
   auto m = NewUnnumberedFieldMessage<16>(832);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnOxQuizLeaveReply() {
+  OxQuizPort& quiz = GetOxQuizPort();
+  if (!quiz.OxQuizJoined()) return;
+  quiz.LeaveOxQuiz();
+  auto m = NewUnnumberedFieldMessage<16>(498);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 

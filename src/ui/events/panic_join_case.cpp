@@ -13,6 +13,7 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/level_band_reply.h"
 #include "ui/events/panic_handlers.h"
 #include "ui/events/panic_join_port.h"
 #include "ui/events/panic_state.h"
@@ -105,7 +106,7 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case 70607:
-      GetPanicJoinPort().OnLevelBandConfirm();
+      OnLevelBandConfirm();
       HideOwnerDialog(event.control);
       return true;
     case 70892:

@@ -2,15 +2,13 @@
 
 namespace vaelmoor {
 
-// The handlers of the panic effect window's purchase, the fate-war join window and the
-// level-band question. Main thread.
+// The handlers of the fate-war join window's two buttons. Main thread.
 // Implemented by: none yet (subsystem 23, ui/)
 class PanicJoinPort {
  public:
   virtual ~PanicJoinPort() = default;
   virtual void OnFateWarChannelButton() = 0;
   virtual void OnFateWarJoinButton() = 0;
-  virtual void OnLevelBandConfirm() = 0;
 };
 
 // No handlers yet: nothing is asked, shown or sent.
@@ -18,7 +16,6 @@ class NullPanicJoinPort final : public PanicJoinPort {
  public:
   void OnFateWarChannelButton() override {}
   void OnFateWarJoinButton() override {}
-  void OnLevelBandConfirm() override {}
 };
 
 // Not owned; null restores the null port.

@@ -3,6 +3,7 @@
 #include "ui/events/exchange_shop_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/personal_shop_case.h"
+#include "ui/events/shop_close_case.h"
 
 namespace vaelmoor {
 
@@ -11,6 +12,8 @@ void InstallShopExchangeCases() {
   for (uint32_t id : PersonalShopCase::kIds) GetGuiEventTable().cases.Register(id, personal_shop);
   static ExchangeShopCase exchange_shop;
   for (uint32_t id : ExchangeShopCase::kIds) GetGuiEventTable().cases.Register(id, exchange_shop);
+  static ShopCloseCase shop_close;
+  for (uint32_t id : ShopCloseCase::kIds) GetGuiEventTable().cases.Register(id, shop_close);
 }
 
 }  // namespace vaelmoor

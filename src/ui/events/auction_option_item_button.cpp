@@ -1,0 +1,61 @@
+#include "ui/events/auction_option_item_button.h"
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_static.h"
+#include "platform/format.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "ui/cash_item_buy_port.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/cash_shop_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kFirstOptionButton = 70725;
+constexpr uint32_t kOptionButtons = 5;
+constexpr int32_t kFirstOptionItem = 8990152;
+
+// The option item of a button; 0 for other ids.
+int32_t OptionItemOf(uint32_t controlId) {
+  if (controlId < kFirstOptionButton || (controlId - kFirstOptionButton) % 2 != 0) return 0;
+  const uint32_t k = (controlId - kFirstOptionButton) / 2;
+  return k < kOptionButtons ? kFirstOptionItem + static_cast<int32_t>(k) : 0;
+}
+
+void SetOfferStatic(CGUIDialog& d, uint32_t id, const std::u16string& text) {
+  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(text.c_str());
+}
+
+}  // namespace
+
+void OnAuctionOptionItemButton(uint32_t controlId) {
+  const int32_t item = OptionItemOf(controlId);
+  if (item == 0) return;
+  CGUIDialog& d = GetCashBuyDialogs().AuctionChargeBuyDialog;
+  CGUIListBoxSCol* list = d.GetSColListBox(70001);
+  if (list != nullptr) list->RemoveAllItems();
+  d.SetVisible(1);
+  if (CGUICheckBox* check = d.GetCheckBox(70003)) check->visible = 0;
+  CGUIDialog::ClearFocus();
+  if (d.visible == 0) return;
+  d.focus = 1;
+  const int32_t price = GetCashItemBuyPort().CashShopPrice(item);
+  const char16_t* about =
+      g_pMyInfoState != nullptr ? g_pMyInfoState->BuildItemInfoText(item, 0) : nullptr;
+  if (list != nullptr)
+    list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0,
+                      1, 0, 0, -1, -1, -1);
+  const CashShopState& cash = GetCashShopState();
+  SetOfferStatic(d, 70747, FormatW(u"%d", cash.CashBalanceA));
+  SetOfferStatic(d, 70748, FormatW(u"%d", cash.CashBalanceB));
+  const std::u16string shown = FormatW(u"%d", price);
+  SetOfferStatic(d, 70750, cash.CashBalanceA < cash.CashBalanceB ? shown : std::u16string());
+  SetOfferStatic(d, 70749, cash.CashBalanceA > cash.CashBalanceB ? shown : std::u16string());
+  SetOfferStatic(d, 70004, StringText(1015535));
+  d.Refresh();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,150 @@
+#include "ui/events/auction_tab_handlers.h"
+
+#include <array>
+
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kFirstAuctionGroup = 11000;
+constexpr int32_t kAuctionGroupStep = 1000;
+constexpr std::array<uint32_t, 5> kSellOptionCombos = {70724, 70726, 70728, 70730, 70732};
+
+CGUIComboBox* AuctionCombo(CGUIDialog& d, uint32_t id) {
+  return dynamic_cast<CGUIComboBox*>(d.GetControl(id, kGuiComboBox));
+}
+
+void EmptyAuctionCombo(CGUIDialog& d, uint32_t id) {
+  if (CGUIComboBox* combo = AuctionCombo(d, id)) combo->RemoveAllItems();
+}
+
+// The selection itself, without the change event.
+void SelectFirstAuctionEntry(CGUIDialog& d, uint32_t id) {
+  if (CGUIComboBox* combo = AuctionCombo(d, id)) combo->selected = 0;
+}
+
+// A sell-option row as the handlers read it: the option id (u16 at 0), its kind (byte 2: 0
+// free, 1 needs the band's held option) and its fee (u32 at 7).
+struct SellOptionRow {
+  uint16_t id;
+  uint8_t kind;
+};
+
+SellOptionRow ReadSellOption(const AUCTION_SELL_CTRL& record) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  return {GetLe16(bytes), bytes[2]};
+}
+
+// The option combo of an id's band (0..199, 201..299, 301..399, 401..499, 501 and above); -1 for
+// the band edges 200, 300, 400 and 500.
+int32_t SellOptionBand(uint16_t id) {
+  if (id <= 199) return 0;
+  if (id % 100 == 0 && id <= 500) return -1;
+  if (id <= 299) return 1;
+  if (id <= 399) return 2;
+  if (id <= 499) return 3;
+  return 4;
+}
+
+bool SellOptionShows(const SellOptionRow& row, int32_t band) {
+  const bool held = ListingDateTimes[static_cast<size_t>(band)] > 0;
+  return (row.kind == 0 && !held) || (row.kind == 1 && held);
+}
+
+void FillSellOptionCombos(CGUIDialog& sell) {
+  if (g_pAuctionSellCtrlTbl == nullptr) return;
+  for (const auto& [key, record] : g_pAuctionSellCtrlTbl->Records()) {
+    const SellOptionRow row = ReadSellOption(*record);
+    const int32_t band = SellOptionBand(row.id);
+    if (band < 0 || !SellOptionShows(row, band)) continue;
+    CGUIComboBox* combo = AuctionCombo(sell, kSellOptionCombos[static_cast<size_t>(band)]);
+    if (combo == nullptr) continue;
+    const char16_t* name = g_pAuctionSellCtrlTbl->TextOf(record->szName);
+    combo->AddItemWithData(name != nullptr ? name : u"", row.id);
+  }
+}
+
+void HideAuctionSellWindow(CGUIDialog& sell) {
+  sell.SetVisible(0);
+  for (uint32_t id : kSellOptionCombos) EmptyAuctionCombo(sell, id);
+  if (CGUISlot* slot = sell.GetSlot(70721)) slot->SetContentEx(-1, -1, -1, -1);
+  CGUIDialog::ClearFocus();
+  sell.RemoveNonFixedControls();
+}
+
+void FillAuctionBuyGroups(CGUIDialog& buy) {
+  if (CGUIComboBox* groups = AuctionCombo(buy, 70699)) FillAuctionGroupCombo(*groups);
+  SelectFirstAuctionEntry(buy, 70699);
+  SelectFirstAuctionEntry(buy, 70700);
+  buy.Refresh();
+}
+
+}  // namespace
+
+void FillAuctionGroupCombo(CGUIComboBox& combo) {
+  if (g_pAuctionBuyCtrlTbl == nullptr) return;
+  int32_t expected = kFirstAuctionGroup;
+  for (const auto& [key, record] : g_pAuctionBuyCtrlTbl->Records()) {
+    if (key != expected) continue;
+    const char16_t* name = g_pAuctionBuyCtrlTbl->TextOf(record->szName);
+    combo.AddItemWithData(name != nullptr ? name : u"", static_cast<uint32_t>(key));
+    expected += kAuctionGroupStep;
+  }
+}
+
+void OnAuctionBuyTab() {
+  AuctionDialogs& auction = GetAuctionDialogs();
+  if (auction.AuctionSellDialog.visible != 0) HideAuctionSellWindow(auction.AuctionSellDialog);
+  CGUIDialog& buy = auction.AuctionBuyDialog;
+  if (buy.visible != 0) return;
+  buy.SetVisible(1);
+  for (uint32_t id = 70694; id <= 70698; ++id)
+    if (CGUIIMEEditBox* edit = buy.GetIMEEditBox(id)) edit->buffer.Clear();
+  FillAuctionBuyGroups(buy);
+}
+
+void OnAuctionSellTab() {
+  AuctionDialogs& auction = GetAuctionDialogs();
+  CGUIDialog& buy = auction.AuctionBuyDialog;
+  CGUIDialog& sell = auction.AuctionSellDialog;
+  if (buy.visible != 0) {
+    buy.SetVisible(0);
+    EmptyAuctionCombo(buy, 70699);
+    EmptyAuctionCombo(buy, 70700);
+    CGUIDialog::ClearFocus();
+    buy.RemoveNonFixedControls();
+    sell.SetVisible(1);
+  }
+  if (sell.visible == 0) return;
+  auto dates = NewFieldMessage<12>(229);
+  GetFieldServer().SendPacket(dates.data(), static_cast<int32_t>(dates.size()));
+  for (uint32_t id : kSellOptionCombos) EmptyAuctionCombo(sell, id);
+  if (CGUIIMEEditBox* price = sell.GetIMEEditBox(70722)) price->buffer.Clear();
+  if (CGUIStatic* page = sell.GetStatic(70738)) page->SetTextNoResize(u"1");
+  FillSellOptionCombos(sell);
+  for (uint32_t id : kSellOptionCombos) SelectFirstAuctionEntry(sell, id);
+  if (CGUIRadioButton* tab = sell.GetRadioButton(11001)) tab->SetChecked(1, 1, 0);
+  if (auto* bag = static_cast<CGUIInvenListBox*>(sell.GetControl(11007, kGuiInvenListBox))) {
+    bag->scrollBar.SetPosition(0);
+    bag->UpdateRects();
+  }
+  auto sale = NewUnnumberedFieldMessage<52>(800);
+  PutLe32(sale.data() + 24, 0xFFFFFFFFu);
+  PutLe32(sale.data() + 28, 0xFFFFFFFFu);
+  GetFieldServer().SendPacket(sale.data(), static_cast<int32_t>(sale.size()));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,46 @@
+#include "ui/events/confirmation_replies_case.h"
+
+#include "field/field_server.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "objects/my_player_object.h"
+#include "stage/item_use_sends.h"
+#include "stage/my_stage.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/one_message_requests.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// False (the box stays) once the steering has already ended.
+bool StopSteering(GuiEvent& event) {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player == nullptr || player->m_steeringMode == 0) return false;
+  auto m = NewFieldMessage<16>(382);
+  m[12] = 0;
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  HideOwnerDialogResetHover(event.control);
+  return true;
+}
+
+}  // namespace
+
+bool ConfirmationRepliesCase::OnGuiEvent(GuiEvent& event) {
+  if (event.id == 37625) return StopSteering(event);
+  if (event.id == 37748) {
+    if (event.control == nullptr) return true;
+    const CGUIDialog* box = event.control->dialog;
+    // The box kept the asked item's cell.
+    OnItemUseConfirmDirect(box != nullptr ? box->gameValues[0] : -1);
+    HideOwnerDialogResetHover(event.control);
+    return true;
+  }
+  SendItemUseRequest(Inventory().RightClickPocket, Inventory().Question70889Cell);
+  HideOwnerDialog(event.control);
+  return true;
+}
+
+}  // namespace vaelmoor

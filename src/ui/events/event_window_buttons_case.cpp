@@ -1,0 +1,79 @@
+#include "ui/events/event_window_buttons_case.h"
+
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kEventIntegrationDialog = 73001;
+constexpr uint32_t kCashStorageDialog = 70563;
+constexpr uint32_t kStorageList = 73950;
+constexpr uint32_t kGiftList = 70564;
+
+uint32_t StaticNumber(const CGUIDialog& d, uint32_t id) {
+  const CGUIStatic* s = d.GetStatic(id);
+  return s != nullptr ? s->value : 0;
+}
+
+// False at tag level 3: the case ends without its refresh.
+bool OnTagLevelUp() {
+  const CGUIDialog* d = FindDialog(kEventIntegrationDialog);
+  if (d == nullptr) return true;
+  uint32_t need = 0;
+  switch (StaticNumber(*d, 73942)) {
+    case 1:
+      need = 100;
+      break;
+    case 2:
+      need = 200;
+      break;
+    case 3:
+      return false;
+    default:
+      break;
+  }
+  if (StaticNumber(*d, 73938) >= need) ShowTextBox(1146373, 73944);
+  return true;
+}
+
+CGUIInvenListBox* CashStorageList(CGUIDialog& d, uint32_t id) {
+  return static_cast<CGUIInvenListBox*>(d.GetControl(id, kGuiInvenListBox));
+}
+
+void ShowCashStorageTab(bool gifts) {
+  CGUIDialog* d = FindDialog(kCashStorageDialog);
+  if (d == nullptr) return;
+  CGUIInvenListBox* storage = CashStorageList(*d, kStorageList);
+  CGUIInvenListBox* gift = CashStorageList(*d, kGiftList);
+  if (gifts && storage != nullptr) {
+    storage->pressedCell = -1;
+    storage->scrollBar.SetPosition(0);
+  }
+  if (storage != nullptr) storage->visible = gifts ? 0 : 1;
+  if (gift != nullptr) gift->visible = gifts ? 1 : 0;
+}
+
+}  // namespace
+
+bool EventWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 73943:
+      return OnTagLevelUp();
+    case 73951:
+      ShowCashStorageTab(false);
+      return true;
+    case 73952:
+      ShowCashStorageTab(true);
+      return true;
+    default:
+      if (CGUIDialog* expand = FindDialog(75021)) expand->SetVisible(0);
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The event-integration window's tag level button (73943), the cash storage's two tabs (73951,
+// 73952) and the inventory expansion's cancel (75037). Main thread.
+class EventWindowButtonsCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {73943, 73951, 73952, 75037};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIControl;
+
+// The buy buttons of the exchange shops that sell for a currency item: each reads the chosen
+// cell of its shop's two-column list (nothing without one), refuses a price above the held
+// currency with its red notice and a full target pocket with its box, turns a shown inventory to
+// the pocket's bag tab and sends the trade (376: shop, item, price). Main thread.
+
+// The seven shops of one pattern (buy buttons 70376, 70418, 70423, 70428, 70798, 70922, 71066):
+// the shop id is fixed or kept in the buy button, and a kept id the shop does not name counts
+// the currency as 0. `button` is the clicked buy button; other ids do nothing.
+void OnExchangeShopBuy(CGUIControl* button);
+// The token shops' confirmations: the blood seed shop (70350), the hell exchange (70372) and
+// the trade shop (70384), which the NPC 4200004 also serves through the shop dialog 27000.
+void OnBloodSeedBuyButton();
+void OnExchangeShopBuyButton();
+void OnTradeShopBuyButton();
+// The exchange shop window's trade button (70943): its NPC's currency and pocket rules.
+void OnExchangeShopTradeClicked();
+
+}  // namespace vaelmoor

@@ -1,0 +1,10 @@
+#include "ui/events/guild_dialog_state.h"
+
+namespace vaelmoor {
+
+GuildDialogState& GetGuildDialogState() {
+  static GuildDialogState state;
+  return state;
+}
+
+}  // namespace vaelmoor

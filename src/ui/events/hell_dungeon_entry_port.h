@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The hell-dungeon window's two enter buttons for the chosen entry button: the ticket question
+// or the entry request of its table rows, and the paid map move of the warp rows. The rows'
+// entry kind, ticket, dungeon value, map target and fee have no known place in the table's
+// record yet. Main thread.
+// Implemented by: none yet (subsystem 23, ui/events)
+class HellDungeonEntryPort {
+ public:
+  virtual ~HellDungeonEntryPort() = default;
+  virtual void EnterChosenDungeon(int32_t selection) = 0;
+  virtual void WarpToChosenDungeon(int32_t selection) = 0;
+};
+
+// Nothing is asked or sent.
+class NullHellDungeonEntryPort final : public HellDungeonEntryPort {
+ public:
+  void EnterChosenDungeon(int32_t) override {}
+  void WarpToChosenDungeon(int32_t) override {}
+};
+
+void SetHellDungeonEntryPort(HellDungeonEntryPort* port);
+HellDungeonEntryPort& GetHellDungeonEntryPort();
+
+}  // namespace vaelmoor

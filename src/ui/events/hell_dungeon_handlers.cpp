@@ -1,0 +1,148 @@
+#include "ui/events/hell_dungeon_handlers.h"
+
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "tables/table_catalogue.h"
+#include "tables/typed_lookups.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kHellDungeonDialog = 37899;
+constexpr uint32_t kFirstTab = 37901;
+constexpr uint32_t kLastTab = 37904;
+constexpr uint32_t kFirstPage = 37905;
+constexpr int32_t kPages = 5;
+constexpr int32_t kRowsPerPage = 4;
+
+CGUIDialog* HellDungeonWindow() {
+  return FindDialog(kHellDungeonDialog);
+}
+
+uint16_t GroupOf(const TB_INDUNUIINFO& r) {
+  return static_cast<uint16_t>(r.cells13[0] | (r.cells13[1] << 8));
+}
+
+// The record's byte 8: 0 keeps the row out of every tab.
+bool Enabled(const TB_INDUNUIINFO& r) {
+  return r.hidden != 0;
+}
+
+void SetRadio(CGUIDialog& d, uint32_t id, uint8_t checked) {
+  if (CGUIRadioButton* radio = d.GetRadioButton(id)) radio->SetChecked(checked, 0, 0);
+}
+
+void ShowControl(CGUIDialog& d, uint32_t id, uint32_t type, uint8_t shown) {
+  if (CGUIControl* c = d.GetControl(id, type)) c->visible = shown;
+}
+
+// The chosen entry's texts and slots go with every change of the shown rows.
+void ClearEntryTexts(CGUIDialog& d) {
+  for (uint32_t id = 37910; id <= 37914; ++id)
+    if (CGUIStatic* text = d.GetStatic(id)) text->SetTextNoResize(u"");
+}
+
+void ClearEntrySlots(CGUIDialog& d) {
+  for (uint32_t id : {37915u, 37916u})
+    if (CGUISlot* slot = d.GetSlot(id)) slot->SetContent(-1, -1, -1);
+}
+
+void HideEntryButtons() {
+  if (g_pIndunUiInfo != nullptr) g_pIndunUiInfo->HideFlaggedButtons();
+}
+
+// Shows the entry buttons numbered first..first+3 among the group's enabled rows in key order;
+// returns how many enabled rows the group has.
+int32_t ShowGroupRows(CGUIDialog& d, int32_t group, int32_t first) {
+  if (g_pIndunUiInfo == nullptr) return 0;
+  int32_t count = 0;
+  for (const auto& [key, record] : g_pIndunUiInfo->Records()) {
+    if (group < 0 || GroupOf(*record) != group || !Enabled(*record)) continue;
+    if (count >= first && count < first + kRowsPerPage)
+      ShowControl(d, record->buttonId, kGuiButton, 1);
+    ++count;
+  }
+  return count;
+}
+
+// The first checked tab's group, -1 when none is checked.
+int32_t CheckedGroup(const CGUIDialog& d) {
+  for (uint32_t id = kFirstTab; id <= kLastTab; ++id)
+    if (const CGUIRadioButton* radio = d.GetRadioButton(id); radio != nullptr && radio->checked)
+      return static_cast<int32_t>(id - kFirstTab);
+  return -1;
+}
+
+}  // namespace
+
+void UpdateHellDungeonDialog(uint32_t tab) {
+  CGUIDialog* d = HellDungeonWindow();
+  if (d == nullptr) return;
+  d->RemoveNonFixedControls();
+  for (uint32_t id = kFirstTab; id <= kLastTab; ++id) SetRadio(*d, id, 0);
+  SetRadio(*d, tab, 1);
+  HideEntryButtons();
+  for (int32_t k = 0; k < kPages; ++k) {
+    const auto page = kFirstPage + static_cast<uint32_t>(k);
+    ShowControl(*d, page, kGuiRadioButton, 0);
+    SetRadio(*d, page, 0);
+  }
+  ClearEntryTexts(*d);
+  const int32_t group =
+      tab >= kFirstTab && tab <= kLastTab ? static_cast<int32_t>(tab - kFirstTab) : -1;
+  const int32_t count = ShowGroupRows(*d, group, 0);
+  for (int32_t k = 0; k < kPages; ++k)
+    if (count > kRowsPerPage * k)
+      ShowControl(*d, kFirstPage + static_cast<uint32_t>(k), kGuiRadioButton, 1);
+  SetRadio(*d, kFirstPage, count > 0 ? 1 : 0);
+  ShowControl(*d, 37917, kGuiButton, tab == kLastTab ? 1 : 0);
+  ShowControl(*d, 37918, kGuiButton, tab == kLastTab ? 0 : 1);
+  ClearEntrySlots(*d);
+  d->Refresh();
+}
+
+void OnHellDungeonPage(int32_t page) {
+  CGUIDialog* d = HellDungeonWindow();
+  if (d == nullptr) return;
+  HideEntryButtons();
+  ClearEntryTexts(*d);
+  ShowGroupRows(*d, CheckedGroup(*d), kRowsPerPage * (page - 1));
+  ClearEntrySlots(*d);
+  d->Refresh();
+}
+
+void OpenHellDungeonDialog() {
+  CGUIDialog* d = HellDungeonWindow();
+  if (d == nullptr) return;
+  d->SetVisible(1);
+  const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
+  if (level < 160) {
+    UpdateHellDungeonDialog(kFirstTab);
+  } else {
+    UpdateHellDungeonDialog(kLastTab);
+    ShowControl(*d, kFirstPage, kGuiRadioButton, 1);
+    ShowControl(*d, kFirstPage + 1, kGuiRadioButton, 1);
+    if (CGUIRadioButton* second = d->GetRadioButton(kFirstPage + 1)) {
+      second->SetChecked(1, 1, 0);
+      d->SendEvent(0x0101, 1, second);
+    }
+  }
+  d->CenterOnScreen(0, 0);
+  if (CGUIDialog* npc = FindDialog(40000)) npc->SetVisible(0);
+}
+
+void CloseHellDungeonDialog() {
+  CGUIDialog* d = HellDungeonWindow();
+  if (d == nullptr) return;
+  if (d->visible) d->SetVisible(0);
+  UpdateHellDungeonDialog(kFirstTab);
+}
+
+}  // namespace vaelmoor

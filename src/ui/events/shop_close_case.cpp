@@ -1,0 +1,31 @@
+#include "ui/events/shop_close_case.h"
+
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/shop_trade_state.h"
+#include "scripting/scripting_state.h"
+
+namespace vaelmoor {
+
+bool ShopCloseCase::OnGuiEvent(GuiEvent& event) {
+  SaleItem.Set(0, 0, 0);
+  ScriptingState& script = GetScriptingState();
+  if (event.id == 70424) script.EightYearsShopFlag = 0;
+  if (event.id == 70429) script.GaboShopFlag = 0;
+  if (event.id == 71667) script.LegendWeaponShopFlag = 0;
+  if (CGUIDialog* entry = FindDialog(33000); entry != nullptr && entry->visible != 0) {
+    GUIHoverControl = nullptr;
+    CGUIDialog::ClearFocus();
+    event.control = nullptr;
+    entry->SetVisible(0);
+    return false;
+  }
+  if (event.control == nullptr || event.control->dialog == nullptr) return true;
+  CGUIDialog::ClearFocus();
+  event.control->mouseOver = 0;
+  event.control->dialog->SetVisible(0);
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The one close of the item and event shops: the sale item is dropped and three closes put
+// back the shop flag their NPC button set; an open count entry 33000 is closed alone first, the
+// shop on the next click. Main thread.
+class ShopCloseCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {70377, 70419, 70424, 70429, 70799, 70923, 70944, 71067,
+                                      71080, 71095, 71602, 71621, 71639, 71667, 71672};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

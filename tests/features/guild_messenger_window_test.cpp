@@ -1,0 +1,173 @@
+// The guild messenger window's opening: the refusal without a guild, the toggle, and the two
+// pages with their requests and controls.
+#include "features/messenger/guild_messenger_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/messenger_server.h"
+#include "net/my_guild_info.h"
+#include "net/net_ciphers.h"
+#include "net/net_state.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+#include "support/loopback_server.h"
+#include "support/messenger_frames.h"
+#include "ui/dialogs/guild_dialogs.h"
+#include "ui/static/static_content_state.h"
+#include "ui/ui_wiring.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+class GuildMessengerWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGuiState();
+    ResetUiState();
+    ClearRecentSystemMessages();
+    CGUIDialog& w = Window();
+    w.id = 14714;
+    w.AddRadioButton(14400, 1, 10, 28, nullptr, 0, 1, 0, nullptr);
+    w.AddRadioButton(14500, 1, 71, 28, nullptr, 0, 1, 0, nullptr);
+    for (uint32_t id : {14099u, 14100u, 14101u, 14102u, 14951u}) {
+      CGUIListControl* list = nullptr;
+      w.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, &list);
+      list->visible = 1;
+    }
+    SetUpLinkCiphers();
+    ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetMessengerServer().SetSendAllowed(true);
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    Window().RemoveAllControls();
+    Window().visible = 0;
+    // The link object lives for the run: its kept guild record goes back too.
+    DefaultGuildInfoRecord(GetMessengerServer().guildInfo);
+    GetMessengerServer().Disconnect();
+    ResetNetState();
+    ClearRecentSystemMessages();
+    ResetUiState();
+    ResetGuiState();
+  }
+  static CGUIDialog& Window() { return GetGuildDialogs().GuildMessengerDialog; }
+  void WithPlayer() {
+    project_ = std::make_unique<jProject>();
+    project_->CreateMyPlayer(&body_, &motions_, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+    g_pProject = project_.get();
+  }
+  // The request ids sent since the last call, a marker (3600) closing them.
+  std::vector<uint16_t> Requests() {
+    uint8_t marker[2] = {};
+    PutLe16(marker, 3600);
+    GetMessengerServer().SendMsg<3600>(marker);
+    ++markers_;
+    for (int tries = 0; tries < 200; ++tries) {
+      std::vector<uint16_t> ids;
+      size_t markers = 0;
+      for (const auto& m : test::OpenMessengerFrames(server_.received())) {
+        const uint16_t id = GetLe16(m.data());
+        if (id == 3600) {
+          if (++markers == markers_) return ids;
+          continue;
+        }
+        if (markers + 1 == markers_) ids.push_back(id);
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
+  static bool Checked(uint32_t id) {
+    const CGUIRadioButton* r = Window().GetRadioButton(id);
+    return r != nullptr && r->checked != 0;
+  }
+
+  test::LoopbackServer server_;
+  size_t markers_ = 0;
+  jSprite body_;
+  jMotionSet motions_;
+  std::unique_ptr<jProject> project_;
+};
+
+TEST_F(GuildMessengerWindowTest, WithoutAGuildOnlyTheRefusalShows) {
+  MyGuildInfo.guildId = -1;
+  ToggleMessengerWindow(Window(), 0, 1);
+  EXPECT_EQ(Window().visible, 0);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerWindowTest, TheGuildPageAsksWhileTheGuildNameIsMissingAndTogglingClosesIt) {
+  MyGuildInfo.guildId = 4;
+  WithPlayer();
+  ToggleMessengerWindow(Window(), 0, 1);
+  EXPECT_EQ(Window().visible, 1);
+  EXPECT_EQ(Requests(), (std::vector<uint16_t>{3112, 3102}));
+  EXPECT_EQ(GetStaticContentState().GuildMessengerPageNumber, 0);
+  EXPECT_TRUE(Checked(14400));
+  EXPECT_TRUE(Checked(14420));
+  EXPECT_FALSE(Checked(14410));
+  EXPECT_EQ(Window().GetListControl(14099)->visible, 0);
+  EXPECT_NE(Window().GetButton(14424), nullptr);
+  // Closing by the toggle sends nothing; with the name known the page asks nothing.
+  ToggleMessengerWindow(Window(), 0, 1);
+  EXPECT_EQ(Window().visible, 0);
+  EXPECT_TRUE(Requests().empty());
+  std::memcpy(GetMessengerServer().guildInfo.data() + 28, "Ravens", 6);
+  ToggleMessengerWindow(Window(), 0, 0);
+  EXPECT_EQ(Window().visible, 1);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerWindowTest, TheNoticePageAlwaysClearsTheNoticesAndAsksOnlyInAnAlliance) {
+  MyGuildInfo.guildId = 4;
+  MyGuildInfo.allianceCode = -1;
+  auto& board = GetMessengerServer().Records().board2;
+  board[2] = 'X';
+  ToggleMessengerWindow(Window(), 1, 0);
+  EXPECT_EQ(board[2], 0);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(GetStaticContentState().GuildMessengerPageNumber, 5);
+  EXPECT_TRUE(Checked(14500));
+  EXPECT_TRUE(Checked(14910));
+  EXPECT_TRUE(Checked(14914));
+  ASSERT_NE(Window().GetStatic(14913), nullptr);
+  EXPECT_EQ(Window().GetStatic(14913)->width, 210);
+
+  WithPlayer();
+  MyGuildInfo.allianceCode = 2;
+  ToggleMessengerWindow(Window(), 1, 0);
+  EXPECT_EQ(Requests(), (std::vector<uint16_t>{3310}));
+  // The page's controls are made once, whatever the number of openings.
+  int32_t tabs = 0;
+  for (int32_t i = 0; i < Window().controls.GetSize(); ++i)
+    if (const CGUIControl* c = Window().controls.GetAt(i); c != nullptr && c->id == 14910) ++tabs;
+  EXPECT_EQ(tabs, 1);
+}
+
+TEST_F(GuildMessengerWindowTest, AnotherPageOnlyShowsTheWindow) {
+  MyGuildInfo.guildId = 4;
+  WithPlayer();
+  ToggleMessengerWindow(Window(), 3, 0);
+  EXPECT_EQ(Window().visible, 1);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(Window().GetListControl(14099)->visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,220 @@
+// The auction's tab buttons: the buy tab's item groups, the sell tab's option combos by the held
+// options, the messages it sends and the other window put away; and the option item buttons'
+// purchase dialog.
+#include "ui/events/auction_tab_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../tables/tbl_file_builder.h"
+#include "field/field_state.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "support/cash_item_buy_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/cash_shop_state.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class AuctionTabHandlersTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    BuildAuctionBuyDialog();
+    BuildAuctionSellDialog();
+    ListingDateTimes = {};
+  }
+  void TearDown() override {
+    g_pAuctionBuyCtrlTbl.reset();
+    g_pAuctionSellCtrlTbl.reset();
+    ListingDateTimes = {};
+    Buy().RemoveAllControls();
+    Sell().RemoveAllControls();
+    Buy().visible = Sell().visible = 0;
+    test::UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Buy() { return GetAuctionDialogs().AuctionBuyDialog; }
+  static CGUIDialog& Sell() { return GetAuctionDialogs().AuctionSellDialog; }
+  static CGUIComboBox& Combo(CGUIDialog& d, uint32_t id) {
+    return *dynamic_cast<CGUIComboBox*>(d.GetControl(id, kGuiComboBox));
+  }
+  static std::vector<uint32_t> Data(CGUIComboBox& c) {
+    std::vector<uint32_t> data;
+    for (int32_t i = 0; i < c.GetItemCount(); ++i) data.push_back(c.GetItem(i)->data);
+    return data;
+  }
+  // The search table: the keys given, each named "g<key>".
+  static void SearchTable(const std::vector<uint32_t>& keys) {
+    test::TblFileBuilder b;
+    b.Column(5, "nID").Column(1, "c4").Column(7, "szName");
+    for (uint32_t key : keys) b.Record().U32(key).U8(0).Text("g" + std::to_string(key));
+    b.WriteChart("tb_AucTionSearch.tbl");
+    g_pAuctionBuyCtrlTbl = std::make_unique<AuctionBuyCtrlTbl>();
+  }
+  struct SellRow {
+    uint16_t id;
+    uint8_t kind;
+    uint32_t fee;
+  };
+  static void SellTable(const std::vector<SellRow>& rows) {
+    test::TblFileBuilder b;
+    b.Column(3, "nID").Column(1, "kind").Column(5, "c3").Column(5, "fee").Column(7, "szName");
+    for (const SellRow& r : rows)
+      b.Record().U16(r.id).U8(r.kind).U32(0).U32(r.fee).Text("o" + std::to_string(r.id));
+    b.WriteChart("tb_AucTionSellList.tbl");
+    g_pAuctionSellCtrlTbl = std::make_unique<AuctionSellCtrlTbl>();
+  }
+  std::vector<std::vector<uint8_t>> OfType(uint16_t type) {
+    std::vector<std::vector<uint8_t>> out;
+    for (auto& m : Sent())
+      if (Type(m) == type) out.push_back(m);
+    return out;
+  }
+};
+
+TEST_F(AuctionTabHandlersTest, TheBuyTabShowsTheGroupsUpToTheFirstMissingThousand) {
+  SearchTable({11000, 11001, 11002, 12000, 12005, 14000, 15000});
+  Sell().visible = 1;
+  Combo(Sell(), 70726).AddItemWithData(u"kept", 7);
+  CGUISlot* slot = Sell().GetSlot(70721);
+  slot->SetContent(8890065, 3, 4);
+  Buy().visible = 0;
+  Buy().GetIMEEditBox(70694)->buffer.SetText(u"old", 3);
+  Click(Buy().GetButton(70690));
+  EXPECT_FALSE(Sell().visible);
+  EXPECT_EQ(Combo(Sell(), 70726).GetItemCount(), 0);
+  EXPECT_EQ(slot->ContentId, -1);
+  EXPECT_EQ(slot->SourceList, -1);
+  EXPECT_TRUE(Buy().visible);
+  EXPECT_EQ(Buy().GetIMEEditBox(70694)->buffer.GetLength(), 0);
+  CGUIComboBox& groups = Combo(Buy(), 70699);
+  EXPECT_EQ(Data(groups), (std::vector<uint32_t>{11000, 12000}));
+  EXPECT_EQ(std::u16string(groups.GetItem(1)->text), u"g12000");
+  EXPECT_EQ(groups.selected, 0);
+  EXPECT_TRUE(OfType(802).empty()) << "the tab asks nothing";
+
+  // Pressed again while the buy window shows: nothing changes.
+  Buy().GetIMEEditBox(70694)->buffer.SetText(u"typed", 5);
+  Click(Buy().GetButton(70690));
+  EXPECT_EQ(Buy().GetIMEEditBox(70694)->buffer.GetLength(), 5);
+  EXPECT_EQ(groups.GetItemCount(), 2);
+}
+
+TEST_F(AuctionTabHandlersTest, TheSellTabFillsEachBandByItsHeldOptionAndSendsTheInitialSale) {
+  SellTable({{5, 0, 10},
+             {6, 1, 20},
+             {200, 0, 1},
+             {250, 0, 30},
+             {301, 0, 40},
+             {302, 1, 50},
+             {450, 2, 60},
+             {500, 0, 1},
+             {501, 1, 70}});
+  ListingDateTimes[2] = 1700000000;
+  ListingDateTimes[4] = 1;
+  Buy().visible = 1;
+  Combo(Buy(), 70700).AddItemWithData(u"sub", 11001);
+  Sell().visible = 0;
+  Sell().GetStatic(70738)->SetTextNoResize(u"4");
+  Sell().GetIMEEditBox(70722)->buffer.SetText(u"900", 3);
+  auto* bag = static_cast<CGUIInvenListBox*>(Sell().GetControl(11007, kGuiInvenListBox));
+  Sell().GetRadioButton(11003)->SetChecked(1, 1, 0);
+  Click(Buy().GetButton(70691));
+
+  EXPECT_FALSE(Buy().visible);
+  EXPECT_EQ(Combo(Buy(), 70700).GetItemCount(), 0);
+  EXPECT_TRUE(Sell().visible);
+  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
+  EXPECT_EQ(Data(Combo(Sell(), 70726)), (std::vector<uint32_t>{250}));
+  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{302}));
+  EXPECT_TRUE(Data(Combo(Sell(), 70730)).empty()) << "kind 2 never shows";
+  EXPECT_EQ(Data(Combo(Sell(), 70732)), (std::vector<uint32_t>{501}));
+  for (uint32_t id : {70724u, 70726u, 70728u, 70732u}) EXPECT_EQ(Combo(Sell(), id).selected, 0);
+  EXPECT_EQ(std::u16string(Sell().GetStatic(70738)->text), u"1");
+  EXPECT_EQ(Sell().GetIMEEditBox(70722)->buffer.GetLength(), 0);
+  EXPECT_EQ(bag->GetSelectedBagTab(), 0);
+  EXPECT_EQ(bag->scrollBar.position, 0);
+
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 229);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(Type(sent[1]), 800);
+  ASSERT_EQ(sent[1].size(), 52u);
+  EXPECT_EQ(GetLe32(sent[1].data() + 12), 0u);
+  EXPECT_EQ(GetLe32(sent[1].data() + 24), 0xFFFFFFFFu);
+  EXPECT_EQ(GetLe32(sent[1].data() + 28), 0xFFFFFFFFu);
+  EXPECT_EQ(GetLe32(sent[1].data() + 32), 0u);
+
+  // Refilled again, not added to.
+  Click(Sell().GetButton(70691));
+  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
+  // With neither window shown the tab does nothing.
+  Sell().visible = 0;
+  Sent();
+  Click(Sell().GetButton(70691));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalances) {
+  test::StringTableFixture strings{{1015535}};
+  test::CashItemBuyPortFake shop;
+  shop.prices[8990154] = 300;
+  BuildAuctionChargeBuyDialog();
+  CGUIDialog& offer = GetCashBuyDialogs().AuctionChargeBuyDialog;
+  offer.visible = 0;
+  CGUIListBoxSCol* list = offer.GetSColListBox(70001);
+  ASSERT_NE(list, nullptr);
+  list->AddTextItem(1, u"stale", 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  CashShopState& cash = GetCashShopState();
+  struct Row {
+    int32_t a, b;
+    const char16_t* shownLow;   // 70750
+    const char16_t* shownHigh;  // 70749
+  };
+  for (const Row& row :
+       {Row{100, 500, u"300", u""}, Row{900, 500, u"", u"300"}, Row{500, 500, u"", u""}}) {
+    SCOPED_TRACE(row.a);
+    cash.CashBalanceA = row.a;
+    cash.CashBalanceB = row.b;
+    Click(Sell().GetButton(70729));
+    EXPECT_TRUE(offer.visible);
+    EXPECT_EQ(offer.focus, 1);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    const ListBoxSColItem* item = list->GetItem(0);
+    EXPECT_EQ(item->data, 8990154u);
+    EXPECT_EQ(item->value1, 300);
+    EXPECT_EQ(item->value2, 300);
+    EXPECT_EQ(item->count, 1);
+    EXPECT_EQ(item->value5, -1);
+    EXPECT_EQ(std::u16string(offer.GetStatic(70747)->text), FormatW(u"%d", row.a));
+    EXPECT_EQ(std::u16string(offer.GetStatic(70748)->text), FormatW(u"%d", row.b));
+    EXPECT_EQ(std::u16string(offer.GetStatic(70750)->text), row.shownLow);
+    EXPECT_EQ(std::u16string(offer.GetStatic(70749)->text), row.shownHigh);
+    EXPECT_EQ(std::u16string(offer.GetStatic(70004)->text), StringText(1015535));
+  }
+  // Each button its own item; an item the shop does not sell costs 0.
+  Click(Sell().GetButton(70725));
+  EXPECT_EQ(list->GetItem(0)->data, 8990152u);
+  EXPECT_EQ(list->GetItem(0)->value1, 0);
+  Click(Sell().GetButton(70733));
+  EXPECT_EQ(list->GetItem(0)->data, 8990156u);
+  offer.RemoveAllControls();
+  offer.visible = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor

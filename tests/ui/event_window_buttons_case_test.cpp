@@ -1,0 +1,88 @@
+// The event-integration window's tag level button, the cash storage tabs and the inventory
+// expansion's cancel.
+#include "ui/events/event_window_buttons_case.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "support/string_table_fixture.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class EventWindowButtonsCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    events_.id = 73001;
+    events_.AddStatic(73938, 0, 0, nullptr, 0, 1, &points_);
+    events_.AddStatic(73942, 0, 0, nullptr, 0, 1, &level_);
+    events_.AddButton(73943, 0, 0, nullptr, 0, 1, nullptr);
+    storage_.id = 70563;
+    storage_.AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &storage_list_);
+    storage_.AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &gift_list_);
+    storage_.AddButton(73951, 0, 0, nullptr, 0, 1, nullptr);
+    storage_.AddButton(73952, 0, 0, nullptr, 0, 1, nullptr);
+    expand_.id = 75021;
+    expand_.AddButton(75037, 0, 0, nullptr, 0, 1, nullptr);
+    for (CGUIDialog* d : {&events_, &storage_, &expand_}) GUIManager.dialogList.Add(d);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    UiCaseTest::TearDown();
+  }
+  CGUIDialog events_;
+  CGUIDialog storage_;
+  CGUIDialog expand_;
+  CGUIStatic* points_ = nullptr;
+  CGUIStatic* level_ = nullptr;
+  CGUIInvenListBox* storage_list_ = nullptr;
+  CGUIInvenListBox* gift_list_ = nullptr;
+  test::StringTableFixture strings_{{1146373}};
+};
+
+TEST_F(EventWindowButtonsCaseTest, TheTagLevelAsksOnlyWithThePointsItsLevelNeeds) {
+  struct Case {
+    uint32_t level;
+    uint32_t points;
+    bool asks;
+  };
+  const Case cases[] = {{1, 99, false},   {1, 100, true}, {2, 199, false}, {2, 200, true},
+                        {3, 5000, false}, {0, 0, true},   {7, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.points);
+    ClearRecentSystemMessages();
+    level_->value = c.level;
+    points_->value = c.points;
+    Click(events_.GetButton(73943));
+    const auto boxes = RecentSystemMessages();
+    ASSERT_EQ(boxes.size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+      EXPECT_EQ(boxes[0].text, u"T1146373");
+      EXPECT_EQ(boxes[0].kind, 73944);
+    }
+  }
+}
+
+TEST_F(EventWindowButtonsCaseTest, TheCashStorageTabsSwapTheListsAndTheGiftTabResetsTheStorage) {
+  storage_list_->pressedCell = 4;
+  storage_list_->scrollBar.position = 2;
+  Click(storage_.GetButton(73952));
+  EXPECT_EQ(storage_list_->visible, 0);
+  EXPECT_EQ(gift_list_->visible, 1);
+  EXPECT_EQ(storage_list_->pressedCell, -1);
+  EXPECT_EQ(storage_list_->scrollBar.position, 0);
+  Click(storage_.GetButton(73951));
+  EXPECT_EQ(storage_list_->visible, 1);
+  EXPECT_EQ(gift_list_->visible, 0);
+}
+
+TEST_F(EventWindowButtonsCaseTest, TheExpansionCancelHidesItsDialog) {
+  expand_.visible = 1;
+  Click(expand_.GetButton(75037));
+  EXPECT_EQ(expand_.visible, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,319 @@
+// The exchange shops' purchases: the chosen cell, the currency counted by the shop id, the price
+// at exactly the held count, the target pocket's room, the bag tab turned and the trade sent.
+#include "ui/events/exchange_shop_buy_buttons.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/gui_button.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/exchange_shop_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+std::vector<uint32_t>& TabClicks() {
+  static std::vector<uint32_t> clicks;
+  return clicks;
+}
+
+uint32_t RecordTabClick(uint32_t, uint32_t controlId, CGUIControl*) {
+  TabClicks().push_back(controlId);
+  return 1;
+}
+
+class ExchangeShopBuyButtonsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    state_->loaded = 1;
+    TabClicks().clear();
+    CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+    inventory.id = 11000;
+    inventory.callback = &RecordTabClick;
+    for (uint32_t tab = 11001; tab <= 11005; ++tab)
+      inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == 11001 ? 1 : 0, nullptr);
+  }
+  void TearDown() override {
+    CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+    inventory.RemoveAllControls();
+    inventory.callback = nullptr;
+    inventory.visible = 0;
+    for (CGUIDialog* d : dialogs_) {
+      d->RemoveAllControls();
+      d->visible = 0;
+    }
+    test::UiCaseTest::TearDown();
+  }
+  // A shop dialog with its buy button (keeping `kept`) and a list whose row 0 offers 8000001 for
+  // 1 on the left and `item` for `price` on the right, the right cell chosen.
+  CGUIButton* Shop(CGUIDialog& d, uint32_t button, uint32_t listId, int32_t kept, int32_t item,
+                   int32_t price) {
+    dialogs_.push_back(&d);
+    d.RemoveAllControls();
+    CGUIButton* b = nullptr;
+    d.AddButton(button, 0, 0, nullptr, 0, 1, &b);
+    b->userValue1 = kept;
+    CGUIListBoxMCol* list = nullptr;
+    d.AddListBoxMCol(listId, 0, 0, 304, 42, 6, &list);
+    list->AddItemValue(8000001, 1);
+    list->AddItemValue(item, price);
+    list->selected = 0;
+    list->selectedCell = 1;
+    return b;
+  }
+  void Hold(int32_t pocket, int32_t item, int16_t count) {
+    for (ItemData& cell : state_->Pockets().pockets[static_cast<size_t>(pocket - 1)])
+      if (cell.itemId == 0) {
+        cell.itemId = item;
+        cell.Count = count;
+        return;
+      }
+  }
+  void FillPocket(int32_t pocket) {
+    for (ItemData& cell : state_->Pockets().pockets[static_cast<size_t>(pocket - 1)])
+      if (cell.itemId == 0) cell.itemId = 7000001;
+  }
+  void ClearPockets() {
+    for (auto& pocket : state_->Pockets().pockets)
+      for (ItemData& cell : pocket) cell = ItemData{};
+  }
+  std::vector<std::vector<uint8_t>> Trades() {
+    std::vector<std::vector<uint8_t>> out;
+    for (auto& m : Sent())
+      if (Type(m) == 376) out.push_back(m);
+    return out;
+  }
+  static void ExpectTrade(const std::vector<uint8_t>& m, uint32_t shop, uint32_t item,
+                          uint32_t price) {
+    ASSERT_EQ(m.size(), 24u);
+    EXPECT_EQ(GetLe32(m.data() + 8), 0u) << "sent without a serial";
+    EXPECT_EQ(GetLe32(m.data() + 12), shop);
+    EXPECT_EQ(GetLe32(m.data() + 16), item);
+    EXPECT_EQ(GetLe32(m.data() + 20), price);
+  }
+
+  std::vector<CGUIDialog*> dialogs_;
+  CGUIDialog scratch_;
+  test::StringTableFixture strings_{{1110074, 1015562, 1042011, 1015563, 1140397, 1140375, 1064132,
+                                     1074345, 1073093, 1074241, 1064034, 1149251, 110021, 110022,
+                                     110023, 110024, 110025, 110026}};
+};
+
+TEST_F(ExchangeShopBuyButtonsTest, EachPatternShopSellsAtExactlyTheHeldCurrencyForItsShopId) {
+  struct Row {
+    uint32_t button, list;
+    int32_t kept, currency, currencyPocket, item, notice, sentShop;
+    int32_t roomPocket;  // filled once to show its refusal; 0 none
+    int32_t roomText;
+    uint32_t tab;
+  };
+  const Row kRows[] = {
+      {70376, 70374, 0, 8990145, 4, 8000101, 1110074, 4319002, 2, 110021, 11002},
+      {70418, 70416, 4316009, 8990204, 4, 8000102, 1015562, 4316009, 1, 110024, 0},
+      {70798, 70801, 4300129, 8980169, 4, 8000103, 1042011, 4300129, 3, 110022, 11003},
+      {70423, 70421, 4300129, 8980205, 4, 8000104, 1015563, 4300129, 3, 110022, 11003},
+      {71066, 71064, 4300138, 8980203, 4, 8855003, 1140397, 4300138, 3, 110022, 11003},
+      {70428, 70426, 4300129, 8980188, 4, 8846122, 1140375, 4300129, 3, 110022, 11003},
+      {70922, 70920, 4214005, 8890252, 3, 7200997, 1064132, 4214005, 2, 110025, 11002},
+  };
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.button);
+    ClearPockets();
+    TabClicks().clear();
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    CGUIButton* buy = Shop(scratch_, row.button, row.list, row.kept, row.item, 5);
+    // One short: the red notice only.
+    Hold(row.currencyPocket, row.currency, 2);
+    Hold(row.currencyPocket, row.currency, 2);
+    OnExchangeShopBuy(buy);
+    EXPECT_EQ(std::get<0>(NewestNotice()), StringText(row.notice));
+    EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+    EXPECT_EQ(std::get<4>(NewestNotice()), 1600);
+    EXPECT_TRUE(Trades().empty());
+    // Enough, but the target pocket full: its box.
+    Hold(row.currencyPocket, row.currency, 1);
+    FillPocket(row.roomPocket);
+    OnExchangeShopBuy(buy);
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(row.roomText)});
+    EXPECT_TRUE(Trades().empty());
+    // Room: the trade, with the tab turned when the shown inventory shows another one.
+    state_->Pockets().pockets[static_cast<size_t>(row.roomPocket - 1)][5] = ItemData{};
+    OnExchangeShopBuy(buy);
+    const auto sent = Trades();
+    ASSERT_EQ(sent.size(), 1u);
+    ExpectTrade(sent[0], static_cast<uint32_t>(row.sentShop), static_cast<uint32_t>(row.item), 5);
+    EXPECT_EQ(TabClicks(), row.tab == 0 ? std::vector<uint32_t>{} : std::vector<uint32_t>{row.tab});
+  }
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, AShopIdTheShopDoesNotNameCountsNoCurrencyAndNoCellBuysNothing) {
+  CGUIButton* buy = Shop(scratch_, 70423, 70421, 4300130, 8000104, 1);
+  Hold(4, 8980205, 50);
+  OnExchangeShopBuy(buy);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1015563));
+  EXPECT_TRUE(Trades().empty());
+
+  // No chosen cell: not even a notice.
+  MainNoticeLines = CNoticeLines{};
+  buy->userValue1 = 4300129;
+  scratch_.GetListBoxMCol(70421)->selectedCell = 0xFF;
+  OnExchangeShopBuy(buy);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  EXPECT_TRUE(Trades().empty());
+  scratch_.GetListBoxMCol(70421)->selectedCell = 1;
+  OnExchangeShopBuy(buy);
+  ASSERT_EQ(Trades().size(), 1u);
+  // A button of no pattern shop does nothing.
+  OnExchangeShopBuy(nullptr);
+  buy->id = 70424;
+  OnExchangeShopBuy(buy);
+  EXPECT_TRUE(Trades().empty());
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopAsksRoomOnlyForItsListedItems) {
+  CGUIButton* buy = Shop(scratch_, 70428, 70426, 4300129, 8800852, 1);
+  Hold(4, 8980188, 9);
+  FillPocket(3);
+  FillPocket(2);
+  OnExchangeShopBuy(buy);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110022)});
+  ClearRecentSystemMessages();
+  scratch_.GetListBoxMCol(70426)->GetItem(0)->itemId[1] = 8219022;
+  OnExchangeShopBuy(buy);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110025)});
+  ClearRecentSystemMessages();
+  scratch_.GetListBoxMCol(70426)->GetItem(0)->itemId[1] = 8000999;
+  OnExchangeShopBuy(buy);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  ASSERT_EQ(Trades().size(), 1u);
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, TheTokenShopsSendTheirShopCodesAndTheHellExchangeItsPrice) {
+  ExchangeShopDialogs& shops = GetExchangeShopDialogs();
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  // Blood seed: tokens 8990067, pocket 1, the third value 1.
+  Shop(shops.BloodSeedExchangeDialog, 70346, 70348, 0, 8000200, 4);
+  Hold(4, 8990067, 3);
+  OnBloodSeedBuyButton();
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074345));
+  Hold(4, 8990067, 1);
+  FillPocket(1);
+  OnBloodSeedBuyButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(110021));
+  state_->Pockets().pockets[0][3] = ItemData{};
+  OnBloodSeedBuyButton();
+  auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4315023, 8000200, 1);
+  EXPECT_TRUE(TabClicks().empty()) << "the inventory already shows bag 1";
+
+  // Hell exchange: a full pocket 2 refuses even for a pocket-3 item; bag tab by the item.
+  ClearPockets();
+  Shop(shops.HellExchangeDialog, 70368, 70370, 0, 8309998, 6);
+  Hold(4, 8990109, 6);
+  FillPocket(2);
+  ClearRecentSystemMessages();
+  OnExchangeShopBuyButton();
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110021)});
+  state_->Pockets().pockets[1][8] = ItemData{};
+  OnExchangeShopBuyButton();
+  sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4200002, 8309998, 6);
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
+  // The upper bound of a range is outside it.
+  TabClicks().clear();
+  shops.HellExchangeDialog.GetListBoxMCol(70370)->GetItem(0)->itemId[1] = 7519999;
+  OnExchangeShopBuyButton();
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11003});
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUnlessSuyohwaServes) {
+  ExchangeShopDialogs& shops = GetExchangeShopDialogs();
+  MyStage stage;
+  g_pMyStage = &stage;
+  CGUIDialog& trade = shops.SuyohwaTradeDialog;
+  Shop(trade, 70380, 70382, 4200777, 8000300, 2);
+  Hold(4, 8990086, 2);
+  OnTradeShopBuyButton();
+  EXPECT_EQ(stage.MouseData().ShopNpcId, 4200777);
+  auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4200777, 8000300, 1);
+
+  // NPC 4200004 sells through the shop dialog 27000 for 8990150 and needs room in bags 1 to 3.
+  stage.MouseData().ShopNpcId = 4200004;
+  CGUIDialog npcShop;
+  npcShop.id = 27000;
+  GUIManager.dialogList.Add(&npcShop);
+  Shop(npcShop, 27001, 27004, 0, 8010000, 3);
+  Hold(4, 8990150, 2);
+  OnTradeShopBuyButton();
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074241));
+  Hold(4, 8990150, 1);
+  FillPocket(1);
+  OnTradeShopBuyButton();
+  EXPECT_EQ(BoxTexts().back(), StringText(110021));
+  state_->Pockets().pockets[0][3] = ItemData{};
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  OnTradeShopBuyButton();
+  sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4200004, 8010000, 1);
+  EXPECT_TRUE(TabClicks().empty()) << "8010000 goes to bag 1, already shown";
+  npcShop.GetListBoxMCol(27004)->GetItem(0)->itemId[1] = 7510000;
+  OnTradeShopBuyButton();
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
+  GUIManager.dialogList.RemoveAll();
+  npcShop.RemoveAllControls();
+  g_pMyStage = nullptr;
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, TheExchangeShopWindowChecksItsNpcsCurrencyAndPocket) {
+  CGUIDialog& window = GetExchangeShopDialogs().ExchangeShopDialog;
+  CGUIButton* trade = Shop(window, 70943, 70941, 4300129, 8000400, 7);
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  Hold(4, 8980292, 6);
+  OnExchangeShopTradeClicked();
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1149251));
+  Hold(4, 8980292, 1);
+  FillPocket(1);
+  OnExchangeShopTradeClicked();
+  EXPECT_EQ(BoxTexts().back(), StringText(110024));
+  state_->Pockets().pockets[0][0] = ItemData{};
+  OnExchangeShopTradeClicked();
+  auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4300129, 8000400, 7);
+
+  // NPC 4314003 counts 8980235; another NPC sends unchecked.
+  trade->userValue1 = 4314003;
+  OnExchangeShopTradeClicked();
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1015563));
+  EXPECT_TRUE(Trades().empty());
+  trade->userValue1 = 4999999;
+  OnExchangeShopTradeClicked();
+  sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4999999, 8000400, 7);
+  window.GetListBoxMCol(70941)->selected = -1;
+  OnExchangeShopTradeClicked();
+  EXPECT_TRUE(Trades().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor

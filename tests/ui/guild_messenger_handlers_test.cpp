@@ -1,0 +1,689 @@
+// The guild messenger's handlers as the window's clicks reach them: the leave flow, the
+// notice editor, the member rank rules, the alliance answers, the castle owner and the guild
+// mark registration.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "charselect/my_char_select.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "messenger_case_fixture.h"
+#include "net/my_guild_info.h"
+#include "net/net_state.h"
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/guild_dialog_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+class GuildMessengerHandlersTest : public test::MessengerCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(test::MessengerCaseTest::SetUp());
+    CGUIDialog& w = Window14714();
+    w.id = 14714;
+    w.visible = 1;
+    for (uint32_t id : {14099u, 14100u, 14101u, 14102u, 14951u})
+      w.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
+    editor.id = 14468;
+    editor.AddIMEEditBox(14469, nullptr, 2200, 2200, 0, 0, 100, 100, 0, nullptr);
+  }
+  void TearDown() override {
+    for (CGUIDialog* d :
+         {&Window14714(), &GetGuildDialogs().GuildNoticeSendDialog,
+          &GetGuildDialogs().GuildRankDialog, &GetAllianceBattleDialogs().AllianceCreateDialog}) {
+      d->RemoveAllControls();
+      d->visible = 0;
+    }
+    GetStageState() = {};
+    GetMyCharSelect().SetChannelIndex(-1);
+    g_pProject = nullptr;
+    project_.reset();
+    // The link object lives for the run: the records these tests wrote go back.
+    GetMessengerServer().Records() = MessengerRecords{};
+    test::MessengerCaseTest::TearDown();
+  }
+  static CGUIDialog& Window14714() { return GetGuildDialogs().GuildMessengerDialog; }
+  void WithPlayerObject() {
+    project_ = std::make_unique<jProject>();
+    project_->CreateMyPlayer(&body_, &motions_, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+    g_pProject = project_.get();
+  }
+  static void Guild(int32_t id, int32_t rank, int32_t alliance = -1, int32_t leader = 0) {
+    MyGuildInfo.guildId = id;
+    MyGuildInfo.grade = rank;
+    MyGuildInfo.allianceId = alliance;
+    MyGuildInfo.allianceFlag = leader;
+  }
+  // A row of the member list: rank name, number, name.
+  static void MemberRow(const std::u16string& rank, const std::u16string& name) {
+    CGUIListControl* list = Window14714().GetListControl(14099);
+    list->AddRow(rank, 0xFFFFFFFFu, 0, 1);
+    list->SetCellText(list->GetRowCount() - 1, 1, u"1");
+    list->SetCellText(list->GetRowCount() - 1, 2, name);
+    list->selected = list->GetRowCount() - 1;
+  }
+  static void SetEditor(const std::u16string& text) {
+    GetGuildDialogs().GuildNoticeSendDialog.GetIMEEditBox(14469)->buffer.text = text;
+  }
+  static std::string NameAt(const std::vector<uint8_t>& m, size_t offset) {
+    return std::string(reinterpret_cast<const char*>(m.data() + offset));
+  }
+
+  jSprite body_;
+  jMotionSet motions_;
+  std::unique_ptr<jProject> project_;
+  test::StringTableFixture strings_{
+      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024,
+       1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167,
+       1051087, 1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165,
+       1043031, 1065128, 1060043, 1060001, 1051047, 1051048, 1051049, 1022052, 1044050,
+       1051006, 1060024, 1060026, 1061031, 1100077, 1020034},
+      {{1051032, "Master"},
+       {1051077, "Officer"},
+       {1112026, "Elder"},
+       {1060065, "Castle of %s"},
+       {1051005, "Ally %s with %s?"}}};
+};
+
+TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSelection) {
+  Guild(7, 9);
+  ClickIn(Window14714(), 14457);
+  EXPECT_EQ(LastBox(), u"NonData");  // 1051037
+  ClearRecentSystemMessages();
+  Guild(7, 10);
+  ClickIn(Window14714(), 14457);
+  EXPECT_TRUE(BoxTexts().empty());
+  // While the file selection is open a second press does nothing, refused or not.
+  GetGuildDialogState().FileOpenRunning = 1;
+  Guild(-1, -1);
+  ClickIn(Window14714(), 14457);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, TheLeaveButtonAsksAndItsAnswerRefusesInOrderOrSends3138) {
+  ClickIn(Window14714(), 14424);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1051075");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 14425);
+
+  struct Case {
+    int32_t mode, war, guild, rank, members;
+    const char16_t* box;  // null: the request goes out
+  };
+  const Case cases[] = {{1, 2, -1, 10, 1, u"T1051011"}, {0, 2, -1, 10, 1, u"T1060041"},
+                        {0, 0, -1, 10, 1, u"T1051055"}, {0, 0, 7, 10, 1, u"T1051054"},
+                        {0, 0, 7, 10, 2, nullptr},      {0, 0, 7, 9, 1, nullptr}};
+  for (const Case& c : cases) {
+    ClearRecentSystemMessages();
+    GetStageState().PlayerMode = c.mode;
+    GetStageState().GuildWarPhase = c.war;
+    Guild(c.guild, c.rank);
+    auto& slots = GetMessengerServer().Records().memberSlots;
+    slots.fill(0);
+    for (int32_t k = 0; k < c.members; ++k) slots[static_cast<size_t>(k) * 32 + 8] = 'A';
+    SystemMessageDialog.visible = 1;
+    ClickIn(SystemMessageDialog, 14426);
+    const auto sent = Requests();
+    if (c.box == nullptr) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x42, 0x0C}));  // 3138
+      continue;
+    }
+    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
+    // The lone master is asked beside the messenger window, not in the middle.
+    if (c.members == 1 && c.guild == 7) {
+      EXPECT_EQ(RecentSystemMessages().back().kind, 37550);
+      EXPECT_EQ(RecentSystemMessages().back().centre, 0);
+    }
+  }
+}
+
+TEST_F(GuildMessengerHandlersTest, TheNoticeEditorSendsHyphensRefusesByRankAndKeepsAnEmptyText) {
+  CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
+  Guild(7, 9);
+  editor.visible = 1;
+  SetEditor(u"''\"\\");
+  ClickIn(editor, 14470);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3118);
+  ASSERT_EQ(sent[0].size(), 258u);
+  EXPECT_EQ(NameAt(sent[0], 2), "----");
+  EXPECT_EQ(editor.visible, 0);
+  EXPECT_TRUE(editor.GetIMEEditBox(14469)->buffer.text.empty());
+
+  // Rank 8 may not: the box, and the editor is emptied and closed all the same.
+  Guild(7, 8);
+  editor.visible = 1;
+  SetEditor(u"hello");
+  ClickIn(editor, 14470);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(LastBox(), u"T1051033");
+  EXPECT_EQ(editor.visible, 0);
+
+  // An empty text is refused and nothing else changes.
+  editor.visible = 1;
+  SetEditor(u"");
+  ClickIn(editor, 14470);
+  EXPECT_EQ(LastBox(), u"T1010045");
+  EXPECT_EQ(editor.visible, 1);
+}
+
+TEST_F(GuildMessengerHandlersTest, ANoticeDeletedOnceIsNotDeletedAgain) {
+  Guild(7, 10);
+  auto& board = GetMessengerServer().Records().board;
+  board[2 + 256 * 2] = 'N';
+  ClickIn(Window14714(), 14473);  // shows notice 2
+  EXPECT_EQ(GetGuildDialogState().SelectedGuildNotice, 2);
+  ClickIn(Window14714(), 14412);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3120);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 2u);
+  EXPECT_EQ(GetGuildDialogState().SelectedGuildNotice, -1);
+  ClickIn(Window14714(), 14412);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, AMemberIsRemovedOnlyByAHigherRankAndNeverDuringAWar) {
+  struct Case {
+    int32_t own;
+    const char16_t* member_rank;
+    bool sent;
+  };
+  const Case cases[] = {{9, u"Elder", true},   {9, u"Officer", false}, {9, u"Master", false},
+                        {8, u"Recruit", true}, {8, u"Elder", false},   {10, u"Officer", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.own << " removes " << std::string(c.member_rank, c.member_rank + 1));
+    ClearRecentSystemMessages();
+    Window14714().GetListControl(14099)->RemoveAllRows();
+    MemberRow(c.member_rank, u"Bram");
+    Guild(7, c.own);
+    ClickIn(Window14714(), 14433);
+    const auto sent = Requests();
+    if (c.sent) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(GetLe16(sent[0].data()), 3124);
+      EXPECT_EQ(NameAt(sent[0], 2), "Bram");
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(LastBox(), u"T1051015");
+    }
+  }
+  // During a guild war even the master gets only the white notice.
+  GetStageState().GuildWarPhase = 1;
+  Guild(7, 10);
+  ClickIn(Window14714(), 14433);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1061024");
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<2>(NewestNotice()), 255);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheMasterQuestionAboutOneselfIsRefusedWithoutSending) {
+  Guild(7, 10);
+  std::u16string own = u"walker";
+  std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
+  MemberRow(u"Master", u"Walker");
+  ClickIn(Window14714(), 37554);
+  EXPECT_EQ(LastBox(), u"T1051088");
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceAnswersCheckTheRuleAgainAndSendTheirRequest) {
+  CGUIDialog& w = Window14714();
+  CGUIStatic* name = nullptr;
+  w.AddStatic(14934, 0, 0, nullptr, 0, 0, &name);
+  name->SetTextNoResize(u"Ravens");
+  w.AddCheckBox(14936, 0, 0, nullptr, 0, 0, 1, nullptr);
+  struct Case {
+    uint32_t reply;
+    int32_t rank, alliance, leader;
+    uint16_t request;  // 0: the refusal box
+    const char16_t* box;
+  };
+  const Case cases[] = {{37657, 10, 3, 1, 3314, nullptr},
+                        {37657, 10, 3, 0, 0, u"T1051094"},
+                        {37659, 10, 3, 0, 3316, nullptr},
+                        {37659, 10, 3, 1, 0, u"T1051093"},
+                        {37659, 9, 3, 0, 0, u"T1051093"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    ClearRecentSystemMessages();
+    Guild(7, c.rank, c.alliance, c.leader);
+    SystemMessageDialog.visible = 1;
+    ClickIn(SystemMessageDialog, c.reply);
+    EXPECT_EQ(SystemMessageDialog.visible, 0);
+    const auto sent = Requests();
+    if (c.request == 0) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(LastBox(), c.box);
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetLe16(sent[0].data()), c.request);
+    if (c.request == 3314) {
+      EXPECT_EQ(NameAt(sent[0], 2), "Ravens");
+    }
+  }
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceCreationAsksWithBothNamesInTheCheckedFormat) {
+  CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
+  create.id = 14961;
+  create.visible = 1;
+  CGUIIMEEditBox* first = nullptr;
+  CGUIIMEEditBox* second = nullptr;
+  create.AddIMEEditBox(14962, nullptr, 20, 108, 0, 0, 10, 10, 0, &first);
+  create.AddIMEEditBox(14963, nullptr, 20, 108, 0, 0, 10, 10, 0, &second);
+  first->buffer.text = u"North";
+  ClickIn(create, 14964);
+  EXPECT_EQ(LastBox(), u"T1051061");
+  second->buffer.text = u"%s%n";  // a typed format is only text
+  ClickIn(create, 14964);
+  EXPECT_EQ(LastBox(), u"Ally North with %s%n?");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37650);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheCastleOwnerIsShownOnlyOnItsTwoThemes) {
+  auto& directory = GetMessengerServer().Records().guildDirectory;
+  PutLe32(directory.data(), 12);
+  std::memcpy(directory.data() + 4, "Ravens", 6);
+  GetGuildDialogState().CastleOwnerGuildIds = {12, 12};
+  GetStageState().CurrentTheme = 12;
+  ClickIn(Window14714(), 14925);
+  EXPECT_TRUE(BoxTexts().empty());
+  GetStageState().CurrentTheme = 10;
+  ClickIn(Window14714(), 14925);
+  EXPECT_EQ(LastBox(), u"Castle of Ravens");
+}
+
+TEST_F(GuildMessengerHandlersTest, TheGuildMarkTakesTheFirstStackAndItsAnswerSendsThePicture) {
+  ClickIn(Window14714(), 14456);
+  EXPECT_EQ(LastBox(), u"T1051028");
+  GuildDialogState& guild = GetGuildDialogState();
+  guild.GuildMarkLoaded = 1;
+  ClickIn(Window14714(), 14456);
+  EXPECT_EQ(LastBox(), u"T1051042");
+  // A reply while no item was found sends nothing.
+  SystemMessageDialog.visible = 1;
+  ClickIn(SystemMessageDialog, 37059);
+  EXPECT_TRUE(Requests().empty());
+
+  auto& pocket3 = g_pMyInfoState->Pockets().pockets[2];
+  for (size_t cell : {1u, 2u, 4u}) {
+    pocket3[cell].itemId = 8890039;
+    pocket3[cell].Count = cell == 1 ? 0 : 2;  // an empty stack is passed over
+  }
+  ClickIn(Window14714(), 14456);
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37551);
+  EXPECT_EQ(guild.GuildMarkItemCell, 2);
+  guild.GuildMarkBlock[0] = 0x5A;
+  guild.GuildMarkBlock[511] = 0xA5;
+  SystemMessageDialog.visible = 1;
+  ClickIn(SystemMessageDialog, 37059);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 514u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3108);
+  EXPECT_EQ(sent[0][2], 0x5A);
+  EXPECT_EQ(sent[0][513], 0xA5);
+  EXPECT_EQ(guild.GuildMarkLoaded, 0);
+}
+
+TEST_F(GuildMessengerHandlersTest, ARankEightMemberMayWriteTheMailButNotTheNotice) {
+  CGUIDialog& mail = GetGuildDialogs().GuildMailDialog;
+  CGUIDialog& notice = GetGuildDialogs().GuildNoticeSendDialog;
+  Guild(7, 8);
+  ClickIn(Window14714(), 14411);
+  EXPECT_EQ(LastBox(), u"T1051033");
+  EXPECT_EQ(notice.visible, 0);
+  ClickIn(Window14714(), 14434);
+  EXPECT_EQ(mail.visible, 1);
+  ASSERT_NE(mail.GetIMEEditBox(14436), nullptr);
+  EXPECT_EQ(mail.GetIMEEditBox(14436)->multiLine, 1);
+  EXPECT_NE(mail.GetButton(14437), nullptr);
+  // The second click closes it; a refusal while the notice editor is shown keeps it shown.
+  ClickIn(Window14714(), 14434);
+  EXPECT_EQ(mail.visible, 0);
+  mail.RemoveAllControls();
+  notice.visible = 1;
+  ClickIn(Window14714(), 14411);
+  EXPECT_EQ(notice.visible, 1);
+}
+
+TEST_F(GuildMessengerHandlersTest, AJoinRequestFromAGuildMemberIsRefusedBeforeTheOtherTests) {
+  Guild(7, 1);
+  GetGuildDialogState().ViewedGuildFaction = 2;
+  GetGuildDialogState().JoinRequestAllowed = 1;
+  GetMyCharSelect().SetChannelIndex(5);
+  ClickIn(Window14714(), 14466);
+  EXPECT_EQ(LastBox(), u"T1065128");
+  GetMyCharSelect().SetChannelIndex(-1);
+  ClickIn(Window14714(), 14466);
+  EXPECT_EQ(LastBox(), u"T1051087");
+  EXPECT_TRUE(Requests().empty());
+  Guild(-1, -1);
+  GetGuildDialogState().GuildJoinReady = 1;
+  GetGuildDialogState().ViewedGuildMaster = u"Ada";
+  g_pMyInfoState->Character().faction = 255;
+  ClickIn(Window14714(), 14466);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3130);
+  EXPECT_EQ(NameAt(sent[0], 2), "Ada");
+  EXPECT_EQ(GetGuildDialogState().JoinRequestAllowed, 0);
+  // The allowance is used up: a second click sends nothing.
+  ClickIn(Window14714(), 14466);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, TheCastleWarListFindsTheOwnNameInEitherTable) {
+  auto& entrants = GetMessengerServer().Records().castleWarJoinList;
+  const std::u16string own = u"Walker";
+  std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
+  ClickIn(Window14714(), 14984);
+  EXPECT_EQ(LastBox(), u"T1060042");
+  std::memcpy(entrants.data() + 2 + 3 * 20, "WALKER", 6);  // first table, entry 3
+  ClickIn(Window14714(), 14984);
+  EXPECT_EQ(LastBox(), u"T1060048");
+  std::memcpy(entrants.data() + 2 + 600, "walker", 6);  // the leading entrant
+  ClickIn(Window14714(), 14984);
+  EXPECT_EQ(LastBox(), u"T1060047");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37666);
+}
+
+TEST_F(GuildMessengerHandlersTest,
+       TheAllianceNoticeDeleteWithNothingChosenDoesNothingForTheLeader) {
+  Guild(7, 10, 3, 1);
+  ClickIn(Window14714(), 14912);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_TRUE(Requests().empty());
+  Guild(7, 10, 3, 0);
+  ClickIn(Window14714(), 14912);
+  EXPECT_EQ(LastBox(), u"T1051091");
+}
+
+TEST_F(GuildMessengerHandlersTest, TheRelationRequestFindsTheNameWithoutRegardToCase) {
+  CGUIDialog& relation = GetGuildDialogs().GuildAddRelationDialog;
+  relation.visible = 1;
+  CGUIIMEEditBox* edit = nullptr;
+  relation.AddIMEEditBox(37581, nullptr, 20, 108, 0, 0, 10, 10, 0, &edit);
+  relation.AddCheckBox(37582, 0, 0, nullptr, 0, 0, 0, nullptr);
+  relation.AddCheckBox(37583, 0, 0, nullptr, 0, 0, 0, nullptr);
+  auto& directory = GetMessengerServer().Records().guildDirectory;
+  PutLe32(directory.data(), 40);
+  std::memcpy(directory.data() + 4, "Ravens", 6);
+
+  ClickIn(relation, 37580);
+  EXPECT_EQ(LastBox(), u"T1051064");
+  edit->buffer.text = u"Crows";
+  ClickIn(relation, 37580);
+  EXPECT_EQ(LastBox(), u"T1051099");
+  edit->buffer.text = u"rAVENS";
+  ClickIn(relation, 37580);
+  EXPECT_EQ(LastBox(), u"T1010047");
+  EXPECT_TRUE(Requests().empty());
+  // The boxes exclude each other; the second one's kind is 1.
+  ClickIn(relation, 37582);
+  ClickIn(relation, 37583);
+  EXPECT_EQ(relation.GetCheckBox(37582)->checked, 0);
+  ClickIn(relation, 37580);
+  relation.RemoveAllControls();
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3158);
+  EXPECT_EQ(NameAt(sent[0], 2), "rAVENS");
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheDonationNeedsAPointAndSendsTheHeaderOnly949) {
+  ClickIn(Window14714(), 71178);
+  EXPECT_EQ(LastBox(), u"T1051165");
+  GetGuildDialogState().GuildBenefitsPoints = 1;
+  ClickIn(Window14714(), 71178);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 949);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceListWhisperWithoutARowShowsItsBox) {
+  ClickIn(Window14714(), 14952);
+  EXPECT_EQ(LastBox(), u"T1043031");
+  ClickIn(Window14714(), 14431);  // the member list's: nothing
+  EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWordsAndStaysShown) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = 40000;
+  npc.AddTextButton(14924, 20, 0, u"war", 1, nullptr);
+  CGUIStatic* say = nullptr;
+  npc.AddStatic(49500, 10, 30, nullptr, 0, 1, &say);
+  say->width = 200;
+  GetStageState().GuildWarPhase = 2;
+  ClickIn(npc, 14924);
+  EXPECT_EQ(LastBox(), u"T1060043");
+  EXPECT_EQ(npc.GetButton(14923), nullptr);
+  GetStageState().GuildWarPhase = 0;
+  ClickIn(npc, 14924);
+  EXPECT_EQ(npc.visible, 1);
+  EXPECT_EQ(std::u16string(say->text), u"T1060001");
+  const CGUIButton* ask = npc.GetButton(14923);
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->x, 20);
+  // One line of words (15 high), then 15 below them.
+  EXPECT_EQ(ask->y, 30 + 15 + 15);
+  npc.RemoveAllControls();
+  npc.visible = 0;
+}
+
+TEST_F(GuildMessengerHandlersTest, TheRankDialogAsksAboutTheMemberAndItsOkSendsTheChosenRank) {
+  MemberRow(u"Elder", u"Bram");
+  Guild(7, 9);
+  ClickIn(Window14714(), 14432);
+  EXPECT_EQ(LastBox(), u"NonData");  // 1051045: only the master
+  Guild(7, 10);
+  ClickIn(Window14714(), 14432);
+  CGUIDialog& rank = GetGuildDialogs().GuildRankDialog;
+  EXPECT_EQ(rank.visible, 1);
+  for (uint32_t id : {14479u, 14480u, 14481u, 14482u, 14483u})
+    EXPECT_NE(rank.GetControlById(id), nullptr) << id;
+  ClickIn(rank, 14480);
+  ClickIn(rank, 14482);
+  EXPECT_EQ(rank.visible, 0);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 28u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3122);
+  EXPECT_EQ(NameAt(sent[0], 2), "Bram");
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 8u);
+}
+
+TEST_F(GuildMessengerHandlersTest, ThePageListAnswersCarryTheSelectedNameAndTheAnswerByte) {
+  CGUIListControl* list = Window14714().GetListControl(14101);
+  list->AddRow(u"Crows", 0xFFFFFFFFu, 0, 1);
+  list->selected = 0;
+  Guild(7, 8);
+  ClickIn(Window14714(), 14452);
+  ClickIn(Window14714(), 14453);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(GetLe16(sent[k].data()), 3134);
+    EXPECT_EQ(NameAt(sent[k], 2), "Crows");
+  }
+  EXPECT_EQ(sent[0][22], 1);
+  EXPECT_EQ(sent[1][22], 0);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceNoticeGoesOutWithHyphensOnlyFromTheLeadingMaster) {
+  CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
+  Guild(7, 10, 3, 1);
+  editor.visible = 1;
+  SetEditor(u"a\\b");
+  ClickIn(editor, 14919);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3308);
+  EXPECT_EQ(NameAt(sent[0], 2), "a-b");
+  EXPECT_EQ(editor.visible, 0);
+  Guild(7, 10, 3, 0);
+  SetEditor(u"text");
+  ClickIn(editor, 14919);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(LastBox(), u"NonData");  // 1051092
+  EXPECT_EQ(editor.visible, 1);      // the editor toggles
+}
+
+TEST_F(GuildMessengerHandlersTest, TheAllianceGuildBoxesStayCheckedOnlyBesideAGuildName) {
+  CGUIDialog& w = Window14714();
+  for (uint32_t id : {14933u, 14936u, 14939u}) w.AddCheckBox(id, 0, 0, nullptr, 0, 0, 1, nullptr);
+  CGUIStatic* name = nullptr;
+  w.AddStatic(14934, 0, 0, nullptr, 0, 0, &name);
+  Guild(7, 10, 3, 1);
+  ClickIn(w, 14936);
+  EXPECT_EQ(w.GetCheckBox(14936)->checked, 0) << "no guild name beside it";
+  name->SetTextNoResize(u"Ravens");
+  w.GetCheckBox(14936)->SetCheck(1);
+  ClickIn(w, 14936);
+  EXPECT_EQ(w.GetCheckBox(14936)->checked, 1);
+  EXPECT_EQ(w.GetCheckBox(14933)->checked, 0);
+  EXPECT_EQ(w.GetCheckBox(14939)->checked, 0);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQuestion) {
+  CGUIDialog& found = GetGuildDialogs().GuildCreateDialog;
+  found.id = 14454;
+  found.visible = 1;
+  CGUIIMEEditBox* edit = nullptr;
+  found.AddIMEEditBox(14460, nullptr, 12, 108, 0, 0, 10, 10, 0, &edit);
+  auto& directory = GetMessengerServer().Records().guildDirectory;
+  PutLe32(directory.data(), 40);
+  std::memcpy(directory.data() + 4, "Ravens", 6);
+  Guild(-1, -1);
+  struct Case {
+    int64_t money;
+    uint8_t level;
+    uint8_t pending;
+    const char16_t* name;
+    const char16_t* box;  // null: the question
+  };
+  const Case cases[] = {
+      {4999999, 60, 0, u"Larks", u"T1051047"},  {5000000, 39, 0, u"Larks", u"T1051048"},
+      {5000000, 40, 1, u"Larks", u"T1051049"},  {5000000, 40, 0, u"", u"T1022052"},
+      {5000000, 40, 0, u"Ravens", u"T1044050"}, {5000000, 40, 0, u"ravens", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box != nullptr ? "refused" : "asked"));
+    ClearRecentSystemMessages();
+    g_pMyInfoState->Pockets().money = c.money;
+    g_pMyInfoState->Character().level = c.level;
+    g_NetState.messengerQuestions.guildNamePending = c.pending;
+    g_NetState.messengerQuestions.guildName.clear();
+    edit->buffer.text = c.name;
+    ClickIn(found, 14458);
+    if (c.box != nullptr) {
+      EXPECT_EQ(LastBox(), c.box);
+      EXPECT_TRUE(g_NetState.messengerQuestions.guildName.empty());
+      continue;
+    }
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().kind, 37543);
+    EXPECT_EQ(g_NetState.messengerQuestions.guildName, u"ravens");
+  }
+  // A member of a guild gets nothing at all.
+  ClearRecentSystemMessages();
+  Guild(7, 1);
+  ClickIn(found, 14458);
+  EXPECT_TRUE(BoxTexts().empty());
+  found.RemoveAllControls();
+  found.visible = 0;
+}
+
+TEST_F(GuildMessengerHandlersTest, TheGuildMailGoesOutAsALetterOfKindThreeFromTheOwnName) {
+  CGUIDialog& mail = GetGuildDialogs().GuildMailDialog;
+  mail.id = 14435;
+  mail.visible = 1;
+  CGUIIMEEditBox* edit = nullptr;
+  mail.AddIMEEditBox(14436, nullptr, 2200, 2200, 0, 0, 10, 10, 0, &edit);
+  const std::u16string own = u"Walker";
+  std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
+  edit->buffer.text = u"meet at \"dawn\"";
+  Guild(7, 7);
+  ClickIn(mail, 14437);
+  EXPECT_EQ(LastBox(), u"T1051033");
+  EXPECT_TRUE(Requests().empty());
+  mail.visible = 1;
+  edit = mail.GetIMEEditBox(14436);
+  edit->buffer.text = u"meet at \"dawn\"";
+  Guild(7, 8);
+  ClickIn(mail, 14437);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 536u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3902);
+  EXPECT_EQ(sent[0][2], 3);
+  EXPECT_EQ(NameAt(sent[0], 3), "Walker");
+  EXPECT_EQ(NameAt(sent[0], 23), "meet at -dawn-");
+  EXPECT_EQ(mail.visible, 0);
+  mail.RemoveAllControls();
+}
+
+TEST_F(GuildMessengerHandlersTest, TheWarEntryRefusesInItsOrderElseSends3512) {
+  WithPlayerObject();
+  jObject_MyPlayer& player = *g_pProject->GetMyPlayer();
+  struct Case {
+    int32_t war_state, channel, guild_war, mode;
+    uint8_t partner, block;
+    const char16_t* box;  // null: the request goes out
+  };
+  const Case cases[] = {{4, 2, 0, 2, 1, 3, u"T1060024"}, {4, 5, 1, 2, 1, 3, u"T1060026"},
+                        {4, 5, 2, 2, 1, 3, u"T1061031"}, {0, 2, 0, 0, 1, 3, u"T1100077"},
+                        {0, 2, 0, 0, 0, 3, u"T1020034"}, {0, 2, 0, 0, 0, 2, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.war_state << c.mode << int(c.partner) << int(c.block));
+    ClearRecentSystemMessages();
+    MessengerWarState.state = c.war_state;
+    GetMyCharSelect().SetChannelIndex(c.channel);
+    GetStageState().GuildWarPhase = c.guild_war;
+    GetStageState().PlayerMode = c.mode;
+    player.PartnerStateByte = c.partner;
+    player.ActionBlockState = c.block;
+    ClickIn(Window14714(), 14903);
+    const auto sent = Requests();
+    if (c.box != nullptr) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(LastBox(), c.box);
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 28u);
+    EXPECT_EQ(GetLe16(sent[0].data()), 3512);
+    EXPECT_EQ(GetLe32(sent[0].data() + 24), 0xFFFFFFFFu);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,223 @@
+// The hell-dungeon window's close button, group tabs, page radios and enter buttons, over a
+// table written by the test.
+#include "ui/events/hell_dungeon_case.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gui/gui_codes.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "platform/wide_text.h"
+#include "support/hell_dungeon_entry_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "support/trade_port_fake.h"
+#include "tables/record_file_writer.h"
+#include "tables/table_catalogue.h"
+#include "tables/table_classes.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/events/dungeon_entry_case.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+struct Row {
+  int32_t key;
+  uint16_t button;
+  uint8_t listed;
+  uint16_t group;
+};
+
+// Group 1 holds seventeen listed rows (600-608, then 614-621 later in the table), group 0 two
+// listed rows and one that is not listed, group 3 one row; group 2 none.
+const std::vector<Row> kRows = {{1, 600, 1, 1},  {2, 601, 1, 1},  {3, 602, 1, 1},  {4, 603, 1, 1},
+                                {5, 604, 1, 1},  {6, 605, 1, 1},  {7, 606, 1, 1},  {8, 607, 1, 1},
+                                {9, 608, 1, 1},  {10, 610, 1, 0}, {11, 611, 0, 0}, {12, 612, 1, 0},
+                                {13, 613, 1, 3}, {14, 614, 1, 1}, {15, 615, 1, 1}, {16, 616, 1, 1},
+                                {17, 617, 1, 1}, {18, 618, 1, 1}, {19, 619, 1, 1}, {20, 620, 1, 1},
+                                {21, 621, 1, 1}};
+
+class HellDungeonCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    test::RecordFileWriter<TB_INDUNUIINFO> writer(IndunUiInfo::TextCells::kPositions);
+    for (const Row& row : kRows) {
+      TB_INDUNUIINFO r{};
+      r.nID = row.key;
+      r.buttonId = row.button;
+      r.hidden = row.listed;
+      r.cells13[0] = static_cast<uint8_t>(row.group & 0xFF);
+      r.cells13[1] = static_cast<uint8_t>(row.group >> 8);
+      writer.Add(r);
+    }
+    IndunUiInfo probe;
+    file_ = Utf16ToUtf8(probe.FileName());
+    writer.Write(file_);
+    g_pIndunUiInfo = std::make_unique<IndunUiInfo>();
+
+    CGUIDialog& d = Window();
+    d.RemoveAllControls();
+    d.id = 37899;
+    d.visible = 1;
+    d.AddButton(37900, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id = 37901; id <= 37904; ++id)
+      d.AddRadioButton(id, 10, 0, 0, nullptr, 0, 1, id == 37901, nullptr);
+    for (uint32_t id = 37905; id <= 37909; ++id)
+      d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, id == 37905, nullptr);
+    for (uint32_t id = 37910; id <= 37914; ++id) d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddSlot(37915, 0, 0, 0, 34, 34, 1, nullptr);
+    d.AddSlot(37916, 0, 0, 0, 34, 34, 1, nullptr);
+    d.AddButton(37917, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddButton(37918, 0, 0, nullptr, 0, 1, nullptr);
+    for (const Row& row : kRows) {
+      d.AddButton(row.button, 0, 0, nullptr, 0, 1, nullptr);
+      Entry(row.button)->visible = 0;
+    }
+    npc_.id = 40000;
+    GUIManager.dialogList.Add(&npc_);
+    GUIManager.dialogList.Add(&d);
+    SetTradePort(&trade_);
+  }
+  void TearDown() override {
+    SetTradePort(nullptr);
+    GUIManager.dialogList.RemoveAll();
+    Window().RemoveAllControls();
+    g_pIndunUiInfo.reset();
+    std::filesystem::remove(file_);
+    UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Window() { return GetHellDungeonDialogs().HellDungeonDialog; }
+  static CGUIControl* Entry(uint32_t id) { return Window().GetControl(id, kGuiButton); }
+  static CGUIRadioButton* Radio(uint32_t id) { return Window().GetRadioButton(id); }
+  static void Press(uint32_t id) {
+    CGUIControl* c =
+        Window().GetControl(id, id >= 37901 && id <= 37909 ? kGuiRadioButton : kGuiButton);
+    Click(c);
+  }
+  // The entry buttons shown, in table order.
+  static std::vector<uint32_t> Shown() {
+    std::vector<uint32_t> ids;
+    for (const Row& row : kRows)
+      if (Entry(row.button)->visible) ids.push_back(row.button);
+    return ids;
+  }
+  static std::vector<uint32_t> PagesShown() {
+    std::vector<uint32_t> ids;
+    for (uint32_t id = 37905; id <= 37909; ++id)
+      if (Radio(id)->visible) ids.push_back(id);
+    return ids;
+  }
+
+  std::string file_;
+  CGUIDialog npc_;
+  test::TradePortFake trade_;
+  test::HellDungeonEntryPortFake entries_;
+  test::StringTableFixture strings_{{1042022, 1100156}};
+};
+
+TEST_F(HellDungeonCaseTest, ATabShowsItsFirstFourEntriesAPageRadioPerFourAndItsEnterButton) {
+  struct Case {
+    uint32_t tab;
+    std::vector<uint32_t> shown;
+    std::vector<uint32_t> pages;
+    bool warp;
+  };
+  const Case cases[] = {{37902, {600, 601, 602, 603}, {37905, 37906, 37907, 37908, 37909}, false},
+                        {37901, {610, 612}, {37905}, false},
+                        {37903, {}, {}, false},
+                        {37904, {613}, {37905}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    Window().GetStatic(37910)->SetTextNoResize(u"chosen");
+    Window().GetSlot(37915)->SetContent(8871708, -1, -1);
+    Press(c.tab);
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(PagesShown(), c.pages);
+    EXPECT_EQ(Radio(37905)->checked, c.shown.empty() ? 0 : 1);
+    for (uint32_t id = 37901; id <= 37904; ++id)
+      EXPECT_EQ(Radio(id)->checked, id == c.tab ? 1 : 0) << id;
+    EXPECT_EQ(Entry(37917)->visible, c.warp ? 1 : 0);
+    EXPECT_EQ(Entry(37918)->visible, c.warp ? 0 : 1);
+    EXPECT_EQ(std::u16string(Window().GetStatic(37910)->text), u"");
+    EXPECT_EQ(Window().GetSlot(37915)->ContentId, -1);
+  }
+}
+
+TEST_F(HellDungeonCaseTest, PageOneToFiveShowTheirFourEntriesOfTheCheckedTab) {
+  Press(37902);
+  struct Case {
+    uint32_t page;
+    std::vector<uint32_t> shown;
+  };
+  const Case cases[] = {{37906, {604, 605, 606, 607}},
+                        {37907, {608, 614, 615, 616}},
+                        {37905, {600, 601, 602, 603}},
+                        {37909, {621}},
+                        {37908, {617, 618, 619, 620}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    Press(c.page);
+    EXPECT_EQ(Shown(), c.shown);
+  }
+  // Page 1 of the first tab's group.
+  Press(37901);
+  Press(37905);
+  EXPECT_EQ(Shown(), (std::vector<uint32_t>{610, 612}));
+}
+
+TEST_F(HellDungeonCaseTest, TheEnterButtonDuringATradeOnlyShowsTheRefusal) {
+  GetDungeonEntryState().SelectedDungeonEntry = 601;
+  npc_.visible = 1;
+  trade_.in_progress = true;
+  Press(37918);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1042022"}));
+  EXPECT_TRUE(entries_.calls.empty());
+  EXPECT_EQ(Window().visible, 1);
+  EXPECT_EQ(npc_.visible, 1);
+
+  trade_.in_progress = false;
+  Press(37902);
+  Press(37918);
+  EXPECT_EQ(entries_.calls, (std::vector<std::string>{"enter 601"}));
+  EXPECT_EQ(Window().visible, 0);
+  EXPECT_EQ(npc_.visible, 0);
+  EXPECT_EQ(Radio(37901)->checked, 1) << "back on the first tab";
+  EXPECT_EQ(Shown(), (std::vector<uint32_t>{610, 612}));
+}
+
+TEST_F(HellDungeonCaseTest, EitherEnterButtonWithoutAChosenEntryAsksForOne) {
+  for (uint32_t id : {37918u, 37917u}) {
+    SCOPED_TRACE(id);
+    ClearRecentSystemMessages();
+    Window().visible = 1;
+    npc_.visible = 1;
+    Press(id);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1100156"}));
+    EXPECT_TRUE(entries_.calls.empty());
+    EXPECT_EQ(Window().visible, 0);
+    // Only the entry closes the NPC dialog.
+    EXPECT_EQ(npc_.visible, id == 37918 ? 0 : 1);
+  }
+  GetDungeonEntryState().SelectedDungeonEntry = 613;
+  Window().visible = 1;
+  Press(37917);
+  EXPECT_EQ(entries_.calls, (std::vector<std::string>{"warp 613"}));
+}
+
+TEST_F(HellDungeonCaseTest, TheCloseButtonHidesTheWindowOnItsFirstTab) {
+  Press(37904);
+  Press(37900);
+  EXPECT_EQ(Window().visible, 0);
+  EXPECT_EQ(Radio(37901)->checked, 1);
+  EXPECT_EQ(Radio(37904)->checked, 0);
+  EXPECT_EQ(Entry(37918)->visible, 1);
+  EXPECT_EQ(Entry(37917)->visible, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,196 @@
+// The hell-dungeon window's tabs and pages over the dungeon table, and its opening from the NPC
+// dialog's button 49313 by the own level.
+#include "ui/events/hell_dungeon_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "platform/wide_text.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "tables/record_file_writer.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+std::vector<std::pair<uint32_t, uint32_t>>& Raised() {
+  static std::vector<std::pair<uint32_t, uint32_t>> events;
+  return events;
+}
+
+uint32_t RecordRaised(uint32_t code, uint32_t id, CGUIControl*) {
+  Raised().emplace_back(code, id);
+  return 1;
+}
+
+// A table row: its entry button, group and whether it is offered.
+struct Row {
+  uint16_t button;
+  uint16_t group;
+  uint8_t enabled = 1;
+};
+
+class HellDungeonHandlersTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    Raised().clear();
+    CGUIDialog& d = Window();
+    d.id = 37899;
+    for (uint32_t id = 37901; id <= 37904; ++id)
+      d.AddRadioButton(id, static_cast<int32_t>(id - 37891), 0, 0, nullptr, 0, 1, 0, nullptr);
+    for (uint32_t id = 37905; id <= 37909; ++id)
+      d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
+    for (uint32_t id = 37910; id <= 37914; ++id) {
+      CGUIStatic* s = nullptr;
+      d.AddStatic(id, 0, 0, nullptr, 0, 1, &s);
+      s->SetTextNoResize(u"old");
+    }
+    d.AddSlot(37915, 435, 231, 0, 34, 34, 1, nullptr);
+    d.AddSlot(37916, 483, 231, 0, 34, 34, 1, nullptr);
+    d.GetSlot(37915)->SetContent(8991011, -1, -1);
+    d.AddButton(37917, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddButton(37918, 0, 0, nullptr, 0, 1, nullptr);
+    d.callback = &RecordRaised;
+    GUIManager.dialogList.Add(&d);
+    Npc().id = 40000;
+    GUIManager.dialogList.Add(&Npc());
+  }
+  void TearDown() override {
+    for (CGUIDialog* d : {&Window(), &Npc()}) {
+      d->RemoveAllControls();
+      d->visible = 0;
+      d->callback = nullptr;
+    }
+    g_pIndunUiInfo.reset();
+    test::UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Window() { return GetHellDungeonDialogs().HellDungeonDialog; }
+  static CGUIDialog& Npc() { return GetNpcQuestDialogs().NpcSayDialog; }
+
+  // Writes the table (keys in row order) and adds each row's hidden entry button.
+  void Table(const std::vector<Row>& rows) {
+    test::RecordFileWriter<TB_INDUNUIINFO> writer(IndunUiInfo::TextCells::kPositions);
+    int32_t key = 1;
+    for (const Row& row : rows) {
+      TB_INDUNUIINFO r{};
+      r.nID = key++;
+      r.buttonId = row.button;
+      r.hidden = row.enabled;
+      r.cells13[0] = static_cast<uint8_t>(row.group & 0xFF);
+      r.cells13[1] = static_cast<uint8_t>(row.group >> 8);
+      writer.Add(r);
+      CGUIButton* b = nullptr;
+      Window().AddButton(row.button, 22, 63, nullptr, 0, 1, &b);
+      b->visible = 0;
+    }
+    g_pIndunUiInfo = std::make_unique<IndunUiInfo>();
+    writer.Write(Utf16ToUtf8(g_pIndunUiInfo->FileName()));
+  }
+  // Nine offered rows of group 1, one withheld row of group 1 and one row of group 0.
+  void NineRowsOfGroupOne() {
+    std::vector<Row> rows;
+    for (uint16_t k = 0; k < 9; ++k) rows.push_back({static_cast<uint16_t>(38100 + k), 1});
+    rows.push_back({38110, 1, 0});
+    rows.push_back({38111, 0});
+    Table(rows);
+  }
+  static std::set<uint32_t> ShownEntries() {
+    std::set<uint32_t> shown;
+    for (uint32_t id = 38100; id <= 38131; ++id)
+      if (const CGUIControl* b = Window().GetControl(id, kGuiButton); b != nullptr && b->visible)
+        shown.insert(id);
+    return shown;
+  }
+  static std::set<uint32_t> ShownPages() {
+    std::set<uint32_t> shown;
+    for (uint32_t id = 37905; id <= 37909; ++id)
+      if (Window().GetRadioButton(id)->visible) shown.insert(id);
+    return shown;
+  }
+  static bool Checked(uint32_t id) { return Window().GetRadioButton(id)->checked != 0; }
+  static bool Shown(uint32_t id) { return Window().GetControl(id, kGuiButton)->visible != 0; }
+};
+
+TEST_F(HellDungeonHandlersTest, ATabShowsItsGroupsFirstFourRowsAndOnePageRadioPerFour) {
+  NineRowsOfGroupOne();
+  UpdateHellDungeonDialog(37902);
+  EXPECT_EQ(ShownEntries(), (std::set<uint32_t>{38100, 38101, 38102, 38103}));
+  EXPECT_EQ(ShownPages(), (std::set<uint32_t>{37905, 37906, 37907}));
+  EXPECT_TRUE(Checked(37902));
+  EXPECT_FALSE(Checked(37901));
+  EXPECT_TRUE(Checked(37905));
+  EXPECT_TRUE(Shown(37918));
+  EXPECT_FALSE(Shown(37917));
+  EXPECT_EQ(Window().GetStatic(37910)->text[0], u'\0') << "the chosen entry's texts are emptied";
+  EXPECT_EQ(Window().GetSlot(37915)->ContentId, -1);
+
+  OnHellDungeonPage(3);
+  EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38108}) << "the ninth row alone";
+  OnHellDungeonPage(2);
+  EXPECT_EQ(ShownEntries(), (std::set<uint32_t>{38104, 38105, 38106, 38107}));
+}
+
+TEST_F(HellDungeonHandlersTest, ATabWithoutRowsShowsNoPageAndTheWarpTabItsOwnEnterButton) {
+  NineRowsOfGroupOne();
+  UpdateHellDungeonDialog(37904);
+  EXPECT_TRUE(ShownEntries().empty());
+  EXPECT_TRUE(ShownPages().empty());
+  EXPECT_FALSE(Checked(37905));
+  EXPECT_TRUE(Shown(37917));
+  EXPECT_FALSE(Shown(37918));
+  UpdateHellDungeonDialog(37901);
+  EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38111});
+}
+
+TEST_F(HellDungeonHandlersTest, ThePressedNpcButtonOpensTheFirstTabBelowLevel160) {
+  NineRowsOfGroupOne();
+  state_->Character().level = 159;
+  CGUIButton* b = nullptr;
+  Npc().AddButton(49313, 140, 200, nullptr, 0, 0, &b);
+  Npc().visible = 1;
+  Click(b);
+  EXPECT_EQ(Window().visible, 1);
+  EXPECT_EQ(Npc().visible, 0);
+  EXPECT_TRUE(Checked(37901));
+  EXPECT_TRUE(Checked(37905));
+  EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38111});
+  EXPECT_TRUE(Raised().empty());
+}
+
+TEST_F(HellDungeonHandlersTest, FromLevel160TheWarpTabOpensWithItsSecondPageRaised) {
+  NineRowsOfGroupOne();
+  state_->Character().level = 160;
+  OpenHellDungeonDialog();
+  EXPECT_TRUE(Checked(37904));
+  EXPECT_TRUE(Checked(37906));
+  EXPECT_FALSE(Checked(37905));
+  EXPECT_EQ(ShownPages(), (std::set<uint32_t>{37905, 37906}));
+  EXPECT_EQ(Raised(), (std::vector<std::pair<uint32_t, uint32_t>>{{kGuiEventClicked, 37906}}));
+}
+
+TEST_F(HellDungeonHandlersTest, TheCloseHidesTheWindowAndRefillsTheFirstTab) {
+  NineRowsOfGroupOne();
+  UpdateHellDungeonDialog(37902);
+  Window().visible = 1;
+  CloseHellDungeonDialog();
+  EXPECT_EQ(Window().visible, 0);
+  EXPECT_TRUE(Checked(37901));
+  EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38111});
+}
+
+}  // namespace
+}  // namespace vaelmoor
