@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/events/gui_event_table.h"
+#include "ui/events/hell_dungeon_handlers.h"
 
 namespace vaelmoor {
 
@@ -14,13 +15,5 @@ class HellDungeonCase final : public GuiEventHandler {
                                       37906, 37907, 37908, 37909, 37917, 37918};
   bool OnGuiEvent(GuiEvent& event) override;
 };
-
-// Shows the first four entry buttons of the tab's group, one page radio per four entries and
-// the tab's enter button; the chosen entry's texts and items are emptied.
-void UpdateHellDungeonDialog(uint32_t tab);
-// Shows the entry buttons of page 1 to 5 of the checked tab's group.
-void OnHellDungeonPage(int32_t page);
-// Hides the window when shown and puts it back on the first tab.
-void CloseHellDungeonDialog();
 
 }  // namespace vaelmoor
