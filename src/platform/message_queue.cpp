@@ -234,6 +234,13 @@ void RemoveMessagePump(int id) {
   }
 }
 
+bool HasMessagePump(int id) {
+  std::lock_guard lock(Q().mutex);
+  for (const auto& [registered, pump] : Q().pumps)
+    if (registered == id) return true;
+  return false;
+}
+
 void SetWindowTimer(uint64_t id, uint32_t intervalMs) {
   std::lock_guard lock(Q().mutex);
   Q().timers[id] = Timer{intervalMs, TickCount() + intervalMs};

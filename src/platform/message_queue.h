@@ -49,6 +49,9 @@ int64_t DispatchWindowMessage(const WindowMessage& message);
 using MessagePump = std::function<void()>;
 int AddMessagePump(MessagePump pump);
 void RemoveMessagePump(int id);
+// Whether the source is still registered: ResetMessageQueue drops every source, so an id kept
+// from before it no longer stands for one. Ids are never reused.
+bool HasMessagePump(int id);
 
 // Window timers (SetTimer/KillTimer): every `intervalMs` on the tick clock, WM_TIMER with the
 // id in wParam is posted, at most one pending per timer, as on Windows. Setting an existing

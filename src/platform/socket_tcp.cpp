@@ -106,10 +106,14 @@ void Rearm(SocketHandle socket, bool read) {
     it->second.write_armed = true;
 }
 
-// The poll step runs as a source of the main window's message pump; registered on first use.
-std::once_flag g_pump_once;
+// The poll step runs as a source of the main window's message pump; registered on first use,
+// and again after a queue reset dropped it.
+std::mutex g_pump_mutex;
+int g_pump_id = 0;
 void EnsureSocketPumpInstalled() {
-  std::call_once(g_pump_once, [] { AddMessagePump([] { PollSocketEvents(); }); });
+  std::lock_guard<std::mutex> lock(g_pump_mutex);
+  if (g_pump_id != 0 && HasMessagePump(g_pump_id)) return;
+  g_pump_id = AddMessagePump([] { PollSocketEvents(); });
 }
 
 bool IsLoopback(uint32_t address) {

@@ -32,6 +32,7 @@
 #include "ui/events/item_use_reply_wiring.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/menu_button_case.h"
+#include "ui/events/message_box_reply_case.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/messenger_wiring.h"
 #include "ui/events/mixture_handlers.h"
@@ -131,6 +132,7 @@ void ResetUiState() {
   GetEventPanelState() = {};
   GetNameEditState() = {};
   GetMenuButtonState() = {};
+  GetMessageBoxReplyState() = {};
   ActiveChatWindow().ResetFade();
   GetStaticContentState() = {};
   GetCashShopState() = {};

@@ -53,13 +53,23 @@ class IntroChapterTest : public test::ScratchDirTest {
     ClearPathCache();
     ChapterPhase = 4;
     ScreenFadeAlpha = 0;
+    ForgetPopup();
   }
   void TearDown() override {
+    // A failed check must not leave the server-list test's link open for the next test.
+    GetChannelServer().Disconnect();
     g_MyIntro.ResetForTests();
     ReleaseIntroLogo();
-    SystemMessageDialog.RemoveAllControls();
+    ForgetPopup();
     ResetGuiState();
     ResetMessageQueue();
+  }
+  // A popup an earlier test left shown is not rebuilt, so it would keep that test's answers.
+  static void ForgetPopup() {
+    CloseSystemMessage();
+    SystemMessageDialog.RemoveAllControls();
+    SystemMessageDialog.callback = nullptr;
+    ResetSystemMessageState();
   }
 
   // The logo frame of the last logo draw and its alpha; -1 while none was drawn.

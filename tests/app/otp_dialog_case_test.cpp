@@ -46,7 +46,9 @@ class OtpDialogCaseTest : public test::ScratchDirTest {
   void TearDown() override {
     GetChannelServer().Disconnect();
     GetGuiEventTable().Clear();
-    ClearRecentSystemMessages();
+    // The refusals' notice stays shown otherwise, and a shown popup is never rebuilt.
+    CloseSystemMessage();
+    ResetSystemMessageState();
   }
   void Enter(const std::u16string& code) {
     otp_.GetIMEEditBox(OtpDialogCase::kCodeBoxId)

@@ -115,6 +115,23 @@ TEST_F(MessageQueueTest, EventSourcesRunBeforeEachPeekOnTheMainThread) {
   EXPECT_EQ(m.message, WM_TIMER + 1);
 }
 
+TEST_F(MessageQueueTest, ASourceIdStandsForItsSourceUntilRemovedOrReset) {
+  const int first = AddMessagePump([] {});
+  const int second = AddMessagePump([] {});
+  EXPECT_TRUE(HasMessagePump(first));
+  RemoveMessagePump(first);
+  EXPECT_FALSE(HasMessagePump(first));
+  EXPECT_TRUE(HasMessagePump(second));
+  ResetMessageQueue();
+  EXPECT_FALSE(HasMessagePump(second));
+  // An id kept from before the reset never names a later source.
+  const int third = AddMessagePump([] {});
+  EXPECT_NE(third, first);
+  EXPECT_NE(third, second);
+  EXPECT_FALSE(HasMessagePump(second));
+  EXPECT_FALSE(HasMessagePump(0));
+}
+
 TEST_F(MessageQueueTest, SendCallsTheProcedureDirectlyOrFromTheMainThread) {
   std::vector<std::thread::id> callers;
   SetWindowProcedure([&](uint32_t msg, uint64_t w, int64_t l) -> int64_t {

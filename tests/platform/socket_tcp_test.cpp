@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/message_queue.h"
 
 namespace vaelmoor {
 namespace {
@@ -49,6 +50,7 @@ class SocketPairTest : public ::testing::Test {
     SocketClose(client_);
     SocketClose(server_);
     SocketClose(listener_);
+    ResetMessageQueue();
   }
   // Polls a few times, giving the loopback a moment between polls.
   void PollFor(uint32_t ms) {
@@ -117,6 +119,20 @@ TEST_F(SocketPairTest, SendToAClosedPeerFailsWithoutASignal) {
   for (int i = 0; i < 50 && result >= 0; ++i) result = SocketSend(client_, big.data(), 65536);
   EXPECT_EQ(result, -1);
   EXPECT_NE(LastSocketError(), 0);
+}
+
+// The poll step rides on the message queue's sources: a socket selected after the queue was
+// reset still has its events found by the main thread's peeks.
+TEST_F(SocketPairTest, SelectedAfterAQueueResetTheMainThreadsPeeksStillPoll) {
+  ResetMessageQueue();
+  BindMessageQueueToThisThread();
+  ASSERT_TRUE(SelectSocketEvents(client_, 0x0401, kFdRead | kFdWrite | kFdClose));
+  WindowMessage message;
+  for (int i = 0; i < 40 && Count(kFdWrite) == 0; ++i) {
+    PeekWindowMessage(message);
+    SleepMs(5);
+  }
+  EXPECT_EQ(Count(kFdWrite), 1);
 }
 
 TEST(SocketConnectTest, RefusedConnectReportsAnError) {

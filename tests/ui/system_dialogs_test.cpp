@@ -101,5 +101,22 @@ TEST_F(SystemDialogsTest, BuildsOnceAndOnlyOnTheMainThread) {
   EXPECT_EQ(GUIManager.dialogList.GetSize(), registered);
 }
 
+// A queue reset (between tests, as between the client's own resets) drops the pending hand-off;
+// the next request from a thread must still reach the main thread.
+TEST_F(SystemDialogsTest, AHandOffDroppedByAQueueResetIsAskedForAgain) {
+  std::thread([] { BuildSystemDialogs(); }).join();
+  ResetMessageQueue();
+  BindMessageQueueToThisThread();
+  WindowMessage message;
+  while (PeekWindowMessage(message)) {
+  }
+  EXPECT_FALSE(GetUiState().systemDialogsBuilt) << "the reset dropped the first hand-off";
+  std::thread([] { BuildSystemDialogs(); }).join();
+  while (PeekWindowMessage(message)) {
+  }
+  EXPECT_TRUE(GetUiState().systemDialogsBuilt);
+  EXPECT_EQ(GetSystemDialogs().OptionsDialog.id, 17026u);
+}
+
 }  // namespace
 }  // namespace vaelmoor

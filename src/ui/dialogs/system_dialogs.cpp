@@ -149,7 +149,8 @@ void BuildSystemDialogs() {
   static std::mutex mutex;
   static int pump = 0;
   std::lock_guard lock(mutex);
-  if (pump != 0) return;
+  // A hand-off the queue's reset dropped would otherwise block every later one.
+  if (pump != 0 && HasMessagePump(pump)) return;
   pump = AddMessagePump([] {
     {
       std::lock_guard inner(mutex);

@@ -2,6 +2,11 @@
 
 namespace vaelmoor {
 
+CashShopState& GetCashShopState() {
+  static CashShopState state;
+  return state;
+}
+
 bool IsSpecialCashItem(int32_t itemId) {
   switch (itemId) {
     case 8990084:

@@ -208,11 +208,6 @@ bool PocketFourHoldsPayKindItem() {
 
 }  // namespace
 
-CashShopState& GetCashShopState() {
-  static CashShopState state;
-  return state;
-}
-
 bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workingId) {
   ClearOpenFlag(d.id);
   if (d.id == 71624)

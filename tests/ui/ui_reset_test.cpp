@@ -1,0 +1,41 @@
+// The folder's reset puts back the state the event cases keep between events, so one test's
+// choices never reach the next.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ui/events/cash_shop_state.h"
+#include "ui/events/look_change_case.h"
+#include "ui/events/message_box_reply_case.h"
+#include "ui/ui_wiring.h"
+
+namespace vaelmoor {
+namespace {
+
+TEST(UiReset, ForgetsTheKeptRepliesLooksAndCashShopChoices) {
+  ResetUiState();
+  MessageBoxReplyState& replies = GetMessageBoxReplyState();
+  replies.PreparedMessage16A[0] = 7;
+  replies.PreparedMessage16B[15] = 9;
+  replies.ConfirmItemListA = {1, 2};
+  replies.ConfirmItemListB = {3};
+  replies.ConfirmItemIndexA = 4;
+  GetLookChangeState().lookItemPos = 12;
+  GetLookChangeState().genderHairIndex = 3;
+  GetCashShopState().CashBalanceA = 500;
+  GetCashShopState().CashStorage[79] = 8990084;
+
+  ResetUiState();
+  EXPECT_EQ(replies.PreparedMessage16A, (std::array<uint8_t, 16>{}));
+  EXPECT_EQ(replies.PreparedMessage16B, (std::array<uint8_t, 16>{}));
+  EXPECT_TRUE(replies.ConfirmItemListA.empty());
+  EXPECT_TRUE(replies.ConfirmItemListB.empty());
+  EXPECT_EQ(replies.ConfirmItemIndexA, 0u);
+  EXPECT_EQ(GetLookChangeState().lookItemPos, 0);
+  EXPECT_EQ(GetLookChangeState().genderHairIndex, 0);
+  EXPECT_EQ(GetCashShopState().CashBalanceA, 0);
+  EXPECT_EQ(GetCashShopState().CashStorage[79], 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
