@@ -2435,8 +2435,10 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   bool return_line_sent = false;
   if (stage_again) {
     const size_t before = return_lines();
-    for (int attempt = 0; attempt < 3 && !return_line_sent && !client.ended(); ++attempt) {
-      PressKeys(client, window, {"Return"});
+    for (int attempt = 0; attempt < 4 && !return_line_sent && !client.ended(); ++attempt) {
+      // A Return the stage did not take as the chat's opening leaves the chat open after the
+      // line's closing Return: every second try starts with the line itself.
+      if (attempt % 2 == 0) PressKeys(client, window, {"Return"});
       PressKeys(client, window, KeysOf(settings.field_return_chat));
       PressKeys(client, window, {"Return"});
       return_line_sent = client.WaitUntil([&] { return return_lines() > before; }, 5000);

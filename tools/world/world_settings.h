@@ -63,7 +63,7 @@ struct WorldSettings {
   // How often the relay has the rival swing a plain attack (43) at nobody, in milliseconds after
   // it first answered a sender; 0 never. Longer than a sender's first exchanges take, and often
   // enough that the pictures of a road catch the swing's short-lived strike effect.
-  uint32_t rival_attack_interval_ms = 2000;
+  uint32_t rival_attack_interval_ms = 5000;
   // The relay hands the own character's report of its quick-slot skill (PlayerAttack 43,
   // PlayerSpell 46 or PlayerSkill 49 naming field_quick_skill) back to it, as the character's
   // own skill echo that starts its skill motions and their frame-event effects.
