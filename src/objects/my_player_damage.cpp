@@ -134,6 +134,8 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
       own.SetHitPoints(LoweredHitPoints(own.HitPoints(), d));
     }
   }
+  // A character already dead keeps no hit points to lose: the gauge stays at 0.
+  if (m_dead != 0 && own.HasOwnState() && own.HitPoints() < 0) own.SetHitPoints(0);
   if (!hit) m_nAppliedDamage = d > 0 ? d : 0;
   // 6: death, after the event maps' death reports.
   if (own.HasOwnState() && own.HitPoints() <= 0 && m_dead == 0 && m_bNoDeath == 0) {

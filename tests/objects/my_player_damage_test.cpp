@@ -134,9 +134,10 @@ TEST_F(MyPlayerDamageTest, KillingDamageDiesWithoutADamageReport) {
   // The death itself goes out in the next frame's dead branch.
   player_.UpdateAction();
   EXPECT_EQ(Of('b', 47).size(), 1u);
-  // Dead, a further hit kills nobody again.
+  // Dead, a further hit kills nobody again, and the hit points stay at 0.
   Damage(7);
   EXPECT_EQ(stage_.death_flags, 1);
+  EXPECT_EQ(vitals_.hp, 0);
 }
 
 // Hit points and damage near the ends of their range do not wrap to a living character: the
