@@ -3,6 +3,7 @@
 #include <bit>
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/inventory_port.h"
@@ -14,17 +15,6 @@ namespace vaelmoor {
 
 namespace {
 
-struct Range {
-  int32_t lo, hi;
-};
-
-bool InRanges(int32_t id, std::initializer_list<Range> ranges) {
-  for (const Range& r : ranges) {
-    if (id >= r.lo && id <= r.hi) return true;
-  }
-  return false;
-}
-
 template <int S>
 const char16_t* NameIn(int32_t id) {
   const auto* record = GetItemDatabase().FindSection<S>(id);
@@ -32,21 +22,21 @@ const char16_t* NameIn(int32_t id) {
 }
 
 bool InS0Bands(int32_t id) {
-  return InRanges(id, {{8010000, 8099999},
-                       {18010000, 18089999},
-                       {7910000, 7929999},
-                       {17950000, 17959999},
-                       {7930000, 7949999},
-                       {8000001, 8009999}});
+  return InAnyBand(id, {{8010000, 8099999},
+                        {18010000, 18089999},
+                        {7910000, 7929999},
+                        {17950000, 17959999},
+                        {7930000, 7949999},
+                        {8000001, 8009999}});
 }
 bool InS1Bands(int32_t id) {
-  return InRanges(id, {{8110000, 8209999}, {18110000, 18209999}});
+  return InAnyBand(id, {{8110000, 8209999}, {18110000, 18209999}});
 }
 bool InS0ExtraBand(int32_t id) {
   return id >= 17940000 && id <= 17949999;
 }
 bool InUnruledBands(int32_t id) {
-  return InRanges(id, {{7410000, 7419999}, {8090011, 8090020}, {8090111, 8090141}});
+  return InAnyBand(id, {{7410000, 7419999}, {8090011, 8090020}, {8090111, 8090141}});
 }
 
 bool InRefusedList(int32_t id) {
@@ -87,47 +77,47 @@ uint8_t S1Byte5(const ItemRecord<1>& record) {
 }  // namespace
 
 const char16_t* GetItemName(int32_t id) {
-  if (InRanges(id, {{7510000, 7519999}})) return NameIn<18>(id);
-  if (InRanges(id, {{8010000, 8099999},
-                    {9300000, 9399999},
-                    {7930001, 7939998},
-                    {7940001, 7949998},
-                    {7991011, 7992255},
-                    {8000001, 8009999},
-                    {8100000, 8109999},
-                    {18010000, 18089999},
-                    {17930000, 17959999},
-                    {17991011, 17992255},
-                    {7910000, 7929999}})) {
+  if (InAnyBand(id, {{7510000, 7519999}})) return NameIn<18>(id);
+  if (InAnyBand(id, {{8010000, 8099999},
+                     {9300000, 9399999},
+                     {7930001, 7939998},
+                     {7940001, 7949998},
+                     {7991011, 7992255},
+                     {8000001, 8009999},
+                     {8100000, 8109999},
+                     {18010000, 18089999},
+                     {17930000, 17959999},
+                     {17991011, 17992255},
+                     {7910000, 7929999}})) {
     return NameIn<0>(id);
   }
-  if (InRanges(id, {{7410000, 7419999}})) return NameIn<16>(id);
-  if (InRanges(id, {{6800000, 6999999}})) return NameIn<19>(id);
-  if (InRanges(id, {{8110000, 8209999}, {18110000, 18209999}})) return NameIn<1>(id);
-  if (InRanges(id, {{9510000, 9609999}})) return NameIn<2>(id);
-  if (InRanges(id, {{8210000, 8309999}})) return NameIn<3>(id);
-  if (InRanges(id, {{8310000, 8409999}})) return NameIn<4>(id);
-  if (InRanges(id, {{8410000, 8509999}})) return NameIn<5>(id);
-  if (InRanges(id, {{8510000, 8609999}})) return NameIn<7>(id);
-  if (InRanges(id, {{8800000, 8909999}})) return NameIn<6>(id);
-  if (InRanges(id, {{1200000, 1299999}})) return NameIn<20>(id);
-  if (InRanges(id, {{1100000, 1199999}})) return NameIn<17>(id);
-  if (InRanges(id, {{8610000, 8689999}, {8699001, 8699999}})) return NameIn<8>(id);
-  if (InRanges(id, {{8910000, 8999999}})) return NameIn<13>(id);
-  if (InRanges(id, {{8710000, 8799999}})) return NameIn<11>(id);
-  if (InRanges(id, {{9410000, 9509999}})) return NameIn<12>(id);
-  if (InRanges(id, {{9110000, 9209999}})) return NameIn<10>(id);
-  if (InRanges(id, {{9010000, 9109999}})) return NameIn<9>(id);
-  if (InRanges(id, {{9220011, 9229999}})) return NameIn<15>(id);
-  if (InRanges(id, {{9210000, 9299999}})) {
+  if (InAnyBand(id, {{7410000, 7419999}})) return NameIn<16>(id);
+  if (InAnyBand(id, {{6800000, 6999999}})) return NameIn<19>(id);
+  if (InAnyBand(id, {{8110000, 8209999}, {18110000, 18209999}})) return NameIn<1>(id);
+  if (InAnyBand(id, {{9510000, 9609999}})) return NameIn<2>(id);
+  if (InAnyBand(id, {{8210000, 8309999}})) return NameIn<3>(id);
+  if (InAnyBand(id, {{8310000, 8409999}})) return NameIn<4>(id);
+  if (InAnyBand(id, {{8410000, 8509999}})) return NameIn<5>(id);
+  if (InAnyBand(id, {{8510000, 8609999}})) return NameIn<7>(id);
+  if (InAnyBand(id, {{8800000, 8909999}})) return NameIn<6>(id);
+  if (InAnyBand(id, {{1200000, 1299999}})) return NameIn<20>(id);
+  if (InAnyBand(id, {{1100000, 1199999}})) return NameIn<17>(id);
+  if (InAnyBand(id, {{8610000, 8689999}, {8699001, 8699999}})) return NameIn<8>(id);
+  if (InAnyBand(id, {{8910000, 8999999}})) return NameIn<13>(id);
+  if (InAnyBand(id, {{8710000, 8799999}})) return NameIn<11>(id);
+  if (InAnyBand(id, {{9410000, 9509999}})) return NameIn<12>(id);
+  if (InAnyBand(id, {{9110000, 9209999}})) return NameIn<10>(id);
+  if (InAnyBand(id, {{9010000, 9109999}})) return NameIn<9>(id);
+  if (InAnyBand(id, {{9220011, 9229999}})) return NameIn<15>(id);
+  if (InAnyBand(id, {{9210000, 9299999}})) {
     const PetRecord* pet = GetItemDatabase().FindPet(id);
     return pet ? pet->name : nullptr;
   }
-  if (InRanges(id, {{7810000, 7909999}})) return NameIn<14>(id);
-  if (InRanges(id, {{7300001, 7399999}})) return NameIn<21>(id);
-  if (InRanges(id, {{7520000, 7529999}})) return NameIn<22>(id);
-  if (InRanges(id, {{7200000, 7299999}})) return NameIn<23>(id);
-  if (InRanges(id, {{7530001, 7530999}})) return NameIn<25>(id);
+  if (InAnyBand(id, {{7810000, 7909999}})) return NameIn<14>(id);
+  if (InAnyBand(id, {{7300001, 7399999}})) return NameIn<21>(id);
+  if (InAnyBand(id, {{7520000, 7529999}})) return NameIn<22>(id);
+  if (InAnyBand(id, {{7200000, 7299999}})) return NameIn<23>(id);
+  if (InAnyBand(id, {{7530001, 7530999}})) return NameIn<25>(id);
   return nullptr;
 }
 
@@ -273,36 +263,36 @@ bool IsActionAllowedOnMap() {
 }
 
 bool IsMapInSpecialRanges() {
-  return InRanges(CurrentTheme(), {{1101, 1110}, {1121, 1131}, {2001, 2010}});
+  return InAnyBand(CurrentTheme(), {{1101, 1110}, {1121, 1131}, {2001, 2010}});
 }
 
 // --- fixed id lists --------------------------------------------------------------------------
 
 bool IsId3330003Band(int32_t id) {
-  return InRanges(id, {{3330003, 3330036}});
+  return InAnyBand(id, {{3330003, 3330036}});
 }
 bool IsMonsterListA(int32_t id) {
-  return InRanges(id, {{1000501, 1000501},
-                       {1003501, 1003501},
-                       {1006003, 1006012},
-                       {1014503, 1014503},
-                       {1015012, 1015013},
-                       {1018504, 1018504},
-                       {1018511, 1018512},
-                       {1018521, 1018521}});
+  return InAnyBand(id, {{1000501, 1000501},
+                        {1003501, 1003501},
+                        {1006003, 1006012},
+                        {1014503, 1014503},
+                        {1015012, 1015013},
+                        {1018504, 1018504},
+                        {1018511, 1018512},
+                        {1018521, 1018521}});
 }
 bool IsMonsterListB(int32_t id) {
-  return InRanges(id, {{1000031, 1000037},
-                       {1015007, 1015008},
-                       {1018505, 1018505},
-                       {1018511, 1018512},
-                       {1018517, 1018518},
-                       {1018521, 1018523},
-                       {1060061, 1060061}});
+  return InAnyBand(id, {{1000031, 1000037},
+                        {1015007, 1015008},
+                        {1018505, 1018505},
+                        {1018511, 1018512},
+                        {1018517, 1018518},
+                        {1018521, 1018523},
+                        {1060061, 1060061}});
 }
 bool IsMonsterListC(int32_t id) {
-  return InRanges(id,
-                  {{1000021, 1000024}, {1000031, 1000037}, {1010002, 1010002}, {1060051, 1060055}});
+  return InAnyBand(
+      id, {{1000021, 1000024}, {1000031, 1000037}, {1010002, 1010002}, {1060051, 1060055}});
 }
 bool IsId3417Group(int32_t id) {
   return id == 3417 || id == 3421 || id == 3429;
@@ -311,39 +301,39 @@ bool IsId401(int32_t id) {
   return id == 401;
 }
 bool IsId8000Band(int32_t id) {
-  return InRanges(id, {{8000, 8999}});
+  return InAnyBand(id, {{8000, 8999}});
 }
 bool IsListedClassCode(int32_t code) {
-  return InRanges(code, {{1, 5}, {12, 13}});
+  return InAnyBand(code, {{1, 5}, {12, 13}});
 }
 bool IsItemInGuiList8880(int32_t id) {
-  return InRanges(id, {{8880011, 8880201},
-                       {8880311, 8880441},
-                       {8880511, 8880551},
-                       {8890102, 8890102},
-                       {8980060, 8980060}});
+  return InAnyBand(id, {{8880011, 8880201},
+                        {8880311, 8880441},
+                        {8880511, 8880551},
+                        {8890102, 8890102},
+                        {8980060, 8980060}});
 }
 bool IsItemIn7300141Band(int32_t id) {
-  return InRanges(id, {{7300141, 7300163}});
+  return InAnyBand(id, {{7300141, 7300163}});
 }
 bool IsListedId(int32_t id) {
-  return InRanges(id, {{171, 174},
-                       {2106, 2106},
-                       {2108, 2108},
-                       {2110, 2112},
-                       {2615, 2615},
-                       {2909, 2909},
-                       {2912, 2913}});
+  return InAnyBand(id, {{171, 174},
+                        {2106, 2106},
+                        {2108, 2108},
+                        {2110, 2112},
+                        {2615, 2615},
+                        {2909, 2909},
+                        {2912, 2913}});
 }
 bool IsSpecialItemA(int32_t id) {
-  return InRanges(id, {{7519007, 7519012},
-                       {7519014, 7519015},
-                       {7520908, 7520913},
-                       {7520915, 7520916},
-                       {8219027, 8219032},
-                       {8219034, 8219035},
-                       {8390008, 8390013},
-                       {8390015, 8390016}});
+  return InAnyBand(id, {{7519007, 7519012},
+                        {7519014, 7519015},
+                        {7520908, 7520913},
+                        {7520915, 7520916},
+                        {8219027, 8219032},
+                        {8219034, 8219035},
+                        {8390008, 8390013},
+                        {8390015, 8390016}});
 }
 bool IsSpecialItemB(int32_t id) {
   for (int32_t listed : {7519007, 7519009, 7519011, 7519014, 7520908, 7520910, 7520912, 7520915,
@@ -357,8 +347,8 @@ bool IsSpecialItemC(int32_t id) {
 }
 
 int32_t GetItem8899Group(int32_t id) {
-  if (InRanges(id, {{8899100, 8899130}})) return 0;
-  if (InRanges(id, {{8899501, 8899510}})) return 1;
+  if (InAnyBand(id, {{8899100, 8899130}})) return 0;
+  if (InAnyBand(id, {{8899501, 8899510}})) return 1;
   return -1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
@@ -192,43 +193,36 @@ bool ShopCountsCurrency(const PatternShop& shop, int32_t id) {
   return false;
 }
 
-// Both bounds included.
-bool InAnyRange(int32_t v, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
-  for (const auto& [low, high] : ranges)
-    if (InRange(v, low, high)) return true;
-  return false;
-}
-
 // The hell exchange's bag-2 items (upper bounds excluded there, so one less here).
 bool HellExchangeBagTwoItem(int32_t item) {
-  return InAnyRange(item, {{7510000, 7519998},
-                           {8210000, 8309998},
-                           {8310000, 8409998},
-                           {7520000, 7529998},
-                           {8410000, 8509998},
-                           {8510000, 8609998},
-                           {8610000, 8689998},
-                           {8710000, 8799998},
-                           {9410000, 9509998}});
+  return InAnyBand(item, {{7510000, 7519998},
+                          {8210000, 8309998},
+                          {8310000, 8409998},
+                          {7520000, 7529998},
+                          {8410000, 8509998},
+                          {8510000, 8609998},
+                          {8610000, 8689998},
+                          {8710000, 8799998},
+                          {9410000, 9509998}});
 }
 
 bool TradeShopBagOneItem(int32_t item) {
-  return InAnyRange(item, {{8010000, 8099998},
-                           {8110000, 8209998},
-                           {9510000, 9609998},
-                           {9300000, 9399998},
-                           {7930000, 7939998},
-                           {7940000, 7949998},
-                           {7991011, 7992255},
-                           {8000001, 8004999},
-                           {8005000, 8009999},
-                           {8100000, 8109999},
-                           {18010000, 18089999},
-                           {17930000, 17949999},
-                           {18110000, 18209999},
-                           {17991011, 17992255},
-                           {7910000, 7929999},
-                           {17950000, 17959999}});
+  return InAnyBand(item, {{8010000, 8099998},
+                          {8110000, 8209998},
+                          {9510000, 9609998},
+                          {9300000, 9399998},
+                          {7930000, 7939998},
+                          {7940000, 7949998},
+                          {7991011, 7992255},
+                          {8000001, 8004999},
+                          {8005000, 8009999},
+                          {8100000, 8109999},
+                          {18010000, 18089999},
+                          {17930000, 17949999},
+                          {18110000, 18209999},
+                          {17991011, 17992255},
+                          {7910000, 7929999},
+                          {17950000, 17959999}});
 }
 
 CGUIListBoxMCol* ShopList(CGUIDialog& d, uint32_t id) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -14,60 +15,49 @@
 namespace vaelmoor {
 namespace {
 
-struct Band {
-  int32_t low;
-  int32_t high;
-};
-
-bool InAny(int32_t id, std::initializer_list<Band> bands) {
-  for (const Band& b : bands)
-    if (id >= b.low && id <= b.high) return true;
-  return false;
-}
-
 // The pocket an equipped item goes back to; 6 for the second pet band, 0 for none.
 int32_t DestinationPocket(int32_t id) {
-  if (InAny(id, {{8010000, 8099998},
-                 {8110000, 8209998},
-                 {18110000, 18209999},
-                 {9510000, 9609998},
-                 {9300000, 9399998},
-                 {7930000, 7939998},
-                 {7940000, 7949998},
-                 {7991011, 7992255},
-                 {8000001, 8004999},
-                 {8005000, 8009999},
-                 {7410000, 7419999},
-                 {8100000, 8109999},
-                 {18010000, 18089999},
-                 {17930000, 17949999},
-                 {7910000, 7929999},
-                 {17950000, 17959999}}))
+  if (InAnyBand(id, {{8010000, 8099998},
+                     {8110000, 8209998},
+                     {18110000, 18209999},
+                     {9510000, 9609998},
+                     {9300000, 9399998},
+                     {7930000, 7939998},
+                     {7940000, 7949998},
+                     {7991011, 7992255},
+                     {8000001, 8004999},
+                     {8005000, 8009999},
+                     {7410000, 7419999},
+                     {8100000, 8109999},
+                     {18010000, 18089999},
+                     {17930000, 17949999},
+                     {7910000, 7929999},
+                     {17950000, 17959999}}))
     return 1;
-  if (InAny(id, {{7510000, 7519998},
-                 {8210000, 8309998},
-                 {8310000, 8409998},
-                 {8410000, 8509998},
-                 {8510000, 8609998},
-                 {8610000, 8689998},
-                 {8710000, 8799998},
-                 {9410000, 9509998},
-                 {8699001, 8699999},
-                 {7520000, 7529999},
-                 {7300001, 7399999},
-                 {7200000, 7299999},
-                 {7530001, 7530999}}))
+  if (InAnyBand(id, {{7510000, 7519998},
+                     {8210000, 8309998},
+                     {8310000, 8409998},
+                     {8410000, 8509998},
+                     {8510000, 8609998},
+                     {8610000, 8689998},
+                     {8710000, 8799998},
+                     {9410000, 9509998},
+                     {8699001, 8699999},
+                     {7520000, 7529999},
+                     {7300001, 7399999},
+                     {7200000, 7299999},
+                     {7530001, 7530999}}))
     return 2;
-  if (InAny(id, {{8800000, 8909998}, {1100000, 1199998}, {1200000, 1299998}})) return 3;
-  if (InAny(id, {{8910000, 9009999}})) return 4;
-  if (InAny(id, {{9230000, 9239999}})) return 6;
-  if (InAny(id, {{9210000, 9299999}})) return 5;
+  if (InAnyBand(id, {{8800000, 8909998}, {1100000, 1199998}, {1200000, 1299998}})) return 3;
+  if (InAnyBand(id, {{8910000, 9009999}})) return 4;
+  if (InAnyBand(id, {{9230000, 9239999}})) return 6;
+  if (InAnyBand(id, {{9210000, 9299999}})) return 5;
   return 0;
 }
 
 struct SwapRow {
   int32_t pocket;
-  std::initializer_list<Band> bands;
+  std::initializer_list<IdBand> bands;
   int32_t slot;
 };
 
@@ -104,7 +94,7 @@ int32_t SwapSlot(int32_t pocket, int32_t id) {
       {2, {{7200000, 7299999}}, 21},
   };
   for (const SwapRow& row : kRows)
-    if (row.pocket == pocket && InAny(id, row.bands)) return row.slot;
+    if (row.pocket == pocket && InAnyBand(id, row.bands)) return row.slot;
   return -1;
 }
 
