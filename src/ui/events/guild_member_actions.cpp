@@ -46,14 +46,6 @@ int32_t RankOfRankName(const std::u16string& name) {
   return 0;
 }
 
-// A request carrying a name at offset 2 (20 bytes, whole characters, NUL-ended).
-template <uint16_t Id>
-void SendGuildNameRequest(const std::u16string& name) {
-  auto m = NewMessengerRequest<Id>();
-  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
-  SendMessengerRequest<Id>(m);
-}
-
 const ListControlRow* GuildSelectedRelationRow() {
   const CGUIDialog& window = GuildMessengerDialog();
   if (const ListControlRow* row = GuildSelectedRow(window, 14100)) return row;
@@ -126,7 +118,7 @@ void OnGuildMemberRemoveButton(CGUIControl* control) {
   if (rank <= RankOfRankName(GuildRowCell(*row, 0))) {
     ShowTextBox(1051015);
   } else if (const std::u16string name = GuildRowCell(*row, 2); !name.empty()) {
-    SendGuildNameRequest<3124>(name);
+    SendNameRequest<3124>(name);
   }
   ReleaseGuildButton(control);
 }
@@ -206,7 +198,7 @@ void OnGuildListViewButton() {
     return;
   }
   GetMessengerServer().characterInfoPending = 0;
-  if (!name.empty()) SendGuildNameRequest<3114>(name);
+  if (!name.empty()) SendNameRequest<3114>(name);
 }
 
 }  // namespace vaelmoor

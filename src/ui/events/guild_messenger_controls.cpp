@@ -316,9 +316,7 @@ void OnAllianceExpelConfirm() {
   else if (GuildBoxChecked(window, 14939))
     name = GuildStaticText(window, 14937);
   if (name.empty()) return;
-  auto m = NewMessengerRequest<3314>();
-  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
-  SendMessengerRequest<3314>(m);
+  SendNameRequest<3314>(name);
 }
 
 void OnAllianceLeaveButton() {

@@ -115,10 +115,7 @@ void OnGuildInviteAccept() {
 }
 
 void OnGuildRequestConfirm3160() {
-  auto m = NewMessengerRequest<3160>();
-  PutCodePageField(m.data() + 2, 20, ClientCodePage,
-                   GetMessengerWindowState().PendingGuildRequestName);
-  SendMessengerRequest<3160>(m);
+  SendNameRequest<3160>(GetMessengerWindowState().PendingGuildRequestName);
 }
 
 void OnGuildRequestConfirm3402() {

@@ -63,14 +63,6 @@ int32_t RoomNumberOf(std::u16string_view text) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
-// A 22-byte request carrying a name at offset 2.
-template <uint16_t Id>
-void SendNameRequest(std::u16string_view name) {
-  auto m = NewMessengerRequest<Id>();
-  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
-  SendMessengerRequest<Id>(m);
-}
-
 // The name of the mentor list's selected row, or empty after its refusal box; nothing at all
 // when the selection names no row.
 bool SelectedMentorName(std::u16string& name) {

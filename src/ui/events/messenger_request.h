@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/code_page_fonts.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "platform/code_page.h"
 
 namespace vaelmoor {
 
@@ -33,6 +35,14 @@ void SendMessengerRequest(const std::array<uint8_t, N>& m) {
     GetMessengerServer().SendCopyMsg<Id>(m.data());
   else
     GetMessengerServer().SendMsg<Id>(m.data());
+}
+
+// A request whose only field is a name at offset 2 (20 bytes, whole characters, NUL-ended).
+template <uint16_t Id>
+void SendNameRequest(std::u16string_view name) {
+  auto m = NewMessengerRequest<Id>();
+  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
+  SendMessengerRequest<Id>(m);
 }
 
 // Two names as the client compares them: letters without regard to case.

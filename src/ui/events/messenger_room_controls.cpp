@@ -151,13 +151,6 @@ void OpenNameBox(int32_t prompt, uint32_t shown_ok, uint32_t hidden_ok) {
   SetShown(box, hidden_ok, 0);
 }
 
-template <uint16_t Id>
-void SendNameRequest(std::u16string_view name) {
-  auto m = NewMessengerRequest<Id>();
-  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
-  SendMessengerRequest<Id>(m);
-}
-
 bool Between(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
 }
