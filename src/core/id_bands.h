@@ -11,9 +11,13 @@ struct IdBand {
   int32_t high;
 };
 
+inline bool InBand(int32_t id, int32_t low, int32_t high) {
+  return id >= low && id <= high;
+}
+
 inline bool InAnyBand(int32_t id, std::initializer_list<IdBand> bands) {
   for (const IdBand& b : bands)
-    if (id >= b.low && id <= b.high) return true;
+    if (InBand(id, b.low, b.high)) return true;
   return false;
 }
 

@@ -72,10 +72,6 @@ void SendShopTrade(int32_t shop, int32_t item, int64_t price) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-bool InRange(int32_t v, int32_t low, int32_t high) {
-  return v >= low && v <= high;
-}
-
 // The pocket an item needs room in and the box when it has none (pocket 0: no check), and the
 // bag tab it turns to.
 struct RoomRule {
@@ -171,7 +167,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1140397,
      [](int32_t item) {
-       return InRange(item, 8855001, 8855005) ? RoomRule{3, 110022, 11003} : RoomRule{};
+       return InBand(item, 8855001, 8855005) ? RoomRule{3, 110022, 11003} : RoomRule{};
      }},
     {70428, 70426, 0, {4300129}, 8980188, kCurrencyPocket, 1140375, &PvpPointRoom},
     {70922,

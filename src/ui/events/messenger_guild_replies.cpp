@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/code_page_fonts.h"
+#include "core/id_bands.h"
 #include "gui/item_drag_state.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -28,10 +29,6 @@ void SendGuildAnswer3403(uint32_t answer) {
   auto m = NewMessengerRequest<3403>();
   PutLe32(m.data() + 4, answer);
   SendMessengerRequest<3403>(m);
-}
-
-bool Between(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
 }
 
 // The notices of one kind of guild war request when the player is not free for it.
@@ -72,8 +69,8 @@ int32_t BusyNotice(const BusyNotices& n) {
     return n.miniGame;
   if (n.party != 0 && KeptWarGuildIsParty()) return n.party;
   const int32_t theme = s.CurrentTheme, stage = s.CurrentStage;
-  if ((theme == 20 || theme == 21) && Between(stage, 70, 72)) return n.theme20;
-  if (theme == 3 && Between(stage, 70, 74)) return n.theme3;
+  if ((theme == 20 || theme == 21) && InBand(stage, 70, 72)) return n.theme20;
+  if (theme == 3 && InBand(stage, 70, 74)) return n.theme3;
   return 0;
 }
 

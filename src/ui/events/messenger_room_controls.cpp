@@ -5,6 +5,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/code_page_fonts.h"
+#include "core/id_bands.h"
 #include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -149,10 +150,6 @@ void OpenNameBox(int32_t prompt, uint32_t shown_ok, uint32_t hidden_ok) {
   FocusEdit(box, 71335);
   SetShown(box, shown_ok, 1);
   SetShown(box, hidden_ok, 0);
-}
-
-bool Between(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
 }
 
 }  // namespace
@@ -434,21 +431,21 @@ bool IsPartyBoardAllowedHere() {
   const StageState& s = GetStageState();
   const int32_t theme = s.CurrentTheme, stage = s.CurrentStage;
   if (s.PartyActive != 0) return white(1050906);
-  if (Between(theme, 1001, 1999)) return white(1074359);
+  if (InBand(theme, 1001, 1999)) return white(1074359);
   if (theme == 35 && (stage == 2 || stage == 3)) return white(1050907);
   if (theme == 23 && (stage == 16 || stage == 17)) return white(1050908);
   if (theme == 102) return white(1100166);
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   const int32_t mode = player != nullptr ? player->GetModeCode() : 0;
   if (mode == 1 || mode == 2) return white(1050909);
-  if (IsFactionZoneEventMap(0) || ((theme == 10 || theme == 15) && Between(stage, 21, 26)))
+  if (IsFactionZoneEventMap(0) || ((theme == 10 || theme == 15) && InBand(stage, 21, 26)))
     return white(1050910);
   if (IsChaosWarMap(theme, stage)) return white(1065197);
   if (IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage))
     return white(1065207);
   if (IsInfinityDungeonMap()) return white(1074285);
-  if (s.GuildWarPhase >= 2 || (theme == 10 && Between(stage, 31, 38))) return white(1050911);
-  if (theme == 103 && (Between(stage, 1, 3) || Between(stage, 11, 15))) return white(1050912);
+  if (s.GuildWarPhase >= 2 || (theme == 10 && InBand(stage, 31, 38))) return white(1050911);
+  if (theme == 103 && (InBand(stage, 1, 3) || InBand(stage, 11, 15))) return white(1050912);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/id_bands.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
@@ -62,13 +63,9 @@ void RedNotice(int32_t textId) {
   AddTextNotice(textId, 255, 50, 50, 1600);
 }
 
-bool InRange(int32_t id, int32_t low, int32_t high) {
-  return id >= low && id <= high;
-}
-
 bool LinkableToSecondBar(int32_t id) {
-  return InRange(id, 8800000, 8909999) || InRange(id, 1100000, 1199999) ||
-         InRange(id, 7810000, 7909999);
+  return InBand(id, 8800000, 8909999) || InBand(id, 1100000, 1199999) ||
+         InBand(id, 7810000, 7909999);
 }
 
 // Takes one quick-slot entry off its bar: the server learns the empty cell (its bar flag in the
@@ -133,7 +130,7 @@ void UnlinkFromQuickBars(const ItemDragRef& ref) {
 bool HeldRecordHas(const ItemDragRef& ref, int16_t count) {
   const int32_t pocket = ref.container;
   const bool checked =
-      pocket == 3 || pocket == 4 || (pocket == 5 && InRange(ref.itemId, 7810000, 7909999));
+      pocket == 3 || pocket == 4 || (pocket == 5 && InBand(ref.itemId, 7810000, 7909999));
   if (!checked) return true;
   const ItemData* record = ItemAt(pocket, ref.cell);
   return record != nullptr && record->itemId == ref.itemId && ItemStackCount(*record) >= count;
@@ -186,11 +183,11 @@ End DepositIntoStore(int64_t number) {
   if (source.container == 3)
     UnlinkWhere(kLiveBank, [&](const QuickSlotEntry& e) {
       return At(e, source) &&
-             (InRange(e.itemId, 8800000, 8909999) || InRange(e.itemId, 1100000, 1199999));
+             (InBand(e.itemId, 8800000, 8909999) || InBand(e.itemId, 1100000, 1199999));
     });
   if (source.container == 5)
     UnlinkWhere(kLiveBank, [&](const QuickSlotEntry& e) {
-      return At(e, source) && InRange(e.itemId, 7810000, 7909999);
+      return At(e, source) && InBand(e.itemId, 7810000, 7909999);
     });
   UnlinkWhere(kSecondBarBank, [&](const QuickSlotEntry& e) {
     return At(e, source) && LinkableToSecondBar(e.itemId);
@@ -370,7 +367,7 @@ End ChooseAuctionCount(int64_t number) {
   if (items.CheckItemUse2(held.itemId)) RedNotice(1074262);
   if (items.IsItemKind6(held.itemId)) RedNotice(1073058);
   const bool sealed =
-      InRange(held.itemId, 8843801, 8843804) || InRange(held.itemId, 8843901, 8843904);
+      InBand(held.itemId, 8843801, 8843804) || InBand(held.itemId, 8843901, 8843904);
   if ((items.IsItemFlag2(held.itemId) || record.Locked != 0) && record.Restriction != 1 &&
       !sealed) {
     if (CGUIDialog* auction = FindDialog(70712))
