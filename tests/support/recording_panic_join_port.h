@@ -14,7 +14,6 @@ class RecordingPanicJoinPort final : public PanicJoinPort {
   RecordingPanicJoinPort() { SetPanicJoinPort(this); }
   ~RecordingPanicJoinPort() override { SetPanicJoinPort(nullptr); }
   void OnFateWarChannelButton() override { calls.push_back("OnFateWarChannelButton"); }
-  void OnFateWarJoinButton() override { calls.push_back("OnFateWarJoinButton"); }
 
   std::vector<std::string> calls;
 };

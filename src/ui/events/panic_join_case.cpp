@@ -13,6 +13,7 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/fate_war_join.h"
 #include "ui/events/level_band_reply.h"
 #include "ui/events/panic_handlers.h"
 #include "ui/events/panic_join_port.h"
@@ -102,7 +103,7 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return Panic([](P& p) { p.OnFateWarChannelButton(); });
     case 70640:
-      GetPanicJoinPort().OnFateWarJoinButton();
+      OnFateWarJoinButton();
       HideOwnerDialogResetHover(event.control);
       return true;
     case 70607:

@@ -2,20 +2,19 @@
 
 namespace vaelmoor {
 
-// The handlers of the fate-war join window's two buttons. Main thread.
+// The handler of the fate-war join window's channel button, which leaves the stage for a
+// re-login into channel 6. Main thread.
 // Implemented by: none yet (subsystem 23, ui/)
 class PanicJoinPort {
  public:
   virtual ~PanicJoinPort() = default;
   virtual void OnFateWarChannelButton() = 0;
-  virtual void OnFateWarJoinButton() = 0;
 };
 
-// No handlers yet: nothing is asked, shown or sent.
+// No handler yet: nothing is asked, shown or sent, and the stage stays.
 class NullPanicJoinPort final : public PanicJoinPort {
  public:
   void OnFateWarChannelButton() override {}
-  void OnFateWarJoinButton() override {}
 };
 
 // Not owned; null restores the null port.
