@@ -9,6 +9,10 @@
 
 #include "captions_case_fixture.h"
 #include "charselect/my_char_select.h"
+#include "core/chapter_machine.h"
+#include "field/field_state.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -17,10 +21,11 @@
 #include "state/item_service_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
+#include "support/leave_stage_port_fake.h"
 #include "support/realm_war_port_fake.h"
-#include "support/recording_panic_join_port.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/guild_dialog_state.h"
+#include "ui/events/stage_leave_case.h"
 
 namespace vaelmoor {
 namespace {
@@ -55,8 +60,7 @@ class PanicJoinCaseTest : public test::CaptionsCaseTest {
 
   CGUIDialog* remote_ = nullptr;
   CGUIDialog* bar_ = nullptr;
-  test::RecordingPanicJoinPort port_;
-  test::StringTableFixture strings_{{1012128, 1012129, 1050933, 1063014, 1063015}};
+  test::StringTableFixture strings_{{1012128, 1012129, 1050933, 1063014, 1063015, 1064024}};
 };
 
 TEST_F(PanicJoinCaseTest, TheBarsButtonsOpenTheirModesThroughTheRemoteServiceButtons) {
@@ -107,12 +111,68 @@ TEST_F(PanicJoinCaseTest, TheNpcModesAddTheirTextButtonOnEveryClickBeforeRaising
   }
 }
 
-TEST_F(PanicJoinCaseTest, TheChannelButtonClosesTheJoinWindowBeforeItsHandler) {
-  CGUIDialog& d = Other(70635, true);
-  d.visible = 1;
-  Click(Button(d, 70639));
-  EXPECT_EQ(port_.calls, std::vector<std::string>{"OnFateWarChannelButton"});
-  EXPECT_FALSE(d.visible);
+TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::LeaveStagePortFake leave;
+  CGUIDialog& minimap = Other(28000, false);
+  CGUIListControl* channels = nullptr;
+  ASSERT_TRUE(minimap.AddListControl(28007, 0, 0, 58, 114, 1, nullptr, 0, 0, &channels));
+  for (int k = 0; k < 8; ++k) channels->AddRow(u"ch", 0xFFFFFFFF, 0, 0);
+  CGUIDialog& chat = Other(20000, true);
+  CGUIListBox* lines = nullptr;
+  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 100, 100, nullptr, 0, 0, &lines));
+  lines->AddItem(u"hello", 0xFFFFFFFF, 0);
+  CGUIDialog& shop = Other(15000, true);
+  CGUIDialog& join = Other(70635, true);
+  FieldEventState = 3;
+  leave.trade_open = true;
+  GetStageState().CurrentTheme = 1;
+  Click(Button(join, 70639));
+  EXPECT_FALSE(join.visible);
+  EXPECT_EQ(GetStageState().TargetChannelNumber, 6);
+  EXPECT_EQ(channels->selected, 5);
+  EXPECT_EQ(FieldEventState, 0);
+  EXPECT_EQ(ServerMoveRequested.load(), 1) << "the re-login";
+  EXPECT_EQ(leave.calls, (std::vector<std::string>{"faction", "trade", "reply", "bossraid"}));
+  // The trade cancel is the only message; nothing asks the server for the channel.
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 150);
+  EXPECT_EQ(lines->GetItemCount(), 0);
+  EXPECT_FALSE(shop.visible);
+  EXPECT_EQ(GetStageState().StageLoadingCountdown, 400);
+  EXPECT_EQ(GetStageState().StageLoadingPending, 1u);
+  EXPECT_EQ(GetStageState().CurrentTheme, 0);
+  EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 1);
+  EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
+  EXPECT_EQ(GetLeaveFlowState().ReturnToCharSelect, 0);
+  ServerMoveRequested = 0;
+}
+
+TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardWaits) {
+  test::LeaveStagePortFake leave;
+  CGUIDialog& join = Other(70635, true);
+  struct Row {
+    int32_t theme;
+    bool applied;
+    int32_t box;
+  };
+  for (const Row& row :
+       {Row{1000, false, 1064024}, Row{2000, true, 1064024}, Row{999, true, 1050933}}) {
+    SCOPED_TRACE(row.theme);
+    ClearRecentSystemMessages();
+    GetStageState().CurrentTheme = row.theme;
+    GetStageState().TargetChannelNumber = 2;
+    GetGuildDialogState().RecruitApplied = row.applied ? 1 : 0;
+    join.visible = 1;
+    Click(Button(join, 70639));
+    EXPECT_FALSE(join.visible) << "the window goes first";
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(row.box)});
+    EXPECT_EQ(GetStageState().TargetChannelNumber, 2);
+    EXPECT_TRUE(leave.calls.empty());
+    EXPECT_EQ(ServerMoveRequested.load(), 0);
+  }
+  GetGuildDialogState() = {};
 }
 
 class FateWarJoinTest : public PanicJoinCaseTest {
@@ -272,7 +332,6 @@ TEST_F(PanicJoinCaseTest, TheResurrectionButtonSendsTheBareRequest) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 925);
   EXPECT_EQ(sent[0].size(), 12u);
-  EXPECT_TRUE(port_.calls.empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "field/field_server.h"
 #include "field/realm_war_port.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -17,11 +19,18 @@
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_dialog_state.h"
+#include "ui/events/stage_leave_case.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int32_t kOwnQuestionKind = 70606;
+constexpr int8_t kFateWarChannel = 6;
+
+bool RecruitmentBoardWaits() {
+  const GuildDialogState& board = GetGuildDialogState();
+  return board.RecruitApplied != 0 || board.RecruitRegistered != 0;
+}
 
 bool StateBeforeOrAfterWar(int32_t state) {
   return state == 0 || state == 3 || (state >= 11 && state <= 15);
@@ -46,8 +55,7 @@ WarField FieldForLevel(int32_t level, int32_t side) {
 }  // namespace
 
 void OnFateWarJoinButton() {
-  const GuildDialogState& board = GetGuildDialogState();
-  if (board.RecruitApplied != 0 || board.RecruitRegistered != 0) return ShowTextBox(1050933);
+  if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
   if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kOwnQuestionKind) return;
   RealmWarPort& war = GetRealmWarPort();
   const int32_t state = war.FateWarState();
@@ -70,6 +78,17 @@ void OnFateWarJoinButton() {
   PutLe32(m.data() + 12, field.theme);
   PutLe32(m.data() + 16, field.stage);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnFateWarChannelButton() {
+  if (IsInstanceTheme(GetStageState().CurrentTheme)) return ShowTextBox(1064024);
+  if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
+  GetStageState().TargetChannelNumber = kFateWarChannel;
+  if (CGUIDialog* minimap = FindDialog(28000)) {
+    if (CGUIListControl* channels = minimap->GetListControl(28007))
+      channels->SelectRow(kFateWarChannel - 1);
+  }
+  LeaveForChannelMove();
 }
 
 }  // namespace vaelmoor

@@ -9,5 +9,9 @@ namespace vaelmoor {
 // message 1008 with the field of the faction's side and the own level's bracket (0 and 0 when
 // none fits). Main thread.
 void OnFateWarJoinButton();
+// 70639, its channel button: refused on an instance map (1064024) and while the recruitment
+// board waits (1050933); otherwise channel 6 is the target (the minimap's channel list on row
+// 5) and the stage leaves for the re-login into it.
+void OnFateWarChannelButton();
 
 }  // namespace vaelmoor

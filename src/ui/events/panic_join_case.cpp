@@ -16,7 +16,6 @@
 #include "ui/events/fate_war_join.h"
 #include "ui/events/level_band_reply.h"
 #include "ui/events/panic_handlers.h"
-#include "ui/events/panic_join_port.h"
 #include "ui/events/panic_state.h"
 
 namespace vaelmoor {
@@ -53,12 +52,6 @@ void OnResurrectionButton() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-template <typename Handler>
-bool Panic(Handler handler) {
-  handler(GetPanicJoinPort());
-  return true;
-}
-
 }  // namespace
 
 PanicState& GetPanicState() {
@@ -67,7 +60,6 @@ PanicState& GetPanicState() {
 }
 
 bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
-  using P = PanicJoinPort;
   switch (event.id) {
     case 70577:
       OnPanicButton1();
@@ -101,7 +93,8 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70639:
       HideOwnerDialogResetHover(event.control);
-      return Panic([](P& p) { p.OnFateWarChannelButton(); });
+      OnFateWarChannelButton();
+      return true;
     case 70640:
       OnFateWarJoinButton();
       HideOwnerDialogResetHover(event.control);
