@@ -506,8 +506,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (open && monster_hp == 0) {
           // The monster walks on the client alone, so the world knows where it fell only from
           // the killing blow: the loot drops at the blow's origin, within the attacker's reach.
-          const auto origin =
-              static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportOriginAt));
+          const auto origin = static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportOriginAt));
           open = SendRecorded(
               peer, connection,
               MonsterLoot(settings_, origin >= 0 ? origin : settings_.field_monster_x));
