@@ -284,6 +284,7 @@ TEST_F(BandReplyCaseTest, TheCoupleItemsYesRefusesOnTheWarMapsOutsideAnActivityA
     }
   }
   g_pMyStage = nullptr;
+  ResetStageState();
 }
 
 TEST_F(BandReplyCaseTest, ThePetFusionStartsOnlyInStateOneAndKeepsTheHoverWhileClosing) {

@@ -147,6 +147,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
   EXPECT_EQ(GetLeaveFlowState().ReturnToCharSelect, 0);
   ServerMoveRequested = 0;
+  ResetStageState();
 }
 
 TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardWaits) {
@@ -173,6 +174,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardW
     EXPECT_EQ(ServerMoveRequested.load(), 0);
   }
   GetGuildDialogState() = {};
+  ResetStageState();
 }
 
 class FateWarJoinTest : public PanicJoinCaseTest {
@@ -184,14 +186,16 @@ class FateWarJoinTest : public PanicJoinCaseTest {
     stage_.LocalPlayer = &player_;
     g_pMyStage = &stage_;
     war_.fate_state = 1;
+    saved_channel_ = GetMyCharSelect().GetChannelIndex();
     GetMyCharSelect().SetChannelIndex(5);
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;
   }
   void TearDown() override {
     g_pMyStage = nullptr;
-    GetMyCharSelect().SetChannelIndex(0);
+    GetMyCharSelect().SetChannelIndex(saved_channel_);
     GetGuildDialogState() = {};
+    ResetStageState();
     PanicJoinCaseTest::TearDown();
   }
   void Join() {
@@ -206,6 +210,7 @@ class FateWarJoinTest : public PanicJoinCaseTest {
   }
 
   CGUIDialog* join_ = nullptr;
+  int32_t saved_channel_ = 0;
   MyStage stage_;
   jObject_MyPlayer player_;
   test::RealmWarPortFake war_;
