@@ -65,6 +65,9 @@ struct UiState {
   int32_t LastTradeRequestTarget = -1;
   int32_t LastPartyInviteTarget = -1;
   int32_t LastPvpRequestTarget = -1;
+  // The fees of the sale options chosen in the auction's sell window, summed; its drawing and
+  // sale button read it.
+  int64_t AuctionSellFeeTotal = 0;
 };
 
 UiState& GetUiState();
