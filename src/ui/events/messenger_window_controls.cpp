@@ -422,7 +422,7 @@ void OnGraduateTab() {
   PutLe32(m.data() + 2, 2);
   SendMessengerRequest<3923>(m);
   for (uint32_t id : {71568u, 71573u, 71576u}) ShowControl(d, id, 0);
-  ShowKeptGraduateList(GetMessengerServer().graduateList.data());
+  ShowKeptGraduateList(GetMessengerServer().graduateList.data(), GetMessengerServer().followerRole);
   ShowControl(d, 71567, 1);
   d.Refresh();
 }
