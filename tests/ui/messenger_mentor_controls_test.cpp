@@ -106,6 +106,13 @@ TEST_F(MessengerMentorControlsTest, TheMasterButtonAsksWithoutAMasterAndOpensWit
   EXPECT_EQ(Names(Master(), 71593), (std::vector<std::u16string>{u"Cid", u"Dan"}));
   EXPECT_EQ(Shown(Master(), 71593), 1);
   EXPECT_EQ(Shown(Master(), 71591), 0);
+
+  // Back on the follower tab the kept master information fills the window again.
+  std::memcpy(GetMessengerServer().Records().masterDetail.data() + 75, "Bob", 3);
+  Click(followers);
+  EXPECT_EQ(Names(Master(), 71591), (std::vector<std::u16string>{u"Ann", u"Bob"}));
+  EXPECT_EQ(Shown(Master(), 71591), 1);
+  EXPECT_EQ(Shown(Master(), 71593), 0);
 }
 
 }  // namespace
