@@ -32,7 +32,7 @@ class ItemUpgradeButtonTest : public test::UiCaseTest {
     w.id = 75041;
     w.visible = 1;
     for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u})
-      ASSERT_TRUE(w.AddSlot(id, 0, 0, 1, 34, 34, 1, nullptr));
+      ASSERT_TRUE(w.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
     for (uint32_t id : {75044u, 75049u}) w.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
     for (uint32_t id = 75050; id <= 75053; ++id) w.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     // Upgrades 8010001 for 5000 money, two of 8990001 and one of 8990002; the middle pairs are
