@@ -5,6 +5,7 @@
 #include "ui/inventory/growth_source_cell.h"
 #include "ui/inventory/key_config_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
+#include "ui/inventory/refine_cells.h"
 #include "ui/inventory/shout_item_cell.h"
 #include "ui/inventory/slot_hover.h"
 
@@ -25,7 +26,7 @@ constexpr std::array kCases = {
     SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},
     SlotCase{70721, 70721, nullptr, nullptr, nullptr, &CellItemHover},
     SlotCase{70762, 70770, nullptr, nullptr, nullptr, &CellItemHover},
-    SlotCase{71689, 71693, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{71689, 71693, nullptr, &RefineCellLeftClick, nullptr, &CellItemHover},
     SlotCase{73939, 73941, nullptr, nullptr, nullptr, &ListedItemHover},
     SlotCase{75042, 75042, nullptr, &GrowthSourceCellLeftClick, nullptr, &FilledCellHover},
     SlotCase{75045, 75048, nullptr, nullptr, nullptr, &FilledCellHover},
