@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/inventory/feature_window_cells.h"
 #include "ui/inventory/growth_source_cell.h"
 #include "ui/inventory/key_config_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
@@ -24,8 +25,10 @@ constexpr std::array kCases = {
     SlotCase{24309, 24309, &RenderShoutItemCell, nullptr, nullptr, &SharedSlotHover},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{70661, 70661, nullptr, &WhisperTokenCellLeftClick, nullptr, nullptr},
     SlotCase{70721, 70721, nullptr, nullptr, nullptr, &CellItemHover},
     SlotCase{70762, 70770, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{70933, 70933, nullptr, &LookChangeSourceCellLeftClick, nullptr, nullptr},
     SlotCase{71689, 71693, nullptr, &RefineCellLeftClick, nullptr, &CellItemHover},
     SlotCase{73939, 73941, nullptr, nullptr, nullptr, &ListedItemHover},
     SlotCase{75042, 75042, nullptr, &GrowthSourceCellLeftClick, nullptr, &FilledCellHover},

@@ -1,0 +1,127 @@
+// The whisper window's token cell and the look-change window's source cell: what each takes from
+// the pointer, the refusals that let the held item go, and the candidate looks of the item's look
+// group.
+#include "ui/inventory/feature_window_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../gamedata/gamedata_test_files.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "platform/window_messages.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/events/service_reply_state.h"
+#include "ui/inventory/slot_mouse.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class FeatureWindowCellsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    g_pMyInfoState->loaded = 1;
+    whisper_.id = 70657;
+    ASSERT_TRUE(whisper_.AddSlot(70661, 0, 0, 0, 34, 34, 1, nullptr));
+    CGUIDialog& look = Look();
+    look.RemoveAllControls();
+    look.id = 70928;
+    ASSERT_TRUE(look.AddSlot(70933, 0, 0, 0, 32, 32, 1, nullptr));
+    look.AddStatic(70934, 0, 0, nullptr, 0, 1, nullptr);
+    ASSERT_TRUE(look.AddInvenListBox(70931, 0, 0, 39, 39, 4, 4, nullptr));
+    test::ItemFileWriter file;
+    // Look groups in field 18, levels in field 5, in table order.
+    for (const auto& [id, group, level] :
+         std::vector<std::array<uint32_t, 3>>{{8010001, 7, 40},
+                                              {8010002, 7, 50},
+                                              {8010003, 7, 60},   // the look the item wears
+                                              {8010004, 8, 60},   // another group
+                                              {8010005, 7, 190},  // ends the walk
+                                              {8010006, 7, 60},
+                                              {8010007, 0, 60}})  // no group
+      file.Add(test::ItemRecordWriter(0, static_cast<int32_t>(id), u"L")
+                   .Field(18, group)
+                   .Field(5, level),
+               0);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  }
+  void TearDown() override {
+    GetItemDatabase() = ItemDatabase{};
+    HeldItemRef.Clear();
+    Look().RemoveAllControls();
+    test::UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Look() { return GetItemWorkDialogs().LookChangeDialog; }
+  static void Hold(int32_t item, uint8_t pocket, uint8_t cell) {
+    ItemData& d = g_pMyInfoState->Pockets().pockets[pocket - 1][cell];
+    d.itemId = item;
+    d.Count = 1;
+    HeldItemRef.Set(item, pocket, cell);
+  }
+  static void LeftClick(CGUISlot& slot) {
+    ClearRecentSystemMessages();
+    HandleSlotMouse(slot, WM_LBUTTONDOWN, 0, 0, 0, 0);
+  }
+
+  CGUIDialog whisper_;
+  test::StringTableFixture strings_{{1074251, 1074331, 1074608}};
+};
+
+TEST_F(FeatureWindowCellsTest, TheTokenCellTakesOnlyTheTokenAndRefusesOtherItemsAloud) {
+  CGUISlot& cell = *whisper_.GetSlot(70661);
+  LeftClick(cell);
+  EXPECT_EQ(MainNoticeLines.count, 0) << "an empty hand does nothing";
+  Hold(8980117, 4, 2);
+  LeftClick(cell);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074251");
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<4>(NewestNotice()), 1600);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(cell.ContentId, 0);
+  Hold(8980118, 4, 3);
+  LeftClick(cell);
+  EXPECT_EQ(cell.ContentId, 8980118);
+  EXPECT_EQ(cell.SourceList, 4);
+  EXPECT_EQ(cell.SourceIndex, 3);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+}
+
+TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPastLevel185) {
+  CGUISlot& cell = *Look().GetSlot(70933);
+  Hold(8010007, 1, 1);
+  LeftClick(cell);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074331"});
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(cell.ContentId, 0);
+
+  Hold(8010001, 1, 2);
+  g_pMyInfoState->Pockets().pockets[0][2].LookItemId = 8010003;
+  g_pMyInfoState->Pockets().pockets[0][2].Restriction = 1;
+  LeftClick(cell);
+  EXPECT_EQ(cell.ContentId, 0) << "a restricted item is let go";
+  EXPECT_TRUE(RecentSystemMessages().empty());
+
+  g_pMyInfoState->Pockets().pockets[0][2].Restriction = 0;
+  GetServiceReplyState().LookChangeCandidates = {1, 2, 3};
+  HeldItemRef.Set(8010001, 1, 2);
+  LeftClick(cell);
+  EXPECT_EQ(cell.ContentId, 8010001);
+  EXPECT_EQ(cell.SourceIndex, 2);
+  EXPECT_EQ(std::u16string(Look().GetStatic(70934)->text), u"T1074608");
+  EXPECT_EQ(GetServiceReplyState().LookChangeCandidates, (std::vector<int32_t>{8010001, 8010002}));
+  const auto* list = static_cast<CGUIInvenListBox*>(Look().GetControl(70931, kGuiInvenListBox));
+  EXPECT_EQ(list->scrollBar.end, 1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
