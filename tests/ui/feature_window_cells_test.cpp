@@ -10,12 +10,15 @@
 
 #include "../gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/service_reply_state.h"
@@ -73,7 +76,8 @@ class FeatureWindowCellsTest : public test::UiCaseTest {
   }
 
   CGUIDialog whisper_;
-  test::StringTableFixture strings_{{1074251, 1074331, 1074608}};
+  test::StringTableFixture strings_{
+      {1074251, 1074331, 1074608, 1074145, 1075007, 1074273, 1074308, 1060086, 1060087}};
 };
 
 TEST_F(FeatureWindowCellsTest, TheTokenCellTakesOnlyTheTokenAndRefusesOtherItemsAloud) {
@@ -121,6 +125,105 @@ TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPa
   const auto* list = static_cast<CGUIInvenListBox*>(Look().GetControl(70931, kGuiInvenListBox));
   EXPECT_EQ(list->scrollBar.end, 1);
   EXPECT_EQ(HeldItemRef.itemId, -1);
+}
+
+TEST_F(FeatureWindowCellsTest, TheAuctionCellRefusesInOrderAndTakesASingleItemAtOnce) {
+  CGUIDialog sell;
+  sell.id = 70712;
+  ASSERT_TRUE(sell.AddSlot(70721, 40, 50, 0, 34, 34, 1, nullptr));
+  CGUISlot& cell = *sell.GetSlot(70721);
+  // Without the kind-2 flag nor a lock the item may not be offered.
+  Hold(8010002, 1, 4);
+  LeftClick(cell);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074145"});
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  ItemData& record = g_pMyInfoState->Pockets().pockets[0][4];
+  record.Locked = 1;
+  record.LockCounter = 2;
+  HeldItemRef.Set(8010002, 1, 4);
+  LeftClick(cell);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1075007"});
+  record.LockCounter = 0;
+  HeldItemRef.Set(8010002, 0, 4);
+  LeftClick(cell);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074273"}) << "an equipped item";
+
+  HeldItemRef.Set(8010002, 1, 4);
+  LeftClick(cell);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(cell.ContentId, 8010002);
+  EXPECT_EQ(cell.Amount, 1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+}
+
+TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHeld) {
+  CGUIDialog sell;
+  sell.id = 70712;
+  ASSERT_TRUE(sell.AddSlot(70721, 40, 50, 0, 34, 34, 1, nullptr));
+  CGUIDialog box;
+  box.id = 33000;
+  box.AddStatic(33001, 0, 0, nullptr, 0, 1, nullptr);
+  box.AddIMEEditBox(33002, u"", 4, 32, 0, 0, 80, 20, 1, nullptr);
+  box.AddButton(33003, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&box);
+  for (const auto& [pocket, shown] :
+       std::vector<std::pair<uint8_t, std::u16string>>{{3, u"5"}, {2, u"1"}}) {
+    SCOPED_TRACE(pocket);
+    Hold(8010002, pocket, 6);
+    ItemData& record = g_pMyInfoState->Pockets().pockets[pocket - 1][6];
+    record.Locked = 1;
+    record.Count = 5;
+    box.visible = 0;
+    box.GetIMEEditBox(33002)->buffer.Clear();
+    LeftClick(*sell.GetSlot(70721));
+    EXPECT_EQ(box.visible, 1);
+    EXPECT_EQ(box.GetButton(33003)->userValue1, 14);
+    EXPECT_EQ(std::u16string(box.GetStatic(33001)->text), u"T1074308");
+    EXPECT_EQ(box.GetIMEEditBox(33002)->maxBytes, 11);
+    EXPECT_EQ(box.GetIMEEditBox(33002)->maxWidth, 88);
+    EXPECT_EQ(box.x, sell.GetSlot(70721)->GetX() + 100);
+    EXPECT_EQ(box.GetIMEEditBox(33002)->buffer.text, shown);
+    EXPECT_EQ(box.focus, 1);
+    EXPECT_EQ(HeldItemRef.itemId, 8010002) << "held until the count is confirmed";
+    EXPECT_EQ(sell.GetSlot(70721)->ContentId, 0);
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(FeatureWindowCellsTest, ADonationCellTakesOnlyAFullyChargedItemWhileItsWindowExists) {
+  // The full charge is the section-7 record's fourth field (its word at byte 68).
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(7, 8510001, u"Stone").Field(4, 100), 7);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  CGUIDialog donation;
+  donation.id = 71987;
+  ASSERT_TRUE(donation.AddSlot(71995, 0, 0, 0, 34, 34, 1, nullptr));
+  CGUISlot& cell = *donation.GetSlot(71995);
+  test::FeatureDialogsPortFake window;
+  Hold(8510001, 2, 5);
+  g_pMyInfoState->Pockets().pockets[1][5].Progress = 100;
+  LeftClick(cell);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060086"}) << "no donation window";
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+
+  window.cwAttRanking = true;
+  g_pMyInfoState->Pockets().pockets[1][5].Progress = 99;
+  HeldItemRef.Set(8510001, 2, 5);
+  LeftClick(cell);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060087"});
+  EXPECT_EQ(cell.ContentId, 0);
+
+  g_pMyInfoState->Pockets().pockets[1][5].Progress = 100;
+  HeldItemRef.Set(8510001, 2, 5);
+  LeftClick(cell);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(cell.ContentId, 8510001);
+  EXPECT_EQ(cell.SourceIndex, 5);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  Hold(8010002, 1, 1);
+  LeftClick(cell);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060086"}) << "no progress record";
 }
 
 }  // namespace
