@@ -266,6 +266,7 @@
 #include "ui/stage_restart_port.h"
 #include "ui/tutorial_guide_port.h"
 #include "ui/world_map_route_port.h"
+#include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -714,6 +715,7 @@ const PortRow kPorts[] = {
      &IsNull<WorldMapRoutePort, &GetWorldMapRoutePort, &SetWorldMapRoutePort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
+    {"ui/yut_game_port.h", &IsNull<YutGamePort, &GetYutGamePort, &SetYutGamePort>},
     {"world/scene_notice_port.h",
      &IsNull<SceneNoticePort, &GetSceneNoticePort, &SetSceneNoticePort>},
     {"world/select_fade_port.h", &IsNull<SelectFadePort, &GetSelectFadePort, &SetSelectFadePort>},

@@ -1,0 +1,93 @@
+#include "ui/events/infinity_dungeon_case.h"
+
+#include <string>
+#include <string_view>
+
+#include "field/field_server.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "platform/wide_text.h"
+#include "stage/stage_state.h"
+#include "state/inventory_pocket_queries.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/party_buttons_case.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kRankPageStatic = 71086;
+constexpr int32_t kRankFirstPage = 1;
+constexpr int32_t kRankLastPage = 7;
+constexpr int32_t kInfDunTicket = 8990163;
+// The page text is read as far as its first 63 characters.
+constexpr size_t kRankPageTextRead = 63;
+
+CGUIStatic* RankPageStatic() {
+  CGUIDialog* ranking = GUIManager.DialogHoldingControl(kRankPageStatic);
+  return ranking != nullptr ? ranking->GetStatic(kRankPageStatic) : nullptr;
+}
+
+int32_t ShownRankPage() {
+  const CGUIStatic* page = RankPageStatic();
+  if (page == nullptr) return 0;
+  std::u16string_view text(page->text);
+  return WToI(text.substr(0, kRankPageTextRead));
+}
+
+// The request goes first, then the page's digit.
+void ShowRankPage(int32_t page) {
+  auto m = NewUnnumberedFieldMessage<16>(820);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(page));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  if (CGUIStatic* shown = RankPageStatic()) {
+    const std::u16string digit(1, static_cast<char16_t>(u'0' + page));
+    shown->SetTextNoResize(digit.c_str());
+  }
+}
+
+}  // namespace
+
+void OnInfDunRankPrevPage() {
+  const int32_t page = ShownRankPage();
+  if (page > kRankFirstPage && page <= kRankLastPage) ShowRankPage(page - 1);
+}
+
+void OnInfDunRankNextPage() {
+  const int32_t page = ShownRankPage();
+  if (page >= kRankFirstPage && page < kRankLastPage) ShowRankPage(page + 1);
+}
+
+void OnInfDunEnterButton() {
+  if (GetStageState().PartyActive != 0 && !OwnCharacterLeadsParty()) {
+    ShowTextBox(1050031);
+    return;
+  }
+  const PocketStacks tickets = CountItemStacksInPocket(4, kInfDunTicket);
+  if (tickets.total <= 0) {
+    ShowTextBox(1073077);
+    return;
+  }
+  auto m = NewUnnumberedFieldMessage<16>(817);
+  m[12] = static_cast<uint8_t>(tickets.lastCell);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  if (CGUIDialog* window = FindDialog(71081); window != nullptr && window->visible)
+    window->SetVisible(0);
+}
+
+bool InfinityDungeonCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 71084:
+      OnInfDunRankPrevPage();
+      return true;
+    case 71085:
+      OnInfDunRankNextPage();
+      return true;
+    default:
+      OnInfDunEnterButton();
+      return true;
+  }
+}
+
+}  // namespace vaelmoor
