@@ -2,6 +2,7 @@
 
 #include "features/cash_shop/limited_edition.h"
 #include "features/guild_war/guild_war_ui.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
 namespace vaelmoor {
 
@@ -14,6 +15,7 @@ void ResetFeaturesState() {
   GetFeaturesState() = {};
   GetGuildWarUI().Reset();
   GetLimitedEdition().ReleaseSprites();
+  ResetInfDunDisplay();
 }
 
 }  // namespace vaelmoor

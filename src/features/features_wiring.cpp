@@ -3,6 +3,8 @@
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
+#include "features/feature_windows/event_windows_adapter.h"
+#include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
@@ -24,10 +26,12 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/infinity_dungeon/infinity_dungeon_adapter.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_hud_adapter.h"
 #include "field/character_state_port.h"
+#include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
@@ -48,6 +52,8 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
+#include "ui/feature_dialogs_port.h"
+#include "ui/infinity_dungeon_ui_port.h"
 
 namespace vaelmoor {
 
@@ -79,6 +85,10 @@ void InstallFeatures() {
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<MinigameHudAdapter>(&SetMinigameHudPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
+  // The feature windows' build, their messages and their buttons.
+  Install<FeatureDialogsAdapter>(&SetFeatureDialogsPort);
+  Install<EventWindowsAdapter>(&SetEventWindowsPort);
+  Install<InfinityDungeonAdapter>(&SetInfinityDungeonUiPort);
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);

@@ -4,9 +4,9 @@
 
 namespace vaelmoor {
 
-// The feature objects the message box's replies reach: the KB quiz event, the PvP league status,
-// the CW_ATT ranking window, the Seance card album and the wedding system (the album and the
-// wedding are subsystem 29's). Each object
+// The feature objects the message box's replies and a few window buttons reach: the KB quiz
+// event, the PvP league status, the CW_ATT ranking window, the TraGr event, the Seance card album
+// and the wedding system (the album and the wedding are subsystem 29's). Each object
 // is null until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: none yet (subsystem 28, features/)
 class FeatureRepliesPort {
@@ -25,6 +25,11 @@ class FeatureRepliesPort {
   virtual bool CwAttSendDonation() = 0;
   virtual void CwAttHideDonateButton() = 0;
   virtual void CwAttSendApply() = 0;
+  // CwAttRanking::ShowRankingTab and ShowApplyTab (its tab radios 71988 and 71990).
+  virtual void CwAttShowRankingTab() = 0;
+  virtual void CwAttShowApplyTab() = 0;
+  // TraGrEvent::OnJoinConfirmed (the yes 71913 of the join question).
+  virtual void TraGrJoinConfirmed() = 0;
   // SeanceCardAlbum: its two mixing flags set, ClearSelection and SendCardRequest.
   virtual void SetCardAlbumMixing() = 0;
   virtual void ClearCardAlbumSelection() = 0;
@@ -47,6 +52,9 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   bool CwAttSendDonation() override { return false; }
   void CwAttHideDonateButton() override {}
   void CwAttSendApply() override {}
+  void CwAttShowRankingTab() override {}
+  void CwAttShowApplyTab() override {}
+  void TraGrJoinConfirmed() override {}
   void SetCardAlbumMixing() override {}
   void ClearCardAlbumSelection() override {}
   void SendCardAlbumRequest() override {}

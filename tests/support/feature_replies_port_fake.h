@@ -8,8 +8,9 @@
 namespace vaelmoor::test {
 
 // Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
-// league answers, "d" the donation, "h" the donate button hidden, "p" the application, "w" the
-// wedding's pending flag, "g" its gift list closed).
+// league answers, "d" the donation, "h" the donate button hidden, "p" the application, "R" and
+// "A" the ranking and application tabs, "j" the TraGr join, "w" the wedding's pending flag, "g"
+// its gift list closed).
 // Installs itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
  public:
@@ -29,6 +30,9 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   }
   void CwAttHideDonateButton() override { calls += "h"; }
   void CwAttSendApply() override { calls += "p"; }
+  void CwAttShowRankingTab() override { calls += "R"; }
+  void CwAttShowApplyTab() override { calls += "A"; }
+  void TraGrJoinConfirmed() override { calls += "j"; }
   void SetCardAlbumMixing() override { calls += "m"; }
   void ClearCardAlbumSelection() override { calls += "c"; }
   void SendCardAlbumRequest() override { calls += "r"; }

@@ -5,12 +5,14 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "field/field_state.h"
 #include "gui/gui_static.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "support/infinity_dungeon_ui_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/static/static_content_state.h"
 #include "ui_case_fixture.h"
@@ -106,6 +108,19 @@ TEST_F(InfinityDungeonCaseTest, OnlyALeaderOrAPlayerAloneMayEnterAndOnlyWithATic
   Click(rank_.GetButton(71083));
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(InfinityDungeonCaseTest, TheSinglePlayerWindowsButtonsGoToTheirWindows) {
+  test::InfinityDungeonUiPortFake windows;
+  CGUIDialog other;
+  for (uint32_t id : {71700u, 71711u, 71730u, 913u, 914u, 915u, 916u}) {
+    CGUIButton* b = nullptr;
+    other.AddButton(id, 0, 0, nullptr, 0, 1, &b);
+    Click(b);
+  }
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"rank list", "open", "confirm", "A on",
+                                                     "A off", "B on", "B off"}));
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

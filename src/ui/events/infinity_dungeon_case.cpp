@@ -13,6 +13,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/party_buttons_case.h"
+#include "ui/infinity_dungeon_ui_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -77,7 +78,29 @@ void OnInfDunEnterButton() {
 }
 
 bool InfinityDungeonCase::OnGuiEvent(GuiEvent& event) {
+  InfinityDungeonUiPort& windows = GetInfinityDungeonUiPort();
   switch (event.id) {
+    case 71700:
+      windows.RequestRankList();
+      return true;
+    case 71711:
+      windows.OpenUseCashDialog();
+      return true;
+    case 71730:
+      windows.ConfirmUseCash();
+      return true;
+    case 913:
+      windows.SelectOptionA();
+      return true;
+    case 914:
+      windows.DeselectOptionA();
+      return true;
+    case 915:
+      windows.SelectOptionB();
+      return true;
+    case 916:
+      windows.DeselectOptionB();
+      return true;
     case 71084:
       OnInfDunRankPrevPage();
       return true;

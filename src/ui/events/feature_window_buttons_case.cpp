@@ -1,0 +1,68 @@
+#include "ui/events/feature_window_buttons_case.h"
+
+#include "ui/ad_raid_window_port.h"
+#include "ui/events/case_helpers.h"
+#include "ui/feature_replies_port.h"
+
+namespace vaelmoor {
+namespace {
+
+void OnAdRaidRadio(uint32_t id) {
+  AdRaidWindowPort& raid = GetAdRaidWindowPort();
+  if (!raid.Exists()) return;
+  switch (id) {
+    case 71966:
+      raid.RequestRanking(1);
+      raid.ShowResultTab();
+      break;
+    case 71967:
+      raid.ShowRewardTab();
+      break;
+    case 71968:
+      raid.ShowHelpTab();
+      break;
+    case 71969:
+      raid.RequestRanking(1);
+      raid.ShowTopRankView();
+      break;
+    case 71970:
+      raid.RequestRanking(2);
+      raid.ShowCutLineView();
+      break;
+    case 71971:
+      raid.ShowRankRewardView();
+      break;
+    default:
+      raid.ShowPointRewardView();
+      break;
+  }
+}
+
+void OnCwAttTab(uint32_t id) {
+  FeatureRepliesPort& features = GetFeatureRepliesPort();
+  if (!features.CwAttExists()) return;
+  if (id == 71988)
+    features.CwAttShowRankingTab();
+  else
+    features.CwAttShowApplyTab();
+}
+
+}  // namespace
+
+bool FeatureWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 71988:
+    case 71990:
+      OnCwAttTab(event.id);
+      return true;
+    case 71913:
+      GetFeatureRepliesPort().TraGrJoinConfirmed();
+      HideOwnerDialog(event.control);
+      return true;
+    default:
+      OnAdRaidRadio(event.id);
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

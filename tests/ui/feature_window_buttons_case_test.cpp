@@ -1,0 +1,64 @@
+// The AD raid window's radios and the CW_ATT window's tabs, each only while its window exists,
+// and the yes of the TraGr event's join question.
+#include "ui/events/feature_window_buttons_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ad_raid_window_port_fake.h"
+#include "support/feature_replies_port_fake.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class FeatureWindowButtonsCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    window_.id = 71965;
+    for (uint32_t id : FeatureWindowButtonsCase::kIds)
+      window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+  }
+  void Press(uint32_t id) { Click(window_.GetButton(id)); }
+
+  CGUIDialog window_;
+  test::AdRaidWindowPortFake raid_;
+  test::FeatureRepliesPortFake features_;
+};
+
+TEST_F(FeatureWindowButtonsCaseTest, TheAdRaidRadiosAskAndSwitchTheirViewOnlyWhileTheWindowExists) {
+  const std::vector<uint32_t> radios = {71966, 71967, 71968, 71969, 71970, 71971, 71972};
+  for (uint32_t id : radios) Press(id);
+  EXPECT_TRUE(raid_.calls.empty());
+  raid_.exists = true;
+  for (uint32_t id : radios) Press(id);
+  EXPECT_EQ(raid_.calls,
+            (std::vector<std::string>{"request 1", "result", "reward", "help", "request 1", "top",
+                                      "request 2", "cut line", "rank rewards", "point rewards"}));
+}
+
+TEST_F(FeatureWindowButtonsCaseTest, TheCwAttTabsActOnlyWhileItsWindowExists) {
+  Press(71988);
+  Press(71990);
+  EXPECT_EQ(features_.calls, "");
+  features_.cwAttExists = true;
+  Press(71988);
+  Press(71990);
+  EXPECT_EQ(features_.calls, "RA");
+}
+
+TEST_F(FeatureWindowButtonsCaseTest, TheTraGrJoinYesAsksTheEventAndClosesTheBox) {
+  CGUIDialog box;
+  box.id = 31000;
+  CGUIButton* yes = nullptr;
+  box.AddButton(71913, 0, 0, nullptr, 0, 0, &yes);
+  box.visible = 1;
+  Click(yes);
+  EXPECT_EQ(features_.calls, "j");
+  EXPECT_EQ(box.visible, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
