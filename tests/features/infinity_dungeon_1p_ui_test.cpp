@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../ui/ui_case_fixture.h"
+#include "core/code_page_fonts.h"
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/feature_windows/feature_dialogs_adapter.h"
-#include "core/code_page_fonts.h"
 #include "features/features_state.h"
 #include "features/infinity_dungeon/infinity_dungeon_adapter.h"
 #include "field/event_window_messages.h"
