@@ -1,5 +1,6 @@
 #include "features/features_state.h"
 
+#include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
@@ -16,6 +17,7 @@ void ResetFeaturesState() {
   GetGuildWarUI().Reset();
   GetLimitedEdition().ReleaseSprites();
   ResetInfDunDisplay();
+  ReleaseAdRaidRankWindow();
 }
 
 }  // namespace vaelmoor

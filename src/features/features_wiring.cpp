@@ -1,5 +1,7 @@
 #include "features/features_wiring.h"
 
+#include "features/ad_raid/ad_raid_adapter.h"
+#include "features/ad_raid/ad_raid_statics.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
@@ -49,11 +51,13 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
+#include "ui/ad_raid_window_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/infinity_dungeon_ui_port.h"
+#include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
 
@@ -89,6 +93,9 @@ void InstallFeatures() {
   Install<FeatureDialogsAdapter>(&SetFeatureDialogsPort);
   Install<EventWindowsAdapter>(&SetEventWindowsPort);
   Install<InfinityDungeonAdapter>(&SetInfinityDungeonUiPort);
+  Install<AdRaidAdapter>(&SetAdRaidWindowPort);
+  static AdRaidStatics ad_raid_statics;
+  ad_raid_statics.Register(GetStaticCaseTable());
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);

@@ -22,6 +22,7 @@ class AdRaidWindowPortFake final : public AdRaidWindowPort {
   void RequestRanking(int32_t request) override {
     calls.push_back("request " + std::to_string(request));
   }
+  void Open(bool show) override { calls.push_back(show ? "open" : "close"); }
   void ShowResultTab() override { calls.push_back("result"); }
   void ShowRewardTab() override { calls.push_back("reward"); }
   void ShowHelpTab() override { calls.push_back("help"); }

@@ -19,7 +19,7 @@ class FeatureWindowButtonsCaseTest : public test::UiCaseTest {
   void SetUp() override {
     window_.id = 71965;
     for (uint32_t id : FeatureWindowButtonsCase::kIds)
-      window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+      if (id != 71985) window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
   }
   void Press(uint32_t id) { Click(window_.GetButton(id)); }
 
@@ -37,6 +37,21 @@ TEST_F(FeatureWindowButtonsCaseTest, TheAdRaidRadiosAskAndSwitchTheirViewOnlyWhi
   EXPECT_EQ(raid_.calls,
             (std::vector<std::string>{"request 1", "result", "reward", "help", "request 1", "top",
                                       "request 2", "cut line", "rank rewards", "point rewards"}));
+}
+
+TEST_F(FeatureWindowButtonsCaseTest, TheNpcEntryButtonOpensTheAdRaidWindowOnlyWhenItExists) {
+  CGUIDialog npc;
+  npc.id = 40000;
+  CGUIButton* entry = nullptr;
+  npc.AddButton(71985, 140, 80, nullptr, 0, 0, &entry);
+  npc.visible = 1;
+  Click(entry);
+  EXPECT_TRUE(raid_.calls.empty());
+  EXPECT_EQ(npc.visible, 1);
+  raid_.exists = true;
+  Click(entry);
+  EXPECT_EQ(raid_.calls, (std::vector<std::string>{"request 1", "open"}));
+  EXPECT_EQ(npc.visible, 0);
 }
 
 TEST_F(FeatureWindowButtonsCaseTest, TheCwAttTabsActOnlyWhileItsWindowExists) {

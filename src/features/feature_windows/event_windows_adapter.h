@@ -8,12 +8,12 @@
 namespace vaelmoor {
 
 // The event window messages the feature objects take. The infinity dungeon's ranking list (845)
-// is answered so far; the other objects are not built yet and answer as the null port does (they
-// do not exist, nothing is active).
+// and the AD raid window's answers (1844, 1845) are taken so far; the other objects are not built
+// yet and answer as the null port does (they do not exist, nothing is active).
 class EventWindowsAdapter final : public EventWindowsPort {
  public:
   void OnEventWindowMessage(uint32_t id, const uint8_t* record, size_t size) override;
-  bool EventObjectExists(EventObject object) override { return rest_.EventObjectExists(object); }
+  bool EventObjectExists(EventObject object) override;
   void SetInfinityDungeonState(int32_t state) override { rest_.SetInfinityDungeonState(state); }
   void SetInfinityDungeonValue(int32_t which, int32_t value) override {
     rest_.SetInfinityDungeonValue(which, value);

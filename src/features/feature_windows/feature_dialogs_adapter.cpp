@@ -1,11 +1,19 @@
 #include "features/feature_windows/feature_dialogs_adapter.h"
 
+#include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
 namespace vaelmoor {
 
 void FeatureDialogsAdapter::BuildInfinityDungeonDialogs() {
   InfDunDisplay().BuildDialogs();
+}
+
+void FeatureDialogsAdapter::BuildAdRaidRankDialog() {
+  AdRaidRankDialog& window = CreateAdRaidRankWindow();
+  if (window.built) return;
+  window.LoadSprites();
+  window.Build();
 }
 
 }  // namespace vaelmoor

@@ -11,6 +11,10 @@ void OnAdRaidRadio(uint32_t id) {
   AdRaidWindowPort& raid = GetAdRaidWindowPort();
   if (!raid.Exists()) return;
   switch (id) {
+    case 71985:
+      raid.RequestRanking(1);
+      raid.Open(true);
+      break;
     case 71966:
       raid.RequestRanking(1);
       raid.ShowResultTab();
@@ -51,6 +55,12 @@ void OnCwAttTab(uint32_t id) {
 
 bool FeatureWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
+    case 71985:
+      // Without the window the NPC dialog stays open.
+      if (!GetAdRaidWindowPort().Exists()) return true;
+      OnAdRaidRadio(event.id);
+      HideOwnerDialogResetHover(event.control);
+      return true;
     case 71988:
     case 71990:
       OnCwAttTab(event.id);
