@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../tables/record_file_writer.h"
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
 #include "features/ad_raid/ad_raid_adapter.h"
@@ -20,6 +21,9 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "platform/wide_text.h"
+#include "support/scratch_dir.h"
+#include "tables/table_catalogue.h"
 #include "ui/ad_raid_window_port.h"
 #include "ui/feature_dialogs_port.h"
 
@@ -230,6 +234,41 @@ TEST_F(AdRaidRankDialogTest, TheCutLineListTakesElevenRecordsWithTheUnnamedLeftE
   EXPECT_EQ(Text(71983), u"100");
   EXPECT_EQ(Text(71974), u"77%");
   EXPECT_EQ(W().ownRank, 4);
+}
+
+TEST_F(AdRaidRankDialogTest, TheRewardTableFillsTheFourListsWithSixKeysEachUpToKey24) {
+  test::ScratchDir scratch;
+  g_pNestOfAncientDragonReward.reset();
+  test::RecordFileWriter<TB_NESTOFANCIENTDRAGONREWARD> writer(
+      NestOfAncientDragonReward::TextCells::kPositions);
+  for (int32_t key = 1; key <= 30; ++key) {
+    if (key == 8) continue;  // a key without a record is passed over
+    TB_NESTOFANCIENTDRAGONREWARD r{};
+    r.nID = key;
+    const int32_t item = 9000000 + key;
+    std::memcpy(reinterpret_cast<uint8_t*>(&r) + 11, &item, 4);
+    reinterpret_cast<int8_t*>(&r)[20] = static_cast<int8_t>(key == 2 ? -3 : key);
+    writer.Add(r);
+  }
+  writer.Write(Utf16ToUtf8(NestOfAncientDragonReward().FileName()));
+  ASSERT_NO_FATAL_FAILURE(Build());
+  struct List {
+    uint32_t id;
+    int32_t firstKey;
+    int32_t entries;
+  };
+  for (const List& l :
+       {List{71978, 1, 6}, List{71980, 7, 5}, List{71979, 13, 6}, List{71981, 19, 6}}) {
+    SCOPED_TRACE(l.id);
+    const CGUIListBoxMCol* list = D().GetListBoxMCol(l.id);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->GetGoodsEntry(l.entries - 1), nullptr);
+    EXPECT_EQ(list->GetGoodsEntry(l.entries), nullptr);
+    EXPECT_EQ(list->GetGoodsEntry(0)->itemId, static_cast<uint32_t>(9000000 + l.firstKey));
+  }
+  EXPECT_EQ(D().GetListBoxMCol(71978)->GetGoodsEntry(1)->count, 0xFFFFFFFDu);
+  EXPECT_EQ(D().GetListBoxMCol(71981)->GetGoodsEntry(5)->itemId, 9000024u);
+  g_pNestOfAncientDragonReward.reset();
 }
 
 }  // namespace
