@@ -2,6 +2,7 @@
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cash_shop/limited_edition.h"
+#include "features/cw_att/cw_att_ranking.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
@@ -18,6 +19,7 @@ void ResetFeaturesState() {
   GetLimitedEdition().ReleaseSprites();
   ResetInfDunDisplay();
   ReleaseAdRaidRankWindow();
+  ReleaseCwAttRanking();
 }
 
 }  // namespace vaelmoor

@@ -4,10 +4,13 @@
 #include "features/ad_raid/ad_raid_statics.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
+#include "features/cw_att/cw_att_ranking.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
+#include "features/feature_windows/realm_war_adapter.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
@@ -38,6 +41,7 @@
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
+#include "field/realm_war_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_hand_off_port.h"
@@ -56,6 +60,7 @@
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
+#include "ui/feature_replies_port.h"
 #include "ui/infinity_dungeon_ui_port.h"
 #include "ui/static/static_case_table.h"
 
@@ -94,6 +99,11 @@ void InstallFeatures() {
   Install<EventWindowsAdapter>(&SetEventWindowsPort);
   Install<InfinityDungeonAdapter>(&SetInfinityDungeonUiPort);
   Install<AdRaidAdapter>(&SetAdRaidWindowPort);
+  Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
+  Install<RealmWarAdapter>(&SetRealmWarPort);
+  // The window objects of the graphics start-up; their dialogs come with the game dialogs.
+  CreateAdRaidRankWindow();
+  CreateCwAttRanking();
   static AdRaidStatics ad_raid_statics;
   ad_raid_statics.Register(GetStaticCaseTable());
   // The aura and stance handlers, for the server's messages and the appear paths' own.

@@ -8,7 +8,7 @@ namespace vaelmoor {
 // event, the PvP league status, the CW_ATT ranking window, the TraGr event, the Seance card album
 // and the wedding system (the album and the wedding are subsystem 29's). Each object
 // is null until its feature creates it; the replies then do nothing. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class FeatureRepliesPort {
  public:
   virtual ~FeatureRepliesPort() = default;
@@ -25,7 +25,9 @@ class FeatureRepliesPort {
   virtual bool CwAttSendDonation() = 0;
   virtual void CwAttHideDonateButton() = 0;
   virtual void CwAttSendApply() = 0;
-  // CwAttRanking::ShowRankingTab and ShowApplyTab (its tab radios 71988 and 71990).
+  // CwAttRanking::Open (the NPC's button 71986 opens it), ShowRankingTab and ShowApplyTab (its
+  // tab radios 71988 and 71990).
+  virtual void CwAttOpen(uint8_t show) = 0;
   virtual void CwAttShowRankingTab() = 0;
   virtual void CwAttShowApplyTab() = 0;
   // TraGrEvent::OnJoinConfirmed (the yes 71913 of the join question).
@@ -52,6 +54,7 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   bool CwAttSendDonation() override { return false; }
   void CwAttHideDonateButton() override {}
   void CwAttSendApply() override {}
+  void CwAttOpen(uint8_t) override {}
   void CwAttShowRankingTab() override {}
   void CwAttShowApplyTab() override {}
   void TraGrJoinConfirmed() override {}

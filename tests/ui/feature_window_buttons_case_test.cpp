@@ -19,7 +19,7 @@ class FeatureWindowButtonsCaseTest : public test::UiCaseTest {
   void SetUp() override {
     window_.id = 71965;
     for (uint32_t id : FeatureWindowButtonsCase::kIds)
-      if (id != 71985) window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+      if (id != 71985 && id != 71986) window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
   }
   void Press(uint32_t id) { Click(window_.GetButton(id)); }
 
@@ -52,6 +52,24 @@ TEST_F(FeatureWindowButtonsCaseTest, TheNpcEntryButtonOpensTheAdRaidWindowOnlyWh
   Click(entry);
   EXPECT_EQ(raid_.calls, (std::vector<std::string>{"request 1", "open"}));
   EXPECT_EQ(npc.visible, 0);
+}
+
+TEST_F(FeatureWindowButtonsCaseTest, TheCwAttNpcButtonClosesTheNpcDialogAndOpensTheWindow) {
+  for (bool exists : {false, true}) {
+    SCOPED_TRACE(exists);
+    features_.cwAttExists = exists;
+    features_.calls.clear();
+    CGUIDialog npc;
+    npc.id = 40000;
+    CGUIButton* button = nullptr;
+    npc.AddButton(71986, 140, 80, nullptr, 0, 0, &button);
+    npc.visible = 1;
+    button->mouseOver = 1;
+    Click(button);
+    EXPECT_EQ(npc.visible, 0);
+    EXPECT_EQ(button->mouseOver, 0);
+    EXPECT_EQ(features_.calls, exists ? "O" : "");
+  }
 }
 
 TEST_F(FeatureWindowButtonsCaseTest, TheCwAttTabsActOnlyWhileItsWindowExists) {

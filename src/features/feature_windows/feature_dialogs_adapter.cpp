@@ -1,6 +1,7 @@
 #include "features/feature_windows/feature_dialogs_adapter.h"
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/cw_att/cw_att_ranking.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
 namespace vaelmoor {
@@ -14,6 +15,17 @@ void FeatureDialogsAdapter::BuildAdRaidRankDialog() {
   if (window.built) return;
   window.LoadSprites();
   window.Build();
+}
+
+bool FeatureDialogsAdapter::CwAttRankingExists() {
+  return TheCwAttRanking() != nullptr;
+}
+
+void FeatureDialogsAdapter::BuildCwAttRankingDialog() {
+  CwAttRanking* window = TheCwAttRanking();
+  if (window == nullptr || window->built) return;
+  window->LoadSprites();
+  window->BuildDialog();
 }
 
 }  // namespace vaelmoor

@@ -4,16 +4,17 @@
 
 namespace vaelmoor {
 
-// The feature windows the game dialogs' build makes. The infinity dungeon's and the AD raid's
-// windows are built so far; the others are not built yet and answer as the null port does.
+// The feature windows the game dialogs' build makes. The infinity dungeon's, the AD raid's and
+// the CW_ATT windows are built so far; the others are not built yet and answer as the null port
+// does.
 class FeatureDialogsAdapter final : public FeatureDialogsPort {
  public:
   void BuildInfinityDungeonDialogs() override;
   void BuildTraGrEventDialogs() override { rest_.BuildTraGrEventDialogs(); }
   // Creates the window object when there is none yet, then its sprites and its layout.
   void BuildAdRaidRankDialog() override;
-  bool CwAttRankingExists() override { return rest_.CwAttRankingExists(); }
-  void BuildCwAttRankingDialog() override { rest_.BuildCwAttRankingDialog(); }
+  bool CwAttRankingExists() override;
+  void BuildCwAttRankingDialog() override;
   void BuildAutoHuntDialogs() override { rest_.BuildAutoHuntDialogs(); }
 
  private:

@@ -1,5 +1,8 @@
 #include "ui/events/feature_window_buttons_case.h"
 
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "ui/ad_raid_window_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/feature_replies_port.h"
@@ -51,6 +54,20 @@ void OnCwAttTab(uint32_t id) {
     features.CwAttShowApplyTab();
 }
 
+// 71986: the NPC dialog goes, the window opens on its ranking tab, and the last dialog of the
+// manager's list loses the focus.
+void OnCwAttNpcButton(CGUIControl*& control) {
+  if (control != nullptr && control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    control->mouseOver = 0;
+    control->dialog->SetVisible(0);
+  }
+  FeatureRepliesPort& features = GetFeatureRepliesPort();
+  if (features.CwAttExists()) features.CwAttOpen(1);
+  const int32_t n = GUIManager.dialogList.GetSize();
+  if (CGUIDialog* last = n > 0 ? GUIManager.dialogList.GetAt(n - 1) : nullptr) last->OnFocusOut();
+}
+
 }  // namespace
 
 bool FeatureWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
@@ -60,6 +77,9 @@ bool FeatureWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
       if (!GetAdRaidWindowPort().Exists()) return true;
       OnAdRaidRadio(event.id);
       HideOwnerDialogResetHover(event.control);
+      return true;
+    case 71986:
+      OnCwAttNpcButton(event.control);
       return true;
     case 71988:
     case 71990:
