@@ -25,10 +25,11 @@ class FeatureRepliesPort {
   virtual bool CwAttSendDonation() = 0;
   virtual void CwAttHideDonateButton() = 0;
   virtual void CwAttSendApply() = 0;
-  // CwAttRanking::Open (the NPC's button 71986 opens it), ShowRankingTab and ShowApplyTab (its
-  // tab radios 71988 and 71990).
+  // CwAttRanking::Open (the NPC's button 71986 opens it), ShowRankingTab, ShowDonateTab and
+  // ShowApplyTab (its tab radios 71988 to 71990).
   virtual void CwAttOpen(uint8_t show) = 0;
   virtual void CwAttShowRankingTab() = 0;
+  virtual void CwAttShowDonateTab() = 0;
   virtual void CwAttShowApplyTab() = 0;
   // TraGrEvent::OnJoinConfirmed (the yes 71913 of the join question).
   virtual void TraGrJoinConfirmed() = 0;
@@ -56,6 +57,7 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   void CwAttSendApply() override {}
   void CwAttOpen(uint8_t) override {}
   void CwAttShowRankingTab() override {}
+  void CwAttShowDonateTab() override {}
   void CwAttShowApplyTab() override {}
   void TraGrJoinConfirmed() override {}
   void SetCardAlbumMixing() override {}

@@ -133,6 +133,13 @@ TEST_F(CwAttRankingTest, ADonationSendsTheFilledSlotsPositionsInSlotOrder) {
   EXPECT_FALSE(Shown(72002));
   EXPECT_FALSE(GetFeatureRepliesPort().CwAttSendDonation());
   EXPECT_TRUE(Sent().empty());
+  Slot(1).SetContent(8860003, 4, 1);
+  GetFeatureRepliesPort().CwAttShowDonateTab();
+  EXPECT_TRUE(Shown(72002));
+  EXPECT_FALSE(Shown(72005));
+  EXPECT_FALSE(Shown(71991));
+  for (int32_t i = 0; i < 10; ++i) EXPECT_TRUE(Slot(i).visible) << i;
+  EXPECT_EQ(Slot(1).ContentId, -1) << "the tab empties the slots";
   Slot(2).SetContent(8860001, 4, 7);
   Slot(5).SetContent(8860002, 4, 300);
   ASSERT_TRUE(GetFeatureRepliesPort().CwAttSendDonation());

@@ -9,7 +9,7 @@ namespace vaelmoor::test {
 
 // Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
 // league answers, "d" the donation, "h" the donate button hidden, "p" the application, "O" the
-// window opened, "R" and
+// window opened, "R", "D" and
 // "A" the ranking and application tabs, "j" the TraGr join, "w" the wedding's pending flag, "g"
 // its gift list closed).
 // Installs itself while it lives.
@@ -33,6 +33,7 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   void CwAttSendApply() override { calls += "p"; }
   void CwAttOpen(uint8_t show) override { calls += show != 0 ? "O" : "o"; }
   void CwAttShowRankingTab() override { calls += "R"; }
+  void CwAttShowDonateTab() override { calls += "D"; }
   void CwAttShowApplyTab() override { calls += "A"; }
   void TraGrJoinConfirmed() override { calls += "j"; }
   void SetCardAlbumMixing() override { calls += "m"; }

@@ -7,12 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "gui/item_drag_state.h"
 #include "support/ad_raid_window_port_fake.h"
 #include "support/feature_replies_port_fake.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
 namespace {
+
+std::vector<uint32_t>& RaisedInfoClicks() {
+  static std::vector<uint32_t> ids;
+  return ids;
+}
+
+uint32_t RecordInfoClick(uint32_t code, uint32_t id, CGUIControl*) {
+  if (code == kGuiEventClicked) RaisedInfoClicks().push_back(id);
+  return 0;
+}
 
 class FeatureWindowButtonsCaseTest : public test::UiCaseTest {
  protected:
@@ -70,6 +81,36 @@ TEST_F(FeatureWindowButtonsCaseTest, TheCwAttNpcButtonClosesTheNpcDialogAndOpens
     EXPECT_EQ(button->mouseOver, 0);
     EXPECT_EQ(features_.calls, exists ? "O" : "");
   }
+}
+
+TEST_F(FeatureWindowButtonsCaseTest, TheDonationPageOpensTheBagThroughTheInfoWindowWhenHidden) {
+  CGUIDialog info;
+  info.id = 29100;
+  info.callback = &RecordInfoClick;
+  info.AddButton(29102, 0, 0, nullptr, 0, 1, nullptr);
+  CGUIDialog bag;
+  bag.id = 11000;
+  GUIManager.dialogList.Add(&info);
+  GUIManager.dialogList.Add(&bag);
+  RaisedInfoClicks().clear();
+  Press(71989);
+  EXPECT_EQ(features_.calls, "");
+  EXPECT_TRUE(RaisedInfoClicks().empty());
+  features_.cwAttExists = true;
+  HoverItemPos.index = 4;
+  Press(71989);
+  EXPECT_EQ(features_.calls, "D");
+  EXPECT_EQ(GetUiState().inventory.InventoryOpenRequest, 1);
+  EXPECT_EQ(RaisedInfoClicks(), std::vector<uint32_t>{29102});
+  EXPECT_EQ(HoverItemPos.index, -1);
+  // with the bag shown only the page changes
+  GetUiState().inventory.InventoryOpenRequest = 0;
+  bag.visible = 1;
+  Press(71989);
+  EXPECT_EQ(features_.calls, "DD");
+  EXPECT_EQ(GetUiState().inventory.InventoryOpenRequest, 0);
+  EXPECT_EQ(RaisedInfoClicks().size(), 1u);
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(FeatureWindowButtonsCaseTest, TheCwAttTabsActOnlyWhileItsWindowExists) {

@@ -29,6 +29,10 @@ void FeatureRepliesAdapter::CwAttShowRankingTab() {
   if (CwAttRanking* window = TheCwAttRanking()) window->ShowRankingTab();
 }
 
+void FeatureRepliesAdapter::CwAttShowDonateTab() {
+  if (CwAttRanking* window = TheCwAttRanking()) window->ShowDonateTab();
+}
+
 void FeatureRepliesAdapter::CwAttShowApplyTab() {
   if (CwAttRanking* window = TheCwAttRanking()) window->ShowApplyTab();
 }

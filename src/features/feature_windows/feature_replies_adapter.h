@@ -21,6 +21,7 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   void CwAttSendApply() override;
   void CwAttOpen(uint8_t show) override;
   void CwAttShowRankingTab() override;
+  void CwAttShowDonateTab() override;
   void CwAttShowApplyTab() override;
   void TraGrJoinConfirmed() override { rest_.TraGrJoinConfirmed(); }
   void SetCardAlbumMixing() override { rest_.SetCardAlbumMixing(); }

@@ -1,11 +1,16 @@
 #include "ui/events/feature_window_buttons_case.h"
 
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
 #include "ui/ad_raid_window_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/feature_replies_port.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -68,6 +73,21 @@ void OnCwAttNpcButton(CGUIControl*& control) {
   if (CGUIDialog* last = n > 0 ? GUIManager.dialogList.GetAt(n - 1) : nullptr) last->OnFocusOut();
 }
 
+// 71989: the donation page, and the bag opened through the info window on its second pocket so
+// that the items to give can be picked.
+void OnCwAttDonatePage() {
+  FeatureRepliesPort& features = GetFeatureRepliesPort();
+  if (!features.CwAttExists()) return;
+  features.CwAttShowDonateTab();
+  const CGUIDialog* bag = FindDialog(11000);
+  if (bag != nullptr && bag->visible) return;
+  GetUiState().inventory.InventoryOpenRequest = 1;
+  if (CGUIDialog* info = FindDialog(29100))
+    if (CGUIButton* open = info->GetButton(29102)) info->SendEvent(kGuiEventClicked, 1, open);
+  HoverItemPos.Clear();
+  SelectBagTab(11002);
+}
+
 }  // namespace
 
 bool FeatureWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
@@ -84,6 +104,9 @@ bool FeatureWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
     case 71988:
     case 71990:
       OnCwAttTab(event.id);
+      return true;
+    case 71989:
+      OnCwAttDonatePage();
       return true;
     case 71913:
       GetFeatureRepliesPort().TraGrJoinConfirmed();
