@@ -2172,8 +2172,6 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       beetle_gone = client.WaitUntil(
           [&] {
             if (!shot("beetle-gone.xwd", picture)) return false;
-            // Its loot falls where it fades.
-            if (beetle_box.found) loot_x = (beetle_box.left + beetle_box.right) / 2;
             return ColourShare(picture, kFieldMonsterColour) < 0.0001;
           },
           10000);
@@ -2199,13 +2197,52 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         if (const Canvas::Colour p = in.At(px, py); p.r > 200 && p.g > 200 && p.b > 200) ++light;
     return light >= 10;
   };
+  // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
+  // too, and his open dialog keeps the keys. BYE closes it.
+  const Canvas::Colour kButtonGreen{50, 255, 0, 255};
+  auto talk_open = [&] {
+    return shot("talk.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.001;
+  };
+  auto close_talk = [&] {
+    for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {
+      Click(client, window, 708, 478);  // BYE, at the dialog's lower right corner
+      client.WaitUntil([&] { return !talk_open(); }, 3000);
+    }
+  };
+  // The loot on the ground: the staff's wood in the band over the floor (the quick slots' potion
+  // corks below share its colour). Its middle, or -1.
+  auto loot_mid = [](const WindowPicture& p) {
+    Figure f;
+    for (int32_t y = 400; y < std::min(p.height, 620); ++y)
+      for (int32_t x = 0; x < p.width; ++x) {
+        if (!p.Near(p.At(x, y), world::kWood)) continue;
+        f.left = f.found ? std::min(f.left, x) : x;
+        f.right = f.found ? std::max(f.right, x) : x;
+        f.found = true;
+      }
+    return f.found ? (f.left + f.right) / 2 : -1;
+  };
+  auto own_mid = [](const WindowPicture& p) {
+    const Figure own = OwnFigure(p);
+    return own.found ? (own.left + own.right) / 2 : -1;
+  };
+  int32_t loot_own_mid = -1;
   if (beetle_gone) {
     for (int attempt = 0; attempt < 8 && !loot_picked; ++attempt) {
-      // A knock-back may have pushed the character off the loot: a short step back to it.
-      if (loot_x >= 0 && shot("loot.xwd", picture) && own_box.found) {
-        const int32_t own_mid = (own_box.left + own_box.right) / 2;
-        if (std::abs(own_mid - loot_x) > 30)
-          PressKeys(client, window, {own_mid > loot_x ? "Left" : "Right"}, 150);
+      close_talk();
+      // The loot may lie beyond reach (it falls at the beetle's spot, and a knock-back pushes the
+      // figure off it): a walk to it first.
+      if (shot("loot.xwd", picture)) {
+        loot_x = loot_mid(picture);
+        loot_own_mid = own_mid(picture);
+        if (loot_x >= 0 && loot_own_mid >= 0 && std::abs(loot_own_mid - loot_x) > 30)
+          walk_until(
+              loot_own_mid > loot_x ? "Left" : "Right",
+              [&](const WindowPicture& p) {
+                const int32_t at = loot_mid(p), own = own_mid(p);
+                return at < 0 || own < 0 || std::abs(own - at) <= 30;
+              },
+              4000);
       }
       PressKeys(client, window, {"Control_L"});
       loot_picked = client.WaitUntil([&] { return field_record.Count(76) > 0; }, 1500);
@@ -2236,16 +2273,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // uses it again (a Z while it runs is refused, so the presses repeat until one goes).
   bool z_sent = false, z_again = false;
   if (stage_drawn) {
-    // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
-    // too, and his open dialog keeps the keys. BYE closes it before Z.
-    const Canvas::Colour kButtonGreen{50, 255, 0, 255};
-    auto talk_open = [&] {
-      return shot("before-z.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.001;
-    };
-    for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {
-      Click(client, window, 708, 478);  // BYE, at the dialog's lower right corner
-      client.WaitUntil([&] { return !talk_open(); }, 3000);
-    }
+    close_talk();
     // A figure still in a hit reaction or a knock-back's stun refuses the skill: Z again until
     // it goes.
     const auto uses_before = skill_uses();
@@ -2534,7 +2562,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
   EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";
   // The party.
-  EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot";
+  EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot (the figure at "
+                           << loot_own_mid << ", the loot near " << loot_x << " on the screen)";
   EXPECT_TRUE(invitation_asked) << "the rival's party invitation was not asked (invitation.xwd)";
   EXPECT_TRUE(invitation_accepted) << "the invitation's OK sent no acceptance (156)";
   EXPECT_TRUE(party_shown) << "the party window does not list the rival (party.xwd)";
