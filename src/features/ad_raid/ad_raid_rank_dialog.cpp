@@ -44,11 +44,7 @@ constexpr size_t kRewardItemAt = 11;
 constexpr size_t kRewardCountAt = 20;
 constexpr int32_t kRewardKeysShown = 24;
 
-struct AdRaidSpriteFile {
-  int32_t slot;
-  const char16_t* file;
-};
-constexpr AdRaidSpriteFile kAdRaidSprites[] = {
+constexpr GuiSpriteFile kAdRaidSprites[] = {
     {1036, u"Dialog_AD_Raid_Ranking.spr"},    {1037, u"img_AD_Raid_HP.spr"},
     {1038, u"Radio_AD_Raid_Result.spr"},      {1039, u"Radio_AD_Raid_Reward.spr"},
     {1040, u"Radio_AD_Raid_Help.spr"},        {1041, u"Radio_AD_Raid_topRank.spr"},
@@ -120,8 +116,12 @@ AdRaidRankDialog::AdRaidRankDialog() {
   bossHealth = 0;
 }
 
+std::span<const GuiSpriteFile> AdRaidRankDialog::SpriteFiles() {
+  return kAdRaidSprites;
+}
+
 void AdRaidRankDialog::LoadSprites() {
-  for (const AdRaidSpriteFile& f : kAdRaidSprites) LoadGlobalUISprite(f.slot, f.file);
+  LoadGuiSpriteFiles(SpriteFiles());
 }
 
 void AdRaidRankDialog::Build() {

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "gui/gui_dialog.h"
+#include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 
@@ -20,6 +22,7 @@ class AdRaidRankDialog {
 
   AdRaidRankDialog();
 
+  static std::span<const GuiSpriteFile> SpriteFiles();
   void LoadSprites();
   // The layout and the reward lists, once.
   void Build();

@@ -37,11 +37,7 @@ constexpr size_t kCwAttEntrySize = 40;
 constexpr size_t kCwAttListSize = 12 + kCwAttEntries * kCwAttEntrySize;
 constexpr size_t kCwAttNameBytes = 20;
 
-struct CwAttSpriteFile {
-  int32_t slot;
-  const char16_t* file;
-};
-constexpr CwAttSpriteFile kCwAttSprites[] = {
+constexpr GuiSpriteFile kCwAttSprites[] = {
     {1055, u"Dialog_CW_ATT_Rank.spr"},   {1056, u"Radio_CW_ATT_Ranking.spr"},
     {1057, u"Radio_CW_ATT_Donate.spr"},  {1058, u"Radio_CW_ATT_Apply.spr"},
     {1059, u"btn_CW_ATT_Donate.spr"},    {1060, u"btn_CW_ATT_Apply.spr"},
@@ -66,8 +62,12 @@ int32_t CwAttResultText(int8_t result, bool donation) {
 
 }  // namespace
 
+std::span<const GuiSpriteFile> CwAttRanking::SpriteFiles() {
+  return kCwAttSprites;
+}
+
 void CwAttRanking::LoadSprites() {
-  for (const CwAttSpriteFile& f : kCwAttSprites) LoadGlobalUISprite(f.slot, f.file);
+  LoadGuiSpriteFiles(SpriteFiles());
 }
 
 void CwAttRanking::BuildDialog() {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "gui/gui_dialog.h"
+#include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 
@@ -16,6 +18,7 @@ class CwAttRanking {
   static constexpr uint32_t kFirstSlot = 71992;
   static constexpr int32_t kSlotCount = 10;
 
+  static std::span<const GuiSpriteFile> SpriteFiles();
   void LoadSprites();
   // The layout, once.
   void BuildDialog();

@@ -28,4 +28,12 @@ void FeatureDialogsAdapter::BuildCwAttRankingDialog() {
   window->BuildDialog();
 }
 
+std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {
+  std::vector<GuiSpriteFile> files;
+  for (const auto list : {InfinityDungeon1PUI::SpriteFiles(), AdRaidRankDialog::SpriteFiles(),
+                          CwAttRanking::SpriteFiles()})
+    files.insert(files.end(), list.begin(), list.end());
+  return files;
+}
+
 }  // namespace vaelmoor

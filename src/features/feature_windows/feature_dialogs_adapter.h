@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/feature_dialogs_port.h"
 
 namespace vaelmoor {
@@ -20,5 +23,8 @@ class FeatureDialogsAdapter final : public FeatureDialogsPort {
  private:
   NullFeatureDialogsPort rest_;
 };
+
+// The files the built feature windows load into their own sprite slots.
+std::vector<GuiSpriteFile> FeatureWindowSpriteFiles();
 
 }  // namespace vaelmoor

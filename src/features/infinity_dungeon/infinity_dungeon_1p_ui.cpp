@@ -15,6 +15,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "state/inventory_pocket_queries.h"
 #include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -33,11 +34,7 @@ constexpr uint32_t kEndRankList = 71722;
 // A best stage from this one on offers no option A.
 constexpr int32_t kOptionAStageLimit = 50;
 
-struct InfDunSpriteFile {
-  int32_t slot;
-  const char16_t* file;
-};
-constexpr InfDunSpriteFile kInfDunSprites[] = {
+constexpr GuiSpriteFile kInfDunSprites[] = {
     {kEnterButtonSlot, u"Btn_Infdun_Enter.spr"},
     {908, u"Dialog_Infdun_EnterRank_1P.spr"},
     {909, u"Btn_Infdun_Enter.spr"},
@@ -119,8 +116,12 @@ void FillInfDunHeaderRow(CGUIDialog& d, uint32_t first, size_t row, const InfDun
 
 }  // namespace
 
+std::span<const GuiSpriteFile> InfinityDungeon1PUI::SpriteFiles() {
+  return kInfDunSprites;
+}
+
 void InfinityDungeon1PUI::LoadSprites() {
-  for (const InfDunSpriteFile& f : kInfDunSprites) LoadGlobalUISprite(f.slot, f.file);
+  LoadGuiSpriteFiles(SpriteFiles());
 }
 
 void InfinityDungeon1PUI::BuildDialogs() {

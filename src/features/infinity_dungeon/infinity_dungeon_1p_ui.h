@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "gui/gui_dialog.h"
+#include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 
@@ -31,7 +33,9 @@ class InfinityDungeon1PUI {
   static constexpr int32_t kEntryTicket = 8990163;
   static constexpr int32_t kCashUseItem = 8990164;
 
-  // The windows' sprite slots, then the three windows, registered with the GUI manager. Once.
+  // The windows' sprite slots (the enter button's 903 among them), then the three windows,
+  // registered with the GUI manager. Once.
+  static std::span<const GuiSpriteFile> SpriteFiles();
   void LoadSprites();
   void BuildDialogs();
   // 71700: message 844.
