@@ -30,6 +30,12 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   int32_t WeddingServiceCount() override { return rest_.WeddingServiceCount(); }
   void SetWeddingServicePending() override { rest_.SetWeddingServicePending(); }
   void CloseWeddingGiftList() override { rest_.CloseWeddingGiftList(); }
+  int32_t CeremonyAnswerCount(int32_t partner) override {
+    return rest_.CeremonyAnswerCount(partner);
+  }
+  void SetCeremonyAnswer(int32_t partner, int32_t answer) override {
+    rest_.SetCeremonyAnswer(partner, answer);
+  }
 
  private:
   NullFeatureRepliesPort rest_;
