@@ -26,6 +26,7 @@ class RealmWarAdapter final : public RealmWarPort {
     rest_.SetFateWarPlayerValue(index, character, value);
   }
   uint8_t FateWarPhaseByte() override { return rest_.FateWarPhaseByte(); }
+  int32_t FateWarDisplayValue() override { return rest_.FateWarDisplayValue(); }
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override {
     rest_.UpdateWarMember(war, mode, character);
   }
