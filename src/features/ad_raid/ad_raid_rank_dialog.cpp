@@ -33,16 +33,16 @@ std::unique_ptr<AdRaidRankDialog>& AdRaidWindowSlot() {
 constexpr int32_t kAdRaidBackgroundSlot = 1036;
 constexpr int32_t kAdRaidCloseSlot = 981;
 constexpr uint32_t kAdRaidRequestWaitMs = 100;
-constexpr uint32_t kHealthStatic = 71974;
-constexpr uint32_t kOwnPointsStatic = 71982;
-constexpr uint32_t kOwnRankStatic = 71983;
-constexpr size_t kTopEntries = 101;
-constexpr size_t kCutLineEntries = 11;
+constexpr uint32_t kAdRaidHealthStatic = 71974;
+constexpr uint32_t kAdRaidOwnPointsStatic = 71982;
+constexpr uint32_t kAdRaidOwnRankStatic = 71983;
+constexpr size_t kAdRaidTopEntries = 101;
+constexpr size_t kAdRaidCutLineEntries = 11;
 constexpr size_t kAdRaidNameBytes = 20;
 // The reward table's record: the item id at byte 11, its count the signed byte at byte 20.
-constexpr size_t kRewardItemAt = 11;
-constexpr size_t kRewardCountAt = 20;
-constexpr int32_t kRewardKeysShown = 24;
+constexpr size_t kAdRaidRewardItemAt = 11;
+constexpr size_t kAdRaidRewardCountAt = 20;
+constexpr int32_t kAdRaidRewardKeysShown = 24;
 
 constexpr GuiSpriteFile kAdRaidSprites[] = {
     {1036, u"Dialog_AD_Raid_Ranking.spr"},    {1037, u"img_AD_Raid_HP.spr"},
@@ -54,9 +54,9 @@ constexpr GuiSpriteFile kAdRaidSprites[] = {
 
 // The controls whose visibility the views switch, and per view the shown ones (71982 and 71983
 // are the tabs' own business).
-constexpr std::array<uint32_t, 11> kSwitched = {71969, 71971, 71972, 71974, 71975, 71976,
-                                                71977, 71978, 71979, 71980, 71981};
-constexpr std::array<std::array<uint32_t, 4>, 5> kViewShown = {{
+constexpr std::array<uint32_t, 11> kAdRaidSwitched = {71969, 71971, 71972, 71974, 71975, 71976,
+                                                      71977, 71978, 71979, 71980, 71981};
+constexpr std::array<std::array<uint32_t, 4>, 5> kAdRaidViewShown = {{
     {71974, 71969, 71975, 71976},
     {71974, 71969, 71977, 0},
     {71971, 71972, 71978, 71979},
@@ -107,8 +107,10 @@ struct AdRaidColumns {
   size_t rank, name, b, c, d, e, health;
   size_t count;
 };
-constexpr AdRaidColumns kTopColumns = {12, 416, 2436, 2840, 3244, 4052, 4860, kTopEntries};
-constexpr AdRaidColumns kCutColumns = {12, 56, 276, 320, 364, 452, 540, kCutLineEntries};
+constexpr AdRaidColumns kAdRaidTopColumns = {12,   416,  2436, 2840,
+                                             3244, 4052, 4860, kAdRaidTopEntries};
+constexpr AdRaidColumns kAdRaidCutColumns = {12,  56,  276, 320,
+                                             364, 452, 540, kAdRaidCutLineEntries};
 
 }  // namespace
 
@@ -136,7 +138,7 @@ void AdRaidRankDialog::Build() {
   d.AddRadioButton(71966, 0, 10, 43, AdRaidSlot(1038), 0, 1, 1, nullptr);
   d.AddRadioButton(71967, 0, 101, 43, AdRaidSlot(1039), 0, 1, 0, nullptr);
   d.AddRadioButton(71968, 0, 192, 43, AdRaidSlot(1040), 0, 1, 0, nullptr);
-  d.AddStatic(kHealthStatic, 400, 95, nullptr, 0, 1, nullptr);
+  d.AddStatic(kAdRaidHealthStatic, 400, 95, nullptr, 0, 1, nullptr);
   d.AddRadioButton(71969, 1, 19, 134, AdRaidSlot(1041), 0, 1, 1, nullptr);
   CGUIRadioButton* rank_rewards = nullptr;
   CGUIRadioButton* point_rewards = nullptr;
@@ -175,8 +177,8 @@ void AdRaidRankDialog::Build() {
   }
   CGUIStatic* points = nullptr;
   CGUIStatic* rank = nullptr;
-  d.AddStatic(kOwnPointsStatic, w - 62, 27, nullptr, 0, 1, &points);
-  d.AddStatic(kOwnRankStatic, w - 62, 47, nullptr, 0, 1, &rank);
+  d.AddStatic(kAdRaidOwnPointsStatic, w - 62, 27, nullptr, 0, 1, &points);
+  d.AddStatic(kAdRaidOwnRankStatic, w - 62, 47, nullptr, 0, 1, &rank);
   if (points != nullptr) {
     points->SetTextNoResize(u"0");
     points->visible = 0;
@@ -190,13 +192,13 @@ void AdRaidRankDialog::Build() {
 
   auto& table = CreateAndLoad(g_pNestOfAncientDragonReward);
   const int32_t records = table.RecordCount();
-  for (int32_t key = 1; key <= records && key <= kRewardKeysShown; ++key) {
+  for (int32_t key = 1; key <= records && key <= kAdRaidRewardKeysShown; ++key) {
     const auto* record = table.Find(key);
     if (record == nullptr) continue;
     const auto* bytes = reinterpret_cast<const uint8_t*>(record);
-    uint32_t pair[2] = {
-        GetLe32(bytes + kRewardItemAt),
-        static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(bytes[kRewardCountAt])))};
+    uint32_t pair[2] = {GetLe32(bytes + kAdRaidRewardItemAt),
+                        static_cast<uint32_t>(static_cast<int32_t>(
+                            static_cast<int8_t>(bytes[kAdRaidRewardCountAt])))};
     const int32_t i = key - 1;
     const uint32_t target = i < 6 ? 71978 : i < 12 ? 71980 : i < 18 ? 71979 : 71981;
     if (CGUIListBoxMCol* list = d.GetListBoxMCol(target)) list->AddGoodsEntry(0, pair);
@@ -219,8 +221,8 @@ void AdRaidRankDialog::Open(bool show) {
 
 void AdRaidRankDialog::SetView(int32_t view) {
   dialog.frameIndex = view;
-  const auto& shown = kViewShown[static_cast<size_t>(view)];
-  for (uint32_t id : kSwitched) {
+  const auto& shown = kAdRaidViewShown[static_cast<size_t>(view)];
+  for (uint32_t id : kAdRaidSwitched) {
     bool on = false;
     for (uint32_t s : shown) on = on || s == id;
     SetAdRaidShown(dialog, id, on ? 1 : 0);
@@ -235,8 +237,8 @@ void AdRaidRankDialog::ShowResultTab() {
   SetAdRaidRadio(dialog, 71968, 0);
   SetAdRaidRadio(dialog, 71966, 1);
   SetAdRaidRadio(dialog, 71969, 1);
-  SetAdRaidShown(dialog, kOwnPointsStatic, 0);
-  SetAdRaidShown(dialog, kOwnRankStatic, 0);
+  SetAdRaidShown(dialog, kAdRaidOwnPointsStatic, 0);
+  SetAdRaidShown(dialog, kAdRaidOwnRankStatic, 0);
 }
 
 void AdRaidRankDialog::ShowTopRankView() {
@@ -249,8 +251,8 @@ void AdRaidRankDialog::ShowCutLineView() {
 
 void AdRaidRankDialog::ShowRewardTab() {
   SetView(2);
-  SetAdRaidShown(dialog, kOwnPointsStatic, 1);
-  SetAdRaidShown(dialog, kOwnRankStatic, 1);
+  SetAdRaidShown(dialog, kAdRaidOwnPointsStatic, 1);
+  SetAdRaidShown(dialog, kAdRaidOwnRankStatic, 1);
   SetAdRaidRadio(dialog, 71972, 0);
   SetAdRaidRadio(dialog, 71971, 1);
   SetAdRaidRadio(dialog, 71966, 0);
@@ -275,19 +277,19 @@ void AdRaidRankDialog::ShowHelpTab() {
   SetAdRaidRadio(dialog, 71967, 0);
   SetAdRaidRadio(dialog, 71969, 0);
   SetAdRaidRadio(dialog, 71968, 1);
-  SetAdRaidShown(dialog, kOwnPointsStatic, 0);
-  SetAdRaidShown(dialog, kOwnRankStatic, 0);
+  SetAdRaidShown(dialog, kAdRaidOwnPointsStatic, 0);
+  SetAdRaidShown(dialog, kAdRaidOwnRankStatic, 0);
 }
 
 void AdRaidRankDialog::SetOwnStatics(int32_t rank, int64_t points) {
-  SetAdRaidText(dialog, kOwnRankStatic, FormatW(u"%d", rank));
-  SetAdRaidText(dialog, kOwnPointsStatic, FormatW(u"%I64d", points));
-  SetAdRaidText(dialog, kHealthStatic, FormatW(u"%d%%", bossHealth));
+  SetAdRaidText(dialog, kAdRaidOwnRankStatic, FormatW(u"%d", rank));
+  SetAdRaidText(dialog, kAdRaidOwnPointsStatic, FormatW(u"%I64d", points));
+  SetAdRaidText(dialog, kAdRaidHealthStatic, FormatW(u"%d%%", bossHealth));
 }
 
 void AdRaidRankDialog::OnTopRanking(const uint8_t* m, size_t size) {
   if (m == nullptr || size < kTopRankingSize) return;
-  const AdRaidColumns& c = kTopColumns;
+  const AdRaidColumns& c = kAdRaidTopColumns;
   ownRank = ReadAdRaidI32(m, c.rank);
   ownB = ReadAdRaidI32(m, c.b);
   ownC = ReadAdRaidI32(m, c.c);
@@ -319,7 +321,7 @@ void AdRaidRankDialog::OnTopRanking(const uint8_t* m, size_t size) {
 
 void AdRaidRankDialog::OnCutLineList(const uint8_t* m, size_t size) {
   if (m == nullptr || size < kCutLineSize) return;
-  const AdRaidColumns& c = kCutColumns;
+  const AdRaidColumns& c = kAdRaidCutColumns;
   if (CGUIListBoxMCol* list = dialog.GetListBoxMCol(71977)) {
     list->RemoveAllScoreRows();
     for (size_t k = 0; k < c.count; ++k) {

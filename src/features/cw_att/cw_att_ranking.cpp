@@ -30,8 +30,8 @@ std::unique_ptr<CwAttRanking>& CwAttSlot() {
 }
 
 constexpr uint32_t kCwAttList = 71991;
-constexpr uint32_t kDonateButton = 72002;
-constexpr uint32_t kApplyButton = 72005;
+constexpr uint32_t kCwAttDonateButton = 72002;
+constexpr uint32_t kCwAttApplyButton = 72005;
 constexpr size_t kCwAttEntries = 20;
 constexpr size_t kCwAttEntrySize = 40;
 constexpr size_t kCwAttListSize = 12 + kCwAttEntries * kCwAttEntrySize;
@@ -105,10 +105,10 @@ void CwAttRanking::BuildDialog() {
         slot != nullptr)
       slot->visible = 0;
   }
-  d.AddButton(kDonateButton, w / 2 - CwAttFrameWidth(1059) / 2 + 27, h - 126, CwAttSprite(1059), 0,
-              1, nullptr);
-  d.AddButton(kApplyButton, w / 2 - CwAttFrameWidth(1060) / 2 + 27, h - 126, CwAttSprite(1060), 0,
-              1, nullptr);
+  d.AddButton(kCwAttDonateButton, w / 2 - CwAttFrameWidth(1059) / 2 + 27, h - 126,
+              CwAttSprite(1059), 0, 1, nullptr);
+  d.AddButton(kCwAttApplyButton, w / 2 - CwAttFrameWidth(1060) / 2 + 27, h - 126, CwAttSprite(1060),
+              0, 1, nullptr);
   d.AddButton(72008, w / 2 - CwAttFrameWidth(981) / 2 + 4, h - 39, CwAttSprite(981), 0, 1, nullptr);
   d.AddButton(72009, w - CwAttFrameWidth(239) - 10, 15, CwAttSprite(239), 0, 1, nullptr);
   d.Refresh();
@@ -140,8 +140,8 @@ void CwAttRanking::ShowRankingTab() {
     list->visible = 0;
     list->RemoveAllRows();
   }
-  SetShown(kDonateButton, 0);
-  SetShown(kApplyButton, 0);
+  SetShown(kCwAttDonateButton, 0);
+  SetShown(kCwAttApplyButton, 0);
   for (int32_t i = 0; i < kSlotCount; ++i) SetShown(kFirstSlot + static_cast<uint32_t>(i), 0);
   EmptySlots();
   RequestRanking();
@@ -149,16 +149,16 @@ void CwAttRanking::ShowRankingTab() {
 
 void CwAttRanking::ShowDonateTab() {
   SetShown(kCwAttList, 0);
-  SetShown(kDonateButton, 1);
-  SetShown(kApplyButton, 0);
+  SetShown(kCwAttDonateButton, 1);
+  SetShown(kCwAttApplyButton, 0);
   for (int32_t i = 0; i < kSlotCount; ++i) SetShown(kFirstSlot + static_cast<uint32_t>(i), 1);
   EmptySlots();
 }
 
 void CwAttRanking::ShowApplyTab() {
   SetShown(kCwAttList, 0);
-  SetShown(kDonateButton, 0);
-  SetShown(kApplyButton, 1);
+  SetShown(kCwAttDonateButton, 0);
+  SetShown(kCwAttApplyButton, 1);
   for (int32_t i = 0; i < kSlotCount; ++i) SetShown(kFirstSlot + static_cast<uint32_t>(i), 0);
   EmptySlots();
 }
@@ -188,20 +188,20 @@ bool CwAttRanking::SendDonation() {
 }
 
 void CwAttRanking::HideDonateButton() {
-  SetShown(kDonateButton, 0);
+  SetShown(kCwAttDonateButton, 0);
 }
 
 void CwAttRanking::SendApply() {
   auto m = NewUnnumberedFieldMessage<12>(856);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  SetShown(kApplyButton, 0);
+  SetShown(kCwAttApplyButton, 0);
 }
 
 void CwAttRanking::OnApplyResult(const uint8_t* record, size_t size) {
   if (record == nullptr || size < 13) return;
   if (const int32_t text = CwAttResultText(static_cast<int8_t>(record[12]), false))
     ShowTextBox(text);
-  SetShown(kApplyButton, 1);
+  SetShown(kCwAttApplyButton, 1);
 }
 
 void CwAttRanking::OnDonationResult(const uint8_t* record, size_t size) {
@@ -209,7 +209,7 @@ void CwAttRanking::OnDonationResult(const uint8_t* record, size_t size) {
   if (const int32_t text = CwAttResultText(static_cast<int8_t>(record[12]), true))
     ShowTextBox(text);
   EmptySlots();
-  SetShown(kDonateButton, 1);
+  SetShown(kCwAttDonateButton, 1);
 }
 
 void CwAttRanking::OnRankingList(const uint8_t* record, size_t size) {

@@ -21,21 +21,21 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kEnterButtonSlot = 903;
-constexpr int32_t kCloseBoxSlot = 248;
-constexpr int32_t kCheckBoxSlot = 66;
-constexpr size_t kRankEntries = 52;
-constexpr size_t kRankListRows = 50;
-constexpr size_t kRankEntriesAt = 16;
-constexpr uint32_t kEnterRankStatics = 71702;
-constexpr uint32_t kEndRankStatics = 71714;
-constexpr uint32_t kEnterRankList = 71710;
-constexpr uint32_t kEndRankList = 71722;
+constexpr int32_t kInfDunEnterButtonSlot = 903;
+constexpr int32_t kInfDunCloseBoxSlot = 248;
+constexpr int32_t kInfDunCheckBoxSlot = 66;
+constexpr size_t kInfDunRankEntries = 52;
+constexpr size_t kInfDunRankListRows = 50;
+constexpr size_t kInfDunRankEntriesAt = 16;
+constexpr uint32_t kInfDunEnterRankStatics = 71702;
+constexpr uint32_t kInfDunEndRankStatics = 71714;
+constexpr uint32_t kInfDunEnterRankList = 71710;
+constexpr uint32_t kInfDunEndRankList = 71722;
 // A best stage from this one on offers no option A.
-constexpr int32_t kOptionAStageLimit = 50;
+constexpr int32_t kInfDunOptionAStageLimit = 50;
 
 constexpr GuiSpriteFile kInfDunSprites[] = {
-    {kEnterButtonSlot, u"Btn_Infdun_Enter.spr"},
+    {kInfDunEnterButtonSlot, u"Btn_Infdun_Enter.spr"},
     {908, u"Dialog_Infdun_EnterRank_1P.spr"},
     {909, u"Btn_Infdun_Enter.spr"},
     {910, u"Dialog_Infdun_EndRank1P.spr"},
@@ -95,7 +95,7 @@ std::u16string InfDunTime(int32_t seconds) {
 
 InfDunRankEntry ReadInfDunEntry(const uint8_t* message, size_t n) {
   InfDunRankEntry e{};
-  std::memcpy(&e, message + kRankEntriesAt + n * sizeof(InfDunRankEntry), sizeof(e));
+  std::memcpy(&e, message + kInfDunRankEntriesAt + n * sizeof(InfDunRankEntry), sizeof(e));
   return e;
 }
 
@@ -133,20 +133,20 @@ void InfinityDungeon1PUI::BuildDialogs() {
   BeginInfDunDialog(enter, kEnterRankDialogId, 908);
   const int32_t xs[] = {53, 140, 250, 355};
   for (uint32_t k = 0; k < 4; ++k) {
-    AddInfDunStatic(enter, kEnterRankStatics + k, xs[k], 64);
-    AddInfDunStatic(enter, kEnterRankStatics + 4 + k, xs[k], 102);
+    AddInfDunStatic(enter, kInfDunEnterRankStatics + k, xs[k], 64);
+    AddInfDunStatic(enter, kInfDunEnterRankStatics + 4 + k, xs[k], 102);
   }
-  AddInfDunList(enter, kEnterRankList, 4);
-  enter.AddButton(71711, 169, enter.height - 44, InfDunSlot(kEnterButtonSlot), 0, 1, nullptr);
-  enter.AddButton(71712, enter.width - 28, 11, InfDunSlot(kCloseBoxSlot), 0, 1, nullptr);
+  AddInfDunList(enter, kInfDunEnterRankList, 4);
+  enter.AddButton(71711, 169, enter.height - 44, InfDunSlot(kInfDunEnterButtonSlot), 0, 1, nullptr);
+  enter.AddButton(71712, enter.width - 28, 11, InfDunSlot(kInfDunCloseBoxSlot), 0, 1, nullptr);
   FinishInfDunDialog(enter);
 
   CGUIDialog& cash = useCashDialog;
   BeginInfDunDialog(cash, kUseCashDialogId, 912);
-  cash.AddCheckBox(913, 144, 75, InfDunSlot(kCheckBoxSlot), 0, 1, 0, nullptr);
-  cash.AddCheckBox(914, 194, 75, InfDunSlot(kCheckBoxSlot), 0, 1, 0, nullptr);
-  cash.AddCheckBox(915, 144, 108, InfDunSlot(kCheckBoxSlot), 0, 1, 0, nullptr);
-  cash.AddCheckBox(916, 194, 108, InfDunSlot(kCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(913, 144, 75, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(914, 194, 75, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(915, 144, 108, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(916, 194, 108, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
   AddInfDunStatic(cash, 71732, 170, 140);
   cash.AddButton(71730, 74, 191, InfDunSlot(917), 0, 1, nullptr);
   cash.AddButton(71731, 147, 191, InfDunSlot(918), 0, 1, nullptr);
@@ -156,12 +156,12 @@ void InfinityDungeon1PUI::BuildDialogs() {
   BeginInfDunDialog(end, kEndRankDialogId, 910);
   const int32_t end_ys[] = {64, 64, 62, 62};
   for (uint32_t k = 0; k < 4; ++k) {
-    AddInfDunStatic(end, kEndRankStatics + k, xs[k], end_ys[k]);
-    AddInfDunStatic(end, kEndRankStatics + 4 + k, xs[k], 102);
+    AddInfDunStatic(end, kInfDunEndRankStatics + k, xs[k], end_ys[k]);
+    AddInfDunStatic(end, kInfDunEndRankStatics + 4 + k, xs[k], 102);
   }
-  AddInfDunList(end, kEndRankList, 5);
+  AddInfDunList(end, kInfDunEndRankList, 5);
   end.AddButton(71724, 169, end.height - 44, InfDunSlot(911), 0, 1, nullptr);
-  end.AddButton(71723, end.width - 28, 11, InfDunSlot(kCloseBoxSlot), 0, 1, nullptr);
+  end.AddButton(71723, end.width - 28, 11, InfDunSlot(kInfDunCloseBoxSlot), 0, 1, nullptr);
   FinishInfDunDialog(end);
 }
 
@@ -177,7 +177,7 @@ void InfinityDungeon1PUI::OnRankList(const uint8_t* message, size_t size) {
   std::memcpy(&kind, message + 12, sizeof(kind));
   const bool entry = kind == 0;
   CGUIDialog& target = entry ? enterRankDialog : endRankDialog;
-  const uint32_t statics = entry ? kEnterRankStatics : kEndRankStatics;
+  const uint32_t statics = entry ? kInfDunEnterRankStatics : kInfDunEndRankStatics;
   const InfDunRankEntry own = ReadInfDunEntry(message, 0);
   if (entry) {
     myBestStage = own.stage;
@@ -186,10 +186,10 @@ void InfinityDungeon1PUI::OnRankList(const uint8_t* message, size_t size) {
   FillInfDunHeaderRow(target, statics, 0, own);
   FillInfDunHeaderRow(target, statics + 4, 1, ReadInfDunEntry(message, 1));
 
-  CGUIListControl* list = target.GetListControl(entry ? kEnterRankList : kEndRankList);
+  CGUIListControl* list = target.GetListControl(entry ? kInfDunEnterRankList : kInfDunEndRankList);
   if (list != nullptr) {
     list->RemoveAllRows();
-    for (size_t i = 0; i < kRankListRows && 2 + i < kRankEntries; ++i) {
+    for (size_t i = 0; i < kInfDunRankListRows && 2 + i < kInfDunRankEntries; ++i) {
       const InfDunRankEntry e = ReadInfDunEntry(message, 2 + i);
       if (e.rank == 0) break;
       if (list->AddRow(FormatW(u"%u", e.rank), 0xFFFFFFFFu, 0, 1) < 0) break;
@@ -215,7 +215,7 @@ void InfinityDungeon1PUI::OnRankList(const uint8_t* message, size_t size) {
 void InfinityDungeon1PUI::OpenUseCashDialog() {
   DeselectOptionA();
   DeselectOptionB();
-  const bool offered = myBestStage < kOptionAStageLimit && myBestSeconds >= 1;
+  const bool offered = myBestStage < kInfDunOptionAStageLimit && myBestSeconds >= 1;
   for (uint32_t id : {913u, 914u})
     if (CGUICheckBox* box = useCashDialog.GetCheckBox(id)) box->visible = offered ? 1 : 0;
   useCashDialog.Refresh();

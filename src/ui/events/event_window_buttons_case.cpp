@@ -62,7 +62,7 @@ void ShowCashStorageTab(bool gifts) {
 }
 
 // The cool-down the stage update raises by one a frame up to this.
-constexpr int32_t kRequestCooldownFull = 200;
+constexpr int32_t kCashRefreshCooldownFull = 200;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void OnTimedRequestButton() {
   const CGUIDialog* d = FindDialog(kCashStorageDialog);
   const CGUIRadioButton* gifts = d != nullptr ? d->GetRadioButton(73952) : nullptr;
   int32_t& cooldown = GetStageState().RequestCooldown;
-  if (gifts == nullptr || !gifts->checked || cooldown != kRequestCooldownFull) return;
+  if (gifts == nullptr || !gifts->checked || cooldown != kCashRefreshCooldownFull) return;
   auto m = NewUnnumberedFieldMessage<12>(459);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   cooldown = 0;

@@ -18,31 +18,31 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kRankPageStatic = 71086;
-constexpr int32_t kRankFirstPage = 1;
-constexpr int32_t kRankLastPage = 7;
+constexpr uint32_t kInfDunRankPageStatic = 71086;
+constexpr int32_t kInfDunRankFirstPage = 1;
+constexpr int32_t kInfDunRankLastPage = 7;
 constexpr int32_t kInfDunTicket = 8990163;
 // The page text is read as far as its first 63 characters.
-constexpr size_t kRankPageTextRead = 63;
+constexpr size_t kInfDunRankPageTextRead = 63;
 
-CGUIStatic* RankPageStatic() {
-  CGUIDialog* ranking = GUIManager.DialogHoldingControl(kRankPageStatic);
-  return ranking != nullptr ? ranking->GetStatic(kRankPageStatic) : nullptr;
+CGUIStatic* InfDunRankPageStatic() {
+  CGUIDialog* ranking = GUIManager.DialogHoldingControl(kInfDunRankPageStatic);
+  return ranking != nullptr ? ranking->GetStatic(kInfDunRankPageStatic) : nullptr;
 }
 
-int32_t ShownRankPage() {
-  const CGUIStatic* page = RankPageStatic();
+int32_t ShownInfDunRankPage() {
+  const CGUIStatic* page = InfDunRankPageStatic();
   if (page == nullptr) return 0;
   std::u16string_view text(page->text);
-  return WToI(text.substr(0, kRankPageTextRead));
+  return WToI(text.substr(0, kInfDunRankPageTextRead));
 }
 
 // The request goes first, then the page's digit.
-void ShowRankPage(int32_t page) {
+void ShowInfDunRankPage(int32_t page) {
   auto m = NewUnnumberedFieldMessage<16>(820);
   PutLe32(m.data() + 12, static_cast<uint32_t>(page));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  if (CGUIStatic* shown = RankPageStatic()) {
+  if (CGUIStatic* shown = InfDunRankPageStatic()) {
     const std::u16string digit(1, static_cast<char16_t>(u'0' + page));
     shown->SetTextNoResize(digit.c_str());
   }
@@ -51,13 +51,13 @@ void ShowRankPage(int32_t page) {
 }  // namespace
 
 void OnInfDunRankPrevPage() {
-  const int32_t page = ShownRankPage();
-  if (page > kRankFirstPage && page <= kRankLastPage) ShowRankPage(page - 1);
+  const int32_t page = ShownInfDunRankPage();
+  if (page > kInfDunRankFirstPage && page <= kInfDunRankLastPage) ShowInfDunRankPage(page - 1);
 }
 
 void OnInfDunRankNextPage() {
-  const int32_t page = ShownRankPage();
-  if (page >= kRankFirstPage && page < kRankLastPage) ShowRankPage(page + 1);
+  const int32_t page = ShownInfDunRankPage();
+  if (page >= kInfDunRankFirstPage && page < kInfDunRankLastPage) ShowInfDunRankPage(page + 1);
 }
 
 void OnInfDunEnterButton() {

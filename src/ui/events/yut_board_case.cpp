@@ -56,7 +56,7 @@ void SendYutRequest() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-int32_t OwnLevel() {
+int32_t ChargeOwnLevel() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
 }
 
@@ -126,7 +126,7 @@ void OnYutNewGame() {
 void OnChargeAmountCheck(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& d = *control->dialog;
-  const bool refused = OwnLevel() < kChargeLevelFloor &&
+  const bool refused = ChargeOwnLevel() < kChargeLevelFloor &&
                        (control->id == kChargeBoxes[3] || control->id == kChargeBoxes[4]);
   for (uint32_t id : kChargeBoxes)
     if (CGUICheckBox* box = ChargeBox(d, id)) box->SetCheck(!refused && id == control->id ? 1 : 0);
@@ -140,7 +140,7 @@ void OnChargeConfirm(CGUIControl* control) {
     const CGUICheckBox* box = ChargeBox(*control->dialog, kChargeBoxes[i]);
     if (box != nullptr && box->checked) amount = kChargeAmounts[i];
   }
-  if (OwnLevel() < kChargeLevelFloor &&
+  if (ChargeOwnLevel() < kChargeLevelFloor &&
       (amount == kChargeAmounts[3] || amount == kChargeAmounts[4]))
     ShowReadyTextBox(kChargeRefundWarning);
 }
