@@ -1,5 +1,6 @@
 #include "features/ad_raid/ad_raid_statics.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
