@@ -12,7 +12,7 @@ using Clock = std::chrono::steady_clock;
 struct Options {
   bool quick = false;
   int repetitions = 9;
-  // Only the cases of this group (receive, sprites, text, startup); empty: every case.
+  // Only the cases of this group (receive, sprites, text, startup, stage); empty: every case.
   std::string only;
   bool Wants(const char* group) const { return only.empty() || only == group; }
 };

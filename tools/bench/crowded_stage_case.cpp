@@ -1,0 +1,392 @@
+#include "crowded_stage_case.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/config_files.h"
+#include "app/loading_chapter.h"
+#include "app/process_objects.h"
+#include "app/startup.h"
+#include "app/subsystem_wiring.h"
+#include "bare_gl.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gamedata/startup_data.h"
+#include "gamedata/word_filter.h"
+#include "objects/effect_object.h"
+#include "objects/monster_object.h"
+#include "objects/player_object.h"
+#include "platform/gl_graphics.h"
+#include "platform/process_memory.h"
+#include "platform/quad_batch.h"
+#include "platform/rect.h"
+#include "platform/window_system.h"
+#include "resources/angle_tables.h"
+#include "resources/resource_id_maps.h"
+#include "scripting/npc_script_registry.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/stage_state.h"
+#include "tables/table_catalogue.h"
+#include "world/field_role_server.h"
+#include "world/map_environment.h"
+#include "world/particle_manager.h"
+#include "world/scene_project.h"
+#include "world/world_field_map.h"
+#include "world/world_generator.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::bench {
+namespace {
+
+struct Crowd {
+  int monsters = 60;
+  int players = 50;
+  int effects = 200;
+  int particles = 186;
+};
+
+// The monster list's parallel arrays (offset of element 0, width): element 0 is copied into
+// the others.
+constexpr std::pair<size_t, size_t> kMonsterArrays[] = {
+    {16, 1},   {66, 1},   {116, 1},  {166, 1},  {216, 1},  {266, 1},  {316, 2},
+    {416, 2},  {516, 2},  {616, 2},  {716, 2},  {816, 2},  {916, 2},  {1016, 2},
+    {1116, 2}, {1216, 2}, {1316, 4}, {1516, 4}, {1716, 4}, {1916, 2}, {2016, 4},
+    {2216, 4}, {2416, 1}, {2466, 1}, {2516, 1}};
+constexpr int kMonsterListEntries = 50;
+
+// The role's one-monster list made `count` monsters long from `first`, spread along the floor.
+std::vector<uint8_t> MonsterList(const world::WorldSettings& s, int first, int count) {
+  std::vector<uint8_t> m = world::FieldRoleServer::MonsterList(s);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(count));
+  for (int i = 1; i < count; ++i)
+    for (const auto& [at, width] : kMonsterArrays)
+      std::memcpy(m.data() + at + static_cast<size_t>(i) * width, m.data() + at, width);
+  for (int i = 0; i < count; ++i) {
+    PutLe16(m.data() + 316 + 2 * i, static_cast<uint16_t>(s.field_monster_id + 1 + first + i));
+    PutLe16(m.data() + 416 + 2 * i, static_cast<uint16_t>(s.start_x - 480 + (first + i) * 16));
+  }
+  return m;
+}
+
+// The role's area character list and information update with `count` characters.
+std::vector<uint8_t> Repeated(const std::vector<uint8_t>& one, size_t entry_bytes, int count,
+                              const world::WorldSettings& s, bool with_place) {
+  constexpr size_t kFirst = 16;
+  std::vector<uint8_t> m(kFirst + entry_bytes * static_cast<size_t>(count));
+  std::memcpy(m.data(), one.data(), kFirst);
+  WriteFieldMsgHeader(m.data(), GetLe16(one.data() + 2), static_cast<uint16_t>(m.size()), 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(count));
+  for (int i = 0; i < count; ++i) {
+    uint8_t* e = m.data() + kFirst + entry_bytes * static_cast<size_t>(i);
+    std::memcpy(e, one.data() + kFirst, entry_bytes);
+    PutLe32(e, world::FieldRoleServer::OtherCharacterIndex(s) + static_cast<uint32_t>(i));
+    if (with_place) {
+      e[4 + 5] = static_cast<uint8_t>('A' + i % 26);  // "Rival" + a letter: names differ
+      PutLe16(e + 32, static_cast<uint16_t>(s.start_x - 450 + i * 18));
+    }
+  }
+  return m;
+}
+
+// Copies every batch the device sends, in clip space, for the bare replay.
+struct RecordedBatch {
+  TextureHandle texture = 0;
+  int texture_width = 0;
+  int texture_height = 0;
+  bool blend = false;
+  BlendFactor src = BlendFactor::kOne;
+  BlendFactor dest = BlendFactor::kZero;
+  std::vector<float> triangles;  // x, y, u, v
+};
+
+class BatchRecorder final : public BatchObserver {
+ public:
+  void OnBatch(const QuadBatch& batch, int texture_width, int texture_height) override {
+    if (!recording) return;
+    RecordedBatch r;
+    r.texture = batch.key().texture;
+    r.texture_width = texture_width;
+    r.texture_height = texture_height;
+    r.blend = batch.key().blend_enabled;
+    r.src = batch.key().src_blend;
+    r.dest = batch.key().dest_blend;
+    for (uint16_t index : batch.indices()) {
+      const BatchVertex& v = batch.vertices()[index];
+      const float w = v.w != 0 ? v.w : 1.0f;
+      r.triangles.insert(r.triangles.end(), {v.x / w, v.y / w, v.u, v.v});
+    }
+    batches.push_back(std::move(r));
+  }
+  bool recording = false;
+  std::vector<RecordedBatch> batches;
+};
+
+// The client's start-up steps the stage needs, in their order, on the case's own device.
+bool StartClient(CRenderDevice& device) {
+  SelectServiceArea("KOREA");
+  LoadClientConfig();
+  CreateTableSingletons();
+  InstallSubsystems();
+  g_pRenderDevice = &device;
+  if (!CreateProcessObject(ProcessObject::kBaseSprites)) return false;
+  CreateProcessObject(ProcessObject::kInputLayer);
+  CreateProcessObject(ProcessObject::kSound);
+  SetUpdatePeriods();
+  SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  CreateSceneObjects();
+  CreateBlankTexture();
+  LoadNewTables();
+  FillChapterTable();
+  if (InitGameData() == -1 || g_pMyStage == nullptr) return false;
+  BuildSpritePathLists();
+  BuildAngleTables();
+  GetProjectEnvTable().Load(kProjectEnvFile);
+  BuildChatFilterList();
+  BuildNameFilterList();
+  RegisterNpcScriptFunctions();
+  return g_MyResource.PreloadResources() == 1;
+}
+
+// The stage entered on the sample map as the field role puts the player there.
+bool EnterStage(const world::WorldSettings& s, const Crowd& crowd, world::FieldRoleServer& role) {
+  // The link takes messages only while connected: to the role, whose own messages are never
+  // read; the crowd's are handed to the link as if they had arrived.
+  if (!role.ok() || GetFieldServer().Connect(0, 100, "127.0.0.1", role.ports()[0]) != 1) {
+    std::printf("crowded stage: no link to the field role\n");
+    return false;
+  }
+  MyStage& stage = *g_pMyStage;
+  // The entry reply names the own character.
+  MyCharacterId = static_cast<int32_t>(s.field_character_index);
+  stage.Create();
+  ChapterIndex = kChapterStage;
+  // The map order as it ends: the map the role placed the character on.
+  StageState& state = GetStageState();
+  state.CurrentTheme = state.WarpTheme = s.map_theme;
+  state.CurrentStage = state.WarpStage = s.map_stage;
+  stage.ChangeMap(s.map_theme, s.map_stage, s.start_x, s.start_y);
+  // The frame loop's count of drawn frames, which the particles shed below.
+  RenderFps = 60;
+  ScreenFadeAlpha = 0;
+  if (g_pProject == nullptr || g_pProject->loaded == 0) {
+    std::printf("crowded stage: the sample map did not load\n");
+    return false;
+  }
+  CFieldServer& link = GetFieldServer();
+  auto deliver = [&link](const std::vector<uint8_t>& m) {
+    link.OnPacket(GetLe16(m.data() + 2), m.data(), m.size());
+  };
+  deliver(world::FieldRoleServer::OwnAppearance(s, "Walker"));
+  for (const auto& m : world::FieldRoleServer::OwnCharacter(s, "Walker")) deliver(m);
+  for (int first = 0; first < crowd.monsters; first += kMonsterListEntries)
+    deliver(MonsterList(s, first, std::min(kMonsterListEntries, crowd.monsters - first)));
+  deliver(Repeated(world::FieldRoleServer::OtherCharacters(s), 268, crowd.players, s, true));
+  deliver(Repeated(world::FieldRoleServer::OtherCharacterInfo(s), 160, crowd.players, s, false));
+  return stage.LocalPlayer != nullptr;
+}
+
+int CountInUse(auto& pool) {
+  int n = 0;
+  for (auto& object : pool) n += object.inUse != 0 ? 1 : 0;
+  return n;
+}
+
+int LiveParticles() {
+  if (SceneParticles == nullptr) return 0;
+  int n = 0;
+  for (int layer = 0; layer < 3; ++layer) n += SceneParticles->GroupCount(layer);
+  return n * kParticlesPerGroup;
+}
+
+// Tops the effects and particles up to the crowd's numbers (they end as they play).
+void TopUp(const world::WorldSettings& s, const Crowd& crowd, int frame) {
+  constexpr int32_t kind = world::kFieldMonsterAttackEffect;
+  jSprite* sprite = LoadEffectSprite(kind);
+  jMotionSet* motions = GetEffectSprite(kind);
+  if (sprite == nullptr || motions == nullptr) return;
+  for (int i = CountInUse(g_pProject->effects); i < crowd.effects; ++i) {
+    const double x = s.start_x - 480 + (i * 37 + frame) % 960;
+    const double y = world::FieldRoleServer::MonsterY() - (i % 5) * 20;
+    if (jObject_Effect* e = CreateEffectObject(*g_pMyStage, sprite, motions, kind, 0, x, y, 0,
+                                               static_cast<int8_t>(i % 2 == 0 ? 1 : -1)))
+      e->SetLoop(1);
+  }
+  for (int i = LiveParticles(); i < crowd.particles; i += kParticlesPerGroup)
+    SceneParticles->Emit(
+        1029, sprite, motions, 0, static_cast<float>(s.start_x - 450 + (i * 29 + frame) % 900),
+        static_cast<float>(world::FieldRoleServer::MonsterY() - 60), kParticlesPerGroup, 0.2f,
+        static_cast<uint32_t>(i % 3), 0, 0, 0.0f, -1.0f, 0.0f, 1.0f, 1, 1);
+}
+
+void PrintStageMemory() {
+  uint64_t own = 0;
+  const std::vector<ResidentGroup> groups = ResidentByOwner();
+  for (const ResidentGroup& group : groups)
+    if (group.owner == "heap" || group.owner == "anonymous maps") own += group.kib;
+  std::printf("memory on the crowded stage: %.1f MB resident, %.1f MB of it heap and anonymous\n",
+              static_cast<double>(ResidentKib()) / 1024.0, static_cast<double>(own) / 1024.0);
+  for (const ResidentGroup& group : groups)
+    std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
+}
+
+}  // namespace
+
+bool RunCrowdedStageCase(const Options& o) {
+  const Crowd crowd = o.quick ? Crowd{12, 10, 40, 36} : Crowd{};
+  char pattern[] = "/tmp/vaelmoor-bench-stage-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) {
+    std::printf("crowded stage: FAILED: no scratch folder\n");
+    return false;
+  }
+  const std::filesystem::path folder(pattern);
+  const world::WorldSettings& s = world::GetWorldSettings();
+  std::string error;
+  world::GenerateWorld(folder, world::LaunchForm::kArea, error);
+  const std::filesystem::path back = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  auto fail = [&](const char* why) {
+    std::printf("crowded stage: FAILED: %s\n", why);
+    std::filesystem::current_path(back);
+    std::filesystem::remove_all(folder);
+    return false;
+  };
+  if (!error.empty()) return fail("could not write the sample world");
+
+  std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
+  if (!window || !window->Create("stage", 0, 0, GetScreenWidth(), GetScreenHeight(), true))
+    return fail("no window");
+  auto graphics = window->CreateGraphics(GetScreenWidth(), GetScreenHeight(), &error);
+  if (!graphics) return fail("no graphics");
+  const ClientContext own{SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext()};
+  auto device = std::make_unique<CRenderDevice>();
+  if (!device->CreateOn(std::move(graphics), window.get(), GetScreenWidth(), GetScreenHeight(),
+                        true))
+    return fail("no render device");
+  device->SetProjection(1.570795f, 10.0f, 2000.0f, 1.0f);
+  SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  if (!StartClient(*device)) return fail("the client's start-up did not finish");
+  world::FieldRoleServer role({0}, {}, 600000, s, 0);
+  if (!EnterStage(s, crowd, role)) return fail("the own character did not arrive");
+  GraphicsDevice& g = *device->graphics();
+  BatchRecorder recorder;
+  g.SetBatchObserver(&recorder);
+
+  MyStage& stage = *g_pMyStage;
+  std::vector<uint32_t> pixel;
+  auto draw = [&] {
+    device->Clear(0, 1.0f);
+    device->BeginScene();
+    stage.Draw();
+    device->EndScene();
+  };
+  // A few frames for the crowd to settle (fading in, effects started).
+  for (int i = 0; i < 20; ++i) {
+    TopUp(s, crowd, i);
+    stage.Update();
+    draw();
+    g.ReadPixels(0, 0, 1, 1, pixel);
+  }
+  std::printf("crowded stage: %d monsters, %d players, %d effects, %d particles\n",
+              CountInUse(g_pProject->monsters), CountInUse(g_pProject->players),
+              CountInUse(g_pProject->effects), LiveParticles());
+
+  int frame = 20;
+  double submit = 0;
+  uint64_t calls = 0;
+  auto client = [&] {
+    TopUp(s, crowd, ++frame);
+    stage.Update();
+    const uint64_t before = g.draw_calls();
+    recorder.batches.clear();
+    recorder.recording = true;
+    const auto t = Clock::now();
+    draw();
+    g.ReadPixels(0, 0, 1, 1, pixel);  // the last batch goes out here
+    submit = Seconds(t);
+    recorder.recording = false;
+    calls = g.draw_calls() - before;
+    return submit;
+  };
+  std::vector<double> updates;
+  auto update_only = [&] {
+    TopUp(s, crowd, ++frame);
+    const auto t = Clock::now();
+    stage.Update();
+    updates.push_back(Seconds(t));
+    draw();
+    g.ReadPixels(0, 0, 1, 1, pixel);
+  };
+  for (int i = 0; i < o.repetitions; ++i) update_only();
+  const double update = Median(updates);
+  std::printf("crowded stage update                         %.3f ms median\n", update * 1000.0);
+
+  // The bare replay: the last frame's triangles, one draw per run of a texture and blend.
+  client();
+  const std::vector<RecordedBatch> frame_batches = recorder.batches;
+  auto bare_gl = std::make_unique<BareGl>(GetScreenWidth(), GetScreenHeight());
+  if (!bare_gl->ok()) return fail("no bare context");
+  std::map<TextureHandle, size_t> textures;
+  for (const RecordedBatch& b : frame_batches)
+    if (!textures.count(b.texture))
+      textures[b.texture] =
+          bare_gl->AddTexture(std::max(b.texture_width, 1), std::max(b.texture_height, 1));
+  std::vector<float> vertices;
+  size_t bare_draws = 0;
+  auto bare = [&] {
+    const auto t = Clock::now();
+    BareGl::Clear();
+    bare_draws = 0;
+    size_t i = 0;
+    while (i < frame_batches.size()) {
+      const RecordedBatch& first = frame_batches[i];
+      vertices.clear();
+      for (; i < frame_batches.size() && frame_batches[i].texture == first.texture &&
+             frame_batches[i].blend == first.blend && frame_batches[i].src == first.src &&
+             frame_batches[i].dest == first.dest;
+           ++i)
+        vertices.insert(vertices.end(), frame_batches[i].triangles.begin(),
+                        frame_batches[i].triangles.end());
+      bare_gl->SetBlend(first.blend, first.src, first.dest);
+      bare_gl->Draw(textures[first.texture], vertices);
+      ++bare_draws;
+    }
+    BareGl::Finish();
+    return Seconds(t);
+  };
+  auto run_bare = [&] {
+    bare_gl->MakeCurrent();
+    return bare();
+  };
+  auto run_client = [&] {
+    own.MakeCurrent();
+    return client();
+  };
+  Report("crowded stage submit", o, run_client, run_bare);
+  std::printf("  %llu draw calls a frame (bare %zu), last submit %.3f ms\n",
+              static_cast<unsigned long long>(calls), bare_draws, submit * 1000.0);
+  bare_gl.reset();
+  own.MakeCurrent();
+  g.SetBatchObserver(nullptr);
+  PrintStageMemory();
+  GetFieldServer().Disconnect();
+  role.Stop();
+  std::filesystem::current_path(back);
+  std::filesystem::remove_all(folder);
+  return true;
+}
+
+}  // namespace vaelmoor::bench
