@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -426,6 +427,8 @@ int main(int argc, char** argv) {
     if (a == "--quick") {
       o.quick = true;
       o.repetitions = 1;
+    } else if (a == "--repeat" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      o.repetitions = std::atoi(argv[++i]);
     } else if (a == "--case" && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "receive") == 0 ||
                 std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
@@ -434,7 +437,8 @@ int main(int argc, char** argv) {
       o.only = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: vaelmoor_bench [--quick] [--case receive|sprites|text|startup|stage]\n");
+                   "usage: vaelmoor_bench [--quick] [--repeat N] [--case "
+                   "receive|sprites|text|startup|stage]\n");
       return 2;
     }
   }

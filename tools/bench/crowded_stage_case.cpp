@@ -1,7 +1,9 @@
 #include "crowded_stage_case.h"
 
+#include <malloc.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -134,8 +136,21 @@ class BatchRecorder final : public BatchObserver {
   std::vector<RecordedBatch> batches;
 };
 
+// The heap in use after each step of the case, for the memory print.
+struct HeapStep {
+  const char* step;
+  uint64_t bytes;
+};
+
+// What each step of the stage's preload added to the heap in use, largest first.
+struct PreloadHeap {
+  std::string step;
+  int64_t bytes = 0;
+};
+
 // The client's start-up steps the stage needs, in their order, on the case's own device.
-bool StartClient(CRenderDevice& device) {
+bool StartClient(CRenderDevice& device, std::vector<HeapStep>& heap,
+                 std::vector<PreloadHeap>& preload) {
   SelectServiceArea("KOREA");
   LoadClientConfig();
   CreateTableSingletons();
@@ -157,7 +172,18 @@ bool StartClient(CRenderDevice& device) {
   BuildChatFilterList();
   BuildNameFilterList();
   RegisterNpcScriptFunctions();
-  return g_MyResource.PreloadResources() == 1;
+  heap.push_back({"start-up: tables, scene, text renderer, quest script", HeapInUseBytes()});
+  // The loading chapter's preload, step by step as it runs them.
+  for (const PreloadEntry& entry : PreloadList()) {
+    const uint64_t before = HeapInUseBytes();
+    if (!RunPreloadStep(entry) && entry.checked) return false;
+    preload.push_back({entry.name + (entry.motion.empty() ? "" : " + " + entry.motion),
+                       static_cast<int64_t>(HeapInUseBytes()) - static_cast<int64_t>(before)});
+  }
+  heap.push_back({"the stage's preload (its largest steps below)", HeapInUseBytes()});
+  std::sort(preload.begin(), preload.end(),
+            [](const PreloadHeap& a, const PreloadHeap& b) { return a.bytes > b.bytes; });
+  return true;
 }
 
 // The stage entered on the sample map as the field role puts the player there.
@@ -231,7 +257,7 @@ void TopUp(const world::WorldSettings& s, const Crowd& crowd, int frame) {
         static_cast<uint32_t>(i % 3), 0, 0, 0.0f, -1.0f, 0.0f, 1.0f, 1, 1);
 }
 
-void PrintStageMemory() {
+void PrintStageMemory(const std::vector<HeapStep>& steps, const std::vector<PreloadHeap>& preload) {
   uint64_t own = 0;
   const std::vector<ResidentGroup> groups = ResidentByOwner();
   for (const ResidentGroup& group : groups)
@@ -240,6 +266,18 @@ void PrintStageMemory() {
               static_cast<double>(ResidentKib()) / 1024.0, static_cast<double>(own) / 1024.0);
   for (const ResidentGroup& group : groups)
     std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
+  std::printf("  heap in use by step (MB):\n");
+  uint64_t before = 0;
+  for (const HeapStep& step : steps) {
+    std::printf(
+        "    %-52s %+7.1f\n", step.step,
+        (static_cast<double>(step.bytes) - static_cast<double>(before)) / (1024.0 * 1024.0));
+    before = step.bytes;
+  }
+  std::printf("  the preload's largest steps (MB):\n");
+  for (size_t i = 0; i < preload.size() && i < 12; ++i)
+    std::printf("    %-52s %+7.1f\n", preload[i].step.c_str(),
+                static_cast<double>(preload[i].bytes) / (1024.0 * 1024.0));
 }
 
 }  // namespace
@@ -255,6 +293,9 @@ bool RunCrowdedStageCase(const Options& o) {
   const world::WorldSettings& s = world::GetWorldSettings();
   std::string error;
   world::GenerateWorld(folder, world::LaunchForm::kArea, error);
+  // What the world's generation freed is no part of the client's memory: give it back.
+  malloc_trim(0);
+  std::vector<HeapStep> heap{{"sample world written (the bench's own)", HeapInUseBytes()}};
   const std::filesystem::path back = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   auto fail = [&](const char* why) {
@@ -278,9 +319,11 @@ bool RunCrowdedStageCase(const Options& o) {
   device->SetProjection(1.570795f, 10.0f, 2000.0f, 1.0f);
   SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-  if (!StartClient(*device)) return fail("the client's start-up did not finish");
+  std::vector<PreloadHeap> preload;
+  if (!StartClient(*device, heap, preload)) return fail("the client's start-up did not finish");
   world::FieldRoleServer role({0}, {}, 600000, s, 0);
   if (!EnterStage(s, crowd, role)) return fail("the own character did not arrive");
+  heap.push_back({"the map and the crowd's arrival", HeapInUseBytes()});
   GraphicsDevice& g = *device->graphics();
   BatchRecorder recorder;
   g.SetBatchObserver(&recorder);
@@ -300,6 +343,7 @@ bool RunCrowdedStageCase(const Options& o) {
     draw();
     g.ReadPixels(0, 0, 1, 1, pixel);
   }
+  heap.push_back({"20 frames (effects, particles, text lines)", HeapInUseBytes()});
   std::printf("crowded stage: %d monsters, %d players, %d effects, %d particles\n",
               CountInUse(g_pProject->monsters), CountInUse(g_pProject->players),
               CountInUse(g_pProject->effects), LiveParticles());
@@ -315,11 +359,12 @@ bool RunCrowdedStageCase(const Options& o) {
     recorder.recording = true;
     const auto t = Clock::now();
     draw();
-    g.ReadPixels(0, 0, 1, 1, pixel);  // the last batch goes out here
     submit = Seconds(t);
+    g.ReadPixels(0, 0, 1, 1, pixel);  // the last batch goes out here
+    const double whole = Seconds(t);
     recorder.recording = false;
     calls = g.draw_calls() - before;
-    return submit;
+    return whole;
   };
   std::vector<double> updates;
   auto update_only = [&] {
@@ -346,6 +391,7 @@ bool RunCrowdedStageCase(const Options& o) {
           bare_gl->AddTexture(std::max(b.texture_width, 1), std::max(b.texture_height, 1));
   std::vector<float> vertices;
   size_t bare_draws = 0;
+  double bare_submit = 0;
   auto bare = [&] {
     const auto t = Clock::now();
     BareGl::Clear();
@@ -364,6 +410,7 @@ bool RunCrowdedStageCase(const Options& o) {
       bare_gl->Draw(textures[first.texture], vertices);
       ++bare_draws;
     }
+    bare_submit = Seconds(t);
     BareGl::Finish();
     return Seconds(t);
   };
@@ -375,13 +422,25 @@ bool RunCrowdedStageCase(const Options& o) {
     own.MakeCurrent();
     return client();
   };
-  Report("crowded stage submit", o, run_client, run_bare);
+  // The frame to its read-back, and the main thread's part of it before the wait.
+  Report("crowded stage frame", o, run_client, run_bare);
+  Report(
+      "crowded stage submit (main thread)", o,
+      [&] {
+        run_client();
+        return submit;
+      },
+      [&] {
+        run_bare();
+        return bare_submit;
+      });
   std::printf("  %llu draw calls a frame (bare %zu), last submit %.3f ms\n",
               static_cast<unsigned long long>(calls), bare_draws, submit * 1000.0);
   bare_gl.reset();
   own.MakeCurrent();
   g.SetBatchObserver(nullptr);
-  PrintStageMemory();
+  heap.push_back({"the measured frames and the bare replay", HeapInUseBytes()});
+  PrintStageMemory(heap, preload);
   GetFieldServer().Disconnect();
   role.Stop();
   std::filesystem::current_path(back);
