@@ -111,8 +111,30 @@ struct RecordedBatch {
   bool blend = false;
   BlendFactor src = BlendFactor::kOne;
   BlendFactor dest = BlendFactor::kZero;
+  BatchKey key;
   std::vector<float> triangles;  // x, y, u, v
 };
+
+// Why each batch after the first began: a new texture, or the same texture with other states
+// (blend, alpha test, colour operations, sampler, depth); and how many textures the frame used.
+void PrintBatchBreaks(const std::vector<RecordedBatch>& batches) {
+  size_t texture = 0, state = 0, full = 0;
+  std::map<TextureHandle, int> uses;
+  for (size_t i = 0; i < batches.size(); ++i) {
+    ++uses[batches[i].texture];
+    if (i == 0) continue;
+    if (batches[i].texture != batches[i - 1].texture)
+      ++texture;
+    else if (!(batches[i].key == batches[i - 1].key))
+      ++state;
+    else
+      ++full;
+  }
+  std::printf(
+      "  batches begun by a new texture %zu, by other states %zu, by a full queue %zu; "
+      "%zu textures\n",
+      texture, state, full, uses.size());
+}
 
 class BatchRecorder final : public BatchObserver {
  public:
@@ -125,6 +147,7 @@ class BatchRecorder final : public BatchObserver {
     r.blend = batch.key().blend_enabled;
     r.src = batch.key().src_blend;
     r.dest = batch.key().dest_blend;
+    r.key = batch.key();
     for (uint16_t index : batch.indices()) {
       const BatchVertex& v = batch.vertices()[index];
       const float w = v.w != 0 ? v.w : 1.0f;
@@ -436,6 +459,7 @@ bool RunCrowdedStageCase(const Options& o) {
       });
   std::printf("  %llu draw calls a frame (bare %zu), last submit %.3f ms\n",
               static_cast<unsigned long long>(calls), bare_draws, submit * 1000.0);
+  PrintBatchBreaks(frame_batches);
   bare_gl.reset();
   own.MakeCurrent();
   g.SetBatchObserver(nullptr);
