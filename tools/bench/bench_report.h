@@ -18,6 +18,8 @@ struct Options {
 };
 
 double Seconds(Clock::time_point since);
+// The calling thread's CPU time in seconds: what it spent itself, whatever else the machine runs.
+double ThreadCpuSeconds();
 
 // The median of a set of samples (the set is sorted in place).
 double Median(std::vector<double>& samples);

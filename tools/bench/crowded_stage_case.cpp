@@ -381,8 +381,9 @@ bool RunCrowdedStageCase(const Options& o) {
     recorder.batches.clear();
     recorder.recording = true;
     const auto t = Clock::now();
+    const double cpu = ThreadCpuSeconds();
     draw();
-    submit = Seconds(t);
+    submit = ThreadCpuSeconds() - cpu;
     g.ReadPixels(0, 0, 1, 1, pixel);  // the last batch goes out here
     const double whole = Seconds(t);
     recorder.recording = false;
@@ -417,6 +418,7 @@ bool RunCrowdedStageCase(const Options& o) {
   double bare_submit = 0;
   auto bare = [&] {
     const auto t = Clock::now();
+    const double cpu = ThreadCpuSeconds();
     BareGl::Clear();
     bare_draws = 0;
     size_t i = 0;
@@ -433,7 +435,7 @@ bool RunCrowdedStageCase(const Options& o) {
       bare_gl->Draw(textures[first.texture], vertices);
       ++bare_draws;
     }
-    bare_submit = Seconds(t);
+    bare_submit = ThreadCpuSeconds() - cpu;
     BareGl::Finish();
     return Seconds(t);
   };
@@ -448,7 +450,7 @@ bool RunCrowdedStageCase(const Options& o) {
   // The frame to its read-back, and the main thread's part of it before the wait.
   Report("crowded stage frame", o, run_client, run_bare);
   Report(
-      "crowded stage submit (main thread)", o,
+      "crowded stage submit (main thread CPU)", o,
       [&] {
         run_client();
         return submit;
