@@ -16,11 +16,38 @@ varying vec2 v_uv;
 void main() { gl_FragColor = texture2D(u_tex, v_uv); }
 )";
 
+const char* kDeviceLayoutVertex = R"(
+attribute vec4 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_factor;
+varying vec2 v_uv;
+varying vec4 v_factor;
+void main() { gl_Position = a_pos; v_uv = a_uv; v_factor = a_factor; }
+)";
+const char* kDeviceLayoutFragment = R"(
+precision mediump float;
+uniform sampler2D u_tex;
+varying vec2 v_uv;
+varying vec4 v_factor;
+void main() { gl_FragColor = texture2D(u_tex, v_uv) * v_factor; }
+)";
+
 GLuint BareShader(GLenum kind, const char* source) {
   const GLuint s = glCreateShader(kind);
   glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
   return s;
+}
+
+GLuint BareProgram(const char* vertex, const char* fragment) {
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, BareShader(GL_VERTEX_SHADER, vertex));
+  glAttachShader(program, BareShader(GL_FRAGMENT_SHADER, fragment));
+  glBindAttribLocation(program, 0, "a_pos");
+  glBindAttribLocation(program, 1, "a_uv");
+  glBindAttribLocation(program, 2, "a_factor");
+  glLinkProgram(program);
+  return program;
 }
 
 GLenum BareBlendFactor(BlendFactor f) {
@@ -56,12 +83,8 @@ BareGl::BareGl(int width, int height) {
   if (window_ == nullptr) return;
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) return;
-  program_ = glCreateProgram();
-  glAttachShader(program_, BareShader(GL_VERTEX_SHADER, kBareVertex));
-  glAttachShader(program_, BareShader(GL_FRAGMENT_SHADER, kBareFragment));
-  glBindAttribLocation(program_, 0, "a_pos");
-  glBindAttribLocation(program_, 1, "a_uv");
-  glLinkProgram(program_);
+  program_ = BareProgram(kBareVertex, kBareFragment);
+  device_layout_ = BareProgram(kDeviceLayoutVertex, kDeviceLayoutFragment);
   glUseProgram(program_);
   glViewport(0, 0, width, height);
   glGenBuffers(1, &buffer_);
@@ -78,6 +101,7 @@ BareGl::~BareGl() {
     glDeleteBuffers(1, &buffer_);
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     glDeleteProgram(program_);
+    glDeleteProgram(device_layout_);
     SDL_GL_DeleteContext(context_);
   }
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -97,12 +121,29 @@ size_t BareGl::AddTexture(int width, int height) {
 }
 
 void BareGl::Draw(size_t texture, const std::vector<float>& vertices) {
+  glUseProgram(program_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glDisableVertexAttribArray(2);
   glBindTexture(GL_TEXTURE_2D, textures_[texture]);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                vertices.data(), GL_STREAM_DRAW);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
+}
+
+void BareGl::DrawDeviceLayout(size_t texture, const std::vector<float>& vertices,
+                              const std::vector<uint16_t>& indices) {
+  glUseProgram(device_layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glEnableVertexAttribArray(2);
+  glBindTexture(GL_TEXTURE_2D, textures_[texture]);
+  constexpr GLsizei kStride = 10 * sizeof(float);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, vertices.data());
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, vertices.data() + 4);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, vertices.data() + 6);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT,
+                 indices.data());
 }
 
 void BareGl::SetBlend(bool enabled, BlendFactor src, BlendFactor dest) {

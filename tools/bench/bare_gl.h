@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/gl_graphics.h"
@@ -36,6 +37,11 @@ class BareGl {
   size_t AddTexture(int width, int height);
   // Triangles of x, y (clip space), u, v.
   void Draw(size_t texture, const std::vector<float>& vertices);
+  // Indexed triangles from client memory in the render device's own vertex layout (x, y, z, w,
+  // u, v, then the factor's r, g, b, a), drawn with its colour factor: the device's GL path
+  // without the client above it.
+  void DrawDeviceLayout(size_t texture, const std::vector<float>& vertices,
+                        const std::vector<uint16_t>& indices);
   void SetBlend(bool enabled, BlendFactor src, BlendFactor dest);
   static void Clear();
   // Waits for the frame, as the client's side does with its read-back.
@@ -45,6 +51,7 @@ class BareGl {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   GLuint program_ = 0;
+  GLuint device_layout_ = 0;
   GLuint buffer_ = 0;
   std::vector<GLuint> textures_;
 };

@@ -113,6 +113,9 @@ struct RecordedBatch {
   BlendFactor dest = BlendFactor::kZero;
   BatchKey key;
   std::vector<float> triangles;  // x, y, u, v
+  // The batch as the device sent it: its vertices (x, y, z, w, u, v, r, g, b, a) and indices.
+  std::vector<float> vertices;
+  std::vector<uint16_t> indices;
 };
 
 // Why each batch after the first began: a new texture, or the same texture with other states
@@ -148,6 +151,9 @@ class BatchRecorder final : public BatchObserver {
     r.src = batch.key().src_blend;
     r.dest = batch.key().dest_blend;
     r.key = batch.key();
+    for (const BatchVertex& v : batch.vertices())
+      r.vertices.insert(r.vertices.end(), {v.x, v.y, v.z, v.w, v.u, v.v, v.r, v.g, v.b, v.a});
+    r.indices = batch.indices();
     for (uint16_t index : batch.indices()) {
       const BatchVertex& v = batch.vertices()[index];
       const float w = v.w != 0 ? v.w : 1.0f;
@@ -462,6 +468,29 @@ bool RunCrowdedStageCase(const Options& o) {
   std::printf("  %llu draw calls a frame (bare %zu), last submit %.3f ms\n",
               static_cast<unsigned long long>(calls), bare_draws, submit * 1000.0);
   PrintBatchBreaks(frame_batches);
+  // The same batches through the device's own GL path (its vertex layout, indices from client
+  // memory, one call a batch): where this twin matches the bare one, what the client spends
+  // beyond it is its own drawing code, not the calls it makes.
+  double device_path_submit = 0;
+  auto run_device_path = [&] {
+    bare_gl->MakeCurrent();
+    const double cpu = ThreadCpuSeconds();
+    BareGl::Clear();
+    for (const RecordedBatch& b : frame_batches) {
+      bare_gl->SetBlend(b.blend, b.src, b.dest);
+      bare_gl->DrawDeviceLayout(textures[b.texture], b.vertices, b.indices);
+    }
+    device_path_submit = ThreadCpuSeconds() - cpu;
+    BareGl::Finish();
+    return device_path_submit;
+  };
+  Report(
+      "  the same, bare in the device's GL path", o,
+      [&] {
+        run_client();
+        return submit;
+      },
+      run_device_path);
   bare_gl.reset();
   own.MakeCurrent();
   g.SetBatchObserver(nullptr);
