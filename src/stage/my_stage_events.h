@@ -26,6 +26,8 @@ struct MyStageEvents {
   int32_t EventResultMode = 0;
   // The name last taken from a list window.
   std::u16string LetterTargetName;
+  // The row a list window's name is taken after (-1: its selected row).
+  int32_t ListPickIndex = -1;
 };
 
 void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size);
