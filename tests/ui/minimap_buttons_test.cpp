@@ -33,6 +33,7 @@
 #include "support/leave_stage_port_fake.h"
 #include "support/letter_window_port_fake.h"
 #include "support/loopback_server.h"
+#include "support/map_location_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -320,6 +321,45 @@ TEST_F(MinimapButtonsTest, TheGuildButtonRefusesOnWhisperMapsAndWithoutAGuild) {
   events.whisperBattleMap = false;
   OnGUIEvent(kGuiEventClicked, 28011, nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1051068"}) << "no guild";
+}
+
+TEST_F(MinimapButtonsTest, TheChannelLabelOpensTheListWithTheEightChannels) {
+  CurrentServerName = u"Vael";
+  CGUIControl* label = Map().GetControlById(28006);
+  CGUIListControl* list = Map().GetListControl(28007);
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(list, nullptr);
+  const int32_t x = label->rcScreen.left + 2, y = label->rcScreen.top + 2;
+  const auto move = [&](int32_t px, int32_t py) {
+    label->HandleMouse(WM_MOUSEMOVE, px, py, 0, MakeLParam(px, py));
+  };
+  // The small minimap has no room for it.
+  Map().frameIndex = 0;
+  move(x, y);
+  EXPECT_FALSE(list->visible);
+  EXPECT_EQ(list->GetRowCount(), 0);
+  Map().frameIndex = 1;
+  SetTestClock(7000, LocalTime{});
+  move(x, y);
+  EXPECT_TRUE(list->visible);
+  ASSERT_EQ(list->GetRowCount(), 8);
+  EXPECT_EQ(list->GetRow(0)->cells.at(0), u"Vael 1");
+  EXPECT_EQ(list->GetRow(7)->cells.at(0), u"Vael 8");
+  EXPECT_EQ(list->GetRow(7)->colour, 0xFFC0C0C0u);
+  EXPECT_EQ(GetStageState().ChannelListOpenTime, 7000u);
+  // Off the label but still open: filled again, not doubled.
+  move(x - 200, y);
+  EXPECT_EQ(list->GetRowCount(), 8);
+  // On the gt event map it stays shut.
+  list->visible = 0;
+  list->RemoveAllRows();
+  test::MapLocationPortFake location;
+  location.theme = 105;
+  location.stage = 12;
+  move(x, y);
+  EXPECT_FALSE(list->visible);
+  ClearTestClock();
+  CurrentServerName.clear();
 }
 
 // The name menus: the name comes from the selected row of the shown list.
