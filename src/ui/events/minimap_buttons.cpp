@@ -80,8 +80,9 @@ void OnNotifyWhisperButton() {
   if (g_pMyStage == nullptr) return;
   MyStage& stage = *g_pMyStage;
   TakeSelectedListName(stage, true);
-  StartWhisperFromRelease(stage, stage.Chat().WhisperTarget, false);
+  // The whisper preset shows whispers before the filter bar takes it.
   stage.Chat().ChatTabFilterPresets[kWhisperTab][kWhisperTab] = 1;
+  StartWhisperFromRelease(stage, stage.Chat().WhisperTarget, false);
   GetMinimapDialogs().MinimapFriendMenuDialog.SetVisible(0);
   GetMinimapDialogs().MinimapAreaMenuDialog.SetVisible(0);
 }
