@@ -1,6 +1,3 @@
-#include "stage/my_stage_list_names.h"
-
-#include <cstdint>
 #include <string>
 
 #include "gui/gui_dialog.h"
@@ -13,35 +10,29 @@
 namespace vaelmoor {
 namespace {
 
-struct NameList {
-  uint32_t dialogId;
-  uint32_t listId;
+struct NameListWindow {
+  CGUIDialog* dialog;
+  uint32_t list;
   size_t nameCell;
 };
-
-constexpr NameList kNameLists[] = {{28017, 28018, 1}, {28013, 28014, 0}, {28015, 28016, 0}};
-
-const CGUIListControl* FirstShownNameList(size_t& nameCell) {
-  for (const NameList& entry : kNameLists) {
-    const CGUIDialog* d = FindDialog(entry.dialogId);
-    if (d == nullptr || d->visible == 0) continue;
-    nameCell = entry.nameCell;
-    return d->GetListControl(entry.listId);
-  }
-  return nullptr;
-}
 
 }  // namespace
 
 void TakeSelectedListName(MyStage& stage, bool alsoWhisper) {
   MyStageEvents& events = stage.Events();
-  size_t cell = 0;
-  if (const CGUIListControl* list = FirstShownNameList(cell)) {
-    const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(events.ListPickIndex));
-    if (row != nullptr && row->cells.size() > cell) {
-      events.LetterTargetName = row->cells[cell];
-      if (alsoWhisper) stage.Chat().WhisperTarget = row->cells[cell];
+  const NameListWindow windows[] = {{FindDialog(28017), 28018, 1},
+                                    {GUIManager.DialogHoldingControl(28014), 28014, 0},
+                                    {FindDialog(28015), 28016, 0}};
+  for (const NameListWindow& w : windows) {
+    if (w.dialog == nullptr || w.dialog->visible == 0) continue;
+    auto* list = dynamic_cast<CGUIListControl*>(w.dialog->GetControlById(w.list));
+    const ListControlRow* row =
+        list != nullptr ? list->GetRow(list->GetNextSelectedIndex(events.ListPickIndex)) : nullptr;
+    if (row != nullptr && row->cells.size() > w.nameCell) {
+      events.LetterTargetName = row->cells[w.nameCell];
+      if (alsoWhisper) stage.Chat().WhisperTarget = events.LetterTargetName;
     }
+    break;
   }
   events.ListPickIndex = -1;
 }

@@ -15,80 +15,80 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int16_t kLayoutValue = 10;
+constexpr int16_t kMinimapLayoutValue = 10;
 
-CGUIDialog& Minimap() {
+CGUIDialog& LaidOutMinimap() {
   return GetMinimapDialogs().MinimapDialog;
 }
 
-void MoveControl(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
+void MoveMinimapControl(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
   if (CGUIControl* c = d.GetControlById(id)) c->SetLocation(x, y);
 }
 
-void MoveControlX(CGUIDialog& d, uint32_t id, int32_t x) {
+void MoveMinimapControlX(CGUIDialog& d, uint32_t id, int32_t x) {
   if (CGUIControl* c = d.GetControlById(id)) c->SetX(x);
 }
 
-void SizeControl(CGUIDialog& d, uint32_t id, int32_t w, int32_t h) {
+void SizeMinimapControl(CGUIDialog& d, uint32_t id, int32_t w, int32_t h) {
   if (CGUIControl* c = d.GetControlById(id)) c->SetSize(w, h);
 }
 
-bool HasFrame(const CGUIDialog& d, int32_t frame) {
+bool MinimapHasFrame(const CGUIDialog& d, int32_t frame) {
   return d.sprite != nullptr && frame >= 0 && frame < d.sprite->frameCount;
 }
 
 // The dialog takes the size of its background's frame; a missing frame keeps the size.
-void TakeFrameSize(CGUIDialog& d, int32_t frame) {
-  if (HasFrame(d, frame)) {
+void TakeMinimapFrameSize(CGUIDialog& d, int32_t frame) {
+  if (MinimapHasFrame(d, frame)) {
     d.width = GuiFrameWidth(d.sprite, frame);
     d.height = GuiFrameHeight(d.sprite, frame);
   }
-  d.captionHeight = kLayoutValue;
+  d.captionHeight = kMinimapLayoutValue;
 }
 
 // The tabs stand in one row at `y`.
-void PlaceTabs(CGUIDialog& d, int32_t tabsX, int32_t y) {
-  MoveControl(d, 28012, tabsX + 137, y);
-  MoveControl(d, 28099, tabsX + 101, y);
-  MoveControl(d, 28098, tabsX + 62, y);
+void PlaceMinimapTabs(CGUIDialog& d, int32_t tabsX, int32_t y) {
+  MoveMinimapControl(d, 28012, tabsX + 137, y);
+  MoveMinimapControl(d, 28099, tabsX + 101, y);
+  MoveMinimapControl(d, 28098, tabsX + 62, y);
 }
 
-void ApplyMediumLayout(CGUIDialog& d) {
-  TakeFrameSize(d, 1);
-  SizeControl(d, 28003, 218, 130);
-  PlaceTabs(d, 0, 138);
-  MoveControl(d, 28002, 190, 142);
-  MoveControl(d, 28001, 178, 142);
+void ApplyMinimapMediumLayout(CGUIDialog& d) {
+  TakeMinimapFrameSize(d, 1);
+  SizeMinimapControl(d, 28003, 218, 130);
+  PlaceMinimapTabs(d, 0, 138);
+  MoveMinimapControl(d, 28002, 190, 142);
+  MoveMinimapControl(d, 28001, 178, 142);
 }
 
-void ApplySmallLayout(CGUIDialog& d) {
-  TakeFrameSize(d, 0);
-  SizeControl(d, 28003, 0, 0);
-  PlaceTabs(d, 0, 28);
-  MoveControl(d, 28002, 190, 32);
-  MoveControl(d, 28001, 178, 32);
+void ApplyMinimapSmallLayout(CGUIDialog& d) {
+  TakeMinimapFrameSize(d, 0);
+  SizeMinimapControl(d, 28003, 0, 0);
+  PlaceMinimapTabs(d, 0, 28);
+  MoveMinimapControl(d, 28002, 190, 32);
+  MoveMinimapControl(d, 28001, 178, 32);
 }
 
-void ApplyLargeLayout(CGUIDialog& d) {
+void ApplyMinimapLargeLayout(CGUIDialog& d) {
   const int32_t screen = GetScreenWidth();
-  MoveControl(d, 28002, 490, 418);
-  MoveControl(d, 28001, 478, 418);
-  TakeFrameSize(d, 2);
-  SizeControl(d, 28003, 518, 406);
-  MoveControlX(d, 28006, 450);
-  MoveControlX(d, 28007, 445);
-  MoveControlX(d, 28004, 226);
+  MoveMinimapControl(d, 28002, 490, 418);
+  MoveMinimapControl(d, 28001, 478, 418);
+  TakeMinimapFrameSize(d, 2);
+  SizeMinimapControl(d, 28003, 518, 406);
+  MoveMinimapControlX(d, 28006, 450);
+  MoveMinimapControlX(d, 28007, 445);
+  MoveMinimapControlX(d, 28004, 226);
   if (d.x + d.width > screen) {
     d.x = screen - d.width;
     d.UpdateRect();
   }
-  PlaceTabs(d, 300, 414);
+  PlaceMinimapTabs(d, 300, 414);
 }
 
 // The HUD icon strip ends left of the minimap; the quest windows hang below it.
 void MoveMinimapFollowers(const CGUIDialog& minimap) {
   const int32_t screen = GetScreenWidth();
-  const bool framed = HasFrame(minimap, minimap.frameIndex);
+  const bool framed = MinimapHasFrame(minimap, minimap.frameIndex);
   const int32_t frameHeight = framed ? GuiFrameHeight(minimap.sprite, minimap.frameIndex) : 0;
   if (framed)
     GetStageState().HudIconAnchorX =
@@ -111,14 +111,14 @@ void MoveMinimapFollowers(const CGUIDialog& minimap) {
 }  // namespace
 
 void LayoutMinimapDialog() {
-  CGUIDialog& d = Minimap();
+  CGUIDialog& d = LaidOutMinimap();
   if (d.frameIndex == 2) {
     const int32_t screen = GetScreenWidth();
     const bool atRightEdge = d.x + d.width >= screen;
-    ApplyMediumLayout(d);
-    MoveControlX(d, 28007, 144);
-    MoveControlX(d, 28004, 89);
-    MoveControlX(d, 28006, 150);
+    ApplyMinimapMediumLayout(d);
+    MoveMinimapControlX(d, 28007, 144);
+    MoveMinimapControlX(d, 28004, 89);
+    MoveMinimapControlX(d, 28006, 150);
     if (atRightEdge) {
       d.x = screen - d.width;
       d.UpdateRect();
@@ -128,7 +128,7 @@ void LayoutMinimapDialog() {
     }
   }
   if (d.frameIndex > 0) --d.frameIndex;
-  if (d.frameIndex == 0) ApplySmallLayout(d);
+  if (d.frameIndex == 0) ApplyMinimapSmallLayout(d);
   d.Refresh();
   MoveMinimapFollowers(d);
 }
@@ -138,12 +138,12 @@ void OnMinimapEnlargeButton() {
   if (state.WarpTheme >= 1351 && state.WarpTheme <= 1355) return;
   if (state.WarpTheme == 33) return AddTextNotice(1100055, 255, 50, 50, 1600);
   if (state.CurrentTheme == 100 && state.CurrentStage >= 1 && state.CurrentStage <= 4) return;
-  CGUIDialog& d = Minimap();
+  CGUIDialog& d = LaidOutMinimap();
   if (d.frameIndex < 2) ++d.frameIndex;
   if (d.frameIndex == 2)
-    ApplyLargeLayout(d);
+    ApplyMinimapLargeLayout(d);
   else if (d.frameIndex == 1)
-    ApplyMediumLayout(d);
+    ApplyMinimapMediumLayout(d);
   d.Refresh();
   MoveMinimapFollowers(d);
 }

@@ -8,7 +8,6 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
-#include "stage/my_stage_list_names.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -26,25 +25,25 @@ namespace {
 
 constexpr int32_t kWhisperTab = 3;
 
-bool OnWhisperOfMonsterMap() {
+bool OnMonsterWhisperMapHere() {
   SceneEventStatePort& events = GetSceneEventStatePort();
   return events.IsWhisperOfMonsterMap() || events.IsWhisperOfMonsterBattleMap();
 }
 
-void RefuseHere() {
+void RefuseOnThisMap() {
   AddTextNotice(1010141, 255, 0, 0, 1600);
 }
 
-bool Shown(const CGUIDialog* d) {
+bool QuestPanelShown(const CGUIDialog* d) {
   return d != nullptr && d->visible != 0;
 }
 
 }  // namespace
 
 void OnMinimapNpcSearchTab() {
-  if (GetStageState().CurrentTheme == 102 || OnWhisperOfMonsterMap() ||
+  if (GetStageState().CurrentTheme == 102 || OnMonsterWhisperMapHere() ||
       GetFeatureWindowPort().IsTraGrMap())
-    return RefuseHere();
+    return RefuseOnThisMap();
   if (g_pMyStage != nullptr) ToggleNpcSearchWindow(*g_pMyStage);
 }
 
@@ -60,11 +59,11 @@ void OnMinimapQuestHelperTab() {
     ui.QuestHelperHidden = 0;
     return;
   }
-  if (Shown(open)) {
+  if (QuestPanelShown(open)) {
     open->SetVisible(0);
     ui.QuestHelperDialogKind = 1;
   }
-  if (Shown(closed)) {
+  if (QuestPanelShown(closed)) {
     closed->SetVisible(0);
     ui.QuestHelperDialogKind = 2;
   }
@@ -72,7 +71,7 @@ void OnMinimapQuestHelperTab() {
 }
 
 void OnMinimapGuildButton() {
-  if (OnWhisperOfMonsterMap()) return RefuseHere();
+  if (OnMonsterWhisperMapHere()) return RefuseOnThisMap();
   OnGuildMessengerOpen();
 }
 
