@@ -33,9 +33,6 @@ struct LoginState {
   std::string webCookieText;
   std::string keptPasswordProof;
   ResettableAtomic<uint32_t> keptProofMask{0};
-  ResettableAtomic<uint8_t> stageReentryPending{0};
-  ResettableAtomic<uint8_t> stageReentryStep{0};
-  ResettableAtomic<uint8_t> stageReentryByte{0};
   ResettableAtomic<uint8_t> messengerEnabled{1};
   ResettableAtomic<uint32_t> messengerRetryTime{0};
   ResettableAtomic<int32_t> disconnectReason{0};
@@ -68,7 +65,9 @@ extern std::string& WebCookieText;
 extern std::string& KeptPasswordProof;
 extern std::atomic<uint32_t>& KeptProofMask;
 
-// Stage re-entry through a fresh login.
+// Stage re-entry through a fresh login: core's three server-move bytes (`ServerMoveRequested`,
+// `ServerMoveStep`, `ServerMoveSelectSent`) under the login answers' names, so the stage, the
+// login answers and the chapter machine read one move.
 extern std::atomic<uint8_t>& StageReentryPending;
 extern std::atomic<uint8_t>& StageReentryStep;
 extern std::atomic<uint8_t>& StageReentryByte;

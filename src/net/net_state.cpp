@@ -1,5 +1,6 @@
 #include "net/net_state.h"
 
+#include "core/core_state.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_board_port.h"
 #include "net/messenger_list_port.h"
@@ -33,9 +34,9 @@ std::string& LaunchText4 = g_NetState.login.launchText4;
 std::string& WebCookieText = g_NetState.login.webCookieText;
 std::string& KeptPasswordProof = g_NetState.login.keptPasswordProof;
 std::atomic<uint32_t>& KeptProofMask = g_NetState.login.keptProofMask;
-std::atomic<uint8_t>& StageReentryPending = g_NetState.login.stageReentryPending;
-std::atomic<uint8_t>& StageReentryStep = g_NetState.login.stageReentryStep;
-std::atomic<uint8_t>& StageReentryByte = g_NetState.login.stageReentryByte;
+std::atomic<uint8_t>& StageReentryPending = g_CoreState.serverMoveRequested;
+std::atomic<uint8_t>& StageReentryStep = g_CoreState.serverMoveStep;
+std::atomic<uint8_t>& StageReentryByte = g_CoreState.serverMoveSelectSent;
 std::atomic<uint8_t>& MessengerEnabled = g_NetState.login.messengerEnabled;
 std::atomic<uint32_t>& MessengerRetryTime = g_NetState.login.messengerRetryTime;
 std::atomic<int32_t>& DisconnectReason = g_NetState.login.disconnectReason;

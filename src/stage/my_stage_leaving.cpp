@@ -69,7 +69,7 @@ void LoginAgainForChannelMove() {
   SleepMs(500);
   CPacketLogin request = BuildLoginRequest(LoginRequestKind::kAgainFromStage, KeptPasswordProof, 0);
   channel.SendPacket(request);
-  GetStageState().ChannelMoveStarted = 1;
+  ServerMoveStep = 1;
   ChapterPhase = 4;
 }
 

@@ -256,11 +256,10 @@ struct StageState {
   int32_t PendingRequestValue = 0;
   // The view-flag switch, cleared by the leave.
   uint8_t ViewFlagSwitch = 0;
-  // A channel move: the channel to move to (1-based), the server chosen, and the login sent
-  // again from the leave.
+  // A channel move: the channel to move to (1-based) and the server chosen; the login sent
+  // again from the leave starts core's `ServerMoveStep`.
   int8_t TargetChannelNumber = 0;
   uint8_t SelectedServerNumber = 0;
-  uint8_t ChannelMoveStarted = 0;
   uint16_t ChannelMoveFrames = 0;
   // The loading picture a channel move's leave starts: updates left, and its pending flag.
   int32_t StageLoadingCountdown = 0;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/core_state.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
@@ -72,15 +74,31 @@ TEST_F(NetStateTest, TheResetPutsEveryKindOfValueBackToItsInitialValue) {
 TEST_F(NetStateTest, TheLoginResetLeavesTheAddressAndTheSerial) {
   LoginNumber = 77;
   WebCookieText = "cookie";
-  StageReentryStep = 2;
   LocalAddressText = "10.0.0.5";
   SendSerial = 900;
   ResetLoginState();
   EXPECT_EQ(LoginNumber.load(), 0);
   EXPECT_TRUE(WebCookieText.empty());
-  EXPECT_EQ(StageReentryStep.load(), 0);
   EXPECT_EQ(LocalAddressText, "10.0.0.5");
   EXPECT_EQ(SendSerial.load(), 900u);
+}
+
+// The login answers' re-entry bytes are the chapter machine's server-move bytes: a move the stage
+// starts is the one the answers advance and the chapter machine and connection thread act on.
+TEST_F(NetStateTest, TheReentryBytesAreTheServerMoveBytes) {
+  ResetCoreState();
+  StageReentryPending = 1;
+  StageReentryStep = 2;
+  StageReentryByte = 1;
+  EXPECT_EQ(ServerMoveRequested.load(), 1);
+  EXPECT_EQ(ServerMoveStep.load(), 2);
+  EXPECT_EQ(ServerMoveSelectSent.load(), 1);
+  ServerMoveStep = 3;
+  EXPECT_EQ(StageReentryStep.load(), 3);
+  ResetCoreState();
+  EXPECT_EQ(StageReentryPending.load(), 0);
+  EXPECT_EQ(StageReentryStep.load(), 0);
+  EXPECT_EQ(StageReentryByte.load(), 0);
 }
 
 }  // namespace

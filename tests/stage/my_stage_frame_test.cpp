@@ -418,7 +418,7 @@ TEST_F(StageFrameTest, AReturnDuringAChannelMoveLogsInAgainWithoutLoggingTheProo
   stage_->Update();
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 4);
-  EXPECT_EQ(GetStageState().ChannelMoveStarted, 1);
+  EXPECT_EQ(ServerMoveStep.load(), 1) << "the move starts its step";
   ASSERT_TRUE(login.WaitReceived(proof.size()));
   SleepMs(50);
   const std::vector<uint8_t> wire = login.received();
@@ -433,6 +433,7 @@ TEST_F(StageFrameTest, AReturnDuringAChannelMoveLogsInAgainWithoutLoggingTheProo
     EXPECT_EQ(line.find(proof), std::string::npos) << line;
   GetChannelServer().Disconnect();
   ServerMoveRequested = 0;
+  ServerMoveStep = 0;
   KeptPasswordProof.clear();
   LoginServerAddress.clear();
   LoginServerPort.clear();
@@ -454,7 +455,7 @@ TEST_F(StageFrameTest, AReturnDuringAChannelMoveWithoutTheLoginLinkShowsWhyAndWa
   stage_->Update();
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 2);
-  EXPECT_EQ(GetStageState().ChannelMoveStarted, 0);
+  EXPECT_EQ(ServerMoveStep.load(), 0);
   const auto shown = RecentSystemMessages();
   ASSERT_FALSE(shown.empty());
   const std::u16string expected = GetChannelServer().GetState() == 2 ? u"T1150010" : u"T1150066";
