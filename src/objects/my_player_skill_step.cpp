@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
@@ -33,10 +34,6 @@ bool In(int32_t v, std::initializer_list<int32_t> set) {
   for (int32_t s : set)
     if (s == v) return true;
   return false;
-}
-
-bool Between(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
 }
 
 // The frame's set-up of one step effect, with the player's rounded position and facing.
@@ -299,10 +296,10 @@ void StepSetUp::Run() {
   } else if (id == 1456) {
     off();
     MotionBy({{11, 26, 0}, {12, 26, 1}, {11, 27, 2}, {12, 27, 3}, {11, 30, 4}, {12, 30, 5}});
-  } else if (Between(id, 1457, 1462)) {
+  } else if (InBand(id, 1457, 1462)) {
     F::SetRange(e_, 0);
     e_.moveSpeed = 0.0f;
-  } else if (Between(id, 1464, 1469)) {
+  } else if (InBand(id, 1464, 1469)) {
     out(20.0f);
     F::SetRange(e_, p_.StepTravel());
   } else if (id == 1482 || id == 1484) {
@@ -371,7 +368,7 @@ void StepSetUp::Run() {
     LinkedTargetRow(y_);
   } else if (id == 1829) {
     LinkedTargetRow(y_ - 30.0);
-  } else if (Between(id, 1825, 1827) || Between(id, 1852, 1854)) {
+  } else if (InBand(id, 1825, 1827) || InBand(id, 1852, 1854)) {
     in(5.0f);
     Attr();
   } else if (In(id, {1832, 1840, 1858})) {
@@ -429,7 +426,7 @@ void StepSetUp::Run() {
     in(5.0f);
     AttrB();
     At(x_ - 80.0 * d_, y_ - 40.0);
-  } else if (Between(id, 1904, 1906)) {
+  } else if (InBand(id, 1904, 1906)) {
     Owner();
     e_.targetKind = p_.m_targetKind;
   } else if (In(id, {1907, 1912, 1910, 1913, 1914})) {
@@ -468,14 +465,14 @@ void StepSetUp::Run() {
     Nudge(-11.0 * d_, -152.0);
     if (jObject_Effect* f = FollowAt(id, 1, e_.GetX() + 11.0 * d_, e_.GetY() - 15.0))
       f->SetScale(2.0f);
-  } else if (Between(id, 2530, 2536)) {
+  } else if (InBand(id, 2530, 2536)) {
     off();
     Owner();
   } else if (id == 2570 || id == 2571) {
     off();
     F::SetRange(e_, 0);
     e_.moveSpeed = 0.0f;
-  } else if (Between(id, 2572, 2575) || In(id, {2582, 2584, 2586, 2587})) {
+  } else if (InBand(id, 2572, 2575) || In(id, {2582, 2584, 2586, 2587})) {
     off();
     e_.targetKind = p_.m_targetKind;
   } else if (id == 2578) {
@@ -486,7 +483,7 @@ void StepSetUp::Run() {
       k->SetLoop(0);
       k->fading = 0;
     }
-  } else if (Between(id, 2588, 2594) || id == 2598) {
+  } else if (InBand(id, 2588, 2594) || id == 2598) {
     off();
     At(x_, y_);
     Owner();

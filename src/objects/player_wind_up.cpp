@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/id_bands.h"
 #include "objects/object_map_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/player_object.h"
@@ -21,10 +22,6 @@ bool In(int32_t v, std::initializer_list<int32_t> set) {
   for (int32_t s : set)
     if (s == v) return true;
   return false;
-}
-
-bool Between(int64_t v, int64_t lo, int64_t hi) {
-  return v >= lo && v <= hi;
 }
 
 // No target, the caster's hits and link, standing still with no range and scale 1.0.
@@ -254,9 +251,9 @@ void jObject_Player::WeaponRule() {
   if (m_soulHold == 0) {
     const uint32_t w =
         m_soulForm != 0 ? SoulPartLayer(kSoulWeapon).value : Layer(kWeaponLayer).value;
-    if (Between(w, 7930011, 7939999)) {
+    if (InBand(w, 7930011, 7939999)) {
       SetAction(29);
-    } else if (Between(w, 8040000, 8049999) || Between(w, 18040000, 18049999)) {
+    } else if (InBand(w, 8040000, 8049999) || InBand(w, 18040000, 18049999)) {
       SetAction(11);
     } else {
       SetAction(13);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/particle_emit_port.h"
@@ -20,20 +21,16 @@ bool In(int32_t value, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-bool Between(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
-}
-
 bool IsOddHighKind(int32_t kind) {
-  return Between(kind, 10000, 10999) && kind % 2 != 0;
+  return InBand(kind, 10000, 10999) && kind % 2 != 0;
 }
 
 bool IsTargetOnlyKind(int32_t kind) {
-  return kind == 1573 || Between(kind, 1580, 1583) || Between(kind, 1606, 1611);
+  return kind == 1573 || InBand(kind, 1580, 1583) || InBand(kind, 1606, 1611);
 }
 
 bool IsTargetOnlyStopKind(int32_t kind) {
-  return Between(kind, 1580, 1583) || Between(kind, 1606, 1611);
+  return InBand(kind, 1580, 1583) || InBand(kind, 1606, 1611);
 }
 
 bool IsOneShotKeepSkill(int32_t skill, HitScan scan) {
@@ -235,8 +232,8 @@ void AddToHitList(jObject_Effect& effect, HitScan scan, int32_t id) {
 
 bool HitBookkeeping::IsOneShotKind(int32_t kind, HitScan scan) {
   if (scan == HitScan::kFactionPlayers && (kind == 1184 || kind == 1186)) return false;
-  if (Between(kind, 1121, 1134) || Between(kind, 1160, 1162)) return true;
-  if (Between(kind, 1166, 1200) && kind % 2 == 0) return true;
+  if (InBand(kind, 1121, 1134) || InBand(kind, 1160, 1162)) return true;
+  if (InBand(kind, 1166, 1200) && kind % 2 == 0) return true;
   return In(kind, {1403, 1917, 1925}) || IsOddHighKind(kind);
 }
 
@@ -314,7 +311,7 @@ bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim&
     if (effect.motion == 0) StartMotion(effect, 1);
     effect.moveSpeed = 0.0f;
   }
-  if ((other_players || monster) && Between(kind, 1470, 1475)) effect.inUse = 0;
+  if ((other_players || monster) && InBand(kind, 1470, 1475)) effect.inUse = 0;
   if (other_players && (effect.skillId == 33504 || effect.skillId == 33511))
     StartMotionOnce(effect, 1);
   if (victim.id == effect.targetId && effect.targetKind != 0 && !effect.OutlivesHits()) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -27,10 +28,6 @@ using F = EffectHitFields;
 bool In(int32_t kind, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), kind) != set.end();
 }
-bool Between(int32_t kind, int32_t low, int32_t high) {
-  return kind >= low && kind <= high;
-}
-
 bool IsGroupKind(int32_t k) {
   return In(k, {3002, 3005, 3013, 3015, 3019, 3022, 3036, 3044, 3056, 3057, 3060, 3061,
                 3067, 3080, 3081, 3083, 3087, 3088, 3104, 3115, 3130, 3140, 3146, 3150,
@@ -38,8 +35,8 @@ bool IsGroupKind(int32_t k) {
                 3462, 3467, 3484, 3488, 3509, 3512, 3513, 3630, 3753, 3781, 3799, 3814,
                 3819, 3834, 3837, 3840, 3854, 3874, 3875, 3877, 3880, 3981, 3990, 6406,
                 6411, 6416, 6420, 6422, 6426, 6452, 6468, 6469, 6472, 6504, 6524}) ||
-         Between(k, 6401, 6403) || Between(k, 6488, 6490) || Between(k, 6493, 6498) ||
-         Between(k, 6506, 6509) || Between(k, 6512, 6522) || Between(k, 6527, 6535);
+         InBand(k, 6401, 6403) || InBand(k, 6488, 6490) || InBand(k, 6493, 6498) ||
+         InBand(k, 6506, 6509) || InBand(k, 6512, 6522) || InBand(k, 6527, 6535);
 }
 bool IsHomingKind(int32_t k) {
   return In(k, {3092, 3093, 3095, 3848, 6408, 6413});
@@ -137,7 +134,7 @@ void StraightStep(jObject_Effect& e) {
     static constexpr std::array<double, 6> kPoints{100.0, 200.0, 400.0, 800.0, 700.0, 500.0};
     const double p = kPoints[static_cast<size_t>(CrtRand() % 6)];
     d = e.MoveToward(p, p, 32);
-  } else if (Between(k, 6513, 6520)) {
+  } else if (InBand(k, 6513, 6520)) {
     d = e.MoveToward(e.GetX() + 200.0 * f, e.GetY() - RoundTenth(e.spawnX), 32);
   } else {
     d = e.MoveToward(e.GetX() + 200.0 * f, e.GetY(), 32);
@@ -145,7 +142,7 @@ void StraightStep(jObject_Effect& e) {
   SpendDistance(e, d);
   int32_t& counter = F::Counter(e);
   if (counter < 0) counter = 0;
-  if (Between(k, 6513, 6520) ? d <= 0.5f : d == 0.0f) counter = 0;
+  if (InBand(k, 6513, 6520) ? d <= 0.5f : d == 0.0f) counter = 0;
 }
 
 bool AnyPlayerInUse() {
@@ -241,7 +238,7 @@ void FlightMotion(jObject_Effect& e) {
   if (k == 6528 && e.GetFrame() == 0 && counter == 1988) SpawnChildren6528(e);
   if (counter == 0) {
     // The stage has no event byte for kind 6422 to clear yet.
-    if (In(k, {3060, 3080, 3781, 3990, 6401, 6411, 6416, 6420, 6422}) || Between(k, 6528, 6531))
+    if (In(k, {3060, 3080, 3781, 3990, 6401, 6411, 6416, 6420, 6422}) || InBand(k, 6528, 6531))
       End(e);
     else
       e.SetAction(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -23,10 +24,6 @@ using Branch = HomingBranch;
 bool In(int32_t kind, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), kind) != set.end();
 }
-bool Between(int32_t kind, int32_t low, int32_t high) {
-  return kind >= low && kind <= high;
-}
-
 bool IsMonsterBranch(Branch b) {
   return b == Branch::kM || b == Branch::k4M;
 }
@@ -44,11 +41,11 @@ bool StraightImpactKind(int32_t k) {
 }
 
 bool HomingImpactKind(int32_t k) {
-  return ImpactKind(k) || Between(k, 1580, 1583);
+  return ImpactKind(k) || InBand(k, 1580, 1583);
 }
 
 bool LastFrameImpactKind(int32_t k) {
-  return In(k, {1601, 1604, 1621, 1625, 1781}) || Between(k, 1606, 1611);
+  return In(k, {1601, 1604, 1621, 1625, 1781}) || InBand(k, 1606, 1611);
 }
 
 bool NoTurn(int32_t k, Branch b) {
@@ -174,7 +171,7 @@ bool StraightFlight(jObject_Effect& e) {
     } else {
       step = e.MoveToward(x + f * 200.0, y, 15);
     }
-  } else if (Between(k, 1606, 1611)) {
+  } else if (InBand(k, 1606, 1611)) {
     if (e.phase > 0) {
       --e.phase;
       return false;
@@ -216,7 +213,7 @@ void StraightEnd(jObject_Effect& e) {
     }
   } else if (In(k, {8001, 8017, 8019})) {
     if (e.IsLastFrame()) e.inUse = 0;
-  } else if (Between(k, 1470, 1475)) {
+  } else if (InBand(k, 1470, 1475)) {
     ProjectileFollowUps::HitEffectEnd(e);
   } else if (k == 1500) {
     e.fading = 1;
@@ -256,7 +253,7 @@ void Turn(jObject_Effect& e, Branch b, double tx, double ty) {
 void Arrive(jObject_Effect& e, Branch b, jObject* target) {
   const int32_t k = e.typeId;
   int32_t& counter = F::Counter(e);
-  if (Between(k, 1606, 1611)) {
+  if (InBand(k, 1606, 1611)) {
     counter = 0;
   } else if (IsMonsterBranch(b) && In(e.skillId, {10209, 11106, 13207, 14107})) {
     const int32_t motion = target->GetMotion();
@@ -293,7 +290,7 @@ void HomingFlight(jObject_Effect& e) {
   const double f = e.GetDirection();
   const bool o_p_m_4o = b == Branch::kO || b == Branch::kP || b == Branch::kM || b == Branch::k4O;
   float step = 0.0f;
-  if (Between(k, 1606, 1611)) {
+  if (InBand(k, 1606, 1611)) {
     e.phase -= 2;
     if (e.phase >= 0) return;
     step = e.MoveToward(tx, ty - 35.0, 32);
@@ -312,7 +309,7 @@ void HomingFlight(jObject_Effect& e) {
 
   SpendDistance(e, step);
   if (!ProjectileFlight::Arrived(b, counter, step, e.moveSpeed)) return;
-  if (e.phase == 1 && !Between(k, 1606, 1611)) return;
+  if (e.phase == 1 && !InBand(k, 1606, 1611)) return;
   Arrive(e, b, target);
 }
 
@@ -361,10 +358,10 @@ void HomingEnd(jObject_Effect& e) {
 }  // namespace
 
 bool ProjectileFlight::Handles(int32_t k) {
-  if (Between(k, 1101, 1120) || Between(k, 1163, 1165)) return true;
-  if (Between(k, 1167, 1201) && k % 2 != 0) return true;
-  if (Between(k, 10000, 10352) && k % 2 == 0) return true;
-  if (Between(k, 1470, 1475) || Between(k, 1580, 1583) || Between(k, 1606, 1611)) return true;
+  if (InBand(k, 1101, 1120) || InBand(k, 1163, 1165)) return true;
+  if (InBand(k, 1167, 1201) && k % 2 != 0) return true;
+  if (InBand(k, 10000, 10352) && k % 2 == 0) return true;
+  if (InBand(k, 1470, 1475) || InBand(k, 1580, 1583) || InBand(k, 1606, 1611)) return true;
   return In(k, {1211, 1213, 1219, 1221, 1254, 1256, 1273, 1276, 1283, 1300, 1329, 1338, 1421,
                 1423, 1426, 1428, 1450, 1451, 1453, 1454, 1463, 1500, 1568, 1569, 1570, 1587,
                 1593, 1597, 1601, 1604, 1621, 1625, 1631, 1635, 1641, 1645, 1653, 1654, 1658,

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/id_bands.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/field_own_state_port.h"
@@ -54,10 +55,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kPocketSlotCount = 72;
-
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
   return std::find(list.begin(), list.end(), v) != list.end();
@@ -225,14 +222,14 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
     Notice(text, 255, 0, 0, 1600);
     return Outcome::kEnd;
   };
-  if (theme == 23 && In(st, 16, 17)) return refuse(1074346);
-  if (theme == 35 && In(st, 2, 3)) return refuse(1064043);
+  if (theme == 23 && InBand(st, 16, 17)) return refuse(1074346);
+  if (theme == 35 && InBand(st, 2, 3)) return refuse(1064043);
   const jObject_MyPlayer* player = stage.LocalPlayer;
   if (player != nullptr && player->m_stallFlagA > 0) return refuse(1120016);
   if (player != nullptr && player->m_stallFlagB > 0) return refuse(1120046);
   if (GetFieldOwnStatePort().MatchState() == 2) return refuse(1061051);
   // (Theme 10's stages join them only while the fate war runs, which its feature tells.)
-  if (theme == 15 && In(st, 21, 28)) return refuse(1065118);
+  if (theme == 15 && InBand(st, 21, 28)) return refuse(1065118);
   PetModeRulesPort& maps = GetPetModeRulesPort();
   if (maps.IsChaosWarMap(theme, st)) return refuse(1065197);
   if (maps.IsInfinityDungeonMap()) return refuse(1074285);
@@ -317,11 +314,11 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     return end(1065207, 255, 0, 0, 1000);
   // 6.
   if (stage.Actions().PvpMatchActive != 0 &&
-      (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
+      (OneOf(r.kind, {2, 3, 21}) || InBand(c, 8843021, 8843025) ||
        OneOf(c, {8890202, 8890238, 8890239})))
     return end(theme == 102 ? 1065035 : 1065031, 255, 0, 0, 1600);
   // 7.
-  if (theme == 102 && In(st, 55, 64)) return end(1074394, 255, 0, 0, 1600);
+  if (theme == 102 && InBand(st, 55, 64)) return end(1074394, 255, 0, 0, 1600);
   // 8.
   if (r.kind == 17 && OneOf(r.subKind, {3, 5, 6, 7, 8, 125, 126, 127})) {
     if (GetItemRequestFlag() != 0) return Outcome::kEnd;
@@ -369,13 +366,13 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 12.
   if (r.kind == 26) {
     int32_t text = 0;
-    if (theme == 23 && In(st, 16, 17))
+    if (theme == 23 && InBand(st, 16, 17))
       text = 1074346;
-    else if (theme == 35 && In(st, 2, 3))
+    else if (theme == 35 && InBand(st, 2, 3))
       text = 1074418;
     else if (player != nullptr && player->GetModeCode() == 3)
       text = 1020037;
-    else if (theme == 10 && In(st, 60, 68))
+    else if (theme == 10 && InBand(st, 60, 68))
       text = 1074394;
     if (text != 0) {
       Notice(text, 255, 0, 0, 1600);
@@ -389,7 +386,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     if (state.MobKingNoticeFrames != 0) return endBox(1073047);
     state.ShoutItemId = c;
     if (c == 8842001 || c == 8842002) ToggleShoutWindow(24301, s);
-    if (In(c, 8842011, 8842013)) ToggleShoutWindow(24305, s);
+    if (InBand(c, 8842011, 8842013)) ToggleShoutWindow(24305, s);
     return Outcome::kRefill;
   }
   // 14.
@@ -425,7 +422,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       state.PendingItemId = c;
       return Outcome::kEnd;
     case 8849040:
-      if (theme == 1 && In(st, 50, 54)) {
+      if (theme == 1 && InBand(st, 50, 54)) {
         GetGuiHandlersPort().OnInvenUpgradeDialog();
         return Outcome::kEnd;
       }
@@ -464,7 +461,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     default:
       break;
   }
-  if (In(c, 8844051, 8844054)) {
+  if (InBand(c, 8844051, 8844054)) {
     if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
     state.PendingItemRef = -1;
     state.PendingItemRefBytes = {255, 255};
@@ -490,7 +487,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     return Outcome::kRefill;
   }
   // 18.
-  if (c == 8874017 && theme == 10 && In(st, 60, 68)) return end(1010141, 0, 255, 0, 1000);
+  if (c == 8874017 && theme == 10 && InBand(st, 60, 68)) return end(1010141, 0, 255, 0, 1000);
   // 19.
   if (OneOf(c, {8874015, 8874012, 8871705, 8871706})) {
     if (state.PartyActive != 0)
@@ -500,7 +497,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     return Outcome::kRefill;
   }
   // 20.
-  if (In(c, 8843013, 8843018) || c == 8843271 || c == 8843272) {
+  if (InBand(c, 8843013, 8843018) || c == 8843271 || c == 8843272) {
     for (int32_t i = 0; i < kPocketSlotCount; ++i) {
       const ItemData* item = g_pMyInfoState->ItemAt(3, i);
       if (item != nullptr && item->itemId == c && item->ValueA <= 0) {
@@ -564,13 +561,13 @@ bool ApplyQuickBarItemRules(MyStage& stage, int32_t row, int32_t cell, int32_t i
                             int32_t index) {
   if (g_pMyInfoState == nullptr) return false;
   const int32_t c = itemId;
-  if (!In(c, 8800001, 8880000) && !In(c, 8890011, 8899999)) return false;
+  if (!InBand(c, 8800001, 8880000) && !InBand(c, 8890011, 8899999)) return false;
   if (GetChannelChangePort().WhisperOfMonsterMap() &&
-      (In(c, 8830000, 8842999) || In(c, 8843030, 8899999)))
+      (InBand(c, 8830000, 8842999) || InBand(c, 8843030, 8899999)))
     return true;
-  if (In(c, 8810011, 8840101) ||
+  if (InBand(c, 8810011, 8840101) ||
       OneOf(c, {8846017, 8846033, 8871004, 8871005, 8890125, 8890126, 8890135, 8890148, 8890149}) ||
-      In(c, 8846039, 8846044) || In(c, 8846047, 8846054) || In(c, 8846713, 8846751))
+      InBand(c, 8846039, 8846044) || InBand(c, 8846047, 8846054) || InBand(c, 8846713, 8846751))
     PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
   const Section6Fields r = ReadSection6(c);
   if (r.found && ItemRules(stage, c, tab, index, r) == Outcome::kEnd) return true;

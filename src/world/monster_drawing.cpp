@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/id_bands.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -23,10 +24,6 @@
 
 namespace vaelmoor {
 namespace {
-
-bool InRange(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 bool OneOf(int32_t v, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
@@ -63,7 +60,7 @@ bool DrawSharedBody(jObject_Monster& m, const Rect& view) {
     }
     return true;
   }
-  if (InRange(m.typeId, 1000031, 1000036)) {
+  if (InBand(m.typeId, 1000031, 1000036)) {
     m.Draw(view, m.color);
     return true;
   }
@@ -73,9 +70,9 @@ bool DrawSharedBody(jObject_Monster& m, const Rect& view) {
 bool ReducedDrawing(SceneDrawStagePort& stage) {
   const int32_t theme = stage.CurrentTheme();
   const int32_t map = stage.CurrentStage();
-  if (theme == 15 && InRange(map, 21, 28)) return true;
+  if (theme == 15 && InBand(map, 21, 28)) return true;
   return GetSceneEventStatePort().FateWarState() == 1 && stage.SelectedChannelIndex() == 5 &&
-         theme == 10 && InRange(map, 21, 28);
+         theme == 10 && InBand(map, 21, 28);
 }
 
 // The name (with its box) and the life gauge of one monster, `offset` below its screen point.
@@ -135,11 +132,11 @@ void EmitSparks(const jObject_Monster& m) {
 }  // namespace
 
 bool IsMonsterNameShown(int32_t kind) {
-  return !(InRange(kind, 1006003, 1006012) || InRange(kind, 1010003, 1010009) ||
-           InRange(kind, 1015010, 1015016) || InRange(kind, 1015021, 1015026) ||
-           InRange(kind, 1015031, 1015033) || InRange(kind, 1016006, 1016013) || kind == 1018505 ||
-           InRange(kind, 1018511, 1018523) || InRange(kind, 1060071, 1060073) ||
-           InRange(kind, 1090005, 1090009) || kind == 1099801 || kind == 1099802);
+  return !(InBand(kind, 1006003, 1006012) || InBand(kind, 1010003, 1010009) ||
+           InBand(kind, 1015010, 1015016) || InBand(kind, 1015021, 1015026) ||
+           InBand(kind, 1015031, 1015033) || InBand(kind, 1016006, 1016013) || kind == 1018505 ||
+           InBand(kind, 1018511, 1018523) || InBand(kind, 1060071, 1060073) ||
+           InBand(kind, 1090005, 1090009) || kind == 1099801 || kind == 1099802);
 }
 
 bool IsMonsterGaugeShown(int32_t kind) {
