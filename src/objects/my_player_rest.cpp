@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "objects/action_message.h"
@@ -33,12 +34,6 @@ struct RestGroup {
   int32_t spriteB = 0;
 };
 
-bool InList(int32_t id, std::initializer_list<int32_t> ids) {
-  for (int32_t v : ids)
-    if (v == id) return true;
-  return false;
-}
-
 RestGroup RestGroupOf(int32_t skill, bool soulForm) {
   if (soulForm) {
     if (skill == 103) return {RestKind::kSoulRest, 2203, 2224};
@@ -46,12 +41,12 @@ RestGroup RestGroupOf(int32_t skill, bool soulForm) {
     return {};
   }
   if (skill == 3) return {RestKind::kPlain, 2203, 2224};
-  if (InList(skill, {51101, 51201, 51301, 51401, 51501, 51601}))
+  if (IsOneOf(skill, {51101, 51201, 51301, 51401, 51501, 51601}))
     return {RestKind::kSky, 2748, 2748};
-  if (InList(skill, {52101, 52201, 52301, 52401, 52501, 52601}))
+  if (IsOneOf(skill, {52101, 52201, 52301, 52401, 52501, 52601}))
     return {RestKind::kSky, 2749, 2749};
-  if (InList(skill, {53101, 53201, 53301, 53401, 53501})) return {RestKind::kSky, 2755, 2755};
-  if (InList(skill, {23104, 23204, 23304, 23404, 23504})) return {RestKind::kSky, 2525, 2525};
+  if (IsOneOf(skill, {53101, 53201, 53301, 53401, 53501})) return {RestKind::kSky, 2755, 2755};
+  if (IsOneOf(skill, {23104, 23204, 23304, 23404, 23504})) return {RestKind::kSky, 2525, 2525};
   if (skill / 10000 == 2 && skill % 10 == 4) return {RestKind::kSky, 2521, 2521};
   return {};
 }

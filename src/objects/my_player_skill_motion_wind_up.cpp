@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/id_bands.h"
+#include "core/one_of.h"
 #include "gamedata/skill_tables.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
@@ -17,12 +18,6 @@ namespace vaelmoor {
 namespace {
 
 using F = SkillEffectFields;
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (s == v) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -144,7 +139,7 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
       break;
     case 12:
       SetAction(21);
-      if (In(skill, {13408, 14208, 14408})) {
+      if (IsOneOf(skill, {13408, 14208, 14408})) {
         // The attached effect 2727 needs the own player's effect list, which no port reaches.
         if (jObject_Effect* e = SpawnOwnHitEffect(a)) {
           e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
@@ -21,10 +22,6 @@ namespace vaelmoor {
 namespace {
 
 using F = EffectHitFields;
-
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
 
 jObject_MyPlayer* LocalInUse() {
   jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
@@ -64,21 +61,21 @@ void ForMonsters(int32_t id, Fn fn) {
 bool UpdatePosed(jObject_Effect& e) {
   const int32_t k = e.typeId;
   const bool last = e.IsLastFrame();
-  if (In(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571})) {
+  if (IsOneOf(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571})) {
     if (last) Fade(e, -15.0f);
     const EffectOwnerPose p = OwnerPose(e);
     e.SetPos(p.x, p.y);
     e.SetDirection(p.facing);
     return true;
   }
-  if (k == 2578 || In(k, {2579, 2580, 2581, 2582, 2584, 2586, 2587})) {
+  if (k == 2578 || IsOneOf(k, {2579, 2580, 2581, 2582, 2584, 2586, 2587})) {
     const EffectOwnerPose p = OwnerPose(e);
     e.SetPos(p.x, p.y);
     if (k == 2578) e.SetDirection(p.facing);
     if (last) e.inUse = 0;
     return true;
   }
-  if (In(k, {2576, 2577, 1498, 1499, 1538, 1542, 1532})) {
+  if (IsOneOf(k, {2576, 2577, 1498, 1499, 1538, 1542, 1532})) {
     OwnerPose(e);  // read every update, used by none of them
     if (!last) return true;
     if (k == 1532)
@@ -157,7 +154,7 @@ bool UpdateCasterFollower(jObject_Effect& e) {
     if (last) e.inUse = 0;
     return true;
   }
-  if (In(k, {1873, 1874, 1881, 1883, 1886, 2666, 2667, 2668})) {
+  if (IsOneOf(k, {1873, 1874, 1881, 1883, 1886, 2666, 2667, 2668})) {
     LoopOn(e);
     if (last) e.inUse = 0;
     return true;
@@ -231,7 +228,7 @@ bool UpdateShortLived(jObject_Effect& e) {
   const bool last = e.IsLastFrame();
   if (k == 1543 || k == 1808) {
     if (last) Fade(e, -8.0f);
-  } else if (In(k, {1544, 1772, 1774, 1809})) {
+  } else if (IsOneOf(k, {1544, 1772, 1774, 1809})) {
     if (last) Fade(e, -20.0f);
   } else if (k >= 1901 && k <= 1903) {
     e.alpha = 230.0f;
@@ -262,11 +259,11 @@ bool UpdateShortLived(jObject_Effect& e) {
 }  // namespace
 
 bool AttachedShortLivedEffects::Handles(int32_t k) {
-  return In(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571, 2578, 2579, 2580, 2581, 2582,
-                2584, 2586, 2587, 2576, 2577, 1498, 1499, 1538, 1542, 1532, 1918, 1958, 2628,
-                1872, 1895, 1909, 2684, 2686, 1876, 1873, 1874, 1881, 1883, 1886, 2666, 2667,
-                2668, 2588, 2589, 2591, 2592, 2593, 2594, 2595, 2590, 2598, 1543, 1808, 1544,
-                1772, 1774, 1809, 1901, 1902, 1903, 1894, 1897, 1965, 2620, 2621, 2622});
+  return IsOneOf(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571, 2578, 2579, 2580, 2581, 2582,
+                     2584, 2586, 2587, 2576, 2577, 1498, 1499, 1538, 1542, 1532, 1918, 1958, 2628,
+                     1872, 1895, 1909, 2684, 2686, 1876, 1873, 1874, 1881, 1883, 1886, 2666, 2667,
+                     2668, 2588, 2589, 2591, 2592, 2593, 2594, 2595, 2590, 2598, 1543, 1808, 1544,
+                     1772, 1774, 1809, 1901, 1902, 1903, 1894, 1897, 1965, 2620, 2621, 2622});
 }
 
 void AttachedShortLivedEffects::Update(jObject_Effect& e) {

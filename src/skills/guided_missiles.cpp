@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
@@ -27,12 +28,8 @@ using F = EffectHitFields;
 constexpr int32_t kGuidedCap = 500;
 constexpr double kTrailRad = 0.0174533;
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 bool IsGuided(int32_t k) {
-  return In(k, {1494, 1495, 1533, 1534, 1782, 1783});
+  return IsOneOf(k, {1494, 1495, 1533, 1534, 1782, 1783});
 }
 bool IsScaled(int32_t k) {
   return k == 1492 || k == 1493;
@@ -41,7 +38,7 @@ bool IsDash(int32_t k) {
   return k >= 1482 && k <= 1485;
 }
 bool IsTrailed(int32_t k) {
-  return In(k, {1228, 1229, 1286, 1293, 1296, 1343});
+  return IsOneOf(k, {1228, 1229, 1286, 1293, 1296, 1343});
 }
 
 bool Finished(const jObject_Effect& e) {
@@ -266,7 +263,7 @@ void UpdateTrailed(jObject_Effect& e) {
         counter = 0;
       }
       if (counter == 0) e.inUse = 0;
-      if (In(k, {1228, 1229, 1286, 1343})) Trail(e, angle);
+      if (IsOneOf(k, {1228, 1229, 1286, 1343})) Trail(e, angle);
       if (counter <= 200) {
         e.fading = 1;
         e.alphaStep = -20.0f;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
@@ -144,10 +145,6 @@ constexpr HitSound kTwinSoundA{0, 155, "sound/Skill_Effect/Skill_TH_M_4.wav"};
 constexpr HitSound kTwinSoundB{0, 156, "sound/Skill_Effect/Skill_TH_J_1.wav"};
 constexpr HitSound kRelaySound{0, 666, "sound/Skill_Effect/Skill_2B_11.wav"};
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 const HitSound* FindHitSound(int32_t kind) {
   const HitSound* end = std::end(kHitSounds);
   const HitSound* it = std::lower_bound(std::begin(kHitSounds), end, kind,
@@ -227,13 +224,13 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
   RecordChaosWarTeam(stage, *effect, ownerId);
   if (playSound == 0) return effect;
 
-  if (In(kind, {178, 179, 180, 181, 2611, 2618})) {
+  if (IsOneOf(kind, {178, 179, 180, 181, 2611, 2618})) {
     effect->SetScale(1.0f);
     PlayInView(*effect, listener, kChangeSound);
-  } else if (In(kind, {2105, 2114})) {
+  } else if (IsOneOf(kind, {2105, 2114})) {
     effect->SetScale(1.0f);
     PlayInView(*effect, listener, kLevelUpSound);
-  } else if (In(kind, {2013, 2560, 2561, 2562, 2563, 2564, 2565})) {
+  } else if (IsOneOf(kind, {2013, 2560, 2561, 2562, 2563, 2564, 2565})) {
     Fade(*effect, -6.0f);
     Grow(*effect, 0.03f);
   } else if (kind == 2102) {
@@ -241,11 +238,11 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
     effect->SetScale(0.0f);
     effect->scaleStep = 0.06f;
     effect->SetAngle(CrtRand() % 2 != 0 ? 135.0f : 45.0f);
-  } else if (In(kind, {2550, 2551, 2552, 2553, 2554, 2559})) {
+  } else if (IsOneOf(kind, {2550, 2551, 2552, 2553, 2554, 2559})) {
     effect->SetScale(1.3f);
   } else if (kind == 2712) {
     Grow(*effect, 0.05f);
-  } else if (In(kind, {2745, 2746, 2754})) {
+  } else if (IsOneOf(kind, {2745, 2746, 2754})) {
     effect->SetVisible(1);
     effect->workA = 200;  // the life count the kind's update runs down
   } else if (kind == 2701) {

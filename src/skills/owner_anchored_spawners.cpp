@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -19,10 +20,6 @@ namespace {
 
 using F = EffectHitFields;
 using Spawns = EffectChildSpawns;
-
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
 
 bool Finished(const jObject_Effect& e) {
   return e.IsLastFrame() && e.GetDelay() <= 0;
@@ -173,13 +170,13 @@ void FlyAndBurst(jObject_Effect& e) {
 }  // namespace
 
 bool OwnerAnchoredSpawners::Handles(int32_t k) {
-  return In(k, {1560, 1571, 1554, 1556, 1564, 1656, 1755, 1757, 1767, 1768, 2726, 1555, 1557, 1565,
-                1572, 1784, 1821, 1644});
+  return IsOneOf(k, {1560, 1571, 1554, 1556, 1564, 1656, 1755, 1757, 1767, 1768, 2726, 1555, 1557,
+                     1565, 1572, 1784, 1821, 1644});
 }
 
 void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
   const int32_t k = e.typeId;
-  if (In(k, {1560, 1571, 1554, 1556, 1564, 1656})) {
+  if (IsOneOf(k, {1560, 1571, 1554, 1556, 1564, 1656})) {
     const EffectOwnerPose owner = OwnerPose(e);
     AnchorSpawn(e, owner);
     e.SetPos(owner.x, owner.y);
@@ -212,7 +209,7 @@ void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
     StopLooping(e);
     if (LastTickOf(e, 1)) LaunchTargeted(e);
     if (Finished(e)) e.inUse = 0;
-  } else if (In(k, {1555, 1557, 1565, 1572, 1784})) {
+  } else if (IsOneOf(k, {1555, 1557, 1565, 1572, 1784})) {
     FlyAhead(e);
   } else if (k == 1821) {
     FlyToTarget(e);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -16,16 +17,13 @@ namespace {
 
 enum class Group : uint8_t { kNone, kPlayOnce, kOnSpirit, kDrifting, kOnSpiritOnce };
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 Group GroupOf(int32_t k) {
-  if (In(k, {1590, 1807, 8006, 8007, 8012, 8013, 8022, 8026, 8031, 8033, 14407, 53403}))
+  if (IsOneOf(k, {1590, 1807, 8006, 8007, 8012, 8013, 8022, 8026, 8031, 8033, 14407, 53403}))
     return Group::kPlayOnce;
-  if (In(k, {8005, 8009, 8010, 8014, 8015, 8016, 8018, 8024, 8025, 8027})) return Group::kOnSpirit;
-  if (In(k, {8004, 8008, 8011, 8021, 8023})) return Group::kDrifting;
-  if (In(k, {8002, 8003, 8020, 8028, 8029, 8030, 8032})) return Group::kOnSpiritOnce;
+  if (IsOneOf(k, {8005, 8009, 8010, 8014, 8015, 8016, 8018, 8024, 8025, 8027}))
+    return Group::kOnSpirit;
+  if (IsOneOf(k, {8004, 8008, 8011, 8021, 8023})) return Group::kDrifting;
+  if (IsOneOf(k, {8002, 8003, 8020, 8028, 8029, 8030, 8032})) return Group::kOnSpiritOnce;
   return Group::kNone;
 }
 

@@ -3,21 +3,13 @@
 #include <initializer_list>
 
 #include "core/id_bands.h"
+#include "core/one_of.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
-namespace {
-
-bool Among(int32_t v, std::initializer_list<int32_t> values) {
-  for (int32_t x : values)
-    if (x == v) return true;
-  return false;
-}
-
-}  // namespace
 
 bool IsActiveSkillAllowedOn(int32_t theme, int32_t stage) {
-  if (theme >= 100 || Among(theme, {1, 10, 12, 15, 16, 25, 27, 39, 42, 46, 50, 53, 57}))
+  if (theme >= 100 || IsOneOf(theme, {1, 10, 12, 15, 16, 25, 27, 39, 42, 46, 50, 53, 57}))
     return false;
   bool stop = false;
   switch (theme) {

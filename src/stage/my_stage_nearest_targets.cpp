@@ -7,6 +7,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/id_bands.h"
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/event_map_port.h"
 #include "objects/monster_object.h"
@@ -60,15 +61,11 @@ bool GtBattleRunning() {
          GetEventMapPort().IsGtEventMap();
 }
 
-bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 // Monsters the plain monster search never takes.
 bool IsMonsterOnlyExcluded(int32_t kind) {
-  return OneOf(kind, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
-                      1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
-                      1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
+  return IsOneOf(kind, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
+                        1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
+                        1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
          InBand(kind, 1016003, 1016013);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "core/one_of.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -24,10 +25,6 @@
 
 namespace vaelmoor {
 namespace {
-
-bool OneOf(int32_t v, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
 
 // The marker bob by the phase (frame counter % 30) / 5.
 constexpr int32_t kBobX[6] = {0, -1, 0, -6, -7, -8};
@@ -144,16 +141,16 @@ bool IsMonsterGaugeShown(int32_t kind) {
 }
 
 int32_t MonsterLabelFactor(int32_t kind) {
-  if (OneOf(kind, {1002401, 1017802})) return -3;
-  if (OneOf(kind, {1007201, 1018001})) return 3;
-  if (OneOf(kind, {1014302, 1019101, 1074501, 1075501})) return 4;
-  if (OneOf(kind, {1010001, 1010203, 1015007})) return 5;
+  if (IsOneOf(kind, {1002401, 1017802})) return -3;
+  if (IsOneOf(kind, {1007201, 1018001})) return 3;
+  if (IsOneOf(kind, {1014302, 1019101, 1074501, 1075501})) return 4;
+  if (IsOneOf(kind, {1010001, 1010203, 1015007})) return 5;
   if (kind == 1009001) return 6;
-  if (OneOf(kind, {1011001, 1085001, 1014903, 1010902, 1019401, 1013001, 1013103, 1014001, 1015001,
-                   1015104}))
+  if (IsOneOf(kind, {1011001, 1085001, 1014903, 1010902, 1019401, 1013001, 1013103, 1014001,
+                     1015001, 1015104}))
     return 7;
   if (kind == 1012001) return 8;
-  if (OneOf(kind, {1008001, 1099401, 1099402})) return 9;
+  if (IsOneOf(kind, {1008001, 1099401, 1099402})) return 9;
   return 0;
 }
 
@@ -198,9 +195,9 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
     m.GetScreenPos(view, &x, &y);
     const uint32_t colour = MonsterAlphaColour(m);
     const int32_t kind = m.typeId;
-    const bool effect_behind = OneOf(kind, {1012701, 1060034, 1060035, 1013003, 1013004});
+    const bool effect_behind = IsOneOf(kind, {1012701, 1060034, 1060035, 1013003, 1013004});
     if (!DrawSharedBody(m, view)) {
-      if (OneOf(kind, {1060071, 1060072, 1060073, 1016006})) {
+      if (IsOneOf(kind, {1060071, 1060072, 1060073, 1016006})) {
         StoreAndDraw(m, view, colour);
       } else if (kind != 1017802 && kind != 1060000) {
         if (effect_behind) DrawAttached(m.effectB.get(), view, colour);
@@ -248,7 +245,7 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
         DrawLabel(*this, m, text, x, y, -3 * h, box, false);
       FlushSceneText();
       StoreAndDraw(m, view, colour);
-    } else if (OneOf(m.typeId, {1060071, 1060072, 1060073, 1016006})) {
+    } else if (IsOneOf(m.typeId, {1060071, 1060072, 1060073, 1016006})) {
       StoreAndDraw(m, view, colour);
     }
   }
