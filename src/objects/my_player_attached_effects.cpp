@@ -6,6 +6,7 @@
 #include "core/id_bands.h"
 #include "objects/my_player_object.h"
 #include "objects/my_player_skill_effects.h"
+#include "objects/play_once.h"
 #include "objects/player_own_state_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/stance_item_effects.h"
@@ -20,9 +21,6 @@ bool AtEnd(const jObject& e) {
 }
 bool AtExactEnd(const jObject& e) {
   return e.IsLastFrame() && e.GetDelay() == 0;
-}
-void LoopOff(jObject& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 void LoopOn(jObject& e) {
   if (e.IsLoop() == 0) e.SetLoop(1);
@@ -40,14 +38,14 @@ void StepEffectC(jObject_MyPlayer& p) {
   if (InBand(c.typeId, 168, 170)) {
     switch (c.GetMotion()) {
       case 0:
-        LoopOff(c);
+        PlayOnce(c);
         if (AtExactEnd(c)) c.SetAction(1);
         break;
       case 1:
         LoopOn(c);
         break;
       case 2:
-        LoopOff(c);
+        PlayOnce(c);
         if (AtEnd(c)) {
           c.inUse = 0;
           p.m_stanceItemId = 0;
@@ -81,10 +79,10 @@ void StepEffectB(jObject_MyPlayer& p) {
     case Family::kStance:
     case Family::kTriple:
       if (motion == 0) {
-        LoopOff(b);
+        PlayOnce(b);
         if (AtExactEnd(b)) b.SetAction(2);
       } else if (motion == 1) {
-        LoopOff(b);
+        PlayOnce(b);
         if (AtEnd(b)) {
           b.inUse = 0;
           if (family == Family::kStance) p.m_stanceItemId = 0;
@@ -95,7 +93,7 @@ void StepEffectB(jObject_MyPlayer& p) {
       break;
     case Family::kSingle:
       if (motion >= 0 && motion <= 2) {
-        LoopOff(b);
+        PlayOnce(b);
         if (AtExactEnd(b)) b.inUse = 0;
       }
       break;
@@ -103,7 +101,7 @@ void StepEffectB(jObject_MyPlayer& p) {
       if (motion == 0) {
         LoopOn(b);
       } else if (motion == 1) {
-        LoopOff(b);
+        PlayOnce(b);
         if (AtEnd(b)) b.inUse = 0;
       }
       break;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/player_skill_steps.h"
 #include "objects/round_tenth.h"
@@ -18,10 +19,6 @@ using S = PlayerSkillSteps;
 
 bool AtTheEnd(const jObject& o) {
   return o.IsLastFrame() && o.GetDelay() <= 0;
-}
-
-void Once(jObject& o) {
-  if (o.IsLoop() != 0) o.SetLoop(0);
 }
 
 // The effect id of a rest particle for the rest kind; 0 for none.
@@ -162,7 +159,7 @@ void jObject_Player::ClearCast() {
 }
 
 void jObject_Player::UpdateMotion17() {
-  Once(*this);
+  PlayOnce(*this);
   if (IsFirstFrame() && GetDelay() == 3 && (m_skillId == 10306 || m_skillId == 11306)) {
     GetParticleEmitPort().Emit(1015, LoadEffectSprite(2038), GetEffectSprite(2038), 0,
                                static_cast<float>(GetX()), static_cast<float>(GetY()), 1, 0.0f,
@@ -176,7 +173,7 @@ void jObject_Player::UpdateMotion17() {
 }
 
 void jObject_Player::UpdateMotion18() {
-  Once(*this);
+  PlayOnce(*this);
   if (!AtTheEnd(*this)) return;
   const int32_t skill = m_skillId;
   const bool cast = skill == 10308 || skill == 13309 || skill == 11308 || skill == 14309;
@@ -221,14 +218,14 @@ void jObject_Player::UpdateMotion19() {
 }
 
 void jObject_Player::UpdateMotion21() {
-  Once(*this);
+  PlayOnce(*this);
   if (!AtTheEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
 }
 
 void jObject_Player::UpdateMotion22() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_sliding != 0) return SlideDecay(0.5f);
   if (!AtTheEnd(*this)) return;
   if (m_actionStep == 35) {
@@ -242,7 +239,7 @@ void jObject_Player::UpdateMotion22() {
 }
 
 void jObject_Player::UpdateMotion23() {
-  Once(*this);
+  PlayOnce(*this);
   SlideDecay(0.5f);
   const int32_t skill = m_skillId;
   if (GetFrame() == 2 && GetDelay() == 1 && m_actionStep == 17) SetAction(27);
@@ -279,7 +276,7 @@ void jObject_Player::UpdateMotion23() {
 }
 
 void jObject_Player::UpdateMotion30() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_sliding != 0) return SlideDecay(0.5f);
   if (!AtTheEnd(*this)) return;
   EndAction();
@@ -287,7 +284,7 @@ void jObject_Player::UpdateMotion30() {
 }
 
 void jObject_Player::UpdateMotion31() {
-  Once(*this);
+  PlayOnce(*this);
   const int32_t skill = m_skillId;
   if (skill == 32502) {
     const int32_t hold = m_frameValues[1];

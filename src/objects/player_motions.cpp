@@ -6,6 +6,7 @@
 #include "objects/event_map_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_stage_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
@@ -18,10 +19,6 @@ namespace {
 
 void Loop(jObject& o) {
   if (o.IsLoop() == 0) o.SetLoop(1);
-}
-
-void Once(jObject& o) {
-  if (o.IsLoop() != 0) o.SetLoop(0);
 }
 
 bool AtTheEnd(const jObject& o) {
@@ -158,7 +155,7 @@ void jObject_Player::UpdateMotion3() {
 }
 
 void jObject_Player::UpdateMotion5() {
-  Once(*this);
+  PlayOnce(*this);
   if (!AtTheEnd(*this)) return;
   SetAction(6);
   EventMapPort& maps = GetEventMapPort();
@@ -181,7 +178,7 @@ void jObject_Player::UpdateMotion7() {
 }
 
 void jObject_Player::UpdateMotion8() {
-  Once(*this);
+  PlayOnce(*this);
   if (IsSlideSkill(m_skillId)) {
     if (m_sliding == 1) {
       SlideDecay(0.5f);
@@ -232,17 +229,17 @@ void jObject_Player::UpdateMotion14() {
 }
 
 void jObject_Player::UpdateMotion20() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_dead != 0) SlideDecay(0.3f);
 }
 
 void jObject_Player::UpdateMotion24() {
-  Once(*this);
+  PlayOnce(*this);
   if (speed > 0.0f) SetAction(25);
 }
 
 void jObject_Player::UpdateMotion25() {
-  Once(*this);
+  PlayOnce(*this);
   const int32_t rx = static_cast<int32_t>(GetX());
   const int32_t ry = static_cast<int32_t>(GetY());
   if (m_skillId == 33209) {
@@ -320,7 +317,7 @@ void jObject_Player::UpdateMotion25() {
 }
 
 void jObject_Player::UpdateMotion26() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_skillId == 32601) {
     jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, m_effectKind, m_attackSkillId, 1);
     if (e != nullptr) {
@@ -336,7 +333,7 @@ void jObject_Player::UpdateMotion26() {
 }
 
 void jObject_Player::UpdateMotion27() {
-  Once(*this);
+  PlayOnce(*this);
   if (GetFrame() == 0 && GetDelay() == 3 && m_actionStep == 17) {
     SetSpeed(-13.0f);
     m_slideSpeed = 10.0f;

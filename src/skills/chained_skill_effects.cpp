@@ -8,6 +8,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
 #include "resources/motion_set.h"
@@ -167,10 +168,6 @@ void UpdatePoseGroup(jObject_Effect& e) {
   if ((kind == 1324 || kind == 2685) && frame == 9) Skill::StartFade(e, -20.0f);
   e.SetPos(pose.x, pose.y);
   e.MoveBy(e.GetDirection() * static_cast<double>(e.moveSpeed), 0.0);
-}
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
 // The values every single chain hands on: the skill, the hits, the power and the target id.

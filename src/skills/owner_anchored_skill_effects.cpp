@@ -8,6 +8,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
@@ -105,10 +106,6 @@ void PinTo(jObject_Effect& e, const jObject* owner, double dx, double dy) {
 
 void PlaceFollow(jObject_Effect& e, double x, double y) {
   if (e.followEffect != nullptr) e.followEffect->SetPos(x, y);
-}
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
 void EndOnFinish(jObject_Effect& e) {

@@ -8,6 +8,7 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "skills/effect_child_spawns.h"
@@ -27,10 +28,6 @@ bool Finished(const jObject_Effect& e) {
 bool LastTickOf(const jObject_Effect& e, int32_t frame) {
   return e.GetFrame() == frame && e.GetDelay() == 1;
 }
-void StopLooping(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
-
 // The owner that kinds 1757, 1767 and 1768 follow; null once another owner has left.
 const jObject* FollowedOwner(const jObject_Effect& e) {
   if (e.serverId == MyCharacterId) return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
@@ -182,18 +179,18 @@ void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
     e.SetPos(owner.x, owner.y);
     if (e.IsLastFrame()) e.inUse = 0;
   } else if (k == 1755) {
-    StopLooping(e);
+    PlayOnce(e);
     if (!Finished(e)) return;
     const double f = e.GetDirection();
     if (jObject_Effect* child = Spawns::SpawnForOwner(e, 1757, Spawns::OwnerSkillValue(e)))
       SetUpWave(e, *child, e.GetX() + 200.0 * f, e.GetY() - 20.0);
     e.inUse = 0;
   } else if (k == 1757) {
-    StopLooping(e);
+    PlayOnce(e);
     if (!LastTickOf(e, 2)) PinInFront(e, 200.0, 20.0);
     if (Finished(e)) e.inUse = 0;
   } else if (k == 1767) {
-    StopLooping(e);
+    PlayOnce(e);
     if (e.GetFrame() == 5 && e.GetDelay() == 4) {
       const double ahead = e.serverId == MyCharacterId ? 40.0 : 20.0;
       if (jObject_Effect* child = Spawns::SpawnForOwner(e, 1768, Spawns::OwnerSkillValue(e)))
@@ -202,11 +199,11 @@ void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
     PinInFront(e, 40.0, 20.0);
     if (Finished(e)) e.inUse = 0;
   } else if (k == 1768) {
-    StopLooping(e);
+    PlayOnce(e);
     PinInFront(e, 40.0, 20.0);
     if (Finished(e)) e.inUse = 0;
   } else if (k == 2726) {
-    StopLooping(e);
+    PlayOnce(e);
     if (LastTickOf(e, 1)) LaunchTargeted(e);
     if (Finished(e)) e.inUse = 0;
   } else if (IsOneOf(k, {1555, 1557, 1565, 1572, 1784})) {

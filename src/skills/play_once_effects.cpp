@@ -5,6 +5,7 @@
 
 #include "core/one_of.h"
 #include "objects/effect_object.h"
+#include "objects/play_once.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
 
@@ -47,10 +48,6 @@ bool Finished(const jObject_Effect& e) {
   return e.IsLastFrame() && e.GetDelay() <= 0;
 }
 
-void StopLooping(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
-
 void StartFade(jObject_Effect& e) {
   e.fading = 1;
   e.alphaStep = -20.0f;
@@ -63,7 +60,7 @@ void UpdateTimed(jObject_Effect& e) {
   }
   switch (e.GetMotion()) {
     case 0:
-      StopLooping(e);
+      PlayOnce(e);
       e.SetAction(1);
       return;
     case 1:
@@ -83,7 +80,7 @@ void UpdateTimed(jObject_Effect& e) {
 }
 
 void UpdateSpark(jObject_Effect& e) {
-  StopLooping(e);
+  PlayOnce(e);
   if (Finished(e)) e.inUse = 0;
   const int32_t k = e.typeId;
   const double f = e.GetDirection() == 1 ? 1.0 : -1.0;
@@ -109,7 +106,7 @@ void PlayOnceEffects::Update(jObject_Effect& e) {
     case Rule::kNone:
       return;
     case Rule::kStopFinished:
-      StopLooping(e);
+      PlayOnce(e);
       [[fallthrough]];
     case Rule::kFinished:
       if (Finished(e)) e.inUse = 0;
@@ -118,14 +115,14 @@ void PlayOnceEffects::Update(jObject_Effect& e) {
       if (e.IsLastFrame()) e.inUse = 0;
       return;
     case Rule::kFadeOut:
-      StopLooping(e);
+      PlayOnce(e);
       if (Finished(e)) StartFade(e);
       return;
     case Rule::kTimed:
       UpdateTimed(e);
       return;
     case Rule::kFrontMark: {
-      StopLooping(e);
+      PlayOnce(e);
       double x = e.GetX(), y = e.GetY();
       int8_t facing = e.GetDirection();
       GetEffectOwnerPose(&e, &x, &y, &facing, nullptr);

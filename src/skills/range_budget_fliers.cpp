@@ -8,6 +8,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
@@ -70,10 +71,6 @@ void LoopOn(jObject_Effect& e) {
   if (e.IsLoop() == 0) e.SetLoop(1);
 }
 
-void LoopOff(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
-
 void UpdatePlain(jObject_Effect& e) {
   LoopOn(e);
   bool over = false;
@@ -101,12 +98,12 @@ void UpdateImpact(jObject_Effect& e) {
     return;
   }
   if (fire && motion == 1) {
-    LoopOff(e);
+    PlayOnce(e);
     EndCheck(e);
     return;
   }
   if (motion != impact) return;
-  LoopOff(e);
+  PlayOnce(e);
   if (fire)
     ImpactSound(e, 503, "sound/ETC/fire_explosion.wav");
   else if (e.typeId >= 1904)
@@ -127,7 +124,7 @@ void ForwardStep(jObject_Effect& e, Test test, bool plainNegative) {
 
 void UpdateForward(jObject_Effect& e) {
   if (e.GetMotion() == 1) {
-    LoopOff(e);
+    PlayOnce(e);
     ImpactSound(e, 503, "sound/ETC/fire_explosion.wav");
     EndCheck(e);
     return;

@@ -7,6 +7,7 @@
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
 #include "stage/my_stage.h"
@@ -29,10 +30,6 @@ Group GroupOf(int32_t k) {
 
 bool Finished(const jObject_Effect& e) {
   return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
 // The owner with its spirit out: the local player for own effects, else the first such pool

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "objects/game_object.h"
+
+namespace vaelmoor {
+
+// Lets a looping object finish its motion and stop there; the loop flag is written only when set.
+inline void PlayOnce(jObject& object) {
+  if (object.IsLoop() != 0) object.SetLoop(0);
+}
+
+}  // namespace vaelmoor
