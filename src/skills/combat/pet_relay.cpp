@@ -11,6 +11,7 @@
 #include "objects/particle_emit_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "objects/round_tenth.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
@@ -60,10 +61,6 @@ bool ArenaIgnores(int32_t owner) {
 
 int8_t Facing(uint8_t byte) {
   return static_cast<int8_t>(byte);
-}
-
-double Snapped(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
 }
 
 struct MoveFields {
@@ -316,8 +313,8 @@ void OnPetJump(MyStage& stage, const PetJumpMsg& m) {
   pet.workFlagD = 1;
   pet.goalX = m.F32(at::kJumpFloat);
   if (vertical <= -27.0f) {
-    const auto x = static_cast<float>(Snapped(pet.GetX()));
-    const auto y = static_cast<float>(Snapped(pet.GetY() - vertical));
+    const auto x = static_cast<float>(RoundTenth(pet.GetX()));
+    const auto y = static_cast<float>(RoundTenth(pet.GetY() - vertical));
     for (const auto& [s, t] : {std::pair<float, int8_t>{-2.0f, 1}, {2.0f, -1}})
       GetParticleEmitPort().Emit(1009, LoadEffectSprite(kPetDust), GetEffectSprite(kPetDust), 0, x,
                                  y, 1, 0.0f, pet.layer, 0, 0, s, 0.0f, 0.0f, 0.6f, t, 0);
@@ -405,8 +402,8 @@ void OnPetWarp(MyStage& stage, const PetWarpMsg& m) {
   pet.workFlagD = 0;
   pet.jumpKind = 0;
   if (SpecialModeByte == 0 || SpecialModeByte == 0xFF) {
-    const auto x = static_cast<int32_t>(Snapped(pet.GetX()));
-    const auto y = static_cast<int32_t>(Snapped(pet.GetY() + 15.0));
+    const auto x = static_cast<int32_t>(RoundTenth(pet.GetX()));
+    const auto y = static_cast<int32_t>(RoundTenth(pet.GetY() + 15.0));
     if (jObject_Effect* e = GetSkillEffectSpawnPort().SpawnHitEffect(owner, kPetWarpEffect, x, y, 1,
                                                                      pet.layer, 0, 1))
       e->SetAction(1);
