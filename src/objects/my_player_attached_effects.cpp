@@ -16,9 +16,6 @@ namespace vaelmoor {
 
 namespace {
 
-bool AtEnd(const jObject& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
 bool AtExactEnd(const jObject& e) {
   return e.IsLastFrame() && e.GetDelay() == 0;
 }
@@ -46,7 +43,7 @@ void StepEffectC(jObject_MyPlayer& p) {
         break;
       case 2:
         PlayOnce(c);
-        if (AtEnd(c)) {
+        if (PlayedToEnd(c)) {
           c.inUse = 0;
           p.m_stanceItemId = 0;
         }
@@ -83,7 +80,7 @@ void StepEffectB(jObject_MyPlayer& p) {
         if (AtExactEnd(b)) b.SetAction(2);
       } else if (motion == 1) {
         PlayOnce(b);
-        if (AtEnd(b)) {
+        if (PlayedToEnd(b)) {
           b.inUse = 0;
           if (family == Family::kStance) p.m_stanceItemId = 0;
         }
@@ -102,7 +99,7 @@ void StepEffectB(jObject_MyPlayer& p) {
         LoopOn(b);
       } else if (motion == 1) {
         PlayOnce(b);
-        if (AtEnd(b)) b.inUse = 0;
+        if (PlayedToEnd(b)) b.inUse = 0;
       }
       break;
     case Family::kNone:

@@ -9,4 +9,9 @@ inline void PlayOnce(jObject& object) {
   if (object.IsLoop() != 0) object.SetLoop(0);
 }
 
+// Whether the motion has reached its last frame and that frame's delay has run out.
+inline bool PlayedToEnd(const jObject& object) {
+  return object.IsLastFrame() && object.GetDelay() <= 0;
+}
+
 }  // namespace vaelmoor

@@ -17,10 +17,6 @@ namespace {
 using F = SkillEffectFields;
 using S = PlayerSkillSteps;
 
-bool AtTheEnd(const jObject& o) {
-  return o.IsLastFrame() && o.GetDelay() <= 0;
-}
-
 // The effect id of a rest particle for the rest kind; 0 for none.
 int32_t RestEffect(const jObject_Player& p) {
   const int32_t id = p.m_skillId;
@@ -166,7 +162,7 @@ void jObject_Player::UpdateMotion17() {
                                layer, 0, 0, 0.0f, 0.0f, GetAngle(), 0.7f, direction, 0);
     S::Sound3D(*this, 119, "sound/Skill_Effect/Skill_D_4.wav");
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (IsMusaSkillId(m_skillId) && m_soulHold != 0) return;
   ClearCast();
   ChooseMoveMotion();
@@ -174,7 +170,7 @@ void jObject_Player::UpdateMotion17() {
 
 void jObject_Player::UpdateMotion18() {
   PlayOnce(*this);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   const int32_t skill = m_skillId;
   const bool cast = skill == 10308 || skill == 13309 || skill == 11308 || skill == 14309;
   if (cast || skill == 115) {
@@ -219,7 +215,7 @@ void jObject_Player::UpdateMotion19() {
 
 void jObject_Player::UpdateMotion21() {
   PlayOnce(*this);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
 }
@@ -227,7 +223,7 @@ void jObject_Player::UpdateMotion21() {
 void jObject_Player::UpdateMotion22() {
   PlayOnce(*this);
   if (m_sliding != 0) return SlideDecay(0.5f);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep == 35) {
     SetAction(12);
     if (m_skillId == 31604) m_effectKind = 1833;
@@ -266,7 +262,7 @@ void jObject_Player::UpdateMotion23() {
       S::Link(*e, *this);
     }
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep == 36) {
     SetAction(13);
     return;
@@ -278,7 +274,7 @@ void jObject_Player::UpdateMotion23() {
 void jObject_Player::UpdateMotion30() {
   PlayOnce(*this);
   if (m_sliding != 0) return SlideDecay(0.5f);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
 }
@@ -312,7 +308,7 @@ void jObject_Player::UpdateMotion31() {
     }
   }
   if (m_sliding != 0) return SlideDecay(0.5f);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep == 21) {
     SetAction(31);
     return;

@@ -8,6 +8,7 @@
 #include "objects/event_map_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/soul_idle_effect.h"
@@ -19,10 +20,6 @@ namespace vaelmoor {
 namespace {
 
 // The last frame with the delay run out.
-bool AtEnd(const jObject& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
 }  // namespace
 
 void jObject_Player::StepSoulEffects() {
@@ -30,7 +27,7 @@ void jObject_Player::StepSoulEffects() {
   const double Y = GetY();
   if (m_soulEffectA != nullptr) {
     jObject_Effect& first = *m_soulEffectA;
-    if (AtEnd(first)) {
+    if (PlayedToEnd(first)) {
       if (first.typeId == 1) {
         for (const int8_t side : {int8_t{1}, int8_t{-1}})
           GetParticleEmitPort().Emit(1009, LoadEffectSprite(2202), GetEffectSprite(2202), 0,
@@ -85,7 +82,7 @@ void jObject_Player::StepOwnedEffects() {
       e.SetLoop(1);
     } else if (e.GetMotion() == 2) {
       e.SetLoop(0);
-      if (AtEnd(e)) {
+      if (PlayedToEnd(e)) {
         e.inUse = 0;
         m_effectItemId = 0;
       }
@@ -103,7 +100,7 @@ void jObject_Player::StepOwnedEffects() {
         if (e.IsLastFrame() && e.GetDelay() == 0) e.SetAction(2);
       } else if (m == 1) {
         e.SetLoop(0);
-        if (AtEnd(e)) {
+        if (PlayedToEnd(e)) {
           e.inUse = 0;
           if (InBand(kind, 171, 174)) m_effectItemId = 0;
         }
@@ -119,7 +116,7 @@ void jObject_Player::StepOwnedEffects() {
         e.SetLoop(1);
       } else if (m == 1) {
         e.SetLoop(0);
-        if (AtEnd(e)) e.inUse = 0;
+        if (PlayedToEnd(e)) e.inUse = 0;
       }
     }
   }

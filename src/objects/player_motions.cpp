@@ -21,10 +21,6 @@ void Loop(jObject& o) {
   if (o.IsLoop() == 0) o.SetLoop(1);
 }
 
-bool AtTheEnd(const jObject& o) {
-  return o.IsLastFrame() && o.GetDelay() <= 0;
-}
-
 bool IsSlideSkill(int32_t id) {
   return id == 31210 || id == 32210 || id == 51602 || id == 52602 || id == 33505 || id == 33103;
 }
@@ -156,7 +152,7 @@ void jObject_Player::UpdateMotion3() {
 
 void jObject_Player::UpdateMotion5() {
   PlayOnce(*this);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   SetAction(6);
   EventMapPort& maps = GetEventMapPort();
   ObjectStagePort& stage = GetObjectStagePort();
@@ -189,11 +185,11 @@ void jObject_Player::UpdateMotion8() {
       m_slideSpeed = 10.0f;
     }
   } else if (m_skillId == 32406) {
-    if (AtTheEnd(*this)) {
+    if (PlayedToEnd(*this)) {
       moveSpeed = 0.0f;
       EndAction();
     }
-  } else if (AtTheEnd(*this)) {
+  } else if (PlayedToEnd(*this)) {
     SetAction(moveSpeed > 5.0f ? 2 : (moveSpeed > 0.0f ? 1 : 0));
   }
 
@@ -306,7 +302,7 @@ void jObject_Player::UpdateMotion25() {
       }
     }
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_airState != 0) {
     RewindMotion();
     return;
@@ -326,7 +322,7 @@ void jObject_Player::UpdateMotion26() {
     }
     m_effectKind = 0;
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
   if (m_gravityOn == 0) m_gravityOn = 1;
@@ -343,7 +339,7 @@ void jObject_Player::UpdateMotion27() {
     SlideDecay(1.5f);
     return;
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_skillId == 32201) {
     if (m_boundEffect != nullptr && m_boundEffect->IsInView(GetObjectMapPort().GetViewRect()))
       PlaySound2D(621, "sound/Skill_Effect/Skill_2J_4.wav", 0, 0);

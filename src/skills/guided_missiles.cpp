@@ -11,6 +11,7 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
@@ -39,10 +40,6 @@ bool IsDash(int32_t k) {
 }
 bool IsTrailed(int32_t k) {
   return IsOneOf(k, {1228, 1229, 1286, 1293, 1296, 1343});
-}
-
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
 }
 
 void Spend(jObject_Effect& e, float d) {
@@ -216,14 +213,14 @@ void UpdateTrailed(jObject_Effect& e) {
   const int32_t k = e.typeId;
   if (jObject_Effect* follow = e.followEffect.get()) {
     follow->SetLoop(0);
-    if (Finished(*follow)) e.ReleaseFollowEffect();
+    if (PlayedToEnd(*follow)) e.ReleaseFollowEffect();
   }
   const bool targeted = e.targetKind != 0 || e.targetId != -1;
   int32_t& counter = F::Counter(e);
   switch (e.GetMotion()) {
     case 0:
       e.SetLoop(0);
-      if (Finished(e)) {
+      if (PlayedToEnd(e)) {
         e.moveSpeed = k == 1286 ? 50.0f : (k == 1296 ? 5.0f : 15.0f);
         e.SetAction(1);
       }
@@ -246,7 +243,7 @@ void UpdateTrailed(jObject_Effect& e) {
     case 1: {
       if (k == 1296) {
         e.SetLoop(0);
-        if (Finished(e)) {
+        if (PlayedToEnd(e)) {
           e.inUse = 0;
           return;
         }
@@ -272,7 +269,7 @@ void UpdateTrailed(jObject_Effect& e) {
     }
     case 2:
       e.SetLoop(0);
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       return;
     default:
       return;

@@ -9,6 +9,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "world/scene_project.h"
@@ -103,10 +104,6 @@ bool IsGroupKind(int32_t kind) {
          InList(kStayUntilLastFrame, kind) || kind == 3459 || kind == 3489;
 }
 
-bool Finished(const jObject_Effect& effect) {
-  return effect.IsLastFrame() && effect.GetDelay() <= 0;
-}
-
 void End(jObject_Effect& effect) {
   effect.inUse = 0;
 }
@@ -172,7 +169,7 @@ void UpdateGroup(jObject_Effect& effect) {
   if (effect.GetColorA() <= 0.0f) End(effect);
   RunEndRule(effect);
   if (InList(kStayUntilFinished, kind)) {
-    if (Finished(effect)) End(effect);
+    if (PlayedToEnd(effect)) End(effect);
   } else if (kind == 3459) {
     if (effect.workA > 0) --effect.workA;
     if (effect.workA <= 0) FadeOut(effect);
@@ -201,7 +198,7 @@ void UpdatePinned(jObject_Effect& effect) {
 
 void UpdateOnce(jObject_Effect& effect) {
   if (effect.loop != 0) effect.loop = 0;
-  if (Finished(effect)) End(effect);
+  if (PlayedToEnd(effect)) End(effect);
   if (effect.scale > 1.0f) {
     effect.SetScale(1.0f);
     effect.growing = 0;

@@ -10,6 +10,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/round_tenth.h"
 #include "platform/crt_random.h"
@@ -42,10 +43,6 @@ bool IsHomingKind(int32_t k) {
 
 void End(jObject_Effect& e) {
   e.inUse = 0;
-}
-
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
 }
 
 void SpendDistance(jObject_Effect& e, float d) {
@@ -91,7 +88,7 @@ void ImpactMotion(jObject_Effect& e) {
     if (k != 3512) return;
   }
   const jMotionSet* set = e.motionSet;
-  if (set == nullptr || set->motionCount < 2 || set->motions[1].frameCount <= 0 || Finished(e) ||
+  if (set == nullptr || set->motionCount < 2 || set->motions[1].frameCount <= 0 || PlayedToEnd(e) ||
       e.GetColorA() <= 0.0f)
     End(e);
 }
@@ -257,7 +254,7 @@ void UpdateHoming(jObject_Effect& e) {
     e.MoveBy(0.0, k == 3092 || k == 3093 ? 40.0 : 30.0);
   } else if (e.GetMotion() == 1) {
     if (e.IsLoop() != 0) e.SetLoop(0);
-    if (Finished(e)) End(e);
+    if (PlayedToEnd(e)) End(e);
     if (e.GetColorA() <= 0.0f) End(e);
   }
 }

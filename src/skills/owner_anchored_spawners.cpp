@@ -22,9 +22,6 @@ namespace {
 using F = EffectHitFields;
 using Spawns = EffectChildSpawns;
 
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
 bool LastTickOf(const jObject_Effect& e, int32_t frame) {
   return e.GetFrame() == frame && e.GetDelay() == 1;
 }
@@ -180,7 +177,7 @@ void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
     if (e.IsLastFrame()) e.inUse = 0;
   } else if (k == 1755) {
     PlayOnce(e);
-    if (!Finished(e)) return;
+    if (!PlayedToEnd(e)) return;
     const double f = e.GetDirection();
     if (jObject_Effect* child = Spawns::SpawnForOwner(e, 1757, Spawns::OwnerSkillValue(e)))
       SetUpWave(e, *child, e.GetX() + 200.0 * f, e.GetY() - 20.0);
@@ -188,7 +185,7 @@ void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
   } else if (k == 1757) {
     PlayOnce(e);
     if (!LastTickOf(e, 2)) PinInFront(e, 200.0, 20.0);
-    if (Finished(e)) e.inUse = 0;
+    if (PlayedToEnd(e)) e.inUse = 0;
   } else if (k == 1767) {
     PlayOnce(e);
     if (e.GetFrame() == 5 && e.GetDelay() == 4) {
@@ -197,15 +194,15 @@ void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
         SetUpWave(e, *child, e.GetX() + ahead * e.GetDirection(), e.GetY());
     }
     PinInFront(e, 40.0, 20.0);
-    if (Finished(e)) e.inUse = 0;
+    if (PlayedToEnd(e)) e.inUse = 0;
   } else if (k == 1768) {
     PlayOnce(e);
     PinInFront(e, 40.0, 20.0);
-    if (Finished(e)) e.inUse = 0;
+    if (PlayedToEnd(e)) e.inUse = 0;
   } else if (k == 2726) {
     PlayOnce(e);
     if (LastTickOf(e, 1)) LaunchTargeted(e);
-    if (Finished(e)) e.inUse = 0;
+    if (PlayedToEnd(e)) e.inUse = 0;
   } else if (IsOneOf(k, {1555, 1557, 1565, 1572, 1784})) {
     FlyAhead(e);
   } else if (k == 1821) {

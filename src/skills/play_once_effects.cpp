@@ -44,10 +44,6 @@ Rule RuleOf(int32_t k) {
   return Rule::kNone;
 }
 
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
 void StartFade(jObject_Effect& e) {
   e.fading = 1;
   e.alphaStep = -20.0f;
@@ -64,7 +60,7 @@ void UpdateTimed(jObject_Effect& e) {
       e.SetAction(1);
       return;
     case 1:
-      if (!Finished(e)) return;
+      if (!PlayedToEnd(e)) return;
       if (e.IsLoop() == 0) e.SetLoop(1);
       e.SetAction(2);
       return;
@@ -81,7 +77,7 @@ void UpdateTimed(jObject_Effect& e) {
 
 void UpdateSpark(jObject_Effect& e) {
   PlayOnce(e);
-  if (Finished(e)) e.inUse = 0;
+  if (PlayedToEnd(e)) e.inUse = 0;
   const int32_t k = e.typeId;
   const double f = e.GetDirection() == 1 ? 1.0 : -1.0;
   double dx = 0.0, dy = 0.0;
@@ -109,14 +105,14 @@ void PlayOnceEffects::Update(jObject_Effect& e) {
       PlayOnce(e);
       [[fallthrough]];
     case Rule::kFinished:
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       return;
     case Rule::kLastFrame:
       if (e.IsLastFrame()) e.inUse = 0;
       return;
     case Rule::kFadeOut:
       PlayOnce(e);
-      if (Finished(e)) StartFade(e);
+      if (PlayedToEnd(e)) StartFade(e);
       return;
     case Rule::kTimed:
       UpdateTimed(e);
@@ -127,7 +123,7 @@ void PlayOnceEffects::Update(jObject_Effect& e) {
       int8_t facing = e.GetDirection();
       GetEffectOwnerPose(&e, &x, &y, &facing, nullptr);
       e.SetPos(x + 30.0 * facing, y);
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       return;
     }
     case Rule::kSpark:

@@ -28,10 +28,6 @@ Group GroupOf(int32_t k) {
   return Group::kNone;
 }
 
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
 // The owner with its spirit out: the local player for own effects, else the first such pool
 // player with the owner's id.
 const jObject* SpiritOwner(const jObject_Effect& e) {
@@ -68,18 +64,18 @@ void SummonBoundEffects::Update(jObject_Effect& e) {
       return;
     case Group::kPlayOnce:
       PlayOnce(e);
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       return;
     case Group::kOnSpirit:
     case Group::kDrifting:
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       FollowSpirit(e);
       if (GroupOf(e.typeId) == Group::kDrifting)
         e.MoveBy(e.GetDirection() * static_cast<double>(e.moveSpeed), 0.0);
       return;
     case Group::kOnSpiritOnce:
       PlayOnce(e);
-      if (Finished(e)) {
+      if (PlayedToEnd(e)) {
         if (e.typeId == 8020) {
           // Fades out on its held last frame.
           e.alpha -= 10.0f;
