@@ -19,10 +19,6 @@ namespace {
 bool AtExactEnd(const jObject& e) {
   return e.IsLastFrame() && e.GetDelay() == 0;
 }
-void LoopOn(jObject& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
-}
-
 // Runs a held effect and deletes it once it is no longer in use.
 void RunHeld(std::unique_ptr<jObject_Effect>& held) {
   held->Process();
@@ -39,7 +35,7 @@ void StepEffectC(jObject_MyPlayer& p) {
         if (AtExactEnd(c)) c.SetAction(1);
         break;
       case 1:
-        LoopOn(c);
+        PlayLooped(c);
         break;
       case 2:
         PlayOnce(c);
@@ -85,7 +81,7 @@ void StepEffectB(jObject_MyPlayer& p) {
           if (family == Family::kStance) p.m_stanceItemId = 0;
         }
       } else if (motion == 2) {
-        LoopOn(b);
+        PlayLooped(b);
       }
       break;
     case Family::kSingle:
@@ -96,7 +92,7 @@ void StepEffectB(jObject_MyPlayer& p) {
       break;
     case Family::kLooped:
       if (motion == 0) {
-        LoopOn(b);
+        PlayLooped(b);
       } else if (motion == 1) {
         PlayOnce(b);
         if (PlayedToEnd(b)) b.inUse = 0;

@@ -17,10 +17,6 @@ namespace vaelmoor {
 
 namespace {
 
-void Loop(jObject& o) {
-  if (o.IsLoop() == 0) o.SetLoop(1);
-}
-
 bool IsSlideSkill(int32_t id) {
   return id == 31210 || id == 32210 || id == 51602 || id == 52602 || id == 33505 || id == 33103;
 }
@@ -122,7 +118,7 @@ void jObject_Player::RunMotionHandler() {
 }
 
 void jObject_Player::UpdateMotion0() {
-  Loop(*this);
+  PlayLooped(*this);
   m_stateByte = 0;
   if (m_sliding != 0) {
     m_slideSpeed = 0.0f;
@@ -140,13 +136,13 @@ void jObject_Player::UpdateMotion0() {
 }
 
 void jObject_Player::UpdateMotion1() {
-  Loop(*this);
+  PlayLooped(*this);
   m_stateByte = 0;
   if (moveSpeed == 0.0f) SetAction(0);
 }
 
 void jObject_Player::UpdateMotion3() {
-  Loop(*this);
+  PlayLooped(*this);
   if (speed >= 0.0f && m_rideMode != 3) SetAction(4);
 }
 
@@ -163,14 +159,14 @@ void jObject_Player::UpdateMotion5() {
 }
 
 void jObject_Player::UpdateMotion6() {
-  Loop(*this);
+  PlayLooped(*this);
   if (speed >= 0.0f) SetAction(7);
   if (m_untargetable != 0 || GetEventMapPort().IsOxQuizMap() || speed >= -15.0f) return;
   EmitJumpTrail();
 }
 
 void jObject_Player::UpdateMotion7() {
-  Loop(*this);
+  PlayLooped(*this);
 }
 
 void jObject_Player::UpdateMotion8() {
@@ -212,13 +208,13 @@ void jObject_Player::ReleaseHeldSkill() {
 }
 
 void jObject_Player::UpdateMotion9() {
-  Loop(*this);
+  PlayLooped(*this);
   m_stateByte = 0;
   if (TickCount() > m_stopTime + kStopStanceMs && m_riding == 0) SetAction(0);
 }
 
 void jObject_Player::UpdateMotion14() {
-  Loop(*this);
+  PlayLooped(*this);
   const bool wasSliding = m_sliding == 1;
   SlideDecay(0.3f);
   if (wasSliding && m_sliding == 0 && m_pushState == 2 && m_airState == 0) m_pushState = 1;
@@ -390,7 +386,7 @@ void jObject_Player::UpdateMotion27() {
 }
 
 void jObject_Player::UpdateMotion28() {
-  Loop(*this);
+  PlayLooped(*this);
   SlideDecay(1.0f);
   if (speed < 0.0f || m_riding != 0) return;
   if (m_actionStep == 16) {

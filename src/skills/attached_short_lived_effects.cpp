@@ -9,6 +9,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
@@ -30,10 +31,6 @@ jObject_MyPlayer* LocalInUse() {
 
 void Fade(jObject_Effect& e, float step) {
   OwnerAnchoredSkillEffects::StartFade(e, step);
-}
-
-void LoopOn(jObject_Effect& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
 }
 
 // The caster: the local player (in use) for own effects, else the pool player.
@@ -142,20 +139,20 @@ bool UpdateCasterFollower(jObject_Effect& e) {
                            ? static_cast<const jObject*>(g_pMyStage->LocalPlayer)
                            : GetEffectOwnerPlayer(&e);
     if (k == 1872) {
-      LoopOn(e);
+      PlayLooped(e);
       if (c != nullptr) {
         e.SetPos(c->GetX() + 50.0 * c->GetDirection(), c->GetY() - 30.0);
         e.SetDirection(c->GetDirection());
       }
     } else {
       if (c != nullptr) e.SetPos(e.GetX(), c->GetY());
-      LoopOn(e);
+      PlayLooped(e);
     }
     if (last) e.inUse = 0;
     return true;
   }
   if (IsOneOf(k, {1873, 1874, 1881, 1883, 1886, 2666, 2667, 2668})) {
-    LoopOn(e);
+    PlayLooped(e);
     if (last) e.inUse = 0;
     return true;
   }
@@ -172,7 +169,7 @@ void FollowTargetPlayer(jObject_Effect& e, double dy, bool ownInUse) {
 }
 
 void Update2595(jObject_Effect& e) {
-  LoopOn(e);
+  PlayLooped(e);
   if (const jObject_MyPlayer* own = LocalInUse()) e.SetDirection(own->GetDirection());
   if (e.IsLastFrame()) e.SetAction(1);
   int32_t& held = GetSkillsState().HeldEffectTimerA;
@@ -238,14 +235,14 @@ bool UpdateShortLived(jObject_Effect& e) {
       F::HitsLeft(e) = static_cast<int8_t>(SkillTargetCount(*record));
     if (last) e.inUse = 0;
   } else if (k == 1897) {
-    LoopOn(e);
+    PlayLooped(e);
     if (last) e.inUse = 0;
   } else if (k == 1965) {
     if (e.IsLoop() != 0) e.SetLoop(0);
     if (e.GetDelay() >= 0) Fade(e, 10.0f);
     if (last) e.inUse = 0;
   } else if (k >= 2620 && k <= 2622) {
-    LoopOn(e);
+    PlayLooped(e);
     if (last) {
       Fade(e, -20.0f);
       e.inUse = 0;

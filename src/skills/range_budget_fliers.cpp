@@ -67,12 +67,8 @@ void EndCheck(jObject_Effect& e) {
   if (e.IsLastFrame() && e.GetDelay() <= 0) e.inUse = 0;
 }
 
-void LoopOn(jObject_Effect& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
-}
-
 void UpdatePlain(jObject_Effect& e) {
-  LoopOn(e);
+  PlayLooped(e);
   bool over = false;
   if (!HasTarget(e)) {
     over = FlightStep(e, e.aimX, e.aimY, Test::kPlain);
@@ -92,7 +88,7 @@ void UpdateImpact(jObject_Effect& e) {
   const int32_t impact = fire ? 2 : 1;
   const int32_t motion = e.GetMotion();
   if (motion == 0) {
-    LoopOn(e);
+    PlayLooped(e);
     const Test test = HasTarget(e) ? Test::kTargeted : Test::kPlain;
     if (FlightStep(e, e.aimX, e.aimY, test)) e.SetAction(impact);
     return;
@@ -130,7 +126,7 @@ void UpdateForward(jObject_Effect& e) {
     return;
   }
   if (e.GetMotion() != 0) return;
-  LoopOn(e);
+  PlayLooped(e);
   const int32_t id = e.targetId;
   const jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
   const bool own_here = own != nullptr && own->inUse != 0;
@@ -174,7 +170,7 @@ void UpdateForward(jObject_Effect& e) {
 }
 
 void UpdateTurning(jObject_Effect& e) {
-  LoopOn(e);
+  PlayLooped(e);
   TurnToward(e, e.targetX, e.targetY, 135.0f);
   if (F::Counter(e) != 0) {
     FlightStep(e, std::trunc(e.targetX), std::trunc(e.targetY), Test::kPlain);
