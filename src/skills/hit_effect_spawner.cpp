@@ -16,6 +16,7 @@
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -152,10 +153,6 @@ const HitSound* FindHitSound(int32_t kind) {
   return it != end && it->kind == kind ? it : nullptr;
 }
 
-bool MapShown() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
-
 struct Listener {
   float x;
   float y;
@@ -214,7 +211,7 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
                                                  int32_t x, int32_t y, int32_t direction,
                                                  uint8_t drawLayer, uint8_t soulForm,
                                                  uint8_t playSound) {
-  if (!MapShown() || kind == 0 || stage.Combat().EffectsHidden != 0) return nullptr;
+  if (!SceneMapShown() || kind == 0 || stage.Combat().EffectsHidden != 0) return nullptr;
   const Listener listener = ListenerAt(stage, x, y);
   if (!((kind >= 2001 && kind <= 3000) || (kind >= 178 && kind <= 181))) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, kind, x, y, direction, soulForm);
@@ -257,7 +254,7 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
 jObject_Effect* HitEffectSpawner::SpawnRelayHitEffect(MyStage& stage, int32_t ownerId, int32_t kind,
                                                       int32_t x, int32_t y, uint8_t soulForm,
                                                       uint8_t drawLayer) {
-  if (!MapShown() || kind == 0) return nullptr;
+  if (!SceneMapShown() || kind == 0) return nullptr;
   const Listener listener = ListenerAt(stage, x, y);
   if (kind < 2001 || kind > 3000) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, kind, x, y, 1, soulForm != 0 ? 1 : 0);

@@ -15,6 +15,7 @@
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/project_file.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -268,10 +269,6 @@ void ResetMonsterTypeCache(jProject& scene, int32_t count) {
   for (int32_t i = 0; i < kMonsterTypeBlanks; ++i)
     scene.monsterTypes.push_back(std::make_unique<MonsterTypeRecord>());
   scene.monsterTypeCount = count;
-}
-
-jMapView* SceneMapView() {
-  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
 }
 
 jObject_Monster* FindInUseMonster(int32_t id) {

@@ -20,6 +20,7 @@
 #include "skills/combat/mini_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -30,10 +31,6 @@ namespace at = pet_msg_at;
 constexpr uint8_t kPoolBType = 3;
 constexpr int32_t kPetDust = 2202;
 constexpr int32_t kPetWarpEffect = 2212;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 template <size_t N>
 int16_t I16(const FieldMsgBytes<N>& m, size_t offset) {
@@ -47,7 +44,7 @@ int32_t Owner(const FieldMsgBytes<N>& m) {
 
 // The owner's pet of the message's pet type (pool B for type 3), hidden pets left out.
 jObject_PET* FindPet(int32_t owner, uint8_t type) {
-  if (!SceneReady()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   return type == kPoolBType ? g_pProject->FindPetBByOwnerId(owner, 1)
                             : g_pProject->FindPetByOwnerId(owner, 1);
 }
@@ -367,7 +364,7 @@ void OnPetDamage(MyStage& stage, const PetDamageMsg& m) {
 }
 
 void OnPetDead(MyStage& stage, const PetDeadMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   jObject_PET* found = g_pProject->FindPetByOwnerId(Owner(m), 0);
   if (found == nullptr) return;
   jObject_PET& pet = *found;

@@ -20,6 +20,7 @@
 #include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -60,10 +61,6 @@ bool InEventGroup(const jObject_Player& p, const PlayerRules& rules) {
 
 SkillTargetBlock TargetBlockOf(jObject_MyPlayer& player) {
   return {&player.m_targetKind, player.m_targetIds.data()};
-}
-
-bool TargetSceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
 }
 
 bool PlayersMayBeHit(bool mapAllows) {
