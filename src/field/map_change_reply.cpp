@@ -2,6 +2,7 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/id_bands.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_own_player_port.h"
@@ -29,10 +30,6 @@ namespace {
 // stage 21..23, cleared always, or kept.
 enum class FactionRule : uint8_t { kUnlessArena, kClear, kKeep };
 
-bool Between(int32_t v, int32_t low, int32_t high) {
-  return v >= low && v <= high;
-}
-
 void RefusalLine(int32_t text, int32_t r, int32_t g, int32_t b, int32_t life) {
   MainNoticeLines.AddLine(NetString(text), r, g, b, life);
 }
@@ -41,7 +38,7 @@ void RefusalLine(int32_t text, int32_t r, int32_t g, int32_t b, int32_t life) {
 int32_t LevelCap(int32_t stage, int32_t& text) {
   static constexpr int32_t kCaps[] = {39, 59, 89, 109, 129};
   static constexpr int32_t kTexts[] = {1100023, 1100024, 1100025, 1100021, 1100022};
-  if (!Between(stage, 63, 67)) return -1;
+  if (!InBand(stage, 63, 67)) return -1;
   text = kTexts[stage - 63];
   return kCaps[stage - 63];
 }
@@ -104,12 +101,12 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
   if (GetFieldOwnStatePort().Level() < 10 && theme == 44 && stage == 1) {
     ServerNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 250);
   } else if (const int32_t event = port.WorldEventState(); event == 1 || event == 2) {
-    if (theme == 3 && Between(stage, 70, 74)) {
+    if (theme == 3 && InBand(stage, 70, 74)) {
       RefusalLine(1061052, 0, 255, 0, 1000);
       run_end = false;
       return;
     }
-    if ((theme == 20 && Between(stage, 70, 72)) || (theme == 21 && Between(stage, 71, 72))) {
+    if ((theme == 20 && InBand(stage, 70, 72)) || (theme == 21 && InBand(stage, 71, 72))) {
       RefusalLine(1061048, 0, 255, 0, 1000);
       run_end = false;
       return;
@@ -126,8 +123,8 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
     }
   } else if ((theme == 77 && stage == 1) ||
              (theme == 100 &&
-              (Between(stage, 10, 29) || Between(stage, 31, 33) || Between(stage, 40, 42))) ||
-             (theme == 101 && Between(stage, 1, 2))) {
+              (InBand(stage, 10, 29) || InBand(stage, 31, 33) || InBand(stage, 40, 42))) ||
+             (theme == 101 && InBand(stage, 1, 2))) {
     if (player && player->secondBar != 0) {
       players.SetMode(6);
       uint8_t m[16] = {};
@@ -135,13 +132,13 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
       m[12] = player->secondBarNext != 0 ? 4 : 0;
       link.SendPacket(m, 16);
     }
-  } else if (theme == 10 && Between(stage, 63, 68)) {
+  } else if (theme == 10 && InBand(stage, 63, 68)) {
     if (!MayEnterCappedStage(stage, player)) {
       run_end = false;
       return;
     }
     RandomArrival(x, y);
-  } else if (theme == 110 && Between(stage, 63, 68)) {
+  } else if (theme == 110 && InBand(stage, 63, 68)) {
     RandomArrival(x, y);
     if (stage != 68 && !MayEnterCappedStage(stage, player)) {
       run_end = false;
@@ -162,7 +159,7 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
     }
   }
   if (faction == FactionRule::kClear ||
-      (faction == FactionRule::kUnlessArena && !Between(stage, 21, 23)))
+      (faction == FactionRule::kUnlessArena && !InBand(stage, 21, 23)))
     port.ClearFactionEventFlag();
 
   if (player && player->reportFlag != 0) link.SendMsg314(0);

@@ -1,5 +1,6 @@
 #include "gamedata/event_map_rules.h"
 
+#include "core/id_bands.h"
 #include "tables/map_location_port.h"
 
 namespace vaelmoor {
@@ -7,15 +8,11 @@ namespace vaelmoor {
 namespace {
 
 // One unsigned comparison: a value below `first` wraps above the span.
-bool InSpan(int32_t value, int32_t first, int32_t last) {
-  return static_cast<uint32_t>(value - first) <= static_cast<uint32_t>(last - first);
-}
-
 // The two theme-105 tests refuse a theme or stage below 1 first.
 bool OnTheme105(int32_t first, int32_t last) {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
-  return theme >= 1 && stage >= 1 && theme == 105 && InSpan(stage, first, last);
+  return theme >= 1 && stage >= 1 && theme == 105 && InBand(stage, first, last);
 }
 
 }  // namespace
@@ -33,19 +30,19 @@ bool IsPvpLeagueMatchMap() {
 }
 
 bool IsChaosWarMap(int32_t theme, int32_t stage) {
-  return (theme == 10 || theme == 15) && InSpan(stage, 41, 46);
+  return (theme == 10 || theme == 15) && InBand(stage, 41, 46);
 }
 
 bool IsChaosServerWarLobby(int32_t theme, int32_t stage) {
-  return InSpan(theme, 301, 310) && stage == 0;
+  return InBand(theme, 301, 310) && stage == 0;
 }
 
 bool IsChaosServerWarStage(int32_t theme, int32_t stage) {
-  return InSpan(theme, 301, 310) && InSpan(stage, 1, 3);
+  return InBand(theme, 301, 310) && InBand(stage, 1, 3);
 }
 
 bool IsInfinityDungeonMap() {
-  return InSpan(CurrentTheme(), 2001, 2010);
+  return InBand(CurrentTheme(), 2001, 2010);
 }
 
 bool IsKbQuizMap() {
@@ -57,7 +54,7 @@ bool IsTraGrMap() {
 }
 
 bool IsTraGrFieldStage() {
-  return CurrentTheme() == 106 && InSpan(CurrentStage(), 3, 11);
+  return CurrentTheme() == 106 && InBand(CurrentStage(), 3, 11);
 }
 
 bool IsTraGrStageOne() {
@@ -67,7 +64,7 @@ bool IsTraGrStageOne() {
 bool IsFactionZoneEventMap(int32_t side) {
   if (side != 0 && side != 1) return false;
   const int32_t theme = CurrentTheme();
-  return (theme == 10 || theme == 15) && InSpan(CurrentStage(), 21, 28);
+  return (theme == 10 || theme == 15) && InBand(CurrentStage(), 21, 28);
 }
 
 }  // namespace vaelmoor

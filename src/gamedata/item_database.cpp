@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/client_log.h"
+#include "core/id_bands.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/gamedata_state.h"
 #include "gui/item_drag_state.h"
@@ -18,21 +19,9 @@ namespace vaelmoor {
 
 namespace {
 
-struct Range {
-  int32_t lo;
-  int32_t hi;
-};
-
-bool InRanges(int32_t id, std::initializer_list<Range> ranges) {
-  for (const Range& r : ranges) {
-    if (id >= r.lo && id <= r.hi) return true;
-  }
-  return false;
-}
-
 // The ids each section's find accepts; several end one below a multiple of 10000 on purpose.
-const std::initializer_list<Range>& FindRanges(int section) {
-  static const std::initializer_list<Range> kRanges[kItemSectionCount + 1] = {
+const std::initializer_list<IdBand>& FindRanges(int section) {
+  static const std::initializer_list<IdBand> kRanges[kItemSectionCount + 1] = {
       {{8010000, 8099998},
        {9300000, 9399998},
        {7930000, 7939998},
@@ -75,10 +64,7 @@ const std::initializer_list<Range>& FindRanges(int section) {
 }
 
 bool Accepts(int section, int32_t id) {
-  for (const Range& r : FindRanges(section)) {
-    if (id >= r.lo && id <= r.hi) return true;
-  }
-  return false;
+  return InAnyBand(id, FindRanges(section));
 }
 
 enum Variant : uint32_t {
@@ -100,7 +86,7 @@ constexpr uint32_t kKindCoverage =
 // The dispatch bands in their order; the first band holding the id wins.
 struct Band {
   int section;
-  Range range;
+  IdBand range;
 };
 const Band kBands[] = {
     {0, {8010000, 8099999}},   {0, {9300000, 9399999}},  {0, {7930000, 7949999}},
@@ -126,14 +112,14 @@ int Dispatch(int32_t id, uint32_t variants) {
     if (id >= 7510001 && id <= 7519998) return 18;
   }
   for (const Band& band : kBands) {
-    if (id < band.range.lo || id > band.range.hi) continue;
+    if (!InBand(id, band.range.low, band.range.high)) continue;
     if ((variants & kS0Short) && band.section == 0 &&
-        (band.range.lo == 7991011 || band.range.lo == 17991011)) {
+        (band.range.low == 7991011 || band.range.low == 17991011)) {
       continue;
     }
     if ((variants & kS19First) && band.section == 19) continue;
     if ((variants & kS18Early) && band.section == 18) continue;
-    if (!(variants & kS13b) && band.section == 13 && band.range.lo == 9610001) continue;
+    if (!(variants & kS13b) && band.section == 13 && band.range.low == 9610001) continue;
     return band.section;
   }
   return kItemNoSection;
@@ -245,7 +231,7 @@ void ParseAllSections(ItemDatabase& db, const uint8_t* data, size_t size, size_t
 uint32_t SectionIdCapacity(int section) {
   if (section < 0 || section > kItemSectionCount) return 0;
   uint32_t total = 0;
-  for (const Range& r : FindRanges(section)) total += static_cast<uint32_t>(r.hi - r.lo + 1);
+  for (const IdBand& r : FindRanges(section)) total += static_cast<uint32_t>(r.high - r.low + 1);
   return total;
 }
 
@@ -622,17 +608,17 @@ uint32_t ItemDatabase::GetWeightedTotal(const ItemData& item) const {
       total += static_cast<uint32_t>(n) * static_cast<uint32_t>(header[topRow - i][column]);
     }
   };
-  if (InRanges(id, {{8010000, 8099999},
-                    {9300000, 9399999},
-                    {7930000, 7949999},
-                    {8100000, 8109999},
-                    {18010000, 18089999},
-                    {7910000, 7929999},
-                    {17930000, 17959999}})) {
+  if (InAnyBand(id, {{8010000, 8099999},
+                     {9300000, 9399999},
+                     {7930000, 7949999},
+                     {8100000, 8109999},
+                     {18010000, 18089999},
+                     {7910000, 7929999},
+                     {17930000, 17959999}})) {
     byColumn(0, 10, 9);
-  } else if (InRanges(id, {{8110000, 8209999}, {18110000, 18209999}, {9510000, 9609999}})) {
+  } else if (InAnyBand(id, {{8110000, 8209999}, {18110000, 18209999}, {9510000, 9609999}})) {
     byColumn(1, 10, 9);
-  } else if (InRanges(id, {{8310000, 8409999}, {8210000, 8309999}, {7520000, 7529999}})) {
+  } else if (InAnyBand(id, {{8310000, 8409999}, {8210000, 8309999}, {7520000, 7529999}})) {
     byColumn(2, 5, 4);
   } else if (id >= 7510000 && id <= 7519999) {
     for (int i = 0; i < 5; ++i) {
@@ -692,82 +678,82 @@ int32_t GetItemPocket(int32_t id, int32_t containerCode) {
     if (HeldItemRef.itemId > 0) HeldItemRef.Clear();
     return -1;
   }
-  if (InRanges(id, {{8010000, 8099998},
-                    {7930000, 7939998},
-                    {7940000, 7949998},
-                    {7991011, 7992255},
-                    {17991011, 17992255},
-                    {8110000, 8209998},
-                    {18110000, 18209999},
-                    {9510000, 9609998},
-                    {9300000, 9399998},
-                    {8000001, 8004998},
-                    {8005000, 8009998},
-                    {8100000, 8109998},
-                    {7410000, 7419998},
-                    {18010000, 18089999},
-                    {7910000, 7929999},
-                    {17930000, 17949999},
-                    {17950000, 17959999}})) {
+  if (InAnyBand(id, {{8010000, 8099998},
+                     {7930000, 7939998},
+                     {7940000, 7949998},
+                     {7991011, 7992255},
+                     {17991011, 17992255},
+                     {8110000, 8209998},
+                     {18110000, 18209999},
+                     {9510000, 9609998},
+                     {9300000, 9399998},
+                     {8000001, 8004998},
+                     {8005000, 8009998},
+                     {8100000, 8109998},
+                     {7410000, 7419998},
+                     {18010000, 18089999},
+                     {7910000, 7929999},
+                     {17930000, 17949999},
+                     {17950000, 17959999}})) {
     return 1;
   }
-  if (InRanges(id, {{7510000, 7519998},
-                    {8210000, 8309998},
-                    {8310000, 8409998},
-                    {8410000, 8509998},
-                    {8510000, 8609998},
-                    {8610000, 8689998},
-                    {8710000, 8799998},
-                    {9410000, 9509998},
-                    {9010000, 9109998},
-                    {9110000, 9209998},
-                    {6800000, 6999998},
-                    {8699001, 8699999},
-                    {7300001, 7399999},
-                    {7520000, 7529999},
-                    {7200000, 7299999},
-                    {7530001, 7530999}})) {
+  if (InAnyBand(id, {{7510000, 7519998},
+                     {8210000, 8309998},
+                     {8310000, 8409998},
+                     {8410000, 8509998},
+                     {8510000, 8609998},
+                     {8610000, 8689998},
+                     {8710000, 8799998},
+                     {9410000, 9509998},
+                     {9010000, 9109998},
+                     {9110000, 9209998},
+                     {6800000, 6999998},
+                     {8699001, 8699999},
+                     {7300001, 7399999},
+                     {7520000, 7529999},
+                     {7200000, 7299999},
+                     {7530001, 7530999}})) {
     return 2;
   }
-  if (InRanges(id, {{8800001, 8909998}, {1100001, 1199998}, {1200001, 1299998}})) return 3;
-  if (InRanges(id, {{8910001, 8999998}})) return 4;
-  if (InRanges(id, {{9210000, 9299998}, {7810000, 7909998}})) return 5;
+  if (InAnyBand(id, {{8800001, 8909998}, {1100001, 1199998}, {1200001, 1299998}})) return 3;
+  if (InAnyBand(id, {{8910001, 8999998}})) return 4;
+  if (InAnyBand(id, {{9210000, 9299998}, {7810000, 7909998}})) return 5;
   return -1;
 }
 
 bool IsItemRangeA(int32_t id) {
   const uint32_t u = static_cast<uint32_t>(id);
   if (u > 0x7FFFFFFFu) return false;
-  return InRanges(static_cast<int32_t>(u), {{8030001, 8039999},
-                                            {8080001, 8089999},
-                                            {8050000, 8059999},
-                                            {8060000, 8069999},
-                                            {8120001, 8129999},
-                                            {8130001, 8139999},
-                                            {8010001, 8019999},
-                                            {7940000, 7949999},
-                                            {8160000, 8169999},
-                                            {8110000, 8119999},
-                                            {8020001, 8029999},
-                                            {8040000, 8049999}});
+  return InAnyBand(static_cast<int32_t>(u), {{8030001, 8039999},
+                                             {8080001, 8089999},
+                                             {8050000, 8059999},
+                                             {8060000, 8069999},
+                                             {8120001, 8129999},
+                                             {8130001, 8139999},
+                                             {8010001, 8019999},
+                                             {7940000, 7949999},
+                                             {8160000, 8169999},
+                                             {8110000, 8119999},
+                                             {8020001, 8029999},
+                                             {8040000, 8049999}});
 }
 
 bool IsItemRangeB(int32_t id) {
   const uint32_t u = static_cast<uint32_t>(id);
   if (u > 0x7FFFFFFFu) return false;
-  return InRanges(static_cast<int32_t>(u), {{18030011, 18039605},
-                                            {18080101, 18089605},
-                                            {18050000, 18059999},
-                                            {18060000, 18069999},
-                                            {18110000, 18209999},
-                                            {17940000, 17949999},
-                                            {18010000, 18019999},
-                                            {18020000, 18029999},
-                                            {18040000, 18049999},
-                                            {18070000, 18079999},
-                                            {8070001, 8079999},
-                                            {18140000, 18149999},
-                                            {8140000, 8149999}});
+  return InAnyBand(static_cast<int32_t>(u), {{18030011, 18039605},
+                                             {18080101, 18089605},
+                                             {18050000, 18059999},
+                                             {18060000, 18069999},
+                                             {18110000, 18209999},
+                                             {17940000, 17949999},
+                                             {18010000, 18019999},
+                                             {18020000, 18029999},
+                                             {18040000, 18049999},
+                                             {18070000, 18079999},
+                                             {8070001, 8079999},
+                                             {18140000, 18149999},
+                                             {8140000, 8149999}});
 }
 
 }  // namespace vaelmoor

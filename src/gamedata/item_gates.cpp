@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/id_bands.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
@@ -82,16 +83,12 @@ void ClearDragSelection() {
   GetGateDialogPort().ClearDragSelection();
 }
 
-bool StrictlyBetween(int64_t v, int64_t low, int64_t high) {
-  return v > low && v < high;
-}
-
 // Whether the id is in one of the ranges whose items go through the count dialog.
 bool IsOrdinaryDiscardId(uint32_t id) {
   if (id == 7830031 || id == 7849011) return false;
-  return StrictlyBetween(id, 8800000, 8909999) || StrictlyBetween(id, 8910000, 8999999) ||
-         StrictlyBetween(id, 7810000, 7909999) || StrictlyBetween(id, 1100000, 1199999) ||
-         StrictlyBetween(id, 1200000, 1299999);
+  return InOpenBand(id, 8800000, 8909999) || InOpenBand(id, 8910000, 8999999) ||
+         InOpenBand(id, 7810000, 7909999) || InOpenBand(id, 1100000, 1199999) ||
+         InOpenBand(id, 1200000, 1299999);
 }
 
 bool FoundInPocket(uint32_t id, int32_t pocket) {

@@ -33,7 +33,7 @@ bool InS1Bands(int32_t id) {
   return InAnyBand(id, {{8110000, 8209999}, {18110000, 18209999}});
 }
 bool InS0ExtraBand(int32_t id) {
-  return id >= 17940000 && id <= 17949999;
+  return InBand(id, 17940000, 17949999);
 }
 bool InUnruledBands(int32_t id) {
   return InAnyBand(id, {{7410000, 7419999}, {8090011, 8090020}, {8090111, 8090141}});
@@ -213,25 +213,24 @@ bool IsListedMapPair() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
   if (theme < 1 || theme > 106) return false;
-  auto between = [&](int32_t lo, int32_t hi) { return stage >= lo && stage <= hi; };
   switch (theme) {
     case 1:
     case 15:
     case 53:
-      return between(1, 4);
+      return InBand(stage, 1, 4);
     case 10:
     case 42:
-      return between(1, 5);
+      return InBand(stage, 1, 5);
     case 12:
     case 16:
       return stage == 1;
     case 25:
     case 46:
-      return between(1, 2);
+      return InBand(stage, 1, 2);
     case 26:
-      return between(12, 14);
+      return InBand(stage, 12, 14);
     case 27:
-      return between(0, 2);
+      return InBand(stage, 0, 2);
     case 35:
     case 43:
     case 44:
@@ -240,7 +239,7 @@ bool IsListedMapPair() {
     case 37:
       return stage == 0;
     case 50:
-      return between(1, 3);
+      return InBand(stage, 1, 3);
     case 100:
       return stage == 41;
     default:
@@ -252,11 +251,10 @@ bool IsActionAllowedOnMap() {
   if (IsFactionZoneEventMap(0)) return false;
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
-  auto between = [&](int32_t lo, int32_t hi) { return stage >= lo && stage <= hi; };
-  if (theme == 1 && between(50, 54)) return false;
-  if (theme == 10 && (between(31, 38) || between(61, 68))) return false;
-  if (theme == 110 && between(61, 68)) return false;
-  if (theme == 23 && between(16, 18)) return false;
+  if (theme == 1 && InBand(stage, 50, 54)) return false;
+  if (theme == 10 && (InBand(stage, 31, 38) || InBand(stage, 61, 68))) return false;
+  if (theme == 110 && InBand(stage, 61, 68)) return false;
+  if (theme == 23 && InBand(stage, 16, 18)) return false;
   if (theme == 66 && stage == 6) return false;
   if (theme == 35 || theme == 100) return false;
   return true;
@@ -508,20 +506,19 @@ int32_t GetS2ValueSum(int32_t id, int32_t index) {
 }
 
 bool HasUnflaggedItem8699() {
-  auto inBand = [](int32_t id) { return id >= 8699001 && id <= 8699999; };
   InventoryPort& inventory = GetInventoryPort();
   const int32_t slots = inventory.PocketSlotCount(1);
   const int32_t handled = inventory.HandledInventorySlot();
   for (int32_t slot = 0; slot < slots; ++slot) {
     if (slot == handled) continue;
     const ItemData* item = InventoryItem(1, slot);
-    if (item != nullptr && inBand(item->itemId) && item->Locked == 0) return true;
+    if (item != nullptr && InBand(item->itemId, 8699001, 8699999) && item->Locked == 0) return true;
   }
   const ItemData* equipped = InventoryItem(0, 18);
-  if (equipped != nullptr && inBand(equipped->itemId)) return true;
+  if (equipped != nullptr && InBand(equipped->itemId, 8699001, 8699999)) return true;
   for (int32_t i = 0; i < 80; ++i) {
     const auto entry = inventory.SideItemEntry(i);
-    if (entry && inBand(entry->first) && entry->second == 0) return true;
+    if (entry && InBand(entry->first, 8699001, 8699999) && entry->second == 0) return true;
   }
   return false;
 }

@@ -32,6 +32,14 @@ struct ActionMsg {
   std::array<uint8_t, N> bytes{};
 };
 
+class jObject_MyPlayer;
+
+// The local player's spell report (46): the fields its spells and its rest's announce fill alike
+// (the player, its place, the skill, its step and options, the spell values); each caller adds the
+// targets and the use serial.
+constexpr uint16_t kPlayerSpell = 46;
+void PutSpellReportFields(const jObject_MyPlayer& player, ActionMsg<72>& m);
+
 // The soul-form spells whose reports carry their own target list.
 inline bool CarriesSkillTargetList(int32_t skillId) {
   switch (skillId) {

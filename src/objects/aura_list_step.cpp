@@ -6,6 +6,7 @@
 #include "device/sound_front_ends.h"
 #include "objects/object_map_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 
@@ -13,10 +14,6 @@ namespace vaelmoor {
 namespace {
 
 // The last frame with the delay run out.
-bool AtEnd(const jObject& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
 // The alpha rules of the listed effects; each answers whether the kind is to be removed.
 bool Clamp(jObject_Effect& e) {
   if (e.alpha <= 0.0f) return true;
@@ -59,7 +56,7 @@ bool Fade(jObject_Effect& e) {
 void TurnFollowUp(jObject_Effect& e, double px, double py) {
   jObject_Effect& f = *e.followEffect;
   f.SetLoop(0);
-  if (AtEnd(f)) {
+  if (PlayedToEnd(f)) {
     f.alphaStep = -30.0f;
     f.fading = 1;
   }
@@ -95,7 +92,7 @@ bool StepKind(jObject_Effect& e, const AuraListStep::Holder& h,
     case 2727:
       e.SetLoop(0);
       e.SetPos(X, Y);
-      if (AtEnd(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       return false;
     case 2501:
     case 2503:
@@ -143,7 +140,7 @@ bool StepKind(jObject_Effect& e, const AuraListStep::Holder& h,
     case 2720: {
       e.SetLoop(0);
       e.SetPos(X, Y);
-      if (AtEnd(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       const int32_t k = e.GetFrame();
       if (k >= 1 && k <= 7 && h.ownDelay <= 1) EmitSparkOf2720(e);
       return false;
@@ -158,7 +155,7 @@ bool StepKind(jObject_Effect& e, const AuraListStep::Holder& h,
       e.SetPos(X, Y);
       if (e.GetMotion() == 0) {
         e.SetLoop(0);
-        if (AtEnd(e)) {
+        if (PlayedToEnd(e)) {
           e.SetLoop(1);
           e.SetAction(1);
         }
@@ -167,7 +164,7 @@ bool StepKind(jObject_Effect& e, const AuraListStep::Holder& h,
           PlaySoundB(0, 542, "sound/ETC/WhisperOfMonsterSuhoLoop.wav", 0, h.whisperLoop);
       } else if (e.GetMotion() == 2) {
         e.SetLoop(0);
-        if (AtEnd(e)) e.inUse = 0;
+        if (PlayedToEnd(e)) e.inUse = 0;
       }
       return false;
     default:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/id_bands.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
@@ -20,20 +21,7 @@ namespace vaelmoor {
 
 namespace {
 
-struct KindRange {
-  int32_t first;
-  int32_t last;
-};
-
-template <size_t N>
-bool InRanges(const KindRange (&ranges)[N], int32_t kind) {
-  for (const KindRange& r : ranges) {
-    if (kind >= r.first && kind <= r.last) return true;
-  }
-  return false;
-}
-
-constexpr KindRange kKeptAfterHit[] = {
+constexpr IdBand kKeptAfterHit[] = {
     {1111, 1111}, {1218, 1218}, {1222, 1229}, {1232, 1232}, {1237, 1237}, {1245, 1245},
     {1248, 1248}, {1250, 1250}, {1266, 1266}, {1268, 1268}, {1271, 1271}, {1273, 1274},
     {1276, 1276}, {1279, 1279}, {1283, 1283}, {1286, 1287}, {1289, 1290}, {1293, 1294},
@@ -54,7 +42,7 @@ constexpr KindRange kKeptAfterHit[] = {
     {8030, 8033},
 };
 
-constexpr KindRange kKeptOnBusyTarget[] = {
+constexpr IdBand kKeptOnBusyTarget[] = {
     {1305, 1305}, {1573, 1573}, {1673, 1673}, {1678, 1678}, {1680, 1680}, {1720, 1736},
     {1777, 1777}, {1784, 1784}, {1849, 1849}, {1968, 1970}, {2596, 2597}, {3014, 3014},
     {3051, 3051}, {3070, 3070}, {3080, 3080}, {3084, 3085}, {3140, 3140}, {3145, 3145},
@@ -157,11 +145,11 @@ void jObject_Effect::Reset() {
 }
 
 bool jObject_Effect::IsKeptAfterHit() const {
-  return InRanges(kKeptAfterHit, typeId);
+  return InAnyBand(typeId, kKeptAfterHit);
 }
 
 bool jObject_Effect::IsKeptOnBusyTarget() const {
-  return InRanges(kKeptOnBusyTarget, typeId);
+  return InAnyBand(typeId, kKeptOnBusyTarget);
 }
 
 void jObject_Effect::PlayPendingSound() {

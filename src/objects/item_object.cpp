@@ -9,6 +9,7 @@
 #include "objects/own_pocket_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/pet_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
@@ -55,10 +56,6 @@ bool IsFloatingItem(int32_t kind) {
 
 bool IsSparklingKind(int32_t kind) {
   return kind == 8990078 || kind == 8990079 || kind == 8990081;
-}
-
-void LoopOn(jObject& item) {
-  if (item.IsLoop() == 0) item.SetLoop(1);
 }
 
 }  // namespace
@@ -133,7 +130,7 @@ bool jObject_Item::Process() {
 void jObject_Item::FloatingStep() {
   const int32_t m = GetMotion();
   if (m == 0) {
-    LoopOn(*this);
+    PlayLooped(*this);
     if (workA % 10 == 0) {
       if (bobOffset > 10.0f) accel = 1.0f;
       if (bobOffset < -10.0f) accel = 0.0f;
@@ -142,10 +139,10 @@ void jObject_Item::FloatingStep() {
     }
     CurveToward(GetX() + bobOffset, GetY() - 3.0);
   } else if (m == 1) {
-    LoopOn(*this);
+    PlayLooped(*this);
     moveSpeed = 0.0f;
   } else if (m == 2) {
-    LoopOn(*this);
+    PlayLooped(*this);
     angle = static_cast<float>(workA);
     ObjectPoolPort& pools = GetObjectPoolPort();
     bool found = false;

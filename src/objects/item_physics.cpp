@@ -10,16 +10,13 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/pet_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "platform/numeric.h"
 
 namespace vaelmoor {
 
 namespace {
-
-void LoopOn(jObject& item) {
-  if (item.IsLoop() == 0) item.SetLoop(1);
-}
 
 // The characters with server id `id`: the local player, or every pooled player, in use and
 // active.
@@ -163,19 +160,19 @@ void RunPickupFlight(jObject& item, ItemFlight flight, int32_t petOwnerId,
                      const ItemFadeFields& f) {
   const int32_t m = item.GetMotion();
   if (m == 0) {
-    LoopOn(item);
+    PlayLooped(item);
     item.workA += 15;
     item.angle = static_cast<float>(item.workA);
     return;
   }
   if (m == 1) {
-    LoopOn(item);
+    PlayLooped(item);
     item.moveSpeed = 0.0f;
     item.angle = 0.0f;
     return;
   }
   if (m != 2) return;
-  LoopOn(item);
+  PlayLooped(item);
   if (flight == ItemFlight::kC) StartItemFade(f);
   std::vector<jObject*> pickers;
   if (flight != ItemFlight::kC && petOwnerId >= 0) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/id_bands.h"
 #include "core/one_of.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -22,16 +23,6 @@
 namespace vaelmoor {
 
 namespace {
-
-struct IdRange {
-  int16_t lo;
-  int16_t hi;
-};
-
-bool InRanges(std::span<const IdRange> ranges, int32_t id) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [id](const IdRange& r) { return id >= r.lo && id <= r.hi; });
-}
 
 // The pattern tables are indexed by the action argument, which is -1 until an action message
 // sets it: a negative argument takes row 0.
@@ -88,7 +79,7 @@ constexpr std::array<int16_t, 6> kRingY3489 = {-164, -6, 170, -158, 0, 175};
 constexpr std::array<int16_t, 6> kRingY3484 = {-164, -6, 170, 158, 0, -175};
 
 // Aimed ids of the default path.
-constexpr IdRange kAimedIds[] = {
+constexpr IdBand kAimedIds[] = {
     {3003, 3004}, {3007, 3010}, {3012, 3012}, {3014, 3014}, {3017, 3017}, {3024, 3024},
     {3026, 3034}, {3038, 3038}, {3040, 3040}, {3042, 3043}, {3045, 3051}, {3053, 3055},
     {3059, 3059}, {3062, 3062}, {3064, 3064}, {3066, 3066}, {3068, 3068}, {3070, 3072},
@@ -120,7 +111,7 @@ constexpr IdRange kAimedIds[] = {
 };
 
 // Unaimed ids of the default path.
-constexpr IdRange kUnaimedIds[] = {
+constexpr IdBand kUnaimedIds[] = {
     {3011, 3011}, {3041, 3041}, {3069, 3069}, {3100, 3100}, {3122, 3122}, {3126, 3126},
     {3214, 3214}, {3253, 3253}, {3290, 3290}, {3300, 3300}, {3401, 3403}, {3433, 3437},
     {3444, 3444}, {3447, 3447}, {3449, 3456}, {3458, 3461}, {3463, 3466}, {3469, 3471},
@@ -130,7 +121,7 @@ constexpr IdRange kUnaimedIds[] = {
 };
 
 // Aimed ids that fade by 10 a frame.
-constexpr IdRange kFastFadeIds[] = {
+constexpr IdBand kFastFadeIds[] = {
     {3003, 3003}, {3007, 3008}, {3010, 3010}, {3012, 3012}, {3014, 3014}, {3024, 3024},
     {3026, 3034}, {3038, 3038}, {3040, 3040}, {3042, 3043}, {3045, 3051}, {3053, 3055},
     {3059, 3059}, {3062, 3062}, {3064, 3064}, {3066, 3066}, {3068, 3068}, {3070, 3072},
@@ -150,7 +141,7 @@ constexpr IdRange kFastFadeIds[] = {
 // zero speeds, works and scales keep the spawned values, and so does `alphaStep` unless
 // `setAlphaStep`.
 struct ShotStart {
-  IdRange ids;
+  IdBand ids;
   bool moved;
   int16_t dx;
   int16_t dy;
@@ -706,7 +697,7 @@ void jObject_Monster::RunDefaultEffect(int32_t e) {
   const double mx = GetX();
   const double my = GetY();
   const int8_t f = direction < 0 ? -1 : 1;
-  if (InRanges(kAimedIds, e)) {
+  if (InAnyBand(e, kAimedIds)) {
     eff->targetKind = attackTargetId != -1 ? 1 : 0;
     eff->targetId = static_cast<int16_t>(attackTargetId & 0xFFFF);
     if (IsOneOf(e, {3987, 3690, 3194})) {
@@ -739,7 +730,7 @@ void jObject_Monster::RunDefaultEffect(int32_t e) {
           eff->alphaStep = -20.0f;
         }
       }
-    } else if (InRanges(kFastFadeIds, e)) {
+    } else if (InAnyBand(e, kFastFadeIds)) {
       eff->fading = 1;
       eff->alphaStep = -10.0f;
     } else {
@@ -766,7 +757,7 @@ void jObject_Monster::RunDefaultEffect(int32_t e) {
       eff->SetPos(mx - 20.0, my - 18.0);
       eff->SetScale(2.0f);
     }
-  } else if (InRanges(kUnaimedIds, e)) {
+  } else if (InAnyBand(e, kUnaimedIds)) {
     eff->targetKind = 0;
   } else if (IsOneOf(e, {6427, 6431, 6477, 6482, 6486})) {
     eff->targetKind = 0;
@@ -808,7 +799,7 @@ void jObject_Monster::RunProjectileEffect(int32_t e) {
   eff->workA = eff->workB = 2000;
 
   for (const ShotStart& s : kShotStarts) {
-    if (e < s.ids.lo || e > s.ids.hi) continue;
+    if (!InBand(e, s.ids.low, s.ids.high)) continue;
     if (s.moved) eff->SetPos(mx + s.dx * f + s.cx, my + s.dy);
     if (s.speed != 0.0f) eff->moveSpeed = s.speed;
     if (s.setAlphaStep) eff->alphaStep = s.alphaStep;

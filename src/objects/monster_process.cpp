@@ -8,6 +8,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "platform/clock.h"
 #include "platform/numeric.h"
 #include "resources/motion_set.h"
@@ -38,10 +39,6 @@ void SetLoopIfDifferent(jObject& object, uint8_t on) {
   if (object.IsLoop() != on) object.SetLoop(on);
 }
 
-bool PlayedOut(const jObject& object) {
-  return object.IsLastFrame() && object.GetDelay() <= 0;
-}
-
 // The first frame record of a motion, null when the motion is missing or has no frames.
 MotionFrame* FirstFrame(jMotionSet* set, int32_t motionIndex) {
   if (set == nullptr || !set->motions || motionIndex >= set->motionCount) return nullptr;
@@ -62,7 +59,7 @@ void jObject_Monster::StepAttachedEffects() {
         SetLoopIfDifferent(e, 1);
       } else if (m == 1) {
         SetLoopIfDifferent(e, 0);
-        if (PlayedOut(e)) e.inUse = 0;
+        if (PlayedToEnd(e)) e.inUse = 0;
       }
     } else if (t >= 2111 && t <= 2113) {
       if (m == 0) {
@@ -70,7 +67,7 @@ void jObject_Monster::StepAttachedEffects() {
         if (e.IsLastFrame() && e.GetDelay() == 0) e.SetAction(2);
       } else if (m == 1) {
         SetLoopIfDifferent(e, 0);
-        if (PlayedOut(e)) e.inUse = 0;
+        if (PlayedToEnd(e)) e.inUse = 0;
       } else if (m == 2) {
         SetLoopIfDifferent(e, 1);
       }
@@ -81,7 +78,7 @@ void jObject_Monster::StepAttachedEffects() {
   if (effectB) {
     jObject_Effect& e = *effectB;
     const int32_t t = e.typeId;
-    if ((t == 2212 || t == 2617) && PlayedOut(e)) e.inUse = 0;
+    if ((t == 2212 || t == 2617) && PlayedToEnd(e)) e.inUse = 0;
     if (t == 2552 && effectBTicks < 1) e.inUse = 0;
     e.Process();
     if (effectBMark != 255) {

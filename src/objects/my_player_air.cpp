@@ -6,6 +6,7 @@
 #include "objects/dash_target_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
@@ -14,10 +15,6 @@
 namespace vaelmoor {
 
 namespace {
-
-bool AtEnd(const jObject_MyPlayer& p) {
-  return p.IsLastFrame() && p.GetDelay() <= 0;
-}
 
 bool IsAirDashSkill(int32_t id) {
   return id == 13108 || id == 33208 || id == 14108 || id == 53402;
@@ -51,7 +48,7 @@ void jObject_MyPlayer::UpdateSkillTakeOffMotion() {
     BrakeStep(1.5f);
     return;
   }
-  if (!AtEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   const int32_t skill = m_nUseSkillId;
   const int8_t f = GetDirection() < 0 ? -1 : 1;
   if (skill == 32201) {
@@ -231,11 +228,11 @@ void jObject_MyPlayer::UpdateSkillRecoveryMotion() {
       SendRelayMove();
     }
   } else if (skill == 32406) {
-    if (AtEnd(*this)) {
+    if (PlayedToEnd(*this)) {
       moveSpeed = 0.0f;
       ClearSkillInUse(false);
     }
-  } else if (AtEnd(*this)) {
+  } else if (PlayedToEnd(*this)) {
     SetAction(moveSpeed > 5.0f ? 2 : moveSpeed > 0.0f ? 1 : 0);
   }
   AirTail();

@@ -3,8 +3,10 @@
 
 #include <array>
 
+#include "core/id_bands.h"
 #include "objects/my_player_object.h"
 #include "objects/my_player_skill_effects.h"
+#include "objects/play_once.h"
 #include "objects/player_own_state_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/stance_item_effects.h"
@@ -14,22 +16,9 @@ namespace vaelmoor {
 
 namespace {
 
-bool AtEnd(const jObject& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
 bool AtExactEnd(const jObject& e) {
   return e.IsLastFrame() && e.GetDelay() == 0;
 }
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-void LoopOff(jObject& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
-void LoopOn(jObject& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
-}
-
 // Runs a held effect and deletes it once it is no longer in use.
 void RunHeld(std::unique_ptr<jObject_Effect>& held) {
   held->Process();
@@ -39,18 +28,18 @@ void RunHeld(std::unique_ptr<jObject_Effect>& held) {
 void StepEffectC(jObject_MyPlayer& p) {
   if (p.m_attachedEffectC == nullptr) return;
   jObject_Effect& c = *p.m_attachedEffectC;
-  if (In(c.typeId, 168, 170)) {
+  if (InBand(c.typeId, 168, 170)) {
     switch (c.GetMotion()) {
       case 0:
-        LoopOff(c);
+        PlayOnce(c);
         if (AtExactEnd(c)) c.SetAction(1);
         break;
       case 1:
-        LoopOn(c);
+        PlayLooped(c);
         break;
       case 2:
-        LoopOff(c);
-        if (AtEnd(c)) {
+        PlayOnce(c);
+        if (PlayedToEnd(c)) {
           c.inUse = 0;
           p.m_stanceItemId = 0;
         }
@@ -66,10 +55,10 @@ void StepEffectC(jObject_MyPlayer& p) {
 enum class Family : uint8_t { kNone, kStance, kSingle, kTriple, kLooped };
 
 Family FamilyOf(int32_t id) {
-  if (In(id, 171, 174)) return Family::kStance;
+  if (InBand(id, 171, 174)) return Family::kStance;
   if (id == 176 || id == 177) return Family::kSingle;
-  if (In(id, 2111, 2113)) return Family::kTriple;
-  if (In(id, 2106, 2110) || In(id, 2545, 2549) || id == 2615 || In(id, 2909, 2916))
+  if (InBand(id, 2111, 2113)) return Family::kTriple;
+  if (InBand(id, 2106, 2110) || InBand(id, 2545, 2549) || id == 2615 || InBand(id, 2909, 2916))
     return Family::kLooped;
   return Family::kNone;
 }
@@ -83,30 +72,30 @@ void StepEffectB(jObject_MyPlayer& p) {
     case Family::kStance:
     case Family::kTriple:
       if (motion == 0) {
-        LoopOff(b);
+        PlayOnce(b);
         if (AtExactEnd(b)) b.SetAction(2);
       } else if (motion == 1) {
-        LoopOff(b);
-        if (AtEnd(b)) {
+        PlayOnce(b);
+        if (PlayedToEnd(b)) {
           b.inUse = 0;
           if (family == Family::kStance) p.m_stanceItemId = 0;
         }
       } else if (motion == 2) {
-        LoopOn(b);
+        PlayLooped(b);
       }
       break;
     case Family::kSingle:
       if (motion >= 0 && motion <= 2) {
-        LoopOff(b);
+        PlayOnce(b);
         if (AtExactEnd(b)) b.inUse = 0;
       }
       break;
     case Family::kLooped:
       if (motion == 0) {
-        LoopOn(b);
+        PlayLooped(b);
       } else if (motion == 1) {
-        LoopOff(b);
-        if (AtEnd(b)) b.inUse = 0;
+        PlayOnce(b);
+        if (PlayedToEnd(b)) b.inUse = 0;
       }
       break;
     case Family::kNone:
@@ -119,7 +108,7 @@ void StepEffectB(jObject_MyPlayer& p) {
 void StepEffectA(jObject_MyPlayer& p) {
   if (p.m_attachedEffectA == nullptr) return;
   jObject_Effect& a = *p.m_attachedEffectA;
-  if (In(a.typeId, 6000000, 6999999)) {
+  if (InBand(a.typeId, 6000000, 6999999)) {
     static constexpr std::array<float, 10> kGrow{0.3f,  0.55f, 0.75f, 0.9f, 0.95f,
                                                  0.98f, 1.0f,  1.0f,  1.0f, 1.0f};
     const int32_t t = a.GetTimer();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "gamedata/event_map_rules.h"
 #include "objects/aura_list_step.h"
 #include "objects/free_for_action_port.h"
@@ -11,14 +12,6 @@
 #include "objects/player_own_state_port.h"
 
 namespace vaelmoor {
-
-namespace {
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
-
-}  // namespace
 
 bool jObject_MyPlayer::IsFreeForAction(uint8_t mode) const {
   const bool m0 = mode == 0;
@@ -39,13 +32,13 @@ bool jObject_MyPlayer::IsFreeForAction(uint8_t mode) const {
   if (m1 && m_fishingLineActive == 1) return false;
   if (GetMotion() == 25 || GetMotion() == 26) return false;
   if (m1 && (m_omokSeatA != -1 || m_omokSeatB != -1)) return false;
-  if (In(skill, {10308, 11308, 10509, 11509, 33105, 13511, 14511})) return false;
+  if (IsOneOf(skill, {10308, 11308, 10509, 11509, 33105, 13511, 14511})) return false;
   if (m0 && skill == 115) return false;
   if (m1 && (GetLinkedNameId() != 0 || m_bNotReady != 0)) return false;
   if (m_soulState != -1) return false;
-  if (In(skill, {13108, 53505, 13309, 14309})) return false;
+  if (IsOneOf(skill, {13108, 53505, 13309, 14309})) return false;
   if (games.YutGameState() != 0 || games.YutDialogShown()) return false;
-  return !In(skill, {14108, 53402});
+  return !IsOneOf(skill, {14108, 53402});
 }
 
 void jObject_MyPlayer::RemoveAttachedEffects(int32_t kind) {

@@ -2,6 +2,7 @@
 
 #include "gamedata/skill_tables.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
@@ -11,10 +12,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int16_t kNoTarget = -1;  // 65535 as a 16-bit id
-
-bool AtEnd(const jObject_MyPlayer& p) {
-  return p.IsLastFrame() && p.GetDelay() <= 0;
-}
 
 }  // namespace
 
@@ -103,7 +100,7 @@ void jObject_MyPlayer::UpdateHiddenFallMotion() {
     }
   }
 
-  if (!AtEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_airState != 0) {
     RewindMotion();
   } else {
@@ -127,7 +124,7 @@ void jObject_MyPlayer::UpdateSkillMotion26() {
     }
     m_effectKind = 0;
   }
-  if (AtEnd(*this)) FinishLanding();
+  if (PlayedToEnd(*this)) FinishLanding();
 }
 
 }  // namespace vaelmoor

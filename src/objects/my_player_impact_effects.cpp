@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "objects/my_player_skill_effects.h"
 #include "objects/my_player_skill_fx.h"
@@ -15,12 +16,6 @@ namespace {
 
 using F = SkillEffectFields;
 using Fx = MySkillFx;
-
-bool In(int32_t id, std::initializer_list<int32_t> set) {
-  for (const int32_t s : set)
-    if (s == id) return true;
-  return false;
-}
 
 void Face(const Fx& f, jObject_Effect& e) {
   e.SetDirection(static_cast<int8_t>(f.dir));
@@ -242,11 +237,11 @@ void DefaultImpact(const Fx& f) {
 void SpawnImpactEffects(jObject_MyPlayer& p) {
   const MySkillFx f(p);
   const int32_t s = f.skill;
-  if (In(s, {41103, 41203, 41303, 41403, 41503, 41603, 42103, 42203, 42303, 42403, 42503, 42603,
-             43103, 43203, 43303, 43403, 43503}))
+  if (IsOneOf(s, {41103, 41203, 41303, 41403, 41503, 41603, 42103, 42203, 42303, 42403, 42503,
+                  42603, 43103, 43203, 43303, 43403, 43503}))
     return MarkerAndShot(f);
-  if (In(s, {61101, 61201, 61301, 61401, 61501, 61601, 62101, 62201, 62301, 62401, 62501, 62601,
-             63101, 63201, 63301, 63401, 63501}))
+  if (IsOneOf(s, {61101, 61201, 61301, 61401, 61501, 61601, 62101, 62201, 62301, 62401, 62501,
+                  62601, 63101, 63201, 63301, 63401, 63501}))
     return RaisedFlash(f);
   switch (s) {
     case 33301:

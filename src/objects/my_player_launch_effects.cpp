@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/one_of.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_skill_effects.h"
 #include "objects/my_player_skill_fx.h"
@@ -25,12 +26,6 @@ void Face(const Fx& f, jObject_Effect& e) {
 void FaceRightOnTarget(const Fx& f, jObject_Effect& e) {
   if (f.kind > 0) e.SetDirection(1);
 }
-bool Is(int32_t id, std::initializer_list<int32_t> set) {
-  for (const int32_t s : set)
-    if (s == id) return true;
-  return false;
-}
-
 // ---- Projectiles from the hand ----
 
 enum class Start : uint8_t { kHand, kLevel, kFar };
@@ -146,7 +141,7 @@ void LaunchProjectile(const Fx& f, const ProjectileRow& row) {
 bool PlacedLaunch(const Fx& f) {
   const bool soul = f.p.m_soulForm != 0;
   const int32_t s = f.skill;
-  if (Is(s, {3022, 3026})) {
+  if (IsOneOf(s, {3022, 3026})) {
     if (jObject_Effect* e = f.E(f.FxB())) {
       e->SetPos(f.Xe + 15.0 * f.dir * (f.step - 1), f.Ye - 20.0);
       e->SetVisible(0);
@@ -159,9 +154,9 @@ bool PlacedLaunch(const Fx& f) {
     }
     return true;
   }
-  if (Is(s, {3023, 3027, 3031, 3035})) {
+  if (IsOneOf(s, {3023, 3027, 3031, 3035})) {
     if (jObject_Effect* e = f.E(f.FxB())) {
-      const bool far = Is(s, {3023, 3027});
+      const bool far = IsOneOf(s, {3023, 3027});
       e->SetScale(1.0f);
       Fx::FadeOff(*e);
       if (far) {
@@ -176,7 +171,7 @@ bool PlacedLaunch(const Fx& f) {
     }
     return true;
   }
-  if (Is(s, {2031, 2032, 2034, 2036, 2041, 2042, 2045, 2046, 3042, 3044, 3046, 3047})) {
+  if (IsOneOf(s, {2031, 2032, 2034, 2036, 2041, 2042, 2045, 2046, 3042, 3044, 3046, 3047})) {
     if (jObject_Effect* e = f.E(f.FxB())) {
       e->SetPos(f.Xe + 35.0 * f.dir, f.Ye);
       f.Copy(*e);
@@ -186,7 +181,7 @@ bool PlacedLaunch(const Fx& f) {
     }
     return true;
   }
-  if (Is(s, {2011, 2012, 2015, 2016, 3011, 3012, 3014, 3015, 3016})) {
+  if (IsOneOf(s, {2011, 2012, 2015, 2016, 3011, 3012, 3014, 3015, 3016})) {
     if (jObject_Effect* e = f.E(f.FxB())) {
       e->SetPos(f.Xe + 35.0 * f.dir, f.Ye - (soul ? 57.0 : 30.0));
       f.Copy(*e);
@@ -194,7 +189,7 @@ bool PlacedLaunch(const Fx& f) {
       f.Link(*e);
       FaceRightOnTarget(f, *e);
       Fx::FadeOff(*e);
-      if (Is(e->GetTypeId(), {1601, 1604, 1621, 1625})) {
+      if (IsOneOf(e->GetTypeId(), {1601, 1604, 1621, 1625})) {
         f.SpeedFrom(*e, 4);
       } else {
         e->moveSpeed = 17.0f;
@@ -226,7 +221,7 @@ void ChasingLaunch2023(const Fx& f) {
   Face(f, *e);
   f.Hits(*e);
   f.Link(*e);
-  f.SpeedFrom(*e, Is(e->GetTypeId(), {1633, 1637}) ? 4 : 3);
+  f.SpeedFrom(*e, IsOneOf(e->GetTypeId(), {1633, 1637}) ? 4 : 3);
   if (!f.Chase(*e)) {
     e->aimX = static_cast<float>(f.X + 50.0 * f.step * f.dir);
     e->aimY = static_cast<float>(f.Y);
@@ -447,7 +442,7 @@ void DefaultLaunch(const Fx& f) {
     e->moveSpeed = 20.0f;
     Fx::Travel(*e, f.Travel50());
     FaceRightOnTarget(f, *e);
-    if (Is(id, {1228, 1229, 1287, 1297, 1343})) f.Home(*e);
+    if (IsOneOf(id, {1228, 1229, 1287, 1297, 1343})) f.Home(*e);
   }
   jObject_Effect* marker = f.E(f.FxB());
   if (marker == nullptr || marker->GetTypeId() != 1271) return;

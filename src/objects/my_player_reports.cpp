@@ -19,7 +19,6 @@ constexpr uint16_t kPlayerMove = 39;
 constexpr uint16_t kPlayerSpeed = 41;
 constexpr uint16_t kPlayerJump = 42;
 constexpr uint16_t kPlayerAttack = 43;
-constexpr uint16_t kPlayerSpell = 46;
 constexpr uint16_t kPlayerDead = 47;
 constexpr uint16_t kPlayerSkill = 49;
 
@@ -167,6 +166,25 @@ void jObject_MyPlayer::SendSkillStepReport() {
   BroadcastAndRelay(m.bytes.data(), 60);
 }
 
+void PutSpellReportFields(const jObject_MyPlayer& p, ActionMsg<72>& m) {
+  m.U32(12, static_cast<uint32_t>(p.GetServerId()));
+  m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(p.GetX())));
+  m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(p.GetY())));
+  m.U16(24, static_cast<uint16_t>(p.m_effectKind));
+  m.U16(26, static_cast<uint16_t>(p.m_effectKind2));
+  m.I32(28, p.m_skillId);
+  m.U16(32, static_cast<uint16_t>(static_cast<int8_t>(p.m_nSpellSerial & 0xFF)));
+  m.U16(34, p.m_wActionStep);
+  m.I32(36, p.m_nUseSkillId);
+  m.F32(40, p.m_fSkillValue);
+  m.U8(44, static_cast<uint8_t>(p.m_cUseSkillLevel));
+  m.U8(45, p.m_nSkillOption1);
+  m.U8(46, p.m_nSkillOption2);
+  m.U8(47, p.m_targetKind);
+  m.I32(60, p.m_nSpellValueB);
+  m.I32(64, p.m_nSpellValueA);
+}
+
 void jObject_MyPlayer::SendSpellReport() {
   if (m_bFrameEffectMode == 2) {
     float value = m_fSkillValue;
@@ -186,26 +204,11 @@ void jObject_MyPlayer::SendSpellReport() {
         TargetWords(m_targetKind, m_targetIds[0], &player, &monster);
       }
     }
-    m.U32(12, static_cast<uint32_t>(GetServerId()));
-    m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(GetX())));
-    m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(GetY())));
+    PutSpellReportFields(*this, m);
     m.U16(20, player);
     m.U16(22, monster);
-    m.U16(24, static_cast<uint16_t>(m_effectKind));
-    m.U16(26, static_cast<uint16_t>(m_effectKind2));
-    m.I32(28, m_skillId);
-    m.U16(32, static_cast<uint16_t>(static_cast<int8_t>(m_nSpellSerial & 0xFF)));
-    m.U16(34, m_wActionStep);
-    m.I32(36, m_nUseSkillId);
-    m.F32(40, m_fSkillValue);
-    m.U8(44, static_cast<uint8_t>(m_cUseSkillLevel));
-    m.U8(45, m_nSkillOption1);
-    m.U8(46, m_nSkillOption2);
-    m.U8(47, m_targetKind);
     for (int32_t i = 0; i < kLinkedIds; ++i)
       m.U16(48 + 2 * i, area ? static_cast<uint16_t>(m_targetIds[i]) : 65535);
-    m.I32(60, m_nSpellValueB);
-    m.I32(64, m_nSpellValueA);
     m.I32(68, m_skillUseSerial);
     BroadcastAndRelay(m.bytes.data(), 72);
   }

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "objects/action_message.h"
@@ -18,7 +19,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint16_t kPlayerSpell = 46;
 constexpr int32_t kRestParticle = 1010;
 
 int32_t R(int32_t n) {
@@ -33,12 +33,6 @@ struct RestGroup {
   int32_t spriteB = 0;
 };
 
-bool InList(int32_t id, std::initializer_list<int32_t> ids) {
-  for (int32_t v : ids)
-    if (v == id) return true;
-  return false;
-}
-
 RestGroup RestGroupOf(int32_t skill, bool soulForm) {
   if (soulForm) {
     if (skill == 103) return {RestKind::kSoulRest, 2203, 2224};
@@ -46,12 +40,12 @@ RestGroup RestGroupOf(int32_t skill, bool soulForm) {
     return {};
   }
   if (skill == 3) return {RestKind::kPlain, 2203, 2224};
-  if (InList(skill, {51101, 51201, 51301, 51401, 51501, 51601}))
+  if (IsOneOf(skill, {51101, 51201, 51301, 51401, 51501, 51601}))
     return {RestKind::kSky, 2748, 2748};
-  if (InList(skill, {52101, 52201, 52301, 52401, 52501, 52601}))
+  if (IsOneOf(skill, {52101, 52201, 52301, 52401, 52501, 52601}))
     return {RestKind::kSky, 2749, 2749};
-  if (InList(skill, {53101, 53201, 53301, 53401, 53501})) return {RestKind::kSky, 2755, 2755};
-  if (InList(skill, {23104, 23204, 23304, 23404, 23504})) return {RestKind::kSky, 2525, 2525};
+  if (IsOneOf(skill, {53101, 53201, 53301, 53401, 53501})) return {RestKind::kSky, 2755, 2755};
+  if (IsOneOf(skill, {23104, 23204, 23304, 23404, 23504})) return {RestKind::kSky, 2525, 2525};
   if (skill / 10000 == 2 && skill % 10 == 4) return {RestKind::kSky, 2521, 2521};
   return {};
 }
@@ -95,24 +89,9 @@ void jObject_MyPlayer::UpdateRestMotion() {
 
   if (!burstA || soulForm || NewPeerAnnouncePending == 0) return;
   ActionMsg<72> m(kPlayerSpell, SendSerial.load());
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(GetX())));
-  m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(GetY())));
+  PutSpellReportFields(*this, m);
   m.U32(20, m_targetKind == 0 ? 0u : 0xFFFFFFFFu);
-  m.U16(24, static_cast<uint16_t>(m_effectKind));
-  m.U16(26, static_cast<uint16_t>(m_effectKind2));
-  m.I32(28, m_skillId);
-  m.U16(32, static_cast<uint16_t>(static_cast<int8_t>(m_nSpellSerial & 0xFF)));
-  m.U16(34, m_wActionStep);
-  m.I32(36, m_nUseSkillId);
-  m.F32(40, m_fSkillValue);
-  m.U8(44, static_cast<uint8_t>(m_cUseSkillLevel));
-  m.U8(45, m_nSkillOption1);
-  m.U8(46, m_nSkillOption2);
-  m.U8(47, m_targetKind);
   for (int32_t i = 0; i < kLinkedIds; ++i) m.U16(48 + 2 * i, 65535);
-  m.I32(60, m_nSpellValueB);
-  m.I32(64, m_nSpellValueA);
   m.I32(68, -1);
   m_bSpellFlag = 0;
   BroadcastAndRelay(m.bytes.data(), 72);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_steering_port.h"
@@ -18,12 +19,6 @@
 namespace vaelmoor {
 
 namespace {
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (s == v) return true;
-  return false;
-}
 
 int32_t RushEffect(int32_t skill) {
   switch (skill) {
@@ -104,7 +99,7 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
     StartBraking(7.0f);
   }
 
-  if (In(skill, {31210, 32210, 51602, 52602, 33505, 33103}) || m_actionStep == 37) {
+  if (IsOneOf(skill, {31210, 32210, 51602, 52602, 33505, 33103}) || m_actionStep == 37) {
     if (m_bBraking == 1) {
       if ((skill == 33103 || skill == 33410) && record != nullptr) {
         moveSpeed = jObject_Player::SkillLevelValue(skill, 3, level);
@@ -299,7 +294,7 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
         }
       }
     }
-  } else if (In(skill, {10211, 1002, 13209, 11211, 14209})) {
+  } else if (IsOneOf(skill, {10211, 1002, 13209, 11211, 14209})) {
     if (frame == 3 && delay == 3) {
       SetAction(13);
       m_effectKind = (skill == 13209 || skill == 14209) ? 1809 : 1544;
@@ -311,7 +306,7 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
       m_effectKind = skill == 53202 ? 1772 : 1774;
       return;
     }
-  } else if (skill == 32509 && In(m_actionStep, {26, 27, 30})) {
+  } else if (skill == 32509 && IsOneOf(m_actionStep, {26, 27, 30})) {
     if (frame == 3 && delay == 3) {
       SetAction(12);
       StartBraking(2.0f);
@@ -340,7 +335,7 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
         m_targetIds[5] = -1;
         return;
       case 18:
-        if (In(skill, {33507, 51203, 33104})) {
+        if (IsOneOf(skill, {33507, 51203, 33104})) {
           if (!mapView) return;
           StepForward(m_targetIds[0]);
           if (skill == 33507) {

@@ -3,6 +3,7 @@
 
 #include "gamedata/skill_tables.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/clock.h"
@@ -12,10 +13,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int16_t kNoTarget = -1;  // 65535 as a 16-bit id
-
-bool AtEnd(const jObject_MyPlayer& p) {
-  return p.IsLastFrame() && p.GetDelay() <= 0;
-}
 
 bool At(const jObject_MyPlayer& p, int32_t frame, int32_t delay) {
   return p.GetFrame() == frame && p.GetDelay() == delay;
@@ -66,14 +63,14 @@ void jObject_MyPlayer::UpdateSkillStrikeMotion() {
     SetAction(13);
     m_effectKind = 1835;
   }
-  if (!AtEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (skill == 33402) moveSpeed = 0.0f;
   FinishSkill();
 }
 
 void jObject_MyPlayer::UpdateSkillMotion21() {
   HideSelf();
-  if (AtEnd(*this)) FinishSkill();
+  if (PlayedToEnd(*this)) FinishSkill();
 }
 
 void jObject_MyPlayer::UpdateSkillMotion22() {
@@ -82,7 +79,7 @@ void jObject_MyPlayer::UpdateSkillMotion22() {
     BrakeStep(0.5f);
     return;
   }
-  if (!AtEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep != 35) {
     FinishSkill();
     return;
@@ -129,7 +126,7 @@ void jObject_MyPlayer::UpdateSkillMotion23() {
       e->targetKind = 0;
     }
   }
-  if (!AtEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep == 36) {
     SetAction(13);
   } else {
@@ -143,7 +140,7 @@ void jObject_MyPlayer::UpdateSkillMotion30() {
     BrakeStep(0.5f);
     return;
   }
-  if (AtEnd(*this)) FinishSkill();
+  if (PlayedToEnd(*this)) FinishSkill();
 }
 
 }  // namespace vaelmoor

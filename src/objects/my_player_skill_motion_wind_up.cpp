@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "gamedata/skill_tables.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
@@ -16,16 +18,6 @@ namespace vaelmoor {
 namespace {
 
 using F = SkillEffectFields;
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (s == v) return true;
-  return false;
-}
-
-bool Between(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 }  // namespace
 
@@ -93,9 +85,9 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
     case 3:
       if (skill == 8 || skill == 9 || skill == 10) {
         const int32_t w = GetPlayerOwnStatePort().EquippedItemId(m_soulForm != 0 ? 17 : 0);
-        if (Between(w, 7930011, 7939999)) {
+        if (InBand(w, 7930011, 7939999)) {
           SetAction(29);
-        } else if (Between(w, 8040000, 8049999) || Between(w, 18040000, 18049999)) {
+        } else if (InBand(w, 8040000, 8049999) || InBand(w, 18040000, 18049999)) {
           SetAction(11);
         } else {
           SetAction(13);
@@ -147,7 +139,7 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
       break;
     case 12:
       SetAction(21);
-      if (In(skill, {13408, 14208, 14408})) {
+      if (IsOneOf(skill, {13408, 14208, 14408})) {
         // The attached effect 2727 needs the own player's effect list, which no port reaches.
         if (jObject_Effect* e = SpawnOwnHitEffect(a)) {
           e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));

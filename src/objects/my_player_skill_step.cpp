@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
@@ -27,16 +29,6 @@ constexpr int16_t kNoTarget = -1;  // 65535 as a 16-bit id
 void Fade(jObject_Effect& e, uint8_t on, float step) {
   e.fading = on;
   e.alphaStep = step;
-}
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (s == v) return true;
-  return false;
-}
-
-bool Between(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
 }
 
 // The frame's set-up of one step effect, with the player's rounded position and facing.
@@ -210,7 +202,7 @@ void StepSetUp::Run() {
     off();
     F::SetRange(e_, StepByte());
     FollowAt(1251, 1, e_.GetX(), e_.GetY());
-  } else if (In(id, {1258, 1260, 1261, 1269})) {
+  } else if (IsOneOf(id, {1258, 1260, 1261, 1269})) {
     off();
     e_.SetScale(2.0f);
   } else if (id == 1259 || id == 1262) {
@@ -299,17 +291,17 @@ void StepSetUp::Run() {
   } else if (id == 1456) {
     off();
     MotionBy({{11, 26, 0}, {12, 26, 1}, {11, 27, 2}, {12, 27, 3}, {11, 30, 4}, {12, 30, 5}});
-  } else if (Between(id, 1457, 1462)) {
+  } else if (InBand(id, 1457, 1462)) {
     F::SetRange(e_, 0);
     e_.moveSpeed = 0.0f;
-  } else if (Between(id, 1464, 1469)) {
+  } else if (InBand(id, 1464, 1469)) {
     out(20.0f);
     F::SetRange(e_, p_.StepTravel());
   } else if (id == 1482 || id == 1484) {
     Row1482(id == 1482 ? 2566 : 2567);
   } else if (id == 1544 || id == 1809) {
     At(x_ + 40.0 * d_, y_);
-  } else if (In(id, {1554, 1556, 1560, 1564, 1571})) {
+  } else if (IsOneOf(id, {1554, 1556, 1560, 1564, 1571})) {
     F::SetRange(e_, 50 * Step());
   } else if (id == 1574) {
     out(10.0f);
@@ -328,7 +320,7 @@ void StepSetUp::Run() {
     Fade(e_, 0, 10.0f);
     Attr();
     At(x_ + 50.0 * d_, y_ - 30.0);
-  } else if (In(id, {1744, 1746, 1750, 1828, 1831, 1834, 1836, 1839, 1842, 1845, 1855})) {
+  } else if (IsOneOf(id, {1744, 1746, 1750, 1828, 1831, 1834, 1836, 1839, 1842, 1845, 1855})) {
     off();
     Attr();
   } else if (id == 1747 || id == 1878) {
@@ -344,13 +336,13 @@ void StepSetUp::Run() {
     off();
     Attr();
     Nudge(9.0, 5.0);
-  } else if (In(id, {1755, 1767, 1768, 2631, 2641, 2703, 2714, 2725, 2729})) {
+  } else if (IsOneOf(id, {1755, 1767, 1768, 2631, 2641, 2703, 2714, 2725, 2729})) {
     off();
     Owner();
   } else if (id == 1771) {
     At(x_, y_ - 20.0);
-  } else if (In(id,
-                {1773, 1837, 1841, 1843, 2614, 2620, 2621, 2622, 2649, 2652, 2654, 2656, 2668})) {
+  } else if (IsOneOf(id, {1773, 1837, 1841, 1843, 2614, 2620, 2621, 2622, 2649, 2652, 2654, 2656,
+                          2668})) {
     Owner();
   } else if (id == 1785) {
     e_.targetKind = 0;
@@ -367,14 +359,14 @@ void StepSetUp::Run() {
   } else if (id == 1815) {
     off();
     ExtraOf1594(1816, x_ + d_ * StepByte(), y_);
-  } else if (In(id, {1823, 1824, 1838, 1850, 1851})) {
+  } else if (IsOneOf(id, {1823, 1824, 1838, 1850, 1851})) {
     LinkedTargetRow(y_);
   } else if (id == 1829) {
     LinkedTargetRow(y_ - 30.0);
-  } else if (Between(id, 1825, 1827) || Between(id, 1852, 1854)) {
+  } else if (InBand(id, 1825, 1827) || InBand(id, 1852, 1854)) {
     in(5.0f);
     Attr();
-  } else if (In(id, {1832, 1840, 1858})) {
+  } else if (IsOneOf(id, {1832, 1840, 1858})) {
     off();
     Attr();
     Owner();
@@ -383,7 +375,7 @@ void StepSetUp::Run() {
     Attr();
     At(x_ + 40.0 * d_, y_ - 30.0);
     e_.alpha = 255.0f;
-  } else if (In(id, {1835, 1844, 1847})) {
+  } else if (IsOneOf(id, {1835, 1844, 1847})) {
     off();
     Attr();
     if (Record() != nullptr) e_.moveSpeed = Column(4, p_.m_cUseSkillLevel);
@@ -420,7 +412,7 @@ void StepSetUp::Run() {
       F::HitCount(e_) = static_cast<int8_t>(r->value8);
     }
     Owner();
-  } else if (In(id, {1895, 1896, 1909})) {
+  } else if (IsOneOf(id, {1895, 1896, 1909})) {
     in(5.0f);
     AttrB();
     At(x_, y_);
@@ -429,10 +421,10 @@ void StepSetUp::Run() {
     in(5.0f);
     AttrB();
     At(x_ - 80.0 * d_, y_ - 40.0);
-  } else if (Between(id, 1904, 1906)) {
+  } else if (InBand(id, 1904, 1906)) {
     Owner();
     e_.targetKind = p_.m_targetKind;
-  } else if (In(id, {1907, 1912, 1910, 1913, 1914})) {
+  } else if (IsOneOf(id, {1907, 1912, 1910, 1913, 1914})) {
     in(5.0f);
     AttrB();
     Owner();
@@ -440,7 +432,7 @@ void StepSetUp::Run() {
     if (id == 1913) At(x_ + 70.0 * d_, y_);
     if (id == 1914) At(x_ + 70.0 * d_, y_ + 50.0);
     if (id == 1907 || id == 1912) At(x_ + 250.0 * d_, y_);
-  } else if (In(id, {1915, 1924, 1926, 1956, 2670, 1931, 1933, 1939, 1940})) {
+  } else if (IsOneOf(id, {1915, 1924, 1926, 1956, 2670, 1931, 1933, 1939, 1940})) {
     in(5.0f);
     Owner();
     if (id == 1915) At(x_, y_ - 30.0);
@@ -468,14 +460,14 @@ void StepSetUp::Run() {
     Nudge(-11.0 * d_, -152.0);
     if (jObject_Effect* f = FollowAt(id, 1, e_.GetX() + 11.0 * d_, e_.GetY() - 15.0))
       f->SetScale(2.0f);
-  } else if (Between(id, 2530, 2536)) {
+  } else if (InBand(id, 2530, 2536)) {
     off();
     Owner();
   } else if (id == 2570 || id == 2571) {
     off();
     F::SetRange(e_, 0);
     e_.moveSpeed = 0.0f;
-  } else if (Between(id, 2572, 2575) || In(id, {2582, 2584, 2586, 2587})) {
+  } else if (InBand(id, 2572, 2575) || IsOneOf(id, {2582, 2584, 2586, 2587})) {
     off();
     e_.targetKind = p_.m_targetKind;
   } else if (id == 2578) {
@@ -486,7 +478,7 @@ void StepSetUp::Run() {
       k->SetLoop(0);
       k->fading = 0;
     }
-  } else if (Between(id, 2588, 2594) || id == 2598) {
+  } else if (InBand(id, 2588, 2594) || id == 2598) {
     off();
     At(x_, y_);
     Owner();
@@ -501,7 +493,7 @@ void StepSetUp::Run() {
     off();
     F::ParamA(e_) = 30;
     Owner();
-  } else if (In(id, {2634, 2648, 2661, 2662, 2663, 2741, 2742, 2743, 2744, 2752, 2753})) {
+  } else if (IsOneOf(id, {2634, 2648, 2661, 2662, 2663, 2741, 2742, 2743, 2744, 2752, 2753})) {
     off();
     Owner();
   } else if (id == 2638) {
@@ -518,25 +510,26 @@ void StepSetUp::Run() {
     Link();
     Hits();
     Target();
-  } else if (In(id, {2666, 2667, 2675})) {
+  } else if (IsOneOf(id, {2666, 2667, 2675})) {
     in(5.0f);
-  } else if (In(id, {2672, 2683, 2686, 2687, 2688, 2689, 2690})) {
+  } else if (IsOneOf(id, {2672, 2683, 2686, 2687, 2688, 2689, 2690})) {
     in(5.0f);
     At(x_, y_);
     Owner();
-  } else if (In(id, {2673, 2674, 2680, 2682})) {
+  } else if (IsOneOf(id, {2673, 2674, 2680, 2682})) {
     in(5.0f);
     if (id == 2673) At(x_ + 20.0, y_);
     if (id == 2674) At(x_ + 30.0, y_ - 50.0);
     if (id == 2680) At(x_ - 50.0 * d_, y_ - 30.0);
     if (id == 2682) At(x_ - 20.0 * d_, y_);
     Owner();
-  } else if (In(id, {1233, 1235, 1238, 1240, 1244, 1249, 1252, 1275, 1282, 1298, 1299, 1301, 1303,
-                     1305, 1306, 1307, 1308, 1309, 1326, 1334, 1335, 1338, 1339, 1340, 1401, 1402,
-                     1407, 1408, 1420, 1421, 1423, 1424, 1425, 1426, 1427, 1428, 1430, 1431, 1432,
-                     1450, 1451, 1453, 1454, 1455, 1558, 1559, 1566, 1575, 1576, 1577, 1578, 1586,
-                     1592, 1596, 1598, 1722, 1723, 1727, 1745, 1766, 1801, 1803, 1805, 1808, 1811,
-                     1817, 1819, 1822, 1875, 1877, 1928, 1957, 2518, 2519, 2685})) {
+  } else if (IsOneOf(id,
+                     {1233, 1235, 1238, 1240, 1244, 1249, 1252, 1275, 1282, 1298, 1299, 1301, 1303,
+                      1305, 1306, 1307, 1308, 1309, 1326, 1334, 1335, 1338, 1339, 1340, 1401, 1402,
+                      1407, 1408, 1420, 1421, 1423, 1424, 1425, 1426, 1427, 1428, 1430, 1431, 1432,
+                      1450, 1451, 1453, 1454, 1455, 1558, 1559, 1566, 1575, 1576, 1577, 1578, 1586,
+                      1592, 1596, 1598, 1722, 1723, 1727, 1745, 1766, 1801, 1803, 1805, 1808, 1811,
+                      1817, 1819, 1822, 1875, 1877, 1928, 1957, 2518, 2519, 2685})) {
     off();
   } else {
     out(20.0f);

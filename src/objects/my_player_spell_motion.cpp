@@ -10,6 +10,7 @@
 #include "objects/object_map_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/round_tenth.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/vaelmoor_musa.h"
@@ -25,10 +26,6 @@ constexpr int32_t kSpellMotion = 17;
 constexpr int32_t kMoveSpellMotion = 18;
 constexpr int32_t kRestMotion = 19;
 constexpr int32_t kDeadMotion = 20;
-
-bool AtEnd(const jObject_MyPlayer& p) {
-  return p.IsLastFrame() && p.GetDelay() <= 0;
-}
 
 bool IsBlinkSpell(int32_t id) {
   return id == 10308 || id == 13309 || id == 11308 || id == 14309;
@@ -97,7 +94,7 @@ void jObject_MyPlayer::UpdateSpellMotion17() {
         static_cast<uint32_t>(layer), 0, 0, 0.0f, 0.0f, GetAngle(), 0.7f, GetDirection(), 0);
     PlaySound2D(119, "sound/Skill_Effect/Skill_D_4.wav", 0, 0);
   }
-  if (!AtEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (CVaelmoor_Musa::IsMusaSkillId(m_nUseSkillId) && m_nChargeFrames != 0) return;
   m_nSpellSerial = 0;
   m_bFrameEffectMode = 0;
@@ -127,7 +124,7 @@ void jObject_MyPlayer::FinishMoveSpell() {
 
 void jObject_MyPlayer::UpdateSpellMotion18() {
   HideSelf();
-  if (!AtEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   const int32_t skill = m_nUseSkillId;
   const int32_t s = m_wActionStep & 0xFF;
   ObjectMapPort& map = GetObjectMapPort();

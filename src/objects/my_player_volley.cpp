@@ -3,6 +3,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_steering_port.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
@@ -12,10 +13,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int16_t kNoTarget = -1;  // 65535 as a 16-bit id
-
-bool AtEnd(const jObject_MyPlayer& p) {
-  return p.IsLastFrame() && p.GetDelay() <= 0;
-}
 
 }  // namespace
 
@@ -118,7 +115,7 @@ void jObject_MyPlayer::UpdateSkillMotion29() {
   }
 
   BrakeStep(0.5f);
-  if (AtEnd(*this)) FinishSkill();
+  if (PlayedToEnd(*this)) FinishSkill();
 }
 
 void jObject_MyPlayer::UpdateSkillMotion31() {
@@ -144,7 +141,7 @@ void jObject_MyPlayer::UpdateSkillMotion31() {
   }
 
   BrakeStep(0.5f);
-  if (AtEnd(*this)) FinishSkill();
+  if (PlayedToEnd(*this)) FinishSkill();
 }
 
 }  // namespace vaelmoor

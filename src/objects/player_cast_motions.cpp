@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/player_skill_steps.h"
 #include "objects/round_tenth.h"
@@ -15,14 +16,6 @@ namespace {
 
 using F = SkillEffectFields;
 using S = PlayerSkillSteps;
-
-bool AtTheEnd(const jObject& o) {
-  return o.IsLastFrame() && o.GetDelay() <= 0;
-}
-
-void Once(jObject& o) {
-  if (o.IsLoop() != 0) o.SetLoop(0);
-}
 
 // The effect id of a rest particle for the rest kind; 0 for none.
 int32_t RestEffect(const jObject_Player& p) {
@@ -162,22 +155,22 @@ void jObject_Player::ClearCast() {
 }
 
 void jObject_Player::UpdateMotion17() {
-  Once(*this);
+  PlayOnce(*this);
   if (IsFirstFrame() && GetDelay() == 3 && (m_skillId == 10306 || m_skillId == 11306)) {
     GetParticleEmitPort().Emit(1015, LoadEffectSprite(2038), GetEffectSprite(2038), 0,
                                static_cast<float>(GetX()), static_cast<float>(GetY()), 1, 0.0f,
                                layer, 0, 0, 0.0f, 0.0f, GetAngle(), 0.7f, direction, 0);
     S::Sound3D(*this, 119, "sound/Skill_Effect/Skill_D_4.wav");
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (IsMusaSkillId(m_skillId) && m_soulHold != 0) return;
   ClearCast();
   ChooseMoveMotion();
 }
 
 void jObject_Player::UpdateMotion18() {
-  Once(*this);
-  if (!AtTheEnd(*this)) return;
+  PlayOnce(*this);
+  if (!PlayedToEnd(*this)) return;
   const int32_t skill = m_skillId;
   const bool cast = skill == 10308 || skill == 13309 || skill == 11308 || skill == 14309;
   if (cast || skill == 115) {
@@ -221,16 +214,16 @@ void jObject_Player::UpdateMotion19() {
 }
 
 void jObject_Player::UpdateMotion21() {
-  Once(*this);
-  if (!AtTheEnd(*this)) return;
+  PlayOnce(*this);
+  if (!PlayedToEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
 }
 
 void jObject_Player::UpdateMotion22() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_sliding != 0) return SlideDecay(0.5f);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep == 35) {
     SetAction(12);
     if (m_skillId == 31604) m_effectKind = 1833;
@@ -242,7 +235,7 @@ void jObject_Player::UpdateMotion22() {
 }
 
 void jObject_Player::UpdateMotion23() {
-  Once(*this);
+  PlayOnce(*this);
   SlideDecay(0.5f);
   const int32_t skill = m_skillId;
   if (GetFrame() == 2 && GetDelay() == 1 && m_actionStep == 17) SetAction(27);
@@ -269,7 +262,7 @@ void jObject_Player::UpdateMotion23() {
       S::Link(*e, *this);
     }
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep == 36) {
     SetAction(13);
     return;
@@ -279,15 +272,15 @@ void jObject_Player::UpdateMotion23() {
 }
 
 void jObject_Player::UpdateMotion30() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_sliding != 0) return SlideDecay(0.5f);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
 }
 
 void jObject_Player::UpdateMotion31() {
-  Once(*this);
+  PlayOnce(*this);
   const int32_t skill = m_skillId;
   if (skill == 32502) {
     const int32_t hold = m_frameValues[1];
@@ -315,7 +308,7 @@ void jObject_Player::UpdateMotion31() {
     }
   }
   if (m_sliding != 0) return SlideDecay(0.5f);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_actionStep == 21) {
     SetAction(31);
     return;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/id_bands.h"
 #include "core/screen_size.h"
 #include "device/blitters16.h"
 #include "device/device_state.h"
@@ -25,10 +26,6 @@ constexpr int32_t kFootX = CSpriteInstance::kFootX;
 constexpr int32_t kFootY = CSpriteInstance::kFootY;
 constexpr uint8_t kTrailAlpha = 220;
 constexpr uint8_t kTrailFadeStep = 5;
-
-bool In(uint32_t v, uint32_t lo, uint32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 // One avatar piece into the image, or (the see-through list's flag-0 items) straight onto the
 // screen under the image.
@@ -136,7 +133,7 @@ void jObject_Player::DrawAvatarComposed(const Rect& view, uint32_t colour, uint8
   CSpriteInstance& face2 = Layer(kFace2Layer);
   CSpriteInstance& transform = Layer(kTransformLayer);
   CSpriteInstance& hairAcc = Layer(kHairAccessoryLayer);
-  const bool rod = In(weapon.value, 8090011u, 8090020u) &&
+  const bool rod = InBand(weapon.value, 8090011, 8090020) &&
                    ((m_fishingState == 0 && motion == 19) || (m_riding == 1 && motion == 10));
   const bool transformShown = m_rideMode == 3;
   const bool soulShown = m_soulPartsHidden == 0;
@@ -201,7 +198,7 @@ void jObject_Player::DrawAvatarComposed(const Rect& view, uint32_t colour, uint8
           weaponAcc.b0 != 0 && weaponAcc.GetSpriteFrame() != nullptr ? weaponAcc : weapon;
       c.ListedByOwnItem(front, 14);
     }
-    if (!In(hair.value, 8610000u, 8689999u) && hairAcc.b0 != 0) {
+    if (!InBand(hair.value, 8610000, 8689999) && hairAcc.b0 != 0) {
       if (accessoryListed) {
         hairAcc.DrawScaled(view, 12, colour, 0.0f);
       } else {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/app_globals.h"
+#include "core/id_bands.h"
 #include "core/one_of.h"
 #include "core/screen_size.h"
 #include "gamedata/item_id_rules.h"
@@ -19,10 +20,6 @@
 namespace vaelmoor {
 
 namespace {
-
-bool In(uint32_t v, uint32_t lo, uint32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 // The skill overlay of the rest motion: its effect sprite and offset; 0 for none.
 struct RestOverlay {
@@ -140,8 +137,8 @@ bool jObject_Player::IsAccessoryWeaponKind() const {
     if (entry != nullptr && entry->GetServerId() == GetServerId())
       item = entry->Layer(kWeaponLayer).value;
   }
-  return In(item, 8030001u, 8039999u) || In(item, 8040000u, 8049999u) ||
-         In(item, 18030011u, 18039605u) || In(item, 18040000u, 18049999u);
+  return InBand(item, 8030001, 8039999) || InBand(item, 8040000, 8049999) ||
+         InBand(item, 18030011, 18039605) || InBand(item, 18040000, 18049999);
 }
 
 void jObject_Player::DrawArrow(const Rect& view) {
@@ -224,7 +221,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   CSpriteInstance& hair = Layer(kHairLayer);
   CSpriteInstance& face2 = Layer(kFace2Layer);
   CSpriteInstance& transform = Layer(kTransformLayer);
-  const bool rod = In(weapon.value, 8090011u, 8090020u) &&
+  const bool rod = InBand(weapon.value, 8090011, 8090020) &&
                    ((m_fishingState == 0 && motion == 19) || (m_riding == 1 && motion == 10));
   const bool transformShown = m_rideMode == 3;
   const float spin = soulPath ? 0.0f : MantleSpin();
@@ -287,7 +284,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
     DrawCatchIcon(view);
     glowing(outerWeapon, 14);
   }
-  if (!In(hair.value, 8610000u, 8689999u))
+  if (!InBand(hair.value, 8610000, 8689999))
     DrawShown(Layer(kHairAccessoryLayer), view, 15, tint, 0.0f);
   DrawShown(mantle, view, 16, tint, 0.0f);
   DrawArrow(view);

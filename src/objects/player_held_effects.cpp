@@ -3,10 +3,12 @@
 
 #include <array>
 
+#include "core/id_bands.h"
 #include "objects/aura_list_step.h"
 #include "objects/event_map_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/soul_idle_effect.h"
@@ -18,14 +20,6 @@ namespace vaelmoor {
 namespace {
 
 // The last frame with the delay run out.
-bool AtEnd(const jObject& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
 }  // namespace
 
 void jObject_Player::StepSoulEffects() {
@@ -33,7 +27,7 @@ void jObject_Player::StepSoulEffects() {
   const double Y = GetY();
   if (m_soulEffectA != nullptr) {
     jObject_Effect& first = *m_soulEffectA;
-    if (AtEnd(first)) {
+    if (PlayedToEnd(first)) {
       if (first.typeId == 1) {
         for (const int8_t side : {int8_t{1}, int8_t{-1}})
           GetParticleEmitPort().Emit(1009, LoadEffectSprite(2202), GetEffectSprite(2202), 0,
@@ -53,7 +47,7 @@ void jObject_Player::StepSoulEffects() {
   }
   if (m_soulEffectB == nullptr) return;
   const int32_t kind = m_soulEffectB->typeId;
-  if ((In(kind, 151, 154) || In(kind, 161, 162) || In(kind, 183, 184)) &&
+  if ((InBand(kind, 151, 154) || InBand(kind, 161, 162) || InBand(kind, 183, 184)) &&
       m_soulEffectB->IsLastFrame()) {
     ReleaseSoulEffectB();
     const int32_t idle = SoulIdleEffect(m_soulWeaponId);
@@ -79,7 +73,7 @@ void jObject_Player::StepOwnedEffects() {
     held->Process();
     if (held->inUse == 0) held.reset();
   };
-  if (m_attachedEffectC != nullptr && In(m_attachedEffectC->typeId, 168, 170)) {
+  if (m_attachedEffectC != nullptr && InBand(m_attachedEffectC->typeId, 168, 170)) {
     jObject_Effect& e = *m_attachedEffectC;
     if (e.GetMotion() == 0) {
       e.SetLoop(0);
@@ -88,7 +82,7 @@ void jObject_Player::StepOwnedEffects() {
       e.SetLoop(1);
     } else if (e.GetMotion() == 2) {
       e.SetLoop(0);
-      if (AtEnd(e)) {
+      if (PlayedToEnd(e)) {
         e.inUse = 0;
         m_effectItemId = 0;
       }
@@ -100,15 +94,15 @@ void jObject_Player::StepOwnedEffects() {
     jObject_Effect& e = *m_attachedEffectB;
     const int32_t kind = e.typeId;
     const int32_t m = e.GetMotion();
-    if (In(kind, 171, 174) || In(kind, 2111, 2113)) {
+    if (InBand(kind, 171, 174) || InBand(kind, 2111, 2113)) {
       if (m == 0) {
         e.SetLoop(0);
         if (e.IsLastFrame() && e.GetDelay() == 0) e.SetAction(2);
       } else if (m == 1) {
         e.SetLoop(0);
-        if (AtEnd(e)) {
+        if (PlayedToEnd(e)) {
           e.inUse = 0;
-          if (In(kind, 171, 174)) m_effectItemId = 0;
+          if (InBand(kind, 171, 174)) m_effectItemId = 0;
         }
       } else if (m == 2) {
         e.SetLoop(1);
@@ -116,19 +110,19 @@ void jObject_Player::StepOwnedEffects() {
     } else if (kind == 176 || kind == 177) {
       e.SetLoop(0);
       if (e.IsLastFrame() && e.GetDelay() == 0) e.inUse = 0;
-    } else if (In(kind, 2106, 2110) || In(kind, 2545, 2549) || kind == 2615 ||
-               In(kind, 2909, 2916)) {
+    } else if (InBand(kind, 2106, 2110) || InBand(kind, 2545, 2549) || kind == 2615 ||
+               InBand(kind, 2909, 2916)) {
       if (m == 0) {
         e.SetLoop(1);
       } else if (m == 1) {
         e.SetLoop(0);
-        if (AtEnd(e)) e.inUse = 0;
+        if (PlayedToEnd(e)) e.inUse = 0;
       }
     }
   }
   finish(m_attachedEffectB);
 
-  if (m_attachedEffectA != nullptr && In(m_attachedEffectA->typeId, 6000000, 6999999)) {
+  if (m_attachedEffectA != nullptr && InBand(m_attachedEffectA->typeId, 6000000, 6999999)) {
     static constexpr std::array<float, 10> kScale = {0.3f,  0.55f, 0.75f, 0.9f, 0.95f,
                                                      0.98f, 1.0f,  1.0f,  1.0f, 1.0f};
     jObject_Effect& e = *m_attachedEffectA;

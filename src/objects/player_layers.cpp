@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/id_bands.h"
 #include "objects/avatar_list_tint.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_object.h"
@@ -11,10 +12,6 @@
 namespace vaelmoor {
 
 namespace {
-
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 bool HasWeaponParticles(jObject_Player::LayerIndex index) {
   return index == jObject_Player::kWeaponLayer || index == jObject_Player::kWeapon2Layer ||
@@ -153,7 +150,7 @@ void jObject_Player::SyncHairAccessoryLayer() {
   layer.direction = fixedFacing && m_eventRole != 2 ? 1 : direction;
   layer.setScale(scale);
   layer.SetMotion(motion);
-  if (In(item, 7300141, 7300163)) {
+  if (InBand(item, 7300141, 7300163)) {
     StepAccessoryAnimation(item);
   } else {
     layer.SetFrame(GetFrame());

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "objects/effect_steering_port.h"
@@ -188,12 +189,6 @@ const Adjust* FindSimple(int16_t kind) {
 void FadeOf(jObject_Effect& e, uint8_t on, float step) {
   e.fading = on;
   e.alphaStep = step;
-}
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (s == v) return true;
-  return false;
 }
 
 void ApplyAdjust(jObject_Player& p, jObject_Effect& e, const Adjust& a) {
@@ -497,7 +492,7 @@ bool jObject_Player::AdjustByRecordOrChild(jObject_Effect& e) {
     case 1851:
     case 1829:
     case 1838:
-      relay(In(kind, {1829, 1838}) ? -30.0 : 0.0, false, RelayTargetId);
+      relay(IsOneOf(kind, {1829, 1838}) ? -30.0 : 0.0, false, RelayTargetId);
       return true;
     case 2596:
     case 2597:

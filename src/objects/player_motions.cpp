@@ -6,6 +6,7 @@
 #include "objects/event_map_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_stage_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
@@ -15,18 +16,6 @@
 namespace vaelmoor {
 
 namespace {
-
-void Loop(jObject& o) {
-  if (o.IsLoop() == 0) o.SetLoop(1);
-}
-
-void Once(jObject& o) {
-  if (o.IsLoop() != 0) o.SetLoop(0);
-}
-
-bool AtTheEnd(const jObject& o) {
-  return o.IsLastFrame() && o.GetDelay() <= 0;
-}
 
 bool IsSlideSkill(int32_t id) {
   return id == 31210 || id == 32210 || id == 51602 || id == 52602 || id == 33505 || id == 33103;
@@ -129,7 +118,7 @@ void jObject_Player::RunMotionHandler() {
 }
 
 void jObject_Player::UpdateMotion0() {
-  Loop(*this);
+  PlayLooped(*this);
   m_stateByte = 0;
   if (m_sliding != 0) {
     m_slideSpeed = 0.0f;
@@ -147,19 +136,19 @@ void jObject_Player::UpdateMotion0() {
 }
 
 void jObject_Player::UpdateMotion1() {
-  Loop(*this);
+  PlayLooped(*this);
   m_stateByte = 0;
   if (moveSpeed == 0.0f) SetAction(0);
 }
 
 void jObject_Player::UpdateMotion3() {
-  Loop(*this);
+  PlayLooped(*this);
   if (speed >= 0.0f && m_rideMode != 3) SetAction(4);
 }
 
 void jObject_Player::UpdateMotion5() {
-  Once(*this);
-  if (!AtTheEnd(*this)) return;
+  PlayOnce(*this);
+  if (!PlayedToEnd(*this)) return;
   SetAction(6);
   EventMapPort& maps = GetEventMapPort();
   ObjectStagePort& stage = GetObjectStagePort();
@@ -170,18 +159,18 @@ void jObject_Player::UpdateMotion5() {
 }
 
 void jObject_Player::UpdateMotion6() {
-  Loop(*this);
+  PlayLooped(*this);
   if (speed >= 0.0f) SetAction(7);
   if (m_untargetable != 0 || GetEventMapPort().IsOxQuizMap() || speed >= -15.0f) return;
   EmitJumpTrail();
 }
 
 void jObject_Player::UpdateMotion7() {
-  Loop(*this);
+  PlayLooped(*this);
 }
 
 void jObject_Player::UpdateMotion8() {
-  Once(*this);
+  PlayOnce(*this);
   if (IsSlideSkill(m_skillId)) {
     if (m_sliding == 1) {
       SlideDecay(0.5f);
@@ -192,11 +181,11 @@ void jObject_Player::UpdateMotion8() {
       m_slideSpeed = 10.0f;
     }
   } else if (m_skillId == 32406) {
-    if (AtTheEnd(*this)) {
+    if (PlayedToEnd(*this)) {
       moveSpeed = 0.0f;
       EndAction();
     }
-  } else if (AtTheEnd(*this)) {
+  } else if (PlayedToEnd(*this)) {
     SetAction(moveSpeed > 5.0f ? 2 : (moveSpeed > 0.0f ? 1 : 0));
   }
 
@@ -219,30 +208,30 @@ void jObject_Player::ReleaseHeldSkill() {
 }
 
 void jObject_Player::UpdateMotion9() {
-  Loop(*this);
+  PlayLooped(*this);
   m_stateByte = 0;
   if (TickCount() > m_stopTime + kStopStanceMs && m_riding == 0) SetAction(0);
 }
 
 void jObject_Player::UpdateMotion14() {
-  Loop(*this);
+  PlayLooped(*this);
   const bool wasSliding = m_sliding == 1;
   SlideDecay(0.3f);
   if (wasSliding && m_sliding == 0 && m_pushState == 2 && m_airState == 0) m_pushState = 1;
 }
 
 void jObject_Player::UpdateMotion20() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_dead != 0) SlideDecay(0.3f);
 }
 
 void jObject_Player::UpdateMotion24() {
-  Once(*this);
+  PlayOnce(*this);
   if (speed > 0.0f) SetAction(25);
 }
 
 void jObject_Player::UpdateMotion25() {
-  Once(*this);
+  PlayOnce(*this);
   const int32_t rx = static_cast<int32_t>(GetX());
   const int32_t ry = static_cast<int32_t>(GetY());
   if (m_skillId == 33209) {
@@ -309,7 +298,7 @@ void jObject_Player::UpdateMotion25() {
       }
     }
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_airState != 0) {
     RewindMotion();
     return;
@@ -320,7 +309,7 @@ void jObject_Player::UpdateMotion25() {
 }
 
 void jObject_Player::UpdateMotion26() {
-  Once(*this);
+  PlayOnce(*this);
   if (m_skillId == 32601) {
     jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, m_effectKind, m_attackSkillId, 1);
     if (e != nullptr) {
@@ -329,14 +318,14 @@ void jObject_Player::UpdateMotion26() {
     }
     m_effectKind = 0;
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
   if (m_gravityOn == 0) m_gravityOn = 1;
 }
 
 void jObject_Player::UpdateMotion27() {
-  Once(*this);
+  PlayOnce(*this);
   if (GetFrame() == 0 && GetDelay() == 3 && m_actionStep == 17) {
     SetSpeed(-13.0f);
     m_slideSpeed = 10.0f;
@@ -346,7 +335,7 @@ void jObject_Player::UpdateMotion27() {
     SlideDecay(1.5f);
     return;
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (m_skillId == 32201) {
     if (m_boundEffect != nullptr && m_boundEffect->IsInView(GetObjectMapPort().GetViewRect()))
       PlaySound2D(621, "sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
@@ -397,7 +386,7 @@ void jObject_Player::UpdateMotion27() {
 }
 
 void jObject_Player::UpdateMotion28() {
-  Loop(*this);
+  PlayLooped(*this);
   SlideDecay(1.0f);
   if (speed < 0.0f || m_riding != 0) return;
   if (m_actionStep == 16) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "objects/object_map_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/player_object.h"
@@ -17,14 +18,8 @@ namespace {
 
 using S = PlayerSkillSteps;
 
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (s == v) return true;
-  return false;
-}
-
 bool IsSlideSkill(int32_t id) {
-  return In(id, {31210, 32210, 51602, 52602, 33505, 33103});
+  return IsOneOf(id, {31210, 32210, 51602, 52602, 33505, 33103});
 }
 
 bool IsWall(int32_t attribute) {

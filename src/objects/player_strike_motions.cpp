@@ -5,6 +5,7 @@
 
 #include "objects/effect_steering_port.h"
 #include "objects/object_map_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/player_skill_steps.h"
 #include "platform/clock.h"
@@ -15,10 +16,6 @@ namespace {
 
 using F = SkillEffectFields;
 using S = PlayerSkillSteps;
-
-bool AtTheEnd(const jObject& o) {
-  return o.IsLastFrame() && o.GetDelay() <= 0;
-}
 
 // A dash of `distance` pixels along the floors with the facing `facing`; nothing without a map.
 void DashAlong(jObject_Player& p, int8_t facing, int32_t distance) {
@@ -70,7 +67,7 @@ void jObject_Player::UpdateMotion13() {
     SetAction(13);
     m_effectKind = 1835;
   }
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   if (skill == 33402) moveSpeed = 0.0f;
   EndAction();
   ChooseMoveMotion();
@@ -123,7 +120,7 @@ void jObject_Player::UpdateMotion29() {
   }
   if (skill == 31504 && m_frameValues[0] == 11) StrikeTarget();
   SlideDecay(0.5f);
-  if (!AtTheEnd(*this)) return;
+  if (!PlayedToEnd(*this)) return;
   EndAction();
   ChooseMoveMotion();
 }

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "objects/object_map_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/player_object.h"
@@ -16,16 +18,6 @@ namespace {
 
 using F = SkillEffectFields;
 using S = PlayerSkillSteps;
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (s == v) return true;
-  return false;
-}
-
-bool Between(int64_t v, int64_t lo, int64_t hi) {
-  return v >= lo && v <= hi;
-}
 
 // No target, the caster's hits and link, standing still with no range and scale 1.0.
 void StillShot(jObject_Effect& e, const jObject_Player& p) {
@@ -254,9 +246,9 @@ void jObject_Player::WeaponRule() {
   if (m_soulHold == 0) {
     const uint32_t w =
         m_soulForm != 0 ? SoulPartLayer(kSoulWeapon).value : Layer(kWeaponLayer).value;
-    if (Between(w, 7930011, 7939999)) {
+    if (InBand(w, 7930011, 7939999)) {
       SetAction(29);
-    } else if (Between(w, 8040000, 8049999) || Between(w, 18040000, 18049999)) {
+    } else if (InBand(w, 8040000, 8049999) || InBand(w, 18040000, 18049999)) {
       SetAction(11);
     } else {
       SetAction(13);
@@ -272,7 +264,7 @@ void jObject_Player::WeaponRule() {
 
 void jObject_Player::SpellEffects() {
   const auto stage = static_cast<uint8_t>(m_skillStage);
-  if (In(m_skillId, {13408, 14208, 14408})) {
+  if (IsOneOf(m_skillId, {13408, 14208, 14408})) {
     std::unique_ptr<jObject_Effect> unlisted;
     jObject_Effect* e = GetSkillEffectSpawnPort().AttachEffectToPlayerList(
         *this, LoadEffectSprite(2727), GetEffectSprite(2727), 2727, 0, 1, &unlisted);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/field_msg_layouts.h"
@@ -101,10 +102,6 @@ int32_t LoadLe32(const uint8_t* p) {
 
 constexpr int32_t kFollowEnds[] = {8009, 8014, 8024};
 constexpr int32_t kAttackEnds[] = {8009, 8010, 8014, 8015, 8024, 8025};
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
 
 }  // namespace
 
@@ -488,7 +485,7 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
     jObject_Effect* e = stage.SpawnSeanceEffect(ownerId, kind, actionValue);
     if (e == nullptr) return;
     const int32_t k = e->typeId;
-    if (In(k, {8002, 8003, 8030, 8032})) {
+    if (IsOneOf(k, {8002, 8003, 8030, 8032})) {
       target_from_first(*e);
       e->alphaStep = -5.0f;
       e->fading = 1;
@@ -497,7 +494,7 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
       e->SetScale(1.0f);
       e->alphaStep = 0.0f;
       e->fading = 0;
-    } else if (In(k, {8009, 8010, 8014, 8015, 8024, 8025})) {
+    } else if (IsOneOf(k, {8009, 8010, 8014, 8015, 8024, 8025})) {
       e->fading = 0;
     } else if (k == 8012 || k == 8013) {
       e->SetScale(1.0f);
@@ -506,7 +503,7 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
       if (linkedSkillId == 92001) linked_skill(*e);
       e->targetKind = first_id != -1 ? 1 : 0;
       e->targetId = first_id;
-    } else if (In(k, {8022, 8028, 8029})) {
+    } else if (IsOneOf(k, {8022, 8028, 8029})) {
       e->SetPos(x + 100.0 * d, y);
       if ((k == 8028 || k == 8029) && linkedSkillId == 92004) linked_skill(*e);
       target_from_first(*e);
@@ -540,14 +537,14 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
   };
   if (jObject_Effect* e = stage.SpawnSeanceEffect(ownerId, kind, actionValue)) {
     const int32_t k = e->typeId;
-    if (In(k, {8001, 8017, 8019})) {
+    if (IsOneOf(k, {8001, 8017, 8019})) {
       e->SetPos(x + 50.0 * d, y - 35.0);
       target_from_first(*e);
       e->alphaStep = -0.2f;
       e->fading = 1;
       e->moveSpeed = 20.0f;
       e->workA = e->workB = work;
-    } else if (In(k, {8006, 8026, 8031, 8033})) {
+    } else if (IsOneOf(k, {8006, 8026, 8031, 8033})) {
       e->SetScale(1.0f);
       e->alphaStep = 0.0f;
       e->fading = 0;

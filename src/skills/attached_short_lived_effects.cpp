@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
@@ -22,10 +24,6 @@ namespace {
 
 using F = EffectHitFields;
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 jObject_MyPlayer* LocalInUse() {
   jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
   return own != nullptr && own->inUse != 0 ? own : nullptr;
@@ -33,10 +31,6 @@ jObject_MyPlayer* LocalInUse() {
 
 void Fade(jObject_Effect& e, float step) {
   OwnerAnchoredSkillEffects::StartFade(e, step);
-}
-
-void LoopOn(jObject_Effect& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
 }
 
 // The caster: the local player (in use) for own effects, else the pool player.
@@ -64,21 +58,21 @@ void ForMonsters(int32_t id, Fn fn) {
 bool UpdatePosed(jObject_Effect& e) {
   const int32_t k = e.typeId;
   const bool last = e.IsLastFrame();
-  if (In(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571})) {
+  if (IsOneOf(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571})) {
     if (last) Fade(e, -15.0f);
     const EffectOwnerPose p = OwnerPose(e);
     e.SetPos(p.x, p.y);
     e.SetDirection(p.facing);
     return true;
   }
-  if (k == 2578 || In(k, {2579, 2580, 2581, 2582, 2584, 2586, 2587})) {
+  if (k == 2578 || IsOneOf(k, {2579, 2580, 2581, 2582, 2584, 2586, 2587})) {
     const EffectOwnerPose p = OwnerPose(e);
     e.SetPos(p.x, p.y);
     if (k == 2578) e.SetDirection(p.facing);
     if (last) e.inUse = 0;
     return true;
   }
-  if (In(k, {2576, 2577, 1498, 1499, 1538, 1542, 1532})) {
+  if (IsOneOf(k, {2576, 2577, 1498, 1499, 1538, 1542, 1532})) {
     OwnerPose(e);  // read every update, used by none of them
     if (!last) return true;
     if (k == 1532)
@@ -145,20 +139,20 @@ bool UpdateCasterFollower(jObject_Effect& e) {
                            ? static_cast<const jObject*>(g_pMyStage->LocalPlayer)
                            : GetEffectOwnerPlayer(&e);
     if (k == 1872) {
-      LoopOn(e);
+      PlayLooped(e);
       if (c != nullptr) {
         e.SetPos(c->GetX() + 50.0 * c->GetDirection(), c->GetY() - 30.0);
         e.SetDirection(c->GetDirection());
       }
     } else {
       if (c != nullptr) e.SetPos(e.GetX(), c->GetY());
-      LoopOn(e);
+      PlayLooped(e);
     }
     if (last) e.inUse = 0;
     return true;
   }
-  if (In(k, {1873, 1874, 1881, 1883, 1886, 2666, 2667, 2668})) {
-    LoopOn(e);
+  if (IsOneOf(k, {1873, 1874, 1881, 1883, 1886, 2666, 2667, 2668})) {
+    PlayLooped(e);
     if (last) e.inUse = 0;
     return true;
   }
@@ -175,7 +169,7 @@ void FollowTargetPlayer(jObject_Effect& e, double dy, bool ownInUse) {
 }
 
 void Update2595(jObject_Effect& e) {
-  LoopOn(e);
+  PlayLooped(e);
   if (const jObject_MyPlayer* own = LocalInUse()) e.SetDirection(own->GetDirection());
   if (e.IsLastFrame()) e.SetAction(1);
   int32_t& held = GetSkillsState().HeldEffectTimerA;
@@ -231,7 +225,7 @@ bool UpdateShortLived(jObject_Effect& e) {
   const bool last = e.IsLastFrame();
   if (k == 1543 || k == 1808) {
     if (last) Fade(e, -8.0f);
-  } else if (In(k, {1544, 1772, 1774, 1809})) {
+  } else if (IsOneOf(k, {1544, 1772, 1774, 1809})) {
     if (last) Fade(e, -20.0f);
   } else if (k >= 1901 && k <= 1903) {
     e.alpha = 230.0f;
@@ -241,14 +235,14 @@ bool UpdateShortLived(jObject_Effect& e) {
       F::HitsLeft(e) = static_cast<int8_t>(SkillTargetCount(*record));
     if (last) e.inUse = 0;
   } else if (k == 1897) {
-    LoopOn(e);
+    PlayLooped(e);
     if (last) e.inUse = 0;
   } else if (k == 1965) {
     if (e.IsLoop() != 0) e.SetLoop(0);
     if (e.GetDelay() >= 0) Fade(e, 10.0f);
     if (last) e.inUse = 0;
   } else if (k >= 2620 && k <= 2622) {
-    LoopOn(e);
+    PlayLooped(e);
     if (last) {
       Fade(e, -20.0f);
       e.inUse = 0;
@@ -262,11 +256,11 @@ bool UpdateShortLived(jObject_Effect& e) {
 }  // namespace
 
 bool AttachedShortLivedEffects::Handles(int32_t k) {
-  return In(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571, 2578, 2579, 2580, 2581, 2582,
-                2584, 2586, 2587, 2576, 2577, 1498, 1499, 1538, 1542, 1532, 1918, 1958, 2628,
-                1872, 1895, 1909, 2684, 2686, 1876, 1873, 1874, 1881, 1883, 1886, 2666, 2667,
-                2668, 2588, 2589, 2591, 2592, 2593, 2594, 2595, 2590, 2598, 1543, 1808, 1544,
-                1772, 1774, 1809, 1901, 1902, 1903, 1894, 1897, 1965, 2620, 2621, 2622});
+  return IsOneOf(k, {1486, 1487, 1488, 1489, 2568, 2569, 2570, 2571, 2578, 2579, 2580, 2581, 2582,
+                     2584, 2586, 2587, 2576, 2577, 1498, 1499, 1538, 1542, 1532, 1918, 1958, 2628,
+                     1872, 1895, 1909, 2684, 2686, 1876, 1873, 1874, 1881, 1883, 1886, 2666, 2667,
+                     2668, 2588, 2589, 2591, 2592, 2593, 2594, 2595, 2590, 2598, 1543, 1808, 1544,
+                     1772, 1774, 1809, 1901, 1902, 1903, 1894, 1897, 1965, 2620, 2621, 2622});
 }
 
 void AttachedShortLivedEffects::Update(jObject_Effect& e) {

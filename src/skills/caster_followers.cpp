@@ -6,6 +6,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
@@ -53,10 +54,6 @@ int32_t AttackPower(const Caster& c) {
   return c.other != nullptr ? c.other->m_attackSkillId : 0;
 }
 
-bool AtEnd(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
 // The fade countdown of 2629, 1791 and 1793: the last ten frames lower the alpha by 10.
 void CountDownFade(jObject_Effect& e) {
   int32_t& counter = F::Counter(e);
@@ -73,16 +70,16 @@ float LevelRow(const jObject_Effect& e, int32_t row, bool* found) {
 void Update1830(jObject_Effect& e) {
   const Caster c = FindCaster(e, true);
   if (const jObject* caster = c.object()) e.SetPos(caster->GetX(), caster->GetY());
-  if (AtEnd(e)) e.inUse = 0;
+  if (PlayedToEnd(e)) e.inUse = 0;
 }
 
 void Update2629(jObject_Effect& e) {
   CountDownFade(e);
-  if (AtEnd(e) && e.GetColorA() <= 0.0f) e.inUse = 0;
+  if (PlayedToEnd(e) && e.GetColorA() <= 0.0f) e.inUse = 0;
 }
 
 void Update1778(jObject_Effect& e) {
-  if (!AtEnd(e)) return;
+  if (!PlayedToEnd(e)) return;
   const Caster c = FindCaster(e, false);
   if (jObject_Effect* child = Launch(c, 1779, AttackPower(c))) {
     EffectChildSpawns::CopySkill(e, *child);

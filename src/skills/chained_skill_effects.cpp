@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
 #include "resources/motion_set.h"
@@ -25,21 +27,17 @@ namespace {
 using F = EffectHitFields;
 using Skill = OwnerAnchoredSkillEffects;
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 bool InPoseGroup(int32_t k) {
-  return In(k, {1001, 1002, 1003, 1021, 1022, 1023, 1031, 1032, 1041, 1042, 1043, 1061,
-                1062, 1063, 1075, 1076, 1077, 1078, 1202, 1204, 1205, 1206, 1207, 1208,
-                1209, 1210, 1212, 1214, 1215, 1216, 1217, 1220, 1230, 1319, 1320, 1321,
-                1324, 1326, 1327, 1328, 1558, 1559, 1573, 1575, 1576, 1577, 1578, 1584,
-                1586, 1588, 1592, 1594, 1596, 1708, 1709, 1752, 1753, 1766, 2685, 2725});
+  return IsOneOf(k, {1001, 1002, 1003, 1021, 1022, 1023, 1031, 1032, 1041, 1042, 1043, 1061,
+                     1062, 1063, 1075, 1076, 1077, 1078, 1202, 1204, 1205, 1206, 1207, 1208,
+                     1209, 1210, 1212, 1214, 1215, 1216, 1217, 1220, 1230, 1319, 1320, 1321,
+                     1324, 1326, 1327, 1328, 1558, 1559, 1573, 1575, 1576, 1577, 1578, 1584,
+                     1586, 1588, 1592, 1594, 1596, 1708, 1709, 1752, 1753, 1766, 2685, 2725});
 }
 
 bool EndsOnLastFrame(int32_t k) {
-  return In(k, {1319, 1320, 1321, 1558, 1573, 1575, 1576, 1577, 1578, 1586, 1592, 1594, 1596, 1708,
-                1709, 1752, 1766, 2685, 2725});
+  return IsOneOf(k, {1319, 1320, 1321, 1558, 1573, 1575, 1576, 1577, 1578, 1586, 1592, 1594, 1596,
+                     1708, 1709, 1752, 1766, 2685, 2725});
 }
 
 bool Local(const jObject_Effect& e) {
@@ -170,10 +168,6 @@ void UpdatePoseGroup(jObject_Effect& e) {
   if ((kind == 1324 || kind == 2685) && frame == 9) Skill::StartFade(e, -20.0f);
   e.SetPos(pose.x, pose.y);
   e.MoveBy(e.GetDirection() * static_cast<double>(e.moveSpeed), 0.0);
-}
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
 // The values every single chain hands on: the skill, the hits, the power and the target id.
@@ -308,7 +302,7 @@ void UpdateAhead(jObject_Effect& e, int32_t frame, int32_t ticks, int32_t child,
 }  // namespace
 
 bool ChainedSkillEffects::Handles(int32_t kind) {
-  return InPoseGroup(kind) || In(kind, {1737, 1742, 1748, 1759, 1760, 1829, 1863, 1960});
+  return InPoseGroup(kind) || IsOneOf(kind, {1737, 1742, 1748, 1759, 1760, 1829, 1863, 1960});
 }
 
 void ChainedSkillEffects::Update(jObject_Effect& e) {

@@ -6,6 +6,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "resources/motion_set.h"
 #include "skills/effect_child_spawns.h"
@@ -42,10 +43,6 @@ Caster FindCaster(const jObject_Effect& e) {
 int16_t FrameEvent(const jObject_Effect& e) {
   const MotionFrame* rec = e.GetCurrentFrameRec();
   return rec != nullptr ? rec->event : 0;
-}
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
 void EndAtLastFrame(jObject_Effect& e) {

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
@@ -27,12 +29,8 @@ using F = EffectHitFields;
 constexpr int32_t kGuidedCap = 500;
 constexpr double kTrailRad = 0.0174533;
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 bool IsGuided(int32_t k) {
-  return In(k, {1494, 1495, 1533, 1534, 1782, 1783});
+  return IsOneOf(k, {1494, 1495, 1533, 1534, 1782, 1783});
 }
 bool IsScaled(int32_t k) {
   return k == 1492 || k == 1493;
@@ -41,11 +39,7 @@ bool IsDash(int32_t k) {
   return k >= 1482 && k <= 1485;
 }
 bool IsTrailed(int32_t k) {
-  return In(k, {1228, 1229, 1286, 1293, 1296, 1343});
-}
-
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
+  return IsOneOf(k, {1228, 1229, 1286, 1293, 1296, 1343});
 }
 
 void Spend(jObject_Effect& e, float d) {
@@ -219,14 +213,14 @@ void UpdateTrailed(jObject_Effect& e) {
   const int32_t k = e.typeId;
   if (jObject_Effect* follow = e.followEffect.get()) {
     follow->SetLoop(0);
-    if (Finished(*follow)) e.ReleaseFollowEffect();
+    if (PlayedToEnd(*follow)) e.ReleaseFollowEffect();
   }
   const bool targeted = e.targetKind != 0 || e.targetId != -1;
   int32_t& counter = F::Counter(e);
   switch (e.GetMotion()) {
     case 0:
       e.SetLoop(0);
-      if (Finished(e)) {
+      if (PlayedToEnd(e)) {
         e.moveSpeed = k == 1286 ? 50.0f : (k == 1296 ? 5.0f : 15.0f);
         e.SetAction(1);
       }
@@ -249,7 +243,7 @@ void UpdateTrailed(jObject_Effect& e) {
     case 1: {
       if (k == 1296) {
         e.SetLoop(0);
-        if (Finished(e)) {
+        if (PlayedToEnd(e)) {
           e.inUse = 0;
           return;
         }
@@ -266,7 +260,7 @@ void UpdateTrailed(jObject_Effect& e) {
         counter = 0;
       }
       if (counter == 0) e.inUse = 0;
-      if (In(k, {1228, 1229, 1286, 1343})) Trail(e, angle);
+      if (IsOneOf(k, {1228, 1229, 1286, 1343})) Trail(e, angle);
       if (counter <= 200) {
         e.fading = 1;
         e.alphaStep = -20.0f;
@@ -275,7 +269,7 @@ void UpdateTrailed(jObject_Effect& e) {
     }
     case 2:
       e.SetLoop(0);
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       return;
     default:
       return;

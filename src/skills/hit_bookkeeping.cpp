@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/particle_emit_port.h"
@@ -16,40 +18,32 @@
 namespace vaelmoor {
 namespace {
 
-bool In(int32_t value, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), value) != set.end();
-}
-
-bool Between(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
-}
-
 bool IsOddHighKind(int32_t kind) {
-  return Between(kind, 10000, 10999) && kind % 2 != 0;
+  return InBand(kind, 10000, 10999) && kind % 2 != 0;
 }
 
 bool IsTargetOnlyKind(int32_t kind) {
-  return kind == 1573 || Between(kind, 1580, 1583) || Between(kind, 1606, 1611);
+  return kind == 1573 || InBand(kind, 1580, 1583) || InBand(kind, 1606, 1611);
 }
 
 bool IsTargetOnlyStopKind(int32_t kind) {
-  return Between(kind, 1580, 1583) || Between(kind, 1606, 1611);
+  return InBand(kind, 1580, 1583) || InBand(kind, 1606, 1611);
 }
 
 bool IsOneShotKeepSkill(int32_t skill, HitScan scan) {
-  if (In(skill, {10503, 10511, 13502, 13509})) return true;
+  if (IsOneOf(skill, {10503, 10511, 13502, 13509})) return true;
   return skill == 33109 && scan != HitScan::kFactionPlayers;
 }
 
 bool IsStopKind2(int32_t kind, HitScan scan) {
-  if (In(kind, {1494, 1495, 1533, 1534, 1782, 1783})) return true;
-  return scan != HitScan::kMonsterTouch && In(kind, {1568, 1569, 1570, 1587, 1593});
+  if (IsOneOf(kind, {1494, 1495, 1533, 1534, 1782, 1783})) return true;
+  return scan != HitScan::kMonsterTouch && IsOneOf(kind, {1568, 1569, 1570, 1587, 1593});
 }
 
 bool IsKeepOnTargetKind(int32_t kind, HitScan scan) {
   if (scan == HitScan::kMonsterHit)
-    return In(kind, {1218, 1232, 1341, 1720, 1721, 1724, 1835, 1844, 1847, 1875, 1882});
-  return In(kind, {1218, 1644, 1875, 1882});
+    return IsOneOf(kind, {1218, 1232, 1341, 1720, 1721, 1724, 1835, 1844, 1847, 1875, 1882});
+  return IsOneOf(kind, {1218, 1644, 1875, 1882});
 }
 
 bool IsNoHitListKind(int32_t kind, HitScan scan) {
@@ -71,8 +65,8 @@ void EndOnHitsUsed(jObject_Effect& effect, HitScan scan, const HitVictim& victim
   if (effect.targetKind != 0 && !effect.OutlivesHits()) effect.inUse = 0;
   const int32_t skill = effect.skillId;
   const bool monster = scan == HitScan::kMonsterHit;
-  if (In(skill, {10312, 11312, 13311, 14311, 33207, 8, 9, 10}) ||
-      (monster && In(skill, {10406, 11206, 13407, 14207, 31305, 31501, 32501}))) {
+  if (IsOneOf(skill, {10312, 11312, 13311, 14311, 33207, 8, 9, 10}) ||
+      (monster && IsOneOf(skill, {10406, 11206, 13407, 14207, 31305, 31501, 32501}))) {
     StartMotionOnce(effect, 1);
   } else if (skill == 32307) {
     StartMotionOnce(effect, 2);
@@ -109,7 +103,7 @@ void RunEndRules(jObject_Effect& effect, HitScan scan) {
     }
   }
   if (HitBookkeeping::IsStopKind(kind, scan)) effect.workA = 0;
-  if (In(kind, {1428, 1454, 1822})) {
+  if (IsOneOf(kind, {1428, 1454, 1822})) {
     effect.workA = 0;
     StartMotion(effect, 1);
   }
@@ -118,7 +112,7 @@ void RunEndRules(jObject_Effect& effect, HitScan scan) {
 // Steps 7 to 9.
 void RunStopRules(jObject_Effect& effect, HitScan scan) {
   const int32_t kind = effect.typeId;
-  if (In(kind, {8001, 8017, 8019}) && effect.motion == 0) {
+  if (IsOneOf(kind, {8001, 8017, 8019}) && effect.motion == 0) {
     StartMotion(effect, 1);
     effect.workA = 0;
     effect.moveSpeed = 0.0f;
@@ -127,7 +121,7 @@ void RunStopRules(jObject_Effect& effect, HitScan scan) {
     effect.alpha = 255.0f;
     if (kind == 8001) effect.SetPos(effect.GetX(), effect.GetY() - 12.0);
   }
-  if (In(kind, {1496, 1497, 1632, 1636})) {
+  if (IsOneOf(kind, {1496, 1497, 1632, 1636})) {
     effect.fading = 1;
     effect.alphaStep = -30.0f;
   }
@@ -143,7 +137,7 @@ void ShowHitEffect(int32_t kind, double x, double y, uint8_t layer) {
 
 // The kinds that float over their owner.
 bool IsOverheadKind(int32_t kind) {
-  return In(kind, {1791, 1793, 1794, 1795});
+  return IsOneOf(kind, {1791, 1793, 1794, 1795});
 }
 
 // The overhead kinds end when their owner is the local player or an in-use player.
@@ -235,17 +229,17 @@ void AddToHitList(jObject_Effect& effect, HitScan scan, int32_t id) {
 
 bool HitBookkeeping::IsOneShotKind(int32_t kind, HitScan scan) {
   if (scan == HitScan::kFactionPlayers && (kind == 1184 || kind == 1186)) return false;
-  if (Between(kind, 1121, 1134) || Between(kind, 1160, 1162)) return true;
-  if (Between(kind, 1166, 1200) && kind % 2 == 0) return true;
-  return In(kind, {1403, 1917, 1925}) || IsOddHighKind(kind);
+  if (InBand(kind, 1121, 1134) || InBand(kind, 1160, 1162)) return true;
+  if (InBand(kind, 1166, 1200) && kind % 2 == 0) return true;
+  return IsOneOf(kind, {1403, 1917, 1925}) || IsOddHighKind(kind);
 }
 
 bool HitBookkeeping::IsStopKind(int32_t kind, HitScan scan) {
   if (scan == HitScan::kMonsterTouch && kind == 1112) return true;
-  if (scan == HitScan::kMonsterHit && In(kind, {1835, 1844, 1847})) return false;
-  return In(kind, {1421, 1423, 1426, 1428, 1450, 1453, 1454, 1631, 1635, 1641, 1645,
-                   1664, 1671, 1675, 1676, 1678, 1682, 1683, 1746, 1820, 1821, 1822,
-                   1828, 1835, 1836, 1844, 1845, 1847, 1849, 1855, 1968});
+  if (scan == HitScan::kMonsterHit && IsOneOf(kind, {1835, 1844, 1847})) return false;
+  return IsOneOf(kind, {1421, 1423, 1426, 1428, 1450, 1453, 1454, 1631, 1635, 1641, 1645,
+                        1664, 1671, 1675, 1676, 1678, 1682, 1683, 1746, 1820, 1821, 1822,
+                        1828, 1835, 1836, 1844, 1845, 1847, 1849, 1855, 1968});
 }
 
 HitAcceptance HitBookkeeping::Accept(jObject_Effect& effect, HitScan scan, int32_t victimId,
@@ -314,11 +308,11 @@ bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim&
     if (effect.motion == 0) StartMotion(effect, 1);
     effect.moveSpeed = 0.0f;
   }
-  if ((other_players || monster) && Between(kind, 1470, 1475)) effect.inUse = 0;
+  if ((other_players || monster) && InBand(kind, 1470, 1475)) effect.inUse = 0;
   if (other_players && (effect.skillId == 33504 || effect.skillId == 33511))
     StartMotionOnce(effect, 1);
   if (victim.id == effect.targetId && effect.targetKind != 0 && !effect.OutlivesHits()) {
-    if (!(monster && In(kind, {1835, 1844, 1847}))) effect.active = 0;
+    if (!(monster && IsOneOf(kind, {1835, 1844, 1847}))) effect.active = 0;
     if (scan == HitScan::kPlayers && kind == 1776) {
       SpawnFollowUp(effect);
       effect.inUse = 0;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
@@ -15,6 +16,7 @@
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -144,19 +146,11 @@ constexpr HitSound kTwinSoundA{0, 155, "sound/Skill_Effect/Skill_TH_M_4.wav"};
 constexpr HitSound kTwinSoundB{0, 156, "sound/Skill_Effect/Skill_TH_J_1.wav"};
 constexpr HitSound kRelaySound{0, 666, "sound/Skill_Effect/Skill_2B_11.wav"};
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 const HitSound* FindHitSound(int32_t kind) {
   const HitSound* end = std::end(kHitSounds);
   const HitSound* it = std::lower_bound(std::begin(kHitSounds), end, kind,
                                         [](const HitSound& s, int32_t k) { return s.kind < k; });
   return it != end && it->kind == kind ? it : nullptr;
-}
-
-bool MapShown() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
 }
 
 struct Listener {
@@ -217,7 +211,7 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
                                                  int32_t x, int32_t y, int32_t direction,
                                                  uint8_t drawLayer, uint8_t soulForm,
                                                  uint8_t playSound) {
-  if (!MapShown() || kind == 0 || stage.Combat().EffectsHidden != 0) return nullptr;
+  if (!SceneMapShown() || kind == 0 || stage.Combat().EffectsHidden != 0) return nullptr;
   const Listener listener = ListenerAt(stage, x, y);
   if (!((kind >= 2001 && kind <= 3000) || (kind >= 178 && kind <= 181))) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, kind, x, y, direction, soulForm);
@@ -227,13 +221,13 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
   RecordChaosWarTeam(stage, *effect, ownerId);
   if (playSound == 0) return effect;
 
-  if (In(kind, {178, 179, 180, 181, 2611, 2618})) {
+  if (IsOneOf(kind, {178, 179, 180, 181, 2611, 2618})) {
     effect->SetScale(1.0f);
     PlayInView(*effect, listener, kChangeSound);
-  } else if (In(kind, {2105, 2114})) {
+  } else if (IsOneOf(kind, {2105, 2114})) {
     effect->SetScale(1.0f);
     PlayInView(*effect, listener, kLevelUpSound);
-  } else if (In(kind, {2013, 2560, 2561, 2562, 2563, 2564, 2565})) {
+  } else if (IsOneOf(kind, {2013, 2560, 2561, 2562, 2563, 2564, 2565})) {
     Fade(*effect, -6.0f);
     Grow(*effect, 0.03f);
   } else if (kind == 2102) {
@@ -241,11 +235,11 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
     effect->SetScale(0.0f);
     effect->scaleStep = 0.06f;
     effect->SetAngle(CrtRand() % 2 != 0 ? 135.0f : 45.0f);
-  } else if (In(kind, {2550, 2551, 2552, 2553, 2554, 2559})) {
+  } else if (IsOneOf(kind, {2550, 2551, 2552, 2553, 2554, 2559})) {
     effect->SetScale(1.3f);
   } else if (kind == 2712) {
     Grow(*effect, 0.05f);
-  } else if (In(kind, {2745, 2746, 2754})) {
+  } else if (IsOneOf(kind, {2745, 2746, 2754})) {
     effect->SetVisible(1);
     effect->workA = 200;  // the life count the kind's update runs down
   } else if (kind == 2701) {
@@ -260,7 +254,7 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
 jObject_Effect* HitEffectSpawner::SpawnRelayHitEffect(MyStage& stage, int32_t ownerId, int32_t kind,
                                                       int32_t x, int32_t y, uint8_t soulForm,
                                                       uint8_t drawLayer) {
-  if (!MapShown() || kind == 0) return nullptr;
+  if (!SceneMapShown() || kind == 0) return nullptr;
   const Listener listener = ListenerAt(stage, x, y);
   if (kind < 2001 || kind > 3000) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, kind, x, y, 1, soulForm != 0 ? 1 : 0);

@@ -6,6 +6,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
@@ -28,10 +29,6 @@ bool IsFlat(int32_t k) {
 }
 bool Acquires(int32_t k) {
   return (k >= 1941 && k <= 1943) || k == 1956;
-}
-
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
 }
 
 jObject_MyPlayer* InUseLocalPlayer() {
@@ -186,7 +183,7 @@ void Impact(jObject_Effect& e) {
   }
   e.SetLoop(0);
   if (k == 1789 && e.GetFrame() == 2 && e.GetDelay() == 1) SpawnImpact1790(e);
-  if (Finished(e)) {
+  if (PlayedToEnd(e)) {
     e.inUse = 0;
     e.moveSpeed = 0.0f;
   }

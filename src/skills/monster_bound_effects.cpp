@@ -4,10 +4,12 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/id_bands.h"
 #include "device/sound_front_ends.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "world/scene_project.h"
@@ -15,13 +17,8 @@
 namespace vaelmoor {
 namespace {
 
-struct KindRange {
-  int32_t first;
-  int32_t last;
-};
-
 // Kinds of the group that end on the first frame that shows their motion's last frame.
-constexpr KindRange kEndAtLastFrame[] = {
+constexpr IdBand kEndAtLastFrame[] = {
     {3009, 3009}, {3011, 3011}, {3017, 3017}, {3041, 3041}, {3069, 3069}, {3100, 3100},
     {3107, 3110}, {3112, 3112}, {3114, 3114}, {3116, 3116}, {3118, 3120}, {3122, 3122},
     {3123, 3123}, {3125, 3125}, {3126, 3126}, {3132, 3132}, {3134, 3134}, {3137, 3137},
@@ -49,7 +46,7 @@ constexpr KindRange kEndAtLastFrame[] = {
     {6502, 6502}, {6503, 6503}, {6505, 6505}, {6523, 6523}, {6525, 6525}, {6526, 6526},
     {6785, 6785}, {6881, 6881}, {6885, 6885}, {6907, 6907}, {6930, 6930}, {6940, 6940}};
 // Kinds of the group that stay on the monster that cast them.
-constexpr KindRange kFollowKinds[] = {
+constexpr IdBand kFollowKinds[] = {
     {3003, 3003}, {3007, 3012}, {3014, 3014}, {3017, 3017}, {3024, 3024}, {3026, 3034},
     {3038, 3038}, {3040, 3043}, {3045, 3051}, {3053, 3055}, {3059, 3059}, {3062, 3062},
     {3064, 3064}, {3066, 3066}, {3068, 3072}, {3074, 3074}, {3075, 3075}, {3077, 3077},
@@ -98,23 +95,13 @@ constexpr float kFadeStep = -20.0f;
 constexpr int32_t kSoundKind = 6500;
 
 template <size_t N>
-bool InRanges(const KindRange (&ranges)[N], int32_t kind) {
-  return std::any_of(std::begin(ranges), std::end(ranges),
-                     [kind](const KindRange& r) { return kind >= r.first && kind <= r.last; });
-}
-
-template <size_t N>
 bool InList(const int32_t (&list)[N], int32_t kind) {
   return std::find(std::begin(list), std::end(list), kind) != std::end(list);
 }
 
 bool IsGroupKind(int32_t kind) {
-  return InRanges(kFollowKinds, kind) || InList(kStayUntilFinished, kind) ||
+  return InAnyBand(kind, kFollowKinds) || InList(kStayUntilFinished, kind) ||
          InList(kStayUntilLastFrame, kind) || kind == 3459 || kind == 3489;
-}
-
-bool Finished(const jObject_Effect& effect) {
-  return effect.IsLastFrame() && effect.GetDelay() <= 0;
 }
 
 void End(jObject_Effect& effect) {
@@ -141,7 +128,7 @@ float LastFrameFade(int32_t kind) {
 
 void RunEndRule(jObject_Effect& effect) {
   const int32_t kind = effect.typeId;
-  if (InRanges(kEndAtLastFrame, kind) || kind == 3194) {
+  if (InAnyBand(kind, kEndAtLastFrame) || kind == 3194) {
     if (effect.IsLastFrame()) End(effect);
     return;
   }
@@ -182,7 +169,7 @@ void UpdateGroup(jObject_Effect& effect) {
   if (effect.GetColorA() <= 0.0f) End(effect);
   RunEndRule(effect);
   if (InList(kStayUntilFinished, kind)) {
-    if (Finished(effect)) End(effect);
+    if (PlayedToEnd(effect)) End(effect);
   } else if (kind == 3459) {
     if (effect.workA > 0) --effect.workA;
     if (effect.workA <= 0) FadeOut(effect);
@@ -211,7 +198,7 @@ void UpdatePinned(jObject_Effect& effect) {
 
 void UpdateOnce(jObject_Effect& effect) {
   if (effect.loop != 0) effect.loop = 0;
-  if (Finished(effect)) End(effect);
+  if (PlayedToEnd(effect)) End(effect);
   if (effect.scale > 1.0f) {
     effect.SetScale(1.0f);
     effect.growing = 0;

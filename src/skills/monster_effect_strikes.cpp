@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
@@ -34,25 +35,21 @@ namespace {
 
 using F = EffectHitFields;
 
-bool In(int32_t value, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 bool IsMonsterMotionKind(int32_t kind, bool pet) {
   if (kind >= 6512 && kind <= 6522) return true;
   if (pet && (kind == 3150 || (kind >= 6494 && kind <= 6498))) return false;
-  return In(kind, {3002, 3005, 3019, 3022, 3036, 3044, 3056, 3057, 3088, 3092, 3093, 3095,
-                   3104, 3115, 3150, 3162, 3164, 3230, 3249, 3257, 3401, 3402, 3403, 3417,
-                   3418, 3421, 3428, 3462, 3630, 3753, 3819, 3834, 3848, 3880, 6401, 6402,
-                   6403, 6408, 6411, 6413, 6416, 6420, 6422, 6426, 6452, 6472, 6493, 6494,
-                   6495, 6496, 6497, 6498, 6504, 6506, 6507, 6508, 6509, 6524, 6527});
+  return IsOneOf(kind, {3002, 3005, 3019, 3022, 3036, 3044, 3056, 3057, 3088, 3092, 3093, 3095,
+                        3104, 3115, 3150, 3162, 3164, 3230, 3249, 3257, 3401, 3402, 3403, 3417,
+                        3418, 3421, 3428, 3462, 3630, 3753, 3819, 3834, 3848, 3880, 6401, 6402,
+                        6403, 6408, 6411, 6413, 6416, 6420, 6422, 6426, 6452, 6472, 6493, 6494,
+                        6495, 6496, 6497, 6498, 6504, 6506, 6507, 6508, 6509, 6524, 6527});
 }
 
 bool IsSureStatus(const jObject_Effect& effect) {
   const uint8_t hit = effect.ailmentKind;
   return (hit >= 23 && hit <= 26) ||
-         In(effect.typeId, {3300, 3446, 3454, 3455, 3459, 3468, 3472, 3484, 3488, 3489, 3490, 3491,
-                            3494, 3496, 3504, 3800, 3836});
+         IsOneOf(effect.typeId, {3300, 3446, 3454, 3455, 3459, 3468, 3472, 3484, 3488, 3489, 3490,
+                                 3491, 3494, 3496, 3504, 3800, 3836});
 }
 
 bool OnMap(int32_t theme, int32_t stage) {
@@ -276,7 +273,7 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
        (kind != 3836 || (war.StageFactionSide >= 0 && war.StageFactionSide == war.FactionSideA)));
   if (struck) {
     effect.active = 0;
-    if (In(kind, {3672, 3980, 3836, 6494, 6498})) own->SetLastHitSkill(10307, 1);
+    if (IsOneOf(kind, {3672, 3980, 3836, 6494, 6498})) own->SetLastHitSkill(10307, 1);
     if (IsMonsterMotionKind(kind, false) && effect.motion == 0) {
       effect.SetAction(1);
       if (kind == 3092 || kind == 3093) {
@@ -301,7 +298,7 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
   }
   if (kind >= 6407 && kind <= 6423 && CrtRand() % (kind == 6408 || kind == 6409 ? 20 : 15) == 3)
     own->SetStanceByte(effect.ailmentKind);
-  if (In(kind, {3484, 3488, 3489, 3490, 3491, 3494, 3496})) {
+  if (IsOneOf(kind, {3484, 3488, 3489, 3490, 3491, 3494, 3496})) {
     own->SetStanceByte(effect.ailmentKind);
     own->m_nConditionPower = effect.casterLevel;
   }

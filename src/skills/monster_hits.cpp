@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -33,10 +34,6 @@ namespace vaelmoor {
 namespace {
 
 using F = EffectHitFields;
-
-bool In(int32_t value, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), value) != set.end();
-}
 
 bool OnArenaStage() {
   const StageState& s = GetStageState();
@@ -88,7 +85,7 @@ bool MayTouch(const jObject_Effect& effect, const jObject_Monster& monster) {
 // Candidate rule 9: the touch itself; the touch rules of the bookkeeping follow every touch.
 bool Touches(jObject_Effect& effect, jObject_Monster& monster) {
   const bool local_exists = g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr;
-  if (In(effect.skillId, {10209, 11106, 13207, 13506, 14107})) {
+  if (IsOneOf(effect.skillId, {10209, 11106, 13207, 13506, 14107})) {
     if (effect.targetKind != 0 && monster.serverId != effect.targetId && effect.typeId != 1010008)
       return false;
     return TestObjectsOverlap(g_pProject, &effect, &monster);

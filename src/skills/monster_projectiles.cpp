@@ -4,10 +4,13 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/round_tenth.h"
 #include "platform/crt_random.h"
@@ -24,33 +27,22 @@ namespace {
 
 using F = EffectHitFields;
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-bool Between(int32_t kind, int32_t low, int32_t high) {
-  return kind >= low && kind <= high;
-}
-
 bool IsGroupKind(int32_t k) {
-  return In(k, {3002, 3005, 3013, 3015, 3019, 3022, 3036, 3044, 3056, 3057, 3060, 3061,
-                3067, 3080, 3081, 3083, 3087, 3088, 3104, 3115, 3130, 3140, 3146, 3150,
-                3152, 3161, 3162, 3164, 3230, 3249, 3257, 3350, 3417, 3418, 3421, 3428,
-                3462, 3467, 3484, 3488, 3509, 3512, 3513, 3630, 3753, 3781, 3799, 3814,
-                3819, 3834, 3837, 3840, 3854, 3874, 3875, 3877, 3880, 3981, 3990, 6406,
-                6411, 6416, 6420, 6422, 6426, 6452, 6468, 6469, 6472, 6504, 6524}) ||
-         Between(k, 6401, 6403) || Between(k, 6488, 6490) || Between(k, 6493, 6498) ||
-         Between(k, 6506, 6509) || Between(k, 6512, 6522) || Between(k, 6527, 6535);
+  return IsOneOf(k, {3002, 3005, 3013, 3015, 3019, 3022, 3036, 3044, 3056, 3057, 3060, 3061,
+                     3067, 3080, 3081, 3083, 3087, 3088, 3104, 3115, 3130, 3140, 3146, 3150,
+                     3152, 3161, 3162, 3164, 3230, 3249, 3257, 3350, 3417, 3418, 3421, 3428,
+                     3462, 3467, 3484, 3488, 3509, 3512, 3513, 3630, 3753, 3781, 3799, 3814,
+                     3819, 3834, 3837, 3840, 3854, 3874, 3875, 3877, 3880, 3981, 3990, 6406,
+                     6411, 6416, 6420, 6422, 6426, 6452, 6468, 6469, 6472, 6504, 6524}) ||
+         InBand(k, 6401, 6403) || InBand(k, 6488, 6490) || InBand(k, 6493, 6498) ||
+         InBand(k, 6506, 6509) || InBand(k, 6512, 6522) || InBand(k, 6527, 6535);
 }
 bool IsHomingKind(int32_t k) {
-  return In(k, {3092, 3093, 3095, 3848, 6408, 6413});
+  return IsOneOf(k, {3092, 3093, 3095, 3848, 6408, 6413});
 }
 
 void End(jObject_Effect& e) {
   e.inUse = 0;
-}
-
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
 }
 
 void SpendDistance(jObject_Effect& e, float d) {
@@ -96,7 +88,7 @@ void ImpactMotion(jObject_Effect& e) {
     if (k != 3512) return;
   }
   const jMotionSet* set = e.motionSet;
-  if (set == nullptr || set->motionCount < 2 || set->motions[1].frameCount <= 0 || Finished(e) ||
+  if (set == nullptr || set->motionCount < 2 || set->motions[1].frameCount <= 0 || PlayedToEnd(e) ||
       e.GetColorA() <= 0.0f)
     End(e);
 }
@@ -137,7 +129,7 @@ void StraightStep(jObject_Effect& e) {
     static constexpr std::array<double, 6> kPoints{100.0, 200.0, 400.0, 800.0, 700.0, 500.0};
     const double p = kPoints[static_cast<size_t>(CrtRand() % 6)];
     d = e.MoveToward(p, p, 32);
-  } else if (Between(k, 6513, 6520)) {
+  } else if (InBand(k, 6513, 6520)) {
     d = e.MoveToward(e.GetX() + 200.0 * f, e.GetY() - RoundTenth(e.spawnX), 32);
   } else {
     d = e.MoveToward(e.GetX() + 200.0 * f, e.GetY(), 32);
@@ -145,7 +137,7 @@ void StraightStep(jObject_Effect& e) {
   SpendDistance(e, d);
   int32_t& counter = F::Counter(e);
   if (counter < 0) counter = 0;
-  if (Between(k, 6513, 6520) ? d <= 0.5f : d == 0.0f) counter = 0;
+  if (InBand(k, 6513, 6520) ? d <= 0.5f : d == 0.0f) counter = 0;
 }
 
 bool AnyPlayerInUse() {
@@ -170,7 +162,7 @@ void PlayerStep(jObject_Effect& e) {
     counter = 0;
     return;
   }
-  if (!In(k, {6401, 6426, 3875, 6490, 3874})) e.SetAngle(e.aimAngle - 90.0f);
+  if (!IsOneOf(k, {6401, 6426, 3875, 6490, 3874})) e.SetAngle(e.aimAngle - 90.0f);
   float d = 0.0f;
   if (k == 3840 || k == 6489) {
     d = e.MoveToward(e.aimX, e.aimY, 32);
@@ -241,12 +233,12 @@ void FlightMotion(jObject_Effect& e) {
   if (k == 6528 && e.GetFrame() == 0 && counter == 1988) SpawnChildren6528(e);
   if (counter == 0) {
     // The stage has no event byte for kind 6422 to clear yet.
-    if (In(k, {3060, 3080, 3781, 3990, 6401, 6411, 6416, 6420, 6422}) || Between(k, 6528, 6531))
+    if (IsOneOf(k, {3060, 3080, 3781, 3990, 6401, 6411, 6416, 6420, 6422}) || InBand(k, 6528, 6531))
       End(e);
     else
       e.SetAction(1);
   }
-  if (In(k, {3060, 3080, 3130, 3990, 6416, 6420})) e.SetAngle(0.0f);
+  if (IsOneOf(k, {3060, 3080, 3130, 3990, 6416, 6420})) e.SetAngle(0.0f);
   if (k == 6401) e.SetAngle(e.GetAngle() + 15.0f);
   if (k == 6426) e.SetAngle((e.GetAngle() + 15.0f) * LastOwnerFacing(e));
 }
@@ -262,7 +254,7 @@ void UpdateHoming(jObject_Effect& e) {
     e.MoveBy(0.0, k == 3092 || k == 3093 ? 40.0 : 30.0);
   } else if (e.GetMotion() == 1) {
     if (e.IsLoop() != 0) e.SetLoop(0);
-    if (Finished(e)) End(e);
+    if (PlayedToEnd(e)) End(e);
     if (e.GetColorA() <= 0.0f) End(e);
   }
 }
@@ -274,7 +266,7 @@ float StepToMoveTarget(jObject_Effect& e) {
 }  // namespace
 
 bool MonsterProjectiles::Handles(int32_t k) {
-  return IsGroupKind(k) || IsHomingKind(k) || In(k, {3446, 3468, 3472, 6501});
+  return IsGroupKind(k) || IsHomingKind(k) || IsOneOf(k, {3446, 3468, 3472, 6501});
 }
 
 void MonsterProjectiles::Update(jObject_Effect& e) {

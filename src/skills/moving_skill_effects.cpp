@@ -8,6 +8,7 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "resources/angle_tables.h"
 #include "resources/resource_id_maps.h"
@@ -23,10 +24,6 @@ namespace {
 
 using F = EffectHitFields;
 using Skill = OwnerAnchoredSkillEffects;
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
 
 void EndOnFinish(jObject_Effect& e) {
   OwnerBoundEffects::EndOnFinish(e);

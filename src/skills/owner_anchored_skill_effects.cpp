@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
@@ -48,27 +50,24 @@ enum class Group : uint8_t {
   kPinnedNoTest,     // X
 };
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 Group GroupOf(int32_t k) {
-  if (In(k, {1233, 1244, 1255, 1257, 1259, 1262, 1269, 1270, 1272, 1275, 1323, 1340, 1401, 1406,
-             1407, 1408, 1422, 1427, 1430, 1431, 1432, 1455, 1456, 1566, 1574, 1598, 1600, 1602,
-             1605, 1620, 1622, 1624, 1626, 1630, 1640, 1650, 1660, 1668, 1677, 1770, 1800, 1801,
-             1802, 1803, 1805, 1806, 1811, 1815, 1817, 1819, 1877, 2728, 2733, 2734}))
+  if (IsOneOf(k,
+              {1233, 1244, 1255, 1257, 1259, 1262, 1269, 1270, 1272, 1275, 1323, 1340, 1401, 1406,
+               1407, 1408, 1422, 1427, 1430, 1431, 1432, 1455, 1456, 1566, 1574, 1598, 1600, 1602,
+               1605, 1620, 1622, 1624, 1626, 1630, 1640, 1650, 1660, 1668, 1677, 1770, 1800, 1801,
+               1802, 1803, 1805, 1806, 1811, 1815, 1817, 1819, 1877, 2728, 2733, 2734}))
     return Group::kLean;
-  if (In(k, {1232, 1246, 1248, 1290, 1291, 1294, 1315, 1316, 1317, 1318, 1333,
-             1334, 1335, 1341, 1603, 1623, 1627, 1633, 1637, 1747, 1763, 1764,
-             1765, 1878, 1879, 1880, 2520, 2556, 2557, 2558, 2669}))
+  if (IsOneOf(k, {1232, 1246, 1248, 1290, 1291, 1294, 1315, 1316, 1317, 1318, 1333,
+                  1334, 1335, 1341, 1603, 1623, 1627, 1633, 1637, 1747, 1763, 1764,
+                  1765, 1878, 1879, 1880, 2520, 2556, 2557, 2558, 2669}))
     return Group::kStay;
-  if (In(k, {1298, 1299, 1301, 1304, 1306, 1314})) return Group::kPoseDrift;
+  if (IsOneOf(k, {1298, 1299, 1301, 1304, 1306, 1314})) return Group::kPoseDrift;
   if (k == 1245) return Group::kEarlyPin;
   if (k == 1263 || k == 1282) return Group::kPinFade;
   if (k == 1284 || k == 1285) return Group::kRaised;
   if (k == 1288) return Group::kHand;
   if (k == 1264) return Group::kBehind;
-  if (In(k, {1302, 1332, 1953})) return Group::kFiveAhead;
+  if (IsOneOf(k, {1302, 1332, 1953})) return Group::kFiveAhead;
   if (k == 1289) return Group::kLatePush;
   if (k == 1236) return Group::kFlash;
   if (k == 1339) return Group::kFlashOnCaster;
@@ -80,8 +79,8 @@ Group GroupOf(int32_t k) {
   if (k == 1279) return Group::kStepped;
   if (k == 1856) return Group::kAhead15;
   if (k == 1868 || k == 1869) return Group::kAhead20;
-  if (In(k, {1831, 1834, 1839, 1842, 1850, 1852})) return Group::kPinned;
-  if (In(k, {1851, 1853, 1854})) return Group::kAbove;
+  if (IsOneOf(k, {1831, 1834, 1839, 1842, 1850, 1852})) return Group::kPinned;
+  if (IsOneOf(k, {1851, 1853, 1854})) return Group::kAbove;
   if (k == 1841) return Group::kLongLast;
   if (k == 1751) return Group::kPinnedNoTest;
   return Group::kNone;
@@ -107,10 +106,6 @@ void PinTo(jObject_Effect& e, const jObject* owner, double dx, double dy) {
 
 void PlaceFollow(jObject_Effect& e, double x, double y) {
   if (e.followEffect != nullptr) e.followEffect->SetPos(x, y);
-}
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
 void EndOnFinish(jObject_Effect& e) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "skills/effect_child_spawns.h"
@@ -20,20 +22,9 @@ namespace {
 using F = EffectHitFields;
 using Spawns = EffectChildSpawns;
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
 bool LastTickOf(const jObject_Effect& e, int32_t frame) {
   return e.GetFrame() == frame && e.GetDelay() == 1;
 }
-void StopLooping(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
-
 // The owner that kinds 1757, 1767 and 1768 follow; null once another owner has left.
 const jObject* FollowedOwner(const jObject_Effect& e) {
   if (e.serverId == MyCharacterId) return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
@@ -173,46 +164,46 @@ void FlyAndBurst(jObject_Effect& e) {
 }  // namespace
 
 bool OwnerAnchoredSpawners::Handles(int32_t k) {
-  return In(k, {1560, 1571, 1554, 1556, 1564, 1656, 1755, 1757, 1767, 1768, 2726, 1555, 1557, 1565,
-                1572, 1784, 1821, 1644});
+  return IsOneOf(k, {1560, 1571, 1554, 1556, 1564, 1656, 1755, 1757, 1767, 1768, 2726, 1555, 1557,
+                     1565, 1572, 1784, 1821, 1644});
 }
 
 void OwnerAnchoredSpawners::Update(jObject_Effect& e) {
   const int32_t k = e.typeId;
-  if (In(k, {1560, 1571, 1554, 1556, 1564, 1656})) {
+  if (IsOneOf(k, {1560, 1571, 1554, 1556, 1564, 1656})) {
     const EffectOwnerPose owner = OwnerPose(e);
     AnchorSpawn(e, owner);
     e.SetPos(owner.x, owner.y);
     if (e.IsLastFrame()) e.inUse = 0;
   } else if (k == 1755) {
-    StopLooping(e);
-    if (!Finished(e)) return;
+    PlayOnce(e);
+    if (!PlayedToEnd(e)) return;
     const double f = e.GetDirection();
     if (jObject_Effect* child = Spawns::SpawnForOwner(e, 1757, Spawns::OwnerSkillValue(e)))
       SetUpWave(e, *child, e.GetX() + 200.0 * f, e.GetY() - 20.0);
     e.inUse = 0;
   } else if (k == 1757) {
-    StopLooping(e);
+    PlayOnce(e);
     if (!LastTickOf(e, 2)) PinInFront(e, 200.0, 20.0);
-    if (Finished(e)) e.inUse = 0;
+    if (PlayedToEnd(e)) e.inUse = 0;
   } else if (k == 1767) {
-    StopLooping(e);
+    PlayOnce(e);
     if (e.GetFrame() == 5 && e.GetDelay() == 4) {
       const double ahead = e.serverId == MyCharacterId ? 40.0 : 20.0;
       if (jObject_Effect* child = Spawns::SpawnForOwner(e, 1768, Spawns::OwnerSkillValue(e)))
         SetUpWave(e, *child, e.GetX() + ahead * e.GetDirection(), e.GetY());
     }
     PinInFront(e, 40.0, 20.0);
-    if (Finished(e)) e.inUse = 0;
+    if (PlayedToEnd(e)) e.inUse = 0;
   } else if (k == 1768) {
-    StopLooping(e);
+    PlayOnce(e);
     PinInFront(e, 40.0, 20.0);
-    if (Finished(e)) e.inUse = 0;
+    if (PlayedToEnd(e)) e.inUse = 0;
   } else if (k == 2726) {
-    StopLooping(e);
+    PlayOnce(e);
     if (LastTickOf(e, 1)) LaunchTargeted(e);
-    if (Finished(e)) e.inUse = 0;
-  } else if (In(k, {1555, 1557, 1565, 1572, 1784})) {
+    if (PlayedToEnd(e)) e.inUse = 0;
+  } else if (IsOneOf(k, {1555, 1557, 1565, 1572, 1784})) {
     FlyAhead(e);
   } else if (k == 1821) {
     FlyToTarget(e);

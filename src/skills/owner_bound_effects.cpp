@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -41,38 +43,32 @@ enum class Group : uint8_t {
   kSparkle,       // P
 };
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-bool Between(int32_t kind, int32_t low, int32_t high) {
-  return kind >= low && kind <= high;
-}
-
 Group GroupOf(int32_t k) {
-  if (In(k, {1258, 1271, 1274, 1280, 1281, 1312, 1322, 1642, 1643, 1646, 1647, 1651, 1652, 1655,
-             1657, 1661, 1665, 1669, 1670, 1672, 1674, 1679, 1681, 1684, 1685, 1738, 1740, 1741,
-             1743, 1744, 1745, 1749, 1750, 1754, 1769, 1957, 1970, 3300, 3404, 3405, 3406}))
+  if (IsOneOf(k,
+              {1258, 1271, 1274, 1280, 1281, 1312, 1322, 1642, 1643, 1646, 1647, 1651, 1652, 1655,
+               1657, 1661, 1665, 1669, 1670, 1672, 1674, 1679, 1681, 1684, 1685, 1738, 1740, 1741,
+               1743, 1744, 1745, 1749, 1750, 1754, 1769, 1957, 1970, 3300, 3404, 3405, 3406}))
     return Group::kPlayOnce;
   if (k == 1967) return Group::kPlayOnceStop;
-  if (In(k, {2001, 2002, 2003, 2013, 2023, 2101, 2635, 2640, 2712}) || Between(k, 2560, 2565))
+  if (IsOneOf(k, {2001, 2002, 2003, 2013, 2023, 2101, 2635, 2640, 2712}) || InBand(k, 2560, 2565))
     return Group::kDrift;
-  if (Between(k, 178, 181) || Between(k, 2204, 2209) || Between(k, 2213, 2218) ||
-      Between(k, 2530, 2536) || Between(k, 2550, 2554) || Between(k, 2703, 2711) ||
-      Between(k, 2715, 2719) || Between(k, 2741, 2744) ||
-      In(k,
-         {1337, 1402, 1404, 1405, 1420, 1424, 1425, 1429, 1739, 1837, 1843, 2104, 2105, 2114, 2211,
-          2512, 2513, 2518, 2519, 2539, 2559, 2600, 2601, 2611, 2618, 2630, 2642, 2643, 2644, 2648,
-          2649, 2652, 2656, 2659, 2700, 2701, 2722, 2723, 2724, 2730, 2732, 2752, 2753}))
+  if (InBand(k, 178, 181) || InBand(k, 2204, 2209) || InBand(k, 2213, 2218) ||
+      InBand(k, 2530, 2536) || InBand(k, 2550, 2554) || InBand(k, 2703, 2711) ||
+      InBand(k, 2715, 2719) || InBand(k, 2741, 2744) ||
+      IsOneOf(k, {1337, 1402, 1404, 1405, 1420, 1424, 1425, 1429, 1739, 1837, 1843,
+                  2104, 2105, 2114, 2211, 2512, 2513, 2518, 2519, 2539, 2559, 2600,
+                  2601, 2611, 2618, 2630, 2642, 2643, 2644, 2648, 2649, 2652, 2656,
+                  2659, 2700, 2701, 2722, 2723, 2724, 2730, 2732, 2752, 2753}))
     return Group::kFollowDrift;
-  if (In(k, {2201, 2220, 2221, 2222, 2223, 2230})) return Group::kRise;
-  if (In(k, {2228, 2229, 2251, 2603, 2610})) return Group::kFollowFaded;
+  if (IsOneOf(k, {2201, 2220, 2221, 2222, 2223, 2230})) return Group::kRise;
+  if (IsOneOf(k, {2228, 2229, 2251, 2603, 2610})) return Group::kFollowFaded;
   if (k == 2102) return Group::kGrowOut;
   if (k == 2245) return Group::kShrinkOut;
   if (k == 2634) return Group::kPinned;
   if (k == 1846 || k == 1848) return Group::kPinnedAbove;
   if (k == 2653 || k == 2655) return Group::kPinnedFront;
   if (k == 2657 || k == 2658) return Group::kPinnedPlayer;
-  if (In(k, {2745, 2746, 2754})) return Group::kTimedPin;
+  if (IsOneOf(k, {2745, 2746, 2754})) return Group::kTimedPin;
   if (k == 2515) return Group::kPosePinned;
   if (k == 2517) return Group::kPosePinned2;
   if (k == 2516) return Group::kSparkle;

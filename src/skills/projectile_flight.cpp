@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -20,41 +22,34 @@ using F = EffectHitFields;
 
 using Branch = HomingBranch;
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-bool Between(int32_t kind, int32_t low, int32_t high) {
-  return kind >= low && kind <= high;
-}
-
 bool IsMonsterBranch(Branch b) {
   return b == Branch::kM || b == Branch::k4M;
 }
 
 // The kinds that play an impact motion when either flight ends.
 bool ImpactKind(int32_t k) {
-  return In(
+  return IsOneOf(
       k, {1111, 1276, 1300, 1338, 1421, 1423, 1426, 1428, 1450, 1451, 1453, 1454, 1568, 1569, 1570,
           1587, 1593, 1597, 1746, 1820, 1828, 1835, 1836, 1844, 1845, 1847, 1849, 1855, 1968});
 }
 
 bool StraightImpactKind(int32_t k) {
-  return ImpactKind(k) || In(k, {1631, 1635, 1641, 1645, 1653, 1654, 1658, 1662, 1663, 1664, 1666,
-                                 1667, 1671, 1675, 1676, 1678, 1682, 1683, 1822});
+  return ImpactKind(k) || IsOneOf(k, {1631, 1635, 1641, 1645, 1653, 1654, 1658, 1662, 1663, 1664,
+                                      1666, 1667, 1671, 1675, 1676, 1678, 1682, 1683, 1822});
 }
 
 bool HomingImpactKind(int32_t k) {
-  return ImpactKind(k) || Between(k, 1580, 1583);
+  return ImpactKind(k) || InBand(k, 1580, 1583);
 }
 
 bool LastFrameImpactKind(int32_t k) {
-  return In(k, {1601, 1604, 1621, 1625, 1781}) || Between(k, 1606, 1611);
+  return IsOneOf(k, {1601, 1604, 1621, 1625, 1781}) || InBand(k, 1606, 1611);
 }
 
 bool NoTurn(int32_t k, Branch b) {
-  const bool common = In(k, {1426, 1570, 1580, 1581, 1582, 1583, 1641, 1645, 1653, 1654, 1658,
-                             1662, 1664, 1666, 1671, 1675, 1676, 1682, 1683, 1820, 1828, 1835,
-                             1836, 1845, 1847, 1849, 1855, 1968, 8001, 8017, 8019});
+  const bool common = IsOneOf(k, {1426, 1570, 1580, 1581, 1582, 1583, 1641, 1645, 1653, 1654, 1658,
+                                  1662, 1664, 1666, 1671, 1675, 1676, 1682, 1683, 1820, 1828, 1835,
+                                  1836, 1845, 1847, 1849, 1855, 1968, 8001, 8017, 8019});
   switch (b) {
     case Branch::kO:
     case Branch::kP:
@@ -62,7 +57,7 @@ bool NoTurn(int32_t k, Branch b) {
     case Branch::kM:
     case Branch::k4O:
     case Branch::k4P:
-      return common || In(k, {1680, 1844, 1673, 1776});
+      return common || IsOneOf(k, {1680, 1844, 1673, 1776});
     case Branch::k4M:
       return common || k == 1776;
     case Branch::kNone:
@@ -174,7 +169,7 @@ bool StraightFlight(jObject_Effect& e) {
     } else {
       step = e.MoveToward(x + f * 200.0, y, 15);
     }
-  } else if (Between(k, 1606, 1611)) {
+  } else if (InBand(k, 1606, 1611)) {
     if (e.phase > 0) {
       --e.phase;
       return false;
@@ -214,9 +209,9 @@ void StraightEnd(jObject_Effect& e) {
       if (k == 1968) ProjectileFollowUps::FrameEvents(e);
       if (AtLastFrame(e, 1)) e.inUse = 0;
     }
-  } else if (In(k, {8001, 8017, 8019})) {
+  } else if (IsOneOf(k, {8001, 8017, 8019})) {
     if (e.IsLastFrame()) e.inUse = 0;
-  } else if (Between(k, 1470, 1475)) {
+  } else if (InBand(k, 1470, 1475)) {
     ProjectileFollowUps::HitEffectEnd(e);
   } else if (k == 1500) {
     e.fading = 1;
@@ -240,7 +235,7 @@ void Turn(jObject_Effect& e, Branch b, double tx, double ty) {
   const float a = e.AngleTo(tx, ty - 35.0);
   if (NoTurn(k, b)) {
     e.SetAngle(0.0f);
-  } else if (In(k, {1568, 1569, 1587, 1631, 1635, 1678})) {
+  } else if (IsOneOf(k, {1568, 1569, 1587, 1631, 1635, 1678})) {
     if (a > 0.0f || a < -180.0f) {
       e.SetDirection(1);
       e.SetAngle(a - 90.0f);
@@ -256,9 +251,9 @@ void Turn(jObject_Effect& e, Branch b, double tx, double ty) {
 void Arrive(jObject_Effect& e, Branch b, jObject* target) {
   const int32_t k = e.typeId;
   int32_t& counter = F::Counter(e);
-  if (Between(k, 1606, 1611)) {
+  if (InBand(k, 1606, 1611)) {
     counter = 0;
-  } else if (IsMonsterBranch(b) && In(e.skillId, {10209, 11106, 13207, 14107})) {
+  } else if (IsMonsterBranch(b) && IsOneOf(e.skillId, {10209, 11106, 13207, 14107})) {
     const int32_t motion = target->GetMotion();
     if (motion == 3 || motion == 8)
       target->SetAction(0);
@@ -293,11 +288,11 @@ void HomingFlight(jObject_Effect& e) {
   const double f = e.GetDirection();
   const bool o_p_m_4o = b == Branch::kO || b == Branch::kP || b == Branch::kM || b == Branch::k4O;
   float step = 0.0f;
-  if (Between(k, 1606, 1611)) {
+  if (InBand(k, 1606, 1611)) {
     e.phase -= 2;
     if (e.phase >= 0) return;
     step = e.MoveToward(tx, ty - 35.0, 32);
-  } else if (In(k, {1828, 1836, 1845, 1855}) && o_p_m_4o) {
+  } else if (IsOneOf(k, {1828, 1836, 1845, 1855}) && o_p_m_4o) {
     step = e.MoveToward(tx, ty, 32);
   } else if (k == 1847 && o_p_m_4o) {
     step = e.MoveToward(x + f * 200.0, y, 15);
@@ -312,7 +307,7 @@ void HomingFlight(jObject_Effect& e) {
 
   SpendDistance(e, step);
   if (!ProjectileFlight::Arrived(b, counter, step, e.moveSpeed)) return;
-  if (e.phase == 1 && !Between(k, 1606, 1611)) return;
+  if (e.phase == 1 && !InBand(k, 1606, 1611)) return;
   Arrive(e, b, target);
 }
 
@@ -325,7 +320,7 @@ void HomingEnd(jObject_Effect& e) {
       if (k == 1338) e.SetScale(1.5f);
     } else if (k == 1820) {
       if (e.IsLastFrame()) e.inUse = 0;
-    } else if (In(k, {1568, 1569, 1570, 1587})) {
+    } else if (IsOneOf(k, {1568, 1569, 1570, 1587})) {
       e.SetAngle(0.0f);
       if (AtLastFrame(e, 1)) e.inUse = 0;
     } else if (k == 1276) {
@@ -334,20 +329,21 @@ void HomingEnd(jObject_Effect& e) {
       if (k == 1968) ProjectileFollowUps::FrameEvents(e);
       if (AtLastFrame(e, 1)) e.inUse = 0;
     }
-  } else if (In(k, {8001, 8017, 8019})) {
+  } else if (IsOneOf(k, {8001, 8017, 8019})) {
     if (e.IsLastFrame()) e.inUse = 0;
-  } else if (LastFrameImpactKind(k) || In(k, {1653, 1654, 1658, 1662, 1663, 1664, 1666, 1667})) {
+  } else if (LastFrameImpactKind(k) ||
+             IsOneOf(k, {1653, 1654, 1658, 1662, 1663, 1664, 1666, 1667})) {
     if (e.GetMotion() == 0)
       Impact(e);
     else if (e.IsLastFrame())
       e.inUse = 0;
-  } else if (In(k, {1631, 1635, 1641, 1645, 1671, 1675, 1676, 1678, 1682, 1683})) {
+  } else if (IsOneOf(k, {1631, 1635, 1641, 1645, 1671, 1675, 1676, 1678, 1682, 1683})) {
     if (e.GetMotion() == 0) {
       Impact(e);
       F::Counter(e) = 0;
       e.moveSpeed = 0.0f;
     } else {
-      if (In(k, {1631, 1635, 1671, 1675, 1678, 1682})) e.SetAngle(0.0f);
+      if (IsOneOf(k, {1631, 1635, 1671, 1675, 1678, 1682})) e.SetAngle(0.0f);
       if (AtLastFrame(e, 1)) e.inUse = 0;
     }
   } else if (k == 1776) {
@@ -361,16 +357,16 @@ void HomingEnd(jObject_Effect& e) {
 }  // namespace
 
 bool ProjectileFlight::Handles(int32_t k) {
-  if (Between(k, 1101, 1120) || Between(k, 1163, 1165)) return true;
-  if (Between(k, 1167, 1201) && k % 2 != 0) return true;
-  if (Between(k, 10000, 10352) && k % 2 == 0) return true;
-  if (Between(k, 1470, 1475) || Between(k, 1580, 1583) || Between(k, 1606, 1611)) return true;
-  return In(k, {1211, 1213, 1219, 1221, 1254, 1256, 1273, 1276, 1283, 1300, 1329, 1338, 1421,
-                1423, 1426, 1428, 1450, 1451, 1453, 1454, 1463, 1500, 1568, 1569, 1570, 1587,
-                1593, 1597, 1601, 1604, 1621, 1625, 1631, 1635, 1641, 1645, 1653, 1654, 1658,
-                1662, 1663, 1664, 1666, 1667, 1671, 1673, 1675, 1676, 1678, 1680, 1682, 1683,
-                1725, 1726, 1746, 1776, 1781, 1820, 1822, 1828, 1833, 1835, 1836, 1844, 1845,
-                1847, 1849, 1855, 1916, 1917, 1922, 1968, 1999, 8001, 8017, 8019});
+  if (InBand(k, 1101, 1120) || InBand(k, 1163, 1165)) return true;
+  if (InBand(k, 1167, 1201) && k % 2 != 0) return true;
+  if (InBand(k, 10000, 10352) && k % 2 == 0) return true;
+  if (InBand(k, 1470, 1475) || InBand(k, 1580, 1583) || InBand(k, 1606, 1611)) return true;
+  return IsOneOf(k, {1211, 1213, 1219, 1221, 1254, 1256, 1273, 1276, 1283, 1300, 1329, 1338, 1421,
+                     1423, 1426, 1428, 1450, 1451, 1453, 1454, 1463, 1500, 1568, 1569, 1570, 1587,
+                     1593, 1597, 1601, 1604, 1621, 1625, 1631, 1635, 1641, 1645, 1653, 1654, 1658,
+                     1662, 1663, 1664, 1666, 1667, 1671, 1673, 1675, 1676, 1678, 1680, 1682, 1683,
+                     1725, 1726, 1746, 1776, 1781, 1820, 1822, 1828, 1833, 1835, 1836, 1844, 1845,
+                     1847, 1849, 1855, 1916, 1917, 1922, 1968, 1999, 8001, 8017, 8019});
 }
 
 void ProjectileFlight::Update(jObject_Effect& e) {

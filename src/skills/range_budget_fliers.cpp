@@ -8,6 +8,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
@@ -66,16 +67,8 @@ void EndCheck(jObject_Effect& e) {
   if (e.IsLastFrame() && e.GetDelay() <= 0) e.inUse = 0;
 }
 
-void LoopOn(jObject_Effect& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
-}
-
-void LoopOff(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
-
 void UpdatePlain(jObject_Effect& e) {
-  LoopOn(e);
+  PlayLooped(e);
   bool over = false;
   if (!HasTarget(e)) {
     over = FlightStep(e, e.aimX, e.aimY, Test::kPlain);
@@ -95,18 +88,18 @@ void UpdateImpact(jObject_Effect& e) {
   const int32_t impact = fire ? 2 : 1;
   const int32_t motion = e.GetMotion();
   if (motion == 0) {
-    LoopOn(e);
+    PlayLooped(e);
     const Test test = HasTarget(e) ? Test::kTargeted : Test::kPlain;
     if (FlightStep(e, e.aimX, e.aimY, test)) e.SetAction(impact);
     return;
   }
   if (fire && motion == 1) {
-    LoopOff(e);
+    PlayOnce(e);
     EndCheck(e);
     return;
   }
   if (motion != impact) return;
-  LoopOff(e);
+  PlayOnce(e);
   if (fire)
     ImpactSound(e, 503, "sound/ETC/fire_explosion.wav");
   else if (e.typeId >= 1904)
@@ -127,13 +120,13 @@ void ForwardStep(jObject_Effect& e, Test test, bool plainNegative) {
 
 void UpdateForward(jObject_Effect& e) {
   if (e.GetMotion() == 1) {
-    LoopOff(e);
+    PlayOnce(e);
     ImpactSound(e, 503, "sound/ETC/fire_explosion.wav");
     EndCheck(e);
     return;
   }
   if (e.GetMotion() != 0) return;
-  LoopOn(e);
+  PlayLooped(e);
   const int32_t id = e.targetId;
   const jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
   const bool own_here = own != nullptr && own->inUse != 0;
@@ -177,7 +170,7 @@ void UpdateForward(jObject_Effect& e) {
 }
 
 void UpdateTurning(jObject_Effect& e) {
-  LoopOn(e);
+  PlayLooped(e);
   TurnToward(e, e.targetX, e.targetY, 135.0f);
   if (F::Counter(e) != 0) {
     FlightStep(e, std::trunc(e.targetX), std::trunc(e.targetY), Test::kPlain);

@@ -1,6 +1,7 @@
 #include "skills/ranged_projectiles.h"
 
 #include "objects/effect_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/effect_hit_fields.h"
 #include "world/object_hit_tests.h"
@@ -44,10 +45,6 @@ bool StepUntilSpent(jObject_Effect& e, bool freeFlight) {
   return counter == 0;
 }
 
-void SetLooping(jObject_Effect& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
-}
-
 void UpdateWaves(jObject_Effect& e) {
   if (e.GetMotion() == 0) {
     if (e.phase > 0)
@@ -64,7 +61,7 @@ void UpdateWaves(jObject_Effect& e) {
 }
 
 void UpdateLongShot(jObject_Effect& e) {
-  SetLooping(e);
+  PlayLooped(e);
   if (e.GetMotion() == 0) {
     if (--e.phase <= 0) e.SetAction(1);
   } else if (e.GetMotion() == 1 && F::Counter(e) != 0) {
@@ -78,7 +75,7 @@ void UpdateLongShot(jObject_Effect& e) {
 }
 
 void Update1875(jObject_Effect& e) {
-  SetLooping(e);
+  PlayLooped(e);
   if (e.GetMotion() == 1) {
     if (e.IsLastFrame()) e.inUse = 0;
     return;
@@ -96,7 +93,7 @@ void Update1875(jObject_Effect& e) {
 }
 
 void Update1882(jObject_Effect& e) {
-  SetLooping(e);
+  PlayLooped(e);
   if (e.GetMotion() == 0) {
     AimAhead(e, 20.0);
     const bool free_flight = !HasTarget(e) || (e.typeId == 1925 && e.targetKind == 2);
@@ -137,7 +134,7 @@ void RangedProjectiles::Update(jObject_Effect& e) {
       if (F::Counter(e) == 0) e.inUse = 0;
       return;
     default:  // 1911, 1932
-      SetLooping(e);
+      PlayLooped(e);
       AimAhead(e, 20.0);
       StepUntilSpent(e, !HasTarget(e));
       if (F::Counter(e) == 0) e.inUse = 0;

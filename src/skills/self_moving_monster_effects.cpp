@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -20,10 +21,6 @@ namespace vaelmoor {
 namespace {
 
 using F = EffectHitFields;
-
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
 
 const jMapView* MapView() {
   return g_pProject != nullptr ? g_pProject->mapView.get() : nullptr;
@@ -47,13 +44,13 @@ bool IsSlider(int32_t k) {
   return k == 3450 || k == 3505;
 }
 bool IsDelayedMover(int32_t k) {
-  return In(k, {3452, 3470, 3499, 3461, 3471, 3501, 3460, 3465, 3500});
+  return IsOneOf(k, {3452, 3470, 3499, 3461, 3471, 3501, 3460, 3465, 3500});
 }
 bool IsRoller(int32_t k) {
-  return In(k, {3493, 3494, 3495, 3496, 3498});
+  return IsOneOf(k, {3493, 3494, 3495, 3496, 3498});
 }
 bool IsDropper(int32_t k) {
-  return In(k, {6450, 6451, 6499});
+  return IsOneOf(k, {6450, 6451, 6499});
 }
 bool IsSpark(int32_t k) {
   return k >= 3401 && k <= 3403;
@@ -79,9 +76,9 @@ void UpdateDelayedMover(jObject_Effect& e) {
   if (counter <= 60) {
     const int32_t k = e.typeId;
     const double sign = variant == 0 ? -1.0 : 1.0;
-    if (In(k, {3452, 3470, 3499}))
+    if (IsOneOf(k, {3452, 3470, 3499}))
       e.SetPos(e.GetX() + 15.0 * sign, e.GetY() - 15.0);
-    else if (In(k, {3461, 3471, 3501}))
+    else if (IsOneOf(k, {3461, 3471, 3501}))
       e.SetPos(e.GetX() + 15.0 * sign, e.GetY() + 15.0);
     else
       e.SetPos(e.GetX() + 18.0 * sign, e.GetY());

@@ -10,6 +10,7 @@
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int32_t kBowSound = 900;
 constexpr const char* kBowSoundPath = "sound/Cha_Effect/Cha_bow.wav";
-
-bool MapShown() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 bool InView(const jObject_Effect& effect) {
   const Rect* view = g_pProject->GetMapView()->GetViewRect();
@@ -56,7 +53,7 @@ void StampCommon(jObject_Effect& effect, const jObject& caster, int32_t value) {
 jObject_Effect* SkillEffectSpawner::SpawnMySkillEffect(MyStage& stage, jObject_MyPlayer* caster,
                                                        int32_t kind, int32_t value, bool playSound,
                                                        bool useSerial, int32_t serial) {
-  if (caster == nullptr || !MapShown() || kind == 0 || stage.Combat().EffectsHidden != 0)
+  if (caster == nullptr || !SceneMapShown() || kind == 0 || stage.Combat().EffectsHidden != 0)
     return nullptr;
   if (!IsSkillEffectKind(kind)) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, *caster, kind);
@@ -74,7 +71,7 @@ jObject_Effect* SkillEffectSpawner::SpawnMySkillEffect(MyStage& stage, jObject_M
 jObject_Effect* SkillEffectSpawner::SpawnPlayerSkillEffect(MyStage& stage, jObject_Player* caster,
                                                            int32_t kind, int32_t value,
                                                            bool playSound) {
-  if (caster == nullptr || !MapShown() || kind == 0 || stage.Combat().EffectsHidden != 0)
+  if (caster == nullptr || !SceneMapShown() || kind == 0 || stage.Combat().EffectsHidden != 0)
     return nullptr;
   if (!IsSkillEffectKind(kind)) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, *caster, kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/id_bands.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/my_player_object.h"
@@ -24,13 +25,8 @@ namespace {
 constexpr int32_t kMainWeaponSlot = 0;
 constexpr int32_t kSecondWeaponSlot = 21;
 
-struct IdRange {
-  int32_t low;
-  int32_t high;
-};
-
 // Every id with a case, as sorted inclusive ranges.
-constexpr IdRange kCaseIds[] = {
+constexpr IdBand kCaseIds[] = {
     {1, 1},         {3, 4},         {6, 10},        {103, 103},     {105, 106},     {108, 108},
     {111, 115},     {1001, 1003},   {2011, 2017},   {2021, 2027},   {2031, 2037},   {2041, 2047},
     {3011, 3017},   {3021, 3027},   {3031, 3037},   {3041, 3047},   {10103, 10112}, {10203, 10212},
@@ -66,16 +62,12 @@ constexpr bool SortedAndApart() {
 }
 static_assert(SortedAndApart());
 
-struct KindRange {
-  int32_t low;
-  int32_t high;
-};
 struct WeaponKind {
-  KindRange first;
-  KindRange second;  // {0, -1}: none
+  IdBand first;
+  IdBand second;  // {0, -1}: none
 };
-constexpr KindRange kNone{0, -1};
-constexpr KindRange kAnyWeapon{7930000, 8089999};
+constexpr IdBand kNone{0, -1};
+constexpr IdBand kAnyWeapon{7930000, 8089999};
 
 constexpr std::array<WeaponKind, 34> kWeaponKinds{{
     {kAnyWeapon, kNone},                           // 0
@@ -114,10 +106,6 @@ constexpr std::array<WeaponKind, 34> kWeaponKinds{{
     {{7920000, 7929999}, kNone},                   // 33
 }};
 
-bool InRange(KindRange r, int32_t id) {
-  return id >= r.low && id <= r.high;
-}
-
 bool WorldLoaded() {
   return g_pProject != nullptr && g_pProject->loaded != 0;
 }
@@ -125,9 +113,9 @@ bool WorldLoaded() {
 }  // namespace
 
 bool SkillFrame::HasSkillCase(int32_t id) {
-  const IdRange* end = std::end(kCaseIds);
-  const IdRange* it = std::upper_bound(std::begin(kCaseIds), end, id,
-                                       [](int32_t v, const IdRange& r) { return v < r.low; });
+  const IdBand* end = std::end(kCaseIds);
+  const IdBand* it = std::upper_bound(std::begin(kCaseIds), end, id,
+                                      [](int32_t v, const IdBand& r) { return v < r.low; });
   if (it == std::begin(kCaseIds)) return false;
   --it;
   return id <= it->high;
@@ -135,10 +123,10 @@ bool SkillFrame::HasSkillCase(int32_t id) {
 
 bool SkillFrame::WeaponKindFits(int32_t kind, int32_t itemId) {
   if (kind < 0 || kind >= static_cast<int32_t>(kWeaponKinds.size())) {
-    return InRange(kAnyWeapon, itemId);
+    return InBand(itemId, kAnyWeapon.low, kAnyWeapon.high);
   }
   const WeaponKind& k = kWeaponKinds[static_cast<size_t>(kind)];
-  return InRange(k.first, itemId) || InRange(k.second, itemId);
+  return InBand(itemId, k.first.low, k.first.high) || InBand(itemId, k.second.low, k.second.high);
 }
 
 bool SkillFrame::PerformSkill(SkillData& skill, const SkillEntry& record, int32_t tab,

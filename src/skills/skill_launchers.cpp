@@ -4,6 +4,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "skills/chain_display_port.h"
 #include "skills/effect_child_spawns.h"
@@ -30,9 +31,6 @@ const jObject* Owner(const jObject_Effect& e, bool inUse) {
 
 bool At(const jObject_Effect& e, int32_t frame, int32_t ticks) {
   return e.GetFrame() == frame && e.GetDelay() == ticks;
-}
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
 }
 void EndAtLastFrame(jObject_Effect& e) {
   if (e.IsLastFrame()) e.inUse = 0;
@@ -140,7 +138,7 @@ int32_t OwnerStepByte(const jObject_Effect& e, bool* found) {
 }
 
 void UpdateChargedLauncher(jObject_Effect& e) {
-  if (Finished(e)) e.inUse = 0;
+  if (PlayedToEnd(e)) e.inUse = 0;
   int32_t& counter = F::Counter(e);
   if (e.GetMotion() == 0) {
     --counter;
@@ -220,7 +218,7 @@ void UpdateOverhead(jObject_Effect& e) {
 
 void UpdateRepeated(jObject_Effect& e) {
   if (e.GetMotion() == 0) {
-    if (Finished(e) && e.phase > 0) {
+    if (PlayedToEnd(e) && e.phase > 0) {
       --e.phase;
       e.RewindMotion();
     }
@@ -229,7 +227,7 @@ void UpdateRepeated(jObject_Effect& e) {
       e.phase = 1;
     }
   } else if (e.GetMotion() == 1) {
-    if (Finished(e) && e.phase > 0) {
+    if (PlayedToEnd(e) && e.phase > 0) {
       --e.phase;
       e.RewindMotion();
     }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
 #include "stage/my_stage.h"
@@ -16,25 +18,14 @@ namespace {
 
 enum class Group : uint8_t { kNone, kPlayOnce, kOnSpirit, kDrifting, kOnSpiritOnce };
 
-bool In(int32_t kind, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), kind) != set.end();
-}
-
 Group GroupOf(int32_t k) {
-  if (In(k, {1590, 1807, 8006, 8007, 8012, 8013, 8022, 8026, 8031, 8033, 14407, 53403}))
+  if (IsOneOf(k, {1590, 1807, 8006, 8007, 8012, 8013, 8022, 8026, 8031, 8033, 14407, 53403}))
     return Group::kPlayOnce;
-  if (In(k, {8005, 8009, 8010, 8014, 8015, 8016, 8018, 8024, 8025, 8027})) return Group::kOnSpirit;
-  if (In(k, {8004, 8008, 8011, 8021, 8023})) return Group::kDrifting;
-  if (In(k, {8002, 8003, 8020, 8028, 8029, 8030, 8032})) return Group::kOnSpiritOnce;
+  if (IsOneOf(k, {8005, 8009, 8010, 8014, 8015, 8016, 8018, 8024, 8025, 8027}))
+    return Group::kOnSpirit;
+  if (IsOneOf(k, {8004, 8008, 8011, 8021, 8023})) return Group::kDrifting;
+  if (IsOneOf(k, {8002, 8003, 8020, 8028, 8029, 8030, 8032})) return Group::kOnSpiritOnce;
   return Group::kNone;
-}
-
-bool Finished(const jObject_Effect& e) {
-  return e.IsLastFrame() && e.GetDelay() <= 0;
-}
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
 }
 
 // The owner with its spirit out: the local player for own effects, else the first such pool
@@ -73,18 +64,18 @@ void SummonBoundEffects::Update(jObject_Effect& e) {
       return;
     case Group::kPlayOnce:
       PlayOnce(e);
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       return;
     case Group::kOnSpirit:
     case Group::kDrifting:
-      if (Finished(e)) e.inUse = 0;
+      if (PlayedToEnd(e)) e.inUse = 0;
       FollowSpirit(e);
       if (GroupOf(e.typeId) == Group::kDrifting)
         e.MoveBy(e.GetDirection() * static_cast<double>(e.moveSpeed), 0.0);
       return;
     case Group::kOnSpiritOnce:
       PlayOnce(e);
-      if (Finished(e)) {
+      if (PlayedToEnd(e)) {
         if (e.typeId == 8020) {
           // Fades out on its held last frame.
           e.alpha -= 10.0f;

@@ -6,6 +6,7 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/skill_caster.h"
 #include "skills/effect_child_spawns.h"
@@ -48,10 +49,6 @@ SkillCaster FindCaster(const jObject_Effect& e) {
   return {};
 }
 
-void KeepLooping(jObject_Effect& e) {
-  if (e.IsLoop() == 0) e.SetLoop(1);
-}
-
 void EndAtLastFrame(jObject_Effect& e) {
   if (e.IsLastFrame()) e.inUse = 0;
 }
@@ -77,7 +74,7 @@ jObject_Effect* LaunchFromHere(const jObject_Effect& e, SkillCaster& caster, uin
 // ---- 2665: the hand-on of skill 33504 ----
 
 void Update2665(jObject_Effect& e) {
-  KeepLooping(e);
+  PlayLooped(e);
   if (At(e, 3, 2)) {
     SkillCaster caster = FindCaster(e);
     const SkillEntry* record = GetSkillTable().Find(33504);
@@ -124,7 +121,7 @@ void SetUpStage(const jObject_Effect& e, jObject_Effect& child, double dx, doubl
 }
 
 void Update2670(jObject_Effect& e) {
-  KeepLooping(e);
+  PlayLooped(e);
   if (At(e, 2, 2)) {
     SkillCaster caster = FindCaster(e);
     if (caster) {
@@ -137,7 +134,7 @@ void Update2670(jObject_Effect& e) {
 }
 
 void Update1884(jObject_Effect& e) {
-  KeepLooping(e);
+  PlayLooped(e);
   if (At(e, 7, 2)) {
     if (!OwnCharacter(e) && GetEffectOwnerPlayer(&e) != nullptr) e.SetChainKind(1885);
     if (jObject_Effect* child = SkillStageChains::EffectChainStep(e, 1885, Pending::kKindAndSkill))

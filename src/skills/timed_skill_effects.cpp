@@ -4,6 +4,7 @@
 
 #include "objects/effect_object.h"
 #include "objects/particle_emit_port.h"
+#include "objects/play_once.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -21,10 +22,6 @@ namespace {
 
 using F = EffectHitFields;
 using Skill = OwnerAnchoredSkillEffects;
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
 
 // From the last frame on the alpha falls by 14; at 0 the effect ends.
 void FadeAway(jObject_Effect& e) {

@@ -6,6 +6,7 @@
 #include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/play_once.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/skill_caster.h"
@@ -29,10 +30,6 @@ using F = EffectHitFields;
 struct Line {
   double startX, startY, targetX, targetY;
 };
-
-void PlayOnce(jObject_Effect& e) {
-  if (e.IsLoop() != 0) e.SetLoop(0);
-}
 
 // The current frame's duration in ticks; -1 without a frame record, so no tick matches.
 int32_t FrameTicks(const jObject_Effect& e) {

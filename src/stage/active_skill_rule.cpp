@@ -2,30 +2,19 @@
 
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
-namespace {
-
-bool Among(int32_t v, std::initializer_list<int32_t> values) {
-  for (int32_t x : values)
-    if (x == v) return true;
-  return false;
-}
-
-bool Within(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-}  // namespace
 
 bool IsActiveSkillAllowedOn(int32_t theme, int32_t stage) {
-  if (theme >= 100 || Among(theme, {1, 10, 12, 15, 16, 25, 27, 39, 42, 46, 50, 53, 57}))
+  if (theme >= 100 || IsOneOf(theme, {1, 10, 12, 15, 16, 25, 27, 39, 42, 46, 50, 53, 57}))
     return false;
   bool stop = false;
   switch (theme) {
     case 3:
-      stop = Within(stage, 70, 74);
+      stop = InBand(stage, 70, 74);
       break;
     case 4:
       stop = stage == 3;
@@ -47,23 +36,23 @@ bool IsActiveSkillAllowedOn(int32_t theme, int32_t stage) {
       stop = stage == 13;
       break;
     case 20:
-      stop = stage == 0 || Within(stage, 70, 72);
+      stop = stage == 0 || InBand(stage, 70, 72);
       break;
     case 21:
-      stop = stage == 0 || Within(stage, 71, 72);
+      stop = stage == 0 || InBand(stage, 71, 72);
       break;
     case 26:
-      stop = Within(stage, 12, 14);
+      stop = InBand(stage, 12, 14);
       break;
     case 35:
     case 36:
       stop = stage == 1;
       break;
     case 43:
-      stop = Within(stage, 0, 2);
+      stop = InBand(stage, 0, 2);
       break;
     case 44:
-      stop = Within(stage, 1, 2);
+      stop = InBand(stage, 1, 2);
       break;
     case 45:
       stop = stage == 0 || stage == 2;
@@ -77,7 +66,7 @@ bool IsActiveSkillAllowedOn(int32_t theme, int32_t stage) {
       stop = stage == 19;
       break;
     case 61:
-      stop = stage == 0 || stage == 1 || Within(stage, 31, 49);
+      stop = stage == 0 || stage == 1 || InBand(stage, 31, 49);
       break;
     case 77:
       stop = stage == 7;

@@ -1,28 +1,26 @@
 #include "stage/basic_attack.h"
 
+#include "core/id_bands.h"
 #include "stage/stage_item_rules.h"
 
 namespace vaelmoor {
 namespace {
-
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 bool IsCostumeAttackItem(int32_t id) {
   return id == 7410002 || id == 7410010;
 }
 
 bool IsShooterWeapon(int32_t w) {
-  return In(w, 7930011, 7939999);
+  return InBand(w, 7930011, 7939999);
 }
 
 bool IsBranchFWeapon(int32_t w) {
-  return In(w, 8040000, 8049999) || In(w, 18040000, 18049999) || w == 9300011 || w == 9300031;
+  return InBand(w, 8040000, 8049999) || InBand(w, 18040000, 18049999) || w == 9300011 ||
+         w == 9300031;
 }
 
 bool IsBranchGWeapon(int32_t w) {
-  return In(w, 8050000, 8069999) || In(w, 18050000, 18069999);
+  return InBand(w, 8050000, 8069999) || InBand(w, 18050000, 18069999);
 }
 
 void SecondFormAttack(const BasicAttackInput& in, BasicAttackPlan& plan) {
@@ -65,7 +63,7 @@ int32_t ElementMotionId(int32_t element, int32_t variant, int32_t family) {
 int32_t WeaponClassBonus(int32_t c) {
   static constexpr int32_t kBonus[] = {2, 4, 6,  8,  11, 14, 17, 21, 25, 30,
                                        0, 0, 35, 41, 47, 54, 61, 69, 78, 88};
-  return In(c, 1101, 1120) ? kBonus[c - 1101] : 0;
+  return InBand(c, 1101, 1120) ? kBonus[c - 1101] : 0;
 }
 
 BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
@@ -171,7 +169,7 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
   plan.weaponClass = 0;
   plan.flag = 0;
   if (in.secondForm) {
-    if (In(in.slot17Item, 8000001, 8004999)) {
+    if (InBand(in.slot17Item, 8000001, 8004999)) {
       SecondFormAttack(in, plan);
     } else {
       plan.flag = 1;
@@ -184,9 +182,9 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
     return plan;
   }
   int32_t base = 1000;
-  if (In(w, 8030001, 8039999) || In(w, 18030011, 18039605)) base = 1020;
-  if (In(w, 7940011, 7949999) || In(w, 7910000, 7919999) || In(w, 17940000, 17949999) ||
-      In(w, 17950000, 17959999))
+  if (InBand(w, 8030001, 8039999) || InBand(w, 18030011, 18039605)) base = 1020;
+  if (InBand(w, 7940011, 7949999) || InBand(w, 7910000, 7919999) || InBand(w, 17940000, 17949999) ||
+      InBand(w, 17950000, 17959999))
     base = 1070;
   plan.setValue = true;
   plan.motion =

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/app_globals.h"
+#include "core/id_bands.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
@@ -51,10 +52,6 @@ bool OnTraGrMap() {
   return GetStageState().CurrentTheme == 106;
 }
 
-bool InRange(int32_t v, int32_t low, int32_t high) {
-  return v >= low && v <= high;
-}
-
 int32_t EquippedItem(int32_t slot) {
   const ItemData* item = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, slot) : nullptr;
   return item != nullptr ? item->itemId : 0;
@@ -76,10 +73,10 @@ bool Shown(uint32_t id) {
 
 // The maps where the form may not change.
 bool FormLockedMap(int32_t theme, int32_t stage) {
-  if (theme == 1 && InRange(stage, 90, 95)) return true;
+  if (theme == 1 && InBand(stage, 90, 95)) return true;
   if (theme != 100) return false;
-  return InRange(stage, 1, 4) || InRange(stage, 10, 29) || InRange(stage, 31, 33) ||
-         InRange(stage, 40, 42) || stage == 101;
+  return InBand(stage, 1, 4) || InBand(stage, 10, 29) || InBand(stage, 31, 33) ||
+         InBand(stage, 40, 42) || stage == 101;
 }
 
 bool InReach(const jObject_MyPlayer& player, const jObject& thing, double reach) {
@@ -159,11 +156,11 @@ bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey) {
   if (g_pMyInfoState != nullptr) {
     if (g_pMyInfoState->IsStatAtMost()) {
       const int32_t weapon = EquippedItem(0);
-      if (InRange(weapon, 8090011, 8090020)) {
+      if (InBand(weapon, 8090011, 8090020)) {
         Refuse(1120021, 1600, 50, 50);
         return true;
       }
-      if (InRange(weapon, 9300000, 9399999)) {
+      if (InBand(weapon, 9300000, 9399999)) {
         Refuse(1090071);
         return true;
       }
@@ -252,7 +249,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   if (my_stage.Actions().PlayerStateCode >= 3 && my_stage.Actions().PlayerStateCode <= 6)
     return true;
   if (!PlayerIdle(my_stage, player)) return true;
-  if (theme == 1961 && InRange(stage, 1, 3)) return true;
+  if (theme == 1961 && InBand(stage, 1, 3)) return true;
   // The quick action ends with the change.
   if (my_stage.Actions().PlayerActionCode == 3) {
     my_stage.Actions().PlayerActionCode = 0;
@@ -340,7 +337,7 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
       continue;
     }
     const int32_t type = item->typeId;
-    const bool far = InRange(type, 9900001, 9909998);
+    const bool far = InBand(type, 9900001, 9909998);
     if (!InReach(player, *item, far ? kFarReach : kReach)) continue;
     // Items the field knows nothing about (a negative server id) are the special stage's own;
     // they have no pick-up here yet.

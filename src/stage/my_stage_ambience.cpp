@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/id_bands.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
@@ -30,10 +31,6 @@ int32_t Rand(int32_t n) {
 bool OneIn(int32_t n) {
   return Rand(n) == 0;
 }
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
 // Each component above `v` falls by `d`, not below `v`.
 void FadeDown(Tint& t, int32_t v, int32_t d) {
   for (int32_t& c : t)
@@ -311,7 +308,7 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
              AllBroken(my_stage.War().CastleGateState[1])) {
     FadeDown(tint, 120, 4);
   } else if ((my_stage.War().BattleMatchOn != 0 && my_stage.War().PvpMode == -2 && t != 102) ||
-             (t == 105 && In(s, 11, 20) &&
+             (t == 105 && InBand(s, 11, 20) &&
               ((my_stage.War().GtEventState == 4 && my_stage.War().GtEventTimer > 5000) ||
                my_stage.War().LeagueMatchState == 3 || my_stage.War().LeagueMatchState == 5))) {
     if (enter)
@@ -327,7 +324,7 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
       my_stage.Map().DimRequest = 0;
       my_stage.Map().ReloadPending = 0;
     }
-  } else if (t == 103 && In(s, 1, 3) && my_stage.War().WhisperEventFlags[0] == 1 &&
+  } else if (t == 103 && InBand(s, 1, 3) && my_stage.War().WhisperEventFlags[0] == 1 &&
              my_stage.War().WhisperEventFlags[1] == 1) {
     Pulse(tint, state.WhisperPulseDirection, 1, 3, 3, 255, 200);
   } else if (!IsInstanceTheme(t)) {
@@ -374,7 +371,7 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
     } else {
       RiseTo(tint, 255, 8);
     }
-  } else if (t == 1961 && In(s, 1, 3)) {
+  } else if (t == 1961 && InBand(s, 1, 3)) {
     SetAll(tint, 255);
     return;
   } else {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
@@ -46,10 +47,6 @@ bool EscPressed() {
   return input != nullptr && input->WasKeyPressed(DIK_ESCAPE);
 }
 
-bool OneOf(uint32_t v, std::initializer_list<uint32_t> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 void Ask(int32_t kind, int32_t text) {
   ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
@@ -78,11 +75,11 @@ void EmptySlot(CGUIDialog& dialog, uint32_t id) {
 
 // Dialogs Esc never closes, then the ones it passes over once they are known visible.
 bool KeptOpen(uint32_t id) {
-  return OneOf(id, {29000, 29050, 29051, 29052, 29053, 18000, 19400, 70820, 28000, 18400,
-                    19200, 16011, 49082, 18020, 17047, 18609, 18621, 18669, 30083, 30114});
+  return IsOneOf(id, {29000, 29050, 29051, 29052, 29053, 18000, 19400, 70820, 28000, 18400,
+                      19200, 16011, 49082, 18020, 17047, 18609, 18621, 18669, 30083, 30114});
 }
 bool PassedOver(uint32_t id) {
-  return OneOf(id, {37000, 25000, 38000, 50400, 100001, 100101, 16053, 16060, 70667, 70673});
+  return IsOneOf(id, {37000, 25000, 38000, 50400, 100001, 100101, 16053, 16060, 70667, 70673});
 }
 
 // Lists unselected by closing their dialog: (dialog, offset of the list's id).

@@ -1,5 +1,6 @@
 // Where players may fight each other and walk during a guild war, and the small map tests.
 
+#include "core/id_bands.h"
 #include "field/field_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr int32_t kEffectStateNoFights = 13;
 constexpr uint32_t kWarMoveHoldMs = 10000;
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
 void PlainNotice(int32_t text) {
   ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
@@ -33,18 +30,18 @@ bool IsWarExemptStage(int32_t rule, int32_t theme, int32_t stage) {
     if (theme == 1)
       return stage == 41 || stage == 42 || stage == 43 || stage == 50 || stage == 51 ||
              stage == 52 || stage == 90;
-    if (theme == 10) return In(stage, 60, 63);
+    if (theme == 10) return InBand(stage, 60, 63);
     return (theme == 12 && stage == 2) || (theme == 16 && stage == 40);
   }
-  if (rule == 2) return !(theme == 10 && In(stage, 31, 37));
+  if (rule == 2) return !(theme == 10 && InBand(stage, 31, 37));
   return false;
 }
 
 bool CanAttackPlayer(const MyStage& stage, std::u16string_view name) {
   const StageState& state = GetStageState();
   const int32_t t = state.CurrentTheme, s = state.CurrentStage;
-  if ((t == 10 && (In(s, 21, 28) || In(s, 63, 68))) || (t == 110 && In(s, 63, 68)) ||
-      (t == 15 && In(s, 21, 28)))
+  if ((t == 10 && (InBand(s, 21, 28) || InBand(s, 63, 68))) || (t == 110 && InBand(s, 63, 68)) ||
+      (t == 15 && InBand(s, 21, 28)))
     return true;
   StageEventPort& events = GetStageEventPort();
   if (events.ChaosWarRunsHere(1) || events.ChaosWarRunsHere(2)) return true;
@@ -57,7 +54,7 @@ bool CanAttackPlayer(const MyStage& stage, std::u16string_view name) {
       stage.WarMaps().StageEffectB.State == kEffectStateNoFights)
     return false;
   if (state.GuildWarPhase >= 2) return !IsWarExemptStage(2, t, s);
-  if (t == 103 && In(s, 11, 15)) return true;
+  if (t == 103 && InBand(s, 11, 15)) return true;
   return events.EventRoundAllowsFights();
 }
 
@@ -89,9 +86,9 @@ bool CanEnterStage(const MyStage& my_stage, int32_t theme, int32_t stage) {
 
 bool ShowsMonsterNameTags() {
   const int32_t t = GetStageState().CurrentTheme, s = GetStageState().CurrentStage;
-  if ((t == 10 || t == 15) && In(s, 21, 99)) return false;
-  if (t == 23 && In(s, 16, 18)) return false;
-  if (t == 35 && In(s, 1, 4)) return false;
+  if ((t == 10 || t == 15) && InBand(s, 21, 99)) return false;
+  if (t == 23 && InBand(s, 16, 18)) return false;
+  if (t == 35 && InBand(s, 1, 4)) return false;
   return t <= 100;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/id_bands.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/sound_player.h"
@@ -68,20 +69,16 @@ BgmChoice Loop(const char* name) {
 constexpr BgmChoice kStop{nullptr, kOnce, true};
 constexpr BgmChoice kNone{};
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
 BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
   const int32_t w = GetStageState().WarpStage;
   // The parity of one draw picks between two files.
   auto either = [](const char* a, const char* b, int32_t loop) {
     return BgmChoice{CrtRand() % 2 == 0 ? a : b, loop, false};
   };
-  if (In(t, 1101, 1105) || In(t, 1121, 1125)) return Loop("BGM_g_castle_lower");
-  if (In(t, 1106, 1109) || In(t, 1126, 1130)) return Loop("BGM_g_castle_higher");
+  if (InBand(t, 1101, 1105) || InBand(t, 1121, 1125)) return Loop("BGM_g_castle_lower");
+  if (InBand(t, 1106, 1109) || InBand(t, 1126, 1130)) return Loop("BGM_g_castle_higher");
   if (t == 1110 || t == 1131) return Loop("BGM_g_castle_controlroom");
-  if (In(t, 1911, 1915) || t == 1931 || t == 1941 || t == 1981) return Once("BGM_WarZone2");
+  if (InBand(t, 1911, 1915) || t == 1931 || t == 1941 || t == 1981) return Once("BGM_WarZone2");
   if (t == 1961) return either("bgm_e_christ1", "bgm_e_christ2", kOnce);
   switch (t) {
     case 0:
@@ -104,26 +101,27 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
       return Once("bgm_dark2");
     case 10:
       if (w == 60) return Once("BGM_WarZone1");
-      if (In(w, 21, 28) || In(w, 41, 46) || In(w, 61, 68)) return Once("BGM_WarZone2");
+      if (InBand(w, 21, 28) || InBand(w, 41, 46) || InBand(w, 61, 68)) return Once("BGM_WarZone2");
       return Once("BGM_moungjucastle");
     case 11:
       return kStop;
     case 12:
       return Once("BGM_yeongrimtavern");
     case 13:
-      return In(s, 1, 4) || s == 21 || s == 22 ? Once("bgm_dark2") : Once("BGM_light2");
+      return InBand(s, 1, 4) || s == 21 || s == 22 ? Once("bgm_dark2") : Once("BGM_light2");
     case 15:
-      return In(w, 21, 28) || In(w, 41, 46) ? Once("BGM_WarZone2") : Once("BGM_yeongrimcastle");
+      return InBand(w, 21, 28) || InBand(w, 41, 46) ? Once("BGM_WarZone2")
+                                                    : Once("BGM_yeongrimcastle");
     case 16:
       return Once("BGM_light");
     case 17:
-      return In(s, 1, 2) ? Once("BGM_chulwanR1") : Once("BGM_chulwanR2");
+      return InBand(s, 1, 2) ? Once("BGM_chulwanR1") : Once("BGM_chulwanR2");
     case 18:
       return Once("BGM_chulwanM");
     case 19:
       return Once("BGM_light3");
     case 20:
-      return In(s, 70, 72) ? Loop("BGM_dungeon2") : Loop("BGM_dark3");
+      return InBand(s, 70, 72) ? Loop("BGM_dungeon2") : Loop("BGM_dark3");
     case 21:
       return Loop("BGM_dungeon2");
     case 22:
@@ -237,7 +235,7 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
       return kNone;
     case 100:
       if (s == 41 || s == 42) return Loop("bgm_e_christ1");
-      if (In(s, 10, 29) || s == 40 || s == 43) return Loop("bgm_yeongrimtavern");
+      if (InBand(s, 10, 29) || s == 40 || s == 43) return Loop("bgm_yeongrimtavern");
       if (s == 44) return Loop("BGM_hanyasea1");
       return kNone;
     case 101:
@@ -245,15 +243,15 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
       if (s == 3) return Loop("WeddingHall");
       return kNone;
     case 103:
-      if (In(s, 1, 3)) return Loop("WhisperOfMonsterWaitingRoom");
-      if (In(s, 11, 15)) return Loop("WhisperOfMonsterRoom");
+      if (InBand(s, 1, 3)) return Loop("WhisperOfMonsterWaitingRoom");
+      if (InBand(s, 11, 15)) return Loop("WhisperOfMonsterRoom");
       return kNone;
     case 105:
       return Once("BGM_WarZone2");
     case 106:
       return s == 1 || s == 2 ? Once("BGM_angorakingdom") : Once("BGM_WarZone2");
     case 110:
-      return In(w, 61, 68) ? Once("BGM_WarZone2") : kNone;
+      return InBand(w, 61, 68) ? Once("BGM_WarZone2") : kNone;
     case 199:
       return Loop("BGM_hellgate");
     default:
@@ -283,7 +281,7 @@ void PlayCastleWarBgm(MyStage& stage) {
 
 void PlayMapBgm(MyStage& my_stage, int32_t theme, int32_t stage) {
   if (my_stage.Map().FlashPlaying != 0) return;
-  if (theme == 3 && In(stage, 70, 79)) {
+  if (theme == 3 && InBand(stage, 70, 79)) {
     if (g_pMSound != nullptr) g_pMSound->StopMusic();
     return;
   }
@@ -310,8 +308,8 @@ void PlayMapBgm(MyStage& my_stage, int32_t theme, int32_t stage) {
     else if (choice.name != nullptr)
       g_pMSound->ChangeMusic(0, BgmPath(choice.name), option.volume, choice.loop);
   }
-  if (In(theme, 301, 310) || In(theme, 1801, 1840) || In(theme, 1971, 1975) ||
-      In(theme, 2001, 2010))
+  if (InBand(theme, 301, 310) || InBand(theme, 1801, 1840) || InBand(theme, 1971, 1975) ||
+      InBand(theme, 2001, 2010))
     g_pMSound->ChangeMusic(0, BgmPath("BGM_WarZone2"), option.volume, kOnce);
 }
 
@@ -321,14 +319,14 @@ void ReloadMapBackground(MyStage& stage) {
   if (view == nullptr) return;
   const StageState& s = GetStageState();
   const bool event_on =
-      (In(stage.War().AreaEventStateA, 1, 3) && stage.War().AreaEventFlagA == 0) ||
-      (In(stage.War().AreaEventStateB, 1, 3) && stage.War().AreaEventFlagB == 0) ||
+      (InBand(stage.War().AreaEventStateA, 1, 3) && stage.War().AreaEventFlagA == 0) ||
+      (InBand(stage.War().AreaEventStateB, 1, 3) && stage.War().AreaEventFlagB == 0) ||
       stage.War().AreaEventFlagA == 1 || stage.War().AreaEventFlagB == 1;
   const std::u16string previous(g_pProject->backgroundName.view());
   std::u16string file = previous;
   jString folder = g_pProject->baseFolder;
   if (event_on) {
-    if (s.CurrentTheme != 42 || !In(s.CurrentStage, 1, 5)) return;
+    if (s.CurrentTheme != 42 || !InBand(s.CurrentStage, 1, 5)) return;
     file = kEventBackground;
     folder.Assign(u"./");
   }

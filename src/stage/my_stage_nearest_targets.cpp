@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "charselect/my_char_select.h"
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/event_map_port.h"
 #include "objects/monster_object.h"
@@ -37,10 +39,6 @@ uint8_t Facing(const jObject_MyPlayer& caster) {
   return static_cast<uint8_t>(caster.GetDirection());
 }
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
 // The caster's values the filters compare: its camp and war side (the side byte), its arena
 // team and its league group (the party).
 struct CasterSides {
@@ -63,16 +61,12 @@ bool GtBattleRunning() {
          GetEventMapPort().IsGtEventMap();
 }
 
-bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 // Monsters the plain monster search never takes.
 bool IsMonsterOnlyExcluded(int32_t kind) {
-  return OneOf(kind, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
-                      1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
-                      1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
-         In(kind, 1016003, 1016013);
+  return IsOneOf(kind, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
+                        1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
+                        1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
+         InBand(kind, 1016003, 1016013);
 }
 
 bool MonsterSkipped(const jObject_Monster& m, int32_t camp, int32_t casterGuild,
@@ -87,7 +81,7 @@ bool MonsterSkipped(const jObject_Monster& m, int32_t camp, int32_t casterGuild,
   if (camp == 1 && (kind == 1000022 || kind == 1000024)) return true;
   const StageState& state = GetStageState();
   const int32_t ownGuild = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
-  if (In(kind, 1000031, 1000036) && state.GuildWarGuildB == ownGuild) return true;
+  if (InBand(kind, 1000031, 1000036) && state.GuildWarGuildB == ownGuild) return true;
   if (monstersOnly && IsMonsterOnlyExcluded(kind)) return true;
   if (state.GuildWarPhase >= 2) {
     if (casterGuild == state.GuildWarGuildA && m.side == 2) return true;
@@ -121,15 +115,15 @@ bool PlayerSkippedInMixed(const jObject_Player& p, const CasterSides& c, bool ma
   const StageState& state = GetStageState();
   const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
   const bool campMap =
-      (theme == 15 && In(stage, 21, 28)) ||
-      (theme == 10 && In(stage, 21, 28) && GetMyCharSelect().GetChannelIndex() == 5);
+      (theme == 15 && InBand(stage, 21, 28)) ||
+      (theme == 10 && InBand(stage, 21, 28) && GetMyCharSelect().GetChannelIndex() == 5);
   if (campMap && (p.m_factionSide == c.camp || p.m_campMark == 255)) return true;
   PetModeRulesPort& maps = GetPetModeRulesPort();
   if (maps.IsChaosWarMap(theme, stage) || maps.IsChaosServerWarStage(theme, stage)) {
     // The war states are kept by the war features; the side rule holds on their maps.
     if (p.m_sideByte == c.warSide || static_cast<uint8_t>(p.m_sideByte) == 255) return true;
   }
-  if ((theme == 10 || theme == 110) && In(stage, 63, 68) && p.m_groupId == c.arena &&
+  if ((theme == 10 || theme == 110) && InBand(stage, 63, 68) && p.m_groupId == c.arena &&
       p.m_groupId != -1)
     return true;
   if (GtBattleRunning()) {

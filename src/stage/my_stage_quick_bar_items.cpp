@@ -8,6 +8,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/field_own_state_port.h"
@@ -54,14 +56,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kPocketSlotCount = 72;
-
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
 
 void Notice(int32_t text, uint32_t r, uint32_t g, uint32_t b, int32_t life) {
   MainNoticeLines.AddLine(StringText(text), r, g, b, life);
@@ -225,14 +219,14 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
     Notice(text, 255, 0, 0, 1600);
     return Outcome::kEnd;
   };
-  if (theme == 23 && In(st, 16, 17)) return refuse(1074346);
-  if (theme == 35 && In(st, 2, 3)) return refuse(1064043);
+  if (theme == 23 && InBand(st, 16, 17)) return refuse(1074346);
+  if (theme == 35 && InBand(st, 2, 3)) return refuse(1064043);
   const jObject_MyPlayer* player = stage.LocalPlayer;
   if (player != nullptr && player->m_stallFlagA > 0) return refuse(1120016);
   if (player != nullptr && player->m_stallFlagB > 0) return refuse(1120046);
   if (GetFieldOwnStatePort().MatchState() == 2) return refuse(1061051);
   // (Theme 10's stages join them only while the fate war runs, which its feature tells.)
-  if (theme == 15 && In(st, 21, 28)) return refuse(1065118);
+  if (theme == 15 && InBand(st, 21, 28)) return refuse(1065118);
   PetModeRulesPort& maps = GetPetModeRulesPort();
   if (maps.IsChaosWarMap(theme, st)) return refuse(1065197);
   if (maps.IsInfinityDungeonMap()) return refuse(1074285);
@@ -281,7 +275,7 @@ int32_t ClassByte(int32_t n) {
 
 // The kinds allowed on the cross-server war's stages and lobby.
 bool CrossWarKind(int32_t kind) {
-  return OneOf(kind, {0, 1, 2, 3, 5, 6, 11, 12, 13, 21, 22, 23, 24, 29, 35, 36, 39, 41});
+  return IsOneOf(kind, {0, 1, 2, 3, 5, 6, 11, 12, 13, 21, 22, 23, 24, 29, 35, 36, 39, 41});
 }
 
 Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section6Fields& r) {
@@ -317,13 +311,13 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     return end(1065207, 255, 0, 0, 1000);
   // 6.
   if (stage.Actions().PvpMatchActive != 0 &&
-      (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
-       OneOf(c, {8890202, 8890238, 8890239})))
+      (IsOneOf(r.kind, {2, 3, 21}) || InBand(c, 8843021, 8843025) ||
+       IsOneOf(c, {8890202, 8890238, 8890239})))
     return end(theme == 102 ? 1065035 : 1065031, 255, 0, 0, 1600);
   // 7.
-  if (theme == 102 && In(st, 55, 64)) return end(1074394, 255, 0, 0, 1600);
+  if (theme == 102 && InBand(st, 55, 64)) return end(1074394, 255, 0, 0, 1600);
   // 8.
-  if (r.kind == 17 && OneOf(r.subKind, {3, 5, 6, 7, 8, 125, 126, 127})) {
+  if (r.kind == 17 && IsOneOf(r.subKind, {3, 5, 6, 7, 8, 125, 126, 127})) {
     if (GetItemRequestFlag() != 0) return Outcome::kEnd;
     if (state.ItemUseCooldown != 0) {
       Notice(1073029, 255, 50, 50, 1000);
@@ -369,13 +363,13 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 12.
   if (r.kind == 26) {
     int32_t text = 0;
-    if (theme == 23 && In(st, 16, 17))
+    if (theme == 23 && InBand(st, 16, 17))
       text = 1074346;
-    else if (theme == 35 && In(st, 2, 3))
+    else if (theme == 35 && InBand(st, 2, 3))
       text = 1074418;
     else if (player != nullptr && player->GetModeCode() == 3)
       text = 1020037;
-    else if (theme == 10 && In(st, 60, 68))
+    else if (theme == 10 && InBand(st, 60, 68))
       text = 1074394;
     if (text != 0) {
       Notice(text, 255, 0, 0, 1600);
@@ -389,7 +383,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     if (state.MobKingNoticeFrames != 0) return endBox(1073047);
     state.ShoutItemId = c;
     if (c == 8842001 || c == 8842002) ToggleShoutWindow(24301, s);
-    if (In(c, 8842011, 8842013)) ToggleShoutWindow(24305, s);
+    if (InBand(c, 8842011, 8842013)) ToggleShoutWindow(24305, s);
     return Outcome::kRefill;
   }
   // 14.
@@ -425,7 +419,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       state.PendingItemId = c;
       return Outcome::kEnd;
     case 8849040:
-      if (theme == 1 && In(st, 50, 54)) {
+      if (theme == 1 && InBand(st, 50, 54)) {
         GetGuiHandlersPort().OnInvenUpgradeDialog();
         return Outcome::kEnd;
       }
@@ -464,7 +458,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     default:
       break;
   }
-  if (In(c, 8844051, 8844054)) {
+  if (InBand(c, 8844051, 8844054)) {
     if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
     state.PendingItemRef = -1;
     state.PendingItemRefBytes = {255, 255};
@@ -472,27 +466,27 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     Box(70656, 1073028);
     return Outcome::kEnd;
   }
-  if (OneOf(c, {8890194, 8890361, 8890362, 8890363, 8890396, 8890397, 8890458, 8890475, 8890507,
-                8890537, 8890543, 8890544, 8890548, 8890648, 8890649})) {
+  if (IsOneOf(c, {8890194, 8890361, 8890362, 8890363, 8890396, 8890397, 8890458, 8890475, 8890507,
+                  8890537, 8890543, 8890544, 8890548, 8890648, 8890649})) {
     SendItemUseRequest(t, s);
     return Outcome::kRefill;
   }
-  if (OneOf(c, {8850011, 8850021, 8850031, 8850041, 8850051, 8850061, 8850071, 8850081, 8850091,
-                8850101, 8850111, 8850121, 8850141, 8850161}))
+  if (IsOneOf(c, {8850011, 8850021, 8850031, 8850041, 8850051, 8850061, 8850071, 8850081, 8850091,
+                  8850101, 8850111, 8850121, 8850141, 8850161}))
     return ReturnRule(stage, t, s);
   // 15.
   if (r.usable == 0) return Outcome::kEnd;
   // 17. (The caption lock of rule 16 belongs to the caption feature.)
-  if (OneOf(c, {8849008, 8890183, 8890193})) {
+  if (IsOneOf(c, {8849008, 8890183, 8890193})) {
     stage.WindowsData().FollowSlot = static_cast<uint8_t>(s);
     ToggleFollowWindow(stage);
     SwitchOffActiveSkills(stage, 1);
     return Outcome::kRefill;
   }
   // 18.
-  if (c == 8874017 && theme == 10 && In(st, 60, 68)) return end(1010141, 0, 255, 0, 1000);
+  if (c == 8874017 && theme == 10 && InBand(st, 60, 68)) return end(1010141, 0, 255, 0, 1000);
   // 19.
-  if (OneOf(c, {8874015, 8874012, 8871705, 8871706})) {
+  if (IsOneOf(c, {8874015, 8874012, 8871705, 8871706})) {
     if (state.PartyActive != 0)
       SendItemUseRequest(t, s);
     else
@@ -500,7 +494,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     return Outcome::kRefill;
   }
   // 20.
-  if (In(c, 8843013, 8843018) || c == 8843271 || c == 8843272) {
+  if (InBand(c, 8843013, 8843018) || c == 8843271 || c == 8843272) {
     for (int32_t i = 0; i < kPocketSlotCount; ++i) {
       const ItemData* item = g_pMyInfoState->ItemAt(3, i);
       if (item != nullptr && item->itemId == c && item->ValueA <= 0) {
@@ -520,7 +514,7 @@ void Refill(const MyStage& stage, int32_t row, int32_t cell, int32_t t, int32_t 
   g_pMyInfoState->GetItemRecord(record, t, s);
   const int32_t item = record.itemId;
   const Section6Fields r = ReadSection6(item);
-  if (!r.found || StackCount(record) > 0 || OneOf(r.kind, {21, 22, 29})) return;
+  if (!r.found || StackCount(record) > 0 || IsOneOf(r.kind, {21, 22, 29})) return;
   if ((item > 8820000 && item < 8829999) || (item > 8810000 && item < 8819999)) return;
   StageState& state = GetStageState();
   // The party list holds five rows.
@@ -564,13 +558,14 @@ bool ApplyQuickBarItemRules(MyStage& stage, int32_t row, int32_t cell, int32_t i
                             int32_t index) {
   if (g_pMyInfoState == nullptr) return false;
   const int32_t c = itemId;
-  if (!In(c, 8800001, 8880000) && !In(c, 8890011, 8899999)) return false;
+  if (!InBand(c, 8800001, 8880000) && !InBand(c, 8890011, 8899999)) return false;
   if (GetChannelChangePort().WhisperOfMonsterMap() &&
-      (In(c, 8830000, 8842999) || In(c, 8843030, 8899999)))
+      (InBand(c, 8830000, 8842999) || InBand(c, 8843030, 8899999)))
     return true;
-  if (In(c, 8810011, 8840101) ||
-      OneOf(c, {8846017, 8846033, 8871004, 8871005, 8890125, 8890126, 8890135, 8890148, 8890149}) ||
-      In(c, 8846039, 8846044) || In(c, 8846047, 8846054) || In(c, 8846713, 8846751))
+  if (InBand(c, 8810011, 8840101) ||
+      IsOneOf(c,
+              {8846017, 8846033, 8871004, 8871005, 8890125, 8890126, 8890135, 8890148, 8890149}) ||
+      InBand(c, 8846039, 8846044) || InBand(c, 8846047, 8846054) || InBand(c, 8846713, 8846751))
     PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
   const Section6Fields r = ReadSection6(c);
   if (r.found && ItemRules(stage, c, tab, index, r) == Outcome::kEnd) return true;

@@ -10,6 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -18,10 +19,6 @@ namespace {
 constexpr int32_t kFirstSeanceEffect = 8000;
 constexpr int32_t kLastSeanceEffect = 8999;
 constexpr uint8_t kSpiritOwnerKind = 5;
-
-bool WorldLoaded() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 // A spirit type's attack sounds of motions 2 and 3 (slot 0: none).
 struct SeanceAttackSound {
@@ -77,7 +74,7 @@ void PlaySeanceAttackSound(const jObject_Seance& spirit, const jObject_Effect& e
 }  // namespace
 
 jObject_Effect* SpawnSeanceEffect(MyStage& stage, int32_t ownerId, int32_t kind, int32_t value) {
-  if (!WorldLoaded() || kind == 0) return nullptr;
+  if (!SceneMapShown() || kind == 0) return nullptr;
   jObject_Seance* spirit = nullptr;
   for (jObject_Seance& candidate : g_pProject->seances) {
     if (candidate.inUse != 0 && candidate.owner != nullptr && candidate.ownerId == ownerId) {

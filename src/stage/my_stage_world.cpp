@@ -29,6 +29,7 @@
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -36,10 +37,6 @@ namespace {
 
 constexpr int32_t kAttackSoundEffect = 3970;
 constexpr int32_t kNearNpcPixels = 50;
-
-bool MapLoaded() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 double Tenth(double v) {
   return std::round(v * 10.0) / 10.0;
@@ -64,7 +61,7 @@ bool DialogCovers(int32_t x, int32_t y) {
 jObject_Effect* CreateEffectObject(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                    int32_t typeId, int32_t motion, double x, double y, uint8_t flag,
                                    int8_t direction) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   jObject_Effect* effect = g_pProject->CreateEffect(sprite, motions, typeId, motion, x, y,
                                                     kDrawModeWorld, direction, 1.0f, flag);
   if (effect == nullptr) return nullptr;
@@ -80,7 +77,7 @@ jObject_Effect* CreateEffectObject(MyStage& stage, jSprite* sprite, jMotionSet* 
 jObject_Item* CreateDroppedItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                 int32_t typeId, int32_t motion, double x, double y,
                                 int8_t direction) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   jObject_Item* item = g_pProject->CreateItem(sprite, motions, typeId, motion, x, y, kDrawModeWorld,
                                               direction, 1.0f);
   if (item == nullptr) return nullptr;
@@ -93,7 +90,7 @@ jObject_Item* CreateDroppedItem(MyStage& stage, jSprite* sprite, jMotionSet* mot
 jObject_Instantly_Item* CreateInstantItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                           int32_t typeId, int32_t motion, double x, double y,
                                           int8_t direction) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   jObject_Instantly_Item* item = g_pProject->CreateInstantItem(sprite, motions, typeId, motion, x,
                                                                y, kDrawModeWorld, direction, 1.0f);
   if (item == nullptr) return nullptr;
@@ -105,7 +102,7 @@ jObject_Instantly_Item* CreateInstantItem(MyStage& stage, jSprite* sprite, jMoti
 
 jObject_Player* CreatePlayer(MyStage& stage, jSprite* sprite, jMotionSet* motions, int32_t typeId,
                              int32_t motion, double x, double y, int8_t direction) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   jObject_Player* player = g_pProject->CreatePlayer(sprite, motions, typeId, motion, x, y,
                                                     kDrawModeWorld, direction, 1.0f);
   if (player == nullptr) return nullptr;
@@ -117,7 +114,7 @@ jObject_Player* CreatePlayer(MyStage& stage, jSprite* sprite, jMotionSet* motion
 jObject_MyPlayer* CreateMyPlayer(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                  int32_t typeId, int32_t motion, double x, double y,
                                  int8_t direction) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   jObject_MyPlayer* own = g_pProject->CreateMyPlayer(sprite, motions, typeId, motion, x, y,
                                                      kDrawModeWorld, direction, 1.0f);
   if (own == nullptr) return nullptr;
@@ -139,7 +136,7 @@ jObject_MyPlayer* CreateMyPlayer(MyStage& stage, jSprite* sprite, jMotionSet* mo
 jObject_PlayerShadow* CreatePlayerShadow(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                          int32_t typeId, int32_t motion, double x, double y,
                                          int8_t direction, jObject* owner, uint8_t own) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   jObject_PlayerShadow* shadow = g_pProject->CreatePlayerShadow(
       sprite, motions, typeId, motion, x, y, kDrawModeWorld, direction, 1.0f, own);
   if (shadow == nullptr) return nullptr;
@@ -153,7 +150,7 @@ jObject_PlayerShadow* CreatePlayerShadow(MyStage& stage, jSprite* sprite, jMotio
 
 jObject_Object* CreateMapObject(MyStage& stage, int32_t typeId, int32_t motion, double x, double y,
                                 uint8_t kind, int8_t direction) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   ObjectTypeRecord* type = g_pProject->FindObjectType(typeId);
   if (type == nullptr) return nullptr;
   jObject_Object* object =
@@ -166,7 +163,7 @@ jObject_Object* CreateMapObject(MyStage& stage, int32_t typeId, int32_t motion, 
 
 jObject_Monster* CreateMonster(MyStage& stage, int32_t typeId, int32_t motion, double x, double y,
                                uint8_t mode, int8_t direction) {
-  if (!MapLoaded()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   MonsterTypeRecord* type = g_pProject->FindMonsterType(typeId);
   if (type == nullptr) return nullptr;
   jObject_Monster* monster = g_pProject->CreateMonster(type, x, y, kDrawModeWorld, mode, direction);
@@ -193,7 +190,7 @@ bool MyStage::Hovered(const jObject& object) const {
 }
 
 void MyStage::UpdateWorld() {
-  if (StageStarted == 0 || !MapLoaded() || g_pProject->loaded == 0) return;
+  if (StageStarted == 0 || !SceneMapShown() || g_pProject->loaded == 0) return;
   jProject& world = *g_pProject;
   const Rect view = *world.GetMapView()->GetViewRect();
   WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = WorldData().HoverShopNpcId =
@@ -345,7 +342,7 @@ void MyStage::UpdateWorld() {
 // ---- camera ----
 
 void UpdateCamera(MyStage& stage) {
-  if (stage.StageStarted == 0 || !MapLoaded() || stage.LocalPlayer == nullptr) return;
+  if (stage.StageStarted == 0 || !SceneMapShown() || stage.LocalPlayer == nullptr) return;
   if (stage.WorldData().BossCameraOn != 0 || stage.WorldData().CameraHold != 0) return;
   jMapView& view = *g_pProject->GetMapView();
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();

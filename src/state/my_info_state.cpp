@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/notice_lines.h"
@@ -52,10 +53,6 @@ struct IdBand {
   int32_t lo;
   int32_t hi;
 };
-
-bool InBand(int32_t id, int32_t lo, int32_t hi) {
-  return id >= lo && id <= hi;
-}
 
 // The pocket of an id for the room check; each operation keeps its own band list.
 constexpr IdBand kPocket1Bands[] = {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -21,10 +22,6 @@ namespace {
 
 bool Has6(int32_t id) {
   return GetItemDatabase().FindSection6(id) != nullptr;
-}
-
-bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 int32_t Frames(int64_t seconds) {
@@ -256,12 +253,12 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       const int32_t item = MsgI32(m, 12);
       if (!Has6(item)) return;
       for (size_t i = 0; i < 3; ++i) Buffs().slot975.words[i] = MsgU16(m, 20 + 4 * i);
-      const bool second = OneOf(item, {8871713, 8871717, 8871723, 8871734, 8890476, 8871736,
-                                       8871738, 8871740, 8871744, 8890621, 8890622, 8890641});
+      const bool second = IsOneOf(item, {8871713, 8871717, 8871723, 8871734, 8890476, 8871736,
+                                         8871738, 8871740, 8871744, 8890621, 8890622, 8890641});
       (second ? msg711Second() : Buffs().slot711.value) = MsgI32(m, 16);
       Buffs().slot711.words[0] = MsgU16(m, 40);
       Buffs().slot711.words[1] = MsgU16(m, 44);
-      if ((OneOf(item, {8871701, 8871715, 8890450, 8890568}) && Buffs().slot711.value <= 0) ||
+      if ((IsOneOf(item, {8871701, 8871715, 8890450, 8890568}) && Buffs().slot711.value <= 0) ||
           (second && msg711Second() <= 0))
         bar.RemoveBuffIcon(item);
       else
@@ -273,7 +270,7 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       const int32_t item = MsgI32(m, 20);
       if (!Has6(item)) return;
       Buffs().slot711.words[2] = MsgU16(m, 12);
-      const bool second = OneOf(item, {8871714, 8871718, 8871724, 8871735, 8871737, 8871739});
+      const bool second = IsOneOf(item, {8871714, 8871718, 8871724, 8871735, 8871737, 8871739});
       (second ? msg712Second() : msg712First()) = MsgI32(m, 16);
       const int32_t on = item == 8871702   ? 1050022
                          : item == 8871716 ? 1050052
@@ -283,7 +280,7 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
         if (msg712First() > 0 || msg712Second() > 0) Notice(on);
         if (msg712First() <= 0 || msg712Second() <= 0) Notice(on - 1);
       }
-      if ((OneOf(item, {8871702, 8871704, 8871716}) && msg712First() <= 0) ||
+      if ((IsOneOf(item, {8871702, 8871704, 8871716}) && msg712First() <= 0) ||
           (second && msg712Second() <= 0))
         bar.RemoveBuffIcon(item);
       else

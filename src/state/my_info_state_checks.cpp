@@ -1,3 +1,4 @@
+#include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/feature_window_port.h"
@@ -66,13 +67,9 @@ void ShowNotice(int32_t textId, uint32_t green, uint32_t ms) {
   MainNoticeLines.AddLine(StringText(textId), 255, green, green, ms);
 }
 
-bool In(int32_t id, int32_t lo, int32_t hi) {
-  return id >= lo && id <= hi;
-}
-
 bool NeverMovable(int32_t id) {
-  return In(id, 7991011, 7992255) || In(id, 17991011, 17992255) || In(id, 8520000, 8529999) ||
-         In(id, 8530011, 8530101);
+  return InBand(id, 7991011, 7992255) || InBand(id, 17991011, 17992255) ||
+         InBand(id, 8520000, 8529999) || InBand(id, 8530011, 8530101);
 }
 
 // The requirement fields of a section's record: field numbers of sex, job and minimum level
@@ -167,8 +164,8 @@ bool MyInfoState::CheckMoveRequirements(const uint8_t* request, size_t size) {
   if (NeverMovable(source_id)) return false;
   int unmet = 0;
   if (request[12] == 5) {
-    if (In(source_id, 9220011, 9229999) && g_pProject != nullptr) return true;
-    if (!In(source_id, 9210000, 9299999) && source_id > 0) ++unmet;
+    if (InBand(source_id, 9220011, 9229999) && g_pProject != nullptr) return true;
+    if (!InBand(source_id, 9210000, 9299999) && source_id > 0) ++unmet;
   }
   const Unmet source = UnmetRequirements(*this, source_id);
   unmet += source.sexOrJob + (source.level ? 1 : 0);
@@ -214,14 +211,14 @@ bool MyInfoState::CanUseItem(int32_t id) {
   if (item == nullptr) return false;
   const bool use_flag = (ItemRecordWordAt(14, item->bytes, kSection14UseFlag) & 0xFF) != 0;
   const uint32_t kind = ItemRecordWordAt(14, item->bytes, kSection14Kind);
-  const bool second_pet = In(id, 7841001, 7909998);
+  const bool second_pet = InBand(id, 7841001, 7909998);
   const int32_t pet_id = Pockets().equipment[second_pet ? kPetSlot15 : kPetSlot10].itemId;
   const PetRecord* pet = pet_id > 0 ? db.FindPet(pet_id) : nullptr;
   if (id == 7820501 && pet == nullptr) {
     ShowPopup(1113057);
     return false;
   }
-  if (id == 7849001 || In(id, 7810511, 7810525)) {
+  if (id == 7849001 || InBand(id, 7810511, 7810525)) {
     if (pet != nullptr) return use_flag;
     ShowPopup(id == 7849001 ? 1073045 : 1073036);
     return false;

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <limits>
 
+#include "core/id_bands.h"
 #include "gamedata/skill_tables.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -64,10 +65,6 @@ uint8_t SkillWeaponClass(const SkillEntry& skill) {
 }
 uint8_t SkillSendByte(const SkillEntry& skill) {
   return skill.value8;
-}
-
-bool InBand(int32_t id, int32_t lo, int32_t hi) {
-  return id >= lo && id <= hi;
 }
 
 // Whether the worn weapon suits the skill: its job code must be the character's, then its weapon

@@ -12,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "objects/game_object.h"
+#include "objects/round_tenth.h"
 #include "resources/resource_id_maps.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -42,10 +43,6 @@ constexpr uint32_t kInventoryDialog = 11000;
 constexpr uint32_t kInventoryList = 11007;
 constexpr int32_t kVisibleCells = 24;
 constexpr int16_t kCursorLife = 400;
-
-double Snap(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
-}
 
 // The display value a counting kind changes (6, 7, 8 and 12), or null.
 int32_t* CountingValue(OwnEffects& effects, int32_t kind) {
@@ -104,8 +101,9 @@ bool Shrink(jObject& o, float step) {
 void Trail(ParticleManager* manager, const jObject& o, int32_t item, double dx, double dy) {
   if (manager == nullptr) return;
   manager->Emit(1001, GetItemIconSprite(item), GetEffectSpriteOfItem(item), 0,
-                static_cast<float>(Snap(o.GetX()) + dx), static_cast<float>(Snap(o.GetY()) + dy), 1,
-                0.0f, 0, 0, 0, 0.0f, 0.0f, 0.0f, o.GetScale(), 1, 1);
+                static_cast<float>(RoundTenth(o.GetX()) + dx),
+                static_cast<float>(RoundTenth(o.GetY()) + dy), 1, 0.0f, 0, 0, 0, 0.0f, 0.0f, 0.0f,
+                o.GetScale(), 1, 1);
 }
 
 }  // namespace
@@ -190,9 +188,9 @@ void MyInfoState::UpdateEffectObjects() {
         if (std::rand() % 3 == 0 && trail != nullptr) {
           const double up = kind == 6 || kind == 8 ? 26.0 : 3.0;
           trail->Emit(1029, LoadEffectSprite(2905), GetEffectSprite(2905), 0,
-                      static_cast<float>(Snap(o.GetX()) + 10 + std::rand() % 11),
-                      static_cast<float>(Snap(o.GetY()) + std::rand() % 17 - 8 + up), 1, 0.0f, 0, 0,
-                      0, 0.0f, 0.0f, 0.0f, 1.0f, 1, 1);
+                      static_cast<float>(RoundTenth(o.GetX()) + 10 + std::rand() % 11),
+                      static_cast<float>(RoundTenth(o.GetY()) + std::rand() % 17 - 8 + up), 1, 0.0f,
+                      0, 0, 0, 0.0f, 0.0f, 0.0f, 1.0f, 1, 1);
         }
         break;
       }

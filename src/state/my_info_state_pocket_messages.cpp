@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/app_globals.h"
+#include "core/id_bands.h"
 #include "field/field_msg_layouts.h"
 #include "field/own_state_stage_port.h"
 #include "gamedata/shared_lookups.h"
@@ -59,10 +60,6 @@ constexpr Pocket5Layout kPocket5Items{13012,   13300,   14740,   14812,   15100,
                                       15964,   16252,   16396,   16540,   16828, 16900, 22408,
                                       9230000, 9239999, 7841000, 7909999, false};
 
-bool Within(int32_t id, int32_t low, int32_t high) {
-  return id > low && id < high;
-}
-
 // The pet name up to its NUL, at most 19 bytes and the terminator.
 void PutPetName(ItemData& item, const uint8_t* from) {
   uint8_t name[20] = {};
@@ -103,7 +100,7 @@ void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
       PutRecordBytes(item, 74, &a, 1);
       PutRecordBytes(item, 80, c, 4);
       PutRecordBytes(item, 84, d, 4);
-    } else if (Within(id, 9210000, 9299999)) {
+    } else if (InOpenBand(id, 9210000, 9299999)) {
       PutPetName(item, name);
       SetItemStackCount(item, 1);
       PutRecordBytes(item, 74, &a, 1);
@@ -112,7 +109,7 @@ void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
       PutRecordBytes(item, 84, d, 4);
       PutRecordBytes(item, 38, lock, 1);
       PutRecordBytes(item, 48, e, 4);
-    } else if (Within(id, 7810000, 7909999)) {
+    } else if (InOpenBand(id, 7810000, 7909999)) {
       band_fields();
     } else if (l.zeroOthers) {
       ClearCounts(item);
@@ -122,7 +119,7 @@ void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
       PutRecordBytes(item, 108, &a, 1);
       PutRecordBytes(item, 120, c, 4);
       PutRecordBytes(item, 124, d, 4);
-    } else if (Within(id, l.petLow, l.petHigh)) {
+    } else if (InOpenBand(id, l.petLow, l.petHigh)) {
       PutPetName(item, name);
       SetItemStackCount(item, 1);
       PutRecordBytes(item, 108, &a, 1);
@@ -131,7 +128,7 @@ void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
       PutRecordBytes(item, 124, d, 4);
       PutRecordBytes(item, 38, lock, 1);
       PutRecordBytes(item, 48, e, 4);
-    } else if (Within(id, l.itemLow, l.itemHigh)) {
+    } else if (InOpenBand(id, l.itemLow, l.itemHigh)) {
       band_fields();
     } else if (l.zeroOthers) {
       ClearCounts(item);

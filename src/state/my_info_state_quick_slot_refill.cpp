@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/id_bands.h"
 #include "field/field_own_player_port.h"
 #include "field/field_state.h"
 #include "field/quick_slots_port.h"
@@ -25,21 +26,17 @@ constexpr uint16_t kNone = 0xFFFF;
 constexpr int32_t kPetFoodRow = 3;
 constexpr int32_t kPetFoodColumn = 2;
 
-bool Between(int32_t id, int32_t first, int32_t last) {
-  return id >= first && id <= last;
-}
-
 // The refill family of a quick slot's item (0 for none).
 int32_t FamilyOf(int32_t id) {
   if (id > 8820000 && id < 8829999) return 1;
-  if (Between(id, 8843001, 8843005) || id == 8843013 || id == 8843015 || id == 8843017 ||
+  if (InBand(id, 8843001, 8843005) || id == 8843013 || id == 8843015 || id == 8843017 ||
       id == 8843028 || id == 8843271)
     return 2;
   if (id > 8810000 && id < 8819999) return 3;
-  if (Between(id, 8843006, 8843010) || id == 8843014 || id == 8843016 || id == 8843018 ||
+  if (InBand(id, 8843006, 8843010) || id == 8843014 || id == 8843016 || id == 8843018 ||
       id == 8843272)
     return 4;
-  if (Between(id, 8843021, 8843025) || id == 8890202) return 5;
+  if (InBand(id, 8843021, 8843025) || id == 8890202) return 5;
   if (id > 8890000 && id < 8899999) return 6;
   if (id >= 8850011 && id <= 8850121 && (id - 8850011) % 10 == 0) return 7;
   return 0;
@@ -50,13 +47,13 @@ bool IsCandidate(int32_t family, int32_t id) {
     case 1:
       return id > 8820000 && id < 8829999;
     case 2:
-      return Between(id, 8843001, 8843005) || id == 8843028;
+      return InBand(id, 8843001, 8843005) || id == 8843028;
     case 3:
       return id > 8810000 && id < 8819999;
     case 4:
-      return Between(id, 8843006, 8843010);
+      return InBand(id, 8843006, 8843010);
     case 5:
-      return Between(id, 8843021, 8843025) || id == 8890202;
+      return InBand(id, 8843021, 8843025) || id == 8890202;
     default:
       return false;
   }
@@ -179,7 +176,7 @@ void MyInfoState::RefillPetFoodSlot(int32_t slot) {
     return;
   QuickSlotEntry food{-1, kNone, kNone};
   for (size_t i = 0; i < pocket.size(); ++i) {
-    if (Between(pocket[i].itemId, 7810111, 7810200) && ItemStackCount(pocket[i]) > 0) {
+    if (InBand(pocket[i].itemId, 7810111, 7810200) && ItemStackCount(pocket[i]) > 0) {
       food = {pocket[i].itemId, 5, static_cast<uint16_t>(i)};
       break;
     }

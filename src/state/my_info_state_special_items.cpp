@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/id_bands.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gui/notice_lines.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int32_t kSpecialPocket = 4;
 constexpr uint32_t kMinuteMs = 60000;
-
-bool In(int32_t id, int32_t lo, int32_t hi) {
-  return id >= lo && id <= hi;
-}
 
 bool Unlocked(const ItemData& item) {
   return ItemLockByte(item) == 0;
@@ -44,9 +41,9 @@ constexpr AmmunitionBand kAmmunitionBands[] = {
 }  // namespace
 
 int32_t GetSeriesStep(int32_t itemId) {
-  if (In(itemId, 8950501, 8950532)) return itemId - 8950500;
-  if (In(itemId, 8950541, 8950572)) return itemId - 8950540;
-  if (In(itemId, 8950533, 8950537)) return itemId - 8950533 + 33;
+  if (InBand(itemId, 8950501, 8950532)) return itemId - 8950500;
+  if (InBand(itemId, 8950541, 8950572)) return itemId - 8950540;
+  if (InBand(itemId, 8950533, 8950537)) return itemId - 8950533 + 33;
   switch (itemId) {
     case 8950573:
       return 38;
@@ -60,7 +57,7 @@ int32_t GetSeriesStep(int32_t itemId) {
 }
 
 int32_t GetPreviewKindOfItem(int32_t itemId) {
-  if (In(itemId, 8950101, 8950115)) return itemId - 8950100;
+  if (InBand(itemId, 8950101, 8950115)) return itemId - 8950100;
   if (itemId == 8950117) return 5;
   if (itemId == 9411001) return 16;
   return -1;
@@ -85,7 +82,7 @@ void GetItemGradeInfo(int32_t out[3], int32_t itemId) {
       {8970005, 8970008, 10},  {8970013, 8970013, 10},  {8970009, 8970012, 5}};
   out[0] = out[1] = out[2] = 0;
   for (const Grade& grade : kGrades) {
-    if (In(itemId, grade.lo, grade.hi)) {
+    if (InBand(itemId, grade.lo, grade.hi)) {
       out[0] = 10;
       out[1] = grade.value;
       return;
@@ -114,7 +111,7 @@ int32_t MyInfoState::GetSeriesItemStep() const {
   CashShopPort& shop = GetCashShopPort();
   if (shop.PreviewMode()) {
     const int32_t id = shop.PreviewedItemId();
-    return In(id, 8950500, 8950599) ? id - 8950500 : 0;
+    return InBand(id, 8950500, 8950599) ? id - 8950500 : 0;
   }
   for (const ItemData& item : Pockets().pockets[kSpecialPocket - 1]) {
     if (!Unlocked(item)) continue;
@@ -127,7 +124,7 @@ bool MyInfoState::HasItemRange8950201() const {
   const int32_t count = WalkCount(true);
   for (int32_t i = 0; i < count; ++i) {
     const ItemData& item = Pockets().pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
-    if (Unlocked(item) && In(item.itemId, 8950201, 8950303)) return true;
+    if (Unlocked(item) && InBand(item.itemId, 8950201, 8950303)) return true;
   }
   return false;
 }
@@ -136,7 +133,7 @@ bool MyInfoState::HasItemRange8950231() const {
   const int32_t count = WalkCount(true);
   for (int32_t i = 0; i < count; ++i) {
     const ItemData& item = Pockets().pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
-    if (Unlocked(item) && In(item.itemId, 8950231, 8950233)) return true;
+    if (Unlocked(item) && InBand(item.itemId, 8950231, 8950233)) return true;
   }
   return false;
 }
@@ -145,7 +142,7 @@ int32_t MyInfoState::FindItemInRange8996() const {
   const int32_t count = WalkCount(true);
   for (int32_t i = 0; i < count; ++i) {
     const ItemData& item = Pockets().pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
-    if (Unlocked(item) && In(item.itemId, 8996001, 8996999)) return item.itemId;
+    if (Unlocked(item) && InBand(item.itemId, 8996001, 8996999)) return item.itemId;
   }
   return -1;
 }
@@ -168,9 +165,9 @@ int32_t MyInfoState::GetBonusItemKind() const {
 void MyInfoState::AutoLoadAmmunition() {
   const int32_t weapon = Pockets().equipment[0].itemId;
   for (const AmmunitionBand& band : kAmmunitionBands) {
-    if (!In(weapon, band.weaponLo, band.weaponHi)) continue;
+    if (!InBand(weapon, band.weaponLo, band.weaponHi)) continue;
     for (int32_t k = 0; k < kPocketSlots; ++k) {
-      if (!In(Pockets().pockets[2][static_cast<size_t>(k)].itemId, band.ammoLo, band.ammoHi))
+      if (!InBand(Pockets().pockets[2][static_cast<size_t>(k)].itemId, band.ammoLo, band.ammoHi))
         continue;
       FieldMsg109 msg;
       msg.Init();
@@ -215,7 +212,7 @@ int32_t MyInfoState::ReplaceWornItem() {
   for (int32_t i = 0; i < kPocketSlots; ++i) {
     const ItemData& item = pocket2[static_cast<size_t>(i)];
     uint32_t own = 0;
-    if (!In(item.itemId, 8510000, 8510101) || !WornRatio(item, own) || own >= 100) continue;
+    if (!InBand(item.itemId, 8510000, 8510101) || !WornRatio(item, own) || own >= 100) continue;
     FieldMsg108 msg;
     msg.Init();
     msg.SetU8(12, 2);
@@ -237,7 +234,7 @@ bool MyInfoState::HasAppearanceItem() const {
   if (flags.EventFlag() > 0 || flags.SecondEventFlag()) return true;
   return std::any_of(
       Pockets().pockets[kSpecialPocket - 1].begin(), Pockets().pockets[kSpecialPocket - 1].end(),
-      [](const ItemData& item) { return Unlocked(item) && In(item.itemId, 8950100, 8950199); });
+      [](const ItemData& item) { return Unlocked(item) && InBand(item.itemId, 8950100, 8950199); });
 }
 
 int32_t MyInfoState::GetPreviewItemKind() const {

@@ -1,7 +1,5 @@
 #include "state/state_messenger_own_state.h"
 
-#include <iterator>
-
 #include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "state/my_info_state.h"
@@ -35,12 +33,7 @@ int32_t StateMessengerOwnState::WarState() {
 void StateMessengerOwnState::SetLocalPlayerUpdateFlag() {}
 
 std::u16string StateMessengerOwnState::OwnCharacterName() {
-  if (g_pMyInfoState == nullptr) return {};
-  const char16_t* name = g_pMyInfoState->Character().characterName;
-  size_t length = 0;
-  while (length < std::size(g_pMyInfoState->Character().characterName) && name[length] != 0)
-    ++length;
-  return std::u16string(name, length);
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().Name() : std::u16string();
 }
 
 void StateMessengerOwnState::OwnJobBytes(uint8_t out[4]) {

@@ -145,12 +145,7 @@ bool StateOwnState::IsEmoticonText(const std::u16string&) {
 }
 
 std::u16string StateOwnState::OwnCharacterName() {
-  if (g_pMyInfoState == nullptr) return {};
-  const char16_t* name = g_pMyInfoState->Character().characterName;
-  size_t length = 0;
-  while (length < std::size(g_pMyInfoState->Character().characterName) && name[length] != 0)
-    ++length;
-  return std::u16string(name, length);
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().Name() : std::u16string();
 }
 
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "objects/round_tenth.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -22,10 +23,6 @@ enum TargetMode : uint8_t {
   kMonsterTarget = 2,
   kAheadTarget = 4
 };
-
-double RoundTenth(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
-}
 
 // The local player when its id matches, else the first in-use pooled player with the id.
 const jObject* FindPlayer(jProject& scene, int32_t id) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "gamedata/server_choice_port.h"
 #include "objects/map_object.h"
@@ -20,14 +22,6 @@ namespace {
 
 constexpr int32_t kFadeWiden = 100;
 constexpr int32_t kFadeFloor = 155;
-
-bool InList(int32_t value, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-bool InRange(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
-}
 
 // The layer extent index of kinds 1, 2, 3 and 8; -1 otherwise.
 int32_t ExtentIndex(int32_t kind) {
@@ -54,7 +48,7 @@ bool EventOneOrThree(const std::array<int8_t, 4>& ev) {
 }
 
 bool IsServer5Hidden(int32_t type) {
-  if (!InRange(type, 3790001, 3791000)) return false;
+  if (!InBand(type, 3790001, 3791000)) return false;
   return GetServerChoicePort().SelectedServerIndex() != 5;
 }
 
@@ -64,7 +58,7 @@ bool IsAdditive(const jObject& object) {
 }
 
 bool IsTheme57Bright(int32_t theme, int32_t stage) {
-  return theme == 57 && InList(stage, {1, 2, 3, 21});
+  return theme == 57 && IsOneOf(stage, {1, 2, 3, 21});
 }
 
 }  // namespace
@@ -99,32 +93,32 @@ int32_t SeeThroughAlpha(Rect b, const Rect& p, bool widenTop) {
 }
 
 bool IsFadeExemptType(int32_t type) {
-  return InList(type, {3107004, 3109006, 3109009, 3109010, 3109011, 3109012, 3114210, 3114211,
-                       3114212, 3114213, 3310136, 3580052, 3580053, 3673001, 3673002});
+  return IsOneOf(type, {3107004, 3109006, 3109009, 3109010, 3109011, 3109012, 3114210, 3114211,
+                        3114212, 3114213, 3310136, 3580052, 3580053, 3673001, 3673002});
 }
 
 bool IsWhiteListType(int32_t t) {
-  return InList(t, {20001,   20009,   20011,   20012,   20014,   3390006, 3390007, 3390020,
-                    3390031, 3390037, 3390042, 3390051, 3390054, 3390056, 3390057, 3390059,
-                    3390060, 3390061, 3390065, 3390069, 3390070, 3390071, 3390073, 3390074,
-                    3390081, 3390091, 3390092, 3390094, 3390098, 3390106, 3390107, 3390112,
-                    3390113, 3390272, 3430016, 3430017, 3430018, 3793003}) ||
-         InRange(t, 3390009, 3390015) || InRange(t, 3390045, 3390049) ||
-         InRange(t, 3390083, 3390088) || InRange(t, 3390099, 3390103);
+  return IsOneOf(t, {20001,   20009,   20011,   20012,   20014,   3390006, 3390007, 3390020,
+                     3390031, 3390037, 3390042, 3390051, 3390054, 3390056, 3390057, 3390059,
+                     3390060, 3390061, 3390065, 3390069, 3390070, 3390071, 3390073, 3390074,
+                     3390081, 3390091, 3390092, 3390094, 3390098, 3390106, 3390107, 3390112,
+                     3390113, 3390272, 3430016, 3430017, 3430018, 3793003}) ||
+         InBand(t, 3390009, 3390015) || InBand(t, 3390045, 3390049) ||
+         InBand(t, 3390083, 3390088) || InBand(t, 3390099, 3390103);
 }
 
 bool InFilterListA(int32_t t) {
-  return InRange(t, 3360201, 3360211) || InRange(t, 3360213, 3360217) ||
-         InRange(t, 3360301, 3360304) || InRange(t, 3360401, 3360417);
+  return InBand(t, 3360201, 3360211) || InBand(t, 3360213, 3360217) ||
+         InBand(t, 3360301, 3360304) || InBand(t, 3360401, 3360417);
 }
 
 bool InFilterListB(int32_t t) {
-  return InList(t, {3360207, 3360212, 3360213, 3360214, 3360215, 3360407, 3360408}) ||
-         InRange(t, 3360301, 3360304);
+  return IsOneOf(t, {3360207, 3360212, 3360213, 3360214, 3360215, 3360407, 3360408}) ||
+         InBand(t, 3360301, 3360304);
 }
 
 bool FilterListDApplies(int32_t theme, int32_t stage, const std::array<int8_t, 4>& ev) {
-  if (theme != 42 || !InRange(stage, 2, 4)) return false;
+  if (theme != 42 || !InBand(stage, 2, 4)) return false;
   auto neither0nor4 = [](int8_t v) { return v != 0 && v != 4; };
   const bool shown = neither0nor4(ev[0]) && neither0nor4(ev[2]) && ev[1] <= 0 && ev[3] <= 0;
   return !shown;
@@ -208,8 +202,8 @@ int32_t FadeAlpha(jProject& scene, const jObject& object, const Rect& rect, bool
 void jProject::DrawLayerObjects1(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
   const auto ev = GetSceneEventStatePort().EventStateBytes();
   const bool listD = FilterListDApplies(theme, stage, ev);
-  const bool eventHides = theme == 42 && InRange(stage, 1, 5) &&
-                          (InRange(ev[0], 1, 3) || InRange(ev[2], 1, 3) || EventOneOrThree(ev));
+  const bool eventHides = theme == 42 && InBand(stage, 1, 5) &&
+                          (InBand(ev[0], 1, 3) || InBand(ev[2], 1, 3) || EventOneOrThree(ev));
   DrawPool(*this, mapObjects1, 1, true, [&](jObject_Object& o, const Rect&, uint32_t& colour) {
     const int32_t type = o.GetTypeId();
     if (type == 3109007 && eventHides) return false;
@@ -260,7 +254,7 @@ void jProject::DrawLayerObjects4(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
 namespace {
 
 bool IsFadeTheme(int32_t theme, int32_t stage, std::initializer_list<int32_t> exempt) {
-  if (InList(theme, exempt)) return false;
+  if (IsOneOf(theme, exempt)) return false;
   return !(theme == 46 && (stage == 1 || stage == 2));
 }
 
@@ -306,7 +300,7 @@ void jProject::DrawLayerObjects7(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
         if (type == 3560185) {
           colour = 0xCCCCCCCCu;
         } else if (bright ||
-                   InList(type, {3900000, 20013, 3320001, 3320002, 3103151, 3103152, 3103153})) {
+                   IsOneOf(type, {3900000, 20013, 3320001, 3320002, 3103151, 3103152, 3103153})) {
           colour = 0xFFFFFFFFu;
         } else if (type == 3219109) {
           colour = LayerColour(static_cast<uint8_t>(alpha), r, g, b);

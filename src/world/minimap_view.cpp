@@ -13,6 +13,7 @@
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/player_object.h"
+#include "objects/round_tenth.h"
 #include "objects/shop_npc_object.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
@@ -109,10 +110,6 @@ int32_t PlayerIcon(const jObject_Player& p, bool groupMember, bool battleMap) {
     if ((m.subState == 3 || m.subState == 4) && m.highlight != 0) return 31;
   }
   return 3;
-}
-
-double RoundTenth(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
 }
 
 // The frame of the view, the picture's source rectangle and the icon placement.

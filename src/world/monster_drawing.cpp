@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -23,14 +25,6 @@
 
 namespace vaelmoor {
 namespace {
-
-bool InRange(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-bool OneOf(int32_t v, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
 
 // The marker bob by the phase (frame counter % 30) / 5.
 constexpr int32_t kBobX[6] = {0, -1, 0, -6, -7, -8};
@@ -63,7 +57,7 @@ bool DrawSharedBody(jObject_Monster& m, const Rect& view) {
     }
     return true;
   }
-  if (InRange(m.typeId, 1000031, 1000036)) {
+  if (InBand(m.typeId, 1000031, 1000036)) {
     m.Draw(view, m.color);
     return true;
   }
@@ -73,9 +67,9 @@ bool DrawSharedBody(jObject_Monster& m, const Rect& view) {
 bool ReducedDrawing(SceneDrawStagePort& stage) {
   const int32_t theme = stage.CurrentTheme();
   const int32_t map = stage.CurrentStage();
-  if (theme == 15 && InRange(map, 21, 28)) return true;
+  if (theme == 15 && InBand(map, 21, 28)) return true;
   return GetSceneEventStatePort().FateWarState() == 1 && stage.SelectedChannelIndex() == 5 &&
-         theme == 10 && InRange(map, 21, 28);
+         theme == 10 && InBand(map, 21, 28);
 }
 
 // The name (with its box) and the life gauge of one monster, `offset` below its screen point.
@@ -135,11 +129,11 @@ void EmitSparks(const jObject_Monster& m) {
 }  // namespace
 
 bool IsMonsterNameShown(int32_t kind) {
-  return !(InRange(kind, 1006003, 1006012) || InRange(kind, 1010003, 1010009) ||
-           InRange(kind, 1015010, 1015016) || InRange(kind, 1015021, 1015026) ||
-           InRange(kind, 1015031, 1015033) || InRange(kind, 1016006, 1016013) || kind == 1018505 ||
-           InRange(kind, 1018511, 1018523) || InRange(kind, 1060071, 1060073) ||
-           InRange(kind, 1090005, 1090009) || kind == 1099801 || kind == 1099802);
+  return !(InBand(kind, 1006003, 1006012) || InBand(kind, 1010003, 1010009) ||
+           InBand(kind, 1015010, 1015016) || InBand(kind, 1015021, 1015026) ||
+           InBand(kind, 1015031, 1015033) || InBand(kind, 1016006, 1016013) || kind == 1018505 ||
+           InBand(kind, 1018511, 1018523) || InBand(kind, 1060071, 1060073) ||
+           InBand(kind, 1090005, 1090009) || kind == 1099801 || kind == 1099802);
 }
 
 bool IsMonsterGaugeShown(int32_t kind) {
@@ -147,16 +141,16 @@ bool IsMonsterGaugeShown(int32_t kind) {
 }
 
 int32_t MonsterLabelFactor(int32_t kind) {
-  if (OneOf(kind, {1002401, 1017802})) return -3;
-  if (OneOf(kind, {1007201, 1018001})) return 3;
-  if (OneOf(kind, {1014302, 1019101, 1074501, 1075501})) return 4;
-  if (OneOf(kind, {1010001, 1010203, 1015007})) return 5;
+  if (IsOneOf(kind, {1002401, 1017802})) return -3;
+  if (IsOneOf(kind, {1007201, 1018001})) return 3;
+  if (IsOneOf(kind, {1014302, 1019101, 1074501, 1075501})) return 4;
+  if (IsOneOf(kind, {1010001, 1010203, 1015007})) return 5;
   if (kind == 1009001) return 6;
-  if (OneOf(kind, {1011001, 1085001, 1014903, 1010902, 1019401, 1013001, 1013103, 1014001, 1015001,
-                   1015104}))
+  if (IsOneOf(kind, {1011001, 1085001, 1014903, 1010902, 1019401, 1013001, 1013103, 1014001,
+                     1015001, 1015104}))
     return 7;
   if (kind == 1012001) return 8;
-  if (OneOf(kind, {1008001, 1099401, 1099402})) return 9;
+  if (IsOneOf(kind, {1008001, 1099401, 1099402})) return 9;
   return 0;
 }
 
@@ -201,9 +195,9 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
     m.GetScreenPos(view, &x, &y);
     const uint32_t colour = MonsterAlphaColour(m);
     const int32_t kind = m.typeId;
-    const bool effect_behind = OneOf(kind, {1012701, 1060034, 1060035, 1013003, 1013004});
+    const bool effect_behind = IsOneOf(kind, {1012701, 1060034, 1060035, 1013003, 1013004});
     if (!DrawSharedBody(m, view)) {
-      if (OneOf(kind, {1060071, 1060072, 1060073, 1016006})) {
+      if (IsOneOf(kind, {1060071, 1060072, 1060073, 1016006})) {
         StoreAndDraw(m, view, colour);
       } else if (kind != 1017802 && kind != 1060000) {
         if (effect_behind) DrawAttached(m.effectB.get(), view, colour);
@@ -251,7 +245,7 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
         DrawLabel(*this, m, text, x, y, -3 * h, box, false);
       FlushSceneText();
       StoreAndDraw(m, view, colour);
-    } else if (OneOf(m.typeId, {1060071, 1060072, 1060073, 1016006})) {
+    } else if (IsOneOf(m.typeId, {1060071, 1060072, 1060073, 1016006})) {
       StoreAndDraw(m, view, colour);
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/one_of.h"
 #include "device/render_device.h"
 #include "gamedata/item_database.h"
 #include "objects/my_player_object.h"
@@ -31,18 +32,14 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-bool OneOf(int32_t v, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
-
 const Rect* ViewOf(const jProject& scene) {
   return scene.mapView ? scene.mapView->GetViewRect() : nullptr;
 }
 
 void EmitNpcParticles(const jObject_NPC& npc) {
   const int32_t type = npc.typeId;
-  const bool sparkle = OneOf(type, {4300009, 4315023});
-  const bool cloud = OneOf(type, {4391110, 4316012});
+  const bool sparkle = IsOneOf(type, {4300009, 4315023});
+  const bool cloud = IsOneOf(type, {4391110, 4316012});
   const bool sparks = type == 4314052;
   if (!sparkle && !cloud && !sparks) return;
   if (CrtRand() % 12 != 0) return;
@@ -138,9 +135,9 @@ void jProject::DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t r
   const int32_t type = npc->typeId;
   if (type == 4300121) {
     npc->color = 0x00FFFFFF;
-  } else if (OneOf(type,
-                   {4300105, 4300120, 4300134, 4300137, 4300149, 4300150, 4300153, 4300154, 4300156,
-                    4300157, 4300158, 4300161, 4300162, 4300163, 4300172, 4314054})) {
+  } else if (IsOneOf(type,
+                     {4300105, 4300120, 4300134, 4300137, 4300149, 4300150, 4300153, 4300154,
+                      4300156, 4300157, 4300158, 4300161, 4300162, 4300163, 4300172, 4314054})) {
     npc->SetAction(0);
   } else {
     npc->color = static_cast<int32_t>(kWhite);
@@ -164,7 +161,7 @@ void jProject::DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t r
   const double X = npc->GetX();
   const double Y = npc->GetY();
   if (jObject* attached = npc->questMark.get()) {
-    if (OneOf(type, {4391112, 4391113, 4300152})) attached->SetPos(X, Y - 280);
+    if (IsOneOf(type, {4391112, 4391113, 4300152})) attached->SetPos(X, Y - 280);
     if (type == 4300145) attached->SetPos(X, Y - 180);
     attached->color = static_cast<int32_t>(kWhite);
     attached->Draw(view, static_cast<int32_t>(kWhite));
@@ -173,7 +170,8 @@ void jProject::DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t r
     eventMarker->SetPos(X - 6, Y - 110);
     eventMarker->Draw(view, static_cast<int32_t>(kWhite));
   }
-  if (OneOf(type, {4314023, 4318020, 4392001}) && clickHint != nullptr && clickHint->visible != 0) {
+  if (IsOneOf(type, {4314023, 4318020, 4392001}) && clickHint != nullptr &&
+      clickHint->visible != 0) {
     clickHint->SetPos(X - 6, Y - 130);
     clickHint->Draw(view, static_cast<int32_t>(kWhite));
   }
@@ -222,7 +220,7 @@ void jProject::DrawPetA(jObject_PET* pet, int32_t layer, jObject_MyPlayer* viewe
   if (viewer_paired && (owner == nullptr || owner->m_marks.paired == 0)) return;
   if (!pet->IsInView(*view_rect) || pet->bodyHidden != 0) return;
   const int32_t t = pet->GetTimer();
-  const int32_t fixed = OneOf(pet->typeId, {9212031, 9212051}) ? pet->typeId : 0;
+  const int32_t fixed = IsOneOf(pet->typeId, {9212031, 9212051}) ? pet->typeId : 0;
   if (t <= 0 || t % 2 == 0) pet->DrawWithEquip(*view_rect, pet->color, fixed);
   DrawLevelUp(*pet, *view_rect);
   if (pet->sayTime > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
@@ -248,7 +246,7 @@ void jProject::DrawOwnPetA(int32_t layer) {
   if (!in_view) return;
   const Rect& view = *view_rect;
   if (pet->bodyHidden == 0) {
-    const int32_t fixed = OneOf(pet->typeId, {9212031, 9212051}) ? pet->typeId : 0;
+    const int32_t fixed = IsOneOf(pet->typeId, {9212031, 9212051}) ? pet->typeId : 0;
     pet->DrawWithEquip(view, pet->color, fixed);
     if (pet->sayTime > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
     DrawLevelUp(*pet, view);

@@ -9,6 +9,7 @@
 #include "objects/round_tenth.h"
 #include "world/map_view.h"
 #include "world/particle_kinds.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -71,7 +72,7 @@ bool ParticleManager::PassesShedAndCull(int32_t kind, float x, float y, uint8_t 
   if (RenderFps < kParticleSheddingFps && !IsShedExemptKind(kind)) return false;
   if (noCull != 0) return true;
   // Without a map there is no camera to cull against: everything is emitted.
-  const jMapView* view = ParticleSceneMapView();
+  const jMapView* view = SceneMapView();
   if (view == nullptr) return true;
   const float left = view->cameraX - kParticleCullMargin;
   const float right = view->cameraX + static_cast<float>(GetScreenWidth()) + kParticleCullMargin;
@@ -263,10 +264,6 @@ bool ParticleManager::Clear() {
     list.RemoveAll();
   }
   return true;
-}
-
-jMapView* ParticleSceneMapView() {
-  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
 }
 
 void CreateSceneParticles() {

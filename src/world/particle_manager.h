@@ -92,8 +92,4 @@ extern ParticleManager* SceneParticles;
 void CreateSceneParticles();
 void ReleaseSceneParticles();
 
-// The world scene's map view the particles cull against and land on; null without a scene or a
-// map.
-jMapView* ParticleSceneMapView();
-
 }  // namespace vaelmoor

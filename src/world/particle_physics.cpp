@@ -13,6 +13,7 @@
 #include "world/particle.h"
 #include "world/particle_kinds.h"
 #include "world/particle_manager.h"
+#include "world/scene_map_view.h"
 
 namespace vaelmoor {
 
@@ -82,7 +83,7 @@ void Particle::Move(float dt, float gravity, int32_t worldWidth, int32_t worldHe
 int32_t Particle::FindFloorY(float px, float py, float fallSpeed, int8_t& layer,
                              int32_t worldHeight) const {
   const int32_t none = worldHeight + 200;
-  const jMapView* view = ParticleSceneMapView();
+  const jMapView* view = SceneMapView();
   float width = 0.0f, height = 0.0f;
   if (view == nullptr || !(fallSpeed > 0.0f) || !GridExtent(*view, &width, &height)) return none;
   const float from = py - kSearchFactor * fallSpeed - 1.0f;
@@ -110,7 +111,7 @@ void Particle::CollideWithFloor(float dt, float restitution, int32_t worldHeight
   };
   if (floorAt(x, y) > static_cast<float>(Trunc(y))) {
     // In the air: a floor line straight ahead is a wall.
-    const jMapView* view = ParticleSceneMapView();
+    const jMapView* view = SceneMapView();
     float width = 0.0f, height = 0.0f;
     if (view == nullptr || !GridExtent(*view, &width, &height)) return;
     const float dir = vx >= 0.0f ? 1.0f : -1.0f;

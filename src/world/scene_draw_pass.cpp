@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "gui/gui_services.h"
 #include "objects/effect_object.h"
@@ -70,12 +71,8 @@ bool Drawable(const jObject& o, int32_t layer, const Rect& view) {
   return o.inUse != 0 && o.layer == layer && o.IsInView(view);
 }
 
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
-
 bool TimedEventKind(int32_t kind) {
-  return (kind >= 2605 && kind <= 2609) || In(kind, {2616, 2750, 2801, 2802});
+  return (kind >= 2605 && kind <= 2609) || IsOneOf(kind, {2616, 2750, 2801, 2802});
 }
 
 // Theme 102, stages 1..32: only the own character's effects show.
@@ -214,7 +211,7 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     for (jObject_Effect& e : effects) {
       if (e.inUse == 0 || e.layer != layer || !TimedEventKind(e.typeId) || !HasImage(e)) continue;
       StoreAndDraw(e, view, FadeColour(e, e.alpha));
-      if (timer > 0 && In(e.typeId, {2616, 2750, 2801, 2802}))
+      if (timer > 0 && IsOneOf(e.typeId, {2616, 2750, 2801, 2802}))
         DrawEventTimer(*this, e, view_rect, timer);
     }
   }
@@ -346,7 +343,8 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   for (jObject_Effect& e : effects) {
     if (e.inUse == 0 || e.layer != layer) continue;
     const int32_t kind = e.typeId;
-    if ((kind >= 8000 && kind <= 8999) || TimedEventKind(kind) || In(kind, {3417, 3421, 3429, 401}))
+    if ((kind >= 8000 && kind <= 8999) || TimedEventKind(kind) ||
+        IsOneOf(kind, {3417, 3421, 3429, 401}))
       continue;
     const int32_t owner = e.GetServerId();
     if (stage.PairedMode() && owner != stage.PairedCharacterId() && owner != stage.MyCharacterId())
@@ -375,7 +373,7 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   // 24. Dropped items; the seal items stay hidden in the seal mode.
   for (jObject_Item& item : items) {
     if (!Drawable(item, layer, view)) continue;
-    if (stage.SealMode() && In(item.typeId, {8990078, 8990079, 8990081})) continue;
+    if (stage.SealMode() && IsOneOf(item.typeId, {8990078, 8990079, 8990081})) continue;
     StoreAndDraw(item, view, PlainFade(item.alpha));
   }
   // 25. Instant items and their sparkle.

@@ -2,35 +2,28 @@
 
 #include "world/map_data.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 
-namespace {
-
-jMapView* CurrentMapView() {
-  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
-}
-
-}  // namespace
-
 bool SceneObjectMap::HasMapView() {
-  return CurrentMapView() != nullptr;
+  return SceneMapView() != nullptr;
 }
 
 int32_t SceneObjectMap::GetTileAttribute(int32_t layer, int32_t x, int32_t y) {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   return view != nullptr ? view->GetTileAttribute(layer, x, y) : -1;
 }
 
 bool SceneObjectMap::IsOnFloorLine(int32_t layer, double x, double y) {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   return view != nullptr && view->IsOnFloorLine(layer, x, y);
 }
 
 ObjectFloorStep SceneObjectMap::StepOnFloor(int32_t layer, double x, double y, float speed,
                                             int8_t direction) {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   if (view == nullptr) return {};
   const FloorStep step = view->StepOnFloor(layer, x, y, speed, direction);
   return {step.dx, step.dy};
@@ -38,7 +31,7 @@ ObjectFloorStep SceneObjectMap::StepOnFloor(int32_t layer, double x, double y, f
 
 ObjectFloorStep SceneObjectMap::StepOnFloors(double x, double y, int8_t direction, int32_t distance,
                                              bool checkWalls) {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   if (view == nullptr) return {};
   const FloorStep step = view->StepOnFloors(x, y, direction, distance, checkWalls);
   return {step.dx, step.dy};
@@ -46,25 +39,25 @@ ObjectFloorStep SceneObjectMap::StepOnFloors(double x, double y, int8_t directio
 
 ObjectFloorStep SceneObjectMap::StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction,
                                                int32_t distance, bool checkWalls) {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   if (view == nullptr) return {};
   const FloorStep step = view->StepOnFloorsEx(layer, x, y, direction, distance, checkWalls);
   return {step.dx, step.dy};
 }
 
 double SceneObjectMap::GetFallDistance(int32_t layer, double x, double y, float maximum) {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   return view != nullptr ? view->GetFallDistance(layer, x, y, maximum) : 0.0;
 }
 
 Rect SceneObjectMap::GetWorldRect() {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   return view != nullptr ? view->worldRect : Rect{};
 }
 
 bool SceneObjectMap::GetCellFloorHeight(int32_t layer, int32_t column, int32_t row, int32_t pixel,
                                         int32_t* height) {
-  const jMapView* view = CurrentMapView();
+  const jMapView* view = SceneMapView();
   const jMapData* data = view != nullptr ? view->GetMapData() : nullptr;
   if (data == nullptr || pixel < 0 || pixel >= 32) return false;
   const MapCell* cell = data->GetCell(layer, column, row);
@@ -74,7 +67,7 @@ bool SceneObjectMap::GetCellFloorHeight(int32_t layer, int32_t column, int32_t r
 }
 
 Rect SceneObjectMap::GetViewRect() {
-  jMapView* view = CurrentMapView();
+  jMapView* view = SceneMapView();
   const Rect* rect = view != nullptr ? view->GetViewRect() : nullptr;
   return rect != nullptr ? *rect : Rect{};
 }

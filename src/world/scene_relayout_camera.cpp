@@ -2,14 +2,11 @@
 
 #include "objects/my_player_object.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
-
-jMapView* View() {
-  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
-}
 
 jObject_MyPlayer* Player() {
   return g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
@@ -18,7 +15,7 @@ jObject_MyPlayer* Player() {
 }  // namespace
 
 bool SceneRelayoutCamera::CameraReady() {
-  return View() != nullptr && Player() != nullptr;
+  return SceneMapView() != nullptr && Player() != nullptr;
 }
 
 float SceneRelayoutCamera::PlayerX() {
@@ -32,20 +29,20 @@ float SceneRelayoutCamera::PlayerY() {
 }
 
 void SceneRelayoutCamera::SetCameraX(float x) {
-  if (jMapView* view = View()) view->SetCameraX(x);
+  if (jMapView* view = SceneMapView()) view->SetCameraX(x);
 }
 
 void SceneRelayoutCamera::SetCameraY(float y) {
-  if (jMapView* view = View()) view->SetCameraY(y);
+  if (jMapView* view = SceneMapView()) view->SetCameraY(y);
 }
 
 float SceneRelayoutCamera::CameraY() {
-  jMapView* view = View();
+  jMapView* view = SceneMapView();
   return view != nullptr ? view->cameraY : 0.0f;
 }
 
 int32_t SceneRelayoutCamera::WorldHeight() {
-  jMapView* view = View();
+  jMapView* view = SceneMapView();
   return view != nullptr ? view->worldRect.bottom - view->worldRect.top : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -70,7 +71,7 @@ bool PlayersTracked() {
 }  // namespace
 
 bool ApproachTracking::TrackApproachTarget(jObject_MyPlayer& player, int32_t taggedId) {
-  if (!TargetSceneReady() || g_pMyStage == nullptr || taggedId < 0) return false;
+  if (!SceneMapShown() || g_pMyStage == nullptr || taggedId < 0) return false;
   const SkillTargetBlock block = TargetBlockOf(player);
   if (taggedId >= kMonsterIdOffset) {
     const jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
@@ -82,7 +83,7 @@ bool ApproachTracking::TrackApproachTarget(jObject_MyPlayer& player, int32_t tag
 }
 
 bool ApproachTracking::TrackApproachTargetForOtherPlayer(jObject_Player& player, int32_t taggedId) {
-  if (!TargetSceneReady() || g_pMyStage == nullptr || taggedId < 0) return false;
+  if (!SceneMapShown() || g_pMyStage == nullptr || taggedId < 0) return false;
   const SkillTargetBlock block{&player.m_targetKind, player.m_targetIds.data()};
   if (taggedId >= kMonsterIdOffset) {
     MonsterRules rules = TrackingRules(player.m_sideByte, player.m_guildId);

@@ -15,6 +15,7 @@
 #include "state/own_combat.h"
 #include "state/own_display.h"
 #include "state/skill_data.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -23,10 +24,6 @@ namespace {
 // The toggled skills message 97 ends, and the special form skill it falls back to.
 constexpr int32_t kToggledSkills[] = {10207, 13211, 11209, 14211};
 constexpr int32_t kFormSkill = 1001;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 bool CodeMatches(const CombatTarget& t, uint16_t code) {
   return code == 0 || t.ConditionCode() == code;
@@ -53,7 +50,7 @@ jObject_Effect* ShowAura(const CombatTarget& t, int16_t kind) {
 }  // namespace
 
 void OnConditionEnd(MyStage& stage, const ConditionEndMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t id = m.I32(12);
   const uint16_t code = m.U16(16);
   const std::optional<CombatTarget> t = FindCombatCharacter(stage, id);
@@ -63,7 +60,7 @@ void OnConditionEnd(MyStage& stage, const ConditionEndMsg& m) {
 }
 
 void OnToggleSkillState(MyStage& stage, const ToggleSkillStateMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t id = static_cast<int16_t>(m.U16(12));
   const uint8_t on = m.U8(14);
   if (id != MyCharacterId) {
@@ -90,7 +87,7 @@ void OnToggleSkillState(MyStage& stage, const ToggleSkillStateMsg& m) {
 }
 
 void OnAuraEffect(MyStage& stage, const AuraEffectMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t code = m.I32(20);
   if (code <= 0) return;
   const int16_t kind = AuraKindOf(code);

@@ -17,6 +17,7 @@
 #include "skills/combat/combat_target.h"
 #include "skills/effect_attachment.h"
 #include "stage/my_stage.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -27,10 +28,6 @@ constexpr double kEmoticonAhead = 30.0;
 constexpr double kEmoticonAbove = 70.0;
 // A correction moves the character only once it has drifted this far in x.
 constexpr double kPositionDrift = 200.0;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 void Correct(jObject& body, const FieldMsg1044& m) {
   body.SetDirection(static_cast<int8_t>(m.U8(24)));
@@ -43,7 +40,7 @@ void Correct(jObject& body, const FieldMsg1044& m) {
 }  // namespace
 
 void OnEmoticonChat(MyStage& stage, const FieldMsg204& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const std::optional<CombatTarget> t = FindCombatCharacter(stage, m.I32(12));
   if (!t) return;
   const int32_t id = m.I32(16);
@@ -61,7 +58,7 @@ void OnEmoticonChat(MyStage& stage, const FieldMsg204& m) {
 }
 
 void OnPositionCorrect(MyStage& stage, const FieldMsg1044& m) {
-  if (!SceneReady() || !SpeedInRange(1044, m.F32(20))) return;
+  if (!SceneMapShown() || !SpeedInRange(1044, m.F32(20))) return;
   const int32_t index = m.I32(12);
   if (index == MyCharacterId) {
     if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)

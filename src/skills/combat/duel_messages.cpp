@@ -22,6 +22,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -32,10 +33,6 @@ constexpr uint32_t kDuelClosedDialogs[] = {30043, 30059};
 constexpr int32_t kFramesPerSecond = 40;
 constexpr int32_t kOwnResultFrames = 600;
 constexpr int32_t kOtherResultFrames = 200;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 void HideIfVisible(uint32_t id) {
   CGUIDialog* dialog = FindDialog(id);
@@ -71,7 +68,7 @@ int32_t CountdownFrames(int32_t seconds) {
 }  // namespace
 
 void OnDuelStart(MyStage& stage, const DuelStartMsg& m) {
-  if (!SceneReady() || stage.LocalPlayer == nullptr) return;
+  if (!SceneMapShown() || stage.LocalPlayer == nullptr) return;
   jObject_MyPlayer& own = *stage.LocalPlayer;
   const int32_t a = m.I32(12);
   const int32_t b = m.I32(16);
@@ -113,7 +110,7 @@ void OnDuelStart(MyStage& stage, const DuelStartMsg& m) {
 }
 
 void OnDuelEnd(MyStage& stage, const DuelEndMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t result = m.I32(12);
   MyStageNotices& notices = stage.Notices();
   notices.DuelResultId = result;

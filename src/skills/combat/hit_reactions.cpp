@@ -21,7 +21,7 @@ constexpr int32_t kNone = -1;
 
 bool AtWarp(int32_t theme, int32_t first, int32_t last) {
   const StageState& s = GetStageState();
-  return s.WarpTheme == theme && InRange(s.WarpStage, first, last);
+  return s.WarpTheme == theme && InBand(s.WarpStage, first, last);
 }
 
 bool AtWar() {
@@ -143,7 +143,7 @@ int8_t NoReactionLabel(const CombatTarget& t, const PlayerDamageMsg& m) {
 
 bool OnBattleMatchMap() {
   const StageState& s = GetStageState();
-  return s.CurrentTheme == 102 && InRange(s.CurrentStage, 1, 32);
+  return s.CurrentTheme == 102 && InBand(s.CurrentStage, 1, 32);
 }
 
 bool NumberShown(const CombatTarget& t) {

@@ -73,13 +73,13 @@ void ShowGmText(std::u16string_view format, uint8_t kind) {
 
 void ApplyFacing(jObject_Monster& monster, uint8_t dir) {
   const int32_t t = monster.typeId;
-  if (InRange(t, 1016004, 1016013) || InRange(t, 1060071, 1060073)) {
+  if (InBand(t, 1016004, 1016013) || InBand(t, 1060071, 1060073)) {
     monster.SetDirection(-1);
   } else if (IsOneOf(t, {1000026, 1007002, 1007801, 1010003, 1010008, 1013004, 1013501, 1015008,
                          1060016, 1060017, 1060030, 1060038, 1090043}) ||
-             InRange(t, 1006003, 1006012) || InRange(t, 1015010, 1015016) ||
-             InRange(t, 1015021, 1015026) || InRange(t, 1018511, 1018523) ||
-             InRange(t, 1060005, 1060010)) {
+             InBand(t, 1006003, 1006012) || InBand(t, 1015010, 1015016) ||
+             InBand(t, 1015021, 1015026) || InBand(t, 1018511, 1018523) ||
+             InBand(t, 1060005, 1060010)) {
     monster.SetDirection(1);
   } else if (!IsFixedFacingMonster(t)) {
     monster.SetDirection(static_cast<int8_t>(dir));
@@ -105,7 +105,7 @@ void OnStop(jObject_Monster& monster, const MonsterActionMsg& m) {
       else
         monster.SetAction(0);
     }
-  } else if (InRange(t, 1000031, 1000036) ||
+  } else if (InBand(t, 1000031, 1000036) ||
              IsOneOf(t, {1006008, 1006012, 1010008, 1015012, 1015013, 1015015, 1015016, 1015024,
                          1018505, 1018511, 1018512, 1018518, 1018521, 1018522, 1018523})) {
     if (!attacking) monster.SetAction(0);
@@ -135,7 +135,7 @@ bool IsSuperArmourType(int32_t t) {
 }
 
 void OnMove(MyStage& stage, jObject_Monster& monster, const MonsterActionMsg& m) {
-  if (IsSuperArmourType(monster.typeId) && InRange(monster.GetMotion(), 11, 17)) {
+  if (IsSuperArmourType(monster.typeId) && InBand(monster.GetMotion(), 11, 17)) {
     AddGMNotice(u"[GM]슈퍼아머발동[이동중]", 255, 255, 255, 1000);
     ShowSuperArmourEffect(stage, monster);
     return;
@@ -157,7 +157,7 @@ void EndLingeringEffects(const jObject_Monster& monster) {
   if (g_pProject == nullptr) return;
   for (jObject_Effect& effect : g_pProject->effects) {
     if (effect.inUse == 0 || effect.serverId != monster.serverId) continue;
-    if (!InRange(effect.typeId, 3433, 3437) &&
+    if (!InBand(effect.typeId, 3433, 3437) &&
         !IsOneOf(effect.typeId, {6428, 6429, 6474, 6475, 6479, 6480, 6484, 6485}))
       continue;
     effect.inUse = 0;
@@ -205,7 +205,7 @@ void OnAttack(MyStage& stage, jObject_Monster& monster, const MonsterActionMsg& 
       monster.techNo = 1;
       ShowGmText(u"mi->msg : %d", kind);
     }
-  } else if (IsOneOf(t, {1060041, 1060042}) || InRange(t, 1016006, 1016009)) {
+  } else if (IsOneOf(t, {1060041, 1060042}) || InBand(t, 1016006, 1016009)) {
     if (kind == MSG_ATTACK) {
       monster.SetAction(2);
       monster.techNo = 1;
@@ -262,7 +262,7 @@ void OnEffect(MyStage& stage, jObject_Monster& monster, const MonsterActionMsg& 
 void OnClear(const jObject_Monster& monster) {
   if (g_pProject == nullptr || (monster.typeId != 1007002 && monster.typeId != 1015008)) return;
   for (jObject_Effect& effect : g_pProject->effects)
-    if (effect.inUse != 0 && InRange(effect.typeId, 6438, 6441)) effect.inUse = 0;
+    if (effect.inUse != 0 && InBand(effect.typeId, 6438, 6441)) effect.inUse = 0;
 }
 
 // The common update and the kind's step; false when the whole handler ends here.

@@ -17,10 +17,6 @@
 
 namespace vaelmoor {
 
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 ListenerPoint MonsterListener(const MyStage& stage, const jObject& monster) {
   const jObject& at = stage.LocalPlayer != nullptr ? *stage.LocalPlayer : monster;
   return {static_cast<int32_t>(at.GetX()), static_cast<int32_t>(at.GetY())};

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
@@ -13,11 +15,6 @@ class jObject_Effect;
 class jObject_Monster;
 
 // The small steps the monster message handlers share. Main thread.
-
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> values);
-inline bool InRange(int32_t value, int32_t first, int32_t last) {
-  return value >= first && value <= last;
-}
 
 // The listener of positional sounds: the local player's point truncated to whole numbers, or the
 // monster's own point without a local player.

@@ -15,6 +15,7 @@
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/project_file.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -59,13 +60,12 @@ uint8_t ModeByte(int8_t mode) {
 
 void FaceByKind(jObject_Monster& monster) {
   const int32_t k = monster.typeId;
-  if (InRange(k, 1006003, 1006012) || InRange(k, 1015010, 1015016) ||
-      InRange(k, 1015021, 1015026) || InRange(k, 1018511, 1018523) ||
-      InRange(k, 1060005, 1060010) ||
+  if (InBand(k, 1006003, 1006012) || InBand(k, 1015010, 1015016) || InBand(k, 1015021, 1015026) ||
+      InBand(k, 1018511, 1018523) || InBand(k, 1060005, 1060010) ||
       IsOneOf(k, {1007002, 1007801, 1013004, 1013501, 1015008, 1018505, 1060016, 1060017, 1060030,
                   1060038})) {
     monster.SetDirection(1);
-  } else if (InRange(k, 1016004, 1016013) || InRange(k, 1060071, 1060073)) {
+  } else if (InBand(k, 1016004, 1016013) || InBand(k, 1060071, 1060073)) {
     monster.SetDirection(-1);
   }
 }
@@ -223,8 +223,7 @@ bool PlaceListEntry(MyStage& stage, const jProject& scene, jMapView& view, const
   if (monster->typeId != e.Kind()) return false;
   FaceByKind(*monster);
   if (monster->typeId == 1007002 || monster->typeId == 1015008) MonsterDeathDelay = 100;
-  const bool fate_war_map =
-      (scene.theme == 10 || scene.theme == 15) && InRange(scene.stage, 21, 28);
+  const bool fate_war_map = (scene.theme == 10 || scene.theme == 15) && InBand(scene.stage, 21, 28);
   if (GetMiniGamesPort().FateWarState() == 1 && channel_five && fate_war_map)
     monster->SetDirection(1);
   monster->springVelX = static_cast<int16_t>(e.VelX());
@@ -270,10 +269,6 @@ void ResetMonsterTypeCache(jProject& scene, int32_t count) {
   for (int32_t i = 0; i < kMonsterTypeBlanks; ++i)
     scene.monsterTypes.push_back(std::make_unique<MonsterTypeRecord>());
   scene.monsterTypeCount = count;
-}
-
-jMapView* SceneMapView() {
-  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
 }
 
 jObject_Monster* FindInUseMonster(int32_t id) {
@@ -324,7 +319,7 @@ void OnMonsterSpawn(MyStage& stage, FieldMsg63& m) {
     ResetMonsterTypeCache(scene, 0);
     m.SetU8(49, 1);
   }
-  if (InRange(state.CurrentTheme, 2001, 2010)) ResetMonsterTypeCache(scene, 1);
+  if (InBand(state.CurrentTheme, 2001, 2010)) ResetMonsterTypeCache(scene, 1);
   const int32_t first_action = IsSpawnMotionMonster(kind) || IsBossMapFallback(scene, at) ? 9 : 0;
   jObject_Monster* monster =
       CreateMonster(stage, kind, first_action, at.x, at.y, at.layer, static_cast<int8_t>(m.U8(18)));

@@ -28,8 +28,8 @@ namespace {
 constexpr int32_t kClientMonsterQuest = 748;
 
 bool IsDeathNoPushBackMonster(int32_t t) {
-  return InRange(t, 1000021, 1000024) || InRange(t, 1000031, 1000037) ||
-         InRange(t, 1090017, 1090022) ||
+  return InBand(t, 1000021, 1000024) || InBand(t, 1000031, 1000037) ||
+         InBand(t, 1090017, 1090022) ||
          IsOneOf(t, {1000501, 1000801, 1001901, 1003501, 1007002, 1007801, 1007802, 1013501,
                      1015007, 1015008, 1060007, 1060071, 1060072});
 }

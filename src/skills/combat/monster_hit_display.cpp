@@ -64,7 +64,7 @@ bool FlinchAllowed(MyStage& stage, const jObject_Monster& monster) {
   const int32_t motion = monster.GetMotion();
   if (t == 1010003 && (motion == 2 || motion == 7)) return false;
   if (IsOneOf(t, {1010001, 1010201, 1010202, 1015003, 1015004, 1015006}) &&
-      InRange(motion, 11, 17)) {
+      InBand(motion, 11, 17)) {
     AddGMNotice(u"[GM]슈퍼아머발동", 255, 255, 255, 1000);
     ShowSuperArmourEffect(stage, monster);
     return false;
@@ -85,7 +85,7 @@ void Flinch(jObject_Monster& monster) {
 bool IsNoPushBackMonster(int32_t t) {
   return IsOneOf(t, {1000501, 1000801, 1003501, 1007002, 1007801, 1010003, 1010008, 1013501,
                      1015007, 1015008, 1060016, 1060017, 1060030, 1060038}) ||
-         InRange(t, 1060005, 1060010) || InRange(t, 1090017, 1090022);
+         InBand(t, 1060005, 1060010) || InBand(t, 1090017, 1090022);
 }
 
 void PushBack(jObject_Monster& monster, float speed) {
@@ -168,7 +168,7 @@ void ShowMonsterHit(MyStage& stage, jObject_Monster& monster, const MonsterActio
   if (monster.typeId == 1000037) {
     monster.SetAction(monster.restAction);
   } else {
-    if (InRange(monster.typeId, 1000031, 1000036) &&
+    if (InBand(monster.typeId, 1000031, 1000036) &&
         (m.msg == MSG_DAMAGE1 || m.msg == MSG_DAMAGE2)) {
       const auto alpha = static_cast<uint32_t>(FloatToInt(monster.GetAlpha()));
       monster.color = static_cast<int32_t>((alpha << 24) | 0x00FF9696u);

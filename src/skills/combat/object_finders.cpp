@@ -6,6 +6,7 @@
 #include "objects/player_object.h"
 #include "skills/combat/target_rules.h"
 #include "stage/my_stage.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -24,7 +25,7 @@ bool Fails(uint8_t filter, uint8_t bit, bool holds) {
 }  // namespace
 
 jObject* ObjectFinders::FindPlayerById(int32_t id, uint8_t filter) {
-  if (!TargetSceneReady()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   for (int32_t i = 0; i < kPlayerSlots; ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (Fails(filter, kInUse, p.inUse != 0) || Fails(filter, kPresent, p.visible != 0) ||
@@ -38,7 +39,7 @@ jObject* ObjectFinders::FindPlayerById(int32_t id, uint8_t filter) {
 }
 
 jObject_Monster* ObjectFinders::FindMonsterById(int32_t id, uint8_t filter) {
-  if (!TargetSceneReady()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   for (int32_t i = 0; i < kMonsterSlots; ++i) {
     jObject_Monster* m = g_pProject->GetMonster(i);
     if (m == nullptr) continue;

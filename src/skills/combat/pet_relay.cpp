@@ -11,6 +11,7 @@
 #include "objects/particle_emit_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "objects/round_tenth.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
@@ -19,6 +20,7 @@
 #include "skills/combat/mini_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -29,10 +31,6 @@ namespace at = pet_msg_at;
 constexpr uint8_t kPoolBType = 3;
 constexpr int32_t kPetDust = 2202;
 constexpr int32_t kPetWarpEffect = 2212;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 template <size_t N>
 int16_t I16(const FieldMsgBytes<N>& m, size_t offset) {
@@ -46,7 +44,7 @@ int32_t Owner(const FieldMsgBytes<N>& m) {
 
 // The owner's pet of the message's pet type (pool B for type 3), hidden pets left out.
 jObject_PET* FindPet(int32_t owner, uint8_t type) {
-  if (!SceneReady()) return nullptr;
+  if (!SceneMapShown()) return nullptr;
   return type == kPoolBType ? g_pProject->FindPetBByOwnerId(owner, 1)
                             : g_pProject->FindPetByOwnerId(owner, 1);
 }
@@ -60,10 +58,6 @@ bool ArenaIgnores(int32_t owner) {
 
 int8_t Facing(uint8_t byte) {
   return static_cast<int8_t>(byte);
-}
-
-double Snapped(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
 }
 
 struct MoveFields {
@@ -316,8 +310,8 @@ void OnPetJump(MyStage& stage, const PetJumpMsg& m) {
   pet.workFlagD = 1;
   pet.goalX = m.F32(at::kJumpFloat);
   if (vertical <= -27.0f) {
-    const auto x = static_cast<float>(Snapped(pet.GetX()));
-    const auto y = static_cast<float>(Snapped(pet.GetY() - vertical));
+    const auto x = static_cast<float>(RoundTenth(pet.GetX()));
+    const auto y = static_cast<float>(RoundTenth(pet.GetY() - vertical));
     for (const auto& [s, t] : {std::pair<float, int8_t>{-2.0f, 1}, {2.0f, -1}})
       GetParticleEmitPort().Emit(1009, LoadEffectSprite(kPetDust), GetEffectSprite(kPetDust), 0, x,
                                  y, 1, 0.0f, pet.layer, 0, 0, s, 0.0f, 0.0f, 0.6f, t, 0);
@@ -370,7 +364,7 @@ void OnPetDamage(MyStage& stage, const PetDamageMsg& m) {
 }
 
 void OnPetDead(MyStage& stage, const PetDeadMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   jObject_PET* found = g_pProject->FindPetByOwnerId(Owner(m), 0);
   if (found == nullptr) return;
   jObject_PET& pet = *found;
@@ -405,8 +399,8 @@ void OnPetWarp(MyStage& stage, const PetWarpMsg& m) {
   pet.workFlagD = 0;
   pet.jumpKind = 0;
   if (SpecialModeByte == 0 || SpecialModeByte == 0xFF) {
-    const auto x = static_cast<int32_t>(Snapped(pet.GetX()));
-    const auto y = static_cast<int32_t>(Snapped(pet.GetY() + 15.0));
+    const auto x = static_cast<int32_t>(RoundTenth(pet.GetX()));
+    const auto y = static_cast<int32_t>(RoundTenth(pet.GetY() + 15.0));
     if (jObject_Effect* e = GetSkillEffectSpawnPort().SpawnHitEffect(owner, kPetWarpEffect, x, y, 1,
                                                                      pet.layer, 0, 1))
       e->SetAction(1);

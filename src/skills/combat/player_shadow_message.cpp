@@ -21,6 +21,7 @@
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
 #include "state/skill_data.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -28,10 +29,6 @@ namespace {
 
 constexpr int32_t kShadowSkills[] = {31206, 32206};
 constexpr int32_t kStandMotion = 0;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 // The own shadow skill in the skill book, 31206 first; null without one.
 const SkillData* OwnShadowSkill() {
@@ -97,7 +94,7 @@ void SummonOther(MyStage& stage, jObject_Player& p) {
 }  // namespace
 
 void OnPlayerShadow(MyStage& stage, const PlayerShadowMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t id = m.I32(12);
   const int32_t value = m.I32(16);
   const bool own_id = id == MyCharacterId;

@@ -23,14 +23,11 @@
 #include "state/own_combat.h"
 #include "state/own_stats.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 bool Gathering(const CombatTarget& t) {
   const int32_t gather = t.own != nullptr ? t.own->m_gatherState : t.other->m_gatherState;
@@ -148,12 +145,12 @@ void ReleaseEffects(jObject_MyPlayer& player) {
 }
 
 void OnPlayerSync(MyStage& stage, const FieldMsg38& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   if (const std::optional<CombatTarget> t = FindCombatCharacter(stage, m.I32(12))) ApplySync(*t, m);
 }
 
 void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const std::optional<CombatTarget> found = FindCombatCharacter(stage, m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;

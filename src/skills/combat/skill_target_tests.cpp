@@ -16,6 +16,7 @@
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -387,7 +388,7 @@ TargetBox BoxOf(int32_t range, int32_t dyMax, int32_t dyMin) {
 
 bool SkillTargetTests::HitTestMonstersA(jObject_MyPlayer& player, int32_t range, int32_t maxTargets,
                                         int32_t dyMax, int32_t dyMin, int32_t mode) {
-  if (!Supports(kSinglePoolModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kSinglePoolModes, mode) || !SceneMapShown()) return false;
   MonsterRules rules;
   rules.eventMap = rules.noTargetMode = rules.protectedTypes = rules.contestSides = true;
   const jObject_MyPlayer* own = LocalPlayer();
@@ -401,7 +402,7 @@ bool SkillTargetTests::HitTestMonstersA(jObject_MyPlayer& player, int32_t range,
 bool SkillTargetTests::HitTestPlayers(jObject_MyPlayer& player, int32_t range, int32_t maxTargets,
                                       int32_t dyMax, int32_t dyMin, int32_t mode) {
   if (!StageAllowsPlayers()) return false;
-  if (!Supports(kSinglePoolModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kSinglePoolModes, mode) || !SceneMapShown()) return false;
   Pass pass = MakePass(TargetBlockOf(player), mode, maxTargets, kKindPlayers, 0);
   ScanPlayers(pass, player, BoxOf(range, dyMax, dyMin), LocalPlayerRules(player, false, false),
               false);
@@ -412,7 +413,7 @@ bool SkillTargetTests::HitTestMonstersB(jObject_MyPlayer& player, int32_t range,
                                         int32_t dyMax, int32_t dyMin, int32_t mode) {
   const bool mapAllows = MapAllowsPlayers();
   if (!PlayersMayBeHit(mapAllows)) return false;
-  if (!Supports(kTwoPoolModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kTwoPoolModes, mode) || !SceneMapShown()) return false;
   MonsterRules mr;
   mr.guildBattle = mr.leagueMap = mr.eventMap = mr.contestSides = true;
   mr.side = player.m_sideByte;
@@ -426,7 +427,7 @@ bool SkillTargetTests::HitTestMixed(jObject_MyPlayer& player, int32_t range, int
                                     int32_t dyMax, int32_t dyMin, int32_t mode) {
   const bool mapAllows = MapAllowsPlayers();
   if (!PlayersMayBeHit(mapAllows)) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules mr;
   mr.leagueMap = mr.eventMap = mr.contestSides = true;
   mr.side = player.m_sideByte;
@@ -441,7 +442,7 @@ bool SkillTargetTests::HitTestMixed(jObject_MyPlayer& player, int32_t range, int
 bool SkillTargetTests::HitTestMonstersAt(jObject_MyPlayer& player, int32_t range,
                                          int32_t maxTargets, int32_t dyMax, int32_t dyMin,
                                          float& outX, float& outY, int32_t mode) {
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules rules;
   rules.leagueMap = rules.eventMap = rules.noTargetMode = rules.protectedTypes =
       rules.contestSides = true;
@@ -459,7 +460,7 @@ bool SkillTargetTests::HitTestPlayersAt(jObject_MyPlayer& player, int32_t range,
                                         int32_t dyMax, int32_t dyMin, float& outX, float& outY,
                                         int32_t mode) {
   if (!StageAllowsPlayers()) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   Pass pass = MakePass(TargetBlockOf(player), mode, maxTargets, kKindPlayers, 0);
   pass.outX = &outX;
   pass.outY = &outY;
@@ -473,7 +474,7 @@ bool SkillTargetTests::HitTestMonstersBAt(jObject_MyPlayer& player, int32_t rang
                                           float& outX, float& outY, int32_t mode) {
   const bool mapAllows = MapAllowsPlayers();
   if (!PlayersMayBeHit(mapAllows)) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules mr;
   mr.guildBattle = mr.leagueMap = mr.eventMap = mr.contestSides = true;
   // The guardians compare the caster's faction here, not its side.
@@ -488,7 +489,7 @@ bool SkillTargetTests::HitTestMonstersBAt(jObject_MyPlayer& player, int32_t rang
 
 bool SkillTargetTests::HitTestMonstersForPet(jObject_PET& pet, int32_t range, int32_t maxTargets,
                                              int32_t dyMax, int32_t dyMin, int32_t mode) {
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules rules;
   rules.leagueMap = rules.eventMap = rules.protectedTypes = rules.contestSides = true;
   rules.side = LocalSide();
@@ -501,7 +502,7 @@ bool SkillTargetTests::HitTestMonstersForPet(jObject_PET& pet, int32_t range, in
 bool SkillTargetTests::HitTestPlayersForPet(jObject_PET& pet, int32_t range, int32_t maxTargets,
                                             int32_t dyMax, int32_t dyMin, int32_t mode) {
   if (!MatchRunning()) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   Pass pass = MakePass(BlockOf(pet), mode, maxTargets, kKindPlayers, 0);
   PlayerRules rules;
   ScanPlayers(pass, pet, BoxOf(range, dyMax, dyMin), rules, false);
@@ -511,7 +512,7 @@ bool SkillTargetTests::HitTestPlayersForPet(jObject_PET& pet, int32_t range, int
 bool SkillTargetTests::HitTestPetsForPet(jObject_PET& pet, int32_t range, int32_t maxTargets,
                                          int32_t dyMax, int32_t dyMin, int32_t mode) {
   if (!MatchRunning()) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   Pass pass = MakePass(BlockOf(pet), mode, maxTargets, kKindMonsters, 0);
   pass.listRepeat = false;
   ScanPets(pass, pet, BoxOf(range, dyMax, dyMin));
@@ -521,7 +522,7 @@ bool SkillTargetTests::HitTestPetsForPet(jObject_PET& pet, int32_t range, int32_
 bool SkillTargetTests::HitTestMonstersForSummon(jObject_Seance& spirit, int32_t range,
                                                 int32_t maxTargets, int32_t dyMax, int32_t dyMin,
                                                 int32_t mode) {
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady() || LocalPlayer() == nullptr) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown() || LocalPlayer() == nullptr) return false;
   MonsterRules rules;
   rules.leagueMap = rules.eventMap = rules.noTargetMode = rules.protectedTypes =
       rules.contestSides = true;
@@ -536,7 +537,7 @@ bool SkillTargetTests::HitTestPlayersForSummon(jObject_Seance& spirit, int32_t r
                                                int32_t maxTargets, int32_t dyMax, int32_t dyMin,
                                                int32_t mode) {
   if (!StageAllowsPlayers()) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   Pass pass = MakePass(BlockOf(spirit), mode, maxTargets, kKindPlayers, 0);
   ScanPlayers(pass, spirit, BoxOf(range, dyMax, dyMin), SpiritPlayerRules(false), false);
   return CloseSingle(pass, spirit, 0, true);
@@ -547,7 +548,7 @@ bool SkillTargetTests::HitTestMonstersBForSummon(jObject_Seance& spirit, int32_t
                                                  int32_t mode) {
   const bool mapAllows = MapAllowsPlayers();
   if (!PlayersMayBeHit(mapAllows)) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules mr;
   mr.guildBattle = mr.leagueMap = mr.eventMap = mr.contestSides = true;
   mr.side = LocalSide();
@@ -562,7 +563,7 @@ bool SkillTargetTests::HitTestMixedForSummon(jObject_Seance& spirit, int32_t ran
                                              int32_t mode) {
   const bool mapAllows = MapAllowsPlayers();
   if (!PlayersMayBeHit(mapAllows)) return false;
-  if (!Supports(kBasicModes, mode) || !TargetSceneReady()) return false;
+  if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules mr;
   mr.leagueMap = mr.eventMap = mr.contestSides = true;
   mr.side = LocalSide();

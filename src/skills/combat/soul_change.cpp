@@ -32,6 +32,7 @@
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
 #include "tables/string_tbl.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -50,10 +51,6 @@ constexpr int32_t kTabRecords = 10;
 // The windows whose contents depend on the form: inventory, character, skills, soul, soul help.
 constexpr uint32_t kFormWindows[] = {11000, 10000, 12000, 18029, 18044};
 constexpr uint32_t kSkillWindow = 12000;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 const SoulChangeLooks& Looks() {
   return GetSkillsState().SoulLooks;
@@ -368,7 +365,7 @@ void OnOtherSoulChange(MyStage& stage, jObject_Player& p, const FieldMsg609& m) 
 }  // namespace
 
 void OnSoulChange(MyStage& stage, const FieldMsg609& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t index = static_cast<int16_t>(m.U16(12));
   if (index == MyCharacterId) {
     if (stage.LocalPlayer != nullptr) OnOwnSoulChange(stage, *stage.LocalPlayer, m);

@@ -24,6 +24,7 @@
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
 #include "world/map_view.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -66,10 +67,6 @@ constexpr MonsterForm kMonsterForms[] = {
 constexpr int32_t kModeBuffIcons[] = {8849032, 8871581, 8871591, 8890040, 8890045, 8890046,
                                       8890123, 8890124, 8890206, 8890326, 8890433, 8890434,
                                       8890435, 8890436, 8890437, 8890438};
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 const MonsterForm* FindMonsterForm(uint8_t form) {
   for (const MonsterForm& f : kMonsterForms)
@@ -310,7 +307,7 @@ void TransformOther(MyStage& stage, jObject_Player& p, uint16_t mode, uint8_t fo
 }  // namespace
 
 void OnTransform(MyStage& stage, const TransformMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t id = static_cast<int16_t>(m.U16(12));
   const uint16_t mode = m.U16(14);
   const uint8_t form = m.U8(16);

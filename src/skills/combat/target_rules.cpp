@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 #include "charselect/my_char_select.h"
+#include "core/id_bands.h"
+#include "core/one_of.h"
 #include "field/field_state.h"
 #include "objects/event_map_port.h"
 #include "objects/monster_object.h"
@@ -18,24 +20,17 @@
 #include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 bool IsProtectedType(int32_t type) {
-  return OneOf(type, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
-                      1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
-                      1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
-         In(type, 1016003, 1016013);
+  return IsOneOf(type, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
+                        1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
+                        1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
+         InBand(type, 1016003, 1016013);
 }
 
 int32_t OwnGuildId() {
@@ -68,10 +63,6 @@ SkillTargetBlock TargetBlockOf(jObject_MyPlayer& player) {
   return {&player.m_targetKind, player.m_targetIds.data()};
 }
 
-bool TargetSceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
-
 bool PlayersMayBeHit(bool mapAllows) {
   return mapAllows || (g_pMyStage != nullptr && g_pMyStage->War().PlayersHittable != 0);
 }
@@ -91,7 +82,7 @@ bool MonsterIsTarget(const jObject_Monster& m, const MonsterRules& rules, int32_
   if (rules.side == 1 && (type == 1000022 || type == 1000024)) return false;
   const StageState& state = GetStageState();
   const int32_t gateGuild = rules.gateByCasterGuild ? rules.guild : OwnGuildId();
-  if (In(type, 1000031, 1000036) && state.GuildWarGuildB == gateGuild) return false;
+  if (InBand(type, 1000031, 1000036) && state.GuildWarGuildB == gateGuild) return false;
   if (rules.protectedTypes && IsProtectedType(type)) return false;
   if (rules.contestSides && state.GuildWarPhase >= 2) {
     if (state.GuildWarGuildA == rules.guild) {
@@ -112,7 +103,7 @@ bool PlayerIsTarget(const jObject_Player& p, const PlayerRules& rules, bool mapA
   const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
   const bool channel5 = GetMyCharSelect().GetChannelIndex() == 5;
   const bool zone =
-      In(stage, 21, 28) &&
+      InBand(stage, 21, 28) &&
       ((theme == 10 && channel5) || (theme == 15 && (channel5 || !rules.zoneChannelOnTheme15)));
   if (rules.zoneRule && zone) {
     if (p.m_campMark == 255) return false;
@@ -127,7 +118,7 @@ bool PlayerIsTarget(const jObject_Player& p, const PlayerRules& rules, bool mapA
   }
   if (rules.leagueGroups && LeagueMapRunning() && InEventGroup(p, rules)) return false;
   if (EventMapRunning() && InEventGroup(p, rules)) return false;
-  if ((theme == 10 || theme == 110) && In(stage, 63, 68) && p.m_groupId == rules.groupId &&
+  if ((theme == 10 || theme == 110) && InBand(stage, 63, 68) && p.m_groupId == rules.groupId &&
       rules.groupId != -1)
     return false;
   if (GuildBattleRunning()) {

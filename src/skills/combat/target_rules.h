@@ -71,7 +71,6 @@ struct TargetBox {
 };
 
 // The scene is there with its map view.
-bool TargetSceneReady();
 // Other players may be hit: the stage allows it, or the map does (`mapAllows`, asked once).
 bool PlayersMayBeHit(bool mapAllows);
 bool MonsterIsTarget(const jObject_Monster& monster, const MonsterRules& rules, int32_t mode);

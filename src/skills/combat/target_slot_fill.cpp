@@ -11,6 +11,7 @@
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -128,7 +129,7 @@ bool FillMixed(jObject_MyPlayer& player, int32_t range, int32_t dyMax, int32_t d
 bool TargetSlotFill::FillTargetSlotMonsters(jObject_MyPlayer& player, int32_t range, int32_t,
                                             int32_t dyMax, int32_t dyMin, int32_t slot,
                                             int32_t mode) {
-  if (!TargetSceneReady()) return false;
+  if (!SceneMapShown()) return false;
   const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   MonsterRules rules = SlotMonsterRules((own != nullptr ? *own : player).m_sideByte);
   rules.protectedTypes = true;
@@ -140,7 +141,7 @@ bool TargetSlotFill::FillTargetSlotMonsters(jObject_MyPlayer& player, int32_t ra
 bool TargetSlotFill::FillTargetSlotPlayers(jObject_MyPlayer& player, int32_t range, int32_t,
                                            int32_t dyMax, int32_t dyMin, int32_t slot,
                                            int32_t mode) {
-  if (g_pMyStage == nullptr || g_pMyStage->War().BattleMatchOn == 0 || !TargetSceneReady())
+  if (g_pMyStage == nullptr || g_pMyStage->War().BattleMatchOn == 0 || !SceneMapShown())
     return false;
   Fill fill{TargetBlockOf(player), slot, mode};
   FillPlayer(fill, player, {kSlotNearEdge, range, dyMax, dyMin},
@@ -150,7 +151,7 @@ bool TargetSlotFill::FillTargetSlotPlayers(jObject_MyPlayer& player, int32_t ran
 
 bool TargetSlotFill::FillTargetSlotMixed(jObject_MyPlayer& player, int32_t range, int32_t,
                                          int32_t dyMax, int32_t dyMin, int32_t slot, int32_t mode) {
-  if (!TargetSceneReady()) return false;
+  if (!SceneMapShown()) return false;
   return FillMixed(player, range, dyMax, dyMin, slot, mode, false, false);
 }
 
@@ -158,7 +159,7 @@ bool TargetSlotFill::FillTargetSlotMixedPvp(jObject_MyPlayer& player, int32_t ra
                                             int32_t dyMax, int32_t dyMin, int32_t slot,
                                             int32_t mode) {
   const bool mapAllows = g_pMyStage != nullptr && CanAttackPlayer(*g_pMyStage);
-  if (!PlayersMayBeHit(mapAllows) || !TargetSceneReady()) return false;
+  if (!PlayersMayBeHit(mapAllows) || !SceneMapShown()) return false;
   return FillMixed(player, range, dyMax, dyMin, slot, mode, true, mapAllows);
 }
 

@@ -26,6 +26,7 @@
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -44,10 +45,6 @@ constexpr uint32_t kPlayerMenu = 36000;
 constexpr uint32_t kDisplayWindows[] = {500025, 500033};
 constexpr uint32_t kDisplayDialog = 800000;
 constexpr uint32_t kRedLine = 0xFFFF0000u;
-
-bool SceneReady() {
-  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
-}
 
 bool Visible(uint32_t id) {
   const CGUIDialog* dialog = FindDialog(id);
@@ -180,7 +177,7 @@ void OfferAccept() {
 }  // namespace
 
 void OnTradeReply(MyStage& stage, const TradeReplyMsg& m) {
-  if (!SceneReady()) return;
+  if (!SceneMapShown()) return;
   const int32_t result = m.I32(12);
   const int32_t peer_index = m.I32(16);
   // The peer table has 2000 slots: an id outside them names nobody.
