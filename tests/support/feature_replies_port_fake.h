@@ -7,10 +7,10 @@
 
 namespace vaelmoor::test {
 
-// Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
-// league answers, "d" the donation, "h" the donate button hidden, "p" the application, "w" the
-// wedding's pending flag, "g" its gift list closed).
-// Installs itself while it lives.
+// Answers with the values set and records the calls in order ("q" the quiz leave, "Q"/"A" its
+// question and answer sent, "a1"/"a0" the league answers, "d" the donation, "h" the donate button
+// hidden, "p" the application, "w" the wedding's pending flag, "g" its gift list closed). Installs
+// itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
  public:
   FeatureRepliesPortFake() { SetFeatureRepliesPort(this); }
@@ -20,6 +20,8 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
 
   bool KbQuizJoined() override { return quizJoined; }
   void LeaveKbQuiz() override { calls += "q"; }
+  void KbQuizSendQuestion() override { calls += "Q"; }
+  void KbQuizSendAnswer() override { calls += "A"; }
   int32_t PvpLeagueState() override { return leagueState; }
   void PvpLeagueSendAnswer(int32_t answer) override { calls += "a" + std::to_string(answer); }
   bool CwAttExists() override { return cwAttExists; }
