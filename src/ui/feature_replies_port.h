@@ -4,10 +4,11 @@
 
 namespace vaelmoor {
 
-// The feature objects the message box's replies and a few window buttons reach: the KB quiz event,
-// the PvP league status, the CW_ATT ranking window, the Seance card album and the wedding system
-// (the album and the wedding are subsystem 29's). Each object is null until its feature creates it;
-// the replies then do nothing. Main thread. Implemented by: none yet (subsystem 28, features/)
+// The feature objects the message box's replies and a few window buttons reach: the KB quiz
+// event, the PvP league status, the CW_ATT ranking window, the Seance card album and the wedding
+// system (the album and the wedding are subsystem 29's). Each object is null until its feature
+// creates it; the replies then do nothing. Main thread.
+// Implemented by: none yet (subsystem 28, features/)
 class FeatureRepliesPort {
  public:
   virtual ~FeatureRepliesPort() = default;

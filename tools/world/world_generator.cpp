@@ -15,6 +15,7 @@
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
+#include "world/world_guild.h"
 #include "world/world_packs.h"
 #include "world/world_pet.h"
 #include "world/world_select_screen.h"
@@ -653,6 +654,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       AddStoreListRecords(table, settings);
     } else if (row.file == u"tb_NpcStoreItem.tbl") {
       AddStoreGoodsRecords(table);
+    } else if (row.file == u"tb_GuildBenefits.tbl") {
+      AddGuildBenefitRecords(table);
     } else if (row.file == u"tb_IndunUiInfo.tbl") {
       // Two listed dungeon buttons of the first group: the hell-dungeon window's first rows.
       uint32_t id = 1;
