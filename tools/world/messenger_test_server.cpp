@@ -1,12 +1,14 @@
 #include "world/messenger_test_server.h"
 
 #include <cstring>
+#include <utility>
 
 #include "net/messenger_server.h"
 #include "net/net_settings.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "world/peer_connections.h"
+#include "world/world_guild.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -63,7 +65,9 @@ std::vector<std::vector<uint8_t>> MessengerTestServer::DefaultScript() {
 }
 
 std::vector<std::vector<uint8_t>> MessengerTestServer::WorldScript() {
-  return {Message(3102, 2), SiegeNotice()};
+  std::vector<std::vector<uint8_t>> script = {Message(3102, 2), SiegeNotice()};
+  for (auto& m : WorldGuildMessages()) script.push_back(std::move(m));
+  return script;
 }
 
 MessengerTestServer::MessengerTestServer(uint16_t port, uint32_t lifetime_ms,

@@ -46,7 +46,8 @@ class MessengerTestServer {
   // guild result that only shows a notice, and the siege announcement twice.
   static std::vector<std::vector<uint8_t>> DefaultScript();
   // What the served sample world says after the log-in: the same without the guild result,
-  // whose notice would greet every arrival on the map with an error box.
+  // whose notice would greet every arrival on the map with an error box, and with the
+  // character's guild (WorldGuildMessages).
   static std::vector<std::vector<uint8_t>> WorldScript();
   // The opening message with the role's key A.
   static std::vector<uint8_t> SessionStart();

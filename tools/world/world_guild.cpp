@@ -1,7 +1,11 @@
 #include "world/world_guild.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
+
+#include "net/wire_bytes.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -24,6 +28,16 @@ void AddGuildBenefit(TblFileWriter& table, uint8_t kind, uint8_t number, const s
   table.Text("").Text("");
 }
 
+std::vector<uint8_t> GuildMessage(uint16_t id, size_t length) {
+  std::vector<uint8_t> m(length, 0);
+  PutLe16(m.data(), id);
+  return m;
+}
+
+void PutGuildName(uint8_t* field, const char* name) {
+  std::memcpy(field, name, std::strlen(name));
+}
+
 }  // namespace
 
 void AddGuildBenefitRecords(TblFileWriter& table) {
@@ -39,6 +53,45 @@ void AddGuildBenefitRecords(TblFileWriter& table) {
                       std::string(k.name) + " " + std::to_string(n),
                       k.cost * static_cast<uint64_t>(n), level);
     }
+}
+
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+
+std::vector<std::vector<uint8_t>> WorldGuildMessages() {
+  // Guild id, grade 10 (master), no alliance.
+  auto membership = GuildMessage(3322, 24);
+  const int32_t values[] = {kWorldGuildId, 10, -1, -1, 0};
+  for (size_t i = 0; i < 5; ++i)
+    PutLe32(membership.data() + 4 + 4 * i, static_cast<uint32_t>(values[i]));
+
+  auto info = GuildMessage(3113, 332);
+  PutLe32(info.data() + 4, 0xFFFFFFFFu);
+  PutLe32(info.data() + 8, kWorldGuildLevel);
+  PutLe32(info.data() + 12, kWorldGuildFund);
+  PutLe32(info.data() + 16, 0xFFFFFFFFu);
+  PutLe32(info.data() + 20, 5);  // the notice line's first number
+  PutLe32(info.data() + 24, 0xFFFFFFFFu);
+  PutGuildName(info.data() + 28, kWorldGuildName);
+  PutLe32(info.data() + 88, 0xFFFFFFFFu);
+
+  auto benefits = GuildMessage(3915, 490);
+  const auto money = static_cast<uint64_t>(kWorldGuildMoney);
+  PutLe32(benefits.data() + 2, static_cast<uint32_t>(money));
+  PutLe32(benefits.data() + 6, static_cast<uint32_t>(money >> 32));
+  const std::pair<const char*, uint32_t> givers[] = {
+      {"Heath", 2000000}, {"Bram", 900000}, {"Elsa", 500000}};
+  for (size_t i = 0; i < 3; ++i) {
+    PutLe32(benefits.data() + 10 + 8 * i, givers[i].second);
+    PutGuildName(benefits.data() + 90 + 20 * i, i == 0 ? "Master" : "Member");
+    PutGuildName(benefits.data() + 290 + 20 * i, givers[i].first);
+  }
+
+  auto bought = GuildMessage(3916, 82);
+  const int32_t ids[] = {3002, 4002, 5001, 5003, -1};
+  for (size_t i = 0; i < 5; ++i) PutLe32(bought.data() + 2 + 8 * i, static_cast<uint32_t>(ids[i]));
+  return {membership, info, benefits, bought};
 }
 
 }  // namespace vaelmoor::world

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "tables/tbl_file_writer.h"
 
 namespace vaelmoor::world {
@@ -9,5 +12,16 @@ namespace vaelmoor::world {
 // level steps (kind 2), four member steps (kind 3), four greater benefits (kind 4) and six buffs
 // (kind 5), each with its cost and the guild level it needs.
 void AddGuildBenefitRecords(TblFileWriter& table);
+
+// The character's guild as the messenger role tells it on stage entry: membership as its master
+// (3322), the guild's information with its level and fund (3113), its money and largest
+// contributions (3915) and the benefits it bought (3916: two member steps, the second greater
+// benefit, the first and third buffs).
+inline constexpr int32_t kWorldGuildId = 7;
+inline constexpr const char* kWorldGuildName = "Moorwardens";
+inline constexpr int32_t kWorldGuildLevel = 3;
+inline constexpr int32_t kWorldGuildFund = 1250000;
+inline constexpr int64_t kWorldGuildMoney = 3400000;
+std::vector<std::vector<uint8_t>> WorldGuildMessages();
 
 }  // namespace vaelmoor::world
