@@ -309,6 +309,24 @@ TEST_F(GuildBenefitsCaseTest, ADonationIsCheckedAgainstTheMoneyAndSentOnTheYes) 
   EXPECT_EQ(Benefits().frameIndex, 0) << "the donation tab is laid out again";
 }
 
+TEST_F(GuildBenefitsCaseTest, AnAmountChangedWhileTheQuestionIsUpIsNotSent) {
+  Money(100);
+  CGUIDialog box;
+  box.id = 31000;
+  box.AddButton(71170, 0, 0, nullptr, 0, 1, nullptr);  // fixed: it stays for the next
+  for (const char16_t* changed : {u"", u"101"}) {
+    EnterAmount(changed);
+    box.visible = 1;
+    Click(box.GetButton(71170));
+    EXPECT_TRUE(FieldOfType(945).empty()) << std::u16string(changed).size();
+    EXPECT_FALSE(box.visible);
+  }
+  EnterAmount(u"100");
+  box.visible = 1;
+  Click(box.GetButton(71170));
+  EXPECT_EQ(FieldOfType(945).size(), 1u);
+}
+
 TEST_F(GuildBenefitsCaseTest, TheDonationBoxTogglesAndTakesTheWhole64BitMoney) {
   EnterAmount(u"77");
   ClickId(Benefits(), 71160);

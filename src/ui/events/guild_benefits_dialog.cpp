@@ -148,6 +148,10 @@ void FillBuffTab(CGUIDialog& dialog, GuildbenefitsTbl& table, int32_t level) {
   ShowBenefitsRange(dialog, 71218, 71230);
 }
 
+int64_t OwnMoney() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+}
+
 int64_t DonationAmount() {
   return ReadEnteredNumber(
       GuildEditText(GetGuildDialogs().GuildDonateDialog, kDonateEdit, kDonateEditUnits));
@@ -185,17 +189,21 @@ void OnGuildDonateButton() {
   box.OnFocusOut();
   const int64_t amount = DonationAmount();
   if (amount <= 0) return ShowTextBox(1051145);
-  const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
-  if (amount > money) return ShowTextBox(1071016);
+  if (amount > OwnMoney()) return ShowTextBox(1071016);
   ShowReadyTextBox(FormatW(StringText(1051166), amount), 71169);
 }
 
 void OnGuildDonateConfirm() {
-  auto m = NewFieldMessage<20>(945);
-  const auto amount = static_cast<uint64_t>(DonationAmount());
-  PutLe32(m.data() + 12, static_cast<uint32_t>(amount));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(amount >> 32));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  // The edit is read again; the box's button can empty or change it while the question is up,
+  // so an amount the checks would refuse is not sent.
+  const int64_t amount = DonationAmount();
+  if (amount > 0 && amount <= OwnMoney()) {
+    auto m = NewFieldMessage<20>(945);
+    const auto bits = static_cast<uint64_t>(amount);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(bits));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(bits >> 32));
+    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  }
   FillGuildBenefitsDialog(kDonationTab);
 }
 
