@@ -2172,8 +2172,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       beetle_gone = client.WaitUntil(
           [&] {
             if (!shot("beetle-gone.xwd", picture)) return false;
-            // Its loot falls where it fades.
-            if (beetle_box.found) loot_x = (beetle_box.left + beetle_box.right) / 2;
+            // Its loot falls on the killer's side of it, within reach of where the figure
+            // stood at the blow.
+            if (loot_x < 0 && own_box.found) loot_x = (own_box.left + own_box.right) / 2;
             return ColourShare(picture, kFieldMonsterColour) < 0.0001;
           },
           10000);
@@ -2199,11 +2200,26 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         if (const Canvas::Colour p = in.At(px, py); p.r > 200 && p.g > 200 && p.b > 200) ++light;
     return light >= 10;
   };
+  // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
+  // too, and his open dialog keeps the keys. BYE closes it.
+  const Canvas::Colour kButtonGreen{50, 255, 0, 255};
+  auto talk_open = [&] {
+    return shot("talk.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.001;
+  };
+  auto close_talk = [&] {
+    for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {
+      Click(client, window, 708, 478);  // BYE, at the dialog's lower right corner
+      client.WaitUntil([&] { return !talk_open(); }, 3000);
+    }
+  };
+  int32_t loot_own_mid = -1;
   if (beetle_gone) {
     for (int attempt = 0; attempt < 8 && !loot_picked; ++attempt) {
+      close_talk();
       // A knock-back may have pushed the character off the loot: a short step back to it.
       if (loot_x >= 0 && shot("loot.xwd", picture) && own_box.found) {
         const int32_t own_mid = (own_box.left + own_box.right) / 2;
+        loot_own_mid = own_mid;
         if (std::abs(own_mid - loot_x) > 30)
           PressKeys(client, window, {own_mid > loot_x ? "Left" : "Right"}, 150);
       }
@@ -2236,16 +2252,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // uses it again (a Z while it runs is refused, so the presses repeat until one goes).
   bool z_sent = false, z_again = false;
   if (stage_drawn) {
-    // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
-    // too, and his open dialog keeps the keys. BYE closes it before Z.
-    const Canvas::Colour kButtonGreen{50, 255, 0, 255};
-    auto talk_open = [&] {
-      return shot("before-z.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.001;
-    };
-    for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {
-      Click(client, window, 708, 478);  // BYE, at the dialog's lower right corner
-      client.WaitUntil([&] { return !talk_open(); }, 3000);
-    }
+    close_talk();
     // A figure still in a hit reaction or a knock-back's stun refuses the skill: Z again until
     // it goes.
     const auto uses_before = skill_uses();
@@ -2534,7 +2541,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
   EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";
   // The party.
-  EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot";
+  EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot (the figure at "
+                           << loot_own_mid << ", the loot near " << loot_x << " on the screen)";
   EXPECT_TRUE(invitation_asked) << "the rival's party invitation was not asked (invitation.xwd)";
   EXPECT_TRUE(invitation_accepted) << "the invitation's OK sent no acceptance (156)";
   EXPECT_TRUE(party_shown) << "the party window does not list the rival (party.xwd)";
