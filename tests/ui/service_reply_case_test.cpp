@@ -309,7 +309,7 @@ TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsK
   EXPECT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 11u);
 
-  g_GuildBenefitState.kind3BenefitId = 2;
+  g_GuildBenefitState.pendingKind3Index = 2;
   PutLe32(money, 4999999999u & 0xFFFFFFFFu);
   PutLe32(money + 4, 1);
   Reply(71234);

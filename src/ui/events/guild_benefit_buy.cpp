@@ -19,19 +19,20 @@ struct BenefitBuy {
 };
 
 bool BenefitOf(uint32_t controlId, BenefitBuy& out) {
+  // The benefit of the open question: the next level, or the one the window chose.
   const GuildBenefitState& owned = g_GuildBenefitState;
   switch (controlId) {
     case 71232:
       out = {2, GuildInfoLevel() + 1, false, 1051156};
       return true;
     case 71234:
-      out = {3, owned.kind3BenefitId, true, 1071016};
+      out = {3, owned.pendingKind3Index, true, 1071016};
       return true;
     case 71236:
-      out = {4, owned.kind4Index, true, 1071016};
+      out = {4, owned.pendingKind4Index, true, 1071016};
       return true;
     case 71238:
-      out = {5, owned.kind5FirstIndex, false, 1051156};
+      out = {5, owned.pendingKind5Index, false, 1051156};
       return true;
     default:
       return false;
