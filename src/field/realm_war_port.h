@@ -35,6 +35,8 @@ class RealmWarPort {
   virtual void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) = 0;
   // The MyInfoState byte that SetPhaseFlag also tests (255 keeps the war from starting).
   virtual uint8_t FateWarPhaseByte() = 0;
+  // The value FateWarStatus displays, which the join window's refusal names.
+  virtual int32_t FateWarDisplayValue() = 0;
   // A war's UpdateMember(mode, character id).
   virtual void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) = 0;
   // MyStage::PlayMapBgm; MyCharSelect::GetChannelIndex; the current map's monster-whisper test.
@@ -62,6 +64,7 @@ class NullRealmWarPort final : public RealmWarPort {
   int32_t FateWarState() override { return 0; }
   void SetFateWarPlayerValue(int32_t, int32_t, int32_t) override {}
   uint8_t FateWarPhaseByte() override { return 0; }
+  int32_t FateWarDisplayValue() override { return 0; }
   void UpdateWarMember(RealmWar, int8_t, int32_t) override {}
   void PlayMapBgm(int32_t, int32_t) override {}
   int32_t ChannelIndex() override { return 0; }

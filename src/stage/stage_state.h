@@ -260,6 +260,9 @@ struct StageState {
   uint8_t SelectedServerNumber = 0;
   uint8_t ChannelMoveStarted = 0;
   uint16_t ChannelMoveFrames = 0;
+  // The loading picture a channel move's leave starts: updates left, and its pending flag.
+  int32_t StageLoadingCountdown = 0;
+  uint32_t StageLoadingPending = 0;
   // The bytes the character selection shares with the stage: A 0 when the server list fades
   // in and 1 when the character list does, B 1 when the character list fades out.
   uint8_t StageFlagA = 0;

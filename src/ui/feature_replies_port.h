@@ -38,9 +38,14 @@ class FeatureRepliesPort {
   virtual int32_t WeddingServiceCount() = 0;
   virtual void SetWeddingServicePending() = 0;
   virtual void CloseWeddingGiftList() = 0;
+  // IEDialog, the NPC scene window the wedding ceremony plays in: how many answers partner 1 or
+  // 2 gave in this ceremony, and the answer (1 or 2) the partner's next close-up shows.
+  virtual int32_t CeremonyAnswerCount(int32_t partner) = 0;
+  virtual void SetCeremonyAnswer(int32_t partner, int32_t answer) = 0;
 };
 
-// No feature objects yet: nobody has joined, no question is open, no window exists.
+// No feature objects yet: nobody has joined, no question is open, no window exists, no
+// ceremony answer was given.
 class NullFeatureRepliesPort final : public FeatureRepliesPort {
  public:
   bool KbQuizJoined() override { return false; }
@@ -59,6 +64,8 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   int32_t WeddingServiceCount() override { return 0; }
   void SetWeddingServicePending() override {}
   void CloseWeddingGiftList() override {}
+  int32_t CeremonyAnswerCount(int32_t) override { return 0; }
+  void SetCeremonyAnswer(int32_t, int32_t) override {}
 };
 
 // Not owned; null restores the null port.

@@ -2172,9 +2172,6 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       beetle_gone = client.WaitUntil(
           [&] {
             if (!shot("beetle-gone.xwd", picture)) return false;
-            // Its loot falls on the killer's side of it, within reach of where the figure
-            // stood at the blow.
-            if (loot_x < 0 && own_box.found) loot_x = (own_box.left + own_box.right) / 2;
             return ColourShare(picture, kFieldMonsterColour) < 0.0001;
           },
           10000);
@@ -2212,16 +2209,40 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       client.WaitUntil([&] { return !talk_open(); }, 3000);
     }
   };
+  // The loot on the ground: the staff's wood in the band over the floor (the quick slots' potion
+  // corks below share its colour). Its middle, or -1.
+  auto loot_mid = [](const WindowPicture& p) {
+    Figure f;
+    for (int32_t y = 400; y < std::min(p.height, 620); ++y)
+      for (int32_t x = 0; x < p.width; ++x) {
+        if (!p.Near(p.At(x, y), world::kWood)) continue;
+        f.left = f.found ? std::min(f.left, x) : x;
+        f.right = f.found ? std::max(f.right, x) : x;
+        f.found = true;
+      }
+    return f.found ? (f.left + f.right) / 2 : -1;
+  };
+  auto own_mid = [](const WindowPicture& p) {
+    const Figure own = OwnFigure(p);
+    return own.found ? (own.left + own.right) / 2 : -1;
+  };
   int32_t loot_own_mid = -1;
   if (beetle_gone) {
     for (int attempt = 0; attempt < 8 && !loot_picked; ++attempt) {
       close_talk();
-      // A knock-back may have pushed the character off the loot: a short step back to it.
-      if (loot_x >= 0 && shot("loot.xwd", picture) && own_box.found) {
-        const int32_t own_mid = (own_box.left + own_box.right) / 2;
-        loot_own_mid = own_mid;
-        if (std::abs(own_mid - loot_x) > 30)
-          PressKeys(client, window, {own_mid > loot_x ? "Left" : "Right"}, 150);
+      // The loot may lie beyond reach (it falls at the beetle's spot, and a knock-back pushes the
+      // figure off it): a walk to it first.
+      if (shot("loot.xwd", picture)) {
+        loot_x = loot_mid(picture);
+        loot_own_mid = own_mid(picture);
+        if (loot_x >= 0 && loot_own_mid >= 0 && std::abs(loot_own_mid - loot_x) > 30)
+          walk_until(
+              loot_own_mid > loot_x ? "Left" : "Right",
+              [&](const WindowPicture& p) {
+                const int32_t at = loot_mid(p), own = own_mid(p);
+                return at < 0 || own < 0 || std::abs(own - at) <= 30;
+              },
+              4000);
       }
       PressKeys(client, window, {"Control_L"});
       loot_picked = client.WaitUntil([&] { return field_record.Count(76) > 0; }, 1500);

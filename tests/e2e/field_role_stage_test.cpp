@@ -64,7 +64,6 @@ class FieldRoleStageKeysTest : public FieldRoleStageTest {
     source.startX = strike.GetX();
     source.monsterKey = monster->monsterKey;
     FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
-    const double origin = HitMessages::FromX(strike, *monster, source.startX);
     GetFieldServer().SendFixed52(report.data());
     auto loot = [&]() -> jObject_Item* {
       for (jObject_Item& item : g_pProject->items)
@@ -76,8 +75,7 @@ class FieldRoleStageKeysTest : public FieldRoleStageTest {
     jObject_Item& item = *landed;
     EXPECT_EQ(item.typeId, settings_.field_drop_item);
     EXPECT_EQ(item.isMine, 1);
-    // It falls at the blow's origin, on the attacker's side (a few frames out of it).
-    EXPECT_NEAR(item.GetX(), origin, 40.0);
+    EXPECT_NEAR(item.GetX(), settings_.field_monster_x, 40.0);  // a few frames out of it
     // It flies out of the monster and lands on the floor.
     ASSERT_TRUE(Frames([&] { return item.GetMotion() == 1; }, 300)) << "the loot never lands";
   }

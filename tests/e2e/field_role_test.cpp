@@ -397,9 +397,6 @@ TEST_F(FieldRoleSocketTest, TheDeadMonsterLeavesItsLootAndAnswersItsPickUpOnce) 
   Send(request);  // nothing lies there yet
   std::vector<uint8_t> report = PlainMessage(0x0045, 52);
   PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id));
-  // The blow's knock-back origin, on the attacker's side: where the loot drops.
-  const auto origin = static_cast<int16_t>(settings_.field_monster_x + 100);
-  PutLe16(report.data() + 24, static_cast<uint16_t>(origin));
   Send(report);
   seen.clear();
   ASSERT_TRUE(ReadUntilType(socket_, 74, seen));
@@ -409,7 +406,7 @@ TEST_F(FieldRoleSocketTest, TheDeadMonsterLeavesItsLootAndAnswersItsPickUpOnce) 
   EXPECT_EQ(static_cast<int32_t>(GetLe32(loot.data() + 12)), settings_.field_drop_serial);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(loot.data() + 40)), settings_.field_drop_item);
   for (int i = 1; i < 7; ++i) EXPECT_EQ(GetLe32(loot.data() + 40 + 4 * i), 0u) << i;
-  EXPECT_EQ(static_cast<int16_t>(GetLe16(loot.data() + 68)), origin);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(loot.data() + 68)), settings_.field_monster_x);
   EXPECT_EQ(static_cast<int16_t>(GetLe16(loot.data() + 82)), FieldRoleServer::MonsterY());
   EXPECT_EQ(GetLe32(loot.data() + 96), settings_.field_character_index);
 

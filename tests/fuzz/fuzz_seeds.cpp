@@ -566,7 +566,7 @@ void StageSeeds(SeedFolder& seeds) {
                                      settings.field_monster_hp - 5, 0),
       FieldRoleServer::MonsterAction(settings, FieldRoleServer::kMonsterDeath, 5, 0,
                                      static_cast<int32_t>(settings.field_character_index)),
-      FieldRoleServer::MonsterLoot(settings, settings.field_monster_x),
+      FieldRoleServer::MonsterLoot(settings),
       FieldRoleServer::LootPickup(settings),
       FieldRoleServer::LevelUp(settings),
       FieldRoleServer::PartyInvite(settings),

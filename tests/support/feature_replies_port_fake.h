@@ -9,8 +9,8 @@ namespace vaelmoor::test {
 
 // Answers with the values set and records the calls in order ("q" the quiz leave, "Q"/"A" its
 // question and answer sent, "a1"/"a0" the league answers, "d" the donation, "h" the donate button
-// hidden, "p" the application, "w" the wedding's pending flag, "g" its gift list closed). Installs
-// itself while it lives.
+// hidden, "p" the application, "w" the wedding's pending flag, "g" its gift list closed, "sPA"
+// partner P's ceremony answer A). Installs itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
  public:
   FeatureRepliesPortFake() { SetFeatureRepliesPort(this); }
@@ -37,12 +37,20 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   int32_t WeddingServiceCount() override { return weddingCount; }
   void SetWeddingServicePending() override { calls += "w"; }
   void CloseWeddingGiftList() override { calls += "g"; }
+  int32_t CeremonyAnswerCount(int32_t partner) override {
+    return partner == 1 ? firstAnswers : secondAnswers;
+  }
+  void SetCeremonyAnswer(int32_t partner, int32_t answer) override {
+    calls += "s" + std::to_string(partner) + std::to_string(answer);
+  }
 
   bool quizJoined = false;
   int32_t leagueState = 0;
   bool cwAttExists = false;
   bool donationSent = false;
   int32_t weddingCount = 0;
+  int32_t firstAnswers = 0;
+  int32_t secondAnswers = 0;
   std::string calls;
 };
 

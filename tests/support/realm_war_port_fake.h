@@ -39,6 +39,7 @@ class RealmWarPortFake final : public RealmWarPort {
                     std::to_string(character) + "," + std::to_string(value) + ")");
   }
   uint8_t FateWarPhaseByte() override { return phase_byte; }
+  int32_t FateWarDisplayValue() override { return display_value; }
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override {
     calls.push_back("UpdateWarMember(" + std::to_string(static_cast<int>(war)) + "," +
                     std::to_string(mode) + "," + std::to_string(character) + ")");
@@ -59,6 +60,7 @@ class RealmWarPortFake final : public RealmWarPort {
   int32_t fate_state = 0;
   bool rank_dialog = false;
   uint8_t phase_byte = 0;
+  int32_t display_value = 0;
   int32_t channel = 0;
   bool whisper_map = false;
   bool own_player = false;

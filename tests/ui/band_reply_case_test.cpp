@@ -8,28 +8,38 @@
 #include <string>
 #include <vector>
 
+#include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
+#include "field/cash_shop_catalogue.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
 #include "state/item_service_state.h"
+#include "state/own_character.h"
 #include "state/own_display.h"
+#include "support/cash_shop_category_port_fake.h"
+#include "support/feature_replies_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/own_state_port_fake.h"
-#include "support/recording_band_reply_port.h"
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/band_reply_handlers.h"
+#include "ui/events/cash_shop_item_search.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_warp_state.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
@@ -59,10 +69,17 @@ class BandReplyCaseTest : public test::CaptionsCaseTest {
     return out;
   }
 
+  // The box's kept cell as the inventory's question leaves it.
+  void PressKept(uint32_t id, int32_t cell) {
+    Reply(id);
+    box_->gameValues[0] = cell;
+    Press(id);
+  }
+
   CGUIDialog* box_ = nullptr;
-  test::RecordingBandReplyPort port_;
   test::MapLocationPortFake map_;
-  test::StringTableFixture strings_{{1071016, 1052018, 1131038}};
+  test::StringTableFixture strings_{
+      {1071016, 1052018, 1131038, 1041083, 1041065, 1010069, 1065207, 1130240, 1130241, 1130242}};
 };
 
 TEST_F(BandReplyCaseTest, TheCaptionsQuestionsCheckTheirFeeAtTheEdgeAndStartTheirStep) {
@@ -186,24 +203,238 @@ TEST_F(BandReplyCaseTest, TheStageWarpRepliesSendTheirFreeMoves) {
   }
 }
 
-TEST_F(BandReplyCaseTest, TheHandlerRowsCloseTheBoxOnlyWhereTheyShould) {
+TEST_F(BandReplyCaseTest, TheItemQuestionsYesNeedsAnActivityWithoutTheFishingByte) {
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  Inventory().RightClickPocket = 3;
+  struct Row {
+    bool withPlayer;
+    uint8_t activity;
+    uint8_t fishing;
+    int32_t cell;
+    bool sends;
+  };
+  for (const Row& row :
+       {Row{false, 1, 0, 4, false}, Row{true, 0, 0, 4, false}, Row{true, 2, 1, 4, false},
+        Row{true, 1, 0, 4, true}, Row{true, 2, 2, 6, true}, Row{true, 1, 0, -1, false}}) {
+    SCOPED_TRACE(testing::Message() << row.withPlayer << int{row.activity} << int{row.fishing}
+                                    << " cell " << row.cell);
+    ClearRecentSystemMessages();
+    g_pMyStage = row.withPlayer ? &stage : nullptr;
+    player.m_combat.activityState = row.activity;
+    player.m_fishingState = row.fishing;
+    const size_t before = OfType(111).size();
+    PressKept(70512, row.cell);
+    EXPECT_FALSE(box_->visible);
+    const auto sent = OfType(111);
+    ASSERT_EQ(sent.size(), before + (row.sends ? 1u : 0u));
+    if (row.sends) {
+      ASSERT_EQ(sent.back().size(), 16u);
+      EXPECT_EQ(sent.back()[12], 3);
+      EXPECT_EQ(sent.back()[13], row.cell);
+    }
+    // Only a refusal shows the box; a kept cell of -1 is quiet.
+    const bool refused = !row.withPlayer || row.activity == 0 || row.fishing == 1;
+    EXPECT_EQ(BoxTexts(), refused ? std::vector<std::u16string>{StringText(1041083)}
+                                  : std::vector<std::u16string>{});
+  }
+  g_pMyStage = nullptr;
+}
+
+TEST_F(BandReplyCaseTest, TheCoupleItemsYesRefusesOnTheWarMapsOutsideAnActivityAndWithoutCharge) {
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  Inventory().RightClickPocket = 3;
+  state_->loaded = 1;
+  Put(3, 5, 8892001);
+  Put(3, 6, 8892002);
+  struct Row {
+    int32_t theme;
+    uint8_t activity;
+    int32_t cell;
+    int16_t charge;
+    int32_t refusal;  // 0: sent
+  };
+  for (const Row& row :
+       {Row{301, 2, 5, 1, 1065207}, Row{305, 2, 5, 1, 1065207}, Row{1, 0, 5, 1, 1041065},
+        Row{1, 1, 5, 1, 1041065}, Row{1, 2, 5, 0, 1010069}, Row{1, 2, 5, 1, 0},
+        // Only the first couple item counts its charge.
+        Row{1, 3, 6, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << row.theme << " " << int{row.activity} << " " << row.charge);
+    ClearRecentSystemMessages();
+    GetStageState().CurrentTheme = row.theme;
+    GetStageState().CurrentStage = row.theme == 305 ? 0 : 1;
+    player.m_combat.activityState = row.activity;
+    g_pMyInfoState->Pockets().pockets[2][static_cast<size_t>(row.cell)].Progress = row.charge;
+    const size_t before = OfType(111).size();
+    PressKept(70517, row.cell);
+    EXPECT_FALSE(box_->visible);
+    if (row.refusal != 0) {
+      EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(row.refusal)});
+      EXPECT_EQ(OfType(111).size(), before);
+    } else {
+      EXPECT_TRUE(RecentSystemMessages().empty());
+      const auto sent = OfType(111);
+      ASSERT_EQ(sent.size(), before + 1);
+      EXPECT_EQ(sent.back()[12], 3);
+      EXPECT_EQ(sent.back()[13], row.cell);
+    }
+  }
+  g_pMyStage = nullptr;
+  ResetStageState();
+}
+
+TEST_F(BandReplyCaseTest, ThePetFusionStartsOnlyInStateOneAndKeepsTheHoverWhileClosing) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  for (uint8_t state : {0, 2, 255}) {
+    stage.Actions().AutoLootA = state;
+    Press(70610);
+    EXPECT_FALSE(box_->visible);
+  }
+  EXPECT_TRUE(OfType(646).empty());
+  EXPECT_EQ(stage.Actions().OwnPetCombineCooldown, 0);
+
+  stage.Actions().AutoLootA = 1;
+  CGUIButton* reply = Reply(70610);
+  GUIHoverControl = reply;
+  Click(reply);
+  EXPECT_FALSE(box_->visible);
+  EXPECT_EQ(GUIHoverControl, reply);
+  const auto sent = OfType(646);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(sent[0][12], 1);
+  EXPECT_EQ(stage.Actions().OwnPetCombineCooldown, 400);
+  GUIHoverControl = nullptr;
+  g_pMyStage = nullptr;
+}
+
+TEST_F(BandReplyCaseTest, TheCeremonysSecondButtonsAnswerByHowOftenThePartnerAnswered) {
+  test::FeatureRepliesPortFake ceremony;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   struct Row {
     uint32_t reply;
-    const char* handler;
-    bool closes;
+    int32_t answers;
+    uint32_t value;
+    const char* calls;
   };
-  const Row kRows[] = {
-      {70512, "OnItemUseConfirm70512", true}, {70517, "OnItemUseConfirm70517", true},
-      {70610, "OnPetFusionConfirm", true},    {70618, "OnNpcReply658c", true},
-      {70621, "OnNpcReply658e", true},
-
-      {70936, "SearchItemsByName", false}};
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.reply);
-    port_.calls.clear();
+  for (const Row& row : {Row{70618, 0, 3, "s12"}, Row{70618, 1, 3, "s12"}, Row{70618, 2, 2, "s12"},
+                         Row{70621, 0, 4, ""}, Row{70621, 1, 4, ""}, Row{70621, 2, 5, ""}}) {
+    SCOPED_TRACE(testing::Message() << row.reply << " after " << row.answers);
+    ceremony.firstAnswers = row.reply == 70618 ? row.answers : 9;
+    ceremony.secondAnswers = row.reply == 70621 ? row.answers : 9;
+    ceremony.calls.clear();
+    npc.visible = 1;
+    const size_t before = OfType(658).size();
     Press(row.reply);
-    EXPECT_EQ(port_.calls, std::vector<std::string>{row.handler});
-    EXPECT_EQ(box_->visible, row.closes ? 0 : 1);
+    EXPECT_FALSE(box_->visible);
+    EXPECT_FALSE(npc.visible);
+    const auto sent = OfType(658);
+    ASSERT_EQ(sent.size(), before + 1);
+    ASSERT_EQ(sent.back().size(), 16u);
+    EXPECT_EQ(GetLe32(sent.back().data() + 12), row.value);
+    EXPECT_EQ(ceremony.calls, row.calls);
+  }
+}
+
+class CashShopItemSearchTest : public BandReplyCaseTest {
+ protected:
+  void SetUp() override {
+    BandReplyCaseTest::SetUp();
+    ResetCashShopCatalogue();
+    GetCashShopState() = {};
+    test::ItemFileWriter file;
+    // Kind 2 items with their sex byte; the last has kind 3 and no searchable name.
+    file.Add(test::ItemRecordWriter(0, 8010001, u"Red Cap").Field(27, 2).Field(3, 0), 0)
+        .Add(test::ItemRecordWriter(0, 8010002, u"Red Dress").Field(27, 1).Field(3, 2), 0)
+        .Add(test::ItemRecordWriter(0, 8010003, u"Red Stone").Field(27, 3).Field(3, 0), 0);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+    shopDialog_ = &Other(70935, true);
+    shopDialog_->AddIMEEditBox(70937, u"", 60, 360, 0, 0, 100, 20, 0, &edit_);
+  }
+  void TearDown() override {
+    ResetCashShopCatalogue();
+    GetCashShopState() = {};
+    GetItemDatabase() = ItemDatabase{};
+    BandReplyCaseTest::TearDown();
+  }
+  static void List(int32_t category, int32_t tab, int32_t index, int32_t item) {
+    const uint8_t* list = CashShopCatalogueList(category, tab, nullptr);
+    ASSERT_NE(list, nullptr);
+    PutLe32(const_cast<uint8_t*>(list) + index * 32, static_cast<uint32_t>(item));
+  }
+  void Search(const std::u16string& text) {
+    edit_->buffer.text = text;
+    Press(70936);
+  }
+  static std::vector<std::vector<int>> Found() {
+    std::vector<std::vector<int>> out;
+    for (const ShopSearchResult& r : GetCashShopState().SearchResults)
+      out.push_back({r.category, r.tab, r.index, static_cast<int>(GetLe32(r.entry))});
+    return out;
+  }
+
+  CGUIDialog* shopDialog_ = nullptr;
+  CGUIIMEEditBox* edit_ = nullptr;
+  test::CashShopCategoryPortFake shop_;
+};
+
+TEST_F(CashShopItemSearchTest, FindsInScanOrderWithTheSexTestOnlyInItsLists) {
+  g_pMyInfoState->Character().sex = 1;
+  List(0, 1, 3, 8010002);  // sex-tested list: the dress is for sex 2
+  List(1, 5, 7, 8010002);  // the same item in an untested list
+  List(0, 7, 0, 8010001);
+  List(2, 0, 299, 8010001);
+  List(4, 2, 9, 8010001);
+  List(3, 0, 1, 8010003);  // kind 3: no name to match
+  List(3, 1, 2, 0);
+  GetCashShopState().SelectedSearchResult = 4;
+  Search(u"Red");
+  EXPECT_EQ(Found(),
+            (std::vector<std::vector<int>>{
+                {2, 0, 299, 8010001}, {4, 2, 9, 8010001}, {0, 7, 0, 8010001}, {1, 5, 7, 8010002}}));
+  EXPECT_EQ(GetCashShopState().SelectedSearchResult, -1);
+  // Only the package lists give their record, at the entry's index.
+  const uint8_t* packages = nullptr;
+  CashShopCatalogueList(4, 2, &packages);
+  EXPECT_EQ(GetCashShopState().SearchResults[1].extended, packages + 9 * 164);
+  EXPECT_EQ(GetCashShopState().SearchResults[0].extended, nullptr);
+  EXPECT_EQ(shop_.pages, (std::vector<std::pair<int32_t, int32_t>>{{0, 9999}}));
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(box_->visible) << "the search keeps its control";
+}
+
+TEST_F(CashShopItemSearchTest, RefusesShortTextsAndSaysWhenNothingWasFound) {
+  List(2, 0, 0, 8010001);
+  struct Row {
+    std::u16string text;
+    int32_t box;
+    bool turns;
+  };
+  for (const Row& row : {Row{u"", 1130241, false}, Row{u"R", 1130241, false}, Row{u"Cap", 0, true},
+                         Row{u"ed", 0, true}, Row{u"red", 1130240, true},
+                         // Longer than 19 characters: not read, so it counts as empty.
+                         Row{u"Red Cap Red Cap Red Cap", 1130241, false}}) {
+    SCOPED_TRACE(std::string(row.text.begin(), row.text.end()));
+    ClearRecentSystemMessages();
+    shop_.pages.clear();
+    GetCashShopState().SearchResults.push_back({});
+    Search(row.text);
+    EXPECT_EQ(GetCashShopState().SearchResults.size(), row.box == 0 ? 1u : 0u);
+    EXPECT_EQ(shop_.pages.size(), row.turns ? 1u : 0u);
+    if (row.box == 0) {
+      EXPECT_TRUE(RecentSystemMessages().empty());
+    } else {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u);
+      EXPECT_EQ(RecentSystemMessages()[0].kind, 11051);
+      EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(row.box)});
+    }
   }
 }
 

@@ -12,11 +12,14 @@
 #include "cash_shop_case_fixture.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "gui/gui_minor_controls.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
-#include "support/cash_item_offer_port_fake.h"
 #include "support/limited_edition_port_fake.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/captions_dialog.h"
 
 namespace vaelmoor {
 namespace {
@@ -43,7 +46,6 @@ class CashPurchaseCaseTest : public test::CashShopCaseTest {
     return out;
   }
   test::LimitedEditionPortFake limited_;
-  test::CashItemOfferPortFake offers_;
 };
 
 TEST_F(CashPurchaseCaseTest, TheDiscountedPriceIsWeighedAgainstBothBalances) {
@@ -242,15 +244,75 @@ TEST_F(CashPurchaseCaseTest, TheFirstBuyDialogTellsAtTheBalanceAndStillSendsItsE
   EXPECT_TRUE(BoxTexts().empty());
 }
 
-TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsItsOffersOnAndEmptiesItsList) {
+TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsTheServiceItemOnForEachOfferAndEmptiesItsList) {
+  CGUIDialog& service = CaptionsDialog();
+  CGUISlot* slot = nullptr;
+  ASSERT_TRUE(service.AddSlot(800001, 0, 0, 1, 32, 32, 0, &slot));
+  for (uint32_t id : {800014u, 800015u, 800016u})
+    service.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+  state_->loaded = 1;
+  state_->Pockets().pockets[1][4].itemId = kBlade;
+  slot->SetContent(kBlade, 2, 4);
+  CGUIDialog& buy = Dialogs().ItemOperationCashBuyDialog;
+  struct Row {
+    bool inPlace;
+    std::vector<uint32_t> kinds;
+  };
+  for (const Row& row : {Row{true, {1, 2, 0}}, Row{false, {}}}) {
+    SCOPED_TRACE(row.inPlace);
+    Sent();
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->Display().service = {};
+    for (uint32_t id : {800014u, 800015u, 800016u}) service.GetButton(id)->visible = 1;
+    slot->SourceIndex = row.inPlace ? 4 : 5;
+    buy.SetVisible(1);
+    AddEntry(buy, 70001, 8849041, -1, -1, -1, u"offer one");
+    AddEntry(buy, 70001, 0);
+    AddEntry(buy, 70001, 8849042);
+    AddEntry(buy, 70001, kCloak);
+    Cash().CashBalanceB = 10;
+    Buy(buy);
+    std::vector<uint32_t> kinds;
+    for (const auto& m : Sent()) {
+      if (Type(m) != 907) continue;
+      ASSERT_EQ(m.size(), 56u);
+      EXPECT_EQ(GetLe32(m.data() + 8), 0u);
+      kinds.push_back(GetLe32(m.data() + 12));
+      EXPECT_EQ(m[48], 2);
+      EXPECT_EQ(m[49], 4);
+      EXPECT_EQ(GetLe32(m.data() + 52), static_cast<uint32_t>(kBlade));
+    }
+    EXPECT_EQ(kinds, row.kinds);
+    const ItemServiceState& work = g_pMyInfoState->Display().service;
+    EXPECT_EQ(work.serviceRequestActive, row.inPlace ? 1 : 0);
+    EXPECT_EQ(work.serviceMode, row.inPlace ? 9999 : 0);
+    for (uint32_t id : {800014u, 800015u, 800016u})
+      EXPECT_EQ(service.GetButton(id)->visible, row.inPlace ? 0 : 1) << id;
+    EXPECT_EQ(buy.GetSColListBox(70001)->GetItemCount(), 0);
+    EXPECT_EQ(buy.visible, 0);
+  }
+  service.RemoveAllControls();
+}
+
+TEST_F(CashPurchaseCaseTest, TheOffersRowTextGoesInTheCodePage) {
+  CGUIDialog& service = CaptionsDialog();
+  CGUISlot* slot = nullptr;
+  ASSERT_TRUE(service.AddSlot(800001, 0, 0, 1, 32, 32, 0, &slot));
+  state_->loaded = 1;
+  state_->Pockets().pockets[0][0].itemId = kCloak;
+  slot->SetContent(kCloak, 1, 0);
   CGUIDialog& buy = Dialogs().ItemOperationCashBuyDialog;
   buy.SetVisible(1);
-  AddEntry(buy, 70001, kCloak);
+  AddEntry(buy, 70001, 8849042, -1, -1, -1, u"a very long offer text over twenty");
   Cash().CashBalanceB = 10;
   Buy(buy);
-  EXPECT_EQ(offers_.purchases, 1);
-  EXPECT_EQ(buy.GetSColListBox(70001)->GetItemCount(), 0);
-  EXPECT_EQ(buy.visible, 0);
+  std::vector<std::vector<uint8_t>> sent;
+  for (auto& m : Sent())
+    if (Type(m) == 907) sent.push_back(m);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(FieldText(sent[0], 16, 20), std::string("a very long offer te").substr(0, 19));
+  EXPECT_EQ(sent[0][48], 1);
+  EXPECT_EQ(sent[0][49], 0);
+  service.RemoveAllControls();
 }
 
 TEST_F(CashPurchaseCaseTest, TheRecommendedItemsGoEveryOneWithTheFirstKindAndByte56Clear) {

@@ -40,8 +40,6 @@ constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
 constexpr size_t kHitReportMonsterAt = 14;
 constexpr size_t kHitReportSkillAt = 28;
-// The blow's knock-back origin: a hundred pixels from the monster, on the attacker's side.
-constexpr size_t kHitReportOriginAt = 24;
 constexpr uint16_t kMonsterListType = 66;
 constexpr uint16_t kMonsterListSize = 2568;
 constexpr uint16_t kMonsterActionType = 56;
@@ -504,12 +502,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                          MonsterAction(settings_, kMonsterDeath, damage, 0,
                                        static_cast<int32_t>(settings_.field_character_index)));
         if (open && monster_hp == 0) {
-          // The monster walks on the client alone, so the world knows where it fell only from
-          // the killing blow: the loot drops at the blow's origin, within the attacker's reach.
-          const auto origin = static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportOriginAt));
-          open = SendRecorded(
-              peer, connection,
-              MonsterLoot(settings_, origin >= 0 ? origin : settings_.field_monster_x));
+          open = SendRecorded(peer, connection, MonsterLoot(settings_));
           loot_lying = true;
         }
       } else if (type == kPickupRequestType && m.payload.size() >= kPickupRequestBytes &&
@@ -561,7 +554,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::KnockBackHit(const WorldSetti
   return {std::vector<uint8_t>(report.data(), report.data() + FieldMsg45::kBytes), lock};
 }
 
-std::vector<uint8_t> FieldRoleServer::MonsterLoot(const WorldSettings& settings, int16_t x) {
+std::vector<uint8_t> FieldRoleServer::MonsterLoot(const WorldSettings& settings) {
   constexpr uint16_t kLootType = 74;
   constexpr uint16_t kLootBytes = 144;
   std::vector<uint8_t> m(kLootBytes, 0);
@@ -569,7 +562,7 @@ std::vector<uint8_t> FieldRoleServer::MonsterLoot(const WorldSettings& settings,
   // Place 0 holds the item; the other six places stay empty (item id 0).
   PutLe32(m.data() + 12, static_cast<uint32_t>(settings.field_drop_serial));
   PutLe32(m.data() + 40, static_cast<uint32_t>(settings.field_drop_item));
-  PutLe16(m.data() + 68, static_cast<uint16_t>(x));
+  PutLe16(m.data() + 68, static_cast<uint16_t>(settings.field_monster_x));
   PutLe16(m.data() + 82, static_cast<uint16_t>(MonsterY()));
   PutLe32(m.data() + 96, settings.field_character_index);
   PutLe32(m.data() + 100, 1);

@@ -121,9 +121,9 @@ class FieldRoleServer {
   static constexpr uint8_t kMonsterAttack = 3;
   static constexpr uint8_t kMonsterHit = 6;
   static constexpr uint8_t kMonsterDeath = 9;
-  // The monster's loot (74) when it dies: the settings' drop item at `x` on the monster's floor,
-  // owned by the own character.
-  static std::vector<uint8_t> MonsterLoot(const WorldSettings& settings, int16_t x);
+  // The monster's loot (74) when it dies: the settings' drop item at the monster's feet, owned
+  // by the own character.
+  static std::vector<uint8_t> MonsterLoot(const WorldSettings& settings);
   // The pick-up (77) that answers the own character's request for the loot: the own character
   // takes it into the settings' slot.
   static std::vector<uint8_t> LootPickup(const WorldSettings& settings);

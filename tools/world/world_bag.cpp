@@ -70,7 +70,7 @@ Canvas Blade() {
 
 Canvas Staff() {
   Canvas c(32, 32, kClear);
-  for (int i = 0; i < 22; ++i) c.FillRect(6 + i, 28 - i, 2, 2, Canvas::Colour{150, 100, 50, 255});
+  for (int i = 0; i < 22; ++i) c.FillRect(6 + i, 28 - i, 2, 2, kWood);
   c.FillCircle(26, 6, 5, kHeather);
   return c;
 }
@@ -80,7 +80,7 @@ Canvas Flask(Canvas::Colour liquid) {
   c.FillRect(13, 3, 6, 8, kMist);
   c.FillCircle(16, 20, 10, kMist);
   c.FillCircle(16, 20, 8, liquid);
-  c.FillRect(12, 2, 8, 3, Canvas::Colour{150, 100, 50, 255});
+  c.FillRect(12, 2, 8, 3, kWood);
   return c;
 }
 

@@ -48,6 +48,7 @@ inline constexpr Canvas::Colour kMoss{58, 96, 70, 255};
 inline constexpr Canvas::Colour kHeather{120, 84, 140, 255};
 inline constexpr Canvas::Colour kMist{206, 214, 226, 255};
 inline constexpr Canvas::Colour kGold{230, 190, 90, 255};
+inline constexpr Canvas::Colour kWood{150, 100, 50, 255};
 inline constexpr Canvas::Colour kClear{0, 0, 0, 0};
 
 }  // namespace vaelmoor::world

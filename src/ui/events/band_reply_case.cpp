@@ -9,12 +9,13 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "ui/events/band_reply_handlers.h"
-#include "ui/events/band_reply_port.h"
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/cash_shop_item_search.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/map_move_request.h"
+#include "ui/events/pet_fusion_reply.h"
 #include "ui/tutorial_guide_port.h"
 
 namespace vaelmoor {
@@ -75,33 +76,9 @@ void OnStageWarpReply(int16_t theme, int16_t stage, int16_t x, int16_t y) {
   SendMapMove(m);
 }
 
-template <typename Handler>
-bool CloseThen(GuiEvent& event, Handler handler) {
-  HideOwnerDialogResetHover(event.control);
-  handler(GetBandReplyPort());
-  return true;
-}
-
-template <typename Handler>
-bool ThenClose(GuiEvent& event, Handler handler, bool resetHover) {
-  handler(GetBandReplyPort());
-  if (resetHover)
-    HideOwnerDialogResetHover(event.control);
-  else
-    HideOwnerDialog(event.control);
-  return true;
-}
-
-template <typename Handler>
-bool Forward(Handler handler) {
-  handler(GetBandReplyPort());
-  return true;
-}
-
 }  // namespace
 
 bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
-  using P = BandReplyPort;
   switch (event.id) {
     case 70332:
       OnItemUseSecondQuestion();
@@ -139,9 +116,18 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       OnQuestChoiceNo();
       return true;
     case 70512:
-      return CloseThen(event, [](P& p) { p.OnItemUseConfirm70512(); });
-    case 70517:
-      return CloseThen(event, [](P& p) { p.OnItemUseConfirm70517(); });
+    case 70517: {
+      // The asker kept the item's cell with the box.
+      const int32_t kept = event.control != nullptr && event.control->dialog != nullptr
+                               ? event.control->dialog->gameValues[0]
+                               : -1;
+      HideOwnerDialogResetHover(event.control);
+      if (event.id == 70512)
+        OnItemUseConfirm70512(kept);
+      else
+        OnItemUseConfirm70517(kept);
+      return true;
+    }
     case 70605:
       StartCaptionsWork(event, 5'000'000, 8);
       return true;
@@ -152,8 +138,9 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       StartCaptionsWork(event, 0, GetCaptionsState().PendingBoxKind);
       return true;
     case 70610:
-      return ThenClose(
-          event, [](P& p) { p.OnPetFusionConfirm(); }, false);
+      OnPetFusionConfirm();
+      HideOwnerDialog(event.control);
+      return true;
     case 70613:
       LeaveTutorial(event);
       return true;
@@ -166,13 +153,17 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       OnNpcReply658b();
       return true;
     case 70618:
-      return CloseThen(event, [](P& p) { p.OnNpcReply658c(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply658c();
+      return true;
     case 70620:
       HideOwnerDialogResetHover(event.control);
       OnNpcReply658d();
       return true;
     case 70621:
-      return CloseThen(event, [](P& p) { p.OnNpcReply658e(); });
+      HideOwnerDialogResetHover(event.control);
+      OnNpcReply658e();
+      return true;
     case 70623:
       HideOwnerDialogResetHover(event.control);
       OnSpecialSlotEquipReply();
@@ -220,7 +211,8 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case 70936:
-      return Forward([](P& p) { p.SearchItemsByName(); });
+      SearchItemsByName();
+      return true;
     default:
       return true;
   }

@@ -5,6 +5,7 @@
 
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
@@ -26,6 +27,10 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/events/one_message_requests.h"
+#include "ui/feature_replies_port.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
@@ -66,8 +71,12 @@ void SendNpcReply658(uint32_t value) {
   SendBandMessage(m.data(), m.size());
 }
 
+const jObject_MyPlayer* BandLocalPlayer() {
+  return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+}
+
 void SendQuestChoice(uint8_t answer) {
-  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  const jObject_MyPlayer* player = BandLocalPlayer();
   const bool activity3 = player != nullptr && player->m_combat.activityState == 3;
   auto m = NewUnnumberedFieldMessage<16>(activity3 ? 662 : 528);
   m[12] = answer;
@@ -201,6 +210,39 @@ void OnNpcReply658b() {
 
 void OnNpcReply658d() {
   SendNpcReply658(5);
+}
+
+void OnNpcReply658c() {
+  FeatureRepliesPort& ceremony = GetFeatureRepliesPort();
+  SendNpcReply658(ceremony.CeremonyAnswerCount(1) >= 2 ? 2 : 3);
+  ceremony.SetCeremonyAnswer(1, 2);
+}
+
+void OnNpcReply658e() {
+  SendNpcReply658(GetFeatureRepliesPort().CeremonyAnswerCount(2) < 2 ? 4 : 5);
+}
+
+void OnItemUseConfirm70512(int32_t keptCell) {
+  const jObject_MyPlayer* player = BandLocalPlayer();
+  if (player == nullptr || player->m_combat.activityState == 0 || player->m_fishingState == 1)
+    return ShowTextBox(1041083);
+  OnItemUseConfirmDirect(keptCell);
+}
+
+void OnItemUseConfirm70517(int32_t keptCell) {
+  const int32_t theme = GetStageState().CurrentTheme, stage = GetStageState().CurrentStage;
+  if (IsChaosServerWarLobby(theme, stage) || IsChaosServerWarStage(theme, stage))
+    return ShowTextBox(1065207);
+  const jObject_MyPlayer* player = BandLocalPlayer();
+  const uint8_t activity = player != nullptr ? player->m_combat.activityState : 0;
+  if (activity == 0 || activity == 1) return ShowTextBox(1041065);
+  if (g_pMyInfoState != nullptr && keptCell >= 0) {
+    ItemData record{};
+    g_pMyInfoState->GetItemRecord(record, Inventory().RightClickPocket, keptCell);
+    // Its use count is the charge at byte 36.
+    if (record.itemId == 8892001 && record.Progress < 1) return ShowTextBox(1010069);
+  }
+  OnItemUseConfirmDirect(keptCell);
 }
 
 void OnItemUseSecondQuestionB() {

@@ -18,6 +18,18 @@ void OnItemUseSecondQuestion();
 void OnNpcReply660a();
 void OnNpcReply658b();
 void OnNpcReply658d();
+// The second buttons of the wedding ceremony's questions: 70618 (the first partner) sends 658
+// with 2 once that partner has answered twice, else 3, then marks the partner's answer 2; 70621
+// (the second partner) sends 4 while that partner has answered fewer than twice, else 5.
+void OnNpcReply658c();
+void OnNpcReply658e();
+// The yes of the inventory's item questions 70511 and 70516: the item at the kept pocket and
+// the cell the box keeps, sent directly (nothing for a cell of -1). 70512 needs the local
+// player in an activity (its activity state not 0) without its fishing byte at 1, else box
+// 1041083. 70517 refuses on the chaos server war's maps (1065207), outside an activity state
+// above 1 (1041065) and for item 8892001 whose use count is below 1 (1010069).
+void OnItemUseConfirm70512(int32_t keptCell);
+void OnItemUseConfirm70517(int32_t keptCell);
 // The two answers of question 70505 (1 yes, 0 no; the yes also hides the messenger window):
 // message 662 while the local player's activity state is 3, else 528.
 void OnQuestChoiceYes();

@@ -13,8 +13,8 @@
 #include "platform/code_page.h"
 #include "state/inventory_pocket_queries.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/caption_item_purchase.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_item_offer_port.h"
 #include "ui/events/cash_purchase_rules.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/limited_edition_port.h"
@@ -158,7 +158,7 @@ void BuyDialogAPurchase(CGUIDialog& d, CGUIControl* control) {
 
 void BuyDialogBPurchase(CGUIDialog& d, CGUIControl* control) {
   WarnAtBalance(d);
-  GetCashItemOfferPort().SendCashItemOfferPurchase();
+  SendCaptionItemForPurchase(d);
   ResetCashPurchaseDialog(d, control);
   if (CGUIListBoxSCol* list = d.GetSColListBox(70001)) list->RemoveAllItems();
 }

@@ -2,8 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vaelmoor {
+
+// One find of the shop's item search: the catalogue entry (32 bytes), its package record (164
+// bytes; only the lists of category 4, tabs 1-5, have one, else null), where it stands.
+struct ShopSearchResult {
+  const uint8_t* entry = nullptr;
+  const uint8_t* extended = nullptr;
+  uint16_t category = 0;
+  uint16_t tab = 0;
+  uint16_t index = 0;
+};
 
 // The cash shop's values the dialog cases share; the shop writes the balances, the storage and
 // the chosen item as it opens and browses. Main thread.
@@ -29,6 +40,9 @@ struct CashShopState {
   uint8_t LimitedRandomFlag = 0;
   // The shop's own state byte, 2 while the shop holds the player; the look changes refuse then.
   uint8_t ShopStateByte = 0;
+  // The item search's finds in scan order, and the one chosen of them (-1 none).
+  std::vector<ShopSearchResult> SearchResults;
+  int32_t SelectedSearchResult = -1;
 };
 
 CashShopState& GetCashShopState();

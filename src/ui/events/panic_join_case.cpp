@@ -13,9 +13,9 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/fate_war_join.h"
 #include "ui/events/level_band_reply.h"
 #include "ui/events/panic_handlers.h"
-#include "ui/events/panic_join_port.h"
 #include "ui/events/panic_state.h"
 
 namespace vaelmoor {
@@ -52,12 +52,6 @@ void OnResurrectionButton() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-template <typename Handler>
-bool Panic(Handler handler) {
-  handler(GetPanicJoinPort());
-  return true;
-}
-
 }  // namespace
 
 PanicState& GetPanicState() {
@@ -66,7 +60,6 @@ PanicState& GetPanicState() {
 }
 
 bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
-  using P = PanicJoinPort;
   switch (event.id) {
     case 70577:
       OnPanicButton1();
@@ -100,9 +93,10 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70639:
       HideOwnerDialogResetHover(event.control);
-      return Panic([](P& p) { p.OnFateWarChannelButton(); });
+      OnFateWarChannelButton();
+      return true;
     case 70640:
-      GetPanicJoinPort().OnFateWarJoinButton();
+      OnFateWarJoinButton();
       HideOwnerDialogResetHover(event.control);
       return true;
     case 70607:

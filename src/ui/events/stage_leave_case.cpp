@@ -5,6 +5,7 @@
 #include "core/client_log.h"
 #include "core/screen_size.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -38,6 +39,7 @@ namespace {
 enum class Flow { kExit, kCharSelect };
 
 constexpr uint32_t kSelectWaitMs = 1000;
+constexpr int32_t kChannelMoveLoadingFrames = 400;
 
 void HideDialog(uint32_t id) {
   if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
@@ -259,7 +261,11 @@ void StartBattleLeave(GuiEvent& event) {
   StartCharSelect(event, true);
 }
 
-void FinishServerMove() {
+namespace {
+
+// The teardown both moves share, up to the saved options: the stage's dialogs and lists go,
+// the messenger's data is cleared, the re-login is asked for and the local reply handed over.
+void TearDownForMove() {
   LeaveStagePort& port = GetLeaveStagePort();
   port.LeaveFactionZone();
   CancelTrade();
@@ -278,10 +284,29 @@ void FinishServerMove() {
   ServerMoveRequested = 1;
   HandLocalReply();
   SaveOptionData();
-  GetBattleServerPort().BeginServerMove();
-  port.ResetBossRaid();
+}
+
+void EndMoveLeave() {
+  GetLeaveStagePort().ResetBossRaid();
   GetStageState().CurrentTheme = 0;
   GetLeaveFlowState().StageEnding = 1;
+}
+
+}  // namespace
+
+void FinishServerMove() {
+  TearDownForMove();
+  GetBattleServerPort().BeginServerMove();
+  EndMoveLeave();
+}
+
+void LeaveForChannelMove() {
+  FieldEventState = 0;
+  TearDownForMove();
+  StageState& stage = GetStageState();
+  stage.StageLoadingCountdown = kChannelMoveLoadingFrames;
+  stage.StageLoadingPending = 1;
+  EndMoveLeave();
 }
 
 LeaveFlowState& GetLeaveFlowState() {

@@ -35,6 +35,10 @@ void StartBattleLeave(GuiEvent& event);
 // The move to the all-server battle once asked (30061): the teardown, the server-move flag,
 // the local reply and the stage's transfer countdown.
 void FinishServerMove();
+// The leave for a channel move (the fate-war window's channel button): the field event ends,
+// the same teardown with the re-login asked for and the local reply, then the stage's loading
+// countdown of 400 updates; the channel to enter is set by the caller.
+void LeaveForChannelMove();
 
 // The 16-byte leave reply the flows build instead of the server: type 201, serial 0, result 1.
 std::array<uint8_t, 16> LocalLeaveReply();
