@@ -7,19 +7,30 @@
 #include <filesystem>
 #include <string>
 
+#include "core/launch_forms.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "net/guild_benefit_log.h"
 #include "net/guild_benefit_state.h"
 #include "net/guild_benefit_values.h"
+#include "net/messenger_port.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
+#include "net/net_ciphers.h"
+#include "net/net_services.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "platform/socket_tcp.h"
+#include "support/guild_benefit_log_port_fake.h"
+#include "support/messenger_own_state_port_fake.h"
+#include "support/messenger_port_fake.h"
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
+#include "world/messenger_test_server.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
 
@@ -41,6 +52,9 @@ class WorldGuildTest : public ::testing::Test {
     GUIManager.dialogList.Add(&window_);
   }
   void TearDown() override {
+    link_.Disconnect();
+    SetMessengerPort(nullptr);
+    LaunchLine.clear();
     GUIManager.dialogList.RemoveAll();
     g_pGuildbenefitsTbl.reset();
     ResetNetState();
@@ -49,6 +63,9 @@ class WorldGuildTest : public ::testing::Test {
 
   test::ScratchDir scratch_;
   CGUIDialog window_;
+  test::MessengerPortFake port_;
+  test::MessengerOwnStatePortFake own_;
+  test::GuildBenefitLogPortFake log_window_;
   CMessengerServer link_;
 };
 
@@ -103,6 +120,36 @@ TEST_F(WorldGuildTest, TheTableHoldsEveryStepTheWindowShowsWithItsCostAndLevel) 
   const auto* next = reinterpret_cast<const uint8_t*>(table.FindByPairLoaded(2, 4));
   EXPECT_EQ(GetLe32(next + 30), static_cast<uint32_t>(kWorldGuildLevel));
   EXPECT_EQ(table.FindByPairLoaded(2, 11), nullptr);
+}
+
+// The role itself: its script on the log-in, then the log to the log button's request.
+TEST_F(WorldGuildTest, TheRoleAnswersTheLogRequestWithThePurchaseLog) {
+  SetUpLinkCiphers();
+  SetMessengerPort(&port_);
+  own_.optIn = u"1";
+  SetMessengerOwnStatePort(&own_);
+  SetGuildBenefitLogPort(&log_window_);
+  LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
+  MessengerTestServer role(0, 20000, MessengerTestServer::WorldScript(),
+                           MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(role.ok());
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
+  auto pump = [&](auto done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
+      SleepMs(5);
+    }
+    return done();
+  };
+  ASSERT_TRUE(pump([&] { return role.ScriptSent() && GuildInfoLevel(link_) == kWorldGuildLevel; }));
+  EXPECT_EQ(MyGuildInfo.guildId, kWorldGuildId);
+  EXPECT_TRUE(log_window_.calls.empty());
+
+  ASSERT_TRUE(link_.SendMsg3917());
+  ASSERT_TRUE(pump([&] { return !log_window_.calls.empty(); }));
+  EXPECT_EQ(g_GuildBenefitLog.UsedEntries(), 3);
+  EXPECT_EQ(g_GuildBenefitLog.BenefitId(0), 2003u);
+  EXPECT_EQ(g_GuildBenefitLog.Amount(2), 100000);
 }
 
 }  // namespace

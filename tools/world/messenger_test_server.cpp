@@ -70,9 +70,19 @@ std::vector<std::vector<uint8_t>> MessengerTestServer::WorldScript() {
   return script;
 }
 
+MessengerAnswers MessengerTestServer::WorldAnswers() {
+  const auto guild = WorldGuildMessages();
+  // The benefits record and the bought benefits, as on stage entry.
+  return {{3914, {guild[2], guild[3]}}, {3917, {WorldGuildLog()}}};
+}
+
 MessengerTestServer::MessengerTestServer(uint16_t port, uint32_t lifetime_ms,
-                                         std::vector<std::vector<uint8_t>> script)
-    : listener_(TcpListenLoopback(port)), lifetime_ms_(lifetime_ms), script_(std::move(script)) {
+                                         std::vector<std::vector<uint8_t>> script,
+                                         MessengerAnswers answers)
+    : listener_(TcpListenLoopback(port)),
+      lifetime_ms_(lifetime_ms),
+      script_(std::move(script)),
+      answers_(std::move(answers)) {
   if (listener_ == kInvalidSocket) {
     finished_ = true;
     return;
@@ -176,7 +186,12 @@ void MessengerTestServer::ServeConnection(SocketHandle peer) {
       if (login_seen && settings_seen && !script_sent_) {
         for (const auto& m : script_) SendSealed(peer, m);
         script_sent_ = true;
+        continue;
       }
+      if (!script_sent_) continue;
+      for (const auto& [request, replies] : answers_)
+        if (request == id)
+          for (const auto& m : replies) SendSealed(peer, m);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -92,6 +93,24 @@ std::vector<std::vector<uint8_t>> WorldGuildMessages() {
   const int32_t ids[] = {3002, 4002, 5001, 5003, -1};
   for (size_t i = 0; i < 5; ++i) PutLe32(bought.data() + 2 + 8 * i, static_cast<uint32_t>(ids[i]));
   return {membership, info, benefits, bought};
+}
+
+std::vector<uint8_t> WorldGuildLog() {
+  // Amounts at 2, names of 40 bytes at 242, benefit ids at 1442.
+  auto log = GuildMessage(3918, 1562);
+  struct Purchase {
+    const char* buyer;
+    uint32_t benefit;
+    uint32_t amount;
+  };
+  static constexpr Purchase kPurchases[] = {
+      {"Heath", 2003, 300000}, {"Bram", 3001, 50000}, {"Elsa", 3002, 100000}};
+  for (size_t i = 0; i < std::size(kPurchases); ++i) {
+    PutLe32(log.data() + 2 + 8 * i, kPurchases[i].amount);
+    PutGuildName(log.data() + 242 + 40 * i, kPurchases[i].buyer);
+    PutLe32(log.data() + 1442 + 4 * i, kPurchases[i].benefit);
+  }
+  return log;
 }
 
 }  // namespace vaelmoor::world

@@ -23,5 +23,7 @@ inline constexpr int32_t kWorldGuildLevel = 3;
 inline constexpr int32_t kWorldGuildFund = 1250000;
 inline constexpr int64_t kWorldGuildMoney = 3400000;
 std::vector<std::vector<uint8_t>> WorldGuildMessages();
+// The guild's benefit purchase log (3918): three purchases by the guild's members.
+std::vector<uint8_t> WorldGuildLog();
 
 }  // namespace vaelmoor::world
