@@ -61,6 +61,13 @@ struct UiState {
   uint8_t SoulWindowBusy = 0;
   int32_t SoulWindowBusyValue = -1;
   uint8_t SoulHelpOpen = 0;
+  // The player each request about another player was last sent for (-1 none).
+  int32_t LastTradeRequestTarget = -1;
+  int32_t LastPartyInviteTarget = -1;
+  int32_t LastPvpRequestTarget = -1;
+  // The fees of the sale options chosen in the auction's sell window, summed; its drawing and
+  // sale button read it.
+  int64_t AuctionSellFeeTotal = 0;
 };
 
 UiState& GetUiState();
