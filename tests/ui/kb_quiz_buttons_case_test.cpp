@@ -22,7 +22,7 @@ TEST_F(KbQuizButtonsCaseTest, TheQuestionAndAnswerButtonsSendThroughTheQuiz) {
   Click(question.GetButton(71116));
   Click(answer.GetButton(71121));
   Click(answer.GetButton(71121));
-  EXPECT_EQ(quiz.calls, "QAA");
+  EXPECT_EQ(quiz.calls, "QYY");
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
   ItemData offer{};
   offer.itemId = 9010001;
   offer.Count = 3;
-  GetServiceReplyState().BeautyShopOffers = {offer};
+  g_pMyInfoState->Pockets().itemAreaB[0] = offer;
 
   looks->pressedCell = -1;
   Reply(71618);
@@ -361,7 +361,7 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
 
   ClearRecentSystemMessages();
   offer.itemId = 8010001;
-  GetServiceReplyState().BeautyShopOffers = {offer};
+  g_pMyInfoState->Pockets().itemAreaB[0] = offer;
   Reply(71618);
   EXPECT_TRUE(OfType(950).empty());
   ExpectOneBox(31102, u"T1074617");
