@@ -7,6 +7,7 @@
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
+#include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -52,6 +53,8 @@ void InstallUiStatic() {
   window_mouse.Register(statics);
   static GuildBenefitChoices guild_benefit_choices;
   guild_benefit_choices.Register(statics);
+  static MinimapChannelListCase minimap_channel_list;
+  minimap_channel_list.Register(statics);
 }
 
 }  // namespace vaelmoor
