@@ -2,18 +2,15 @@
 
 #include <cstdint>
 
+#include "net/messenger_server.h"
+
 namespace vaelmoor {
 
-// The guild values the messenger connection keeps for the guild benefits: the guild level, the
-// fund (static 71154), the 64-bit money value (static 71153) and the current grades of benefit
-// kinds 3, 4 and 5. Main thread.
-struct GuildBenefitValues {
-  int32_t level = 0;
-  int32_t fund = 0;
-  int64_t money = 0;
-  int32_t grade3 = 0;
-  int32_t grade4 = 0;
-  int32_t grade5 = 0;
-};
+// The guild values the benefits window reads from the messenger's records: the guild level
+// and fund of the own guild information (3113, i32 at 8 and at 12), and the guild's 64-bit
+// money of the benefits record (3915, at 2). Main thread.
+int32_t GuildInfoLevel(const CMessengerServer& link = GetMessengerServer());
+int32_t GuildInfoFund(const CMessengerServer& link = GetMessengerServer());
+int64_t GuildBenefitsMoney(CMessengerServer& link = GetMessengerServer());
 
 }  // namespace vaelmoor

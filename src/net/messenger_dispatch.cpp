@@ -101,6 +101,18 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       ApplyGuildInfo(message, length);
       GetMessengerPort().Dispatch(id, message, length);
       return;
+    case 3113:
+      OnGuildInfo(message, length);
+      return;
+    case 3915:
+      OnGuildBenefits(message, length);
+      return;
+    case 3916:
+      OnGuildBenefitState(message, length);
+      return;
+    case 3918:
+      OnGuildBenefitsLog(message, length);
+      return;
     case 3410:
       OnWarScore(message, length);
       return;

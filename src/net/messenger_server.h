@@ -199,6 +199,15 @@ class CMessengerServer : public MyTcp {
   void ApplyGuildInfo(const uint8_t* message, int32_t length);
   // The guild directory (3107, as the list parser made it): its records from the first on.
   void OnGuildDirectory(const uint8_t* record, int32_t length);
+  // The own guild's information (3113): kept whole, its slot items counted and noticed.
+  void OnGuildInfo(const uint8_t* message, int32_t length);
+  // The guild benefits (3915): kept whole, the funds and the ten largest contributions shown
+  // in dialog 71151.
+  void OnGuildBenefits(const uint8_t* message, int32_t length);
+  // The guild's active benefits (3916) into g_GuildBenefitState.
+  void OnGuildBenefitState(const uint8_t* message, int32_t length);
+  // The benefit purchase log (3918): kept, and its window opened on the first page.
+  void OnGuildBenefitsLog(const uint8_t* message, int32_t length);
   // The guild war's score (3410) and the banner's names flag (3418).
   void OnWarScore(const uint8_t* message, int32_t length);
   void OnWarBannerFlag(const uint8_t* message, int32_t length);

@@ -1,6 +1,7 @@
 #include "net/net_state.h"
 
 #include "core/core_state.h"
+#include "net/guild_benefit_log_port.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_board_port.h"
 #include "net/messenger_list_port.h"
@@ -17,6 +18,8 @@ VAELMOOR_CONSTINIT NetState g_NetState;
 std::atomic<uint8_t>& LaunchLineRefresh = g_NetState.login.launchLineRefresh;
 MessengerWarStateBlock& MessengerWarState = g_NetState.messengerWarState;
 MyGuildInfoRecord& MyGuildInfo = g_NetState.myGuildInfo;
+GuildBenefitState& g_GuildBenefitState = g_NetState.guildBenefitState;
+GuildBenefitLog& g_GuildBenefitLog = g_NetState.guildBenefitLog;
 std::atomic<uint16_t>& LoginNumber = g_NetState.login.loginNumber;
 std::atomic<uint8_t>& LoginRequestSent = g_NetState.login.loginRequestSent;
 std::atomic<uint8_t>& SecondPasswordState = g_NetState.login.secondPasswordState;
@@ -57,6 +60,7 @@ void ResetNetState() {
   SetMessengerStagePort(nullptr);
   SetMessengerScenePort(nullptr);
   SetGuildWarBoardPort(nullptr);
+  SetGuildBenefitLogPort(nullptr);
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,8 @@
 
 #include "core/resettable_atomic.h"
 #include "net/field_msg_header.h"
-#include "net/guild_benefit_values.h"
+#include "net/guild_benefit_log.h"
+#include "net/guild_benefit_state.h"
 #include "net/login_state.h"
 #include "net/messenger_question_names.h"
 #include "net/messenger_server.h"
@@ -37,7 +38,10 @@ struct NetState {
   std::u16string pendingStageNotice;
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
-  GuildBenefitValues guildBenefits;
+  GuildBenefitState guildBenefitState;
+  GuildBenefitLog guildBenefitLog;
+  // The own guild information's slots holding one of the guild's three slot items (3113).
+  int32_t guildSlotItemCount = 0;
   MessengerQuestionNames messengerQuestions;
   MyGuildInfoRecord myGuildInfo;
 };

@@ -9,9 +9,11 @@
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
 #include "field/field_state.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
@@ -107,6 +109,19 @@ void OnInDunResult(MyStage& stage, const uint8_t* message, size_t size) {
       stage.InDun().InDunResultTimer = 120;
       stage.InDun().InDunResultAlpha = 0;
   }
+}
+
+// The guild's benefit points (948): kept for the fame donation and shown in the benefits
+// window, whose points and donation button then show.
+void OnGuildBenefitValue(MyStage&, const uint8_t* message, size_t size) {
+  const uint32_t value = U32At(message, size, 12);
+  GetStageState().GuildBenefitValue = value;
+  CGUIDialog* window = FindDialog(71151);
+  CGUIStatic* points = window != nullptr ? window->GetStatic(71179) : nullptr;
+  if (points == nullptr) return;
+  points->SetTextNoResize(FormatW(u"%d", value).c_str());
+  points->visible = 1;
+  if (CGUIControl* donate = window->GetButton(71178)) donate->visible = 1;
 }
 
 void OnChatBan(MyStage& stage, const uint8_t* message, size_t size) {
@@ -335,7 +350,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {765, &OnRecipeList},          {1851, &OnSkill33403State},
       {31, &OnPlayerRemoved},        {763, &OnTreeSelectionResult},
       {803, &FillResultList803},     {900, &FillResultList900},
-      {588, &OnLimitedItemList},
+      {588, &OnLimitedItemList},     {948, &OnGuildBenefitValue},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

@@ -6,8 +6,8 @@ namespace vaelmoor {
 
 // The feature objects the message box's replies and a few window buttons reach: the KB quiz
 // event, the PvP league status, the CW_ATT ranking window, the TraGr event, the Seance card album
-// and the wedding system (the album and the wedding are subsystem 29's). Each object
-// is null until its feature creates it; the replies then do nothing. Main thread.
+// and the wedding system (the album and the wedding are subsystem 29's). Each object is null
+// until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: features/
 class FeatureRepliesPort {
  public:
@@ -16,6 +16,10 @@ class FeatureRepliesPort {
   // held value back.
   virtual bool KbQuizJoined() = 0;
   virtual void LeaveKbQuiz() = 0;
+  // KbQuizEvent::SendQuestion and SendAnswer: its question and answer windows' OK buttons
+  // (71116, 71121).
+  virtual void KbQuizSendQuestion() = 0;
+  virtual void KbQuizSendAnswer() = 0;
   // PvPLeagueStatus: its state word (1 while the league question is open) and SendAnswer.
   virtual int32_t PvpLeagueState() = 0;
   virtual void PvpLeagueSendAnswer(int32_t answer) = 0;
@@ -54,6 +58,8 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
  public:
   bool KbQuizJoined() override { return false; }
   void LeaveKbQuiz() override {}
+  void KbQuizSendQuestion() override {}
+  void KbQuizSendAnswer() override {}
   int32_t PvpLeagueState() override { return 0; }
   void PvpLeagueSendAnswer(int32_t) override {}
   bool CwAttExists() override { return false; }

@@ -131,6 +131,7 @@
 #include "net/client_version_port.h"
 #include "net/field_connect_port.h"
 #include "net/frame_pacing_port.h"
+#include "net/guild_benefit_log_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
@@ -475,6 +476,8 @@ const PortRow kPorts[] = {
     {"net/field_connect_port.h",
      &IsNull<FieldConnectPort, &GetFieldConnectPort, &SetFieldConnectPort>},
     {"net/frame_pacing_port.h", &IsNull<FramePacingPort, &GetFramePacingPort, &SetFramePacingPort>},
+    {"net/guild_benefit_log_port.h",
+     &IsNull<GuildBenefitLogPort, &GetGuildBenefitLogPort, &SetGuildBenefitLogPort>},
     {"net/guild_war_board_port.h",
      &IsNull<GuildWarBoardPort, &GetGuildWarBoardPort, &SetGuildWarBoardPort>},
     {"net/login_screen_port.h", &IsNull<LoginScreenPort, &GetLoginScreenPort, &SetLoginScreenPort>},

@@ -10,6 +10,10 @@
 
 #include "core/launch_forms.h"
 #include "field/stage_messages_port.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -328,6 +332,33 @@ TEST(StageNameMessagesTest, NamesEndOnAWholeCharacterInsideTheirFields) {
   EXPECT_EQ(memo[23 + 254], 0) << "255 bytes hold 127 syllables";
   EXPECT_EQ(memo[534], 0);
   ClientCodePage = saved;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(StageFieldHandlersTest, TheGuildBenefitPointsAreKeptAndShownWithTheDonateButton) {
+  Deliver(948, Message(948, 16, {{12, 42}}));
+  EXPECT_EQ(GetStageState().GuildBenefitValue, 42u) << "kept without the window too";
+
+  CGUIDialog window;
+  window.id = 71151;
+  CGUIStatic* points = nullptr;
+  ASSERT_TRUE(window.AddStatic(71179, 0, 0, nullptr, 0, 1, &points));
+  CGUIButton* donate = nullptr;
+  ASSERT_TRUE(window.AddButton(71178, 0, 0, nullptr, 0, 1, &donate));
+  points->visible = 0;
+  donate->visible = 0;
+  GUIManager.dialogList.Add(&window);
+  Deliver(948, Message(948, 16, {{12, 7}}));
+  GUIManager.dialogList.RemoveAll();
+  EXPECT_EQ(GetStageState().GuildBenefitValue, 7u);
+  EXPECT_EQ(std::u16string(points->text), u"7");
+  EXPECT_EQ(points->visible, 1);
+  EXPECT_EQ(donate->visible, 1);
 }
 
 }  // namespace

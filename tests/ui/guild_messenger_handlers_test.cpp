@@ -461,7 +461,7 @@ TEST_F(GuildMessengerHandlersTest, TheRelationRequestFindsTheNameWithoutRegardTo
 TEST_F(GuildMessengerHandlersTest, TheDonationNeedsAPointAndSendsTheHeaderOnly949) {
   ClickIn(Window14714(), 71178);
   EXPECT_EQ(LastBox(), u"T1051165");
-  GetGuildDialogState().GuildBenefitsPoints = 1;
+  GetStageState().GuildBenefitValue = 1;
   ClickIn(Window14714(), 71178);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);

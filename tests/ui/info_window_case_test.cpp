@@ -11,6 +11,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "support/feature_window_port_fake.h"
+#include "support/guild_messenger_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/character_dialog.h"
@@ -121,6 +122,30 @@ TEST_F(InfoWindowCaseTest, TheInformationButtonShowsItsNoticeBox) {
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010002");
   EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  ClearRecentSystemMessages();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(InfoWindowCaseTest, TheGuildButtonTogglesTheGuildMessengerButNotOnTheChaosServerWarMaps) {
+  test::StringTableFixture strings({1065207});
+  test::GuildMessengerPortFake window;
+  test::MapLocationPortFake map;
+  map.theme = 301;
+  map.stage = 0;
+  ClearRecentSystemMessages();
+  Press(29128);
+  EXPECT_TRUE(window.calls.empty());
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1065207");
+  map.theme = 1;
+  Press(29128);
+  ASSERT_EQ(window.calls.size(), 1u);
+  EXPECT_EQ(window.calls[0], (std::tuple<uint32_t, int32_t, uint8_t>{14714, 0, 1}));
   ClearRecentSystemMessages();
 }
 

@@ -81,7 +81,9 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
     GetPersonalShopDialogs().PersonalShopDialog.RemoveAllControls();
     GetPersonalShopDialogs().PersonalShopBuyDialog.RemoveAllControls();
     GetStageState() = {};
-    g_NetState.guildBenefits = {};
+    g_NetState.guildBenefitState = {};
+    DefaultGuildInfoRecord(GetMessengerServer().guildInfo);
+    GetMessengerServer().Records().guildBenefits.fill(0);
     CaptionEntryList.clear();
     test::UiCaseTest::TearDown();
   }
@@ -291,27 +293,29 @@ TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsK
   row(12, 3, 2, 5000000000ull);
   builder.WriteChart("tb_GuildBenefits.tbl");
 
-  GuildBenefitValues& guild = g_NetState.guildBenefits;
-  guild.level = 4;
-  guild.fund = 99;
+  uint8_t* info = GetMessengerServer().guildInfo.data();
+  uint8_t* money = GetMessengerServer().Records().guildBenefits.data() + 2;
+  PutLe32(info + 8, 4);    // the guild level
+  PutLe32(info + 12, 99);  // the fund
   Reply(71232);
   EXPECT_TRUE(OfType(943).empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1051156");
   EXPECT_FALSE(box_.visible);
 
-  guild.fund = 100;
+  PutLe32(info + 12, 100);
   Reply(71232);
   auto sent = OfType(943);
   ASSERT_EQ(sent.size(), 1u) << "a cost equal to the fund is accepted";
   EXPECT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 11u);
 
-  guild.grade3 = 2;
-  guild.money = 4999999999;
+  g_GuildBenefitState.pendingKind3Index = 2;
+  PutLe32(money, 4999999999u & 0xFFFFFFFFu);
+  PutLe32(money + 4, 1);
   Reply(71234);
   EXPECT_TRUE(OfType(943).empty()) << "the money is compared in 64 bits";
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1071016");
-  guild.money = 5000000000;
+  PutLe32(money, 5000000000u & 0xFFFFFFFFu);
   Reply(71234);
   sent = OfType(943);
   ASSERT_EQ(sent.size(), 1u);

@@ -1,12 +1,14 @@
 #include "world/messenger_test_server.h"
 
 #include <cstring>
+#include <utility>
 
 #include "net/messenger_server.h"
 #include "net/net_settings.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "world/peer_connections.h"
+#include "world/world_guild.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -63,12 +65,24 @@ std::vector<std::vector<uint8_t>> MessengerTestServer::DefaultScript() {
 }
 
 std::vector<std::vector<uint8_t>> MessengerTestServer::WorldScript() {
-  return {Message(3102, 2), SiegeNotice()};
+  std::vector<std::vector<uint8_t>> script = {Message(3102, 2), SiegeNotice()};
+  for (auto& m : WorldGuildMessages()) script.push_back(std::move(m));
+  return script;
+}
+
+MessengerAnswers MessengerTestServer::WorldAnswers() {
+  const auto guild = WorldGuildMessages();
+  // The benefits record and the bought benefits, as on stage entry.
+  return {{3914, {guild[2], guild[3]}}, {3917, {WorldGuildLog()}}};
 }
 
 MessengerTestServer::MessengerTestServer(uint16_t port, uint32_t lifetime_ms,
-                                         std::vector<std::vector<uint8_t>> script)
-    : listener_(TcpListenLoopback(port)), lifetime_ms_(lifetime_ms), script_(std::move(script)) {
+                                         std::vector<std::vector<uint8_t>> script,
+                                         MessengerAnswers answers)
+    : listener_(TcpListenLoopback(port)),
+      lifetime_ms_(lifetime_ms),
+      script_(std::move(script)),
+      answers_(std::move(answers)) {
   if (listener_ == kInvalidSocket) {
     finished_ = true;
     return;
@@ -172,7 +186,12 @@ void MessengerTestServer::ServeConnection(SocketHandle peer) {
       if (login_seen && settings_seen && !script_sent_) {
         for (const auto& m : script_) SendSealed(peer, m);
         script_sent_ = true;
+        continue;
       }
+      if (!script_sent_) continue;
+      for (const auto& [request, replies] : answers_)
+        if (request == id)
+          for (const auto& m : replies) SendSealed(peer, m);
     }
   }
 }

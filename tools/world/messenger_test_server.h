@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/packet_cipher.h"
 #include "platform/socket_tcp.h"
 
 namespace vaelmoor::world {
+
+// The messages the role answers a request id with, each sealed in order.
+using MessengerAnswers = std::vector<std::pair<uint16_t, std::vector<std::vector<uint8_t>>>>;
 
 // One opened message the messenger role received.
 struct MessengerMessage {
@@ -20,14 +24,16 @@ struct MessengerMessage {
 // A stand-in messenger server on 127.0.0.1 for one client at a time. On each connection it
 // opens the log-in with 3000 (in clear, carrying key A), then cuts the client's MessengerFrames,
 // opens them with the messenger cipher and records each message; once the client's log-in
-// answers (3002 and 3608) are in, it sends its script, sealed, in order.
+// answers (3002 and 3608) are in, it sends its script, sealed, in order; after the script, each
+// request of an id of `answers` gets that id's messages.
 //
 // Threading: one worker thread; the public calls are safe from any thread. Bounded: the worker
 // ends on Stop() or after `lifetime_ms`.
 class MessengerTestServer {
  public:
   MessengerTestServer(uint16_t port, uint32_t lifetime_ms,
-                      std::vector<std::vector<uint8_t>> script = DefaultScript());
+                      std::vector<std::vector<uint8_t>> script = DefaultScript(),
+                      MessengerAnswers answers = {});
   ~MessengerTestServer();
   MessengerTestServer(const MessengerTestServer&) = delete;
   MessengerTestServer& operator=(const MessengerTestServer&) = delete;
@@ -46,8 +52,12 @@ class MessengerTestServer {
   // guild result that only shows a notice, and the siege announcement twice.
   static std::vector<std::vector<uint8_t>> DefaultScript();
   // What the served sample world says after the log-in: the same without the guild result,
-  // whose notice would greet every arrival on the map with an error box.
+  // whose notice would greet every arrival on the map with an error box, and with the
+  // character's guild (WorldGuildMessages).
   static std::vector<std::vector<uint8_t>> WorldScript();
+  // What the served sample world answers: the guild's benefits again to their request (3914) and
+  // the purchase log to its request (3917).
+  static MessengerAnswers WorldAnswers();
   // The opening message with the role's key A.
   static std::vector<uint8_t> SessionStart();
 
@@ -60,6 +70,7 @@ class MessengerTestServer {
   uint16_t port_ = 0;
   uint32_t lifetime_ms_ = 0;
   std::vector<std::vector<uint8_t>> script_;
+  MessengerAnswers answers_;
   PacketCipher cipher_;  // the worker's only
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};

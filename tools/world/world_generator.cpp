@@ -15,6 +15,7 @@
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
+#include "world/world_guild.h"
 #include "world/world_packs.h"
 #include "world/world_pet.h"
 #include "world/world_select_screen.h"
@@ -514,6 +515,15 @@ const std::vector<WorldText>& WorldTexts() {
       {1051035, "Your guild grade has changed."},
       {1051041, "The guild request was not completed."},
       {1051143, "The siege begins in %d minutes."},
+      // The character's guild (the messenger role's guild answers) and its benefits window.
+      {1131001, "The guild hall greets you: %d members, %d banners."},
+      {1051068, "You are not in a guild."},
+      {1051145, "Enter the amount to give to the guild fund."},
+      {1051146, "Member steps are bought one after another."},
+      {1051147, "A guild holds one greater benefit at a time."},
+      {1051148, "A guild holds up to two buffs at a time."},
+      {1051165, "The guild has no points to give."},
+      {1051166, "Give %I64d to the guild fund?"},
       {1111041, "Online"},
       {1111042, "Offline"},
       {1140237, "Quiz"},
@@ -653,6 +663,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       AddStoreListRecords(table, settings);
     } else if (row.file == u"tb_NpcStoreItem.tbl") {
       AddStoreGoodsRecords(table);
+    } else if (row.file == u"tb_GuildBenefits.tbl") {
+      AddGuildBenefitRecords(table);
     } else if (row.file == u"tb_IndunUiInfo.tbl") {
       // Two listed dungeon buttons of the first group: the hell-dungeon window's first rows.
       uint32_t id = 1;

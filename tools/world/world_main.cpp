@@ -114,7 +114,8 @@ int Serve(const std::vector<std::string>& args) {
               settings.field_base_port + settings.channel_count - 1, field.relay_port());
   std::printf("login server on 127.0.0.1:%u\n", server.port());
   MessengerTestServer messenger(GetWorldSettings().messenger_port, seconds * 1000u,
-                                MessengerTestServer::WorldScript());
+                                MessengerTestServer::WorldScript(),
+                                MessengerTestServer::WorldAnswers());
   if (messenger.ok()) std::printf("messenger on 127.0.0.1:%u\n", messenger.port());
   std::fflush(stdout);
   while (!server.finished()) vaelmoor::SleepMs(100);

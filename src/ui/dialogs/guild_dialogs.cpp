@@ -10,16 +10,13 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/messenger_server.h"
-#include "net/wire_bytes.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/events/guild_benefits_dialog.h"
 
 namespace vaelmoor {
 namespace {
-
-// The guild fund in the own guild's information record.
-constexpr size_t kGuildFundOffset = 12;
 
 struct GuildListShape {
   uint32_t id;
@@ -68,24 +65,6 @@ void AddBenefitRows(CGUIDialog& d, uint32_t icon, uint32_t line, int32_t count,
       picture->frameIndex = n;
     d.AddStatic(line + n, line_x, line_y + pitch * k, nullptr, 0, 0, nullptr);
   }
-}
-
-void ShowGuildBenefitsControl(CGUIDialog& d, uint32_t id, bool shown) {
-  if (CGUIControl* c = d.GetControlById(id)) c->visible = shown ? 1 : 0;
-}
-
-// The benefits window on its donation tab: the other tabs' controls hidden, the fund written.
-// The other tabs' fills read the benefit tables when a tab is clicked.
-void ShowFirstGuildBenefitsTab(CGUIDialog& d) {
-  for (uint32_t id = 71160; id <= 71230; ++id) ShowGuildBenefitsControl(d, id, false);
-  const int64_t fund = GetLe32(GetMessengerServer().guildInfo.data() + kGuildFundOffset);
-  if (CGUIStatic* money = d.GetStatic(71154))
-    money->SetTextNoResize(FormatNumberWithCommas(fund).c_str());
-  d.frameIndex = 0;
-  if (auto* tab = static_cast<CGUIRadioButton*>(d.GetControl(71155, kGuiRadioButton)))
-    tab->SetChecked(1, 1, 0);
-  for (uint32_t id : {71160u, 71172u, 71178u, 71179u, 71161u})
-    ShowGuildBenefitsControl(d, id, true);
 }
 
 }  // namespace
@@ -194,7 +173,7 @@ void BuildGuildBenefitsBuyLogDialog() {
   FinishDialog(d);
   // The benefits come with the messenger's answer; the window opens on its donation tab.
   GetMessengerServer().SendMsg3914();
-  ShowFirstGuildBenefitsTab(GetGuildDialogs().GuildBenefitsDialog);
+  FillGuildBenefitsDialog(71155);
 }
 
 void BuildGuildAddRelationDialog() {

@@ -1,7 +1,8 @@
 #include "ui/events/guild_benefit_buy.h"
 
 #include "field/field_server.h"
-#include "net/net_state.h"
+#include "net/guild_benefit_state.h"
+#include "net/guild_benefit_values.h"
 #include "net/wire_bytes.h"
 #include "tables/table_catalogue.h"
 #include "ui/events/case_helpers.h"
@@ -18,19 +19,20 @@ struct BenefitBuy {
 };
 
 bool BenefitOf(uint32_t controlId, BenefitBuy& out) {
-  const GuildBenefitValues& guild = g_NetState.guildBenefits;
+  // The benefit of the open question: the next level, or the one the window chose.
+  const GuildBenefitState& owned = g_GuildBenefitState;
   switch (controlId) {
     case 71232:
-      out = {2, guild.level + 1, false, 1051156};
+      out = {2, GuildInfoLevel() + 1, false, 1051156};
       return true;
     case 71234:
-      out = {3, guild.grade3, true, 1071016};
+      out = {3, owned.pendingKind3Index, true, 1071016};
       return true;
     case 71236:
-      out = {4, guild.grade4, true, 1071016};
+      out = {4, owned.pendingKind4Index, true, 1071016};
       return true;
     case 71238:
-      out = {5, guild.grade5, false, 1051156};
+      out = {5, owned.pendingKind5Index, false, 1051156};
       return true;
     default:
       return false;
@@ -44,11 +46,10 @@ void OnGuildBenefitBuy(uint32_t controlId) {
   if (!BenefitOf(controlId, buy)) return;
   GuildbenefitsTbl& table = CreateAndLoad(g_pGuildbenefitsTbl);
   const uint64_t cost = table.FindByPair(buy.kind, buy.number);
-  const GuildBenefitValues& guild = g_NetState.guildBenefits;
   // The fund is compared as a signed 32-bit value, the money as a signed 64-bit one.
   const bool tooDear = buy.paidFromMoney
-                           ? static_cast<int64_t>(cost) > guild.money
-                           : static_cast<int32_t>(static_cast<uint32_t>(cost)) > guild.fund;
+                           ? static_cast<int64_t>(cost) > GuildBenefitsMoney()
+                           : static_cast<int32_t>(static_cast<uint32_t>(cost)) > GuildInfoFund();
   if (tooDear) return AddTextNotice(buy.refusal, 255, 0, 0, 1600);
   const TB_GUILDBENEFITS* record = table.FindByPairLoaded(buy.kind, buy.number);
   if (record == nullptr) return;

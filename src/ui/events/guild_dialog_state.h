@@ -26,8 +26,8 @@ struct GuildDialogState {
   uint8_t RecruitApplied = 0;
   // The castle owner guilds of map themes 10 and 15 (-1 none).
   std::array<int32_t, 2> CastleOwnerGuildIds{-1, -1};
-  // The guild benefits window's points (static 71179), as the field server sends them with it.
-  uint32_t GuildBenefitsPoints = 0;
+  // The benefits window's tab shown last (0-4).
+  int32_t GuildBenefitsTab = 0;
   // The guild war's pending count beside war state 3, the war flag byte, the guild's standing
   // and the guild's link value (-1 none), as the messenger's answers leave them.
   int32_t GuildWarPendingCount = 0;

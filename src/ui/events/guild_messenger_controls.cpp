@@ -13,6 +13,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "net/guild_benefit_values.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -371,7 +372,7 @@ void OnCastleWarApplyButton() {
   const GuildDialogState& guild = GetGuildDialogState();
   if (guild.RecruitRegistered != 0 || guild.RecruitApplied != 0) return ShowTextBox(1050933);
   if (GetPocketSlotCount(3) <= 0 || !HasItemInPocket(3, 8860121)) return ShowTextBox(1060020);
-  if (g_NetState.guildBenefits.fund >= 0) return ShowTextBox(1065069, 37660);
+  if (GuildInfoFund() >= 0) return ShowTextBox(1065069, 37660);
   ShowTextBox(1051063);
 }
 

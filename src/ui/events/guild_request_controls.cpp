@@ -17,6 +17,7 @@
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "stage/guild_messenger_cells.h"
+#include "stage/stage_state.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -199,7 +200,7 @@ void OnGuildRelationOk() {
 }
 
 void OnGuildFameDonate() {
-  if (GetGuildDialogState().GuildBenefitsPoints < 1) return ShowTextBox(1051165);
+  if (GetStageState().GuildBenefitValue < 1) return ShowTextBox(1051165);
   auto m = NewUnnumberedFieldMessage<12>(949);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }

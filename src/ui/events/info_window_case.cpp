@@ -1,6 +1,7 @@
 #include "ui/events/info_window_case.h"
 
 #include "field/field_stage_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -12,9 +13,12 @@
 #include "skills/event_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/guild_messenger_common.h"
+#include "ui/events/guild_messenger_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -113,6 +117,18 @@ void OnInfoSkillButton() {
   if (shown) TakeFocus(*window);
 }
 
+// The guild messenger opens on its guild page, or closes when shown.
+void OnGuildMessengerButton() {
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
+  if (IsChaosServerWarLobby(theme, stage) || IsChaosServerWarStage(theme, stage))
+    return ShowTextBox(1065207);
+  if (TutorialGuardRefuses()) return;
+  if (GetFeatureWindowPort().IsTraGrMap() && GetRideMapPort().MapEventFlag())
+    return AddTextNotice(1065264, 255, 0, 0, 1600);
+  GetGuildMessengerPort().ToggleMessengerWindow(GuildMessengerDialog(), 0, 1);
+}
+
 }  // namespace
 
 bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -125,6 +141,9 @@ bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 29105:
       ShowTextBox(1010002);
+      break;
+    case 29128:
+      OnGuildMessengerButton();
       break;
     default:
       OnInfoSkillButton();

@@ -8,11 +8,11 @@ namespace vaelmoor {
 
 // The information window's buttons for the character (29101), inventory (29102) and skill
 // (29103) windows: each toggles its window after the refusals that keep it closed. The stage's
-// hot keys raise the same clicks. The information button (29105) shows its notice box. Main
-// thread.
+// hot keys raise the same clicks. The information button (29105) shows its notice box; the guild
+// button (29128) opens or closes the guild messenger. Main thread.
 class InfoWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {29101, 29102, 29103, 29105};
+  static constexpr uint32_t kIds[] = {29101, 29102, 29103, 29105, 29128};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

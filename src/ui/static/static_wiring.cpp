@@ -4,6 +4,7 @@
 #include "ui/static/character_page_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/minimap_channel_list_case.h"
@@ -50,6 +51,8 @@ void InstallUiStatic() {
   equipment_clicks.Register(statics);
   static WindowMouseCases window_mouse;
   window_mouse.Register(statics);
+  static GuildBenefitChoices guild_benefit_choices;
+  guild_benefit_choices.Register(statics);
   static MinimapChannelListCase minimap_channel_list;
   minimap_channel_list.Register(statics);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The guild benefits window 71151 (opened by 71150 of the guild messenger) with its tabs, the
+// donation box 71164 with its question's yes 71170, and the purchase log 71173's page buttons.
+// Main thread.
+class GuildBenefitsCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {71150, 71155, 71156, 71157, 71158, 71159, 71160,
+                                      71167, 71168, 71170, 71172, 71176, 71177};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

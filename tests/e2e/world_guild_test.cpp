@@ -1,0 +1,156 @@
+// The sample world's guild as the messenger role tells it, read by the client's own messenger
+// handlers over the world's own benefits table: what the guild benefits window shows.
+#include "world/world_guild.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/launch_forms.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "net/guild_benefit_log.h"
+#include "net/guild_benefit_state.h"
+#include "net/guild_benefit_values.h"
+#include "net/messenger_port.h"
+#include "net/messenger_server.h"
+#include "net/my_guild_info.h"
+#include "net/net_ciphers.h"
+#include "net/net_services.h"
+#include "net/net_state.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "platform/socket_tcp.h"
+#include "support/guild_benefit_log_port_fake.h"
+#include "support/messenger_own_state_port_fake.h"
+#include "support/messenger_port_fake.h"
+#include "support/scratch_dir.h"
+#include "tables/table_catalogue.h"
+#include "world/messenger_test_server.h"
+#include "world/world_generator.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+namespace {
+
+class WorldGuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetNetState();
+    ResetGuiState();
+    std::string error;
+    GenerateWorld(std::filesystem::current_path(), LaunchForm::kArea, error);
+    ASSERT_TRUE(error.empty()) << error;
+    window_.id = 71151;
+    window_.AddStatic(71153, 0, 0, nullptr, 0, 1, nullptr);
+    window_.AddStatic(71154, 0, 0, nullptr, 0, 1, nullptr);
+    window_.AddListControl(71161, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    GUIManager.dialogList.Add(&window_);
+  }
+  void TearDown() override {
+    link_.Disconnect();
+    SetMessengerPort(nullptr);
+    LaunchLine.clear();
+    GUIManager.dialogList.RemoveAll();
+    g_pGuildbenefitsTbl.reset();
+    ResetNetState();
+    ResetGuiState();
+  }
+
+  test::ScratchDir scratch_;
+  CGUIDialog window_;
+  test::MessengerPortFake port_;
+  test::MessengerOwnStatePortFake own_;
+  test::GuildBenefitLogPortFake log_window_;
+  CMessengerServer link_;
+};
+
+TEST_F(WorldGuildTest, TheRolesGuildAnswersFillTheBenefitsWindowsValues) {
+  for (const auto& m : WorldGuildMessages()) {
+    const auto length = static_cast<int32_t>(m.size());
+    switch (GetLe16(m.data())) {
+      case 3322:
+        link_.ApplyGuildInfo(m.data(), length);
+        break;
+      case 3113:
+        link_.OnGuildInfo(m.data(), length);
+        break;
+      case 3915:
+        link_.OnGuildBenefits(m.data(), length);
+        break;
+      case 3916:
+        link_.OnGuildBenefitState(m.data(), length);
+        break;
+      default:
+        ADD_FAILURE() << GetLe16(m.data());
+    }
+  }
+  EXPECT_EQ(MyGuildInfo.guildId, kWorldGuildId);
+  EXPECT_EQ(MyGuildInfo.grade, 10);
+  EXPECT_EQ(GuildInfoLevel(link_), kWorldGuildLevel);
+  EXPECT_EQ(GuildInfoFund(link_), kWorldGuildFund);
+  EXPECT_EQ(std::u16string(window_.GetStatic(71153)->text), u"3,400,000");
+  EXPECT_EQ(std::u16string(window_.GetStatic(71154)->text), u"1,250,000");
+  ASSERT_EQ(window_.GetListControl(71161)->GetRowCount(), 3);
+  EXPECT_EQ(window_.GetListControl(71161)->GetRow(0)->cells[0], u"Heath");
+  // The bought benefits, found in the world's table.
+  EXPECT_EQ(g_GuildBenefitState.kind3BenefitId, 3002);
+  EXPECT_EQ(g_GuildBenefitState.kind4Index, 2);
+  EXPECT_EQ(g_GuildBenefitState.kind5FirstIndex, 1);
+  EXPECT_EQ(g_GuildBenefitState.kind5SecondIndex, 3);
+}
+
+TEST_F(WorldGuildTest, TheTableHoldsEveryStepTheWindowShowsWithItsCostAndLevel) {
+  GuildbenefitsTbl& table = CreateAndLoad(g_pGuildbenefitsTbl);
+  struct Kind {
+    int32_t kind, count;
+  };
+  for (const Kind& k : {Kind{2, 10}, Kind{3, 4}, Kind{4, 4}, Kind{5, 6}})
+    for (int32_t n = 1; n <= k.count; ++n) {
+      const TB_GUILDBENEFITS* r = table.FindByPairLoaded(k.kind, n);
+      ASSERT_NE(r, nullptr) << k.kind << " " << n;
+      EXPECT_EQ(r->nID, k.kind * 1000 + n);
+      EXPECT_NE(table.FindByPair(k.kind, n), 0u);
+    }
+  // The level step after the guild's level needs that level.
+  const auto* next = reinterpret_cast<const uint8_t*>(table.FindByPairLoaded(2, 4));
+  EXPECT_EQ(GetLe32(next + 30), static_cast<uint32_t>(kWorldGuildLevel));
+  EXPECT_EQ(table.FindByPairLoaded(2, 11), nullptr);
+}
+
+// The role itself: its script on the log-in, then the log to the log button's request.
+TEST_F(WorldGuildTest, TheRoleAnswersTheLogRequestWithThePurchaseLog) {
+  SetUpLinkCiphers();
+  SetMessengerPort(&port_);
+  own_.optIn = u"1";
+  SetMessengerOwnStatePort(&own_);
+  SetGuildBenefitLogPort(&log_window_);
+  LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
+  MessengerTestServer role(0, 20000, MessengerTestServer::WorldScript(),
+                           MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(role.ok());
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
+  auto pump = [&](auto done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
+      SleepMs(5);
+    }
+    return done();
+  };
+  ASSERT_TRUE(pump([&] { return role.ScriptSent() && GuildInfoLevel(link_) == kWorldGuildLevel; }));
+  EXPECT_EQ(MyGuildInfo.guildId, kWorldGuildId);
+  EXPECT_TRUE(log_window_.calls.empty());
+
+  ASSERT_TRUE(link_.SendMsg3917());
+  ASSERT_TRUE(pump([&] { return !log_window_.calls.empty(); }));
+  EXPECT_EQ(g_GuildBenefitLog.UsedEntries(), 3);
+  EXPECT_EQ(g_GuildBenefitLog.BenefitId(0), 2003u);
+  EXPECT_EQ(g_GuildBenefitLog.Amount(2), 100000);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

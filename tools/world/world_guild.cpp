@@ -1,0 +1,116 @@
+#include "world/world_guild.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "net/wire_bytes.h"
+
+namespace vaelmoor::world {
+namespace {
+
+struct WorldBenefitKind {
+  uint8_t kind;
+  int32_t count;
+  const char* name;
+  uint64_t cost;  // of the first; each further one costs this much more
+};
+
+// One record: nID = kind x 1000 + number.
+void AddGuildBenefit(TblFileWriter& table, uint8_t kind, uint8_t number, const std::string& name,
+                     uint64_t cost, uint32_t level) {
+  table.Record().U32(kind * 1000u + number).U8(kind).U8(number).U8(0).Text(name);
+  for (int i = 11; i < 21; ++i) table.U8(0);  // the currency at 20: the guild's own
+  for (int i = 0; i < 8; ++i) table.U8(static_cast<uint8_t>(cost >> (8 * i)));
+  table.U8(0);
+  for (int i = 0; i < 4; ++i) table.U8(static_cast<uint8_t>(level >> (8 * i)));
+  table.Text("").Text("");
+}
+
+std::vector<uint8_t> GuildMessage(uint16_t id, size_t length) {
+  std::vector<uint8_t> m(length, 0);
+  PutLe16(m.data(), id);
+  return m;
+}
+
+void PutGuildName(uint8_t* field, const char* name) {
+  std::memcpy(field, name, std::strlen(name));
+}
+
+}  // namespace
+
+void AddGuildBenefitRecords(TblFileWriter& table) {
+  static constexpr WorldBenefitKind kKinds[] = {{2, 10, "Guild Level", 100000},
+                                                {3, 4, "Hall Seats", 50000},
+                                                {4, 4, "Moor Banner", 250000},
+                                                {5, 6, "Heather Blessing", 20000}};
+  for (const WorldBenefitKind& k : kKinds)
+    for (int32_t n = 1; n <= k.count; ++n) {
+      // A level step needs the level before it; the others need the guild to have grown.
+      const auto level = static_cast<uint32_t>(k.kind == 2 ? n - 1 : n);
+      AddGuildBenefit(table, k.kind, static_cast<uint8_t>(n),
+                      std::string(k.name) + " " + std::to_string(n),
+                      k.cost * static_cast<uint64_t>(n), level);
+    }
+}
+
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+
+std::vector<std::vector<uint8_t>> WorldGuildMessages() {
+  // Guild id, grade 10 (master), no alliance.
+  auto membership = GuildMessage(3322, 24);
+  const int32_t values[] = {kWorldGuildId, 10, -1, -1, 0};
+  for (size_t i = 0; i < 5; ++i)
+    PutLe32(membership.data() + 4 + 4 * i, static_cast<uint32_t>(values[i]));
+
+  auto info = GuildMessage(3113, 332);
+  PutLe32(info.data() + 4, 0xFFFFFFFFu);
+  PutLe32(info.data() + 8, kWorldGuildLevel);
+  PutLe32(info.data() + 12, kWorldGuildFund);
+  PutLe32(info.data() + 16, 0xFFFFFFFFu);
+  PutLe32(info.data() + 20, 5);  // the notice line's first number
+  PutLe32(info.data() + 24, 0xFFFFFFFFu);
+  PutGuildName(info.data() + 28, kWorldGuildName);
+  PutLe32(info.data() + 88, 0xFFFFFFFFu);
+
+  auto benefits = GuildMessage(3915, 490);
+  const auto money = static_cast<uint64_t>(kWorldGuildMoney);
+  PutLe32(benefits.data() + 2, static_cast<uint32_t>(money));
+  PutLe32(benefits.data() + 6, static_cast<uint32_t>(money >> 32));
+  const std::pair<const char*, uint32_t> givers[] = {
+      {"Heath", 2000000}, {"Bram", 900000}, {"Elsa", 500000}};
+  for (size_t i = 0; i < 3; ++i) {
+    PutLe32(benefits.data() + 10 + 8 * i, givers[i].second);
+    PutGuildName(benefits.data() + 90 + 20 * i, i == 0 ? "Master" : "Member");
+    PutGuildName(benefits.data() + 290 + 20 * i, givers[i].first);
+  }
+
+  auto bought = GuildMessage(3916, 82);
+  const int32_t ids[] = {3002, 4002, 5001, 5003, -1};
+  for (size_t i = 0; i < 5; ++i) PutLe32(bought.data() + 2 + 8 * i, static_cast<uint32_t>(ids[i]));
+  return {membership, info, benefits, bought};
+}
+
+std::vector<uint8_t> WorldGuildLog() {
+  // Amounts at 2, names of 40 bytes at 242, benefit ids at 1442.
+  auto log = GuildMessage(3918, 1562);
+  struct Purchase {
+    const char* buyer;
+    uint32_t benefit;
+    uint32_t amount;
+  };
+  static constexpr Purchase kPurchases[] = {
+      {"Heath", 2003, 300000}, {"Bram", 3001, 50000}, {"Elsa", 3002, 100000}};
+  for (size_t i = 0; i < std::size(kPurchases); ++i) {
+    PutLe32(log.data() + 2 + 8 * i, kPurchases[i].amount);
+    PutGuildName(log.data() + 242 + 40 * i, kPurchases[i].buyer);
+    PutLe32(log.data() + 1442 + 4 * i, kPurchases[i].benefit);
+  }
+  return log;
+}
+
+}  // namespace vaelmoor::world
