@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
@@ -30,6 +31,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kGroupResetItem = 8841019;
+constexpr int32_t kRowSkillItem = 8841016;
 constexpr int32_t kRefusalLifetime = 1600;
 
 // The skill window's tab radios with their tab codes, in the order the handlers look at them.
@@ -315,6 +317,27 @@ void OnSkillToggleButton(uint32_t controlId) {
   m[13] = static_cast<uint8_t>(index);
   m[14] = on ? 0 : 1;
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnSkillSpecialRowReply(int32_t rowButton) {
+  if (!SkillTabChecked(12002) || rowButton < 12120 || rowButton > 12126) return;
+  const auto id = static_cast<uint32_t>(rowButton);
+  const CGUIButton* button = GetInventoryDialogs().SkillDialog.GetButton(id);
+  if (button == nullptr || button->mouseState == -1 || button->mouseState == 3) return;
+  const int32_t index = RowRecordIndex(id, 12120);
+  FieldMsg746 m;
+  m.Init();
+  for (int32_t slot = 0; slot < 72; ++slot) {
+    const int32_t item = Pocket3ItemId(slot);
+    if (item != kRowSkillItem || GetItemDatabase().FindSection6(item) == nullptr) continue;
+    const SkillData* record = RecordAt(1, index);
+    m.SetU32(12, static_cast<uint32_t>(record != nullptr ? record->id : 0));
+    m.SetU32(16, static_cast<uint32_t>(index));
+    m.SetU8(20, static_cast<uint8_t>(slot));
+    break;
+  }
+  GetFieldServer().SendPacket(m.data(), FieldMsg746::kSize);
+  GetUiState().PendingSkillRowButton = -1;
 }
 
 void OnSoulSkillTabButton(uint32_t controlId) {
