@@ -9,6 +9,7 @@
 #include "gui/system_message.h"
 #include "stage/stage_state.h"
 #include "support/feature_window_port_fake.h"
+#include "support/guild_messenger_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/cash_shop_state.h"
@@ -96,6 +97,18 @@ TEST_F(InfoWindowRequestsTest, TheRequestButtonSendsItsRequestUnlessTheShopHolds
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 425);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
+}
+
+TEST_F(InfoWindowRequestsTest, TheGuildButtonTogglesTheGuildMessengerUnlessTheMapRefuses) {
+  test::GuildMessengerPortFake window;
+  Press(29128);
+  ASSERT_EQ(window.calls.size(), 1u);
+  EXPECT_EQ(window.calls[0].page, 0);
+  EXPECT_EQ(window.calls[0].toggle, 1);
+  features_.traGrMap = true;
+  Press(29128);
+  EXPECT_EQ(window.calls.size(), 1u);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1065264");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/guild_messenger_common.h"
+#include "ui/events/guild_messenger_port.h"
 #include "ui/monster_dictionary_port.h"
 
 namespace vaelmoor {
@@ -203,6 +204,14 @@ void OnInfoRequestButton(uint32_t id) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
+// 29128: the guild messenger window opens or closes.
+void OnGuildMessengerButton() {
+  if (ChaosServerWarHere()) return ShowTextBox(1065207);
+  if (TutorialGuardRefuses()) return;
+  if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
+  GetGuildMessengerPort().ToggleMessengerWindow(GuildMessengerDialog(), 0, 1);
+}
+
 }  // namespace
 
 bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -224,6 +233,9 @@ bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 29112:
       OnInfoRequestButton(event.id);
+      break;
+    case 29128:
+      OnGuildMessengerButton();
       break;
     case 15222:
       OnInfoRequestButton(event.id);
