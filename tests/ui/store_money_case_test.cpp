@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/item_drag_state.h"
+#include "platform/wide_text.h"
+
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -34,7 +37,7 @@ class StoreMoneyCaseTest : public test::UiCaseTest {
   }
   static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
   static CGUIControl* Lock() { return Storage().GetButton(24017); }
-  test::StringTableFixture strings_{{1016012, 1016064, 1017005},
+  test::StringTableFixture strings_{{1016012, 1016064, 1017005, 1016059, 1016068, 1071016},
                                     {{1017002, "Open 100%% more room?"}}};
 };
 
@@ -103,6 +106,58 @@ CGUIButton* Reply(uint32_t id) {
   SystemMessageDialog.AddButton(id, 10, 10, nullptr, 0, 0, &b);
   SystemMessageDialog.SetVisible(1);
   return b;
+}
+
+TEST_F(StoreMoneyCaseTest, AllEntersThePurseOrTheStoredMoneyByTheDialogsMode) {
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  state_->Pockets().money = 1234;
+  state_->Pockets().storedMoney = 987654321012;
+  for (const auto& [open, text] :
+       {std::pair{24008u, u"1234"}, std::pair{24009u, u"987654321012"}}) {
+    Click(Storage().GetButton(open));
+    Click(money.GetButton(24013));
+    EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, std::u16string(text)) << open;
+  }
+}
+
+TEST_F(StoreMoneyCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  state_->Pockets().money = 5000;
+  state_->Pockets().storedMoney = 99999995000;
+  struct Row {
+    uint32_t open;
+    std::u16string typed;
+    uint16_t type;  // 0: refused
+    std::u16string notice;
+  };
+  const Row rows[] = {{24008, u"4999", 174, u""},
+                      {24008, u"5000", 0, u"T1016059"},  // the storage would reach the ceiling
+                      {24008, u"5001", 0, u"T1071016"},  // more than the purse holds
+                      {24009, u"4000", 175, u""},
+                      {24009, u"", 175, u""}};
+  for (const Row& r : rows) {
+    MainNoticeLines = CNoticeLines{};
+    Click(Storage().GetButton(r.open));
+    CGUIIMEEditBox* edit = money.GetIMEEditBox(24011);
+    edit->buffer.SetText(r.typed.c_str(), static_cast<int32_t>(r.typed.size()));
+    HeldItemRef.Set(8800001, 1, 2);
+    Click(money.GetButton(24014));
+    const auto sent = Sent();
+    EXPECT_EQ(money.visible, 0) << "the dialog closes in every case";
+    EXPECT_EQ(HeldItemRef.itemId, -1);
+    if (r.type == 0) {
+      EXPECT_TRUE(sent.empty()) << Utf16ToUtf8(r.typed);
+      EXPECT_EQ(std::get<0>(NewestNotice()), r.notice);
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u) << Utf16ToUtf8(r.typed);
+    EXPECT_EQ(Type(sent[0]), r.type);
+    EXPECT_EQ(sent[0].size(), 20u);
+    const int64_t amount = r.typed.empty() ? 0 : std::stoll(Utf16ToUtf8(r.typed));
+    EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(amount));
+    EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
+  }
 }
 
 TEST_F(StoreMoneyCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) {

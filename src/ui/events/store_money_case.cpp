@@ -29,6 +29,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/ui_state.h"
 
@@ -94,6 +95,61 @@ void CloseMoneyDialog(GuiEvent& event) {
   CGUIDialog::ClearFocus();
   if (event.control != nullptr) event.control->mouseOver = 0;
   GetSystemDialogs().MoneyInOutDialog.SetVisible(0);
+}
+
+// The money dialog's mode (8 deposit, 9 withdraw) as its buttons keep it.
+int32_t MoneyMode(const CGUIControl* button) {
+  const auto* b = dynamic_cast<const CGUIButton*>(button);
+  return b != nullptr ? b->userValue1 : 0;
+}
+
+// 24013: the whole purse (deposit) or the whole stored money (withdraw) into the edit box.
+void EnterAllMoney(const CGUIControl* button) {
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  int64_t amount = 0;
+  if (g_pMyInfoState != nullptr) {
+    const int32_t mode = MoneyMode(button);
+    if (mode == 8) amount = g_pMyInfoState->Pockets().money;
+    if (mode == 9) amount = g_pMyInfoState->Pockets().storedMoney;
+  }
+  if (CGUIIMEEditBox* edit = money.GetIMEEditBox(24011)) {
+    const std::u16string text = FormatW(u"%I64d", amount);
+    edit->buffer.Clear();
+    edit->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+    money.RequestFocus(edit);
+  }
+  money.Refresh();
+}
+
+constexpr int64_t kMoneyCeiling = 100000000000;
+
+// 24014: the typed amount moves between the purse and the storage when both sides allow it.
+void ConfirmMoneyMove(const CGUIControl* button) {
+  const CGUIIMEEditBox* edit = GetSystemDialogs().MoneyInOutDialog.GetIMEEditBox(24011);
+  const int64_t amount = edit != nullptr ? ReadEnteredNumber(edit->buffer.text) : 0;
+  const int32_t mode = MoneyMode(button);
+  if (g_pMyInfoState != nullptr && (mode == 8 || mode == 9)) {
+    const int64_t purse = g_pMyInfoState->Pockets().money;
+    const int64_t stored = g_pMyInfoState->Pockets().storedMoney;
+    const int64_t source = mode == 8 ? purse : stored;
+    const int64_t target = mode == 8 ? stored : purse;
+    if (amount < 0 || amount > source) {
+      AddTextNotice(1071016, 255, 50, 50, 1600);
+      PlayErrorSound();
+    } else if (amount >= kMoneyCeiling - target) {
+      AddTextNotice(mode == 8 ? 1016059 : 1016068, 255, 50, 50, 1600);
+    } else {
+      auto m = NewFieldMessage<20>(mode == 8 ? 174 : 175);
+      const auto bits = static_cast<uint64_t>(amount);
+      PutLe32(m.data() + 12, static_cast<uint32_t>(bits));
+      PutLe32(m.data() + 16, static_cast<uint32_t>(bits >> 32));
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    }
+  }
+  HeldItemRef.Clear();
+  SaleItem.Clear();
+  GetNumberEntryState().HeldStoreItem.Clear();
+  MarkedItemRef.Clear();
 }
 
 void AskTabExpansion() {
@@ -197,6 +253,13 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24008:
     case 24009:
       OpenMoneyDialog(event.id == 24008);
+      return true;
+    case 24013:
+      EnterAllMoney(event.control);
+      return true;
+    case 24014:
+      ConfirmMoneyMove(event.control);
+      CloseMoneyDialog(event);
       return true;
     case 24015:
       HeldItemRef.Clear();
