@@ -37,8 +37,9 @@ class StoreMoneyCaseTest : public test::UiCaseTest {
   }
   static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
   static CGUIControl* Lock() { return Storage().GetButton(24017); }
-  test::StringTableFixture strings_{{1016012, 1016064, 1017005, 1016059, 1016068, 1071016},
-                                    {{1017002, "Open 100%% more room?"}}};
+  test::StringTableFixture strings_{
+      {1016012, 1016064, 1017005, 1016059, 1016068, 1071016, 1010117, 1022026},
+      {{1017002, "Open 100%% more room?"}}};
 };
 
 TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt) {
@@ -202,6 +203,44 @@ TEST_F(StoreMoneyCaseTest, TheStatResetAnswerSendsTheFiveWordsAndHidesTheDialog)
     EXPECT_EQ(GetLe16(sent[0].data() + 14 + 2 * k), state_->Stats().statAdds[k]) << k;
   EXPECT_FALSE(reset.visible);
   EXPECT_FALSE(SystemMessageDialog.visible);
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StoreMoneyCaseTest, TheStatDownOkTakesFourNumbersAndAsks) {
+  state_->loaded = 1;
+  state_->Stats().baseStats = {20, 20, 20, 20};
+  state_->Stats().statAdds = {3, 3, 3, 3, 50};
+  CGUIDialog down;
+  down.id = 24321;
+  down.visible = 1;
+  CGUIButton* ok = nullptr;
+  down.AddButton(24332, 0, 0, nullptr, 0, 1, &ok);
+  std::array<CGUIIMEEditBox*, 4> boxes{};
+  for (uint32_t k = 0; k < 4; ++k)
+    down.AddIMEEditBox(24327 + k, u"", 60, 0, 0, 0, 40, 16, 1, &boxes[k]);
+  GUIManager.dialogList.Add(&down);
+  const auto type = [&](std::initializer_list<std::u16string> texts) {
+    size_t k = 0;
+    for (const std::u16string& t : texts) {
+      boxes[k]->buffer.Clear();
+      boxes[k]->buffer.SetText(t.c_str(), static_cast<int32_t>(t.size()));
+      ++k;
+    }
+  };
+  type({u"1", u"2", u"x3", u"4"});
+  Click(ok);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010117");
+  EXPECT_EQ(state_->Stats().statAdds[0], 3) << "nothing taken";
+
+  ClearRecentSystemMessages();
+  type({u"1", u"2", u"3", u"4"});
+  Click(ok);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 24334);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1022026");
+  EXPECT_EQ(state_->Stats().statAdds[2], 3);
+  EXPECT_EQ(state_->Stats().statAdds[4], 40) << "the total less the four values";
   GUIManager.dialogList.RemoveAll();
 }
 

@@ -6,6 +6,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -203,6 +204,24 @@ void ExpandStoreTab() {
 }
 
 // The stat-reset dialog's mode byte and the five stat-point words, then the dialog goes.
+// 24332: the four numbers typed into the stat-down dialog become its working values, and the
+// player is asked to confirm (24335 sends them). A box holding anything but digits stops it.
+void AcceptStatDown() {
+  CGUIDialog* dialog = FindDialog(24321);
+  if (dialog == nullptr || g_pMyInfoState == nullptr) return;
+  constexpr size_t kBoxUnits = 63;  // a 64-character buffer with its terminator
+  int32_t values[4] = {};
+  for (uint32_t k = 0; k < 4; ++k) {
+    const CGUIIMEEditBox* box = dialog->GetIMEEditBox(24327 + k);
+    std::u16string text = box != nullptr ? box->buffer.text : std::u16string();
+    if (text.size() > kBoxUnits) text.clear();
+    if (!IsDigitsOnly(text.c_str())) return ShowTextBox(1010117);
+    values[k] = static_cast<int32_t>(ReadEnteredNumber(text));
+  }
+  g_pMyInfoState->ApplyStatDown(values[0], values[1], values[2], values[3]);
+  ShowTextBox(1022026, 24334);
+}
+
 void SendStatReset() {
   CGUIDialog* reset = FindDialog(24321);
   FieldMsg692 m;
@@ -282,6 +301,9 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24019:
       HideOwnerDialog(event.control);
       ExpandStoreTab();
+      return true;
+    case 24332:
+      AcceptStatDown();
       return true;
     case 24335:
       HideOwnerDialogResetHover(event.control);
