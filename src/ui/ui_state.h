@@ -33,6 +33,8 @@ struct UiState {
   std::array<uint8_t, 4> ConvenientFunctionEnabled{};
   int32_t ConvenientFunctionPageIndex = 0;
   int32_t ConvenientFunctionPageCount = 0;
+  // The tab (0 to 3) whose emoticons the shortcut editor's rows hold.
+  int32_t EmoticonShownTab = 0;
   // Set when a ticket of pocket 3 is used from the panic question (37605).
   uint8_t TicketUseFlag = 0;
   // The side strip offer last asked about (its id); -1 none.
