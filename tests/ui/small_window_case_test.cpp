@@ -11,6 +11,7 @@
 #include "gamedata/inventory_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
@@ -141,6 +142,30 @@ TEST_F(SmallWindowCaseTest, TheInventorysItemAnswersUseTheCellItKept) {
     EXPECT_FALSE(box_.visible) << reply;
   }
   SetInventoryPort(nullptr);
+}
+
+TEST_F(SmallWindowCaseTest, TheSecondEventWindowsRadiosMarkTheRowBesideThem) {
+  CGUIDialog second;
+  second.id = 29297;
+  second.visible = 1;
+  CGUIListControl* list = nullptr;
+  ASSERT_TRUE(second.AddListControl(29298, 0, 0, 100, 60, 1, nullptr, 0, 0, &list));
+  for (const char16_t* row : {u"a", u"b", u"c"}) list->AddRow(row, 0xFFFFFFFFu, 0, 0);
+  list->scrollBar.position = 1;
+  CGUIRadioButton* radios[2] = {};
+  for (uint32_t k = 0; k < 2; ++k)
+    second.AddRadioButton(29302 + k, 5, 0, 0, nullptr, 0, 1, 0, &radios[k]);
+  GUIManager.dialogList.Add(&second);
+  radios[1]->SetChecked(1, 1, 0);
+  Click(radios[1]);
+  EXPECT_EQ(list->GetRow(2)->selectedFlag, 1) << "the second visible row";
+  EXPECT_EQ(list->GetRow(1)->selectedFlag, 0);
+  radios[0]->SetChecked(1, 1, 0);
+  Click(radios[0]);
+  EXPECT_EQ(list->GetRow(1)->selectedFlag, 1);
+  EXPECT_EQ(list->GetRow(2)->selectedFlag, 0);
+  EXPECT_EQ(radios[1]->checked, 0);
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(SmallWindowCaseTest, TheSkillListLearnsTheSelectedRowOrRefuses) {

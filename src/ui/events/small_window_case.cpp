@@ -16,7 +16,9 @@
 #include "stage/item_use_sends.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/list_row_radios.h"
 #include "ui/events/map_move_request.h"
+#include "ui/events/messenger_party_controls.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -192,6 +194,14 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     }
     case 18046:
       AnswerSoulQuestion(event, true);
+      break;
+    case 29302:
+    case 29303:
+      OnRowRadio29302(event.id);
+      break;
+    case 29513:
+      OnPartyMemberByNameReply();
+      HideOwnerDialogResetHover(event.control);
       break;
     case 19041:
       // The pocket-3 item the inventory asked about (question 19040), through the use checks.
