@@ -142,6 +142,29 @@ TEST_F(EmoticonEditorHandlersTest, LeavingEditModeStoresTheRowsAndEnteringItEmpt
   EXPECT_EQ(Shortcuts(0).size(), 1u);
 }
 
+TEST_F(EmoticonEditorHandlersTest, TheInfoButtonOpensTheEditorBesideTheBarWithItsTabsRows) {
+  Editor().SetVisible(0);
+  CGUIDialog bar;
+  bar.id = 14000;
+  bar.x = 100;
+  bar.y = 40;
+  bar.width = 250;
+  bar.visible = 1;
+  GUIManager.dialogList.Add(&bar);
+  GetEmoticonCheatTable().Add(0, EmoticonCheat(2, u"bye"));
+  OnEmoticonEditorButton();
+  EXPECT_EQ(Editor().visible, 1);
+  EXPECT_EQ(Editor().x, 350);
+  EXPECT_EQ(Editor().y, 40);
+  ASSERT_EQ(Rows()->EmoticonRows.GetSize(), 2);
+  EXPECT_EQ(std::u16string(Rows()->GetNamedItem(0)->shortcutB), u"bye");
+  EXPECT_EQ(Shortcuts(0), std::vector<std::u16string>{u"2=bye"}) << "opening empties no list";
+  OnEmoticonEditorButton();
+  EXPECT_EQ(Editor().visible, 0);
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &bar) GUIManager.dialogList.Remove(i);
+}
+
 TEST_F(EmoticonEditorHandlersTest, SaveStoresTheRowsWritesTheFileAndCloses) {
   std::u16string name = u"Walker";
   std::copy(name.begin(), name.end(), state_->Character().characterName);

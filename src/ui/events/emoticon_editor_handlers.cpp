@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "field/field_stage_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -10,6 +12,8 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/notice_lines.h"
+#include "stage/stage_state.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -20,6 +24,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kEditorDialog = 14500;
+constexpr uint32_t kEmoticonBar = 14000;
 constexpr uint32_t kEditCheck = 14502;
 constexpr uint32_t kFirstTabRadio = 14601;
 constexpr uint32_t kRows = 14701;
@@ -109,6 +114,35 @@ std::u16string_view CharacterName() {
 }
 
 }  // namespace
+
+void OnEmoticonEditorButton() {
+  if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStageDialogOpen()) {
+    AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
+    return;
+  }
+  if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
+  CGUIDialog* editor = Editor();
+  if (editor == nullptr) return;
+  if (editor->visible != 0) {
+    editor->SetVisible(0);
+    return;
+  }
+  CGUIDialog::ClearFocus();
+  editor->SetVisible(1);
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  editor->focus = 1;
+  if (CGUIListBoxMCol* rows = Rows()) {
+    rows->RemoveAllEmoticons();
+    FillTab(CurrentTab());
+    rows->UpdateRects();
+  }
+  const CGUIDialog* bar = FindDialog(kEmoticonBar);
+  if (bar == nullptr || bar->visible == 0) return;
+  editor->x = bar->x + bar->width;
+  editor->y = bar->y;
+  editor->UpdateRect();
+  editor->Refresh();
+}
 
 void OnEmoticonEditCheck(CGUIControl* control) {
   CGUIDialog* d = control != nullptr ? control->dialog : nullptr;

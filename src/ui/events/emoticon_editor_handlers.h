@@ -11,6 +11,8 @@ class CGUIControl;
 // text still in the edit box that an emoticon word, a stored shortcut or a row already uses
 // refuses each action (notice 1160116). Main thread.
 
+// 29107: the editor opens beside the emoticon bar with the current tab's rows, or closes.
+void OnEmoticonEditorButton();
 // 14502: entering edit mode empties the tab's store list; leaving it stores the rows.
 void OnEmoticonEditCheck(CGUIControl* control);
 // 14503: the rows go into the tab's store list and the shortcut file is written; the editor

@@ -22,6 +22,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/emoticon_editor_handlers.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/guild_messenger_port.h"
 #include "ui/monster_dictionary_port.h"
@@ -227,6 +228,9 @@ bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 29106:
       OnInfoDictionaryButton();
+      break;
+    case 29107:
+      OnEmoticonEditorButton();
       break;
     case 29111:
       OnInfoAppendixGameButton();

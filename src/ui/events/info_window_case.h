@@ -11,11 +11,12 @@ namespace vaelmoor {
 // hot keys raise the same clicks. The information button (29105) shows its notice box; the
 // dictionary (29106) and mini-game (29111) buttons toggle their windows; the request button
 // (29112, and 15222, the yes of the inventory's question) sends the request 425; the guild
-// button (29128) toggles the guild messenger window. Main thread.
+// button (29128) toggles the guild messenger window and the emoticon button (29107) the
+// shortcut editor. Main thread.
 class InfoWindowCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {15222, 29101, 29102, 29103, 29105,
-                                      29106, 29111, 29112, 29128};
+                                      29106, 29107, 29111, 29112, 29128};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
