@@ -5,6 +5,8 @@
 
 #include "gui/item_drag_state.h"
 #include "platform/wide_text.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -242,6 +244,21 @@ TEST_F(StoreMoneyCaseTest, TheStatDownOkTakesFourNumbersAndAsks) {
   EXPECT_EQ(state_->Stats().statAdds[2], 3);
   EXPECT_EQ(state_->Stats().statAdds[4], 40) << "the total less the four values";
   GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StoreMoneyCaseTest, TheDatedItemAnswerUsesTheCellTheStageKept) {
+  MyStage stage;
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  g_pMyStage = &stage;
+  stage.Actions().DaysItemSlot = 12;
+  Click(Reply(24316));
+  const auto sent = Sent();
+  g_pMyStage = nullptr;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 111);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 12);
+  EXPECT_FALSE(SystemMessageDialog.visible);
 }
 
 TEST_F(StoreMoneyCaseTest, TheNpcSearchAnswersLetTheTargetGo) {

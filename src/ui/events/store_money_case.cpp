@@ -19,6 +19,7 @@
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/my_stage_events.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -305,6 +306,15 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24332:
       AcceptStatDown();
       return true;
+    case 24316: {
+      // The dated pocket-3 item the stage asked about (question 24315), sent as it is.
+      HideOwnerDialogResetHover(event.control);
+      auto m = NewFieldMessage<16>(111);
+      m[12] = 3;
+      m[13] = g_pMyStage != nullptr ? g_pMyStage->Actions().DaysItemSlot : 0;
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      return true;
+    }
     case 24335:
       HideOwnerDialogResetHover(event.control);
       SendStatReset();
