@@ -13,6 +13,7 @@
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
 #include "net/messenger_list_port.h"
+#include "net/messenger_mentor_lists.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_port.h"
 #include "net/messenger_scene_port.h"
@@ -126,6 +127,14 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       return;
     case 3932:
       OnMasterChat(message, length);
+      return;
+    case 3924:
+      records_->masterInfo = Record<240>(message, length);
+      UpdateDialogA(records_->masterInfo.data());
+      return;
+    case 3934:
+      records_->masterDetail = Record<156>(message, length);
+      UpdateDialogB(records_->masterDetail.data());
       return;
     case 3205:
       OnChatRoomOpenResult(message, length);
@@ -260,6 +269,10 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       if (selector > 1) return;
       auto& copy = selector == 0 ? graduateList : masterNames;
       copy = r;
+      if (selector == 0)
+        ShowKeptGraduateList(copy.data(), followerRole);
+      else
+        OnMasterNames(copy.data());
       GetMessengerPort().Dispatch(id, copy.data(), kMessengerGraduateRecordSize);
       return;
     }

@@ -195,6 +195,7 @@ void CMessengerServer::Reset() {
   pendingInviterName.clear();
   graduateList.fill(0);
   masterNames.fill(0);
+  masterValue = 0;
   records_->Reset();
   MessengerCipher().DeriveKey();
   GetMessengerPort().ResetState();

@@ -219,6 +219,16 @@ class CMessengerServer : public MyTcp {
   // The own information (3200), only while the chat-room window is shown.
   bool SendMyInfo();
 
+  // The mentor pages. UpdateDialogA: the follower information (the 240-byte 3924 record) into
+  // the messenger window's follower page while its tab 71559 is the checked one: the master's
+  // line, the followers' rows and the role they give. UpdateDialogB: the master information
+  // (the 156-byte 3934 record) into dialog 71585, which an empty master name hides instead; it
+  // does not show the dialog. OnMasterNames: the follower names of 3927's selector 1 (1006
+  // bytes) into list 71593 while its tab 71592 is the checked one.
+  void UpdateDialogA(const uint8_t* record);
+  void UpdateDialogB(const uint8_t* record);
+  void OnMasterNames(const uint8_t* record);
+
   // The messenger window's item trade (dialog 71300): its request-done and second flag bytes,
   // its state word and its ten kept words, read by the window's handlers.
   uint8_t windowRequestDone = 0;
@@ -238,9 +248,12 @@ class CMessengerServer : public MyTcp {
   std::array<uint8_t, kMessengerGraduateRecordSize> graduateList{};
   std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};
   std::array<uint8_t, 24> guildInfoCopy{};  // the last 3322 as it came
-  uint8_t bannerNames = 0;
-  int32_t followerRole = 0;  // the mentor page's role: 0 none, 1 master, 2 follower // 3418: the
-                             // score also names the banner's guilds
+  uint8_t bannerNames = 0;                  // 3418: the score also names the banner's guilds
+  // The mentor page's role as the last follower information gave it: 0 none, 1 master, 2
+  // follower (-1 before any).
+  int32_t followerRole = -1;
+  // The master value the follower information and message 3926 keep; static 71558 shows it.
+  uint32_t masterValue = 0;
   bool SendAllowed() const { return send_allowed_ != 0; }
   void SetSendAllowed(bool allowed) { send_allowed_ = allowed ? 1 : 0; }
   CPacketManager& PacketManager() { return packets_; }

@@ -608,6 +608,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // NPC dialog is refused while either is set.
   uint8_t PartnerStateByte = 0;
   uint8_t ActionBlockState = 0;
+  // A state whose 1 keeps the player from asking another for a match.
+  uint8_t PlayerStateA = 0;
   // What the stage's looks and buff bars read and write.
   int8_t m_weddingRole = 3;     // 1, 2; 3 none
   uint8_t m_characterKind = 0;  // the body kind byte

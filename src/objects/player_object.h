@@ -661,6 +661,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int8_t m_sideByte = -1;
   uint8_t m_pvpFlag = 0;
   uint8_t m_pvpProtected = 0;
+  // Set while the player takes match requests from others.
+  uint8_t m_acceptsPvpRequest = 0;
   uint8_t m_hitLock = 0;
   std::array<uint8_t, 2> m_battleBytes{};
   // What the nearest-target tests read besides: the camp mark (255 none), the guild-war id the

@@ -19,6 +19,8 @@ inline constexpr int32_t kGlobalSpriteCount = 1125;
 std::array<jSprite, kGlobalSpriteCount>& GlobalSpriteTable();
 // "chatBalloon_Renewal.spr": the speech balloons' pieces, three skins of ten frames from 5 on.
 inline constexpr int32_t kChatBalloonSlot = 280;
+// "btn_CloseDialog.spr": the common close button of the dialogs.
+inline constexpr int32_t kCloseDialogSlot = 239;
 
 // "FileLoadFail [%s]" titled "Error", for account levels 1 and 2 only.
 void ShowLoadFailMessage(const std::u16string& path);

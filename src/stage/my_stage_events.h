@@ -24,8 +24,10 @@ struct MyStageEvents {
   uint8_t EventMapArmed = 0;
   // The result board dialog's result mode (0 or 1).
   int32_t EventResultMode = 0;
-  // The name last taken from a list window.
+  // The name last taken from a list window, and the row of the list windows to take it after
+  // (-1: the first selected row).
   std::u16string LetterTargetName;
+  int32_t ListPickIndex = -1;
 };
 
 void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size);
@@ -39,5 +41,9 @@ void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size);
 void SendPendingFriendMemo(MyStage& stage, int8_t result);
 void SendMemberNameRequest(MyStage& stage);
 void ClearEventLists(MyStage& stage);
+// MyStage::TakeSelectedListName: the selected row's name of the first shown list window (28018,
+// 28014, 28016) becomes LetterTargetName, and with `alsoWhisper` the whisper target too; the
+// row to look after is forgotten either way.
+void TakeSelectedListName(MyStage& stage, bool alsoWhisper);
 
 }  // namespace vaelmoor

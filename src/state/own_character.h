@@ -49,6 +49,8 @@ struct OwnCharacter {
   int16_t jqvLevel = 0;
   std::array<int32_t, 3> jqvValues{};
   int32_t selectedTitle = 0;
+  // Set while the character may ask others for a match; the PvP request is refused without it.
+  uint8_t pvpRequestAllowed = 0;
 };
 
 }  // namespace vaelmoor

@@ -12,6 +12,7 @@
 #include "app/loading_screen.h"
 #include "app/resource_preloader.h"
 #include "core/core_state.h"
+#include "features/feature_windows/feature_dialogs_adapter.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
@@ -32,6 +33,7 @@
 #include "support/test_files.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/feature_dialogs_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_wiring.h"
 
@@ -80,6 +82,8 @@ std::vector<std::string> DialogFiles() {
   std::vector<std::string> names;
   for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
+  for (const GuiSpriteFile& row : FeatureWindowSpriteFiles())
+    names.push_back(Utf16ToUtf8(row.file));
   return names;
 }
 
@@ -175,6 +179,9 @@ class LoadingChapterTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetCoreState();
+    // A test before this one may have installed the features, whose windows load tables of
+    // their own when the preload builds them: this preload builds the toolkit's windows only.
+    SetFeatureDialogsPort(nullptr);
     g_MyResource.ResetForTests();
     ClearRecentSystemMessages();
     SetLoadingScreenDrawing(&screen);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "net/messenger_own_state_port.h"
+#include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -20,6 +23,7 @@
 #include "platform/clock.h"
 #include "support/loopback_server.h"
 #include "support/messenger_frames.h"
+#include "support/messenger_own_state_port_fake.h"
 #include "support/stage_port_fake.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/messenger_window_controls.h"
@@ -146,10 +150,20 @@ TEST_F(LetterWindowTest, TheFollowersPageShowsTheButtonsOfTheRole) {
     uint8_t invite, kick, leave;
     bool fee;
   };
+  // The role is the one the kept follower information gives: the own name as its master (1),
+  // among its followers (2) or nowhere (0).
+  test::MessengerOwnStatePortFake own;
+  own.name = u"Walker";
+  SetMessengerOwnStatePort(&own);
+  auto& info = GetMessengerServer().Records().masterInfo;
   const Case cases[] = {{0, 1, 0, 0, false}, {1, 1, 1, 0, true}, {2, 0, 0, 1, false}};
   for (const Case& c : cases) {
-    GetMessengerServer().followerRole = c.role;
+    info.fill(0);
+    std::memcpy(info.data() + 2, c.role == 1 ? "Walker" : "Boss", c.role == 1 ? 6 : 4);
+    if (c.role == 2) std::memcpy(info.data() + 35, "Walker", 6);
+    GetMessengerServer().followerRole = -1;
     Page(19);
+    EXPECT_EQ(GetMessengerServer().followerRole, c.role);
     EXPECT_EQ(MessengerPage(Window()), 19);
     EXPECT_EQ(Shown(71568), c.invite) << c.role;
     EXPECT_EQ(Shown(71573), c.kick) << c.role;
@@ -163,6 +177,9 @@ TEST_F(LetterWindowTest, TheFollowersPageShowsTheButtonsOfTheRole) {
   GetMessengerWindowState().FollowerSelectionName = "Bo";
   Page(19);
   EXPECT_TRUE(Requests().empty());
+  SetMessengerOwnStatePort(nullptr);
+  info.fill(0);
+  GetMessengerServer().followerRole = -1;
 }
 
 TEST_F(LetterWindowTest, TheRecruitmentTabsKeepThePageOfBefore) {

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "field/field_msg_layouts.h"
+#include "field/field_state.h"
+#include "gui/gui_button.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/character_list_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"
@@ -76,6 +85,99 @@ TEST_F(ConfirmationRepliesCaseTest, TheSteeringStopSendsOnlyWhileTheSteeringLast
   EXPECT_EQ(Type(sent[0]), 382);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(sent[0][12], 0);
+}
+
+TEST_F(ConfirmationRepliesCaseTest, TheCashShopRequestGoesAsTheShopPreparedIt) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  const FieldMsg254 kept = PrefilledMsg254;
+  PrefilledMsg254.SetU32(12, 70123);
+  Press(37561);
+  EXPECT_EQ(box_.visible, 0);
+  const auto sent = Sent();
+  PrefilledMsg254 = kept;
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(Type(sent[0]), 254);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 70123u);
+}
+
+TEST_F(ConfirmationRepliesCaseTest, ThePetSaleSendsTheMoneyButtonsStoredByteSignExtended) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  money.AddButton(24014, 0, 0, nullptr, 0, 0, nullptr);
+  struct Row {
+    int32_t stored;
+    int32_t sent;
+  };
+  for (const Row row : {Row{9, 9}, Row{0x1FE, -2}}) {
+    money.GetButton(24014)->userValue1 = row.stored;
+    Press(37577);
+    EXPECT_EQ(box_.visible, 0);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << row.stored;
+    EXPECT_EQ(Type(sent[0]), 302);
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), row.sent) << row.stored;
+  }
+  money.RemoveControl(24014);
+}
+
+class WarpItemConfirmTest : public ConfirmationRepliesCaseTest {
+ protected:
+  void SetUp() override {
+    ConfirmationRepliesCaseTest::SetUp();
+    g_pMyInfoState->loaded = 1;
+    CurrentInventoryPocket = 0;
+    SystemMessageDialog.visible = 1;
+  }
+  void TearDown() override {
+    SystemMessageDialog.visible = 0;
+    ConfirmationRepliesCaseTest::TearDown();
+  }
+  static void Stack(int32_t cell, int32_t item, uint8_t locked) {
+    ItemData& record = g_pMyInfoState->Pockets().pockets[2][static_cast<size_t>(cell)];
+    record.itemId = item;
+    record.Count = 1;
+    record.Locked = locked;
+  }
+  test::CharacterListPortFake characters_;
+  test::StringTableFixture strings_{{1074396}};
+};
+
+TEST_F(WarpItemConfirmTest, TheFirstUnlockedStackOfTheAskedTicketIsUsed) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Stack(1, 8890236, 0);
+  Stack(2, 8849037, 1);  // locked
+  Stack(4, 8849037, 0);
+  Stack(6, 8849037, 0);
+  Inventory().Question37937Item = 8849037;
+  characters_.count = 11;
+  Press(37938);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 111);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 4);
+
+  // Another asked item, or none held, uses nothing but still closes the box.
+  SystemMessageDialog.visible = 1;
+  Inventory().Question37937Item = 8890001;
+  Press(37938);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(WarpItemConfirmTest, TwelveCharactersRefuseAndLeaveTheRefusalShown) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Stack(0, 8849037, 0);
+  Inventory().Question37937Item = 8849037;
+  characters_.count = 12;
+  Press(37938);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_FALSE(BoxTexts().empty());
+  EXPECT_EQ(BoxTexts().back(), StringText(1074396));
+  EXPECT_EQ(SystemMessageDialog.visible, 1);
 }
 
 }  // namespace

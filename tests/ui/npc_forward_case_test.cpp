@@ -4,6 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "../tables/tbl_file_builder.h"
+#include "field/field_state.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/item_drag_state.h"
+#include "net/my_guild_info.h"
+#include "net/net_state.h"
+
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -13,13 +26,19 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/feature_replies_port_fake.h"
+#include "support/item_rules_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
+#include "ui/events/guild_dialog_state.h"
 #include "ui/events/npc_service_state.h"
 #include "ui_case_fixture.h"
 
@@ -73,12 +92,13 @@ class NpcForwardCaseTest : public test::UiCaseTest {
   }
 
   test::FeatureRepliesPortFake features_;
-  test::StringTableFixture strings_{{1041016, 1041009, 1100044, 1041075, 1042008, 1041056, 1041072,
-                                     1062003, 1113035, 1041096, 1100019, 1012138, 1112038, 1112039},
-                                    {{100035, "leave for %d?"},
-                                     {1140382, "%s holds %d"},
-                                     {1140407, "take %s?"},
-                                     {1042041, "use the ticket?"}}};
+  test::StringTableFixture strings_{
+      {1041016, 1041009, 1100044, 1041075, 1042008, 1041056, 1041072, 1062003, 1113035, 1041096,
+       1100019, 1012138, 1112038, 1112039, 1010002, 1051001},
+      {{100035, "leave for %d?"},
+       {1140382, "%s holds %d"},
+       {1140407, "take %s?"},
+       {1042041, "use the ticket?"}}};
 };
 
 TEST_F(NpcForwardCaseTest, TheGiveUpItemIsLookedForInEveryRecordOfPocketThree) {
@@ -359,6 +379,125 @@ TEST_F(NpcForwardCaseTest, TheGuildListOptionOpensTheGuildListInPlaceOfTheNpcDia
   EXPECT_EQ(view->y, 346);
   guilds.RemoveAllControls();
   guilds.visible = 0;
+}
+
+TEST_F(NpcForwardCaseTest, TheGuildFoundingOptionOpensTheNameDialogOnlyForTheGuildless) {
+  CGUIDialog& found = GetGuildDialogs().GuildCreateDialog;
+  GetGuildDialogState().GuildFeatureFlag = 0;
+  ClickNpc(49022);
+  EXPECT_EQ(LastBox().first, StringText(1010002));
+  EXPECT_TRUE(Npc().visible);
+  GetGuildDialogState().GuildFeatureFlag = 1;
+  MyGuildInfo.guildId = 4;
+  ClickNpc(49022);
+  EXPECT_EQ(LastBox().first, StringText(1051001));
+  EXPECT_TRUE(Npc().visible);
+  EXPECT_FALSE(found.visible);
+
+  MyGuildInfo.guildId = -1;
+  ClickNpc(49022);
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_TRUE(found.visible);
+  const CGUIControl* name = found.GetControl(14460, kGuiIMEEditBox);
+  const CGUIButton* create = found.GetButton(14458);
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(create, nullptr);
+  EXPECT_EQ(std::make_pair(name->x, name->y), std::make_pair(62, 324));
+  EXPECT_EQ(std::make_pair(create->x, create->y), std::make_pair(148, 320));
+  found.RemoveAllControls();
+  found.visible = 0;
+  ResetNetState();
+}
+
+TEST_F(NpcForwardCaseTest, TheRankingEventOpensOnItsFirstRewardsOnceAndAsksForItsData) {
+  test::TblFileBuilder b;
+  b.Column(5, "nID").Column(3, "group").Column(5, "tier").Column(5, "word").Column(7, "text");
+  b.Column(5, "item").Column(1, "byte").Column(1, "count").Column(3, "durability");
+  b.Column(5, "w1").Column(5, "w2");
+  struct Row {
+    uint32_t id;
+    uint16_t group;
+    uint32_t item;
+    uint8_t count;
+  };
+  for (const Row r : {Row{1, 100, 8890001, 3}, Row{2, 200, 8890002, 4}, Row{3, 100, 8890003, 5},
+                      Row{4, 300, 8890004, 6}})
+    b.Record()
+        .U32(r.id)
+        .U16(r.group)
+        .U32(0)
+        .U32(0)
+        .Text("t")
+        .U32(r.item)
+        .U8(0)
+        .U8(r.count)
+        .U16(0)
+        .U32(0)
+        .U32(0);
+  b.WriteChart("tb_RankingEvent.tbl");
+  g_pRankingEventTbl = std::make_unique<RankingEventTbl>();
+  test::ItemRulesPortFake items;
+  items.name = u"Gem";
+  BuildRankingEventDialog();
+  CGUIDialog& ranking = GetEventLeagueDialogs().RankingEventDialog;
+  ranking.gameValues[0] = 2;
+  ClickNpc(49351);
+  ClickNpc(49351);
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_TRUE(ranking.visible);
+  EXPECT_EQ(ranking.gameValues[0], 0) << "page 1";
+  CGUIListBoxMCol* rewards = ranking.GetListBoxMCol(71632);
+  ASSERT_NE(rewards, nullptr);
+  std::vector<uint32_t> items_shown;
+  for (int32_t i = 0; rewards->GetItemD(i) != nullptr; ++i)
+    items_shown.push_back(rewards->GetItemD(i)->itemId);
+  EXPECT_EQ(items_shown, (std::vector<uint32_t>{8890001, 8890003}));
+  EXPECT_EQ(std::u16string(rewards->GetItemD(1)->rewardText), u"Gem X 5");
+  EXPECT_TRUE(rewards->visible);
+  EXPECT_FALSE(ranking.GetControlById(71634)->visible);
+  EXPECT_TRUE(ranking.GetRadioButton(71627)->checked);
+  EXPECT_FALSE(ranking.GetRadioButton(71628)->checked);
+  size_t asked = 0;
+  for (const auto& m : Sent())
+    if (Type(m) == 837 && m.size() == 12) ++asked;
+  EXPECT_EQ(asked, 2u);
+  ranking.RemoveAllControls();
+  ranking.visible = 0;
+  g_pRankingEventTbl.reset();
+}
+
+TEST_F(NpcForwardCaseTest, TheAuctionAndRecycleButtonsOpenTheirWindowsAndAskTheServer) {
+  BuildAuctionBuyDialog();
+  BuildRecycleDialog();
+  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.visible = 1;
+  HeldItemRef.Set(8890001, 3, 4);
+  ClickNpc(49323);
+  EXPECT_TRUE(buy.visible);
+  EXPECT_FALSE(bag.visible);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  auto sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  const auto& search = sent.back();
+  EXPECT_EQ(Type(search), 802);
+  ASSERT_EQ(search.size(), 76u);
+  EXPECT_EQ(std::vector<uint8_t>(search.begin() + 12, search.end()), std::vector<uint8_t>(64, 0));
+
+  bag.visible = 1;
+  ClickNpc(49325);
+  EXPECT_TRUE(recycle.visible);
+  EXPECT_EQ(std::make_pair(recycle.x, recycle.y), std::make_pair(300, 150));
+  EXPECT_FALSE(bag.visible);
+  sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(Type(sent.front()), 766);
+  EXPECT_EQ(sent.front().size(), 12u);
+  for (CGUIDialog* d : {&buy, &recycle}) {
+    d->RemoveAllControls();
+    d->visible = 0;
+  }
 }
 
 }  // namespace

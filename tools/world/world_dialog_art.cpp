@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 namespace vaelmoor::world {
 namespace {
@@ -211,7 +212,10 @@ constexpr Art kArts[] = {
     {"dialog_ChangeRatio.spr", 200, 60, Look::kPanel, "FEE", 1},
     {"dialog_MasterInfo.spr", 430, 310, Look::kPanel, "MASTER", 1},
     // the minimap, its tabs and its list popups
+    // the minimap's three sizes are drawn by MinimapFrames (this row names the file)
     {"dialog_minimap2.spr", 232, 168, Look::kPanel, "MAP", 3},
+    {"btn_minimap_minus.spr", 12, 12, Look::kButton, "-", 0},
+    {"btn_minimap_plus.spr", 12, 12, Look::kButton, "+", 0},
     {"tab_area.spr", 36, 16, Look::kButton, "AREA", 0},
     {"tab_searchNPC.spr", 36, 16, Look::kButton, "NPC", 0},
     {"tab_questhelper.spr", 36, 16, Look::kButton, "QST", 0},
@@ -497,6 +501,32 @@ constexpr Art kArts[] = {
     {"btn_learnskill_1.spr", 56, 22, Look::kButton, "LEARN", 0},
     {"btn_learnskill_2.spr", 56, 22, Look::kButton, "CLOSE", 0},
     {"Dialog_HightMixAck.spr", 210, 170, Look::kPanel, "RESULT", 1},
+    // the infinity dungeon's ranking and cash-use windows
+    {"Dialog_Infdun_EnterRank_1P.spr", 520, 460, Look::kPanel, "INFINITY DUNGEON", 1},
+    {"Dialog_Infdun_EndRank1P.spr", 520, 460, Look::kPanel, "RUN OVER", 1},
+    {"Dialog_Infdun_UseCash.spr", 300, 230, Look::kPanel, "OPTIONS", 1},
+    {"Btn_Infdun_Enter.spr", 180, 34, Look::kButton, "ENTER", 0},
+    {"Btn_Infdun_CloseWindow.spr", 180, 34, Look::kButton, "CLOSE", 0},
+    {"btn_ok3.spr", 66, 22, Look::kButton, "OK", 0},
+    {"btn_Cancel_w56.spr", 56, 22, Look::kButton, "CANCEL", 0},
+    // the AD raid ranking window: one background frame a view
+    {"Dialog_AD_Raid_Ranking.spr", 640, 580, Look::kPanel, "AD RAID", 5},
+    {"img_AD_Raid_HP.spr", 100, 12, Look::kTrack, "", 0},
+    {"Radio_AD_Raid_Result.spr", 88, 24, Look::kBox, "RESULT", 0},
+    {"Radio_AD_Raid_Reward.spr", 88, 24, Look::kBox, "REWARD", 0},
+    {"Radio_AD_Raid_Help.spr", 88, 24, Look::kBox, "HELP", 0},
+    {"Radio_AD_Raid_topRank.spr", 80, 24, Look::kBox, "TOP", 0},
+    {"Radio_AD_Raid_CutLine.spr", 80, 24, Look::kBox, "CUT", 0},
+    {"Radio_AD_Raid_RankReward.spr", 80, 24, Look::kBox, "RANKS", 0},
+    {"Radio_AD_Raid_PointReward.spr", 80, 24, Look::kBox, "POINTS", 0},
+    // the CW_ATT ranking, donation and application window
+    {"Dialog_CW_ATT_Rank.spr", 640, 560, Look::kPanel, "CW ATT", 1},
+    {"Radio_CW_ATT_Ranking.spr", 60, 60, Look::kBox, "RANK", 0},
+    {"Radio_CW_ATT_Donate.spr", 60, 60, Look::kBox, "GIVE", 0},
+    {"Radio_CW_ATT_Apply.spr", 60, 60, Look::kBox, "APPLY", 0},
+    {"btn_CW_ATT_Donate.spr", 90, 26, Look::kButton, "DONATE", 0},
+    {"btn_CW_ATT_Apply.spr", 90, 26, Look::kButton, "APPLY", 0},
+    {"Screen_Donation_Item.spr", 34, 34, Look::kTrack, "", 0},
 };
 
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,
@@ -529,6 +559,15 @@ std::vector<Canvas> Draw(const Art& a) {
   panel.Frame(0, 0, a.w, a.h, 1, kGold);
   if (a.label[0] != 0) panel.Text(8, 6, a.label, 1, kGold);
   return std::vector<Canvas>(static_cast<size_t>(std::max(1, a.frames)), panel);
+}
+
+// The minimap's small, medium and large sizes, one frame each: the small one holds only the
+// title band with the size buttons and tabs, the large one the buttons at (478, 418).
+std::vector<Canvas> MinimapFrames() {
+  std::vector<Canvas> frames;
+  for (auto [w, h] : {std::pair(232, 48), std::pair(232, 168), std::pair(532, 440)})
+    frames.push_back(Draw(Art{"dialog_minimap2.spr", w, h, Look::kPanel, "MAP", 1}).front());
+  return frames;
 }
 
 // The gauges: hit points, spirit points, experience on the panel, an empty frame, the bar's.
@@ -600,8 +639,6 @@ constexpr const char* kPlainArts[] = {"btn_Change30.spr",
                                       "radio_4b.spr",
                                       "radio_4c.spr",
                                       "radio_4d.spr",
-                                      "btn_minimap_minus.spr",
-                                      "btn_minimap_plus.spr",
                                       "btn_QuestNeo_Radio.spr",
                                       "btn_ListBoxItem.spr",
                                       "btn_NewQuestDlg_ProcessingQuest.spr",
@@ -732,6 +769,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
+  if (name == "dialog_minimap2.spr") return MinimapFrames();
   for (const Art& a : kArts)
     if (name == a.name) return Draw(a);
   for (const char* plain : kPlainArts)

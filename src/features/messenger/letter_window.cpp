@@ -9,6 +9,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -226,8 +227,7 @@ void FollowersPage(CGUIDialog& d) {
   CheckTab(d, 71559);
   SetShown(d, 71566, 1);
   SetShown(d, 71560, 1);
-  // The messenger's fill of the page from its kept record (and the role it sets) is not built
-  // yet: the page keeps the role the connection last gave.
+  GetMessengerServer().UpdateDialogA(GetMessengerServer().Records().masterInfo.data());
   AddFollowerButtonsWhenMissing(d);
   const bool room = followers == nullptr || followers->GetRowCount() < 5;
   switch (GetMessengerServer().followerRole) {

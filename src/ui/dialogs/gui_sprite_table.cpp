@@ -19,7 +19,7 @@ constexpr GuiSpriteFile kSystemFiles[] = {
     {236, u"btn_KeyConfig.spr"},
     {237, u"btn_GameEnd.spr"},
     {238, u"btn_GoSelectChar.spr"},
-    {239, u"btn_CloseDialog.spr"},
+    {kCloseDialogSlot, u"btn_CloseDialog.spr"},
     {260, u"Dialog_Message.spr"},
     {261, u"btn_ok.spr"},
     {266, u"iteminfo.spr"},

@@ -4,17 +4,24 @@
 
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gamedata/item_gates.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "net/wire_bytes.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/inventory/inventory_side_strip.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -145,6 +152,44 @@ void OnAuctionSellTab() {
   PutLe32(sale.data() + 24, 0xFFFFFFFFu);
   PutLe32(sale.data() + 28, 0xFFFFFFFFu);
   GetFieldServer().SendPacket(sale.data(), static_cast<int32_t>(sale.size()));
+}
+
+void OpenAuctionBuyDialog() {
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  if (bag.visible != 0) {
+    bag.SetVisible(0);
+    CGUIDialog::ClearFocus();
+    bag.Refresh();
+    HeldItemRef.Clear();
+  }
+  CloseTopDialogs();
+  GetUiState().AuctionSellFeeTotal = 0;
+  auto search = NewUnnumberedFieldMessage<76>(802);
+  GetFieldServer().SendPacket(search.data(), static_cast<int32_t>(search.size()));
+  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  buy.SetVisible(1);
+  if (AuctionCombo(buy, 70699) == nullptr) return;
+  FillAuctionBuyGroups(buy);
+}
+
+void OpenRecycleDialog() {
+  auto recipes = NewUnnumberedFieldMessage<12>(766);
+  GetFieldServer().SendPacket(recipes.data(), static_cast<int32_t>(recipes.size()));
+  CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
+  recycle.SetVisible(1);
+  recycle.SetLocation(300, 150);
+  recycle.UpdateRect();
+  if (auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox))) {
+    list->GetSelectedIndexB(-2);
+    list->GetSelectedIndexC(-2);
+  }
+  SelectFirstAuctionEntry(recycle, 70760);
+  recycle.Refresh();
+  ResetInventorySideStrip();
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.SetVisible(0);
+  bag.Refresh();
+  if (CGUIComboBox* groups = AuctionCombo(recycle, 70760)) FillAuctionGroupCombo(*groups);
 }
 
 }  // namespace vaelmoor

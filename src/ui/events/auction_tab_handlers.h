@@ -14,6 +14,13 @@ class CGUIComboBox;
 void OnAuctionBuyTab();
 void OnAuctionSellTab();
 
+// OpenAuctionBuyDialog (49323): the bag and the top windows close, the sale fee total starts
+// over, the search goes out with every field empty (802) and the buy window opens on its groups.
+void OpenAuctionBuyDialog();
+// OpenRecycleDialog (49325): the recipes are asked for (766) and the recycle window opens at
+// (300, 150) with nothing chosen, the bag folded and hidden, its category combo on the groups.
+void OpenRecycleDialog();
+
 // The item groups of the search table (11000, 12000, ... up to the first missing thousand) added
 // to the combo, the data of each its key.
 void FillAuctionGroupCombo(CGUIComboBox& combo);

@@ -15,6 +15,7 @@
 #include "ui/events/parcel_send_case.h"
 #include "ui/events/select_box_case.h"
 #include "ui/events/small_window_answers_case.h"
+#include "ui/events/user_info_case.h"
 
 namespace vaelmoor {
 
@@ -48,6 +49,8 @@ void InstallDialogAnswerCases() {
   for (uint32_t id : HellDungeonCase::kIds) cases.Register(id, hell_dungeon);
   static SelectBoxCase select_box;
   for (uint32_t id : SelectBoxCase::kIds) cases.Register(id, select_box);
+  static UserInfoCase user_info;
+  for (uint32_t id : UserInfoCase::kIds) cases.Register(id, user_info);
 }
 
 }  // namespace vaelmoor

@@ -6,17 +6,20 @@
 #include <cstdint>
 #include <string>
 
+#include "charselect/character_list_port.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "stage/item_use_sends.h"
 #include "stage/stage_state.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/events/case_helpers.h"
@@ -186,6 +189,23 @@ void OnGuildMasterQuestionReply() {
   std::array<uint8_t, 2> again{};
   PutLe16(again.data(), 3102);
   GetMessengerServer().SendMsg<3102>(again.data());
+}
+
+void OnWarpItemConfirm() {
+  constexpr int32_t kMostCharacters = 12;
+  // The refusal reuses the message box, so only the use hides it.
+  if (GetCharacterListPort().CharacterCount() >= kMostCharacters) return ShowTextBox(1074396);
+  const int32_t ticket = Inventory().Question37937Item;
+  if ((ticket == 8849037 || ticket == 8890236) && g_pMyInfoState != nullptr) {
+    ItemData record{};
+    for (int32_t slot = 0; slot < GetPocketSlotCount(3); ++slot) {
+      g_pMyInfoState->GetItemRecord(record, 3, slot);
+      if (record.itemId != ticket || record.Locked != 0) continue;
+      SendItemUseRequest(3, slot);
+      break;
+    }
+  }
+  if (SystemMessageDialog.visible) SystemMessageDialog.SetVisible(0);
 }
 
 }  // namespace vaelmoor

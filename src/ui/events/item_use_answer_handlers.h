@@ -22,6 +22,11 @@ void OnConfirmedItemReplyB();
 void OnCardMixReply();
 void OnCardMixShowReply();
 
+// 37938, the yes of the character-slot ticket's question 37937: with 12 characters on the
+// account box 1074396; else the first unlocked pocket-3 stack of the asked ticket (8849037 or
+// 8890236) goes through the item-use checks. The box is hidden either way.
+void OnWarpItemConfirm();
+
 // 37055: request 3100 with the guild name kept by the question; the name then empties.
 void OnMessengerNameReply();
 // 37057: request 3142 when the kept member name is the player's own.

@@ -1,5 +1,6 @@
 #include "ui/events/messenger_room_case.h"
 
+#include "ui/events/messenger_mentor_controls.h"
 #include "ui/events/messenger_room_controls.h"
 
 namespace vaelmoor {
@@ -47,6 +48,15 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 71572:
       OnFollowerInviteConfirm(event.control);
+      break;
+    case 71559:
+      OnMentorFollowerTab();
+      break;
+    case 71584:
+      OnMasterInfoButton();
+      break;
+    case 71592:
+      OnMasterInfoGraduateTab();
       break;
     default:  // 71579
       OnMentorChangeFeeButton();

@@ -19,6 +19,8 @@
 #include "gui/gui_static.h"
 #include "net/guild_marks.h"
 #include "net/messenger_mentor_lists.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -422,15 +424,16 @@ void OnGraduateTab() {
   PutLe32(m.data() + 2, 2);
   SendMessengerRequest<3923>(m);
   for (uint32_t id : {71568u, 71573u, 71576u}) ShowControl(d, id, 0);
-  ShowKeptGraduateList(GetMessengerServer().graduateList.data());
+  ShowKeptGraduateList(GetMessengerServer().graduateList.data(), GetMessengerServer().followerRole);
   ShowControl(d, 71567, 1);
   d.Refresh();
 }
 
 void OnFollowerTab() {
-  GetMessengerServer().SendMsg3933(1);
-  // The master information's own fill of 71585 from the kept record is not built yet.
-  if (GetMessengerServer().masterNames[2] != 0) {
+  CMessengerServer& link = GetMessengerServer();
+  link.SendMsg3933(1);
+  if (link.Records().masterDetail[2] != 0) {
+    link.UpdateDialogB(link.Records().masterDetail.data());
     CGUIDialog& info = GetMessengerDialogs().MasterInfoDialog;
     if (CGUIListControl* graduates = info.GetListControl(71593)) {
       graduates->RemoveAllRows();

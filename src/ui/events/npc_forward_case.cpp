@@ -15,6 +15,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/auction_tab_handlers.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/exchange_shop_open.h"
@@ -26,6 +27,7 @@
 #include "ui/events/npc_offer_buttons.h"
 #include "ui/events/npc_option_buttons.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/events/ranking_event_open.h"
 
 namespace vaelmoor {
 namespace {
@@ -124,6 +126,20 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49056:
       OnNpcExchangeButton(event.control);
+      return true;
+    case 49022:
+      OnNpcGuildFoundOption(event.control);
+      event.control = nullptr;
+      return true;
+    case 49323:
+      OpenAuctionBuyDialog();
+      return true;
+    case 49325:
+      OpenRecycleDialog();
+      return true;
+    case 49351:
+      HideOwnerDialog(event.control);
+      OpenRankingEventDialog();
       return true;
     case 49031:
       OnNpcGuildListOption(event.control);

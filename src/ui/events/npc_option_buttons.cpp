@@ -13,9 +13,34 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/guild_dialog_state.h"
+#include "ui/events/guild_messenger_common.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
+
+void OnNpcGuildFoundOption(CGUIControl* control) {
+  auto* button = dynamic_cast<CGUIButton*>(control);
+  if (GetGuildDialogState().GuildFeatureFlag == 0) {
+    ShowTextBox(1010002);
+    if (button != nullptr) button->pressed = 0;
+    return;
+  }
+  if (OwnGuildId() >= 0) return ShowTextBox(1051001);
+  if (control == nullptr || control->dialog == nullptr) return;
+  CGUIDialog::ClearFocus();
+  if (button != nullptr) button->pressed = 0;
+  control->dialog->SetVisible(0);
+  CGUIDialog::ClearFocus();
+  CGUIDialog& found = GetGuildDialogs().GuildCreateDialog;
+  found.SetVisible(1);
+  if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &found) top->OnFocusOut();
+  found.focus = 1;
+  found.RemoveNonFixedControls();
+  found.AddIMEEditBox(14460, u"", 12, 108, 62, 324, 130, 274, 0, nullptr);
+  found.AddButton(14458, 148, 320, GuiSprite(u"btn_Guild_Create.spr"), 0, 0, nullptr);
+  if (found.visible) found.Refresh();
+}
 
 void OnNpcGuildListOption(CGUIControl* control) {
   uint8_t m[2] = {};

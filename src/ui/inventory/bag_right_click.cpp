@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "charselect/my_char_select.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
@@ -22,6 +23,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/events/auction_tab_handlers.h"
 #include "ui/inventory/bag_consumables.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -202,7 +204,11 @@ void Pocket4(int32_t cell, int32_t id) {
     Question(id == 8990104 ? 37799 : 37808, id == 8990104 ? 1073009 : 1074135);
     return;
   }
-  if (id == 8950609 && theme == 10 && In(stage, 61, 69)) Box(1100130);
+  if (id == 8950609) {
+    if (GetMyCharSelect().GetChannelIndex() >= 8 || (theme == 10 && In(stage, 61, 69)))
+      return Box(1100130);
+    OpenAuctionBuyDialog();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
@@ -24,6 +25,7 @@
 #include "state/own_pets.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -401,6 +403,37 @@ TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCel
   EXPECT_EQ(box.x, 210);
   MouseX = 0;
   MouseY = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The auction ticket opens the auction's buy window, but not on the closed maps and channels.
+TEST_F(BagConsumablesTest, TheAuctionTicketOpensTheBuyWindowAwayFromItsClosedPlaces) {
+  test::StringTableFixture texts({1100130});
+  BuildAuctionBuyDialog();
+  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  ShowTab(4);
+  Put(4, 0, 8950609);
+  map_.theme = 10;
+  map_.stage = 61;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1100130");
+  map_.stage = 70;
+  GetMyCharSelect().SetChannelIndex(8);
+  ClearRecentSystemMessages();
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1100130");
+  EXPECT_FALSE(buy.visible);
+  GetMyCharSelect().SetChannelIndex(7);
+  Press(0, WM_RBUTTONDOWN);
+  GetMyCharSelect().SetChannelIndex(-1);
+  EXPECT_TRUE(buy.visible);
+  buy.RemoveAllControls();
+  buy.visible = 0;
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "net/messenger_own_state_port.h"
+#include "net/messenger_server.h"
+#include "net/net_services.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kMentorOfflineColour = 0xFF646464u;
+constexpr uint32_t kMentorWhite = 0xFFFFFFFFu;
+constexpr size_t kMentorNameBytes = 20;
+constexpr size_t kMentorFollowerEntry = 41;
+constexpr int32_t kMentorFollowers = 5;
+
+// A name field of a record: at most 20 bytes, to its first NUL.
+std::u16string MentorRecordName(const uint8_t* field) {
+  size_t n = 0;
+  while (n < kMentorNameBytes && field[n] != 0) ++n;
+  return MultiByteToWide(ServiceCodePage(),
+                         std::string_view(reinterpret_cast<const char*>(field), n));
+}
+
+std::u16string MentorDecimal(int64_t value) {
+  return FormatW(u"%I64d", value);
+}
+
+// The channel as shown: the offline text for a negative one, else counted from 1.
+std::u16string MentorChannelText(int8_t channel) {
+  return channel < 0 ? NetString(1150097) : MentorDecimal(channel + 1);
+}
+
+bool MentorRadioChecked(CGUIDialog& d, uint32_t id) {
+  const auto* radio = dynamic_cast<CGUIRadioButton*>(d.GetControl(id, kGuiRadioButton));
+  return radio != nullptr && radio->checked != 0;
+}
+
+// The static of the id, made at (x, y) when missing, otherwise emptied.
+CGUIStatic* MentorFreshStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
+  auto* s = dynamic_cast<CGUIStatic*>(d.GetControl(id, kGuiStatic));
+  if (s == nullptr) d.AddStatic(id, x, y, nullptr, 0, 0, &s);
+  if (s != nullptr) s->SetTextNoResize(u"");
+  return s;
+}
+
+void SetMentorText(CGUIStatic* s, const std::u16string& text, uint32_t colour = kMentorWhite) {
+  if (s == nullptr) return;
+  s->SetTextNoResize(text.c_str());
+  s->textColour = colour;
+}
+
+CGUIStatic* MentorStaticOf(CGUIDialog& d, uint32_t id) {
+  return dynamic_cast<CGUIStatic*>(d.GetControl(id, kGuiStatic));
+}
+
+void ShowMentorControl(CGUIDialog& d, uint32_t id, uint8_t shown) {
+  if (CGUIControl* c = d.GetControlById(id)) c->visible = shown;
+}
+
+void AddMentorNameRow(CGUIListControl& list, const std::u16string& name) {
+  list.AddRow(u"", kMentorWhite, 0, 1);
+  list.SetCellText(list.GetRowCount() - 1, 1, name);
+}
+
+// The master window's close button and its four statics, once; the button stands 30 pixels in
+// from the right edge of the window's background.
+void AddMasterInfoControls(CGUIDialog& d) {
+  if (d.GetControlById(71152) != nullptr) return;
+  const jSpriteFrame* frame = SpriteSet::GetFrame(d.sprite, 0);
+  const int32_t width = frame != nullptr && frame->image ? frame->image->width : 0;
+  d.AddButton(71152, width - 30, 7, &GlobalSpriteTable()[kCloseDialogSlot], 0, 0, nullptr);
+  d.AddStatic(71586, 52, 95, nullptr, 0, 0, nullptr);
+  d.AddStatic(71587, 147, 95, nullptr, 0, 0, nullptr);
+  d.AddStatic(71588, 210, 49, nullptr, 0, 0, nullptr);
+  CGUIStatic* fee = nullptr;
+  d.AddStatic(71589, 367, 44, nullptr, 0, 0, &fee);
+  if (fee != nullptr) fee->SetSize(56, 17);
+}
+
+}  // namespace
+
+void CMessengerServer::UpdateDialogA(const uint8_t* record) {
+  CGUIDialog* window = FindDialog(71300);
+  if (record == nullptr || window == nullptr || !MentorRadioChecked(*window, 71559)) return;
+  CGUIDialog& d = *window;
+  CGUIStatic* level = MentorFreshStatic(d, 71552, 57, 116);
+  CGUIStatic* name = MentorFreshStatic(d, 71553, 147, 116);
+  CGUIStatic* channel = MentorFreshStatic(d, 71554, 233, 116);
+  CGUIStatic* value = MentorFreshStatic(d, 71558, 385, 123);
+  CGUIStatic* points = MentorFreshStatic(d, 71551, 210, 70);
+  const std::u16string own = GetMessengerOwnStatePort().OwnCharacterName();
+  int32_t role = 0;
+  const std::u16string master = MentorRecordName(record + 2);
+  if (!master.empty()) {
+    const auto master_channel = static_cast<int8_t>(record[30]);
+    const uint32_t colour = master_channel == -1 ? kMentorOfflineColour : kMentorWhite;
+    SetMentorText(level, MentorDecimal(GetLe32(record + 26)), colour);
+    SetMentorText(name, master, colour);
+    SetMentorText(channel, MentorChannelText(master_channel), colour);
+    SetMentorText(points, MentorDecimal(GetLe32(record + 31)));
+    masterValue = GetLe32(record + 22);
+    SetMentorText(value, MentorDecimal(masterValue));
+    if (master == own) role = 1;
+  }
+  for (uint32_t id = 71561; id <= 71565; ++id) ShowMentorControl(d, id, 0);
+  ShowMentorControl(d, 71567, 0);
+  auto* followers = dynamic_cast<CGUIListControl*>(d.GetControl(71560, kGuiListControl));
+  if (auto* graduates = dynamic_cast<CGUIListControl*>(d.GetControl(71567, kGuiListControl)))
+    graduates->RemoveAllRows();
+  if (followers != nullptr) followers->RemoveAllRows();
+  for (int32_t k = 0; k < kMentorFollowers && followers != nullptr; ++k) {
+    const uint8_t* e = record + 35 + kMentorFollowerEntry * static_cast<size_t>(k);
+    const std::u16string follower = MentorRecordName(e);
+    if (follower.empty()) break;
+    const auto follower_channel = static_cast<int8_t>(e[32]);
+    const uint32_t colour = follower_channel == -1 ? kMentorOfflineColour : kMentorWhite;
+    const uint64_t amount = (static_cast<uint64_t>(GetLe32(e + 24)) << 32) | GetLe32(e + 20);
+    followers->AddRow(MentorDecimal(GetLe32(e + 28)), colour, 0, 1);
+    const int32_t row = followers->GetRowCount() - 1;
+    followers->SetCellText(row, 1, follower);
+    followers->SetCellText(row, 2, MentorChannelText(follower_channel));
+    followers->SetCellText(row, 3, MentorDecimal(static_cast<int64_t>(amount)));
+    if (follower == own) role = 2;
+    if (GetLe32(e + 37) != 0 && role == 1)
+      ShowMentorControl(d, 71561 + static_cast<uint32_t>(k), 1);
+  }
+  followerRole = role;
+}
+
+void CMessengerServer::UpdateDialogB(const uint8_t* record) {
+  CGUIDialog* found = FindDialog(71585);
+  if (record == nullptr || found == nullptr) return;
+  CGUIDialog& d = *found;
+  const std::u16string master = MentorRecordName(record + 2);
+  if (master.empty()) {
+    d.SetVisible(0);
+    d.OnFocusOut();
+    d.Refresh();
+    return;
+  }
+  AddMasterInfoControls(d);
+  SetMentorText(MentorStaticOf(d, 71586),
+                MentorDecimal(static_cast<int32_t>(GetLe32(record + 26))));
+  SetMentorText(MentorStaticOf(d, 71587), master);
+  SetMentorText(MentorStaticOf(d, 71588),
+                MentorDecimal(static_cast<int32_t>(GetLe32(record + 31))));
+  auto* names = dynamic_cast<CGUIListControl*>(d.GetControl(71591, kGuiListControl));
+  if (names == nullptr) return;
+  names->RemoveAllRows();
+  for (int32_t k = 0; k < kMentorFollowers; ++k) {
+    const std::u16string follower =
+        MentorRecordName(record + 55 + kMentorNameBytes * static_cast<size_t>(k));
+    if (follower.empty()) break;
+    AddMentorNameRow(*names, follower);
+  }
+}
+
+void CMessengerServer::OnMasterNames(const uint8_t* record) {
+  CGUIDialog* found = FindDialog(71585);
+  if (record == nullptr || found == nullptr || !MentorRadioChecked(*found, 71592)) return;
+  CGUIDialog& d = *found;
+  AddMasterInfoControls(d);
+  auto* names = dynamic_cast<CGUIListControl*>(d.GetControl(71593, kGuiListControl));
+  if (names == nullptr) return;
+  names->RemoveAllRows();
+  for (int32_t k = 0; k < 50; ++k) {
+    const std::u16string follower =
+        MentorRecordName(record + 2 + kMentorNameBytes * static_cast<size_t>(k));
+    if (follower.empty()) break;
+    AddMentorNameRow(*names, follower);
+  }
+}
+
+}  // namespace vaelmoor

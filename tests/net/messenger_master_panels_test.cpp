@@ -1,0 +1,181 @@
+// The mentor pages the messenger answers fill: the follower information (3924), the master
+// information (3934) and the two name lists of 3927.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gui/gui_button.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "messenger_link_fixture.h"
+#include "net/messenger_records.h"
+#include "net/net_services.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::Msg;
+
+class MessengerMasterPanelsTest : public test::MessengerLinkFixture {
+ protected:
+  void SetUp() override {
+    MessengerLinkFixture::SetUp();
+    own_.name = u"Walker";
+    window_.id = 71300;
+    window_.visible = 1;
+    window_.AddRadioButton(71559, 2, 0, 0, nullptr, 0, 1, 1, &follower_tab_);
+    window_.AddRadioButton(71566, 2, 0, 0, nullptr, 0, 1, 0, &graduate_tab_);
+    window_.AddListControl(71560, 0, 0, 100, 100, 4, nullptr, 0, 0, &followers_);
+    window_.AddListControl(71567, 0, 0, 100, 100, 2, nullptr, 0, 0, &graduates_);
+    for (uint32_t id = 71561; id <= 71565; ++id)
+      window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id : {71568u, 71573u, 71576u})
+      window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    master_.id = 71585;
+    master_.visible = 1;
+    master_.AddListControl(71591, 0, 0, 100, 100, 2, nullptr, 0, 0, &master_names_);
+    master_.AddListControl(71593, 0, 0, 100, 100, 2, nullptr, 0, 0, &master_followers_);
+    master_.AddRadioButton(71592, 1, 0, 0, nullptr, 0, 1, 1, nullptr);
+    GUIManager.dialogList.Add(&window_);
+    GUIManager.dialogList.Add(&master_);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    MessengerLinkFixture::TearDown();
+  }
+  static void PutName(std::vector<uint8_t>& m, size_t at, const char* name) {
+    std::memcpy(m.data() + at, name, std::strlen(name));
+  }
+  std::u16string Text(CGUIDialog& d, uint32_t id) {
+    const auto* s = dynamic_cast<CGUIStatic*>(d.GetControlById(id));
+    return s != nullptr ? std::u16string(s->text) : u"<none>";
+  }
+  static std::vector<std::u16string> Column(const CGUIListControl& list, size_t cell) {
+    std::vector<std::u16string> out;
+    for (int32_t i = 0; i < list.GetRowCount(); ++i) out.push_back(list.GetRow(i)->cells[cell]);
+    return out;
+  }
+  // A follower information: the master, then followers (name, level, channel, may act).
+  struct Follower {
+    const char* name;
+    uint32_t level;
+    int8_t channel;
+    uint32_t mayAct;
+  };
+  static std::vector<uint8_t> FollowerInfo(const char* master, int8_t channel,
+                                           const std::vector<Follower>& followers) {
+    auto m = Msg(3924, 240);
+    PutName(m, 2, master);
+    PutLe32(m.data() + 22, 77);
+    PutLe32(m.data() + 26, 61);
+    m[30] = static_cast<uint8_t>(channel);
+    PutLe32(m.data() + 31, 1234);
+    for (size_t k = 0; k < followers.size(); ++k) {
+      uint8_t* e = m.data() + 35 + 41 * k;
+      std::memcpy(e, followers[k].name, std::strlen(followers[k].name));
+      PutLe32(e + 20, 5);
+      PutLe32(e + 24, 1);  // the amount's high word: 4294967301
+      PutLe32(e + 28, followers[k].level);
+      e[32] = static_cast<uint8_t>(followers[k].channel);
+      PutLe32(e + 37, followers[k].mayAct);
+    }
+    return m;
+  }
+
+  CGUIDialog window_;
+  CGUIDialog master_;
+  CGUIRadioButton* follower_tab_ = nullptr;
+  CGUIRadioButton* graduate_tab_ = nullptr;
+  CGUIListControl* followers_ = nullptr;
+  CGUIListControl* graduates_ = nullptr;
+  CGUIListControl* master_names_ = nullptr;
+  CGUIListControl* master_followers_ = nullptr;
+};
+
+TEST_F(MessengerMasterPanelsTest, TheOwnMasterSeesTheButtonsOfFollowersThatMayAct) {
+  On(FollowerInfo("Walker", 2, {{"Ann", 30, 0, 1}, {"Bob", 31, -1, 0}, {"Cid", 32, 4, 1}}));
+  EXPECT_EQ(link_.followerRole, 1);
+  EXPECT_EQ(Text(window_, 71552), u"61");
+  EXPECT_EQ(Text(window_, 71553), u"Walker");
+  EXPECT_EQ(Text(window_, 71554), u"3");
+  EXPECT_EQ(Text(window_, 71551), u"1234");
+  EXPECT_EQ(Text(window_, 71558), u"77");
+  EXPECT_EQ(link_.masterValue, 77u);
+  EXPECT_EQ(Column(*followers_, 0), (std::vector<std::u16string>{u"30", u"31", u"32"}));
+  EXPECT_EQ(Column(*followers_, 1), (std::vector<std::u16string>{u"Ann", u"Bob", u"Cid"}));
+  EXPECT_EQ(followers_->GetRow(1)->cells[2], NetString(1150097)) << "offline";
+  EXPECT_EQ(followers_->GetRow(2)->cells[2], u"5");
+  EXPECT_EQ(followers_->GetRow(0)->cells[3], u"4294967301");
+  const uint8_t shown[] = {1, 0, 1, 0, 0};
+  for (uint32_t k = 0; k < 5; ++k)
+    EXPECT_EQ(window_.GetControlById(71561 + k)->visible, shown[k]) << k;
+  EXPECT_EQ(link_.Records().masterInfo[2], 'W') << "the record is kept for the page";
+}
+
+TEST_F(MessengerMasterPanelsTest, AFollowerSeesNoButtonAndAnOfflineMasterIsGrey) {
+  On(FollowerInfo("Master", -1,
+                  {{"Ann", 30, 0, 1}, {"Walker", 31, 0, 1}, {"", 0, 0, 1}, {"Dan", 33, 0, 1}}));
+  EXPECT_EQ(link_.followerRole, 2);
+  EXPECT_EQ(Text(window_, 71554), NetString(1150097));
+  const auto* name = dynamic_cast<CGUIStatic*>(window_.GetControlById(71553));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->textColour, 0xFF646464u);
+  EXPECT_EQ(followers_->GetRowCount(), 2) << "an empty name ends the list";
+  for (uint32_t id = 71561; id <= 71565; ++id) EXPECT_EQ(window_.GetControlById(id)->visible, 0);
+
+  // Another tab checked: the page is left alone.
+  follower_tab_->checked = 0;
+  On(FollowerInfo("Walker", 2, {}));
+  EXPECT_EQ(link_.followerRole, 2);
+  EXPECT_EQ(followers_->GetRowCount(), 2);
+}
+
+TEST_F(MessengerMasterPanelsTest, TheMasterInformationFillsTheMasterWindowOrHidesIt) {
+  auto m = Msg(3934, 156);
+  PutName(m, 2, "Master");
+  PutLe32(m.data() + 26, 12);
+  PutLe32(m.data() + 31, 34);
+  PutName(m, 55, "Ann");
+  PutName(m, 75, "Bob");
+  PutName(m, 115, "Dan");  // after the empty third name
+  On(m);
+  EXPECT_EQ(Text(master_, 71586), u"12");
+  EXPECT_EQ(Text(master_, 71587), u"Master");
+  EXPECT_EQ(Text(master_, 71588), u"34");
+  ASSERT_NE(master_.GetControlById(71152), nullptr);
+  EXPECT_EQ(master_.GetControlById(71589)->width, 56);
+  EXPECT_EQ(Column(*master_names_, 1), (std::vector<std::u16string>{u"Ann", u"Bob"}));
+  EXPECT_EQ(master_.visible, 1);
+
+  On(Msg(3934, 156));
+  EXPECT_EQ(master_.visible, 0);
+  EXPECT_EQ(link_.Records().masterDetail[2], 0);
+}
+
+TEST_F(MessengerMasterPanelsTest, TheNameListsReadTwentyByteNamesIntoTheirSecondCell) {
+  auto names = Msg(3927, 1006);
+  PutName(names, 2, "Ann");
+  PutName(names, 22, "Bob");
+  PutLe32(names.data() + 1002, 1);
+  On(names);
+  EXPECT_EQ(Column(*master_followers_, 1), (std::vector<std::u16string>{u"Ann", u"Bob"}));
+
+  follower_tab_->checked = 0;
+  graduate_tab_->checked = 1;
+  link_.followerRole = 2;
+  auto graduates = Msg(3927, 1006);
+  PutName(graduates, 2, "Cid");
+  PutName(graduates, 22, "Dan");
+  PutName(graduates, 42, "Eve");
+  On(graduates);
+  EXPECT_EQ(Column(*graduates_, 1), (std::vector<std::u16string>{u"Cid", u"Dan", u"Eve"}));
+  EXPECT_EQ(window_.GetControlById(71568)->visible, 0) << "a follower invites nobody";
+  link_.followerRole = 0;
+  On(graduates);
+  EXPECT_EQ(window_.GetControlById(71568)->visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
