@@ -5,6 +5,7 @@
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
+#include "state/own_pockets.h"
 
 namespace vaelmoor {
 namespace {
@@ -28,7 +29,9 @@ void StageCharacterState::ClearOwnModeValue() {
     g_pMyInfoState->Display().modeValue = 0;
 }
 
-void StageCharacterState::SetStoredMoney(int64_t) {}
+void StageCharacterState::SetStoredMoney(int64_t amount) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().storedMoney = amount;
+}
 
 void StageCharacterState::SetTimedModeText(const std::u16string&) {}
 

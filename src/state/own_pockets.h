@@ -57,6 +57,9 @@ struct OwnPockets {
   // Money and the selected ammunition stack.
   int64_t money = 0;
   int64_t money2 = 0;
+  // The money kept in the storage (message 171); the money dialog deposits into it and
+  // withdraws from it.
+  int64_t storedMoney = 0;
   uint8_t ammoPocket = 3;
   int8_t ammoSlot = -1;
   // The loaded map's ammunition flag: with no stack selected, pocket 3 is searched only while set.

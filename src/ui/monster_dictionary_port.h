@@ -17,6 +17,8 @@ class MonsterDictionaryPort {
   virtual void PrevPage() = 0;
   virtual void NextPage() = 0;
   virtual void ClearSelection() = 0;
+  // The page images load before the window first shows a page.
+  virtual void LoadImages() = 0;
   virtual void Reset() = 0;
 };
 
@@ -28,6 +30,7 @@ class NullMonsterDictionaryPort final : public MonsterDictionaryPort {
   void PrevPage() override {}
   void NextPage() override {}
   void ClearSelection() override {}
+  void LoadImages() override {}
   void Reset() override {}
 };
 

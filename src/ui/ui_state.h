@@ -33,6 +33,19 @@ struct UiState {
   std::array<uint8_t, 4> ConvenientFunctionEnabled{};
   int32_t ConvenientFunctionPageIndex = 0;
   int32_t ConvenientFunctionPageCount = 0;
+  // The tab (0 to 3) whose emoticons the shortcut editor's rows hold.
+  int32_t EmoticonShownTab = 0;
+  // Set when a ticket of pocket 3 is used from the panic question (37605).
+  uint8_t TicketUseFlag = 0;
+  // The side strip offer last asked about (its id); -1 none.
+  uint32_t SideStripChoice = 0xFFFFFFFFu;
+  // The inventory's additional equipment slot as its field handlers keep it: 2 available, 1 not
+  // to be used; set while a change is under way; the side to switch to (1 or 2); 5 hides the
+  // slot's button.
+  int32_t ExtraSlotState = 0;
+  uint8_t ExtraSlotBusy = 0;
+  int32_t ExtraSlotMode = 0;
+  int32_t ExtraSlotKind = 0;
   // Ticks left before another pocket sort is taken.
   int32_t sortCooldown = 0;
   // The skill-window row button (12120 to 12126) whose confirmation is pending.

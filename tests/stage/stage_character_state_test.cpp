@@ -18,6 +18,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
+#include "state/own_pockets.h"
 #include "support/combat_messages_port_fake.h"
 #include "world/world_wiring.h"
 
@@ -75,6 +76,15 @@ TEST_F(StageCharacterStateTest, TheOwnModeClearingClearsAModeOfKindTwo) {
   info_->Display().modeValue = 40;
   Message(136, 3, 40);
   EXPECT_EQ(info_->Display().modeValue, 40);
+}
+
+TEST_F(StageCharacterStateTest, TheStoredMoneyIsKeptWholeForTheMoneyDialog) {
+  uint8_t m[20] = {};
+  WriteFieldMsgHeader(m, 171, sizeof m, 0);
+  PutLe32(m + 12, 0x4876E800u);
+  PutLe32(m + 16, 0x17u);  // 100,000,000,000
+  OnCharacterMessage(171, m, sizeof m);
+  EXPECT_EQ(info_->Pockets().storedMoney, 100000000000);
 }
 
 TEST_F(StageCharacterStateTest, TheConditionEndGoesToTheCombatCodeWithItsRecord) {

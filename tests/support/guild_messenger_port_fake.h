@@ -1,10 +1,6 @@
 #pragma once
 
-// Records the guild messenger window's openings (dialog id, page, toggle); installs itself
-// while it lives.
-
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 #include "gui/gui_dialog.h"
@@ -12,15 +8,25 @@
 
 namespace vaelmoor::test {
 
+// Records each opening of the guild messenger window as (dialog id, page, toggle); installs
+// itself while it lives.
 class GuildMessengerPortFake final : public GuildMessengerPort {
  public:
+  struct Call {
+    uint32_t dialog;
+    int32_t page;
+    uint8_t toggle;
+  };
   GuildMessengerPortFake() { SetGuildMessengerPort(this); }
   ~GuildMessengerPortFake() override { SetGuildMessengerPort(nullptr); }
+  GuildMessengerPortFake(const GuildMessengerPortFake&) = delete;
+  GuildMessengerPortFake& operator=(const GuildMessengerPortFake&) = delete;
+
   void ToggleMessengerWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle) override {
-    calls.emplace_back(dialog.id, page, toggle);
+    calls.push_back({dialog.id, page, toggle});
   }
 
-  std::vector<std::tuple<uint32_t, int32_t, uint8_t>> calls;
+  std::vector<Call> calls;
 };
 
 }  // namespace vaelmoor::test

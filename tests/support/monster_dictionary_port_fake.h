@@ -23,6 +23,7 @@ class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
   void PrevPage() override { calls.push_back("prev"); }
   void NextPage() override { calls.push_back("next"); }
   void ClearSelection() override { calls.push_back("clear"); }
+  void LoadImages() override { calls.push_back("load"); }
   void Reset() override { calls.push_back("reset"); }
 
   std::vector<std::string> calls;

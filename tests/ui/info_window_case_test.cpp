@@ -145,7 +145,9 @@ TEST_F(InfoWindowCaseTest, TheGuildButtonTogglesTheGuildMessengerButNotOnTheChao
   map.theme = 1;
   Press(29128);
   ASSERT_EQ(window.calls.size(), 1u);
-  EXPECT_EQ(window.calls[0], (std::tuple<uint32_t, int32_t, uint8_t>{14714, 0, 1}));
+  EXPECT_EQ(window.calls[0].dialog, 14714u);
+  EXPECT_EQ(window.calls[0].page, 0);
+  EXPECT_EQ(window.calls[0].toggle, 1);
   ClearRecentSystemMessages();
 }
 

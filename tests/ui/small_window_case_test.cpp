@@ -1,5 +1,5 @@
 // The character-deletion check, the guide and help closes, and the message-box answers that move
-// to the event map, confirm message 823 or reset the emoticon shortcuts.
+// to the event map, confirm message 823, reset the emoticon shortcuts or use an asked-about item.
 #include "ui/events/small_window_case.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "core/launch_forms.h"
+#include "gamedata/inventory_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "state/emoticon_cheat_table.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -112,6 +119,53 @@ TEST_F(SmallWindowCaseTest, TheSoulAnswersSendTheBoxModeAndClose) {
   OnGUIEvent(kGuiEventClicked, 18048, nullptr);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(SmallWindowCaseTest, TheInventorysItemAnswersUseTheCellItKept) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  StateInventory inventory;
+  SetInventoryPort(&inventory);
+  state_->loaded = 1;
+  state_->Pockets().pockets[2][4].itemId = 8851021;
+  state_->Pockets().pockets[2][4].Count = 1;
+  state_->Pockets().pockets[2][6].itemId = 8851022;
+  state_->Pockets().pockets[2][6].Count = 1;
+  Inventory().Question19040Cell = 4;
+  Inventory().Question29308Cell = 6;
+  for (const auto& [reply, cell] : {std::pair{19041u, 4}, std::pair{29309u, 6}}) {
+    Click(ReplyButton(reply));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << reply;
+    EXPECT_EQ(Type(sent[0]), 111);
+    EXPECT_EQ(sent[0][12], 3);
+    EXPECT_EQ(sent[0][13], cell) << reply;
+    EXPECT_FALSE(box_.visible) << reply;
+  }
+  SetInventoryPort(nullptr);
+}
+
+TEST_F(SmallWindowCaseTest, TheSecondEventWindowsRadiosMarkTheRowBesideThem) {
+  CGUIDialog second;
+  second.id = 29297;
+  second.visible = 1;
+  CGUIListControl* list = nullptr;
+  ASSERT_TRUE(second.AddListControl(29298, 0, 0, 100, 60, 1, nullptr, 0, 0, &list));
+  for (const char16_t* row : {u"a", u"b", u"c"}) list->AddRow(row, 0xFFFFFFFFu, 0, 0);
+  list->scrollBar.position = 1;
+  CGUIRadioButton* radios[2] = {};
+  for (uint32_t k = 0; k < 2; ++k)
+    second.AddRadioButton(29302 + k, 5, 0, 0, nullptr, 0, 1, 0, &radios[k]);
+  GUIManager.dialogList.Add(&second);
+  radios[1]->SetChecked(1, 1, 0);
+  Click(radios[1]);
+  EXPECT_EQ(list->GetRow(2)->selectedFlag, 1) << "the second visible row";
+  EXPECT_EQ(list->GetRow(1)->selectedFlag, 0);
+  radios[0]->SetChecked(1, 1, 0);
+  Click(radios[0]);
+  EXPECT_EQ(list->GetRow(1)->selectedFlag, 1);
+  EXPECT_EQ(list->GetRow(2)->selectedFlag, 0);
+  EXPECT_EQ(radios[1]->checked, 0);
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(SmallWindowCaseTest, TheSkillListLearnsTheSelectedRowOrRefuses) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/item_drag_state.h"
+#include "platform/wide_text.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -34,8 +39,9 @@ class StoreMoneyCaseTest : public test::UiCaseTest {
   }
   static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
   static CGUIControl* Lock() { return Storage().GetButton(24017); }
-  test::StringTableFixture strings_{{1016012, 1016064, 1017005},
-                                    {{1017002, "Open 100%% more room?"}}};
+  test::StringTableFixture strings_{
+      {1016012, 1016064, 1017005, 1016059, 1016068, 1071016, 1010117, 1022026},
+      {{1017002, "Open 100%% more room?"}}};
 };
 
 TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt) {
@@ -105,6 +111,58 @@ CGUIButton* Reply(uint32_t id) {
   return b;
 }
 
+TEST_F(StoreMoneyCaseTest, AllEntersThePurseOrTheStoredMoneyByTheDialogsMode) {
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  state_->Pockets().money = 1234;
+  state_->Pockets().storedMoney = 987654321012;
+  for (const auto& [open, text] :
+       {std::pair{24008u, u"1234"}, std::pair{24009u, u"987654321012"}}) {
+    Click(Storage().GetButton(open));
+    Click(money.GetButton(24013));
+    EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, std::u16string(text)) << open;
+  }
+}
+
+TEST_F(StoreMoneyCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  state_->Pockets().money = 5000;
+  state_->Pockets().storedMoney = 99999995000;
+  struct Row {
+    uint32_t open;
+    std::u16string typed;
+    uint16_t type;  // 0: refused
+    std::u16string notice;
+  };
+  const Row rows[] = {{24008, u"4999", 174, u""},
+                      {24008, u"5000", 0, u"T1016059"},  // the storage would reach the ceiling
+                      {24008, u"5001", 0, u"T1071016"},  // more than the purse holds
+                      {24009, u"4000", 175, u""},
+                      {24009, u"", 175, u""}};
+  for (const Row& r : rows) {
+    MainNoticeLines = CNoticeLines{};
+    Click(Storage().GetButton(r.open));
+    CGUIIMEEditBox* edit = money.GetIMEEditBox(24011);
+    edit->buffer.SetText(r.typed.c_str(), static_cast<int32_t>(r.typed.size()));
+    HeldItemRef.Set(8800001, 1, 2);
+    Click(money.GetButton(24014));
+    const auto sent = Sent();
+    EXPECT_EQ(money.visible, 0) << "the dialog closes in every case";
+    EXPECT_EQ(HeldItemRef.itemId, -1);
+    if (r.type == 0) {
+      EXPECT_TRUE(sent.empty()) << Utf16ToUtf8(r.typed);
+      EXPECT_EQ(std::get<0>(NewestNotice()), r.notice);
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u) << Utf16ToUtf8(r.typed);
+    EXPECT_EQ(Type(sent[0]), r.type);
+    EXPECT_EQ(sent[0].size(), 20u);
+    const int64_t amount = r.typed.empty() ? 0 : std::stoll(Utf16ToUtf8(r.typed));
+    EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(amount));
+    EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
+  }
+}
+
 TEST_F(StoreMoneyCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->loaded = 1;
@@ -148,6 +206,59 @@ TEST_F(StoreMoneyCaseTest, TheStatResetAnswerSendsTheFiveWordsAndHidesTheDialog)
   EXPECT_FALSE(reset.visible);
   EXPECT_FALSE(SystemMessageDialog.visible);
   GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StoreMoneyCaseTest, TheStatDownOkTakesFourNumbersAndAsks) {
+  state_->loaded = 1;
+  state_->Stats().baseStats = {20, 20, 20, 20};
+  state_->Stats().statAdds = {3, 3, 3, 3, 50};
+  CGUIDialog down;
+  down.id = 24321;
+  down.visible = 1;
+  CGUIButton* ok = nullptr;
+  down.AddButton(24332, 0, 0, nullptr, 0, 1, &ok);
+  std::array<CGUIIMEEditBox*, 4> boxes{};
+  for (uint32_t k = 0; k < 4; ++k)
+    down.AddIMEEditBox(24327 + k, u"", 60, 0, 0, 0, 40, 16, 1, &boxes[k]);
+  GUIManager.dialogList.Add(&down);
+  const auto type = [&](std::initializer_list<std::u16string> texts) {
+    size_t k = 0;
+    for (const std::u16string& t : texts) {
+      boxes[k]->buffer.Clear();
+      boxes[k]->buffer.SetText(t.c_str(), static_cast<int32_t>(t.size()));
+      ++k;
+    }
+  };
+  type({u"1", u"2", u"x3", u"4"});
+  Click(ok);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010117");
+  EXPECT_EQ(state_->Stats().statAdds[0], 3) << "nothing taken";
+
+  ClearRecentSystemMessages();
+  type({u"1", u"2", u"3", u"4"});
+  Click(ok);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 24334);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1022026");
+  EXPECT_EQ(state_->Stats().statAdds[2], 3);
+  EXPECT_EQ(state_->Stats().statAdds[4], 40) << "the total less the four values";
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StoreMoneyCaseTest, TheDatedItemAnswerUsesTheCellTheStageKept) {
+  MyStage stage;
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  g_pMyStage = &stage;
+  stage.Actions().DaysItemSlot = 12;
+  Click(Reply(24316));
+  const auto sent = Sent();
+  g_pMyStage = nullptr;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 111);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 12);
+  EXPECT_FALSE(SystemMessageDialog.visible);
 }
 
 TEST_F(StoreMoneyCaseTest, TheNpcSearchAnswersLetTheTargetGo) {

@@ -17,6 +17,7 @@
 #include "tables/map_location_port.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/inventory_view_buttons.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/store_money_case.h"
 #include "ui/ui_state.h"
@@ -173,6 +174,10 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
   }
   if (id >= 10052 && id <= 10055) {
     SendTenStatPoints(static_cast<uint8_t>(id - 10051));
+    return true;
+  }
+  if (id >= 10101 && id <= 10104) {
+    OnStatResetButton(id);
     return true;
   }
   if (id >= 11001 && id <= 11005) {

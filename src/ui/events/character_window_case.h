@@ -7,13 +7,13 @@
 namespace vaelmoor {
 
 // The character window's stat buttons (one point, ten points, the automatic distribution and
-// its answer) and title-window button, the inventory's bag tabs, and the inventory's two
-// confirmations (using a counted item, the bag tab's action), its side strip's page buttons and
-// its item-add button. Main thread.
+// its answer, the stat resets) and title-window button, the inventory's bag tabs, and the
+// inventory's two confirmations (using a counted item, the bag tab's action), its side strip's page
+// buttons and its item-add button. Main thread.
 class CharacterWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {10001, 10002, 10003, 10004, 10047, 10052, 10053,
-                                      10054, 10055, 10106, 10116, 11001, 11002, 11003,
+  static constexpr uint32_t kIds[] = {10001, 10002, 10003, 10004, 10047, 10052, 10053, 10054, 10055,
+                                      10101, 10102, 10103, 10104, 10106, 10116, 11001, 11002, 11003,
                                       11004, 11005, 11038, 11050, 11060, 11061, 11094};
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -24,6 +24,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/emoticon_editor_handlers.h"
 #include "ui/events/parcel_page_layout.h"
 
 namespace vaelmoor {
@@ -152,6 +153,18 @@ void ResetParcelDialog() {
 }
 
 bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
+  if (event.id >= 14601 && event.id <= 14604) {
+    OnEmoticonTabRadio(event.control, static_cast<int32_t>(event.id - 14601));
+    return true;
+  }
+  if (event.id == 14502) {
+    OnEmoticonEditCheck(event.control);
+    return true;
+  }
+  if (event.id == 14503) {
+    OnEmoticonEditorSave(event.control);
+    return true;
+  }
   switch (event.id) {
     case 14001:
       SaveShortcuts();

@@ -11,7 +11,8 @@ namespace vaelmoor {
 // dialog's page tabs, reset, receive and delete buttons. Main thread.
 class EmoticonParcelCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {14001, 14002, 14003, 17013, 14501, 14504,
+  static constexpr uint32_t kIds[] = {14001, 14002, 14003, 17013, 14501, 14502,
+                                      14503, 14504, 14601, 14602, 14603, 14604,
                                       15304, 15312, 15328, 15327, 15330, 15334};
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -8,11 +8,15 @@ namespace vaelmoor {
 
 // The information window's buttons for the character (29101), inventory (29102) and skill
 // (29103) windows: each toggles its window after the refusals that keep it closed. The stage's
-// hot keys raise the same clicks. The information button (29105) shows its notice box; the guild
-// button (29128) opens or closes the guild messenger. Main thread.
+// hot keys raise the same clicks. The information button (29105) shows its notice box; the
+// dictionary (29106) and mini-game (29111) buttons toggle their windows; the request button
+// (29112, and 15222, the yes of the inventory's question) sends the request 425; the guild
+// button (29128) toggles the guild messenger window and the emoticon button (29107) the
+// shortcut editor. Main thread.
 class InfoWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {29101, 29102, 29103, 29105, 29128};
+  static constexpr uint32_t kIds[] = {15222, 29101, 29102, 29103, 29105,
+                                      29106, 29107, 29111, 29112, 29128};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

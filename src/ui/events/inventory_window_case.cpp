@@ -5,6 +5,7 @@
 #include "gui/feature_window_port.h"
 #include "tables/map_location_port.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/inventory_view_buttons.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -14,7 +15,26 @@ int32_t& PendingSkillRowButton() {
 }
 
 bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
+  if (event.id >= 11066 && event.id <= 11069) {
+    OnSideStripEntry(event.id);
+    return true;
+  }
   switch (event.id) {
+    case 11036:
+      OnTrashButton();
+      return true;
+    case 11070:
+      OnSideStripConfirm();
+      return true;
+    case 11083:
+      OnInventoryBasicViewButton();
+      return true;
+    case 11084:
+      OnInventoryExpandedViewButton();
+      return true;
+    case 11085:
+      OnInventoryExtraSlotButton();
+      return true;
     case 11035:
       // The cash storage opens through its window object, which no feature builds yet: only
       // the map's refusal shows.

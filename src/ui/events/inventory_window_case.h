@@ -6,13 +6,15 @@
 
 namespace vaelmoor {
 
-// The inventory's and the skill window's cases with work of their own: the cash storage button
-// (11035), the offer panel button (11059) and the skill rows' confirmation (12120 to 12126).
-// Main thread.
+// The inventory's and the skill window's cases: the cash storage button (11035), the trash
+// button (11036), the offer panel button (11059) with its offers and their purchase (11066 to
+// 11070), the equipment views and the additional slot (11083 to 11085) and the skill rows'
+// confirmation (12120 to 12126). Main thread.
 class InventoryWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {11035, 11059, 12120, 12121, 12122,
-                                      12123, 12124, 12125, 12126};
+  static constexpr uint32_t kIds[] = {11035, 11036, 11059, 11066, 11067, 11068,
+                                      11069, 11070, 11083, 11084, 11085, 12120,
+                                      12121, 12122, 12123, 12124, 12125, 12126};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

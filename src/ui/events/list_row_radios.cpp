@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "ui/events/event_exchange_confirm.h"
 
@@ -53,6 +54,11 @@ void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId) {
 
 void OnRowRadio70355(CGUIDialog& dialog, uint32_t controlId) {
   MarkRowByRadio(dialog, 70355, 70358, 70351, controlId);
+}
+
+void OnRowRadio29302(uint32_t controlId) {
+  if (CGUIDialog* second = FindDialog(29297))
+    MarkRowByRadio(*second, 29302, 29303, 29298, controlId);
 }
 
 void OnRowRadio70404(CGUIDialog& dialog, uint32_t controlId) {

@@ -23,5 +23,7 @@ void OnRowRadio24179(uint32_t controlId);
 void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId);
 void OnRowRadio70355(CGUIDialog& dialog, uint32_t controlId);
 void OnRowRadio70404(CGUIDialog& dialog, uint32_t controlId);
+// The second event window's (29297) radio column beside list 29298.
+void OnRowRadio29302(uint32_t controlId);
 
 }  // namespace vaelmoor

@@ -18,10 +18,13 @@
 #include "objects/my_player_object.h"
 #include "platform/system_info.h"
 #include "stage/stage_state.h"
+#include "ui/events/box_item_replies.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/number_entry_item_moves.h"
+#include "ui/events/skill_window_buttons.h"
 #include "ui/ui_settings.h"
+#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -146,6 +149,21 @@ MessageBoxReplyState& GetMessageBoxReplyState() {
   return state;
 }
 
+namespace {
+
+// 37605 and 37606: the box goes (when there is one) and no question stays open.
+void CloseAfterHandler(GuiEvent& event) {
+  if (event.control != nullptr) {
+    CGUIDialog::ClearFocus();
+    SystemMessageDialog.SetVisible(0);
+    SystemMessageDialog.RemoveNonFixedControls();
+    event.control = nullptr;
+  }
+  CurrentMessageBoxKind = -1;
+}
+
+}  // namespace
+
 bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (In(kCloseIds, id)) {
@@ -201,6 +219,18 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
     case 37035:
       Close(event);
       HeldItemRef.Clear();
+      return true;
+    case 37077:
+      OnSkillSpecialRowReply(GetUiState().PendingSkillRowButton);
+      if (event.control != nullptr) event.control->mouseOver = 0;
+      return true;
+    case 37605:
+      OnTicketItemUseConfirm();
+      CloseAfterHandler(event);
+      return true;
+    case 37606:
+      OnPendingWarpButton();
+      CloseAfterHandler(event);
       return true;
     case 37654:
     case 37655:

@@ -10,29 +10,30 @@
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/skill_window_buttons.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int32_t kRowSkillItem = 8841016;
 
-// The own records a tab radio lists.
-std::span<const SkillData> TabRecords(const OwnSkills& skills, uint32_t radio) {
+// The tab code each tab radio lists.
+int32_t TabOfRadio(uint32_t radio) {
   switch (radio) {
     case 12001:
-      return skills.skillTab0;
+      return 0;
     case 12002:
-      return skills.skillTab1;
+      return 1;
     case 12003:
-      return skills.skillTab2;
+      return 2;
     case 12004:
-      return skills.skillTab3;
+      return 3;
     case 12014:
-      return skills.skillTab4;
+      return 4;
     case 12017:
-      return skills.skillTab11;
+      return 11;
     default:
-      return skills.skillTab12;
+      return 12;
   }
 }
 
@@ -41,29 +42,48 @@ void ShowButtons(CGUIDialog& window, uint32_t first, bool show) {
     if (CGUIButton* b = window.GetButton(first + k)) b->visible = show ? 1 : 0;
 }
 
-}  // namespace
-
-bool SkillWindowCase::OnGuiEvent(GuiEvent& event) {
+// A tab radio refills the list and shows the row buttons that tab offers.
+void ShowSkillTab(uint32_t radio) {
   CGUIDialog& window = GetInventoryDialogs().SkillDialog;
   auto* list = dynamic_cast<CGUIListBoxSCol*>(window.GetControlById(12012));
   if (list != nullptr) list->RemoveAllItems();
-  if (event.id == 12001) {
+  if (radio == 12001) {
     ShowButtons(window, 12120, false);
   } else {
     ShowButtons(window, 12005, true);
     ShowButtons(window, 12105, true);
-    if (event.id != 12002) ShowButtons(window, 12120, false);
+    if (radio != 12002) ShowButtons(window, 12120, false);
   }
-  if (g_pMyInfoState == nullptr) return true;
+  if (g_pMyInfoState == nullptr) return;
   if (list != nullptr)
-    for (const SkillData& record : TabRecords(g_pMyInfoState->Skills(), event.id))
+    for (const SkillData& record : SkillTabRecords(g_pMyInfoState->Skills(), TabOfRadio(radio)))
       if (record.id > 0) list->AddItem(static_cast<uint32_t>(record.id));
-  if (event.id == 12002) {
+  if (radio == 12002) {
     // The last pocket-3 item of the item file's section 6 decides the third row buttons.
     int32_t decided = -1;
     for (const ItemData& cell : g_pMyInfoState->Pockets().pockets[2])
       if (GetItemDatabase().FindSection6(cell.itemId) != nullptr) decided = cell.itemId;
     if (decided != -1) ShowButtons(window, 12120, decided == kRowSkillItem);
+  }
+}
+
+}  // namespace
+
+bool SkillWindowCase::OnGuiEvent(GuiEvent& event) {
+  const uint32_t id = event.id;
+  if (id >= 12005 && id <= 12011) {
+    OnSkillLevelUpButton(id);
+  } else if (id >= 12105 && id <= 12118) {
+    if (id <= 12111)
+      OnSkillResetButton(id);
+    else
+      OnSkillToggleButton(id);
+    if (CGUIButton* clicked = GetInventoryDialogs().SkillDialog.GetButton(id))
+      clicked->mouseOver = 0;
+  } else if (id == 12015 || id == 12016) {
+    OnSoulSkillTabButton(id);
+  } else {
+    ShowSkillTab(id);
   }
   return true;
 }

@@ -13,10 +13,15 @@
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "platform/wide_text.h"
+#include "stage/item_use_sends.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/list_row_radios.h"
 #include "ui/events/map_move_request.h"
+#include "ui/events/messenger_party_controls.h"
 #include "ui/events/npc_warp_state.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -190,6 +195,28 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case 18046:
       AnswerSoulQuestion(event, true);
       break;
+    case 29302:
+    case 29303:
+      OnRowRadio29302(event.id);
+      break;
+    case 29513:
+      OnPartyMemberByNameReply();
+      HideOwnerDialogResetHover(event.control);
+      break;
+    case 19041:
+      // The pocket-3 item the inventory asked about (question 19040), through the use checks.
+      HideOwnerDialogResetHover(event.control);
+      SendItemUseRequest(3, Inventory().Question19040Cell);
+      break;
+    case 29309: {
+      // The pocket-3 item of question 29308, sent as it is.
+      auto m = NewFieldMessage<16>(111);
+      m[12] = 3;
+      m[13] = Inventory().Question29308Cell;
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      HideOwnerDialogResetHover(event.control);
+      break;
+    }
     case 18048:
       if (event.control == nullptr) return false;
       AnswerSoulQuestion(event, false);

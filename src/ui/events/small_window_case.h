@@ -8,12 +8,15 @@
 namespace vaelmoor {
 
 // The character-deletion check and its cancel, the guide and help windows' close buttons, and
-// the message-box answers that move to the event map, confirm message 823 or reset the emoticon
-// shortcuts. Main thread.
+// the message-box answers that move to the event map, confirm message 823, reset the emoticon
+// shortcuts or use the pocket-3 item the inventory asked about (19041, 29309); the second event
+// window's row radios (29302, 29303) and the party request by the chosen name (29513). Main
+// thread.
 class SmallWindowCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {18607, 18608, 29522, 29527, 31008, 31009, 31012,
-                                      18046, 18048, 30028, 30033, 30034, 31010, 29503};
+                                      18046, 18048, 30028, 30033, 30034, 31010, 29503,
+                                      19041, 29309, 29302, 29303, 29513};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -6,6 +6,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -18,6 +19,7 @@
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/my_stage_events.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -29,6 +31,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/ui_state.h"
 
@@ -96,6 +99,61 @@ void CloseMoneyDialog(GuiEvent& event) {
   GetSystemDialogs().MoneyInOutDialog.SetVisible(0);
 }
 
+// The money dialog's mode (8 deposit, 9 withdraw) as its buttons keep it.
+int32_t MoneyMode(const CGUIControl* button) {
+  const auto* b = dynamic_cast<const CGUIButton*>(button);
+  return b != nullptr ? b->userValue1 : 0;
+}
+
+// 24013: the whole purse (deposit) or the whole stored money (withdraw) into the edit box.
+void EnterAllMoney(const CGUIControl* button) {
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  int64_t amount = 0;
+  if (g_pMyInfoState != nullptr) {
+    const int32_t mode = MoneyMode(button);
+    if (mode == 8) amount = g_pMyInfoState->Pockets().money;
+    if (mode == 9) amount = g_pMyInfoState->Pockets().storedMoney;
+  }
+  if (CGUIIMEEditBox* edit = money.GetIMEEditBox(24011)) {
+    const std::u16string text = FormatW(u"%I64d", amount);
+    edit->buffer.Clear();
+    edit->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+    money.RequestFocus(edit);
+  }
+  money.Refresh();
+}
+
+constexpr int64_t kMoneyCeiling = 100000000000;
+
+// 24014: the typed amount moves between the purse and the storage when both sides allow it.
+void ConfirmMoneyMove(const CGUIControl* button) {
+  const CGUIIMEEditBox* edit = GetSystemDialogs().MoneyInOutDialog.GetIMEEditBox(24011);
+  const int64_t amount = edit != nullptr ? ReadEnteredNumber(edit->buffer.text) : 0;
+  const int32_t mode = MoneyMode(button);
+  if (g_pMyInfoState != nullptr && (mode == 8 || mode == 9)) {
+    const int64_t purse = g_pMyInfoState->Pockets().money;
+    const int64_t stored = g_pMyInfoState->Pockets().storedMoney;
+    const int64_t source = mode == 8 ? purse : stored;
+    const int64_t target = mode == 8 ? stored : purse;
+    if (amount < 0 || amount > source) {
+      AddTextNotice(1071016, 255, 50, 50, 1600);
+      PlayErrorSound();
+    } else if (amount >= kMoneyCeiling - target) {
+      AddTextNotice(mode == 8 ? 1016059 : 1016068, 255, 50, 50, 1600);
+    } else {
+      auto m = NewFieldMessage<20>(mode == 8 ? 174 : 175);
+      const auto bits = static_cast<uint64_t>(amount);
+      PutLe32(m.data() + 12, static_cast<uint32_t>(bits));
+      PutLe32(m.data() + 16, static_cast<uint32_t>(bits >> 32));
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    }
+  }
+  HeldItemRef.Clear();
+  SaleItem.Clear();
+  GetNumberEntryState().HeldStoreItem.Clear();
+  MarkedItemRef.Clear();
+}
+
 void AskTabExpansion() {
   if (const CGUIRadioButton* first = GetShopDialogs().StorageDialog.GetRadioButton(24001);
       first != nullptr && first->checked)
@@ -147,6 +205,24 @@ void ExpandStoreTab() {
 }
 
 // The stat-reset dialog's mode byte and the five stat-point words, then the dialog goes.
+// 24332: the four numbers typed into the stat-down dialog become its working values, and the
+// player is asked to confirm (24335 sends them). A box holding anything but digits stops it.
+void AcceptStatDown() {
+  CGUIDialog* dialog = FindDialog(24321);
+  if (dialog == nullptr || g_pMyInfoState == nullptr) return;
+  constexpr size_t kBoxUnits = 63;  // a 64-character buffer with its terminator
+  int32_t values[4] = {};
+  for (uint32_t k = 0; k < 4; ++k) {
+    const CGUIIMEEditBox* box = dialog->GetIMEEditBox(24327 + k);
+    std::u16string text = box != nullptr ? box->buffer.text : std::u16string();
+    if (text.size() > kBoxUnits) text.clear();
+    if (!IsDigitsOnly(text.c_str())) return ShowTextBox(1010117);
+    values[k] = static_cast<int32_t>(ReadEnteredNumber(text));
+  }
+  g_pMyInfoState->ApplyStatDown(values[0], values[1], values[2], values[3]);
+  ShowTextBox(1022026, 24334);
+}
+
 void SendStatReset() {
   CGUIDialog* reset = FindDialog(24321);
   FieldMsg692 m;
@@ -198,6 +274,13 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24009:
       OpenMoneyDialog(event.id == 24008);
       return true;
+    case 24013:
+      EnterAllMoney(event.control);
+      return true;
+    case 24014:
+      ConfirmMoneyMove(event.control);
+      CloseMoneyDialog(event);
+      return true;
     case 24015:
       HeldItemRef.Clear();
       SaleItem.Clear();
@@ -220,6 +303,18 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialog(event.control);
       ExpandStoreTab();
       return true;
+    case 24332:
+      AcceptStatDown();
+      return true;
+    case 24316: {
+      // The dated pocket-3 item the stage asked about (question 24315), sent as it is.
+      HideOwnerDialogResetHover(event.control);
+      auto m = NewFieldMessage<16>(111);
+      m[12] = 3;
+      m[13] = g_pMyStage != nullptr ? g_pMyStage->Actions().DaysItemSlot : 0;
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      return true;
+    }
     case 24335:
       HideOwnerDialogResetHover(event.control);
       SendStatReset();

@@ -1,0 +1,211 @@
+#include "ui/events/emoticon_editor_handlers.h"
+
+#include <string>
+
+#include "field/field_stage_port.h"
+#include "gamedata/word_filter.h"
+#include "gui/feature_window_port.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/notice_lines.h"
+#include "stage/stage_state.h"
+#include "state/emoticon_cheat_table.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "ui/events/case_helpers.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kEditorDialog = 14500;
+constexpr uint32_t kEmoticonBar = 14000;
+constexpr uint32_t kEditCheck = 14502;
+constexpr uint32_t kFirstTabRadio = 14601;
+constexpr uint32_t kRows = 14701;
+constexpr uint32_t kShortcutEdit = 14800;
+constexpr size_t kShortcutUnits = 11;  // a 12-character read buffer with its terminator
+
+CGUIDialog* Editor() {
+  return FindDialog(kEditorDialog);
+}
+
+CGUIListBoxMCol* Rows() {
+  CGUIDialog* d = Editor();
+  return d != nullptr ? d->GetListBoxMCol(kRows) : nullptr;
+}
+
+// The first checked tab radio (0 to 3), 0 when none is.
+int32_t CurrentTab() {
+  CGUIDialog* d = Editor();
+  for (int32_t k = 0; d != nullptr && k < 4; ++k)
+    if (const CGUIRadioButton* r = d->GetRadioButton(kFirstTabRadio + static_cast<uint32_t>(k));
+        r != nullptr && r->checked)
+      return k;
+  return 0;
+}
+
+// The edit box's text passes when no emoticon word, stored shortcut or row uses it.
+bool ShortcutTextPasses() {
+  CGUIDialog* d = Editor();
+  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kShortcutEdit) : nullptr;
+  std::u16string text = edit != nullptr ? edit->buffer.text : std::u16string();
+  if (text.size() > kShortcutUnits) text.resize(kShortcutUnits);
+  const CGUIListBoxMCol* rows = Rows();
+  return GetWordFilter().IsUnlisted(text) != 0 && GetEmoticonCheatTable().IsTextFree(text) != 0 &&
+         (rows == nullptr || rows->IsNameAbsent(text.c_str()) != 0);
+}
+
+void RefuseShortcut() {
+  AddTextNotice(1160116, 255, 50, 50, 1600);
+}
+
+void RefreshIfShown(CGUIDialog* d) {
+  if (d != nullptr && d->visible != 0) d->Refresh();
+}
+
+// The rows' shortcuts appended to store list `tab`.
+void StoreRows(int32_t tab) {
+  const CGUIListBoxMCol* rows = Rows();
+  if (rows == nullptr) return;
+  EmoticonCheatTable& store = GetEmoticonCheatTable();
+  for (int32_t i = 0; i < rows->EmoticonRows.GetSize(); ++i) {
+    const MColEmoticonRow* row = rows->GetNamedItem(i);
+    if (row == nullptr) continue;
+    if (row->shortcutA[0] != 0) store.Add(tab, EmoticonCheat(row->emoticonA, row->shortcutA));
+    if (row->shortcutB[0] != 0) store.Add(tab, EmoticonCheat(row->emoticonB, row->shortcutB));
+  }
+}
+
+// The rows of tab `tab`: every word of its list with the shortcut its store list gives it.
+void FillTab(int32_t tab) {
+  CGUIListBoxMCol* rows = Rows();
+  if (rows == nullptr || tab < 0 || tab >= WordFilter::kListCount) return;
+  const auto& stored = GetEmoticonCheatTable().List(tab);
+  for (const WordFilterEntry& word : GetWordFilter().list(tab)) {
+    std::u16string shortcut;
+    for (const EmoticonCheat& entry : stored)
+      if (entry.id == word.id) {
+        shortcut = std::u16string(entry.Text());
+        break;
+      }
+    rows->AddEmoticon(word.id, word.text, shortcut.c_str());
+  }
+}
+
+void RestoreTabRadios() {
+  CGUIDialog* d = Editor();
+  if (d == nullptr) return;
+  if (CGUIRadioButton* first = d->GetRadioButton(kFirstTabRadio)) first->SetChecked(0, 1, 0);
+  const int32_t shown = GetUiState().EmoticonShownTab;
+  if (shown < 0 || shown > 3) return;
+  if (CGUIRadioButton* r = d->GetRadioButton(kFirstTabRadio + static_cast<uint32_t>(shown)))
+    r->SetChecked(1, 1, 0);
+}
+
+std::u16string_view CharacterName() {
+  if (g_pMyInfoState == nullptr) return {};
+  return std::u16string_view(g_pMyInfoState->Character().characterName);
+}
+
+}  // namespace
+
+void OnEmoticonEditorButton() {
+  if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStageDialogOpen()) {
+    AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
+    return;
+  }
+  if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
+  CGUIDialog* editor = Editor();
+  if (editor == nullptr) return;
+  if (editor->visible != 0) {
+    editor->SetVisible(0);
+    return;
+  }
+  CGUIDialog::ClearFocus();
+  editor->SetVisible(1);
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  editor->focus = 1;
+  if (CGUIListBoxMCol* rows = Rows()) {
+    rows->RemoveAllEmoticons();
+    FillTab(CurrentTab());
+    rows->UpdateRects();
+  }
+  const CGUIDialog* bar = FindDialog(kEmoticonBar);
+  if (bar == nullptr || bar->visible == 0) return;
+  editor->x = bar->x + bar->width;
+  editor->y = bar->y;
+  editor->UpdateRect();
+  editor->Refresh();
+}
+
+void OnEmoticonEditCheck(CGUIControl* control) {
+  CGUIDialog* d = control != nullptr ? control->dialog : nullptr;
+  CGUICheckBox* box = d != nullptr ? d->GetCheckBox(kEditCheck) : nullptr;
+  if (box == nullptr) return;
+  const int32_t tab = CurrentTab();
+  if (box->checked != 0) {
+    GetEmoticonCheatTable().ClearList(tab);
+    return;
+  }
+  if (!ShortcutTextPasses()) {
+    RefuseShortcut();
+    box->SetCheckedInternal(1, 0);
+    RefreshIfShown(d);
+    return;
+  }
+  StoreRows(tab);
+}
+
+void OnEmoticonEditorSave(CGUIControl* control) {
+  const int32_t tab = CurrentTab();
+  CGUIDialog* editor = Editor();
+  CGUICheckBox* box = editor != nullptr ? editor->GetCheckBox(kEditCheck) : nullptr;
+  CGUIDialog* own = control != nullptr ? control->dialog : nullptr;
+  if (box != nullptr && box->checked != 0) {
+    if (!ShortcutTextPasses()) {
+      RefuseShortcut();
+      RestoreTabRadios();
+      RefreshIfShown(own);
+      return;
+    }
+    box->SetCheckedInternal(0, 0);
+  }
+  GetEmoticonCheatTable().ClearList(tab);
+  StoreRows(tab);
+  if (GetEmoticonCheatTable().Save(CharacterName()) != 0) {
+    CGUIDialog::ClearFocus();
+    if (editor != nullptr) editor->SetVisible(0);
+    return;
+  }
+  if (own == nullptr) return;
+  if (CGUICheckBox* again = own->GetCheckBox(kEditCheck)) again->SetCheckedInternal(1, 0);
+  OnEmoticonEditCheck(control);
+}
+
+void OnEmoticonTabRadio(CGUIControl* control, int32_t tab) {
+  CGUIDialog* d = control != nullptr ? control->dialog : nullptr;
+  if (d == nullptr) return;
+  d->RemoveNonFixedControls();
+  const CGUICheckBox* box = d->GetCheckBox(kEditCheck);
+  if (box == nullptr) return;
+  int32_t& shown = GetUiState().EmoticonShownTab;
+  if (box->checked != 0 && !ShortcutTextPasses()) {
+    RefuseShortcut();
+    RestoreTabRadios();
+    RefreshIfShown(d);
+    return;
+  }
+  StoreRows(shown);
+  if (CGUIListBoxMCol* rows = Rows()) rows->RemoveAllEmoticons();
+  FillTab(tab);
+  shown = tab;
+  if (tab == 0 || tab == 1) GetEmoticonCheatTable().ClearList(tab);
+}
+
+}  // namespace vaelmoor

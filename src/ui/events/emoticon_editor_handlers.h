@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIControl;
+
+// The emoticon shortcut editor (dialog 14500): its rows are the working copy of the shortcut
+// store; the store takes them on a tab switch, when edit mode is left and on save. A shortcut
+// text still in the edit box that an emoticon word, a stored shortcut or a row already uses
+// refuses each action (notice 1160116). Main thread.
+
+// 29107: the editor opens beside the emoticon bar with the current tab's rows, or closes.
+void OnEmoticonEditorButton();
+// 14502: entering edit mode empties the tab's store list; leaving it stores the rows.
+void OnEmoticonEditCheck(CGUIControl* control);
+// 14503: the rows go into the tab's store list and the shortcut file is written; the editor
+// closes once it was.
+void OnEmoticonEditorSave(CGUIControl* control);
+// 14601 to 14604: the shown rows are stored and tab `tab` (0 to 3) is shown.
+void OnEmoticonTabRadio(CGUIControl* control, int32_t tab);
+
+}  // namespace vaelmoor

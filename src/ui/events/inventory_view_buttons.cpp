@@ -1,0 +1,149 @@
+#include "ui/events/inventory_view_buttons.h"
+
+#include <string>
+
+#include "field/field_server.h"
+#include "gamedata/gui_item_rules.h"
+#include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/item_records.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/item_drag_state.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "platform/format.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kBasicViewStatics[] = {11008, 11009, 11010, 11011, 11012, 11013, 11014,
+                                          11015, 11016, 11018, 11019, 11022, 11023, 11024,
+                                          11025, 11026, 11054, 11055, 11056};
+constexpr uint32_t kFirstExpandedStatic = 11074;
+constexpr uint32_t kLastExpandedStatic = 11081;
+
+void ShowInventoryControl(uint32_t id, bool show) {
+  if (CGUIControl* c = GetInventoryDialogs().InventoryDialog.GetControlById(id))
+    c->visible = show ? 1 : 0;
+}
+
+void ShowExpandedView(bool show) {
+  for (uint32_t id = kFirstExpandedStatic; id <= kLastExpandedStatic; ++id)
+    ShowInventoryControl(id, show);
+}
+
+void ShowExtraSlot(bool show) {
+  for (uint32_t id : {11089u, 11085u, 11093u}) ShowInventoryControl(id, show);
+}
+
+void FinishViewChange() {
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.focus = 1;
+  inventory.UpdateRect();
+  inventory.Refresh();
+}
+
+// The class and subclass of a pocket-3 item's section-6 record; false without one.
+bool StatResetKinds(int32_t slot, int32_t& kind, int32_t& subKind) {
+  if (g_pMyInfoState == nullptr) return false;
+  ItemData record{};
+  g_pMyInfoState->GetItemRecord(record, 3, slot);
+  const ItemRecord<6>* item = GetItemDatabase().FindSection6(record.itemId);
+  if (item == nullptr) return false;
+  kind = static_cast<int32_t>(ReadItemField(6, item->bytes, 4, true));
+  subKind = static_cast<int32_t>(ReadItemField(6, item->bytes, 5, true));
+  return true;
+}
+
+}  // namespace
+
+void OnInventoryBasicViewButton() {
+  CGUIDialog::ClearFocus();
+  for (uint32_t id : kBasicViewStatics) ShowInventoryControl(id, true);
+  ShowExpandedView(false);
+  ShowExtraSlot(false);
+  FinishViewChange();
+}
+
+void OnInventoryExpandedViewButton() {
+  CGUIDialog::ClearFocus();
+  for (uint32_t id : kBasicViewStatics) ShowInventoryControl(id, false);
+  ShowInventoryControl(11020, false);
+  ShowExpandedView(true);
+  const UiState& ui = GetUiState();
+  ShowExtraSlot(ui.ExtraSlotState == 2);
+  ShowInventoryControl(11085, ui.ExtraSlotKind != 5);
+  FinishViewChange();
+}
+
+void OnInventoryExtraSlotButton() {
+  const UiState& ui = GetUiState();
+  if (ui.ExtraSlotBusy != 0) return ShowTextBox(1015244);
+  if (ui.ExtraSlotState == 1) return ShowTextBox(1015245);
+  auto m = NewFieldMessage<16>(981);
+  m[13] = ui.ExtraSlotMode == 1 ? 2 : ui.ExtraSlotMode == 2 ? 1 : 0;
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnTrashButton() {
+  const ItemDragRef held = HeldItemRef;
+  if (g_pMyInfoState != nullptr && held.itemId > 0) {
+    ItemData record{};
+    g_pMyInfoState->GetItemRecord(record, held.container, held.cell);
+    if (record.Locked >= 1) return ShowTextBox(1075009);
+  }
+  const int32_t result =
+      BeginItemDiscard(static_cast<uint32_t>(held.itemId), static_cast<int8_t>(held.container),
+                       static_cast<int8_t>(held.cell));
+  if (result == -1 || result == -2) AddTextNotice(1016066, 233, 0, 0, 1600);
+  if (result == -4) AddTextNotice(1010142, 233, 0, 0, 1600);
+}
+
+void OnSideStripEntry(uint32_t controlId) {
+  const uint32_t place = controlId - 11066;
+  UiState& ui = GetUiState();
+  if (place >= ui.ConvenientFunctionPage.size()) return;
+  const uint8_t* entry = ui.ConvenientFunctionPage[place].bytes.data();
+  ui.SideStripChoice = GetLe32(entry);
+  const auto name_text = static_cast<int32_t>(GetLe32(entry + 16));
+  const std::u16string price = FormatNumberWithCommas(GetLe32(entry + 12));
+  const std::u16string text = FormatW(StringText(111089), StringText(name_text), price.c_str());
+  if (!text.empty()) ShowReadyTextBox(text, static_cast<int32_t>(controlId));
+}
+
+void OnSideStripConfirm() {
+  UiState& ui = GetUiState();
+  if (ui.SideStripChoice == 0xFFFFFFFFu) return;
+  auto m = NewUnnumberedFieldMessage<16>(742);
+  PutLe32(m.data() + 12, ui.SideStripChoice);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  if (SystemMessageDialog.visible != 0) SystemMessageDialog.SetVisible(0);
+}
+
+void OnStatResetButton(uint32_t controlId) {
+  const int32_t stat = static_cast<int32_t>(controlId) - 10101;
+  if (stat < 0 || stat > 3) return;
+  int32_t result = -1;
+  for (int32_t slot = 0; slot < GetPocketSlotCount(3); ++slot) {
+    int32_t kind = 0, sub = 0;
+    if (!StatResetKinds(slot, kind, sub) || kind != 18) continue;
+    if (sub == stat + 1)
+      result = stat;
+    else if (sub == 5 && result < 0)
+      result = stat + 4;
+  }
+  if (result < 0) return;
+  constexpr int32_t kStatTexts[] = {1131037, 1131032, 1073003, 1131012};
+  ShowTextBox(result == stat ? kStatTexts[stat] : 1131008, 37528 + stat);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,115 @@
+// The information window's dictionary, mini-game and request buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
+#include "stage/stage_state.h"
+#include "support/feature_window_port_fake.h"
+#include "support/guild_messenger_port_fake.h"
+#include "support/monster_dictionary_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/events/cash_shop_state.h"
+#include "ui/events/info_window_case.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class InfoWindowRequestsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    info_.id = 29100;
+    info_.visible = 1;
+    for (CGUIDialog* d : {&dictionary_, &games_}) GUIManager.dialogList.Add(d);
+    dictionary_.id = 50201;
+    games_.id = 29201;
+    GetStageState() = {};
+  }
+  void TearDown() override {
+    for (CGUIDialog* d : {&dictionary_, &games_})
+      for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+        if (GUIManager.dialogList.GetAt(i) == d) GUIManager.dialogList.Remove(i);
+    GetStageState() = {};
+    GetCashShopState() = {};
+    test::UiCaseTest::TearDown();
+  }
+  void Press(uint32_t id) {
+    CGUIButton* b = info_.GetButton(id);
+    if (b == nullptr) info_.AddButton(id, 0, 0, nullptr, 0, 1, &b);
+    Click(b);
+  }
+
+  CGUIDialog info_, dictionary_, games_;
+  test::MonsterDictionaryPortFake pages_;
+  test::FeatureWindowPortFake features_;
+  test::StringTableFixture strings_{{1040007, 1065264, 1065207}};
+};
+
+TEST_F(InfoWindowRequestsTest, TheDictionaryOpensOnItsCheckedPagesAndResetsWhenItCloses) {
+  CGUIRadioButton* radio = nullptr;
+  dictionary_.AddRadioButton(50204, 1, 0, 0, nullptr, 0, 1, 1, &radio);
+  dictionary_.AddRadioButton(50215, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
+  Press(29106);
+  EXPECT_EQ(dictionary_.visible, 1);
+  EXPECT_EQ(dictionary_.focus, 1);
+  EXPECT_EQ(pages_.calls, (std::vector<std::string>{"clear", "load", "show 31 60"}));
+  pages_.calls.clear();
+  Press(29106);
+  EXPECT_EQ(dictionary_.visible, 0);
+  EXPECT_EQ(pages_.calls, (std::vector<std::string>{"clear", "reset"}));
+}
+
+TEST_F(InfoWindowRequestsTest, TheMiniGameWindowTogglesUnlessTheEventMapKeepsItShut) {
+  Press(29111);
+  EXPECT_EQ(games_.visible, 1);
+  Press(29111);
+  EXPECT_EQ(games_.visible, 0);
+  features_.traGrMap = true;
+  Press(29111);
+  EXPECT_EQ(games_.visible, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1065264");
+}
+
+TEST_F(InfoWindowRequestsTest, TheRequestButtonSendsItsRequestUnlessTheShopHoldsThePlayer) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Press(29112);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 425);
+  EXPECT_EQ(sent[0].size(), 12u);
+
+  GetCashShopState().ShopStateByte = 2;
+  Press(29112);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1040007"), 200, 0, 0, 1600));
+  GetCashShopState().ShopStateByte = 0;
+
+  // The yes of the inventory's question sends the same request and closes the box.
+  CGUIButton* yes = nullptr;
+  SystemMessageDialog.AddButton(15222, 0, 0, nullptr, 0, 0, &yes);
+  SystemMessageDialog.SetVisible(1);
+  Click(yes);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 425);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+}
+
+TEST_F(InfoWindowRequestsTest, TheGuildButtonTogglesTheGuildMessengerOnTheEventMapWithoutItsFlag) {
+  test::GuildMessengerPortFake window;
+  Press(29128);
+  ASSERT_EQ(window.calls.size(), 1u);
+  EXPECT_EQ(window.calls[0].page, 0);
+  EXPECT_EQ(window.calls[0].toggle, 1);
+  // Theme 106 refuses only while its event flag is set, which nothing sets yet.
+  features_.traGrMap = true;
+  Press(29128);
+  EXPECT_EQ(window.calls.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
