@@ -1,5 +1,7 @@
 #include "ui/dialog_handlers_wiring.h"
 
+#include "ui/chat_target_adapter.h"
+#include "ui/dialogs/quest_alarm_place_adapter.h"
 #include "ui/effect_volume_adapter.h"
 #include "ui/gui_dispatch_adapter.h"
 #include "ui/gui_handlers_adapter.h"
@@ -13,6 +15,10 @@ void InstallDialogHandlerPorts() {
   SetGuiHandlersPort(&gui_handlers);
   static EffectVolumeAdapter effect_volume;
   SetEffectVolumePort(&effect_volume);
+  static ChatTargetAdapter chat_target;
+  SetChatTargetPort(&chat_target);
+  static QuestAlarmPlaceAdapter quest_alarm_place;
+  SetQuestAlarmPlacePort(&quest_alarm_place);
 }
 
 }  // namespace vaelmoor

@@ -2,9 +2,9 @@
 
 namespace vaelmoor {
 
-// The adapters through which the stage and the sound front ends reach the dialog handlers:
-// Esc's and the window keys' dispatch, the quick bar's handlers and the effect slider. Called
-// by InstallUi.
+// The adapters through which earlier folders reach the dialog handlers: Esc's and the window
+// keys' dispatch, the quick bar's handlers, the effect slider, the chat target and the quest
+// alarm's place. Called by InstallUi.
 void InstallDialogHandlerPorts();
 
 }  // namespace vaelmoor

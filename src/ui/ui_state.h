@@ -68,6 +68,10 @@ struct UiState {
   // The fees of the sale options chosen in the auction's sell window, summed; its drawing and
   // sale button read it.
   int64_t AuctionSellFeeTotal = 0;
+  // The chat input-mode globals the chat box's focus and a picked chat name set: the mode (3 for
+  // a whisper target) and its companion flag.
+  int32_t ChatInputMode = 0;
+  int32_t ChatInputModeCompanion = 0;
 };
 
 UiState& GetUiState();
