@@ -3,6 +3,7 @@
 #include "ui/chat_target_adapter.h"
 #include "ui/dialogs/quest_alarm_place_adapter.h"
 #include "ui/effect_volume_adapter.h"
+#include "ui/equip_look_adapter.h"
 #include "ui/gui_dispatch_adapter.h"
 #include "ui/gui_handlers_adapter.h"
 
@@ -19,6 +20,8 @@ void InstallDialogHandlerPorts() {
   SetChatTargetPort(&chat_target);
   static QuestAlarmPlaceAdapter quest_alarm_place;
   SetQuestAlarmPlacePort(&quest_alarm_place);
+  static EquipLookAdapter equip_look;
+  SetEquipLookPort(&equip_look);
 }
 
 }  // namespace vaelmoor

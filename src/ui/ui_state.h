@@ -72,6 +72,9 @@ struct UiState {
   // a whisper target) and its companion flag.
   int32_t ChatInputMode = 0;
   int32_t ChatInputModeCompanion = 0;
+  // The item ids of the inventory window's appearance preview (statics 11074 to 11080); 0 or
+  // less is an empty entry, entry 6 stands in for equipment slot 20.
+  std::array<int32_t, 8> PreviewItemIds{};
 };
 
 UiState& GetUiState();
