@@ -115,6 +115,7 @@ set(VAELMOOR_UNITY_SKIP
   src/world/player_name_tags.cpp
   src/world/scene_draw_pass.cpp
   tests/e2e/field_role_pet_test.cpp
+  tests/features/ad_raid_statics_test.cpp
   tests/scripting/quest_messages_test.cpp
 )
 

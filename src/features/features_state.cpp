@@ -1,7 +1,10 @@
 #include "features/features_state.h"
 
+#include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cash_shop/limited_edition.h"
+#include "features/cw_att/cw_att_ranking.h"
 #include "features/guild_war/guild_war_ui.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
 namespace vaelmoor {
 
@@ -14,6 +17,9 @@ void ResetFeaturesState() {
   GetFeaturesState() = {};
   GetGuildWarUI().Reset();
   GetLimitedEdition().ReleaseSprites();
+  ResetInfDunDisplay();
+  ReleaseAdRaidRankWindow();
+  ReleaseCwAttRanking();
 }
 
 }  // namespace vaelmoor

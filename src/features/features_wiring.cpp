@@ -1,9 +1,16 @@
 #include "features/features_wiring.h"
 
+#include "features/ad_raid/ad_raid_adapter.h"
+#include "features/ad_raid/ad_raid_statics.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
+#include "features/cw_att/cw_att_ranking.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
+#include "features/feature_windows/event_windows_adapter.h"
+#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
+#include "features/feature_windows/realm_war_adapter.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
@@ -24,14 +31,17 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/infinity_dungeon/infinity_dungeon_adapter.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_hud_adapter.h"
 #include "field/character_state_port.h"
+#include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
+#include "field/realm_war_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_hand_off_port.h"
@@ -45,9 +55,14 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
+#include "ui/ad_raid_window_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
+#include "ui/feature_dialogs_port.h"
+#include "ui/feature_replies_port.h"
+#include "ui/infinity_dungeon_ui_port.h"
+#include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
 
@@ -79,6 +94,18 @@ void InstallFeatures() {
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<MinigameHudAdapter>(&SetMinigameHudPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
+  // The feature windows' build, their messages and their buttons.
+  Install<FeatureDialogsAdapter>(&SetFeatureDialogsPort);
+  Install<EventWindowsAdapter>(&SetEventWindowsPort);
+  Install<InfinityDungeonAdapter>(&SetInfinityDungeonUiPort);
+  Install<AdRaidAdapter>(&SetAdRaidWindowPort);
+  Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
+  Install<RealmWarAdapter>(&SetRealmWarPort);
+  // The window objects of the graphics start-up; their dialogs come with the game dialogs.
+  CreateAdRaidRankWindow();
+  CreateCwAttRanking();
+  static AdRaidStatics ad_raid_statics;
+  ad_raid_statics.Register(GetStaticCaseTable());
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);

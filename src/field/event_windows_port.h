@@ -19,7 +19,7 @@ enum class EventObject : uint8_t {
 // (InfinityDungeonUi and its rank window, KbQuizEvent, LotteryEvent, GtEvent, YangyakDirection,
 // SeanceSummonEffect, PvpLeagueMatch, TraGrEvent, AdRaidRanking, RarodaLinkBuffInfo, AutoHunt,
 // DivinationEvent) and of the scene's players. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class EventWindowsPort {
  public:
   virtual ~EventWindowsPort() = default;

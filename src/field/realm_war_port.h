@@ -13,7 +13,7 @@ enum class RealmWar : uint8_t { kChaosWar, kChaosServerWar, kFateWar };
 // (ChaosServerWarStatus, FateWarStatus, ChaosWarStatus, WhisperOfMonsterEvent), the CW_ATT
 // ranking dialog, the screen effect holder, the stage and the own character. Records are the
 // messages' local copies. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class RealmWarPort {
  public:
   virtual ~RealmWarPort() = default;

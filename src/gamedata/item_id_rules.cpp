@@ -412,6 +412,15 @@ bool IsItemValueAtLeast30(int32_t id) {
   return false;
 }
 
+int32_t GetItemField18(int32_t id) {
+  const ItemDatabase& items = GetItemDatabase();
+  if (const auto* record = items.FindSection0(id))
+    return static_cast<int32_t>(ReadItemField(0, record->bytes, 18));
+  if (const auto* record = items.FindSection1(id))
+    return static_cast<int32_t>(ReadItemField(1, record->bytes, 18));
+  return 0;
+}
+
 int32_t GetItemByte5(int32_t id) {
   if (id < 1) return 0;
   const ItemDatabase& items = GetItemDatabase();

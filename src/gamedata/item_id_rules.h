@@ -87,6 +87,9 @@ extern int32_t& DraggedItemId;
 
 // Rules over the item records; the dragged item's last digit (DraggedItemId) takes part.
 bool IsItemValueAtLeast30(int32_t id);
+// The 18th field of the item's section-0 record, else of its section-1 record; 0 without either.
+// The look-change list and the refine window group items by it.
+int32_t GetItemField18(int32_t id);
 int32_t GetItemByte5(int32_t id);
 bool PassesItemIdRule(int32_t id);
 int32_t GetItemIdRuleKind(int32_t id);

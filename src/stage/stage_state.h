@@ -210,6 +210,10 @@ struct StageState {
   uint8_t BeautyPreviewPartial = 0;
   // The preview's two turn values, which the shop's restore and its close clear.
   std::array<int32_t, 2> BeautyPreviewRotation{};
+  // The look the beauty shop built for its preview when it opened (11 item ids and a 0), and the
+  // copy the stage compares against.
+  std::array<int32_t, 12> BeautyPreviewLook{};
+  std::array<int32_t, 12> BeautySavedPreviewLook{};
   // The battle match's five banner timers and the key block after some message boxes.
   int32_t BattleBannerTimer1 = 0;
   int32_t BattleBannerTimer2 = 0;

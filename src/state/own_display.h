@@ -47,6 +47,9 @@ struct EquipRefineState {
   int32_t resultItem = 0;
   int8_t resultPocket = -1;
   int8_t resultIndex = -1;
+  // Whether the first cell took a weapon or an armour piece, which the second cell must match.
+  uint8_t weaponMode = 0;
+  uint8_t armourMode = 0;
 };
 struct DisplayState {
   uint32_t targetMark = 0;

@@ -566,11 +566,22 @@ struct TB_ENCHANTACC {
 };
 static_assert(sizeof(TB_ENCHANTACC) == 124);
 
+// An equipment growth: the item it upgrades, its money cost and four (material, count) pairs
+// (material 0: none).
 struct TB_UPGRADEITEM {
+  struct Material {
+    int32_t itemId;
+    int32_t count;
+  };
   uint32_t nID;
-  uint8_t cells04[52];
+  int32_t itemId;
+  uint8_t cells08[4];
+  int32_t cost;
+  uint8_t cells16[8];
+  Material materials[4];
 };
-static_assert(sizeof(TB_UPGRADEITEM) == 56);
+static_assert(sizeof(TB_UPGRADEITEM) == 56 && offsetof(TB_UPGRADEITEM, cost) == 12 &&
+              offsetof(TB_UPGRADEITEM, materials) == 24);
 
 struct TB_BEAUTYSHOP {
   uint32_t nID;

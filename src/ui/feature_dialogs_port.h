@@ -6,7 +6,7 @@ namespace vaelmoor {
 // blocks: the infinity dungeon, the TraGr event, the AD raid ranking, the CW_ATT ranking (whose
 // object may be absent) and the auto-hunt windows. Each builder registers its dialogs with the
 // GUI manager. Main thread, inside the game dialogs' build.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class FeatureDialogsPort {
  public:
   virtual ~FeatureDialogsPort() = default;

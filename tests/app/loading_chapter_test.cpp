@@ -12,6 +12,7 @@
 #include "app/loading_screen.h"
 #include "app/resource_preloader.h"
 #include "core/core_state.h"
+#include "features/feature_windows/feature_dialogs_adapter.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
@@ -80,6 +81,8 @@ std::vector<std::string> DialogFiles() {
   std::vector<std::string> names;
   for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
+  for (const GuiSpriteFile& row : FeatureWindowSpriteFiles())
+    names.push_back(Utf16ToUtf8(row.file));
   return names;
 }
 

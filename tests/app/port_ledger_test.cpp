@@ -246,6 +246,7 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
+#include "ui/ad_raid_window_port.h"
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
@@ -254,6 +255,7 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
+#include "ui/infinity_dungeon_ui_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
@@ -266,6 +268,7 @@
 #include "ui/stage_restart_port.h"
 #include "ui/tutorial_guide_port.h"
 #include "ui/world_map_route_port.h"
+#include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -714,6 +717,11 @@ const PortRow kPorts[] = {
      &IsNull<WorldMapRoutePort, &GetWorldMapRoutePort, &SetWorldMapRoutePort>},
     {"ui/card_album_strip_port.h",
      &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
+    {"ui/yut_game_port.h", &IsNull<YutGamePort, &GetYutGamePort, &SetYutGamePort>},
+    {"ui/ad_raid_window_port.h",
+     &IsNull<AdRaidWindowPort, &GetAdRaidWindowPort, &SetAdRaidWindowPort>},
+    {"ui/infinity_dungeon_ui_port.h",
+     &IsNull<InfinityDungeonUiPort, &GetInfinityDungeonUiPort, &SetInfinityDungeonUiPort>},
     {"world/scene_notice_port.h",
      &IsNull<SceneNoticePort, &GetSceneNoticePort, &SetSceneNoticePort>},
     {"world/select_fade_port.h", &IsNull<SelectFadePort, &GetSelectFadePort, &SetSelectFadePort>},

@@ -30,6 +30,19 @@ TEST_F(NpcDialogButtonsTest, ButtonsStackFifteenPixelsUnderTheWrappedTextAndEach
   EXPECT_EQ(buttons[1]->userValue1, 8);
 }
 
+TEST_F(NpcDialogButtonsTest, TheSinglePlayerInfinityDungeonButtonKeepsItsNumber) {
+  ASSERT_EQ(Run(std::string("NPC_SAY(") + std::to_string(kNpcId) + ", 0, '" + kTwoLines +
+                "')\nINFINITY_DUNGEON_1P(3.7)"),
+            "");
+  const auto buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0]->id, 71700u);
+  EXPECT_EQ(buttons[0]->x, 140);
+  EXPECT_EQ(buttons[0]->y, 85);
+  EXPECT_EQ(buttons[0]->userValue1, 3);
+  EXPECT_EQ(std::u16string(buttons[0]->text), u"T1032264");
+}
+
 TEST_F(NpcDialogButtonsTest, AnEmptyTextCountsAsOneLine) {
   ASSERT_EQ(Run("ADD_REPAIR_BTN(1)"), "");
   ASSERT_EQ(Buttons().size(), 1u);

@@ -63,7 +63,7 @@ class NpcDialogTest : public ScriptingTest {
   RecordingTextDevice text_device_;
   std::unique_ptr<CTextRenderer> renderer_;
   StringTableFixture strings_{{1012028, 1012076, 1032042, 1012029, 1032062, 1012084, 300202,
-                               1032175, 1032123, 1032124, 1012127, 1032171}};
+                               1032175, 1032123, 1032124, 1012127, 1032171, 1032264}};
   CGUIDialog dialog_;
   CGUIStatic* text_ = nullptr;
   jObject_NPC npc_;

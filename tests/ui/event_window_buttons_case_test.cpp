@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
 #include "ui_case_fixture.h"
 
@@ -23,7 +25,8 @@ class EventWindowButtonsCaseTest : public test::UiCaseTest {
     storage_.AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &storage_list_);
     storage_.AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &gift_list_);
     storage_.AddButton(73951, 0, 0, nullptr, 0, 1, nullptr);
-    storage_.AddButton(73952, 0, 0, nullptr, 0, 1, nullptr);
+    storage_.AddRadioButton(73952, 1, 85, 7, nullptr, 0, 0, 0, &gift_tab_);
+    storage_.AddButton(73953, 0, 0, nullptr, 0, 1, nullptr);
     expand_.id = 75021;
     expand_.AddButton(75037, 0, 0, nullptr, 0, 1, nullptr);
     for (CGUIDialog* d : {&events_, &storage_, &expand_}) GUIManager.dialogList.Add(d);
@@ -39,6 +42,7 @@ class EventWindowButtonsCaseTest : public test::UiCaseTest {
   CGUIStatic* level_ = nullptr;
   CGUIInvenListBox* storage_list_ = nullptr;
   CGUIInvenListBox* gift_list_ = nullptr;
+  CGUIRadioButton* gift_tab_ = nullptr;
   test::StringTableFixture strings_{{1146373}};
 };
 
@@ -68,7 +72,7 @@ TEST_F(EventWindowButtonsCaseTest, TheTagLevelAsksOnlyWithThePointsItsLevelNeeds
 TEST_F(EventWindowButtonsCaseTest, TheCashStorageTabsSwapTheListsAndTheGiftTabResetsTheStorage) {
   storage_list_->pressedCell = 4;
   storage_list_->scrollBar.position = 2;
-  Click(storage_.GetButton(73952));
+  Click(gift_tab_);
   EXPECT_EQ(storage_list_->visible, 0);
   EXPECT_EQ(gift_list_->visible, 1);
   EXPECT_EQ(storage_list_->pressedCell, -1);
@@ -82,6 +86,28 @@ TEST_F(EventWindowButtonsCaseTest, TheExpansionCancelHidesItsDialog) {
   expand_.visible = 1;
   Click(expand_.GetButton(75037));
   EXPECT_EQ(expand_.visible, 0);
+}
+
+TEST_F(EventWindowButtonsCaseTest, TheRefreshAsksForTheGiftsOnlyOnTheirTabWithTheCooldownFull) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  struct Case {
+    uint8_t giftTab;
+    int32_t cooldown;
+    bool asks;
+  };
+  for (const Case& c : {Case{1, 199, false}, Case{0, 200, false}, Case{1, 200, true}}) {
+    SCOPED_TRACE(testing::Message() << int{c.giftTab} << " " << c.cooldown);
+    gift_tab_->checked = c.giftTab;
+    GetStageState().RequestCooldown = c.cooldown;
+    Click(storage_.GetButton(73953));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(GetStageState().RequestCooldown, c.asks ? 0 : c.cooldown);
+    if (!c.asks) continue;
+    EXPECT_EQ(Type(sent[0]), 459);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  }
 }
 
 }  // namespace

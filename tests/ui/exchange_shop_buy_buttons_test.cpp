@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/inventory_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
@@ -15,7 +16,9 @@
 #include "stage/my_stage_mouse_data.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui_case_fixture.h"
@@ -46,6 +49,7 @@ class ExchangeShopBuyButtonsTest : public test::UiCaseTest {
       inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == 11001 ? 1 : 0, nullptr);
   }
   void TearDown() override {
+    SetInventoryPort(nullptr);
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.RemoveAllControls();
     inventory.callback = nullptr;
@@ -106,9 +110,11 @@ class ExchangeShopBuyButtonsTest : public test::UiCaseTest {
 
   std::vector<CGUIDialog*> dialogs_;
   CGUIDialog scratch_;
-  test::StringTableFixture strings_{{1110074, 1015562, 1042011, 1015563, 1140397, 1140375, 1064132,
-                                     1074345, 1073093, 1074241, 1064034, 1149251, 110021, 110022,
-                                     110023, 110024, 110025, 110026}};
+  StateInventory inventory_;
+  test::StringTableFixture strings_{{1110074, 1015562, 1042011, 1015563, 1140397, 1140375,
+                                     1064132, 1074345, 1073093, 1074241, 1064034, 1149251,
+                                     110021,  110022,  110023,  110024,  110025,  110026,
+                                     1140414, 1015561, 1140480}};
 };
 
 TEST_F(ExchangeShopBuyButtonsTest, EachPatternShopSellsAtExactlyTheHeldCurrencyForItsShopId) {
@@ -127,6 +133,8 @@ TEST_F(ExchangeShopBuyButtonsTest, EachPatternShopSellsAtExactlyTheHeldCurrencyF
       {71066, 71064, 4300138, 8980203, 4, 8855003, 1140397, 4300138, 3, 110022, 11003},
       {70428, 70426, 4300129, 8980188, 4, 8846122, 1140375, 4300129, 3, 110022, 11003},
       {70922, 70920, 4214005, 8890252, 3, 7200997, 1064132, 4214005, 2, 110025, 11002},
+      {71601, 71604, 4300999, 8990207, 4, 8000105, 1140414, 4300999, 1, 110022, 0},
+      {71094, 71092, 4314026, 8990165, 4, 8000106, 1140414, 4314026, 3, 110022, 11003},
   };
   GetInventoryDialogs().InventoryDialog.visible = 1;
   for (const Row& row : kRows) {
@@ -182,6 +190,135 @@ TEST_F(ExchangeShopBuyButtonsTest, AShopIdTheShopDoesNotNameCountsNoCurrencyAndN
   buy->id = 70424;
   OnExchangeShopBuy(buy);
   EXPECT_TRUE(Trades().empty());
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, TheSeventhEventShopTurnsTheBagTabBeforeItJudgesTheRoom) {
+  CGUIButton* buy =
+      Shop(GetExchangeShopDialogs().SeventhEventShopDialog, 71079, 71077, 4300143, 8800859, 2);
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  Hold(4, 8980220, 2);
+  FillPocket(3);
+  Click(buy);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110022)});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11003}) << "turned although refused";
+  EXPECT_TRUE(Trades().empty());
+  // 8980217-8980219 need room in pocket 4 and show its tab; other items need none.
+  ClearRecentSystemMessages();
+  TabClicks().clear();
+  buy->dialog->GetListBoxMCol(71077)->GetItem(0)->itemId[1] = 8980218;
+  FillPocket(4);
+  Click(buy);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110026)});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11004});
+  buy->dialog->GetListBoxMCol(71077)->GetItem(0)->itemId[1] = 8000107;
+  TabClicks().clear();
+  Click(buy);
+  const auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4300143, 8000107, 2);
+  EXPECT_TRUE(TabClicks().empty());
+  // Another kept id counts no currency.
+  buy->userValue1 = 4300129;
+  Click(buy);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1140414));
+  EXPECT_TRUE(Trades().empty());
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, TheSpecialExchangeShopNeedsRoomInEveryPocket) {
+  // The bag-wide room check counts the pockets' usable cells through the own state.
+  SetInventoryPort(&inventory_);
+  CGUIButton* buy = Shop(scratch_, 71620, 71623, 4307001, 8000108, 1);
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  GetInventoryDialogs().InventoryDialog.GetRadioButton(11001)->checked = 0;
+  Hold(4, 8999061, 1);
+  FillPocket(5);
+  Click(buy);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110021)});
+  EXPECT_TRUE(Trades().empty());
+  EXPECT_TRUE(TabClicks().empty());
+  state_->Pockets().pockets[4][0] = ItemData{};
+  Click(buy);
+  const auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4307001, 8000108, 1);
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11001});
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, TheFirstCurrencyShopSendsItsTopCellsToBagTwo) {
+  CGUIButton* buy =
+      Shop(GetEventLeagueDialogs().TradeShopThirdDialog, 71638, 71641, 4391112, 8000500, 3);
+  CGUIListBoxMCol* list = buy->dialog->GetListBoxMCol(71641);
+  list->AddItemValue(8000501, 2);
+  list->AddItemValue(8000502, 2);
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  Hold(4, 8980243, 2);
+  Click(buy);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1140414));
+  EXPECT_EQ(std::get<4>(NewestNotice()), 1600);
+  EXPECT_TRUE(Trades().empty());
+
+  // Column 0, row 1: pocket 2, refused by a red notice while it is full.
+  list->selected = 1;
+  list->selectedCell = 0;
+  FillPocket(2);
+  Click(buy);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1015561));
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<4>(NewestNotice()), 1000);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "a notice, not a box";
+  state_->Pockets().pockets[1][0] = ItemData{};
+  Click(buy);
+  auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4391112, 8000501, 2);
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
+
+  // Column 1, row 1: pocket 1, whose tab is shown already.
+  TabClicks().clear();
+  list->selectedCell = 1;
+  Click(buy);
+  sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4391112, 8000502, 2);
+  EXPECT_TRUE(TabClicks().empty());
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, TheSecondCurrencyShopAlwaysUsesBagOne) {
+  CGUIButton* buy =
+      Shop(GetEventLeagueDialogs().TradeShopFourthDialog, 71671, 71674, 4323012, 8000600, 4);
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  Hold(4, 8980260, 4);
+  FillPocket(1);
+  Click(buy);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1015561));
+  EXPECT_TRUE(Trades().empty());
+  state_->Pockets().pockets[0][2] = ItemData{};
+  Click(buy);
+  const auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4323012, 8000600, 4);
+}
+
+TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopCountsItsCurrencyOnlyForItsOwnShopId) {
+  CGUIButton* buy = Shop(GetExchangeShopDialogs().PvpPointExchangeSecondDialog, 71666, 71664,
+                         4300130, 8000700, 1);
+  GetInventoryDialogs().InventoryDialog.visible = 1;
+  GetInventoryDialogs().InventoryDialog.GetRadioButton(11001)->checked = 0;
+  Hold(4, 8980259, 30);
+  Click(buy);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1140480));
+  EXPECT_TRUE(Trades().empty());
+  buy->userValue1 = 4300129;
+  FillPocket(1);
+  Click(buy);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110024)});
+  EXPECT_TRUE(Trades().empty());
+  state_->Pockets().pockets[0][1] = ItemData{};
+  Click(buy);
+  const auto sent = Trades();
+  ASSERT_EQ(sent.size(), 1u);
+  ExpectTrade(sent[0], 4300129, 8000700, 1);
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11001});
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopAsksRoomOnlyForItsListedItems) {

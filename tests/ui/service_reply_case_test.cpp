@@ -334,7 +334,7 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
   ItemData offer{};
   offer.itemId = 9010001;
   offer.Count = 3;
-  GetServiceReplyState().BeautyShopOffers = {offer};
+  g_pMyInfoState->Pockets().itemAreaB[0] = offer;
 
   looks->pressedCell = -1;
   Reply(71618);
@@ -357,7 +357,7 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
 
   ClearRecentSystemMessages();
   offer.itemId = 8010001;
-  GetServiceReplyState().BeautyShopOffers = {offer};
+  g_pMyInfoState->Pockets().itemAreaB[0] = offer;
   Reply(71618);
   EXPECT_TRUE(OfType(950).empty());
   ExpectOneBox(31102, u"T1074617");

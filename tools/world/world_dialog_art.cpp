@@ -497,6 +497,32 @@ constexpr Art kArts[] = {
     {"btn_learnskill_1.spr", 56, 22, Look::kButton, "LEARN", 0},
     {"btn_learnskill_2.spr", 56, 22, Look::kButton, "CLOSE", 0},
     {"Dialog_HightMixAck.spr", 210, 170, Look::kPanel, "RESULT", 1},
+    // the infinity dungeon's ranking and cash-use windows
+    {"Dialog_Infdun_EnterRank_1P.spr", 520, 460, Look::kPanel, "INFINITY DUNGEON", 1},
+    {"Dialog_Infdun_EndRank1P.spr", 520, 460, Look::kPanel, "RUN OVER", 1},
+    {"Dialog_Infdun_UseCash.spr", 300, 230, Look::kPanel, "OPTIONS", 1},
+    {"Btn_Infdun_Enter.spr", 180, 34, Look::kButton, "ENTER", 0},
+    {"Btn_Infdun_CloseWindow.spr", 180, 34, Look::kButton, "CLOSE", 0},
+    {"btn_ok3.spr", 66, 22, Look::kButton, "OK", 0},
+    {"btn_Cancel_w56.spr", 56, 22, Look::kButton, "CANCEL", 0},
+    // the AD raid ranking window: one background frame a view
+    {"Dialog_AD_Raid_Ranking.spr", 640, 580, Look::kPanel, "AD RAID", 5},
+    {"img_AD_Raid_HP.spr", 100, 12, Look::kTrack, "", 0},
+    {"Radio_AD_Raid_Result.spr", 88, 24, Look::kBox, "RESULT", 0},
+    {"Radio_AD_Raid_Reward.spr", 88, 24, Look::kBox, "REWARD", 0},
+    {"Radio_AD_Raid_Help.spr", 88, 24, Look::kBox, "HELP", 0},
+    {"Radio_AD_Raid_topRank.spr", 80, 24, Look::kBox, "TOP", 0},
+    {"Radio_AD_Raid_CutLine.spr", 80, 24, Look::kBox, "CUT", 0},
+    {"Radio_AD_Raid_RankReward.spr", 80, 24, Look::kBox, "RANKS", 0},
+    {"Radio_AD_Raid_PointReward.spr", 80, 24, Look::kBox, "POINTS", 0},
+    // the CW_ATT ranking, donation and application window
+    {"Dialog_CW_ATT_Rank.spr", 640, 560, Look::kPanel, "CW ATT", 1},
+    {"Radio_CW_ATT_Ranking.spr", 60, 60, Look::kBox, "RANK", 0},
+    {"Radio_CW_ATT_Donate.spr", 60, 60, Look::kBox, "GIVE", 0},
+    {"Radio_CW_ATT_Apply.spr", 60, 60, Look::kBox, "APPLY", 0},
+    {"btn_CW_ATT_Donate.spr", 90, 26, Look::kButton, "DONATE", 0},
+    {"btn_CW_ATT_Apply.spr", 90, 26, Look::kButton, "APPLY", 0},
+    {"Screen_Donation_Item.spr", 34, 34, Look::kTrack, "", 0},
 };
 
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,

@@ -12,8 +12,8 @@
 #include "net/wire_bytes.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/service_reply_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -39,8 +39,10 @@ void OnBeautyShopBuy() {
           ? static_cast<const CGUIInvenListBox*>(shop->GetControl(71612, kGuiInvenListBox))
           : nullptr;
   const int32_t row = list != nullptr ? list->pressedCell : -1;
-  const auto& offers = GetServiceReplyState().BeautyShopOffers;
-  if (row < 0 || static_cast<size_t>(row) >= offers.size()) return ShowTextBox(1074608);
+  if (row < 0 || g_pMyInfoState == nullptr) return ShowTextBox(1074608);
+  const auto& offers = g_pMyInfoState->Pockets().itemAreaB;
+  // A cell past the looks' block holds nothing.
+  if (static_cast<size_t>(row) >= offers.size()) return ShowTextBox(1074617);
   const ItemData& offer = offers[static_cast<size_t>(row)];
   const int32_t held = CountItemInPockets(kBeautyCurrency);
   // Too few currency items still send the kind, with item 0.

@@ -3,6 +3,7 @@
 #include "ui/events/auction_recycle_case.h"
 #include "ui/events/band_reply_case.h"
 #include "ui/events/event_crafting_case.h"
+#include "ui/events/event_windows_wiring.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/panic_join_case.h"
 
@@ -18,6 +19,7 @@ void InstallEventAuctionCases() {
   for (uint32_t id : BandReplyCase::kIds) GetGuiEventTable().cases.Register(id, band_replies);
   static PanicJoinCase panic_join;
   for (uint32_t id : PanicJoinCase::kIds) GetGuiEventTable().cases.Register(id, panic_join);
+  InstallEventWindowCases();
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -15,6 +16,11 @@ struct EventPanelState {
   int32_t WishItemCell = -1;
   // Set once the premium window was closed.
   uint8_t PremiumWindowDismissed = 0;
+  // The event integration window 73001: per tab (first to seventh) whether its page's request
+  // went out, the fourth tab's answered flag, and the stone donation gauge its answer sets.
+  std::array<uint8_t, 7> EventPageRequested{};
+  uint8_t EventPageRefreshed = 0;
+  float DonateStoneGauge = 0.0f;
 };
 
 EventPanelState& GetEventPanelState();

@@ -1,10 +1,13 @@
 #include "ui/events/event_window_buttons_case.h"
 
+#include "field/field_server.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "stage/stage_state.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -58,7 +61,20 @@ void ShowCashStorageTab(bool gifts) {
   if (gift != nullptr) gift->visible = gifts ? 1 : 0;
 }
 
+// The cool-down the stage update raises by one a frame up to this.
+constexpr int32_t kCashRefreshCooldownFull = 200;
+
 }  // namespace
+
+void OnTimedRequestButton() {
+  const CGUIDialog* d = FindDialog(kCashStorageDialog);
+  const CGUIRadioButton* gifts = d != nullptr ? d->GetRadioButton(73952) : nullptr;
+  int32_t& cooldown = GetStageState().RequestCooldown;
+  if (gifts == nullptr || !gifts->checked || cooldown != kCashRefreshCooldownFull) return;
+  auto m = NewUnnumberedFieldMessage<12>(459);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  cooldown = 0;
+}
 
 bool EventWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
@@ -69,6 +85,9 @@ bool EventWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 73952:
       ShowCashStorageTab(true);
+      return true;
+    case 73953:
+      OnTimedRequestButton();
       return true;
     default:
       if (CGUIDialog* expand = FindDialog(75021)) expand->SetVisible(0);

@@ -7,11 +7,14 @@
 namespace vaelmoor {
 
 // The event-integration window's tag level button (73943), the cash storage's two tabs (73951,
-// 73952) and the inventory expansion's cancel (75037). Main thread.
+// 73952) with its refresh (73953), and the inventory expansion's cancel (75037). Main thread.
 class EventWindowButtonsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {73943, 73951, 73952, 75037};
+  static constexpr uint32_t kIds[] = {73943, 73951, 73952, 73953, 75037};
   bool OnGuiEvent(GuiEvent& event) override;
 };
+
+// 73953: the gift tab's list is asked for again (459) once the request cool-down is full.
+void OnTimedRequestButton();
 
 }  // namespace vaelmoor

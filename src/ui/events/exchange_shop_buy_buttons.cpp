@@ -7,6 +7,7 @@
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -17,6 +18,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
 #include "state/inventory_pocket_queries.h"
+#include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -26,20 +28,25 @@ namespace {
 
 constexpr int32_t kCurrencyPocket = 4;
 constexpr uint32_t kNoTab = 0;
+// A room rule that asks the bag-wide check (every pocket), which shows its own box.
+constexpr int32_t kEveryPocket = -1;
 
 // The chosen cell of a two-column offer list: item id in word c, price in word 2c + 2.
 struct ShopOffer {
   bool chosen = false;
   int32_t item = 0;
   int64_t price = 0;
+  int32_t row = -1;
+  int32_t cell = -1;
 };
 
 ShopOffer ChosenOffer(const CGUIListBoxMCol* list) {
   if (list == nullptr || list->selectedCell >= 2) return {};
-  const MColItemPairRow* row = list->GetItem(list->GetSelectedIndex(-1));
+  const int32_t r = list->GetSelectedIndex(-1);
+  const MColItemPairRow* row = list->GetItem(r);
   if (row == nullptr) return {};
   const uint8_t c = list->selectedCell;
-  return {true, row->itemId[c], static_cast<uint32_t>(row->amount[c])};
+  return {true, row->itemId[c], static_cast<uint32_t>(row->amount[c]), r, c};
 }
 
 int64_t CurrencyInPocket(int32_t pocket, int32_t item) {
@@ -89,6 +96,7 @@ struct PatternShop {
   int32_t currencyPocket;
   int32_t notice;
   RoomRule (*room)(int32_t item);
+  bool tabBeforeRoom = false;  // the bag tab turns before the room is judged
 };
 
 int32_t ProtectShopCurrency(int32_t shop) {
@@ -108,6 +116,12 @@ int32_t ProtectShopCurrency(int32_t shop) {
     default:
       return 0;
   }
+}
+
+RoomRule SeventhEventRoom(int32_t item) {
+  if (item == 8800859) return {3, 110022, 11003};
+  if (InBand(item, 8980217, 8980219)) return {4, 110026, 11004};
+  return {};
 }
 
 RoomRule PvpPointRoom(int32_t item) {
@@ -180,7 +194,48 @@ const PatternShop kPatternShops[] = {
      [](int32_t item) {
        return item == 7200997 ? RoomRule{2, 110025, 11002} : RoomRule{3, 110022, 11003};
      }},
+    {71079, 71077, 0, {4300143}, 8980220, kCurrencyPocket, 1140414, &SeventhEventRoom, true},
+    {71601,
+     71604,
+     0,
+     {},
+     8990207,
+     kCurrencyPocket,
+     1140414,
+     [](int32_t) {
+       return RoomRule{1, 110022, 11001};
+     }},
+    {71620,
+     71623,
+     0,
+     {},
+     8999061,
+     kCurrencyPocket,
+     1140414,
+     [](int32_t) {
+       return RoomRule{kEveryPocket, 0, 11001};
+     }},
+    {71094,
+     71092,
+     0,
+     {4314024, 4314025, 4314026, 4314027, 4314034},
+     8990165,
+     kCurrencyPocket,
+     1140414,
+     [](int32_t) {
+       return RoomRule{3, 110022, 11003};
+     }},
 };
+
+// False when the rule's pocket is full (its box shown).
+bool RoomRuleHolds(const RoomRule& room) {
+  if (room.pocket == kEveryPocket) return HasInventoryRoomForItem(0);
+  if (room.pocket != 0 && !PocketHasRoom(room.pocket)) {
+    ShowTextBox(room.text);
+    return false;
+  }
+  return true;
+}
 
 bool ShopCountsCurrency(const PatternShop& shop, int32_t id) {
   if (shop.countingShops.size() == 0) return true;
@@ -225,6 +280,36 @@ CGUIListBoxMCol* ShopList(CGUIDialog& d, uint32_t id) {
   return d.GetListBoxMCol(id);
 }
 
+// The id a shop kept in its buy button when it opened; 0 without the button.
+int32_t KeptShopId(const CGUIDialog& shop, uint32_t button) {
+  const CGUIButton* buy = shop.GetButton(button);
+  return buy != nullptr ? buy->userValue1 : 0;
+}
+
+void RefuseFullPocket(int32_t text, int32_t lifetime) {
+  AddTextNotice(text, 255, 50, 50, lifetime);
+}
+
+// The two currency shops of the event league: the price in their currency item, a free cell in
+// the target pocket (both refusals red notices), the bag tab, then the trade.
+void BuyFromCurrencyShop(CGUIDialog& shop, uint32_t button, uint32_t list, int32_t currency,
+                         int32_t (*pocketOf)(const ShopOffer&)) {
+  const ShopOffer offer = ChosenOffer(shop.GetListBoxMCol(list));
+  if (!offer.chosen) return;
+  if (offer.price > CurrencyInPocket(kCurrencyPocket, currency))
+    return RefuseShortCurrency(1140414);
+  const int32_t pocket = pocketOf(offer);
+  if (!PocketHasRoom(pocket)) return RefuseFullPocket(1015561, 1000);
+  TurnInventoryTo(11000u + static_cast<uint32_t>(pocket), true);
+  SendShopTrade(KeptShopId(shop, button), offer.item, offer.price);
+}
+
+// The first shop's top cells (column 0, rows 0 and 1; column 1, row 0) hold pocket-2 goods.
+int32_t CurrencyShopAPocket(const ShopOffer& offer) {
+  const bool bagTwo = (offer.cell == 0 && offer.row <= 1) || (offer.cell == 1 && offer.row == 0);
+  return bagTwo ? 2 : 1;
+}
+
 int32_t StageShopNpcId() {
   return g_pMyStage != nullptr ? g_pMyStage->MouseData().ShopNpcId : -1;
 }
@@ -249,9 +334,32 @@ void OnExchangeShopBuy(CGUIControl* button) {
   }
   if (offer.price > held) return RefuseShortCurrency(shop->notice);
   const RoomRule room = shop->room(offer.item);
-  if (room.pocket != 0 && !PocketHasRoom(room.pocket)) return ShowTextBox(room.text);
-  TurnInventoryTo(room.tab, true);
+  if (shop->tabBeforeRoom) TurnInventoryTo(room.tab, true);
+  if (!RoomRuleHolds(room)) return;
+  if (!shop->tabBeforeRoom) TurnInventoryTo(room.tab, true);
   SendShopTrade(shopId, offer.item, offer.price);
+}
+
+void OnCurrencyShopBuyA() {
+  BuyFromCurrencyShop(GetEventLeagueDialogs().TradeShopThirdDialog, 71638, 71641, 8980243,
+                      &CurrencyShopAPocket);
+}
+
+void OnCurrencyShopBuyB() {
+  BuyFromCurrencyShop(GetEventLeagueDialogs().TradeShopFourthDialog, 71671, 71674, 8980260,
+                      [](const ShopOffer&) { return 1; });
+}
+
+void OnPvpPointShopBuy() {
+  CGUIDialog& shop = GetExchangeShopDialogs().PvpPointExchangeSecondDialog;
+  const ShopOffer offer = ChosenOffer(shop.GetListBoxMCol(71664));
+  if (!offer.chosen) return;
+  const int32_t kept = KeptShopId(shop, 71666);
+  const int64_t held = kept == 4300129 ? CurrencyInPocket(kCurrencyPocket, 8980259) : 0;
+  if (offer.price > held) return RefuseShortCurrency(1140480);
+  if (!PocketHasRoom(1)) return ShowTextBox(110024);
+  TurnInventoryTo(11001, true);
+  SendShopTrade(kept, offer.item, offer.price);
 }
 
 void OnBloodSeedBuyButton() {

@@ -11,10 +11,17 @@ class CGUIControl;
 // currency with its red notice and a full target pocket with its box, turns a shown inventory to
 // the pocket's bag tab and sends the trade (376: shop, item, price). Main thread.
 
-// The seven shops of one pattern (buy buttons 70376, 70418, 70423, 70428, 70798, 70922, 71066):
+// The eleven shops of one pattern (buy buttons 70376, 70418, 70423, 70428, 70798, 70922, 71066,
+// 71079, 71094, 71601, 71620):
 // the shop id is fixed or kept in the buy button, and a kept id the shop does not name counts
 // the currency as 0. `button` is the clicked buy button; other ids do nothing.
 void OnExchangeShopBuy(CGUIControl* button);
+// The event league's currency shops: 71638 (currency 8980243; its top cells go to pocket 2, the
+// rest to pocket 1), 71671 (currency 8980260, pocket 1) and the PvP-point shop 71666 (currency
+// 8980259, counted only for the shop id 4300129; a full pocket 1 gets box 110024).
+void OnCurrencyShopBuyA();
+void OnCurrencyShopBuyB();
+void OnPvpPointShopBuy();
 // The token shops' confirmations: the blood seed shop (70350), the hell exchange (70372) and
 // the trade shop (70384), which the NPC 4200004 also serves through the shop dialog 27000.
 void OnBloodSeedBuyButton();

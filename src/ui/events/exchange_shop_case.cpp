@@ -72,6 +72,10 @@ bool ExchangeShopCase::OnGuiEvent(GuiEvent& event) {
       OnExchangeShopTradeClicked();
       return true;
     case 71066:
+    case 71079:
+    case 71094:
+    case 71601:
+    case 71620:
       return BuyExchangeAtOnce(event);
     case 70346:
       ShowTextBox(kExchangeConfirmText, 70349);

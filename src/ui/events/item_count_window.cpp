@@ -2,6 +2,8 @@
 
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_side_strip.h"
@@ -28,6 +30,20 @@ void OnNpcItemCountButton(const CGUIControl* control) {
   window.focus = 1;
   window.Refresh();
   window.SetVisible(1);
+}
+
+void ResetItemCountWindow() {
+  CGUIDialog& window = GetItemWorkDialogs().UpgradeItemDialog;
+  for (uint32_t id : {75044u, 75049u})
+    if (CGUIStatic* text = window.GetStatic(id)) text->SetTextNoResize(u"");
+  if (CGUISlot* item = window.GetSlot(75042)) item->SetContent(-1, -1, -1);
+  for (uint32_t id = 75045; id <= 75048; ++id) {
+    if (CGUISlot* material = window.GetSlot(id)) {
+      material->SourceList = -1;
+      material->Amount = -1;
+    }
+  }
+  window.Refresh();
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,5 @@
 #include "ui/events/look_change_openers.h"
 
-#include <cstring>
 #include <vector>
 
 #include "field/field_state.h"
@@ -19,8 +18,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/map_location_port.h"
-#include "tables/table_catalogue.h"
-#include "tables/table_records.h"
+#include "ui/events/beauty_shop_rows.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
@@ -28,31 +26,8 @@
 namespace vaelmoor {
 namespace {
 
-// The beauty shop rows as these lists read them: item id, tab, kind and the enabled byte.
-struct BeautyRow {
-  uint32_t item = 0;
-  uint32_t tab = 0;
-  uint32_t kind = 0;
-  bool enabled = false;
-};
-
 constexpr size_t kTabOneCapacity = 150;
 constexpr size_t kTabTwoCapacity = 200;
-
-std::vector<BeautyRow> BeautyRows() {
-  std::vector<BeautyRow> rows;
-  if (!g_pBeautyshopTbl) return rows;
-  for (const auto& entry : g_pBeautyshopTbl->Records()) {
-    const TB_BEAUTYSHOP& r = *entry.second;
-    BeautyRow row;
-    std::memcpy(&row.item, r.cells04 + 0, 4);
-    std::memcpy(&row.tab, r.cells04 + 4, 4);
-    std::memcpy(&row.kind, r.cells04 + 8, 4);
-    row.enabled = r.cells04[12] != 0;
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // Rows beyond a list's capacity are left out.
 void AppendLook(std::vector<int32_t>& list, uint32_t item, size_t capacity) {
@@ -172,7 +147,7 @@ void OnAppearanceCouponConfirm(uint32_t controlId) {
   first.clear();
   second.clear();
   const uint32_t tab = eyes ? 1 : 2;
-  for (const BeautyRow& row : BeautyRows()) {
+  for (const BeautyRow& row : BeautyShopRows()) {
     if (!row.enabled || row.tab != tab) continue;
     if (row.kind != static_cast<uint32_t>(player_kind) && row.kind != 0) continue;
     if (eyes) {
@@ -194,7 +169,7 @@ void OnSexChangeConfirm() {
   SetDefaultLook();
   LookTables& lists = GetLookTables();
   lists = {};
-  for (const BeautyRow& row : BeautyRows()) {
+  for (const BeautyRow& row : BeautyShopRows()) {
     if (!row.enabled) continue;
     if (row.tab == 1) {
       AppendLook(row.kind == 1 ? lists.eyes[0] : lists.eyes[1], row.item, kTabOneCapacity);

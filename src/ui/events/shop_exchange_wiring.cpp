@@ -1,5 +1,6 @@
 #include "ui/events/shop_exchange_wiring.h"
 
+#include "ui/events/event_shop_case.h"
 #include "ui/events/exchange_shop_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/personal_shop_case.h"
@@ -12,6 +13,8 @@ void InstallShopExchangeCases() {
   for (uint32_t id : PersonalShopCase::kIds) GetGuiEventTable().cases.Register(id, personal_shop);
   static ExchangeShopCase exchange_shop;
   for (uint32_t id : ExchangeShopCase::kIds) GetGuiEventTable().cases.Register(id, exchange_shop);
+  static EventShopCase event_shop;
+  for (uint32_t id : EventShopCase::kIds) GetGuiEventTable().cases.Register(id, event_shop);
   static ShopCloseCase shop_close;
   for (uint32_t id : ShopCloseCase::kIds) GetGuiEventTable().cases.Register(id, shop_close);
 }

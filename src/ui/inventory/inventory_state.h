@@ -10,6 +10,8 @@ namespace vaelmoor {
 // The inventory grid's own globals: the references and question contexts its rules keep
 // between clicks. Part of the dialog layer's UiState (reset with it). Main thread.
 struct InventoryState {
+  // Set by the CW_ATT donation page before it opens the bag through the info window.
+  uint8_t InventoryOpenRequest = 0;
   // The bag item chosen for a warehouse deposit.
   ItemDragRef WarehouseSelRef;
   // The item picked out of the private-shop list and not yet put back.

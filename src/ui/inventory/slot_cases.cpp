@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "ui/inventory/feature_window_cells.h"
+#include "ui/inventory/growth_source_cell.h"
 #include "ui/inventory/key_config_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
+#include "ui/inventory/refine_cells.h"
 #include "ui/inventory/shout_item_cell.h"
 #include "ui/inventory/slot_hover.h"
 
@@ -22,11 +25,14 @@ constexpr std::array kCases = {
     SlotCase{24309, 24309, &RenderShoutItemCell, nullptr, nullptr, &SharedSlotHover},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},
-    SlotCase{70721, 70721, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{70661, 70661, nullptr, &WhisperTokenCellLeftClick, nullptr, nullptr},
+    SlotCase{70721, 70721, nullptr, &AuctionSellCellLeftClick, nullptr, &CellItemHover},
     SlotCase{70762, 70770, nullptr, nullptr, nullptr, &CellItemHover},
-    SlotCase{71689, 71693, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{70933, 70933, nullptr, &LookChangeSourceCellLeftClick, nullptr, nullptr},
+    SlotCase{71689, 71693, nullptr, &RefineCellLeftClick, nullptr, &CellItemHover},
+    SlotCase{71992, 72001, nullptr, &DonationCellLeftClick, nullptr, nullptr},
     SlotCase{73939, 73941, nullptr, nullptr, nullptr, &ListedItemHover},
-    SlotCase{75042, 75042, nullptr, nullptr, nullptr, &FilledCellHover},
+    SlotCase{75042, 75042, nullptr, &GrowthSourceCellLeftClick, nullptr, &FilledCellHover},
     SlotCase{75045, 75048, nullptr, nullptr, nullptr, &FilledCellHover},
     SlotCase{800001, 800007, nullptr, nullptr, nullptr, &SharedSlotHover},
     SlotCase{800025, 800027, nullptr, nullptr, nullptr, &CellItemHover},

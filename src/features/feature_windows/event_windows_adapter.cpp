@@ -1,0 +1,30 @@
+#include "features/feature_windows/event_windows_adapter.h"
+
+#include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+
+namespace vaelmoor {
+
+bool EventWindowsAdapter::EventObjectExists(EventObject object) {
+  if (object == EventObject::kAdRaidRanking) return AdRaidRankWindow() != nullptr;
+  return rest_.EventObjectExists(object);
+}
+
+void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* record, size_t size) {
+  switch (id) {
+    case 845:
+      InfDunDisplay().OnRankList(record, size);
+      return;
+    case 1844:
+      if (AdRaidRankDialog* window = AdRaidRankWindow()) window->OnTopRanking(record, size);
+      return;
+    case 1845:
+      if (AdRaidRankDialog* window = AdRaidRankWindow()) window->OnCutLineList(record, size);
+      return;
+    default:
+      rest_.OnEventWindowMessage(id, record, size);
+      return;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "field/event_windows_port.h"
+
+namespace vaelmoor {
+
+// The event window messages the feature objects take. The infinity dungeon's ranking list (845)
+// and the AD raid window's answers (1844, 1845) are taken so far; the other objects are not built
+// yet and answer as the null port does (they do not exist, nothing is active).
+class EventWindowsAdapter final : public EventWindowsPort {
+ public:
+  void OnEventWindowMessage(uint32_t id, const uint8_t* record, size_t size) override;
+  bool EventObjectExists(EventObject object) override;
+  void SetInfinityDungeonState(int32_t state) override { rest_.SetInfinityDungeonState(state); }
+  void SetInfinityDungeonValue(int32_t which, int32_t value) override {
+    rest_.SetInfinityDungeonValue(which, value);
+  }
+  bool PvpLeagueMatchActive() override { return rest_.PvpLeagueMatchActive(); }
+  void PreparePvpLeagueMatchState() override { rest_.PreparePvpLeagueMatchState(); }
+  int32_t PvpLeagueMatchStateWord() override { return rest_.PvpLeagueMatchStateWord(); }
+  void ApplyPvpLeaguePlayerFlags(int32_t mode) override { rest_.ApplyPvpLeaguePlayerFlags(mode); }
+  bool OwnPlayerHasServerId(int32_t id) override { return rest_.OwnPlayerHasServerId(id); }
+  int32_t SetTraGrValue(int32_t value) override { return rest_.SetTraGrValue(value); }
+  void SetPlayersEventValue(int32_t id, int32_t value) override {
+    rest_.SetPlayersEventValue(id, value);
+  }
+  bool DivinationResult(const uint8_t* record) override { return rest_.DivinationResult(record); }
+  bool DivinationActive() override { return rest_.DivinationActive(); }
+  void SetDivinationMode(int32_t mode) override { rest_.SetDivinationMode(mode); }
+  bool FinishDivination() override { return rest_.FinishDivination(); }
+
+ private:
+  NullEventWindowsPort rest_;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,39 @@
+#include "features/feature_windows/feature_dialogs_adapter.h"
+
+#include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/cw_att/cw_att_ranking.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+
+namespace vaelmoor {
+
+void FeatureDialogsAdapter::BuildInfinityDungeonDialogs() {
+  InfDunDisplay().BuildDialogs();
+}
+
+void FeatureDialogsAdapter::BuildAdRaidRankDialog() {
+  AdRaidRankDialog& window = CreateAdRaidRankWindow();
+  if (window.built) return;
+  window.LoadSprites();
+  window.Build();
+}
+
+bool FeatureDialogsAdapter::CwAttRankingExists() {
+  return TheCwAttRanking() != nullptr;
+}
+
+void FeatureDialogsAdapter::BuildCwAttRankingDialog() {
+  CwAttRanking* window = TheCwAttRanking();
+  if (window == nullptr || window->built) return;
+  window->LoadSprites();
+  window->BuildDialog();
+}
+
+std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {
+  std::vector<GuiSpriteFile> files;
+  for (const auto list : {InfinityDungeon1PUI::SpriteFiles(), AdRaidRankDialog::SpriteFiles(),
+                          CwAttRanking::SpriteFiles()})
+    files.insert(files.end(), list.begin(), list.end());
+  return files;
+}
+
+}  // namespace vaelmoor

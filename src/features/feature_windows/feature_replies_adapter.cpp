@@ -1,0 +1,40 @@
+#include "features/feature_windows/feature_replies_adapter.h"
+
+#include "features/cw_att/cw_att_ranking.h"
+
+namespace vaelmoor {
+
+bool FeatureRepliesAdapter::CwAttExists() {
+  return TheCwAttRanking() != nullptr;
+}
+
+bool FeatureRepliesAdapter::CwAttSendDonation() {
+  CwAttRanking* window = TheCwAttRanking();
+  return window != nullptr && window->SendDonation();
+}
+
+void FeatureRepliesAdapter::CwAttHideDonateButton() {
+  if (CwAttRanking* window = TheCwAttRanking()) window->HideDonateButton();
+}
+
+void FeatureRepliesAdapter::CwAttSendApply() {
+  if (CwAttRanking* window = TheCwAttRanking()) window->SendApply();
+}
+
+void FeatureRepliesAdapter::CwAttOpen(uint8_t show) {
+  if (CwAttRanking* window = TheCwAttRanking()) window->Open(show);
+}
+
+void FeatureRepliesAdapter::CwAttShowRankingTab() {
+  if (CwAttRanking* window = TheCwAttRanking()) window->ShowRankingTab();
+}
+
+void FeatureRepliesAdapter::CwAttShowDonateTab() {
+  if (CwAttRanking* window = TheCwAttRanking()) window->ShowDonateTab();
+}
+
+void FeatureRepliesAdapter::CwAttShowApplyTab() {
+  if (CwAttRanking* window = TheCwAttRanking()) window->ShowApplyTab();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/feature_replies_port.h"
+
+namespace vaelmoor {
+
+// The feature objects the message box's replies and window buttons reach. The CW_ATT window is
+// answered so far (while it exists); the other objects are not built yet and answer as the null
+// port does.
+class FeatureRepliesAdapter final : public FeatureRepliesPort {
+ public:
+  bool KbQuizJoined() override { return rest_.KbQuizJoined(); }
+  void LeaveKbQuiz() override { rest_.LeaveKbQuiz(); }
+  int32_t PvpLeagueState() override { return rest_.PvpLeagueState(); }
+  void PvpLeagueSendAnswer(int32_t answer) override { rest_.PvpLeagueSendAnswer(answer); }
+  bool CwAttExists() override;
+  bool CwAttSendDonation() override;
+  void CwAttHideDonateButton() override;
+  void CwAttSendApply() override;
+  void CwAttOpen(uint8_t show) override;
+  void CwAttShowRankingTab() override;
+  void CwAttShowDonateTab() override;
+  void CwAttShowApplyTab() override;
+  void TraGrJoinConfirmed() override { rest_.TraGrJoinConfirmed(); }
+  void SetCardAlbumMixing() override { rest_.SetCardAlbumMixing(); }
+  void ClearCardAlbumSelection() override { rest_.ClearCardAlbumSelection(); }
+  void SendCardAlbumRequest() override { rest_.SendCardAlbumRequest(); }
+  int32_t WeddingServiceCount() override { return rest_.WeddingServiceCount(); }
+  void SetWeddingServicePending() override { rest_.SetWeddingServicePending(); }
+  void CloseWeddingGiftList() override { rest_.CloseWeddingGiftList(); }
+  int32_t CeremonyAnswerCount(int32_t partner) override {
+    return rest_.CeremonyAnswerCount(partner);
+  }
+  void SetCeremonyAnswer(int32_t partner, int32_t answer) override {
+    rest_.SetCeremonyAnswer(partner, answer);
+  }
+
+ private:
+  NullFeatureRepliesPort rest_;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,29 @@
+#include "features/feature_windows/realm_war_adapter.h"
+
+#include "features/cw_att/cw_att_ranking.h"
+
+namespace vaelmoor {
+
+void RealmWarAdapter::OnWarMessage(uint32_t id, const uint8_t* record, size_t size) {
+  CwAttRanking* window = TheCwAttRanking();
+  switch (id) {
+    case 857:
+      if (window != nullptr) window->OnApplyResult(record, size);
+      return;
+    case 859:
+      if (window != nullptr) window->OnDonationResult(record, size);
+      return;
+    case 861:
+      if (window != nullptr) window->OnRankingList(record, size);
+      return;
+    default:
+      rest_.OnWarMessage(id, record, size);
+      return;
+  }
+}
+
+bool RealmWarAdapter::CwAttRankDialogExists() {
+  return TheCwAttRanking() != nullptr;
+}
+
+}  // namespace vaelmoor

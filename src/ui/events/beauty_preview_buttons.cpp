@@ -1,0 +1,37 @@
+#include "ui/events/beauty_preview_buttons.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "stage/stage_state.h"
+
+namespace vaelmoor {
+namespace {
+
+// The partial preview keeps the look's fifth and seventh ids (hair and eyes).
+constexpr size_t kPartialHair = 4;
+constexpr size_t kPartialEyes = 6;
+
+void DressBeautyPreview(bool partial) {
+  StageState& s = GetStageState();
+  s.BeautyPreviewRotation = {};
+  std::copy_n(s.BeautyPreviewLook.begin(), s.BeautyPreviewParts.size(),
+              s.BeautyPreviewParts.begin());
+  if (partial) {
+    for (size_t i = 0; i < s.BeautyPreviewParts.size(); ++i)
+      if (i != kPartialHair && i != kPartialEyes) s.BeautyPreviewParts[i] = -1;
+  }
+  s.BeautyPreviewPartial = partial ? 1 : 0;
+}
+
+}  // namespace
+
+void OnPreviewRestoreButton() {
+  DressBeautyPreview(false);
+}
+
+void OnPreviewPartialButton() {
+  DressBeautyPreview(true);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The beauty shop's preview buttons: 71613 dresses the preview in the whole look the shop built
+// when it opened, 71614 in its hair and eyes only (the partial preview). Both put the preview's
+// turn back. Main thread.
+void OnPreviewRestoreButton();
+void OnPreviewPartialButton();
+
+}  // namespace vaelmoor

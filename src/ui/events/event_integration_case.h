@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The event integration window 73001: its seven tabs, the level-up page's ten reward buttons,
+// the attendance question with its yes, the tag page's two replies, and the stone donation
+// button. Main thread.
+class EventIntegrationCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {73003, 73004, 73005, 73008, 73012, 73014, 73015, 73922,
+                                      71736, 71738, 73945, 73948, 73925, 73926, 73927, 73928,
+                                      73929, 73930, 73931, 73932, 73933, 73934};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// Hides every page control of dialog 73001 (all but its close button and the tabs) and clears
+// the tabs' highlights.
+void ClearEventIntegrationPages();
+// Shows dialog 73001 centred, 50 pixels above the screen's centre.
+void OpenCenteredDialog();
+
+void OnEventTabFirst();
+void OnEventTabSecond();
+void OnEventTabThird();
+void OnEventTabFourth();
+void OnEventTabFifth();
+void OnEventTabSixth();
+void OnEventTabSeventh();
+// 73925 to 73934: message 978 with the grade once the own soul level reaches its threshold.
+void OnEventGradeRewardButton(uint32_t controlId);
+void OnEventQuestionButton();
+void OnEventQuestionReply();
+void OnEventReplyA();
+void OnEventReplyB();
+// 73922: refused from a full gauge; otherwise the number entry asks for the donation count.
+void OnDonateStoneButton();
+
+}  // namespace vaelmoor

@@ -1,0 +1,96 @@
+#include "ui/events/event_shop_case.h"
+
+#include "gui/gui_dialog.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/events/beauty_preview_buttons.h"
+#include "ui/events/beauty_shop_tabs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/exchange_shop_buy_buttons.h"
+#include "ui/events/inven_expand_reply.h"
+#include "ui/events/item_count_window.h"
+#include "ui/events/item_upgrade_button.h"
+#include "ui/events/ranking_event_handlers.h"
+#include "ui/events/service_reply_state.h"
+
+namespace vaelmoor {
+namespace {
+
+// The NPC's beauty shop button: refused while the shop is busy, else the NPC dialog gives way.
+bool OnBeautyShopNpcButton(GuiEvent& event) {
+  if (GetServiceReplyState().BeautyShopBusy != 0) {
+    ShowTextBox(1020037);
+    return true;
+  }
+  HideOwnerDialog(event.control);
+  OpenBeautyShop();
+  return true;
+}
+
+}  // namespace
+
+bool EventShopCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 71638:
+      OnCurrencyShopBuyA();
+      return true;
+    case 71671:
+      OnCurrencyShopBuyB();
+      return true;
+    case 71666:
+      OnPvpPointShopBuy();
+      return true;
+    case 71616:
+      return OnBeautyShopNpcButton(event);
+    case 71609:
+      OnBeautyShopTab1();
+      return true;
+    case 71610:
+      OnBeautyShopTab2();
+      return true;
+    case 71611:
+      OnBeautyShopTab3();
+      return true;
+    case 71613:
+      OnPreviewRestoreButton();
+      return true;
+    case 71614:
+      OnPreviewPartialButton();
+      return true;
+    case 71625:
+      OnRankingEventPageOne();
+      return true;
+    case 71626:
+      OnRankingEventOpen();
+      return true;
+    case 71627:
+      OnRankingEventRewardTab1();
+      return true;
+    case 71628:
+      OnRankingEventRewardTab2();
+      return true;
+    case 71629:
+      OnRankingPage1();
+      return true;
+    case 71630:
+      OnRankingPage2();
+      return true;
+    case 75036:
+      OnInvenExpandOkButton();
+      return true;
+    case 75050:
+      OnItemUpgradeButton();
+      return true;
+    case 75051:
+      ResetItemCountWindow();
+      return true;
+    case 75052:
+    case 75053:
+      ResetItemCountWindow();
+      GetItemWorkDialogs().UpgradeItemDialog.SetVisible(0);
+      return true;
+    default:
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

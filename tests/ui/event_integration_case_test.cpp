@@ -1,0 +1,247 @@
+// The event integration window's tabs, level-up rewards, attendance question, tag replies and
+// the stone donation button.
+#include "ui/events/event_integration_case.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/screen_size.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_static.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/event_panel_buttons.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class EventIntegrationCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    BuildEventIntegrationDialog();
+    stage_ = std::make_unique<MyStage>();
+    player_ = std::make_unique<jObject_MyPlayer>();
+    stage_->LocalPlayer = player_.get();
+    g_pMyStage = stage_.get();
+  }
+  void TearDown() override {
+    g_pMyStage = nullptr;
+    stage_.reset();
+    player_.reset();
+    D().RemoveAllControls();
+    D().visible = 0;
+    GetSystemDialogs().SecondSmallInputDialog.RemoveAllControls();
+    GetSystemDialogs().SecondSmallInputDialog.visible = 0;
+    GUIManager.dialogList.RemoveAll();
+    test::UiCaseTest::TearDown();
+  }
+  static CGUIDialog& D() { return EventIntegrationDialog(); }
+  static bool Shown(uint32_t id) {
+    const CGUIControl* c = D().GetControlById(id);
+    return c != nullptr && c->visible != 0;
+  }
+  static bool Lit(uint32_t id) { return D().GetControlById(id)->mouseOver != 0; }
+  void ClickId(uint32_t id) { Click(D().GetControlById(id)); }
+  std::vector<uint16_t> SentTypes() {
+    std::vector<uint16_t> types;
+    for (const auto& m : Sent()) types.push_back(Type(m));
+    return types;
+  }
+
+  std::unique_ptr<MyStage> stage_;
+  std::unique_ptr<jObject_MyPlayer> player_;
+  test::StringTableFixture strings_{{1146307, 1140506, 1140503}};
+};
+
+TEST_F(EventIntegrationCaseTest, EachTabOpensItsPageOnceWithItsRequestAndHighlight) {
+  struct Tab {
+    uint32_t tab;
+    uint32_t title;
+    uint16_t request;
+    bool numbered;
+    size_t requested;
+    uint32_t shownAlso;
+    uint32_t lit;  // 0: no tab lit
+  };
+  const Tab tabs[] = {
+      {73004, 73902, 969, false, 1, 71106, 0},     {73005, 73903, 851, false, 2, 73903, 73005},
+      {73014, 73904, 970, false, 3, 73922, 73014}, {73012, 73905, 847, true, 4, 71922, 73012},
+      {73008, 73906, 977, true, 5, 73935, 73008},  {73015, 73907, 866, false, 6, 73940, 73015}};
+  for (const Tab& t : tabs) {
+    SCOPED_TRACE(t.tab);
+    // another page stands open with a control of its own
+    D().GetControlById(73901)->visible = 1;
+    D().GetControlById(73949)->visible = 1;
+    ClickId(t.tab);
+    EXPECT_TRUE(D().visible);
+    EXPECT_TRUE(Shown(t.title));
+    EXPECT_TRUE(Shown(t.shownAlso));
+    EXPECT_FALSE(Shown(73901));
+    EXPECT_FALSE(Shown(73949));
+    EXPECT_TRUE(Shown(73002));
+    for (uint32_t tab : {73003u, 73004u, 73005u, 73012u, 73014u, 73008u, 73015u})
+      EXPECT_EQ(Lit(tab), tab == t.lit) << tab;
+    if (t.tab != 73015) {
+      EXPECT_EQ(D().GetControlById(t.title)->y, 47);
+    }
+    EXPECT_EQ(GetEventPanelState().EventPageRequested[t.requested], 1);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Type(sent[0]), t.request);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8) != 0, t.numbered);
+    // the open tab again: nothing, but the donation tab opens again until its page is answered
+    ClickId(t.tab);
+    EXPECT_EQ(Sent().size(), t.tab == 73014 ? 1u : 0u);
+  }
+}
+
+TEST_F(EventIntegrationCaseTest, TheWindowOpensFiftyPixelsAboveTheCentre) {
+  D().x = 0;
+  D().y = 0;
+  ClickId(73005);
+  EXPECT_EQ(D().x, GetScreenWidth() / 2 - D().width / 2);
+  EXPECT_EQ(D().y, GetScreenHeight() / 2 - D().height / 2 - 50);
+}
+
+TEST_F(EventIntegrationCaseTest, TheFirstTabAsksBeforeTheWindowIsRebuiltAndMovesItsTitle) {
+  D().GetControlById(73901)->visible = 0;
+  D().GetControlById(73005)->mouseOver = 1;
+  ClickId(73003);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{956});
+  EXPECT_TRUE(Shown(73901));
+  EXPECT_EQ(D().GetControlById(73901)->x, 161);
+  EXPECT_EQ(D().GetControlById(73901)->y, 47);
+  // the clearing put every highlight out and the first tab lights none
+  EXPECT_FALSE(Lit(73005));
+  EXPECT_EQ(GetEventPanelState().EventPageRequested[0], 1);
+  ClickId(73003);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(EventIntegrationCaseTest, TheSeventhTabLeavesItsTitleWhereItIs) {
+  D().GetControlById(73907)->SetY(80);
+  ClickId(73015);
+  EXPECT_EQ(D().GetControlById(73907)->y, 80);
+}
+
+TEST_F(EventIntegrationCaseTest, TheAnsweredDonationTabOnlyAsksAgainWhileNothingIsAsked) {
+  ClickId(73014);
+  ASSERT_EQ(SentTypes(), std::vector<uint16_t>{970});
+  EventPanelState& s = GetEventPanelState();
+  s.EventPageRefreshed = 1;
+  // requested still set: nothing at all
+  ClickId(73014);
+  EXPECT_TRUE(Sent().empty());
+  s.EventPageRequested[3] = 0;
+  D().GetControlById(73922)->visible = 0;
+  ClickId(73014);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{970});
+  EXPECT_FALSE(Shown(73922));  // the page was not rebuilt
+  EXPECT_EQ(s.EventPageRequested[3], 0);
+  // without its answered count shown the page opens again
+  D().GetControlById(73921)->visible = 0;
+  ClickId(73014);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{970});
+  EXPECT_TRUE(Shown(73922));
+  EXPECT_EQ(s.EventPageRequested[3], 1);
+}
+
+TEST_F(EventIntegrationCaseTest, ARewardGradeNeedsItsSoulLevel) {
+  struct Case {
+    uint32_t button;
+    int32_t soul;
+    bool sends;
+  };
+  const Case cases[] = {{73925, 18, false}, {73925, 19, true},   {73929, 98, false},
+                        {73929, 99, true},  {73931, 128, false}, {73934, 159, true},
+                        {73934, 158, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.button << " " << c.soul);
+    player_->m_soulLevel = c.soul;
+    ClickId(c.button);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), c.sends ? 1u : 0u);
+    EXPECT_TRUE(RecentSystemMessages().empty());
+    if (!c.sends) continue;
+    EXPECT_EQ(Type(sent[0]), 978);
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_NE(GetLe32(sent[0].data() + 8), 0u);
+    EXPECT_EQ(sent[0][12], c.button - 73925 + 1);
+  }
+  g_pMyStage->LocalPlayer = nullptr;
+  ClickId(73934);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(EventIntegrationCaseTest, TheAttendanceQuestionsYesClaimsHidesTheButtonAndClosesTheBox) {
+  ClickId(71736);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1146307");
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 71737);
+  CGUIDialog box;
+  box.id = 31000;
+  CGUIButton* yes = nullptr;
+  box.AddButton(71738, 0, 0, nullptr, 0, 0, &yes);
+  box.visible = 1;
+  D().GetControlById(71736)->visible = 1;
+  Click(yes);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{853});
+  EXPECT_FALSE(Shown(71736));
+  EXPECT_EQ(box.visible, 0);
+}
+
+TEST_F(EventIntegrationCaseTest, TheTagRepliesSendAndDismissTheirBox) {
+  for (const auto& [reply, type] : {std::pair{73945u, 868}, std::pair{73948u, 869}}) {
+    SCOPED_TRACE(reply);
+    CGUIDialog box;
+    box.id = 31000;
+    box.gameValues[0] = 7;
+    CGUIButton* yes = nullptr;
+    box.AddButton(reply, 0, 0, nullptr, 0, 0, &yes);
+    box.visible = 1;
+    Click(yes);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Type(sent[0]), type);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+    EXPECT_EQ(box.visible, 0);
+    EXPECT_EQ(box.gameValues[0], 0);
+  }
+}
+
+TEST_F(EventIntegrationCaseTest, TheDonationAsksForACountUnlessTheGaugeIsFull) {
+  BuildSecondSmallInputDialog();
+  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
+  GetEventPanelState().DonateStoneGauge = 300.0f;
+  ClickId(73922);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1140506"});
+  EXPECT_FALSE(entry.visible);
+  ClearRecentSystemMessages();
+  GetEventPanelState().DonateStoneGauge = 299.9f;
+  ClickId(73922);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(entry.visible);
+  EXPECT_EQ(entry.focus, 1);
+  EXPECT_EQ(entry.x, D().width / 2 + 170);
+  EXPECT_EQ(entry.y, D().height / 2);
+  EXPECT_EQ(entry.GetButton(33003)->userValue1, 16);
+  EXPECT_EQ(std::u16string(entry.GetStatic(33001)->text), u"T1140503");
+  const CGUIIMEEditBox* edit = entry.GetIMEEditBox(33002);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->maxBytes, 4);
+  EXPECT_EQ(edit->maxWidth, 32);
+  EXPECT_EQ(edit->buffer.text, u"1");
+}
+
+}  // namespace
+}  // namespace vaelmoor

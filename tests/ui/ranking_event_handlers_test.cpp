@@ -1,0 +1,152 @@
+// The ranking event dialog's pages: the reward tabs filled by their group from the ranking event
+// table, the page-2 button's layout and request, the ranking page requests and the way back.
+#include "ui/events/ranking_event_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
+#include "ui/dialogs/event_league_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+struct RewardRow {
+  uint32_t key;
+  uint16_t group;
+  uint32_t item;
+};
+
+class RankingEventHandlersTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConnectField());
+    CGUIDialog& d = Dialog();
+    d.RemoveAllControls();
+    d.id = 71624;
+    for (uint32_t id : {71632u, 71633u, 71634u})
+      ASSERT_TRUE(d.AddListBoxMCol(id, 0, 0, 151, 39, 10, nullptr));
+    for (uint32_t id : {71625u, 71626u}) d.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id = 71627; id <= 71630; ++id)
+      d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
+    Click(71625);  // registered and harmless without a table
+    Sent();
+    WriteRewards({{1, 100, 8000001}, {2, 200, 8000002}, {3, 300, 8000003}, {4, 100, 8000004}});
+  }
+  void TearDown() override {
+    g_pRankingEventTbl.reset();
+    Dialog().RemoveAllControls();
+    Dialog().visible = 0;
+    test::UiCaseTest::TearDown();
+  }
+  static CGUIDialog& Dialog() { return GetEventLeagueDialogs().RankingEventDialog; }
+  static CGUIListBoxMCol& List(uint32_t id) { return *Dialog().GetListBoxMCol(id); }
+  static uint8_t Shown(uint32_t id) { return Dialog().GetControlById(id)->visible; }
+  static uint8_t Checked(uint32_t id) { return Dialog().GetRadioButton(id)->checked; }
+  static void Click(uint32_t id) { UiCaseTest::Click(Dialog().GetControlById(id)); }
+  static std::vector<uint32_t> Items(uint32_t list) {
+    std::vector<uint32_t> items;
+    for (int32_t i = 0; i < List(list).RewardLines.GetSize(); ++i)
+      items.push_back(List(list).GetItemD(i)->itemId);
+    return items;
+  }
+  // The table's 34-byte rows: key, group, two words, the text, then the reward item and its
+  // count.
+  static void WriteRewards(const std::vector<RewardRow>& rows) {
+    TblFileWriter table;
+    table.Column(5, "nID").Column(3, "group").Column(5, "a").Column(5, "b").Column(7, "szText");
+    table.Column(5, "item").Column(1, "c").Column(1, "count").Column(3, "d");
+    table.Column(5, "e").Column(5, "f");
+    for (const RewardRow& r : rows)
+      table.Record()
+          .U32(r.key)
+          .U16(r.group)
+          .U32(0)
+          .U32(0)
+          .Text("")
+          .U32(r.item)
+          .U8(0)
+          .U8(2)
+          .U16(0)
+          .U32(0)
+          .U32(0);
+    table.WriteChart("tb_RankingEvent.tbl");
+    g_pRankingEventTbl = std::make_unique<RankingEventTbl>();
+  }
+  std::vector<uint32_t> RequestedPages() {
+    std::vector<uint32_t> pages;
+    for (const auto& m : Sent()) {
+      if (Type(m) != 839) continue;
+      EXPECT_EQ(m.size(), 16u);
+      pages.push_back(GetLe32(m.data() + 12));
+    }
+    return pages;
+  }
+};
+
+TEST_F(RankingEventHandlersTest, EachRewardTabShowsOnlyItsGroupOnceInKeyOrder) {
+  Click(71627);
+  Click(71627);
+  EXPECT_EQ(Items(71632), (std::vector<uint32_t>{8000001, 8000004})) << "emptied before filling";
+  EXPECT_TRUE(Items(71633).empty());
+  EXPECT_EQ(Shown(71632), 1);
+  EXPECT_EQ(Shown(71633), 0);
+  EXPECT_EQ(Checked(71627), 1);
+  EXPECT_EQ(Checked(71628), 0);
+
+  Click(71628);
+  EXPECT_TRUE(Items(71632).empty());
+  EXPECT_EQ(Items(71633), (std::vector<uint32_t>{8000002})) << "group 300 never shows";
+  EXPECT_EQ(Shown(71632), 0);
+  EXPECT_EQ(Shown(71633), 1);
+  EXPECT_EQ(Checked(71627), 0);
+  EXPECT_EQ(Checked(71628), 1);
+  EXPECT_EQ(Shown(71626), 1);
+  EXPECT_TRUE(RequestedPages().empty()) << "the reward tabs ask nothing";
+}
+
+TEST_F(RankingEventHandlersTest, ThePageTwoButtonAsksTheFirstPageAndItsTabsAskTheirOwn) {
+  Click(71627);
+  Click(71626);
+  EXPECT_TRUE(Items(71632).empty());
+  EXPECT_EQ(Shown(71632), 0);
+  EXPECT_EQ(Shown(71633), 0);
+  EXPECT_EQ(Shown(71634), 1);
+  EXPECT_EQ(Shown(71627), 0);
+  EXPECT_EQ(Shown(71628), 0);
+  EXPECT_EQ(Shown(71629), 1);
+  EXPECT_EQ(Checked(71629), 1);
+  EXPECT_EQ(Checked(71630), 0);
+  EXPECT_EQ(Dialog().gameValues[kRankingPageValue], 2);
+  EXPECT_EQ(RequestedPages(), std::vector<uint32_t>{1});
+
+  Click(71630);
+  Click(71629);
+  EXPECT_EQ(RequestedPages(), (std::vector<uint32_t>{2, 1}));
+}
+
+TEST_F(RankingEventHandlersTest, BackToPageOneEmptiesTheRankingAndShowsTheFirstTabSendingNothing) {
+  Click(71626);
+  ASSERT_EQ(List(71634).AddRankEntry(0, std::vector<uint8_t>(32, 1).data()), S_OK);
+  Sent();
+  Click(71625);
+  EXPECT_EQ(List(71634).RankEntries.GetSize(), 0);
+  EXPECT_EQ(Dialog().visible, 1);
+  EXPECT_EQ(Dialog().gameValues[kRankingPageValue], 0);
+  for (uint32_t id : {71626u, 71632u, 71627u, 71628u}) EXPECT_EQ(Shown(id), 1) << id;
+  for (uint32_t id : {71629u, 71630u, 71633u, 71634u}) EXPECT_EQ(Shown(id), 0) << id;
+  EXPECT_EQ(Checked(71627), 1);
+  EXPECT_EQ(Checked(71628), 0);
+  EXPECT_EQ(Items(71632), (std::vector<uint32_t>{8000001, 8000004}));
+  EXPECT_TRUE(RequestedPages().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,68 @@
+// The refine dialog's opener in the bag: the bag's side strip folds and the dialog opens with its
+// help text; a second press leaves the open dialog as it is.
+#include "ui/events/refine_dialog_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/gui_static.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class RefineDialogHandlersTest : public test::UiCaseTest {
+ protected:
+  void TearDown() override {
+    g_pMyStage = nullptr;
+    GetInventoryDialogs().InventoryDialog.RemoveAllControls();
+    GetItemWorkDialogs().EquipRefineDialog.RemoveAllControls();
+    GetItemWorkDialogs().EquipRefineDialog.visible = 0;
+    test::UiCaseTest::TearDown();
+  }
+  test::StringTableFixture strings_{{1083041}};
+};
+
+TEST_F(RefineDialogHandlersTest, TheBagsButtonFoldsTheStripAndOpensTheDialogOnce) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  MyStageInvenPanelData& strip = stage.InvenPanelData();
+  strip.InvenPanelOpen = 1;
+  strip.InvenPanelPage = 2;
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.id = 11000;
+  inventory.visible = 1;
+  inventory.AddButton(71733, 0, 0, nullptr, 0, 1, nullptr);
+  inventory.AddStatic(11062, 0, 0, nullptr, 0, 1, nullptr);
+  inventory.GetStatic(11062)->visible = 1;
+  CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
+  refine.id = 71687;
+  refine.AddStatic(71688, 0, 0, nullptr, 0, 1, nullptr);
+  refine.GetStatic(71688)->visible = 0;
+
+  Click(inventory.GetButton(71733));
+  EXPECT_EQ(refine.visible, 1);
+  EXPECT_EQ(refine.focus, 1);
+  EXPECT_EQ(std::u16string(refine.GetStatic(71688)->text), u"T1083041");
+  EXPECT_EQ(refine.GetStatic(71688)->visible, 1);
+  EXPECT_EQ(inventory.GetStatic(11062)->visible, 0);
+  EXPECT_EQ(strip.InvenPanelSliding, 1);
+  EXPECT_EQ(strip.InvenPanelPage, 0);
+
+  // Open already: the help text and focus are left as they are.
+  refine.GetStatic(71688)->SetTextNoResize(u"kept");
+  refine.focus = 0;
+  Click(inventory.GetButton(71733));
+  EXPECT_EQ(refine.visible, 1);
+  EXPECT_EQ(std::u16string(refine.GetStatic(71688)->text), u"kept");
+  EXPECT_EQ(refine.focus, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
