@@ -457,6 +457,11 @@ class GlEs2Graphics final : public GraphicsDevice {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.indices().size()), GL_UNSIGNED_SHORT,
                    batch_.indices().data());
     CountDrawCall();
+    if (BatchObserver* observer = batch_observer()) {
+      int tw = 0, th = 0;
+      TextureSize(batch_.key().texture, tw, th);
+      observer->OnBatch(batch_, tw, th);
+    }
     batch_.Clear();
   }
 

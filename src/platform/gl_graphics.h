@@ -14,6 +14,16 @@
 
 namespace vaelmoor {
 
+class QuadBatch;
+
+// Told of every queued batch as it goes to the driver, with its texture's size (0 x 0 without
+// one): the benchmark copies them to replay the same triangles bare.
+class BatchObserver {
+ public:
+  virtual ~BatchObserver() = default;
+  virtual void OnBatch(const QuadBatch& batch, int texture_width, int texture_height) = 0;
+};
+
 enum class BlendFactor : uint8_t {
   kZero,
   kOne,
@@ -142,6 +152,8 @@ class GraphicsDevice {
   bool Present();
   // Draw calls handed to the driver since the device was made (queued draws count when they go).
   uint64_t draw_calls() const { return draw_calls_; }
+  // Null: nobody is told (not owned).
+  void SetBatchObserver(BatchObserver* observer) { batch_observer_ = observer; }
 
  protected:
   // The implementation's hooks; called only on the owner thread with checked arguments.
@@ -167,6 +179,7 @@ class GraphicsDevice {
 
   TextureHandle bound_texture() const { return bound_; }
   void CountDrawCall() { ++draw_calls_; }
+  BatchObserver* batch_observer() const { return batch_observer_; }
   void set_size(int width, int height) {
     width_ = width;
     height_ = height;
@@ -184,6 +197,7 @@ class GraphicsDevice {
   float constants_[kConstantRegisters * 4] = {};
   TextureHandle bound_ = 0;
   uint64_t draw_calls_ = 0;
+  BatchObserver* batch_observer_ = nullptr;
 };
 
 }  // namespace vaelmoor

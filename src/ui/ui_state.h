@@ -50,6 +50,9 @@ struct UiState {
   uint8_t ChatRoomInvitePending = 0;
   // The row each list with a name menu last opened it for (28014, 28016, 28018, 71312, 71503).
   std::array<int32_t, 5> ListPopupRows{-1, -1, -1, -1, -1};
+  // The quest-helper panel the minimap's tab hid (1: 16053, 2: 16060) and whether it is hidden.
+  uint8_t QuestHelperHidden = 0;
+  uint32_t QuestHelperDialogKind = 0;
   // The alpha of the red and pink covers over the private-shop rows' icons (0..255).
   int16_t CoverPulseAlpha = 0;
   // The inventory grid's references and question contexts.

@@ -33,6 +33,7 @@
 #include "support/test_files.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/feature_dialogs_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_wiring.h"
 
@@ -178,6 +179,9 @@ class LoadingChapterTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetCoreState();
+    // A test before this one may have installed the features, whose windows load tables of
+    // their own when the preload builds them: this preload builds the toolkit's windows only.
+    SetFeatureDialogsPort(nullptr);
     g_MyResource.ResetForTests();
     ClearRecentSystemMessages();
     SetLoadingScreenDrawing(&screen);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/gl_recording_graphics.h"
+#include "platform/quad_batch.h"
 #include "platform/window_system.h"
 
 namespace vaelmoor {
@@ -195,6 +196,53 @@ TEST_F(GlGraphicsTest, SortedDrawsShareCallsAndKeepPaintersOrder) {
   EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, 0x00FF00u);
   EXPECT_EQ(g_->draw_calls() - shared, 1u);
+}
+
+// The observer is told of each call as it goes, with its queued texture, size and triangles,
+// and of nothing once it is taken away.
+TEST_F(GlGraphicsTest, ABatchObserverSeesEachCallWithItsTextureAndTriangles) {
+  struct Seen {
+    TextureHandle texture;
+    int width, height;
+    size_t indices, vertices;
+  };
+  class Recorder final : public BatchObserver {
+   public:
+    void OnBatch(const QuadBatch& batch, int width, int height) override {
+      seen.push_back(
+          {batch.key().texture, width, height, batch.indices().size(), batch.vertices().size()});
+    }
+    std::vector<Seen> seen;
+  };
+  const TextureHandle small = g_->CreateTexture(4, 2);
+  const TextureHandle large = g_->CreateTexture(16, 8);
+  ASSERT_NE(small, 0u);
+  ASSERT_NE(large, 0u);
+  Recorder recorder;
+  g_->SetBatchObserver(&recorder);
+  g_->Clear(0, 1.0f);
+  const uint64_t before = g_->draw_calls();
+  g_->BindTexture(small);
+  Rect(0, 0, 4, 4);
+  Rect(4, 0, 8, 4);
+  g_->BindTexture(large);
+  Rect(0, 4, 4, 8);
+  Pixel(0, 0);
+  ASSERT_EQ(recorder.seen.size(), 2u);
+  EXPECT_EQ(g_->draw_calls() - before, 2u);
+  EXPECT_EQ(recorder.seen[0].texture, small);
+  EXPECT_EQ(recorder.seen[0].width, 4);
+  EXPECT_EQ(recorder.seen[0].height, 2);
+  EXPECT_EQ(recorder.seen[0].vertices, 8u);
+  EXPECT_EQ(recorder.seen[0].indices, 12u);
+  EXPECT_EQ(recorder.seen[1].texture, large);
+  EXPECT_EQ(recorder.seen[1].width, 16);
+  EXPECT_EQ(recorder.seen[1].indices, 6u);
+
+  g_->SetBatchObserver(nullptr);
+  Rect(4, 4, 8, 8);
+  Pixel(0, 0);
+  EXPECT_EQ(recorder.seen.size(), 2u);
 }
 
 // New texels apply to the draws after the update only; a deleted texture's queued draws are

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "bare_gl.h"
 #include "bench_report.h"
 #include "core/screen_size.h"
+#include "crowded_stage_case.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "device/render_text_device.h"
@@ -40,7 +43,10 @@
 namespace vaelmoor {
 namespace {
 
+using bench::BareGl;
+using bench::ClientContext;
 using bench::Clock;
+using bench::kScreen;
 using bench::Options;
 using bench::Report;
 using bench::Seconds;
@@ -129,113 +135,9 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
 
 // --- Sprites: the client's image draw through the render device against a bare batcher.
 
-constexpr int kScreen = 512;
-
-const char* kBareVertex = R"(
-attribute vec2 a_pos;
-attribute vec2 a_uv;
-varying vec2 v_uv;
-void main() { gl_Position = vec4(a_pos, 0.0, 1.0); v_uv = a_uv; }
-)";
-const char* kBareFragment = R"(
-precision mediump float;
-uniform sampler2D u_tex;
-varying vec2 v_uv;
-void main() { gl_FragColor = texture2D(u_tex, v_uv); }
-)";
-
-GLuint BareShader(GLenum kind, const char* source) {
-  const GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  return s;
-}
-
 struct Sprite {
   int texture;
   int x, y;
-};
-
-// The device's own window and context, to switch back to after the bare twin's.
-struct ClientContext {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  void MakeCurrent() const { SDL_GL_MakeCurrent(window, context); }
-};
-
-// The bare twin's GL: a window and context of its own, one program, one stream buffer and one
-// draw of textured triangles per call, with straight alpha blending.
-class BareGl {
- public:
-  BareGl() {
-    window_ = SDL_CreateWindow("bare", 0, 0, kScreen, kScreen, SDL_WINDOW_OPENGL);
-    if (window_ == nullptr) return;
-    context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr) return;
-    program_ = glCreateProgram();
-    glAttachShader(program_, BareShader(GL_VERTEX_SHADER, kBareVertex));
-    glAttachShader(program_, BareShader(GL_FRAGMENT_SHADER, kBareFragment));
-    glBindAttribLocation(program_, 0, "a_pos");
-    glBindAttribLocation(program_, 1, "a_uv");
-    glLinkProgram(program_);
-    glUseProgram(program_);
-    glViewport(0, 0, kScreen, kScreen);
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  }
-  ~BareGl() {
-    if (context_ != nullptr) {
-      MakeCurrent();
-      glDeleteBuffers(1, &buffer_);
-      glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
-      glDeleteProgram(program_);
-      SDL_GL_DeleteContext(context_);
-    }
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-  }
-  BareGl(const BareGl&) = delete;
-  BareGl& operator=(const BareGl&) = delete;
-
-  bool ok() const { return context_ != nullptr; }
-  void MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
-  // A width x height RGBA texture of one grey value; its index for Draw.
-  size_t AddTexture(int width, int height) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    const std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4, 200);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    textures_.push_back(t);
-    return textures_.size() - 1;
-  }
-  // Triangles of x, y (clip space), u, v.
-  void Draw(size_t texture, const std::vector<float>& vertices) {
-    glBindTexture(GL_TEXTURE_2D, textures_[texture]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
-  }
-  // Waits for the frame, as the client's side does with its read-back.
-  static void Finish() {
-    uint8_t pixel[4];
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-  }
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
-  GLuint program_ = 0;
-  GLuint buffer_ = 0;
-  std::vector<GLuint> textures_;
 };
 
 bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& device, size_t count,
@@ -454,6 +356,8 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
   return true;
 }
 
+bool RunDrawCases(const Options& o);
+
 int Run(const Options& o) {
   bool ok = true;
   const size_t sizes[] = {23, 2900};
@@ -462,24 +366,31 @@ int Run(const Options& o) {
     for (size_t size : sizes)
       for (size_t read : reads) ok = ReceiveCase(o, size, read) && ok;
   if (o.Wants("startup")) ok = bench::RunStartupCase(o) && ok;
-  if (!o.Wants("sprites") && !o.Wants("text")) return ok ? 0 : 1;
+  if (o.Wants("sprites") || o.Wants("text")) ok = RunDrawCases(o) && ok;
+  // Last: it starts the client's own objects in this process and leaves them to its end.
+  if (o.Wants("stage")) ok = bench::RunCrowdedStageCase(o) && ok;
+  return ok ? 0 : 1;
+}
+
+bool RunDrawCases(const Options& o) {
+  bool ok = true;
 
   std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
   if (!window || !window->Create("bench", 0, 0, kScreen, kScreen, true)) {
     std::printf("sprites: FAILED: no window\n");
-    return 1;
+    return false;
   }
   std::string error;
   auto graphics = window->CreateGraphics(kScreen, kScreen, &error);
   if (!graphics) {
     std::printf("sprites: FAILED: %s\n", error.c_str());
-    return 1;
+    return false;
   }
   const ClientContext own{SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext()};
   CRenderDevice device;
   if (!device.CreateOn(std::move(graphics), window.get(), kScreen, kScreen, true)) {
     std::printf("sprites: FAILED: no render device\n");
-    return 1;
+    return false;
   }
   g_pRenderDevice = &device;
   SetRect(DrawClipRect, 0, 0, kScreen, kScreen);
@@ -499,7 +410,7 @@ int Run(const Options& o) {
     ok = false;
   }
   g_pRenderDevice = nullptr;
-  return ok ? 0 : 1;
+  return ok;
 }
 
 }  // namespace
@@ -516,14 +427,18 @@ int main(int argc, char** argv) {
     if (a == "--quick") {
       o.quick = true;
       o.repetitions = 1;
+    } else if (a == "--repeat" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      o.repetitions = std::atoi(argv[++i]);
     } else if (a == "--case" && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "receive") == 0 ||
                 std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
-                std::strcmp(argv[i + 1], "startup") == 0)) {
+                std::strcmp(argv[i + 1], "startup") == 0 ||
+                std::strcmp(argv[i + 1], "stage") == 0)) {
       o.only = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: vaelmoor_bench [--quick] [--case receive|sprites|text|startup]\n");
+                   "usage: vaelmoor_bench [--quick] [--repeat N] [--case "
+                   "receive|sprites|text|startup|stage]\n");
       return 2;
     }
   }

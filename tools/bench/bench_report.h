@@ -12,12 +12,14 @@ using Clock = std::chrono::steady_clock;
 struct Options {
   bool quick = false;
   int repetitions = 9;
-  // Only the cases of this group (receive, sprites, text, startup); empty: every case.
+  // Only the cases of this group (receive, sprites, text, startup, stage); empty: every case.
   std::string only;
   bool Wants(const char* group) const { return only.empty() || only == group; }
 };
 
 double Seconds(Clock::time_point since);
+// The calling thread's CPU time in seconds: what it spent itself, whatever else the machine runs.
+double ThreadCpuSeconds();
 
 // The median of a set of samples (the set is sorted in place).
 double Median(std::vector<double>& samples);

@@ -186,8 +186,14 @@ void PrintMemory(const StartupRun& run) {
 // and the client is asked to end.
 void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
   const auto start = Clock::now();
+  bool fading = false;
   while (!stop.load()) {
     const bool login = ChapterIndex.load() == kChapterLogin && ChapterPhase.load() >= 3;
+    // Splits the wait for the screen into the chapter's way to its fade and the fade itself.
+    if (login && !fading && ScreenFadeAlpha.load() < 255) {
+      fading = true;
+      MarkStartupStep("login chapter until its fade begins");
+    }
     if (login && ScreenFadeAlpha.load() <= 0) break;
     if (Seconds(start) > kChildSeconds - 5) {
       SetQuitFlag(true);
@@ -196,6 +202,7 @@ void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   if (stop.load()) return;
+  // After the fade's first mark, this step is the fade itself.
   MarkStartupStep("login screen fully shown");
   std::ofstream out(result + ".part");
   out.precision(9);

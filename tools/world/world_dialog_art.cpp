@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 namespace vaelmoor::world {
 namespace {
@@ -211,7 +212,10 @@ constexpr Art kArts[] = {
     {"dialog_ChangeRatio.spr", 200, 60, Look::kPanel, "FEE", 1},
     {"dialog_MasterInfo.spr", 430, 310, Look::kPanel, "MASTER", 1},
     // the minimap, its tabs and its list popups
+    // the minimap's three sizes are drawn by MinimapFrames (this row names the file)
     {"dialog_minimap2.spr", 232, 168, Look::kPanel, "MAP", 3},
+    {"btn_minimap_minus.spr", 12, 12, Look::kButton, "-", 0},
+    {"btn_minimap_plus.spr", 12, 12, Look::kButton, "+", 0},
     {"tab_area.spr", 36, 16, Look::kButton, "AREA", 0},
     {"tab_searchNPC.spr", 36, 16, Look::kButton, "NPC", 0},
     {"tab_questhelper.spr", 36, 16, Look::kButton, "QST", 0},
@@ -557,6 +561,15 @@ std::vector<Canvas> Draw(const Art& a) {
   return std::vector<Canvas>(static_cast<size_t>(std::max(1, a.frames)), panel);
 }
 
+// The minimap's small, medium and large sizes, one frame each: the small one holds only the
+// title band with the size buttons and tabs, the large one the buttons at (478, 418).
+std::vector<Canvas> MinimapFrames() {
+  std::vector<Canvas> frames;
+  for (auto [w, h] : {std::pair(232, 48), std::pair(232, 168), std::pair(532, 440)})
+    frames.push_back(Draw(Art{"dialog_minimap2.spr", w, h, Look::kPanel, "MAP", 1}).front());
+  return frames;
+}
+
 // The gauges: hit points, spirit points, experience on the panel, an empty frame, the bar's.
 std::vector<Canvas> Gauges() {
   return {Canvas(173, 10, Canvas::Colour{200, 50, 50, 255}),
@@ -626,8 +639,6 @@ constexpr const char* kPlainArts[] = {"btn_Change30.spr",
                                       "radio_4b.spr",
                                       "radio_4c.spr",
                                       "radio_4d.spr",
-                                      "btn_minimap_minus.spr",
-                                      "btn_minimap_plus.spr",
                                       "btn_QuestNeo_Radio.spr",
                                       "btn_ListBoxItem.spr",
                                       "btn_NewQuestDlg_ProcessingQuest.spr",
@@ -758,6 +769,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
+  if (name == "dialog_minimap2.spr") return MinimapFrames();
   for (const Art& a : kArts)
     if (name == a.name) return Draw(a);
   for (const char* plain : kPlainArts)

@@ -2,6 +2,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
@@ -15,14 +16,18 @@
 #include "objects/event_map_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_world_map.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/chat_window.h"
+#include "ui/dialogs/minimap_layout.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/fate_war_join.h"
+#include "ui/events/minimap_buttons.h"
 
 namespace vaelmoor {
 namespace {
@@ -179,6 +184,38 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 27002:
       return CloseShops(event);
+    case 28001:
+      if (GetFeatureWindowPort().IsTraGrMap())
+        AddTextNotice(1010141, 255, 0, 0, 1600);
+      else
+        OnMinimapEnlargeButton();
+      return true;
+    case 28002:
+      LayoutMinimapDialog();
+      return true;
+    case 28005:
+      if (g_pMyStage != nullptr) OpenWorldMapView(*g_pMyStage);
+      return true;
+    case 28098:
+      OnMinimapQuestHelperTab();
+      return true;
+    case 28099:
+      OnMinimapNpcSearchTab();
+      return true;
+    case 28011:
+      OnMinimapGuildButton();
+      return true;
+    case 28009:
+      HideOwnerDialogResetHover(event.control);
+      OnChannelChangeConfirm();
+      return true;
+    case 28021:
+    case 28025:
+      OnNotifyWhisperButton();
+      return true;
+    case 28022:
+      OnNotifyLetterButton();
+      return true;
     case 28023:
       if (CGUIDialog* note = FindDialog(28019)) note->SetVisible(0);
       ShowTextBox(100011);

@@ -7,13 +7,14 @@
 namespace vaelmoor {
 
 // The chat window's target button and target menu, the chat filter bar's channel boxes, the
-// shops' close button, the notification dialog's close button and the two empty controls.
-// Main thread.
+// trade buttons, the shops' close button, the minimap's size buttons and tabs, the name menus'
+// buttons, the channel change question's OK and the two empty controls. Main thread.
 class ChatShopControlsCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {20102, 20103, 22001, 22002, 22003, 22004, 22005, 22006,
                                       22007, 22008, 22101, 22102, 22103, 22104, 22105, 22106,
-                                      22107, 25007, 25008, 25009, 27002, 28023};
+                                      22107, 25007, 25008, 25009, 27002, 28001, 28002, 28005,
+                                      28009, 28011, 28021, 28022, 28023, 28025, 28098, 28099};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

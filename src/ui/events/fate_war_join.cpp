@@ -11,6 +11,7 @@
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -19,6 +20,7 @@
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_dialog_state.h"
+#include "ui/events/leave_stage_port.h"
 #include "ui/events/stage_leave_case.h"
 
 namespace vaelmoor {
@@ -80,6 +82,18 @@ void OnFateWarJoinButton() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
+void OnChannelChangeConfirm() {
+  GetLeaveStagePort().ReleaseGtEvent();
+  if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
+  LeaveForChannelMove(true);
+  StageState& stage = GetStageState();
+  if (CGUIDialog* minimap = FindDialog(28000)) {
+    if (CGUIListControl* channels = minimap->GetListControl(28007))
+      channels->SelectRow(stage.TargetChannelNumber - 1);
+  }
+  GetMyCharSelect().SetRequestTime(TickCount());
+}
+
 void OnFateWarChannelButton() {
   if (IsInstanceTheme(GetStageState().CurrentTheme)) return ShowTextBox(1064024);
   if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
@@ -88,7 +102,7 @@ void OnFateWarChannelButton() {
     if (CGUIListControl* channels = minimap->GetListControl(28007))
       channels->SelectRow(kFateWarChannel - 1);
   }
-  LeaveForChannelMove();
+  LeaveForChannelMove(false);
 }
 
 }  // namespace vaelmoor

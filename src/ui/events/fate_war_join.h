@@ -13,5 +13,10 @@ void OnFateWarJoinButton();
 // board waits (1050933); otherwise channel 6 is the target (the minimap's channel list on row
 // 5) and the stage leaves for the re-login into it.
 void OnFateWarChannelButton();
+// 28009, the channel change question's OK: the gt_ event lets its sprites go first; refused
+// while the recruitment board waits (1050933); otherwise the stage leaves for the re-login into
+// the channel the question named, telling the field server (1027), the minimap's channel list
+// marks that channel and character selection's request time starts now.
+void OnChannelChangeConfirm();
 
 }  // namespace vaelmoor

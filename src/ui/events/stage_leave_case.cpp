@@ -265,7 +265,8 @@ namespace {
 
 // The teardown both moves share, up to the saved options: the stage's dialogs and lists go,
 // the messenger's data is cleared, the re-login is asked for and the local reply handed over.
-void TearDownForMove() {
+// A confirmed channel change tells the field server (1027) before the reply closes the link.
+void TearDownForMove(bool tellChannelChange) {
   LeaveStagePort& port = GetLeaveStagePort();
   port.LeaveFactionZone();
   CancelTrade();
@@ -282,6 +283,11 @@ void TearDownForMove() {
   HideDialog(15000);
   GetMessengerServer().ClearData();
   ServerMoveRequested = 1;
+  if (tellChannelChange) {
+    auto m = NewUnnumberedFieldMessage<16>(1027);
+    PutLe32(m.data() + 12, 1);
+    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  }
   HandLocalReply();
   SaveOptionData();
 }
@@ -295,14 +301,14 @@ void EndMoveLeave() {
 }  // namespace
 
 void FinishServerMove() {
-  TearDownForMove();
+  TearDownForMove(false);
   GetBattleServerPort().BeginServerMove();
   EndMoveLeave();
 }
 
-void LeaveForChannelMove() {
+void LeaveForChannelMove(bool tellChannelChange) {
   FieldEventState = 0;
-  TearDownForMove();
+  TearDownForMove(tellChannelChange);
   StageState& stage = GetStageState();
   stage.StageLoadingCountdown = kChannelMoveLoadingFrames;
   stage.StageLoadingPending = 1;

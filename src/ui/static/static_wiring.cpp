@@ -6,6 +6,7 @@
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
+#include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -49,6 +50,8 @@ void InstallUiStatic() {
   equipment_clicks.Register(statics);
   static WindowMouseCases window_mouse;
   window_mouse.Register(statics);
+  static MinimapChannelListCase minimap_channel_list;
+  minimap_channel_list.Register(statics);
 }
 
 }  // namespace vaelmoor
