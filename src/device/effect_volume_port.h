@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The options dialog's effect-volume slider (control 17018, type 6) for the sound front ends.
 // Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class EffectVolumePort {
  public:
   virtual ~EffectVolumePort() = default;

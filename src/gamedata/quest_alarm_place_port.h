@@ -7,7 +7,7 @@ namespace vaelmoor {
 // Where dialog 16053 may show again after the view flag dialogs were hidden. The stage's
 // interface implements it; until then nothing holds the dialog and it sits at the top. Main
 // thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class QuestAlarmPlacePort {
  public:
   virtual ~QuestAlarmPlacePort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The chat window's whisper target and input modes, as the lists and the chat box set them.
 // Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class ChatTargetPort {
  public:
   virtual ~ChatTargetPort() = default;
@@ -20,7 +20,7 @@ class ChatTargetPort {
   virtual void SetChatInputModes(int32_t mode, int32_t companion) = 0;
 };
 
-// Installed until the stage installs its own: no target taken, chat allowed everywhere.
+// Installed until ui installs its own: no target taken, chat allowed everywhere.
 class NullChatTargetPort final : public ChatTargetPort {
  public:
   bool TakeChatTarget(const std::u16string&) override { return false; }

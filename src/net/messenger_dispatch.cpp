@@ -144,6 +144,15 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       records_->masterInfo = Record<240>(message, length);
       UpdateDialogA(records_->masterInfo.data());
       return;
+    case 3922:
+      OnMasterCounters(message, length);
+      return;
+    case 3926:
+      OnMasterValue(message, length);
+      return;
+    case 3931:
+      OnMasterResult2(message, length);
+      return;
     case 3934:
       records_->masterDetail = Record<156>(message, length);
       UpdateDialogB(records_->masterDetail.data());

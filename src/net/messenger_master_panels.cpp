@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -91,7 +94,45 @@ void AddMasterInfoControls(CGUIDialog& d) {
   if (fee != nullptr) fee->SetSize(56, 17);
 }
 
+// The first `N` bytes of a message; what it does not hold reads 0.
+template <size_t N>
+std::array<uint8_t, N> MentorMessageRecord(const uint8_t* message, int32_t length) {
+  std::array<uint8_t, N> record{};
+  if (message != nullptr && length > 0)
+    std::memcpy(record.data(), message, std::min<size_t>(N, static_cast<size_t>(length)));
+  return record;
+}
+
 }  // namespace
+
+void CMessengerServer::OnMasterCounters(const uint8_t* message, int32_t length) {
+  records_->masterCounters = MentorMessageRecord<10>(message, length);
+  const uint8_t* r = records_->masterCounters.data();
+  CGUIDialog* window = FindDialog(71300);
+  if (window == nullptr) return;
+  const uint8_t shown = MentorRadioChecked(*window, 71306) ? 1 : 0;
+  ShowMentorControl(*window, 71556, shown);
+  ShowMentorControl(*window, 71557, shown);
+  SetMentorText(MentorStaticOf(*window, 71556), MentorDecimal(GetLe32(r + 2)));
+  SetMentorText(MentorStaticOf(*window, 71557), MentorDecimal(GetLe32(r + 6)));
+}
+
+void CMessengerServer::OnMasterValue(const uint8_t* message, int32_t length) {
+  const auto r = MentorMessageRecord<4>(message, length);
+  const auto value = static_cast<int8_t>(r[2]);
+  if (value < 0) {
+    NetShowMessage(NetString(1050966));
+    return;
+  }
+  masterValue = static_cast<uint32_t>(value);
+  if (CGUIDialog* window = FindDialog(71300))
+    SetMentorText(MentorStaticOf(*window, 71558), MentorDecimal(masterValue));
+}
+
+void CMessengerServer::OnMasterResult2(const uint8_t* message, int32_t length) {
+  const auto r = MentorMessageRecord<3>(message, length);
+  if (static_cast<int8_t>(r[2]) == 2) NetShowMessage(NetString(1050964));
+}
 
 void CMessengerServer::UpdateDialogA(const uint8_t* record) {
   CGUIDialog* window = FindDialog(71300);

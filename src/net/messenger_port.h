@@ -5,8 +5,10 @@
 namespace vaelmoor {
 
 // The messenger dispatcher and the messenger state it owns. Dispatch runs on the main thread
-// (receive step); the others on the thread that connects, resets or closes the link.
-// Implemented by: none yet (subsystem 23, ui/)
+// (receive step); the others on the thread that connects, resets or closes the link. The
+// dispatched ids' handlers are the messenger link's own (CMessengerServer members), so each
+// becomes a direct call of the dispatcher when it is built.
+// Implemented by: none yet (subsystem 6, net/)
 class MessengerPort {
  public:
   virtual ~MessengerPort() = default;

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The handlers of the in-game dialogs' event dispatch that Esc and the window keys call
 // directly (the ui folder implements them). Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class GuiDispatchPort {
  public:
   virtual ~GuiDispatchPort() = default;

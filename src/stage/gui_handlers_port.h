@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The dialog handlers the quick bar's items call directly (the ui folder implements them).
 // Main thread.
-// Implemented by: none yet (subsystem 23, ui/)
+// Implemented by: ui/
 class GuiHandlersPort {
  public:
   virtual ~GuiHandlersPort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The look options of the inventory window: the equipment motion option (check box 11071, 1
 // switches the motion code off) and the appearance preview ids (entry 6 stands in for equipment
 // slot 20 when above 0). Implemented by the options and the inventory; main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class EquipLookPort {
  public:
   virtual ~EquipLookPort() = default;

@@ -1,6 +1,7 @@
 #include "ui/ui_wiring.h"
 
 #include "ui/chat_dialogs.h"
+#include "ui/dialog_handlers_wiring.h"
 #include "ui/dialogs/chat_room_adapter.h"
 #include "ui/dialogs/chat_tab_adapter.h"
 #include "ui/dialogs/chat_window.h"
@@ -104,6 +105,7 @@ void InstallUi() {
   InstallPetBarCases();
   InstallMessengerCases();
   InstallGuildDialogCases();
+  InstallDialogHandlerPorts();
 }
 
 void ResetUiState() {

@@ -85,8 +85,8 @@ TEST_F(MessengerDispatchTest, TableIdsOfOtherFeaturesGoOnAndOthersAreDropped) {
   On(Msg(9999, 8));
   EXPECT_TRUE(port_.ids.empty());
   On(Msg(3103, 40));
-  On(Msg(3926, 3));
-  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3103, 3926}));
+  On(Msg(3919, 22));
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3103, 3919}));
   link_.Disconnect();
   On(Msg(3103, 40));  // an inactive link drops everything
   EXPECT_EQ(port_.ids.size(), 2u);

@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/system_message.h"
 #include "messenger_link_fixture.h"
 #include "net/messenger_records.h"
 #include "net/net_services.h"
@@ -130,6 +131,52 @@ TEST_F(MessengerMasterPanelsTest, AFollowerSeesNoButtonAndAnOfflineMasterIsGrey)
   On(FollowerInfo("Walker", 2, {}));
   EXPECT_EQ(link_.followerRole, 2);
   EXPECT_EQ(followers_->GetRowCount(), 2);
+}
+
+TEST_F(MessengerMasterPanelsTest, TheCountersShowOnlyOnTheirTabAndAreKept) {
+  CGUIRadioButton* tab = nullptr;
+  window_.AddRadioButton(71306, 3, 0, 0, nullptr, 0, 1, 0, &tab);
+  for (uint32_t id : {71556u, 71557u}) window_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  auto m = Msg(3922, 10);
+  PutLe32(m.data() + 2, 12);
+  PutLe32(m.data() + 6, 4000000000u);
+  On(m);
+  EXPECT_EQ(window_.GetControlById(71556)->visible, 0);
+  EXPECT_EQ(window_.GetControlById(71557)->visible, 0);
+  EXPECT_EQ(Text(window_, 71556), u"12");
+  EXPECT_EQ(Text(window_, 71557), u"4000000000");
+  EXPECT_EQ(link_.Records().masterCounters[2], 12) << "the last one is kept";
+  tab->checked = 1;
+  On(m);
+  EXPECT_EQ(window_.GetControlById(71556)->visible, 1);
+  EXPECT_EQ(window_.GetControlById(71557)->visible, 1);
+}
+
+TEST_F(MessengerMasterPanelsTest, TheMasterValueIsShownUnlessNegative) {
+  window_.AddStatic(71558, 0, 0, nullptr, 0, 1, nullptr);
+  auto m = Msg(3926, 4);
+  m[2] = 9;
+  On(m);
+  EXPECT_EQ(link_.masterValue, 9u);
+  EXPECT_EQ(Text(window_, 71558), u"9");
+  EXPECT_TRUE(Shown().empty());
+  m[2] = static_cast<uint8_t>(-3);
+  On(m);
+  EXPECT_EQ(Shown(), std::vector<std::u16string>{NetString(1050966)});
+  EXPECT_EQ(link_.masterValue, 9u);
+  EXPECT_EQ(Text(window_, 71558), u"9");
+}
+
+TEST_F(MessengerMasterPanelsTest, OnlyTheSecondMasterResultTwoHasANotice) {
+  for (const int8_t result : {0, 1, 2, 3, -1}) {
+    ClearRecentSystemMessages();
+    auto m = Msg(3931, 23);
+    m[2] = static_cast<uint8_t>(result);
+    On(m);
+    EXPECT_EQ(Shown(), result == 2 ? std::vector<std::u16string>{NetString(1050964)}
+                                   : std::vector<std::u16string>{})
+        << static_cast<int>(result);
+  }
 }
 
 TEST_F(MessengerMasterPanelsTest, TheMasterInformationFillsTheMasterWindowOrHidesIt) {

@@ -1,0 +1,27 @@
+#include "ui/dialog_handlers_wiring.h"
+
+#include "ui/chat_target_adapter.h"
+#include "ui/dialogs/quest_alarm_place_adapter.h"
+#include "ui/effect_volume_adapter.h"
+#include "ui/equip_look_adapter.h"
+#include "ui/gui_dispatch_adapter.h"
+#include "ui/gui_handlers_adapter.h"
+
+namespace vaelmoor {
+
+void InstallDialogHandlerPorts() {
+  static GuiDispatchAdapter gui_dispatch;
+  SetGuiDispatchPort(&gui_dispatch);
+  static GuiHandlersAdapter gui_handlers;
+  SetGuiHandlersPort(&gui_handlers);
+  static EffectVolumeAdapter effect_volume;
+  SetEffectVolumePort(&effect_volume);
+  static ChatTargetAdapter chat_target;
+  SetChatTargetPort(&chat_target);
+  static QuestAlarmPlaceAdapter quest_alarm_place;
+  SetQuestAlarmPlacePort(&quest_alarm_place);
+  static EquipLookAdapter equip_look;
+  SetEquipLookPort(&equip_look);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,47 @@
+#include "ui/gui_dispatch_adapter.h"
+
+#include "stage/key_config_port.h"
+#include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/hell_dungeon_handlers.h"
+#include "ui/events/options_dialog_case.h"
+#include "ui/inventory/inventory_page_reset.h"
+
+namespace vaelmoor {
+
+// Every caller passes 7 boxes; the third value is the chat mode whose row is copied.
+void GuiDispatchAdapter::ApplyChatTabFilter(int32_t, int32_t, int32_t mode) {
+  vaelmoor::ApplyChatTabFilter(mode);
+}
+
+// No handler gives the re-apply of the option controls yet: the boxes stay as they are and only
+// the flags are sent again.
+void GuiDispatchAdapter::ApplyOptionControls() {}
+
+void GuiDispatchAdapter::SendOptionFlags() {
+  SendOptionSwitches();
+}
+
+// The event window's panels and tab flags are not built yet: nothing to reset.
+void GuiDispatchAdapter::FillItemListControls() {}
+
+void GuiDispatchAdapter::UpdateInventoryControls() {
+  vaelmoor::UpdateInventoryControls();
+}
+
+void GuiDispatchAdapter::CloseHellDungeonDialog() {
+  vaelmoor::CloseHellDungeonDialog();
+}
+
+void GuiDispatchAdapter::OpenKeyConfigDialog() {
+  GetKeyConfigPort().OpenKeyConfigWindow();
+}
+
+void GuiDispatchAdapter::SortKeyConfigGroup(bool actionGroup, int32_t groupIndex) {
+  KeyConfigPort& keys = GetKeyConfigPort();
+  if (actionGroup)
+    keys.SortActionGroup(groupIndex);
+  else
+    keys.SortShortcutGroup(groupIndex);
+}
+
+}  // namespace vaelmoor

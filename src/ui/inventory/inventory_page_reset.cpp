@@ -1,0 +1,42 @@
+#include "ui/inventory/inventory_page_reset.h"
+
+#include <cstdint>
+
+#include "gui/dialog_objects_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kInventoryDialog = 11000;
+constexpr uint32_t kItemPageRadio = 11083;
+constexpr uint32_t kSecondPageRadio = 11084;
+constexpr uint32_t kSecondPageControls[] = {11074, 11075, 11076, 11077, 11078, 11079,
+                                            11080, 11081, 11089, 11085, 11093};
+constexpr uint32_t kItemPageStatics[] = {11008, 11009, 11012, 11011, 11013, 11018, 11014,
+                                         11010, 11019, 11023, 11022, 11015, 11055, 11025,
+                                         11054, 11026, 11056, 11016, 11024};
+
+void SetInventoryControlVisible(CGUIDialog& inventory, uint32_t id, uint8_t visible) {
+  if (CGUIControl* control = inventory.GetControlById(id)) control->visible = visible;
+}
+
+}  // namespace
+
+void UpdateInventoryControls() {
+  CGUIDialog* inventory = FindDialog(kInventoryDialog);
+  if (inventory == nullptr) return;
+  CGUIRadioButton* second = inventory->GetRadioButton(kSecondPageRadio);
+  if (second == nullptr || second->checked == 0) return;
+  for (uint32_t id : kSecondPageControls) SetInventoryControlVisible(*inventory, id, 0);
+  DialogObjectsPort& objects = GetDialogObjectsPort();
+  if (objects.SelectBoxObjectShown()) objects.SetSelectBoxObjectShown(0);
+  second->SetChecked(0, 1, 0);
+  if (CGUIRadioButton* first = inventory->GetRadioButton(kItemPageRadio))
+    first->SetChecked(1, 1, 0);
+  for (uint32_t id : kItemPageStatics) SetInventoryControlVisible(*inventory, id, 1);
+}
+
+}  // namespace vaelmoor
