@@ -18,6 +18,7 @@
 #include "skills/event_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/case_helpers.h"
