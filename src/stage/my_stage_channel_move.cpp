@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
@@ -42,7 +43,8 @@ void PostChapterChange(int32_t chapter, int32_t phase) {
 void SendSelectServer(MyStage& stage) {
   const StageState& state = GetStageState();
   CPacketSelectServer packet;
-  packet.group_id = state.SelectedServerNumber;
+  // The server the character selection chose; only the channel changes.
+  packet.group_id = SelectedServerId;
   packet.server_id = static_cast<uint16_t>(static_cast<int16_t>(state.TargetChannelNumber));
   GetChannelServer().SendPacket(packet);
   ServerMoveSelectSent = 1;

@@ -258,10 +258,9 @@ struct StageState {
   int32_t PendingRequestValue = 0;
   // The view-flag switch, cleared by the leave.
   uint8_t ViewFlagSwitch = 0;
-  // A channel move: the channel to move to (1-based) and the server chosen; the login sent
-  // again from the leave starts core's `ServerMoveStep`.
+  // A channel move: the channel to move to (1-based), on the server the character selection
+  // chose (`SelectedServerId`); the login sent again from the leave starts `ServerMoveStep`.
   int8_t TargetChannelNumber = 0;
-  uint8_t SelectedServerNumber = 0;
   uint16_t ChannelMoveFrames = 0;
   // The loading picture a channel move's leave starts: updates left, and its pending flag.
   int32_t StageLoadingCountdown = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -472,7 +473,7 @@ TEST_F(StageFrameTest, TheChapterMachinesSelectServerRequestGoesOutFramedOnce) {
   ASSERT_TRUE(login.ok());
   ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", std::to_string(login.port())), 1);
   ASSERT_TRUE(login.WaitAccepted(1));
-  GetStageState().SelectedServerNumber = 2;
+  SelectedServerId = 2;
   GetStageState().TargetChannelNumber = -1;
   GetStageEntryPort().SendSelectServer();
   EXPECT_EQ(ServerMoveSelectSent.load(), 1);

@@ -532,7 +532,7 @@ TEST_F(ChannelChangeConfirmTest, OkTearsTheStageDownTellsTheServerAndReLogsIntoT
   ASSERT_TRUE(login.ok());
   ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", std::to_string(login.port())), 1);
   ASSERT_TRUE(login.WaitAccepted(1));
-  GetStageState().SelectedServerNumber = 2;
+  SelectedServerId = 2;
   SendSelectServer(stage_);
   CPacketSelectServer expected;
   expected.group_id = 2;

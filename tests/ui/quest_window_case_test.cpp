@@ -250,6 +250,63 @@ TEST_F(QuestTreeButtonsTest, GivingUpSendsAsksFirstOrRefusesByTheQuest) {
   }
 }
 
+// The accept button of an NPC's last offer page sends its tag's quest, starts a guided quest's
+// step or quest 861's counter, and closes the NPC dialog; a timed quest waits for the running one.
+TEST_F(QuestTreeButtonsTest, TheOfferAcceptSendsItsQuestAndClosesTheNpcDialog) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::StringTableFixture strings({1032006});
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (FindDialog(npc.id) == nullptr) GUIManager.dialogList.Add(&npc);
+  struct Case {
+    int32_t quest;
+    bool sent;
+    uint8_t guided;
+    uint32_t step;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1106, true, 1, 13}, {1112, true, 1, 4}, {1105, true, 0, 0}, {0, false, 0, 0}}) {
+    SCOPED_TRACE(c.quest);
+    GetQuestWindowState() = {};
+    npc.SetVisible(1);
+    CGUIButton* accept = nullptr;
+    npc.AddButton(49012, 140, 200, nullptr, 0, 0, &accept);
+    ASSERT_NE(accept, nullptr);
+    accept->userValue1 = c.quest;
+    Click(accept);
+    std::vector<int32_t> taken;
+    for (const auto& m : Sent())
+      if (Type(m) == 122) taken.push_back(GetLe16(m.data() + 12));
+    EXPECT_EQ(taken, c.sent ? std::vector<int32_t>{c.quest} : std::vector<int32_t>{});
+    EXPECT_EQ(GetQuestWindowState().TutorialQuestActive, c.guided);
+    EXPECT_EQ(GetQuestWindowState().TutorialQuestStep, c.step);
+    EXPECT_EQ(npc.visible, 0) << "the NPC dialog closes";
+    EXPECT_EQ(npc.GetControlById(49012), nullptr) << "its page goes with it";
+  }
+
+  // Quest 861 starts its counter; a timed quest is refused while another runs.
+  GetQuestWindowState() = {};
+  GetQuestWindowState().Quest861Counter = 9;
+  CGUIButton* accept = nullptr;
+  npc.AddButton(49012, 140, 200, nullptr, 0, 0, &accept);
+  accept->userValue1 = 861;
+  Click(accept);
+  EXPECT_EQ(GetQuestWindowState().Quest861Flag, 1);
+  EXPECT_EQ(GetQuestWindowState().Quest861Counter, 0u);
+  state_->Quests().m_QuestData[77].limitTime = 30;
+  GetQuestWindowState().TimedQuestActive = 1;
+  ClearRecentSystemMessages();
+  npc.AddButton(49012, 140, 200, nullptr, 0, 0, &accept);
+  accept->userValue1 = 77;
+  Click(accept);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1032006");
+  size_t taken = 0;
+  for (const auto& m : Sent())
+    if (Type(m) == 122 && GetLe16(m.data() + 12) == 77) ++taken;
+  EXPECT_EQ(taken, 0u);
+  GetQuestWindowState() = {};
+}
+
 TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
   auto& quests = state_->Quests().m_QuestData;
   quests[950].state = 1;

@@ -8,6 +8,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gui/feature_window_port.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -17,6 +18,7 @@
 #include "gui/gui_static.h"
 #include "gui/quest_script_port.h"
 #include "gui/system_message.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/quest_progress.h"
@@ -155,6 +157,65 @@ bool ReportCompletion(GuiEvent& event) {
   return true;
 }
 
+// The guided quests an NPC offers and the tutorial step each starts.
+struct GuidedQuest {
+  int32_t quest;
+  uint32_t step;
+};
+constexpr GuidedQuest kGuidedQuests[] = {{1101, 2},  {1102, 0},  {1103, 1}, {1104, 3},
+                                         {1106, 13}, {1107, 14}, {1112, 4}};
+
+void OnNpcQuestAccept(int32_t q) {
+  QuestWindowState& s = GetQuestWindowState();
+  QUESTDATA* record = nullptr;
+  if (g_pMyInfoState != nullptr) {
+    QuestProgressMap& records = g_pMyInfoState->Quests().m_QuestData;
+    if (const auto it = records.find(q); it != records.end()) record = &it->second;
+  }
+  const int32_t time = record != nullptr ? record->limitTime : 0;
+  if (s.TimedQuestActive > 0 && time > 0) return ShowTextBox(1032006);
+  const bool no_faction =
+      g_pMyInfoState != nullptr && static_cast<int8_t>(g_pMyInfoState->Character().faction) == -1;
+  if ((q == 60 || q == 64) && !GetMessengerServer().IsReady() && no_faction) {
+    CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+    npc.RemoveNonFixedControls();
+    CGUIDialog::ClearFocus();
+    npc.SetVisible(0);
+    return ShowTextBox(1052003);
+  }
+  SendQuest(122, q);
+  for (const GuidedQuest& g : kGuidedQuests) {
+    if (g.quest != q) continue;
+    s.TutorialQuestActive = 1;
+    s.TutorialQuestStep = g.step;
+  }
+  if (q == 861) {
+    s.Quest861Flag = 1;
+    s.Quest861Counter = 0;
+  }
+  if (record != nullptr) record->info = 0;
+  if (time > 0) {
+    s.TimedQuestId = q;
+    g_pMyInfoState->SetLevelPair(static_cast<uint32_t>(time));
+    GetNpcQuestDialogs().QuestTimeDialog.SetVisible(1);
+  }
+}
+
+// 49012, the accept button of an NPC's last offer page: its tag holds the quest. The NPC
+// dialog closes after it, whatever the accept said.
+bool AcceptOfferedQuest(GuiEvent& event) {
+  const auto* button = dynamic_cast<const CGUIButton*>(event.control);
+  const int32_t q = button != nullptr ? button->userValue1 : 0;
+  if (q > 0) OnNpcQuestAccept(q);
+  GUIHoverControl = nullptr;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.RemoveNonFixedControls();
+  CGUIDialog::ClearFocus();
+  event.control = nullptr;
+  npc.SetVisible(0);
+  return true;
+}
+
 bool TakeScrollQuest() {
   QuestWindowState& s = GetQuestWindowState();
   const int32_t q = g_pMyInfoState != nullptr ? g_pMyInfoState->GetQuestRewards() : 0;
@@ -240,6 +301,10 @@ bool GiveUpSelected(bool questWindow) {
       return true;
     }
     SendQuest(123, q);
+    if (q == 861) {
+      GetQuestWindowState().Quest861Flag = 0;
+      GetQuestWindowState().Quest861Counter = 0;
+    }
     const QUESTDATA* record = Record(q);
     if (record != nullptr && record->limitTime > 0) {
       QuestWindowState& s = GetQuestWindowState();
@@ -440,6 +505,8 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     }
     case 29109:
       return ToggleQuestJournal();
+    case 49012:
+      return AcceptOfferedQuest(event);
     case 16001:
       return GiveUpSelected(true);
     case 15353:

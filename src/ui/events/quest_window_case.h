@@ -8,12 +8,12 @@ namespace vaelmoor {
 
 // The quest windows' cases with work of their own: the quest call panel's collapse and open
 // buttons, the item-quest dialog's take, give-up and report buttons with their message-box
-// replies, and the journal's filter box. Main thread.
+// replies, the journal's filter box and the accept button of an NPC's quest offer. Main thread.
 class QuestWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15336, 15343, 15353, 15359, 16001, 16002,
-                                      16003, 16014, 16036, 16037, 16038, 16040,
-                                      16042, 16050, 16051, 16054, 16055, 29109};
+  static constexpr uint32_t kIds[] = {15336, 15343, 15353, 15359, 16001, 16002, 16003,
+                                      16014, 16036, 16037, 16038, 16040, 16042, 16050,
+                                      16051, 16054, 16055, 29109, 49012};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

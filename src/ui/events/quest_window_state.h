@@ -18,6 +18,12 @@ struct QuestWindowState {
   uint8_t QuestJournalFilter = 0;
   // The level quest that the quest window's level-quest panel shows (0 none).
   int32_t CurrentLevelQuest = 0;
+  // Set when a guided quest is accepted, with the step it starts at.
+  uint8_t TutorialQuestActive = 0;
+  uint32_t TutorialQuestStep = 0;
+  // Quest 861's flag and counter, set and zeroed when it is accepted, cleared on a give-up.
+  uint8_t Quest861Flag = 0;
+  uint32_t Quest861Counter = 0;
 };
 
 QuestWindowState& GetQuestWindowState();
