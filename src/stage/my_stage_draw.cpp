@@ -164,6 +164,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   // The world passes of the scene run only on a clear screen (not while fading).
   const bool clear = ScreenFadeAlpha == 0;
   const bool hide_fx = IsEffectHidingState(stage.Map().OwnStateCode);
+  // The world's own character, which a return to the stage through a fresh login renews.
+  stage.LocalPlayer = world.GetMyPlayer();
 
   world.DrawBackground(255, r, g, b);
   world.DrawLayerObjects1(255, r, g, b);
