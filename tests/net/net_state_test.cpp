@@ -74,11 +74,13 @@ TEST_F(NetStateTest, TheResetPutsEveryKindOfValueBackToItsInitialValue) {
 TEST_F(NetStateTest, TheLoginResetLeavesTheAddressAndTheSerial) {
   LoginNumber = 77;
   WebCookieText = "cookie";
+  StageReentryStep = 2;
   LocalAddressText = "10.0.0.5";
   SendSerial = 900;
   ResetLoginState();
   EXPECT_EQ(LoginNumber.load(), 0);
   EXPECT_TRUE(WebCookieText.empty());
+  EXPECT_EQ(StageReentryStep.load(), 0);
   EXPECT_EQ(LocalAddressText, "10.0.0.5");
   EXPECT_EQ(SendSerial.load(), 900u);
 }
