@@ -58,9 +58,9 @@ void SendQuest(uint16_t type, int32_t quest, uint32_t reward = 0) {
   }
 }
 
-const QUESTDATA* Record(int32_t quest) {
+QUESTDATA* Record(int32_t quest) {
   if (g_pMyInfoState == nullptr) return nullptr;
-  const QuestProgressMap& records = g_pMyInfoState->Quests().m_QuestData;
+  QuestProgressMap& records = g_pMyInfoState->Quests().m_QuestData;
   const auto it = records.find(quest);
   return it != records.end() ? &it->second : nullptr;
 }
@@ -157,6 +157,21 @@ bool ReportCompletion(GuiEvent& event) {
   return true;
 }
 
+// A taken quest with a time limit: its timer starts and the quest time window shows.
+void StartTimedQuest(int32_t q, int32_t time) {
+  GetQuestWindowState().TimedQuestId = q;
+  g_pMyInfoState->SetLevelPair(static_cast<uint32_t>(time));
+  GetNpcQuestDialogs().QuestTimeDialog.SetVisible(1);
+}
+
+// The NPC dialog closes with its page.
+void CloseNpcSayDialog() {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.RemoveNonFixedControls();
+  CGUIDialog::ClearFocus();
+  npc.SetVisible(0);
+}
+
 // The guided quests an NPC offers and the tutorial step each starts.
 struct GuidedQuest {
   int32_t quest;
@@ -167,20 +182,13 @@ constexpr GuidedQuest kGuidedQuests[] = {{1101, 2},  {1102, 0},  {1103, 1}, {110
 
 void OnNpcQuestAccept(int32_t q) {
   QuestWindowState& s = GetQuestWindowState();
-  QUESTDATA* record = nullptr;
-  if (g_pMyInfoState != nullptr) {
-    QuestProgressMap& records = g_pMyInfoState->Quests().m_QuestData;
-    if (const auto it = records.find(q); it != records.end()) record = &it->second;
-  }
+  QUESTDATA* record = Record(q);
   const int32_t time = record != nullptr ? record->limitTime : 0;
   if (s.TimedQuestActive > 0 && time > 0) return ShowTextBox(1032006);
   const bool no_faction =
       g_pMyInfoState != nullptr && static_cast<int8_t>(g_pMyInfoState->Character().faction) == -1;
   if ((q == 60 || q == 64) && !GetMessengerServer().IsReady() && no_faction) {
-    CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-    npc.RemoveNonFixedControls();
-    CGUIDialog::ClearFocus();
-    npc.SetVisible(0);
+    CloseNpcSayDialog();
     return ShowTextBox(1052003);
   }
   SendQuest(122, q);
@@ -194,11 +202,7 @@ void OnNpcQuestAccept(int32_t q) {
     s.Quest861Counter = 0;
   }
   if (record != nullptr) record->info = 0;
-  if (time > 0) {
-    s.TimedQuestId = q;
-    g_pMyInfoState->SetLevelPair(static_cast<uint32_t>(time));
-    GetNpcQuestDialogs().QuestTimeDialog.SetVisible(1);
-  }
+  if (time > 0) StartTimedQuest(q, time);
 }
 
 // 49012, the accept button of an NPC's last offer page: its tag holds the quest. The NPC
@@ -208,11 +212,8 @@ bool AcceptOfferedQuest(GuiEvent& event) {
   const int32_t q = button != nullptr ? button->userValue1 : 0;
   if (q > 0) OnNpcQuestAccept(q);
   GUIHoverControl = nullptr;
-  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.RemoveNonFixedControls();
-  CGUIDialog::ClearFocus();
+  CloseNpcSayDialog();
   event.control = nullptr;
-  npc.SetVisible(0);
   return true;
 }
 
@@ -227,11 +228,7 @@ bool TakeScrollQuest() {
     return true;
   }
   SendQuest(122, q);
-  if (time > 0) {
-    s.TimedQuestId = q;
-    g_pMyInfoState->SetLevelPair(static_cast<uint32_t>(time));
-    GetNpcQuestDialogs().QuestTimeDialog.SetVisible(1);
-  }
+  if (time > 0) StartTimedQuest(q, time);
   return true;
 }
 
