@@ -1,53 +1,71 @@
 #include "device/device_sprite_image.h"
 
 #include "device/render_device.h"
+#include "platform/log_sink.h"
+#include "platform/wide_text.h"
 #include "resources/resource_file.h"
 #include "tables/j_file.h"
 
 namespace vaelmoor {
 
 bool DeviceSpriteImage::Read(ResourceFile& file, bool createImages) {
+  ReleaseTexture();
   const uint64_t start = file.Tell();
-  if (createImages && g_pRenderDevice != nullptr) {
-    jFile& source = SourceFor(file.Path());
-    if (source.IsOpen() && source.Seek(static_cast<int64_t>(start))) {
-      dib_.Read(source, true);
-    }
-  }
   if (!ReadImageRecordHeader(file, *this)) return false;
+  // The texture is made when the frame is first drawn or read: many frames of the files loaded
+  // at start-up are never shown, or only on later screens.
+  if (createImages && g_pRenderDevice != nullptr) {
+    thread_local std::shared_ptr<const std::u16string> last;
+    if (!last || *last != file.Path()) last = std::make_shared<const std::u16string>(file.Path());
+    pendingPath_ = last;
+    pendingOffset_ = start;
+  }
   return file.Skip(ImageRecordPixelBytes(*this));
+}
+
+void DeviceSpriteImage::ReleaseTexture() {
+  pendingPath_.reset();
+  dib_.Reset();
+}
+
+jDib16& DeviceSpriteImage::dib() {
+  MakeTexture();
+  return dib_;
+}
+
+void DeviceSpriteImage::MakeTexture() {
+  if (!pendingPath_ || g_pRenderDevice == nullptr) return;
+  const std::shared_ptr<const std::u16string> path = std::move(pendingPath_);
+  jFile& source = OpenImageRecordFile(*path);
+  if (!source.IsOpen() || !source.Seek(static_cast<int64_t>(pendingOffset_))) return;
+  // The record must still be the one whose header the frame holds.
+  if (!dib_.Read(source, true)) return;
+  if (dib_.formatCode != format || dib_.textureWidth != width || dib_.textureHeight != height ||
+      dib_.pixelCount != pixelCount) {
+    PlatformLog("image: a frame of [" + Utf16ToUtf8(*path) + "] changed since it was read");
+    dib_.Reset();
+  }
 }
 
 void DeviceSpriteImage::DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle,
                                uint32_t colour, float pivotX, float pivotY) {
-  dib_.DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
+  dib().DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
 }
 
 void DeviceSpriteImage::DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scaleX,
                                      float scaleY, float angle, uint32_t colour, float pivotX,
                                      float pivotY) {
-  dib_.DrawTransformedXY(x, y, mirror, scaleX, scaleY, angle, colour, pivotX, pivotY);
+  dib().DrawTransformedXY(x, y, mirror, scaleX, scaleY, angle, colour, pivotX, pivotY);
 }
 
 void DeviceSpriteImage::DrawClipped(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                                     int32_t bottom, uint32_t colour) {
-  dib_.DrawSourceRect(x, y, left, top, right, bottom, colour);
+  dib().DrawSourceRect(x, y, left, top, right, bottom, colour);
 }
 
 void DeviceSpriteImage::DrawRegion(int32_t x, int32_t y, int32_t width, int32_t height,
                                    int32_t mirror, uint32_t colour, float, float) {
-  dib_.DrawStretched(x, y, width, height, static_cast<int8_t>(mirror), colour);
-}
-
-jFile& DeviceSpriteImage::SourceFor(const std::u16string& path) {
-  thread_local jFile file;
-  thread_local std::u16string open_path;
-  if (!file.IsOpen() || open_path != path) {
-    file.Close();
-    open_path = path;
-    file.Open(path.c_str(), jFile::kBinaryRead);
-  }
-  return file;
+  dib().DrawStretched(x, y, width, height, static_cast<int8_t>(mirror), colour);
 }
 
 }  // namespace vaelmoor

@@ -13,13 +13,16 @@ namespace vaelmoor {
 class jFile;
 
 // A sprite frame backed by the device's image texture. The sprite code reads through a
-// ResourceFile while the image reads through jFile: the image opens the same file at the same
-// position, then the resource file skips the record exactly as a record-only frame would.
+// ResourceFile while the image reads through jFile: reading the frame takes the record's header
+// and skips its pixels exactly as a record-only frame would, and remembers where the record is;
+// the first draw (or the first ask for its image texture) opens the same file at the same
+// position and makes the texture. A frame that is never shown never decodes its pixels.
 class DeviceSpriteImage final : public SpriteImage {
  public:
   bool Read(ResourceFile& file, bool createImages) override;
-  bool HasTexture() const override { return dib_.texture != 0; }
-  void ReleaseTexture() override { dib_.Reset(); }
+  // A frame whose texture is still to be made counts as holding one, so a release drops it.
+  bool HasTexture() const override { return dib_.texture != 0 || pendingPath_ != nullptr; }
+  void ReleaseTexture() override;
   void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
               float pivotX, float pivotY) override;
   void DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scaleX, float scaleY, float angle,
@@ -29,14 +32,17 @@ class DeviceSpriteImage final : public SpriteImage {
   void DrawRegion(int32_t x, int32_t y, int32_t width, int32_t height, int32_t mirror,
                   uint32_t colour, float, float) override;
 
-  // The image texture behind the frame, for the 16-bit copies.
-  jDib16& dib() { return dib_; }
+  // The image texture behind the frame, for the 16-bit copies; made first when still to be.
+  jDib16& dib();
 
  private:
-  // One open file per loading thread: the frames of a sprite file follow each other.
-  static jFile& SourceFor(const std::u16string& path);
+  void MakeTexture();
 
   jDib16 dib_;
+  // The record of a texture still to be made: its file (shared by the frames of one file) and
+  // offset; null once made or released.
+  std::shared_ptr<const std::u16string> pendingPath_;
+  uint64_t pendingOffset_ = 0;
 };
 
 // Makes DeviceSpriteImage frames: the sprite images' port on the render device.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
 #include "core/screen_size.h"
 #include "device/blitters16.h"
 #include "device/dds_decoder.h"
 #include "platform/log_sink.h"
+#include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "tables/j_file.h"
 
@@ -127,7 +130,8 @@ void jDib16::ReleaseTexture() {
     g_pRenderDevice->graphics()->DeleteTexture(texture);
   texture = 0;
   textureFormat = D3DFMT_UNKNOWN;
-  pixels.clear();
+  std::vector<uint8_t>().swap(pixels);
+  sourcePath_.reset();
   if (TextureCount > 0) --TextureCount;
 }
 
@@ -151,6 +155,7 @@ void jDib16::SetClipRect(int32_t left, int32_t top, int32_t right, int32_t botto
 
 bool jDib16::Read(jFile& file, bool create) {
   ReleaseTexture();
+  const int64_t start = file.Tell();
   uint32_t width = 0, height = 0, count = 0;
   if (!ReadU32(file, formatCode) || !ReadU32(file, blendKind) || !ReadU32(file, attribute) ||
       !ReadExact(file, colourKey, 3) || !ReadU32(file, width) || !ReadU32(file, height) ||
@@ -227,9 +232,24 @@ bool jDib16::Read(jFile& file, bool create) {
     displayWidth = textureWidth;
     displayHeight = textureHeight;
     offsetX = offsetY = 0;
+    LetPixelsGo(file, start);
     return true;
   }
+  if (!ReadRecordPixels(file, format)) {
+    ReleaseTexture();
+    return false;
+  }
+  Upload();
+  displayWidth = textureWidth;
+  displayHeight = textureHeight;
+  offsetX = offsetY = 0;
+  LetPixelsGo(file, start);
+  return true;
+}
 
+// The pixel data after the record's header into `pixels` (sized for the texture), converted to
+// `format` where the device lacks the file's own.
+bool jDib16::ReadRecordPixels(jFile& file, D3DFORMAT format) {
   bool ok = false;
   if (formatCode == 4 && format == D3DFMT_A8R8G8B8) {
     ok = ReadExact(file, pixels.data(), uint64_t{pixelCount} * 4);
@@ -253,19 +273,88 @@ bool jDib16::Read(jFile& file, bool create) {
     std::memcpy(pixels.data(), dest.data(), dest.size() * 2);
     ok = true;  // as the original, the conversion's read is not checked
   } else {
-    SkipPixelData(file, pixelCount, formatCode, dataSize);
-    ReleaseTexture();
+    SkipPixelData(file, pixelCount, formatCode, 0);
     return false;
+  }
+  return ok;
+}
+
+void jDib16::LetPixelsGo(const jFile& file, int64_t start) {
+  const char16_t* path = file.GetPath();
+  if (start < 0 || path == nullptr || path[0] == 0 || texture == 0) return;
+  // The images of one file share its path.
+  thread_local std::shared_ptr<const std::u16string> last;
+  if (!last || *last != path) last = std::make_shared<const std::u16string>(path);
+  sourcePath_ = last;
+  sourceOffset_ = start;
+  sourceLength_ = file.Length();
+  std::vector<uint8_t>().swap(pixels);
+}
+
+// Reads the record again for a lock. One try: a record that no longer reads as it did leaves the
+// image without pixels (its texture still draws).
+bool jDib16::RestorePixels() {
+  if (!sourcePath_ || texture == 0) return false;
+  const std::shared_ptr<const std::u16string> path = std::move(sourcePath_);
+  jFile& file = OpenImageRecordFile(*path);
+  uint32_t code = 0, blend = 0, attr = 0, width = 0, height = 0, count = 0, dataSize = 0;
+  uint8_t key[3] = {};
+  const bool dxt = IsDxt(textureFormat);
+  const bool header = file.IsOpen() && file.Length() == sourceLength_ && file.Seek(sourceOffset_) &&
+                      ReadU32(file, code) && ReadU32(file, blend) && ReadU32(file, attr) &&
+                      ReadExact(file, key, 3) && ReadU32(file, width) && ReadU32(file, height) &&
+                      ReadU32(file, count) && (!dxt || ReadU32(file, dataSize));
+  bool ok = header && code == formatCode && (width & 0xFFFF) == textureWidth &&
+            (height & 0xFFFF) == textureHeight && count == pixelCount;
+  if (ok && dxt) {
+    ok = dataSize <= static_cast<uint64_t>(std::max<int64_t>(sourceLength_, 0));
+    if (ok) {
+      std::vector<uint8_t> data(dataSize);
+      ok = ReadExact(file, data.data(), dataSize);
+      if (ok) pixels = std::move(data);
+    }
+  } else if (ok) {
+    pixels.assign(size_t{textureWidth} * textureHeight * BytesPerPixel(textureFormat), 0);
+    ok = ReadRecordPixels(file, textureFormat);
   }
   if (!ok) {
-    ReleaseTexture();
-    return false;
+    std::vector<uint8_t>().swap(pixels);
+    PlatformLog("image: the record in [" + Utf16ToUtf8(*path) +
+                "] no longer reads as it did; its pixels are not given");
   }
-  Upload();
-  displayWidth = textureWidth;
-  displayHeight = textureHeight;
-  offsetX = offsetY = 0;
-  return true;
+  return ok;
+}
+
+jFile& OpenImageRecordFile(const std::u16string& path) {
+  // Kept by the file's place and stamp, so a file written again or another working folder's file
+  // of the same name is opened afresh.
+  struct OpenRecordFile {
+    jFile file;
+    std::filesystem::path where;
+    std::filesystem::file_time_type written;
+    uintmax_t size = 0;
+  };
+  thread_local OpenRecordFile open;
+  const std::optional<std::filesystem::path> resolved = ResolveDataPath(path);
+  std::error_code error;
+  const std::filesystem::path where =
+      resolved ? std::filesystem::absolute(*resolved, error) : std::filesystem::path();
+  const std::filesystem::file_time_type written =
+      where.empty() ? std::filesystem::file_time_type()
+                    : std::filesystem::last_write_time(where, error);
+  const uintmax_t size = where.empty() || error ? 0 : std::filesystem::file_size(where, error);
+  if (where.empty() || error) {
+    open.file.Close();
+    return open.file;
+  }
+  if (!open.file.IsOpen() || open.where != where || open.written != written || open.size != size) {
+    open.file.Close();
+    open.file.Open(path.c_str(), jFile::kBinaryRead);
+    open.where = where;
+    open.written = written;
+    open.size = size;
+  }
+  return open.file;
 }
 
 bool jDib16::LoadFile(const char16_t* path) {
@@ -336,7 +425,8 @@ bool jDib16::CreateTexture(TextureHandle* out, uint32_t width, uint32_t height, 
 }
 
 uint8_t* jDib16::Lock(uint32_t* pitch) {
-  if (texture == 0 || pixels.empty()) return nullptr;
+  if (texture == 0) return nullptr;
+  if (pixels.empty() && !RestorePixels()) return nullptr;
   if (pitch != nullptr)
     *pitch = IsDxt(textureFormat) ? 0 : uint32_t{textureWidth} * BytesPerPixel(textureFormat);
   return pixels.data();
@@ -359,6 +449,8 @@ bool jDib16::Upload() {
                            textureWidth * 4);
   }
   const size_t count = static_cast<size_t>(textureWidth) * textureHeight;
+  // An unlock without a lock of an image that let its copy go has nothing to send.
+  if (pixels.size() < count * BytesPerPixel(textureFormat)) return false;
   std::vector<uint8_t> rgba(count * 4);
   ConvertToRgba(textureFormat, pixels.data(), count, rgba.data());
   return g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.data(), textureWidth * 4);

@@ -2,8 +2,10 @@
 
 // The image object: one texture with the image's size, blend kind and file attributes, read from
 // the image record that sprite, sprite-pack and tile files embed, drawn as one textured quad per
-// call through the render device. The pixels stay on the CPU side in the file's own format, for
-// owners that lock and rewrite them; an unlock uploads them again. Main thread.
+// call through the render device. Owners that lock an image get its pixels in the file's own
+// format and an unlock uploads them again. An image read from a file lets its CPU copy go once
+// uploaded (drawing needs only the texture) and its first lock reads the record again; from then
+// on it keeps the copy. Images made blank by CreateTexture always keep theirs. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -44,9 +46,12 @@ class jDib16 {
   bool CreateTexture(TextureHandle* out, uint32_t width, uint32_t height, D3DFORMAT format,
                      jFile* file, uint32_t dataSize);
 
-  // The CPU-side pixels of level 0 in the texture's format; Unlock uploads them.
+  // The CPU-side pixels of level 0 in the texture's format (read again from the image's file
+  // when it holds no copy; null when that fails); Unlock uploads them.
   uint8_t* Lock(uint32_t* pitch);
   void Unlock();
+  // True while the CPU copy is held.
+  bool HoldsPixels() const { return !pixels.empty(); }
 
   void DrawSourceRectEx(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                         int32_t bottom, uint32_t colour, int32_t, int32_t);
@@ -91,15 +96,29 @@ class jDib16 {
   int32_t offsetY = 0;
   uint32_t pixelCount = 0;
   std::unique_ptr<jDib16> child[2];
-  // Level 0 in textureFormat (DXT: the DDS file as read); empty without a texture.
+  // Level 0 in textureFormat (DXT: the DDS file as read); empty without a texture, and after
+  // the upload of an image read from a file until its first Lock.
   std::vector<uint8_t> pixels;
 
  private:
   void ReleaseTexture();
   bool Upload();
+  bool ReadRecordPixels(jFile& file, D3DFORMAT format);
+  void LetPixelsGo(const jFile& file, int64_t start);
+  bool RestorePixels();
   void DrawRotated(int32_t x, int32_t y, int32_t width, int32_t height, float angle,
                    uint32_t colour, float shiftX, float shiftY);
+
+  // Where the record of an uploaded image without a CPU copy is: its file (shared by the images
+  // of one file), the record's offset and the file's length then.
+  std::shared_ptr<const std::u16string> sourcePath_;
+  int64_t sourceOffset_ = -1;
+  int64_t sourceLength_ = -1;
 };
+
+// The file that image records are read from, kept open per thread: the records of one file are
+// read one after another. Reopened when another path is asked for.
+jFile& OpenImageRecordFile(const std::u16string& path);
 
 // Draws the bound texture's rectangle (u, v start and size) as a width x height quad at (x, y);
 // a negative width mirrors it (x is then its right edge).

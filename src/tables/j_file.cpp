@@ -235,6 +235,11 @@ bool jFile::Seek(int64_t offset) {
   return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
+int64_t jFile::Tell() const {
+  if (file_ == nullptr) return -1;
+  return std::ftell(file_);
+}
+
 bool FileExists(const char16_t* path) {
   if (path == nullptr) return false;
   std::optional<std::filesystem::path> resolved = ResolveDataPath(std::u16string_view(path));

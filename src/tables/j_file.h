@@ -63,9 +63,11 @@ class jFile {
   bool WriteLineW(const char16_t* text);
   bool WriteWordW(const char16_t* text);
 
-  // What the loaders took from the descriptor: the length and a seek from the start.
+  // What the loaders took from the descriptor: the length, a seek from the start and the
+  // position (-1 when closed).
   int64_t Length() const;
   bool Seek(int64_t offset);
+  int64_t Tell() const;
 
   bool IsOpen() const { return file_ != nullptr; }
   int32_t GetMode() const { return mode_; }

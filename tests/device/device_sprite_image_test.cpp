@@ -1,0 +1,172 @@
+#include "device/device_sprite_image.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/screen_size.h"
+#include "device/device_sprite_image_texture.h"
+#include "device/render_device.h"
+#include "platform/gl_recording_graphics.h"
+#include "platform/log_sink.h"
+#include "resources/resource_file.h"
+#include "resources/resource_test_files.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image_port.h"
+#include "support/image_record_bytes.h"
+#include "support/scratch_dir.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::Bgra;
+using test::Record;
+using test::WriteFile;
+
+class DeviceSpriteImageTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
+    rec_ = g.get();
+    ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
+    g_pRenderDevice = &device_;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+    SetPlatformLogSink([this](std::string_view line) { log_.emplace_back(line); });
+    rec_->ClearCalls();
+    // A 32-bit frame of 2 x 1 and a 16-bit one of 1 x 1 in one file.
+    std::vector<uint8_t> bytes = Record(4, 0, 2, 1, 2, Bgra(2, 1, 2, 3, 255));
+    const std::vector<uint8_t> second = Record(3, 0, 1, 1, 1, {0x00, 0xFC});
+    bytes.insert(bytes.end(), second.begin(), second.end());
+    WriteFile("frames.bin", bytes);
+  }
+  void TearDown() override {
+    SetPlatformLogSink(nullptr);
+    g_pRenderDevice = nullptr;
+  }
+
+  // Reads both frames of "frames.bin"; false when a read or the position after it is wrong.
+  bool ReadBoth(DeviceSpriteImage& a, DeviceSpriteImage& b, bool create) {
+    ResourceFile file;
+    if (!file.Open(std::u16string(u"frames.bin"))) return false;
+    const bool read = a.Read(file, create) && b.Read(file, create);
+    return read && file.Tell() == file.Size();
+  }
+
+  const std::vector<uint8_t>* Texels(DeviceSpriteImage& image) {
+    return rec_->TexturePixels(image.dib().texture);
+  }
+
+  CRenderDevice device_;
+  RecordingGraphics* rec_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(DeviceSpriteImageTest, AFrameMakesItsTextureWhenFirstDrawnAndOnlyThen) {
+  DeviceSpriteImage a, b;
+  ASSERT_TRUE(ReadBoth(a, b, true));
+  EXPECT_EQ(rec_->live_textures(), 0u) << "reading decodes nothing";
+  EXPECT_TRUE(a.HasTexture());
+  EXPECT_EQ(a.width, 2);
+  EXPECT_EQ(a.displayHeight, 1);
+
+  rec_->ClearCalls();
+  b.DrawRegion(5, 5, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+  ASSERT_EQ(rec_->calls().size(), 1u);
+  EXPECT_EQ(rec_->live_textures(), 1u) << "only the drawn frame";
+  ASSERT_NE(Texels(b), nullptr);
+  EXPECT_EQ(*Texels(b), (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_FALSE(b.dib().HoldsPixels()) << "its copy went after the upload";
+
+  // Each kind of draw makes it; later draws make nothing more.
+  a.DrawEx(0, 0, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
+  a.DrawScaledXY(0, 0, 1, 2.0f, 2.0f, 0.0f, 0xFFFFFFFF, 0, 0);
+  a.DrawClipped(0, 0, 0, 0, 1, 1, 0xFFFFFFFF);
+  EXPECT_EQ(rec_->live_textures(), 2u);
+  EXPECT_EQ(rec_->calls().size(), 4u);
+  EXPECT_EQ(*Texels(a), (std::vector<uint8_t>{3, 2, 1, 255, 3, 2, 1, 255}));
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(DeviceSpriteImageTest, AReaderOfTheFramesPixelsGetsThemWithoutADraw) {
+  DeviceSpriteImage a, b;
+  ASSERT_TRUE(ReadBoth(a, b, true));
+  DeviceSpriteImageTexture port;
+  jDib16* dib = port.TextureOf(&a);
+  ASSERT_NE(dib, nullptr);
+  EXPECT_NE(dib->texture, 0u);
+  EXPECT_EQ(dib->textureWidth, 2);
+  uint32_t pitch = 0;
+  const uint8_t* p = dib->Lock(&pitch);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(pitch, 8u);
+  EXPECT_EQ(std::vector<uint8_t>(p, p + 8), Bgra(2, 1, 2, 3, 255));
+  dib->Unlock();
+  EXPECT_EQ(rec_->live_textures(), 1u);
+}
+
+TEST_F(DeviceSpriteImageTest, FramesThatMayNotHoldATextureNeverMakeOne) {
+  {
+    SCOPED_TRACE("read without images");
+    DeviceSpriteImage a, b;
+    ASSERT_TRUE(ReadBoth(a, b, false));
+    EXPECT_FALSE(a.HasTexture());
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  }
+  {
+    SCOPED_TRACE("read while no device was there");
+    g_pRenderDevice = nullptr;
+    DeviceSpriteImage a, b;
+    ASSERT_TRUE(ReadBoth(a, b, true));
+    g_pRenderDevice = &device_;
+    EXPECT_FALSE(a.HasTexture());
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  }
+  {
+    SCOPED_TRACE("released before its first draw");
+    DeviceSpriteImage a, b;
+    ASSERT_TRUE(ReadBoth(a, b, true));
+    a.ReleaseTexture();
+    EXPECT_FALSE(a.HasTexture());
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  }
+  EXPECT_EQ(rec_->live_textures(), 0u);
+  EXPECT_TRUE(rec_->calls().empty());
+}
+
+TEST_F(DeviceSpriteImageTest, AFrameWhoseRecordChangedBeforeItsDrawMakesNoTexture) {
+  DeviceSpriteImage a, b;
+  ASSERT_TRUE(ReadBoth(a, b, true));
+  // Same length, the first record now 1 x 2.
+  std::vector<uint8_t> bytes = Record(4, 0, 1, 2, 2, Bgra(2, 9, 9, 9, 255));
+  const std::vector<uint8_t> second = Record(3, 0, 1, 1, 1, {0x00, 0xFC});
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  WriteFile("frames.bin", bytes);
+  a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  EXPECT_EQ(rec_->live_textures(), 0u);
+  EXPECT_TRUE(rec_->calls().empty());
+  EXPECT_EQ(log_.size(), 1u);
+  b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+  EXPECT_EQ(rec_->live_textures(), 1u) << "the unchanged record still draws";
+}
+
+TEST_F(DeviceSpriteImageTest, ASpriteFileDecodesOnlyTheFramesItDraws) {
+  DeviceSpriteImages images;
+  SetSpriteImagePort(&images);
+  test::ByteWriter w;
+  test::WriteSpriteHeader(w, "s", "t", 3);
+  for (int i = 0; i < 3; ++i) test::WriteSpriteFrame(w, 0, {}, {}, 3, 16, 16);
+  w.Save("three.spr");
+  jSprite sprite;
+  EXPECT_TRUE(sprite.Load(std::u16string(u"three.spr")));
+  EXPECT_EQ(rec_->live_textures(), 0u);
+  sprite.DrawFrameStretched(2, 0, 0, 16, 16, 0, 0xFFFFFFFF);
+  EXPECT_EQ(rec_->live_textures(), 1u);
+  sprite.ReleaseImages();
+  EXPECT_EQ(rec_->live_textures(), 0u);
+  sprite.DrawFrameStretched(1, 0, 0, 16, 16, 0, 0xFFFFFFFF);
+  EXPECT_EQ(rec_->live_textures(), 0u) << "released frames stay released";
+  SetSpriteImagePort(nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,247 @@
+#include "device/jdib16.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "platform/gl_recording_graphics.h"
+#include "platform/log_sink.h"
+#include "platform/window_system.h"
+#include "support/image_record_bytes.h"
+#include "support/scratch_dir.h"
+#include "tables/j_file.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::Bgra;
+using test::Dxt1File;
+using test::Record;
+using test::WriteFile;
+
+// One record of each pixel kind, with what the texture must hold and what a lock must give.
+struct CopyCase {
+  const char* name;
+  std::vector<uint8_t> record;
+  std::vector<uint8_t> texels;  // RGBA as uploaded
+  std::vector<uint8_t> locked;  // the CPU copy a lock gives
+  D3DFORMAT unsupported = D3DFMT_UNKNOWN;
+};
+
+std::vector<CopyCase> CopyCases() {
+  const std::vector<uint8_t> argb = {0x10, 0x20, 0x30, 0xFF, 0x40, 0x50, 0x60, 0x00};
+  const std::vector<uint8_t> x1555 = {0x00, 0xFC, 0x1F, 0x00};  // opaque red, clear blue
+  const std::vector<uint8_t> x4444 = {0xF0, 0xF0, 0x34, 0x12};
+  const std::vector<uint8_t> dds = Dxt1File(0xF800);
+  std::vector<uint8_t> red16;
+  for (int i = 0; i < 16; ++i) red16.insert(red16.end(), {255, 0, 0, 255});
+  return {
+      {"32-bit",
+       Record(4, 0, 2, 1, 2, argb),
+       {0x30, 0x20, 0x10, 0xFF, 0x60, 0x50, 0x40, 0x00},
+       argb},
+      {"1-5-5-5", Record(3, 0, 2, 1, 2, x1555), {255, 0, 0, 255, 0, 0, 255, 0}, x1555},
+      {"4-4-4-4", Record(5, 0, 2, 1, 2, x4444), {0, 255, 0, 255, 34, 51, 68, 17}, x4444},
+      {"32-bit on a device without it",
+       Record(4, 0, 1, 1, 1, {0xFF, 0x80, 0x40, 0xC0}),
+       {68, 136, 255, 204},
+       {0x8F, 0xC4},
+       D3DFMT_A8R8G8B8},
+      {"DXT1", Record(6, 0, 4, 4, 16, dds, static_cast<uint32_t>(dds.size())), red16, dds},
+  };
+}
+
+class ImageCopyTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
+    rec_ = g.get();
+    ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
+    g_pRenderDevice = &device_;
+    TextureCount = 0;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+    SetPlatformLogSink([this](std::string_view line) { log_.emplace_back(line); });
+  }
+  void TearDown() override {
+    SetPlatformLogSink(nullptr);
+    g_pRenderDevice = nullptr;
+  }
+
+  const std::vector<uint8_t>& Texels(const jDib16& image) {
+    static const std::vector<uint8_t> none;
+    const std::vector<uint8_t>* t = rec_->TexturePixels(image.texture);
+    return t != nullptr ? *t : none;
+  }
+
+  std::vector<uint8_t> Locked(jDib16& image, size_t size) {
+    uint32_t pitch = 0;
+    const uint8_t* p = image.Lock(&pitch);
+    if (p == nullptr) return {};
+    return std::vector<uint8_t>(p, p + std::min(size, image.pixels.size()));
+  }
+
+  CRenderDevice device_;
+  RecordingGraphics* rec_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(ImageCopyTest, AnUploadedImageLetsItsCopyGoAndItsFirstLockReadsTheRecordAgain) {
+  for (const CopyCase& c : CopyCases()) {
+    SCOPED_TRACE(c.name);
+    if (c.unsupported != D3DFMT_UNKNOWN) device_.SetFormatUnsupported(c.unsupported, true);
+    // Two records in one file, so the second is read again from its own offset.
+    std::vector<uint8_t> bytes = Record(3, 0, 1, 1, 1, {0x00, 0x80});
+    bytes.insert(bytes.end(), c.record.begin(), c.record.end());
+    WriteFile("img.bin", bytes);
+    jFile f;
+    ASSERT_EQ(f.Open(u"img.bin", jFile::kBinaryRead), 1);
+    jDib16 first, image;
+    ASSERT_TRUE(first.Read(f, true));
+    ASSERT_TRUE(image.Read(f, true));
+    f.Close();
+
+    EXPECT_FALSE(image.HoldsPixels());
+    EXPECT_EQ(Texels(image), c.texels);
+    EXPECT_EQ(Locked(image, c.locked.size()), c.locked);
+    EXPECT_TRUE(image.HoldsPixels()) << "a locked image keeps its copy";
+    rec_->ClearCalls();
+    image.Unlock();
+    EXPECT_EQ(Texels(image), c.texels) << "the copy uploads as the first upload did";
+    EXPECT_EQ(Locked(first, 2), (std::vector<uint8_t>{0x00, 0x80}));
+    if (c.unsupported != D3DFMT_UNKNOWN) device_.SetFormatUnsupported(c.unsupported, false);
+  }
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(ImageCopyTest, WhatALockWritesStaysAndUploadsInsteadOfTheFile) {
+  WriteFile("img.bin", Record(3, 0, 1, 1, 1, {0x00, 0x80}));
+  jDib16 image;
+  ASSERT_TRUE(image.LoadFile(u"img.bin"));
+  ASSERT_FALSE(image.HoldsPixels());
+  uint32_t pitch = 0;
+  uint8_t* p = image.Lock(&pitch);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(pitch, 2u);
+  p[0] = 0x1F;
+  p[1] = 0xFC;  // opaque red and blue
+  image.Unlock();
+  EXPECT_EQ(Texels(image), (std::vector<uint8_t>{255, 0, 255, 255}));
+  EXPECT_EQ(Locked(image, 2), (std::vector<uint8_t>{0x1F, 0xFC}));
+}
+
+TEST_F(ImageCopyTest, BlankTexturesAndRecordsReadWithoutACopyKeepTheirWays) {
+  jDib16 blank;
+  ASSERT_TRUE(blank.CreateTexture(nullptr, 4, 2, D3DFMT_A1R5G5B5, nullptr, 0));
+  EXPECT_TRUE(blank.HoldsPixels()) << "an owner fills a blank texture through its copy";
+  EXPECT_EQ(Locked(blank, 16), std::vector<uint8_t>(16, 0));
+
+  // Read without create: no texture, nothing to lock, nothing read again.
+  WriteFile("img.bin", Record(3, 0, 1, 1, 1, {0x00, 0x80}));
+  jFile f;
+  ASSERT_EQ(f.Open(u"img.bin", jFile::kBinaryRead), 1);
+  jDib16 header_only;
+  ASSERT_TRUE(header_only.Read(f, false));
+  uint32_t pitch = 0;
+  EXPECT_EQ(header_only.Lock(&pitch), nullptr);
+
+  // A released image holds neither texture nor copy, and does not read its old file.
+  jDib16 image;
+  ASSERT_TRUE(image.LoadFile(u"img.bin"));
+  image.Reset();
+  EXPECT_EQ(image.Lock(&pitch), nullptr);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(ImageCopyTest, AnUnlockWithoutALockSendsNothingAndKeepsTheTexels) {
+  WriteFile("img.bin", Record(4, 0, 2, 1, 2, Bgra(2, 1, 2, 3, 255)));
+  jDib16 image;
+  ASSERT_TRUE(image.LoadFile(u"img.bin"));
+  rec_->ClearCalls();
+  image.Unlock();
+  EXPECT_EQ(rec_->uploaded_texels(), 0u);
+  EXPECT_EQ(Texels(image), (std::vector<uint8_t>{3, 2, 1, 255, 3, 2, 1, 255}));
+  EXPECT_FALSE(image.HoldsPixels());
+}
+
+TEST_F(ImageCopyTest, ARecordThatNoLongerReadsAsItDidGivesNoPixelsButStillDraws) {
+  struct Change {
+    const char* name;
+    std::vector<uint8_t> bytes;  // the file afterwards; empty: removed
+  };
+  const Change changes[] = {
+      {"removed", {}},
+      {"grown", Record(4, 0, 2, 2, 4, Bgra(4, 9, 9, 9, 255))},
+      {"same length, other size", Record(4, 0, 1, 2, 2, Bgra(2, 9, 9, 9, 255))},
+      {"cut short", {1, 2, 3}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    log_.clear();
+    WriteFile("img.bin", Record(4, 0, 2, 1, 2, Bgra(2, 1, 2, 3, 255)));
+    jDib16 image;
+    ASSERT_TRUE(image.LoadFile(u"img.bin"));
+    if (change.bytes.empty()) {
+      std::filesystem::remove("img.bin");
+    } else {
+      WriteFile("img.bin", change.bytes);
+    }
+    uint32_t pitch = 0;
+    EXPECT_EQ(image.Lock(&pitch), nullptr);
+    EXPECT_EQ(image.Lock(&pitch), nullptr) << "one try";
+    EXPECT_EQ(log_.size(), 1u);
+    EXPECT_FALSE(image.HoldsPixels());
+    rec_->ClearCalls();
+    image.DrawStretched(0, 0, 2, 1, 0, 0xFFFFFFFF);
+    EXPECT_EQ(rec_->calls().size(), 1u) << "the texture is untouched";
+    EXPECT_EQ(Texels(image), (std::vector<uint8_t>{3, 2, 1, 255, 3, 2, 1, 255}));
+  }
+}
+
+// Real pixels: the image drawn after its copy went is the image drawn from its copy.
+class ImageCopyGlTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    window_ = CreateSdlWindow();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(window_->Create("device", 0, 0, GetScreenWidth(), GetScreenHeight(), true));
+    ASSERT_TRUE(device_.Create(window_.get(), GetScreenWidth(), GetScreenHeight(), true));
+    g_pRenderDevice = &device_;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  }
+  void TearDown() override { g_pRenderDevice = nullptr; }
+
+  std::vector<uint32_t> DrawAndRead(jDib16& image) {
+    device_.Clear(0xFF000000, 1.0f);
+    image.DrawStretched(20, 20, 2, 2, 0, 0xFFFFFFFF);
+    std::vector<uint32_t> p;
+    EXPECT_TRUE(device_.ReadBackBuffer(20, 20, 2, 2, p));
+    return p;
+  }
+
+  std::unique_ptr<PlatformWindow> window_;
+  CRenderDevice device_;
+};
+
+TEST_F(ImageCopyGlTest, TheImageDrawsTheSamePixelsWithoutItsCopyAndAfterALock) {
+  // Red, green, blue and white, opaque.
+  WriteFile("img.bin", Record(3, 0, 2, 2, 4, {0x00, 0xFC, 0xE0, 0x83, 0x1F, 0x80, 0xFF, 0xFF}));
+  jDib16 image;
+  ASSERT_TRUE(image.LoadFile(u"img.bin"));
+  ASSERT_FALSE(image.HoldsPixels());
+  const std::vector<uint32_t> drawn = DrawAndRead(image);
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0] & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(drawn[1] & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(drawn[2] & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(drawn[3] & 0xFFFFFF, 0xFFFFFFu);
+  uint32_t pitch = 0;
+  ASSERT_NE(image.Lock(&pitch), nullptr);
+  image.Unlock();
+  EXPECT_EQ(DrawAndRead(image), drawn);
+}
+
+}  // namespace
+}  // namespace vaelmoor
