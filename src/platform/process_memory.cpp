@@ -58,11 +58,24 @@ uint64_t HeapInUseBytes() {
   return static_cast<uint64_t>(info.uordblks) + static_cast<uint64_t>(info.hblkhd);
 }
 
-std::vector<ResidentGroup> ResidentByOwner() {
+uint64_t HeapFreeHeldBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<uint64_t>(info.fordblks);
+}
+
+bool ReturnFreeHeap() {
+  return malloc_trim(0) == 1;
+}
+
+namespace {
+
+// Each mapping's path and resident KiB from the kernel's map of the process.
+template <typename Visit>
+void ForEachMapping(Visit visit) {
   std::ifstream smaps("/proc/self/smaps");
-  const std::string program = ProgramPath();
-  std::map<std::string, uint64_t> kib;
-  std::string owner = "anonymous maps";
+  std::string path;
+  bool open = false;
+  uint64_t rss = 0;
   std::string line;
   while (std::getline(smaps, line)) {
     if (line.empty()) continue;
@@ -75,22 +88,49 @@ std::vector<ResidentGroup> ResidentByOwner() {
         std::istringstream fields(line.substr(4));
         uint64_t value = 0;
         fields >> value;
-        kib[owner] += value;
+        rss += value;
       }
       continue;
     }
+    if (open) visit(path, rss);
     std::istringstream header(line);
-    std::string range, perms, offset, device, inode, path;
+    std::string range, perms, offset, device, inode;
     header >> range >> perms >> offset >> device >> inode;
     std::getline(header, path);
     path.erase(0, path.find_first_not_of(' '));
-    owner = OwnerOfMapping(path, program);
+    open = true;
+    rss = 0;
   }
+  if (open) visit(path, rss);
+}
+
+std::vector<ResidentGroup> SortedGroups(const std::map<std::string, uint64_t>& kib) {
   std::vector<ResidentGroup> groups;
   for (const auto& [name, value] : kib) groups.push_back(ResidentGroup{name, value});
   std::sort(groups.begin(), groups.end(),
             [](const ResidentGroup& a, const ResidentGroup& b) { return a.kib > b.kib; });
   return groups;
+}
+
+}  // namespace
+
+std::vector<ResidentGroup> ResidentByOwner() {
+  const std::string program = ProgramPath();
+  std::map<std::string, uint64_t> kib;
+  ForEachMapping(
+      [&](const std::string& path, uint64_t rss) { kib[OwnerOfMapping(path, program)] += rss; });
+  return SortedGroups(kib);
+}
+
+std::vector<ResidentGroup> LargestResidentFiles(const std::string& owner, size_t count) {
+  const std::string program = ProgramPath();
+  std::map<std::string, uint64_t> kib;
+  ForEachMapping([&](const std::string& path, uint64_t rss) {
+    if (!path.empty() && path[0] != '[' && OwnerOfMapping(path, program) == owner) kib[path] += rss;
+  });
+  std::vector<ResidentGroup> files = SortedGroups(kib);
+  if (files.size() > count) files.resize(count);
+  return files;
 }
 
 int64_t ResidentKib() {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace vaelmoor {
 namespace {
@@ -46,6 +47,43 @@ TEST(ProcessMemoryTest, ResidentGroupsAddUpAndShowWrittenMemoryAsOwnMemory) {
 
   // The kernel updates the high-water mark in batches, so it can lag the current count a little.
   EXPECT_GE(ResidentHighWaterKib(), total * 9 / 10);
+}
+
+TEST(ProcessMemoryTest, TheLargestFilesOfAGroupArePartOfIt) {
+  const std::vector<ResidentGroup> groups = ResidentByOwner();
+  const std::vector<ResidentGroup> files = LargestResidentFiles("other libraries", 3);
+  ASSERT_FALSE(files.empty()) << "the C and C++ libraries at least";
+  EXPECT_LE(files.size(), 3u);
+  uint64_t sum = 0;
+  for (size_t i = 0; i < files.size(); ++i) {
+    EXPECT_NE(files[i].owner.find(".so"), std::string::npos) << files[i].owner;
+    if (i > 0) {
+      EXPECT_GE(files[i - 1].kib, files[i].kib);
+    }
+    sum += files[i].kib;
+  }
+  EXPECT_LE(sum, GroupKib(groups, "other libraries") + 64);
+  EXPECT_TRUE(LargestResidentFiles("no such group", 3).empty());
+}
+
+// Small blocks freed below one that stays: the allocator keeps them until asked to give them
+// back, and then the heap's resident pages go down.
+TEST(ProcessMemoryTest, FreedHeapIsHeldUntilGivenBack) {
+  constexpr size_t kBlock = 4000;
+  constexpr size_t kBlocks = (48u << 20) / kBlock;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  blocks.reserve(kBlocks);
+  for (size_t i = 0; i < kBlocks; ++i) {
+    blocks.push_back(std::make_unique<char[]>(kBlock));
+    std::memset(blocks.back().get(), 1, kBlock);
+  }
+  auto top = std::make_unique<char[]>(kBlock);
+  const uint64_t held_before = HeapFreeHeldBytes();
+  blocks.clear();
+  EXPECT_GE(HeapFreeHeldBytes(), held_before + (40u << 20));
+  const uint64_t resident = GroupKib(ResidentByOwner(), "heap");
+  EXPECT_TRUE(ReturnFreeHeap());
+  EXPECT_LE(GroupKib(ResidentByOwner(), "heap") + (32u << 10), resident);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "field/field_state.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "memory_report.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/player_object.h"
@@ -295,6 +296,9 @@ void PrintStageMemory(const std::vector<HeapStep>& steps, const std::vector<Prel
               static_cast<double>(ResidentKib()) / 1024.0, static_cast<double>(own) / 1024.0);
   for (const ResidentGroup& group : groups)
     std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
+  PrintLargestFiles(LargestLibraryFiles());
+  std::printf("  allocator's free memory held: %.1f MB\n",
+              static_cast<double>(HeapFreeHeldBytes()) / (1024.0 * 1024.0));
   std::printf("  heap in use by step (MB):\n");
   uint64_t before = 0;
   for (const HeapStep& step : steps) {

@@ -21,6 +21,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/startup_timeline.h"
+#include "memory_report.h"
 #include "platform/process_memory.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
@@ -40,6 +41,11 @@ struct StartupRun {
   std::vector<double> step_heap_mib;
   std::vector<ResidentGroup> resident;
   int64_t resident_kib = 0;
+  // The largest files of the library groups, the allocator's free bytes it held, and the
+  // resident total once they were given back.
+  std::vector<ResidentGroup> files;
+  uint64_t heap_free_held = 0;
+  int64_t resident_trimmed_kib = 0;
 };
 
 double MonotonicNow() {
@@ -162,6 +168,14 @@ StartupRun StartOnce(const std::string& folder, const std::string& result,
       run.resident.push_back(group);
     } else if (kind == "total") {
       in >> run.resident_kib;
+    } else if (kind == "file") {
+      ResidentGroup file;
+      in >> file.kib;
+      std::getline(in, file.owner);
+      file.owner.erase(0, file.owner.find_first_not_of(' '));
+      run.files.push_back(file);
+    } else if (kind == "held") {
+      in >> run.heap_free_held >> run.resident_trimmed_kib;
     }
   }
   return run;
@@ -175,6 +189,10 @@ void PrintMemory(const StartupRun& run) {
               static_cast<double>(run.resident_kib) / 1024.0, static_cast<double>(own) / 1024.0);
   for (const ResidentGroup& group : run.resident)
     std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
+  PrintLargestFiles(run.files);
+  std::printf("  allocator's free memory held: %.1f MB; resident once given back: %.1f MB\n",
+              static_cast<double>(run.heap_free_held) / (1024.0 * 1024.0),
+              static_cast<double>(run.resident_trimmed_kib) / 1024.0);
   std::printf("  heap held by start-up step (MB):\n");
   for (size_t i = 0; i < run.steps.size(); ++i)
     if (run.step_heap_mib[i] >= 0.05 || run.step_heap_mib[i] <= -0.05)
@@ -212,6 +230,11 @@ void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
   for (const ResidentGroup& group : ResidentByOwner())
     out << "rss " << group.kib << ' ' << group.owner << '\n';
   out << "total " << ResidentKib() << '\n';
+  for (const ResidentGroup& file : LargestLibraryFiles())
+    out << "file " << file.kib << ' ' << file.owner << '\n';
+  const uint64_t held = HeapFreeHeldBytes();
+  ReturnFreeHeap();
+  out << "held " << held << ' ' << ResidentKib() << '\n';
   out.close();
   std::filesystem::rename(result + ".part", result);
   SetQuitFlag(true);
