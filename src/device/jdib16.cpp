@@ -450,7 +450,7 @@ bool jDib16::Upload() {
   }
   const size_t count = static_cast<size_t>(textureWidth) * textureHeight;
   // An unlock without a lock of an image that let its copy go has nothing to send.
-  if (pixels.size() < count * BytesPerPixel(textureFormat)) return false;
+  if (count == 0 || pixels.size() < count * BytesPerPixel(textureFormat)) return false;
   std::vector<uint8_t> rgba(count * 4);
   ConvertToRgba(textureFormat, pixels.data(), count, rgba.data());
   return g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.data(), textureWidth * 4);

@@ -170,6 +170,8 @@ class BatchRecorder final : public BatchObserver {
 struct HeapStep {
   const char* step;
   uint64_t bytes;
+  // What the allocator held free then.
+  uint64_t free_held = HeapFreeHeldBytes();
 };
 
 // What each step of the stage's preload added to the heap in use, largest first.
@@ -297,14 +299,12 @@ void PrintStageMemory(const std::vector<HeapStep>& steps, const std::vector<Prel
   for (const ResidentGroup& group : groups)
     std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
   PrintLargestFiles(LargestLibraryFiles());
-  std::printf("  allocator's free memory held: %.1f MB\n",
-              static_cast<double>(HeapFreeHeldBytes()) / (1024.0 * 1024.0));
-  std::printf("  heap in use by step (MB):\n");
+  std::printf("  heap in use by step, and the allocator's free memory after it (MB):\n");
   uint64_t before = 0;
   for (const HeapStep& step : steps) {
-    std::printf(
-        "    %-52s %+7.1f\n", step.step,
-        (static_cast<double>(step.bytes) - static_cast<double>(before)) / (1024.0 * 1024.0));
+    std::printf("    %-52s %+7.1f %7.1f free\n", step.step,
+                (static_cast<double>(step.bytes) - static_cast<double>(before)) / (1024.0 * 1024.0),
+                static_cast<double>(step.free_held) / (1024.0 * 1024.0));
     before = step.bytes;
   }
   std::printf("  the preload's largest steps (MB):\n");
@@ -499,6 +499,8 @@ bool RunCrowdedStageCase(const Options& o) {
   own.MakeCurrent();
   g.SetBatchObserver(nullptr);
   heap.push_back({"the measured frames and the bare replay", HeapInUseBytes()});
+  // What the bare replay's own context freed is no part of the client's memory: give it back.
+  ReturnFreeHeap();
   PrintStageMemory(heap, preload);
   GetFieldServer().Disconnect();
   role.Stop();

@@ -46,6 +46,7 @@ struct StartupRun {
   std::vector<ResidentGroup> files;
   uint64_t heap_free_held = 0;
   int64_t resident_trimmed_kib = 0;
+  int64_t high_water_kib = 0;
 };
 
 double MonotonicNow() {
@@ -167,7 +168,7 @@ StartupRun StartOnce(const std::string& folder, const std::string& result,
       group.owner.erase(0, group.owner.find_first_not_of(' '));
       run.resident.push_back(group);
     } else if (kind == "total") {
-      in >> run.resident_kib;
+      in >> run.resident_kib >> run.high_water_kib;
     } else if (kind == "file") {
       ResidentGroup file;
       in >> file.kib;
@@ -185,8 +186,11 @@ void PrintMemory(const StartupRun& run) {
   uint64_t own = 0;
   for (const ResidentGroup& group : run.resident)
     if (group.owner == "heap" || group.owner == "anonymous maps") own += group.kib;
-  std::printf("memory at the login screen: %.1f MB resident, %.1f MB of it heap and anonymous\n",
-              static_cast<double>(run.resident_kib) / 1024.0, static_cast<double>(own) / 1024.0);
+  std::printf(
+      "memory at the login screen: %.1f MB resident, %.1f MB of it heap and anonymous "
+      "(high-water %.1f MB)\n",
+      static_cast<double>(run.resident_kib) / 1024.0, static_cast<double>(own) / 1024.0,
+      static_cast<double>(run.high_water_kib) / 1024.0);
   for (const ResidentGroup& group : run.resident)
     std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
   PrintLargestFiles(run.files);
@@ -229,7 +233,7 @@ void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
         << '\n';
   for (const ResidentGroup& group : ResidentByOwner())
     out << "rss " << group.kib << ' ' << group.owner << '\n';
-  out << "total " << ResidentKib() << '\n';
+  out << "total " << ResidentKib() << ' ' << ResidentHighWaterKib() << '\n';
   for (const ResidentGroup& file : LargestLibraryFiles())
     out << "file " << file.kib << ' ' << file.owner << '\n';
   const uint64_t held = HeapFreeHeldBytes();
