@@ -334,7 +334,7 @@ jFile& OpenImageRecordFile(const std::u16string& path) {
     std::filesystem::file_time_type written;
     uintmax_t size = 0;
   };
-  thread_local OpenRecordFile open;
+  thread_local OpenRecordFile cached;
   const std::optional<std::filesystem::path> resolved = ResolveDataPath(path);
   std::error_code error;
   const std::filesystem::path where =
@@ -344,17 +344,18 @@ jFile& OpenImageRecordFile(const std::u16string& path) {
                     : std::filesystem::last_write_time(where, error);
   const uintmax_t size = where.empty() || error ? 0 : std::filesystem::file_size(where, error);
   if (where.empty() || error) {
-    open.file.Close();
-    return open.file;
+    cached.file.Close();
+    return cached.file;
   }
-  if (!open.file.IsOpen() || open.where != where || open.written != written || open.size != size) {
-    open.file.Close();
-    open.file.Open(path.c_str(), jFile::kBinaryRead);
-    open.where = where;
-    open.written = written;
-    open.size = size;
+  if (!cached.file.IsOpen() || cached.where != where || cached.written != written ||
+      cached.size != size) {
+    cached.file.Close();
+    cached.file.Open(path.c_str(), jFile::kBinaryRead);
+    cached.where = where;
+    cached.written = written;
+    cached.size = size;
   }
-  return open.file;
+  return cached.file;
 }
 
 bool jDib16::LoadFile(const char16_t* path) {
