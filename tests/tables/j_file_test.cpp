@@ -158,7 +158,14 @@ TEST_F(JFileTest, OpenCloseStateAndMessages) {
   EXPECT_EQ(file.OpenCount(), 1);
   EXPECT_EQ(std::u16string(file.GetPath()), u"\\data\\some file.dat");
   EXPECT_EQ(file.Length(), 1);
+  EXPECT_EQ(file.Tell(), 0);
+  char first = 0;
+  ASSERT_TRUE(file.Read(&first, 1));
+  EXPECT_EQ(file.Tell(), 1) << "the position after a read";
+  EXPECT_EQ(file.Length(), 1);
+  EXPECT_EQ(file.Tell(), 1) << "the length leaves the position";
   EXPECT_EQ(file.Close(), 1);
+  EXPECT_EQ(file.Tell(), -1);
   EXPECT_EQ(file.Close(), 0);
   EXPECT_EQ(file.OpenCount(), 0);
   char c;
