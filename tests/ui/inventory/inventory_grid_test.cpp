@@ -133,7 +133,7 @@ TEST_F(InventoryGridTest, ACountedItemOpensTheQuantityBoxWithItsCount) {
   EXPECT_TRUE(sent_.sent.empty());
   EXPECT_EQ(box.visible, 1);
   EXPECT_EQ(box.GetIMEEditBox(33002)->buffer.text, u"37");
-  EXPECT_EQ(box.GetButton(33003)->value, 6u);
+  EXPECT_EQ(box.GetButton(33003)->userValue1, 6) << "the purpose the OK button answers by";
   EXPECT_EQ(Inventory().QuantityCell, 6);
 }
 
