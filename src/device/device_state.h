@@ -17,6 +17,10 @@ struct DeviceState {
   // The 256 x 256 A1R5G5B5 image translucent characters are composed in; the 3D start-up
   // creates it and owns it, null before and after.
   jDib16* compositionImage = nullptr;
+  // What the images hold, for the memory figures: their textures' bytes in the driver (four a
+  // texel) and their CPU copies' bytes.
+  int64_t imageTextureBytes = 0;
+  int64_t imageCopyBytes = 0;
 };
 extern DeviceState g_DeviceState;
 extern jDib16*& CompositionImage;

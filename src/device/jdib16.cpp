@@ -9,6 +9,7 @@
 #include "core/screen_size.h"
 #include "device/blitters16.h"
 #include "device/dds_decoder.h"
+#include "device/device_state.h"
 #include "platform/log_sink.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -120,6 +121,8 @@ jDib16::jDib16() {
 
 jDib16::~jDib16() {
   ReleaseTexture();
+  std::vector<uint8_t>().swap(pixels);
+  CountMemory();
   child[0].reset();
   child[1].reset();
 }
@@ -132,7 +135,18 @@ void jDib16::ReleaseTexture() {
   textureFormat = D3DFMT_UNKNOWN;
   std::vector<uint8_t>().swap(pixels);
   sourcePath_.reset();
+  CountMemory();
   if (TextureCount > 0) --TextureCount;
+}
+
+void jDib16::CountMemory() {
+  const int64_t texture_bytes = texture != 0 ? textureBytes_ : 0;
+  const int64_t copy_bytes = static_cast<int64_t>(pixels.capacity());
+  DeviceState& state = g_DeviceState;
+  state.imageTextureBytes += texture_bytes - countedTextureBytes_;
+  state.imageCopyBytes += copy_bytes - countedCopyBytes_;
+  countedTextureBytes_ = texture_bytes;
+  countedCopyBytes_ = copy_bytes;
 }
 
 void jDib16::Reset() {
@@ -289,6 +303,7 @@ void jDib16::LetPixelsGo(const jFile& file, int64_t start) {
   sourceOffset_ = start;
   sourceLength_ = file.Length();
   std::vector<uint8_t>().swap(pixels);
+  CountMemory();
 }
 
 // Reads the record again for a lock. One try: a record that no longer reads as it did leaves the
@@ -322,6 +337,7 @@ bool jDib16::RestorePixels() {
     PlatformLog("image: the record in [" + Utf16ToUtf8(*path) +
                 "] no longer reads as it did; its pixels are not given");
   }
+  CountMemory();
   return ok;
 }
 
@@ -406,7 +422,9 @@ bool jDib16::CreateTexture(TextureHandle* out, uint32_t width, uint32_t height, 
     ++TextureCount;
     texture = t;
     textureFormat = format;
+    textureBytes_ = int64_t{width} * height * 4;
     pixels = std::move(data);
+    CountMemory();
     if (out != nullptr) *out = t;
     return true;
   }
@@ -420,7 +438,9 @@ bool jDib16::CreateTexture(TextureHandle* out, uint32_t width, uint32_t height, 
   ++TextureCount;
   texture = t;
   textureFormat = format;
+  textureBytes_ = int64_t{width} * height * 4;
   pixels.assign(static_cast<size_t>(width) * height * BytesPerPixel(format), 0);
+  CountMemory();
   if (out != nullptr) *out = t;
   return true;
 }
@@ -434,6 +454,8 @@ uint8_t* jDib16::Lock(uint32_t* pitch) {
 }
 
 void jDib16::Unlock() {
+  // Owners write the copy they were given, and some replace it.
+  CountMemory();
   if (texture != 0) Upload();
 }
 

@@ -106,6 +106,8 @@ class jDib16 {
   bool ReadRecordPixels(jFile& file, D3DFORMAT format);
   void LetPixelsGo(const jFile& file, int64_t start);
   bool RestorePixels();
+  // Brings the device's memory figures up to this image's texture and copy.
+  void CountMemory();
   void DrawRotated(int32_t x, int32_t y, int32_t width, int32_t height, float angle,
                    uint32_t colour, float shiftX, float shiftY);
 
@@ -114,6 +116,10 @@ class jDib16 {
   std::shared_ptr<const std::u16string> sourcePath_;
   int64_t sourceOffset_ = -1;
   int64_t sourceLength_ = -1;
+  // The texture's bytes in the driver, and what this image last added to the memory figures.
+  int64_t textureBytes_ = 0;
+  int64_t countedTextureBytes_ = 0;
+  int64_t countedCopyBytes_ = 0;
 };
 
 // The file that image records are read from, kept open per thread: the records of one file are

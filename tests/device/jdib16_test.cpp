@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/screen_size.h"
+#include "device/device_state.h"
 #include "device/render_device.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/log_sink.h"
@@ -153,6 +154,30 @@ TEST_F(ImageCopyTest, BlankTexturesAndRecordsReadWithoutACopyKeepTheirWays) {
   image.Reset();
   EXPECT_EQ(image.Lock(&pitch), nullptr);
   EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(ImageCopyTest, TheMemoryFiguresFollowTexturesAndCopies) {
+  const int64_t textures = g_DeviceState.imageTextureBytes;
+  const int64_t copies = g_DeviceState.imageCopyBytes;
+  WriteFile("img.bin", Record(3, 0, 2, 1, 2, {0x00, 0x80, 0x00, 0x80}));
+  {
+    jDib16 image;
+    ASSERT_TRUE(image.LoadFile(u"img.bin"));
+    EXPECT_EQ(g_DeviceState.imageTextureBytes - textures, 8);
+    EXPECT_EQ(g_DeviceState.imageCopyBytes - copies, 0);
+    uint32_t pitch = 0;
+    ASSERT_NE(image.Lock(&pitch), nullptr);
+    EXPECT_EQ(g_DeviceState.imageCopyBytes - copies, 4);
+    jDib16 blank;
+    ASSERT_TRUE(blank.CreateTexture(nullptr, 4, 4, D3DFMT_A8R8G8B8, nullptr, 0));
+    EXPECT_EQ(g_DeviceState.imageTextureBytes - textures, 8 + 64);
+    EXPECT_EQ(g_DeviceState.imageCopyBytes - copies, 4 + 64);
+    image.Reset();
+    EXPECT_EQ(g_DeviceState.imageTextureBytes - textures, 64);
+    EXPECT_EQ(g_DeviceState.imageCopyBytes - copies, 64);
+  }
+  EXPECT_EQ(g_DeviceState.imageTextureBytes, textures);
+  EXPECT_EQ(g_DeviceState.imageCopyBytes, copies);
 }
 
 TEST_F(ImageCopyTest, AnUnlockWithoutALockSendsNothingAndKeepsTheTexels) {

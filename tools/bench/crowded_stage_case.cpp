@@ -22,6 +22,7 @@
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "device/device_state.h"
 #include "device/render_device.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -299,6 +300,7 @@ void PrintStageMemory(const std::vector<HeapStep>& steps, const std::vector<Prel
   for (const ResidentGroup& group : groups)
     std::printf("  %-44s %7.1f MB\n", group.owner.c_str(), static_cast<double>(group.kib) / 1024.0);
   PrintLargestFiles(LargestLibraryFiles());
+  PrintImageMemory(g_DeviceState.imageTextureBytes, g_DeviceState.imageCopyBytes);
   std::printf("  heap in use by step, and the allocator's free memory after it (MB):\n");
   uint64_t before = 0;
   for (const HeapStep& step : steps) {

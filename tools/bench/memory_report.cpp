@@ -27,4 +27,10 @@ void PrintLargestFiles(const std::vector<ResidentGroup>& files) {
   }
 }
 
+void PrintImageMemory(int64_t texture_bytes, int64_t copy_bytes) {
+  std::printf("  images: textures %.1f MB in the driver's heap, CPU copies %.1f MB\n",
+              static_cast<double>(texture_bytes) / (1024.0 * 1024.0),
+              static_cast<double>(copy_bytes) / (1024.0 * 1024.0));
+}
+
 }  // namespace vaelmoor::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/process_memory.h"
@@ -10,5 +11,7 @@ namespace vaelmoor::bench {
 std::vector<ResidentGroup> LargestLibraryFiles();
 // Prints them, indented under the memory by owner.
 void PrintLargestFiles(const std::vector<ResidentGroup>& files);
+// Prints what the images hold: their textures in the driver and their CPU copies.
+void PrintImageMemory(int64_t texture_bytes, int64_t copy_bytes);
 
 }  // namespace vaelmoor::bench
