@@ -225,13 +225,16 @@ void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
       PacketErrorNotice(38);
       break;
     }
+    read_ = at + whole;
     const unsigned int unpacked =
         lzf_decompress(front + kFieldMsgHeaderSize, size, out, kFieldRecvCapacity);
     if (unpacked == 0 || unpacked < unpacked_dirty_) [[unlikely]]
       ClearStale(unpacked);
     unpacked_dirty_ = unpacked;
-    read_ = at + whole;
-    OnPacket(unpacked >= 4 ? GetLe16(out + 2) : 0, out, unpacked);
+    // A body too short for a type (or none: the area is zeroed) goes to the default as type 0.
+    uint32_t id = GetLe16(out + 2);
+    if (unpacked < 4) id = 0;
+    OnPacket(id, out, unpacked);
   }
   cutting_ = false;
   // What is left moves to the front of the buffer once, at the end.
