@@ -80,6 +80,7 @@ uint32_t CFieldServer::Connect(uint32_t argument, uint32_t, const std::string& a
     // A new stream starts at a message boundary: nothing of an earlier link is cut with it.
     received_ = 0;
     read_ = 0;
+    pending_ = 0;
     SelectEvents(kFieldServerMessage, kFdRead | kFdWrite | kFdClose);
     close_notice_ = 0;
     return 1;
