@@ -186,13 +186,20 @@ void PrintMemory(const StartupRun& run) {
 // and the client is asked to end.
 void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
   const auto start = Clock::now();
+  bool moved = false;
   bool fading = false;
   while (!stop.load()) {
     const bool login = ChapterIndex.load() == kChapterLogin && ChapterPhase.load() >= 3;
-    // Splits the wait for the screen into the chapter's way to its fade and the fade itself.
+    // Splits the wait for the screen into the connection thread's wait (it sleeps 100 ms from
+    // its start, then looks every 10 ms), the fixed-step update that then starts the fade, and
+    // the fade itself.
+    if (login && !moved) {
+      moved = true;
+      MarkStartupStep("login chapter until the connection thread moves it on");
+    }
     if (login && !fading && ScreenFadeAlpha.load() < 255) {
       fading = true;
-      MarkStartupStep("login chapter until its fade begins");
+      MarkStartupStep("the next update, which begins the fade");
     }
     if (login && ScreenFadeAlpha.load() <= 0) break;
     if (Seconds(start) > kChildSeconds - 5) {
