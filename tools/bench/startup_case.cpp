@@ -34,6 +34,8 @@ constexpr int kChildSeconds = 60;
 struct StartupRun {
   bool shown = false;
   double total_ms = 0;
+  // To the last step before the connection thread starts: what the client's own work moves.
+  double before_thread_ms = 0;
   // Each step's own time and the heap it left held, in mark order.
   std::vector<std::string> steps;
   std::vector<double> step_ms;
@@ -150,6 +152,8 @@ StartupRun StartOnce(const std::string& folder, const std::string& result,
                                   (1024.0 * 1024.0));
       previous = seconds;
       previous_heap = heap;
+      if (name == "100 ms wait, scene environment and word lists")
+        run.before_thread_ms = (seconds - began) * 1000.0;
       if (name == "login screen fully shown") {
         run.shown = true;
         run.total_ms = (seconds - began) * 1000.0;
@@ -282,6 +286,14 @@ bool RunStartupCase(const Options& o) {
   const double median = Median(totals);
   std::printf("start-up to the login screen fully shown: %.0f ms median (%.0f-%.0f), %d starts\n",
               median, totals.front(), totals.back(), starts);
+  // From the connection thread's start the way is fixed: its 100 ms sleep and 10 ms poll, the
+  // update that begins the fade (up to 25 ms later) and the fade's 12 steps of 25 ms.
+  std::vector<double> before_thread;
+  for (const StartupRun& run : runs) before_thread.push_back(run.before_thread_ms);
+  std::printf(
+      "  until the connection thread starts: %.0f ms median, 110 ms of it the start-up's "
+      "waits\n",
+      Median(before_thread));
   // Each step's median over the starts; every start has the same steps.
   const StartupRun& first = runs.front();
   for (size_t s = 0; s < first.steps.size(); ++s) {
