@@ -600,6 +600,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1050001, "%s invites you to a party. Join?"},
       {100035, "Move to channel %d?"},
       {100040, "You got %s."},
+      // The level-up line, the walking Enter's refusal and a weapon without ammunition.
+      {1010043, "Level up!"},
+      {1043012, "Stand still to chat."},
+      {1015192, "You have no ammunition."},
   };
   return texts;
 }
