@@ -112,6 +112,8 @@ void GraphicsDevice::DeleteTexture(TextureHandle texture) {
 
 void GraphicsDevice::BindTexture(TextureHandle texture) {
   if (!CheckThread("BindTexture")) return;
+  // The bound texture is always a live one (deleting it unbinds it): binding it again is free.
+  if (texture == bound_) return;
   int w = 0, h = 0;
   bound_ = (texture != 0 && TextureSize(texture, w, h)) ? texture : 0;
 }

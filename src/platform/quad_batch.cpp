@@ -56,7 +56,7 @@ bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
 
 void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c, uint32_t factor,
                            const BatchTarget& target) {
-  BatchVertex* fan = AddFan(key, 4);
+  BatchVertex* fan = AddFan(key, 4, factor);
   if (fan == nullptr) return;
   for (int i = 0; i < 4; ++i) {
     const float ax = xyz[i * 3 + 0];
@@ -79,7 +79,7 @@ void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c
 
 void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int count,
                              uint32_t factor, const BatchTarget& target) {
-  BatchVertex* fan = AddFan(key, count);
+  BatchVertex* fan = AddFan(key, count, factor);
   if (fan == nullptr) return;
   for (int i = 0; i < count; ++i) {
     const ScreenVertex& s = in[i];
@@ -96,16 +96,23 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
   }
 }
 
-BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count) {
+BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor) {
   if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return nullptr;
-  if (empty()) key_ = key;
+  if (empty()) {
+    key_ = key;
+    white_ = true;
+  }
+  white_ = white_ && factor == 0xFFFFFFFFu;
   const size_t first_index = vertices_.size();
   const auto first = static_cast<uint16_t>(first_index);
   vertices_.resize(first_index + static_cast<size_t>(count));
+  const size_t first_listed = indices_.size();
+  indices_.resize(first_listed + 3 * static_cast<size_t>(count - 2));
+  uint16_t* listed = indices_.data() + first_listed;
   for (int i = 1; i + 1 < count; ++i) {
-    indices_.push_back(first);
-    indices_.push_back(static_cast<uint16_t>(first + i));
-    indices_.push_back(static_cast<uint16_t>(first + i + 1));
+    *listed++ = first;
+    *listed++ = static_cast<uint16_t>(first + i);
+    *listed++ = static_cast<uint16_t>(first + i + 1);
   }
   return vertices_.data() + first_index;
 }

@@ -54,6 +54,8 @@ class QuadBatch {
   const BatchKey& key() const { return key_; }
   const std::vector<BatchVertex>& vertices() const { return vertices_; }
   const std::vector<uint16_t>& indices() const { return indices_; }
+  // True while every queued fan's factor is opaque white.
+  bool white() const { return white_; }
 
   // True when a fan of `count` vertices drawn with `key` must wait for a flush first.
   bool NeedsFlushFor(const BatchKey& key, int count) const;
@@ -68,9 +70,10 @@ class QuadBatch {
  private:
   // Room for a fan of `count` vertices at the end of the queue, its triangles listed; null for
   // a count no fan may have.
-  BatchVertex* AddFan(const BatchKey& key, int count);
+  BatchVertex* AddFan(const BatchKey& key, int count, uint32_t factor);
 
   BatchKey key_;
+  bool white_ = true;
   std::vector<BatchVertex> vertices_;
   std::vector<uint16_t> indices_;
 };

@@ -121,6 +121,75 @@ TEST_F(GlGraphicsTest, ModulateAndAddColourOperations) {
   ExpectNear(Pixel(0, 0), 0xFFFFC0FF, "add saturates");
 }
 
+// A white factor leaves the texel as it is under modulate and saturates under add, whether the
+// batch is all white or mixes white and coloured draws.
+TEST_F(GlGraphicsTest, WhiteAndColouredFactorsInOneBatchEachGiveTheirColour) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t texel[4] = {0x80, 0x40, 0xF0, 0xFF};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, texel, 4));
+  g_->BindTexture(t);
+  g_->SetBlendEnabled(false);
+  struct Case {
+    TextureOp op;
+    uint32_t white, coloured;  // what a white and a 0xFF8080FF factor give
+  } cases[] = {{TextureOp::kModulate, 0xFF8040F0, 0xFF4020F0},
+               {TextureOp::kAdd, 0xFFFFFFFF, 0xFFFFC0FF}};
+  for (const Case& c : cases) {
+    g_->SetColorOp(c.op);
+    g_->Clear(0, 1.0f);
+    g_->SetTextureFactor(0xFFFFFFFF);
+    Rect(0, 0, 2, 2);  // a batch of white alone
+    ExpectNear(Pixel(0, 0), c.white, "white alone");
+    Rect(0, 0, 2, 2);
+    g_->SetTextureFactor(0xFF8080FF);
+    Rect(2, 0, 4, 2);  // joins the white one's batch
+    ExpectNear(Pixel(0, 0), c.white, "white beside coloured");
+    ExpectNear(Pixel(2, 0), c.coloured, "coloured beside white");
+  }
+}
+
+// The default alpha test ("not 0") is left out where it cannot change a pixel; where it can (no
+// blend, an additive blend, depth written) a fragment of alpha 0 must still be dropped.
+TEST_F(GlGraphicsTest, AlphaZeroFragmentsLeaveTheTargetUnderEveryBlendAndDepthWrite) {
+  struct Case {
+    const char* name;
+    bool blend;
+    BlendFactor src, dest;
+  } cases[] = {
+      {"normal blend", true, BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha},
+      {"additive by alpha", true, BlendFactor::kSrcAlpha, BlendFactor::kOne},
+      {"one, one", true, BlendFactor::kOne, BlendFactor::kOne},
+      {"no blend", false, BlendFactor::kOne, BlendFactor::kZero},
+  };
+  g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+  for (const Case& c : cases) {
+    for (bool depth : {false, true}) {
+      g_->SetDepth(false, false, CompareFunc::kLessEqual);
+      g_->SetBlendEnabled(c.blend);
+      g_->SetBlendFunc(c.src, c.dest);
+      g_->Clear(0xFF204060, 1.0f);
+      g_->SetDepth(depth, depth, CompareFunc::kLessEqual);
+      g_->SetTextureFactor(0x00FF8000);  // alpha 0
+      const ScreenVertex nearer[4] = {{-0.5f, -0.5f, 0.2f, 1, 0, 0},
+                                      {3.5f, -0.5f, 0.2f, 1, 0, 0},
+                                      {3.5f, 3.5f, 0.2f, 1, 0, 0},
+                                      {-0.5f, 3.5f, 0.2f, 1, 0, 0}};
+      g_->DrawScreenFan(nearer, 4);
+      EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0x204060u) << c.name << (depth ? ", depth" : "");
+      if (!depth) continue;
+      // The dropped fragment wrote no depth: a farther opaque draw still lands.
+      g_->SetBlendEnabled(false);
+      g_->SetTextureFactor(0xFF00FF00);
+      ScreenVertex farther[4];
+      std::copy(nearer, nearer + 4, farther);
+      for (ScreenVertex& v : farther) v.z = 0.6f;
+      g_->DrawScreenFan(farther, 4);
+      EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0x00FF00u) << c.name << ": depth written by alpha 0";
+    }
+  }
+  g_->SetDepth(false, false, CompareFunc::kLessEqual);
+}
+
 TEST_F(GlGraphicsTest, AddressingModesRepeatTheTextureTheirWay) {
   const TextureHandle t = g_->CreateTexture(2, 1);
   const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue

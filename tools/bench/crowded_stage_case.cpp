@@ -380,12 +380,14 @@ bool RunCrowdedStageCase(const Options& o) {
   int frame = 20;
   double submit = 0;
   uint64_t calls = 0;
+  // Only the frame the bare side replays is copied: the copying is the bench's, not the client's.
+  bool record = false;
   auto client = [&] {
     TopUp(s, crowd, ++frame);
     stage.Update();
     const uint64_t before = g.draw_calls();
     recorder.batches.clear();
-    recorder.recording = true;
+    recorder.recording = record;
     const auto t = Clock::now();
     const double cpu = ThreadCpuSeconds();
     draw();
@@ -410,7 +412,9 @@ bool RunCrowdedStageCase(const Options& o) {
   std::printf("crowded stage update                         %.3f ms median\n", update * 1000.0);
 
   // The bare replay: the last frame's triangles, one draw per run of a texture and blend.
+  record = true;
   client();
+  record = false;
   const std::vector<RecordedBatch> frame_batches = recorder.batches;
   auto bare_gl = std::make_unique<BareGl>(GetScreenWidth(), GetScreenHeight());
   if (!bare_gl->ok()) return fail("no bare context");
