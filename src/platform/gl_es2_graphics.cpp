@@ -500,7 +500,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       batch_.Clear();
       return;
     }
-    const std::vector<BatchVertex>& v = batch_.vertices();
+    const BatchVertex* v = batch_.vertices().data();
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].x);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].u);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].r);

@@ -1,5 +1,7 @@
 #include "platform/quad_batch.h"
 
+#include <algorithm>
+
 namespace vaelmoor {
 namespace {
 
@@ -17,11 +19,21 @@ void ToGlClip(BatchVertex& v, const BatchTarget& target) {
   v.z = v.z * 2.0f - v.w;
 }
 
-void SetFactor(BatchVertex& v, uint32_t argb) {
-  v.r = static_cast<float>((argb >> 16) & 0xFF) / 255.0f;
-  v.g = static_cast<float>((argb >> 8) & 0xFF) / 255.0f;
-  v.b = static_cast<float>(argb & 0xFF) / 255.0f;
-  v.a = static_cast<float>((argb >> 24) & 0xFF) / 255.0f;
+struct FactorColour {
+  float r, g, b, a;
+};
+
+FactorColour FactorOf(uint32_t argb) {
+  return {static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
+          static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
+          static_cast<float>((argb >> 24) & 0xFF) / 255.0f};
+}
+
+void SetFactor(BatchVertex& v, const FactorColour& f) {
+  v.r = f.r;
+  v.g = f.g;
+  v.b = f.b;
+  v.a = f.a;
 }
 
 }  // namespace
@@ -51,13 +63,17 @@ BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {
 
 bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
   if (empty()) return false;
-  return !(key == key_) || vertices_.size() + static_cast<size_t>(count) > kMaxVertices;
+  return !(key == key_) || vertex_count_ + static_cast<size_t>(count) > kMaxVertices;
 }
 
 void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c, uint32_t factor,
                            const BatchTarget& target) {
   BatchVertex* fan = AddFan(key, 4, factor);
   if (fan == nullptr) return;
+  // Built here and copied once: written straight to the queue, whose floats the constants might
+  // share, every constant would be read again for each vertex.
+  BatchVertex quad[4];
+  const FactorColour colour = FactorOf(factor);
   for (int i = 0; i < 4; ++i) {
     const float ax = xyz[i * 3 + 0];
     const float ay = xyz[i * 3 + 1];
@@ -65,7 +81,7 @@ void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c
     // texture coordinates scale by c1.zw and move by c1.xy.
     const float r0[4] = {ax * c[2], ay * c[3], c[10], c[11]};
     const float r1[4] = {Dot4(r0, c + 16) + c[0], Dot4(r0, c + 20) + c[1], c[10], c[11]};
-    BatchVertex& v = fan[i];
+    BatchVertex& v = quad[i];
     v.x = Dot4(r1, c + 32);
     v.y = Dot4(r1, c + 36);
     v.w = Dot4(r1, c + 44);
@@ -73,14 +89,16 @@ void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c
     v.u = ax * c[6] + c[4];
     v.v = ay * c[7] + c[5];
     ToGlClip(v, target);
-    SetFactor(v, factor);
+    SetFactor(v, colour);
   }
+  std::copy(quad, quad + 4, fan);
 }
 
 void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int count,
                              uint32_t factor, const BatchTarget& target) {
   BatchVertex* fan = AddFan(key, count, factor);
   if (fan == nullptr) return;
+  const FactorColour colour = FactorOf(factor);
   for (int i = 0; i < count; ++i) {
     const ScreenVertex& s = in[i];
     const float w = s.rhw != 0.0f ? 1.0f / s.rhw : 1.0f;
@@ -92,7 +110,7 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
     v.u = s.u;
     v.v = s.v;
     ToGlClip(v, target);
-    SetFactor(v, factor);
+    SetFactor(v, colour);
   }
 }
 
@@ -103,11 +121,15 @@ BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor) 
     white_ = true;
   }
   white_ = white_ && factor == 0xFFFFFFFFu;
-  const size_t first_index = vertices_.size();
+  const size_t first_index = vertex_count_;
   const auto first = static_cast<uint16_t>(first_index);
-  vertices_.resize(first_index + static_cast<size_t>(count));
-  const size_t first_listed = indices_.size();
-  indices_.resize(first_listed + 3 * static_cast<size_t>(count - 2));
+  const size_t first_listed = index_count_;
+  vertex_count_ += static_cast<size_t>(count);
+  index_count_ += 3 * static_cast<size_t>(count - 2);
+  // The storage only grows (filled once); the counts say how much of it is queued.
+  if (vertices_.size() < vertex_count_)
+    vertices_.resize(std::max(vertex_count_, 2 * vertices_.size()));
+  if (indices_.size() < index_count_) indices_.resize(std::max(index_count_, 2 * indices_.size()));
   uint16_t* listed = indices_.data() + first_listed;
   for (int i = 1; i + 1 < count; ++i) {
     *listed++ = first;
@@ -118,8 +140,8 @@ BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor) 
 }
 
 void QuadBatch::Clear() {
-  vertices_.clear();
-  indices_.clear();
+  vertex_count_ = 0;
+  index_count_ = 0;
 }
 
 }  // namespace vaelmoor

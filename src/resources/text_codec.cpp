@@ -44,7 +44,8 @@ bool IsLeadByte(uint8_t byte) {
 
 uint16_t NextCharCode(std::string_view text, std::size_t i, std::size_t& length) {
   const uint8_t lead = static_cast<uint8_t>(text[i]);
-  if (IsLeadByte(lead) && i + 1 < text.size()) {
+  // No code page leads with an ASCII byte: the code page is not asked for one.
+  if (lead >= 0x80 && IsLeadByte(lead) && i + 1 < text.size()) {
     length = 2;
     return static_cast<uint16_t>(lead * 256 + static_cast<uint8_t>(text[i + 1]));
   }

@@ -167,6 +167,12 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
     run.clear();
   };
 
+  // A text without tags, drawn whole, is one run: the walk below would copy it byte by byte.
+  if (start == 0 && end == length && length <= 511 && text.find('{') == std::string_view::npos) {
+    run.assign(text);
+    queue(colour);
+    return before;
+  }
   for (std::size_t i = 0; i < text.size();) {
     if (StartsTag(text, i)) {
       const std::size_t close = text.find('}', i + 1);

@@ -57,7 +57,8 @@ TEST(QuadBatchTest, FansBecomeTrianglesUpToTheIndexLimit) {
   batch.AddScreenFan(key, fan, 4, 0xFFFFFFFF, target);
   batch.AddScreenFan(key, fan, 5, 0xFFFFFFFF, target);
   EXPECT_EQ(batch.vertices().size(), 9u);
-  EXPECT_EQ(batch.indices(), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 4, 7, 8}));
+  EXPECT_EQ(std::vector<uint16_t>(batch.indices().begin(), batch.indices().end()),
+            (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 4, 7, 8}));
   EXPECT_FALSE(batch.NeedsFlushFor(key, 4));
   EXPECT_TRUE(batch.NeedsFlushFor(BatchKey::From(PipelineState{}, 2), 4));
 
@@ -69,6 +70,12 @@ TEST(QuadBatchTest, FansBecomeTrianglesUpToTheIndexLimit) {
   full.Clear();
   EXPECT_TRUE(full.empty());
   EXPECT_FALSE(full.NeedsFlushFor(BatchKey::From(PipelineState{}, 5), 3));
+  // A cleared queue starts again from its first vertex, over the storage it keeps.
+  full.AddScreenFan(key, fan, 4, 0xFFFFFFFF, target);
+  ASSERT_EQ(full.vertices().size(), 4u);
+  EXPECT_FLOAT_EQ(full.vertices()[3].x, batch.vertices()[3].x);
+  EXPECT_EQ(std::vector<uint16_t>(full.indices().begin(), full.indices().end()),
+            (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));
 }
 
 // Screen pixels map to clip space with the device's half-pixel move and the factor per vertex;

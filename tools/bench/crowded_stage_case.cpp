@@ -153,7 +153,7 @@ class BatchRecorder final : public BatchObserver {
     r.key = batch.key();
     for (const BatchVertex& v : batch.vertices())
       r.vertices.insert(r.vertices.end(), {v.x, v.y, v.z, v.w, v.u, v.v, v.r, v.g, v.b, v.a});
-    r.indices = batch.indices();
+    r.indices.assign(batch.indices().begin(), batch.indices().end());
     for (uint16_t index : batch.indices()) {
       const BatchVertex& v = batch.vertices()[index];
       const float w = v.w != 0 ? v.w : 1.0f;
