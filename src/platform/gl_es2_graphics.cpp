@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/log_sink.h"
@@ -221,6 +223,64 @@ struct GlTexture {
   bool applied_valid = false;
 };
 
+// The live textures by handle: a handle is its slot's number with the slot's reuse count above
+// it, so that finding one is an index and a handle kept past its texture's deletion finds
+// nothing. Freed slots are used again oldest first, which keeps a slot's count from coming round
+// soon.
+class TextureTable {
+ public:
+  static constexpr uint32_t kSlotBits = 20;
+  static constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
+
+  GlTexture* Find(TextureHandle handle) {
+    const uint32_t number = handle & kSlotMask;
+    if (number == 0 || number > slots_.size()) return nullptr;
+    Slot& slot = slots_[number - 1];
+    return slot.handle == handle ? &slot.texture : nullptr;
+  }
+  const GlTexture* Find(TextureHandle handle) const {
+    return const_cast<TextureTable*>(this)->Find(handle);
+  }
+  // 0 when every slot is taken.
+  TextureHandle Add(const GlTexture& texture) {
+    uint32_t number = 0;
+    if (!free_.empty()) {
+      number = free_.front();
+      free_.pop_front();
+    } else if (slots_.size() < kSlotMask) {
+      slots_.emplace_back();
+      number = static_cast<uint32_t>(slots_.size());
+    } else {
+      return 0;
+    }
+    Slot& slot = slots_[number - 1];
+    slot.reuse = (slot.reuse + 1) & (0xFFFFFFFFu >> kSlotBits);
+    slot.handle = (slot.reuse << kSlotBits) | number;
+    slot.texture = texture;
+    return slot.handle;
+  }
+  void Remove(TextureHandle handle) {
+    if (Find(handle) == nullptr) return;
+    const uint32_t number = handle & kSlotMask;
+    slots_[number - 1].handle = 0;
+    free_.push_back(number);
+  }
+  template <typename F>
+  void ForEach(F f) {
+    for (Slot& slot : slots_)
+      if (slot.handle != 0) f(slot.texture);
+  }
+
+ private:
+  struct Slot {
+    TextureHandle handle = 0;  // 0 while free
+    uint32_t reuse = 0;
+    GlTexture texture;
+  };
+  std::vector<Slot> slots_;
+  std::deque<uint32_t> free_;
+};
+
 struct GlTarget {
   GLuint fbo = 0;
   GLuint depth = 0;
@@ -249,7 +309,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       glDeleteFramebuffers(1, &target.fbo);
       glDeleteRenderbuffers(1, &target.depth);
     }
-    for (auto& [handle, texture] : textures_) glDeleteTextures(1, &texture.id);
+    textures_.ForEach([](GlTexture& texture) { glDeleteTextures(1, &texture.id); });
     for (GlProgram& program : programs_)
       if (program.id != 0) glDeleteProgram(program.id);
     if (vertex_shader_ != 0) glDeleteShader(vertex_shader_);
@@ -305,18 +365,18 @@ class GlEs2Graphics final : public GraphicsDevice {
       glDeleteTextures(1, &texture.id);
       return 0;
     }
-    const TextureHandle handle = next_handle_++;
-    textures_[handle] = texture;
+    const TextureHandle handle = textures_.Add(texture);
+    if (handle == 0) glDeleteTextures(1, &texture.id);
     return handle;
   }
 
   bool DoUpdateTexture(TextureHandle handle, int x, int y, int width, int height,
                        const uint8_t* rgba, int pitch) override {
-    auto it = textures_.find(handle);
-    if (it == textures_.end()) return false;
+    const GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr) return false;
     // Draws queued with the old texels go first.
     if (batch_.key().texture == handle) Flush();
-    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    glBindTexture(GL_TEXTURE_2D, texture->id);
     applied_.texture_valid = false;
     if (pitch == width * 4) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -330,19 +390,19 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoDeleteTexture(TextureHandle handle) override {
-    auto it = textures_.find(handle);
-    if (it == textures_.end()) return;
+    const GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr) return;
     if (batch_.key().texture == handle) Flush();
-    glDeleteTextures(1, &it->second.id);
+    glDeleteTextures(1, &texture->id);
     applied_.texture_valid = false;
-    textures_.erase(it);
+    textures_.Remove(handle);
   }
 
   bool TextureSize(TextureHandle handle, int& width, int& height) const override {
-    auto it = textures_.find(handle);
-    if (it == textures_.end()) return false;
-    width = it->second.width;
-    height = it->second.height;
+    const GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr) return false;
+    width = texture->width;
+    height = texture->height;
     return true;
   }
 
@@ -358,7 +418,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           textures_[target.colour].id, 0);
+                           textures_.Find(target.colour)->id, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     BindFramebuffer(current_target_);
@@ -531,7 +591,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (program == nullptr) return false;
     UseProgram(variant);
     if ((variant & kVariantAlphaTest) != 0) {
-      const float func = static_cast<float>(k.alpha_func);
+      const float func = k.alpha_test ? static_cast<float>(k.alpha_func)
+                                      : static_cast<float>(CompareFunc::kAlways);
       const float ref = static_cast<float>(k.alpha_ref);
       if (program->alpha_func != func) glUniform1f(program->u_alpha_func, func);
       if (program->alpha_ref != ref) glUniform1f(program->u_alpha_ref, ref);
@@ -561,9 +622,9 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (all || k.depth_func != a.depth_func) glDepthFunc(ToGl(k.depth_func));
     if (all || !applied_.depth_write_valid || k.depth_write != a.depth_write)
       glDepthMask(k.depth_write ? GL_TRUE : GL_FALSE);
-    auto it = textures_.find(k.texture);
-    const bool has_texture = it != textures_.end();
-    const GLuint id = has_texture ? it->second.id : 0;
+    GlTexture* texture = textures_.Find(k.texture);
+    const bool has_texture = texture != nullptr;
+    const GLuint id = has_texture ? texture->id : 0;
     if (!applied_.texture_valid || applied_.texture != id) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, id);
@@ -571,7 +632,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       applied_.texture_valid = true;
     }
     if (has_texture) {
-      GlTexture& t = it->second;
+      GlTexture& t = *texture;
       if (!t.applied_valid || !(t.applied == k.sampler)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, ToGl(k.sampler.mag));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ToGl(k.sampler.min));
@@ -643,7 +704,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   int current_variant_ = -1;
   QuadBatch batch_;
   AppliedState applied_;
-  std::unordered_map<TextureHandle, GlTexture> textures_;
+  TextureTable textures_;
   std::unordered_map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;
   RenderTargetHandle current_target_ = 0;

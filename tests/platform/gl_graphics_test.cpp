@@ -408,6 +408,58 @@ TEST_F(GlGraphicsTest, BlocksOutsideTexturesAndTargetsAreRefused) {
   EXPECT_FALSE(g_->ReadPixels(-1, 0, 1, 1, p));
 }
 
+// A handle kept past its texture's deletion finds nothing, also once a new texture has taken
+// the deleted one's place.
+TEST_F(GlGraphicsTest, ADeletedTexturesHandleStaysDeadWhenItsPlaceIsTaken) {
+  const TextureHandle old_handle = g_->CreateTexture(1, 1);
+  ASSERT_NE(old_handle, 0u);
+  g_->DeleteTexture(old_handle);
+  const TextureHandle fresh = g_->CreateTexture(1, 1);
+  ASSERT_NE(fresh, 0u);
+  EXPECT_NE(fresh, old_handle);
+  const uint8_t green[4] = {0, 255, 0, 255};
+  EXPECT_FALSE(g_->UpdateTexture(old_handle, 0, 0, 1, 1, green, 4));
+  ASSERT_TRUE(g_->UpdateTexture(fresh, 0, 0, 1, 1, green, 4));
+  g_->SetBlendEnabled(false);
+  g_->Clear(0xFF0000FF, 1.0f);
+  g_->BindTexture(old_handle);  // binds nothing: the draw is the factor's white
+  Rect(0, 0, 2, 2);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+  g_->BindTexture(fresh);
+  Rect(0, 0, 2, 2);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
+  g_->DeleteTexture(old_handle);  // no effect on the texture in its place
+  Rect(2, 0, 4, 2);
+  EXPECT_EQ(Pixel(2, 0) & 0xFFFFFF, 0x00FF00u);
+}
+
+// Draws of one frame that each need other operations (an alpha test that matters, a factor
+// colour, neither) give their own pixels, drawn one after another without a clear.
+TEST_F(GlGraphicsTest, DrawsNeedingOtherOperationsInOneFrameKeepTheirOwnPixels) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t texel[4] = {0x80, 0x40, 0x20, 0xFF};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, texel, 4));
+  g_->BindTexture(t);
+  g_->Clear(0xFF204060, 1.0f);
+  // The alpha test matters here (one, one adds a colour of alpha 0): it is dropped.
+  g_->SetBlendEnabled(true);
+  g_->SetBlendFunc(BlendFactor::kOne, BlendFactor::kOne);
+  g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+  g_->SetTextureFactor(0x00808080);
+  Rect(0, 0, 2, 2);
+  // The same without the test: added.
+  g_->SetAlphaTest(false, CompareFunc::kAlways, 0);
+  Rect(2, 0, 4, 2);
+  // A white draw under the normal blend shows its texel.
+  g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  Rect(4, 0, 6, 2);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x204060u) << "tested and dropped";
+  // The factor halves the texel (0x40, 0x20, 0x10) and the target (0x20, 0x40, 0x60) is added.
+  ExpectNear(Pixel(2, 0), 0xFF606070, "added without the test");
+  ExpectNear(Pixel(4, 0), 0xFF804020, "white texel");
+}
+
 TEST(RecordingGraphics, RecordsDrawsWithTheirStateAndCountsChanges) {
   RecordingGraphics g(100, 50);
   g.SetTextureFactor(0x12345678);
