@@ -538,20 +538,19 @@ class GlEs2Graphics final : public GraphicsDevice {
     glBindFramebuffer(GL_FRAMEBUFFER, handle == 0 ? 0 : targets_.at(handle).fbo);
   }
 
+  // Also where the draws' vertices are mapped to, for the queue.
   void ApplyViewport() {
     int w = 0, h = 0;
     TargetSize(w, h);
     glViewport(0, current_target_ == 0 ? ViewportBottom() : 0, w, h);
+    batch_target_ = {static_cast<float>(w), static_cast<float>(h),
+                     current_target_ == 0 ? 1.0f : -1.0f};
   }
 
   // The bound texture is a live one or 0: binding checks it and deleting unbinds it.
   BatchKey CurrentKey() const { return BatchKey::From(state(), bound_texture()); }
 
-  BatchTarget CurrentBatchTarget() const {
-    int tw = 0, th = 0;
-    TargetSize(tw, th);
-    return {static_cast<float>(tw), static_cast<float>(th), current_target_ == 0 ? 1.0f : -1.0f};
-  }
+  const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
 
   // Draws what is queued in one call, setting only the states that differ from the last draw.
   void Flush() {
@@ -703,6 +702,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   GlProgram programs_[kVariantCount];
   int current_variant_ = -1;
   QuadBatch batch_;
+  BatchTarget batch_target_;
   AppliedState applied_;
   TextureTable textures_;
   std::unordered_map<RenderTargetHandle, GlTarget> targets_;

@@ -151,6 +151,14 @@ void GraphicsDevice::DrawQuadFan(const float* xyz) {
   if (CheckThread("DrawQuadFan") && xyz != nullptr) DoDrawQuadFan(xyz);
 }
 
+void GraphicsDevice::DrawQuad(uint32_t factor, const float* c0_c1, const float* xyz) {
+  if (!CheckThread("DrawQuad") || c0_c1 == nullptr || xyz == nullptr) return;
+  state_.texture_factor = factor;
+  std::copy(c0_c1, c0_c1 + 8, constants_);
+  OnStateChanged();
+  DoDrawQuadFan(xyz);
+}
+
 void GraphicsDevice::DrawScreenFan(const ScreenVertex* vertices, int count) {
   if (CheckThread("DrawScreenFan") && vertices != nullptr && count >= 3)
     DoDrawScreenFan(vertices, count);

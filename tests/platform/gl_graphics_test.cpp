@@ -475,5 +475,25 @@ TEST(RecordingGraphics, RecordsDrawsWithTheirStateAndCountsChanges) {
   EXPECT_FALSE(g.ReadPixels(0, 0, 1, 1, p));
 }
 
+// An image draw's one call leaves the device as the three calls it stands for do.
+TEST(RecordingGraphics, OneQuadCallDrawsAsFactorConstantsAndFanDo) {
+  const float c[8] = {10, 20, 64, 32, 0.5f, 0.5f, 1, 1};
+  const float xyz[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+  const float c2[4] = {7, 7, 7, 7};
+  RecordingGraphics apart(100, 50);
+  RecordingGraphics together(100, 50);
+  for (RecordingGraphics* g : {&apart, &together}) g->SetVertexConstants(2, c2, 1);
+  apart.SetTextureFactor(0x80FF0000);
+  apart.SetVertexConstants(0, c, 2);
+  apart.DrawQuadFan(xyz);
+  together.DrawQuad(0x80FF0000, c, xyz);
+  ASSERT_EQ(apart.calls().size(), 1u);
+  ASSERT_EQ(together.calls().size(), 1u);
+  EXPECT_EQ(together.calls()[0].state, apart.calls()[0].state);
+  EXPECT_EQ(together.calls()[0].constants, apart.calls()[0].constants);
+  EXPECT_EQ(together.calls()[0].vertices, apart.calls()[0].vertices);
+  EXPECT_EQ(together.state(), apart.state());
+}
+
 }  // namespace
 }  // namespace vaelmoor
