@@ -304,11 +304,13 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
   }
   if (!run_end) return;
   // The common end: in arenas and player fights the relay also sees what came by TCP.
-  const int32_t theme = CurrentTheme();
-  const int32_t stage = CurrentStage();
-  if (ArenaRelayMode != 0 && (theme == 15 || theme == 10) && stage >= 21 && stage <= 26 &&
-      own_player)
-    HandToRelay(*this, message, available);
+  // The map is asked only in arena relay mode: every message passes here.
+  if (ArenaRelayMode != 0 && own_player) {
+    const int32_t theme = CurrentTheme();
+    const int32_t stage = CurrentStage();
+    if ((theme == 15 || theme == 10) && stage >= 21 && stage <= 26)
+      HandToRelay(*this, message, available);
+  }
   if (PvpRelayMode != 0 && GetFieldStagePort().CanAttackPlayer() && own_player)
     HandToRelay(*this, message, available);
 }

@@ -58,7 +58,9 @@ CFieldServer::CFieldServer()
       unpacked_(new uint8_t[kFieldRecvCapacity]()),
       compressed_(new uint8_t[kFieldSendAreaBytes + 4]()),
       sealed_(new uint8_t[kFieldSendAreaBytes + 4]()),
-      wire_(new uint8_t[kFieldSendAreaBytes + 16]()) {}
+      wire_(new uint8_t[kFieldSendAreaBytes + 16]()) {
+  cut_from_ = recv_.get();
+}
 
 CFieldServer::~CFieldServer() {
   Close();
@@ -78,6 +80,7 @@ uint32_t CFieldServer::Connect(uint32_t argument, uint32_t, const std::string& a
     // A new stream starts at a message boundary: nothing of an earlier link is cut with it.
     received_ = 0;
     read_ = 0;
+    pending_ = 0;
     SelectEvents(kFieldServerMessage, kFdRead | kFdWrite | kFdClose);
     close_notice_ = 0;
     return 1;
@@ -101,12 +104,16 @@ int32_t CFieldServer::Disconnect() {
 
 void CFieldServer::DropAll() {
   std::memset(recv_.get(), 0, 4);
+  cut_from_ = recv_.get();
+  pending_ = 0;
   received_ = 0;
   read_ = 0;
 }
 
 void CFieldServer::OnReceive() {
   if (!IsActive()) return;
+  // A box a handler shows runs the message loop, which may read again while a read is cut.
+  if (cutting_) HoldUncut();
   const int32_t got =
       SocketRecv(GetSocket(), recv_.get() + received_, kFieldRecvCapacity - received_);
   if (got <= 0) return;
@@ -116,83 +123,196 @@ void CFieldServer::OnReceive() {
 
 void CFieldServer::OnBytes(const uint8_t* bytes, int32_t count) {
   if (bytes == nullptr || count <= 0) return;
-  count = std::min(count, kFieldRecvCapacity - received_);
-  std::memcpy(recv_.get() + received_, bytes, static_cast<size_t>(count));
-  received_ += count;
-  Received(count);
+  if (received_ != 0 || cutting_ || count >= kFieldRecvCapacity) [[unlikely]] {
+    HoldBytes(bytes, count);
+    return;
+  }
+  // Nothing held: the messages are cut where the caller has them and only the tail is kept.
+  CountReceived(count);
+  CutMessages(bytes, count);
 }
 
-void CFieldServer::Received(int32_t got) {
+void CFieldServer::HoldBytes(const uint8_t* bytes, int32_t count) {
+  if (cutting_) HoldUncut();
+  if (cutting_ || received_ + count >= kFieldRecvCapacity) {
+    count = std::min(count, kFieldRecvCapacity - received_);
+    std::memcpy(recv_.get() + received_, bytes, static_cast<size_t>(count));
+    received_ += count;
+    Received(count);
+    return;
+  }
+  // The held bytes begin one message: only what completes it is copied behind them.
+  CountReceived(count);
+  for (;;) {
+    const int32_t take = std::min(count, HeldNeed() - received_);
+    if (take <= 0) break;
+    std::memcpy(recv_.get() + received_, bytes, static_cast<size_t>(take));
+    received_ += take;
+    bytes += take;
+    count -= take;
+  }
+  pending_from_ = bytes;
+  pending_ = count;
+  CutMessages(recv_.get(), received_);
+  // Unless a handler dropped the stream or a nested read took them, the rest is cut in place.
+  if (pending_ > 0) {
+    const uint8_t* rest = pending_from_;
+    const int32_t rest_count = pending_;
+    pending_ = 0;
+    if (received_ == 0) {
+      CutMessages(rest, rest_count);
+    } else {
+      std::memcpy(recv_.get() + received_, rest, static_cast<size_t>(rest_count));
+      CutMessages(recv_.get(), received_ + rest_count);
+    }
+  }
+}
+
+int32_t CFieldServer::HeldNeed() const {
+  if (received_ < kFieldMsgHeaderSize) return kFieldMsgHeaderSize;
+  // As CutMessages and CutOther decide: a frame that drops everything is decided by its header.
+  const FieldMsgHeader h = ReadFieldMsgHeader(recv_.get());
+  const bool check_ok = h.check == FieldMsgCheck(h.marker, h.type, h.size);
+  if (h.type == 0 || h.type > 10000)
+    return check_ok && h.check != 0 && h.size >= kFieldMsgHeaderSize ? h.size : kFieldMsgHeaderSize;
+  if (!check_ok) return kFieldMsgHeaderSize;
+  if (h.type == kFieldMsgCompressedType) return h.size + kFieldMsgHeaderSize;
+  return std::max<int32_t>(h.size, kFieldMsgHeaderSize);
+}
+
+inline void CFieldServer::CountReceived(int32_t got) {
   // A 32-bit running count: a long session wraps it, as the original's did, never overflows it.
   TcpRecv_TotalSize =
       static_cast<int32_t>(static_cast<uint32_t>(TcpRecv_TotalSize) + static_cast<uint32_t>(got));
   if (got > TcpRecv_MaxSize) TcpRecv_MaxSize = got;
+}
+
+void CFieldServer::Received(int32_t got) {
+  CountReceived(got);
   if (received_ >= kFieldRecvCapacity) {
     received_ = 0;
     read_ = 0;
     return;
   }
-  CutMessages();
+  // Bytes read while a read is cut wait behind it: that read's loop takes them in order.
+  if (cutting_) return;
+  CutMessages(recv_.get(), received_);
 }
 
-void CFieldServer::CutMessages() {
-  // Messages are cut at a read cursor; what is left moves to the front once, at the end.
+void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
+  cut_from_ = bytes;
+  received_ = count;
   read_ = 0;
-  while (received_ - read_ >= kFieldMsgHeaderSize) {
-    uint8_t* front = recv_.get() + read_;
-    const FieldMsgHeader h = ReadFieldMsgHeader(front);
-    const bool check_ok = h.check == FieldMsgCheck(h.marker, h.type, h.size);
-    if (h.type == 0 || h.type > 10000) {
-      // A size below a header could never leave the buffer: such a frame drops everything.
-      if (check_ok && h.check != 0 && h.size >= kFieldMsgHeaderSize) {
-        read_ += std::min<int32_t>(h.size, received_ - read_);
-      } else {
-        DropAll();
-      }
-      PacketErrorNotice(36);
+  cutting_ = true;
+  uint8_t* const out = unpacked_.get();
+  // The members are read again after every message: a handler may drop the buffer, and a box
+  // it shows may read more.
+  for (;;) {
+    const int32_t at = read_;
+    const int32_t left = received_ - at;
+    if (left < kFieldMsgHeaderSize) break;
+    const uint8_t* front = cut_from_ + at;
+    // The common case, a whole wrapper, is cut here; CutOther holds every other rule.
+    const uint16_t marker = GetLe16(front);
+    const uint16_t type = GetLe16(front + 2);
+    const uint16_t size = GetLe16(front + 4);
+    if (type != kFieldMsgCompressedType ||
+        GetLe16(front + 6) != FieldMsgCheck(marker, kFieldMsgCompressedType, size)) [[unlikely]] {
+      if (CutOther(front) == 2) break;
       continue;
     }
-    const bool is_wrapper = h.type == kFieldMsgCompressedType;
-    if (!check_ok || (!is_wrapper && h.size < kFieldMsgHeaderSize)) {
-      DropAll();
-      PacketErrorNotice(37);
-      continue;
+    const int32_t whole = size + kFieldMsgHeaderSize;
+    if (left < whole) [[unlikely]] {
+      PacketErrorNotice(38);
+      break;
     }
-    if (ProcessOneMessage(front, h) == 2) break;
+    read_ = at + whole;
+    const unsigned int unpacked =
+        lzf_decompress(front + kFieldMsgHeaderSize, size, out, kFieldRecvCapacity);
+    if (unpacked == 0 || unpacked < unpacked_dirty_) [[unlikely]]
+      ClearStale(unpacked);
+    unpacked_dirty_ = unpacked;
+    // A body too short for a type (or none: the area is zeroed) goes to the default as type 0.
+    uint32_t id = GetLe16(out + 2);
+    if (unpacked < 4) id = 0;
+    OnPacket(id, out, unpacked);
   }
-  CompactReceived();
-}
-
-void CFieldServer::CompactReceived() {
-  if (read_ <= 0) return;
+  cutting_ = false;
+  // What is left moves to the front of the buffer once, at the end.
   const int32_t left = received_ - read_;
-  if (left > 0) {
-    std::memmove(recv_.get(), recv_.get() + read_, static_cast<size_t>(left));
-    bytes_moved_ += static_cast<uint64_t>(left);
+  if (cut_from_ == recv_.get()) {
+    if (read_ > 0 && left > 0) {
+      std::memmove(recv_.get(), recv_.get() + read_, static_cast<size_t>(left));
+      bytes_moved_ += static_cast<uint64_t>(left);
+    }
+  } else {
+    if (left > 0) std::memcpy(recv_.get(), cut_from_ + read_, static_cast<size_t>(left));
+    cut_from_ = recv_.get();
   }
   received_ = left;
   read_ = 0;
 }
 
-int32_t CFieldServer::ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& h) {
+int32_t CFieldServer::CutOther(const uint8_t* front) {
+  const FieldMsgHeader h = ReadFieldMsgHeader(front);
+  const bool check_ok = h.check == FieldMsgCheck(h.marker, h.type, h.size);
+  if (h.type == 0 || h.type > 10000) {
+    // A size below a header could never leave the buffer: such a frame drops everything.
+    if (check_ok && h.check != 0 && h.size >= kFieldMsgHeaderSize) {
+      read_ += std::min<int32_t>(h.size, received_ - read_);
+    } else {
+      DropAll();
+    }
+    PacketErrorNotice(36);
+    return 0;
+  }
+  const bool is_wrapper = h.type == kFieldMsgCompressedType;
+  if (!check_ok || (!is_wrapper && h.size < kFieldMsgHeaderSize)) {
+    DropAll();
+    PacketErrorNotice(37);
+    return 0;
+  }
+  return ProcessOneMessage(front, h);
+}
+
+void CFieldServer::HoldUncut() {
+  if (cut_from_ != recv_.get()) {
+    const int32_t left = received_ - read_;
+    if (left > 0) std::memcpy(recv_.get(), cut_from_ + read_, static_cast<size_t>(left));
+    cut_from_ = recv_.get();
+    received_ = left;
+    read_ = 0;
+  }
+  if (pending_ > 0) {
+    std::memcpy(recv_.get() + received_, pending_from_, static_cast<size_t>(pending_));
+    received_ += pending_;
+    pending_ = 0;
+  }
+}
+
+void CFieldServer::ClearStale(unsigned int unpacked) {
+  // Handlers read fixed layouts past a short message's end and must see zeros there: only
+  // what the previous message wrote beyond this one needs clearing. A body that fails
+  // part-way may have written any amount before it stopped, so all of it is cleared.
+  const size_t stale = unpacked > 0 ? unpacked_dirty_ : static_cast<size_t>(kFieldRecvCapacity);
+  if (stale > unpacked) std::memset(unpacked_.get() + unpacked, 0, stale - unpacked);
+}
+
+int32_t CFieldServer::ProcessOneMessage(const uint8_t* buffer, const FieldMsgHeader& h) {
   if (h.type == kFieldMsgCompressedType) {
     const int32_t whole = h.size + kFieldMsgHeaderSize;
     if (received_ - read_ < whole) {
       PacketErrorNotice(38);
       return 2;
     }
+    uint8_t* out = unpacked_.get();
     const unsigned int unpacked =
-        lzf_decompress(buffer + kFieldMsgHeaderSize, h.size, unpacked_.get(), kFieldRecvCapacity);
-    // Handlers read fixed layouts past a short message's end and must see zeros there: only
-    // what the previous message wrote beyond this one needs clearing. A body that fails
-    // part-way may have written any amount before it stopped, so all of it is cleared.
-    const size_t stale = unpacked > 0 ? unpacked_dirty_ : static_cast<size_t>(kFieldRecvCapacity);
-    if (stale > unpacked) std::memset(unpacked_.get() + unpacked, 0, stale - unpacked);
+        lzf_decompress(buffer + kFieldMsgHeaderSize, h.size, out, kFieldRecvCapacity);
+    ClearStale(unpacked);
     unpacked_dirty_ = unpacked;
     read_ += whole;
     // A body that does not unpack leaves the area zeroed: type 0, the dispatcher's default.
-    const uint32_t id = unpacked >= 4 ? GetLe16(unpacked_.get() + 2) : 0;
-    OnPacket(id, unpacked_.get(), unpacked);
+    OnPacket(unpacked >= 4 ? GetLe16(out + 2) : 0, out, unpacked);
     return 0;
   }
   if (received_ - read_ < h.size) {

@@ -86,7 +86,7 @@ class CFieldServer : public MyTcp {
   void DropAll();
   // The one-message step for the validated header at the read cursor (`buffer` points there):
   // 0 dispatched, 2 more bytes needed.
-  int32_t ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& header);
+  int32_t ProcessOneMessage(const uint8_t* buffer, const FieldMsgHeader& header);
   // The dispatcher: the message id, the whole message and the bytes of it that are readable.
   virtual void OnPacket(uint32_t id, const uint8_t* message, size_t available);
 
@@ -183,19 +183,38 @@ class CFieldServer : public MyTcp {
   }
 
  private:
+  // A read while bytes are held: completes the held message from it and cuts the rest in place.
+  void HoldBytes(const uint8_t* bytes, int32_t count);
+  // The bytes the held message's front needs before it can be cut or refused.
+  int32_t HeldNeed() const;
   // Counts `got` bytes just added to the buffer and cuts what is whole.
   void Received(int32_t got);
-  void CutMessages();
-  // Moves the bytes behind the read cursor to the front.
-  void CompactReceived();
+  void CountReceived(int32_t got);
+  // Cuts every whole message of the `count` bytes at `bytes` (the buffer's own or the caller's)
+  // and keeps the rest at the front of the buffer.
+  void CutMessages(const uint8_t* bytes, int32_t count);
+  // Every header but a whole wrapper's: 0 go on, 2 more bytes needed.
+  int32_t CutOther(const uint8_t* front);
+  // Zeroes what an earlier unpacking left beyond `unpacked` bytes.
+  void ClearStale(unsigned int unpacked);
+  // Copies what is left of the caller's bytes being cut (and those waiting behind them) into the
+  // buffer, which is cut on.
+  void HoldUncut();
   void SendCopy(const void* message, int32_t bytes);
 
   std::string ip_text_;
   std::string port_text_;
   uint32_t connect_argument_ = 0;
+  // The bytes being cut: the buffer, or while a read is cut in place the caller's bytes.
+  const uint8_t* cut_from_ = nullptr;
+  // End of the bytes at cut_from_.
   int32_t received_ = 0;
   // Start of the first uncut byte while a read is being cut; 0 between reads.
   int32_t read_ = 0;
+  bool cutting_ = false;
+  // The caller's bytes that follow the ones being cut while a held message is completed.
+  const uint8_t* pending_from_ = nullptr;
+  int32_t pending_ = 0;
   uint64_t bytes_moved_ = 0;
   std::unique_ptr<uint8_t[]> recv_;
   std::unique_ptr<uint8_t[]> unpacked_;

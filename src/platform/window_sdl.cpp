@@ -1,7 +1,11 @@
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/backend.h"
 #include "platform/gl_es2_graphics.h"
@@ -497,7 +501,34 @@ class SdlWindow final : public PlatformWindow {
   WindowMessageTranslator translator_;
 };
 
+// Opening the X input method parses the locale's whole compose table, some ten milliseconds of
+// every start; Xlib reads it from a cache instead once it has a folder for one. A folder the
+// user named is kept. Xlib never caches for root, so root gets none. Before SDL's video starts,
+// on the main thread, while no other thread reads the environment.
+void UseComposeCache() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (std::getenv("XCOMPOSECACHE") != nullptr || geteuid() == 0) return;
+  const std::filesystem::path folder =
+      ComposeCacheFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+  if (folder.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return;
+  setenv("XCOMPOSECACHE", folder.c_str(), 0);
+}
+
 }  // namespace
+
+std::filesystem::path ComposeCacheFolder(const char* xdg_cache_home, const char* home) {
+  // The XDG rules: a relative path in the variable is ignored.
+  if (xdg_cache_home != nullptr && xdg_cache_home[0] == '/')
+    return std::filesystem::path(xdg_cache_home) / "vaelmoor" / "compose";
+  if (home != nullptr && home[0] == '/')
+    return std::filesystem::path(home) / ".cache" / "vaelmoor" / "compose";
+  return {};
+}
 
 std::unique_ptr<PlatformWindow> CreateSdlWindow() {
   // Headless runs still draw: SDL's offscreen driver with the software GL.
@@ -505,6 +536,7 @@ std::unique_ptr<PlatformWindow> CreateSdlWindow() {
   // start-up with its error instead of a client running on without a window.
   if (SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsHeadless() ? "offscreen" : "x11,wayland");
+  if (!IsHeadless()) UseComposeCache();
   auto window = std::make_unique<SdlWindow>();
   if (!window->Start()) return nullptr;
   return window;

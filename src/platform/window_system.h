@@ -9,6 +9,7 @@
 // Threading: create, use and destroy a window on the main thread only.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,8 +95,13 @@ class PlatformWindow {
 std::unique_ptr<PlatformWindow> CreatePlatformWindow();
 // The stand-in: no window system at all; Create always succeeds, input comes from InjectInput.
 std::unique_ptr<PlatformWindow> CreateHeadlessWindow();
-// The SDL window, or null when SDL's video cannot start.
+// The SDL window, or null when SDL's video cannot start. Before SDL's video starts with a
+// display, Xlib is given a folder for its compose-table cache (XCOMPOSECACHE) unless one is
+// named: the input method then reads the table instead of parsing it on every start.
 std::unique_ptr<PlatformWindow> CreateSdlWindow();
+// That folder: "vaelmoor/compose" in the user's cache folder ($XDG_CACHE_HOME when it is an
+// absolute path, else $HOME/.cache); empty without either.
+std::filesystem::path ComposeCacheFolder(const char* xdg_cache_home, const char* home);
 
 // DefWindowProc for the messages whose default the client relies on: WM_CLOSE destroys the
 // window (which sends WM_DESTROY); WM_SYSCOMMAND with SC_CLOSE posts WM_CLOSE. Others give 0.

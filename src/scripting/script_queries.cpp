@@ -26,7 +26,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kChargeOffset = 36;
-constexpr size_t kKindMaximumOffset = 68;
 
 int PushInt(lua_State* state, int32_t value) {
   lua_pushnumber(state, value);
@@ -325,7 +324,7 @@ int16_t ItemCharge(const ItemData& item) {
 bool ItemKindMaximum(int32_t id, uint32_t* maximum) {
   const uint8_t* record = GetItemDatabase().FindSectionBytes(7, id);
   if (record == nullptr) return false;
-  *maximum = GetLe32(record + kKindMaximumOffset);
+  *maximum = ProgressMaximumOf(record);
   return true;
 }
 

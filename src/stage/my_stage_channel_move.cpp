@@ -42,6 +42,11 @@ void PostChapterChange(int32_t chapter, int32_t phase) {
 
 void SendSelectServer(MyStage& stage) {
   const StageState& state = GetStageState();
+  // The answer stores the channel's field address in the selected channel's record: select the
+  // target first, or the address lands in the old channel's record and the link enters the
+  // target's list entry instead.
+  if (state.TargetChannelNumber >= 1)
+    GetMyCharSelect().SetChannelIndex(state.TargetChannelNumber - 1);
   CPacketSelectServer packet;
   // The server the character selection chose; only the channel changes.
   packet.group_id = SelectedServerId;

@@ -157,6 +157,11 @@ uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset) {
   return 0;
 }
 
+uint32_t ProgressMaximumOf(const uint8_t* section7Record) {
+  constexpr size_t kMaximumAt = 68;
+  return ItemRecordWordAt(7, section7Record, kMaximumAt);
+}
+
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out) {
   out.fill(0);
   PutLe16(out.data(), 3502);

@@ -49,7 +49,6 @@ namespace {
 
 constexpr uint32_t kBuff639Icon = 8871471;
 constexpr int32_t kBuff639Time = 24000;
-constexpr size_t kSection7Maximum = 68;
 
 // Counts a time down; at 0 or less the time is 0 and `clear` runs.
 template <typename T, typename F>
@@ -106,7 +105,7 @@ bool ChargePercent(const ItemData& item, uint32_t& percent, uint32_t& maximum) {
   if (item.itemId <= 0) return false;
   const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(item.itemId);
   if (record == nullptr) return false;
-  maximum = ItemRecordWordAt(7, record->bytes, kSection7Maximum);
+  maximum = ProgressMaximumOf(record->bytes);
   if (maximum == 0) return false;
   percent = static_cast<uint32_t>(ItemUseCount(item)) * 100u / maximum;
   return true;

@@ -26,8 +26,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr size_t kSection7Maximum = 68;
-
 // The charge of the pocket-2 item in slot 800001 over its section-7 maximum; false when the
 // slot holds no such item or the maximum is 0.
 bool ChargeRatio(const MyInfoState& state, double& ratio) {
@@ -37,7 +35,7 @@ bool ChargeRatio(const MyInfoState& state, double& ratio) {
   if (item == nullptr || item->itemId <= 0) return false;
   const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(item->itemId);
   if (record == nullptr) return false;
-  const uint32_t maximum = ItemRecordWordAt(7, record->bytes, kSection7Maximum);
+  const uint32_t maximum = ProgressMaximumOf(record->bytes);
   if (maximum == 0) return false;
   ratio = static_cast<double>(ItemUseCount(*item)) / static_cast<double>(maximum);
   return true;

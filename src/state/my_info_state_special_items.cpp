@@ -183,14 +183,13 @@ void MyInfoState::AutoLoadAmmunition() {
 namespace {
 
 constexpr int32_t kWornSlot = 5;
-constexpr size_t kSection7Maximum = 68;
 
 // Use count x 100 / the section-7 maximum; false when the item has no section-7 record or the
 // record's maximum is 0 (no ratio to compute).
 bool WornRatio(const ItemData& item, uint32_t& ratio) {
   const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(item.itemId);
   if (record == nullptr) return false;
-  const uint32_t maximum = ItemRecordWordAt(7, record->bytes, kSection7Maximum);
+  const uint32_t maximum = ProgressMaximumOf(record->bytes);
   if (maximum == 0) return false;
   ratio = static_cast<uint32_t>(ItemUseCount(item)) * 100u / maximum;
   return true;

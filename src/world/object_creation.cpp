@@ -218,7 +218,7 @@ jObject_Object* jProject::CreateMapObject(ObjectTypeRecord* type, double x, doub
 namespace {
 
 void CopyMonsterType(jObject_Monster& monster, const MonsterTypeRecord& type) {
-  SetWalkSpeed(monster, type.walkSpeed);
+  SetTypeWalkSpeed(monster, type.walkSpeed);
   monster.techPower = type.TypeValue16();
   monster.moveKind = type.FirstTypeByte();
   monster.attackKind = type.SecondTypeByte();
@@ -299,7 +299,7 @@ void PlaceNpc(Npc& npc, const Type& type, const ObjectPlacement& at, jSprite* sp
                          at.direction, at.scale, type.movementFlag);
   values.secondStatus = secondStatus;
   ApplyCreation(npc, values);
-  SetWalkSpeed(npc, type.walkSpeed);
+  SetTypeWalkSpeed(npc, type.walkSpeed);
   npc.kindState = walkMode;
   npc.roamRange = walkRange;
   npc.SetSpawnPosition(npc.GetX(), npc.GetY());

@@ -17,6 +17,10 @@ inline void SetDrawLayer(jObject& object, uint8_t value) {
 inline void SetWalkSpeed(jObject& object, float value) {
   object.speed = value;
 }
+// NPCs and monsters walk at the type record's speed; their `speed` is the vertical one.
+inline void SetTypeWalkSpeed(jObject& object, float value) {
+  object.baseSpeed = value;
+}
 inline void SetMoveStep(jObject& object, float value) {
   object.moveSpeed = value;
 }

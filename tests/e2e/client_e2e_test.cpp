@@ -1871,12 +1871,24 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   bool reached_platform_side = false, on_platform = false, drawn_on_platform = false;
   RelayMove after_jump{};
   if (stage_drawn) {
+    // A held walk overshoots by as long as a picture takes, which a loaded machine makes long:
+    // near the platform the figure is placed by short steps, a picture after each.
+    auto step_to_jump_spot = [&] {
+      for (int step = 0; step < 40; ++step) {
+        if (!shot("walk.xwd", picture)) continue;
+        const int32_t gap = platform_gap(picture);
+        if (gap == kFar) return false;
+        if (gap >= 24 && gap <= 64) return true;
+        PressKeys(client, window, {gap > 64 ? "Right" : "Left"}, 80);
+        SleepMs(350);
+      }
+      return false;
+    };
     for (int attempt = 0; attempt < 5 && !on_platform; ++attempt) {
       const bool right_side =
           walk_until(
-              "Right", [&](const WindowPicture& p) { return platform_gap(p) <= 64; }, 12000) &&
-          walk_until(
-              "Left", [&](const WindowPicture& p) { return platform_gap(p) >= 24; }, 8000);
+              "Right", [&](const WindowPicture& p) { return platform_gap(p) <= 160; }, 12000) &&
+          step_to_jump_spot();
       reached_platform_side = reached_platform_side || right_side;
       HoldKey(client, window, "Right", true);
       SleepMs(150);

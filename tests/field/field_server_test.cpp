@@ -346,6 +346,108 @@ TEST_F(FieldLinkTest, AWrapperThatFailsPartWayAfterALongOneSeesOnlyZeros) {
                           [](uint8_t b) { return b == 0; }));
 }
 
+// The stream cut over two reads, split at every few bytes (inside headers, bodies and wrappers,
+// and at boundaries), reaches the dispatcher as it does in one read.
+TEST_F(FieldLinkTest, AStreamSplitOverReadsIsCutAsInOneRead) {
+  const std::vector<std::vector<uint8_t>> messages = {PlainMessage(28, 20), PlainMessage(68, 300),
+                                                      PlainMessage(31, 40), PlainMessage(30, 23)};
+  const auto stream =
+      Concat({messages[0], ServerWrapper(messages[1]), messages[2], ServerWrapper(messages[3])});
+  for (size_t first = 1; first < stream.size(); first += 3) {
+    for (size_t second = first; second <= stream.size(); second += 29) {
+      RecordingLink link;
+      link.OnBytes(stream.data(), static_cast<int32_t>(first));
+      link.OnBytes(stream.data() + first, static_cast<int32_t>(second - first));
+      link.OnBytes(stream.data() + second, static_cast<int32_t>(stream.size() - second));
+      ASSERT_EQ(link.bodies, messages) << first << " " << second;
+      EXPECT_EQ(link.ids, (std::vector<uint32_t>{28, 68, 31, 30}));
+      EXPECT_EQ(link.ReceivedCount(), 0);
+    }
+  }
+}
+
+// A frame that fails its check drops the rest of its read, however the read began: inside the
+// held message's header, inside its body, or at a boundary.
+TEST_F(FieldLinkTest, ABadFrameAfterAHeldMessageDropsTheRestOfItsRead) {
+  const auto held = PlainMessage(28, 20);
+  auto bad = PlainMessage(5, 16);
+  PutLe16(bad.data() + 6, 0x1234);
+  const auto after = PlainMessage(31, 24);
+  const auto stream = Concat({held, bad, after});
+  for (size_t split : {size_t{5}, size_t{12}, size_t{15}, size_t{20}}) {
+    RecordingLink link;
+    link.OnBytes(stream.data(), static_cast<int32_t>(split));
+    link.OnBytes(stream.data() + split, static_cast<int32_t>(stream.size() - split));
+    EXPECT_EQ(link.ids, (std::vector<uint32_t>{28})) << split;
+    EXPECT_EQ(link.ReceivedCount(), 0) << split;
+    link.OnBytes(after.data(), static_cast<int32_t>(after.size()));
+    EXPECT_EQ(link.ids, (std::vector<uint32_t>{28, 31})) << split;
+  }
+}
+
+// A handler's box runs the message loop, which may read the link again: those bytes follow the
+// read being cut, and every message reaches the dispatcher once, in order.
+TEST_F(FieldLinkTest, AReadDuringDispatchWaitsBehindTheReadBeingCut) {
+  class NestingLink : public RecordingLink {
+   public:
+    void OnPacket(uint32_t id, const uint8_t* message, size_t available) override {
+      RecordingLink::OnPacket(id, message, available);
+      if (id == nest_on && !nested.empty()) {
+        const std::vector<uint8_t> bytes = std::move(nested);
+        nested.clear();
+        OnBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+      }
+    }
+    uint32_t nest_on = 0;
+    std::vector<uint8_t> nested;
+  };
+  const auto a = PlainMessage(28, 20);
+  const auto b = ServerWrapper(PlainMessage(68, 300));
+  const auto c = PlainMessage(31, 40);
+  const auto d = PlainMessage(30, 23);
+  const auto outer = Concat({a, b, c});
+  // The outer read cut in place, or completing a held message first; the nested read during the
+  // first or a later message, whole or ending inside a message that a next read completes.
+  for (size_t held : {size_t{0}, size_t{7}, size_t{16}}) {
+    for (const auto& [nest_on, nested_cut] :
+         {std::pair<uint32_t, size_t>{28, 0}, {28, 10}, {68, 0}, {68, 10}}) {
+      NestingLink link;
+      link.nest_on = nest_on;
+      const auto nested = Concat({d, PlainMessage(19, 16)});
+      link.nested.assign(nested.begin(), nested.end() - static_cast<std::ptrdiff_t>(nested_cut));
+      if (held > 0) link.OnBytes(outer.data(), static_cast<int32_t>(held));
+      link.OnBytes(outer.data() + held, static_cast<int32_t>(outer.size() - held));
+      if (nested_cut > 0)
+        link.OnBytes(nested.data() + nested.size() - nested_cut, static_cast<int32_t>(nested_cut));
+      EXPECT_EQ(link.ids, (std::vector<uint32_t>{28, 68, 31, 30, 19})) << held << " " << nested_cut;
+      EXPECT_EQ(link.ReceivedCount(), 0);
+    }
+  }
+}
+
+// A handler that drops the stream drops the rest of the read it came in, held or in place.
+TEST_F(FieldLinkTest, AHandlerThatDropsTheStreamDropsTheRestOfItsRead) {
+  class DroppingLink : public RecordingLink {
+   public:
+    void OnPacket(uint32_t id, const uint8_t* message, size_t available) override {
+      RecordingLink::OnPacket(id, message, available);
+      if (id == 28) DropAll();
+    }
+  };
+  const auto stream =
+      Concat({PlainMessage(28, 20), ServerWrapper(PlainMessage(68, 300)), PlainMessage(31, 40)});
+  for (size_t held : {size_t{0}, size_t{6}, size_t{14}}) {
+    DroppingLink link;
+    if (held > 0) link.OnBytes(stream.data(), static_cast<int32_t>(held));
+    link.OnBytes(stream.data() + held, static_cast<int32_t>(stream.size() - held));
+    EXPECT_EQ(link.ids, (std::vector<uint32_t>{28})) << held;
+    EXPECT_EQ(link.ReceivedCount(), 0);
+    const auto next = PlainMessage(30, 23);
+    link.OnBytes(next.data(), static_cast<int32_t>(next.size()));
+    EXPECT_EQ(link.ids, (std::vector<uint32_t>{28, 30})) << held;
+  }
+}
+
 TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
   Connect();
   AccountLevel = 0;

@@ -127,5 +127,26 @@ TEST_F(WindowSystemTest, SdlWindowTranslatesItsOwnEventQueue) {
   window->Destroy();
 }
 
+TEST(ComposeCacheFolderTest, FollowsTheUsersCacheFolder) {
+  struct Case {
+    const char* xdg_cache_home;
+    const char* home;
+    const char* folder;
+  };
+  // A relative cache variable is ignored, as the XDG rules say; no home at all: no cache.
+  const Case cases[] = {
+      {"/data/cache", "/home/ann", "/data/cache/vaelmoor/compose"},
+      {nullptr, "/home/ann", "/home/ann/.cache/vaelmoor/compose"},
+      {"", "/home/ann", "/home/ann/.cache/vaelmoor/compose"},
+      {"cache", "/home/ann", "/home/ann/.cache/vaelmoor/compose"},
+      {nullptr, nullptr, ""},
+      {"cache", "home", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_EQ(ComposeCacheFolder(c.xdg_cache_home, c.home).string(), c.folder);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -127,7 +128,7 @@ TEST_F(QuestProgressTest, HeldItemsCountInTheirPocketAndWornInItemsOnlyWhenWornI
   ASSERT_GE(worn_pocket, 1);
   ItemRecord<7> kind{};
   PutLe32(kind.bytes, static_cast<uint32_t>(kWornIn));
-  PutLe32(kind.bytes + 68, 10);  // its use limit
+  PutLe32(kind.bytes + GetItemSectionLayout(7).memoryOffset[3], 10);  // its use limit
   GetItemDatabase().Section<7>().Append(kind);
   auto put = [&](int32_t pocket, size_t slot, int32_t id, int16_t count, uint16_t uses) {
     ItemData& item = state_->Pockets().pockets[static_cast<size_t>(pocket - 1)][slot];

@@ -8,6 +8,7 @@
 #include "field/event_messages.h"
 #include "field/timed_event_messages.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "scripting/script_game_values.h"
@@ -42,7 +43,8 @@ class ScriptQueriesTest : public test::ScriptingTest {
   static void SealBoxRecord(int32_t id, uint32_t capacity) {
     ItemRecord<7> record{};
     PutLe32(record.bytes, static_cast<uint32_t>(id));
-    PutLe32(record.bytes + 68, capacity);
+    // The capacity is the record's fourth field (the word the item file has at byte 68).
+    PutLe32(record.bytes + GetItemSectionLayout(7).memoryOffset[3], capacity);
     GetItemDatabase().Section<7>().Append(record);
   }
 };

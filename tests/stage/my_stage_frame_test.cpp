@@ -493,6 +493,43 @@ TEST_F(StageFrameTest, TheChapterMachinesSelectServerRequestGoesOutFramedOnce) {
   ServerMoveSelectSent = 0;
 }
 
+// The selection answer of a move stores the new channel's field port in the selected channel's
+// record; the reconnect that follows must enter that port, not the target's list entry.
+TEST_F(StageFrameTest, AChannelMoveEntersTheFieldPortTheSelectionAnswerNamed) {
+  ServerGroups groups;
+  auto group = std::make_unique<GroupInfo>();
+  group->group_id = 2;
+  for (uint16_t id = 1; id <= 3; ++id) {
+    auto server = std::make_unique<ServerInfo>();
+    server->server_id = id;
+    server->address = "127.0.0.1";
+    server->port = 15110u + id;
+    group->servers.emplace(id, std::move(server));
+  }
+  groups.emplace(2, std::move(group));
+  MyCharSelect& select = GetMyCharSelect();
+  select.SetChannelIndex(0);
+  select.FillChannelTable(groups);
+  ASSERT_EQ(select.GetSelectedChannelPort(), 15111);
+  LoopbackServer login;
+  ASSERT_TRUE(login.ok());
+  ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", std::to_string(login.port())), 1);
+  SelectedServerId = 2;
+  GetStageState().TargetChannelNumber = 2;
+  GetStageEntryPort().SendSelectServer();
+  // What the selection answer does, then the reconnect's own choice of the channel index.
+  select.SetSelectedChannelAddress("127.0.0.1");
+  select.SetSelectedChannelPort(15132);
+  select.SetChannelIndex(GetStageState().TargetChannelNumber - 1);
+  EXPECT_EQ(select.GetChannelIndex(), 1);
+  EXPECT_EQ(select.GetSelectedChannelPort(), 15132);
+  select.SetChannelIndex(0);
+  EXPECT_EQ(select.GetSelectedChannelPort(), 15111) << "the old channel's entry stays as listed";
+  GetChannelServer().Disconnect();
+  ServerMoveSelectSent = 0;
+  GetStageState().TargetChannelNumber = 0;
+}
+
 TEST_F(StageFrameTest, AChannelMoveReconnectAsksForTheListAndGoesBackToTheStage) {
   ResetMessageQueue();
   BindMessageQueueToThisThread();

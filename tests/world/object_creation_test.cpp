@@ -258,6 +258,7 @@ class NpcCreationTest : public TypeCreationTest {
     type.motionFile.Assign(u"/Data/OBJ/thing.mot");
     type.walkMode = 2;
     type.walkRange = 40;
+    type.walkSpeed = 1.5f;
     placement.npcType = &type;
     placement.x = 64;
     placement.y = 96;
@@ -277,6 +278,9 @@ TEST_F(NpcCreationTest, NpcGetsItsScriptsIndexEntryAndWalkValues) {
   EXPECT_EQ(npc->chatScriptPath, "/chat.luc");
   EXPECT_EQ(npc->kindState, 2);
   EXPECT_EQ(npc->roamRange, 40);
+  // Roaming walks at the base speed; the vertical speed starts still.
+  EXPECT_FLOAT_EQ(npc->baseSpeed, 1.5f);
+  EXPECT_FLOAT_EQ(npc->speed, 0.0f);
   EXPECT_EQ(npc->spawnX, 64.0);
   EXPECT_EQ(npc->spawnY, 96.0);
   EXPECT_EQ(npc->drawMode, 6);

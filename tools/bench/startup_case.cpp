@@ -34,6 +34,8 @@ constexpr int kChildSeconds = 60;
 struct StartupRun {
   bool shown = false;
   double total_ms = 0;
+  // To the last step before the connection thread starts: what the client's own work moves.
+  double before_thread_ms = 0;
   // Each step's own time and the heap it left held, in mark order.
   std::vector<std::string> steps;
   std::vector<double> step_ms;
@@ -150,6 +152,8 @@ StartupRun StartOnce(const std::string& folder, const std::string& result,
                                   (1024.0 * 1024.0));
       previous = seconds;
       previous_heap = heap;
+      if (name == "100 ms wait, scene environment and word lists")
+        run.before_thread_ms = (seconds - began) * 1000.0;
       if (name == "login screen fully shown") {
         run.shown = true;
         run.total_ms = (seconds - began) * 1000.0;
@@ -186,13 +190,20 @@ void PrintMemory(const StartupRun& run) {
 // and the client is asked to end.
 void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
   const auto start = Clock::now();
+  bool moved = false;
   bool fading = false;
   while (!stop.load()) {
     const bool login = ChapterIndex.load() == kChapterLogin && ChapterPhase.load() >= 3;
-    // Splits the wait for the screen into the chapter's way to its fade and the fade itself.
+    // Splits the wait for the screen into the connection thread's wait (it sleeps 100 ms from
+    // its start, then looks every 10 ms), the fixed-step update that then starts the fade, and
+    // the fade itself.
+    if (login && !moved) {
+      moved = true;
+      MarkStartupStep("login chapter until the connection thread moves it on");
+    }
     if (login && !fading && ScreenFadeAlpha.load() < 255) {
       fading = true;
-      MarkStartupStep("login chapter until its fade begins");
+      MarkStartupStep("the next update, which begins the fade");
     }
     if (login && ScreenFadeAlpha.load() <= 0) break;
     if (Seconds(start) > kChildSeconds - 5) {
@@ -275,6 +286,14 @@ bool RunStartupCase(const Options& o) {
   const double median = Median(totals);
   std::printf("start-up to the login screen fully shown: %.0f ms median (%.0f-%.0f), %d starts\n",
               median, totals.front(), totals.back(), starts);
+  // From the connection thread's start the way is fixed: its 100 ms sleep and 10 ms poll, the
+  // update that begins the fade (up to 25 ms later) and the fade's 12 steps of 25 ms.
+  std::vector<double> before_thread;
+  for (const StartupRun& run : runs) before_thread.push_back(run.before_thread_ms);
+  std::printf(
+      "  until the connection thread starts: %.0f ms median, 110 ms of it the start-up's "
+      "waits\n",
+      Median(before_thread));
   // Each step's median over the starts; every start has the same steps.
   const StartupRun& first = runs.front();
   for (size_t s = 0; s < first.steps.size(); ++s) {

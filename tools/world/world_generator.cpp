@@ -594,6 +594,12 @@ const std::vector<WorldText>& WorldTexts() {
       {1015217, "found"},
       {1015218, "%s and %s"},
       {1015219, "on the moor!"},
+      // The quest panel's title, the party invitation's and the channel move's questions, and the
+      // line of an item got.
+      {1032009, "Quests"},
+      {1050001, "%s invites you to a party. Join?"},
+      {100035, "Move to channel %d?"},
+      {100040, "You got %s."},
   };
   return texts;
 }

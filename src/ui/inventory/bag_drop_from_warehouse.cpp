@@ -115,7 +115,7 @@ bool Quantity(const ItemDragRef& held, int32_t cell) {
         FormatW(u"%d", WarehouseRecord(held.container - 6, held.cell).Count);
     edit->buffer.InsertRange(count.data(), count.data() + count.size());
   }
-  if (CGUIButton* confirm = box->GetButton(33003)) confirm->value = 7;
+  if (CGUIButton* confirm = box->GetButton(33003)) confirm->userValue1 = 7;
   if (edit != nullptr) box->RequestFocus(edit);
   CGUIDialog::ClearFocus();
   box->focus = 1;

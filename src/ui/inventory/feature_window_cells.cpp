@@ -30,7 +30,6 @@ constexpr int32_t kWhisperToken = 8980118;
 constexpr int32_t kLookListPerRow = 4;
 constexpr int64_t kLookWalkLevelCap = 185;
 // Where a section-7 record keeps the progress that charges its item in full.
-constexpr size_t kProgressMaximumAt = 68;
 
 void TakeHeldItem(CGUISlot& cell) {
   cell.SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
@@ -151,7 +150,7 @@ void DonationCellLeftClick(CGUISlot& slot) {
     return;
   }
   const int64_t progress = BagRecord(2, HeldItemRef.cell).Progress;
-  const int64_t maximum = ItemRecordWordAt(7, progressRecord, kProgressMaximumAt);
+  const int64_t maximum = ProgressMaximumOf(progressRecord);
   // A record without a maximum is never ready.
   if (maximum > 0 && progress * 100 / maximum == 100) return TakeHeldItem(slot);
   Box(1060087);

@@ -193,7 +193,7 @@ int32_t MaxProgressOf(int32_t itemId) {
   if (itemId < 8510000 || itemId > 8609999) return 0;
   const uint8_t* record = GetItemDatabase().FindSectionBytes(7, itemId);
   if (record == nullptr) return 0;
-  return static_cast<int32_t>(ReadItemRole(7, record, ItemRole::kFill, true));
+  return static_cast<int32_t>(ProgressMaximumOf(record));
 }
 
 bool ProgressComplete(int32_t progress, int32_t maximum) {

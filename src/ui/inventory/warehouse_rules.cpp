@@ -100,7 +100,7 @@ void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, u
     edit->buffer.maxWidth = 32;
   }
   box->SetVisible(1);
-  if (CGUIButton* confirm = box->GetButton(33003)) confirm->value = mode;
+  if (CGUIButton* confirm = box->GetButton(33003)) confirm->userValue1 = static_cast<int32_t>(mode);
   if (edit != nullptr) {
     edit->buffer.InsertRange(count.data(), count.data() + count.size());
     box->RequestFocus(edit);

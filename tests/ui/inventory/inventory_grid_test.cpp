@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "../../gamedata/gamedata_test_files.h"
 #include "field/field_msg_layouts.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
@@ -133,7 +136,7 @@ TEST_F(InventoryGridTest, ACountedItemOpensTheQuantityBoxWithItsCount) {
   EXPECT_TRUE(sent_.sent.empty());
   EXPECT_EQ(box.visible, 1);
   EXPECT_EQ(box.GetIMEEditBox(33002)->buffer.text, u"37");
-  EXPECT_EQ(box.GetButton(33003)->value, 6u);
+  EXPECT_EQ(box.GetButton(33003)->userValue1, 6) << "the purpose the OK button answers by";
   EXPECT_EQ(Inventory().QuantityCell, 6);
 }
 
@@ -223,6 +226,19 @@ TEST_F(InventoryGridTest, AProgressOfAZeroMaximumIsNeverComplete) {
   EXPECT_FALSE(ProgressComplete(99, 100));
   EXPECT_TRUE(ProgressComplete(100, 100));
   EXPECT_EQ(MaxProgressOf(8510011), 0);  // no item file: unknown, not complete
+}
+
+TEST_F(InventoryGridTest, TheMaximumProgressIsTheSectionSevenRecordsMaximum) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(7, 8510011, u"Lamp").Field(4, 250), 7);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  EXPECT_EQ(MaxProgressOf(8510011), 250);
+  EXPECT_TRUE(ProgressComplete(250, MaxProgressOf(8510011)));
+  EXPECT_FALSE(ProgressComplete(249, MaxProgressOf(8510011)));
+  EXPECT_EQ(MaxProgressOf(8510012), 0) << "no record of its own";
+  EXPECT_EQ(MaxProgressOf(8010001), 0) << "not a section-7 id";
+  ResetGameDataState();
 }
 
 // Pocket sizes follow the low byte of the stored count; the setter keeps 0..8.
