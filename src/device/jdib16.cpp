@@ -483,7 +483,6 @@ void DrawTexturedQuad(jDib16* image, int32_t x, int32_t y, int32_t width, int32_
                       float uStart, float vStart, float uSize, float vSize, uint32_t colour) {
   CRenderDevice* dev = g_pRenderDevice;
   if (dev == nullptr || image == nullptr) return;
-  dev->SetTextureFactor(colour);
   dev->SetBlendMode(image->blendKind == 1 ? 0x400 : 0);
   const float constants[8] = {static_cast<float>(x) + static_cast<float>(width) / 2.0f,
                               static_cast<float>(y) + static_cast<float>(height) / 2.0f,
@@ -493,8 +492,7 @@ void DrawTexturedQuad(jDib16* image, int32_t x, int32_t y, int32_t width, int32_
                               vStart + vSize / 2.0f,
                               uSize,
                               vSize};
-  dev->SetVertexShaderConstantF(0, constants, 2);
-  dev->DrawQuadFan(UnitQuad);
+  dev->DrawQuad(colour, constants, UnitQuad);
 }
 
 namespace {

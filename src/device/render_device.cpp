@@ -550,6 +550,10 @@ void CRenderDevice::DrawQuadFan(const float* xyz) {
   if (graphics_) graphics_->DrawQuadFan(xyz);
 }
 
+void CRenderDevice::DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz) {
+  if (graphics_) graphics_->DrawQuad(colour, c0_c1, xyz);
+}
+
 bool CRenderDevice::ReadBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height,
                                    std::vector<uint32_t>& argb) {
   return graphics_ && graphics_->ReadPixels(x, y, width, height, argb);

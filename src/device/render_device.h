@@ -144,6 +144,8 @@ class CRenderDevice {
   void SetTextureFactor(uint32_t colour);
   void BindTexture(TextureHandle texture);
   void DrawQuadFan(const float* xyz);
+  // The texture factor, constants c0 and c1 and the unit-quad fan of one image draw.
+  void DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz);
 
   // Reads the bound target, the back buffer unless an off-screen target is bound (A8R8G8B8, top
   // row first); false when it cannot.

@@ -4,7 +4,10 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <map>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/log_sink.h"
@@ -30,6 +33,11 @@ void main() {
 }
 )";
 
+// The fragment program is built per variant (texture or none, modulate or add for colour and
+// alpha, alpha test or none, a factor colour or only white ones), the choices fixed by defines
+// ahead of this source, so a fragment runs only the operations its draw uses; the alpha test's
+// function and reference stay uniforms. A white factor is the identity of both operations
+// (1 * x = x, min(1 + x, 1) = 1), so leaving it out changes no pixel.
 constexpr const char* kFragmentSource = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -37,9 +45,6 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D u_tex;
-uniform float u_has_tex;
-uniform float u_color_add;
-uniform float u_alpha_add;
 uniform float u_alpha_func;
 uniform float u_alpha_ref;
 varying vec2 v_uv;
@@ -55,10 +60,29 @@ bool passes(float func, float a, float ref) {
   return true;
 }
 void main() {
-  vec4 t = u_has_tex > 0.5 ? texture2D(u_tex, v_uv) : vec4(1.0);
-  vec3 rgb = u_color_add > 0.5 ? min(v_factor.rgb + t.rgb, 1.0) : v_factor.rgb * t.rgb;
-  float a = u_alpha_add > 0.5 ? min(v_factor.a + t.a, 1.0) : v_factor.a * t.a;
+#if FACTOR
+  vec4 f = v_factor;
+#else
+  vec4 f = vec4(1.0);
+#endif
+#if HAS_TEX
+  vec4 t = texture2D(u_tex, v_uv);
+#else
+  vec4 t = vec4(1.0);
+#endif
+#if COLOR_ADD
+  vec3 rgb = min(f.rgb + t.rgb, 1.0);
+#else
+  vec3 rgb = f.rgb * t.rgb;
+#endif
+#if ALPHA_ADD
+  float a = min(f.a + t.a, 1.0);
+#else
+  float a = f.a * t.a;
+#endif
+#if ALPHA_TEST
   if (!passes(u_alpha_func, floor(a * 255.0 + 0.5), u_alpha_ref)) discard;
+#endif
   gl_FragColor = vec4(rgb, a);
 }
 )";
@@ -127,9 +151,10 @@ GLint ToGl(TextureFilter f) {
   return f == TextureFilter::kPoint ? GL_NEAREST : GL_LINEAR;
 }
 
-GLuint Compile(GLenum kind, const char* source, std::string* error) {
+GLuint Compile(GLenum kind, const char* source, std::string* error, const char* prefix = "") {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[2] = {prefix, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -141,12 +166,119 @@ GLuint Compile(GLenum kind, const char* source, std::string* error) {
   return 0;
 }
 
+// The fragment program variants: which operations a batch's fragments need.
+constexpr int kVariantTexture = 1;
+constexpr int kVariantColorAdd = 2;
+constexpr int kVariantAlphaAdd = 4;
+constexpr int kVariantAlphaTest = 8;
+constexpr int kVariantFactor = 16;
+constexpr int kVariantCount = 32;
+
+// Whether the alpha test can change what a batch draws. The default test ("not 0") keeps the
+// fragments whose alpha rounds to 0 out; with the source weighed by its alpha and the target by
+// one or by one less it, such a fragment leaves the target as it was, so the test only matters
+// while depth is written.
+bool AlphaTestMatters(const BatchKey& k) {
+  if (!k.alpha_test || k.alpha_func == CompareFunc::kAlways) return false;
+  const bool drops_only_zero = k.alpha_ref == 0 && (k.alpha_func == CompareFunc::kNotEqual ||
+                                                    k.alpha_func == CompareFunc::kGreater);
+  const bool zero_keeps_target =
+      k.blend_enabled && k.src_blend == BlendFactor::kSrcAlpha &&
+      (k.dest_blend == BlendFactor::kInvSrcAlpha || k.dest_blend == BlendFactor::kOne);
+  return !(drops_only_zero && zero_keeps_target && !(k.depth_test && k.depth_write));
+}
+
+int VariantOf(const BatchKey& k, bool white) {
+  return (k.texture != 0 ? kVariantTexture : 0) | (white ? 0 : kVariantFactor) |
+         (k.color_op == TextureOp::kAdd ? kVariantColorAdd : 0) |
+         (k.alpha_op == TextureOp::kAdd ? kVariantAlphaAdd : 0) |
+         (AlphaTestMatters(k) ? kVariantAlphaTest : 0);
+}
+
+std::string VariantDefines(int variant) {
+  std::string d;
+  d += (variant & kVariantTexture) ? "#define HAS_TEX 1\n" : "#define HAS_TEX 0\n";
+  d += (variant & kVariantColorAdd) ? "#define COLOR_ADD 1\n" : "#define COLOR_ADD 0\n";
+  d += (variant & kVariantAlphaAdd) ? "#define ALPHA_ADD 1\n" : "#define ALPHA_ADD 0\n";
+  d += (variant & kVariantAlphaTest) ? "#define ALPHA_TEST 1\n" : "#define ALPHA_TEST 0\n";
+  d += (variant & kVariantFactor) ? "#define FACTOR 1\n" : "#define FACTOR 0\n";
+  return d;
+}
+
+// One linked variant and the uniform values last given to it.
+struct GlProgram {
+  GLuint id = 0;
+  bool failed = false;
+  GLint u_alpha_func = -1;
+  GLint u_alpha_ref = -1;
+  float alpha_func = -1.0f;
+  float alpha_ref = -1.0f;
+};
+
 struct GlTexture {
   GLuint id = 0;
   int width = 0;
   int height = 0;
   SamplerState applied;
   bool applied_valid = false;
+};
+
+// The live textures by handle: a handle is its slot's number with the slot's reuse count above
+// it, so that finding one is an index and a handle kept past its texture's deletion finds
+// nothing. Freed slots are used again oldest first, which keeps a slot's count from coming round
+// soon.
+class TextureTable {
+ public:
+  static constexpr uint32_t kSlotBits = 20;
+  static constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
+
+  GlTexture* Find(TextureHandle handle) {
+    const uint32_t number = handle & kSlotMask;
+    if (number == 0 || number > slots_.size()) return nullptr;
+    Slot& slot = slots_[number - 1];
+    return slot.handle == handle ? &slot.texture : nullptr;
+  }
+  const GlTexture* Find(TextureHandle handle) const {
+    return const_cast<TextureTable*>(this)->Find(handle);
+  }
+  // 0 when every slot is taken.
+  TextureHandle Add(const GlTexture& texture) {
+    uint32_t number = 0;
+    if (!free_.empty()) {
+      number = free_.front();
+      free_.pop_front();
+    } else if (slots_.size() < kSlotMask) {
+      slots_.emplace_back();
+      number = static_cast<uint32_t>(slots_.size());
+    } else {
+      return 0;
+    }
+    Slot& slot = slots_[number - 1];
+    slot.reuse = (slot.reuse + 1) & (0xFFFFFFFFu >> kSlotBits);
+    slot.handle = (slot.reuse << kSlotBits) | number;
+    slot.texture = texture;
+    return slot.handle;
+  }
+  void Remove(TextureHandle handle) {
+    if (Find(handle) == nullptr) return;
+    const uint32_t number = handle & kSlotMask;
+    slots_[number - 1].handle = 0;
+    free_.push_back(number);
+  }
+  template <typename F>
+  void ForEach(F f) {
+    for (Slot& slot : slots_)
+      if (slot.handle != 0) f(slot.texture);
+  }
+
+ private:
+  struct Slot {
+    TextureHandle handle = 0;  // 0 while free
+    uint32_t reuse = 0;
+    GlTexture texture;
+  };
+  std::vector<Slot> slots_;
+  std::deque<uint32_t> free_;
 };
 
 struct GlTarget {
@@ -177,42 +309,20 @@ class GlEs2Graphics final : public GraphicsDevice {
       glDeleteFramebuffers(1, &target.fbo);
       glDeleteRenderbuffers(1, &target.depth);
     }
-    for (auto& [handle, texture] : textures_) glDeleteTextures(1, &texture.id);
-    if (program_ != 0) glDeleteProgram(program_);
+    textures_.ForEach([](GlTexture& texture) { glDeleteTextures(1, &texture.id); });
+    for (GlProgram& program : programs_)
+      if (program.id != 0) glDeleteProgram(program.id);
+    if (vertex_shader_ != 0) glDeleteShader(vertex_shader_);
     SDL_GL_DeleteContext(context_);
   }
 
   bool Init(int width, int height, std::string* error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource, error);
-    if (vs == 0) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, error);
-    if (fs == 0) {
-      glDeleteShader(vs);
-      return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, 0, "a_pos");
-    glBindAttribLocation(program_, 1, "a_uv");
-    glBindAttribLocation(program_, 2, "a_factor");
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-      if (error) *error = "shader link failed";
-      return false;
-    }
-    glUseProgram(program_);
-    u_tex_ = glGetUniformLocation(program_, "u_tex");
-    u_has_tex_ = glGetUniformLocation(program_, "u_has_tex");
-    u_color_add_ = glGetUniformLocation(program_, "u_color_add");
-    u_alpha_add_ = glGetUniformLocation(program_, "u_alpha_add");
-    u_alpha_func_ = glGetUniformLocation(program_, "u_alpha_func");
-    u_alpha_ref_ = glGetUniformLocation(program_, "u_alpha_ref");
-    glUniform1i(u_tex_, 0);
+    vertex_shader_ = Compile(GL_VERTEX_SHADER, kVertexSource, error);
+    if (vertex_shader_ == 0) return false;
+    // The common variant is built now, so that a driver which cannot build it fails here.
+    GlProgram* first = Program(kVariantTexture | kVariantFactor, error);
+    if (first == nullptr) return false;
+    UseProgram(kVariantTexture | kVariantFactor);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glDisable(GL_CULL_FACE);
@@ -255,18 +365,18 @@ class GlEs2Graphics final : public GraphicsDevice {
       glDeleteTextures(1, &texture.id);
       return 0;
     }
-    const TextureHandle handle = next_handle_++;
-    textures_[handle] = texture;
+    const TextureHandle handle = textures_.Add(texture);
+    if (handle == 0) glDeleteTextures(1, &texture.id);
     return handle;
   }
 
   bool DoUpdateTexture(TextureHandle handle, int x, int y, int width, int height,
                        const uint8_t* rgba, int pitch) override {
-    auto it = textures_.find(handle);
-    if (it == textures_.end()) return false;
+    const GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr) return false;
     // Draws queued with the old texels go first.
     if (batch_.key().texture == handle) Flush();
-    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    glBindTexture(GL_TEXTURE_2D, texture->id);
     applied_.texture_valid = false;
     if (pitch == width * 4) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -280,19 +390,19 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoDeleteTexture(TextureHandle handle) override {
-    auto it = textures_.find(handle);
-    if (it == textures_.end()) return;
+    const GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr) return;
     if (batch_.key().texture == handle) Flush();
-    glDeleteTextures(1, &it->second.id);
+    glDeleteTextures(1, &texture->id);
     applied_.texture_valid = false;
-    textures_.erase(it);
+    textures_.Remove(handle);
   }
 
   bool TextureSize(TextureHandle handle, int& width, int& height) const override {
-    auto it = textures_.find(handle);
-    if (it == textures_.end()) return false;
-    width = it->second.width;
-    height = it->second.height;
+    const GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr) return false;
+    width = texture->width;
+    height = texture->height;
     return true;
   }
 
@@ -308,7 +418,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           textures_[target.colour].id, 0);
+                           textures_.Find(target.colour)->id, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     BindFramebuffer(current_target_);
@@ -428,29 +538,28 @@ class GlEs2Graphics final : public GraphicsDevice {
     glBindFramebuffer(GL_FRAMEBUFFER, handle == 0 ? 0 : targets_.at(handle).fbo);
   }
 
+  // Also where the draws' vertices are mapped to, for the queue.
   void ApplyViewport() {
     int w = 0, h = 0;
     TargetSize(w, h);
     glViewport(0, current_target_ == 0 ? ViewportBottom() : 0, w, h);
+    batch_target_ = {static_cast<float>(w), static_cast<float>(h),
+                     current_target_ == 0 ? 1.0f : -1.0f};
   }
 
-  BatchKey CurrentKey() const {
-    const TextureHandle texture =
-        textures_.find(bound_texture()) == textures_.end() ? 0 : bound_texture();
-    return BatchKey::From(state(), texture);
-  }
+  // The bound texture is a live one or 0: binding checks it and deleting unbinds it.
+  BatchKey CurrentKey() const { return BatchKey::From(state(), bound_texture()); }
 
-  BatchTarget CurrentBatchTarget() const {
-    int tw = 0, th = 0;
-    TargetSize(tw, th);
-    return {static_cast<float>(tw), static_cast<float>(th), current_target_ == 0 ? 1.0f : -1.0f};
-  }
+  const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
 
   // Draws what is queued in one call, setting only the states that differ from the last draw.
   void Flush() {
     if (batch_.empty()) return;
-    ApplyKey(batch_.key());
-    const std::vector<BatchVertex>& v = batch_.vertices();
+    if (!ApplyKey(batch_.key(), batch_.white())) {
+      batch_.Clear();
+      return;
+    }
+    const BatchVertex* v = batch_.vertices().data();
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].x);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].u);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].r);
@@ -474,7 +583,21 @@ class GlEs2Graphics final : public GraphicsDevice {
     bool depth_write_valid = false;
   };
 
-  void ApplyKey(const BatchKey& k) {
+  // False when the batch's program cannot be built (the batch is then not drawn).
+  bool ApplyKey(const BatchKey& k, bool white) {
+    const int variant = VariantOf(k, white);
+    GlProgram* program = Program(variant, nullptr);
+    if (program == nullptr) return false;
+    UseProgram(variant);
+    if ((variant & kVariantAlphaTest) != 0) {
+      const float func = k.alpha_test ? static_cast<float>(k.alpha_func)
+                                      : static_cast<float>(CompareFunc::kAlways);
+      const float ref = static_cast<float>(k.alpha_ref);
+      if (program->alpha_func != func) glUniform1f(program->u_alpha_func, func);
+      if (program->alpha_ref != ref) glUniform1f(program->u_alpha_ref, ref);
+      program->alpha_func = func;
+      program->alpha_ref = ref;
+    }
     const bool all = !applied_.valid;
     const BatchKey& a = applied_.key;
     if (all || k.blend_enabled != a.blend_enabled) {
@@ -498,20 +621,9 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (all || k.depth_func != a.depth_func) glDepthFunc(ToGl(k.depth_func));
     if (all || !applied_.depth_write_valid || k.depth_write != a.depth_write)
       glDepthMask(k.depth_write ? GL_TRUE : GL_FALSE);
-    if (all || k.color_op != a.color_op)
-      glUniform1f(u_color_add_, k.color_op == TextureOp::kAdd ? 1.0f : 0.0f);
-    if (all || k.alpha_op != a.alpha_op)
-      glUniform1f(u_alpha_add_, k.alpha_op == TextureOp::kAdd ? 1.0f : 0.0f);
-    if (all || k.alpha_test != a.alpha_test || k.alpha_func != a.alpha_func)
-      glUniform1f(u_alpha_func_,
-                  k.alpha_test ? static_cast<float>(k.alpha_func) : static_cast<float>(7));
-    if (all || k.alpha_ref != a.alpha_ref)
-      glUniform1f(u_alpha_ref_, static_cast<float>(k.alpha_ref));
-
-    auto it = textures_.find(k.texture);
-    const bool has_texture = it != textures_.end();
-    if (all || has_texture != (a.texture != 0)) glUniform1f(u_has_tex_, has_texture ? 1.0f : 0.0f);
-    const GLuint id = has_texture ? it->second.id : 0;
+    GlTexture* texture = textures_.Find(k.texture);
+    const bool has_texture = texture != nullptr;
+    const GLuint id = has_texture ? texture->id : 0;
     if (!applied_.texture_valid || applied_.texture != id) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, id);
@@ -519,7 +631,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       applied_.texture_valid = true;
     }
     if (has_texture) {
-      GlTexture& t = it->second;
+      GlTexture& t = *texture;
       if (!t.applied_valid || !(t.applied == k.sampler)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, ToGl(k.sampler.mag));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ToGl(k.sampler.min));
@@ -532,18 +644,68 @@ class GlEs2Graphics final : public GraphicsDevice {
     applied_.key = k;
     applied_.valid = true;
     applied_.depth_write_valid = true;
+    return true;
+  }
+
+  // The variant's program, built the first time it is asked for; null when it cannot be.
+  GlProgram* Program(int variant, std::string* error) {
+    GlProgram& p = programs_[variant];
+    if (p.id != 0) return &p;
+    if (p.failed) return nullptr;
+    std::string why;
+    const std::string defines = VariantDefines(variant);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, &why, defines.c_str());
+    GLuint id = 0;
+    if (fs != 0) {
+      id = glCreateProgram();
+      glAttachShader(id, vertex_shader_);
+      glAttachShader(id, fs);
+      glBindAttribLocation(id, 0, "a_pos");
+      glBindAttribLocation(id, 1, "a_uv");
+      glBindAttribLocation(id, 2, "a_factor");
+      glLinkProgram(id);
+      glDeleteShader(fs);
+      GLint ok = GL_FALSE;
+      glGetProgramiv(id, GL_LINK_STATUS, &ok);
+      if (ok != GL_TRUE) {
+        glDeleteProgram(id);
+        id = 0;
+        why = "shader link failed";
+      }
+    }
+    if (id == 0) {
+      p.failed = true;
+      PlatformLog("graphics: fragment variant " + std::to_string(variant) + ": " + why);
+      if (error) *error = why;
+      return nullptr;
+    }
+    p.id = id;
+    p.u_alpha_func = glGetUniformLocation(id, "u_alpha_func");
+    p.u_alpha_ref = glGetUniformLocation(id, "u_alpha_ref");
+    // The sampler reads unit 0 in every variant.
+    const GLint u_tex = glGetUniformLocation(id, "u_tex");
+    glUseProgram(id);
+    if (u_tex >= 0) glUniform1i(u_tex, 0);
+    if (current_variant_ >= 0) glUseProgram(programs_[current_variant_].id);
+    return &p;
+  }
+
+  void UseProgram(int variant) {
+    if (variant == current_variant_) return;
+    glUseProgram(programs_[variant].id);
+    current_variant_ = variant;
   }
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  GLuint program_ = 0;
-  GLint u_tex_ = -1, u_has_tex_ = -1;
-  GLint u_color_add_ = -1, u_alpha_add_ = -1, u_alpha_func_ = -1;
-  GLint u_alpha_ref_ = -1;
+  GLuint vertex_shader_ = 0;
+  GlProgram programs_[kVariantCount];
+  int current_variant_ = -1;
   QuadBatch batch_;
+  BatchTarget batch_target_;
   AppliedState applied_;
-  std::map<TextureHandle, GlTexture> textures_;
-  std::map<RenderTargetHandle, GlTarget> targets_;
+  TextureTable textures_;
+  std::unordered_map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;
   RenderTargetHandle current_target_ = 0;
   PresentPacer pacer_;

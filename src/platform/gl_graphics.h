@@ -145,6 +145,9 @@ class GraphicsDevice {
   void Clear(uint32_t argb, float depth);
   // The four-vertex fan (x, y, z each) through the quad shader and constants c0..c11.
   void DrawQuadFan(const float* xyz);
+  // SetTextureFactor(factor), SetVertexConstants(0, c0_c1, 2) and DrawQuadFan(xyz) in one call:
+  // what an image draw does for every quad.
+  void DrawQuad(uint32_t factor, const float* c0_c1, const float* xyz);
   void DrawScreenFan(const ScreenVertex* vertices, int count);
   // Reads a block of the current target as A8R8G8B8 words, top row first. False when refused or
   // the block is not inside the target.

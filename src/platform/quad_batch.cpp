@@ -1,11 +1,10 @@
 #include "platform/quad_batch.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vaelmoor {
 namespace {
-
-float Dot4(const float* a, const float* b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-}
 
 // Direct3D 9 puts pixel centres on integer coordinates and clip depth at 0..w; GL puts the
 // centres half a pixel further on and depth at -w..w. Off-screen targets keep their top row
@@ -17,11 +16,35 @@ void ToGlClip(BatchVertex& v, const BatchTarget& target) {
   v.z = v.z * 2.0f - v.w;
 }
 
-void SetFactor(BatchVertex& v, uint32_t argb) {
-  v.r = static_cast<float>((argb >> 16) & 0xFF) / 255.0f;
-  v.g = static_cast<float>((argb >> 8) & 0xFF) / 255.0f;
-  v.b = static_cast<float>(argb & 0xFF) / 255.0f;
-  v.a = static_cast<float>((argb >> 24) & 0xFF) / 255.0f;
+struct FactorColour {
+  float r, g, b, a;
+};
+
+// A channel byte over 255, once for each byte value.
+const std::array<float, 256>& UnitOfByte() {
+  static const std::array<float, 256> table = [] {
+    std::array<float, 256> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<float>(i) / 255.0f;
+    return t;
+  }();
+  return table;
+}
+
+FactorColour FactorOf(uint32_t argb) {
+  const std::array<float, 256>& unit = UnitOfByte();
+  return {unit[(argb >> 16) & 0xFF], unit[(argb >> 8) & 0xFF], unit[argb & 0xFF],
+          unit[(argb >> 24) & 0xFF]};
+}
+
+// One float per corner of a quad. Each lane does the scalar arithmetic in the scalar order, so
+// the corners come out the same to the bit, four at a time.
+typedef float CornerLanes __attribute__((vector_size(16)));
+
+void SetFactor(BatchVertex& v, const FactorColour& f) {
+  v.r = f.r;
+  v.g = f.g;
+  v.b = f.b;
+  v.a = f.a;
 }
 
 }  // namespace
@@ -51,36 +74,47 @@ BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {
 
 bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
   if (empty()) return false;
-  return !(key == key_) || vertices_.size() + static_cast<size_t>(count) > kMaxVertices;
+  return !(key == key_) || vertex_count_ + static_cast<size_t>(count) > kMaxVertices;
 }
 
 void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c, uint32_t factor,
                            const BatchTarget& target) {
-  BatchVertex* fan = AddFan(key, 4);
+  BatchVertex* fan = AddFan(key, 4, factor);
   if (fan == nullptr) return;
+  CornerLanes ax, ay, az;
   for (int i = 0; i < 4; ++i) {
-    const float ax = xyz[i * 3 + 0];
-    const float ay = xyz[i * 3 + 1];
-    // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
-    // texture coordinates scale by c1.zw and move by c1.xy.
-    const float r0[4] = {ax * c[2], ay * c[3], c[10], c[11]};
-    const float r1[4] = {Dot4(r0, c + 16) + c[0], Dot4(r0, c + 20) + c[1], c[10], c[11]};
-    BatchVertex& v = fan[i];
-    v.x = Dot4(r1, c + 32);
-    v.y = Dot4(r1, c + 36);
-    v.w = Dot4(r1, c + 44);
-    v.z = xyz[i * 3 + 2];
-    v.u = ax * c[6] + c[4];
-    v.v = ay * c[7] + c[5];
-    ToGlClip(v, target);
-    SetFactor(v, factor);
+    ax[i] = xyz[i * 3 + 0];
+    ay[i] = xyz[i * 3 + 1];
+    az[i] = xyz[i * 3 + 2];
   }
+  // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
+  // texture coordinates scale by c1.zw and move by c1.xy. r0 and r1 are (x, y, c0.z... as
+  // below, c2.zw), each dot product summed left to right.
+  const CornerLanes r0x = ax * c[2];
+  const CornerLanes r0y = ay * c[3];
+  const float r0z = c[10], r0w = c[11];
+  const CornerLanes r1x = r0x * c[16] + r0y * c[17] + r0z * c[18] + r0w * c[19] + c[0];
+  const CornerLanes r1y = r0x * c[20] + r0y * c[21] + r0z * c[22] + r0w * c[23] + c[1];
+  const CornerLanes x = r1x * c[32] + r1y * c[33] + r0z * c[34] + r0w * c[35];
+  CornerLanes y = r1x * c[36] + r1y * c[37] + r0z * c[38] + r0w * c[39];
+  const CornerLanes w = r1x * c[44] + r1y * c[45] + r0z * c[46] + r0w * c[47];
+  const CornerLanes u = ax * c[6] + c[4];
+  const CornerLanes v = ay * c[7] + c[5];
+  // As ToGlClip, for the four corners.
+  const CornerLanes gl_x = x + w / target.width;
+  y -= w / target.height;
+  const CornerLanes gl_y = y * target.flip;
+  const CornerLanes gl_z = az * 2.0f - w;
+  const FactorColour colour = FactorOf(factor);
+  for (int i = 0; i < 4; ++i)
+    fan[i] = {gl_x[i], gl_y[i], gl_z[i], w[i], u[i], v[i], colour.r, colour.g, colour.b, colour.a};
 }
 
 void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int count,
                              uint32_t factor, const BatchTarget& target) {
-  BatchVertex* fan = AddFan(key, count);
+  BatchVertex* fan = AddFan(key, count, factor);
   if (fan == nullptr) return;
+  const FactorColour colour = FactorOf(factor);
   for (int i = 0; i < count; ++i) {
     const ScreenVertex& s = in[i];
     const float w = s.rhw != 0.0f ? 1.0f / s.rhw : 1.0f;
@@ -92,27 +126,38 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
     v.u = s.u;
     v.v = s.v;
     ToGlClip(v, target);
-    SetFactor(v, factor);
+    SetFactor(v, colour);
   }
 }
 
-BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count) {
+BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor) {
   if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return nullptr;
-  if (empty()) key_ = key;
-  const size_t first_index = vertices_.size();
+  if (empty()) {
+    key_ = key;
+    white_ = true;
+  }
+  white_ = white_ && factor == 0xFFFFFFFFu;
+  const size_t first_index = vertex_count_;
   const auto first = static_cast<uint16_t>(first_index);
-  vertices_.resize(first_index + static_cast<size_t>(count));
+  const size_t first_listed = index_count_;
+  vertex_count_ += static_cast<size_t>(count);
+  index_count_ += 3 * static_cast<size_t>(count - 2);
+  // The storage only grows (filled once); the counts say how much of it is queued.
+  if (vertices_.size() < vertex_count_)
+    vertices_.resize(std::max(vertex_count_, 2 * vertices_.size()));
+  if (indices_.size() < index_count_) indices_.resize(std::max(index_count_, 2 * indices_.size()));
+  uint16_t* listed = indices_.data() + first_listed;
   for (int i = 1; i + 1 < count; ++i) {
-    indices_.push_back(first);
-    indices_.push_back(static_cast<uint16_t>(first + i));
-    indices_.push_back(static_cast<uint16_t>(first + i + 1));
+    *listed++ = first;
+    *listed++ = static_cast<uint16_t>(first + i);
+    *listed++ = static_cast<uint16_t>(first + i + 1);
   }
   return vertices_.data() + first_index;
 }
 
 void QuadBatch::Clear() {
-  vertices_.clear();
-  indices_.clear();
+  vertex_count_ = 0;
+  index_count_ = 0;
 }
 
 }  // namespace vaelmoor

@@ -5,6 +5,7 @@
 // clip space with their factor colour, so a batch needs no per-draw constants.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/gl_graphics.h"
@@ -50,10 +51,12 @@ class QuadBatch {
   // Indices are 16 bits wide.
   static constexpr size_t kMaxVertices = 65535;
 
-  bool empty() const { return indices_.empty(); }
+  bool empty() const { return index_count_ == 0; }
   const BatchKey& key() const { return key_; }
-  const std::vector<BatchVertex>& vertices() const { return vertices_; }
-  const std::vector<uint16_t>& indices() const { return indices_; }
+  std::span<const BatchVertex> vertices() const { return {vertices_.data(), vertex_count_}; }
+  std::span<const uint16_t> indices() const { return {indices_.data(), index_count_}; }
+  // True while every queued fan's factor is opaque white.
+  bool white() const { return white_; }
 
   // True when a fan of `count` vertices drawn with `key` must wait for a flush first.
   bool NeedsFlushFor(const BatchKey& key, int count) const;
@@ -68,11 +71,14 @@ class QuadBatch {
  private:
   // Room for a fan of `count` vertices at the end of the queue, its triangles listed; null for
   // a count no fan may have.
-  BatchVertex* AddFan(const BatchKey& key, int count);
+  BatchVertex* AddFan(const BatchKey& key, int count, uint32_t factor);
 
   BatchKey key_;
+  bool white_ = true;
   std::vector<BatchVertex> vertices_;
   std::vector<uint16_t> indices_;
+  size_t vertex_count_ = 0;
+  size_t index_count_ = 0;
 };
 
 }  // namespace vaelmoor

@@ -59,6 +59,7 @@ bool jFont::LoadFontFile(const std::string& path) {
   levels = fileLevels;
   height = tallest;
   glyphs = std::move(loaded);
+  byteWidthsGlyphs_ = SIZE_MAX;  // new glyphs, perhaps as many as before
   return true;
 }
 
@@ -140,6 +141,23 @@ int32_t jFont::FindGlyph(uint16_t code) {
 }
 
 int32_t jFont::GetGlyphWidth(uint16_t code) {
+  if (code >= byteWidths_.size()) return LookUpGlyphWidth(code);
+  if (byteWidthsGlyphs_ != glyphs.size()) {
+    byteWidths_.fill(kWidthNotAsked);
+    byteWidthsGlyphs_ = glyphs.size();
+  }
+  if (byteWidths_[code] != kWidthNotAsked) return byteWidths_[code];
+  const int32_t width = LookUpGlyphWidth(code);
+  // A system face may have rasterised the glyph just now: what was kept goes.
+  if (byteWidthsGlyphs_ != glyphs.size()) {
+    byteWidths_.fill(kWidthNotAsked);
+    byteWidthsGlyphs_ = glyphs.size();
+  }
+  byteWidths_[code] = static_cast<int16_t>(width);
+  return width;
+}
+
+int32_t jFont::LookUpGlyphWidth(uint16_t code) {
   if (glyphs.empty() && !gdiFont) return -1;
   const int32_t index = FindGlyph(code);
   if (glyphs.empty()) return -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,14 @@ class jFont {
   uint16_t glyphCount = 0;
   uint8_t levels = 0;
   std::vector<std::unique_ptr<FontGlyph>> glyphs;
+
+ private:
+  int32_t LookUpGlyphWidth(uint16_t code);
+  // GetGlyphWidth's answers for the one-byte codes (names and numbers are measured every
+  // frame), kept while the glyphs stay as they were when asked.
+  static constexpr int16_t kWidthNotAsked = -2;
+  std::array<int16_t, 256> byteWidths_{};
+  std::size_t byteWidthsGlyphs_ = SIZE_MAX;
 };
 
 }  // namespace vaelmoor

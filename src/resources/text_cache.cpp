@@ -40,17 +40,22 @@ CTextCache::PageList::iterator CTextCache::NextPage(PageList::iterator it) {
   return it == pages_.end() ? pages_.begin() : it;
 }
 
+CTextCache::LineKey CTextCache::LineKey::Of(const jFont* font, std::string_view text) {
+  const std::size_t hash = std::hash<std::string_view>()(text) ^
+                           (std::hash<const jFont*>()(font) * 0x9E3779B97F4A7C15ull);
+  return LineKey{hash, font, text};
+}
+
 std::size_t CTextCache::LineKeyHash::operator()(const LineKey& key) const noexcept {
-  return std::hash<std::string_view>()(key.text) ^
-         (std::hash<const jFont*>()(key.font) * 0x9E3779B97F4A7C15ull);
+  return key.hash;
 }
 
 void CTextCache::Unindex(const CachedTextLine& line) {
-  index_.erase(LineKey{line.font, line.text});
+  index_.erase(LineKey::Of(line.font, line.text));
 }
 
 CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, int32_t* width) {
-  if (auto found = index_.find(LineKey{font, text}); found != index_.end()) {
+  if (auto found = index_.find(LineKey::Of(font, text)); found != index_.end()) {
     CachedTextLine& line = *found->second;
     line.generation = generation_;
     if (width != nullptr) *width = line.width;
@@ -60,7 +65,7 @@ CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, in
   CachedTextLine& line = lines_.front();
   line.text.assign(text);
   line.font = font;
-  index_.emplace(LineKey{line.font, line.text}, &line);
+  index_.emplace(LineKey::Of(line.font, line.text), &line);
   line.generation = 0;
   RenderLine(line);
   line.generation = generation_;

@@ -68,10 +68,14 @@ class CTextCache {
   using LineList = std::list<CachedTextLine>;
   using PageList = std::list<TexturePage>;
   // A line's font and text; the text views the line's own copy, which never changes.
+  // The hash is worked out once: the index's buckets compare and walk by it without hashing
+  // the texts again.
   struct LineKey {
+    std::size_t hash;
     const jFont* font;
     std::string_view text;
     bool operator==(const LineKey&) const = default;
+    static LineKey Of(const jFont* font, std::string_view text);
   };
   struct LineKeyHash {
     std::size_t operator()(const LineKey& key) const noexcept;

@@ -25,6 +25,15 @@ std::u16string DecodeText(std::string_view text) {
 }
 
 std::string EncodeText(std::u16string_view text, std::size_t maxBytes) {
+  // Every code page the client reads keeps ASCII as it is: such a text needs no converter (the
+  // names and numbers drawn every frame).
+  if (IsSupportedCodePage(TextCodePage()) &&
+      std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    std::string bytes(std::min(text.size(), maxBytes), '\0');
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bytes.size()),
+                   bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
+    return bytes;
+  }
   const std::string bytes = WideToMultiByte(TextCodePage(), text);
   return std::string(CutToByteLimit(TextCodePage(), bytes, maxBytes));
 }
@@ -35,7 +44,8 @@ bool IsLeadByte(uint8_t byte) {
 
 uint16_t NextCharCode(std::string_view text, std::size_t i, std::size_t& length) {
   const uint8_t lead = static_cast<uint8_t>(text[i]);
-  if (IsLeadByte(lead) && i + 1 < text.size()) {
+  // No code page leads with an ASCII byte: the code page is not asked for one.
+  if (lead >= 0x80 && IsLeadByte(lead) && i + 1 < text.size()) {
     length = 2;
     return static_cast<uint16_t>(lead * 256 + static_cast<uint8_t>(text[i + 1]));
   }

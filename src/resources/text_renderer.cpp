@@ -140,13 +140,13 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   uint32_t spanColour = 0x00FFFFFFu;
   int32_t before = 0;  // scaled width of the runs queued so far
   std::string run;
-  auto queue = [&](uint32_t runColour) {
-    if (run.empty()) return;
+  auto queue_text = [&](std::string_view runText, uint32_t runColour) {
+    if (runText.empty()) return;
     // Flush first, so the line is marked in the generation it will be drawn in; then one
     // lookup gives both the line and its width.
     if (count_ >= kQueueSize) Flush();
     int32_t width = 0;
-    CachedTextLine* line = cache_->FindOrAddLine(run, currentFont_, &width);
+    CachedTextLine* line = cache_->FindOrAddLine(runText, currentFont_, &width);
     const int32_t w = static_cast<int32_t>(width * scale);
     const int32_t p = x + before;
     int32_t runX = p;
@@ -164,9 +164,17 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
     entry.scale = scale;
     entry.colour = runColour;
     before += w;
+  };
+  auto queue = [&](uint32_t runColour) {
+    queue_text(run, runColour);
     run.clear();
   };
 
+  // A text without tags, drawn whole, is one run as it stands: the walk below would copy it.
+  if (start == 0 && end == length && length <= 511 && text.find('{') == std::string_view::npos) {
+    queue_text(text, colour);
+    return before;
+  }
   for (std::size_t i = 0; i < text.size();) {
     if (StartsTag(text, i)) {
       const std::size_t close = text.find('}', i + 1);

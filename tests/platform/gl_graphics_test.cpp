@@ -121,6 +121,75 @@ TEST_F(GlGraphicsTest, ModulateAndAddColourOperations) {
   ExpectNear(Pixel(0, 0), 0xFFFFC0FF, "add saturates");
 }
 
+// A white factor leaves the texel as it is under modulate and saturates under add, whether the
+// batch is all white or mixes white and coloured draws.
+TEST_F(GlGraphicsTest, WhiteAndColouredFactorsInOneBatchEachGiveTheirColour) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t texel[4] = {0x80, 0x40, 0xF0, 0xFF};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, texel, 4));
+  g_->BindTexture(t);
+  g_->SetBlendEnabled(false);
+  struct Case {
+    TextureOp op;
+    uint32_t white, coloured;  // what a white and a 0xFF8080FF factor give
+  } cases[] = {{TextureOp::kModulate, 0xFF8040F0, 0xFF4020F0},
+               {TextureOp::kAdd, 0xFFFFFFFF, 0xFFFFC0FF}};
+  for (const Case& c : cases) {
+    g_->SetColorOp(c.op);
+    g_->Clear(0, 1.0f);
+    g_->SetTextureFactor(0xFFFFFFFF);
+    Rect(0, 0, 2, 2);  // a batch of white alone
+    ExpectNear(Pixel(0, 0), c.white, "white alone");
+    Rect(0, 0, 2, 2);
+    g_->SetTextureFactor(0xFF8080FF);
+    Rect(2, 0, 4, 2);  // joins the white one's batch
+    ExpectNear(Pixel(0, 0), c.white, "white beside coloured");
+    ExpectNear(Pixel(2, 0), c.coloured, "coloured beside white");
+  }
+}
+
+// The default alpha test ("not 0") is left out where it cannot change a pixel; where it can (no
+// blend, an additive blend, depth written) a fragment of alpha 0 must still be dropped.
+TEST_F(GlGraphicsTest, AlphaZeroFragmentsLeaveTheTargetUnderEveryBlendAndDepthWrite) {
+  struct Case {
+    const char* name;
+    bool blend;
+    BlendFactor src, dest;
+  } cases[] = {
+      {"normal blend", true, BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha},
+      {"additive by alpha", true, BlendFactor::kSrcAlpha, BlendFactor::kOne},
+      {"one, one", true, BlendFactor::kOne, BlendFactor::kOne},
+      {"no blend", false, BlendFactor::kOne, BlendFactor::kZero},
+  };
+  g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+  for (const Case& c : cases) {
+    for (bool depth : {false, true}) {
+      g_->SetDepth(false, false, CompareFunc::kLessEqual);
+      g_->SetBlendEnabled(c.blend);
+      g_->SetBlendFunc(c.src, c.dest);
+      g_->Clear(0xFF204060, 1.0f);
+      g_->SetDepth(depth, depth, CompareFunc::kLessEqual);
+      g_->SetTextureFactor(0x00FF8000);  // alpha 0
+      const ScreenVertex nearer[4] = {{-0.5f, -0.5f, 0.2f, 1, 0, 0},
+                                      {3.5f, -0.5f, 0.2f, 1, 0, 0},
+                                      {3.5f, 3.5f, 0.2f, 1, 0, 0},
+                                      {-0.5f, 3.5f, 0.2f, 1, 0, 0}};
+      g_->DrawScreenFan(nearer, 4);
+      EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0x204060u) << c.name << (depth ? ", depth" : "");
+      if (!depth) continue;
+      // The dropped fragment wrote no depth: a farther opaque draw still lands.
+      g_->SetBlendEnabled(false);
+      g_->SetTextureFactor(0xFF00FF00);
+      ScreenVertex farther[4];
+      std::copy(nearer, nearer + 4, farther);
+      for (ScreenVertex& v : farther) v.z = 0.6f;
+      g_->DrawScreenFan(farther, 4);
+      EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0x00FF00u) << c.name << ": depth written by alpha 0";
+    }
+  }
+  g_->SetDepth(false, false, CompareFunc::kLessEqual);
+}
+
 TEST_F(GlGraphicsTest, AddressingModesRepeatTheTextureTheirWay) {
   const TextureHandle t = g_->CreateTexture(2, 1);
   const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
@@ -339,6 +408,58 @@ TEST_F(GlGraphicsTest, BlocksOutsideTexturesAndTargetsAreRefused) {
   EXPECT_FALSE(g_->ReadPixels(-1, 0, 1, 1, p));
 }
 
+// A handle kept past its texture's deletion finds nothing, also once a new texture has taken
+// the deleted one's place.
+TEST_F(GlGraphicsTest, ADeletedTexturesHandleStaysDeadWhenItsPlaceIsTaken) {
+  const TextureHandle old_handle = g_->CreateTexture(1, 1);
+  ASSERT_NE(old_handle, 0u);
+  g_->DeleteTexture(old_handle);
+  const TextureHandle fresh = g_->CreateTexture(1, 1);
+  ASSERT_NE(fresh, 0u);
+  EXPECT_NE(fresh, old_handle);
+  const uint8_t green[4] = {0, 255, 0, 255};
+  EXPECT_FALSE(g_->UpdateTexture(old_handle, 0, 0, 1, 1, green, 4));
+  ASSERT_TRUE(g_->UpdateTexture(fresh, 0, 0, 1, 1, green, 4));
+  g_->SetBlendEnabled(false);
+  g_->Clear(0xFF0000FF, 1.0f);
+  g_->BindTexture(old_handle);  // binds nothing: the draw is the factor's white
+  Rect(0, 0, 2, 2);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+  g_->BindTexture(fresh);
+  Rect(0, 0, 2, 2);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
+  g_->DeleteTexture(old_handle);  // no effect on the texture in its place
+  Rect(2, 0, 4, 2);
+  EXPECT_EQ(Pixel(2, 0) & 0xFFFFFF, 0x00FF00u);
+}
+
+// Draws of one frame that each need other operations (an alpha test that matters, a factor
+// colour, neither) give their own pixels, drawn one after another without a clear.
+TEST_F(GlGraphicsTest, DrawsNeedingOtherOperationsInOneFrameKeepTheirOwnPixels) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t texel[4] = {0x80, 0x40, 0x20, 0xFF};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, texel, 4));
+  g_->BindTexture(t);
+  g_->Clear(0xFF204060, 1.0f);
+  // The alpha test matters here (one, one adds a colour of alpha 0): it is dropped.
+  g_->SetBlendEnabled(true);
+  g_->SetBlendFunc(BlendFactor::kOne, BlendFactor::kOne);
+  g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+  g_->SetTextureFactor(0x00808080);
+  Rect(0, 0, 2, 2);
+  // The same without the test: added.
+  g_->SetAlphaTest(false, CompareFunc::kAlways, 0);
+  Rect(2, 0, 4, 2);
+  // A white draw under the normal blend shows its texel.
+  g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  Rect(4, 0, 6, 2);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x204060u) << "tested and dropped";
+  // The factor halves the texel (0x40, 0x20, 0x10) and the target (0x20, 0x40, 0x60) is added.
+  ExpectNear(Pixel(2, 0), 0xFF606070, "added without the test");
+  ExpectNear(Pixel(4, 0), 0xFF804020, "white texel");
+}
+
 TEST(RecordingGraphics, RecordsDrawsWithTheirStateAndCountsChanges) {
   RecordingGraphics g(100, 50);
   g.SetTextureFactor(0x12345678);
@@ -352,6 +473,26 @@ TEST(RecordingGraphics, RecordsDrawsWithTheirStateAndCountsChanges) {
   EXPECT_EQ(g.calls()[0].constants[2], 3.0f);
   std::vector<uint32_t> p;
   EXPECT_FALSE(g.ReadPixels(0, 0, 1, 1, p));
+}
+
+// An image draw's one call leaves the device as the three calls it stands for do.
+TEST(RecordingGraphics, OneQuadCallDrawsAsFactorConstantsAndFanDo) {
+  const float c[8] = {10, 20, 64, 32, 0.5f, 0.5f, 1, 1};
+  const float xyz[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+  const float c2[4] = {7, 7, 7, 7};
+  RecordingGraphics apart(100, 50);
+  RecordingGraphics together(100, 50);
+  for (RecordingGraphics* g : {&apart, &together}) g->SetVertexConstants(2, c2, 1);
+  apart.SetTextureFactor(0x80FF0000);
+  apart.SetVertexConstants(0, c, 2);
+  apart.DrawQuadFan(xyz);
+  together.DrawQuad(0x80FF0000, c, xyz);
+  ASSERT_EQ(apart.calls().size(), 1u);
+  ASSERT_EQ(together.calls().size(), 1u);
+  EXPECT_EQ(together.calls()[0].state, apart.calls()[0].state);
+  EXPECT_EQ(together.calls()[0].constants, apart.calls()[0].constants);
+  EXPECT_EQ(together.calls()[0].vertices, apart.calls()[0].vertices);
+  EXPECT_EQ(together.state(), apart.state());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 namespace vaelmoor {
 namespace {
 
@@ -57,7 +60,8 @@ TEST(QuadBatchTest, FansBecomeTrianglesUpToTheIndexLimit) {
   batch.AddScreenFan(key, fan, 4, 0xFFFFFFFF, target);
   batch.AddScreenFan(key, fan, 5, 0xFFFFFFFF, target);
   EXPECT_EQ(batch.vertices().size(), 9u);
-  EXPECT_EQ(batch.indices(), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 4, 7, 8}));
+  EXPECT_EQ(std::vector<uint16_t>(batch.indices().begin(), batch.indices().end()),
+            (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 4, 7, 8}));
   EXPECT_FALSE(batch.NeedsFlushFor(key, 4));
   EXPECT_TRUE(batch.NeedsFlushFor(BatchKey::From(PipelineState{}, 2), 4));
 
@@ -69,6 +73,12 @@ TEST(QuadBatchTest, FansBecomeTrianglesUpToTheIndexLimit) {
   full.Clear();
   EXPECT_TRUE(full.empty());
   EXPECT_FALSE(full.NeedsFlushFor(BatchKey::From(PipelineState{}, 5), 3));
+  // A cleared queue starts again from its first vertex, over the storage it keeps.
+  full.AddScreenFan(key, fan, 4, 0xFFFFFFFF, target);
+  ASSERT_EQ(full.vertices().size(), 4u);
+  EXPECT_FLOAT_EQ(full.vertices()[3].x, batch.vertices()[3].x);
+  EXPECT_EQ(std::vector<uint16_t>(full.indices().begin(), full.indices().end()),
+            (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));
 }
 
 // Screen pixels map to clip space with the device's half-pixel move and the factor per vertex;
@@ -92,6 +102,53 @@ TEST(QuadBatchTest, ScreenVerticesMapToClipSpaceWithTheirFactor) {
   QuadBatch flipped;
   flipped.AddScreenFan(key, fan, 3, 0xFFFFFFFF, BatchTarget{64, 32, -1});
   EXPECT_FLOAT_EQ(flipped.vertices()[0].y, -(1.0f - 1.0f / 32.0f));
+}
+
+// The quad program's registers applied to each corner one at a time, in the order the program
+// names them, for the queue's corners to match to the bit.
+BatchVertex QuadProgramCorner(const float* p, const float* c, const BatchTarget& t, uint32_t argb) {
+  auto dot4 = [](const float* a, const float* b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+  };
+  const float r0[4] = {p[0] * c[2], p[1] * c[3], c[10], c[11]};
+  const float r1[4] = {dot4(r0, c + 16) + c[0], dot4(r0, c + 20) + c[1], c[10], c[11]};
+  BatchVertex v{};
+  v.x = dot4(r1, c + 32);
+  v.y = dot4(r1, c + 36);
+  v.w = dot4(r1, c + 44);
+  v.z = p[2];
+  v.u = p[0] * c[6] + c[4];
+  v.v = p[1] * c[7] + c[5];
+  v.x += v.w / t.width;
+  v.y -= v.w / t.height;
+  v.y *= t.flip;
+  v.z = v.z * 2.0f - v.w;
+  v.r = static_cast<float>((argb >> 16) & 0xFF) / 255.0f;
+  v.g = static_cast<float>((argb >> 8) & 0xFF) / 255.0f;
+  v.b = static_cast<float>(argb & 0xFF) / 255.0f;
+  v.a = static_cast<float>(argb >> 24) / 255.0f;
+  return v;
+}
+
+TEST(QuadBatchTest, QuadCornersAreTheQuadProgramsToTheBit) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> value(-700.0f, 700.0f);
+  const float unit[12] = {-0.5f, -0.5f, 0.0f, 0.5f, -0.5f, 0.25f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 1};
+  for (int round = 0; round < 50; ++round) {
+    float c[48];
+    for (float& f : c) f = value(random) / 97.0f;
+    const BatchTarget target{1024, 768, round % 2 == 0 ? 1.0f : -1.0f};
+    const uint32_t argb = static_cast<uint32_t>(random());
+    QuadBatch batch;
+    batch.AddQuadFan(BatchKey::From(PipelineState{}, 1), unit, c, argb, target);
+    ASSERT_EQ(batch.vertices().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      const BatchVertex want = QuadProgramCorner(unit + i * 3, c, target, argb);
+      const BatchVertex& got = batch.vertices()[static_cast<size_t>(i)];
+      EXPECT_EQ(std::memcmp(&got, &want, sizeof(BatchVertex)), 0)
+          << "round " << round << " corner " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -46,6 +46,26 @@ TEST_F(FontTest, LoadsGlyphsUnpacksLevelsAndFindsTheNextHigherCode) {
   EXPECT_EQ(empty.GetGlyphWidth('A'), -1);
 }
 
+// Widths asked for before a font is loaded again are those of the font now loaded, also when it
+// has as many glyphs as the one before.
+TEST_F(FontTest, AFontLoadedAgainAnswersWithItsOwnWidths) {
+  for (uint8_t width : {4, 9}) {
+    ByteWriter w;
+    w.U16(2).U32(0).U8(4);
+    w.U16('A').U8(width).U8(1).Fill(0, PackedGlyphBytes(width, 1, 4));
+    w.U16(0x8140).U8(width + 1).U8(1).Fill(0, PackedGlyphBytes(width + 1, 1, 4));
+    w.Save("f" + std::to_string(width) + ".fnt");
+  }
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile("f4.fnt"));
+  EXPECT_EQ(font.GetGlyphWidth('A'), 4);
+  EXPECT_EQ(font.GetGlyphWidth('A'), 4);
+  EXPECT_EQ(font.GetGlyphWidth(0x8140), 5);
+  ASSERT_TRUE(font.LoadFontFile("f9.fnt"));
+  EXPECT_EQ(font.GetGlyphWidth('A'), 9);
+  EXPECT_EQ(font.GetGlyphWidth(0x8140), 10);
+}
+
 TEST_F(FontTest, MalformedFilesAreRefused) {
   ByteWriter badLevels;
   badLevels.U16(1).U32(0).U8(8).U16('A').U8(1).U8(1).U8(0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen_size.h"
+#include "platform/code_page.h"
 #include "platform/message_box.h"
 #include "support/scratch_dir.h"
 #include "text_test_support.h"
@@ -71,6 +72,32 @@ TEST_F(TextRendererTest, MarkupRulesForSpansAndTags) {
       EXPECT_EQ(Entry(static_cast<int>(i)).colour, c.runs[i].second) << c.text << " run " << i;
     }
   }
+}
+
+// A run holds at most 511 bytes and never half a character, with or without tags; a tag starts
+// a new run.
+TEST_F(TextRendererTest, RunsKeepAtMost511BytesOnWholeCharacters) {
+  const std::string hangul = "\xB0\xA1";  // one two-byte character of code page 949
+  struct Case {
+    std::string text;
+    std::size_t run_bytes;
+  } cases[] = {
+      {std::string(511, 'a'), 511},
+      {std::string(600, 'a'), 511},
+      {std::string(509, 'a') + hangul, 511},
+      {std::string(510, 'a') + hangul, 510},
+      {std::string(300, 'a') + "{0xFF0000}" + std::string(300, 'b'), 600},  // two runs
+  };
+  const uint32_t saved = ServiceCodePage();
+  SetServiceCodePage(949);
+  for (const Case& c : cases) {
+    renderer_.Flush();
+    renderer_.DrawMarkupText(0, 0, c.text, -1, 1.0f, 0xFFFFFFFF, 0, 0, true);
+    std::size_t bytes = 0;
+    for (int i = 0; i < renderer_.QueueCount(); ++i) bytes += Text(i).size();
+    EXPECT_EQ(bytes, c.run_bytes) << c.text.size() << " bytes";
+  }
+  SetServiceCodePage(saved);
 }
 
 TEST_F(TextRendererTest, OutlineDrawsSixCopiesBeforeTheText) {

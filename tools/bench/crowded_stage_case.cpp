@@ -155,7 +155,7 @@ class BatchRecorder final : public BatchObserver {
     r.key = batch.key();
     for (const BatchVertex& v : batch.vertices())
       r.vertices.insert(r.vertices.end(), {v.x, v.y, v.z, v.w, v.u, v.v, v.r, v.g, v.b, v.a});
-    r.indices = batch.indices();
+    r.indices.assign(batch.indices().begin(), batch.indices().end());
     for (uint16_t index : batch.indices()) {
       const BatchVertex& v = batch.vertices()[index];
       const float w = v.w != 0 ? v.w : 1.0f;
@@ -386,12 +386,14 @@ bool RunCrowdedStageCase(const Options& o) {
   int frame = 20;
   double submit = 0;
   uint64_t calls = 0;
+  // Only the frame the bare side replays is copied: the copying is the bench's, not the client's.
+  bool record = false;
   auto client = [&] {
     TopUp(s, crowd, ++frame);
     stage.Update();
     const uint64_t before = g.draw_calls();
     recorder.batches.clear();
-    recorder.recording = true;
+    recorder.recording = record;
     const auto t = Clock::now();
     const double cpu = ThreadCpuSeconds();
     draw();
@@ -416,7 +418,9 @@ bool RunCrowdedStageCase(const Options& o) {
   std::printf("crowded stage update                         %.3f ms median\n", update * 1000.0);
 
   // The bare replay: the last frame's triangles, one draw per run of a texture and blend.
+  record = true;
   client();
+  record = false;
   const std::vector<RecordedBatch> frame_batches = recorder.batches;
   auto bare_gl = std::make_unique<BareGl>(GetScreenWidth(), GetScreenHeight());
   if (!bare_gl->ok()) return fail("no bare context");
