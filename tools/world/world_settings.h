@@ -72,11 +72,12 @@ struct WorldSettings {
   // appearance: level, the two gauges, the walk and jump inputs (1 fastest .. 3 slowest) and
   // the items of pocket 1 from slot 0 (ids of the sample item file).
   uint8_t field_level = 12;
-  int32_t field_max_hp = 4800;
+  int32_t field_max_hp = 9600;
   // The HP the character enters with: below a fifth of the maximum, so the HUD's HP gauge shows
-  // its pulsing warning backdrop, yet enough for the beetle's blows (field_monster_power each)
-  // over a whole walk past it.
-  int32_t field_hp = 900;
+  // its pulsing warning backdrop, yet enough for the beetle's blows (field_monster_power each,
+  // one every field_monster_attack_ms) over the whole road until the beetle dies, however slow
+  // the machine: a death ends the road.
+  int32_t field_hp = 1800;
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
