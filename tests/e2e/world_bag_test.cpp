@@ -117,6 +117,8 @@ TEST_F(WorldBagLinkTest, EquippingSwapsTheWornWeaponWithThePocketItem) {
   EXPECT_EQ(state_.Pockets().equipment[0].itemId, settings_.field_pocket1_items[1]);
   EXPECT_EQ(Cell(1, 1).itemId, settings_.field_weapon);
   EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion) << "the items message keeps the rest";
+  // A sword swing would read the chosen cell as ammunition and refuse it.
+  EXPECT_EQ(state_.Pockets().ammoSlot, -1) << "the items message names no ammunition";
 }
 
 TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
@@ -127,6 +129,7 @@ TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
   ASSERT_TRUE(Pump([&] { return state_.Stats().hp != settings_.field_hp; })) << "no gauges";
   EXPECT_EQ(state_.Stats().hp, settings_.field_hp + settings_.field_potion_heal);
   EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
+  EXPECT_EQ(state_.Pockets().ammoSlot, -1) << "pocket 3's message names no ammunition";
 }
 
 TEST(WorldBagTest, TheLastPotionEmptiesItsCellAndAnEmptyCellAnswersNothing) {

@@ -35,6 +35,10 @@ constexpr size_t kItemsSize = 23088;
 constexpr size_t kEquipmentIds = 12;
 constexpr size_t kPetOut = 1524;
 constexpr size_t kMoneyAt = 17764;
+// The ammunition cell the items message and pocket 3's message name: -1, none chosen (a sword
+// needs none; 0 would name pocket 3's first cell, the potions).
+constexpr size_t kItemsAmmoSlot = 17772;
+constexpr size_t kPocket3AmmoSlot = 1093;
 constexpr size_t kMoveBytes = 20;
 constexpr size_t kUseBytes = 16;
 
@@ -125,6 +129,7 @@ std::vector<uint8_t> WorldBag::ItemsMessage() const {
   PutLe32(m.data() + kPetOut, 0xFFFFFFFFu);
   PutLe32(m.data() + kMoneyAt, static_cast<uint32_t>(static_cast<uint64_t>(money)));
   PutLe32(m.data() + kMoneyAt + 4, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
+  m[kItemsAmmoSlot] = 0xFF;
   return m;
 }
 
@@ -148,6 +153,7 @@ std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
   for (int32_t i = 0; i < kCells; ++i)
     PutCell(m, l.ids, l.counts, l.expiry, i,
             pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(i)]);
+  if (pocket == 3) m[kPocket3AmmoSlot] = 0xFF;
   return m;
 }
 
