@@ -266,8 +266,8 @@ int32_t CFieldServer::CutOther(const uint8_t* front) {
     PacketErrorNotice(36);
     return 0;
   }
-  const bool is_wrapper = h.type == kFieldMsgCompressedType;
-  if (!check_ok || (!is_wrapper && h.size < kFieldMsgHeaderSize)) {
+  // A wrapper with a good check is cut by CutMessages itself: one that comes here fails its check.
+  if (!check_ok || h.size < kFieldMsgHeaderSize) {
     DropAll();
     PacketErrorNotice(37);
     return 0;
@@ -299,22 +299,6 @@ void CFieldServer::ClearStale(unsigned int unpacked) {
 }
 
 int32_t CFieldServer::ProcessOneMessage(const uint8_t* buffer, const FieldMsgHeader& h) {
-  if (h.type == kFieldMsgCompressedType) {
-    const int32_t whole = h.size + kFieldMsgHeaderSize;
-    if (received_ - read_ < whole) {
-      PacketErrorNotice(38);
-      return 2;
-    }
-    uint8_t* out = unpacked_.get();
-    const unsigned int unpacked =
-        lzf_decompress(buffer + kFieldMsgHeaderSize, h.size, out, kFieldRecvCapacity);
-    ClearStale(unpacked);
-    unpacked_dirty_ = unpacked;
-    read_ += whole;
-    // A body that does not unpack leaves the area zeroed: type 0, the dispatcher's default.
-    OnPacket(unpacked >= 4 ? GetLe16(out + 2) : 0, out, unpacked);
-    return 0;
-  }
   if (received_ - read_ < h.size) {
     PacketErrorNotice(39);
     return 2;

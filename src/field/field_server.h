@@ -84,8 +84,8 @@ class CFieldServer : public MyTcp {
   void OnBytes(const uint8_t* bytes, int32_t count);
   // Forgets every buffered byte (a damaged stream, a new link).
   void DropAll();
-  // The one-message step for the validated header at the read cursor (`buffer` points there):
-  // 0 dispatched, 2 more bytes needed.
+  // The one-message step for the validated plain (not compressed) header at the read cursor
+  // (`buffer` points there): 0 dispatched, 2 more bytes needed.
   int32_t ProcessOneMessage(const uint8_t* buffer, const FieldMsgHeader& header);
   // The dispatcher: the message id, the whole message and the bytes of it that are readable.
   virtual void OnPacket(uint32_t id, const uint8_t* message, size_t available);
