@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "device/device_sprite_image_texture.h"
 #include "device/render_device.h"
+#include "device_test_fixtures.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/log_sink.h"
 #include "resources/resource_file.h"
@@ -23,25 +24,17 @@ using test::Bgra;
 using test::Record;
 using test::WriteFile;
 
-class DeviceSpriteImageTest : public test::ScratchDirTest {
+class DeviceSpriteImageTest : public test::RecordedDeviceFixture {
  protected:
   void SetUp() override {
-    auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
-    rec_ = g.get();
-    ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
-    g_pRenderDevice = &device_;
-    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-    SetPlatformLogSink([this](std::string_view line) { log_.emplace_back(line); });
+    RecordedDeviceFixture::SetUp();
+    if (HasFatalFailure()) return;
     rec_->ClearCalls();
     // A 32-bit frame of 2 x 1 and a 16-bit one of 1 x 1 in one file.
     std::vector<uint8_t> bytes = Record(4, 0, 2, 1, 2, Bgra(2, 1, 2, 3, 255));
     const std::vector<uint8_t> second = Record(3, 0, 1, 1, 1, {0x00, 0xFC});
     bytes.insert(bytes.end(), second.begin(), second.end());
     WriteFile("frames.bin", bytes);
-  }
-  void TearDown() override {
-    SetPlatformLogSink(nullptr);
-    g_pRenderDevice = nullptr;
   }
 
   // Reads both frames of "frames.bin"; false when a read or the position after it is wrong.
@@ -55,10 +48,6 @@ class DeviceSpriteImageTest : public test::ScratchDirTest {
   const std::vector<uint8_t>* Texels(DeviceSpriteImage& image) {
     return rec_->TexturePixels(image.dib().texture);
   }
-
-  CRenderDevice device_;
-  RecordingGraphics* rec_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 TEST_F(DeviceSpriteImageTest, AFrameMakesItsTextureWhenFirstDrawnAndOnlyThen) {

@@ -8,6 +8,7 @@
 #include "core/screen_size.h"
 #include "device/device_state.h"
 #include "device/render_device.h"
+#include "device_test_fixtures.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/log_sink.h"
 #include "platform/window_system.h"
@@ -55,22 +56,8 @@ std::vector<CopyCase> CopyCases() {
   };
 }
 
-class ImageCopyTest : public test::ScratchDirTest {
+class ImageCopyTest : public test::RecordedDeviceFixture {
  protected:
-  void SetUp() override {
-    auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
-    rec_ = g.get();
-    ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
-    g_pRenderDevice = &device_;
-    TextureCount = 0;
-    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-    SetPlatformLogSink([this](std::string_view line) { log_.emplace_back(line); });
-  }
-  void TearDown() override {
-    SetPlatformLogSink(nullptr);
-    g_pRenderDevice = nullptr;
-  }
-
   const std::vector<uint8_t>& Texels(const jDib16& image) {
     static const std::vector<uint8_t> none;
     const std::vector<uint8_t>* t = rec_->TexturePixels(image.texture);
@@ -83,10 +70,6 @@ class ImageCopyTest : public test::ScratchDirTest {
     if (p == nullptr) return {};
     return std::vector<uint8_t>(p, p + std::min(size, image.pixels.size()));
   }
-
-  CRenderDevice device_;
-  RecordingGraphics* rec_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 TEST_F(ImageCopyTest, AnUploadedImageLetsItsCopyGoAndItsFirstLockReadsTheRecordAgain) {
@@ -226,18 +209,8 @@ TEST_F(ImageCopyTest, ARecordThatNoLongerReadsAsItDidGivesNoPixelsButStillDraws)
 }
 
 // Real pixels: the image drawn after its copy went is the image drawn from its copy.
-class ImageCopyGlTest : public test::ScratchDirTest {
+class ImageCopyGlTest : public test::GlDeviceFixture {
  protected:
-  void SetUp() override {
-    window_ = CreateSdlWindow();
-    ASSERT_NE(window_, nullptr);
-    ASSERT_TRUE(window_->Create("device", 0, 0, GetScreenWidth(), GetScreenHeight(), true));
-    ASSERT_TRUE(device_.Create(window_.get(), GetScreenWidth(), GetScreenHeight(), true));
-    g_pRenderDevice = &device_;
-    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-  }
-  void TearDown() override { g_pRenderDevice = nullptr; }
-
   std::vector<uint32_t> DrawAndRead(jDib16& image) {
     device_.Clear(0xFF000000, 1.0f);
     image.DrawStretched(20, 20, 2, 2, 0, 0xFFFFFFFF);
@@ -245,9 +218,6 @@ class ImageCopyGlTest : public test::ScratchDirTest {
     EXPECT_TRUE(device_.ReadBackBuffer(20, 20, 2, 2, p));
     return p;
   }
-
-  std::unique_ptr<PlatformWindow> window_;
-  CRenderDevice device_;
 };
 
 TEST_F(ImageCopyGlTest, TheImageDrawsTheSamePixelsWithoutItsCopyAndAfterALock) {

@@ -10,6 +10,7 @@
 #include "core/screen_size.h"
 #include "device/dds_decoder.h"
 #include "device/jdib16.h"
+#include "device_test_fixtures.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/window_system.h"
 #include "support/image_record_bytes.h"
@@ -25,27 +26,14 @@ using test::Record;
 using test::WriteFile;
 
 // The device on the recording graphics: what is asked of it, without pixels.
-class RecordedDeviceTest : public test::ScratchDirTest {
+class RecordedDeviceTest : public test::RecordedDeviceFixture {
  protected:
-  void SetUp() override {
-    auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
-    rec_ = g.get();
-    ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
-    g_pRenderDevice = &device_;
-    TextureCount = 0;
-    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-  }
-  void TearDown() override { g_pRenderDevice = nullptr; }
-
   bool ReadRecord(jDib16& image, const std::vector<uint8_t>& bytes, bool create = true) {
     WriteFile("img.bin", bytes);
     jFile f;
     EXPECT_EQ(f.Open(u"img.bin", jFile::kBinaryRead), 1);
     return image.Read(f, create);
   }
-
-  CRenderDevice device_;
-  RecordingGraphics* rec_ = nullptr;
 };
 
 TEST_F(RecordedDeviceTest, BlendModeCacheSendsStatesOnlyWhenTheModeBitsChange) {
@@ -333,18 +321,10 @@ TEST(DdsDecoder, RefusesTexturesWiderThanTheDeviceMakes) {
 }
 
 // The device on OpenGL ES through SDL's offscreen driver: real pixels.
-class GlDeviceTest : public test::ScratchDirTest {
+class GlDeviceTest : public test::GlDeviceFixture {
  protected:
-  void SetUp() override {
-    window_ = CreateSdlWindow();
-    ASSERT_NE(window_, nullptr);
-    ASSERT_TRUE(window_->Create("device", 0, 0, GetScreenWidth(), GetScreenHeight(), true));
-    ASSERT_TRUE(device_.Create(window_.get(), GetScreenWidth(), GetScreenHeight(), true));
-    g_pRenderDevice = &device_;
-    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-  }
   void TearDown() override {
-    g_pRenderDevice = nullptr;
+    GlDeviceFixture::TearDown();
     images_.clear();
   }
 
@@ -363,8 +343,6 @@ class GlDeviceTest : public test::ScratchDirTest {
     return p;
   }
 
-  std::unique_ptr<PlatformWindow> window_;
-  CRenderDevice device_;
   std::vector<std::unique_ptr<jDib16>> images_;
 };
 
