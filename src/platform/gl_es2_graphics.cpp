@@ -585,7 +585,10 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // False when the batch's program cannot be built (the batch is then not drawn).
   bool ApplyKey(const BatchKey& k, bool white) {
-    const int variant = VariantOf(k, white);
+    int variant = VariantOf(k, white);
+    // A white factor changes no pixel (one times a texel is the texel): the program in use that
+    // multiplies by it serves as well, and a switch of programs costs more than the multiply.
+    if (white && current_variant_ == (variant | kVariantFactor)) variant = current_variant_;
     GlProgram* program = Program(variant, nullptr);
     if (program == nullptr) return false;
     UseProgram(variant);

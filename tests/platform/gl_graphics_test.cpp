@@ -122,11 +122,14 @@ TEST_F(GlGraphicsTest, ModulateAndAddColourOperations) {
 }
 
 // A white factor leaves the texel as it is under modulate and saturates under add, whether the
-// batch is all white or mixes white and coloured draws.
+// batch is all white, mixes white and coloured draws, or follows a coloured batch (and so
+// draws with the program that multiplies by its factor).
 TEST_F(GlGraphicsTest, WhiteAndColouredFactorsInOneBatchEachGiveTheirColour) {
   const TextureHandle t = g_->CreateTexture(1, 1);
+  const TextureHandle other = g_->CreateTexture(1, 1);
   const uint8_t texel[4] = {0x80, 0x40, 0xF0, 0xFF};
   ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, texel, 4));
+  ASSERT_TRUE(g_->UpdateTexture(other, 0, 0, 1, 1, texel, 4));
   g_->BindTexture(t);
   g_->SetBlendEnabled(false);
   struct Case {
@@ -145,6 +148,13 @@ TEST_F(GlGraphicsTest, WhiteAndColouredFactorsInOneBatchEachGiveTheirColour) {
     Rect(2, 0, 4, 2);  // joins the white one's batch
     ExpectNear(Pixel(0, 0), c.white, "white beside coloured");
     ExpectNear(Pixel(2, 0), c.coloured, "coloured beside white");
+    g_->SetTextureFactor(0xFF8080FF);
+    Rect(4, 0, 6, 2);
+    g_->BindTexture(other);
+    g_->SetTextureFactor(0xFFFFFFFF);
+    Rect(6, 0, 8, 2);  // a white batch of its own after a coloured one
+    EXPECT_EQ(Pixel(6, 0), c.white) << "white after coloured";
+    g_->BindTexture(t);
   }
 }
 

@@ -223,7 +223,7 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
 // --- Text: the text cache's lines through the render device against their bare quads.
 
 // Passes the cache's calls on to the render device, counting the texels it uploads and keeping
-// the quads it draws, for the bare twin to draw the same.
+// the quads it draws while recording, for the bare twin to draw the same.
 class CountingTextDevice final : public TextDevice {
  public:
   uint32_t CreateTextureSlot(uint32_t width, uint32_t height) override {
@@ -238,11 +238,13 @@ class CountingTextDevice final : public TextDevice {
   void SetTextureSlot(uint32_t slot) override { real_.SetTextureSlot(slot); }
   void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
                        uint32_t colour) override {
-    if (count == 4) quads.insert(quads.end(), vertices, vertices + 4);
+    if (recording && count == 4) quads.insert(quads.end(), vertices, vertices + 4);
     real_.DrawScreenQuads(vertices, count, flags, colour);
   }
 
   uint64_t uploaded_texels = 0;
+  // Only the frame the bare side replays is copied: the copying is the bench's, not the client's.
+  bool recording = false;
   std::vector<TextVertex> quads;
 
  private:
@@ -284,8 +286,9 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
     renderer->Flush();
   };
   draw_lines();  // every line rendered and uploaded once
-  text_device.quads.clear();
+  text_device.recording = true;
   draw_lines();
+  text_device.recording = false;
   const std::vector<TextVertex> frame_quads = text_device.quads;
   auto client = [&] {
     const auto t = Clock::now();

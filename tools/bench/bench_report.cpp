@@ -26,16 +26,18 @@ void Report(const std::string& name, const Options& o, const std::function<doubl
             const std::function<double()>& bare) {
   std::vector<double> ratios;
   std::vector<double> client_times;
+  std::vector<double> bare_times;
   for (int i = 0; i < o.repetitions; ++i) {
     const double b = bare();
     const double c = client();
     client_times.push_back(c);
+    bare_times.push_back(b);
     ratios.push_back(c > 0 ? b / c : 0);
   }
   const double client_median = Median(client_times);
   const double ratio = Median(ratios);
-  std::printf("%-44s %5.2fx  (%.2f-%.2f)  client %.3f ms\n", name.c_str(), ratio, ratios.front(),
-              ratios.back(), client_median * 1000.0);
+  std::printf("%-44s %5.2fx  (%.2f-%.2f)  client %.3f ms  bare %.3f ms\n", name.c_str(), ratio,
+              ratios.front(), ratios.back(), client_median * 1000.0, Median(bare_times) * 1000.0);
 }
 
 }  // namespace vaelmoor::bench
