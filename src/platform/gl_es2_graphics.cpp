@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -173,6 +175,9 @@ constexpr int kVariantAlphaAdd = 4;
 constexpr int kVariantAlphaTest = 8;
 constexpr int kVariantFactor = 16;
 constexpr int kVariantCount = 32;
+// A batch this small (in pixels) runs an alpha test it does not need faster than the programs
+// switch.
+constexpr float kSmallBatchPixels = 128 * 128;
 
 // Whether the alpha test can change what a batch draws. The default test ("not 0") keeps the
 // fragments whose alpha rounds to 0 out; with the source weighed by its alpha and the target by
@@ -203,6 +208,23 @@ std::string VariantDefines(int variant) {
   d += (variant & kVariantAlphaTest) ? "#define ALPHA_TEST 1\n" : "#define ALPHA_TEST 0\n";
   d += (variant & kVariantFactor) ? "#define FACTOR 1\n" : "#define FACTOR 0\n";
   return d;
+}
+
+// The sampler a batch is drawn with. Within [0, 1] a mirrored coordinate reads the texels a
+// clamped one does, the linear filter's neighbours past either edge included (the mirror of
+// texel -1 is texel 0, of texel n texel n - 1); the driver samples clamped textures on a faster
+// path.
+SamplerState SamplerFor(const BatchKey& k, std::span<const BatchVertex> vertices) {
+  SamplerState s = k.sampler;
+  if (s.address_u != TextureAddress::kMirror && s.address_v != TextureAddress::kMirror) return s;
+  bool u_inside = true, v_inside = true;
+  for (const BatchVertex& v : vertices) {
+    u_inside = u_inside && v.u >= 0.0f && v.u <= 1.0f;
+    v_inside = v_inside && v.v >= 0.0f && v.v <= 1.0f;
+  }
+  if (s.address_u == TextureAddress::kMirror && u_inside) s.address_u = TextureAddress::kClamp;
+  if (s.address_v == TextureAddress::kMirror && v_inside) s.address_v = TextureAddress::kClamp;
+  return s;
 }
 
 // One linked variant and the uniform values last given to it.
@@ -555,7 +577,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Draws what is queued in one call, setting only the states that differ from the last draw.
   void Flush() {
     if (batch_.empty()) return;
-    if (!ApplyKey(batch_.key(), batch_.white())) {
+    if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_.key(), batch_.vertices()))) {
       batch_.Clear();
       return;
     }
@@ -584,11 +606,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   };
 
   // False when the batch's program cannot be built (the batch is then not drawn).
-  bool ApplyKey(const BatchKey& k, bool white) {
-    int variant = VariantOf(k, white);
-    // A white factor changes no pixel (one times a texel is the texel): the program in use that
-    // multiplies by it serves as well, and a switch of programs costs more than the multiply.
-    if (white && current_variant_ == (variant | kVariantFactor)) variant = current_variant_;
+  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler) {
+    const int variant = ProgramFor(k, white);
     GlProgram* program = Program(variant, nullptr);
     if (program == nullptr) return false;
     UseProgram(variant);
@@ -635,12 +654,12 @@ class GlEs2Graphics final : public GraphicsDevice {
     }
     if (has_texture) {
       GlTexture& t = *texture;
-      if (!t.applied_valid || !(t.applied == k.sampler)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, ToGl(k.sampler.mag));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ToGl(k.sampler.min));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(k.sampler.address_u));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ToGl(k.sampler.address_v));
-        t.applied = k.sampler;
+      if (!t.applied_valid || !(t.applied == sampler)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, ToGl(sampler.mag));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ToGl(sampler.min));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(sampler.address_u));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ToGl(sampler.address_v));
+        t.applied = sampler;
         t.applied_valid = true;
       }
     }
@@ -648,6 +667,41 @@ class GlEs2Graphics final : public GraphicsDevice {
     applied_.valid = true;
     applied_.depth_write_valid = true;
     return true;
+  }
+
+  // The batch's variant, or the program in use where it adds only operations that change none
+  // of the batch's pixels, since a switch of programs costs more than they do: a white factor
+  // multiplies by one, and the batch's own alpha test, where it cannot matter, only tests the
+  // few fragments of a small batch.
+  int ProgramFor(const BatchKey& k, bool white) const {
+    const int variant = VariantOf(k, white);
+    const int current = current_variant_;
+    if (current < 0 || current == variant || (current & variant) != variant) return variant;
+    const int added = current & ~variant;
+    if ((added & ~(kVariantFactor | kVariantAlphaTest)) != 0) return variant;
+    if ((added & kVariantFactor) != 0 && !white) return variant;
+    if ((added & kVariantAlphaTest) != 0) {
+      const GlProgram& p = programs_[current];
+      if (!k.alpha_test || p.alpha_func != static_cast<float>(k.alpha_func) ||
+          p.alpha_ref != static_cast<float>(k.alpha_ref) || BatchPixels() > kSmallBatchPixels)
+        return variant;
+    }
+    return current;
+  }
+
+  // The area of the screen the queued draws span, in pixels.
+  float BatchPixels() const {
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+    for (const BatchVertex& v : batch_.vertices()) {
+      if (v.w <= 0) return batch_target_.width * batch_target_.height;
+      const float x = v.x / v.w, y = v.y / v.w;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+    if (x1 < x0 || y1 < y0) return 0;
+    return (x1 - x0) * (y1 - y0) * batch_target_.width * batch_target_.height / 4;
   }
 
   // The variant's program, built the first time it is asked for; null when it cannot be.

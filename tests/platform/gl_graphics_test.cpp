@@ -158,6 +158,72 @@ TEST_F(GlGraphicsTest, WhiteAndColouredFactorsInOneBatchEachGiveTheirColour) {
   }
 }
 
+// Mirrored coordinates inside the texture's edges are filtered as clamped ones are (the
+// neighbours past an edge are the edge texels either way); a batch with a coordinate past an
+// edge mirrors, in every one of its draws.
+TEST_F(GlGraphicsTest, MirroredCoordinatesInsideTheEdgesFilterAsClampedAndPastThemMirror) {
+  const TextureHandle t = g_->CreateTexture(2, 1);
+  const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 2, 1, texels, 8));
+  g_->BindTexture(t);
+  g_->SetBlendEnabled(false);
+  g_->Clear(0, 1.0f);
+  SamplerState mirror;
+  mirror.mag = mirror.min = TextureFilter::kLinear;
+  mirror.address_u = mirror.address_v = TextureAddress::kMirror;
+  SamplerState clamp = mirror;
+  clamp.address_u = clamp.address_v = TextureAddress::kClamp;
+  g_->SetSampler(mirror);
+  Rect(0, 0, 8, 1);  // eight pixels over one width: the edge pixels filter past the edges
+  g_->SetSampler(clamp);
+  Rect(0, 1, 8, 2);
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 0), Pixel(x, 1)) << "x " << x;
+  SamplerState point_mirror = mirror;
+  point_mirror.mag = point_mirror.min = TextureFilter::kPoint;
+  g_->SetSampler(point_mirror);
+  Rect(0, 2, 4, 3, 0.0f, 1.0f);  // inside the edges
+  Rect(4, 2, 8, 3, 0.0f, 2.0f);  // the same batch, past the right edge
+  const uint32_t expected[8] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF,
+                                0xFF0000, 0x0000FF, 0x0000FF, 0xFF0000};
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 2) & 0xFFFFFF, expected[x]) << "x " << x;
+}
+
+// A draw whose alpha test cannot change a pixel may run on the program of a draw before it
+// whose test matters, but only with its own test: one that differs still keeps its fragments.
+TEST_F(GlGraphicsTest, ADrawAfterAnAlphaTestedOneKeepsItsOwnTest) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const TextureHandle half = g_->CreateTexture(1, 1);
+  const uint8_t opaque[4] = {0x10, 0x20, 0x30, 0xFF};
+  const uint8_t half_texel[4] = {0x80, 0x40, 0x20, 0x80};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, opaque, 4));
+  ASSERT_TRUE(g_->UpdateTexture(half, 0, 0, 1, 1, half_texel, 4));
+  struct Case {
+    const char* name;
+    CompareFunc first_func;
+    uint8_t first_ref;
+  } cases[] = {{"the same test", CompareFunc::kNotEqual, 0},
+               {"another test", CompareFunc::kGreater, 0x90}};
+  for (const Case& c : cases) {
+    g_->SetDepth(false, false, CompareFunc::kLessEqual);
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->Clear(0xFF204060, 1.0f);
+    // Depth written: this test matters.
+    g_->SetAlphaTest(true, c.first_func, c.first_ref);
+    g_->SetDepth(true, true, CompareFunc::kAlways);
+    g_->BindTexture(t);
+    Rect(0, 0, 2, 2);
+    // No depth, the normal blend and the default test: it cannot matter, and alpha 0x80 passes.
+    g_->SetDepth(false, false, CompareFunc::kLessEqual);
+    g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+    g_->BindTexture(half);
+    Rect(2, 0, 4, 2);
+    EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x102030u) << c.name;
+    ExpectNear(Pixel(2, 0), 0xFF504040, c.name);
+  }
+  g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+}
+
 // The default alpha test ("not 0") is left out where it cannot change a pixel; where it can (no
 // blend, an additive blend, depth written) a fragment of alpha 0 must still be dropped.
 TEST_F(GlGraphicsTest, AlphaZeroFragmentsLeaveTheTargetUnderEveryBlendAndDepthWrite) {
