@@ -205,6 +205,9 @@ void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
   read_ = 0;
   cutting_ = true;
   uint8_t* const out = unpacked_.get();
+  // Nothing else unpacks while a read is cut (a nested read only waits behind it), so the
+  // unpacking area's dirty mark lives in a register until the end.
+  uint32_t dirty = unpacked_dirty_;
   // The members are read again after every message: a handler may drop the buffer, and a box
   // it shows may read more.
   for (;;) {
@@ -214,9 +217,8 @@ void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
     const uint8_t* front = cut_from_ + at;
     // The common case, a whole wrapper, is cut here; CutOther holds every other rule.
     const uint16_t marker = GetLe16(front);
-    const uint16_t type = GetLe16(front + 2);
     const uint16_t size = GetLe16(front + 4);
-    if (type != kFieldMsgCompressedType ||
+    if (GetLe16(front + 2) != kFieldMsgCompressedType ||
         GetLe16(front + 6) != FieldMsgCheck(marker, kFieldMsgCompressedType, size)) [[unlikely]] {
       if (CutOther(front) == 2) break;
       continue;
@@ -229,15 +231,20 @@ void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
     read_ = at + whole;
     const unsigned int unpacked =
         lzf_decompress(front + kFieldMsgHeaderSize, size, out, kFieldRecvCapacity);
-    if (unpacked == 0 || unpacked < unpacked_dirty_) [[unlikely]]
-      ClearStale(unpacked);
-    unpacked_dirty_ = unpacked;
-    // A body too short for a type (or none: the area is zeroed) goes to the default as type 0.
-    uint32_t id = GetLe16(out + 2);
-    if (unpacked < 4) id = 0;
+    uint32_t id;
+    if (unpacked >= dirty) [[likely]] {
+      dirty = unpacked;
+      id = GetLe16(out + 2);
+    } else {
+      // A shorter body, a failed one, or one too short for a type (which goes to the default as
+      // type 0; with none the area is zeroed).
+      dirty = ClearStale(unpacked, dirty);
+      id = unpacked < kUnpackedTypeEnd ? 0 : GetLe16(out + 2);
+    }
     OnPacket(id, out, unpacked);
   }
   cutting_ = false;
+  unpacked_dirty_ = dirty;
   // What is left moves to the front of the buffer once, at the end.
   const int32_t left = received_ - read_;
   if (cut_from_ == recv_.get()) {
@@ -290,12 +297,13 @@ void CFieldServer::HoldUncut() {
   }
 }
 
-void CFieldServer::ClearStale(unsigned int unpacked) {
+uint32_t CFieldServer::ClearStale(unsigned int unpacked, uint32_t dirty) {
   // Handlers read fixed layouts past a short message's end and must see zeros there: only
   // what the previous message wrote beyond this one needs clearing. A body that fails
   // part-way may have written any amount before it stopped, so all of it is cleared.
-  const size_t stale = unpacked > 0 ? unpacked_dirty_ : static_cast<size_t>(kFieldRecvCapacity);
+  const uint32_t stale = unpacked > 0 ? dirty : static_cast<uint32_t>(kFieldRecvCapacity);
   if (stale > unpacked) std::memset(unpacked_.get() + unpacked, 0, stale - unpacked);
+  return std::max<uint32_t>(unpacked, kUnpackedTypeEnd);
 }
 
 int32_t CFieldServer::ProcessOneMessage(const uint8_t* buffer, const FieldMsgHeader& h) {

@@ -195,8 +195,9 @@ class CFieldServer : public MyTcp {
   void CutMessages(const uint8_t* bytes, int32_t count);
   // Every header but a whole wrapper's: 0 go on, 2 more bytes needed.
   int32_t CutOther(const uint8_t* front);
-  // Zeroes what an earlier unpacking left beyond `unpacked` bytes.
-  void ClearStale(unsigned int unpacked);
+  // Zeroes what an earlier unpacking left beyond `unpacked` bytes (`dirty` of them may be
+  // set); returns the new dirty mark.
+  uint32_t ClearStale(unsigned int unpacked, uint32_t dirty);
   // Copies what is left of the caller's bytes being cut (and those waiting behind them) into the
   // buffer, which is cut on.
   void HoldUncut();
@@ -218,8 +219,10 @@ class CFieldServer : public MyTcp {
   uint64_t bytes_moved_ = 0;
   std::unique_ptr<uint8_t[]> recv_;
   std::unique_ptr<uint8_t[]> unpacked_;
-  // Bytes of unpacked_ the last unpacking wrote (none at first: the area starts zeroed).
-  size_t unpacked_dirty_ = 0;
+  // Bytes of unpacked_ that may be set. Never below the end of the type word, so that a body
+  // too short to carry a type takes the clearing step (the area starts zeroed).
+  static constexpr uint32_t kUnpackedTypeEnd = 4;
+  uint32_t unpacked_dirty_ = kUnpackedTypeEnd;
   std::unique_ptr<uint8_t[]> compressed_;
   std::unique_ptr<uint8_t[]> sealed_;
   std::unique_ptr<uint8_t[]> wire_;
