@@ -104,21 +104,16 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
     }
     return Seconds(t);
   };
-  // What the socket hands over, read by read, laid out before the clock starts.
-  struct Read {
-    const uint8_t* bytes;
-    int32_t count;
-  };
-  std::vector<Read> reads;
+  // What the socket hands over, read by read in stream order, laid out before the clock starts.
+  std::vector<int32_t> reads;
   if (read_size == 0) {
     for (size_t i = 0; i < starts.size(); ++i) {
       const size_t end = i + 1 < starts.size() ? starts[i + 1] : stream.size();
-      reads.push_back({stream.data() + starts[i], static_cast<int32_t>(end - starts[i])});
+      reads.push_back(static_cast<int32_t>(end - starts[i]));
     }
   } else {
     for (size_t at = 0; at < stream.size(); at += read_size)
-      reads.push_back(
-          {stream.data() + at, static_cast<int32_t>(std::min(read_size, stream.size() - at))});
+      reads.push_back(static_cast<int32_t>(std::min(read_size, stream.size() - at)));
   }
   auto link = std::make_unique<CountingLink>();
   auto client = [&] {
@@ -126,7 +121,11 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
     link->unpacked = 0;
     link->DropAll();
     const auto t = Clock::now();
-    for (const Read& r : reads) link->OnBytes(r.bytes, r.count);
+    const uint8_t* at = stream.data();
+    for (const int32_t count : reads) {
+      link->OnBytes(at, count);
+      at += count;
+    }
     return Seconds(t);
   };
   Report("receive " + std::to_string(message_size) + " B messages, " +
