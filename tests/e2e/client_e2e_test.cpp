@@ -863,6 +863,10 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDele
   const bool listed_again = creation.listed_again;
   // Then it is deleted: picked where it stands in the first slot (330, 529), DELETE, the account
   // typed into the delete dialog at (350, 300) and its OK, then the question's OK.
+  // The delete dialog's OK: its picture's middle, 108 and 59 into the dialog.
+  const Canvas delete_ok = InterfaceArt("btn_ok.spr")[0];
+  const int32_t delete_ok_x = 350 + 108 + delete_ok.width() / 2;
+  const int32_t delete_ok_y = 300 + 59 + delete_ok.height() / 2;
   bool delete_dialog_shown = false, deleted = false;
   std::string empty_again_missing = "not looked at";
   if (emblem_missing.empty()) {
@@ -870,14 +874,14 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDele
     Click(client, window, 615, 731);
     delete_dialog_shown =
         WaitForArt(client, window, "delete-dialog.xwd",
-                   {{"the delete dialog's OK", "btn_ok.spr", 0, 350 + 108 + 28, 300 + 59 + 12}},
-                   10000, picture)
+                   {{"the delete dialog's OK", "btn_ok.spr", 0, delete_ok_x, delete_ok_y}}, 10000,
+                   picture)
             .empty();
   }
   if (delete_dialog_shown) {
     client.RunX({"xdotool", "type", "--window", window, "--delay", "60", settings.account_id},
                 nullptr, 10000);
-    Click(client, window, 350 + 108 + 28, 300 + 59 + 12);
+    Click(client, window, delete_ok_x, delete_ok_y);
     if (ClosePopup(client, window, "delete-question.xwd", 15000))
       deleted =
           client.WaitUntil([&] { return char_server.WaitForType(kDeleteRequestType, 0); }, 10000);

@@ -149,11 +149,11 @@ Canvas Labelled(int w, int h, Colour fill, Colour border, std::string_view label
 }
 
 // A button in its four looks: normal, hovered, pressed, disabled.
-std::vector<Canvas> Button(int w, int h, std::string_view label) {
-  return {Labelled(w, h, kMoss, kGold, label, 2, kWhite),
-          Labelled(w, h, Colour{78, 130, 94, 255}, kGold, label, 2, kWhite),
-          Labelled(w, h, Colour{36, 62, 46, 255}, kGold, label, 2, kMist),
-          Labelled(w, h, Colour{90, 90, 90, 255}, kMist, label, 2, kMist)};
+std::vector<Canvas> Button(int w, int h, std::string_view label, int scale = 2) {
+  return {Labelled(w, h, kMoss, kGold, label, scale, kWhite),
+          Labelled(w, h, Colour{78, 130, 94, 255}, kGold, label, scale, kWhite),
+          Labelled(w, h, Colour{36, 62, 46, 255}, kGold, label, scale, kMist),
+          Labelled(w, h, Colour{90, 90, 90, 255}, kMist, label, scale, kMist)};
 }
 
 Canvas LoginBackground() {
@@ -311,8 +311,9 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (name == "Login.spr") return {LoginBackground()};
   if (name == "Login_start.spr") return Button(64, 26, "START");
   if (name == "Login_end.spr") return Button(64, 26, "EXIT");
-  if (name == "btn_ok.spr") return Button(56, 24, "OK");
-  if (name == "btn_Cancel.spr") return Button(72, 24, "CANCEL");
+  // The message box and the dialogs set OK and CANCEL 42 pixels apart.
+  if (name == "btn_ok.spr") return Button(40, 20, "OK");
+  if (name == "btn_Cancel.spr") return Button(40, 20, "CANCEL", 1);
   if (name == "btn_blockaccountinfo.spr") return Button(72, 24, "INFO");
   if (name == "chatBalloon_Renewal.spr") return BalloonPieces();
   if (name == kGaugeSpriteFile) return GaugeBars();

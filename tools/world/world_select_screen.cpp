@@ -42,6 +42,24 @@ std::vector<Canvas> SceneButton(int w, int h, std::string_view label, int scale 
   return frames;
 }
 
+// A scene button with an arrow for its label; the screen mirrors a right arrow into a left one
+// where it needs one.
+std::vector<Canvas> ArrowButton(int w, int h, bool left = false) {
+  const Colour fills[3] = {kMoss, kMossLight, kGold};
+  const Colour inks[3] = {kWhite, kWhite, kInk};
+  const int half = std::min(w, h) / 2 - 5;
+  std::vector<Canvas> frames;
+  for (int i = 0; i < 3; ++i) {
+    Canvas c = Panel(w, h, fills[i], i == 2 ? kWhite : kGold, 2);
+    for (int step = 0; step <= half; ++step) {
+      const int column = left ? w / 2 + half / 2 - step : w / 2 - half / 2 + step;
+      c.FillRect(column, h / 2 - (half - step) / 2 - 1, 1, half - step + 2, inks[i]);
+    }
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
 // A channel row: the label on the left, room for the state image on the right.
 std::vector<Canvas> ChannelButton(int channel) {
   const Colour fills[3] = {Colour{36, 52, 60, 255}, kMoss, kGold};
@@ -129,10 +147,22 @@ Canvas IntroImage() {
 }
 
 // A full-screen backdrop of the character panels.
-Canvas Backdrop(std::string_view title) {
+// A creation panel's backdrop: the caption above it says what the panel is.
+Canvas Backdrop() {
   Canvas c(1024, 768, Colour{30, 36, 56, 255});
   c.FillRect(0, 600, 1024, 168, kMoss);
-  CentredText(c, 512, 60, title, 4, kMist);
+  return c;
+}
+
+// The setup's backdrop names the rows of buttons beside it and frames the name box (at 770, 92
+// on the screen, 113 by 12).
+Canvas SetupBackdrop() {
+  Canvas c = Backdrop();
+  c.FillRect(766, 89, 121, 18, kInk);
+  c.Frame(766, 89, 121, 18, 1, kGold);
+  const std::pair<int, const char*> rows[] = {
+      {95, "NAME"}, {227, "GENDER"}, {287, "WEAPON"}, {348, "HAIR"}, {408, "EYES"}};
+  for (const auto& [y, text] : rows) c.Text(700, y, text, 1, kMist);
   return c;
 }
 
@@ -348,7 +378,8 @@ std::vector<Canvas> StandIn(const std::string& name) {
   if (name.rfind("Bttn_", 0) == 0 || name.rfind("btn_", 0) == 0 || name.rfind("Btn_", 0) == 0) {
     return SceneButton(std::max(60, Canvas::TextWidth(label, 2) + 20), 30, label);
   }
-  if (name.rfind("Img_Bg_", 0) == 0) return {Backdrop(label)};
+  if (name == "Img_Bg_SetChar.spr") return {SetupBackdrop()};
+  if (name.rfind("Img_Bg_", 0) == 0) return {Backdrop()};
   const int frames = name.rfind("ImgList_", 0) == 0 ? 12 : 5;
   std::vector<Canvas> out;
   for (int i = 0; i < frames; ++i) {
@@ -377,6 +408,47 @@ std::vector<Canvas> ChapterTwoArt(const std::string& name) {
     Canvas c = Panel(60, 400, kPanel, kGold, 2);
     for (int y = 20; y < 400; y += 40) c.FillCircle(30, y, 8, kHeather);
     return {std::move(c)};
+  }
+  // The character screens' small buttons, sized to the room the screens leave them.
+  if (name == "Bttn_RArrow_SelChar.spr") return ArrowButton(44, 44);
+  if (name == "Bttn_RArrow_SelJob.spr") return ArrowButton(26, 26);
+  if (name == "btn_char_move_L.spr") return ArrowButton(30, 24, true);
+  if (name == "btn_char_move_R.spr") return ArrowButton(30, 24);
+  if (name == "Bttn_Char_Create_2.spr") return SceneButton(140, 30, "CREATE");
+  if (name == "Bttn_Gender_Boy.spr") return SceneButton(54, 24, "BOY", 1);
+  if (name == "Bttn_Gender_Girl.spr") return SceneButton(54, 24, "GIRL", 1);
+  if (name.rfind("Bttn_Wp_", 0) == 0) return SceneButton(54, 24, LabelFromName(name), 1);
+  // "Bttn_Hair_Boy_2.spr" shows "HAIR 2".
+  if (name.rfind("Bttn_Hair_", 0) == 0 || name.rfind("Bttn_Eye_", 0) == 0) {
+    const std::string number = name.substr(name.rfind('_') + 1, 1);
+    return SceneButton(40, 24, (name[5] == 'H' ? "HAIR " : "EYE ") + number, 1);
+  }
+  if (name == "Img_SelChar_EmptySlot.spr") {
+    Canvas c = Panel(150, 40, kPanel, kGold, 2);
+    CentredText(c, 75, 13, "EMPTY", 2, kStone);
+    return {std::move(c)};
+  }
+  if (name == "Img_Dlg_ShowCharInfo.spr") {
+    // Drawn round (518, 275): the name above its line, then the level and the job.
+    Canvas c = Panel(250, 140, kPanel, kGold, 2);
+    c.FillRect(12, 36, 226, 1, kGold);
+    c.Text(16, 79, "LEVEL", 1, kMist);
+    c.Text(16, 110, "JOB", 1, kMist);
+    return {std::move(c)};
+  }
+  if (name == "charwings2.spr") {
+    // The glow under the picked character's mark.
+    Canvas c(130, 20, kClear);
+    c.FillRect(6, 4, 118, 12, kGold);
+    c.FillRect(0, 8, 130, 4, kGold);
+    return std::vector<Canvas>(5, c);
+  }
+  if (name == "PosMark_Char.spr") {
+    // The mark the figure stands on: a flat stone under each slot.
+    Canvas c(110, 12, kClear);
+    c.FillRect(4, 2, 102, 8, kStone);
+    c.FillRect(0, 4, 110, 4, kStone);
+    return std::vector<Canvas>(5, c);
   }
   if (name == "static_charslotback.spr") {
     return {Panel(90, 28, kPanel, kGold, 1), Panel(90, 28, kMoss, kGold, 1)};
