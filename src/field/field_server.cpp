@@ -3,6 +3,7 @@
 #include <liblzf/lzf.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/app_globals.h"
@@ -59,7 +60,7 @@ CFieldServer::CFieldServer()
       compressed_(new uint8_t[kFieldSendAreaBytes + 4]()),
       sealed_(new uint8_t[kFieldSendAreaBytes + 4]()),
       wire_(new uint8_t[kFieldSendAreaBytes + 16]()) {
-  cut_from_ = recv_.get();
+  cut_from_ = cut_at_ = cut_end_ = recv_.get();
 }
 
 CFieldServer::~CFieldServer() {
@@ -78,8 +79,7 @@ uint32_t CFieldServer::Connect(uint32_t argument, uint32_t, const std::string& a
   if (MyTcp::Connect(ip_text_, port_text_, 100) != 0) {
     NetLog(FormatA("Connect to GameServer - %s[%s]", ip_text_, port_text_));
     // A new stream starts at a message boundary: nothing of an earlier link is cut with it.
-    received_ = 0;
-    read_ = 0;
+    cut_at_ = cut_end_ = recv_.get();
     pending_ = 0;
     SelectEvents(kFieldServerMessage, kFdRead | kFdWrite | kFdClose);
     close_notice_ = 0;
@@ -104,26 +104,28 @@ int32_t CFieldServer::Disconnect() {
 
 void CFieldServer::DropAll() {
   std::memset(recv_.get(), 0, 4);
-  cut_from_ = recv_.get();
+  cut_from_ = cut_at_ = cut_end_ = recv_.get();
   pending_ = 0;
-  received_ = 0;
-  read_ = 0;
+}
+
+int32_t CFieldServer::HeldEnd() const {
+  return static_cast<int32_t>(cut_end_ - recv_.get());
 }
 
 void CFieldServer::OnReceive() {
   if (!IsActive()) return;
   // A box a handler shows runs the message loop, which may read again while a read is cut.
   if (cutting_) HoldUncut();
-  const int32_t got =
-      SocketRecv(GetSocket(), recv_.get() + received_, kFieldRecvCapacity - received_);
+  const int32_t held = HeldEnd();
+  const int32_t got = SocketRecv(GetSocket(), recv_.get() + held, kFieldRecvCapacity - held);
   if (got <= 0) return;
-  received_ += got;
+  cut_end_ += got;
   Received(got);
 }
 
 void CFieldServer::OnBytes(const uint8_t* bytes, int32_t count) {
   if (bytes == nullptr || count <= 0) return;
-  if (received_ != 0 || cutting_ || count >= kFieldRecvCapacity) [[unlikely]] {
+  if (cut_end_ != cut_at_ || cutting_ || count >= kFieldRecvCapacity) [[unlikely]] {
     HoldBytes(bytes, count);
     return;
   }
@@ -134,42 +136,45 @@ void CFieldServer::OnBytes(const uint8_t* bytes, int32_t count) {
 
 void CFieldServer::HoldBytes(const uint8_t* bytes, int32_t count) {
   if (cutting_) HoldUncut();
-  if (cutting_ || received_ + count >= kFieldRecvCapacity) {
-    count = std::min(count, kFieldRecvCapacity - received_);
-    std::memcpy(recv_.get() + received_, bytes, static_cast<size_t>(count));
-    received_ += count;
+  uint8_t* const buffer = recv_.get();
+  int32_t held = HeldEnd();
+  if (cutting_ || held + count >= kFieldRecvCapacity) {
+    count = std::min(count, kFieldRecvCapacity - held);
+    std::memcpy(buffer + held, bytes, static_cast<size_t>(count));
+    cut_end_ += count;
     Received(count);
     return;
   }
   // The held bytes begin one message: only what completes it is copied behind them.
   CountReceived(count);
   for (;;) {
-    const int32_t take = std::min(count, HeldNeed() - received_);
+    const int32_t take = std::min(count, HeldNeed(held) - held);
     if (take <= 0) break;
-    std::memcpy(recv_.get() + received_, bytes, static_cast<size_t>(take));
-    received_ += take;
+    std::memcpy(buffer + held, bytes, static_cast<size_t>(take));
+    held += take;
     bytes += take;
     count -= take;
   }
   pending_from_ = bytes;
   pending_ = count;
-  CutMessages(recv_.get(), received_);
+  CutMessages(buffer, held);
   // Unless a handler dropped the stream or a nested read took them, the rest is cut in place.
   if (pending_ > 0) {
     const uint8_t* rest = pending_from_;
     const int32_t rest_count = pending_;
     pending_ = 0;
-    if (received_ == 0) {
+    held = HeldEnd();
+    if (held == 0) {
       CutMessages(rest, rest_count);
     } else {
-      std::memcpy(recv_.get() + received_, rest, static_cast<size_t>(rest_count));
-      CutMessages(recv_.get(), received_ + rest_count);
+      std::memcpy(buffer + held, rest, static_cast<size_t>(rest_count));
+      CutMessages(buffer, held + rest_count);
     }
   }
 }
 
-int32_t CFieldServer::HeldNeed() const {
-  if (received_ < kFieldMsgHeaderSize) return kFieldMsgHeaderSize;
+int32_t CFieldServer::HeldNeed(int32_t held) const {
+  if (held < kFieldMsgHeaderSize) return kFieldMsgHeaderSize;
   // As CutMessages and CutOther decide: a frame that drops everything is decided by its header.
   const FieldMsgHeader h = ReadFieldMsgHeader(recv_.get());
   const bool check_ok = h.check == FieldMsgCheck(h.marker, h.type, h.size);
@@ -189,68 +194,74 @@ inline void CFieldServer::CountReceived(int32_t got) {
 
 void CFieldServer::Received(int32_t got) {
   CountReceived(got);
-  if (received_ >= kFieldRecvCapacity) {
-    received_ = 0;
-    read_ = 0;
+  const int32_t held = HeldEnd();
+  if (held >= kFieldRecvCapacity) {
+    cut_at_ = cut_end_ = recv_.get();
     return;
   }
   // Bytes read while a read is cut wait behind it: that read's loop takes them in order.
   if (cutting_) return;
-  CutMessages(recv_.get(), received_);
+  CutMessages(recv_.get(), held);
 }
 
 void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
-  cut_from_ = bytes;
-  received_ = count;
-  read_ = 0;
+  cut_from_ = cut_at_ = bytes;
+  cut_end_ = bytes + count;
   cutting_ = true;
   uint8_t* const out = unpacked_.get();
-  // The members are read again after every message: a handler may drop the buffer, and a box
+  // Nothing else unpacks while a read is cut (a nested read only waits behind it), so the
+  // unpacking area's dirty mark lives in a register until the end.
+  uint32_t dirty = unpacked_dirty_;
+  // The cursor is read again after every message: a handler may drop the buffer, and a box
   // it shows may read more.
   for (;;) {
-    const int32_t at = read_;
-    const int32_t left = received_ - at;
+    const uint8_t* const front = cut_at_;
+    const ptrdiff_t left = cut_end_ - front;
     if (left < kFieldMsgHeaderSize) break;
-    const uint8_t* front = cut_from_ + at;
     // The common case, a whole wrapper, is cut here; CutOther holds every other rule.
     const uint16_t marker = GetLe16(front);
-    const uint16_t type = GetLe16(front + 2);
     const uint16_t size = GetLe16(front + 4);
-    if (type != kFieldMsgCompressedType ||
+    if (GetLe16(front + 2) != kFieldMsgCompressedType ||
         GetLe16(front + 6) != FieldMsgCheck(marker, kFieldMsgCompressedType, size)) [[unlikely]] {
       if (CutOther(front) == 2) break;
       continue;
     }
-    const int32_t whole = size + kFieldMsgHeaderSize;
+    const ptrdiff_t whole = ptrdiff_t{size} + kFieldMsgHeaderSize;
     if (left < whole) [[unlikely]] {
       PacketErrorNotice(38);
       break;
     }
-    read_ = at + whole;
+    cut_at_ = front + whole;
     const unsigned int unpacked =
         lzf_decompress(front + kFieldMsgHeaderSize, size, out, kFieldRecvCapacity);
-    if (unpacked == 0 || unpacked < unpacked_dirty_) [[unlikely]]
-      ClearStale(unpacked);
-    unpacked_dirty_ = unpacked;
-    // A body too short for a type (or none: the area is zeroed) goes to the default as type 0.
-    uint32_t id = GetLe16(out + 2);
-    if (unpacked < 4) id = 0;
+    uint32_t id;
+    if (unpacked >= dirty) [[likely]] {
+      dirty = unpacked;
+      id = GetLe16(out + 2);
+    } else {
+      // A shorter body, a failed one, or one too short for a type (which goes to the default as
+      // type 0; with none the area is zeroed).
+      dirty = ClearStale(unpacked, dirty);
+      id = unpacked < kUnpackedTypeEnd ? 0 : GetLe16(out + 2);
+    }
     OnPacket(id, out, unpacked);
   }
   cutting_ = false;
+  unpacked_dirty_ = dirty;
   // What is left moves to the front of the buffer once, at the end.
-  const int32_t left = received_ - read_;
-  if (cut_from_ == recv_.get()) {
-    if (read_ > 0 && left > 0) {
-      std::memmove(recv_.get(), recv_.get() + read_, static_cast<size_t>(left));
+  uint8_t* const buffer = recv_.get();
+  const uint8_t* const at = cut_at_;
+  const ptrdiff_t left = cut_end_ - at;
+  if (left > 0 && at != buffer) [[unlikely]] {
+    if (cut_from_ == buffer) {
+      std::memmove(buffer, at, static_cast<size_t>(left));
       bytes_moved_ += static_cast<uint64_t>(left);
+    } else {
+      std::memcpy(buffer, at, static_cast<size_t>(left));
     }
-  } else {
-    if (left > 0) std::memcpy(recv_.get(), cut_from_ + read_, static_cast<size_t>(left));
-    cut_from_ = recv_.get();
   }
-  received_ = left;
-  read_ = 0;
+  cut_from_ = cut_at_ = buffer;
+  cut_end_ = buffer + left;
 }
 
 int32_t CFieldServer::CutOther(const uint8_t* front) {
@@ -259,7 +270,7 @@ int32_t CFieldServer::CutOther(const uint8_t* front) {
   if (h.type == 0 || h.type > 10000) {
     // A size below a header could never leave the buffer: such a frame drops everything.
     if (check_ok && h.check != 0 && h.size >= kFieldMsgHeaderSize) {
-      read_ += std::min<int32_t>(h.size, received_ - read_);
+      cut_at_ += std::min<ptrdiff_t>(h.size, cut_end_ - cut_at_);
     } else {
       DropAll();
     }
@@ -276,35 +287,36 @@ int32_t CFieldServer::CutOther(const uint8_t* front) {
 }
 
 void CFieldServer::HoldUncut() {
-  if (cut_from_ != recv_.get()) {
-    const int32_t left = received_ - read_;
-    if (left > 0) std::memcpy(recv_.get(), cut_from_ + read_, static_cast<size_t>(left));
-    cut_from_ = recv_.get();
-    received_ = left;
-    read_ = 0;
+  uint8_t* const buffer = recv_.get();
+  if (cut_from_ != buffer) {
+    const ptrdiff_t left = cut_end_ - cut_at_;
+    if (left > 0) std::memcpy(buffer, cut_at_, static_cast<size_t>(left));
+    cut_from_ = cut_at_ = buffer;
+    cut_end_ = buffer + left;
   }
   if (pending_ > 0) {
-    std::memcpy(recv_.get() + received_, pending_from_, static_cast<size_t>(pending_));
-    received_ += pending_;
+    std::memcpy(buffer + HeldEnd(), pending_from_, static_cast<size_t>(pending_));
+    cut_end_ += pending_;
     pending_ = 0;
   }
 }
 
-void CFieldServer::ClearStale(unsigned int unpacked) {
+uint32_t CFieldServer::ClearStale(unsigned int unpacked, uint32_t dirty) {
   // Handlers read fixed layouts past a short message's end and must see zeros there: only
   // what the previous message wrote beyond this one needs clearing. A body that fails
   // part-way may have written any amount before it stopped, so all of it is cleared.
-  const size_t stale = unpacked > 0 ? unpacked_dirty_ : static_cast<size_t>(kFieldRecvCapacity);
+  const uint32_t stale = unpacked > 0 ? dirty : static_cast<uint32_t>(kFieldRecvCapacity);
   if (stale > unpacked) std::memset(unpacked_.get() + unpacked, 0, stale - unpacked);
+  return std::max<uint32_t>(unpacked, kUnpackedTypeEnd);
 }
 
 int32_t CFieldServer::ProcessOneMessage(const uint8_t* buffer, const FieldMsgHeader& h) {
-  if (received_ - read_ < h.size) {
+  if (cut_end_ - cut_at_ < h.size) {
     PacketErrorNotice(39);
     return 2;
   }
   // The cursor moves first: a handler that drops the buffer leaves nothing to skip.
-  read_ += h.size;
+  cut_at_ += h.size;
   OnPacket(h.type, buffer, h.size);
   return 0;
 }

@@ -175,7 +175,7 @@ class CFieldServer : public MyTcp {
   }
   // Bytes buffered and not yet cut.
   int32_t ReceivedCount() const {
-    return received_ - read_;
+    return static_cast<int32_t>(cut_end_ - cut_at_);
   }
   // Bytes moved inside the buffer since the link object was made.
   uint64_t BytesMoved() const {
@@ -185,8 +185,11 @@ class CFieldServer : public MyTcp {
  private:
   // A read while bytes are held: completes the held message from it and cuts the rest in place.
   void HoldBytes(const uint8_t* bytes, int32_t count);
-  // The bytes the held message's front needs before it can be cut or refused.
-  int32_t HeldNeed() const;
+  // The bytes the held message's front needs before it can be cut or refused (`held` of them
+  // are in the buffer).
+  int32_t HeldNeed(int32_t held) const;
+  // End of what the buffer holds (while the bytes being cut are the buffer's).
+  int32_t HeldEnd() const;
   // Counts `got` bytes just added to the buffer and cuts what is whole.
   void Received(int32_t got);
   void CountReceived(int32_t got);
@@ -195,8 +198,9 @@ class CFieldServer : public MyTcp {
   void CutMessages(const uint8_t* bytes, int32_t count);
   // Every header but a whole wrapper's: 0 go on, 2 more bytes needed.
   int32_t CutOther(const uint8_t* front);
-  // Zeroes what an earlier unpacking left beyond `unpacked` bytes.
-  void ClearStale(unsigned int unpacked);
+  // Zeroes what an earlier unpacking left beyond `unpacked` bytes (`dirty` of them may be
+  // set); returns the new dirty mark.
+  uint32_t ClearStale(unsigned int unpacked, uint32_t dirty);
   // Copies what is left of the caller's bytes being cut (and those waiting behind them) into the
   // buffer, which is cut on.
   void HoldUncut();
@@ -207,10 +211,10 @@ class CFieldServer : public MyTcp {
   uint32_t connect_argument_ = 0;
   // The bytes being cut: the buffer, or while a read is cut in place the caller's bytes.
   const uint8_t* cut_from_ = nullptr;
-  // End of the bytes at cut_from_.
-  int32_t received_ = 0;
-  // Start of the first uncut byte while a read is being cut; 0 between reads.
-  int32_t read_ = 0;
+  // The first uncut byte and the end of the bytes at cut_from_; between reads the buffer's
+  // front and the end of what it holds.
+  const uint8_t* cut_at_ = nullptr;
+  const uint8_t* cut_end_ = nullptr;
   bool cutting_ = false;
   // The caller's bytes that follow the ones being cut while a held message is completed.
   const uint8_t* pending_from_ = nullptr;
@@ -218,8 +222,10 @@ class CFieldServer : public MyTcp {
   uint64_t bytes_moved_ = 0;
   std::unique_ptr<uint8_t[]> recv_;
   std::unique_ptr<uint8_t[]> unpacked_;
-  // Bytes of unpacked_ the last unpacking wrote (none at first: the area starts zeroed).
-  size_t unpacked_dirty_ = 0;
+  // Bytes of unpacked_ that may be set. Never below the end of the type word, so that a body
+  // too short to carry a type takes the clearing step (the area starts zeroed).
+  static constexpr uint32_t kUnpackedTypeEnd = 4;
+  uint32_t unpacked_dirty_ = kUnpackedTypeEnd;
   std::unique_ptr<uint8_t[]> compressed_;
   std::unique_ptr<uint8_t[]> sealed_;
   std::unique_ptr<uint8_t[]> wire_;

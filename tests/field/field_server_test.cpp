@@ -283,6 +283,34 @@ TEST_F(FieldLinkTest, WrapperThatDoesNotUnpackReachesTheDefaultAsTypeZero) {
   EXPECT_TRUE(link_.bodies[0].empty());
 }
 
+// A body of fewer than four bytes carries no whole type: it goes to the default as type 0 on a
+// new link, after one as short and after a longer one, and what follows it is read as usual.
+TEST_F(FieldLinkTest, ABodyTooShortForATypeReachesTheDefaultAsTypeZero) {
+  class WindowLink : public RecordingLink {
+   public:
+    void OnPacket(uint32_t id, const uint8_t* message, size_t available) override {
+      RecordingLink::OnPacket(id, message, available);
+      windows.emplace_back(message, message + 64);
+    }
+    std::vector<std::vector<uint8_t>> windows;
+  } link;
+  const std::vector<uint8_t> three = {0x05, 0x01, 0x1C};
+  const std::vector<uint8_t> four = {0x05, 0x01, 0x1C, 0x00};
+  const auto long_message = PlainMessage(31, 40);
+  const auto stream =
+      Concat({ServerWrapper(three), ServerWrapper(three), ServerWrapper(long_message),
+              ServerWrapper(three), ServerWrapper(four)});
+  link.OnBytes(stream.data(), static_cast<int32_t>(stream.size()));
+  EXPECT_EQ(link.ids, (std::vector<uint32_t>{0, 0, 31, 0, 28}));
+  ASSERT_EQ(link.bodies,
+            (std::vector<std::vector<uint8_t>>{three, three, long_message, three, four}));
+  for (size_t i = 0; i < link.windows.size(); ++i)
+    EXPECT_TRUE(
+        std::all_of(link.windows[i].begin() + static_cast<std::ptrdiff_t>(link.bodies[i].size()),
+                    link.windows[i].end(), [](uint8_t b) { return b == 0; }))
+        << i;
+}
+
 TEST_F(FieldLinkTest, AShortWrapperAfterALongOneSeesZerosBeyondItsLength) {
   // Handlers read fixed layouts past the end of what arrived: that part must read as zeros.
   class WindowLink : public CFieldServer {

@@ -67,14 +67,16 @@ std::vector<uint8_t> Wrapper(const std::vector<uint8_t>& inner) {
   return out;
 }
 
+// As the bare twin, it counts the messages and checks what they unpacked to (by the total).
 class CountingLink : public CFieldServer {
  public:
-  void OnPacket(uint32_t, const uint8_t* message, size_t available) override {
+  void OnPacket(uint32_t, const uint8_t*, size_t available) override {
     ++messages;
-    checksum += available > 4 ? message[4] : 0;
+    unpacked += available;
   }
-  size_t messages = 0;
-  uint32_t checksum = 0;
+  // Of different widths, so that the two counts stay two plain adds.
+  uint32_t messages = 0;
+  uint64_t unpacked = 0;
 };
 
 bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
@@ -102,29 +104,38 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
     }
     return Seconds(t);
   };
+  // What the socket hands over, read by read in stream order, laid out before the clock starts.
+  std::vector<int32_t> reads;
+  if (read_size == 0) {
+    for (size_t i = 0; i < starts.size(); ++i) {
+      const size_t end = i + 1 < starts.size() ? starts[i + 1] : stream.size();
+      reads.push_back(static_cast<int32_t>(end - starts[i]));
+    }
+  } else {
+    for (size_t at = 0; at < stream.size(); at += read_size)
+      reads.push_back(static_cast<int32_t>(std::min(read_size, stream.size() - at)));
+  }
   auto link = std::make_unique<CountingLink>();
   auto client = [&] {
     link->messages = 0;
+    link->unpacked = 0;
     link->DropAll();
     const auto t = Clock::now();
-    const size_t step = read_size;
-    if (step == 0) {
-      for (size_t i = 0; i < starts.size(); ++i) {
-        const size_t end = i + 1 < starts.size() ? starts[i + 1] : stream.size();
-        link->OnBytes(stream.data() + starts[i], static_cast<int32_t>(end - starts[i]));
-      }
-    } else {
-      for (size_t at = 0; at < stream.size(); at += step)
-        link->OnBytes(stream.data() + at, static_cast<int32_t>(std::min(step, stream.size() - at)));
+    const uint8_t* at = stream.data();
+    for (const int32_t count : reads) {
+      link->OnBytes(at, count);
+      at += count;
     }
     return Seconds(t);
   };
   Report("receive " + std::to_string(message_size) + " B messages, " +
              (read_size == 0 ? std::string("one a read") : std::to_string(read_size) + " B reads"),
          o, client, bare);
-  if (link->messages != starts.size() || bare_count != starts.size()) {
-    std::printf("  FAILED: %zu of %zu messages cut, %zu unpacked bare\n", link->messages,
-                starts.size(), bare_count);
+  if (link->messages != starts.size() || link->unpacked != starts.size() * message_size ||
+      bare_count != starts.size()) {
+    std::printf("  FAILED: %u of %zu messages cut (%llu bytes unpacked), %zu unpacked bare\n",
+                link->messages, starts.size(), static_cast<unsigned long long>(link->unpacked),
+                bare_count);
     return false;
   }
   std::printf("  %.2f bytes moved per byte read\n",
