@@ -1,6 +1,7 @@
 #include "platform/gl_es2_graphics.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,7 +14,10 @@
 
 #include "platform/clock.h"
 #include "platform/log_sink.h"
+#include "platform/platform_settings.h"
+#include "platform/platform_state.h"
 #include "platform/present_pacer.h"
+#include "platform/program_binary_cache.h"
 #include "platform/quad_batch.h"
 
 namespace vaelmoor {
@@ -210,6 +214,35 @@ std::string VariantDefines(int variant) {
   return d;
 }
 
+// Whether the space-separated extension list names `name` exactly.
+bool HasExtension(const char* list, std::string_view name) {
+  std::string_view rest = list != nullptr ? list : "";
+  while (!rest.empty()) {
+    const size_t end = rest.find(' ');
+    if (rest.substr(0, end) == name) return true;
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+std::string_view GlText(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text != nullptr ? text : "";
+}
+
+// A cached program belongs to this driver and to these sources, every variant's defines included.
+uint64_t ProgramCacheKey() {
+  uint64_t key = ProgramBinaryCache::kHashSeed;
+  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION})
+    key = ProgramBinaryCache::Hash(std::string(GlText(name)) + '\n', key);
+  key = ProgramBinaryCache::Hash(kVertexSource, key);
+  key = ProgramBinaryCache::Hash(kFragmentSource, key);
+  for (int variant = 0; variant < kVariantCount; ++variant)
+    key = ProgramBinaryCache::Hash(VariantDefines(variant), key);
+  return key;
+}
+
 // The sampler a batch is drawn with. Within [0, 1] a mirrored coordinate reads the texels a
 // clamped one does, the linear filter's neighbours past either edge included (the mirror of
 // texel -1 is texel 0, of texel n texel n - 1); the driver samples clamped textures on a faster
@@ -339,8 +372,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool Init(int width, int height, std::string* error) {
-    vertex_shader_ = Compile(GL_VERTEX_SHADER, kVertexSource, error);
-    if (vertex_shader_ == 0) return false;
+    OpenProgramCache();
     // The common variant is built now, so that a driver which cannot build it fails here.
     GlProgram* first = Program(kVariantTexture | kVariantFactor, error);
     if (first == nullptr) return false;
@@ -669,6 +701,88 @@ class GlEs2Graphics final : public GraphicsDevice {
     return true;
   }
 
+  // The program cache is used where the driver hands out program binaries and a file is set.
+  void OpenProgramCache() {
+    const std::string& file = GetPlatformSettings().program_cache_file;
+    if (file.empty()) return;
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
+    if (glGetError() != GL_NO_ERROR || formats <= 0 ||
+        !HasExtension(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
+                      "GL_OES_get_program_binary"))
+      return;
+    get_program_binary_ = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(
+        SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
+    program_binary_ =
+        reinterpret_cast<PFNGLPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glProgramBinaryOES"));
+    if (get_program_binary_ == nullptr || program_binary_ == nullptr) return;
+    cache_ = ProgramBinaryCache(file, ProgramCacheKey());
+    std::string why;
+    if (!cache_.Load(&why)) PlatformLog("graphics: program cache not used: " + why);
+  }
+
+  // The variant's program linked from the cache; 0 when it has none or the driver refuses it.
+  GLuint LinkCachedProgram(int variant) {
+    if (program_binary_ == nullptr) return 0;
+    const ProgramBinaryCache::Entry* entry = cache_.Find(static_cast<uint32_t>(variant));
+    if (entry == nullptr) return 0;
+    const GLuint id = glCreateProgram();
+    program_binary_(id, entry->format, entry->blob.data(), static_cast<GLint>(entry->blob.size()));
+    GLint ok = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    // A refused binary leaves an error behind; it must not be taken for a later call's.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    if (ok == GL_TRUE) return id;
+    glDeleteProgram(id);
+    cache_.Forget(static_cast<uint32_t>(variant));
+    return 0;
+  }
+
+  void StoreProgram(int variant, GLuint id) {
+    if (get_program_binary_ == nullptr) return;
+    GLint length = 0;
+    glGetProgramiv(id, GL_PROGRAM_BINARY_LENGTH_OES, &length);
+    if (length <= 0 || static_cast<uint32_t>(length) > ProgramBinaryCache::kMaxBlobBytes) return;
+    ProgramBinaryCache::Entry entry;
+    entry.variant = static_cast<uint32_t>(variant);
+    entry.blob.resize(static_cast<size_t>(length));
+    GLsizei written = 0;
+    get_program_binary_(id, length, &written, &entry.format, entry.blob.data());
+    if (glGetError() != GL_NO_ERROR || written <= 0) return;
+    entry.blob.resize(static_cast<size_t>(written));
+    if (!cache_.Store(std::move(entry))) PlatformLog("graphics: program cache not written");
+  }
+
+  // The variant's linked program from source; 0 with the reason in `why` when it fails.
+  GLuint BuildProgram(int variant, std::string& why) {
+    if (vertex_shader_ == 0) vertex_shader_ = Compile(GL_VERTEX_SHADER, kVertexSource, &why);
+    if (vertex_shader_ == 0) return 0;
+    ++LockedPlatformState()->gl_programs_compiled;
+    const std::string defines = VariantDefines(variant);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, &why, defines.c_str());
+    GLuint id = 0;
+    if (fs != 0) {
+      id = glCreateProgram();
+      glAttachShader(id, vertex_shader_);
+      glAttachShader(id, fs);
+      glBindAttribLocation(id, 0, "a_pos");
+      glBindAttribLocation(id, 1, "a_uv");
+      glBindAttribLocation(id, 2, "a_factor");
+      glLinkProgram(id);
+      glDeleteShader(fs);
+      GLint ok = GL_FALSE;
+      glGetProgramiv(id, GL_LINK_STATUS, &ok);
+      if (ok != GL_TRUE) {
+        glDeleteProgram(id);
+        id = 0;
+        why = "shader link failed";
+      }
+    }
+    if (id != 0) StoreProgram(variant, id);
+    return id;
+  }
+
   // The batch's variant, or the program in use where it adds only operations that change none
   // of the batch's pixels, since a switch of programs costs more than they do: a white factor
   // multiplies by one, and the batch's own alpha test, where it cannot matter, only tests the
@@ -710,26 +824,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (p.id != 0) return &p;
     if (p.failed) return nullptr;
     std::string why;
-    const std::string defines = VariantDefines(variant);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, &why, defines.c_str());
-    GLuint id = 0;
-    if (fs != 0) {
-      id = glCreateProgram();
-      glAttachShader(id, vertex_shader_);
-      glAttachShader(id, fs);
-      glBindAttribLocation(id, 0, "a_pos");
-      glBindAttribLocation(id, 1, "a_uv");
-      glBindAttribLocation(id, 2, "a_factor");
-      glLinkProgram(id);
-      glDeleteShader(fs);
-      GLint ok = GL_FALSE;
-      glGetProgramiv(id, GL_LINK_STATUS, &ok);
-      if (ok != GL_TRUE) {
-        glDeleteProgram(id);
-        id = 0;
-        why = "shader link failed";
-      }
-    }
+    GLuint id = LinkCachedProgram(variant);
+    if (id == 0) id = BuildProgram(variant, why);
     if (id == 0) {
       p.failed = true;
       PlatformLog("graphics: fragment variant " + std::to_string(variant) + ": " + why);
@@ -755,8 +851,12 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   SDL_Window* window_;
   SDL_GLContext context_;
+  // Compiled with the first program that is not in the cache.
   GLuint vertex_shader_ = 0;
   GlProgram programs_[kVariantCount];
+  ProgramBinaryCache cache_;
+  PFNGLGETPROGRAMBINARYOESPROC get_program_binary_ = nullptr;
+  PFNGLPROGRAMBINARYOESPROC program_binary_ = nullptr;
   int current_variant_ = -1;
   QuadBatch batch_;
   BatchTarget batch_target_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -13,6 +14,10 @@ struct PlatformSettings {
   // The refresh rate presents are paced to where presenting does not wait for the display and
   // the display does not tell its own.
   int32_t default_refresh_hz = 60;
+  // The GL device's linked programs, kept between starts beside the registry file so that a
+  // start needs no shader compiler. Written only where its folder exists (start-up makes
+  // UserData; tests and tools mostly run without one); empty: no file.
+  std::string program_cache_file = "UserData/gl_programs.bin";
 };
 
 // Read by the image decoders on any thread; replaced only at start-up or by tests, before any

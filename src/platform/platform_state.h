@@ -17,6 +17,7 @@ struct PlatformState {
   DesktopSize desktop;               // headless 1920x1080 until the window code sets the real one
   std::vector<std::string> recorded_web_pages;  // accepted by OpenWebPage while headless
   uint32_t wheel_scroll_lines = 3;              // lines per wheel notch, the desktop default
+  uint32_t gl_programs_compiled = 0;            // GL programs built from source, not the cache
 };
 
 // The state with its one lock held for the life of this object; any thread. Hold it briefly and

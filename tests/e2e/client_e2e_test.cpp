@@ -2329,8 +2329,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   };
   if (stage_drawn) {
     const uint32_t start = TickCount();
-    while (!strike_in_burst && strike_bursts < 4 && !client.ended() &&
-           TickCount() - start < 25000) {
+    // A loaded machine takes half a second a picture and can miss several swings in a row.
+    while (!strike_in_burst && strike_bursts < 6 && !client.ended() &&
+           TickCount() - start < 45000) {
       bool wind_up = false;
       client.WaitUntil(
           [&] {

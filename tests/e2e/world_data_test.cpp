@@ -770,6 +770,9 @@ TEST_F(WorldDataTest, SelectMapAndTileSheetFollowTheirFormats) {
     return (tiles.I16() & 0x8000) != 0;
   };
 
+  // Each slot's characters are set at (330 + 200 k, 529) and fall to the ground below them.
+  for (int32_t slot = 0; slot < 3; ++slot)
+    EXPECT_TRUE(SlotGroundCell((330 + 200 * slot) / 32, 529 / 32 + 1)) << "slot " << slot;
   for (int layer = 1; layer <= 2; ++layer) {
     for (int32_t c = 0; c < columns; ++c) {
       for (int32_t r = 0; r < rows; ++r) {
@@ -778,6 +781,13 @@ TEST_F(WorldDataTest, SelectMapAndTileSheetFollowTheirFormats) {
         const int16_t tile = map.I16();
         const auto attribute = static_cast<int8_t>(map.U8());
         const bool ledge = layer == 2 && r >= kLedgeFirstRow;
+        if (layer == 2 && SlotGroundCell(c, r)) {
+          EXPECT_EQ(tile, -1);
+          EXPECT_EQ(attribute, 1);
+          map.Seek(8u + 36u * static_cast<size_t>(columns * rows + c * rows + r) + 3u);
+          EXPECT_EQ(static_cast<int8_t>(map.U8()), 0) << "the floor line on the cell's top row";
+          continue;
+        }
         if (!ledge) {
           EXPECT_EQ(tile, -1);
           EXPECT_EQ(attribute, -1);

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/file_io.h"
 #include "platform/gl_recording_graphics.h"
+#include "platform/platform_state.h"
+#include "platform/program_binary_cache.h"
 #include "platform/quad_batch.h"
 #include "platform/window_system.h"
+#include "support/scratch_dir.h"
 
 namespace vaelmoor {
 namespace {
@@ -534,6 +538,97 @@ TEST_F(GlGraphicsTest, DrawsNeedingOtherOperationsInOneFrameKeepTheirOwnPixels) 
   // The factor halves the texel (0x40, 0x20, 0x10) and the target (0x20, 0x40, 0x60) is added.
   ExpectNear(Pixel(2, 0), 0xFF606070, "added without the test");
   ExpectNear(Pixel(4, 0), 0xFF804020, "white texel");
+}
+
+// Each start draws through programs the driver linked on an earlier one: none is compiled once
+// the cache has them, a damaged one is built again, and the pixels stay the same throughout.
+class GlProgramCacheTest : public test::ScratchDirTest {
+ protected:
+  static constexpr const char* kFile = "UserData/gl_programs.bin";
+
+  // The programs compiled by one device drawing a textured quad under a coloured and a white
+  // factor, and an untextured one, with its pixels in `pixels`.
+  uint32_t DrawOnce(std::vector<uint32_t>& pixels) {
+    LockedPlatformState()->gl_programs_compiled = 0;
+    std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
+    EXPECT_TRUE(window && window->Create("gl", 0, 0, kSize, kSize, true));
+    if (!window) return 0;
+    std::string error;
+    std::unique_ptr<GraphicsDevice> g = window->CreateGraphics(kSize, kSize, &error);
+    EXPECT_NE(g, nullptr) << error;
+    if (!g) return 0;
+    const TextureHandle t = g->CreateTexture(1, 1);
+    const uint8_t texel[4] = {0x80, 0x40, 0xF0, 0xFF};
+    EXPECT_TRUE(g->UpdateTexture(t, 0, 0, 1, 1, texel, 4));
+    g->Clear(0xFF000000, 1.0f);
+    g->SetBlendEnabled(false);
+    const auto rect = [&](float x0, float x1) {
+      const ScreenVertex v[4] = {{x0 - 0.5f, -0.5f, 0, 1, 0, 0},
+                                 {x1 - 0.5f, -0.5f, 0, 1, 1, 0},
+                                 {x1 - 0.5f, 3.5f, 0, 1, 1, 1},
+                                 {x0 - 0.5f, 3.5f, 0, 1, 0, 1}};
+      g->DrawScreenFan(v, 4);
+    };
+    g->BindTexture(t);
+    g->SetTextureFactor(0xFF8080FF);
+    rect(0, 4);
+    g->SetTextureFactor(0xFFFFFFFF);
+    rect(4, 8);
+    g->BindTexture(0);
+    g->SetTextureFactor(0xFF20C040);
+    rect(8, 12);
+    EXPECT_TRUE(g->ReadPixels(0, 0, 12, 1, pixels));
+    return LockedPlatformState()->gl_programs_compiled;
+  }
+
+  std::vector<ProgramBinaryCache::Entry> CachedEntries(uint64_t& key) {
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(kFile);
+    if (!bytes || bytes->size() < 16) return {};
+    key = 0;
+    for (int i = 7; i >= 0; --i) key = (key << 8) | (*bytes)[8 + i];
+    std::string why;
+    std::optional<std::vector<ProgramBinaryCache::Entry>> entries =
+        ProgramBinaryCache::Parse(*bytes, key, &why);
+    EXPECT_TRUE(entries) << why;
+    return entries ? *entries : std::vector<ProgramBinaryCache::Entry>{};
+  }
+};
+
+TEST_F(GlProgramCacheTest, ALaterDeviceLinksItsProgramsFromTheCache) {
+  std::vector<uint32_t> without;
+  EXPECT_GT(DrawOnce(without), 0u);
+  EXPECT_FALSE(std::filesystem::exists(kFile)) << "no UserData folder, no file";
+
+  std::filesystem::create_directory("UserData");
+  std::vector<uint32_t> first;
+  const uint32_t compiled = DrawOnce(first);
+  EXPECT_GE(compiled, 2u) << "the textured and the untextured variant";
+  EXPECT_EQ(first, without);
+  uint64_t key = 0;
+  EXPECT_EQ(CachedEntries(key).size(), compiled);
+
+  std::vector<uint32_t> second;
+  EXPECT_EQ(DrawOnce(second), 0u);
+  EXPECT_EQ(second, first);
+}
+
+TEST_F(GlProgramCacheTest, AProgramTheDriverRefusesIsBuiltAgainAndRewritten) {
+  std::filesystem::create_directory("UserData");
+  std::vector<uint32_t> first;
+  DrawOnce(first);
+  uint64_t key = 0;
+  std::vector<ProgramBinaryCache::Entry> entries = CachedEntries(key);
+  ASSERT_GE(entries.size(), 2u);
+  // Well-formed for our file, nonsense for the driver.
+  entries[1].blob.assign(entries[1].blob.size(), 0x5A);
+  ASSERT_TRUE(WriteFileAtomic(kFile, ProgramBinaryCache::Serialize(key, entries)));
+
+  std::vector<uint32_t> second;
+  EXPECT_EQ(DrawOnce(second), 1u);
+  EXPECT_EQ(second, first);
+  std::vector<uint32_t> third;
+  EXPECT_EQ(DrawOnce(third), 0u) << "the refused program was written back";
+  EXPECT_EQ(third, first);
 }
 
 TEST(RecordingGraphics, RecordsDrawsWithTheirStateAndCountsChanges) {

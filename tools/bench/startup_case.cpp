@@ -22,6 +22,7 @@
 #include "core/chapter_machine.h"
 #include "core/startup_timeline.h"
 #include "memory_report.h"
+#include "platform/platform_state.h"
 #include "platform/process_memory.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
@@ -49,6 +50,8 @@ struct StartupRun {
   uint64_t heap_free_held = 0;
   int64_t resident_trimmed_kib = 0;
   int64_t high_water_kib = 0;
+  // GL programs compiled from source: only where the program cache did not have them yet.
+  uint32_t programs_compiled = 0;
 };
 
 double MonotonicNow() {
@@ -181,6 +184,8 @@ StartupRun StartOnce(const std::string& folder, const std::string& result,
       run.files.push_back(file);
     } else if (kind == "held") {
       in >> run.heap_free_held >> run.resident_trimmed_kib;
+    } else if (kind == "compiled") {
+      in >> run.programs_compiled;
     }
   }
   return run;
@@ -250,6 +255,7 @@ void WatchForLoginScreen(const std::string& result, std::atomic<bool>& stop) {
   const uint64_t held = HeapFreeHeldBytes();
   ReturnFreeHeap();
   out << "held " << held << ' ' << ResidentKib() << '\n';
+  out << "compiled " << LockedPlatformState()->gl_programs_compiled << '\n';
   out.close();
   std::filesystem::rename(result + ".part", result);
   SetQuitFlag(true);
@@ -334,6 +340,18 @@ bool RunStartupCase(const Options& o) {
   for (const StartupRun& run : runs)
     if (run.total_ms == median) middle = &run;
   PrintMemory(*middle);
+  // The first start has no program cache yet: it compiles what the login screen draws with.
+  if (runs.size() > 1) {
+    uint32_t later = 0;
+    for (size_t i = 1; i < runs.size(); ++i) later += runs[i].programs_compiled;
+    std::printf(
+        "  GL programs compiled: %u on the first start (%.0f ms, %.1f MB resident), %u on the "
+        "later ones\n",
+        runs.front().programs_compiled, runs.front().total_ms,
+        static_cast<double>(runs.front().resident_kib) / 1024.0, later);
+  } else {
+    std::printf("  GL programs compiled: %u\n", runs.front().programs_compiled);
+  }
   return true;
 }
 

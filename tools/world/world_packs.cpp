@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "charselect/char_select_settings.h"
 #include "resources/pack_file_writer.h"
 #include "world/world_bag.h"
 #include "world/world_canvas.h"
@@ -89,15 +90,19 @@ PackRecord SwipeRecord(const std::string& name, uint32_t id, int width, int heig
 }  // namespace
 
 std::vector<Canvas> CharacterFigure(Colour body) {
+  // A see-through body is a ghost of one colour, head and legs too.
+  const bool ghost = body.a < 255;
+  const Colour head = ghost ? body : Colour{240, 210, 180, 255};
+  const Colour legs = ghost ? body : kInk;
   std::vector<Canvas> frames;
   for (int f = 0; f < 4; ++f) {
     Canvas c(48, 80, kClear);
-    c.FillCircle(24, 14, 10, Colour{240, 210, 180, 255});
+    c.FillCircle(24, 14, 10, head);
     c.FillRect(16, 26, 16, 30, body);
     c.FillRect(8 + f, 28, 6, 20, body);
     c.FillRect(34 - f, 28, 6, 20, body);
-    c.FillRect(17, 56, 6, 22, kInk);
-    c.FillRect(25, 56, 6, 22, kInk);
+    c.FillRect(17, 56, 6, 22, legs);
+    c.FillRect(25, 56, 6, 22, legs);
     frames.push_back(std::move(c));
   }
   for (const MarkedMotion& marked : kMarkedMotions) {
@@ -149,31 +154,37 @@ std::vector<WorldFile> AvatarPackFiles() {
   };
   // The skins: the empty slot's and those of new male and female characters.
   const WorldSettings& settings = GetWorldSettings();
-  const Part parts[] = {{"Avatar_skin", {9000001, settings.male_body_id, settings.female_body_id}},
-                        {"Avatar_dress", {8110001}},
-                        {"Avatar_dress1", {8110002}},
-                        {"Avatar_dress_2", {9510001}},
-                        {"Avatar_dress_2_2", {9510002}},
-                        {"Avatar_dress_2_3", {9510003}},
-                        {"Avatar_eye", {9110001}},
-                        {"Avatar_face", {8710001}},
-                        {"Avatar_face_2", {9410001}},
-                        {"Avatar_hat", {8610001}},
-                        {"Avatar_hair", {9010001}},
-                        {"Avatar_weapon", {8010001, 8010002}},
-                        {"Avatar_weaponAcc", {7410001}},
-                        {"Avatar_mantle", {8410001}},
-                        {"Avatar_hairaccessory", {7300001}}};
+  const auto empty_slot_body = static_cast<uint32_t>(CharSelectSettings{}.empty_slot_body_id);
+  const Part parts[] = {
+      {"Avatar_skin", {empty_slot_body, settings.male_body_id, settings.female_body_id}},
+      {"Avatar_dress", {8110001}},
+      {"Avatar_dress1", {8110002}},
+      {"Avatar_dress_2", {9510001}},
+      {"Avatar_dress_2_2", {9510002}},
+      {"Avatar_dress_2_3", {9510003}},
+      {"Avatar_eye", {9110001}},
+      {"Avatar_face", {8710001}},
+      {"Avatar_face_2", {9410001}},
+      {"Avatar_hat", {8610001}},
+      {"Avatar_hair", {9010001}},
+      {"Avatar_weapon", {8010001, 8010002}},
+      {"Avatar_weaponAcc", {7410001}},
+      {"Avatar_mantle", {8410001}},
+      {"Avatar_hairaccessory", {7300001}}};
   std::vector<WorldFile> files;
   for (const Part& part : parts) {
     const fs::path stem = fs::path("data/Avatar") / part.name;
     std::vector<PackRecord> sprites, motions;
     for (uint32_t id : part.ids) {
       const std::string name = std::string(part.name) + "_" + std::to_string(id);
-      // A body look's pair becomes a character's sprite set and motion table.
-      const bool body = id == settings.male_body_id || id == settings.female_body_id;
+      // A body look's pair becomes a character's sprite set and motion table. The empty slot's
+      // is a grey figure: it stands on an open slot's mark, and the creation dresses it.
+      const bool body =
+          id == settings.male_body_id || id == settings.female_body_id || id == empty_slot_body;
       if (body) {
-        const Colour colour = id == settings.male_body_id ? kMaleBodyColour : kFemaleBodyColour;
+        const Colour colour = id == settings.male_body_id     ? kMaleBodyColour
+                              : id == settings.female_body_id ? kFemaleBodyColour
+                                                              : kEmptySlotBodyColour;
         sprites.push_back({0, 0, {id}, SpriteFileBytes(name, CharacterFigure(colour), true)});
         motions.push_back({0, 0, {id}, CharacterMotionBytes(name, false, true)});
         continue;

@@ -19,11 +19,14 @@ std::vector<WorldFile> LoadingChapterFiles();
 // with the strike events); the mantle's motions in the pack layout.
 std::vector<WorldFile> AvatarPackFiles();
 
-// A character's body: a figure per frame, its arms swinging, in the body colour.
+// A character's body: a figure per frame, its arms swinging, in the body colour; a see-through
+// colour gives a ghost of that colour alone.
 std::vector<Canvas> CharacterFigure(Canvas::Colour body);
 // The body colours of the male and the female base character.
 inline constexpr Canvas::Colour kMaleBodyColour{60, 90, 170, 255};
 inline constexpr Canvas::Colour kFemaleBodyColour{170, 60, 110, 255};
+// The empty character slot's skin: a faint figure over the slot's picture.
+inline constexpr Canvas::Colour kEmptySlotBodyColour{150, 156, 176, 96};
 // The motions a picture must tell apart: each shows a figure frame of its own after the four
 // plain ones, marked across the chest in a colour no other art of the sample world uses.
 struct MarkedMotion {

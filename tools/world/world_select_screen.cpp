@@ -147,11 +147,10 @@ Canvas IntroImage() {
 }
 
 // A full-screen backdrop of the character panels.
-// A creation panel's backdrop: the caption above it says what the panel is.
+// A creation panel's backdrop: the caption above it says what the panel is. It dims the moor
+// behind it and lets it show, with the preview character on its mark.
 Canvas Backdrop() {
-  Canvas c(1024, 768, Colour{30, 36, 56, 255});
-  c.FillRect(0, 600, 1024, 168, kMoss);
-  return c;
+  return Canvas(1024, 768, Colour{30, 36, 56, 150});
 }
 
 // The setup's backdrop names the rows of buttons beside it and frames the name box (at 770, 92
@@ -471,6 +470,12 @@ int16_t SelectTileAt(int32_t row, int32_t column) {
 
 }  // namespace
 
+bool SlotGroundCell(int32_t column, int32_t row) {
+  // The three cells whose middles lie within 50 pixels of a slot's middle (330, 530, 730).
+  const int32_t middle = column * 32 + 16;
+  return row == kSlotGroundRow && middle >= 280 && middle < 780 && (middle - 280) % 200 < 100;
+}
+
 const std::array<const char*, 4>& ServerNames() {
   static const std::array<const char*, 4> names = {"Moorgate", "Heatherdown", "Mistfen",
                                                    "Greywater"};
@@ -549,8 +554,9 @@ WorldMap SelectMap() {
     for (int32_t r = 0; r < kSelectRows; ++r) {
       PrjMapCell& cell = map.layer2[static_cast<size_t>(c * kSelectRows + r)];
       cell.tileNumber = SelectTileAt(r, c);
-      if (r == kLedgeFirstRow) {
-        // The ledge is standing ground, its floor line on the cell's top row.
+      // The ledge is standing ground, its floor line on the cell's top row; so are the cells
+      // under the character slots.
+      if (r == kLedgeFirstRow || SlotGroundCell(c, r)) {
         cell.attribute = 1;
         for (int8_t& h : cell.floorHeight) h = 0;
       }

@@ -34,6 +34,10 @@ inline constexpr int32_t kSelectColumns = 32;
 inline constexpr int32_t kSelectRows = 24;
 // Rows of tile layer 2 that carry the stone ledge under the bottom buttons.
 inline constexpr int32_t kLedgeFirstRow = 22;
+// The characters of the three slots stand on the top of this row (y 544, below the point the
+// select screen sets them at), on cells without a tile: the slot's stone mark is drawn there.
+inline constexpr int32_t kSlotGroundRow = 17;
+bool SlotGroundCell(int32_t column, int32_t row);
 
 // The four server names the string table holds (texts 101201..101204) and the screen's
 // server labels show.
