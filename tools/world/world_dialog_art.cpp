@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace vaelmoor::world {
@@ -562,11 +563,17 @@ std::vector<Canvas> Draw(const Art& a) {
 }
 
 // The minimap's small, medium and large sizes, one frame each: the small one holds only the
-// title band with the size buttons and tabs, the large one the buttons at (478, 418).
+// title band with the size buttons and tabs, the large one the buttons at (478, 418). The map
+// view, drawn before the background, shows through a clear window at (7, 27): 198 x 111 in the
+// medium size, 498 x 387 in the large one.
 std::vector<Canvas> MinimapFrames() {
   std::vector<Canvas> frames;
-  for (auto [w, h] : {std::pair(232, 48), std::pair(232, 168), std::pair(532, 440)})
-    frames.push_back(Draw(Art{"dialog_minimap2.spr", w, h, Look::kPanel, "MAP", 1}).front());
+  for (auto [w, h, view_w, view_h] : {std::tuple(232, 48, 0, 0), std::tuple(232, 168, 198, 111),
+                                      std::tuple(532, 440, 498, 387)}) {
+    Canvas frame = Draw(Art{"dialog_minimap2.spr", w, h, Look::kPanel, "MAP", 1}).front();
+    frame.FillRect(7, 27, view_w, view_h, kClear);
+    frames.push_back(std::move(frame));
+  }
   return frames;
 }
 

@@ -315,6 +315,22 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (name == "btn_ok.spr") return Button(40, 20, "OK");
   if (name == "btn_Cancel.spr") return Button(40, 20, "CANCEL", 1);
   if (name == "btn_blockaccountinfo.spr") return Button(72, 24, "INFO");
+  if (name == "miniicon.spr") {
+    // The minimap's marks, a dot a frame: 0 the own character, 2 a party member, 3 another
+    // player, 5 a monster; the others (map objects, NPC roles, war states) mist.
+    std::vector<Canvas> frames;
+    for (int frame = 0; frame < 32; ++frame) {
+      const Colour ink = frame == 0   ? kGold
+                         : frame == 2 ? Colour{90, 200, 110, 255}
+                         : frame == 3 ? kWhite
+                         : frame == 5 ? Colour{220, 70, 60, 255}
+                                      : kMist;
+      Canvas c(10, 10, kClear);
+      c.FillCircle(5, 5, 4, ink);
+      frames.push_back(std::move(c));
+    }
+    return frames;
+  }
   if (name == "chatBalloon_Renewal.spr") return BalloonPieces();
   if (name == kGaugeSpriteFile) return GaugeBars();
   if (name == "Dialog_Message.spr") {

@@ -8,6 +8,7 @@
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/minimap_channel_list_case.h"
+#include "ui/static/minimap_view_case.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -55,6 +56,8 @@ void InstallUiStatic() {
   guild_benefit_choices.Register(statics);
   static MinimapChannelListCase minimap_channel_list;
   minimap_channel_list.Register(statics);
+  static MinimapViewCase minimap_view;
+  minimap_view.Register(statics);
 }
 
 }  // namespace vaelmoor
