@@ -44,6 +44,15 @@ class GlGraphicsTest : public ::testing::Test {
     window_.reset();
   }
 
+  // A bound 2 x 1 texture, red then blue, drawn without blending.
+  void BindRedBlueTexture() {
+    const TextureHandle t = g_->CreateTexture(2, 1);
+    const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 2, 1, texels, 8));
+    g_->BindTexture(t);
+    g_->SetBlendEnabled(false);
+  }
+
   // A pre-transformed rectangle covering pixels [x0, x1) x [y0, y1) with u, v over [u0, u1].
   void Rect(float x0, float y0, float x1, float y1, float u0 = 0, float u1 = 1) {
     const ScreenVertex v[4] = {{x0 - 0.5f, y0 - 0.5f, 0, 1, u0, 0},
@@ -166,11 +175,8 @@ TEST_F(GlGraphicsTest, WhiteAndColouredFactorsInOneBatchEachGiveTheirColour) {
 // neighbours past an edge are the edge texels either way); a batch with a coordinate past an
 // edge mirrors, in every one of its draws.
 TEST_F(GlGraphicsTest, MirroredCoordinatesInsideTheEdgesFilterAsClampedAndPastThemMirror) {
-  const TextureHandle t = g_->CreateTexture(2, 1);
-  const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
-  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 2, 1, texels, 8));
-  g_->BindTexture(t);
-  g_->SetBlendEnabled(false);
+  BindRedBlueTexture();
+  ASSERT_FALSE(HasFailure());
   g_->Clear(0, 1.0f);
   SamplerState mirror;
   mirror.mag = mirror.min = TextureFilter::kLinear;
@@ -271,11 +277,8 @@ TEST_F(GlGraphicsTest, AlphaZeroFragmentsLeaveTheTargetUnderEveryBlendAndDepthWr
 }
 
 TEST_F(GlGraphicsTest, AddressingModesRepeatTheTextureTheirWay) {
-  const TextureHandle t = g_->CreateTexture(2, 1);
-  const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
-  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 2, 1, texels, 8));
-  g_->BindTexture(t);
-  g_->SetBlendEnabled(false);
+  BindRedBlueTexture();
+  ASSERT_FALSE(HasFailure());
   struct Case {
     TextureAddress mode;
     uint32_t expected[4];
