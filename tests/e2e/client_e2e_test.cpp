@@ -2082,7 +2082,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       return placed;
     };
     shot_placed = place_for_shot();
-    while (shot_placed && throws < 5 && !(shot_flew && shot_ended) && !client.ended()) {
+    // Two cores shared with the picture dumps can starve the client of frames: up to eight
+    // throws.
+    while (shot_placed && throws < 8 && !(shot_flew && shot_ended) && !client.ended()) {
       if (throws++ > 0) {
         SleepMs(static_cast<uint32_t>(settings.field_quick_skill_cool_down * 1000.0f) + 300);
         place_for_shot();
@@ -2090,11 +2092,12 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       const size_t hits_before = skill_hits();
       PressKeys(client, window, {"z"});
       // The flight lasts about half a second: the dumps are taken first, a short pause between
-      // two so that the client draws its next frames, and looked at afterwards.
+      // two so that the client draws its next frames (on two cores the dumps take its time),
+      // and looked at afterwards.
       constexpr int kBurst = 14;
       const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
                                 window +
-                                " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.03; done";
+                                " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.05; done";
       client.RunX({"sh", "-c", burst}, nullptr, 20000);
       std::vector<int32_t> this_throw;
       for (int i = 1; i <= kBurst; ++i) {
