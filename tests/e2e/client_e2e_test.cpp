@@ -2056,8 +2056,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   };
   bool shot_placed = false, launch_seen = false, shot_flew = false, shot_ended = false;
   int32_t throws = 0;
-  // The quickest burst of the flight's pictures: a machine that takes longer than 150 ms a
-  // picture cannot show a half-second flight at two places.
+  // The pictures of a throw's flight, and the quickest burst of them: a machine that takes
+  // longer than 150 ms a picture cannot show a half-second flight at two places.
+  constexpr int kShotBurst = 14;
   uint32_t fastest_burst_ms = UINT32_MAX;
   std::vector<int32_t> flight;  // the shot's middle column in each picture of it in flight
   if (stage_drawn) {
@@ -2097,15 +2098,14 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       // The flight lasts about half a second: the dumps are taken first, a short pause between
       // two so that the client draws its next frames (on two cores the dumps take its time),
       // and looked at afterwards.
-      constexpr int kBurst = 14;
-      const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
+      const std::string burst = "for i in $(seq " + std::to_string(kShotBurst) + "); do xwd -id " +
                                 window +
                                 " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.05; done";
       const uint32_t burst_start = TickCount();
       client.RunX({"sh", "-c", burst}, nullptr, 20000);
       fastest_burst_ms = std::min(fastest_burst_ms, TickCount() - burst_start);
       std::vector<int32_t> this_throw;
-      for (int i = 1; i <= kBurst; ++i) {
+      for (int i = 1; i <= kShotBurst; ++i) {
         if (!look("skill-shot-" + std::to_string(i) + ".xwd", picture)) continue;
         if (!ball_box.found || ball_box.pixels < 10) continue;
         const int32_t at = (ball_box.left + ball_box.right) / 2;
@@ -2571,7 +2571,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(launch_seen) << "no picture showed the skill's launch effect (skill-shot.xwd)";
   std::string places;
   for (int32_t at : flight) places += " " + std::to_string(at);
-  const bool flight_judged = fastest_burst_ms <= 14u * 150u;
+  const bool flight_judged = fastest_burst_ms <= uint32_t{kShotBurst} * 150u;
   if (!flight_judged)
     std::printf("[ road ] the shot's flight not judged: its pictures took %u ms a burst\n",
                 fastest_burst_ms);

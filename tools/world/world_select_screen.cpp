@@ -60,6 +60,15 @@ std::vector<Canvas> ArrowButton(int w, int h, bool left = false) {
   return frames;
 }
 
+// A flat oval: a band of the whole width through the middle of a body 4 pixels in on each side
+// and 2 from the top and bottom.
+Canvas FlatMark(int w, int h, Colour colour) {
+  Canvas c(w, h, kClear);
+  c.FillRect(4, 2, w - 8, h - 4, colour);
+  c.FillRect(0, h / 2 - 2, w, 4, colour);
+  return c;
+}
+
 // A channel row: the label on the left, room for the state image on the right.
 std::vector<Canvas> ChannelButton(int channel) {
   const Colour fills[3] = {Colour{36, 52, 60, 255}, kMoss, kGold};
@@ -435,20 +444,10 @@ std::vector<Canvas> ChapterTwoArt(const std::string& name) {
     c.Text(16, 110, "JOB", 1, kMist);
     return {std::move(c)};
   }
-  if (name == "charwings2.spr") {
-    // The glow under the picked character's mark.
-    Canvas c(130, 20, kClear);
-    c.FillRect(6, 4, 118, 12, kGold);
-    c.FillRect(0, 8, 130, 4, kGold);
-    return std::vector<Canvas>(5, c);
-  }
-  if (name == "PosMark_Char.spr") {
-    // The mark the figure stands on: a flat stone under each slot.
-    Canvas c(110, 12, kClear);
-    c.FillRect(4, 2, 102, 8, kStone);
-    c.FillRect(0, 4, 110, 4, kStone);
-    return std::vector<Canvas>(5, c);
-  }
+  // The glow under the picked character's mark, and the mark the figure stands on: a flat
+  // stone under each slot.
+  if (name == "charwings2.spr") return std::vector<Canvas>(5, FlatMark(130, 20, kGold));
+  if (name == "PosMark_Char.spr") return std::vector<Canvas>(5, FlatMark(110, 12, kStone));
   if (name == "static_charslotback.spr") {
     return {Panel(90, 28, kPanel, kGold, 1), Panel(90, 28, kMoss, kGold, 1)};
   }
