@@ -214,18 +214,6 @@ std::string VariantDefines(int variant) {
   return d;
 }
 
-// Whether the space-separated extension list names `name` exactly.
-bool HasExtension(const char* list, std::string_view name) {
-  std::string_view rest = list != nullptr ? list : "";
-  while (!rest.empty()) {
-    const size_t end = rest.find(' ');
-    if (rest.substr(0, end) == name) return true;
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return false;
-}
-
 std::string_view GlText(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text != nullptr ? text : "";
@@ -708,8 +696,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
     if (glGetError() != GL_NO_ERROR || formats <= 0 ||
-        !HasExtension(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
-                      "GL_OES_get_program_binary"))
+        SDL_GL_ExtensionSupported("GL_OES_get_program_binary") != SDL_TRUE)
       return;
     get_program_binary_ = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(
         SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
