@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "platform/socket_tcp.h"
 #include "platform/wide_text.h"
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "world/char_select_server.h"
 #include "world/field_role_server.h"
 #include "world/login_server.h"
@@ -50,6 +52,8 @@
 
 namespace vaelmoor::world {
 namespace {
+
+using test::ReadBytes;
 
 std::string g_client;  // --client=<path of the vaelmoor executable>
 std::string g_world;   // --world=<path of the vaelmoor_world tool>
@@ -66,11 +70,6 @@ std::string ReadText(const char* path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-std::vector<uint8_t> ReadBytes(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 // A role's record file as the running tool writes it, read back whenever it is asked: the
@@ -184,27 +183,39 @@ bool ParseXwd(const std::vector<uint8_t>& file, WindowPicture& picture, std::str
   picture.height = static_cast<int32_t>(height);
   picture.pixels.resize(static_cast<size_t>(width) * height);
   picture.tolerance = 0;
+  // Each channel's levels scaled to 8 bits once: the tests build unoptimised, and a division per
+  // pixel made a picture slower to read than to take.
   int shifts[3];
-  uint32_t tops[3];
+  std::vector<uint8_t> scales[3];
   for (int c = 0; c < 3; ++c) {
     shifts[c] = std::countr_zero(masks[c]);
-    tops[c] = masks[c] >> shifts[c];
-    picture.tolerance = std::max(picture.tolerance, static_cast<int32_t>(255 / tops[c]) + 1);
+    const uint32_t top = masks[c] >> shifts[c];
+    if (top > 0xFFFF)
+      return error = "colour mask " + std::to_string(masks[c]) + " is wider than 16 bits", false;
+    picture.tolerance = std::max(picture.tolerance, static_cast<int32_t>(255 / top) + 1);
+    scales[c].resize(top + 1);
+    for (uint32_t level = 0; level <= top; ++level)
+      scales[c][level] = static_cast<uint8_t>((level * 255 + top / 2) / top);
   }
+  const bool native_words =
+      pixel_bytes == 4 && byte_order == 0 && std::endian::native == std::endian::little;
   for (uint32_t y = 0; y < height; ++y) {
     const uint8_t* row = file.data() + data + static_cast<uint64_t>(y) * bytes_per_line;
     for (uint32_t x = 0; x < width; ++x) {
       const uint8_t* p = row + x * pixel_bytes;
       uint32_t value = 0;
-      for (uint64_t b = 0; b < pixel_bytes; ++b) {
-        const uint64_t at = byte_order == 1 ? b : pixel_bytes - 1 - b;  // 1: most significant first
-        value = value << 8 | p[at];
+      if (native_words) {
+        std::memcpy(&value, p, 4);
+      } else {
+        for (uint64_t b = 0; b < pixel_bytes; ++b) {
+          const uint64_t at =
+              byte_order == 1 ? b : pixel_bytes - 1 - b;  // 1: most significant first
+          value = value << 8 | p[at];
+        }
       }
-      uint8_t rgb[3];
-      for (int c = 0; c < 3; ++c) {
-        const uint32_t level = (value & masks[c]) >> shifts[c];
-        rgb[c] = static_cast<uint8_t>((level * 255 + tops[c] / 2) / tops[c]);
-      }
+      const uint8_t rgb[3] = {scales[0][(value & masks[0]) >> shifts[0]],
+                              scales[1][(value & masks[1]) >> shifts[1]],
+                              scales[2][(value & masks[2]) >> shifts[2]]};
       picture.pixels[static_cast<size_t>(y) * width + x] = {rgb[0], rgb[1], rgb[2], 255};
     }
   }
@@ -2071,14 +2082,16 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       return own.found && beetle.found ? own.left - beetle.right : kFar;
     };
     auto place_for_shot = [&] {
-      if (shot("walk.xwd", picture) && gap(picture) < 24)
+      // At least a few figures' widths away: the beetle's box reaches past its picture, and a
+      // short flight ends before a loaded machine's first dump.
+      if (shot("walk.xwd", picture) && gap(picture) < 120)
         walk_until(
-            "Right", [&](const WindowPicture& p) { return gap(p) >= 160; }, 8000);
+            "Right", [&](const WindowPicture& p) { return gap(p) >= 260; }, 8000);
       const bool placed = walk_until(
           "Left",
           [&](const WindowPicture& p) {
             const int32_t g = gap(p);
-            return g >= 24 && g <= 400 && OwnFigure(p).bottom > PlatformTop(p);
+            return g >= 120 && g <= 400 && OwnFigure(p).bottom > PlatformTop(p);
           },
           15000);
       PressKeys(client, window, {"Left"}, 60);  // facing the beetle
@@ -2094,13 +2107,15 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         place_for_shot();
       }
       const size_t hits_before = skill_hits();
-      PressKeys(client, window, {"z"});
-      // The flight lasts about half a second: the dumps are taken first, a short pause between
-      // two so that the client draws its next frames (on two cores the dumps take its time),
-      // and looked at afterwards.
-      const std::string burst = "for i in $(seq " + std::to_string(kShotBurst) + "); do xwd -id " +
-                                window +
-                                " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.05; done";
+      // The flight lasts a few tenths of a second: Z goes down in the dumps' own shell, so that
+      // the first dump follows it at once (a tool started after the key comes late on a loaded
+      // machine), a short pause between two so that the client draws its next frames (on two
+      // cores the dumps take its time); they are looked at afterwards.
+      const std::string burst = "xdotool windowfocus " + window +
+                                " keydown z || exit 1; (sleep 0.1; xdotool keyup z) & for i in "
+                                "$(seq " +
+                                std::to_string(kShotBurst) + "); do xwd -id " + window +
+                                " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.05; done; wait";
       const uint32_t burst_start = TickCount();
       client.RunX({"sh", "-c", burst}, nullptr, 20000);
       fastest_burst_ms = std::min(fastest_burst_ms, TickCount() - burst_start);
