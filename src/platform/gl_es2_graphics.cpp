@@ -511,15 +511,13 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoDrawQuadFan(const float* xyz) override {
-    const BatchKey key = CurrentKey();
-    if (batch_.NeedsFlushFor(key, 4)) Flush();
+    const BatchKey& key = KeyForFan(4);
     batch_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
   }
 
   void DoDrawScreenFan(const ScreenVertex* v, int count) override {
     if (static_cast<size_t>(count) > QuadBatch::kMaxVertices) return;
-    const BatchKey key = CurrentKey();
-    if (batch_.NeedsFlushFor(key, count)) Flush();
+    const BatchKey& key = KeyForFan(count);
     batch_.AddScreenFan(key, v, count, state().texture_factor, CurrentBatchTarget());
   }
 
@@ -589,8 +587,29 @@ class GlEs2Graphics final : public GraphicsDevice {
                      current_target_ == 0 ? 1.0f : -1.0f};
   }
 
-  // The bound texture is a live one or 0: binding checks it and deleting unbinds it.
-  BatchKey CurrentKey() const { return BatchKey::From(state(), bound_texture()); }
+  // The bound texture is a live one or 0: binding checks it and deleting unbinds it. The key is
+  // made again only after a state it is made of changed.
+  const BatchKey& CurrentKey() {
+    if (key_made_for_ != key_version()) {
+      key_ = BatchKey::From(state(), bound_texture());
+      key_made_for_ = key_version();
+    }
+    return key_;
+  }
+
+  // The key of a fan of `count` vertices about to be queued, the queue flushed first where the
+  // fan cannot join it. Fans queued since the states last changed share the queue's key, so
+  // only the room is checked for them.
+  const BatchKey& KeyForFan(int count) {
+    const BatchKey& key = CurrentKey();
+    if (queued_for_ == key_version() && !batch_.empty()) {
+      if (!batch_.HasRoomFor(count)) Flush();
+    } else if (batch_.NeedsFlushFor(key, count)) {
+      Flush();
+    }
+    queued_for_ = key_version();
+    return key;
+  }
 
   const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
 
@@ -846,6 +865,11 @@ class GlEs2Graphics final : public GraphicsDevice {
   PFNGLPROGRAMBINARYOESPROC program_binary_ = nullptr;
   int current_variant_ = -1;
   QuadBatch batch_;
+  // The key of the current states and the state version it was made for; the version the
+  // queued fans were added under.
+  BatchKey key_;
+  uint64_t key_made_for_ = 0;
+  uint64_t queued_for_ = 0;
   BatchTarget batch_target_;
   AppliedState applied_;
   TextureTable textures_;

@@ -30,6 +30,7 @@ bool GraphicsDevice::Resize(int width, int height) {
 void GraphicsDevice::SetBlendEnabled(bool enabled) {
   if (!CheckThread("SetBlendEnabled")) return;
   state_.blend_enabled = enabled;
+  ++key_version_;
   OnStateChanged();
 }
 
@@ -37,6 +38,7 @@ void GraphicsDevice::SetBlendFunc(BlendFactor src, BlendFactor dest) {
   if (!CheckThread("SetBlendFunc")) return;
   state_.src_blend = src;
   state_.dest_blend = dest;
+  ++key_version_;
   OnStateChanged();
 }
 
@@ -45,18 +47,21 @@ void GraphicsDevice::SetAlphaTest(bool enabled, CompareFunc func, uint8_t ref) {
   state_.alpha_test = enabled;
   state_.alpha_func = func;
   state_.alpha_ref = ref;
+  ++key_version_;
   OnStateChanged();
 }
 
 void GraphicsDevice::SetColorOp(TextureOp op) {
   if (!CheckThread("SetColorOp")) return;
   state_.color_op = op;
+  ++key_version_;
   OnStateChanged();
 }
 
 void GraphicsDevice::SetAlphaOp(TextureOp op) {
   if (!CheckThread("SetAlphaOp")) return;
   state_.alpha_op = op;
+  ++key_version_;
   OnStateChanged();
 }
 
@@ -69,6 +74,7 @@ void GraphicsDevice::SetTextureFactor(uint32_t argb) {
 void GraphicsDevice::SetSampler(const SamplerState& sampler) {
   if (!CheckThread("SetSampler")) return;
   state_.sampler = sampler;
+  ++key_version_;
   OnStateChanged();
 }
 
@@ -77,6 +83,7 @@ void GraphicsDevice::SetDepth(bool test, bool write, CompareFunc func) {
   state_.depth_test = test;
   state_.depth_write = write;
   state_.depth_func = func;
+  ++key_version_;
   OnStateChanged();
 }
 
@@ -106,7 +113,10 @@ bool GraphicsDevice::UpdateTexture(TextureHandle texture, int x, int y, int widt
 
 void GraphicsDevice::DeleteTexture(TextureHandle texture) {
   if (!CheckThread("DeleteTexture") || texture == 0) return;
-  if (bound_ == texture) bound_ = 0;
+  if (bound_ == texture) {
+    bound_ = 0;
+    ++key_version_;
+  }
   DoDeleteTexture(texture);
 }
 
@@ -116,6 +126,7 @@ void GraphicsDevice::BindTexture(TextureHandle texture) {
   if (texture == bound_) return;
   int w = 0, h = 0;
   bound_ = (texture != 0 && TextureSize(texture, w, h)) ? texture : 0;
+  ++key_version_;
 }
 
 RenderTargetHandle GraphicsDevice::CreateRenderTarget(int width, int height) {
@@ -131,7 +142,10 @@ TextureHandle GraphicsDevice::RenderTargetTexture(RenderTargetHandle target) con
 void GraphicsDevice::DeleteRenderTarget(RenderTargetHandle target) {
   if (!CheckThread("DeleteRenderTarget") || target == 0) return;
   const TextureHandle colour = DoRenderTargetTexture(target);
-  if (colour != 0 && bound_ == colour) bound_ = 0;
+  if (colour != 0 && bound_ == colour) {
+    bound_ = 0;
+    ++key_version_;
+  }
   DoDeleteRenderTarget(target);
   // Deleting the bound target falls back to the back buffer.
   if (target_ == target) target_ = 0;

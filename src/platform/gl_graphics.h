@@ -181,6 +181,9 @@ class GraphicsDevice {
   virtual void OnStateChanged() {}
 
   TextureHandle bound_texture() const { return bound_; }
+  // Changes whenever a state that decides how draws batch changes (every render state but the
+  // texture factor, and the bound texture), so that a device can keep what it derives from them.
+  uint64_t key_version() const { return key_version_; }
   void CountDrawCall() { ++draw_calls_; }
   BatchObserver* batch_observer() const { return batch_observer_; }
   void set_size(int width, int height) {
@@ -199,6 +202,7 @@ class GraphicsDevice {
   PipelineState state_;
   float constants_[kConstantRegisters * 4] = {};
   TextureHandle bound_ = 0;
+  uint64_t key_version_ = 1;
   uint64_t draw_calls_ = 0;
   BatchObserver* batch_observer_ = nullptr;
 };

@@ -74,7 +74,7 @@ BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {
 
 bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
   if (empty()) return false;
-  return !(key == key_) || vertex_count_ + static_cast<size_t>(count) > kMaxVertices;
+  return !(key == key_) || !HasRoomFor(count);
 }
 
 void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c, uint32_t factor,

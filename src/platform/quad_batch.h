@@ -60,6 +60,10 @@ class QuadBatch {
 
   // True when a fan of `count` vertices drawn with `key` must wait for a flush first.
   bool NeedsFlushFor(const BatchKey& key, int count) const;
+  // True when a fan of `count` more vertices fits in the queue.
+  bool HasRoomFor(int count) const {
+    return vertex_count_ + static_cast<size_t>(count) <= kMaxVertices;
+  }
   // The quad program's four vertices (x, y, z each) through constants c0..c11.
   void AddQuadFan(const BatchKey& key, const float* xyz, const float* constants, uint32_t factor,
                   const BatchTarget& target);

@@ -288,9 +288,11 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     const bool select_fading = ChapterIndex.load() != kChapterStage &&
                                (select_state == 4 || select_state == 1) && select.OverlayFlag() &&
                                select.FadeValue() != 255.0f;
+    // The slot fade only runs on the select screen; the players' pool is mostly empty.
+    const bool select_tint = select_state == 4;
     for (jObject_Player& p : players) {
-      SelectFade(*this, p, r, g, b);
-      if (!select_fading) DrawPlayer(&p, layer, alpha, r, g, b);
+      if (select_tint) SelectFade(*this, p, r, g, b);
+      if (!select_fading && p.inUse != 0) DrawPlayer(&p, layer, alpha, r, g, b);
     }
     // 13. The ridden pets again, 14. the late NPCs.
     for (size_t i = 0; i < ridden_count; ++i) DrawPetA(ridden[i], layer, localPlayer);

@@ -397,6 +397,90 @@ TEST_F(GlGraphicsTest, ABatchObserverSeesEachCallWithItsTextureAndTriangles) {
   EXPECT_EQ(recorder.seen.size(), 2u);
 }
 
+// A state changed between two draws of one texture applies to the second draw only, however
+// many draws were queued before it; set and put back, it leaves the draws in one call.
+TEST_F(GlGraphicsTest, AStateChangedBetweenDrawsAppliesFromTheNextDraw) {
+  struct Case {
+    const char* name;
+    void (*change)(GraphicsDevice& g, TextureHandle green);
+    uint32_t second;  // the second draw's pixel; the first stays red
+  };
+  const Case cases[] = {
+      {"another texture", [](GraphicsDevice& g, TextureHandle green) { g.BindTexture(green); },
+       0x00FF00u},
+      {"colour add",
+       [](GraphicsDevice& g, TextureHandle) {
+         g.SetTextureFactor(0xFF0000FFu);
+         g.SetColorOp(TextureOp::kAdd);
+       },
+       0xFF00FFu},
+      {"blend keeping the target",
+       [](GraphicsDevice& g, TextureHandle) {
+         g.SetBlendEnabled(true);
+         g.SetBlendFunc(BlendFactor::kZero, BlendFactor::kOne);
+       },
+       0x000000u},
+      {"depth test never passing",
+       [](GraphicsDevice& g, TextureHandle) { g.SetDepth(true, true, CompareFunc::kNever); },
+       0x000000u},
+      {"alpha test never passing",
+       [](GraphicsDevice& g, TextureHandle) { g.SetAlphaTest(true, CompareFunc::kNever, 0); },
+       0x000000u},
+  };
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t green[4] = {0, 255, 0, 255};
+  for (const Case& c : cases) {
+    const TextureHandle r = g_->CreateTexture(1, 1);
+    const TextureHandle gr = g_->CreateTexture(1, 1);
+    ASSERT_TRUE(g_->UpdateTexture(r, 0, 0, 1, 1, red, 4));
+    ASSERT_TRUE(g_->UpdateTexture(gr, 0, 0, 1, 1, green, 4));
+    g_->SetBlendEnabled(false);
+    g_->SetColorOp(TextureOp::kModulate);
+    g_->SetAlphaTest(false, CompareFunc::kAlways, 0);
+    g_->SetDepth(false, false, CompareFunc::kLessEqual);
+    g_->SetTextureFactor(0xFFFFFFFFu);
+    g_->Clear(0, 1.0f);
+    g_->BindTexture(r);
+    for (int i = 0; i < 4; ++i) Rect(static_cast<float>(i), 0, static_cast<float>(i + 1), 8);
+    c.change(*g_, gr);
+    Rect(8, 0, 16, 8);
+    EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0xFF0000u) << c.name;
+    EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, c.second) << c.name;
+    g_->DeleteTexture(r);
+    g_->DeleteTexture(gr);
+  }
+
+  // Deleting the bound texture unbinds it: the next draw is the factor's colour alone.
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetColorOp(TextureOp::kModulate);
+  g_->SetAlphaTest(false, CompareFunc::kAlways, 0);
+  g_->SetDepth(false, false, CompareFunc::kLessEqual);
+  g_->SetTextureFactor(0xFF0000FFu);
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(t);
+  Rect(0, 0, 8, 8);
+  g_->DeleteTexture(t);
+  Rect(8, 0, 16, 8);
+  EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0x000000u) << "red under a blue factor";
+  EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, 0x0000FFu) << "no texture: the factor";
+
+  const TextureHandle w = g_->CreateTexture(1, 1);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  ASSERT_TRUE(g_->UpdateTexture(w, 0, 0, 1, 1, white, 4));
+  g_->SetTextureFactor(0xFFFFFFFFu);
+  g_->BindTexture(w);
+  Pixel(0, 0);
+  const uint64_t before = g_->draw_calls();
+  Rect(0, 0, 8, 8);
+  g_->SetBlendEnabled(true);
+  g_->SetBlendEnabled(false);
+  Rect(8, 0, 16, 8);
+  Pixel(0, 0);
+  EXPECT_EQ(g_->draw_calls() - before, 1u);
+}
+
 // New texels apply to the draws after the update only; a deleted texture's queued draws are
 // still drawn.
 TEST_F(GlGraphicsTest, TextureChangesWaitForTheDrawsQueuedBeforeThem) {

@@ -361,7 +361,6 @@ bool RunCrowdedStageCase(const Options& o) {
   heap.push_back({"the map and the crowd's arrival", HeapInUseBytes()});
   GraphicsDevice& g = *device->graphics();
   BatchRecorder recorder;
-  g.SetBatchObserver(&recorder);
 
   MyStage& stage = *g_pMyStage;
   std::vector<uint32_t> pixel;
@@ -386,7 +385,8 @@ bool RunCrowdedStageCase(const Options& o) {
   int frame = 20;
   double submit = 0;
   uint64_t calls = 0;
-  // Only the frame the bare side replays is copied: the copying is the bench's, not the client's.
+  // Only the frame the bare side replays is copied: the copying is the bench's, not the client's,
+  // and a real frame has nobody watching its batches.
   bool record = false;
   auto client = [&] {
     TopUp(s, crowd, ++frame);
@@ -394,6 +394,7 @@ bool RunCrowdedStageCase(const Options& o) {
     const uint64_t before = g.draw_calls();
     recorder.batches.clear();
     recorder.recording = record;
+    g.SetBatchObserver(record ? &recorder : nullptr);
     const auto t = Clock::now();
     const double cpu = ThreadCpuSeconds();
     draw();
@@ -401,6 +402,7 @@ bool RunCrowdedStageCase(const Options& o) {
     g.ReadPixels(0, 0, 1, 1, pixel);  // the last batch goes out here
     const double whole = Seconds(t);
     recorder.recording = false;
+    g.SetBatchObserver(nullptr);
     calls = g.draw_calls() - before;
     return whole;
   };
