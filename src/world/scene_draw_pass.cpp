@@ -262,6 +262,8 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     // 8. Other pets of pool A; the ridden kinds are drawn again over their riders.
     for (int32_t i = 1; i < pets.Size(); ++i) {
       jObject_PET* pet = pets.At(i);
+      // A free slot draws nothing, now or over a rider; its other fields are not read.
+      if (pet->inUse == 0) continue;
       const int32_t t = pet->typeId;
       if (pet->ridden != 0 && ((t >= 9210051 && t <= 9210054) || (t >= 9210071 && t <= 9210076)))
         ridden[ridden_count++] = pet;
