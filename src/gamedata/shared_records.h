@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
-#include "gamedata/lazy_record_slots.h"
+#include "core/lazy_record_slots.h"
 #include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 

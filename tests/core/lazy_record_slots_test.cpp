@@ -1,4 +1,4 @@
-#include "gamedata/lazy_record_slots.h"
+#include "core/lazy_record_slots.h"
 
 #include <gtest/gtest.h>
 
