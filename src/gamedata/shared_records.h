@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gamedata/item_data.h"
 #include "core/lazy_record_slots.h"
+#include "gamedata/item_data.h"
 #include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 
