@@ -621,6 +621,11 @@ const std::vector<WorldText>& WorldTexts() {
       {1010043, "Level up!"},
       {1043012, "Stand still to chat."},
       {1015192, "You have no ammunition."},
+      // The party's two options as a party list tells them (0 and 1 each).
+      {1050005, "Party loot: each keeps what they find."},
+      {1050004, "Party loot: goes round the party."},
+      {1050054, "Party experience: each earns their own."},
+      {1050055, "Party experience: shared by the party."},
   };
   return texts;
 }
