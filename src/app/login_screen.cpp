@@ -89,7 +89,7 @@ void GuiLoginScreen::Build() {
                         kBoxHeight, 1, nullptr);
   dialog_.AddIMEEditBox(kLoginPasswordBoxId, nullptr, kBoxBytes, kBoxPixels, 85, 70, kBoxWidth,
                         kBoxHeight, 1, nullptr);
-  std::array<jSprite, kGlobalSpriteCount>& sprites = GlobalSpriteTable();
+  GlobalSpriteSlots& sprites = GlobalSpriteTable();
   dialog_.AddButton(kLoginStartButtonId, 83, 98, &sprites[kStartButtonSlot], 0, 1, nullptr);
   dialog_.AddButton(kLoginEndButtonId, 154, 98, &sprites[kEndButtonSlot], 0, 1, nullptr);
   dialog_.SetLocation(kDialogX, kDialogY);

@@ -56,10 +56,7 @@ CFieldServer::CFieldServer()
     : ip_text_(g_last_ip_text),
       port_text_(g_last_port_text),
       recv_(new uint8_t[kFieldRecvCapacity]()),
-      unpacked_(new uint8_t[kFieldRecvCapacity]()),
-      compressed_(new uint8_t[kFieldSendAreaBytes + 4]()),
-      sealed_(new uint8_t[kFieldSendAreaBytes + 4]()),
-      wire_(new uint8_t[kFieldSendAreaBytes + 16]()) {
+      unpacked_(new uint8_t[kFieldRecvCapacity]()) {
   cut_from_ = cut_at_ = cut_end_ = recv_.get();
 }
 
@@ -359,6 +356,13 @@ int32_t CFieldServer::Send(const uint8_t* message, int32_t length) {
   if (length >= 6 && GetLe16(message + 4) == kFieldMsgHeaderSize) return SendAll(message, length);
   // The wrapper's plain-length word is 16 bits wide.
   if (length > 0xFFFF) return 0;
+  // Made by the first wrapped send, under the lock: a process that never enters a field
+  // never holds them.
+  if (!wire_) {
+    compressed_ = std::make_unique<uint8_t[]>(kFieldSendAreaBytes + 4);
+    sealed_ = std::make_unique<uint8_t[]>(kFieldSendAreaBytes + 4);
+    wire_ = std::make_unique<uint8_t[]>(kFieldSendAreaBytes + 16);
+  }
   std::memset(compressed_.get(), 0, kFieldSendAreaBytes + 4);
   std::memset(sealed_.get(), 0, kFieldSendAreaBytes + 4);
   const unsigned int packed = lzf_compress(message, static_cast<unsigned int>(length),

@@ -226,6 +226,7 @@ class CFieldServer : public MyTcp {
   // too short to carry a type takes the clearing step (the area starts zeroed).
   static constexpr uint32_t kUnpackedTypeEnd = 4;
   uint32_t unpacked_dirty_ = kUnpackedTypeEnd;
+  // The wrapped send's areas: null until the first send that wraps.
   std::unique_ptr<uint8_t[]> compressed_;
   std::unique_ptr<uint8_t[]> sealed_;
   std::unique_ptr<uint8_t[]> wire_;

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/lazy_record_slots.h"
 #include "gamedata/item_data.h"
-#include "gamedata/lazy_record_slots.h"
 #include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 

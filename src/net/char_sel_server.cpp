@@ -23,7 +23,7 @@ CCharSelServer& GetCharSelServer() {
   return server;
 }
 
-CCharSelServer::CCharSelServer() : message_(new uint8_t[kTcpRecvCapacity]()) {}
+CCharSelServer::CCharSelServer() = default;
 
 int32_t CCharSelServer::Connect(uint32_t arg, uint32_t, const std::string& address,
                                 const std::string& port) {
@@ -74,6 +74,8 @@ void CCharSelServer::SendDelete(const uint8_t* message) {
 }
 
 void CCharSelServer::ProcessPackets() {
+  // Made by the first message: the login screen never needs it.
+  if (!message_) message_ = std::make_unique<uint8_t[]>(kTcpRecvCapacity);
   while (IsActive()) {
     std::memset(message_.get(), 0, kTcpRecvCapacity);
     const int32_t length = ExtractMessage(message_.get());

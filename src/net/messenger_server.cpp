@@ -155,18 +155,24 @@ bool CPacketManager::GetPacket(uint8_t* out, uint32_t& out_length) {
 
 // --- link ------------------------------------------------------------------------------------
 
-CMessengerServer::CMessengerServer()
-    : receive_(new uint8_t[kReceiveSize]()),
-      frame_(new uint8_t[kFrameBufferSize]()),
-      work_(new uint8_t[kFrameBufferSize]()),
-      send_frame_(new uint8_t[kFrameBufferSize]()) {
+CMessengerServer::CMessengerServer() {
   DefaultGuildInfoRecord(guildInfo);
   Reset();
+}
+
+void CMessengerServer::MakeBuffers() {
+  if (receive_) return;
+  receive_ = std::make_unique<uint8_t[]>(kReceiveSize);
+  frame_ = std::make_unique<uint8_t[]>(kFrameBufferSize);
+  work_ = std::make_unique<uint8_t[]>(kFrameBufferSize);
+  send_frame_ = std::make_unique<uint8_t[]>(kFrameBufferSize);
 }
 
 int32_t CMessengerServer::Connect(uint32_t arg, uint32_t, const std::string& address,
                                   const std::string& port) {
   if (IsActive()) return 0;
+  // Before the socket is active, so the main thread's reads find them made.
+  MakeBuffers();
   Reset();
   connect_arg_ = arg;
   SetConnCode(6);
@@ -188,7 +194,7 @@ int32_t CMessengerServer::Disconnect() {
 
 void CMessengerServer::Reset() {
   receive_fill_ = 0;
-  std::memset(receive_.get(), 0, kReceiveSize);
+  if (receive_) std::memset(receive_.get(), 0, kReceiveSize);
   send_allowed_ = 0;
   guildStateArrived = 0;
   chatRoomNumber = 0;
@@ -225,6 +231,7 @@ bool CMessengerServer::Send(const uint8_t* message, int32_t length) {
     return false;
   }
   if (length <= 0 || length > kMaxMessageLength) return false;
+  MakeBuffers();
   uint32_t sealed = 0;
   if (!MessengerCipher().SealMsg(length, message, sealed, work_.get())) {
     NetLog("##Send to Msg - Encryption Error");
@@ -282,11 +289,13 @@ void CMessengerServer::SendCopy(const uint8_t* message, int32_t length) {
 
 void CMessengerServer::OnReceive() {
   if (!IsActive() || GetSocket() == kInvalidSocket) return;
+  MakeBuffers();
   const int32_t got = SocketRecv(GetSocket(), receive_.get(), kReceiveSize);
   OnBytes(receive_.get(), got);
 }
 
 void CMessengerServer::OnBytes(const uint8_t* bytes, int32_t count) {
+  MakeBuffers();
   if (bytes != nullptr && count > 0) packets_.Ring().Write(bytes, count);
 
   uint32_t n = 0;

@@ -283,6 +283,9 @@ class CMessengerServer : public MyTcp {
   void OnWindowTradeResult(const uint8_t* message, int32_t length);  // 3801
   void OnCharacterView(const uint8_t* message, int32_t length);      // 3011
 
+  // The link's buffers, made by its first connect or bytes: a process that never reaches the
+  // stage never needs them.
+  void MakeBuffers();
   std::unique_ptr<uint8_t[]> receive_;
   uint32_t receive_fill_ = 0;
   uint32_t connect_arg_ = 0;

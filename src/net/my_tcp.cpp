@@ -19,7 +19,7 @@ uint8_t* SharedRecvScratch() {
   return scratch.get();
 }
 
-MyTcp::MyTcp() : recv_data_(new uint8_t[kTcpRecvCapacity]()) {}
+MyTcp::MyTcp() = default;
 
 MyTcp::~MyTcp() {
   Close();
@@ -137,6 +137,8 @@ int32_t MyTcp::AppendRecv(const uint8_t* bytes, int32_t length) {
   if (bytes == nullptr || length <= 0) return 0;
   const uint32_t unread = recv_used_ - recv_read_;
   if (recv_capacity_ - unread < static_cast<uint32_t>(length)) return 0;
+  // Made by the first bytes: most links of a process never receive any.
+  if (!recv_data_) recv_data_ = std::make_unique<uint8_t[]>(kTcpRecvCapacity);
   // What was cut stays behind the cursor until a read needs the room: one move per read.
   if (recv_capacity_ - recv_used_ < static_cast<uint32_t>(length)) {
     std::memmove(recv_data_.get(), recv_data_.get() + recv_read_, unread);
@@ -150,7 +152,7 @@ int32_t MyTcp::AppendRecv(const uint8_t* bytes, int32_t length) {
 }
 
 void MyTcp::ResetRecv() {
-  std::memset(recv_data_.get(), 0, kTcpRecvCapacity);
+  if (recv_data_) std::memset(recv_data_.get(), 0, kTcpRecvCapacity);
   recv_used_ = 0;
   recv_read_ = 0;
   recv_capacity_ = kTcpRecvCapacity;

@@ -88,6 +88,7 @@ class MyTcp : public Monitor {
   std::atomic<int32_t> state_{0};
   int32_t last_error_ = 0;
   std::atomic<SocketHandle> socket_{kInvalidSocket};
+  // Null until the first bytes arrive.
   std::unique_ptr<uint8_t[]> recv_data_;
   uint32_t recv_capacity_ = kTcpRecvCapacity;
   uint32_t recv_used_ = 0;

@@ -8,8 +8,8 @@
 
 namespace vaelmoor {
 
-std::array<jSprite, kGlobalSpriteCount>& GlobalSpriteTable() {
-  static std::array<jSprite, kGlobalSpriteCount> table;
+GlobalSpriteSlots& GlobalSpriteTable() {
+  static GlobalSpriteSlots table;
   return table;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "core/lazy_record_slots.h"
 #include "platform/format.h"
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
@@ -14,9 +15,12 @@
 
 namespace vaelmoor {
 
-// The shared sprite slots that hold dialog backgrounds and control sprites by number.
+// The shared sprite slots that hold dialog backgrounds and control sprites by number. A slot's
+// empty sprite is made when the slot is first named (the login screen names a few of the 1125)
+// and keeps its address to the process's end. Main thread.
 inline constexpr int32_t kGlobalSpriteCount = 1125;
-std::array<jSprite, kGlobalSpriteCount>& GlobalSpriteTable();
+using GlobalSpriteSlots = LazyRecordSlots<jSprite, kGlobalSpriteCount, 5>;
+GlobalSpriteSlots& GlobalSpriteTable();
 // "chatBalloon_Renewal.spr": the speech balloons' pieces, three skins of ten frames from 5 on.
 inline constexpr int32_t kChatBalloonSlot = 280;
 // "btn_CloseDialog.spr": the common close button of the dialogs.

@@ -18,8 +18,7 @@ namespace {
 constexpr size_t kDescriptionWorkUnits = 1023;
 
 std::unique_ptr<QuestTableBlock> table = std::make_unique<QuestTableBlock>();
-std::unique_ptr<QuestGuideRecord[]> guides =
-    std::make_unique<QuestGuideRecord[]>(static_cast<size_t>(kQuestTableSlots));
+QuestGuideSlots guides;
 
 uint16_t Word(const uint8_t* row, size_t at) {
   return static_cast<uint16_t>(row[at] | (row[at + 1] << 8));
@@ -81,7 +80,7 @@ void FillSlot(const ListQuestTbl& source, const uint8_t* row, int32_t slot) {
       description = CutWideText(description + u"\n\n" + more, kDescriptionWorkUnits);
   }
   CopyText(record.description, description);
-  QuestGuideRecord& guide = guides[static_cast<size_t>(slot)];
+  QuestGuideRecord& guide = guides[slot];
   CopyText(guide.guideText, CellText(source, row, 39));
   guide.guideKind = static_cast<int8_t>(row[43]);
   const size_t steps[4] = {44, 48, 52, 56};
@@ -95,13 +94,13 @@ QuestTableBlock& GetQuestTable() {
   return *table;
 }
 
-QuestGuideRecord* GetQuestGuideRecords() {
-  return guides.get();
+QuestGuideSlots& GetQuestGuideRecords() {
+  return guides;
 }
 
 void ClearQuestTable() {
   *table = QuestTableBlock{};
-  for (int32_t i = 0; i < kQuestTableSlots; ++i) guides[static_cast<size_t>(i)] = {};
+  guides.Clear();
 }
 
 void BuildQuestTable() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gamedata/lazy_record_slots.h"
+#include "core/lazy_record_slots.h"
 
 namespace vaelmoor {
 
@@ -45,6 +45,8 @@ static_assert(sizeof(QuestGuideRecord) == 132);
 // written: a world has a few hundred quests, and every slot made up front would hold 21 MB from
 // start-up on.
 using QuestRecordSlots = LazyRecordSlots<QuestRecord, kQuestTableSlots, 40>;
+// The guide records beside them, made the same way (528 KB made up front).
+using QuestGuideSlots = LazyRecordSlots<QuestGuideRecord, kQuestTableSlots, 40>;
 
 // The quest table: the row count and the slots (slot i holds row id i + 1), read-only once built.
 struct QuestTableBlock {
@@ -54,7 +56,7 @@ struct QuestTableBlock {
 
 // The scripting's quest table and its guide records (empty until built). Main thread.
 QuestTableBlock& GetQuestTable();
-QuestGuideRecord* GetQuestGuideRecords();  // kQuestTableSlots records
+QuestGuideSlots& GetQuestGuideRecords();
 
 // Copies the rows of g_pListQuestTbl into the quest table and the guide records, then deletes
 // the table object; nothing when there is none. Rows with ids outside 1..4000 are skipped and

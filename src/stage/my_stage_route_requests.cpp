@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "gamedata/quest_tables.h"
 #include "gui/gui_codes.h"
@@ -92,7 +93,7 @@ Destination DestinationA(int32_t quest) {
 // Table B: beside the quest table the scripting builds.
 Destination DestinationB(int32_t quest) {
   if (quest < 0 || quest >= kQuestTableSlots) return {};
-  const QuestGuideRecord& r = GetQuestGuideRecords()[quest];
+  const QuestGuideRecord& r = std::as_const(GetQuestGuideRecords())[quest];
   return {Keyword(r.guideText, std::size(r.guideText)), r.guideKind, true};
 }
 

@@ -44,6 +44,7 @@
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/dib_sprite_image.h"
+#include "support/global_sprite_slots.h"
 #include "support/loopback_server.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
@@ -82,7 +83,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     ResetGuiState();
     ResetLaunchGlobals();
     ResetLoginState();
-    for (jSprite& s : GlobalSpriteTable()) s.Clear();
+    test::ClearGlobalSprites();
     SystemMessageDialog.RemoveAllControls();
     SystemMessageDialog.visible = 0;
     GetChannelServer().Disconnect();
@@ -108,7 +109,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     g_MyLogin.ResetForTests();
     GetChannelServer().Disconnect();
     SystemMessageDialog.RemoveAllControls();
-    for (jSprite& s : GlobalSpriteTable()) s.Clear();
+    test::ClearGlobalSprites();
     SetSystemDialogsPort(nullptr);
     SetLoginScreenPort(nullptr);
     ResetMessageQueue();
@@ -395,7 +396,7 @@ TEST_F(LoginScreenTest, DrawShowsTheStretchedBackgroundAndTheDialogAtItsPlace) {
     EXPECT_EQ(pixel(p.x, p.y), p.rgb) << p.x << "," << p.y;
   }
   g_MyLogin.ResetForTests();
-  for (jSprite& s : GlobalSpriteTable()) s.Clear();
+  test::ClearGlobalSprites();
   SystemMessageDialog.RemoveAllControls();
   g_pRenderDevice = nullptr;
 }

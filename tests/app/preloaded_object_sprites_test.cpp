@@ -24,6 +24,7 @@
 #include "platform/wide_text.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
+#include "support/global_sprite_slots.h"
 #include "support/pack_file_builder.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
@@ -175,7 +176,7 @@ TEST_F(PreloadedObjectSpritesTest, TheGaugesAndBalloonsAreBoundFromTheInterfaceF
 
   SystemMessageDialog.RemoveAllControls();
   SystemMessageDialog.sprite = nullptr;
-  for (jSprite& s : GlobalSpriteTable()) s.Clear();
+  test::ClearGlobalSprites();
   if (!had_scene) ReleaseWorldScene();
 }
 

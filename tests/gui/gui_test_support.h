@@ -22,6 +22,7 @@
 #include "resources/text_renderer.h"
 #include "resources/text_test_support.h"
 #include "resources/ui_sprite_loaders.h"
+#include "support/global_sprite_slots.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
 
@@ -83,13 +84,13 @@ class GuiTest : public ScratchDirTest {
     SystemMessageDialog.RemoveAllControls();
     SystemMessageDialog.visible = 0;
     SystemMessageDialog.id = 0;
-    for (jSprite& s : GlobalSpriteTable()) s.Clear();
+    test::ClearGlobalSprites();
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
     GUIManager.hudList.RemoveAll();
     SystemMessageDialog.RemoveAllControls();
-    for (jSprite& s : GlobalSpriteTable()) s.Clear();
+    test::ClearGlobalSprites();
     GetGuiServices().textRenderer = nullptr;
     ResetGuiState();
     ResetDeviceState();

@@ -79,7 +79,9 @@ class PopupTest : public test::GuiTest {
     for (int32_t i = 0; i < p.controls.GetSize(); ++i) {
       CGUIControl* c = p.controls.GetAt(i);
       if (c->type != kGuiButton) continue;
-      const int32_t slot = static_cast<int32_t>(c->sprite - GlobalSpriteTable().data());
+      int32_t slot = -1;
+      for (int32_t s = 0; s < kGlobalSpriteCount && slot < 0; ++s)
+        if (c->sprite == &GlobalSpriteTable()[s]) slot = s;
       out.push_back({c->id, c->x, c->y, slot});
     }
     return out;

@@ -155,6 +155,22 @@ TEST_F(MyTcpTest, ReceiveBufferHoldsExactly128KiB) {
   EXPECT_EQ(tcp.AppendRecv(block.data(), 0), 0);
 }
 
+// The buffer is made by the first bytes; before them a link cuts nothing and resets cleanly,
+// and refused appends make none.
+TEST_F(MyTcpTest, ALinkWithoutBytesYetCutsNothingAndResets) {
+  MyTcp tcp;
+  EXPECT_EQ(tcp.RecvUsed(), 0);
+  EXPECT_EQ(tcp.ExtractMessage(out_.data()), 0);
+  tcp.ResetRecv();
+  std::vector<uint8_t> too_big(kTcpRecvCapacity + 1, 0x11);
+  EXPECT_EQ(tcp.AppendRecv(too_big.data(), static_cast<int32_t>(too_big.size())), 0);
+  EXPECT_EQ(tcp.RecvUsed(), 0);
+  Append(tcp, FieldMessage(40, 13, 9));
+  EXPECT_EQ(tcp.ExtractMessage(out_.data()), 13);
+  EXPECT_EQ(out_[12], 9);
+  EXPECT_EQ(tcp.RecvBytesMoved(), 0u);
+}
+
 TEST_F(MyTcpTest, ConnectSendCloseAgainstALoopbackServer) {
   LoopbackServer server;
   ASSERT_TRUE(server.ok());

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -113,6 +115,70 @@ TEST_F(UiSpriteLoadersTest, GlobalUiSpritePumpsOnlyAfterALoad) {
   EXPECT_FALSE(LoadGlobalSprite(kGlobalSpriteCount, u"zKorea/Ui/Dlg/f_state.spr"));
   EXPECT_FALSE(LoadGlobalSprite(-1, u"zKorea/Ui/Dlg/f_state.spr"));
   GlobalSpriteTable()[5].Clear();
+}
+
+// The slots are made as they are first named, and answer as a table made whole at start-up
+// did: an empty sprite until a load, each slot its own file, and one address for good, since
+// dialogs keep the slot pointers they were built with.
+TEST_F(UiSpriteLoadersTest, GlobalSlotsAnswerAsAWholeTableAndKeepTheirAddress) {
+  struct Case {
+    int32_t slot;
+    int32_t frames;  // 0: left empty
+  };
+  // Block edges, the login screen's slots and the last slot.
+  const Case cases[] = {{0, 2}, {4, 0}, {5, 3}, {252, 1}, {253, 4}, {421, 0}, {1124, 5}};
+  GlobalSpriteSlots& table = GlobalSpriteTable();
+  std::vector<jSprite*> before;
+  for (const Case& c : cases) {
+    jSprite& sprite = table[c.slot];
+    EXPECT_EQ(sprite.frameCount, 0) << c.slot;
+    EXPECT_EQ(sprite.frames, nullptr) << c.slot;
+    EXPECT_EQ(sprite.imagesLoaded, 0) << c.slot;
+    before.push_back(&sprite);
+  }
+  for (const Case& c : cases) {
+    if (c.frames == 0) continue;
+    const std::string file = "slot" + std::to_string(c.slot) + ".spr";
+    WriteSprite(file, c.frames);
+    EXPECT_TRUE(LoadGlobalSprite(c.slot, std::u16string(file.begin(), file.end()))) << c.slot;
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(&table[c.slot], before[i]) << c.slot;
+    EXPECT_EQ(table[c.slot].frameCount, c.frames) << c.slot;
+    EXPECT_EQ(SpriteSet::GetFrame(&table[c.slot], 0) != nullptr, c.frames > 0) << c.slot;
+  }
+  // A load replaces the slot's frames in place.
+  WriteSprite("again.spr", 6);
+  EXPECT_TRUE(LoadGlobalSprite(5, u"again.spr"));
+  EXPECT_EQ(&table[5], before[2]);
+  EXPECT_EQ(table[5].frameCount, 6);
+  for (const Case& c : cases) table[c.slot].Clear();
+}
+
+// A missing file in a slot shows its box as before and leaves the slot as it was.
+TEST_F(UiSpriteLoadersTest, GlobalSlotLoadFailureShowsItsBoxAndKeepsTheSlot) {
+  WriteSprite("kept.spr", 2);
+  ASSERT_TRUE(LoadGlobalSprite(700, u"kept.spr"));
+  for (int32_t level : {0, 1, 2, 3}) {
+    services_.SetAccountLevel(level);
+    RecordedMessageBoxes shown;
+    for (int32_t slot : {700, 701}) {
+      EXPECT_FALSE(LoadGlobalSprite(slot, u"missing.spr")) << slot;
+      EXPECT_FALSE(LoadGlobalUISprite(slot, u"missing.spr")) << slot;
+    }
+    const bool boxed = level == 1 || level == 2;
+    ASSERT_EQ(shown.size(), boxed ? 4u : 0u) << level;
+    if (boxed) {
+      EXPECT_EQ(shown.boxes()[0].text, u"FileLoadFail [missing.spr]");
+      EXPECT_EQ(shown.boxes()[0].caption, u"Error");
+      EXPECT_EQ(shown.boxes()[1].text, u"FileLoadFail [./zKorea/Ui/Dlg/missing.spr]");
+    }
+    EXPECT_EQ(GlobalSpriteTable()[700].frameCount, 2) << level;
+    EXPECT_EQ(GlobalSpriteTable()[701].frameCount, 0) << level;
+  }
+  EXPECT_EQ(pumps_, 0);
+  GlobalSpriteTable()[700].Clear();
 }
 
 TEST_F(UiSpriteLoadersTest, FolderLoaderNeedsBothFiles) {

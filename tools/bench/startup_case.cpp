@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -335,10 +336,14 @@ bool RunStartupCase(const Options& o) {
       if (s < run.step_ms.size()) times.push_back(run.step_ms[s]);
     std::printf("  %-52s %7.1f ms\n", first.steps[s].c_str(), Median(times));
   }
-  // The memory of the start whose time was the median.
+  // The memory of the later start whose time was nearest the median: the first compiles the
+  // GL programs, whose memory is its own (printed below).
   const StartupRun* middle = &runs.front();
   for (const StartupRun& run : runs)
-    if (run.total_ms == median) middle = &run;
+    if (&run != &runs.front() &&
+        (middle == &runs.front() ||
+         std::abs(run.total_ms - median) < std::abs(middle->total_ms - median)))
+      middle = &run;
   PrintMemory(*middle);
   // The first start has no program cache yet: it compiles what the login screen draws with.
   if (runs.size() > 1) {

@@ -1,7 +1,8 @@
-#include "gamedata/lazy_record_slots.h"
+#include "core/lazy_record_slots.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 namespace vaelmoor {
@@ -47,6 +48,31 @@ TEST(LazyRecordSlotsTest, SlotsOutsideTheTableReadDefaultsAndKeepNoWrite) {
     EXPECT_TRUE(IsDefault(rows[slot])) << "a write outside is not kept for the next one";
   }
   for (int32_t i = 0; i < Rows::size(); ++i) EXPECT_TRUE(IsDefault(std::as_const(rows)[i])) << i;
+}
+
+// Records that cannot be copied or moved (sprites), held by pointer elsewhere.
+struct Held {
+  Held() = default;
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  std::unique_ptr<int32_t> value;
+};
+
+TEST(LazyRecordSlotsTest, MadeSlotsKeepTheirAddressAndUnmovableRecordsWork) {
+  LazyRecordSlots<Held, 10, 5> slots;
+  Held* first = &slots[0];
+  Held* last = &slots[9];
+  first->value = std::make_unique<int32_t>(3);
+  for (int32_t i = 1; i < 9; ++i) slots[i].value = std::make_unique<int32_t>(i);
+  EXPECT_EQ(&slots[0], first);
+  EXPECT_EQ(&slots[9], last);
+  ASSERT_NE(slots[0].value, nullptr);
+  EXPECT_EQ(*slots[0].value, 3);
+  EXPECT_EQ(slots[9].value, nullptr);
+  // Outside the table: a fresh record every time.
+  slots[10].value = std::make_unique<int32_t>(1);
+  EXPECT_EQ(slots[10].value, nullptr);
+  EXPECT_EQ(slots[-1].value, nullptr);
 }
 
 }  // namespace
