@@ -49,9 +49,15 @@ void FormatJobGrowthText(std::u16string& out, int8_t j1, int8_t j2, int8_t j3, i
 
 namespace {
 
-// The last positive step and its number (1..3), or 0 for none.
+// A step is set when it is positive as a signed byte, as the growth text reads the same values:
+// a character without a step carries 255 there.
+bool StepSet(uint8_t step) {
+  return static_cast<int8_t>(step) > 0;
+}
+
+// The last set step and its number (1..3), or 0 for none.
 int32_t LastStep(uint8_t growth1, uint8_t growth2, uint8_t growth3, int32_t* which) {
-  *which = growth3 > 0 ? 3 : growth2 > 0 ? 2 : growth1 > 0 ? 1 : 0;
+  *which = StepSet(growth3) ? 3 : StepSet(growth2) ? 2 : StepSet(growth1) ? 1 : 0;
   return *which == 3 ? growth3 : *which == 2 ? growth2 : *which == 1 ? growth1 : 0;
 }
 

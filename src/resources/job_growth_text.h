@@ -16,7 +16,8 @@ void FormatJobGrowthText(std::u16string& out, int8_t j1, int8_t j2, int8_t j3, i
 bool IsSecondJobLine(uint8_t jobClass, uint8_t growth1, uint8_t growth2, uint8_t growth3);
 
 // The job name of a class and its three growth steps, from the job-growth record they pick;
-// "NonData" when no record has that key or the table does not exist. Main thread.
+// "NonData" when no record has that key or the table does not exist. A step is set when it is
+// positive as a signed byte (255 is none). Main thread.
 void FormatJobGrowthName(std::u16string& out, uint8_t jobClass, uint8_t growth1, uint8_t growth2,
                          uint8_t growth3);
 

@@ -37,6 +37,7 @@
 #include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
+#include "resources/job_growth_text.h"
 #include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -62,6 +63,7 @@
 #include "tables/npc_name_tbl.h"
 #include "tables/resource_path_tbl.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
@@ -199,6 +201,18 @@ TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   }
   EXPECT_EQ(std::u16string(strings.GetString(101201)), Utf8ToUtf16(ServerNames()[0]));
+}
+
+// A new character (its class, no growth step: 255 in each) has its job's name in the world's
+// table, as the character list, the party and the messenger show it.
+TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
+  Generate(LaunchForm::kArea);
+  g_pJobGrowthTbl = std::make_unique<JobGrowthTbl>();
+  ASSERT_TRUE(g_pJobGrowthTbl->Load());
+  std::u16string job;
+  FormatJobGrowthName(job, GetWorldSettings().new_character_job, 255, 255, 255);
+  g_pJobGrowthTbl.reset();
+  EXPECT_EQ(job, Utf8ToUtf16(kNewCharacterJobName));
 }
 
 // The chat window built from the world's sprites, loaded as start-up and the loading chapter

@@ -130,6 +130,9 @@ TEST_F(JobGrowthTextTest, TheJobNameTakesItsKeyFromTheLastGrowthStep) {
       {"step 12 is on the second line", 2, 12, 0, 0, "3,3,7"},
       {"step 16 is not", 2, 16, 0, 0, "3,2,11"},
       {"step 12 of class 0 is not either", 0, 12, 0, 0, "3,2,7"},
+      // A new character's steps are 255 each: no step, as the growth text reads them.
+      {"steps of 255 are none", 4, 255, 255, 255, "1,0,4"},
+      {"a step of 255 after a set one is none", 4, 3, 255, 255, "3,1,2"},
   };
   std::vector<Key> keys;
   for (const Case& c : cases) keys.push_back(ParseKey(c.key));
@@ -154,6 +157,8 @@ TEST(SecondJobLineTest, TheLastStepOrElseTheClassDecides) {
   EXPECT_TRUE(IsSecondJobLine(10, 0, 0, 0));
   EXPECT_FALSE(IsSecondJobLine(11, 0, 0, 0));
   EXPECT_FALSE(IsSecondJobLine(0, 12, 0, 0));
+  EXPECT_TRUE(IsSecondJobLine(7, 255, 255, 255));
+  EXPECT_TRUE(IsSecondJobLine(3, 12, 255, 255));
 }
 
 }  // namespace

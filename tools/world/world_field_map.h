@@ -37,6 +37,9 @@ inline constexpr Canvas::Colour kPlatformColour{60, 150, 70, 255};
 inline constexpr int32_t kFieldNpcTypeId = 4000001;
 inline constexpr int32_t kFieldNpcX = 448;
 inline constexpr const char* kFieldNpcName = "Moorside Guide";
+// The job name of a new character's class (no growth step yet), which the character list, the
+// party and the messenger show.
+inline constexpr const char* kNewCharacterJobName = "Moor Wanderer";
 inline constexpr const char* kFieldNpcStem = "Data/OBJ/NPC/moorside_guide";
 inline constexpr Canvas::Colour kFieldNpcColour{200, 150, 40, 255};
 // The map's one monster type, the one the field role announces: its kind (the server's id for

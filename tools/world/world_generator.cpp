@@ -687,6 +687,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     } else if (row.file == u"tb_npc.tbl") {
       // The sample map's guide by name; the NPC dialog's title shows it.
       table.Record().U32(static_cast<uint32_t>(kFieldNpcTypeId)).Text(kFieldNpcName).U8(1);
+    } else if (row.file == u"tb_JobGrowth.tbl") {
+      // Tier 1, variant 0, the class: the key of a class without a growth step.
+      table.Record().U32(1).Text(kNewCharacterJobName).Text(kNewCharacterJobName);
+      table.U8(1).U8(0).U8(settings.new_character_job);
+      for (int i = 0; i < 16; ++i) table.U8(0);
     } else if (row.file == u"tb_GameTip.tbl") {
       // The chat window's tips, numbered from 1 as the random pick asks for them.
       uint32_t id = 1;
