@@ -139,6 +139,17 @@ struct WindowPicture {
 // map, then the rows of a Z pixmap whose pixels are in the byte order the header declares. Only
 // true and direct colour with 16, 24 or 32 bits per pixel are read; anything else, or a file
 // shorter than its header says, is refused with the reason.
+// A shell line that takes `count` dumps of `window` into <stem>-1.xwd and on, `pause` seconds
+// apart when given, after `first` (shell words with their own separator), and waits for what
+// `first` left running.
+std::string DumpBurst(const std::string& window, const std::string& stem, int count,
+                      const std::string& pause = "", const std::string& first = "") {
+  std::string line = first + "for i in $(seq " + std::to_string(count) + "); do xwd -id " + window +
+                     " -silent -out " + stem + "-$i.xwd || exit 1;";
+  if (!pause.empty()) line += " sleep " + pause + ";";
+  return line + " done; wait";
+}
+
 bool ParseXwd(const std::vector<uint8_t>& file, WindowPicture& picture, std::string& error) {
   constexpr size_t kFields = 25;
   if (file.size() < kFields * 4) {
@@ -1997,10 +2008,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     PressKeys(client, window, KeysOf(settings.field_knock_chat));
     PressKeys(client, window, {"Return"});
     constexpr int kBurst = 12;
-    const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
-                              window +
-                              " -silent -out knock-back-$i.xwd || exit 1; sleep 0.02; done";
-    client.RunX({"sh", "-c", burst}, nullptr, 20000);
+    client.RunX({"sh", "-c", DumpBurst(window, "knock-back", kBurst, "0.02")}, nullptr, 20000);
     for (int i = 1; i <= kBurst; ++i)
       if (look("knock-back-" + std::to_string(i) + ".xwd", picture))
         knock_shown = knock_shown || ShowsMotion(picture, own_box, 15);
@@ -2111,11 +2119,10 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       // the first dump follows it at once (a tool started after the key comes late on a loaded
       // machine), a short pause between two so that the client draws its next frames (on two
       // cores the dumps take its time); they are looked at afterwards.
-      const std::string burst = "xdotool windowfocus " + window +
-                                " keydown z || exit 1; (sleep 0.1; xdotool keyup z) & for i in "
-                                "$(seq " +
-                                std::to_string(kShotBurst) + "); do xwd -id " + window +
-                                " -silent -out skill-shot-$i.xwd || exit 1; sleep 0.05; done; wait";
+      const std::string burst =
+          DumpBurst(window, "skill-shot", kShotBurst, "0.05",
+                    "xdotool windowfocus " + window +
+                        " keydown z || exit 1; (sleep 0.1; xdotool keyup z) & ");
       const uint32_t burst_start = TickCount();
       client.RunX({"sh", "-c", burst}, nullptr, 20000);
       fastest_burst_ms = std::min(fastest_burst_ms, TickCount() - burst_start);
@@ -2370,9 +2377,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       if (!wind_up || strike_in_burst) continue;
       ++strike_bursts;
       constexpr int kBurst = 12;
-      const std::string burst = "for i in $(seq " + std::to_string(kBurst) + "); do xwd -id " +
-                                window + " -silent -out rival-strike-$i.xwd || exit 1; done";
-      client.RunX({"sh", "-c", burst}, nullptr, 20000);
+      client.RunX({"sh", "-c", DumpBurst(window, "rival-strike", kBurst)}, nullptr, 20000);
       for (int i = 1; i <= kBurst; ++i)
         if (rival_picture("rival-strike-" + std::to_string(i) + ".xwd"))
           strike_in_burst = strike_in_burst || strike_beside_rival(picture);
