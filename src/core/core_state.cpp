@@ -1,5 +1,6 @@
 #include "core/core_state.h"
 
+#include "core/client_log.h"
 #include "core/debug_timers.h"
 #include "core/display_modes.h"
 #include "core/launch_forms.h"
@@ -84,6 +85,9 @@ void ResetLaunchGlobals() {
 
 void ResetCoreState() {
   g_CoreState = {};
+  // As at process start: Vael.log is written only once a login request has enabled it, so a
+  // later test cannot write it into whatever folder it runs in.
+  g_ClientLog.Disable();
   ResetTimerSections();
   ResetStartupTimeline();
 }

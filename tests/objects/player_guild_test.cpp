@@ -14,12 +14,14 @@
 #include "objects/player_object.h"
 #include "platform/image_codec.h"
 #include "platform/paths.h"
+#include "support/scratch_dir.h"
 #include "support/server_choice_port_fake.h"
 
 namespace vaelmoor {
 namespace {
 
-class PlayerGuildTest : public ::testing::Test {
+// The marks are files under UserData/ in the working folder: a scratch folder's.
+class PlayerGuildTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetObjectsState();
