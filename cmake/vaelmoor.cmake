@@ -21,6 +21,56 @@ function(vaelmoor_previous_library folder out)
   set(${out} "${previous}" PARENT_SCOPE)
 endfunction()
 
+# Precompiled headers: most of a unit's compile time is parsing the headers it includes. Each
+# library precompiles, once, the headers that at least a fifth of its sources include directly
+# (system and project headers alike), so that list follows the code as it grows; every source
+# of the library then starts from that parse. The ports' tiny sources compile without it, which
+# is quicker for them than loading it. VAELMOOR_PCH=OFF compiles without precompiled headers.
+option(VAELMOOR_PCH "Precompile each library's most included headers" ON)
+set(VAELMOOR_PCH_SHARE 20 CACHE STRING "Percent of a library's sources that must include a header directly for it to be precompiled")
+
+# vaelmoor_precompiled_headers(<target> <sources> ...)
+function(vaelmoor_precompiled_headers target)
+  if(NOT VAELMOOR_PCH)
+    return()
+  endif()
+  set(counted "")
+  set(names "")
+  set(total 0)
+  foreach(path IN LISTS ARGN)
+    if(path MATCHES "${VAELMOOR_UNITY_SKIP_PATTERN}")
+      set_source_files_properties(${path} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      continue()
+    endif()
+    math(EXPR total "${total} + 1")
+    file(STRINGS ${path} lines REGEX "^#include [<\"]")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^#include ([<\"][^>\"]+[>\"]).*" "\\1" header "${line}")
+      string(MAKE_C_IDENTIFIER "${header}" key)
+      if(NOT DEFINED count_${key})
+        set(count_${key} 0)
+        list(APPEND names ${header})
+      endif()
+      math(EXPR count_${key} "${count_${key}} + 1")
+    endforeach()
+  endforeach()
+  if(total LESS 8)
+    return()
+  endif()
+  math(EXPR least "(${total} * ${VAELMOOR_PCH_SHARE} + 99) / 100")
+  set(chosen "")
+  foreach(header IN LISTS names)
+    string(MAKE_C_IDENTIFIER "${header}" key)
+    if(count_${key} GREATER_EQUAL least)
+      list(APPEND chosen ${header})
+    endif()
+  endforeach()
+  list(SORT chosen)
+  if(chosen)
+    target_precompile_headers(${target} PRIVATE ${chosen})
+  endif()
+endfunction()
+
 # vaelmoor_library(<folder> [EXTERNAL <targets> ...])
 # One static library per source folder, vm_<folder>: every .cpp of the folder and of its
 # subfolders one level down (skills/combat, say), except the executable's main.cpp. A folder without sources yet makes no library and is skipped on the line.
@@ -38,6 +88,7 @@ function(vaelmoor_library folder)
   vaelmoor_previous_library(${folder} previous)
   add_library(vm_${folder} STATIC ${sources})
   vaelmoor_unity(vm_${folder} ${VAELMOOR_UNITY_GROUP_SIZE} ${sources})
+  vaelmoor_precompiled_headers(vm_${folder} ${sources})
   target_include_directories(vm_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(vm_${folder} PUBLIC ${previous} Threads::Threads PRIVATE ${ARG_EXTERNAL})
 endfunction()
@@ -50,13 +101,16 @@ if(VAELMOOR_SANITIZE)
   set(VAELMOOR_TEST_TIMEOUT_SCALE 4)
 endif()
 
-# vaelmoor_add_test(<target> [NAME <test>] [TIMEOUT <seconds>] [REPEAT <n>] [ARGS <words> ...]):
+# vaelmoor_add_test(<target> [NAME <test>] [TIMEOUT <seconds>] [REPEAT <n>] [COST <seconds>]
+#                   [ARGS <words> ...]):
 # one CTest test per test binary, named for it, that runs all its tests in one process, shuffled
 # and twice (REPEAT: n times), so that a test which passes only in a fresh process fails here, and
 # a binary that ends before its last test fails too. GTEST_FILTER in the environment
-# still picks tests (scripts/test does).
+# still picks tests (scripts/test does). COST, about the seconds the test runs, lets CTest start
+# the longest tests first on a fresh build, which has no timings of its own yet: started last,
+# one long test would run on alone after all the others.
 function(vaelmoor_add_test target)
-  cmake_parse_arguments(ARG "" "NAME;TIMEOUT;REPEAT" "ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT;REPEAT;COST" "ARGS" ${ARGN})
   if(NOT ARG_NAME)
     set(ARG_NAME ${target})
   endif()
@@ -73,13 +127,19 @@ function(vaelmoor_add_test target)
                    --gtest_shuffle --gtest_repeat=${ARG_REPEAT} ${ARG_ARGS})
   set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${VAELMOOR_TEST_ENVIRONMENT}"
                                               TIMEOUT ${timeout})
+  if(ARG_COST)
+    set_tests_properties(${ARG_NAME} PROPERTIES COST ${ARG_COST})
+  endif()
 endfunction()
 
-# Test code is template-heavy and runs in seconds: optimising it only costs build time. The test
-# framework's headers are precompiled once, by the first test binary, and reused by the others
-# (all build with the same flags).
+# Test code is template-heavy and runs in seconds: optimising it, or giving it line tables, only
+# costs build time. The test framework's headers are precompiled once, by the first test binary,
+# and reused by the others (all build with the same flags).
 function(vaelmoor_test_options target)
   target_compile_options(${target} PRIVATE -O0)
+  if(NOT VAELMOOR_DEBUG_INFO)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
   # Test files re-read the same large headers; compiling them a group to a unit reads them once.
   get_target_property(sources ${target} SOURCES)
   vaelmoor_unity(${target} ${VAELMOOR_TEST_UNITY_GROUP_SIZE} ${sources})

@@ -563,7 +563,9 @@ void CGUIListBoxMCol::DrawItemPairs() {
           if (X100Item(itemId) && X100DisplayFlag) {
             name = FormatW(u"%s X100", std::u16string_view(name));
           } else if (c == 0 && itemId == 8843101 && name.size() > 16) {
-            name = name.substr(0, 16) + u"..";
+            // Cut in place: g++ 12 takes a copy through a temporary for an out-of-bounds write.
+            name.resize(16);
+            name += u"..";
           }
           if (c == 1 || !X100Item(itemId)) name = CutName(name);
           if (CTextRenderer* r = GetGuiServices().textRenderer) {

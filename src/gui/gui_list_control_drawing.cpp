@@ -168,7 +168,11 @@ std::u16string RecordText(CTextRenderer& renderer, const char* text) {
   std::u16string wide =
       MultiByteToWide(ServiceCodePage(), std::string_view(text, strnlen(text, 20)));
   if (wide.size() > 200) wide.resize(200);
-  if (renderer.GetTextWidth(wide) > 114 && wide.size() > 9) wide = wide.substr(0, 9) + u"..";
+  if (renderer.GetTextWidth(wide) > 114 && wide.size() > 9) {
+    // Cut in place: g++ 12 takes the copy through a temporary for an out-of-bounds write.
+    wide.resize(9);
+    wide += u"..";
+  }
   return wide;
 }
 

@@ -74,7 +74,7 @@ const Member* Find(int32_t kind) {
   return nullptr;
 }
 
-bool OwnCharacter(const jObject_Effect& e) {
+bool CastByOwnCharacter(const jObject_Effect& e) {
   const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   return e.serverId == MyCharacterId && own != nullptr && own->inUse != 0;
 }
@@ -94,7 +94,7 @@ void SetUpChild(const jObject_Effect& e, const Member& m, jObject_Effect& child)
     if (m.speedRow >= 0) speed = SkillValue(*record, m.speedRow, child_level);
   }
   child.SetLink(e.skillId, e.skillFlag);
-  if (!m.hitsOwnOnly || OwnCharacter(e)) F::HitsLeft(child) = m.hits;
+  if (!m.hitsOwnOnly || CastByOwnCharacter(e)) F::HitsLeft(child) = m.hits;
   if (m.speedRow >= 0)
     child.moveSpeed = speed;
   else if (m.fixedSpeed >= 0.0f)
@@ -113,7 +113,7 @@ void SetUpChild(const jObject_Effect& e, const Member& m, jObject_Effect& child)
 jObject_Effect* SkillStageChains::EffectChainStep(const jObject_Effect& e, int32_t kind,
                                                   Pending pending) {
   if (g_pMyStage == nullptr) return nullptr;
-  if (OwnCharacter(e)) {
+  if (CastByOwnCharacter(e)) {
     jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
     if (pending == Pending::kKindAndSkill) own->SetPendingSkillB(static_cast<int16_t>(kind));
     if (pending != Pending::kNone)

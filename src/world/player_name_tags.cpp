@@ -143,7 +143,11 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
       }
       // The tag stays within its buffer: a longer tag is cut.
       std::u16string label = u"[" + std::u16string(m.tagText.view()) + u"]";
-      if (label.size() > kLabelCapacity - 1) label = label.substr(0, kLabelCapacity - 2) + u"]";
+      if (label.size() > kLabelCapacity - 1) {
+        // Cut in place: g++ 12 takes a copy through a temporary for an out-of-bounds write.
+        label.resize(kLabelCapacity - 2);
+        label += u"]";
+      }
       label = PlainSceneText(label);
       const int32_t w = std::max(r->GetTextWidth(name), r->GetTextWidth(label));
       const NamePlateSize size = NamePlateSizeFor(w);
