@@ -1,8 +1,10 @@
 #include "core/client_log.h"
 
+#include "core/process_log.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/log_sink.h"
+#include "platform/wide_text.h"
 
 namespace vaelmoor {
 
@@ -30,16 +32,23 @@ void ClientLog::Disable() {
 }
 
 bool ClientLog::WriteLineV(std::string_view format, std::span<const FormatArg> args) {
-  if (!enabled()) return false;
+  const bool mirrored = this == &g_ClientLog;
+  if (!mirrored && !enabled()) return false;
   char message[kMessageBytes];
   FormatToBufferAV(message, sizeof(message), format, args);
+  // The process log keeps every line, also those before the login enables this file.
+  if (mirrored) g_ProcessLog.WriteLine(message);
+  if (!enabled()) return false;
   return AppendLine(message);
 }
 
 bool ClientLog::WriteLineWV(std::u16string_view format, std::span<const FormatArg> args) {
-  if (!enabled()) return false;
+  const bool mirrored = this == &g_ClientLog;
+  if (!mirrored && !enabled()) return false;
   char16_t message[kMessageUnits];
   FormatToBufferWV(message, kMessageUnits, format, args);
+  if (mirrored) g_ProcessLog.WriteLine(Utf16ToUtf8(message));
+  if (!enabled()) return false;
   const std::string narrow = WideToMultiByte(ServiceCodePage(), message);
   return AppendLine(CutToByteLimit(ServiceCodePage(), narrow, kWideMessageBytes - 1));
 }

@@ -111,7 +111,7 @@ std::string RewritePartnerLaunch(std::string_view command_line) {
          (primary ? settings.partner_primary_port : settings.partner_secondary_port) + " GGLOGIN";
 }
 
-bool SelectServiceArea(std::string_view form_word) {
+std::optional<ServiceAreaWord> ServiceAreaOfWord(std::string_view form_word) {
   struct AreaRow {
     std::initializer_list<std::string_view> words;
     int area;
@@ -127,13 +127,18 @@ bool SelectServiceArea(std::string_view form_word) {
   };
   for (const AreaRow& row : kRows) {
     for (std::string_view word : row.words) {
-      if (form_word == word) {
-        ServiceArea = row.area;
-        ClientVersionNumber = row.version;
-        SelectAreaFontFiles(row.area);
-        return true;
-      }
+      if (form_word == word) return ServiceAreaWord{row.area, row.version};
     }
+  }
+  return std::nullopt;
+}
+
+bool SelectServiceArea(std::string_view form_word) {
+  if (const std::optional<ServiceAreaWord> row = ServiceAreaOfWord(form_word)) {
+    ServiceArea = row->area;
+    ClientVersionNumber = row->version;
+    SelectAreaFontFiles(row->area);
+    return true;
   }
   ServiceArea = 0;
   ClientVersionNumber = -1;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,14 @@ void StoreLaunchLine(std::string_view text);
 // password, account id and the two extra words, and returns the "ZXQ" line that replaces it
 // (PartnerLaunch set). Any other line is returned unchanged.
 std::string RewritePartnerLaunch(std::string_view command_line);
+
+// The service area and client version a launch line's first word names; nullopt for a word
+// no launcher gives.
+struct ServiceAreaWord {
+  int area = 0;
+  int version = 0;
+};
+std::optional<ServiceAreaWord> ServiceAreaOfWord(std::string_view form_word);
 
 // The first word names the service area; an unknown word shows "Game Service Version Error"
 // (title "Error") and returns false. Code page and fonts are set up in every case.

@@ -561,9 +561,10 @@ struct BinaryRun {
   std::string output;
 };
 
-BinaryRun RunClient(const std::string& arguments) {
+BinaryRun RunClient(const std::string& arguments, const std::string& prefix = "") {
   BinaryRun run;
-  const std::string command = std::string("'") + VAELMOOR_BINARY + "' " + arguments + " 2>&1";
+  const std::string command =
+      prefix + "'" + std::string(VAELMOOR_BINARY) + "' " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[512];
@@ -574,6 +575,13 @@ BinaryRun RunClient(const std::string& arguments) {
   return run;
 }
 
+// The start-up's own steps run only in a folder with the area's string table; an empty file
+// passes that check and still loads nothing.
+void PlaceStringTableFile() {
+  std::filesystem::create_directories("zKorea/Chart");
+  std::ofstream("zKorea/Chart/tb_string.tbl", std::ios::binary);
+}
+
 TEST_F(StartupTest, BuiltClientRefusesAnUnknownFormAndExitsWithZero) {
   const BinaryRun run = RunClient("korea 127.0.0.1 5000 FBLOGIN");
   EXPECT_EQ(run.exit_code, 0) << run.output;
@@ -582,6 +590,7 @@ TEST_F(StartupTest, BuiltClientRefusesAnUnknownFormAndExitsWithZero) {
 }
 
 TEST_F(StartupTest, BuiltClientReportsAnEmptyCommandLine) {
+  PlaceStringTableFile();
   const BinaryRun run = RunClient("");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("ERROR"), std::string::npos) << run.output;
@@ -593,6 +602,7 @@ TEST_F(StartupTest, BuiltClientReportsAnEmptyCommandLine) {
 // The client is held at its first read of serverinfo.cfg (a FIFO here), well after it has
 // copied its words, while the test reads /proc/<pid>/cmdline.
 TEST_F(StartupTest, BuiltClientErasesThePasswordFromItsCommandLine) {
+  PlaceStringTableFile();
   ASSERT_EQ(mkfifo("serverinfo.cfg", 0600), 0);
   const std::string password = "s3cretPw";
   std::vector<std::string> words = {VAELMOOR_BINARY, "INET", "w2", "someone", "w4",
@@ -636,9 +646,54 @@ TEST_F(StartupTest, BuiltClientErasesThePasswordFromItsCommandLine) {
 }
 
 TEST_F(StartupTest, BuiltClientStartsAndEndsCleanlyWithoutARenderDevice) {
+  PlaceStringTableFile();
   const BinaryRun run = RunClient("KOREA 127.0.0.1 5000 FBLOGIN");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("Start fail"), std::string::npos) << run.output;
+  // The process log holds the start-up's lines from the first one on, each with its level; the
+  // box's error line also went to standard error.
+  const std::string log = ReadBytes("client.log");
+  EXPECT_NE(log.find(" INFO  client started\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" INFO  WinShell 3D Init\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" ERROR message box [error] Start fail\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" INFO  client ended with exit code 0\n"), std::string::npos) << log;
+  EXPECT_FALSE(std::filesystem::exists("Vael.log")) << "no login request was sent";
+}
+
+TEST_F(StartupTest, BuiltClientPrintsItsLaunchFormsForHelp) {
+  for (const char* word : {"--help", "-h"}) {
+    const BinaryRun run = RunClient(word);
+    EXPECT_EQ(run.exit_code, 0) << word;
+    EXPECT_TRUE(run.output.starts_with("Usage: vaelmoor <launch line>")) << run.output;
+    EXPECT_NE(run.output.find("KOREA 127.0.0.1 15100 VAELWORLD"), std::string::npos);
+  }
+  // Nothing is written for help: no log, no UserData.
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+  const BinaryRun other = RunClient("--version");
+  EXPECT_EQ(other.exit_code, 2) << other.output;
+  EXPECT_EQ(other.output,
+            "vaelmoor: unknown option --version (a launch line starts with its form word; see "
+            "vaelmoor --help)\n");
+}
+
+TEST_F(StartupTest, BuiltClientSaysOnceThatTheGameDataIsMissing) {
+  const BinaryRun run = RunClient("KOREA 127.0.0.1 15100 VAELWORLD");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  EXPECT_TRUE(run.output.starts_with("vaelmoor: no game data in ")) << run.output;
+  EXPECT_NE(run.output.find("zKorea/Chart/tb_string.tbl is missing"), std::string::npos);
+  EXPECT_NE(ReadBytes("client.log").find(" ERROR no game data in "), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("UserData")) << "the game's start-up did not begin";
+}
+
+TEST_F(StartupTest, BuiltClientSaysOnceThatTheDisplayIsMissing) {
+  PlaceStringTableFile();
+  const BinaryRun run = RunClient("KOREA 127.0.0.1 15100 VAELWORLD",
+                                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                  "-u VAELMOOR_HEADLESS ");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  EXPECT_TRUE(run.output.starts_with("vaelmoor: no display: ")) << run.output;
 }
 #endif
 
