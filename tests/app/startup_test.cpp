@@ -660,7 +660,18 @@ TEST_F(StartupTest, BuiltClientStartsAndEndsCleanlyWithoutARenderDevice) {
   EXPECT_FALSE(std::filesystem::exists("Vael.log")) << "no login request was sent";
 }
 
+// The names in the working folder.
+std::vector<std::string> FolderNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST_F(StartupTest, BuiltClientPrintsItsLaunchFormsForHelp) {
+  const std::vector<std::string> before = FolderNames();
   for (const char* word : {"--help", "-h"}) {
     const BinaryRun run = RunClient(word);
     EXPECT_EQ(run.exit_code, 0) << word;
@@ -668,7 +679,7 @@ TEST_F(StartupTest, BuiltClientPrintsItsLaunchFormsForHelp) {
     EXPECT_NE(run.output.find("KOREA 127.0.0.1 15100 VAELWORLD"), std::string::npos);
   }
   // Nothing is written for help: no log, no UserData.
-  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+  EXPECT_EQ(FolderNames(), before);
   const BinaryRun other = RunClient("--version");
   EXPECT_EQ(other.exit_code, 2) << other.output;
   EXPECT_EQ(other.output,
