@@ -89,6 +89,16 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
       error);
 }
 
+std::string CrLfLines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
 TextFile::~TextFile() {
   Close();
 }

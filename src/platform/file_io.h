@@ -23,6 +23,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t>
                      std::string* error = nullptr);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
                      std::string* error = nullptr);
+// `text` with every LF written as CR LF, as a text file of the client holds its lines.
+std::string CrLfLines(std::string_view text);
 
 // A file opened with an explicit line-end mode, as the C runtime's text and binary modes:
 //  - LineEnds::CrLf: every LF written becomes CR LF; on read every CR LF becomes LF (a CR that
