@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -39,12 +41,22 @@ ProcessOwnedObjects& GetProcessOwnedObjects();
 namespace process_owned_detail {
 template <typename T>
 struct Holder final : ProcessOwnedObjects::Held {
+  // Zeroed before construction, as the static storage these objects had: members their
+  // constructors leave alone start at zero.
+  static void* operator new(std::size_t size) {
+    void* memory = ::operator new(size);
+    std::memset(memory, 0, size);
+    return memory;
+  }
+  static void operator delete(void* memory) { ::operator delete(memory); }
   T value{};
 };
 }  // namespace process_owned_detail
 
-// The run's one T, made on first use and owned by GetProcessOwnedObjects().
-template <typename T>
+// The run's one T for `Tag`, made on first use and owned by GetProcessOwnedObjects(). A type
+// that more than one accessor holds (CGUIDialog, jSprite, a std::unique_ptr) takes a tag of
+// its accessor's own, so that each gets its own object.
+template <typename T, typename Tag = T>
 T& ProcessOwned() {
   // A cache only: trivially destructible, the owner clears it.
   static void* cached = nullptr;

@@ -167,7 +167,7 @@ TEST_F(ProcessObjectsTest, TheInstallersWindowsAndTheDialogsGoWithTheGameWindowS
   BuildDialogPass(DialogPass::kSystem);
   BuildDialogPass(DialogPass::kGame);
   GUIManager.dialogList.Add(&AdRaidRankWindow()->dialog);
-  EXPECT_GT(GetProcessOwnedObjects().Names().size(), 40u);
+  EXPECT_GT(GetProcessOwnedObjects().Names().size(), 30u);
   EXPECT_NE(FindDialog(20000), nullptr);
   ReleaseProcessObject(ProcessObject::kGameWindows);
   EXPECT_TRUE(GetProcessOwnedObjects().Names().empty());

@@ -27,7 +27,7 @@ namespace vaelmoor {
 namespace {
 
 std::unique_ptr<AdRaidRankDialog>& AdRaidWindowSlot() {
-  return ProcessOwned<std::unique_ptr<AdRaidRankDialog>>();
+  return ProcessOwned<std::unique_ptr<AdRaidRankDialog>, struct AdRaidWindowSlot>();
 }
 
 constexpr int32_t kAdRaidBackgroundSlot = 1036;

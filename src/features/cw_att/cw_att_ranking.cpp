@@ -26,7 +26,7 @@ namespace vaelmoor {
 namespace {
 
 std::unique_ptr<CwAttRanking>& CwAttSlot() {
-  return ProcessOwned<std::unique_ptr<CwAttRanking>>();
+  return ProcessOwned<std::unique_ptr<CwAttRanking>, struct CwAttWindowSlot>();
 }
 
 constexpr uint32_t kCwAttList = 71991;

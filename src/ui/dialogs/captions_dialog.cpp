@@ -146,7 +146,7 @@ CaptionsMode* FindCaptionsMode(uint32_t modeId) {
 }
 
 CGUIDialog& CaptionsDialog() {
-  return ProcessOwned<CGUIDialog>();
+  return ProcessOwned<CGUIDialog, struct CaptionsDialogSlot>();
 }
 
 void InitCaptionsMode(uint32_t modeId, int32_t kind) {

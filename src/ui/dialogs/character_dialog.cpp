@@ -35,7 +35,7 @@ constexpr Place kFirstTexts[] = {{10005, 74, 43},   {10006, 74, 63},   {10007, 7
 }  // namespace
 
 CGUIDialog& CharacterDialog() {
-  return ProcessOwned<CGUIDialog>();
+  return ProcessOwned<CGUIDialog, struct CharacterDialogSlot>();
 }
 
 void BuildCharacterDialog() {

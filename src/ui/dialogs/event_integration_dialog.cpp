@@ -60,7 +60,7 @@ void AddBoardButton(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t ta
 }  // namespace
 
 CGUIDialog& EventIntegrationDialog() {
-  return ProcessOwned<CGUIDialog>();
+  return ProcessOwned<CGUIDialog, struct EventIntegrationDialogSlot>();
 }
 
 void BuildEventIntegrationDialog() {

@@ -14,7 +14,7 @@
 namespace vaelmoor {
 
 jSprite& SkillIconSprite() {
-  return ProcessOwned<jSprite>();
+  return ProcessOwned<jSprite, struct SkillIconSpriteSlot>();
 }
 
 void InitFeatureWindows() {

@@ -21,7 +21,7 @@ void Widen(CGUIDialog& d, uint32_t id, int32_t w) {
 }  // namespace
 
 CGUIDialog& ItemQuestDialog() {
-  return ProcessOwned<CGUIDialog>();
+  return ProcessOwned<CGUIDialog, struct ItemQuestDialogSlot>();
 }
 
 void BuildItemQuestDialog() {

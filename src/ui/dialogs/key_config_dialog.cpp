@@ -56,7 +56,7 @@ void AddRow(CGUIDialog& d, const CellRow& row) {
 }  // namespace
 
 CGUIDialog& KeyConfigDialog() {
-  return ProcessOwned<CGUIDialog>();
+  return ProcessOwned<CGUIDialog, struct KeyConfigDialogSlot>();
 }
 
 void BuildKeyConfigDialog() {

@@ -35,7 +35,7 @@ constexpr GuiSpriteFile kQuestFiles[] = {
 }  // namespace
 
 std::array<jSprite, kQuestSpriteCount>& QuestSpriteArray() {
-  return ProcessOwned<std::array<jSprite, kQuestSpriteCount>>();
+  return ProcessOwned<std::array<jSprite, kQuestSpriteCount>, struct QuestSpritesSlot>();
 }
 
 std::span<const GuiSpriteFile> QuestSpriteFiles() {

@@ -96,7 +96,7 @@ void SendWarEntryRequest(uint16_t type) {
 }
 
 std::unique_ptr<jObject_Effect>& SpecialSlotEffectHolder() {
-  return ProcessOwned<std::unique_ptr<jObject_Effect>>();
+  return ProcessOwned<std::unique_ptr<jObject_Effect>, struct SpecialSlotEffectSlot>();
 }
 
 // A screen coordinate as the effect takes it: one decimal, rounded.
