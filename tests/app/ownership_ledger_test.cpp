@@ -12,8 +12,9 @@ namespace vaelmoor {
 namespace {
 
 // Two rules over the client's sources, checked line by line:
-//  - every file the client writes goes through WriteFileAtomic: no stream, C or POSIX open for
-//    writing and no write mode of the file classes outside the few files named below;
+//  - every file the client writes goes through WriteFileAtomic (jFile's write modes put their
+//    bytes through it at the close): no stream, C or POSIX open for writing and no write mode
+//    of TextFile outside the few files named below;
 //  - no function-local static owns a dialog, a window or their sprites: those belong to the
 //    process-object table (ProcessOwned<T>() or a table entry), which releases them in order.
 const std::filesystem::path kSourceDir = VAELMOOR_SOURCE_DIR;
@@ -52,7 +53,7 @@ std::string Listed(const std::vector<Finding>& findings) {
 TEST(OwnershipLedgerTest, EveryFileIsWrittenThroughTheAtomicWriter) {
   const std::regex writes(
       R"(std::w?ofstream|std::w?fstream|fopen\s*\([^;]*"[wa+]|fopen\s*\([^;]*"r\+|)"
-      R"(O_WRONLY|O_RDWR|TextFile::Mode::(Truncate|Append)|jFile::k(Binary|Text)Write)");
+      R"(O_WRONLY|O_RDWR|TextFile::Mode::(Truncate|Append))");
   const std::set<std::string> allowed = {
       // The writer itself and the appending text file the logs use.
       "platform/file_io.cpp",
@@ -62,9 +63,6 @@ TEST(OwnershipLedgerTest, EveryFileIsWrittenThroughTheAtomicWriter) {
       "core/client_log.cpp",
       "field/chat_save.cpp",
       "resources/ui_sprite_loaders.cpp",
-      // The file class's own write modes, which nothing in the client opens any more.
-      "tables/j_file.cpp",
-      "tables/j_file.h",
       // The crash dump is written from the signal handler, where only open/write are safe.
       "app/crash_handler.cpp",
       // The single-instance lock file: locked, never written.
