@@ -206,9 +206,9 @@ void ReleasePreloadedResources() {
   GetAppLoadingScreen().ReleasePicture();
 }
 
-// The dialogs leave the GUI manager and every pointer to a control first, so that nothing
-// walks them once they are gone; the table's dialogs and the feature windows are taken out by
-// their own releases, whatever else was shown by the clearing.
+// The table's dialogs and the feature windows leave the GUI manager through their own
+// releases; its lists are then emptied of any other dialog and the pointers to controls
+// cleared, so that nothing walks a dialog once it is gone.
 void ReleaseGameWindows() {
   ReleaseGameDialogs();
   ReleaseAdRaidRankWindow();
