@@ -13,12 +13,17 @@
 #include "charselect/my_char_select.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
+#include "core/process_owned.h"
 #include "device/cursor_set.h"
 #include "device/input_layer.h"
 #include "device/render_device.h"
 #include "device/render_text_device.h"
 #include "device/sound_player.h"
+#include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/cw_att/cw_att_ranking.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "net/connect_thread.h"
 #include "platform/backend.h"
 #include "platform/window_system.h"
@@ -30,6 +35,7 @@
 #include "state/my_info_state.h"
 #include "tables/j_file.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/game_dialog_table.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
 
@@ -61,8 +67,10 @@ struct ProcessObjectsState {
 };
 
 ProcessObjectsState& State() {
-  static ProcessObjectsState state;
-  return state;
+  // Left to the process end: its objects go through the table's release, never through the
+  // exit handlers, which run in an order nobody chose.
+  static auto* state = new ProcessObjectsState();
+  return *state;
 }
 
 // The frame loop's fade, wait overlay and notice banners on the text renderer and the base
@@ -198,6 +206,22 @@ void ReleasePreloadedResources() {
   GetAppLoadingScreen().ReleasePicture();
 }
 
+// The table's dialogs and the feature windows leave the GUI manager through their own
+// releases; its lists are then emptied of any other dialog and the pointers to controls
+// cleared, so that nothing walks a dialog once it is gone.
+void ReleaseGameWindows() {
+  ReleaseGameDialogs();
+  ReleaseAdRaidRankWindow();
+  ReleaseCwAttRanking();
+  GUIManager.hudList.RemoveAll();
+  GUIManager.dialogList.RemoveAll();
+  g_GuiState.focusControl = nullptr;
+  g_GuiState.hoverControl = nullptr;
+  g_GuiState.activeDialog = nullptr;
+  g_GuiState.userInfoCompanionDialog = nullptr;
+  GetProcessOwnedObjects().Release();
+}
+
 bool CreateWorldSceneEntry() {
   CreateWorldScene();
   CreateSceneParticles();
@@ -266,6 +290,7 @@ constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCou
     {ProcessObject::kEffectResources, "effect resources", nullptr, &ReleaseEffectResources},
     {ProcessObject::kPreloadedResources, "preloaded resources", nullptr,
      &ReleasePreloadedResources},
+    {ProcessObject::kGameWindows, "game windows", nullptr, &ReleaseGameWindows},
     {ProcessObject::kWorldScene, "world scene", &CreateWorldSceneEntry, &ReleaseWorldSceneEntry},
     {ProcessObject::kMyInfoState, "own character state", &CreateMyInfoState, &ReleaseMyInfoState},
     {ProcessObject::kStage, "stage", &CreateStage, &ReleaseStage},

@@ -28,6 +28,10 @@ enum class ProcessObject : size_t {
   // What the loading chapter loaded: its sprites, motion sets and effect objects, and its
   // picture. Released before the effect groups and the device that hold their textures.
   kPreloadedResources,
+  // The game's windows: the dialog blocks the dialog table builds, the feature windows the
+  // installers make and their sprites (ProcessOwnedObjects). Released after the stage and the
+  // state that still ask for them, before the renderer and the device their sprites live on.
+  kGameWindows,
   kWorldScene,   // with the scene particles and the character list
   kMyInfoState,  // g_pMyInfoState: made before the first stage entry; holds sprites and particles
   kStage,        // g_pMyStage, chapter 5: released before the state and the scene it draws
@@ -49,7 +53,9 @@ std::span<const ProcessObjectEntry> ProcessObjectTable();
 // Runs the entry's creation (true when it has none) or its release (safe when nothing exists).
 bool CreateProcessObject(ProcessObject object);
 void ReleaseProcessObject(ProcessObject object);
-// The "release global objects" step of shutdown: every entry, in reverse creation order.
+// The "release global objects" step of shutdown: every entry, in reverse creation order. Every
+// end of the client runs it before returning from WinMain, so that nothing the table owns is
+// left for the exit handlers; what it owns is never destroyed by them.
 void ReleaseProcessObjects();
 // The scene step of start-up: the world scene, then the text renderer, then the overlay on it.
 void CreateSceneObjects();

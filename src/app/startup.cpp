@@ -465,12 +465,18 @@ int WinMain(std::string_view command_line) {
   if (!StartUp(command_line)) return 0;
   StartUpRest();
   const MainLoopResult loop = RunMainLoop();
-  // A loop ended by WM_QUIT releases nothing: the process ends right after.
+  // A loop ended by WM_QUIT runs no shutdown step but the release of the process objects: the
+  // process ends right after.
   if (!loop.ended_by_quit_message) {
     ShutDown();
     // Closing the window is a clean end as well: mark it, so the next start does not take it
     // for a crash (the mark reaches the log only once a login request has enabled it).
     if (WindowClosedByPlayer()) g_ClientLog.WriteLineW(u"[END]");
+  } else {
+    // The process objects still go, in the table's order: left to the exit handlers they would
+    // die in an order nobody chose (a stage asking a dialog already freed).
+    CloseMessageBoxes();
+    ReleaseProcessObjects();
   }
   return loop.exit_code;
 }

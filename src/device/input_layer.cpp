@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/format.h"
 #include "platform/input_keys.h"
+#include "platform/log_sink.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 
@@ -20,6 +21,8 @@ cInputLayer* g_instance = nullptr;
 
 constexpr char kLoadPath[] = "./Data/key.cfg";
 constexpr char kSavePath[] = "Data\\key.cfg";
+// One short line per input; a file this long is not one the client wrote.
+constexpr uintmax_t kKeyMapFileMaxBytes = 64u * 1024u;
 
 void ShowInputMessage(const char* text) {
   ShowMessageBoxA(text, "message", MB_OK);
@@ -491,6 +494,14 @@ bool cInputLayer::SaveKeyMap() const {
 
 void cInputLayer::LoadKeyMap() {
   auto path = ResolveDataPath(kLoadPath);
+  // A damaged file (longer than every key's line, or binary) is refused: the default keys are
+  // taken and the file is left for the player to look at.
+  if (const std::string damage = path ? TextFileDamage(*path, kKeyMapFileMaxBytes) : "";
+      !damage.empty()) {
+    PlatformLog("key map " + path->string() + " " + damage + "; refused, default keys taken");
+    activeMap_ = defaultMap_;
+    return;
+  }
   TextFile file;
   if (path && file.Open(*path, TextFile::Mode::Read, TextFile::LineEnds::CrLf)) {
     activeMap_.fill(-1);

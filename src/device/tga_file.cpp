@@ -1,9 +1,10 @@
 #include "device/tga_file.h"
 
-#include <fstream>
+#include <cstring>
 #include <vector>
 
 #include "device/jdib16.h"
+#include "platform/file_io.h"
 
 namespace vaelmoor {
 
@@ -20,14 +21,14 @@ bool SaveTextureAsTga(const jDib16& image, const std::filesystem::path& path) {
   header.height = image.displayHeight;
   header.pixelBits = 16;
   header.descriptor = 0x20 | 1;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+  const size_t row_bytes = static_cast<size_t>(image.displayWidth) * 2;
+  std::vector<uint8_t> bytes(sizeof(header) + row_bytes * image.displayHeight);
+  std::memcpy(bytes.data(), &header, sizeof(header));
   // Pixels are little-endian 1-5-5-5 words, as the texture holds them.
   for (size_t row = 0; row < image.displayHeight; ++row)
-    out.write(reinterpret_cast<const char*>(image.pixels.data() + row * pitch),
-              static_cast<std::streamsize>(image.displayWidth) * 2);
-  return static_cast<bool>(out);
+    std::memcpy(bytes.data() + sizeof(header) + row * row_bytes, image.pixels.data() + row * pitch,
+                row_bytes);
+  return WriteFileAtomic(path, bytes);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "field/death_report.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
@@ -103,9 +104,7 @@ void CFieldServer::SendStatus() {
   m.SetU32(248, StatusStateByte);
   m.SetU8(252, own.StatusFlag() ? 1 : 0);
   if (player && own.StatusValue() <= 0 && ++g_status.since_notice >= 2) {
-    uint8_t notice[12] = {};
-    WriteFieldMsgHeader(notice, 71, 12, SendSerial.load());
-    SendPacket(notice, 12);
+    SendPacket(BuildDeathReport().data(), kFieldMsgHeaderSize);
     g_status.since_notice = 0;
     if (IsEditorAccount()) NetShowMessage(NetString(1022063));
   }
@@ -118,11 +117,7 @@ void CFieldServer::WriteTrafficFile() {
                            FormatA("TcpRecv_TotalSize : %d\n", TcpRecv_TotalSize) +
                            FormatA("TcpSend_MaxSize : %d\n", TcpSend_MaxSize.load()) +
                            FormatA("TcpRecv_MaxSize : %d\n", TcpRecv_MaxSize);
-  TextFile file;
-  if (!file.Open("UserData/TcpPacketTransInfo.txt", TextFile::Mode::Truncate,
-                 TextFile::LineEnds::CrLf))
-    return;
-  file.Write(text);
+  WriteFileAtomic("UserData/TcpPacketTransInfo.txt", CrLfLines(text));
 }
 
 }  // namespace vaelmoor

@@ -331,11 +331,7 @@ void CUdpClient::WriteTrafficFile() const {
       FormatA("UdpRecvFromServer_TotalSize : %d\n", traffic.recv_from_server_total) +
       FormatA("UdpSendToServer_MaxSize : %d\n", traffic.send_to_server_max) +
       FormatA("UdpRecvFromServer_MaxSize : %d\n", traffic.recv_from_server_max);
-  TextFile file;
-  if (!file.Open("UserData/UdpPacketTransInfo.txt", TextFile::Mode::Truncate,
-                 TextFile::LineEnds::CrLf))
-    return;
-  file.Write(text);
+  WriteFileAtomic("UserData/UdpPacketTransInfo.txt", CrLfLines(text));
 }
 
 CUdpClient& GetUdpClient() {

@@ -1,8 +1,12 @@
 #include "gamedata/quest_definitions.h"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/client_log.h"
 #include "platform/file_io.h"
@@ -135,22 +139,41 @@ void LoadQtTab(QuestDefinitionMap& map) {
   map.clear();
   const auto path = ResolveDataPath(std::string_view(kQtTabPath));
   if (!path) return;
+  std::error_code error;
+  if (!std::filesystem::exists(*path, error)) return;
+  // The cache is refused whole when damaged: the map stays empty, as without the file, and the
+  // quest scripts fill it again.
+  const uintmax_t size = std::filesystem::file_size(*path, error);
+  if (error || size > kQtTabMaxBytes) {
+    g_ClientLog.WriteLine("qt.tab: unreadable or longer than any quest table; refused");
+    return;
+  }
   const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(*path);
   if (!bytes) return;
   Reader in(*bytes);
   uint16_t rawCount = 0;
-  if (!in.U16(rawCount)) return;
+  if (!in.U16(rawCount)) {
+    if (!bytes->empty()) g_ClientLog.WriteLine("qt.tab: cut inside its count; refused");
+    return;
+  }
   const auto count = static_cast<int16_t>(rawCount);
+  QuestDefinitionMap read;
   for (int32_t i = 0; i < count; ++i) {
     int32_t key = 0;
     QuestDefinition entry;
     if (!ReadEntry(in, key, entry)) {
-      g_ClientLog.WriteLine("qt.tab: entry %d of %d is cut or inconsistent; the rest is ignored", i,
+      g_ClientLog.WriteLine("qt.tab: entry %d of %d is cut or inconsistent; refused", i,
                             static_cast<int32_t>(count));
       return;
     }
-    map[key] = std::move(entry);
+    read[key] = std::move(entry);
   }
+  if (!in.AtEnd()) {
+    g_ClientLog.WriteLine("qt.tab: bytes after its %d entries; refused",
+                          static_cast<int32_t>(count));
+    return;
+  }
+  map = std::move(read);
 }
 
 void SaveQtTab(QuestDefinitionMap map) {

@@ -34,9 +34,13 @@ struct QuestDefinition {
 };
 using QuestDefinitionMap = std::map<int32_t, QuestDefinition>;
 
+// A "./qt.tab" longer than this is damaged (32767 entries of generous lists fit well inside).
+inline constexpr uintmax_t kQtTabMaxBytes = 64u << 20;
+
 // The quest-definition cache "./qt.tab". Keys are stored in 16 bits and read back
 // sign-extended. LoadQtTab empties the map and reads the file; a missing file leaves it empty,
-// and a cut or inconsistent file keeps the entries read before the fault (logged). SaveQtTab
+// and so does a damaged one (cut, inconsistent, bytes after the last entry, longer than
+// kQtTabMaxBytes), which is refused with a logged reason. SaveQtTab
 // replaces the file as a whole; at most 32767 entries fit the count its reader takes. Main thread.
 void LoadQtTab(QuestDefinitionMap& map);
 void SaveQtTab(QuestDefinitionMap map);

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstring>
 
+#include "field/death_report.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -224,9 +225,7 @@ void jObject_MyPlayer::SendDead() {
   m.U8(16, static_cast<uint8_t>(m_dead));
   BroadcastAndRelay(m.bytes.data(), 20);
   if (GetEventMapPort().IsGtEventMap()) {
-    std::array<uint8_t, kFieldMsgHeaderSize> told{};
-    WriteFieldMsgHeader(told.data(), 71, kFieldMsgHeaderSize, SendSerial.load());
-    sink_->SendToField(told.data(), kFieldMsgHeaderSize);
+    sink_->SendToField(BuildDeathReport().data(), kFieldMsgHeaderSize);
   }
   m_nSentDead = m_dead;
 }

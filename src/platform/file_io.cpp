@@ -89,6 +89,29 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
       error);
 }
 
+std::string TextFileDamage(const fs::path& path, uintmax_t max_bytes) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return {};
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec) return "is not a readable file";
+  if (size > max_bytes) return "is " + std::to_string(size) + " bytes, more than it can hold";
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+  if (!bytes) return "could not be read";
+  for (const uint8_t b : *bytes)
+    if (b == 0) return "holds NUL bytes";
+  return {};
+}
+
+std::string CrLfLines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
 TextFile::~TextFile() {
   Close();
 }

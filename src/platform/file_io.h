@@ -23,6 +23,12 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t>
                      std::string* error = nullptr);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
                      std::string* error = nullptr);
+// Why a text file the client wrote and reads back is damaged: longer than `max_bytes`, or
+// holding a NUL byte (no text file of the client has one); empty when it is neither, or when it
+// is missing (the caller's own case).
+std::string TextFileDamage(const std::filesystem::path& path, uintmax_t max_bytes);
+// `text` with every LF written as CR LF, as a text file of the client holds its lines.
+std::string CrLfLines(std::string_view text);
 
 // A file opened with an explicit line-end mode, as the C runtime's text and binary modes:
 //  - LineEnds::CrLf: every LF written becomes CR LF; on read every CR LF becomes LF (a CR that

@@ -1,9 +1,12 @@
 #include "platform/ini_file.h"
 
 #include <mutex>
+#include <string>
+#include <system_error>
 
 #include "platform/code_page.h"
 #include "platform/file_io.h"
+#include "platform/log_sink.h"
 #include "platform/wide_text.h"
 
 namespace vaelmoor {
@@ -59,11 +62,25 @@ IniFile::Line IniFile::ParseLine(std::string_view raw) {
 bool IniFile::Load(const std::filesystem::path& path) {
   lines_.clear();
   unicode_ = false;
+  // A damaged file is refused whole, with its reason: every key then reads its default and the
+  // next write replaces the file.
+  const auto refuse = [&path](const std::string& why) {
+    PlatformLog("settings file " + path.string() + " " + why + "; refused, defaults taken");
+    return false;
+  };
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kIniFileMaxBytes)
+    return refuse("is " + std::to_string(size) + " bytes, more than any settings file");
   auto bytes = ReadFileBytes(path);
   if (!bytes) return false;
+  if (bytes->size() > kIniFileMaxBytes) return refuse("grew past its limit while read");
   std::string text(bytes->begin(), bytes->end());
-  if (text.size() >= 2 && static_cast<uint8_t>(text[0]) == 0xFF &&
-      static_cast<uint8_t>(text[1]) == 0xFE) {
+  const bool wide_file = text.size() >= 2 && static_cast<uint8_t>(text[0]) == 0xFF &&
+                         static_cast<uint8_t>(text[1]) == 0xFE;
+  if (wide_file && text.size() % 2 != 0) return refuse("is cut inside a UTF-16 character");
+  if (!wide_file && text.find('\0') != std::string::npos) return refuse("holds NUL bytes");
+  if (wide_file) {
     std::u16string wide;
     for (size_t i = 2; i + 1 < text.size(); i += 2)
       wide.push_back(static_cast<char16_t>(static_cast<uint8_t>(text[i]) |

@@ -10,6 +10,9 @@
 
 namespace vaelmoor {
 
+// A settings file longer than this is damaged, not read.
+inline constexpr uintmax_t kIniFileMaxBytes = 1u << 20;
+
 // An initialisation file in memory, with the rules of GetPrivateProfileString and its writer:
 // "[section]" headers, "key=value" lines, section and key names compared case-insensitively
 // (ASCII), names and values trimmed of blanks, one pair of enclosing double quotes removed
@@ -19,7 +22,9 @@ namespace vaelmoor {
 // and converted to UTF-8). Not thread-safe; the free functions below are.
 class IniFile {
  public:
-  // A missing file loads as empty and returns false; the object is usable either way.
+  // A missing file loads as empty and returns false; the object is usable either way. So does
+  // a damaged one (longer than kIniFileMaxBytes, holding NUL bytes, or a UTF-16 file cut inside
+  // a character), which is also logged.
   bool Load(const std::filesystem::path& path);
   void Parse(std::string_view text);
   std::string Serialize() const;  // CR LF line ends

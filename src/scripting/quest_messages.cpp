@@ -1,13 +1,19 @@
 #include "scripting/quest_messages.h"
 
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "charselect/my_char_select.h"
 #include "core/debug_monitor.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
+#include "platform/file_io.h"
+#include "platform/log_sink.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/quest_progress.h"
 #include "scripting/quest_table.h"
@@ -161,27 +167,40 @@ std::string ViewedQuestFileName(int32_t serverIndex, const char16_t* characterNa
 
 void LoadViewedQuests(MyInfoState& state) {
   state.Quests().viewedQuests.clear();
-  std::ifstream in(
-      ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.Character().characterName),
-      std::ios::binary);
-  uint8_t bytes[4];
-  while (in && in.read(reinterpret_cast<char*>(bytes), 4) && in.gcount() == 4)
-    state.Quests().viewedQuests[static_cast<int32_t>(GetLe32(bytes))] = 1;
   state.Quests().viewedQuestsLoaded = 1;
+  const std::string name =
+      ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.Character().characterName);
+  std::error_code error;
+  if (!std::filesystem::exists(name, error)) return;
+  // A damaged file is refused whole: no quest counts as viewed, as on a first start.
+  const uintmax_t size = std::filesystem::file_size(name, error);
+  if (error || size > kViewedQuestFileMaxBytes || size % 4 != 0) {
+    PlatformLog("viewed quests: " + name + " is " +
+                (error ? std::string("unreadable") : std::to_string(size) + " bytes") +
+                "; refused, none taken as viewed");
+    return;
+  }
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(name);
+  if (!bytes || bytes->size() != size) {
+    PlatformLog("viewed quests: " + name + " could not be read whole; refused");
+    return;
+  }
+  for (size_t at = 0; at + 4 <= bytes->size(); at += 4)
+    state.Quests().viewedQuests[static_cast<int32_t>(GetLe32(bytes->data() + at))] = 1;
 }
 
 bool SaveViewedQuests(MyInfoState& state) {
-  std::ofstream out(
-      ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.Character().characterName),
-      std::ios::binary | std::ios::trunc);
+  std::vector<uint8_t> bytes;
+  bytes.reserve(state.Quests().viewedQuests.size() * 4);
   for (const auto& [quest, viewed] : state.Quests().viewedQuests) {
     if (viewed == 0) continue;
-    uint8_t bytes[4];
-    PutLe32(bytes, static_cast<uint32_t>(quest));
-    out.write(reinterpret_cast<const char*>(bytes), 4);
+    const size_t at = bytes.size();
+    bytes.resize(at + 4);
+    PutLe32(bytes.data() + at, static_cast<uint32_t>(quest));
   }
-  out.close();
-  return !out.fail();
+  return WriteFileAtomic(
+      ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.Character().characterName),
+      bytes);
 }
 
 }  // namespace vaelmoor

@@ -39,6 +39,8 @@ void RefreshQuestProgress(MyInfoState& state);
 // The quests that could be taken now and were not viewed; ends with FillQuestProgressList.
 void CountNewQuests(MyInfoState& state);
 
+// The viewed-quest file holds one 4-byte quest id per viewed quest; a longer file is damaged.
+inline constexpr uintmax_t kViewedQuestFileMaxBytes = 4u * 65536u;
 // The viewed-quest file "Data/<server index>_<character name>.oqd"; characters of the name that
 // could leave the folder or mislead the file system become "_".
 std::string ViewedQuestFileName(int32_t serverIndex, const char16_t* characterName);

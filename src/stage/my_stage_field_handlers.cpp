@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
@@ -21,6 +20,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
+#include "platform/file_io.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/sprite.h"
@@ -328,8 +328,7 @@ void WritePetStateDebug(int32_t value) {
   for (const std::u16string& name : GetStageSettings().developer_accounts)
     developer = developer || (!name.empty() && WcsICmp(name, LoginAccountId) == 0);
   if (!developer) return;
-  std::ofstream out("petstatevalue.txt", std::ios::trunc);
-  out << value << '\n';
+  WriteFileAtomic("petstatevalue.txt", std::to_string(value) + "\n");
 }
 
 bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, size_t size) {

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "net/wire_bytes.h"
 #include "platform/file_io.h"
+#include "platform/log_sink.h"
 #include "state/state_state.h"
 
 namespace vaelmoor {
@@ -118,11 +123,44 @@ int32_t EmoticonCheatTable::Save(std::u16string_view loginId) const {
   return WriteFileAtomic(*path, bytes) ? 1 : 0;
 }
 
+namespace {
+
+// Why the file's bytes do not make a whole table (the header, then per tab a count and that many
+// entries, nothing after); empty when they do.
+std::string DamageOf(const std::vector<uint8_t>& b) {
+  if (b.size() > kEmoticonFileMaxBytes) return std::to_string(b.size()) + " bytes, too long";
+  if (b.size() < kHeaderBytes) return "shorter than its hot keys";
+  size_t at = kHeaderBytes;
+  for (int32_t tab = 0; tab < EmoticonCheatTable::kTabs; ++tab) {
+    if (b.size() - at < 4) return "cut before the count of tab " + std::to_string(tab);
+    const uint32_t count = GetLe32(b.data() + at);
+    at += 4;
+    if (count > (b.size() - at) / kEntryBytes)
+      return "tab " + std::to_string(tab) + " promises " + std::to_string(count) +
+             " entries the file does not hold";
+    at += count * kEntryBytes;
+  }
+  if (at != b.size()) return std::to_string(b.size() - at) + " bytes after the last tab";
+  return {};
+}
+
+}  // namespace
+
 int32_t EmoticonCheatTable::Load(std::u16string_view loginId) {
   const auto path = EmoticonFilePath(loginId);
   if (!path) return 0;
-  const auto file = ReadFileBytes(*path);
-  if (!file || file->size() < kHeaderBytes) return 0;
+  std::error_code error;
+  if (!std::filesystem::exists(*path, error)) return 0;
+  const uintmax_t size = std::filesystem::file_size(*path, error);
+  const auto file = !error && size <= kEmoticonFileMaxBytes ? ReadFileBytes(*path) : std::nullopt;
+  const std::string damage = file ? DamageOf(*file) : "unreadable or too long";
+  if (!damage.empty()) {
+    // A damaged file is refused whole: the shortcuts start empty, as for a new login.
+    PlatformLog("emoticon shortcuts " + path->string() + ": " + damage + "; refused");
+    ClearAll();
+    hotKeyEmoticon.fill(0);
+    return 0;
+  }
   const std::vector<uint8_t>& b = *file;
   for (size_t i = 0; i < hotKeyEmoticon.size(); ++i)
     hotKeyEmoticon[i] = static_cast<int32_t>(GetLe32(b.data() + 4 * i));
@@ -130,12 +168,9 @@ int32_t EmoticonCheatTable::Load(std::u16string_view loginId) {
   ClearAll();
   size_t at = kHeaderBytes;
   for (auto& list : lists) {
-    if (b.size() - at < 4) break;
     const uint32_t count = GetLe32(b.data() + at);
     at += 4;
-    // Never more entries than the bytes that are left can hold.
-    const size_t present = std::min<size_t>(count, (b.size() - at) / kEntryBytes);
-    for (size_t n = 0; n < present; ++n, at += kEntryBytes) {
+    for (uint32_t n = 0; n < count; ++n, at += kEntryBytes) {
       EmoticonCheat e;
       e.id = static_cast<int32_t>(GetLe32(b.data() + at));
       for (size_t i = 0; i < EmoticonCheat::kTextUnits - 1 && 2 * i < kTextFieldBytes; ++i) {
@@ -145,7 +180,6 @@ int32_t EmoticonCheatTable::Load(std::u16string_view loginId) {
       }
       list.push_back(e);
     }
-    if (present < count) break;
   }
   loaded = 1;
   return 1;

@@ -26,6 +26,9 @@ class EmoticonCheat {
   std::array<char16_t, kTextUnits> text{};
 };
 
+// An emoticon file longer than this is damaged (far more shortcuts than anyone keeps).
+inline constexpr uintmax_t kEmoticonFileMaxBytes = 1u << 20;
+
 // The emoticon shortcuts of one login: the seven hot-key emoticons and four lists of shortcut
 // texts (tabs 0-3), stored in "./UserData/key_<login id>.emo". Main thread.
 class EmoticonCheatTable {
@@ -49,8 +52,10 @@ class EmoticonCheatTable {
   int32_t Lookup(std::u16string_view text) const;
   // 1 written, 0 not.
   int32_t Save(std::u16string_view loginId) const;
-  // 1 read, 0 not. The lists are replaced by the file's; a count beyond what the file holds
-  // reads only the entries that are there, and a text of 12 or more characters is cut to 11.
+  // 1 read, 0 not. The lists are replaced by the file's, and a text of 12 or more characters is
+  // cut to 11. A damaged file (cut short, a count beyond what it holds, bytes after the last
+  // tab, longer than kEmoticonFileMaxBytes) is refused with a logged reason and the table
+  // emptied, hot keys included.
   int32_t Load(std::u16string_view loginId);
 
   const std::vector<EmoticonCheat>& List(int32_t tab) const {

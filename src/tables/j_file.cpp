@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/file_io.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -23,23 +26,10 @@ bool IsTextMode(int32_t mode) {
   return mode == jFile::kTextRead || mode == jFile::kTextWrite;
 }
 
-std::FILE* OpenResolved(const std::filesystem::path& path, int32_t mode) {
+std::FILE* OpenResolved(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return nullptr;
-  switch (mode) {
-    case jFile::kBinaryRead:
-    case jFile::kTextRead:
-      return std::fopen(path.c_str(), "rb");
-    case jFile::kBinaryWrite: {
-      // Write from the start without truncating; create only when missing.
-      std::FILE* f = std::fopen(path.c_str(), "r+b");
-      return f != nullptr ? f : std::fopen(path.c_str(), "w+b");
-    }
-    case jFile::kTextWrite:
-      return std::fopen(path.c_str(), "r+b");
-    default:
-      return nullptr;
-  }
+  return std::fopen(path.c_str(), "rb");
 }
 
 size_t CappedLength(const char16_t* text) {
@@ -55,7 +45,7 @@ jFile::jFile(const char16_t* path, int32_t mode) {
 }
 
 jFile::~jFile() {
-  if (file_ != nullptr) std::fclose(file_);
+  Close();
 }
 
 int32_t jFile::Open(const char16_t* path, int32_t mode) {
@@ -63,7 +53,7 @@ int32_t jFile::Open(const char16_t* path, int32_t mode) {
     ShowMessageBox(u"OpenFail[fileName == NULL]", u"ERROR", MB_OK);
     return 0;
   }
-  if (file_ != nullptr) Close();
+  if (IsOpen()) Close();
   const size_t length = std::min<size_t>(WcsLen(path), kPathUnits - 1);
   std::copy_n(path, length, path_);
   path_[length] = 0;
@@ -73,8 +63,12 @@ int32_t jFile::Open(const char16_t* path, int32_t mode) {
   std::optional<std::filesystem::path> resolved =
       ResolveDataPath(std::u16string_view(path_, length));
   if (!resolved) return 0;
-  file_ = OpenResolved(*resolved, mode);
-  if (file_ == nullptr) return 0;
+  if (IsReadMode(mode)) {
+    file_ = OpenResolved(*resolved);
+    if (file_ == nullptr) return 0;
+  } else if (!OpenForWriting(*resolved, mode)) {
+    return 0;
+  }
   mode_ = mode;
   ++open_count_;
   return 1;
@@ -95,13 +89,44 @@ int32_t jFile::OpenInGuiDir(const char16_t* name, int32_t mode, bool alternate, 
   return OpenChecked(path.c_str(), mode, show_error);
 }
 
+// A write mode works on the file's bytes in memory (from the start, never truncated) and puts
+// them in place whole at the close, so a crash or a full disk never leaves half a file.
+bool jFile::OpenForWriting(const std::filesystem::path& path, int32_t mode) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  const bool exists = std::filesystem::exists(path, ec);
+  // The text mode never creates a file; the binary mode creates a missing one.
+  if (!exists && mode == kTextWrite) return false;
+  std::optional<std::vector<uint8_t>> bytes =
+      exists ? ReadFileBytes(path) : std::optional<std::vector<uint8_t>>(std::in_place);
+  if (!bytes) return false;
+  written_ = std::move(*bytes);
+  write_at_ = 0;
+  write_path_ = path;
+  writing_ = true;
+  return true;
+}
+
 int32_t jFile::Close() {
-  if (mode_ == kClosed || file_ == nullptr) return 0;
-  std::fclose(file_);
+  if (mode_ == kClosed || !IsOpen()) return 0;
+  if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  if (writing_) {
+    if (!WriteFileAtomic(write_path_, written_))
+      ShowMessageBox(FormatW(u"Write Fail [%s]", static_cast<const char16_t*>(path_)), u"Error",
+                     MB_OK);
+    written_.clear();
+    writing_ = false;
+  }
   mode_ = kClosed;
   --open_count_;
   return 1;
+}
+
+void jFile::Put(const uint8_t* bytes, size_t count) {
+  if (write_at_ + count > written_.size()) written_.resize(write_at_ + count);
+  std::copy_n(bytes, count, written_.begin() + static_cast<std::ptrdiff_t>(write_at_));
+  write_at_ += count;
 }
 
 int jFile::ReadByte() {
@@ -133,12 +158,16 @@ bool jFile::Read(void* buffer, uint32_t count, uint32_t* transferred) {
 }
 
 bool jFile::Write(const void* buffer, uint32_t count) {
-  if (file_ == nullptr || IsReadMode(mode_) || (buffer == nullptr && count > 0)) return false;
+  if (!writing_ || (buffer == nullptr && count > 0)) return false;
   const auto* in = static_cast<const uint8_t*>(buffer);
-  if (!IsTextMode(mode_)) return std::fwrite(in, 1, count, file_) == count;
+  if (!IsTextMode(mode_)) {
+    Put(in, count);
+    return true;
+  }
+  static constexpr uint8_t kCr = '\r';
   for (uint32_t i = 0; i < count; ++i) {
-    if (in[i] == '\n' && std::fputc('\r', file_) == EOF) return false;
-    if (std::fputc(in[i], file_) == EOF) return false;
+    if (in[i] == '\n') Put(&kCr, 1);
+    Put(in + i, 1);
   }
   return true;
 }
@@ -222,6 +251,7 @@ bool jFile::WriteWordW(const char16_t* text) {
 }
 
 int64_t jFile::Length() const {
+  if (writing_) return static_cast<int64_t>(written_.size());
   if (file_ == nullptr) return -1;
   const long here = std::ftell(file_);
   if (std::fseek(file_, 0, SEEK_END) != 0) return -1;
@@ -231,11 +261,16 @@ int64_t jFile::Length() const {
 }
 
 bool jFile::Seek(int64_t offset) {
+  if (writing_ && offset >= 0) {
+    write_at_ = static_cast<size_t>(offset);
+    return true;
+  }
   if (file_ == nullptr || offset < 0) return false;
   return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
 int64_t jFile::Tell() const {
+  if (writing_) return static_cast<int64_t>(write_at_);
   if (file_ == nullptr) return -1;
   return std::ftell(file_);
 }
@@ -244,7 +279,7 @@ bool FileExists(const char16_t* path) {
   if (path == nullptr) return false;
   std::optional<std::filesystem::path> resolved = ResolveDataPath(std::u16string_view(path));
   if (!resolved) return false;
-  std::FILE* f = OpenResolved(*resolved, jFile::kBinaryRead);
+  std::FILE* f = OpenResolved(*resolved);
   if (f == nullptr) return false;
   std::fclose(f);
   return true;

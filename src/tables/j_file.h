@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -13,7 +16,7 @@ class jFile {
  public:
   enum : int32_t {
     kBinaryRead = 0,
-    kBinaryWrite = 1,  // created when missing, never truncated
+    kBinaryWrite = 1,  // created when missing, never truncated; in place whole at the close
     kTextRead = 2,
     kTextWrite = 3,  // not created
     kClosed = 5,
@@ -69,7 +72,7 @@ class jFile {
   bool Seek(int64_t offset);
   int64_t Tell() const;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_ != nullptr || writing_; }
   int32_t GetMode() const { return mode_; }
   const char16_t* GetPath() const { return path_; }
   int32_t OpenCount() const { return open_count_; }
@@ -78,7 +81,15 @@ class jFile {
   int ReadByte();  // -1 when nothing came; applies the text-mode rule
   bool ReadUnit(char16_t& unit);
 
+  bool OpenForWriting(const std::filesystem::path& path, int32_t mode);
+  void Put(const uint8_t* bytes, size_t count);
+
   std::FILE* file_ = nullptr;
+  // A write mode's bytes, put in place whole by Close (WriteFileAtomic).
+  bool writing_ = false;
+  std::vector<uint8_t> written_;
+  size_t write_at_ = 0;
+  std::filesystem::path write_path_;
   int32_t mode_ = kClosed;
   char16_t path_[kPathUnits] = {};
   int32_t open_count_ = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tables/table_services.h"
 
@@ -72,10 +73,7 @@ class TblFileWriter {
 
   static std::filesystem::path WriteTo(const std::filesystem::path& path,
                                        const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteFileAtomic(path, bytes);
     ClearPathCache();
     return path;
   }

@@ -1,5 +1,6 @@
 #include "ui/chat_dialogs.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -85,8 +86,7 @@ CGUIListBox* ChatList(CGUIDialog& window) {
 }  // namespace
 
 ChatDialogs& GetChatDialogs() {
-  static ChatDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ChatDialogs>();
 }
 
 CGUIDialog& ChatDialogs::Window() {

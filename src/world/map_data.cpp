@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/file_io.h"
 #include "platform/log_sink.h"
+#include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "tables/j_file.h"
 
@@ -96,15 +101,19 @@ bool jMapData::Load(const char16_t* path) {
 
 bool jMapData::Save(const char16_t* path) const {
   if (layer1_.empty() || path == nullptr) return false;
-  jFile file;
-  if (file.OpenChecked(path, jFile::kBinaryWrite, false) == 0) return false;
+  const std::optional<std::filesystem::path> resolved = ResolveDataPath(std::u16string_view(path));
+  if (!resolved) return false;
   const int32_t size[2] = {columns_, rows_};
-  bool ok = file.Write(size, sizeof size);
-  for (const Layer* layer : {&layer1_, &layer2_})
-    for (const auto& column : *layer)
-      ok = ok && file.Write(column.get(), static_cast<uint32_t>(sizeof(MapCell) * rows_));
-  file.Close();
-  return ok;
+  const size_t column_bytes = sizeof(MapCell) * static_cast<size_t>(rows_);
+  std::vector<uint8_t> bytes(sizeof size);
+  std::memcpy(bytes.data(), size, sizeof size);
+  for (const Layer* layer : {&layer1_, &layer2_}) {
+    for (const auto& column : *layer) {
+      const auto* cells = reinterpret_cast<const uint8_t*>(column.get());
+      bytes.insert(bytes.end(), cells, cells + column_bytes);
+    }
+  }
+  return WriteFileAtomic(*resolved, bytes);
 }
 
 void jMapData::CopyFrom(const jMapData& other) {

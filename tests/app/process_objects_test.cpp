@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,14 +15,25 @@
 #include "core/client_log.h"
 #include "core/core_state.h"
 #include "core/launch_forms.h"
+#include "core/process_owned.h"
 #include "device/render_device.h"
 #include "device/sound_player.h"
+#include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/cw_att/cw_att_ranking.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/system_message.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/window_system.h"
+#include "stage/chat_history.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "support/scratch_dir.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/ui_wiring.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -41,6 +53,7 @@ const std::vector<std::string> kCreationOrder = {
     "cursor set",
     "effect resources",
     "preloaded resources",
+    "game windows",
     "world scene",
     "own character state",
     "stage",
@@ -141,6 +154,57 @@ TEST_F(ProcessObjectsTest, SceneStepCreatesSceneThenTextRendererThenOverlay) {
   ReleaseProcessObjects();
   EXPECT_EQ(log_, Prefixed("release", Reversed(kCreationOrder)));
   EXPECT_EQ(g_pProject, nullptr);
+}
+
+// The windows the installers make (the AD raid ranking, the CW_ATT ranking) and the dialog
+// blocks the dialog passes build are owned through the table: its game-window step leaves
+// none of them and takes every dialog out of the GUI manager.
+TEST_F(ProcessObjectsTest, TheInstallersWindowsAndTheDialogsGoWithTheGameWindowStep) {
+  InstallSubsystems();
+  ASSERT_NE(AdRaidRankWindow(), nullptr);
+  ASSERT_NE(TheCwAttRanking(), nullptr);
+  RecordedMessageBoxes boxes;
+  BuildDialogPass(DialogPass::kSystem);
+  BuildDialogPass(DialogPass::kGame);
+  GUIManager.dialogList.Add(&AdRaidRankWindow()->dialog);
+  EXPECT_GT(GetProcessOwnedObjects().Names().size(), 30u);
+  EXPECT_NE(FindDialog(20000), nullptr);
+  ReleaseProcessObject(ProcessObject::kGameWindows);
+  EXPECT_TRUE(GetProcessOwnedObjects().Names().empty());
+  EXPECT_EQ(AdRaidRankWindow(), nullptr);
+  EXPECT_EQ(TheCwAttRanking(), nullptr);
+  EXPECT_EQ(GUIManager.dialogList.GetSize(), 0);
+  EXPECT_EQ(GUIManager.hudList.GetSize(), 0);
+  EXPECT_EQ(FindDialog(20000), nullptr);
+  ResetUiState();
+  SystemMessageDialog.RemoveAllControls();
+  ResetGuiState();
+}
+
+// A client on the stage (its chat history asks the GUI manager for the chat list when it goes)
+// with the dialogs built and the AD raid window shown, ended through exit(): after the table's
+// release, or without it. Neither touches a freed object (the sanitizer run fails on one).
+TEST_F(ProcessObjectsTest, AnExitFromTheStageFreesNothingTwice) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const bool released : {true, false}) {
+    SCOPED_TRACE(released ? "released first" : "exit() alone");
+    EXPECT_EXIT(
+        {
+          SetProcessObjectLog(nullptr);
+          InstallSubsystems();
+          RecordedMessageBoxes boxes;
+          BuildDialogPass(DialogPass::kSystem);
+          BuildDialogPass(DialogPass::kGame);
+          GUIManager.dialogList.Add(&CreateAdRaidRankWindow().dialog);
+          CreateSceneObjects();
+          CreateProcessObject(ProcessObject::kMyInfoState);
+          CreateProcessObject(ProcessObject::kStage);
+          g_pMyStage->Chat().ChatHistoryPtr = std::make_unique<ChatHistory>();
+          if (released) ReleaseProcessObjects();
+          std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace

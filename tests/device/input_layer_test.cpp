@@ -10,6 +10,7 @@
 
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
+#include "platform/log_sink.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "support/auto_hunt_port_fake.h"
@@ -423,6 +424,34 @@ TEST_F(InputLayerTest, StandAloneKeyboardReportsToItsListener) {
   const auto shown = boxes_.boxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"Keyboard could not be created");
+}
+
+// A damaged key file (binary, or longer than any key map) is refused with its reason: the
+// default keys are taken and the file is left as it was.
+TEST_F(InputLayerTest, ADamagedKeyFileIsRefusedAndTheDefaultKeysTaken) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"NUL bytes", std::string("ActionMapped_ID57 = 20\r\n\0\0", 26), "NUL"},
+      {"oversized", std::string(64 * 1024 + 1, ' ') + "ActionMapped_ID57 = 20\r\n", "bytes"},
+  };
+  std::vector<std::string> logged;
+  SetPlatformLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("Data/key.cfg", c.bytes);
+    logged.clear();
+    auto layer = Make();
+    for (int i = 0; i < cInputLayer::kInputCount; ++i)
+      EXPECT_EQ(layer->GetMapping(i), layer->GetDefaultMapping(i)) << i;
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(c.reason), std::string::npos) << logged[0];
+    EXPECT_EQ(ReadBytes("Data/key.cfg"), c.bytes);
+  }
+  SetPlatformLogSink(nullptr);
 }
 
 }  // namespace

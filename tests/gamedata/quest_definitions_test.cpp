@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "core/client_log.h"
 #include "gamedata_test_files.h"
+#include "support/client_log_lines.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -106,36 +110,53 @@ TEST_F(QtTabTest, RepeatedKeyKeepsTheLastValues) {
   ExpectSame(loaded[5], other);
 }
 
-TEST_F(QtTabTest, CutOrInconsistentFilesKeepTheEntriesBeforeTheFault) {
+// A damaged cache is refused whole with its reason: the map stays empty, as without the file.
+TEST_F(QtTabTest, ADamagedFileIsRefusedWholeWithItsReason) {
   QuestDefinitionMap map{{1, FullQuest()}, {2, FullQuest()}};
   SaveQtTab(map);
   const auto whole = test::ReadBytes("qt.tab");
   const size_t entryBytes = (whole.size() - 2) / 2;
-
-  // Every cut inside the second entry keeps the first one whole.
-  for (size_t cut = 2 + entryBytes; cut < whole.size(); ++cut) {
-    test::WriteBytes("qt.tab", std::vector<uint8_t>(whole.begin(), whole.begin() + cut));
-    QuestDefinitionMap loaded;
-    LoadQtTab(loaded);
-    ASSERT_EQ(loaded.size(), 1u) << cut;
-    ExpectSame(loaded[1], FullQuest());
-  }
-
+  struct Case {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    std::u16string reason;
+  };
+  std::vector<Case> cases;
+  // Every cut inside the second entry.
+  for (size_t cut = 2 + entryBytes; cut < whole.size(); ++cut)
+    cases.push_back({"cut at " + std::to_string(cut),
+                     std::vector<uint8_t>(whole.begin(), whole.begin() + cut), u"entry 1 of 2"});
+  cases.push_back({"cut inside the count", {7}, u"cut inside its count"});
   // A list count far larger than the file holds is refused, not allocated.
   auto huge = whole;
   const size_t firstCount = 2 + entryBytes + 2 + 2 + 2 + 4 + 5;
   for (int i = 0; i < 4; ++i) huge[firstCount + static_cast<size_t>(i)] = i == 3 ? 0x7F : 0xFF;
-  test::WriteBytes("qt.tab", huge);
-  QuestDefinitionMap loaded;
-  LoadQtTab(loaded);
-  EXPECT_EQ(loaded.size(), 1u);
-
-  // An entry count beyond the entries in the file stops at the end.
+  cases.push_back({"a list count beyond the file", huge, u"entry 1 of 2"});
   auto more = whole;
   more[0] = 9;
-  test::WriteBytes("qt.tab", more);
+  cases.push_back({"an entry count beyond the file", more, u"entry 2 of 9"});
+  auto trailing = whole;
+  trailing.push_back(0);
+  cases.push_back({"bytes after the last entry", trailing, u"bytes after its 2 entries"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteBytes("qt.tab", c.bytes);
+    QuestDefinitionMap loaded{{3, FullQuest()}};
+    g_ClientLog.Reset();
+    LoadQtTab(loaded);
+    const auto log = test::ClientLogMessages();
+    g_ClientLog.Disable();
+    EXPECT_TRUE(loaded.empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.reason), std::u16string::npos);
+    EXPECT_NE(log[0].find(u"refused"), std::u16string::npos);
+  }
+  // The whole file still reads.
+  test::WriteBytes("qt.tab", whole);
+  QuestDefinitionMap loaded;
   LoadQtTab(loaded);
-  EXPECT_EQ(loaded.size(), 2u);
+  ASSERT_EQ(loaded.size(), 2u);
+  ExpectSame(loaded[2], FullQuest());
 }
 
 TEST_F(QtTabTest, OnlyTheEntriesItsReaderCanCountAreWritten) {

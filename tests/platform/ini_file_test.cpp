@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/file_io.h"
+#include "platform/log_sink.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -140,6 +144,35 @@ TEST_F(ProfileTest, Utf16FileIsReadAndWrittenBackAsUtf16) {
 TEST_F(ProfileTest, Utf8ByteOrderMarkIsSkipped) {
   WriteRaw("b.ini", "\xEF\xBB\xBF[S]\r\nk=v\r\n");
   EXPECT_EQ(GetProfileString("S", "k", "", "b.ini"), "v");
+}
+
+// A damaged settings file is refused with its reason: every key reads its default, and the next
+// write replaces the file with one that reads back.
+TEST_F(ProfileTest, ADamagedFileIsRefusedWithItsReasonAndItsDefaultsTaken) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"oversized", "[S]\r\nk=v\r\n" + std::string(kIniFileMaxBytes, ';'), "bytes"},
+      {"NUL bytes", std::string("[S]\r\nk=v\0\0\0\r\n", 13), "NUL"},
+      {"UTF-16 cut inside a character", std::string("\xFF\xFE[\0S\0]\0\r", 9), "UTF-16"},
+  };
+  std::vector<std::string> logged;
+  SetPlatformLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteRaw("d.ini", c.bytes);
+    logged.clear();
+    EXPECT_EQ(GetProfileString("S", "k", "default", "d.ini"), "default");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(c.reason), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("refused"), std::string::npos) << logged[0];
+    ASSERT_TRUE(WriteProfileString("S", "k", "new", "d.ini"));
+    EXPECT_EQ(GetProfileString("S", "k", "", "d.ini"), "new");
+  }
+  SetPlatformLogSink(nullptr);
 }
 
 }  // namespace

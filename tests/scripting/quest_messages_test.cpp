@@ -5,9 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/wire_bytes.h"
+#include "platform/log_sink.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
 #include "state/own_character.h"
@@ -110,8 +113,8 @@ TEST_F(QuestMessagesTest, TheViewedQuestFileReadsWholeNumbersAndWritesOnlyViewed
   const std::string file = ViewedQuestFileName(0, state_->Character().characterName);
   {
     std::ofstream out(file, std::ios::binary);
-    const uint8_t bytes[9] = {7, 0, 0, 0, 0x2C, 0x01, 0, 0, 0xFF};
-    out.write(reinterpret_cast<const char*>(bytes), 9);
+    const uint8_t bytes[8] = {7, 0, 0, 0, 0x2C, 0x01, 0, 0};
+    out.write(reinterpret_cast<const char*>(bytes), 8);
   }
   LoadViewedQuests(*state_);
   EXPECT_EQ(state_->Quests().viewedQuests, (std::map<int32_t, uint8_t>{{7, 1}, {300, 1}}));
@@ -119,6 +122,50 @@ TEST_F(QuestMessagesTest, TheViewedQuestFileReadsWholeNumbersAndWritesOnlyViewed
   state_->Quests().viewedQuests[9] = 0;  // made by a count's lookup
   ASSERT_TRUE(SaveViewedQuests(*state_));
   EXPECT_EQ(std::filesystem::file_size(file), 8u);
+  // Written whole through a temporary file: nothing is left beside it.
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("Data")) ++files;
+  EXPECT_EQ(files, 1u);
+}
+
+// A damaged file (cut inside a record, longer than any quest list, not a file) is refused with
+// a logged reason: no quest counts as viewed, as on a first start, and the next save mends it.
+TEST_F(QuestMessagesTest, ADamagedViewedQuestFileIsRefusedWithItsReason) {
+  struct Case {
+    const char* name;
+    size_t bytes;  // 0: a folder in the file's place
+  };
+  const Case cases[] = {{"cut inside a record", 9},
+                        {"one record short of its bytes", 3},
+                        {"oversized", static_cast<size_t>(kViewedQuestFileMaxBytes) + 4},
+                        {"a folder", 0}};
+  std::vector<std::string> logged;
+  SetPlatformLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+  std::filesystem::create_directories("Data");
+  const std::string file = ViewedQuestFileName(0, state_->Character().characterName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file);
+    if (c.bytes == 0) {
+      std::filesystem::create_directories(file);
+    } else {
+      std::ofstream(file, std::ios::binary) << std::string(c.bytes, '\x07');
+    }
+    logged.clear();
+    state_->Quests().viewedQuests[5] = 1;
+    LoadViewedQuests(*state_);
+    EXPECT_TRUE(state_->Quests().viewedQuests.empty());
+    EXPECT_EQ(state_->Quests().viewedQuestsLoaded, 1);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("refused"), std::string::npos) << logged[0];
+  }
+  SetPlatformLogSink(nullptr);
+  std::filesystem::remove_all(file);
+  // A missing file is a first start: nothing viewed, nothing logged.
+  logged.clear();
+  LoadViewedQuests(*state_);
+  EXPECT_TRUE(state_->Quests().viewedQuests.empty());
+  EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(QuestMessagesTest, TheFileNameKeepsSafeCharactersInsideData) {

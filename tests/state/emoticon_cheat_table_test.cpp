@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/wire_bytes.h"
 #include "platform/file_io.h"
+#include "platform/log_sink.h"
 #include "state/state_state.h"
 #include "support/scratch_dir.h"
 
@@ -74,10 +77,21 @@ TEST_F(EmoticonCheatTableTest, AnEmptyTableSavesFortyFourBytesAndATableComesBack
 }
 
 // A damaged file: counts are capped by the bytes that are there and long texts are cut.
-TEST_F(EmoticonCheatTableTest, ACountBeyondTheFileAndALongTextAreBounded) {
-  std::vector<uint8_t> b(28 + 4 + 66, 0);
-  PutLe32(b.data() + 28, 1000000);  // tab 0 promises far more than one entry
-  PutLe32(b.data() + 32, 6110001);
+// The header (seven hot keys), then per tab a count and that many 66-byte entries.
+std::vector<uint8_t> EmoticonFile(std::vector<uint32_t> counts) {
+  std::vector<uint8_t> b(28, 0);
+  PutLe32(b.data(), 6110009);  // hot key 0
+  for (const uint32_t count : counts) {
+    const size_t at = b.size();
+    b.resize(at + 4 + 66 * static_cast<size_t>(count), 0);
+    PutLe32(b.data() + at, count);
+    for (uint32_t n = 0; n < count; ++n) PutLe32(b.data() + at + 4 + 66 * n, 6110001 + n);
+  }
+  return b;
+}
+
+TEST_F(EmoticonCheatTableTest, ALongTextIsCutToElevenCharacters) {
+  std::vector<uint8_t> b = EmoticonFile({1, 0, 0, 0});
   const std::u16string long_text = u"AbcdefghijklmnopqrstuvwxyzABCD";  // 30 characters
   for (size_t i = 0; i < long_text.size(); ++i) PutLe16(b.data() + 36 + 2 * i, long_text[i]);
   ASSERT_TRUE(WriteFileAtomic("UserData/key_heath.emo", b));
@@ -86,11 +100,47 @@ TEST_F(EmoticonCheatTableTest, ACountBeyondTheFileAndALongTextAreBounded) {
   EXPECT_EQ(table_.List(0)[0].Text(), u"Abcdefghijk");
   for (int32_t tab = 1; tab < EmoticonCheatTable::kTabs; ++tab)
     EXPECT_TRUE(table_.List(tab).empty());
-  // Shorter than the seven hot keys: nothing is read.
-  ASSERT_TRUE(WriteFileAtomic("UserData/key_short.emo", std::vector<uint8_t>(10, 1)));
-  EmoticonCheatTable other;
-  EXPECT_EQ(other.Load(u"short"), 0);
-  EXPECT_EQ(other.loaded, 0);
+}
+
+// A damaged file is refused whole with its reason; what the table held goes and the hot keys
+// are back to none, as for a new login.
+TEST_F(EmoticonCheatTableTest, ADamagedFileIsRefusedWithItsReasonAndTheTableEmptied) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  };
+  std::vector<uint8_t> promising = EmoticonFile({1, 0, 0, 0});
+  PutLe32(promising.data() + 28, 1000000);
+  std::vector<uint8_t> trailing = EmoticonFile({1, 2, 0, 0});
+  trailing.push_back(0);
+  std::vector<uint8_t> cut = EmoticonFile({1, 2, 0, 0});
+  cut.resize(cut.size() - 30);
+  const Case cases[] = {
+      {"shorter than the hot keys", std::vector<uint8_t>(10, 1), "hot keys"},
+      {"no count for the last tab", EmoticonFile({1, 0, 0}), "count of tab 3"},
+      {"a count beyond the file", promising, "promises 1000000"},
+      {"cut inside an entry", cut, "promises 2"},
+      {"bytes after the last tab", trailing, "after the last tab"},
+      {"longer than any table", std::vector<uint8_t>(kEmoticonFileMaxBytes + 1, 0), "too long"},
+  };
+  std::vector<std::string> logged;
+  SetPlatformLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteFileAtomic("UserData/key_heath.emo", EmoticonFile({2, 1, 0, 0})));
+    ASSERT_EQ(table_.Load(u"heath"), 1);
+    ASSERT_EQ(table_.List(0).size(), 2u);
+    ASSERT_TRUE(WriteFileAtomic("UserData/key_heath.emo", c.bytes));
+    logged.clear();
+    EXPECT_EQ(table_.Load(u"heath"), 0);
+    for (int32_t tab = 0; tab < EmoticonCheatTable::kTabs; ++tab)
+      EXPECT_TRUE(table_.List(tab).empty());
+    EXPECT_EQ(table_.hotKeyEmoticon[0], 0);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(c.reason), std::string::npos) << logged[0];
+  }
+  SetPlatformLogSink(nullptr);
 }
 
 TEST_F(EmoticonCheatTableTest, TheFileNameKeepsOnlySafeCharactersOfTheLoginId) {

@@ -13,6 +13,7 @@
 #include "core/launch_forms.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_slider.h"
+#include "platform/log_sink.h"
 #include "platform/paths.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/dialogs/game_dialog_table.h"
@@ -210,6 +211,37 @@ TEST_F(OptionDataTest, ALongLineKeepsItsFirstSevenCharacters) {
   WriteLines(lines);
   LoadOptionData();
   EXPECT_EQ(GetOptionValues().OptionText[5], u"1234567");
+}
+
+// A damaged option file (binary, or longer than its lines) is refused with its reason: the
+// defaults of a missing file are taken, and the next save writes the file whole.
+TEST_F(OptionDataTest, ADamagedFileIsRefusedWithItsReasonAndTheDefaultsTaken) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"NUL bytes", std::string("1\r\n5\r\n\0\0\r\n", 10), "NUL"},
+      {"oversized", "1\r\n5\r\n" + std::string(64 * 1024, '9'), "bytes"},
+  };
+  std::vector<std::string> logged;
+  SetPlatformLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories("data");
+    std::ofstream(kFile, std::ios::binary) << c.bytes;
+    ClearPathCache();
+    GetOptionValues().OptionText[OptionsPort::kResolutionLine] = u"5";
+    logged.clear();
+    LoadOptionData();
+    EXPECT_EQ(GetOptionValues().OptionText[OptionsPort::kResolutionLine], u"0");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(c.reason), std::string::npos) << logged[0];
+    SaveOptionData();
+    EXPECT_EQ(ReadLines().size(), 29u);
+  }
+  SetPlatformLogSink(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "core/process_owned.h"
 #include "core/text_helpers.h"
 #include "field/field_server.h"
 #include "gui/gui_list_box_mcol.h"
@@ -26,8 +27,7 @@ namespace vaelmoor {
 namespace {
 
 std::unique_ptr<AdRaidRankDialog>& AdRaidWindowSlot() {
-  static std::unique_ptr<AdRaidRankDialog> window;
-  return window;
+  return ProcessOwned<std::unique_ptr<AdRaidRankDialog>, struct AdRaidWindowSlot>();
 }
 
 constexpr int32_t kAdRaidBackgroundSlot = 1036;

@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -41,8 +42,7 @@ CGUIComboBox* PackageBox() {
 }  // namespace
 
 CLimitedEdition& GetLimitedEdition() {
-  static CLimitedEdition window;
-  return window;
+  return ProcessOwned<CLimitedEdition>();
 }
 
 void CLimitedEdition::Build() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "core/process_owned.h"
 #include "core/text_helpers.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
@@ -25,8 +26,7 @@ namespace vaelmoor {
 namespace {
 
 std::unique_ptr<CwAttRanking>& CwAttSlot() {
-  static std::unique_ptr<CwAttRanking> window;
-  return window;
+  return ProcessOwned<std::unique_ptr<CwAttRanking>, struct CwAttWindowSlot>();
 }
 
 constexpr uint32_t kCwAttList = 71991;

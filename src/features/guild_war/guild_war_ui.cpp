@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "features/features_state.h"
@@ -75,8 +76,7 @@ GuildWarUI::GuildWarUI() {
 GuildWarUI::~GuildWarUI() = default;
 
 GuildWarUI& GetGuildWarUI() {
-  static GuildWarUI board;
-  return board;
+  return ProcessOwned<GuildWarUI>();
 }
 
 void GuildWarUI::Reset() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "core/process_owned.h"
 #include "core/text_helpers.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
@@ -274,8 +275,7 @@ void InfinityDungeon1PUI::ConfirmUseCash() {
 }
 
 InfinityDungeon1PUI& InfDunDisplay() {
-  static InfinityDungeon1PUI display;
-  return display;
+  return ProcessOwned<InfinityDungeon1PUI>();
 }
 
 void ResetInfDunDisplay() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_globals.h"
+#include "field/death_report.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
@@ -106,9 +107,7 @@ void SendDrainAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
   SendOwnDamageReport(report, Sink());
   SendDamageToServer(Sink(), amount, 0, 0xFFFF, victim.body->serverId, skill);
   if (LocalHitPoints() < amount) {
-    std::array<uint8_t, kFieldMsgHeaderSize> told{};
-    WriteFieldMsgHeader(told.data(), 71, kFieldMsgHeaderSize, SendSerial.load());
-    GetFieldServer().SendMsg71(told.data());
+    GetFieldServer().SendMsg71(BuildDeathReport().data());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "field/death_report.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -61,9 +62,7 @@ void DrainCost(const CombatTarget& victim, int32_t damage) {
   ReportAmount(amount);
   const int32_t hp = g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().hp : 0;
   if (hp < amount) {
-    std::array<uint8_t, kFieldMsgHeaderSize> told{};
-    WriteFieldMsgHeader(told.data(), 71, kFieldMsgHeaderSize, SendSerial.load());
-    GetFieldServer().SendMsg71(told.data());
+    GetFieldServer().SendMsg71(BuildDeathReport().data());
   }
 }
 

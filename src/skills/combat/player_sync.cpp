@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "device/sound_front_ends.h"
+#include "field/death_report.h"
 #include "field/field_state.h"
 #include "field/own_state_stage_port.h"
 #include "net/wire_bytes.h"
@@ -164,9 +165,8 @@ void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
       g_pMyInfoState->Stats().mp = 1;
     }
     if (!GetEventMapPort().IsGtEventMap()) {
-      uint8_t header[kFieldMsgHeaderSize] = {};
-      WriteFieldMsgHeader(header, 71, kFieldMsgHeaderSize, 0);
-      t.own->GetReportSink().SendToField(header, kFieldMsgHeaderSize);
+      const auto report = BuildDeathReport();
+      t.own->GetReportSink().SendToField(report.data(), kFieldMsgHeaderSize);
     }
     KnockDown(t);
     ClearOwnCondition();

@@ -1,6 +1,7 @@
 #include "ui/dialogs/alliance_battle_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_control.h"
@@ -62,8 +63,7 @@ void BuildBattleRequest(CGUIDialog& d, uint32_t id, const char16_t* background, 
 }  // namespace
 
 AllianceBattleDialogs& GetAllianceBattleDialogs() {
-  static AllianceBattleDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<AllianceBattleDialogs>();
 }
 
 void BuildAllianceCreateDialog() {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
@@ -71,8 +72,7 @@ void AddTabs(CGUIDialog& d) {
 }  // namespace
 
 AuctionDialogs& GetAuctionDialogs() {
-  static AuctionDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<AuctionDialogs>();
 }
 
 void BuildAuctionBuyDialog() {

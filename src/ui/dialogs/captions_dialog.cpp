@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_static.h"
@@ -145,8 +146,7 @@ CaptionsMode* FindCaptionsMode(uint32_t modeId) {
 }
 
 CGUIDialog& CaptionsDialog() {
-  static CGUIDialog dialog;
-  return dialog;
+  return ProcessOwned<CGUIDialog, struct CaptionsDialogSlot>();
 }
 
 void InitCaptionsMode(uint32_t modeId, int32_t kind) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_scol.h"
@@ -56,8 +57,7 @@ void BuildPurchaseLayout(CGUIDialog& d, const char16_t* background) {
 }  // namespace
 
 CashBuyDialogs& GetCashBuyDialogs() {
-  static CashBuyDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<CashBuyDialogs>();
 }
 
 void BuildAuctionChargeBuyDialog() {

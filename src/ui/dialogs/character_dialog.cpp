@@ -1,5 +1,6 @@
 #include "ui/dialogs/character_dialog.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_radio_button.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -34,8 +35,7 @@ constexpr Place kFirstTexts[] = {{10005, 74, 43},   {10006, 74, 63},   {10007, 7
 }  // namespace
 
 CGUIDialog& CharacterDialog() {
-  static CGUIDialog dialog;
-  return dialog;
+  return ProcessOwned<CGUIDialog, struct CharacterDialogSlot>();
 }
 
 void BuildCharacterDialog() {

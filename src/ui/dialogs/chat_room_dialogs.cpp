@@ -1,6 +1,7 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_list_box.h"
@@ -20,8 +21,7 @@ void SetText(CGUIDialog& d, uint32_t id, const char16_t* text) {
 }  // namespace
 
 ChatRoomDialogs& GetChatRoomDialogs() {
-  static ChatRoomDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ChatRoomDialogs>();
 }
 
 void BuildChatRoomDialog() {

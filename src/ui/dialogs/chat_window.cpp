@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/process_owned.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
@@ -47,8 +48,7 @@ int32_t ChatWindow::FadeValue(int32_t boxId) const {
 }
 
 ChatWindow& ActiveChatWindow() {
-  static ChatWindow window;
-  return window;
+  return ProcessOwned<ChatWindow>();
 }
 
 bool IsChatAreaHovered() {

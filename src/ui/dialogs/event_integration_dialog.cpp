@@ -1,5 +1,6 @@
 #include "ui/dialogs/event_integration_dialog.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -59,8 +60,7 @@ void AddBoardButton(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t ta
 }  // namespace
 
 CGUIDialog& EventIntegrationDialog() {
-  static CGUIDialog dialog;
-  return dialog;
+  return ProcessOwned<CGUIDialog, struct EventIntegrationDialogSlot>();
 }
 
 void BuildEventIntegrationDialog() {

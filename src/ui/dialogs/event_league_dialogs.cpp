@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_mcol.h"
@@ -81,8 +82,7 @@ int32_t TextWidth(int32_t textId) {
 }  // namespace
 
 EventLeagueDialogs& GetEventLeagueDialogs() {
-  static EventLeagueDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<EventLeagueDialogs>();
 }
 
 void BuildPvpPointExchangeThirdDialog() {

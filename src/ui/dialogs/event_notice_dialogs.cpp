@@ -1,6 +1,7 @@
 #include "ui/dialogs/event_notice_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/dialog_relayout.h"
 #include "gui/gui_codes.h"
@@ -41,8 +42,7 @@ void BuildEventChoice(CGUIDialog& d, uint32_t list_id, uint32_t ok_id, uint32_t 
 }  // namespace
 
 EventNoticeDialogs& GetEventNoticeDialogs() {
-  static EventNoticeDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<EventNoticeDialogs>();
 }
 
 void BuildEventChoiceDialog() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/event_title_dialogs.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
@@ -19,8 +20,7 @@ void SetText(CGUIDialog& d, uint32_t id, const char16_t* text) {
 }  // namespace
 
 EventTitleDialogs& GetEventTitleDialogs() {
-  static EventTitleDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<EventTitleDialogs>();
 }
 
 void BuildEventDialog() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/exchange_shop_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_mcol.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -53,8 +54,7 @@ ExchangeShopDialogs& D() {
 }  // namespace
 
 ExchangeShopDialogs& GetExchangeShopDialogs() {
-  static ExchangeShopDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ExchangeShopDialogs>();
 }
 
 void BuildBloodSeedExchangeDialog() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/free_warp_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -22,8 +23,7 @@ struct WarpButton {
 }  // namespace
 
 FreeWarpDialogs& GetFreeWarpDialogs() {
-  static FreeWarpDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<FreeWarpDialogs>();
 }
 
 void BuildFreeWarpDialog() {

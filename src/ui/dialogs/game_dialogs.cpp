@@ -1,6 +1,7 @@
 #include "ui/dialogs/game_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gamedata/item_id_rules.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -13,8 +14,7 @@
 namespace vaelmoor {
 
 jSprite& SkillIconSprite() {
-  static jSprite sprite;
-  return sprite;
+  return ProcessOwned<jSprite, struct SkillIconSpriteSlot>();
 }
 
 void InitFeatureWindows() {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -70,8 +71,7 @@ void AddBenefitRows(CGUIDialog& d, uint32_t icon, uint32_t line, int32_t count,
 }  // namespace
 
 GuildDialogs& GetGuildDialogs() {
-  static GuildDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<GuildDialogs>();
 }
 
 void BuildGuildMessengerDialog() {

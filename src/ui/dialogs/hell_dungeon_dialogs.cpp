@@ -1,5 +1,6 @@
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
@@ -27,8 +28,7 @@ int32_t BackgroundHeight(uint32_t id) {
 }  // namespace
 
 HellDungeonDialogs& GetHellDungeonDialogs() {
-  static HellDungeonDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<HellDungeonDialogs>();
 }
 
 void BuildHellDungeonDialog() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/hud_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -47,8 +48,7 @@ void AddSized(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, int32
 }  // namespace
 
 HudDialogs& GetHudDialogs() {
-  static HudDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<HudDialogs>();
 }
 
 void BuildSkillBuffBarDialog() {

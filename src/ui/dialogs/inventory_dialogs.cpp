@@ -1,6 +1,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -30,8 +31,7 @@ void AddSlotStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
 }  // namespace
 
 InventoryDialogs& GetInventoryDialogs() {
-  static InventoryDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<InventoryDialogs>();
 }
 
 void FillConvenientFunctionPage(bool show) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/item_processing_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_minor_controls.h"
@@ -27,8 +28,7 @@ void AddWideStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t wid
 }  // namespace
 
 ItemProcessingDialogs& GetItemProcessingDialogs() {
-  static ItemProcessingDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ItemProcessingDialogs>();
 }
 
 void BuildEnchantRepairDialog() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/item_quest_dialog.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
@@ -20,8 +21,7 @@ void Widen(CGUIDialog& d, uint32_t id, int32_t w) {
 }  // namespace
 
 CGUIDialog& ItemQuestDialog() {
-  static CGUIDialog dialog;
-  return dialog;
+  return ProcessOwned<CGUIDialog, struct ItemQuestDialogSlot>();
 }
 
 void BuildItemQuestDialog() {

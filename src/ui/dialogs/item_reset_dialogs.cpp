@@ -1,5 +1,6 @@
 #include "ui/dialogs/item_reset_dialogs.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_control.h"
@@ -50,8 +51,7 @@ void AddFactionListButtons(CGUIDialog& d, int32_t add_x, int32_t cancel_x, int32
 }  // namespace
 
 ItemResetDialogs& GetItemResetDialogs() {
-  static ItemResetDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ItemResetDialogs>();
 }
 
 void BuildEnchantInitDialog() {

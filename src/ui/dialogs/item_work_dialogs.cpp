@@ -1,5 +1,6 @@
 #include "ui/dialogs/item_work_dialogs.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box.h"
@@ -52,8 +53,7 @@ void WorkButtons(CGUIDialog& d, uint32_t first, int32_t x0, int32_t x1, int32_t 
 }  // namespace
 
 ItemWorkDialogs& GetItemWorkDialogs() {
-  static ItemWorkDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ItemWorkDialogs>();
 }
 
 void BuildSelectBoxDialog() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/key_config_dialog.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_manager.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -55,8 +56,7 @@ void AddRow(CGUIDialog& d, const CellRow& row) {
 }  // namespace
 
 CGUIDialog& KeyConfigDialog() {
-  static CGUIDialog dialog;
-  return dialog;
+  return ProcessOwned<CGUIDialog, struct KeyConfigDialogSlot>();
 }
 
 void BuildKeyConfigDialog() {

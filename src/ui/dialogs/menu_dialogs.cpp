@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -102,8 +103,7 @@ void BuildSubmenu(CGUIDialog& d, uint32_t id, uint32_t menuButton, int32_t heigh
 }  // namespace
 
 MenuDialogs& GetMenuDialogs() {
-  static MenuDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<MenuDialogs>();
 }
 
 void BuildInformationWindowDialog() {

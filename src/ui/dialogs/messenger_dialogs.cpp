@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
@@ -44,8 +45,7 @@ void AddNameBox(CGUIDialog& d, uint32_t prompt, int32_t prompt_text, uint32_t bo
 }  // namespace
 
 MessengerDialogs& GetMessengerDialogs() {
-  static MessengerDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<MessengerDialogs>();
 }
 
 void BuildFriendMenuDialog() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/mini_game_dialogs.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -25,8 +26,7 @@ void BeginMiniDialog(CGUIDialog& d, uint32_t id, const char16_t* background, int
 }  // namespace
 
 MiniGameDialogs& GetMiniGameDialogs() {
-  static MiniGameDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<MiniGameDialogs>();
 }
 
 void BuildPetMiniGameResultDialog() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/minimap_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
@@ -45,8 +46,7 @@ void AddMenuButtons(CGUIDialog& d, uint32_t first, const char16_t* second_sprite
 }  // namespace
 
 MinimapDialogs& GetMinimapDialogs() {
-  static MinimapDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<MinimapDialogs>();
 }
 
 void BuildMinimapDialog() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -75,8 +76,7 @@ void PlaceBelowMinimap(CGUIDialog& d) {
 }  // namespace
 
 NpcQuestDialogs& GetNpcQuestDialogs() {
-  static NpcQuestDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<NpcQuestDialogs>();
 }
 
 void PlaceQuestCallPanel(CGUIDialog& panel) {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/npc_service_dialogs.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_scol.h"
@@ -19,8 +20,7 @@ void SetServiceStaticWidth(CGUIDialog& d, uint32_t id, int32_t w) {
 }  // namespace
 
 NpcServiceDialogs& GetNpcServiceDialogs() {
-  static NpcServiceDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<NpcServiceDialogs>();
 }
 
 void BuildRemoteNpcServiceDialog() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/parcel_search_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -38,8 +39,7 @@ void AddTwoRows(CGUIListControl& list, int32_t first, int32_t second) {
 }  // namespace
 
 ParcelSearchDialogs& GetParcelSearchDialogs() {
-  static ParcelSearchDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ParcelSearchDialogs>();
 }
 
 void BuildParcelServiceDialog() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/party_dialogs.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -22,8 +23,7 @@ void AddHiddenButton(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, const cha
 }  // namespace
 
 PartyDialogs& GetPartyDialogs() {
-  static PartyDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<PartyDialogs>();
 }
 
 void BuildPartyOptionDialog() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/personal_shop_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
@@ -25,8 +26,7 @@ void AddTextStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, 
 }  // namespace
 
 PersonalShopDialogs& GetPersonalShopDialogs() {
-  static PersonalShopDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<PersonalShopDialogs>();
 }
 
 void BuildEmoticonListDialog() {

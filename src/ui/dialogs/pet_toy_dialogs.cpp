@@ -1,5 +1,6 @@
 #include "ui/dialogs/pet_toy_dialogs.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
@@ -51,8 +52,7 @@ void FinishPetDialog(CGUIDialog& d, int32_t y) {
 }  // namespace
 
 PetToyDialogs& GetPetToyDialogs() {
-  static PetToyDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<PetToyDialogs>();
 }
 
 int32_t PetStateBarY() {

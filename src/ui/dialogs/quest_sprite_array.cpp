@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/process_owned.h"
 #include "resources/ui_sprite_loaders.h"
 
 namespace vaelmoor {
@@ -34,8 +35,7 @@ constexpr GuiSpriteFile kQuestFiles[] = {
 }  // namespace
 
 std::array<jSprite, kQuestSpriteCount>& QuestSpriteArray() {
-  static std::array<jSprite, kQuestSpriteCount> sprites;
-  return sprites;
+  return ProcessOwned<std::array<jSprite, kQuestSpriteCount>, struct QuestSpritesSlot>();
 }
 
 std::span<const GuiSpriteFile> QuestSpriteFiles() {

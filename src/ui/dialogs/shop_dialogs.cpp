@@ -1,6 +1,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -67,8 +68,7 @@ void AddTitle(CGUIDialog& d, uint32_t id) {
 }  // namespace
 
 ShopDialogs& GetShopDialogs() {
-  static ShopDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<ShopDialogs>();
 }
 
 void BuildBeautyShopDialog() {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_button.h"
@@ -136,8 +137,7 @@ void BuildOnMainThread() {
 }  // namespace
 
 SystemDialogs& GetSystemDialogs() {
-  static SystemDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<SystemDialogs>();
 }
 
 void BuildSystemDialogs() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/user_info_dialogs.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -62,8 +63,7 @@ void BuildUserInfoWindow(CGUIDialog& d, uint32_t id, const char16_t* background,
 }  // namespace
 
 UserInfoDialogs& GetUserInfoDialogs() {
-  static UserInfoDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<UserInfoDialogs>();
 }
 
 void BuildUserInfoDialog() {

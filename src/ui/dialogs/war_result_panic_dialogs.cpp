@@ -1,6 +1,7 @@
 #include "ui/dialogs/war_result_panic_dialogs.h"
 
 #include "core/message_pump.h"
+#include "core/process_owned.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_static.h"
@@ -60,8 +61,7 @@ void SetWarStaticWidth(CGUIDialog& d, uint32_t id, int32_t width) {
 }  // namespace
 
 WarResultPanicDialogs& GetWarResultPanicDialogs() {
-  static WarResultPanicDialogs dialogs;
-  return dialogs;
+  return ProcessOwned<WarResultPanicDialogs>();
 }
 
 void BuildChaosWarResultDialog() {

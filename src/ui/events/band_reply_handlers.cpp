@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/process_owned.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -95,8 +96,7 @@ void SendWarEntryRequest(uint16_t type) {
 }
 
 std::unique_ptr<jObject_Effect>& SpecialSlotEffectHolder() {
-  static std::unique_ptr<jObject_Effect> effect;
-  return effect;
+  return ProcessOwned<std::unique_ptr<jObject_Effect>, struct SpecialSlotEffectSlot>();
 }
 
 // A screen coordinate as the effect takes it: one decimal, rounded.

@@ -13,6 +13,7 @@
 #include "gui/gui_slider.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
+#include "platform/log_sink.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "state/emoticon_cheat_table.h"
@@ -26,6 +27,8 @@ namespace vaelmoor {
 namespace {
 
 constexpr const char16_t* kOptionFile = u"./data/OptinData.tbl";
+// 29 lines of a few characters each; a file this long is not one the client wrote.
+constexpr uintmax_t kOptionFileMaxBytes = 64u * 1024u;
 constexpr size_t kWideLineUnits = 256;
 
 CGUISlider* OptionSlider(uint32_t id) {
@@ -160,7 +163,13 @@ void LoadOptionData() {
   GetEmoticonCheatTable().Load(ShortcutKey());
   OptionValues& v = GetOptionValues();
   jFile file;
-  if (file.OpenChecked(kOptionFile, jFile::kTextRead, false) != 0) {
+  // A damaged file (far longer than its lines, or binary) is refused: the defaults of a first
+  // start are taken and the next save writes it whole.
+  const auto path = ResolveDataPath(std::u16string_view(kOptionFile));
+  const std::string damage = path ? TextFileDamage(*path, kOptionFileMaxBytes) : std::string();
+  if (!damage.empty())
+    PlatformLog("option file " + path->string() + " " + damage + "; refused, defaults taken");
+  if (damage.empty() && file.OpenChecked(kOptionFile, jFile::kTextRead, false) != 0) {
     ReadFile(file, v);
     file.Close();
   } else {

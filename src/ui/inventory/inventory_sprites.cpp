@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/process_owned.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -16,8 +17,7 @@ void LoadOne(std::unique_ptr<jSprite>& sprite, const char16_t* file) {
 }  // namespace
 
 InventorySprites& GetInventorySprites() {
-  static InventorySprites sprites;
-  return sprites;
+  return ProcessOwned<InventorySprites>();
 }
 
 void LoadInventorySprites() {

@@ -6,10 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "field/field_server.h"
+#include "net/field_msg_header.h"
+#include "objects/player_report_sink.h"
 #include "objects/seance_object.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "state/own_combat.h"
 #include "support/event_map_port_fake.h"
+#include "support/loopback_server.h"
 #include "support/recording_sound_player.h"
 
 namespace vaelmoor::test {
@@ -189,6 +193,28 @@ TEST_F(PlayerSyncTest, TheOwnDeathReportsToTheFieldServerButNotOnTheEventMap) {
   Relay(Dead(kOwnId, 1));
   EXPECT_EQ(own_->GetMotion(), 16);
   EXPECT_EQ(sink_.Of('f', 71).size(), 1u);
+}
+
+// The death report leaves through the real sink and field link with the current send serial,
+// as every other built field message does.
+TEST_F(PlayerSyncTest, TheOwnDeathReportCarriesTheSendSerialOnTheWire) {
+  LoopbackServer server;
+  ASSERT_TRUE(server.ok());
+  ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
+  ASSERT_TRUE(server.WaitAccepted(1));
+  own_->SetReportSink(&DefaultPlayerReportSink());
+  SendSerial = 0x0A0B0C0D;
+  Relay(Dead(kOwnId, 1));
+  const bool arrived = server.WaitReceived(kFieldMsgHeaderSize);
+  own_->SetReportSink(&sink_);
+  GetFieldServer().Disconnect();
+  SendSerial = kFirstSendSerial;
+  ASSERT_TRUE(arrived);
+  const std::vector<uint8_t> bytes = server.received();
+  ASSERT_EQ(bytes.size(), kFieldMsgHeaderSize);
+  EXPECT_EQ(GetLe16(bytes.data() + 2), 71u);
+  EXPECT_EQ(GetLe16(bytes.data() + 4), kFieldMsgHeaderSize);
+  EXPECT_EQ(GetLe32(bytes.data() + 8), 0x0A0B0C0Du);
 }
 
 }  // namespace
