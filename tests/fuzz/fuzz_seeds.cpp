@@ -18,6 +18,7 @@
 #include "charselect/channel_table.h"
 #include "device/input_layer.h"
 #include "fuzz/stage_families.h"
+#include "fuzz/window_families.h"
 #include "gamedata/quest_definitions.h"
 #include "net/channel_server.h"
 #include "net/char_select_messages.h"
@@ -30,10 +31,13 @@
 #include "platform/message_box.h"
 #include "seed_writers.h"
 #include "world/field_role_server.h"
+#include "world/messenger_test_server.h"
+#include "world/world_bag.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
+#include "world/world_shop.h"
 
 namespace fs = std::filesystem;
 using namespace vaelmoor;
@@ -611,6 +615,76 @@ void StageSeeds(SeedFolder& seeds) {
             Prefixed(fuzz::FamilyByte(fuzz::kMapChangeIds, 134), accepted));
 }
 
+// The window harnesses' seeds: the sample world's own field and messenger messages, each one a
+// chunk of the families that hold its id, and all of a family's in one input.
+void WindowSeeds(SeedFolder& seeds) {
+  using world::FieldRoleServer;
+  const world::WorldSettings settings;
+  const std::string name = "Walker";
+  std::vector<std::pair<fuzz::WindowLink, std::vector<uint8_t>>> messages;
+  auto field = [&](std::vector<uint8_t> m) {
+    messages.emplace_back(fuzz::WindowLink::kField, std::move(m));
+  };
+  auto messenger = [&](std::vector<uint8_t> m) {
+    messages.emplace_back(fuzz::WindowLink::kMessenger, std::move(m));
+  };
+  for (std::vector<uint8_t>& m : FieldRoleServer::OwnCharacter(settings, name)) field(m);
+  field(FieldRoleServer::MonsterLoot(settings));
+  field(FieldRoleServer::LootPickup(settings));
+  field(FieldRoleServer::PartyInvite(settings));
+  field(FieldRoleServer::PartyList(settings, name));
+  field(FieldRoleServer::ChatAnnouncement(settings));
+  // The bag's messages and the store's answers to a purchase of each of its goods.
+  world::WorldBag bag(settings);
+  field(bag.ItemsMessage());
+  for (int32_t pocket = 1; pocket <= world::WorldBag::kPockets; ++pocket)
+    field(bag.PocketMessage(pocket));
+  field(bag.GaugesMessage());
+  world::WorldStore store(&bag);
+  for (const world::WorldStoreGoods& goods : world::kFieldStoreGoods) {
+    std::vector<uint8_t> buy = FieldMessage(965, 24);
+    PutLe32(buy.data() + 12, world::kFieldStoreListId);
+    PutLe32(buy.data() + 16, static_cast<uint32_t>(goods.row));
+    PutLe32(buy.data() + 20, 2);
+    for (std::vector<uint8_t>& m : store.Buy(buy)) field(m);
+  }
+  // The messenger role's scripts and answers.
+  for (std::vector<uint8_t>& m : world::MessengerTestServer::DefaultScript()) messenger(m);
+  for (std::vector<uint8_t>& m : world::MessengerTestServer::WorldScript()) messenger(m);
+  for (auto& [request, answers] : world::MessengerTestServer::WorldAnswers())
+    for (std::vector<uint8_t>& m : answers) messenger(m);
+
+  for (const fuzz::WindowFamily& family : fuzz::kWindowFamilies) {
+    std::vector<uint8_t> all;
+    size_t in_all = 0;
+    for (size_t i = 0; i < messages.size(); ++i) {
+      const auto& [link, m] = messages[i];
+      if (m.size() < 2) continue;
+      const uint16_t id = GetLe16(m.data() + (link == fuzz::WindowLink::kField ? 2 : 0));
+      const int32_t pick = fuzz::WindowByte(family, link, id);
+      if (pick < 0) continue;
+      std::vector<uint8_t> one;
+      fuzz::AppendWindowChunk(one, static_cast<uint8_t>(pick), m);
+      seeds.Put(family.harness, "message" + std::to_string(i) + "_" + std::to_string(id) + ".bin",
+                one);
+      if (in_all++ < 8) all.insert(all.end(), one.begin(), one.end());
+    }
+    // Every id of the family once, as an empty message of its header alone.
+    std::vector<uint8_t> headers;
+    for (size_t i = 0; i < family.messages.size(); i += 1) {
+      std::vector<uint8_t> m = family.messages[i].link == fuzz::WindowLink::kField
+                                   ? FieldMessage(family.messages[i].id, 16)
+                                   : std::vector<uint8_t>(8, 0);
+      fuzz::AppendWindowChunk(headers, static_cast<uint8_t>(i), m);
+      if ((i + 1) % 8 == 0 || i + 1 == family.messages.size()) {
+        seeds.Put(family.harness, "headers" + std::to_string(i / 8) + ".bin", headers);
+        headers.clear();
+      }
+    }
+    if (!all.empty()) seeds.Put(family.harness, "together.bin", all);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -634,6 +708,7 @@ int main(int argc, char** argv) {
     RecordSeeds(seeds);
     TextSeeds(seeds);
     StageSeeds(seeds);
+    WindowSeeds(seeds);
     std::printf("wrote %zu seeds into %s\n", seeds.count(), root.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());

@@ -95,6 +95,10 @@ class StageRig {
       stage_->Update();
     }
   }
+  // One draw of the stage and its open windows, headless.
+  void Draw() { stage_->Draw(); }
+  // Forgets the message boxes the inputs so far opened.
+  void ClearBoxes() { boxes_.clear(); }
 
   // Splits an input into field messages by their size words (a word below the header takes the
   // rest), at most `limit` of them.

@@ -170,5 +170,28 @@ TEST_F(CharacterHudTest, TheExperienceBarStretchesAndTheBoostedBackgroundCycles)
   UpdateFrameCounter = 0;
 }
 
+TEST_F(CharacterHudTest, TheExperienceBarIsAtMostFullWhateverTheServerSays) {
+  jSprite exp;
+  MakeSprite(
+      exp, {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
+      &calls_, &releases_);
+  CGUIStatic& bar = Static(Dialog(20150, 0, 700, 311, 20), 20151, 0, 0, &exp, 4);
+  // Far more experience than the span, and a negative span: full at most, empty at least.
+  const struct {
+    int64_t span, exp;
+    int32_t right;
+  } cases[] = {{1, INT64_C(1) << 60, 300}, {-3, 100, 0}, {7, 7, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.span);
+    calls_.clear();
+    Own().Character().expA = c.span;
+    Own().Character().expB = c.exp;
+    Draw(bar);
+    const auto drawn = DrawsOf(exp);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].second.right, c.right);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -1,5 +1,7 @@
 #include "ui/static/character_hud_cases.h"
 
+#include <algorithm>
+
 #include "core/app_globals.h"
 #include "device/auto_hunt_port.h"
 #include "gui/gui_dialog.h"
@@ -70,7 +72,9 @@ void DrawExpBar(CGUIStatic& control, const MyInfoState& s) {
   const int32_t w = control.dialog->width;
   const int64_t exp = s.Character().expB;
   const int64_t span = s.Character().expA;
-  const double ratio = span != 0 ? static_cast<double>(exp) / static_cast<double>(span) : 0.0;
+  // The server's values may lie outside the span: the bar is at most full.
+  const double ratio =
+      span != 0 ? std::clamp(static_cast<double>(exp) / static_cast<double>(span), 0.0, 1.0) : 0.0;
   if (GetStaticContentState().ExpRatePercent > 100) {
     const int32_t m = UpdateFrameCounter % 40;
     control.sprite->DrawFrame(m >= 30 ? 10 : m >= 20 ? 9 : m >= 10 ? 8 : 7, p.x, p.y);
