@@ -1,6 +1,7 @@
 #include "gamedata/gui_item_rules.h"
 
 #include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
 #include "gamedata/skill_tables.h"
 
 namespace vaelmoor {
@@ -77,8 +78,16 @@ bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
   return false;
 }
 
-bool GuiItemRules::FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) {
-  return false;
+bool GuiItemRules::FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
+                                    uint8_t* referenceLevel) {
+  const BuiltinIdTable& table = GetBuiltinIdTable();
+  const int32_t index = table.EntryIndex(id);
+  if (index < 0) return false;
+  const BuiltinIdEntry& entry = table.entries[static_cast<size_t>(index)];
+  if (name != nullptr) *name = entry.name;
+  if (maxLevel != nullptr) *maxLevel = entry.maxLevel;
+  if (referenceLevel != nullptr) *referenceLevel = entry.raiseLimit;
+  return true;
 }
 
 }  // namespace vaelmoor
