@@ -5,6 +5,7 @@
 
 #include "gamedata/quest_tables.h"
 #include "gui/gui_button.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
@@ -14,10 +15,13 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_quests.h"
+#include "state/own_skills.h"
+#include "state/skill_window_port.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -220,6 +224,32 @@ TEST_F(MenuQuestCasesTest, TheLevelQuestTabShowsTheLevelsQuestOrItsHint) {
   Press(QuestWindow(), 16044);
   EXPECT_EQ(QuestWindow().GetButton(16050)->visible, 0);
   EXPECT_EQ(QuestWindow().GetButton(16051)->visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The skill list's window side: the tabs holding skills are added and the first is chosen,
+// which fills the skill window's list.
+TEST_F(MenuQuestCasesTest, TheSkillListAddsItsTabsAndFillsTheFirst) {
+  state_->Skills().skillTab0[0].id = 4;
+  state_->Skills().skillTab0[1].id = 33107;
+  SkillWindowPort& windows = GetSkillWindowPort();
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  windows.ClearSkillWindows();
+  EXPECT_EQ(skills.GetRadioButton(12001), nullptr);
+  windows.AddTabButton(1, 12001, 16, 43, true);
+  windows.AddTabButton(1, 12001, 16, 43, true);  // once
+  ASSERT_NE(skills.GetRadioButton(12001), nullptr);
+  windows.SendRadioChanged(12001);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(list->GetItem(0)->data, 4u);
+  EXPECT_EQ(list->GetItem(1)->data, 33107u);
 }
 
 }  // namespace

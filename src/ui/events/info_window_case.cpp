@@ -280,15 +280,16 @@ void OnInfoMessengerButton() {
   for (uint32_t id = 71431; id <= 71439; ++id) InfoShowControl(*messenger, id, 0);
   InfoShowControl(*messenger, 71443, 0);
   messenger->RemoveNonFixedControlsExcept(0, 0, 0, 0, 0);
-  messenger->AddButton(71310, 90, 346, InfoMessengerSprite(49), 0, 0, nullptr);
-  messenger->AddButton(71311, 162, 346, InfoMessengerSprite(51), 0, 0, nullptr);
-  messenger->AddButton(71328, 235, 346, InfoMessengerSprite(689), 0, 0, nullptr);
+  messenger->AddButton(71310, 90, 346, GuiSprite(u"btn_whisper.spr"), 0, 0, nullptr);
+  messenger->AddButton(71311, 162, 346, GuiSprite(u"btn_msg_fridel.spr"), 0, 0, nullptr);
+  messenger->AddButton(71328, 235, 346, GuiSprite(u"btn_msg_fricall_croom.spr"), 0, 0, nullptr);
   messenger->AddButton(71417, 310, 346, InfoMessengerSprite(692), 0, 0, nullptr);
-  messenger->AddButton(71313, 10, 330, InfoMessengerSprite(68), 0, 0, nullptr);
+  messenger->AddButton(71313, 10, 330, GuiSprite(u"btn_exchange_flist.spr"), 0, 0, nullptr);
   static constexpr int32_t kSortX[] = {25, 110, 230, 356};
+  static constexpr const char16_t* kSorts[] = {u"radio_sort_1a.spr", u"radio_sort_1b.spr",
+                                               u"radio_sort_1c.spr", u"radio_sort_1d.spr"};
   for (uint32_t k = 0; k < 4; ++k)
-    messenger->AddRadioButton(71316 + k, 2, kSortX[k], 63,
-                              InfoMessengerSprite(71 + static_cast<int32_t>(k)), 0, 0,
+    messenger->AddRadioButton(71316 + k, 2, kSortX[k], 63, GuiSprite(kSorts[k]), 0, 0,
                               k == 0 ? 1 : 0, nullptr);
   messenger->AddStatic(71329, 0, 0, nullptr, 0, 0, nullptr);
   if (CGUIRadioButton* friends = messenger->GetRadioButton(71301)) friends->SetChecked(1, 1, 0);
@@ -300,7 +301,7 @@ void OnInfoMessengerButton() {
   }
   messenger->Refresh();
   if (messenger->GetControlById(71579) == nullptr) {
-    messenger->AddButton(71579, 357, 153, InfoMessengerSprite(107), 0, 0, nullptr);
+    messenger->AddButton(71579, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0, nullptr);
     messenger->AddButton(71568, 126, 346, InfoMessengerSprite(108), 0, 0, nullptr);
     messenger->AddButton(71573, 199, 346, InfoMessengerSprite(109), 0, 0, nullptr);
     messenger->AddButton(71576, 272, 346, InfoMessengerSprite(110), 0, 0, nullptr);
