@@ -50,8 +50,9 @@ bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
   return false;
 }
 
-jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t) {
-  return nullptr;
+jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t id) {
+  // The table hands out its sprite's frames read-only; drawing a frame does not change it.
+  return const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(id));
 }
 
 bool GuiItemRules::FindPetRequirements(int32_t, int8_t*) {

@@ -172,6 +172,12 @@ TEST_F(BuiltinIdTableSkillFileTest, NamesAndCapsComeFromTheSkillFile) {
   EXPECT_EQ(max_level, 12);
   EXPECT_EQ(reference, 3);
   EXPECT_FALSE(rules.FindBuiltinSkill(777, &name, &max_level, &reference));
+  // The skill rows draw the table's icon frame of the skill.
+  auto sprite = test::FramesOfSize(std::vector<std::pair<int, int>>(540, {32, 32}));
+  GetBuiltinIdTable().iconSprite = sprite.get();
+  EXPECT_EQ(rules.BuiltinIconFrame(1), &sprite->frames[0]);
+  EXPECT_EQ(rules.BuiltinIconFrame(777), nullptr);
+  GetBuiltinIdTable().iconSprite = nullptr;
 }
 
 TEST_F(ItemIdRulesTest, BuiltinIdTableGivesNoIconPastTheSpritesFrames) {

@@ -254,3 +254,24 @@ TEST_F(MenuQuestCasesTest, TheSkillListAddsItsTabsAndFillsTheFirst) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The skill list message itself fills the skill window's first tab through the windows' side.
+TEST_F(MenuQuestCasesTest, TheSkillListMessageFillsTheSkillWindow) {
+  state_->loaded = 1;
+  std::vector<uint8_t> message(708, 0);
+  message[12] = 4;  // tab 0, first record: skill 4
+  message[32] = 3;  // its level
+  state_->OnSkillList(message.data(), message.size());
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  ASSERT_NE(skills.GetRadioButton(12001), nullptr);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(list->GetItem(0)->data, 4u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
