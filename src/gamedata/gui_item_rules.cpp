@@ -1,6 +1,7 @@
 #include "gamedata/gui_item_rules.h"
 
 #include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
 #include "gamedata/skill_tables.h"
 
 namespace vaelmoor {
@@ -49,8 +50,9 @@ bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
   return false;
 }
 
-jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t) {
-  return nullptr;
+jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t id) {
+  // The table hands out its sprite's frames read-only; drawing a frame does not change it.
+  return const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(id));
 }
 
 bool GuiItemRules::FindPetRequirements(int32_t, int8_t*) {
@@ -77,8 +79,16 @@ bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
   return false;
 }
 
-bool GuiItemRules::FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) {
-  return false;
+bool GuiItemRules::FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
+                                    uint8_t* referenceLevel) {
+  const BuiltinIdTable& table = GetBuiltinIdTable();
+  const int32_t index = table.EntryIndex(id);
+  if (index < 0) return false;
+  const BuiltinIdEntry& entry = table.entries[static_cast<size_t>(index)];
+  if (name != nullptr) *name = entry.name;
+  if (maxLevel != nullptr) *maxLevel = entry.maxLevel;
+  if (referenceLevel != nullptr) *referenceLevel = entry.raiseLimit;
+  return true;
 }
 
 }  // namespace vaelmoor

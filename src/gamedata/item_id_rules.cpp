@@ -2,12 +2,14 @@
 
 #include <bit>
 #include <initializer_list>
+#include <iterator>
 
 #include "core/id_bands.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
+#include "gamedata/skill_tables.h"
 #include "platform/numeric.h"
 #include "tables/map_location_port.h"
 
@@ -169,6 +171,20 @@ void BuiltinIdTable::Fill() {
     e.skillId = icon.id;
     e.iconFrame = icon.frame;
     if (icon.raiseLimit != 0) e.raiseLimit = icon.raiseLimit;
+  }
+  // The skill file's record, where it has one, gives the name and both caps; the built-in
+  // raise limit only stands for skills it does not list.
+  const SkillTable& skills = GetSkillTable();
+  for (BuiltinIdEntry& e : entries) {
+    if (e.skillId == 0) continue;
+    const SkillEntry* record = skills.Find(e.skillId);
+    if (record == nullptr) continue;
+    size_t n = 0;
+    for (; n + 1 < std::size(e.name) && n < std::size(record->name) && record->name[n] != 0; ++n)
+      e.name[n] = record->name[n];
+    e.name[n] = 0;
+    e.raiseLimit = record->value19;
+    e.maxLevel = record->value20;
   }
 }
 

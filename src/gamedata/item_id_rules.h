@@ -29,7 +29,8 @@ static_assert(sizeof(BuiltinIdEntry) == 110);
 class BuiltinIdTable {
  public:
   static constexpr size_t kEntryCount = 900;
-  // Every entry reset, then the built-in ids, frames and raise limits stored.
+  // Every entry reset, then the built-in ids, frames and raise limits stored, then the name and
+  // both caps taken from the skill file's record of each id that has one.
   void Fill();
   // Ids outside 0..99999 give the empty answer at once; the first entry with the id wins (id 0
   // finds the first empty entry).

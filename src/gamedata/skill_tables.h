@@ -56,8 +56,8 @@ struct SkillEntry {
   int32_t value16 = -1;
   bool switch17 = false;
   uint8_t value18 = 0;
-  uint8_t value19 = 0;
-  uint8_t value20 = 0;
+  uint8_t value19 = 0;  // the level from which the skill windows stop offering a raise
+  uint8_t value20 = 0;  // the maximum level
   std::vector<SkillLevelRow> rows;
 };
 

@@ -16,14 +16,18 @@ class ChatWindowPort {
   virtual bool ChatShowOption() = 0;
   // The chat target mode 0..6.
   virtual uint8_t ChatTargetMode() = 0;
+  // The stage's start: the filter boxes fully shown, the chat list's blank first line gone.
+  virtual void ResetChatFade() = 0;
 };
 
-// Installed until the owner installs its own: no resize; the option's default (shown); mode 0.
+// Installed until the owner installs its own: no resize; the option's default (shown); mode 0;
+// no fade reset.
 class NullChatWindowPort final : public ChatWindowPort {
  public:
   void ResizeChatWindow(int32_t) override {}
   bool ChatShowOption() override { return true; }
   uint8_t ChatTargetMode() override { return 0; }
+  void ResetChatFade() override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -17,6 +17,7 @@
 #include "gui/own_state_port.h"
 #include "gui/quest_route_port.h"
 #include "gui/quest_script_port.h"
+#include "gui/quest_tree_port.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -393,7 +394,7 @@ void CGUIListBoxTree::EnsureQuestNode(uint32_t category, int32_t questId) {
   if (category > 3) return;
   if (questId >= kHiddenQuestFirst && questId <= kHiddenQuestLast) return;
   if (FindNodeByData(category, questId) != nullptr) return;
-  GetQuestScriptPort().AddQuestToQuestTree(category, questId);
+  GetQuestTreePort().AddQuestToQuestTree(category, questId);
   ListBoxTreeNode* node = FindNodeByData(category, questId);
   if (node == nullptr) return;
   const auto holds = [node](const ListBoxTreeNode* parent) {

@@ -58,8 +58,6 @@ class QuestScriptPort {
   // The event page's entry of a quest; false when the list has none.
   virtual bool FindEventQuest(int32_t questId, EventQuestEntry* entry) = 0;
   virtual EventQuestStatus CurrentEventQuest() = 0;
-  // Inserts a quest into the quest dialog's tree under its category.
-  virtual void AddQuestToQuestTree(uint32_t category, int32_t questId) = 0;
 };
 
 // Installed until the scripting installs its own: level 0, no quest, no texts, no progress, no
@@ -81,7 +79,6 @@ class NullQuestScriptPort final : public QuestScriptPort {
   void MarkQuestRead(int32_t) override {}
   bool FindEventQuest(int32_t, EventQuestEntry*) override { return false; }
   EventQuestStatus CurrentEventQuest() override { return {}; }
-  void AddQuestToQuestTree(uint32_t, int32_t) override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -28,7 +28,6 @@ class ScriptQuestAnswers final : public QuestScriptPort {
   void MarkQuestRead(int32_t) override {}
   bool FindEventQuest(int32_t, EventQuestEntry*) override { return false; }
   EventQuestStatus CurrentEventQuest() override { return {}; }
-  void AddQuestToQuestTree(uint32_t, int32_t) override {}
 };
 
 // Whether a quest function of the scripts takes the goal or reward number as a second argument.

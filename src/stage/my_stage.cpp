@@ -14,6 +14,7 @@
 #include "core/launch_forms.h"
 #include "device/render_device.h"
 #include "field/field_server.h"
+#include "gui/chat_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -228,6 +229,7 @@ void MyStage::Create() {
   Chat().ChatHistoryPtr = std::make_unique<ChatHistory>();
   g_pChatHistory = Chat().ChatHistoryPtr.get();
   AddChatLine(g_pChatHistory, 7, StringText(100210));
+  GetChatWindowPort().ResetChatFade();
   Chat().ChatEnterArmed = 1;
   ComputeIconAreas();
   GetMyCharSelect().ResetList();

@@ -59,7 +59,6 @@
 #include "stage/stage_seance_owners.h"
 #include "stage/stage_select.h"
 #include "stage/stage_shadow_adapter.h"
-#include "stage/stage_skill_windows.h"
 #include "stage/stage_slash_commands.h"
 #include "stage/stage_slash_stage.h"
 #include "stage/stage_special_costumes.h"
@@ -118,7 +117,6 @@ void InstallStage() {
   Install<StageNearestTarget>(&SetNearestTargetPort);
   Install<StageSeanceOwners>(&SetSeanceOwnerPort);
   Install<StageMapChange>(&SetMapChangePort);
-  Install<StageSkillWindows>(&SetSkillWindowPort);
   Install<StageSelect>(&SetSelectStagePort);
   Install<StageChannelChange>(&SetChannelChangePort);
   Install<StageFlags>(&SetStageFlagsPort);

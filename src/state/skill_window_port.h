@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The skill windows, their HUD skill dialog and the stage's toggled skills as the skill list
-// message changes them. Implemented by the stage and its windows; main thread.
-// Implemented by: stage/
+// message changes them. Implemented by the game's windows; main thread.
+// Implemented by: ui/
 class SkillWindowPort {
  public:
   virtual ~SkillWindowPort() = default;

@@ -290,4 +290,14 @@ void ChatDialogs::Release() {
   built_ = false;
 }
 
+void ChatDialogs::DropLeadingBlankChatLine(int32_t listId) {
+  CGUIDialog& window = Window();
+  auto* list =
+      dynamic_cast<CGUIListBox*>(window.GetControl(static_cast<uint32_t>(listId), kGuiListBox));
+  auto* chat = dynamic_cast<CGUIListBox*>(window.GetControl(20002, kGuiListBox));
+  if (list == nullptr || chat == nullptr || chat->GetItemCount() <= 1) return;
+  const ListBoxTextItem* first = list->GetItem(0);
+  if (first != nullptr && first->text[0] == u'\0') list->RemoveItem(0);
+}
+
 }  // namespace vaelmoor

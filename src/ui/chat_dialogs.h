@@ -23,6 +23,9 @@ class ChatDialogs {
   // The list step: the height kept between three rows less 4 and the screen's room, blank rows
   // added or taken from the top, the docked game-information panel moved along.
   void ResizeChatList(int32_t delta);
+  // Removes the first line of the chat window's list `listId` when it is blank, while the chat
+  // list 20002 holds more than one line.
+  void DropLeadingBlankChatLine(int32_t listId);
   // Empties the dialogs and takes them out of the GUI manager.
   void Release();
 

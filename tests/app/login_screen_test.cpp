@@ -257,6 +257,22 @@ TEST_F(LoginScreenTest, LoginEditBoxesActOnlyOnASubmittedText) {
   }
 }
 
+// The start button's case in the event table sends the login once, not while one is pending.
+TEST_F(LoginScreenTest, TheStartButtonsCaseSendsTheLoginOnce) {
+  ResetLoginState();
+  GetChannelServer().Disconnect();
+  GuiLoginScreen& screen = Create();
+  Type(u"abc\tpw");
+  CGUIControl* start = screen.dialog().GetButton(30001);
+  ASSERT_NE(start, nullptr);
+  OnGUIEvent(kGuiEventClicked, 30001, start);
+  EXPECT_EQ(LoginRequestPending.load(), 1);
+  EXPECT_EQ(LoginAccountId, u"ABC");
+  LoginAccountId.clear();
+  OnGUIEvent(kGuiEventClicked, 30001, start);
+  EXPECT_TRUE(LoginAccountId.empty()) << "a pending login is not sent again";
+}
+
 // The login answers release the buttons of a refused login and put the focus on the password.
 TEST_F(LoginScreenTest, TheLoginAnswersReleaseTheButtonsAndFocusThePassword) {
   GuiLoginScreen& screen = Create();

@@ -114,6 +114,7 @@
 #include "gui/pshop_row_port.h"
 #include "gui/quest_route_port.h"
 #include "gui/quest_script_port.h"
+#include "gui/quest_tree_port.h"
 #include "gui/relayout_camera_port.h"
 #include "gui/relayout_cash_shop_port.h"
 #include "gui/relayout_feature_port.h"
@@ -452,6 +453,7 @@ const PortRow kPorts[] = {
     {"gui/own_state_port.h", &IsNull<OwnStatePort, &GetOwnStatePort, &SetOwnStatePort>},
     {"gui/quest_route_port.h", &IsNull<QuestRoutePort, &GetQuestRoutePort, &SetQuestRoutePort>},
     {"gui/quest_script_port.h", &IsNull<QuestScriptPort, &GetQuestScriptPort, &SetQuestScriptPort>},
+    {"gui/quest_tree_port.h", &IsNull<QuestTreePort, &GetQuestTreePort, &SetQuestTreePort>},
     {"gui/relayout_camera_port.h",
      &IsNull<RelayoutCameraPort, &GetRelayoutCameraPort, &SetRelayoutCameraPort>},
     {"gui/relayout_cash_shop_port.h",

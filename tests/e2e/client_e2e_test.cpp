@@ -926,7 +926,7 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDele
   // Start-up ran the world's quest script in the script state: its own line, printed by a
   // call of a client function, and the client's line after it.
   // The world's one quest, the guide's.
-  EXPECT_NE(run.output.find("quest.luc: 1 quests, player level 0"), std::string::npos)
+  EXPECT_NE(run.output.find("quest.luc: 2 quests, player level 0"), std::string::npos)
       << "the quest script did not run at start-up";
   EXPECT_NE(run.output.find("Script: quest.luc ran"), std::string::npos);
   EXPECT_FALSE(window.empty()) << "no window of the client on the virtual display";

@@ -167,7 +167,7 @@ TEST_F(WorldDataTest, QuestScriptRunsInTheScriptStateAndAnswersTheQuestGetters) 
   RegisterScriptFunctions(state);
   testing::internal::CaptureStdout();
   EXPECT_EQ(RunScriptFile(state, "quest.luc"), 0);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 1 quests"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 2 quests"), std::string::npos);
   for (const char* getter : {"getNeedLevel", "getGoalItemKind", "getkillMonsterID", "getLimitTime",
                              "getdeliveryNpcID", "getRewardMoney"}) {
     int32_t value = -1;

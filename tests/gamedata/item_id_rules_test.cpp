@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "gamedata/gamedata_state.h"
+#include "gamedata/gui_item_rules.h"
 #include "gamedata/item_database.h"
+#include "gamedata/skill_tables.h"
 #include "gamedata_test_files.h"
 #include "support/inventory_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
 
 namespace vaelmoor {
@@ -115,6 +118,66 @@ TEST_F(ItemIdRulesTest, BuiltinIdTableFillsTheBuiltInIcons) {
   const auto first = table.entries;
   table.Fill();
   EXPECT_EQ(std::memcmp(first.data(), table.entries.data(), sizeof(first)), 0);
+}
+
+// A plain skill file entry with the two caps last.
+void AddSkillEntry(std::vector<uint8_t>& out, const std::u16string& id, const std::u16string& name,
+                   const std::u16string& raise, const std::u16string& max) {
+  using test::AddSkillField;
+  for (const char16_t* v : {u"1", u"0", u"0", u"0"}) AddSkillField(out, v);
+  AddSkillField(out, id);
+  AddSkillField(out, name);
+  for (const char16_t* v : {u"0", u"0", u"1.5", u"0", u"0", u"0"}) AddSkillField(out, v);
+  out.insert(out.end(), 256, 0);
+  for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0"}) AddSkillField(out, v);
+  AddSkillField(out, raise);
+  AddSkillField(out, max);
+}
+
+class BuiltinIdTableSkillFileTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override { ResetGameDataState(); }
+  void TearDown() override { ResetGameDataState(); }
+};
+
+// The skill file's record gives the name and both caps; an id it does not list keeps the
+// built-in raise limit, an empty name and 20; a long name is cut to 49 units.
+TEST_F(BuiltinIdTableSkillFileTest, NamesAndCapsComeFromTheSkillFile) {
+  std::vector<uint8_t> file;
+  test::AddSkillField(file, u"3");
+  AddSkillEntry(file, u"1", u"Slash", u"3", u"12");
+  AddSkillEntry(file, u"10105", u"Guard", u"0", u"30");
+  AddSkillEntry(file, u"777", u"No icon", u"2", u"2");
+  test::WriteBytes("M000011.spr", file);
+  ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+  BuiltinIdTable table;
+  table.Fill();
+  EXPECT_EQ(std::u16string(table.FindName(1)), u"Slash");
+  EXPECT_EQ(table.GetRaiseLimit(1), 3) << "the record's limit replaces the built-in 5";
+  EXPECT_EQ(table.GetMaxLevel(1), 12);
+  EXPECT_EQ(std::u16string(table.FindName(10105)), u"Guard");
+  EXPECT_EQ(table.GetRaiseLimit(10105), 0);
+  EXPECT_EQ(table.GetMaxLevel(10105), 30);
+  EXPECT_EQ(std::u16string(table.FindName(3)), u"");
+  EXPECT_EQ(table.GetRaiseLimit(3), 6);
+  EXPECT_EQ(table.GetMaxLevel(3), 20);
+  EXPECT_EQ(table.FindName(777), nullptr) << "no icon, no entry";
+  // The skill rows of the windows read the same through the toolkit's rules.
+  GetBuiltinIdTable().Fill();
+  GuiItemRules rules;
+  std::u16string name;
+  uint8_t max_level = 0, reference = 0;
+  ASSERT_TRUE(rules.FindBuiltinSkill(1, &name, &max_level, &reference));
+  EXPECT_EQ(name, u"Slash");
+  EXPECT_EQ(max_level, 12);
+  EXPECT_EQ(reference, 3);
+  EXPECT_FALSE(rules.FindBuiltinSkill(777, &name, &max_level, &reference));
+  // The skill rows draw the table's icon frame of the skill.
+  auto sprite = test::FramesOfSize(std::vector<std::pair<int, int>>(540, {32, 32}));
+  GetBuiltinIdTable().iconSprite = sprite.get();
+  EXPECT_EQ(rules.BuiltinIconFrame(1), &sprite->frames[0]);
+  EXPECT_EQ(rules.BuiltinIconFrame(777), nullptr);
+  GetBuiltinIdTable().iconSprite = nullptr;
 }
 
 TEST_F(ItemIdRulesTest, BuiltinIdTableGivesNoIconPastTheSpritesFrames) {

@@ -14,6 +14,7 @@
 #include "gui_test_support.h"
 #include "support/quest_route_port_fake.h"
 #include "support/quest_script_port_fake.h"
+#include "support/quest_tree_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -63,6 +64,7 @@ class QuestTreeTest : public test::GuiTest {
   }
 
   test::QuestScriptPortFake quests_;
+  test::QuestTreePortFake tree_port_;
   CGUIDialog* dialog_ = nullptr;
   std::vector<CGUIRadioButton*> radios_;
   CGUIStatic* detail_ = nullptr;
@@ -233,19 +235,19 @@ TEST_F(QuestTreeTest, QuestsComeInThroughTheQuestCodeOnceAndNeverTheHiddenRange)
   Quest(1, group, 400, 1);
   tree_->RebuildRows();
   tree_->ExpandToQuest(1, 400);  // already there
-  EXPECT_TRUE(quests_.added.empty());
+  EXPECT_TRUE(tree_port_.added.empty());
   EXPECT_EQ(tree_->GetItemCount(), 0);
   tree_->EnsureQuestNode(1, 1650);
   tree_->EnsureQuestNode(4, 401);
-  EXPECT_TRUE(quests_.added.empty());
+  EXPECT_TRUE(tree_port_.added.empty());
 
   // The quest code adds the node under the expanded group: it is shown; under a closed one not.
-  quests_.onAdd = [&](uint32_t category, int32_t questId) {
+  tree_port_.onAdd = [&](uint32_t category, int32_t questId) {
     tree_->AddQuestNode(category, group, static_cast<uint32_t>(questId), u"new");
   };
   tree_->EnsureQuestNode(1, 402);
-  ASSERT_EQ(quests_.added.size(), 1u);
-  EXPECT_EQ(quests_.added[0], std::make_pair(1u, 402));
+  ASSERT_EQ(tree_port_.added.size(), 1u);
+  EXPECT_EQ(tree_port_.added[0], std::make_pair(1u, 402));
   EXPECT_EQ(tree_->FindNodeByData(1, 402)->shown, 1);
   tree_->FindNodeById(1, group)->expanded = 0;
   tree_->EnsureQuestNode(1, 403);

@@ -9,6 +9,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage_link_fixture.h"
 #include "state/own_skills.h"
+#include "state/skill_window_port.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -218,12 +219,26 @@ TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestores
 
 // The skill list message switches the toggled skills off before it replaces the lists.
 TEST_F(ToggledSkillsTest, TheSkillListMessageSwitchesTheToggledSkillsOff) {
+  // The windows' side of the skill list hands its first step to the stage, as the game's
+  // windows do.
+  struct StageSide final : SkillWindowPort {
+    void SwitchOffActiveSkills() override {
+      if (g_pMyStage != nullptr) vaelmoor::SwitchOffActiveSkills(*g_pMyStage, 0);
+    }
+    void ShowSelectedSkillHud(int32_t) override {}
+    void ClearSkillWindows() override {}
+    void AddTabButton(int32_t, uint32_t, int32_t, int32_t, bool) override {}
+    void SendRadioChanged(uint32_t) override {}
+    void RefreshSkillSlots() override {}
+  } windows;
+  SetSkillWindowPort(&windows);
   Put(info_->Skills().skillTab2, 1, 21104, 1);
   const std::vector<uint8_t> message(708, 0);
   info_->OnSkillList(message.data(), message.size());
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 1, 2, 3, 0, 0}}));
   EXPECT_EQ(info_->Skills().skillTab2[1].on, 0);
   EXPECT_EQ(info_->Skills().skillTab2[1].id, 0) << "the message's list replaced the old one";
+  SetSkillWindowPort(nullptr);
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ class ChatWindowPortFake final : public ChatWindowPort {
   void ResizeChatWindow(int32_t pixels) override { resizes.push_back(pixels); }
   bool ChatShowOption() override { return showOption; }
   uint8_t ChatTargetMode() override { return targetMode; }
+  void ResetChatFade() override { ++fadeResets; }
 
   std::vector<int32_t> resizes;
   bool showOption = false;
   uint8_t targetMode = 0;
+  int32_t fadeResets = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -71,11 +71,6 @@ class QuestScriptPortFake final : public QuestScriptPort {
     return true;
   }
   EventQuestStatus CurrentEventQuest() override { return eventStatus; }
-  void AddQuestToQuestTree(uint32_t category, int32_t questId) override {
-    calls.push_back("add-to-tree");
-    added.emplace_back(category, questId);
-    if (onAdd) onAdd(category, questId);
-  }
 
   std::map<std::pair<std::string, int32_t>, int32_t> integers;
   std::map<int32_t, std::u16string> names;
@@ -92,9 +87,6 @@ class QuestScriptPortFake final : public QuestScriptPort {
   std::vector<int32_t> read;
   std::map<int32_t, EventQuestEntry> eventQuests;
   EventQuestStatus eventStatus;
-  std::vector<std::pair<uint32_t, int32_t>> added;
-  // What the quest code does when asked to add a quest (a test puts the node in its tree).
-  std::function<void(uint32_t, int32_t)> onAdd;
   std::vector<std::string> calls;
 
  private:

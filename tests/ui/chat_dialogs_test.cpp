@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "gui/gui_state.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/sized_sprite.h"
+#include "ui/dialogs/chat_window.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -117,6 +119,32 @@ TEST_F(ChatDialogsTest, ASecondBuildAddsNothingAndTheResetEmptiesTheManager) {
   ResetUiState();
   EXPECT_EQ(FindDialog(20000), nullptr);
   EXPECT_EQ(GetChatDialogs().Window().controls.GetSize(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The stage's start drops a blank first chat line, but never the only line of the list.
+TEST_F(ChatDialogsTest, TheStagesStartDropsABlankFirstChatLine) {
+  GetChatDialogs().Build();
+  auto* list = static_cast<CGUIListBox*>(GetChatDialogs().Window().GetControl(20002, kGuiListBox));
+  ASSERT_NE(list, nullptr);
+  while (list->GetItemCount() > 0) list->RemoveItem(0);
+  list->AddItem(u"", 0xFFFFFFFF, 0);
+  ActiveChatWindow().ResetFade();
+  EXPECT_EQ(list->GetItemCount(), 1) << "a list of one line keeps it";
+  list->AddItem(u"hello", 0xFFFFFFFF, 0);
+  ActiveChatWindow().ResetFade();
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"hello");
+  list->AddItem(u"again", 0xFFFFFFFF, 0);
+  GetChatDialogs().DropLeadingBlankChatLine(20002);
+  EXPECT_EQ(list->GetItemCount(), 2) << "a first line with text stays";
+  GetChatDialogs().DropLeadingBlankChatLine(20099);  // no such list
+  EXPECT_EQ(list->GetItemCount(), 2);
 }
 
 }  // namespace

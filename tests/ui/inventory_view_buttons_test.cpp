@@ -200,3 +200,30 @@ TEST_F(InventoryViewButtonsTest, AStatResetPrefersTheStatsOwnItemOverTheGenericO
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The side strip's button puts its shown entries away on an ordinary map, unless another
+// window holds the bag or an item is held.
+TEST_F(InventoryViewButtonsTest, TheSideStripButtonPutsTheShownStripAway) {
+  for (uint32_t id = 11060; id <= 11065; ++id)
+    if (CGUIControl* c = Inventory().GetControlById(id)) c->visible = 1;
+  HeldItemRef.Set(8010001, 1, 0);
+  Press(Inventory(), 11059);
+  EXPECT_TRUE(Shown(11062)) << "an item is held";
+  HeldItemRef.Clear();
+  CGUIDialog blocker;
+  blocker.id = 27000;
+  blocker.visible = 1;
+  GUIManager.dialogList.Add(&blocker);
+  Press(Inventory(), 11059);
+  EXPECT_TRUE(Shown(11062)) << "the shop holds the bag";
+  GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
+  Press(Inventory(), 11059);
+  for (uint32_t id = 11060; id <= 11065; ++id) EXPECT_FALSE(Shown(id)) << id;
+  EXPECT_EQ(GetUiState().SideStripOpened, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor

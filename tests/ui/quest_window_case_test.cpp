@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/quest_tables.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
@@ -308,6 +309,14 @@ TEST_F(QuestTreeButtonsTest, TheOfferAcceptSendsItsQuestAndClosesTheNpcDialog) {
 }
 
 TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
+  QuestArrays& lists = GetQuestArrays();
+  lists.dialogList.assign(4, QuestDialogRecord{});
+  const int32_t listed[] = {950, 195, 1650, 951};
+  for (size_t i = 0; i < 4; ++i) {
+    lists.dialogList[i].words[0] = static_cast<uint16_t>(listed[i] - 1);
+    lists.dialogList[i].words[3] = 1;  // the first category
+  }
+  lists.dialogCount = 4;
   auto& quests = state_->Quests().m_QuestData;
   quests[950].state = 1;
   quests[195].state = 1;   // never listed in progress
@@ -315,13 +324,22 @@ TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
   quests[951].state = 2;
   Window().GetRadioButton(16002)->SetChecked(1, 1, 0);
   Click(Window().GetRadioButton(16002));
-  EXPECT_EQ(script_.added, (std::vector<std::pair<uint32_t, int32_t>>{{1, 950}}));
+  const QuestTreeTabNodes& progress = GetQuestWindowState().QuestTreeNodes[1];
+  const ListBoxTreeNode* first = Tree()->FindNodeById(1, progress.first);
+  const ListBoxTreeNode* category = Tree()->FindNodeById(1, progress.categories[1]);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(category, nullptr);
+  ASSERT_EQ(first->children.size(), 1u) << "950 alone, under the tab's first node";
+  EXPECT_EQ(first->children[0]->data, 950u);
+  ASSERT_EQ(category->children.size(), 1u) << "and again under its category";
+  EXPECT_EQ(category->children[0]->data, 950u);
   EXPECT_NE(Window().GetButton(16001), nullptr);
-  script_.added.clear();
   Window().GetRadioButton(16003)->SetChecked(1, 1, 0);
   Click(Window().GetRadioButton(16003));
-  EXPECT_EQ(script_.added, (std::vector<std::pair<uint32_t, int32_t>>{{2, 951}}));
+  EXPECT_NE(Tree()->FindNodeByData(2, 951), nullptr);
+  EXPECT_EQ(Tree()->FindNodeByData(2, 950), nullptr);
   EXPECT_EQ(Window().GetButton(16001), nullptr) << "no give-up on the completed tab";
+  GetQuestArrays() = {};
 }
 
 }  // namespace

@@ -223,7 +223,8 @@ TEST_F(SmallWindowCaseTest, TheChoiceWindowMovesToItsCheckedPlace) {
   choice.AddButton(29503, 0, 40, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&choice);
   Click(choice.GetButton(29503));
-  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010105") << "neither checked";
+  EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1010105"), 255, 0, 0, 1000))
+      << "neither checked: red, for a second";
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(choice.visible);
   struct Row {

@@ -120,7 +120,10 @@ std::vector<uint8_t> SkillFileBytes(const std::vector<WorldSkill>& skills) {
     SkillNumber(out, 0);   // switch 14
     SkillNumber(out, -1);  // values 15 and 16
     SkillNumber(out, -1);
-    for (int k = 0; k < 4; ++k) SkillNumber(out, 0);  // switch 17, values 18 to 20
+    SkillNumber(out, 0);  // switch 17
+    SkillNumber(out, 0);  // value 18
+    SkillNumber(out, skill.raise_limit);
+    SkillNumber(out, skill.max_level);
   }
   return out;
 }

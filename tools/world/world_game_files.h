@@ -34,6 +34,8 @@ struct WorldSkill {
   uint8_t job = 1;  // the job the skill belongs to (value 1)
   uint8_t max_targets = 0;
   std::vector<WorldSkillRow> rows = {{1, 0.0f}};
+  uint8_t raise_limit = 10;  // the level from which the skill windows stop offering a raise
+  uint8_t max_level = 10;
 };
 // The plain skill-definition file: a count, then each skill with its level rows.
 std::vector<uint8_t> SkillFileBytes(const std::vector<WorldSkill>& skills);

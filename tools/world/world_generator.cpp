@@ -76,6 +76,22 @@ function getAnswer(n) return quest(n).answer or {} end
 -- The quests of this world are all the Moorside Guide's.
 function getNPCid() return 4000001 end
 
+QuestList[1617] = {
+  name = "The Seventeenth Cairn",
+  needLevel = 17,
+  info = {"Lay a stone on the cairn above the moor."},
+  money = 1700, exp = 3400,
+  goalItems = {}, rewardItems = {}, rewardCounts = {},
+}
+
+-- The quest window's lists: record, listed, lowest and highest level, job (21 any first job),
+-- faction (-1 any) and its limit, transformer (-1 none), a kept value, sex (0 any), quest
+-- number (id - 1), prerequisite (-1 none) and its state, category (0 by level), title, text.
+ADD_QUEST_LIST_DIALOG(0, 1, 1, 99, 21, -1, 32, -1, 0, 0, 100, -1, -1, 0,
+                      "Beetles on the Moor", "Drive the beetles off the heather.")
+ADD_QUEST_LIST_DIALOG(1, 1, 17, 17, 21, -1, 32, -1, 0, 0, 1616, -1, -1, 0,
+                      "The Seventeenth Cairn", "Lay a stone on the cairn.")
+
 local count = 0
 for _ in pairs(QuestList) do count = count + 1 end
 print("quest.luc: " .. count .. " quests, player level " .. GET_PLAYER_LEVEL())
@@ -121,6 +137,40 @@ std::vector<uint32_t> ColumnTypes(const TableRow& row) {
     }
   }
   return types;
+}
+
+// The quest table the quest window's lists name and rank their quests by: a two-byte id, then
+// the record's bytes and texts where the quest table reads them.
+TblFileWriter QuestTableFile() {
+  TblFileWriter table;
+  table.Column(3, "nID");
+  for (int i = 0; i < 10; ++i) table.Column(1, "b" + std::to_string(i));
+  table.Column(3, "questNumber").Column(3, "value12").Column(1, "value14");
+  table.Column(1, "kind").Column(7, "name").Column(1, "category");
+  for (int i = 0; i < 5; ++i) table.Column(7, "text" + std::to_string(i));
+  table.Column(1, "guideKind");
+  for (int i = 0; i < 5; ++i) table.Column(7, "step" + std::to_string(i));
+  for (int i = 0; i < 40; ++i) table.Column(1, "tail" + std::to_string(i));
+  struct Quest {
+    uint16_t number;
+    uint8_t level;
+    const char* name;
+    const char* text;
+  };
+  uint16_t id = 1;
+  for (const Quest& q : {Quest{100, 1, "Beetles on the Moor", "Drive the beetles off the heather."},
+                         Quest{1616, 17, "The Seventeenth Cairn", "Lay a stone on the cairn."}}) {
+    table.Record().U16(id++).U8(1);
+    for (uint8_t b : {q.level, uint8_t{99}, uint8_t{0}, uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0},
+                      uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0}})
+      table.U8(b);
+    table.U16(q.number).U16(0xFFFF).U8(0xFF).U8(0).Text(q.name).U8(0).Text(q.text);
+    for (int k = 0; k < 4; ++k) table.Text("");
+    table.U8(0);
+    for (int k = 0; k < 5; ++k) table.Text("");
+    for (int k = 0; k < 40; ++k) table.U8(0);
+  }
+  return table;
 }
 
 // The hell-dungeon window's table buttons: control id and picture.
@@ -293,6 +343,8 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
                     settings.field_quick_skill_cool_down, u"Two blows of heather."};
   strike.job = settings.new_character_job;
   strike.max_targets = 1;
+  strike.raise_limit = 12;
+  strike.max_level = 15;
   // Row kinds other than the costs (0 hit points, 1 mana) and the buff markers (18, 19); rows 1
   // and 2 are the two rolls' percentages, row 3 the step and reach.
   strike.rows = {{5, 0.0f}, {6, 100.0f}, {7, 100.0f}, {8, settings.field_quick_skill_step}};
@@ -626,6 +678,46 @@ const std::vector<WorldText>& WorldTexts() {
       {1050004, "Party loot: goes round the party."},
       {1050054, "Party experience: each earns their own."},
       {1050055, "Party experience: shared by the party."},
+      // The quest window's tree: its category nodes and level bands, the level quests' hint
+      // and reward lines.
+      {1015120, "All quests"},
+      {1015121, "Main story"},
+      {1015122, "By level"},
+      {1015123, "Hunting"},
+      {1015124, "Errands"},
+      {1015125, "Events"},
+      {1015126, "Others"},
+      {1015570, "Level %d - %d"},
+      {1032021, "Level quests open at level 17."},
+      {1015557, "Money: %d"},
+      {1015558, "Experience: %d"},
+      // The menu bar's and its submenus' hover labels.
+      {102000, "Character"},
+      {102010, "Community"},
+      {102020, "Dictionary"},
+      {102030, "Settings"},
+      {102001, "Status"},
+      {102002, "Bag"},
+      {102003, "Skills"},
+      {102004, "Quests"},
+      {102005, "Titles"},
+      {102006, "Auto hunt"},
+      {102011, "Friends"},
+      {102012, "Guilds"},
+      {102013, "Shop"},
+      {102014, "Emoticons"},
+      {102015, "Mini-games"},
+      {102021, "Monster dictionary"},
+      {102022, "Minions"},
+      {102023, "Help"},
+      {102024, "World map"},
+      {102031, "Options"},
+      {102032, "Settings"},
+      {102033, "Change character"},
+      {102034, "Leave"},
+      // The menu's soul-shop question and the cash shop's map refusal.
+      {190102, "Go to the soul shop?"},
+      {1040036, "The cash shop cannot be opened here."},
   };
   return texts;
 }
@@ -712,6 +804,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int k = 0; k < 30; ++k) table.U8(0);
         table.Text("").Text(picture);
       }
+    } else if (row.file == u"tb_ListQuest.tbl") {
+      table = QuestTableFile();
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);

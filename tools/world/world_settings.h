@@ -71,7 +71,7 @@ struct WorldSettings {
   // The own character's information (80), gauges (81) and items (100) that follow its
   // appearance: level, the two gauges, the walk and jump inputs (1 fastest .. 3 slowest) and
   // the items of pocket 1 from slot 0 (ids of the sample item file).
-  uint8_t field_level = 12;
+  uint8_t field_level = 17;
   int32_t field_max_hp = 9600;
   // The HP the character enters with: below a fifth of the maximum, so the HUD's HP gauge shows
   // its pulsing warning backdrop, yet enough for the beetle's blows (field_monster_power each,
@@ -166,7 +166,7 @@ struct WorldSettings {
   // The pick-up also brings the own character's level-up (93) to this level, and the other
   // character's party invitation (155); the acceptance (156 with 1) is answered with the member
   // list of both (157), the other character at its own level.
-  uint8_t field_level_up_level = 13;
+  uint8_t field_level_up_level = 18;
   uint8_t rival_level = 9;
   // The own character's pet, which the field role summons after the arrival with the
   // character's look change (92): its id (a row of the world's Pet.etb and an entry of the

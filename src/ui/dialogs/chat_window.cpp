@@ -22,6 +22,7 @@ constexpr int32_t kFadeStep = 5;
 
 void ChatWindow::ResetFade() {
   fade_.fill(229);
+  GetChatDialogs().DropLeadingBlankChatLine(20002);
 }
 
 int32_t ChatWindow::Slot(int32_t boxId) {

@@ -4,6 +4,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/chat_window.h"
 
 namespace vaelmoor {
 
@@ -25,6 +26,10 @@ uint8_t ChatWindowAdapter::ChatTargetMode() {
     if (const CGUIRadioButton* r = menu.GetRadioButton(kModes[mode]); r != nullptr && r->checked)
       return mode;
   return 0;
+}
+
+void ChatWindowAdapter::ResetChatFade() {
+  ActiveChatWindow().ResetFade();
 }
 
 }  // namespace vaelmoor

@@ -11,6 +11,7 @@ class ChatWindowAdapter final : public ChatWindowPort {
   void ResizeChatWindow(int32_t pixels) override;
   bool ChatShowOption() override;
   uint8_t ChatTargetMode() override;
+  void ResetChatFade() override;
 };
 
 }  // namespace vaelmoor

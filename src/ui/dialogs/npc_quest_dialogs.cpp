@@ -13,6 +13,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/events/gui_event_callback.h"
+#include "ui/events/quest_tree_filling.h"
 
 namespace vaelmoor {
 namespace {
@@ -195,6 +196,7 @@ void BuildQuestDialog() {
   CGUIListBoxTree* tree = nullptr;
   d.AddListBoxTree(16007, 14, 70, 216, 22, 6, &tree);
   SetUpTree(tree);
+  for (uint32_t group = 0; group < 4; ++group) InitQuestTreeCategories(group);
   Finish(d);
   // The journal is finished here, after the quest window: it is drawn above it.
   Finish(all.QuestJournalDialog);

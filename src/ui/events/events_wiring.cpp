@@ -12,6 +12,7 @@
 #include "ui/events/key_config_buttons_case.h"
 #include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
+#include "ui/events/menu_quest_wiring.h"
 #include "ui/events/message_box_reply_case.h"
 #include "ui/events/monster_dictionary_case.h"
 #include "ui/events/npc_dialog_leave_case.h"
@@ -128,6 +129,7 @@ void InstallUiEvents() {
   static KbQuizButtonsCase kb_quiz_buttons;
   for (uint32_t id : KbQuizButtonsCase::kIds)
     GetGuiEventTable().cases.Register(id, kb_quiz_buttons);
+  InstallMenuQuestCases();
 }
 
 }  // namespace vaelmoor

@@ -2,9 +2,16 @@
 
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
+#include "field/field_server.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_reward_choice.h"
+#include "state/my_info_state.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/ui_state.h"
 
@@ -49,6 +56,53 @@ void RemapHoverControlId(uint32_t& controlId) {
     controlId += 4;
 }
 
+void OnGUIEventPreActions(uint32_t controlId) {
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0) return;
+  int32_t mode = 0;
+  bool withBar = false;
+  switch (controlId) {
+    case 30019:
+      mode = 1, withBar = true;
+      break;
+    case 49010:
+      mode = 1;
+      break;
+    case 70894:
+      mode = 2, withBar = true;
+      break;
+    case 49091:
+      mode = 2;
+      break;
+    case 70896:
+      mode = 3, withBar = true;
+      break;
+    case 49042:
+      mode = 3;
+      break;
+    default:
+      return;
+  }
+  if (withBar) {
+    CGUIDialog& bar = GetItemWorkDialogs().UnificationBarDialog;
+    if (bar.visible == 0) bar.SetVisible(1);
+    bar.focus = 1;
+    bar.Refresh();
+  }
+  CGUIDialog& offer = GetCashBuyDialogs().RecommendCashDialog;
+  if (g_pMyStage != nullptr) ClearRewardChoiceSlots(*g_pMyStage);
+  if (offer.visible == 0) {
+    auto m = NewUnnumberedFieldMessage<12>(229);
+    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    offer.SetVisible(1);
+  }
+  if (g_pMyStage != nullptr) {
+    SetRewardChoiceSlots(*g_pMyStage, mode);
+    SetRewardChoiceTexts(*g_pMyStage, mode);
+  }
+  if (mode == 1) offer.focus = 1;
+  offer.Refresh();
+}
+
 bool IsAutoHuntAllowedControl(uint32_t controlId) {
   switch (controlId) {
     case 1:
@@ -75,6 +129,7 @@ uint32_t OnGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control
   if (control != nullptr && eventCode == kGuiEventComboSelection) OnComboChanged(controlId);
   GuiEvent event{eventCode, controlId, control};
   RemapHoverControlId(event.id);
+  OnGUIEventPreActions(event.id);
   if (GetAutoHuntPort().AutoHuntRunning() && !IsAutoHuntAllowedControl(event.id)) return 0;
   if (GuiEventHandler* handler = GetGuiEventTable().CaseOf(event.id)) {
     if (!handler->OnGuiEvent(event)) return 0;

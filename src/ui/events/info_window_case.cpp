@@ -1,5 +1,8 @@
 #include "ui/events/info_window_case.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
@@ -8,6 +11,8 @@
 #include "gui/feature_window_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
@@ -15,9 +20,12 @@
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
+#include "resources/ui_sprite_loaders.h"
 #include "skills/event_games_port.h"
+#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -26,6 +34,8 @@
 #include "ui/events/emoticon_editor_handlers.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/guild_messenger_port.h"
+#include "ui/events/messenger_request.h"
+#include "ui/events/messenger_window_state.h"
 #include "ui/monster_dictionary_port.h"
 
 namespace vaelmoor {
@@ -37,6 +47,7 @@ constexpr uint32_t kSkillWindow = 12000;
 constexpr uint32_t kSoulSkillWindow = 18029;
 constexpr uint32_t kDictionaryWindow = 50201;
 constexpr uint32_t kAppendixGameWindow = 29201;
+constexpr uint32_t kMessengerWindow = 71300;
 
 // A game master's preview of the special stage keeps every window closed.
 bool TutorialGuardRefuses() {
@@ -192,6 +203,152 @@ void OnInfoAppendixGameButton() {
   if (games != nullptr && Toggle(*games)) TakeFocus(*games);
 }
 
+// The messenger's friend records go back to their empty values before the window opens.
+void InfoResetFriendTable() {
+  std::vector<uint8_t>& friends = GetMessengerServer().Records().friendList;
+  constexpr size_t kEntries = 50, kEntrySize = 36, kFirst = 8;
+  if (friends.size() < kFirst + kEntries * kEntrySize) return;
+  for (size_t k = 0; k < kEntries; ++k) {
+    uint8_t* e = friends.data() + kFirst + k * kEntrySize;
+    std::fill(e, e + kEntrySize, 0);
+    PutLe32(e + 20, 1);
+    PutLe32(e + 24, 0xFFFFFFFFu);
+    e[28] = 0xFF;
+    e[30] = 0xFF;
+    e[34] = 0xFF;
+  }
+}
+
+void InfoHideAndEmptyList(CGUIDialog& dialog, uint32_t id) {
+  if (auto* list = dynamic_cast<CGUIListControl*>(dialog.GetControl(id, kGuiListControl))) {
+    list->RemoveAllRows();
+    list->visible = 0;
+  }
+}
+
+void InfoShowControl(CGUIDialog& dialog, uint32_t id, uint8_t shown) {
+  if (CGUIControl* c = dialog.GetControlById(id)) c->visible = shown;
+}
+
+// The mentor lists and their buttons stay hidden until their page opens.
+void InfoHideMentorControls(CGUIDialog& messenger) {
+  InfoHideAndEmptyList(messenger, 71560);
+  InfoHideAndEmptyList(messenger, 71567);
+  for (uint32_t id : {71556u, 71557u}) InfoShowControl(messenger, id, 0);
+  for (uint32_t id = 71561; id <= 71565; ++id) InfoShowControl(messenger, id, 0);
+}
+
+// The friends page's buttons draw with the shared sprite slots of the messenger's pages.
+jSprite* InfoMessengerSprite(int32_t slot) {
+  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
+}
+
+// 29104 (and the community menu's 29063): the messenger window opens on its friends page, or
+// closes.
+void OnInfoMessengerButton() {
+  if (ChaosServerWarHere()) return ShowTextBox(1065207);
+  if (TutorialGuardRefuses()) return;
+  if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
+  if (GetEventGamesPort().GambleOpen()) return;
+  CGUIDialog* messenger = FindDialog(kMessengerWindow);
+  if (messenger == nullptr) return;
+  InfoResetFriendTable();
+  if (messenger->visible == 0) {
+    if (auto* friends =
+            dynamic_cast<CGUIListControl*>(messenger->GetControl(71312, kGuiListControl)))
+      friends->RemoveAllRows();
+    SendMessengerRequest<3600>(NewMessengerRequest<3600>());
+    InfoHideMentorControls(*messenger);
+    auto viewed = NewMessengerRequest<3923>();
+    PutLe32(viewed.data() + 2, 1);
+    SendMessengerRequest<3923>(viewed);
+  }
+  const bool shown = Toggle(*messenger);
+  MessengerWindowState& s = GetMessengerWindowState();
+  if (s.FriendListSortIndex != 0) {
+    s.FriendListSortIndex = 0;
+    s.FriendListSortControl = 71316;
+  }
+  s.FriendListView = 1;
+  CGUIDialog::ClearFocus();
+  if (CGUIDialog* room = FindDialog(71322)) room->SetVisible(0);
+  if (!shown) return;
+  TakeFocus(*messenger);
+  InfoShowControl(*messenger, 71312, 1);
+  for (uint32_t id : {71338u, 71349u, 71355u, 71402u, 71416u, 71423u, 71483u})
+    InfoShowControl(*messenger, id, 0);
+  for (uint32_t id = 71431; id <= 71439; ++id) InfoShowControl(*messenger, id, 0);
+  InfoShowControl(*messenger, 71443, 0);
+  messenger->RemoveNonFixedControlsExcept(0, 0, 0, 0, 0);
+  messenger->AddButton(71310, 90, 346, GuiSprite(u"btn_whisper.spr"), 0, 0, nullptr);
+  messenger->AddButton(71311, 162, 346, GuiSprite(u"btn_msg_fridel.spr"), 0, 0, nullptr);
+  messenger->AddButton(71328, 235, 346, GuiSprite(u"btn_msg_fricall_croom.spr"), 0, 0, nullptr);
+  messenger->AddButton(71417, 310, 346, InfoMessengerSprite(692), 0, 0, nullptr);
+  messenger->AddButton(71313, 10, 330, GuiSprite(u"btn_exchange_flist.spr"), 0, 0, nullptr);
+  static constexpr int32_t kSortX[] = {25, 110, 230, 356};
+  static constexpr const char16_t* kSorts[] = {u"radio_sort_1a.spr", u"radio_sort_1b.spr",
+                                               u"radio_sort_1c.spr", u"radio_sort_1d.spr"};
+  for (uint32_t k = 0; k < 4; ++k)
+    messenger->AddRadioButton(71316 + k, 2, kSortX[k], 63, GuiSprite(kSorts[k]), 0, 0,
+                              k == 0 ? 1 : 0, nullptr);
+  messenger->AddStatic(71329, 0, 0, nullptr, 0, 0, nullptr);
+  if (CGUIRadioButton* friends = messenger->GetRadioButton(71301)) friends->SetChecked(1, 1, 0);
+  const int32_t role = GetStageState().LetterState;
+  InfoShowControl(*messenger, 71307, role != 0 && role != 1 ? 1 : 0);
+  if (role != 0 && role != 1) {
+    auto m = NewUnnumberedFieldMessage<12>(530);
+    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  }
+  messenger->Refresh();
+  if (messenger->GetControlById(71579) == nullptr) {
+    messenger->AddButton(71579, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0, nullptr);
+    messenger->AddButton(71568, 126, 346, InfoMessengerSprite(108), 0, 0, nullptr);
+    messenger->AddButton(71573, 199, 346, InfoMessengerSprite(109), 0, 0, nullptr);
+    messenger->AddButton(71576, 272, 346, InfoMessengerSprite(110), 0, 0, nullptr);
+  }
+  InfoHideMentorControls(*messenger);
+  for (uint32_t id : {71579u, 71568u, 71573u, 71576u}) InfoShowControl(*messenger, id, 0);
+}
+
+// The windows under the captions window that give way to the cash shop.
+constexpr uint32_t kCashShopYieldingModes[] = {
+    500001, 500002, 500007, 500009, 500012, 500013, 500014, 500015, 500021, 500022,
+    500030, 500038, 500043, 500044, 500045, 500046, 500052, 500053, 500054, 500055,
+    500056, 500057, 500059, 500060, 500061, 500063, 500065, 500069};
+
+// 29108 (and the community menu's 29065): the field server is asked for the cash shop.
+void OnInfoCashShopButton() {
+  if (TutorialGuardRefuses()) return;
+  if (GetCashShopState().ShopStateByte == 2) return AddTextNotice(1040038, 200, 0, 0, 1600);
+  if (PrivateShopState != 0 || (Shown(15000) && GetStageState().PersonalShopMode == 1))
+    return AddTextNotice(1040026, 200, 0, 0, 1600);
+  if (OwnActionBlockCount() > 0) return;
+  const int32_t divination = GetHudEventPort().DivinationState();
+  if (divination == 1) return AddTextNotice(1061011, 255, 0, 0, 1000);
+  if (divination == 2) return AddTextNotice(1061020, 255, 0, 0, 1000);
+  if (OwnGuildWarState() >= 2) return ShowTextBox(1060035);
+  if (Shown(27000)) return ShowTextBox(1130042);
+  if (CaptionsModeHolds()) return ShowTextBox(1010179);
+  if (CGUIDialog* remote = FindDialog(30016); remote != nullptr && remote->visible)
+    remote->SetVisible(0);
+  if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == 30027)
+    SystemMessageDialog.SetVisible(0);
+  if (Shown(800000)) {
+    const uint32_t mode = GetActiveListEntryId();
+    for (uint32_t yielding : kCashShopYieldingModes)
+      if (mode == yielding) FindDialog(800000)->SetVisible(0);
+  }
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  const bool allowed =
+      (stage >= 51 && stage <= 59) || (theme == 99 && stage == 1) || (theme == 64 && stage == 91);
+  if (!allowed) return ShowTextBox(1040036);
+  const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (own != nullptr && own->ActionBlockState != 0) return ShowTextBox(1015559);
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+  auto m = NewUnnumberedFieldMessage<12>(205);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 // 29112 and the inventory's question 15221 (its yes 15222): the request 425.
 void OnInfoRequestButton(uint32_t id) {
   if (ChaosServerWarHere()) return ShowTextBox(1065207);
@@ -225,8 +382,14 @@ bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
     case 29102:
       OnInfoInventoryButton();
       break;
+    case 29104:
+      OnInfoMessengerButton();
+      break;
     case 29105:
       ShowTextBox(1010002);
+      break;
+    case 29108:
+      OnInfoCashShopButton();
       break;
     case 29106:
       OnInfoDictionaryButton();

@@ -12,11 +12,13 @@ namespace vaelmoor {
 // dictionary (29106) and mini-game (29111) buttons toggle their windows; the request button
 // (29112, and 15222, the yes of the inventory's question) sends the request 425; the guild
 // button (29128) toggles the guild messenger window and the emoticon button (29107) the
-// shortcut editor. Main thread.
+// shortcut editor. The messenger button (29104) opens the messenger on its friends page and
+// the cash-shop button (29108) asks the field server for the shop after its refusals. Main
+// thread.
 class InfoWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15222, 29101, 29102, 29103, 29105,
-                                      29106, 29107, 29111, 29112, 29128};
+  static constexpr uint32_t kIds[] = {15222, 29101, 29102, 29103, 29104, 29105,
+                                      29106, 29107, 29108, 29111, 29112, 29128};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -3,12 +3,43 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gui/feature_window_port.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
+namespace {
+
+bool SideStripBlockerShown(uint32_t id) {
+  const CGUIDialog* d = FindDialog(id);
+  return d != nullptr && d->visible != 0;
+}
+
+// ToggleOfferRows: while no other window holds the bag, the side strip is marked seen and its
+// entries and page buttons, when shown, are put away.
+void ToggleOfferRows() {
+  for (uint32_t id : {800000u, 24100u, 40000u, 27000u, 15302u})
+    if (SideStripBlockerShown(id)) return;
+  if (HeldItemRef.itemId != -1 && HeldItemRef.itemId != 0) return;
+  UiState& ui = GetUiState();
+  ui.SideStripOpened = 1;
+  CGUIDialog* bag = &GetInventoryDialogs().InventoryDialog;
+  bool shown = false;
+  for (uint32_t id = 11062; id <= 11065; ++id)
+    if (const CGUIControl* c = bag->GetControlById(id); c != nullptr && c->visible != 0)
+      shown = true;
+  if (!shown) return;
+  for (uint32_t id = 11060; id <= 11065; ++id)
+    if (CGUIControl* c = bag->GetControlById(id)) c->visible = 0;
+}
+
+}  // namespace
 
 int32_t& PendingSkillRowButton() {
   return GetUiState().PendingSkillRowButton;
@@ -46,6 +77,8 @@ bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
         ShowTextBox(1065207);
       } else if (GetFeatureWindowPort().IsTraGrMap()) {
         AddTextNotice(1010141, 255, 0, 0, 1600);
+      } else {
+        ToggleOfferRows();
       }
       return true;
     default:

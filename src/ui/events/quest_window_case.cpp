@@ -33,6 +33,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/quest_tree_filling.h"
 #include "ui/events/quest_window_state.h"
 
 namespace vaelmoor {
@@ -335,7 +336,7 @@ bool ShowProgressTab(GuiEvent& event, uint8_t state) {
       if (record.state != state || (q >= 1600 && q <= 1799)) continue;
       if (state == 1 && (q == 194 || q == 195 || q == 196)) continue;
       if (tree->FindNodeByData(tab, q) != nullptr) continue;
-      GetQuestScriptPort().AddQuestToQuestTree(tab, q);
+      AddQuestToQuestTree(tab, q);
     }
     const int32_t shown = GetQuestTab();
     if (shown >= 0) tree->scrollBar.position = tree->savedPositions[static_cast<size_t>(shown)];

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
 
+// The node handles of one tab of the quest window's tree (-1 none): the tab's first node, the
+// category nodes 1 to 5 and the 20 level bands of ten levels each under the level node.
+struct QuestTreeTabNodes {
+  int32_t first = -1;
+  std::array<int32_t, 6> categories{-1, -1, -1, -1, -1, -1};  // index = category; 0 unused
+  int32_t levels = -1;
+  std::array<int32_t, 20> bands{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
 // The quest windows' values between clicks. Main thread.
 struct QuestWindowState {
+  std::array<QuestTreeTabNodes, 4> QuestTreeNodes{};
   // The completion dialog's quest, rewards and chosen reward are the scripting's
   // (CompletionQuestId, UseItemQuestReward, ChosenRewardIndex).
   // Whether a timed quest runs and which.
@@ -16,8 +28,17 @@ struct QuestWindowState {
   uint8_t QuestCallPanelClosed = 0;
   // The journal's filter switch.
   uint8_t QuestJournalFilter = 0;
-  // The level quest that the quest window's level-quest panel shows (0 none).
+  // The level quest that the quest window's level-quest panel shows (0 none), its lowest
+  // level, and whether every goal item of it is held (set by the window's goal display).
   int32_t CurrentLevelQuest = 0;
+  uint16_t CurrentLevelQuestLevel = 0;
+  uint8_t LevelQuestGoalReached = 0;
+  // The journal's entry ids that its entry buttons 15349-15351 send (0 none): the current
+  // entry and the selected one.
+  uint32_t QuestEntryCurrentId = 0;
+  uint32_t QuestEntrySelectedId = 0;
+  // Quest 1100's progress state as the last tree fill saw it.
+  uint32_t Quest1100State = 0;
   // Set when a guided quest is accepted, with the step it starts at.
   uint8_t TutorialQuestActive = 0;
   uint32_t TutorialQuestStep = 0;

@@ -148,7 +148,7 @@ void WarpToChoice(GuiEvent& event) {
   } else if (checked(29507)) {
     TargetThroughPending(m, 42, 2, 1114, 608);
   } else {
-    AddTextNotice(1010105, 255, 50, 50, 1600);
+    AddTextNotice(1010105, 255, 0, 0, 1000);
     return;
   }
   SendMapMove(m);

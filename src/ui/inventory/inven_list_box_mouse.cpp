@@ -41,14 +41,13 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   const uint8_t tab = list.GetSelectedBagTab();
   const bool bag = list.dialog != nullptr && list.dialog->id == 11000 && tab < 5;
   if (Visible(70000)) return false;
-  if (bag) {
-    if (AnyItemTargetOpen()) {
-      const int32_t pocket = tab + 1;
-      const int32_t cell = list.pressedCell;
-      const int32_t id = cell >= 0 ? BagRecord(pocket, cell).itemId : 0;
-      if (IsItemUseRefused(id, cell, pocket)) return false;
-    }
-    return true;
+  // The bag with an item-target window open asks the item-use refusal alone; otherwise it goes
+  // through the refusals of the open dialogs below like every other list.
+  if (bag && AnyItemTargetOpen()) {
+    const int32_t pocket = tab + 1;
+    const int32_t cell = list.pressedCell;
+    const int32_t id = cell >= 0 ? BagRecord(pocket, cell).itemId : 0;
+    return !IsItemUseRefused(id, cell, pocket);
   }
   if (Visible(37770)) {
     Box(1010194);

@@ -438,3 +438,32 @@ TEST_F(BagConsumablesTest, TheAuctionTicketOpensTheBuyWindowAwayFromItsClosedPla
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A bag press while an item-target dialog waits for its item is refused with that dialog's
+// box, and the held item stays where it is.
+TEST_F(BagConsumablesTest, AnOpenItemTargetDialogRefusesTheBagPressWithItsBox) {
+  test::StringTableFixture texts({1010194, 1074410});
+  Put(3, 0, 8800011, 5);
+  Put(3, 1, 8800011, 5);
+  struct Case {
+    uint32_t dialog;
+    const char16_t* box;
+  };
+  for (const Case& c : {Case{37770, u"T1010194"}, Case{14486, u"T1074410"}}) {
+    SCOPED_TRACE(c.dialog);
+    ClearRecentSystemMessages();
+    CGUIDialog& target = Dialog(c.dialog, 500, 500, 10, 10);
+    HeldItemRef.Set(8800011, 3, 0);
+    Press(1, WM_LBUTTONDOWN);
+    EXPECT_EQ(LastBox(), c.box);
+    EXPECT_TRUE(Sent().empty()) << "no move goes out";
+    target.SetVisible(0);
+  }
+  HeldItemRef.Clear();
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -4,10 +4,11 @@
 
 namespace vaelmoor {
 
-// The skill list message's stage side: the toggled skills are switched off. The skill windows,
-// their tab buttons and slot lists and the selected skill's HUD dialog belong to the game's
-// windows, which are not built yet, so those steps do nothing.
-class StageSkillWindows final : public SkillWindowPort {
+// The skill list message's window side: the stage's toggled skills are switched off, both skill
+// windows lose their tabs, the tabs of the tabs that hold skills are added and the first is
+// chosen, which fills its list. The selected skill's HUD dialog and the slot lists wait for
+// their windows. Main thread.
+class SkillWindowsAdapter final : public SkillWindowPort {
  public:
   void SwitchOffActiveSkills() override;
   void ShowSelectedSkillHud(int32_t skillId) override;

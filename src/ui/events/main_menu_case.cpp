@@ -1,0 +1,207 @@
+#include "ui/events/main_menu_case.h"
+
+#include "field/field_stage_port.h"
+#include "field/realm_war_port.h"
+#include "gamedata/event_map_rules.h"
+#include "gamedata/item_database.h"
+#include "gui/feature_window_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
+#include "objects/event_map_port.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_mode_rules_port.h"
+#include "skills/event_games_port.h"
+#include "stage/hud_event_port.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "state/own_pockets.h"
+#include "tables/map_location_port.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/cash_shop_state.h"
+#include "ui/events/guild_messenger_common.h"
+#include "ui/events/menu_launcher_case.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+
+namespace vaelmoor {
+namespace {
+
+bool MenuIn(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool MenuShown(uint32_t id) {
+  const CGUIDialog* d = FindDialog(id);
+  return d != nullptr && d->visible != 0;
+}
+
+void MenuHideIfShown(uint32_t id) {
+  if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
+}
+
+const jObject_MyPlayer* MenuOwnPlayer() {
+  return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+}
+
+bool MenuRedNotice(int32_t text) {
+  AddTextNotice(text, 255, 0, 0, 1600);
+  return false;
+}
+
+bool MenuRefuse(int32_t text) {
+  ShowTextBox(text);
+  return false;
+}
+
+// A refusal that also lets go of the item held on the mouse.
+bool MenuRefuseAndDrop(int32_t text) {
+  ShowTextBox(text);
+  HeldItemRef.Clear();
+  return false;
+}
+
+bool MenuChaosServerWarHere(int32_t theme, int32_t stage) {
+  return IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage);
+}
+
+// The checks every press goes through, whether or not an item is held.
+bool MenuPassesCommonChecks() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if (MenuShown(17026)) return MenuRedNotice(1130107);
+  if (MenuShown(70692) || MenuShown(70712) || MenuShown(70773)) return false;
+  if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStage()) return MenuRedNotice(1100123);
+  if (theme == 15 && MenuIn(stage, 21, 28)) return MenuRedNotice(1063025);
+  if (GetFeatureWindowPort().IsTraGrMap()) return MenuRedNotice(1065264);
+  if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(theme, stage))
+    return MenuRedNotice(1065197);
+  if (IsInfinityDungeonMap()) return MenuRedNotice(1074285);
+  if (MenuChaosServerWarHere(theme, stage)) return MenuRedNotice(1065207);
+  if ((theme == 110 && MenuIn(stage, 60, 68)) || (theme == 100 && MenuIn(stage, 41, 42)) ||
+      theme == 104)
+    return MenuRefuse(1130066);
+  const jObject_MyPlayer* own = MenuOwnPlayer();
+  if (own != nullptr && own->ActionBlockCount > 0) return false;
+  MenuHideIfShown(30016);
+  if (own != nullptr && own->m_soulForm != 0) return MenuRefuse(1020007);
+  if (CGUIDialog* boxes = FindDialog(37000); boxes != nullptr) {
+    for (uint32_t id : {37003u, 37005u, 37007u, 37009u})
+      if (boxes->GetControlById(id) != nullptr) {
+        boxes->SetVisible(0);
+        boxes->OnFocusOut();
+        break;
+      }
+  }
+  if (theme == 23 && MenuIn(stage, 16, 17)) return MenuRedNotice(1130103);
+  if (theme == 35 && MenuIn(stage, 2, 3)) return MenuRedNotice(1064041);
+  if (GetPetModeRulesPort().IsFactionZoneEventMap(0)) return MenuRefuse(1063034);
+  if (IsChaosWarMap(theme, stage)) return MenuRefuse(1065197);
+  if (MenuChaosServerWarHere(theme, stage)) return MenuRefuse(1065207);
+  const int32_t divination = GetHudEventPort().DivinationState();
+  if (divination == 1 || divination == 2) return MenuRefuse(1061050);
+  if (OwnGuildWarState() >= 2) return MenuRefuse(1060033);
+  if (GetCashShopState().ShopStateByte == 2 || PrivateShopState == 2) return MenuRefuse(1040007);
+  if (HeldSlotContent.id > 0) return MenuRefuse(1090037);
+  if (theme == 102) return MenuRefuse(1065043);
+  return true;
+}
+
+// Items that never go to the soul shop's question are let go of with their box; false then.
+bool MenuHeldItemMayAsk() {
+  const ItemDragRef held = HeldItemRef;
+  const int32_t id = held.itemId;
+  const MyInfoState* state = OwnState();
+  const bool registeredPet = held.container == 5 && held.cell < kPocketSlots && state != nullptr &&
+                             static_cast<int32_t>(state->Pockets().pocket5Extra[held.cell][0]) > 0;
+  if (MenuIn(id, 9210000, 9210999) || MenuIn(id, 9212000, 9212999) || registeredPet)
+    return MenuRefuseAndDrop(1113067);
+  if (MenuIn(id, 9231011, 9239999)) return MenuRefuseAndDrop(1110019);
+  if (id == 8960021 || id == 8996309) return MenuRefuseAndDrop(1131036);
+  return true;
+}
+
+// With an item on the mouse: the item's own refusals, then the question about it.
+void MenuAskAboutHeldItem() {
+  const ItemDragRef held = HeldItemRef;
+  const int32_t id = held.itemId;
+  const ItemData record = BagRecord(held.container, held.cell);
+  if (record.Restriction == 1) return static_cast<void>(MenuRefuseAndDrop(1016096));
+  ItemDatabase& items = GetItemDatabase();
+  if (items.CheckItemUse(id) == 0) {
+    if (items.IsItemKind7(id)) return static_cast<void>(MenuRefuseAndDrop(1016096));
+    return static_cast<void>(MenuRefuse(1073024));
+  }
+  if (MenuShown(70385)) return static_cast<void>(MenuRefuseAndDrop(1130022));
+  FieldMsg244& request = Inventory().RegisterRequest;
+  request.SetU16(12, static_cast<uint16_t>(held.container));
+  request.SetU16(14, static_cast<uint16_t>(held.cell));
+  if (PrivateShopState != 0 && MenuIn(id, 8996000, 8996999))
+    return AddTextNotice(1040047, 200, 0, 0, 1600);
+  const auto* section6 = items.FindSection6(id);
+  if (section6 != nullptr && ReadItemRole(6, section6->bytes, ItemRole::kKind) == 59 &&
+      record.ByteB == 0)
+    return static_cast<void>(MenuRefuseAndDrop(1016096));
+  Question(37572, 1016078);
+  HeldItemRef.Clear();
+}
+
+// Without an item: the player's own state must let the move go, then the question about it.
+void MenuAskAboutSoulShop() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if (IsInstanceTheme(theme)) return static_cast<void>(MenuRefuse(1130065));
+  if (MenuShown(27000)) return static_cast<void>(MenuRefuse(1130043));
+  if (MenuShown(71542)) return static_cast<void>(MenuRefuse(1043013));
+  if (MenuShown(70385)) return static_cast<void>(MenuRefuse(1080110));
+  if (GetPetModeRulesPort().IsFactionZoneEventMap(0)) return static_cast<void>(MenuRefuse(1130017));
+  if (MenuShown(35400)) return static_cast<void>(MenuRefuse(1051051));
+  if (GetRealmWarPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
+      GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))
+    return static_cast<void>(MenuRefuse(1130065));
+  if (GetEventGamesPort().GambleOpen()) return static_cast<void>(MenuRefuse(1130098));
+  if (GetEventMapPort().IsOxQuizMap()) return AddTextNotice(1140002, 255, 175, 0, 1600);
+  if (IsKbQuizMap()) return AddTextNotice(1032249, 255, 175, 0, 1600);
+  Question(37523, 190102);
+}
+
+}  // namespace
+
+void OnSoulShopButton() {
+  if (!MenuPassesCommonChecks() || !MenuHeldItemMayAsk()) return;
+  if (HeldItemRef.itemId > 0) return MenuAskAboutHeldItem();
+  MenuAskAboutSoulShop();
+}
+
+void OnInfoWindowButton() {
+  if (MenuShown(71687) || MenuShown(70692) || MenuShown(70712) || MenuShown(70773)) return;
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 175, 0, 1600);
+  if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(theme, stage))
+    return ShowTextBox(1065197);
+  if (MenuChaosServerWarHere(theme, stage)) return ShowTextBox(1065207);
+  if (IsInfinityDungeonMap()) return ShowTextBox(1074285);
+  if (GetRealmWarPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
+      GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))
+    return AddTextNotice(1100097, 255, 175, 0, 1600);
+  if (theme == 1 && MenuIn(stage, 91, 95)) return;
+  if (GetEventGamesPort().GambleOpen()) return;
+  CGUIDialog* info = FindDialog(29100);
+  if (info == nullptr) return;
+  if (GetEventMapPort().IsOxQuizMap() || IsKbQuizMap()) {
+    info->SetVisible(0);
+    return AddTextNotice(GetEventMapPort().IsOxQuizMap() ? 1140002 : 1032249, 255, 175, 0, 1600);
+  }
+  info->SetVisible(info->visible != 0 ? 0 : 1);
+}
+
+bool MainMenuCase::OnGuiEvent(GuiEvent& event) {
+  if (event.id == 29001) {
+    HideMenuPanels();
+    OnSoulShopButton();
+  } else {
+    OnInfoWindowButton();
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The menu bar's own buttons: the main button 29001 hides the four submenus and asks to go to
+// the soul shop (or, with an item held on the mouse, to act on that item) after the refusals
+// that keep the player where they are; the HUD's 29004 shows or hides the information window
+// after the map refusals. Main thread.
+class MainMenuCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {29001, 29004};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// The soul-shop button's refusals, then the confirmation of kind 37572 (held item) or 37523.
+void OnSoulShopButton();
+// The HUD's information-window button.
+void OnInfoWindowButton();
+
+}  // namespace vaelmoor

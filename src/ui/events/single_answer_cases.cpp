@@ -1,0 +1,90 @@
+#include "ui/events/single_answer_cases.h"
+
+#include <array>
+
+#include "core/code_page_fonts.h"
+#include "gamedata/item_id_rules.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "stage/item_use_sends.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "tables/map_location_port.h"
+#include "tables/string_tbl.h"
+#include "ui/chat_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/chat_shop_controls_case.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int8_t kWhisperTab = 3;
+
+// 37609: the item the question 37607 asked about is used from the cell the box keeps.
+void OnItemUseReply(const CGUIControl* control) {
+  if (!IsActionAllowedOnMap()) return AddTextNotice(1073078, 255, 0, 0, 1600);
+  GUIHoverControl = nullptr;
+  if (control == nullptr || control->dialog == nullptr) return;
+  SendItemUseRequest(Inventory().RightClickPocket, control->dialog->gameValues[0] & 0xFF);
+}
+
+}  // namespace
+
+void OnRemoteNpcServiceButton() {
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0)
+    return AddTextNotice(1100038, 255, 50, 50, 1600);
+  if (CurrentTheme() == 98) return ShowTextBox(1100087);
+  ShowTextBox(1100088, 30027);
+}
+
+bool OnWhisperNameConfirm() {
+  std::array<char16_t, 20> name{};
+  const CGUIIMEEditBox* box = SystemMessageDialog.GetIMEEditBox(37065);
+  if (box != nullptr)
+    box->buffer.GetTextW(name.data(), static_cast<int32_t>(name.size()), ClientCodePage, 0);
+  const std::u16string typed(name.data());
+  if (typed.size() < 2) {
+    AddTextNotice(1022005, 255, 0, 0, 1000);
+    return false;
+  }
+  if (g_pMyStage == nullptr) return false;
+  MyStageChat& chat = g_pMyStage->Chat();
+  chat.WhisperTarget = typed;
+  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(22009))
+    caption->SetTextNoResize(typed.c_str());
+  chat.ChatTab = kWhisperTab;
+  chat.ChatTabFilterPresets[kWhisperTab][kWhisperTab] = 1;
+  ApplyChatTabFilter(kWhisperTab);
+  CGUIDialog& window = GetChatDialogs().Window();
+  window.focus = 1;
+  if (CGUIControl* input = window.GetControlById(20001)) {
+    window.RequestFocus(input);
+    input->OnFocusIn();
+  }
+  chat.ChatInputActive = 1;
+  return true;
+}
+
+bool SingleAnswerCases::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 30026:
+      OnRemoteNpcServiceButton();
+      return true;
+    case 37066:
+      if (OnWhisperNameConfirm()) HideOwnerDialogResetHover(event.control);
+      return true;
+    default:  // 37609
+      OnItemUseReply(event.control);
+      HideOwnerDialogResetHover(event.control);
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

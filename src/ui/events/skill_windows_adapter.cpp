@@ -1,0 +1,77 @@
+#include "ui/events/skill_windows_adapter.h"
+
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kSoulSkillWindow = 18029;
+
+// Window 1 is the skill window, window 2 the soul skill window.
+CGUIDialog* SkillWindow(int32_t window) {
+  return window == 1 ? &GetInventoryDialogs().SkillDialog : FindDialog(kSoulSkillWindow);
+}
+
+// The tab radios' pictures by id.
+const char16_t* TabSprite(uint32_t id) {
+  switch (id) {
+    case 12001:
+      return u"radio_3a.spr";
+    case 12002:
+      return u"radio_3b.spr";
+    case 12003:
+      return u"radio_3c.spr";
+    case 12004:
+      return u"radio_3d.spr";
+    case 12014:
+      return u"radio_3e.spr";
+    case 12017:
+      return u"radio_3i.spr";
+    case 12018:
+      return u"radio_3j.spr";
+    default:
+      return u"radio_3a.spr";
+  }
+}
+
+}  // namespace
+
+void SkillWindowsAdapter::SwitchOffActiveSkills() {
+  if (g_pMyStage != nullptr) vaelmoor::SwitchOffActiveSkills(*g_pMyStage, 0);
+}
+
+void SkillWindowsAdapter::ShowSelectedSkillHud(int32_t) {}
+
+void SkillWindowsAdapter::ClearSkillWindows() {
+  for (int32_t window : {1, 2})
+    if (CGUIDialog* d = SkillWindow(window)) d->RemoveNonFixedControls();
+}
+
+void SkillWindowsAdapter::AddTabButton(int32_t window, uint32_t id, int32_t x, int32_t y,
+                                       bool selected) {
+  CGUIDialog* d = SkillWindow(window);
+  if (d == nullptr || d->GetControlById(id) != nullptr) return;
+  d->AddRadioButton(id, 3, x, y, GuiSprite(TabSprite(id)), 0, 0, selected ? 1 : 0, nullptr);
+}
+
+void SkillWindowsAdapter::SendRadioChanged(uint32_t id) {
+  for (int32_t window : {1, 2}) {
+    CGUIDialog* d = SkillWindow(window);
+    if (d == nullptr) continue;
+    if (CGUIRadioButton* radio = d->GetRadioButton(id)) {
+      d->SendEvent(kGuiEventRadioChanged, 1, radio);
+      return;
+    }
+  }
+}
+
+void SkillWindowsAdapter::RefreshSkillSlots() {}
+
+}  // namespace vaelmoor

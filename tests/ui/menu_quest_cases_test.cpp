@@ -1,0 +1,277 @@
+// The menu bar's own buttons, the information window's messenger and cash-shop buttons, the
+// cash-offer pre-actions and the quest window's available and level-quest tabs, over the
+// dialogs the table builds.
+#include <gtest/gtest.h>
+
+#include "gamedata/quest_tables.h"
+#include "gui/gui_button.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_list_box_tree.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_display.h"
+#include "state/own_quests.h"
+#include "state/own_skills.h"
+#include "state/skill_window_port.h"
+#include "support/map_location_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/quest_window_state.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr const char* kQuests = R"lua(
+Q = {}
+local function q(id) return Q[id] or {} end
+function getName(id) return q(id).name or "" end
+function getNeedLevel(id) return q(id).level or 0 end
+function getInfo(id) return q(id).info or {} end
+function getRewardMoney(id) return q(id).money or 0 end
+function getRewardExp(id) return q(id).exp or 0 end
+function getRewardItemKind(id) return 0 end
+function getRewardPvpPoint(id) return 0 end
+function getGoalItemKind(id) return 0 end
+Q[101] = {name = "Beetles", level = 12}
+Q[1612] = {name = "Twelfth", info = {"Climb the hill."}, money = 300, exp = 0}
+)lua";
+
+class MenuQuestCasesTest : public test::UiCaseTest {
+ protected:
+  MenuQuestCasesTest() {
+    EXPECT_EQ(Run(kQuests), "");
+    BuildDialogPass(DialogPass::kSystem);
+    BuildDialogPass(DialogPass::kGame);
+    map_.theme = 1;
+    map_.stage = 1;
+  }
+  void TearDown() override {
+    GetQuestArrays() = {};
+    HeldItemRef.Clear();
+    SystemMessageDialog.RemoveAllControls();
+    test::UiCaseTest::TearDown();
+  }
+  static void Press(CGUIDialog& dialog, uint32_t id) {
+    CGUIControl* c = dialog.GetControlById(id);
+    ASSERT_NE(c, nullptr) << id;
+    dialog.SendEvent(kGuiEventClicked, 1, c);
+  }
+  static CGUIDialog& Info() { return GetMenuDialogs().InformationWindowDialog; }
+  static CGUIDialog& QuestWindow() { return GetNpcQuestDialogs().QuestDialog; }
+  static CGUIListBoxTree* Tree() {
+    return dynamic_cast<CGUIListBoxTree*>(QuestWindow().GetControlById(16007));
+  }
+  // One quest list record: quest id, lowest and highest level, category.
+  static void ListQuest(int32_t quest, uint8_t low, uint8_t high, int16_t category) {
+    QuestArrays& lists = GetQuestArrays();
+    QuestDialogRecord r{};
+    r.started = 1;
+    r.bytes[0] = low;
+    r.bytes[1] = high;
+    r.bytes[3] = 0xFF;  // any faction
+    r.bytes[5] = 0xFF;  // no transformer condition
+    r.words[0] = static_cast<uint16_t>(quest - 1);
+    r.words[1] = 0xFFFF;  // no prerequisite
+    r.words[3] = static_cast<uint16_t>(category);
+    lists.dialogList.push_back(r);
+    lists.dialogCount = static_cast<int32_t>(lists.dialogList.size());
+  }
+  std::vector<uint16_t> SentTypes() {
+    std::vector<uint16_t> types;
+    for (const auto& m : Sent()) types.push_back(Type(m));
+    return types;
+  }
+
+  test::MapLocationPortFake map_;
+  test::StringTableFixture strings_{{1040036, 1065043, 1074285, 1032021, 190102, 1015557}};
+};
+
+TEST_F(MenuQuestCasesTest, TheMessengerButtonOpensTheFriendsPageAndClosesIt) {
+  CGUIDialog* messenger = FindDialog(71300);
+  ASSERT_NE(messenger, nullptr);
+  ASSERT_EQ(messenger->visible, 0);
+  Press(Info(), 29104);
+  EXPECT_EQ(messenger->visible, 1);
+  EXPECT_EQ(messenger->focus, 1);
+  ASSERT_NE(messenger->GetControlById(71310), nullptr);
+  ASSERT_NE(messenger->GetRadioButton(71316), nullptr);
+  EXPECT_TRUE(messenger->GetRadioButton(71316)->checked) << "the first sort tab";
+  ASSERT_NE(messenger->GetControlById(71579), nullptr);
+  EXPECT_EQ(messenger->GetControlById(71579)->visible, 0) << "the mentor buttons wait";
+  EXPECT_TRUE(messenger->GetRadioButton(71301)->checked);
+  Press(Info(), 29104);
+  EXPECT_EQ(messenger->visible, 0);
+}
+
+TEST_F(MenuQuestCasesTest, TheCashShopButtonAsksOnlyWhereTheShopOpens) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Press(Info(), 29108);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1040036"});
+  EXPECT_TRUE(SentTypes().empty());
+  ClearRecentSystemMessages();
+  map_.stage = 55;
+  Press(Info(), 29108);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{205});
+}
+
+TEST_F(MenuQuestCasesTest, TheMainButtonAsksForTheSoulShopUnlessTheMapRefuses) {
+  CGUIDialog* launcher = FindDialog(29000);
+  ASSERT_NE(launcher, nullptr);
+  CGUIDialog* panel = FindDialog(29051);
+  ASSERT_NE(panel, nullptr);
+  panel->SetVisible(1);
+  Press(*launcher, 29001);
+  EXPECT_EQ(panel->visible, 0) << "the submenus close first";
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T190102"});
+  EXPECT_EQ(CurrentMessageBoxKind, 37523);
+  ClearRecentSystemMessages();
+  map_.theme = 102;
+  Press(*launcher, 29001);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1065043"});
+}
+
+TEST_F(MenuQuestCasesTest, TheInformationToggleRefusesOnAnInfinityDungeon) {
+  const uint8_t before = Info().visible;
+  OnGUIEvent(kGuiEventClicked, 29004, nullptr);
+  EXPECT_NE(Info().visible, before);
+  OnGUIEvent(kGuiEventClicked, 29004, nullptr);
+  EXPECT_EQ(Info().visible, before);
+  map_.theme = 2003;
+  OnGUIEvent(kGuiEventClicked, 29004, nullptr);
+  EXPECT_EQ(Info().visible, before);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074285"});
+}
+
+TEST_F(MenuQuestCasesTest, CashOfferButtonsOpenTheRecommendedItemsOnceUnlessAWorkRuns) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& offer = GetCashBuyDialogs().RecommendCashDialog;
+  CGUIDialog& bar = GetItemWorkDialogs().UnificationBarDialog;
+  ASSERT_EQ(offer.visible, 0);
+  state_->Display().service.serviceBusy = 1;
+  OnGUIEvent(kGuiEventClicked, 70894, nullptr);
+  EXPECT_EQ(offer.visible, 0);
+  EXPECT_EQ(bar.visible, 0);
+  EXPECT_TRUE(SentTypes().empty());
+  state_->Display().service.serviceBusy = 0;
+  OnGUIEvent(kGuiEventClicked, 49091, nullptr);
+  EXPECT_EQ(offer.visible, 1);
+  EXPECT_EQ(bar.visible, 0) << "the NPC's button opens no bar";
+  OnGUIEvent(kGuiEventClicked, 70894, nullptr);
+  EXPECT_EQ(bar.visible, 1);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{229}) << "asked once, while it was hidden";
+}
+
+TEST_F(MenuQuestCasesTest, TheAvailableTabListsTheQuestsThePlayerMayStart) {
+  state_->Character().level = 12;
+  ListQuest(101, 11, 20, 0);  // a level band
+  ListQuest(102, 30, 40, 1);  // too high
+  ListQuest(103, 1, 99, 2);
+  state_->Quests().m_QuestData[103].state = 1;  // already taken
+  ListQuest(104, 1, 99, 7);                     // no category node
+  CGUIRadioButton* tab = QuestWindow().GetRadioButton(16006);
+  ASSERT_NE(tab, nullptr);
+  tab->SetChecked(1, 1, 0);
+  Press(QuestWindow(), 16006);
+  const QuestTreeTabNodes& nodes = GetQuestWindowState().QuestTreeNodes[0];
+  const ListBoxTreeNode* first = Tree()->FindNodeById(0, nodes.first);
+  ASSERT_NE(first, nullptr);
+  std::vector<uint32_t> listed;
+  for (const ListBoxTreeNode* n : first->children) listed.push_back(n->data);
+  EXPECT_EQ(listed, (std::vector<uint32_t>{101, 104}));
+  const ListBoxTreeNode* band = Tree()->FindNodeById(0, nodes.bands[1]);
+  ASSERT_NE(band, nullptr);
+  ASSERT_EQ(band->children.size(), 1u) << "levels 11 to 20";
+  EXPECT_EQ(band->children[0]->data, 101u);
+  // A second press lists them afresh, not twice.
+  Press(QuestWindow(), 16006);
+  EXPECT_EQ(Tree()->FindNodeById(0, GetQuestWindowState().QuestTreeNodes[0].first)->children.size(),
+            2u);
+}
+
+TEST_F(MenuQuestCasesTest, TheLevelQuestTabShowsTheLevelsQuestOrItsHint) {
+  ListQuest(1611, 11, 11, 0);
+  ListQuest(1612, 17, 17, 0);
+  CGUIRadioButton* tab = QuestWindow().GetRadioButton(16044);
+  ASSERT_NE(tab, nullptr);
+  tab->SetChecked(1, 1, 0);
+  state_->Character().level = 12;
+  Press(QuestWindow(), 16044);
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16049)->text), u"T1032021");
+  ASSERT_NE(QuestWindow().GetButton(16050), nullptr);
+  EXPECT_EQ(QuestWindow().GetButton(16050)->visible, 0);
+  state_->Character().level = 17;
+  Press(QuestWindow(), 16044);
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16049)->text), u"");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16045)->text), u"{0xFF00FF00}[17] Twelfth{END}");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16046)->text), u"Climb the hill.");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16047)->text), u"T1015557");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16048)->text), u"") << "no experience";
+  EXPECT_EQ(GetQuestWindowState().CurrentLevelQuest, 1612);
+  EXPECT_EQ(QuestWindow().GetButton(16050)->visible, 1) << "it may be taken";
+  // Taken, the panel offers the give-up instead.
+  state_->Quests().m_QuestData[1612].state = 1;
+  Press(QuestWindow(), 16044);
+  EXPECT_EQ(QuestWindow().GetButton(16050)->visible, 0);
+  EXPECT_EQ(QuestWindow().GetButton(16051)->visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The skill list's window side: the tabs holding skills are added and the first is chosen,
+// which fills the skill window's list.
+TEST_F(MenuQuestCasesTest, TheSkillListAddsItsTabsAndFillsTheFirst) {
+  state_->Skills().skillTab0[0].id = 4;
+  state_->Skills().skillTab0[1].id = 33107;
+  SkillWindowPort& windows = GetSkillWindowPort();
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  windows.ClearSkillWindows();
+  EXPECT_EQ(skills.GetRadioButton(12001), nullptr);
+  windows.AddTabButton(1, 12001, 16, 43, true);
+  windows.AddTabButton(1, 12001, 16, 43, true);  // once
+  ASSERT_NE(skills.GetRadioButton(12001), nullptr);
+  windows.SendRadioChanged(12001);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(list->GetItem(0)->data, 4u);
+  EXPECT_EQ(list->GetItem(1)->data, 33107u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The skill list message itself fills the skill window's first tab through the windows' side.
+TEST_F(MenuQuestCasesTest, TheSkillListMessageFillsTheSkillWindow) {
+  state_->loaded = 1;
+  std::vector<uint8_t> message(708, 0);
+  message[12] = 4;  // tab 0, first record: skill 4
+  message[32] = 3;  // its level
+  state_->OnSkillList(message.data(), message.size());
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  ASSERT_NE(skills.GetRadioButton(12001), nullptr);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(list->GetItem(0)->data, 4u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
