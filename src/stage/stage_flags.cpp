@@ -1,9 +1,14 @@
 #include "stage/stage_flags.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "field/field_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_map.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
 
 namespace vaelmoor {
 
@@ -45,8 +50,12 @@ int32_t StageFlags::MenuCooldown() {
   return 0;
 }
 
+// The own money as the field's money message last set it; the tooltip's number is an i32, so
+// larger amounts show as its largest value.
 int32_t StageFlags::DisplayedMoney() {
-  return 0;
+  if (g_pMyInfoState == nullptr) return 0;
+  const int64_t money = g_pMyInfoState->Pockets().money;
+  return static_cast<int32_t>(std::clamp<int64_t>(money, INT32_MIN, INT32_MAX));
 }
 
 bool StageFlags::HudMarkerPresent() {
