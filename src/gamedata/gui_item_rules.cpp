@@ -41,22 +41,27 @@ std::u16string GuiItemRules::HelpSayText(int32_t index) {
   return HelpSayTable[static_cast<size_t>(index)].text;
 }
 
+// Waits for: the item table's section 6.
 bool GuiItemRules::FindSection6(int32_t, int32_t*, int32_t*) {
   return false;
 }
 
+// Waits for: the item table's section 25 grades.
 bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
   return false;
 }
 
+// Waits for: the built-in icon frames.
 jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t) {
   return nullptr;
 }
 
+// Waits for: the pet requirement table.
 bool GuiItemRules::FindPetRequirements(int32_t, int8_t*) {
   return false;
 }
 
+// Waits for: the skill toggle flags.
 bool GuiItemRules::FindSkillToggleFlag(int32_t, uint8_t*) {
   return false;
 }
@@ -69,14 +74,17 @@ bool GuiItemRules::IsItemKind6(int32_t itemId) {
   return GetItemDatabase().IsItemKind6(itemId);
 }
 
+// Waits for: the pet state table.
 bool GuiItemRules::FindPetState(int32_t, uint8_t*) {
   return false;
 }
 
+// Waits for: the emoticon table.
 bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
   return false;
 }
 
+// Waits for: the built-in skill table.
 bool GuiItemRules::FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) {
   return false;
 }

@@ -25,6 +25,7 @@ void StageMessagesAdapter::OnStageMessage(uint32_t id, const uint8_t* record, si
   OnPetBValueUpdate(*g_pMyStage, message);
 }
 
+// Waits for: the stage's effect suppression.
 bool StageMessagesAdapter::SuppressFieldEffects() {
   return false;
 }
@@ -40,6 +41,7 @@ void StageMessagesAdapter::LoadBigHitSprite() {
   if (g_pMyStage != nullptr) vaelmoor::LoadBigHitSprite(*g_pMyStage, 0);
 }
 
+// Waits for: the stage's own sync record.
 bool StageMessagesAdapter::FillOwnSync(uint8_t*) {
   return false;
 }
