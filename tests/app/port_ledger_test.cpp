@@ -633,7 +633,6 @@ const WaitingPort kWaiting[] = {
     {"EventFeaturesPort", "the event, raid and mini-game features"},
     {"EventGamesPort", "the mini-games and events"},
     {"EventMapPort", "the event maps of the mini-games"},
-    {"FactionZoneEventPort", "the faction zone event"},
     {"FeatureEventsPort", "the feature windows' event places"},
     {"FeatureWindowsPort", "the feature windows' boss HP bar"},
     {"FieldCashShopPort", "the cash shop inside its map"},
