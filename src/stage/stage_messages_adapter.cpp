@@ -9,6 +9,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_field_handlers.h"
+#include "stage/stage_move_report.h"
 
 namespace vaelmoor {
 
@@ -41,9 +42,8 @@ void StageMessagesAdapter::LoadBigHitSprite() {
   if (g_pMyStage != nullptr) vaelmoor::LoadBigHitSprite(*g_pMyStage, 0);
 }
 
-// Waits for: the stage's own sync record.
-bool StageMessagesAdapter::FillOwnSync(uint8_t*) {
-  return false;
+bool StageMessagesAdapter::FillOwnSync(uint8_t* message124) {
+  return g_pMyStage != nullptr && vaelmoor::FillOwnSync(*g_pMyStage, message124);
 }
 
 }  // namespace vaelmoor

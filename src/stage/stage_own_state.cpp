@@ -1,11 +1,13 @@
 #include "stage/stage_own_state.h"
 
+#include "field/field_state.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/stage_move_report.h"
 
 namespace vaelmoor {
 
@@ -102,8 +104,9 @@ void StageOwnState::ShowQuestRewardDialog() {
   dialog->focus = 1;
 }
 
-// Waits for: the stage's own sync broadcast.
-void StageOwnState::BroadcastOwnSync() {}
+void StageOwnState::BroadcastOwnSync() {
+  if (g_pMyStage != nullptr) SendMoveReport(*g_pMyStage, MyCharacterId);
+}
 
 // Waits for: the board game.
 void StageOwnState::OnOwnInfoForBoardGame() {}

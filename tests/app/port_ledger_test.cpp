@@ -671,7 +671,6 @@ const WaitingPort kWaiting[] = {
     {"OwnFrameHudPort", "the HUD's frame widths"},
     {"OwnGrowthPort", "the own character's growth byte"},
     {"OxQuizPort", "the OX quiz event"},
-    {"PeerSyncPort", "the stage's answer to a peer's sync"},
     {"PetMessagesPort", "the scene pets' records"},
     {"PremiumBeautyShopPort", "the premium beauty shop window"},
     {"PreviewFigurePort", "the GUI's preview figure"},
