@@ -50,6 +50,7 @@
 #include "stage/stage_nearest_target.h"
 #include "stage/stage_notice_chat.h"
 #include "stage/stage_objects.h"
+#include "stage/stage_own_frame_hud.h"
 #include "stage/stage_own_state.h"
 #include "stage/stage_peer_sync.h"
 #include "stage/stage_pet_mode_rules.h"
@@ -68,6 +69,7 @@
 #include "stage/stage_startup_steps.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
+#include "state/own_frame_hud_port.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -107,6 +109,7 @@ void InstallStage() {
   Install<StageMapObjects>(&SetMapObjectsPort);
   Install<StageOwnState>(&SetOwnStateStagePort);
   Install<StagePeerSync>(&SetPeerSyncPort);
+  Install<StageOwnFrameHud>(&SetOwnFrameHudPort);
   Install<StageBuffBar>(&SetBuffBarPort);
   Install<StageShadowAdapter>(&SetShadowStagePort);
   // Toggled skills and the buff bar's delete button.

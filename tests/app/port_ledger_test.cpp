@@ -668,7 +668,6 @@ const WaitingPort kWaiting[] = {
     {"ObjectSpriteFilesPort", "the stage dialogs' sprite files"},
     {"OmokGamePort", "the omok game"},
     {"OwnConditionPort", "the own character's condition value"},
-    {"OwnFrameHudPort", "the HUD's frame widths"},
     {"OwnGrowthPort", "the own character's growth byte"},
     {"OxQuizPort", "the OX quiz event"},
     {"PetMessagesPort", "the scene pets' records"},
