@@ -14,6 +14,7 @@ class FieldEntryAnswers final : public FieldEntryPort {
   std::u16string MyCharacterName() override;
   int32_t SelectedCharacterIndex() override;
   SelectedCharacterEntry SelectedCharacter() override;
+  // Waits for: the login reply texts of the field entry.
   std::string LoginReplyText() override { return {}; }
   bool StealthMode() override;
 };

@@ -55,6 +55,7 @@ void AppSystemDialogs::BuildSystemDialogs() {
   vaelmoor::BuildSystemDialogs();
 }
 
+// Waits for: the second password dialog.
 void AppSystemDialogs::OpenSecondPasswordDialog(int32_t) {}
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The stage's answer to a peer's PlayerSync (its own PlayerMoveTo and pets to that peer), asked
 // by the relay once the sync's handler has run. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 16, stage/)
+// Implemented by: stage/
 class PeerSyncPort {
  public:
   virtual ~PeerSyncPort() = default;

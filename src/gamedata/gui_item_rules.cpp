@@ -42,23 +42,33 @@ std::u16string GuiItemRules::HelpSayText(int32_t index) {
   return HelpSayTable[static_cast<size_t>(index)].text;
 }
 
+// Waits for: the item table's section 6.
 bool GuiItemRules::FindSection6(int32_t, int32_t*, int32_t*) {
   return false;
 }
 
+// Waits for: the item table's section 25 grades.
 bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
   return false;
 }
 
+<<<<<<< HEAD
 jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t id) {
   // The table hands out its sprite's frames read-only; drawing a frame does not change it.
   return const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(id));
+=======
+// Waits for: the built-in icon frames.
+jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t) {
+  return nullptr;
+>>>>>>> ledger
 }
 
+// Waits for: the pet requirement table.
 bool GuiItemRules::FindPetRequirements(int32_t, int8_t*) {
   return false;
 }
 
+// Waits for: the skill toggle flags.
 bool GuiItemRules::FindSkillToggleFlag(int32_t, uint8_t*) {
   return false;
 }
@@ -71,14 +81,17 @@ bool GuiItemRules::IsItemKind6(int32_t itemId) {
   return GetItemDatabase().IsItemKind6(itemId);
 }
 
+// Waits for: the pet state table.
 bool GuiItemRules::FindPetState(int32_t, uint8_t*) {
   return false;
 }
 
+// Waits for: the emoticon table.
 bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
   return false;
 }
 
+<<<<<<< HEAD
 bool GuiItemRules::FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
                                     uint8_t* referenceLevel) {
   const BuiltinIdTable& table = GetBuiltinIdTable();
@@ -89,6 +102,11 @@ bool GuiItemRules::FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* m
   if (maxLevel != nullptr) *maxLevel = entry.maxLevel;
   if (referenceLevel != nullptr) *referenceLevel = entry.raiseLimit;
   return true;
+=======
+// Waits for: the built-in skill table.
+bool GuiItemRules::FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) {
+  return false;
+>>>>>>> ledger
 }
 
 }  // namespace vaelmoor

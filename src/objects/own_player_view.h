@@ -9,10 +9,12 @@ namespace vaelmoor {
 // clear. Main thread.
 class OwnPlayerView final : public LocalPlayerPort {
  public:
+  // Waits for: the local player's restriction flag.
   bool LocalPlayerRestricted() const override { return false; }
   bool LocalPlayerExists() const override;
   // Set while the character is in soul form.
   bool LocalPlayerModeFlag() const override;
+  // Waits for: the local player's block flag.
   bool LocalPlayerBlocked() const override { return false; }
   // The soul form is the Musa form.
   bool LocalPlayerMusaForm() const override { return LocalPlayerModeFlag(); }

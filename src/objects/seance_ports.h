@@ -11,6 +11,7 @@ class jObject_Seance;
 // The stage's and the scene's calls of the summoned spirits. The stage implements it; without a
 // stage the null twin spawns and attaches nothing, ends no effect and finds no chase target.
 // Main thread.
+// Implemented by: stage/
 class SeanceStagePort {
  public:
   virtual ~SeanceStagePort() = default;

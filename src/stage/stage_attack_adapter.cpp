@@ -5,6 +5,7 @@
 
 namespace vaelmoor {
 
+// Waits for: the arena's stage flag.
 bool StageAttackAdapter::ArenaFlag() {
   return false;
 }

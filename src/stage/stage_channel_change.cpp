@@ -15,10 +15,12 @@ const ChannelRecord* ChannelRow(int32_t row) {
 
 }  // namespace
 
+// Waits for: the auto-hunt assistant.
 bool StageChannelChange::AutoHuntRunning() {
   return false;
 }
 
+// Waits for: the whisper-of-monster map.
 bool StageChannelChange::WhisperOfMonsterMap() {
   return false;
 }
@@ -53,6 +55,7 @@ bool StageChannelChange::InfinityDungeonMap() {
   return map_rules_.IsInfinityDungeonMap();
 }
 
+// Waits for: the modes that keep the channel.
 bool StageChannelChange::ModeKeepsChannel() {
   return false;
 }

@@ -14,6 +14,7 @@ constexpr size_t kConditionEndBytes = 20;  // the dispatcher's copy of message 1
 
 }  // namespace
 
+// Waits for: the item count notice.
 void StageCharacterState::OnItemCountNotice(const uint8_t*) {}
 
 // The condition end is the combat code's.
@@ -21,6 +22,7 @@ void StageCharacterState::OnPlayerModeClear(const uint8_t* record) {
   GetCombatMessagesPort().OnConditionEnd(record, kConditionEndBytes);
 }
 
+// Waits for: the storage window's pages.
 void StageCharacterState::OnStoragePage(const uint8_t*) {}
 
 // Only a mode of kind 2 carries a value to clear.
@@ -33,16 +35,22 @@ void StageCharacterState::SetStoredMoney(int64_t amount) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().storedMoney = amount;
 }
 
+// Waits for: the timed mode's text.
 void StageCharacterState::SetTimedModeText(const std::u16string&) {}
 
+// Waits for: the timed mode.
 void StageCharacterState::EndTimedMode() {}
 
+// Waits for: the timed mode.
 void StageCharacterState::EndPlayerTimedMode(int32_t) {}
 
+// Waits for: the own marker object.
 void StageCharacterState::SetOwnMarker(int32_t) {}
 
+// Waits for: the players' marker objects.
 void StageCharacterState::SetMarker(int32_t, int32_t) {}
 
+// Waits for: the display options.
 void StageCharacterState::SetDisplayOption(bool) {}
 
 void StageCharacterState::SetLockState(int32_t value) {
@@ -50,14 +58,18 @@ void StageCharacterState::SetLockState(int32_t value) {
     g_pMyStage->LocalPlayer->SetLockState(value);
 }
 
+// Waits for: the inspection window.
 bool StageCharacterState::InspectionBlocked() {
   return false;
 }
 
+// Waits for: the inspection window.
 void StageCharacterState::ShowInspection() {}
 
+// Waits for: the quick slots' disabled marks.
 void StageCharacterState::ClearDisabledQuickSlots() {}
 
+// Waits for: the second quick bar's switch.
 bool StageCharacterState::SecondBarSwitch() {
   return false;
 }

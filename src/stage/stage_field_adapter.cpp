@@ -58,12 +58,15 @@ void StageFieldAdapter::OnFieldPlayerEntry(const uint8_t* entry) {
   if (g_pMyStage != nullptr) OnCharacterInfoUpdate(*g_pMyStage, entry);
 }
 
+// Waits for: the tutorial guide.
 bool StageFieldAdapter::TutorialGuideExists() {
   return false;
 }
 
+// Waits for: the tutorial guide.
 void StageFieldAdapter::AddTutorialPlayer(int32_t) {}
 
+// Waits for: the own player's class value.
 int32_t StageFieldAdapter::OwnPlayerClass() {
   return -1;
 }
@@ -72,10 +75,12 @@ bool StageFieldAdapter::IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) 
   return IsWarExemptStage(kind, theme, stage);
 }
 
+// Waits for: the stage's event flag.
 bool StageFieldAdapter::StageEventFlag() {
   return false;
 }
 
+// Waits for: the stage's target.
 void StageFieldAdapter::ClearStageTarget() {}
 
 void StageFieldAdapter::SetCurrentMap(int32_t theme, int32_t stage) {
@@ -144,6 +149,7 @@ int32_t StageFieldAdapter::StageMenuByte() {
   return g_pMyStage != nullptr ? g_pMyStage->Map().MenuByte : 0;
 }
 
+// Waits for: the boss timer.
 bool StageFieldAdapter::BossTimerActive() {
   return false;
 }

@@ -10,8 +10,10 @@ void StageLinkAdapter::ReentryConnect() {
   if (g_pMyStage != nullptr) ReconnectForChannelMove(*g_pMyStage);
 }
 
+// Waits for: the game clock.
 void StageLinkAdapter::StepGameClock() {}
 
+// Waits for: the stage's countdowns.
 void StageLinkAdapter::StepCountdowns() {}
 
 bool StageLinkAdapter::OwnPlayerExists() {

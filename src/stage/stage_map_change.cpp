@@ -39,16 +39,21 @@ constexpr int32_t kEffectGroupOfDialog71300 = 61;
 
 }  // namespace
 
+// Waits for: the map change's stage steps.
 void StageMapChange::BeginMapChange() {}
 
+// Waits for: the world event.
 int32_t StageMapChange::WorldEventState() {
   return 0;
 }
 
+// Waits for: the map overlay sprite.
 void StageMapChange::ReleaseOverlaySprite() {}
 
+// Waits for: the theme 27 map's word.
 void StageMapChange::SetTheme27Word(int32_t) {}
 
+// Waits for: the faction zone event.
 void StageMapChange::ClearFactionEventFlag() {}
 
 // The training stage keeps the live bank in the backup and starts with an empty one.
@@ -118,6 +123,7 @@ void StageMapChange::ResetMapBuffs() {
   for (int32_t id = 8871461; id <= 8871468; ++id) RemoveIcon(id);
 }
 
+// Waits for: the map change's stage steps.
 void StageMapChange::EndMapChangeReply(int32_t) {}
 
 }  // namespace vaelmoor

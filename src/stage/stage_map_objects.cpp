@@ -66,6 +66,7 @@ void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, siz
   OnCharacterLookChange(*g_pMyStage, message);
 }
 
+// Waits for: the pet fusion window.
 void StageMapObjects::KeepFusionRecord(const uint8_t*) {}
 
 }  // namespace vaelmoor

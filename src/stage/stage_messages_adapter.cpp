@@ -9,6 +9,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_field_handlers.h"
+#include "stage/stage_move_report.h"
 
 namespace vaelmoor {
 
@@ -25,6 +26,7 @@ void StageMessagesAdapter::OnStageMessage(uint32_t id, const uint8_t* record, si
   OnPetBValueUpdate(*g_pMyStage, message);
 }
 
+// Waits for: the stage's effect suppression.
 bool StageMessagesAdapter::SuppressFieldEffects() {
   return false;
 }
@@ -40,8 +42,8 @@ void StageMessagesAdapter::LoadBigHitSprite() {
   if (g_pMyStage != nullptr) vaelmoor::LoadBigHitSprite(*g_pMyStage, 0);
 }
 
-bool StageMessagesAdapter::FillOwnSync(uint8_t*) {
-  return false;
+bool StageMessagesAdapter::FillOwnSync(uint8_t* message124) {
+  return g_pMyStage != nullptr && vaelmoor::FillOwnSync(*g_pMyStage, message124);
 }
 
 }  // namespace vaelmoor

@@ -7,20 +7,26 @@
 
 namespace vaelmoor {
 
+// Waits for: the fade-in caption.
 void StageMessengerAdapter::ShowFadeInCaption(const std::u16string&) {}
 
+// Waits for: the stage's pending windows.
 bool StageMessengerAdapter::PendingWindowOpen() {
   return false;
 }
 
+// Waits for: the message box's auto answer.
 void StageMessengerAdapter::SetMessageBoxAutoAnswer(int32_t) {}
 
+// Waits for: the field text message window.
 void StageMessengerAdapter::ShowFieldTextMessage(const std::u16string&) {}
 
+// Waits for: the monster dictionary.
 std::u16string StageMessengerAdapter::MonsterDictionaryName(uint32_t) {
   return {};
 }
 
+// Waits for: the named entries' texts.
 std::u16string StageMessengerAdapter::NamedEntryText(int32_t) {
   return {};
 }
@@ -29,6 +35,7 @@ void StageMessengerAdapter::AddChatLine(int32_t kind, const std::u16string& text
   vaelmoor::AddChatLine(g_pChatHistory, kind, text);
 }
 
+// Waits for: the invitation options.
 int32_t StageMessengerAdapter::SingleInvitationFlag() {
   return 0;
 }
@@ -37,28 +44,34 @@ void StageMessengerAdapter::InvitePendingChatTarget() {
   if (g_pMyStage != nullptr) SendMemberNameRequest(*g_pMyStage);
 }
 
+// Waits for: the battle match.
 bool StageMessengerAdapter::BattleMatchActive() {
   return false;
 }
 
+// Waits for: the invitation options.
 bool StageMessengerAdapter::InvitationsAllowed() {
   return false;
 }
 
+// Waits for: the cash shop's map.
 bool StageMessengerAdapter::Theme77Map() {
   return false;
 }
 
+// Waits for: the letter bell object.
 void StageMessengerAdapter::StartLetterBell() {}
 
 int32_t StageMessengerAdapter::WindowRequestItemId() {
   return GetStageState().RecruitPlaceIndex;
 }
 
+// Waits for: the messenger's item names.
 std::u16string StageMessengerAdapter::ItemNameById(int32_t) {
   return {};
 }
 
+// Waits for: the messenger's item names.
 std::u16string StageMessengerAdapter::ItemNameById2(int32_t) {
   return {};
 }

@@ -54,6 +54,7 @@ void StageMonsterTouch::ToggleRidePet(int32_t) {
 }
 
 // The row of the skill information record that holds the proc chance is not named: no proc.
+// Waits for: the skill level values of the touch.
 bool StageMonsterTouch::SkillLevelValue(int32_t, double*) {
   return false;
 }
@@ -78,10 +79,12 @@ bool StageMonsterTouch::StageNoContact() {
   return state.StageNoContactCounter != 0 || state.StageNoContactFlag != 0;
 }
 
+// Waits for: the fate war's state.
 int32_t StageMonsterTouch::FateWarState() {
   return 0;
 }
 
+// Waits for: the monster event.
 bool StageMonsterTouch::MonsterEventArmed() {
   return false;
 }

@@ -68,6 +68,7 @@ bool StageNoticeChat::WebWindowOrCashShopOpen() {
          (g_pMyStage->WindowsData().WebWindow != 0 || g_pMyStage->WindowsData().CashShopOpen != 0);
 }
 
+// Waits for: the popup's auto close.
 void StageNoticeChat::SetPopupAutoCloseTicks(int32_t) {}
 
 }  // namespace vaelmoor

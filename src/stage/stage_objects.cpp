@@ -23,6 +23,7 @@ int32_t StageObjects::CurrentStage() {
   return GetStageState().CurrentStage;
 }
 
+// Waits for: the stage's event mode.
 int32_t StageObjects::StageEventMode(int32_t) {
   return 0;
 }
@@ -32,6 +33,7 @@ int32_t StageObjects::WeatherKind() {
   return g_pMyStage != nullptr ? g_pMyStage->Map().MapEnvironment.values[1] : 0;
 }
 
+// Waits for: the field pause.
 bool StageObjects::FieldPaused() {
   return false;
 }
@@ -48,12 +50,15 @@ uint8_t StageObjects::LocalPlayerStateByte() {
   return own != nullptr ? own->m_nCondition : 0;
 }
 
+// Waits for: the summoning flag.
 void StageObjects::ClearSummoningFlag() {}
 
+// Waits for: the eye event.
 bool StageObjects::EyeEventFlag() {
   return false;
 }
 
+// Waits for: the look-change window.
 bool StageObjects::LookChangeFlag() {
   return false;
 }
@@ -67,6 +72,7 @@ bool StageObjects::IsSkillIconShown(int32_t skillId) {
   return g_pMyStage != nullptr && vaelmoor::IsSkillIconShown(*g_pMyStage, skillId);
 }
 
+// Waits for: the tutorial guide.
 bool StageObjects::TutorialFreeze(bool*) {
   return false;
 }

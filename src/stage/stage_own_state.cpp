@@ -1,38 +1,50 @@
 #include "stage/stage_own_state.h"
 
+#include "field/field_state.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/stage_move_report.h"
 
 namespace vaelmoor {
 
+// Waits for: the revive rules of the stage.
 ReviveRules StageOwnState::Revive() {
   return {};
 }
 
+// Waits for: the auto-hunt assistant.
 void StageOwnState::HideAutoHuntSubDialogs() {}
 
+// Waits for: the revive window.
 void StageOwnState::ShowReviveWindow() {}
 
+// Waits for: the experience gauge's change.
 void StageOwnState::KeepExperienceChange(int64_t) {}
 
+// Waits for: the bonus theme.
 int32_t StageOwnState::BonusTheme() {
   return 0;
 }
 
+// Waits for: the event bonus.
 int32_t StageOwnState::EventBonusKind() {
   return 0;
 }
 
+// Waits for: the pet window's growth.
 void StageOwnState::UpdatePetGrowth(int32_t, uint32_t) {}
 
+// Waits for: the level-up effects of the stage.
 void StageOwnState::OnOwnLevelUp() {}
 
+// Waits for: the level-up effects of the stage.
 void StageOwnState::OnLevelUp(const uint8_t*) {}
 
+// Waits for: the quest guide.
 void StageOwnState::RefreshQuestGuide() {}
 
 void StageOwnState::AddBuffIcons(uint32_t id, uint32_t duration) {
@@ -44,6 +56,7 @@ void StageOwnState::RemoveBuffIcons(uint32_t id) {
   if (g_pMyStage != nullptr) RemoveBuffIcon(*g_pMyStage, static_cast<int32_t>(id));
 }
 
+// Waits for: the torch light.
 void StageOwnState::OnTorchLight(const uint8_t*) {}
 
 void StageOwnState::AfterMapBuffs() {
@@ -57,10 +70,13 @@ void StageOwnState::AfterMapBuffs() {
   ApplySoulFormSkills(*g_pMyStage, 0);
 }
 
+// Waits for: the quest tracker.
 void StageOwnState::UpdateQuestTracker() {}
 
+// Waits for: the player display values.
 void StageOwnState::SetPlayerDisplayValue(int32_t, int32_t) {}
 
+// Waits for: the stage's options file.
 void StageOwnState::LoadOptions() {}
 
 void StageOwnState::ClearBuffDurations() {
@@ -69,10 +85,12 @@ void StageOwnState::ClearBuffDurations() {
   g_pMyStage->BuffBarsData().SkillBuffTimes = {};
 }
 
+// Waits for: the stage's effect suppression.
 bool StageOwnState::SuppressFieldEffects() {
   return false;
 }
 
+// Waits for: the pickup effect.
 void StageOwnState::OnPickupEffect(const uint8_t*) {}
 
 void StageOwnState::ShowQuestRewardDialog() {
@@ -86,10 +104,14 @@ void StageOwnState::ShowQuestRewardDialog() {
   dialog->focus = 1;
 }
 
-void StageOwnState::BroadcastOwnSync() {}
+void StageOwnState::BroadcastOwnSync() {
+  if (g_pMyStage != nullptr) SendMoveReport(*g_pMyStage, MyCharacterId);
+}
 
+// Waits for: the board game.
 void StageOwnState::OnOwnInfoForBoardGame() {}
 
+// Waits for: the quest trees.
 void StageOwnState::RebuildQuestTrees() {}
 
 }  // namespace vaelmoor

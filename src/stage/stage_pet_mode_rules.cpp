@@ -35,14 +35,17 @@ bool StagePetModeRules::IsInfinityDungeonMap() {
   return vaelmoor::IsInfinityDungeonMap();
 }
 
+// Waits for: the field's pet mode.
 uint8_t StagePetModeRules::FieldMode() {
   return 0;
 }
 
+// Waits for: the field's pet mode.
 uint8_t StagePetModeRules::FieldModeOverride() {
   return 0;
 }
 
+// Waits for: the combat zones.
 bool StagePetModeRules::InCombatZone(const jObject&) {
   return false;
 }
@@ -72,8 +75,10 @@ void StagePetModeRules::SetStagePetMode(int32_t mode) {
 }
 
 // The pet window is not part of the client yet.
+// Waits for: the pet window's mode button.
 void StagePetModeRules::ShowModeButton(int32_t) {}
 
+// Waits for: the pet options.
 uint8_t StagePetModeRules::PetOptionChecked() {
   return 0;
 }

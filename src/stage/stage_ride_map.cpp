@@ -15,6 +15,7 @@ bool StageRideMap::IsFactionZoneEventMap(int32_t side) {
   return map_rules_.IsFactionZoneEventMap(side);
 }
 
+// Waits for: the fate war's state.
 int32_t StageRideMap::FateWarState() {
   return 0;
 }
@@ -23,10 +24,12 @@ int32_t StageRideMap::SelectedChannel() {
   return GetMyCharSelect().GetChannelIndex();
 }
 
+// Waits for: the map event flag.
 bool StageRideMap::MapEventFlag() {
   return false;
 }
 
+// Waits for: the chaos war.
 int32_t StageRideMap::ChaosWarState() {
   return 0;
 }

@@ -21,22 +21,27 @@ int32_t StageSceneDraw::MyCharacterId() {
   return vaelmoor::MyCharacterId;
 }
 
+// Waits for: the battle match.
 int32_t StageSceneDraw::BattleMatchFighterId() {
   return -1;
 }
 
+// Waits for: the couple system.
 bool StageSceneDraw::PairedMode() {
   return false;
 }
 
+// Waits for: the couple system.
 int32_t StageSceneDraw::PairedCharacterId() {
   return -1;
 }
 
+// Waits for: the seal mode.
 bool StageSceneDraw::SealMode() {
   return false;
 }
 
+// Waits for: the scene hide mode.
 int32_t StageSceneDraw::SceneHideMode() {
   return 0;
 }
@@ -45,10 +50,12 @@ bool StageSceneDraw::ShowsMonsterNameTags() {
   return vaelmoor::ShowsMonsterNameTags();
 }
 
+// Waits for: the monster name option.
 int32_t StageSceneDraw::MonsterNameMode() {
   return 0;
 }
 
+// Waits for: the name hide option.
 bool StageSceneDraw::NameHideFlag() {
   return false;
 }
@@ -57,46 +64,57 @@ bool StageSceneDraw::SpecialMapFlag() {
   return g_pMyStage != nullptr && g_pMyStage->Map().SpecialMapFlag != 0;
 }
 
+// Waits for: the theme 99 event.
 bool StageSceneDraw::Theme99EventFlag() {
   return false;
 }
 
+// Waits for: the guild war.
 int32_t StageSceneDraw::GuildWarState() {
   return 0;
 }
 
+// Waits for: the own pet's mode byte.
 int32_t StageSceneDraw::OwnPetModeByte() {
   return 0;
 }
 
+// Waits for: the balloon event.
 bool StageSceneDraw::BalloonEventFlag() {
   return false;
 }
 
+// Waits for: the selected channel of the stage.
 int32_t StageSceneDraw::SelectedChannelIndex() {
   return -1;
 }
 
+// Waits for: the guild war.
 int32_t StageSceneDraw::EnemyGuildId() {
   return -1;
 }
 
+// Waits for: the own guild.
 int32_t StageSceneDraw::OwnGuildId() {
   return -1;
 }
 
+// Waits for: the group window.
 bool StageSceneDraw::IsGroupMember(int32_t) {
   return false;
 }
 
+// Waits for: the name hide option.
 bool StageSceneDraw::NamesHidden() {
   return false;
 }
 
+// Waits for: the monster radar.
 int32_t StageSceneDraw::MonsterRadarLevel() {
   return 0;
 }
 
+// Waits for: the monster event.
 bool StageSceneDraw::MonsterEventFlag() {
   return false;
 }

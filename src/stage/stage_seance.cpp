@@ -44,6 +44,7 @@ bool StageSeance::UpdateEffectChase(double x, double y, jObject_Effect& effect) 
                                                    effect);
 }
 
+// Waits for: the seance card album.
 int32_t StageSeance::EquippedCardValue(int32_t) {
   return 0;
 }

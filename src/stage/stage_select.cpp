@@ -21,10 +21,12 @@ void StageSelect::SetStageFlagB(uint8_t value) {
   GetStageState().StageFlagB = value;
 }
 
+// Waits for: the select music's restart.
 bool StageSelect::MusicRestartRequested() {
   return false;
 }
 
+// Waits for: the select music's restart.
 void StageSelect::ClearMusicRestartRequest() {}
 
 }  // namespace vaelmoor

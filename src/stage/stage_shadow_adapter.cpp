@@ -6,6 +6,7 @@
 
 namespace vaelmoor {
 
+// Waits for: the shadow's skill use.
 bool StageShadowAdapter::PerformSkill(int32_t, int32_t) {
   return false;
 }

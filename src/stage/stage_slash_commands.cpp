@@ -14,6 +14,7 @@ void StageSlashCommands::ProcessGmCommand(const std::u16string& line) {
   if (g_pMyStage != nullptr) RunGameMasterCommand(*g_pMyStage, line);
 }
 
+// Waits for: the chat rooms' slash commands.
 void StageSlashCommands::ProcessRoomSlashCommand(const std::u16string&) {}
 
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@
 #include "field/map_objects_port.h"
 #include "field/notice_chat_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/peer_sync_port.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/startup_steps_port.h"
@@ -49,7 +50,9 @@
 #include "stage/stage_nearest_target.h"
 #include "stage/stage_notice_chat.h"
 #include "stage/stage_objects.h"
+#include "stage/stage_own_frame_hud.h"
 #include "stage/stage_own_state.h"
+#include "stage/stage_peer_sync.h"
 #include "stage/stage_pet_mode_rules.h"
 #include "stage/stage_quest_route.h"
 #include "stage/stage_ride_map.h"
@@ -65,6 +68,7 @@
 #include "stage/stage_startup_steps.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
+#include "state/own_frame_hud_port.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -103,6 +107,8 @@ void InstallStage() {
   Install<StageMessagesAdapter>(&SetStageMessagesPort);
   Install<StageMapObjects>(&SetMapObjectsPort);
   Install<StageOwnState>(&SetOwnStateStagePort);
+  Install<StagePeerSync>(&SetPeerSyncPort);
+  Install<StageOwnFrameHud>(&SetOwnFrameHudPort);
   Install<StageBuffBar>(&SetBuffBarPort);
   Install<StageShadowAdapter>(&SetShadowStagePort);
   // Toggled skills and the buff bar's delete button.

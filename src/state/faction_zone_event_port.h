@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The faction zone event's state (set by its field message, 100 runs its reset), its two
 // countdowns (-1 after the reset) and its counter, which the own state's per-frame update counts
 // down and announces. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class FactionZoneEventPort {
  public:
   virtual ~FactionZoneEventPort() = default;

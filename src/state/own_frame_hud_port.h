@@ -8,7 +8,7 @@ namespace vaelmoor {
 // gauge sprite (frame 2 the third-gauge bar, frame 5 the experience bar) and of the charge-icon
 // sprite, the stage value whose being above 100 enables the experience sparks, and the stage
 // flag that ends with a masking special state. Main thread.
-// Implemented by: none yet (subsystem 17, stage/)
+// Implemented by: stage/
 class OwnFrameHudPort {
  public:
   virtual ~OwnFrameHudPort() = default;

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_quest_script_port.h"
 #include "state/own_quests.h"
@@ -75,6 +76,12 @@ void StateFieldOwnState::UpdateUseItemQuestButtons() {
 
 void StateFieldOwnState::RefreshQuestGoals() {
   GetOwnQuestScriptPort().FillQuestProgressList();
+}
+
+// The summoned pet's item id as message 100 read it from pocket 5.
+int32_t StateFieldOwnState::PetId() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->Pets().pet1State.summonedItemId : 0;
 }
 
 int32_t StateFieldOwnState::QuestState(int32_t quest) {

@@ -13,14 +13,17 @@ namespace vaelmoor {
 // neutral values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
+  // Waits for: the own character's busy state.
   bool IsBusy() override { return false; }
   // Until the state's own step counts the timer down, the flag frees itself once the timer's
   // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
   bool ItemRequestPending() override;
   void StartItemRequest(int32_t timer) override;
+  // Waits for: the item use counter.
   int32_t ItemUseCounter() override { return 0; }
   bool CheckItemKind47Use(int32_t) override { return true; }
-  int32_t PetId() override { return 0; }
+  int32_t PetId() override;
+  // Waits for: the own status flag.
   bool StatusFlag() override { return false; }
   bool HoldsStatusItem() override;
   int32_t StatusValue() override { return 1; }
@@ -34,6 +37,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // state messages, the copies and the small stored messages. Message 1841 is taken before the
   // stage entry too; every other one only once the state is loaded. Unknown ids change nothing.
   void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override;
+  // Waits for: the available quest list.
   void RefreshAvailableQuests() override {}
   // After a quest's progress: the list of quests under way again.
   void RefreshQuestGoals() override;
@@ -46,10 +50,15 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int64_t Money() override;
   void SetHpSp(int32_t hp, int32_t sp) override;
   void FillHpSp() override;
+  // Waits for: the battle match.
   int32_t MatchState() override { return 0; }
+  // Waits for: the battle match.
   int32_t SecondMatchState() override { return 0; }
+  // Waits for: the own pet.
   bool HasPet(int32_t) override { return false; }
+  // Waits for: the own pet.
   uint32_t PreviousPetValue(int32_t) override { return 0; }
+  // Waits for: the own pet.
   void SetPreviousPetValue(int32_t, uint32_t) override {}
   // The skill records of the state's lists; the remaining cool-down is timerA (the counter a use
   // waits for and the quick slots shade by), its length timerA2.
@@ -57,15 +66,19 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   void SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining, int32_t length) override;
   // MyInfoState::StorePair.
   void SetValuePair(int32_t value, int32_t second, int32_t index) override;
+  // Waits for: the job growth.
   uint8_t JobGrowthByte() override { return 0; }
   // The level byte; the entry allowance is not kept by the state yet.
   int32_t Level() override;
+  // Waits for: the entry allowance.
   int32_t EntryAllowance() override { return 0; }
   // The PvP points message 723 stored.
   int32_t Value723() override;
+  // Waits for: the picked item check.
   bool CheckPickedItem(int32_t) override { return false; }
   void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) override;
   void UpdateUseItemQuestButtons() override;
+  // Waits for: the steps after the own info.
   void AfterOwnInfo() override {}
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.

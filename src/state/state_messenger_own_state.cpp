@@ -16,20 +16,24 @@ uint16_t StateMessengerOwnState::SelectedChannelIndex() {
   return static_cast<uint16_t>(GetMyCharSelect().GetChannelIndex());
 }
 
+// Waits for: the messenger's opt-in text.
 std::u16string StateMessengerOwnState::OptInText() {
   return {};
 }
 
+// Waits for: the own guild grade.
 uint32_t StateMessengerOwnState::GuildGrade() {
   return 0;
 }
 
+// Waits for: the own guild grade.
 void StateMessengerOwnState::SetGuildGrade(uint32_t) {}
 
 int32_t StateMessengerOwnState::WarState() {
   return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->War().warState) : 0;
 }
 
+// Waits for: the local player's update flag.
 void StateMessengerOwnState::SetLocalPlayerUpdateFlag() {}
 
 std::u16string StateMessengerOwnState::OwnCharacterName() {
@@ -40,6 +44,7 @@ void StateMessengerOwnState::OwnJobBytes(uint8_t out[4]) {
   out[0] = out[1] = out[2] = out[3] = 0;
 }
 
+// Waits for: the channel move.
 void StateMessengerOwnState::SetChannelMoveTarget(uint32_t) {}
 
 }  // namespace vaelmoor

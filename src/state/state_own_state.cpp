@@ -37,70 +37,87 @@ uint16_t StateOwnState::SkillPoints() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().skillPoints : 0;
 }
 
+// Waits for: the excluded skill.
 int32_t StateOwnState::ExcludedSkillId() {
   return 0;
 }
 
+// Waits for: the special slot.
 int32_t StateOwnState::SpecialSlotItemId() {
   return 0;
 }
 
+// Waits for: the pet actions' cooldown.
 int32_t StateOwnState::PetActionCooldown() {
   return 0;
 }
 
+// Waits for: the pet item in use.
 int32_t StateOwnState::PetItemIdInUse() {
   return 0;
 }
 
+// Waits for: the quest window's unseen entries.
 int32_t StateOwnState::UnseenQuestEntries() {
   return 0;
 }
 
+// Waits for: the messenger's rows.
 int32_t StateOwnState::MessengerRowCount(int32_t) {
   return 0;
 }
 
+// Waits for: the group window.
 bool StateOwnState::InGroup() {
   return false;
 }
 
+// Waits for: the group window.
 int32_t StateOwnState::GroupLeaderId() {
   return 0;
 }
 
+// Waits for: the skill rows.
 OwnSkillRow StateOwnState::SkillRow(int32_t, int32_t) {
   return {};
 }
 
+// Waits for: the toggled skill list.
 bool StateOwnState::ToggleListContains(int32_t) {
   return false;
 }
 
+// Waits for: the toggled skill list.
 bool StateOwnState::ToggleListLookup(int32_t) {
   return false;
 }
 
+// Waits for: the toggled skill list.
 uint8_t StateOwnState::ToggleRequirement(int32_t) {
   return 0;
 }
 
+// Waits for: the toggled skill list.
 uint8_t StateOwnState::ToggleCapacity() {
   return 0;
 }
 
+// Waits for: the toggled skill list.
 int8_t StateOwnState::SelectedToggleRow() {
   return -1;
 }
 
+// Waits for: the toggled skill gauge.
 int32_t StateOwnState::ToggleGaugeMaximum(int32_t) {
   return 0;
 }
 
+// Waits for: the skill view.
 bool StateOwnState::SkillViewReceived() {
   return false;
 }
 
+// Waits for: the skill view.
 bool StateOwnState::ReceivedSkillLevel(int32_t, int32_t, uint8_t*) {
   return false;
 }

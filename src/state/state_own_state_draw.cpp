@@ -6,14 +6,17 @@
 
 namespace vaelmoor {
 
+// Waits for: the event timer.
 int32_t StateOwnStateDraw::EventTimerFrames() {
   return 0;
 }
 
+// Waits for: the event timer.
 std::string StateOwnStateDraw::EventTimerText() {
   return {};
 }
 
+// Waits for: the floating gain numbers.
 FloatingGain* StateOwnStateDraw::FloatingGainNumber() {
   return nullptr;
 }
@@ -36,10 +39,12 @@ int32_t StateOwnStateDraw::OwnFactionState() {
   return g_pMyInfoState->Character().faction;
 }
 
+// Waits for: the own pet.
 int32_t StateOwnStateDraw::OwnPetId() {
   return 0;
 }
 
+// Waits for: the title window.
 std::u16string StateOwnStateDraw::TitleText(int32_t) {
   return {};
 }

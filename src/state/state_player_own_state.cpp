@@ -24,22 +24,27 @@ int32_t StatePlayerOwnState::GetAttackValue(int32_t slot) {
   return static_cast<int32_t>(g_pMyInfoState->Combat().attack[static_cast<size_t>(slot)]);
 }
 
+// Waits for: the own guild.
 int32_t StatePlayerOwnState::MyGuildId() {
   return -1;
 }
 
+// Waits for: the own guild.
 int32_t StatePlayerOwnState::MyGuildSide() {
   return -1;
 }
 
+// Waits for: the special look.
 uint8_t StatePlayerOwnState::SpecialLookFlag() {
   return 0;
 }
 
+// Waits for: the PC room type.
 int32_t StatePlayerOwnState::PcBangType() {
   return 0;
 }
 
+// Waits for: the skill use record.
 void StatePlayerOwnState::RecordSkillUse(int32_t, int32_t) {}
 
 int32_t StatePlayerOwnState::EquippedItemId(int32_t slot) {
@@ -60,6 +65,7 @@ int32_t StatePlayerOwnState::HitPoints() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().hp : 0;
 }
 
+// Waits for: the skill lock.
 uint8_t StatePlayerOwnState::SkillLock() {
   return 0;
 }

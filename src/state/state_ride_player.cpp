@@ -46,14 +46,17 @@ uint8_t StateRidePlayer::PetFlagByte() {
 
 // The character keeps no guild byte, ride lock or form byte of the ride check yet: 0, as with no
 // port.
+// Waits for: the players' guild byte.
 uint8_t StateRidePlayer::PlayerGuildByte() {
   return 0;
 }
 
+// Waits for: the ride lock.
 uint8_t StateRidePlayer::PlayerRideLock() {
   return 0;
 }
 
+// Waits for: the players' form byte.
 uint8_t StateRidePlayer::PlayerFormByte() {
   return 0;
 }

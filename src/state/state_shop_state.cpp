@@ -7,10 +7,12 @@
 
 namespace vaelmoor {
 
+// Waits for: the players' side value.
 int32_t StateShopState::PlayerSideValue() {
   return -1;
 }
 
+// Waits for: the game state's side flag.
 int32_t StateShopState::GameStateSideFlag() {
   return -1;
 }

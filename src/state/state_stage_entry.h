@@ -11,6 +11,7 @@ class StateStageEntry final : public StageEntryPort {
  public:
   // Nothing (a logged line) while the owner table has made no state.
   void OnStageEnter() override;
+  // Waits for: the select server request.
   void SendSelectServer() override {}
 };
 

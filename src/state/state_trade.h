@@ -15,11 +15,14 @@ class StateTrade final : public TradePort {
   int32_t TradePartnerIndex() override;
   void SetTradePartnerIndex(int32_t index) override;
   void SetPartnerTradeState(int8_t state) override;
+  // Waits for: the trade request window.
   void OnTradeRequest(const uint8_t*) override {}
+  // Waits for: the trade window.
   void OnTradeOpen(const uint8_t*) override {}
   // The 2812-byte contents: when the own character is exactly one of the two sides, its money
   // and items become the own offer and the other side's the partner's.
   void OnTradeItems(const uint8_t* message) override;
+  // Waits for: the trade window's sprite.
   void ReleaseTradeSprite() override {}
   // The inventory's held item: its id, and its reset to (-1, 255, 255).
   int32_t PendingSelection() override;
@@ -27,6 +30,7 @@ class StateTrade final : public TradePort {
   void ResetExchangeState() override;
   // The state's trade marks (pocket, slot).
   std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) override;
+  // Waits for: the trade screenshot.
   void SaveTradeScreenshot() override {}
   // The own (tradeMode) or the partner's (tradeByte) state above 0.
   bool TradeInProgress() override;

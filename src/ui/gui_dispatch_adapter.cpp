@@ -15,6 +15,7 @@ void GuiDispatchAdapter::ApplyChatTabFilter(int32_t, int32_t, int32_t mode) {
 
 // No handler gives the re-apply of the option controls yet: the boxes stay as they are and only
 // the flags are sent again.
+// Waits for: the option controls.
 void GuiDispatchAdapter::ApplyOptionControls() {}
 
 void GuiDispatchAdapter::SendOptionFlags() {
@@ -22,6 +23,7 @@ void GuiDispatchAdapter::SendOptionFlags() {
 }
 
 // The event window's panels and tab flags are not built yet: nothing to reset.
+// Waits for: the item list controls.
 void GuiDispatchAdapter::FillItemListControls() {}
 
 void GuiDispatchAdapter::UpdateInventoryControls() {

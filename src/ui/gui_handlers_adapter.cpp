@@ -9,6 +9,7 @@ void GuiHandlersAdapter::CloseGameDialogs(int32_t value) {
 }
 
 // Dialog 70773 is built, but what fills it for the kept upgrade item is not given yet.
+// Waits for: the inventory upgrade dialog.
 void GuiHandlersAdapter::OnInvenUpgradeDialog() {}
 
 }  // namespace vaelmoor

@@ -44,6 +44,7 @@ void SceneFieldOwnPlayer::SetDeathState(int32_t state) {
   if (jObject_MyPlayer* me = ScenePlayer()) me->m_dead = state;
 }
 
+// Waits for: the revive countdown.
 void SceneFieldOwnPlayer::SetReviveCountdown(int32_t) {}
 
 void SceneFieldOwnPlayer::SetMode(int32_t mode) {

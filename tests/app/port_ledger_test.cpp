@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -167,6 +168,7 @@
 #include "objects/pet_own_state_port.h"
 #include "objects/player_own_state_port.h"
 #include "objects/quest_mark_port.h"
+#include "objects/seance_ports.h"
 #include "objects/shadow_own_state_port.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
@@ -180,6 +182,10 @@
 #include "scripting/script_guild_port.h"
 #include "scripting/script_stage_port.h"
 #include "skills/chain_display_port.h"
+#include "skills/combat/couple_avatar_port.h"
+#include "skills/combat/feature_windows_port.h"
+#include "skills/combat/mini_games_port.h"
+#include "skills/combat/object_sprite_files_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
@@ -254,6 +260,11 @@
 #include "ui/cash_shop_category_port.h"
 #include "ui/couple_window_port.h"
 #include "ui/daily_mission_reward_port.h"
+#include "ui/events/battle_server_port.h"
+#include "ui/events/guild_messenger_port.h"
+#include "ui/events/hell_dungeon_entry_port.h"
+#include "ui/events/leave_stage_port.h"
+#include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
@@ -283,9 +294,10 @@
 #include "world/scene_notice_port.h"
 #include "world/select_fade_port.h"
 
-// The ledger: every port of the lower folders, whether start-up leaves it on its null twin, and
-// who its header says answers it. A port is null when its getter gives the same object as after
-// Set...Port(nullptr).
+// The ledger: every port of the tree, whether start-up leaves it on its null twin, and who its
+// header says answers it. A port is null when its getter gives the same object as after
+// Set...Port(nullptr). Only the ports in kWaiting may stay null, each until what it waits for is
+// built; the row goes in the change that installs the port.
 
 namespace vaelmoor {
 namespace {
@@ -300,495 +312,495 @@ bool IsNull() {
 }
 
 struct PortRow {
-  const char* header;  // below src/
+  const char* name;
   bool (*is_null)();
 };
 
-// One row per port header; the test compares it with the headers in the source tree.
+#define LEDGER_PORT(Name) \
+  { #Name, &IsNull < Name, &Get##Name, &Set##Name> }
+
+// One row per port setter of the tree, sorted by name.
 const PortRow kPorts[] = {
-    {"charselect/buff_info_box_port.h",
-     &IsNull<BuffInfoBoxPort, &GetBuffInfoBoxPort, &SetBuffInfoBoxPort>},
-    {"charselect/character_list_port.h",
-     &IsNull<CharacterListPort, &GetCharacterListPort, &SetCharacterListPort>},
-    {"charselect/select_dialog_port.h",
-     &IsNull<SelectDialogPort, &GetSelectDialogPort, &SetSelectDialogPort>},
-    {"charselect/select_drawing_port.h",
-     &IsNull<SelectDrawingPort, &GetSelectDrawingPort, &SetSelectDrawingPort>},
-    {"charselect/select_stage_port.h",
-     &IsNull<SelectStagePort, &GetSelectStagePort, &SetSelectStagePort>},
-    {"charselect/select_window_port.h",
-     &IsNull<SelectWindowPort, &GetSelectWindowPort, &SetSelectWindowPort>},
-    {"core/channel_table_port.h",
-     &IsNull<ChannelTablePort, &GetChannelTablePort, &SetChannelTablePort>},
-    {"core/dialog_layout_port.h",
-     &IsNull<DialogLayoutPort, &GetDialogLayoutPort, &SetDialogLayoutPort>},
-    {"core/display_port.h", &IsNull<DisplayPort, &GetDisplayPort, &SetDisplayPort>},
-    {"core/main_window_port.h", &IsNull<MainWindowPort, &GetMainWindowPort, &SetMainWindowPort>},
-    {"core/quest_alarm_list_port.h",
-     &IsNull<QuestAlarmListPort, &GetQuestAlarmListPort, &SetQuestAlarmListPort>},
-    {"core/stage_entry_port.h", &IsNull<StageEntryPort, &GetStageEntryPort, &SetStageEntryPort>},
-    {"core/text_width_port.h", &IsNull<TextWidthPort, &GetTextWidthPort, &SetTextWidthPort>},
-    {"device/auto_hunt_port.h", &IsNull<AutoHuntPort, &GetAutoHuntPort, &SetAutoHuntPort>},
-    {"device/cut_scene_port.h", &IsNull<CutScenePort, &GetCutScenePort, &SetCutScenePort>},
-    {"device/effect_volume_port.h",
-     &IsNull<EffectVolumePort, &GetEffectVolumePort, &SetEffectVolumePort>},
-    {"device/sprite_image_texture_port.h",
-     &IsNull<SpriteImageTexturePort, &GetSpriteImageTexturePort, &SetSpriteImageTexturePort>},
-    {"device/window_style_port.h",
-     &IsNull<WindowStylePort, &GetWindowStylePort, &SetWindowStylePort>},
-    {"field/board_game_port.h", &IsNull<BoardGamePort, &GetBoardGamePort, &SetBoardGamePort>},
-    {"field/character_state_port.h",
-     &IsNull<CharacterStatePort, &GetCharacterStatePort, &SetCharacterStatePort>},
-    {"field/event_features_port.h",
-     &IsNull<EventFeaturesPort, &GetEventFeaturesPort, &SetEventFeaturesPort>},
-    {"field/event_windows_port.h",
-     &IsNull<EventWindowsPort, &GetEventWindowsPort, &SetEventWindowsPort>},
-    {"field/field_cash_shop_port.h",
-     &IsNull<FieldCashShopPort, &GetFieldCashShopPort, &SetFieldCashShopPort>},
-    {"field/field_entry_port.h", &IsNull<FieldEntryPort, &GetFieldEntryPort, &SetFieldEntryPort>},
-    {"field/field_own_player_port.h",
-     &IsNull<FieldOwnPlayerPort, &GetFieldOwnPlayerPort, &SetFieldOwnPlayerPort>},
-    {"field/field_own_state_port.h",
-     &IsNull<FieldOwnStatePort, &GetFieldOwnStatePort, &SetFieldOwnStatePort>},
-    {"field/field_stage_port.h", &IsNull<FieldStagePort, &GetFieldStagePort, &SetFieldStagePort>},
-    {"field/gui_request_port.h", &IsNull<GuiRequestPort, &GetGuiRequestPort, &SetGuiRequestPort>},
-    {"field/item_cooldown_port.h",
-     &IsNull<ItemCooldownPort, &GetItemCooldownPort, &SetItemCooldownPort>},
-    {"field/item_listing_port.h",
-     &IsNull<ItemListingPort, &GetItemListingPort, &SetItemListingPort>},
-    {"field/main_window_close_port.h",
-     &IsNull<MainWindowClosePort, &GetMainWindowClosePort, &SetMainWindowClosePort>},
-    {"field/map_change_port.h", &IsNull<MapChangePort, &GetMapChangePort, &SetMapChangePort>},
-    {"field/map_objects_port.h", &IsNull<MapObjectsPort, &GetMapObjectsPort, &SetMapObjectsPort>},
-    {"field/notice_box_port.h", &IsNull<NoticeBoxPort, &GetNoticeBoxPort, &SetNoticeBoxPort>},
-    {"field/notice_chat_port.h", &IsNull<NoticeChatPort, &GetNoticeChatPort, &SetNoticeChatPort>},
-    {"field/options_port.h", &IsNull<OptionsPort, &GetOptionsPort, &SetOptionsPort>},
-    {"field/own_state_stage_port.h",
-     &IsNull<OwnStateStagePort, &GetOwnStateStagePort, &SetOwnStateStagePort>},
-    {"field/parcel_dialog_port.h",
-     &IsNull<ParcelDialogPort, &GetParcelDialogPort, &SetParcelDialogPort>},
-    {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
-    {"field/party_shop_port.h", &IsNull<PartyShopPort, &GetPartyShopPort, &SetPartyShopPort>},
-    {"field/pet_messages_port.h",
-     &IsNull<PetMessagesPort, &GetPetMessagesPort, &SetPetMessagesPort>},
-    {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
-    {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
-    {"field/realm_war_port.h", &IsNull<RealmWarPort, &GetRealmWarPort, &SetRealmWarPort>},
-    {"field/result_messages_port.h",
-     &IsNull<ResultMessagesPort, &GetResultMessagesPort, &SetResultMessagesPort>},
-    {"field/server_text_port.h", &IsNull<ServerTextPort, &GetServerTextPort, &SetServerTextPort>},
-    {"field/shop_parcel_port.h", &IsNull<ShopParcelPort, &GetShopParcelPort, &SetShopParcelPort>},
-    {"field/shout_stage_port.h", &IsNull<ShoutStagePort, &GetShoutStagePort, &SetShoutStagePort>},
-    {"field/side_slots_port.h", &IsNull<SideSlotsPort, &GetSideSlotsPort, &SetSideSlotsPort>},
-    {"field/skill_aura_port.h", &IsNull<SkillAuraPort, &GetSkillAuraPort, &SetSkillAuraPort>},
-    {"field/stage_animation_port.h",
-     &IsNull<StageAnimationPort, &GetStageAnimationPort, &SetStageAnimationPort>},
-    {"field/stage_hand_off_port.h",
-     &IsNull<StageHandOffPort, &GetStageHandOffPort, &SetStageHandOffPort>},
-    {"field/stage_messages_port.h",
-     &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},
-    {"field/timed_events_port.h",
-     &IsNull<TimedEventsPort, &GetTimedEventsPort, &SetTimedEventsPort>},
-    {"field/trade_port.h", &IsNull<TradePort, &GetTradePort, &SetTradePort>},
-    {"gamedata/gate_dialog_port.h",
-     &IsNull<GateDialogPort, &GetGateDialogPort, &SetGateDialogPort>},
-    {"gamedata/gate_item_port.h", &IsNull<GateItemPort, &GetGateItemPort, &SetGateItemPort>},
-    {"gamedata/gate_notice_port.h",
-     &IsNull<GateNoticePort, &GetGateNoticePort, &SetGateNoticePort>},
-    {"gamedata/gate_own_state_port.h",
-     &IsNull<GateOwnStatePort, &GetGateOwnStatePort, &SetGateOwnStatePort>},
-    {"gamedata/gate_player_port.h",
-     &IsNull<GatePlayerPort, &GetGatePlayerPort, &SetGatePlayerPort>},
-    {"gamedata/gate_stage_port.h", &IsNull<GateStagePort, &GetGateStagePort, &SetGateStagePort>},
-    {"gamedata/inventory_port.h", &IsNull<InventoryPort, &GetInventoryPort, &SetInventoryPort>},
-    {"gamedata/launch_code_port.h",
-     &IsNull<LaunchCodePort, &GetLaunchCodePort, &SetLaunchCodePort>},
-    {"gamedata/own_player_port.h", &IsNull<OwnPlayerPort, &GetOwnPlayerPort, &SetOwnPlayerPort>},
-    {"gamedata/quest_alarm_place_port.h",
-     &IsNull<QuestAlarmPlacePort, &GetQuestAlarmPlacePort, &SetQuestAlarmPlacePort>},
-    {"gamedata/server_choice_port.h",
-     &IsNull<ServerChoicePort, &GetServerChoicePort, &SetServerChoicePort>},
-    {"gamedata/startup_steps_port.h",
-     &IsNull<StartupStepsPort, &GetStartupStepsPort, &SetStartupStepsPort>},
-    {"gamedata/warp_point_port.h", &IsNull<WarpPointPort, &GetWarpPointPort, &SetWarpPointPort>},
-    {"gui/buff_cancel_port.h", &IsNull<BuffCancelPort, &GetBuffCancelPort, &SetBuffCancelPort>},
-    {"gui/card_album_port.h", &IsNull<CardAlbumPort, &GetCardAlbumPort, &SetCardAlbumPort>},
-    {"gui/channel_change_port.h",
-     &IsNull<ChannelChangePort, &GetChannelChangePort, &SetChannelChangePort>},
-    {"gui/chat_tab_port.h", &IsNull<ChatTabPort, &GetChatTabPort, &SetChatTabPort>},
-    {"gui/chat_target_port.h", &IsNull<ChatTargetPort, &GetChatTargetPort, &SetChatTargetPort>},
-    {"gui/chat_window_port.h", &IsNull<ChatWindowPort, &GetChatWindowPort, &SetChatWindowPort>},
-    {"gui/dialog_objects_port.h",
-     &IsNull<DialogObjectsPort, &GetDialogObjectsPort, &SetDialogObjectsPort>},
-    {"gui/edit_box_key_port.h", &IsNull<EditBoxKeyPort, &GetEditBoxKeyPort, &SetEditBoxKeyPort>},
-    {"gui/feature_window_port.h",
-     &IsNull<FeatureWindowPort, &GetFeatureWindowPort, &SetFeatureWindowPort>},
-    {"gui/field_request_port.h",
-     &IsNull<FieldRequestPort, &GetFieldRequestPort, &SetFieldRequestPort>},
-    {"gui/follow_window_port.h",
-     &IsNull<FollowWindowPort, &GetFollowWindowPort, &SetFollowWindowPort>},
-    {"gui/gift_pocket_port.h", &IsNull<GiftPocketPort, &GetGiftPocketPort, &SetGiftPocketPort>},
-    {"gui/slot_control_port.h", &IsNull<SlotControlPort, &GetSlotControlPort, &SetSlotControlPort>},
-    {"gui/gui_block_port.h", &IsNull<GuiBlockPort, &GetGuiBlockPort, &SetGuiBlockPort>},
-    {"gui/input_popup_port.h", &IsNull<InputPopupPort, &GetInputPopupPort, &SetInputPopupPort>},
-    {"gui/inven_list_box_port.h",
-     &IsNull<InvenListBoxPort, &GetInvenListBoxPort, &SetInvenListBoxPort>},
-    {"gui/interface_settings_port.h",
-     &IsNull<InterfaceSettingsPort, &GetInterfaceSettingsPort, &SetInterfaceSettingsPort>},
-    {"gui/item_operation_port.h",
-     &IsNull<ItemOperationPort, &GetItemOperationPort, &SetItemOperationPort>},
-    {"gui/item_rules_port.h", &IsNull<ItemRulesPort, &GetItemRulesPort, &SetItemRulesPort>},
-    {"gui/key_config_window_port.h",
-     &IsNull<KeyConfigWindowPort, &GetKeyConfigWindowPort, &SetKeyConfigWindowPort>},
-    {"gui/list_feature_port.h", &IsNull<ListFeaturePort, &GetListFeaturePort, &SetListFeaturePort>},
-    {"gui/list_popup_port.h", &IsNull<ListPopupPort, &GetListPopupPort, &SetListPopupPort>},
-    {"gui/local_player_port.h", &IsNull<LocalPlayerPort, &GetLocalPlayerPort, &SetLocalPlayerPort>},
-    {"gui/login_port.h", &IsNull<LoginPort, &GetLoginPort, &SetLoginPort>},
-    {"gui/messenger_request_port.h",
-     &IsNull<MessengerRequestPort, &GetMessengerRequestPort, &SetMessengerRequestPort>},
-    {"gui/musa_window_port.h", &IsNull<MusaWindowPort, &GetMusaWindowPort, &SetMusaWindowPort>},
-    {"gui/pshop_row_port.h", &IsNull<PShopRowPort, &GetPShopRowPort, &SetPShopRowPort>},
-    {"gui/npc_sell_script_port.h",
-     &IsNull<NpcSellScriptPort, &GetNpcSellScriptPort, &SetNpcSellScriptPort>},
-    {"gui/own_state_port.h", &IsNull<OwnStatePort, &GetOwnStatePort, &SetOwnStatePort>},
-    {"gui/quest_route_port.h", &IsNull<QuestRoutePort, &GetQuestRoutePort, &SetQuestRoutePort>},
-    {"gui/quest_script_port.h", &IsNull<QuestScriptPort, &GetQuestScriptPort, &SetQuestScriptPort>},
-    {"gui/quest_tree_port.h", &IsNull<QuestTreePort, &GetQuestTreePort, &SetQuestTreePort>},
-    {"gui/relayout_camera_port.h",
-     &IsNull<RelayoutCameraPort, &GetRelayoutCameraPort, &SetRelayoutCameraPort>},
-    {"gui/relayout_cash_shop_port.h",
-     &IsNull<RelayoutCashShopPort, &GetRelayoutCashShopPort, &SetRelayoutCashShopPort>},
-    {"gui/relayout_feature_port.h",
-     &IsNull<RelayoutFeaturePort, &GetRelayoutFeaturePort, &SetRelayoutFeaturePort>},
-    {"gui/relayout_hud_port.h", &IsNull<RelayoutHudPort, &GetRelayoutHudPort, &SetRelayoutHudPort>},
-    {"gui/shop_state_port.h", &IsNull<ShopStatePort, &GetShopStatePort, &SetShopStatePort>},
-    {"gui/stage_flags_port.h", &IsNull<StageFlagsPort, &GetStageFlagsPort, &SetStageFlagsPort>},
-    {"gui/static_content_port.h",
-     &IsNull<StaticContentPort, &GetStaticContentPort, &SetStaticContentPort>},
-    {"gui/text_check_port.h", &IsNull<TextCheckPort, &GetTextCheckPort, &SetTextCheckPort>},
-    {"gui/window_input_port.h", &IsNull<WindowInputPort, &GetWindowInputPort, &SetWindowInputPort>},
-    {"net/char_info_dialog_port.h",
-     &IsNull<CharInfoDialogPort, &GetCharInfoDialogPort, &SetCharInfoDialogPort>},
-    {"net/char_select_port.h", &IsNull<CharSelectPort, &GetCharSelectPort, &SetCharSelectPort>},
-    {"net/chat_room_port.h", &IsNull<ChatRoomPort, &GetChatRoomPort, &SetChatRoomPort>},
-    {"net/character_names_port.h",
-     &IsNull<CharacterNamesPort, &GetCharacterNamesPort, &SetCharacterNamesPort>},
-    {"net/client_version_port.h",
-     &IsNull<ClientVersionPort, &GetClientVersionPort, &SetClientVersionPort>},
-    {"net/field_connect_port.h",
-     &IsNull<FieldConnectPort, &GetFieldConnectPort, &SetFieldConnectPort>},
-    {"net/frame_pacing_port.h", &IsNull<FramePacingPort, &GetFramePacingPort, &SetFramePacingPort>},
-    {"net/guild_benefit_log_port.h",
-     &IsNull<GuildBenefitLogPort, &GetGuildBenefitLogPort, &SetGuildBenefitLogPort>},
-    {"net/guild_war_board_port.h",
-     &IsNull<GuildWarBoardPort, &GetGuildWarBoardPort, &SetGuildWarBoardPort>},
-    {"net/login_screen_port.h", &IsNull<LoginScreenPort, &GetLoginScreenPort, &SetLoginScreenPort>},
-    {"net/messenger_list_port.h",
-     &IsNull<MessengerListPort, &GetMessengerListPort, &SetMessengerListPort>},
-    {"net/messenger_own_state_port.h",
-     &IsNull<MessengerOwnStatePort, &GetMessengerOwnStatePort, &SetMessengerOwnStatePort>},
-    {"net/messenger_port.h", &IsNull<MessengerPort, &GetMessengerPort, &SetMessengerPort>},
-    {"net/messenger_scene_port.h",
-     &IsNull<MessengerScenePort, &GetMessengerScenePort, &SetMessengerScenePort>},
-    {"net/messenger_stage_port.h",
-     &IsNull<MessengerStagePort, &GetMessengerStagePort, &SetMessengerStagePort>},
-    {"net/stage_port.h", &IsNull<StagePort, &GetStagePort, &SetStagePort>},
-    {"net/system_dialogs_port.h",
-     &IsNull<SystemDialogsPort, &GetSystemDialogsPort, &SetSystemDialogsPort>},
-    {"objects/dash_target_port.h", &IsNull<DashTargetPort, &GetDashTargetPort, &SetDashTargetPort>},
-    {"objects/effect_steering_port.h",
-     &IsNull<EffectSteeringPort, &GetEffectSteeringPort, &SetEffectSteeringPort>},
-    {"objects/event_costume_port.h",
-     &IsNull<EventCostumePort, &GetEventCostumePort, &SetEventCostumePort>},
-    {"objects/element_roll_port.h",
-     &IsNull<ElementRollPort, &GetElementRollPort, &SetElementRollPort>},
-    {"objects/event_map_port.h", &IsNull<EventMapPort, &GetEventMapPort, &SetEventMapPort>},
-    {"objects/frame_box_hit_port.h",
-     &IsNull<FrameBoxHitPort, &GetFrameBoxHitPort, &SetFrameBoxHitPort>},
-    {"objects/free_for_action_port.h",
-     &IsNull<FreeForActionPort, &GetFreeForActionPort, &SetFreeForActionPort>},
-    {"objects/minimap_scene_port.h",
-     &IsNull<MinimapScenePort, &GetMinimapScenePort, &SetMinimapScenePort>},
-    {"objects/monster_contact_port.h",
-     &IsNull<MonsterContactPort, &GetMonsterContactPort, &SetMonsterContactPort>},
-    {"objects/monster_effect_port.h",
-     &IsNull<MonsterEffectPort, &GetMonsterEffectPort, &SetMonsterEffectPort>},
-    {"objects/monster_touch_port.h",
-     &IsNull<MonsterTouchPort, &GetMonsterTouchPort, &SetMonsterTouchPort>},
-    {"objects/object_finder_port.h",
-     &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
-    {"objects/object_map_port.h", &IsNull<ObjectMapPort, &GetObjectMapPort, &SetObjectMapPort>},
-    {"objects/object_pool_port.h", &IsNull<ObjectPoolPort, &GetObjectPoolPort, &SetObjectPoolPort>},
-    {"objects/object_script_port.h",
-     &IsNull<ObjectScriptPort, &GetObjectScriptPort, &SetObjectScriptPort>},
-    {"objects/object_stage_port.h",
-     &IsNull<ObjectStagePort, &GetObjectStagePort, &SetObjectStagePort>},
-    {"objects/nearest_target_port.h",
-     &IsNull<NearestTargetPort, &GetNearestTargetPort, &SetNearestTargetPort>},
-    {"objects/own_vitals_port.h", &IsNull<OwnVitalsPort, &GetOwnVitalsPort, &SetOwnVitalsPort>},
-    {"objects/own_pocket_port.h", &IsNull<OwnPocketPort, &GetOwnPocketPort, &SetOwnPocketPort>},
-    {"objects/particle_emit_port.h",
-     &IsNull<ParticleEmitPort, &GetParticleEmitPort, &SetParticleEmitPort>},
-    {"objects/pet_effect_port.h", &IsNull<PetEffectPort, &GetPetEffectPort, &SetPetEffectPort>},
-    {"objects/pet_mode_rules_port.h",
-     &IsNull<PetModeRulesPort, &GetPetModeRulesPort, &SetPetModeRulesPort>},
-    {"objects/pet_own_state_port.h",
-     &IsNull<PetOwnStatePort, &GetPetOwnStatePort, &SetPetOwnStatePort>},
-    {"objects/player_own_state_port.h",
-     &IsNull<PlayerOwnStatePort, &GetPlayerOwnStatePort, &SetPlayerOwnStatePort>},
-    {"objects/quest_mark_port.h", &IsNull<QuestMarkPort, &GetQuestMarkPort, &SetQuestMarkPort>},
-    {"objects/shadow_own_state_port.h",
-     &IsNull<ShadowOwnStatePort, &GetShadowOwnStatePort, &SetShadowOwnStatePort>},
-    {"objects/shadow_stage_port.h",
-     &IsNull<ShadowStagePort, &GetShadowStagePort, &SetShadowStagePort>},
-    {"objects/skill_effect_spawn_port.h",
-     &IsNull<SkillEffectSpawnPort, &GetSkillEffectSpawnPort, &SetSkillEffectSpawnPort>},
-    {"objects/special_costume_port.h",
-     &IsNull<SpecialCostumePort, &GetSpecialCostumePort, &SetSpecialCostumePort>},
-    {"objects/stall_board_port.h", &IsNull<StallBoardPort, &GetStallBoardPort, &SetStallBoardPort>},
-    {"resources/file_loaded_port.h",
-     &IsNull<FileLoadedPort, &GetFileLoadedPort, &SetFileLoadedPort>},
-    {"resources/own_growth_port.h", &IsNull<OwnGrowthPort, &GetOwnGrowthPort, &SetOwnGrowthPort>},
-    {"resources/scene_users_port.h",
-     &IsNull<SceneUsersPort, &GetSceneUsersPort, &SetSceneUsersPort>},
-    {"resources/sprite_image_port.h",
-     &IsNull<SpriteImagePort, &GetSpriteImagePort, &SetSpriteImagePort>},
-    {"scripting/script_event_state_port.h",
-     &IsNull<ScriptEventStatePort, &GetScriptEventStatePort, &SetScriptEventStatePort>},
-    {"scripting/script_guild_port.h",
-     &IsNull<ScriptGuildPort, &GetScriptGuildPort, &SetScriptGuildPort>},
-    {"scripting/script_stage_port.h",
-     &IsNull<ScriptStagePort, &GetScriptStagePort, &SetScriptStagePort>},
-    {"skills/dialog_rules_port.h",
-     &IsNull<DialogRulesPort, &GetDialogRulesPort, &SetDialogRulesPort>},
-    {"skills/chain_display_port.h",
-     &IsNull<ChainDisplayPort, &GetChainDisplayPort, &SetChainDisplayPort>},
-    {"skills/event_games_port.h", &IsNull<EventGamesPort, &GetEventGamesPort, &SetEventGamesPort>},
-    {"skills/feature_events_port.h",
-     &IsNull<FeatureEventsPort, &GetFeatureEventsPort, &SetFeatureEventsPort>},
-    {"skills/skill_perform_port.h",
-     &IsNull<SkillPerformPort, &GetSkillPerformPort, &SetSkillPerformPort>},
-    {"skills/soul_warrior_port.h",
-     &IsNull<SoulWarriorPort, &GetSoulWarriorPort, &SetSoulWarriorPort>},
-    {"stage/aura_state_port.h", &IsNull<AuraStatePort, &GetAuraStatePort, &SetAuraStatePort>},
-    {"stage/boss_gauge_port.h", &IsNull<BossGaugePort, &GetBossGaugePort, &SetBossGaugePort>},
-    {"stage/combat_messages_port.h",
-     &IsNull<CombatMessagesPort, &GetCombatMessagesPort, &SetCombatMessagesPort>},
-    {"stage/dungeon_direction_port.h",
-     &IsNull<DungeonDirectionPort, &GetDungeonDirectionPort, &SetDungeonDirectionPort>},
-    {"stage/effect_update_port.h",
-     &IsNull<EffectUpdatePort, &GetEffectUpdatePort, &SetEffectUpdatePort>},
-    {"stage/map_object_behaviour_port.h",
-     &IsNull<MapObjectBehaviourPort, &GetMapObjectBehaviourPort, &SetMapObjectBehaviourPort>},
-    {"stage/gui_dispatch_port.h",
-     &IsNull<GuiDispatchPort, &GetGuiDispatchPort, &SetGuiDispatchPort>},
-    {"stage/gui_handlers_port.h",
-     &IsNull<GuiHandlersPort, &GetGuiHandlersPort, &SetGuiHandlersPort>},
-    {"stage/guild_war_ui_port.h", &IsNull<GuildWarUiPort, &GetGuildWarUiPort, &SetGuildWarUiPort>},
-    {"stage/hud_event_port.h", &IsNull<HudEventPort, &GetHudEventPort, &SetHudEventPort>},
-    {"stage/key_config_port.h", &IsNull<KeyConfigPort, &GetKeyConfigPort, &SetKeyConfigPort>},
-    {"stage/drag_icon_port.h", &IsNull<DragIconPort, &GetDragIconPort, &SetDragIconPort>},
-    {"stage/frame_event_draw_port.h",
-     &IsNull<FrameEventDrawPort, &GetFrameEventDrawPort, &SetFrameEventDrawPort>},
-    {"stage/frame_feature_draw_port.h",
-     &IsNull<FrameFeatureDrawPort, &GetFrameFeatureDrawPort, &SetFrameFeatureDrawPort>},
-    {"stage/hover_tooltip_port.h",
-     &IsNull<HoverTooltipPort, &GetHoverTooltipPort, &SetHoverTooltipPort>},
-    {"stage/minimap_layout_port.h",
-     &IsNull<MinimapLayoutPort, &GetMinimapLayoutPort, &SetMinimapLayoutPort>},
-    {"stage/monster_messages_port.h",
-     &IsNull<MonsterMessagesPort, &GetMonsterMessagesPort, &SetMonsterMessagesPort>},
-    {"stage/return_to_select_port.h",
-     &IsNull<ReturnToSelectPort, &GetReturnToSelectPort, &SetReturnToSelectPort>},
-    {"stage/quick_bar_port.h", &IsNull<QuickBarPort, &GetQuickBarPort, &SetQuickBarPort>},
-    {"stage/seance_album_port.h",
-     &IsNull<SeanceAlbumPort, &GetSeanceAlbumPort, &SetSeanceAlbumPort>},
-    {"stage/slash_command_port.h",
-     &IsNull<SlashCommandPort, &GetSlashCommandPort, &SetSlashCommandPort>},
-    {"stage/stage_click_port.h", &IsNull<StageClickPort, &GetStageClickPort, &SetStageClickPort>},
-    {"stage/stage_event_port.h", &IsNull<StageEventPort, &GetStageEventPort, &SetStageEventPort>},
-    {"stage/stage_frame_cash_shop_port.h",
-     &IsNull<StageFrameCashShopPort, &GetStageFrameCashShopPort, &SetStageFrameCashShopPort>},
-    {"stage/stage_frame_dialog_port.h",
-     &IsNull<StageFrameDialogPort, &GetStageFrameDialogPort, &SetStageFrameDialogPort>},
-    {"stage/stage_frame_event_port.h",
-     &IsNull<StageFrameEventPort, &GetStageFrameEventPort, &SetStageFrameEventPort>},
-    {"stage/stage_frame_feature_port.h",
-     &IsNull<StageFrameFeaturePort, &GetStageFrameFeaturePort, &SetStageFrameFeaturePort>},
-    {"stage/stage_games_port.h", &IsNull<StageGamesPort, &GetStageGamesPort, &SetStageGamesPort>},
-    {"stage/stage_skill_port.h", &IsNull<StageSkillPort, &GetStageSkillPort, &SetStageSkillPort>},
-    {"stage/target_test_port.h", &IsNull<TargetTestPort, &GetTargetTestPort, &SetTargetTestPort>},
-    {"stage/system_report_port.h",
-     &IsNull<SystemReportPort, &GetSystemReportPort, &SetSystemReportPort>},
-    {"stage/video_capture_port.h",
-     &IsNull<VideoCapturePort, &GetVideoCapturePort, &SetVideoCapturePort>},
-    {"stage/world_map_panel_port.h",
-     &IsNull<WorldMapPanelPort, &GetWorldMapPanelPort, &SetWorldMapPanelPort>},
-    {"stage/world_map_records_port.h",
-     &IsNull<WorldMapRecordsPort, &GetWorldMapRecordsPort, &SetWorldMapRecordsPort>},
-    {"stage/world_map_view_port.h",
-     &IsNull<WorldMapViewPort, &GetWorldMapViewPort, &SetWorldMapViewPort>},
-    {"stage/talk_panel_port.h", &IsNull<TalkPanelPort, &GetTalkPanelPort, &SetTalkPanelPort>},
-    {"stage/total_world_map_port.h",
-     &IsNull<TotalWorldMapPort, &GetTotalWorldMapPort, &SetTotalWorldMapPort>},
-    {"state/appearance_flags_port.h",
-     &IsNull<AppearanceFlagsPort, &GetAppearanceFlagsPort, &SetAppearanceFlagsPort>},
-    {"state/attack_stage_port.h",
-     &IsNull<AttackStagePort, &GetAttackStagePort, &SetAttackStagePort>},
-    {"state/buff_bar_port.h", &IsNull<BuffBarPort, &GetBuffBarPort, &SetBuffBarPort>},
-    {"state/cash_shop_port.h", &IsNull<CashShopPort, &GetCashShopPort, &SetCashShopPort>},
-    {"state/dialog_state_port.h",
-     &IsNull<DialogStatePort, &GetDialogStatePort, &SetDialogStatePort>},
-    {"state/equip_look_port.h", &IsNull<EquipLookPort, &GetEquipLookPort, &SetEquipLookPort>},
-    {"state/messenger_user_port.h",
-     &IsNull<MessengerUserPort, &GetMessengerUserPort, &SetMessengerUserPort>},
-    {"state/own_quest_script_port.h",
-     &IsNull<OwnQuestScriptPort, &GetOwnQuestScriptPort, &SetOwnQuestScriptPort>},
-    {"state/player_form_port.h", &IsNull<PlayerFormPort, &GetPlayerFormPort, &SetPlayerFormPort>},
-    {"state/pocket_extension_port.h",
-     &IsNull<PocketExtensionPort, &GetPocketExtensionPort, &SetPocketExtensionPort>},
-    {"state/ride_map_port.h", &IsNull<RideMapPort, &GetRideMapPort, &SetRideMapPort>},
-    {"state/ride_player_port.h", &IsNull<RidePlayerPort, &GetRidePlayerPort, &SetRidePlayerPort>},
-    {"state/skill_use_port.h", &IsNull<SkillUsePort, &GetSkillUsePort, &SetSkillUsePort>},
-    {"state/skill_window_port.h",
-     &IsNull<SkillWindowPort, &GetSkillWindowPort, &SetSkillWindowPort>},
-    {"state/slash_stage_port.h", &IsNull<SlashStagePort, &GetSlashStagePort, &SetSlashStagePort>},
-    {"state/soul_absorb_port.h", &IsNull<SoulAbsorbPort, &GetSoulAbsorbPort, &SetSoulAbsorbPort>},
-    {"state/own_frame_hud_port.h",
-     &IsNull<OwnFrameHudPort, &GetOwnFrameHudPort, &SetOwnFrameHudPort>},
-    {"state/stage_hint_port.h", &IsNull<StageHintPort, &GetStageHintPort, &SetStageHintPort>},
-    {"state/war_windows_port.h", &IsNull<WarWindowsPort, &GetWarWindowsPort, &SetWarWindowsPort>},
-    {"state/faction_zone_event_port.h",
-     &IsNull<FactionZoneEventPort, &GetFactionZoneEventPort, &SetFactionZoneEventPort>},
-    {"state/property_inventory_frame_port.h",
-     &IsNull<PropertyInventoryFramePort, &GetPropertyInventoryFramePort,
-             &SetPropertyInventoryFramePort>},
-    {"state/preview_figure_port.h",
-     &IsNull<PreviewFigurePort, &GetPreviewFigurePort, &SetPreviewFigurePort>},
-    {"tables/dungeon_window_port.h",
-     &IsNull<DungeonWindowPort, &GetDungeonWindowPort, &SetDungeonWindowPort>},
-    {"tables/map_location_port.h",
-     &IsNull<MapLocationPort, &GetMapLocationPort, &SetMapLocationPort>},
-    {"tables/table_notice_port.h",
-     &IsNull<TableNoticePort, &GetTableNoticePort, &SetTableNoticePort>},
-    {"world/cash_shop_preview_port.h",
-     &IsNull<CashShopPreviewPort, &GetCashShopPreviewPort, &SetCashShopPreviewPort>},
-    {"world/equip_npc_parts_port.h",
-     &IsNull<EquipNpcPartsPort, &GetEquipNpcPartsPort, &SetEquipNpcPartsPort>},
-    {"world/monster_label_port.h",
-     &IsNull<MonsterLabelPort, &GetMonsterLabelPort, &SetMonsterLabelPort>},
-    {"world/npc_script_port.h", &IsNull<NpcScriptPort, &GetNpcScriptPort, &SetNpcScriptPort>},
-    {"world/own_condition_port.h",
-     &IsNull<OwnConditionPort, &GetOwnConditionPort, &SetOwnConditionPort>},
-    {"world/own_state_draw_port.h",
-     &IsNull<OwnStateDrawPort, &GetOwnStateDrawPort, &SetOwnStateDrawPort>},
-    {"world/scene_draw_stage_port.h",
-     &IsNull<SceneDrawStagePort, &GetSceneDrawStagePort, &SetSceneDrawStagePort>},
-    {"world/scene_effect_sprite_port.h",
-     &IsNull<SceneEffectSpritePort, &GetSceneEffectSpritePort, &SetSceneEffectSpritePort>},
-    {"world/scene_event_state_port.h",
-     &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
-    {"ui/key_binding_port.h", &IsNull<KeyBindingPort, &GetKeyBindingPort, &SetKeyBindingPort>},
-    {"ui/cash_item_buy_port.h", &IsNull<CashItemBuyPort, &GetCashItemBuyPort, &SetCashItemBuyPort>},
-    {"ui/cash_shop_category_port.h",
-     &IsNull<CashShopCategoryPort, &GetCashShopCategoryPort, &SetCashShopCategoryPort>},
-    {"ui/limited_edition_port.h",
-     &IsNull<LimitedEditionPort, &GetLimitedEditionPort, &SetLimitedEditionPort>},
-    {"ui/premium_beauty_shop_port.h",
-     &IsNull<PremiumBeautyShopPort, &GetPremiumBeautyShopPort, &SetPremiumBeautyShopPort>},
-    {"ui/feature_dialogs_port.h",
-     &IsNull<FeatureDialogsPort, &GetFeatureDialogsPort, &SetFeatureDialogsPort>},
-    {"ui/property_inventory_port.h",
-     &IsNull<PropertyInventoryPort, &GetPropertyInventoryPort, &SetPropertyInventoryPort>},
-    {"ui/gamble_system_port.h",
-     &IsNull<GambleSystemPort, &GetGambleSystemPort, &SetGambleSystemPort>},
-    {"ui/ox_quiz_port.h", &IsNull<OxQuizPort, &GetOxQuizPort, &SetOxQuizPort>},
-    {"ui/tutorial_guide_port.h",
-     &IsNull<TutorialGuidePort, &GetTutorialGuidePort, &SetTutorialGuidePort>},
-    {"ui/feature_replies_port.h",
-     &IsNull<FeatureRepliesPort, &GetFeatureRepliesPort, &SetFeatureRepliesPort>},
-    {"ui/couple_window_port.h",
-     &IsNull<CoupleWindowPort, &GetCoupleWindowPort, &SetCoupleWindowPort>},
-    {"ui/stage_restart_port.h",
-     &IsNull<StageRestartPort, &GetStageRestartPort, &SetStageRestartPort>},
-    {"ui/monster_dictionary_port.h",
-     &IsNull<MonsterDictionaryPort, &GetMonsterDictionaryPort, &SetMonsterDictionaryPort>},
-    {"ui/daily_mission_reward_port.h",
-     &IsNull<DailyMissionRewardPort, &GetDailyMissionRewardPort, &SetDailyMissionRewardPort>},
-    {"ui/keeper_game_port.h", &IsNull<KeeperGamePort, &GetKeeperGamePort, &SetKeeperGamePort>},
-    {"ui/omok_game_port.h", &IsNull<OmokGamePort, &GetOmokGamePort, &SetOmokGamePort>},
-    {"ui/minigame_hud_port.h", &IsNull<MinigameHudPort, &GetMinigameHudPort, &SetMinigameHudPort>},
-    {"ui/world_map_route_port.h",
-     &IsNull<WorldMapRoutePort, &GetWorldMapRoutePort, &SetWorldMapRoutePort>},
-    {"ui/card_album_strip_port.h",
-     &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
-    {"ui/yut_game_port.h", &IsNull<YutGamePort, &GetYutGamePort, &SetYutGamePort>},
-    {"ui/ad_raid_window_port.h",
-     &IsNull<AdRaidWindowPort, &GetAdRaidWindowPort, &SetAdRaidWindowPort>},
-    {"ui/infinity_dungeon_ui_port.h",
-     &IsNull<InfinityDungeonUiPort, &GetInfinityDungeonUiPort, &SetInfinityDungeonUiPort>},
-    {"world/scene_notice_port.h",
-     &IsNull<SceneNoticePort, &GetSceneNoticePort, &SetSceneNoticePort>},
-    {"world/select_fade_port.h", &IsNull<SelectFadePort, &GetSelectFadePort, &SetSelectFadePort>},
+    LEDGER_PORT(AdRaidWindowPort),
+    LEDGER_PORT(AppearanceFlagsPort),
+    LEDGER_PORT(AttackStagePort),
+    LEDGER_PORT(AuraStatePort),
+    LEDGER_PORT(AutoHuntPort),
+    LEDGER_PORT(BattleServerPort),
+    LEDGER_PORT(BoardGamePort),
+    LEDGER_PORT(BossGaugePort),
+    LEDGER_PORT(BuffBarPort),
+    LEDGER_PORT(BuffCancelPort),
+    LEDGER_PORT(BuffInfoBoxPort),
+    LEDGER_PORT(CardAlbumPort),
+    LEDGER_PORT(CardAlbumStripPort),
+    LEDGER_PORT(CashItemBuyPort),
+    LEDGER_PORT(CashShopCategoryPort),
+    LEDGER_PORT(CashShopPort),
+    LEDGER_PORT(CashShopPreviewPort),
+    LEDGER_PORT(ChainDisplayPort),
+    LEDGER_PORT(ChannelChangePort),
+    LEDGER_PORT(ChannelTablePort),
+    LEDGER_PORT(CharInfoDialogPort),
+    LEDGER_PORT(CharSelectPort),
+    LEDGER_PORT(CharacterListPort),
+    LEDGER_PORT(CharacterNamesPort),
+    LEDGER_PORT(CharacterStatePort),
+    LEDGER_PORT(ChatRoomPort),
+    LEDGER_PORT(ChatTabPort),
+    LEDGER_PORT(ChatTargetPort),
+    LEDGER_PORT(ChatWindowPort),
+    LEDGER_PORT(ClientVersionPort),
+    LEDGER_PORT(CombatMessagesPort),
+    LEDGER_PORT(CoupleAvatarPort),
+    LEDGER_PORT(CoupleWindowPort),
+    LEDGER_PORT(CutScenePort),
+    LEDGER_PORT(DailyMissionRewardPort),
+    LEDGER_PORT(DashTargetPort),
+    LEDGER_PORT(DialogLayoutPort),
+    LEDGER_PORT(DialogObjectsPort),
+    LEDGER_PORT(DialogRulesPort),
+    LEDGER_PORT(DialogStatePort),
+    LEDGER_PORT(DisplayPort),
+    LEDGER_PORT(DragIconPort),
+    LEDGER_PORT(DungeonDirectionPort),
+    LEDGER_PORT(DungeonWindowPort),
+    LEDGER_PORT(EditBoxKeyPort),
+    LEDGER_PORT(EffectSteeringPort),
+    LEDGER_PORT(EffectUpdatePort),
+    LEDGER_PORT(EffectVolumePort),
+    LEDGER_PORT(ElementRollPort),
+    LEDGER_PORT(EquipLookPort),
+    LEDGER_PORT(EquipNpcPartsPort),
+    LEDGER_PORT(EventCostumePort),
+    LEDGER_PORT(EventFeaturesPort),
+    LEDGER_PORT(EventGamesPort),
+    LEDGER_PORT(EventMapPort),
+    LEDGER_PORT(EventWindowsPort),
+    LEDGER_PORT(FactionZoneEventPort),
+    LEDGER_PORT(FeatureDialogsPort),
+    LEDGER_PORT(FeatureEventsPort),
+    LEDGER_PORT(FeatureRepliesPort),
+    LEDGER_PORT(FeatureWindowPort),
+    LEDGER_PORT(FeatureWindowsPort),
+    LEDGER_PORT(FieldCashShopPort),
+    LEDGER_PORT(FieldConnectPort),
+    LEDGER_PORT(FieldEntryPort),
+    LEDGER_PORT(FieldOwnPlayerPort),
+    LEDGER_PORT(FieldOwnStatePort),
+    LEDGER_PORT(FieldRequestPort),
+    LEDGER_PORT(FieldStagePort),
+    LEDGER_PORT(FileLoadedPort),
+    LEDGER_PORT(FollowWindowPort),
+    LEDGER_PORT(FrameBoxHitPort),
+    LEDGER_PORT(FrameEventDrawPort),
+    LEDGER_PORT(FrameFeatureDrawPort),
+    LEDGER_PORT(FramePacingPort),
+    LEDGER_PORT(FreeForActionPort),
+    LEDGER_PORT(GambleSystemPort),
+    LEDGER_PORT(GateDialogPort),
+    LEDGER_PORT(GateItemPort),
+    LEDGER_PORT(GateNoticePort),
+    LEDGER_PORT(GateOwnStatePort),
+    LEDGER_PORT(GatePlayerPort),
+    LEDGER_PORT(GateStagePort),
+    LEDGER_PORT(GiftPocketPort),
+    LEDGER_PORT(GuiBlockPort),
+    LEDGER_PORT(GuiDispatchPort),
+    LEDGER_PORT(GuiHandlersPort),
+    LEDGER_PORT(GuiRequestPort),
+    LEDGER_PORT(GuildBenefitLogPort),
+    LEDGER_PORT(GuildMessengerPort),
+    LEDGER_PORT(GuildWarBoardPort),
+    LEDGER_PORT(GuildWarUiPort),
+    LEDGER_PORT(HellDungeonEntryPort),
+    LEDGER_PORT(HoverTooltipPort),
+    LEDGER_PORT(HudEventPort),
+    LEDGER_PORT(InfinityDungeonUiPort),
+    LEDGER_PORT(InputPopupPort),
+    LEDGER_PORT(InterfaceSettingsPort),
+    LEDGER_PORT(InvenListBoxPort),
+    LEDGER_PORT(InventoryPort),
+    LEDGER_PORT(ItemCooldownPort),
+    LEDGER_PORT(ItemListingPort),
+    LEDGER_PORT(ItemOperationPort),
+    LEDGER_PORT(ItemRulesPort),
+    LEDGER_PORT(KeeperGamePort),
+    LEDGER_PORT(KeyBindingPort),
+    LEDGER_PORT(KeyConfigPort),
+    LEDGER_PORT(KeyConfigWindowPort),
+    LEDGER_PORT(LaunchCodePort),
+    LEDGER_PORT(LeaveStagePort),
+    LEDGER_PORT(LetterWindowPort),
+    LEDGER_PORT(LimitedEditionPort),
+    LEDGER_PORT(ListFeaturePort),
+    LEDGER_PORT(ListPopupPort),
+    LEDGER_PORT(LocalPlayerPort),
+    LEDGER_PORT(LoginPort),
+    LEDGER_PORT(LoginScreenPort),
+    LEDGER_PORT(MainWindowClosePort),
+    LEDGER_PORT(MainWindowPort),
+    LEDGER_PORT(MapChangePort),
+    LEDGER_PORT(MapLocationPort),
+    LEDGER_PORT(MapObjectBehaviourPort),
+    LEDGER_PORT(MapObjectsPort),
+    LEDGER_PORT(MessengerListPort),
+    LEDGER_PORT(MessengerOwnStatePort),
+    LEDGER_PORT(MessengerPort),
+    LEDGER_PORT(MessengerRequestPort),
+    LEDGER_PORT(MessengerScenePort),
+    LEDGER_PORT(MessengerStagePort),
+    LEDGER_PORT(MessengerUserPort),
+    LEDGER_PORT(MiniGamesPort),
+    LEDGER_PORT(MinigameHudPort),
+    LEDGER_PORT(MinimapLayoutPort),
+    LEDGER_PORT(MinimapScenePort),
+    LEDGER_PORT(MonsterContactPort),
+    LEDGER_PORT(MonsterDictionaryPort),
+    LEDGER_PORT(MonsterEffectPort),
+    LEDGER_PORT(MonsterLabelPort),
+    LEDGER_PORT(MonsterMessagesPort),
+    LEDGER_PORT(MonsterTouchPort),
+    LEDGER_PORT(MusaWindowPort),
+    LEDGER_PORT(NearestTargetPort),
+    LEDGER_PORT(NoticeBoxPort),
+    LEDGER_PORT(NoticeChatPort),
+    LEDGER_PORT(NpcScriptPort),
+    LEDGER_PORT(NpcSellScriptPort),
+    LEDGER_PORT(ObjectFinderPort),
+    LEDGER_PORT(ObjectMapPort),
+    LEDGER_PORT(ObjectPoolPort),
+    LEDGER_PORT(ObjectScriptPort),
+    LEDGER_PORT(ObjectSpriteFilesPort),
+    LEDGER_PORT(ObjectStagePort),
+    LEDGER_PORT(OmokGamePort),
+    LEDGER_PORT(OptionsPort),
+    LEDGER_PORT(OwnConditionPort),
+    LEDGER_PORT(OwnFrameHudPort),
+    LEDGER_PORT(OwnGrowthPort),
+    LEDGER_PORT(OwnPlayerPort),
+    LEDGER_PORT(OwnPocketPort),
+    LEDGER_PORT(OwnQuestScriptPort),
+    LEDGER_PORT(OwnStateDrawPort),
+    LEDGER_PORT(OwnStatePort),
+    LEDGER_PORT(OwnStateStagePort),
+    LEDGER_PORT(OwnVitalsPort),
+    LEDGER_PORT(OxQuizPort),
+    LEDGER_PORT(PShopRowPort),
+    LEDGER_PORT(ParcelDialogPort),
+    LEDGER_PORT(ParticleEmitPort),
+    LEDGER_PORT(PartyPort),
+    LEDGER_PORT(PartyShopPort),
+    LEDGER_PORT(PeerSyncPort),
+    LEDGER_PORT(PetEffectPort),
+    LEDGER_PORT(PetMessagesPort),
+    LEDGER_PORT(PetModeRulesPort),
+    LEDGER_PORT(PetOwnStatePort),
+    LEDGER_PORT(PlayerFormPort),
+    LEDGER_PORT(PlayerOwnStatePort),
+    LEDGER_PORT(PocketExtensionPort),
+    LEDGER_PORT(PremiumBeautyShopPort),
+    LEDGER_PORT(PreviewFigurePort),
+    LEDGER_PORT(PropertyInventoryFramePort),
+    LEDGER_PORT(PropertyInventoryPort),
+    LEDGER_PORT(QuestAlarmListPort),
+    LEDGER_PORT(QuestAlarmPlacePort),
+    LEDGER_PORT(QuestMarkPort),
+    LEDGER_PORT(QuestRoutePort),
+    LEDGER_PORT(QuestScriptPort),
+    LEDGER_PORT(QuestTreePort),
+    LEDGER_PORT(QuickBarPort),
+    LEDGER_PORT(QuickSlotsPort),
+    LEDGER_PORT(RealmWarPort),
+    LEDGER_PORT(RelayoutCameraPort),
+    LEDGER_PORT(RelayoutCashShopPort),
+    LEDGER_PORT(RelayoutFeaturePort),
+    LEDGER_PORT(RelayoutHudPort),
+    LEDGER_PORT(ResultMessagesPort),
+    LEDGER_PORT(ReturnToSelectPort),
+    LEDGER_PORT(RideMapPort),
+    LEDGER_PORT(RidePlayerPort),
+    LEDGER_PORT(SceneDrawStagePort),
+    LEDGER_PORT(SceneEffectSpritePort),
+    LEDGER_PORT(SceneEventStatePort),
+    LEDGER_PORT(SceneNoticePort),
+    LEDGER_PORT(SceneUsersPort),
+    LEDGER_PORT(ScriptEventStatePort),
+    LEDGER_PORT(ScriptGuildPort),
+    LEDGER_PORT(ScriptStagePort),
+    LEDGER_PORT(SeanceAlbumPort),
+    LEDGER_PORT(SeanceOwnerPort),
+    LEDGER_PORT(SeanceStagePort),
+    LEDGER_PORT(SelectDialogPort),
+    LEDGER_PORT(SelectDrawingPort),
+    LEDGER_PORT(SelectFadePort),
+    LEDGER_PORT(SelectStagePort),
+    LEDGER_PORT(SelectWindowPort),
+    LEDGER_PORT(ServerChoicePort),
+    LEDGER_PORT(ServerTextPort),
+    LEDGER_PORT(ShadowOwnStatePort),
+    LEDGER_PORT(ShadowStagePort),
+    LEDGER_PORT(ShopParcelPort),
+    LEDGER_PORT(ShopStatePort),
+    LEDGER_PORT(ShoutStagePort),
+    LEDGER_PORT(SideSlotsPort),
+    LEDGER_PORT(SkillAuraPort),
+    LEDGER_PORT(SkillEffectSpawnPort),
+    LEDGER_PORT(SkillPerformPort),
+    LEDGER_PORT(SkillUsePort),
+    LEDGER_PORT(SkillWindowPort),
+    LEDGER_PORT(SlashCommandPort),
+    LEDGER_PORT(SlashStagePort),
+    LEDGER_PORT(SlotControlPort),
+    LEDGER_PORT(SoulAbsorbPort),
+    LEDGER_PORT(SoulWarriorPort),
+    LEDGER_PORT(SpecialCostumePort),
+    LEDGER_PORT(SpriteImagePort),
+    LEDGER_PORT(SpriteImageTexturePort),
+    LEDGER_PORT(StageAnimationPort),
+    LEDGER_PORT(StageClickPort),
+    LEDGER_PORT(StageEntryPort),
+    LEDGER_PORT(StageEventPort),
+    LEDGER_PORT(StageFlagsPort),
+    LEDGER_PORT(StageFrameCashShopPort),
+    LEDGER_PORT(StageFrameDialogPort),
+    LEDGER_PORT(StageFrameEventPort),
+    LEDGER_PORT(StageFrameFeaturePort),
+    LEDGER_PORT(StageGamesPort),
+    LEDGER_PORT(StageHandOffPort),
+    LEDGER_PORT(StageHintPort),
+    LEDGER_PORT(StageMessagesPort),
+    LEDGER_PORT(StagePort),
+    LEDGER_PORT(StageRestartPort),
+    LEDGER_PORT(StageSkillPort),
+    LEDGER_PORT(StallBoardPort),
+    LEDGER_PORT(StartupStepsPort),
+    LEDGER_PORT(StaticContentPort),
+    LEDGER_PORT(SystemDialogsPort),
+    LEDGER_PORT(SystemReportPort),
+    LEDGER_PORT(TableNoticePort),
+    LEDGER_PORT(TalkPanelPort),
+    LEDGER_PORT(TargetTestPort),
+    LEDGER_PORT(TextCheckPort),
+    LEDGER_PORT(TextWidthPort),
+    LEDGER_PORT(TimedEventsPort),
+    LEDGER_PORT(TotalWorldMapPort),
+    LEDGER_PORT(TradePort),
+    LEDGER_PORT(TutorialGuidePort),
+    LEDGER_PORT(VideoCapturePort),
+    LEDGER_PORT(WarWindowsPort),
+    LEDGER_PORT(WarpPointPort),
+    LEDGER_PORT(WindowInputPort),
+    LEDGER_PORT(WindowStylePort),
+    LEDGER_PORT(WorldMapPanelPort),
+    LEDGER_PORT(WorldMapRecordsPort),
+    LEDGER_PORT(WorldMapRoutePort),
+    LEDGER_PORT(WorldMapViewPort),
+    LEDGER_PORT(YutGamePort),
 };
+
+#undef LEDGER_PORT
+
+struct WaitingPort {
+  const char* name;
+  const char* waits_for;
+};
+
+// The ports start-up leaves null, sorted by name, one line each.
+// clang-format off
+const WaitingPort kWaiting[] = {
+    {"AppearanceFlagsPort", "the stage's event and costume flags"},
+    {"AutoHuntPort", "the auto-hunt assistant"},
+    {"BattleServerPort", "the battle-server flows"},
+    {"BoardGamePort", "the board game between two players"},
+    {"BossGaugePort", "the boss raid's gauge picture"},
+    {"BuffInfoBoxPort", "the character list's buff information box"},
+    {"CardAlbumPort", "the card album window"},
+    {"CardAlbumStripPort", "the card album's strip on the HUD"},
+    {"CashItemBuyPort", "the cash shop's buy dialog"},
+    {"CashShopCategoryPort", "the cash shop's pages"},
+    {"CashShopPort", "the cash shop window"},
+    {"CashShopPreviewPort", "the cash shop's try-on preview"},
+    {"ChainDisplayPort", "the stage dialogs' chain display"},
+    {"CharInfoDialogPort", "the character-info dialog"},
+    {"CoupleAvatarPort", "the couple window's partner avatar"},
+    {"CoupleWindowPort", "the couple window"},
+    {"CutScenePort", "the stage's Flash cut-scenes"},
+    {"DailyMissionRewardPort", "the daily missions' reward window"},
+    {"DialogObjectsPort", "the pet buttons' scene pet"},
+    {"DialogStatePort", "the stage dialogs' busy state"},
+    {"DragIconPort", "the inventory's drag icon"},
+    {"DungeonDirectionPort", "the dungeon direction screens"},
+    {"ElementRollPort", "the property inventory's element protection"},
+    {"EventFeaturesPort", "the event, raid and mini-game features"},
+    {"EventGamesPort", "the mini-games and events"},
+    {"EventMapPort", "the event maps of the mini-games"},
+    {"FeatureEventsPort", "the feature windows' event places"},
+    {"FeatureWindowsPort", "the feature windows' boss HP bar"},
+    {"FieldCashShopPort", "the cash shop inside its map"},
+    {"FrameEventDrawPort", "the mini-games' and events' frame draws"},
+    {"FrameFeatureDrawPort", "the mini-game gauge and HUD"},
+    {"FreeForActionPort", "the game and war states of the features"},
+    {"GambleSystemPort", "the gamble mini-game"},
+    {"GateDialogPort", "the inventory, shop and count dialogs"},
+    {"GiftPocketPort", "the gift pocket's content dialog"},
+    {"GuiBlockPort", "the help web window and the divination event"},
+    {"GuiRequestPort", "the GUI handlers' requests"},
+    {"GuildWarUiPort", "the guild-war interface"},
+    {"HellDungeonEntryPort", "the hell-dungeon window"},
+    {"HoverTooltipPort", "the hovered item's or skill's tooltip"},
+    {"HudEventPort", "the HUD's mini-game and event marks"},
+    {"InterfaceSettingsPort", "the interface settings file"},
+    {"ItemListingPort", "the item listing replies' windows"},
+    {"KeeperGamePort", "the game keeper mini-game"},
+    {"KeyBindingPort", "the key binding table"},
+    {"KeyConfigPort", "the key configuration dialog"},
+    {"KeyConfigWindowPort", "the key configuration window"},
+    {"LaunchCodePort", "the numeric launch parameter"},
+    {"ListFeaturePort", "the list controls' owning features"},
+    {"MessengerPort", "the messenger dispatcher"},
+    {"MessengerScenePort", "the messenger's character view"},
+    {"MessengerUserPort", "the messenger's user list"},
+    {"MiniGamesPort", "the mini-games' boss gauges"},
+    {"MonsterDictionaryPort", "the monster dictionary"},
+    {"MonsterLabelPort", "the monster dictionary's labels"},
+    {"MusaWindowPort", "the soul-warrior window"},
+    {"NoticeBoxPort", "the centre notice box"},
+    {"NpcSellScriptPort", "the NPC scripts' sell lists"},
+    {"ObjectSpriteFilesPort", "the stage dialogs' sprite files"},
+    {"OmokGamePort", "the omok game"},
+    {"OwnConditionPort", "the own character's condition value"},
+    {"OwnGrowthPort", "the own character's growth byte"},
+    {"OxQuizPort", "the OX quiz event"},
+    {"PetMessagesPort", "the scene pets' records"},
+    {"PremiumBeautyShopPort", "the premium beauty shop window"},
+    {"PreviewFigurePort", "the GUI's info preview figure"},
+    {"PropertyInventoryFramePort", "the property inventory window"},
+    {"PropertyInventoryPort", "the property inventory window"},
+    {"RelayoutCashShopPort", "the cash shop's layout"},
+    {"RelayoutFeaturePort", "the feature objects' own layouts"},
+    {"ResultMessagesPort", "the result messages' stage windows"},
+    {"SceneEventStatePort", "the mini-game and event map values"},
+    {"SceneNoticePort", "the scene's notice lines"},
+    {"ScriptEventStatePort", "the quiz events' states"},
+    {"ScriptGuildPort", "the own guild and the castle war"},
+    {"SeanceAlbumPort", "the seance card album"},
+    {"ServerTextPort", "the server texts' stage windows"},
+    {"ShoutStagePort", "the shout sender's avatar preview"},
+    {"SideSlotsPort", "the inventory's side slots"},
+    {"SoulAbsorbPort", "the local player's soul absorption"},
+    {"SoulWarriorPort", "the soul-warrior state"},
+    {"StageAnimationPort", "the stage's gift animation"},
+    {"StageClickPort", "the stage dialogs' and feature windows' clicks"},
+    {"StageEventPort", "the mini-game and event features"},
+    {"StageFrameCashShopPort", "the cash shop's frame step"},
+    {"StageFrameEventPort", "the mini-games' and events' frame steps"},
+    {"StageFrameFeaturePort", "the feature windows' frame steps"},
+    {"StageGamesPort", "the stage's two mini-game objects"},
+    {"StageHintPort", "the stage's hint balloons"},
+    {"SystemReportPort", "the shell's system report"},
+    {"TalkPanelPort", "the talk panel"},
+    {"TotalWorldMapPort", "the whole-world map window"},
+    {"TutorialGuidePort", "the tutorial guide"},
+    {"VideoCapturePort", "the screen-video capture"},
+    {"WorldMapPanelPort", "the world map's two panels"},
+    {"WorldMapRecordsPort", "the world-map table's entries"},
+    {"WorldMapRoutePort", "the world map's route question"},
+    {"WorldMapViewPort", "the world-map view"},
+    {"YutGamePort", "the yut game"},
+};
+// clang-format on
 
 const std::filesystem::path kSourceDir = VAELMOOR_SOURCE_DIR;
 
-// What a header's ledger line says: the folder, and whether it only waits for it.
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every source file below src/, by its path relative to src/.
+const std::map<std::string, std::string>& SourceFiles() {
+  static const std::map<std::string, std::string> files = [] {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceDir)) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      found[std::filesystem::relative(entry.path(), kSourceDir).generic_string()] =
+          ReadFile(entry.path());
+    }
+    return found;
+  }();
+  return files;
+}
+
+// Every port setter of the tree ("void SetFooPort(FooPort* port);"), with the header declaring it.
+std::map<std::string, std::string> PortSettersInTree() {
+  static const std::regex kSetter(R"(void Set(\w+Port)\((\w+Port)\*)");
+  std::map<std::string, std::string> ports;
+  for (const auto& [path, text] : SourceFiles()) {
+    if (!path.ends_with(".h")) continue;
+    for (std::sregex_iterator it(text.begin(), text.end(), kSetter), end; it != end; ++it) {
+      if ((*it)[1] == (*it)[2]) ports[(*it)[1]] = path;
+    }
+  }
+  return ports;
+}
+
+// What a header's "Implemented by" line says.
 struct LedgerLine {
-  std::string folder;
-  bool waiting = false;
+  std::vector<std::string> folders;  // the folders it names as installing the port
+  bool none_yet = false;
+  int count = 0;  // how many such lines the header has
   std::string text;
 };
 
-// Empty folder when the header has no ledger line, or more than one.
-LedgerLine ReadLedger(const std::filesystem::path& header) {
-  static const std::regex kNamed(R"(^// Implemented by: ([a-z]+)/$)");
-  static const std::regex kWaiting(
-      R"(^// Implemented by: none yet \(subsystem [0-9]+, ([a-z]+)/\)$)");
-  std::ifstream in(header);
-  std::string line;
+LedgerLine ReadLedger(const std::string& text) {
+  static const std::regex kNamed(R"(^// Implemented by: ([a-z]+/(, [a-z]+/)*)$)");
+  static const std::regex kFolder(R"([a-z]+)");
   LedgerLine found;
-  int count = 0;
+  std::istringstream in(text);
+  std::string line;
   while (std::getline(in, line)) {
-    if (line.find("Implemented by:") == std::string::npos) continue;
-    ++count;
+    if (!line.starts_with("// Implemented by:")) continue;
+    ++found.count;
+    found.text = line;
+    found.folders.clear();
+    found.none_yet = line.starts_with("// Implemented by: none yet");
     std::smatch match;
-    if (std::regex_match(line, match, kNamed)) {
-      found = {match[1], false, line.substr(3)};
-    } else if (std::regex_match(line, match, kWaiting)) {
-      found = {match[1], true, line.substr(3)};
-    } else {
-      found = {"", false, line};
+    if (!std::regex_match(line, match, kNamed)) continue;
+    const std::string list = match[1];
+    for (std::sregex_iterator it(list.begin(), list.end(), kFolder), end; it != end; ++it) {
+      found.folders.push_back(it->str());
     }
   }
-  if (count != 1) found.folder.clear();
   return found;
 }
 
-// A folder is built once it has sources.
-bool FolderBuilt(const std::string& folder) {
-  const std::filesystem::path dir = kSourceDir / folder;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return false;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
-    if (entry.path().extension() == ".cpp") return true;
+// True when a source of the folder hands an adapter to the port's setter.
+bool FolderInstalls(const std::string& folder, const std::string& port) {
+  const std::string setter = "Set" + port;
+  const std::string definition = "void " + setter + "(";
+  for (const auto& [path, text] : SourceFiles()) {
+    if (!path.starts_with(folder + "/") || !path.ends_with(".cpp")) continue;
+    for (size_t at = text.find(setter); at != std::string::npos; at = text.find(setter, at + 1)) {
+      const size_t after = at + setter.size();
+      const bool whole =
+          after == text.size() ||
+          !(std::isalnum(static_cast<unsigned char>(text[after])) || text[after] == '_');
+      const bool defines = at >= 5 && text.compare(at - 5, definition.size(), definition) == 0;
+      if (whole && !defines) return true;
+    }
   }
   return false;
 }
 
-std::set<std::string> PortHeadersInTree() {
-  std::set<std::string> headers;
-  for (const auto& folder : std::filesystem::directory_iterator(kSourceDir)) {
-    if (!folder.is_directory()) continue;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-      const std::string name = file.path().filename().string();
-      if (name.size() > 7 && name.ends_with("_port.h")) {
-        headers.insert(folder.path().filename().string() + "/" + name);
-      }
-    }
+const WaitingPort* Waiting(std::string_view name) {
+  for (const WaitingPort& row : kWaiting) {
+    if (name == row.name) return &row;
   }
-  return headers;
+  return nullptr;
 }
 
 class PortLedgerTest : public test::ScratchDirTest {
@@ -800,64 +812,79 @@ class PortLedgerTest : public test::ScratchDirTest {
   }
 };
 
-TEST_F(PortLedgerTest, TheTableListsEveryPortHeaderOfTheTree) {
+TEST_F(PortLedgerTest, EveryPortSetterOfTheTreeHasOneRow) {
   std::set<std::string> table;
   for (const PortRow& row : kPorts) {
-    EXPECT_TRUE(table.insert(row.header).second) << row.header << " is listed twice";
+    EXPECT_TRUE(table.insert(row.name).second) << row.name << " has two rows";
   }
-  const std::set<std::string> tree = PortHeadersInTree();
-  ASSERT_FALSE(tree.empty()) << kSourceDir;
-  for (const std::string& header : tree) {
-    EXPECT_TRUE(table.contains(header)) << header << " has no row in the ledger test";
+  const std::map<std::string, std::string> tree = PortSettersInTree();
+  ASSERT_GT(tree.size(), 100u) << kSourceDir;
+  for (const auto& [port, header] : tree) {
+    EXPECT_TRUE(table.contains(port)) << port << " (" << header << ") has no row in kPorts";
   }
-  for (const std::string& header : table) {
-    EXPECT_TRUE(tree.contains(header)) << header << " is in the ledger test but not in src/";
+  for (const std::string& port : table) {
+    EXPECT_TRUE(tree.contains(port)) << port << " has a row but no setter in src/";
   }
 }
 
-TEST_F(PortLedgerTest, EveryPortHeaderSaysOnceWhoAnswersIt) {
-  for (const std::string& header : PortHeadersInTree()) {
-    const LedgerLine ledger = ReadLedger(kSourceDir / header);
-    EXPECT_FALSE(ledger.folder.empty())
-        << header << ": needs one line \"// Implemented by: <folder>/\" or \"// Implemented by: "
-        << "none yet (subsystem N, <folder>/)\", has \"" << ledger.text << "\"";
-    if (ledger.folder.empty()) continue;
-    EXPECT_TRUE(std::filesystem::is_directory(kSourceDir / ledger.folder) || ledger.waiting)
-        << header << " names " << ledger.folder << "/, which does not exist";
-    // A port answered inside its own folder should become a direct call.
-    if (ledger.folder == header.substr(0, header.find('/'))) {
-      std::cout << header << " is answered inside its own folder\n";
+TEST_F(PortLedgerTest, TheWaitingListIsSortedAndNamesPortsOfTheTable) {
+  std::set<std::string> table;
+  for (const PortRow& row : kPorts) table.insert(row.name);
+  for (size_t i = 0; i < std::size(kWaiting); ++i) {
+    const WaitingPort& row = kWaiting[i];
+    EXPECT_TRUE(table.contains(row.name)) << row.name << " is listed but is no port";
+    EXPECT_FALSE(std::string_view(row.waits_for).empty())
+        << row.name << " says not what it waits for";
+    if (i > 0) {
+      EXPECT_LT(std::string_view(kWaiting[i - 1].name), std::string_view(row.name))
+          << "kWaiting is sorted by name, one row per port: " << row.name;
     }
   }
 }
 
-TEST_F(PortLedgerTest, StartUpInstallsEveryPortWhoseImplementerIsBuilt) {
+TEST_F(PortLedgerTest, EveryPortHeaderNamesTheFoldersThatInstallIt) {
+  for (const auto& [port, header] : PortSettersInTree()) {
+    const LedgerLine ledger = ReadLedger(SourceFiles().at(header));
+    const bool waiting = Waiting(port) != nullptr;
+    // A waiting port's header may still describe its answerer in words; it names the folder in
+    // the change that installs it.
+    if (ledger.count == 0 && waiting) continue;
+    if (ledger.count != 1) {
+      ADD_FAILURE() << header << ": needs one line \"// Implemented by: <folder>/\", has "
+                    << ledger.count;
+      continue;
+    }
+    if (ledger.none_yet) {
+      EXPECT_TRUE(waiting) << header << " says \"" << ledger.text << "\" but " << port
+                           << " is not in kWaiting";
+      continue;
+    }
+    EXPECT_FALSE(ledger.folders.empty())
+        << header << ": the line must read \"// Implemented by: <folder>/[, <folder>/]\", has \""
+        << ledger.text << "\"";
+    for (const std::string& folder : ledger.folders) {
+      EXPECT_TRUE(FolderInstalls(folder, port))
+          << header << " names " << folder << "/, which does not install " << port;
+    }
+  }
+}
+
+TEST_F(PortLedgerTest, StartUpLeavesNullOnlyTheWaitingPorts) {
   // As main and WinMain do.
   InstallSubsystems();
   ConnectShellServices();
-  std::map<std::string, std::vector<std::string>> waiting;
-  for (const PortRow& row : kPorts) {
-    const LedgerLine ledger = ReadLedger(kSourceDir / row.header);
-    if (ledger.folder.empty()) continue;  // the header test names it
-    const bool null = row.is_null();
-    if (ledger.waiting) {
-      EXPECT_TRUE(null) << row.header << " is installed but its ledger says \"" << ledger.text
-                        << "\"";
-      waiting[ledger.text.substr(ledger.text.find("none yet"))].push_back(row.header);
-      continue;
-    }
-    if (null && FolderBuilt(ledger.folder)) {
-      ADD_FAILURE() << row.header << " is still null after start-up, but " << ledger.folder
-                    << "/ is built and answers it";
-    }
-  }
   std::ostringstream report;
-  for (const auto& [who, headers] : waiting) {
-    report << "  " << who << ":";
-    for (const std::string& header : headers) report << " " << header;
-    report << "\n";
+  for (const PortRow& row : kPorts) {
+    const bool null = row.is_null();
+    const WaitingPort* waiting = Waiting(row.name);
+    if (waiting == nullptr) {
+      EXPECT_FALSE(null) << row.name << " is null after start-up and not in kWaiting";
+    } else {
+      EXPECT_TRUE(null) << row.name << " is installed: take its row off kWaiting";
+      report << "  " << row.name << ": " << waiting->waits_for << "\n";
+    }
   }
-  std::cout << "Ports still waiting for their implementer:\n" << report.str();
+  std::cout << "Ports still null after start-up:\n" << report.str();
 }
 
 }  // namespace

@@ -24,8 +24,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1320,12 +1322,25 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   field_role.Stop();
   server.Stop();
   char_server.Stop();
+  // The rival learns where the own character stands: the own sync (38) or the answer to the
+  // rival's sync (40) reaches the relay, with the own character's index at 12.
+  std::map<uint16_t, int32_t> told;
+  for (const ReceivedMessage& m : field_role.Messages()) {
+    if (m.sent || m.connection != 0 || m.payload.size() < 16) continue;
+    const uint16_t type = GetLe16(m.payload.data() + 2);
+    if ((type == 38 || type == 40) &&
+        GetLe32(m.payload.data() + 12) == settings.field_character_index)
+      ++told[type];
+  }
   SCOPED_TRACE("client output:\n" + run.output);
   ASSERT_TRUE(choice.select_sent) << "the channel's selection was not sent";
   ASSERT_TRUE(channel_reached) << "the channel's character list was not reached";
   ASSERT_EQ(creation.emblem_missing, "") << "the new character was not listed";
   ASSERT_TRUE(entered) << "START sent no entry reply to the field role";
   EXPECT_TRUE(arrived) << "the client never announced its arrival on the map (message 29)";
+  EXPECT_FALSE(told.empty()) << "the relay never heard where the own character stands (38, 40)";
+  for (const auto& [type, count] : told)
+    std::cout << "own position " << type << ": " << count << "\n";
   EXPECT_GT(sky, 0.3) << "the map's sky is not drawn (stage.xwd)";
   EXPECT_GT(ground, 0.02) << "the map's floor is not drawn (stage.xwd)";
   EXPECT_GT(platform, 0.002) << "the map's platform is not drawn (stage.xwd)";

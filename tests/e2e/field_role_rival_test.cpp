@@ -2,6 +2,7 @@
 // listed character into its wind-up, which leads into its skill motion.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
 #include "field/udp_client.h"
@@ -56,6 +57,43 @@ TEST_F(FieldRoleRivalTest, TheRelaysAttackPlaysTheRivalsAttackMotion) {
   EXPECT_TRUE(shows(rival, kMarkedMotions[1].frame)) << "the skill motion's picture";
   EXPECT_TRUE(Frames([&] { return rival.GetMotion() != 11; }, 200)) << "the skill never ended";
   EXPECT_EQ(rival.GetSkillStep(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// The rival learns where the own character stands: the relay's sync of the rival (38), sent three
+// times as a peer's move report is, is answered with the own PlayerMoveTo (40), which reaches the
+// relay with the rival as its peer. The first sync only points the rival's slot at the relay.
+TEST_F(FieldRoleRivalTest, TheRivalsSyncIsAnsweredWithTheOwnPosition) {
+  Enter();
+  ASSERT_TRUE(Frames([&] { return Rival() != nullptr; }, 100)) << "the rival was not listed";
+  const auto rival = FieldRoleServer::OtherCharacterIndex(settings_);
+  const std::vector<uint8_t> sync = FieldRoleServer::RivalSync(settings_);
+  Ipv4SocketAddress relay{};
+  relay.family = 2;
+  relay.port_network =
+      static_cast<uint16_t>((role_->relay_port() >> 8) | (role_->relay_port() << 8));
+  relay.address = 0x0100007Fu;
+  auto answers = [&] {
+    std::vector<std::vector<uint8_t>> found;
+    for (const ReceivedMessage& m : role_->Messages())
+      if (m.connection == 0 && m.payload.size() == 36 && GetLe16(m.payload.data() + 2) == 40)
+        found.push_back(m.payload);
+    return found;
+  };
+  for (int i = 0; i < 3; ++i) GetUdpClient().OnPacket(sync.data(), sync.size(), relay, "127.0.0.1");
+  for (int w = 0; w < 100 && answers().size() < 2; ++w) SleepMs(5);
+  const auto got = answers();
+  ASSERT_EQ(got.size(), 2u)
+      << "the relay should get the own position once per sync after the first";
+  EXPECT_EQ(GetLe32(got[0].data() + 12), settings_.field_character_index);
+  EXPECT_EQ(GetLe32(got[0].data() + 16), rival);
+  EXPECT_FLOAT_EQ(std::bit_cast<float>(GetLe32(got[0].data() + 20)),
+                  static_cast<float>(player_->GetX()));
 }
 
 }  // namespace

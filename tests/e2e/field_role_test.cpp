@@ -545,8 +545,9 @@ TEST_F(FieldRoleSocketTest, TheMoneyComesWithTheItemsAndAPurchaseIsAnsweredOnThe
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 965}));
 }
 
-// The relay answers a new sender once with the other character's synchronisation, which the
-// client's relay dispatcher takes as a message from the relay.
+// The relay answers a new sender with the other character's synchronisation, three times as a
+// peer's move report goes out, and its later datagrams with nothing more; the client's relay
+// dispatcher takes it as a message from the relay.
 TEST_F(FieldRoleSocketTest, TheRelaySendsTheOtherCharactersSyncToANewSender) {
   FieldRoleServer role({0}, "", 60000, settings_, 0);
   ASSERT_TRUE(role.ok());
@@ -559,20 +560,22 @@ TEST_F(FieldRoleSocketTest, TheRelaySendsTheOtherCharactersSyncToANewSender) {
   std::vector<std::vector<uint8_t>> got;
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(UdpSendTo(udp, hello.data(), 16, to), 16);
-    for (int wait = 0; wait < 50; ++wait) {
+    for (int wait = 0; wait < 30; ++wait) {
       std::vector<uint8_t> buffer(256);
       Ipv4SocketAddress from;
       const int32_t n = UdpRecvFrom(udp, buffer.data(), 256, from);
       if (n > 0) {
         EXPECT_EQ(from.port_network, to.port_network);
         got.emplace_back(buffer.begin(), buffer.begin() + n);
-        break;
+        continue;
       }
       SleepMs(10);
     }
   }
   UdpClose(udp);
-  ASSERT_EQ(got.size(), 1u) << "one answer per sender";
+  ASSERT_EQ(got.size(), 3u) << "three answers to the first datagram, none to the later ones";
+  EXPECT_EQ(got[1], got[0]);
+  EXPECT_EQ(got[2], got[0]);
   const std::vector<uint8_t>& sync = got[0];
   ASSERT_EQ(sync, FieldRoleServer::RivalSync(settings_));
   ASSERT_EQ(sync.size(), 124u);
@@ -600,7 +603,7 @@ TEST_F(FieldRoleSocketTest, TheRelaySendsTheRivalsAttackNowAndThen) {
   const auto hello = PlainMessage(36, 16, 7);
   ASSERT_EQ(UdpSendTo(udp, hello.data(), 16, to), 16);
   std::vector<std::vector<uint8_t>> got;
-  for (int wait = 0; wait < 300 && got.size() < 3; ++wait) {
+  for (int wait = 0; wait < 300 && got.size() < 5; ++wait) {
     std::vector<uint8_t> buffer(256);
     Ipv4SocketAddress from;
     const int32_t n = UdpRecvFrom(udp, buffer.data(), 256, from);
@@ -610,13 +613,13 @@ TEST_F(FieldRoleSocketTest, TheRelaySendsTheRivalsAttackNowAndThen) {
       SleepMs(5);
   }
   UdpClose(udp);
-  ASSERT_EQ(got.size(), 3u);
-  EXPECT_EQ(got[0], FieldRoleServer::RivalSync(settings_));
-  EXPECT_EQ(got[1], FieldRoleServer::RivalAttack(settings_));
-  EXPECT_EQ(got[2], FieldRoleServer::RivalAttack(settings_));
-  const FieldMsgHeader h = ReadFieldMsgHeader(got[1].data());
+  ASSERT_EQ(got.size(), 5u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], FieldRoleServer::RivalSync(settings_)) << i;
+  EXPECT_EQ(got[3], FieldRoleServer::RivalAttack(settings_));
+  EXPECT_EQ(got[4], FieldRoleServer::RivalAttack(settings_));
+  const FieldMsgHeader h = ReadFieldMsgHeader(got[3].data());
   EXPECT_EQ(h.type, 43);
-  EXPECT_EQ(GetLe32(got[1].data() + 12), FieldRoleServer::OtherCharacterIndex(settings_));
+  EXPECT_EQ(GetLe32(got[3].data() + 12), FieldRoleServer::OtherCharacterIndex(settings_));
 }
 
 TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {

@@ -17,6 +17,8 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/faction_zone_event_port.h"
+#include "state/my_info_state.h"
 #include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor::test {
@@ -32,6 +34,7 @@ class FactionZoneEventTest : public StageLinkTest {
   }
   void TearDown() override {
     SetStageFrameDialogPort(nullptr);
+    SetFactionZoneEventPort(nullptr);
     SetReturnToSelectPort(nullptr);
     SetLeaveStagePort(nullptr);
     SetTradePort(nullptr);
@@ -64,8 +67,38 @@ class FactionZoneEventTest : public StageLinkTest {
     return moves;
   }
   StringTableFixture texts_{
-      {1063057, 1063058, 1063059, 1063060, 1063061, 1063062, 1063063, 1063064}};
+      {1063001, 1063002, 1063057, 1063058, 1063059, 1063060, 1063061, 1063062, 1063063, 1063064}};
 };
+
+// The own state's per-frame update counts the event's countdowns down through the installed port
+// and announces the last ten seconds; the second one stays quiet while the result count is 2.
+TEST_F(FactionZoneEventTest, TheOwnStatesFrameCountsTheEventsCountdownsDown) {
+  Message351(0, 23);
+  ASSERT_EQ(Event().CountdownA, -1);
+  g_pMyInfoState->UpdateFrame();
+  EXPECT_EQ(Event().CountdownA, 2400);  // the reset's -1 starts the count
+  EXPECT_EQ(Event().CountdownB, -1);
+  Event().CountdownA = 401;
+  MainNoticeLines.count = 0;
+  g_pMyInfoState->UpdateFrame();
+  EXPECT_EQ(Event().CountdownA, 400);
+  EXPECT_EQ(MainNoticeLines.count, 1) << "ten seconds left";
+  g_pMyInfoState->UpdateFrame();
+  EXPECT_EQ(MainNoticeLines.count, 1) << "399 is no whole second";
+  const struct {
+    int32_t result_count;
+    int32_t notices;
+  } cases[] = {{0, 1}, {2, 0}};
+  for (const auto& c : cases) {
+    Event().State = 4;
+    Event().CountdownB = 41;
+    Event().ResultCount = c.result_count;
+    MainNoticeLines.count = 0;
+    g_pMyInfoState->UpdateFrame();
+    EXPECT_EQ(Event().CountdownB, 40);
+    EXPECT_EQ(MainNoticeLines.count, c.notices) << c.result_count;
+  }
+}
 
 TEST_F(FactionZoneEventTest, TheServersStateIsKeptAndOneHundredResetsTheEvent) {
   Message351(0, 4);

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
+#include "field/own_state_messages.h"
+#include "gui/stage_flags_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
+#include "stage/stage_wiring.h"
+#include "state/my_info_state.h"
+#include "state/state_wiring.h"
 
 namespace vaelmoor {
 namespace {
@@ -18,6 +24,8 @@ class StageFlagsTest : public ::testing::Test {
   void SetUp() override { ResetStageState(); }
   void TearDown() override {
     g_pMyStage = nullptr;
+    g_pMyInfoState = nullptr;
+    SetStageFlagsPort(nullptr);
     ResetStageState();
   }
 };
@@ -38,6 +46,26 @@ TEST_F(StageFlagsTest, TheChatRoomFlagsComeFromTheStageAndAreClearWithoutOne) {
     stage->Chat().ChatRoomFlags = c.set;
     EXPECT_EQ(flags.ChatRoomHidden(), c.hidden) << +c.set[0] << +c.set[1];
     EXPECT_EQ(flags.ChatRoomHasNewMessage(), c.fresh) << +c.set[0] << +c.set[1];
+  }
+}
+
+// The menu button's tooltip shows the money the field's money message (107) last set.
+TEST_F(StageFlagsTest, TheShownMoneyIsWhatTheMoneyMessageSet) {
+  InstallState();
+  InstallStage();
+  EXPECT_EQ(GetStageFlagsPort().DisplayedMoney(), 0);  // no own state yet
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->OnStageEnter();
+  const struct {
+    int64_t amount;
+    int32_t shown;
+  } cases[] = {{1234567, 1234567}, {0, 0}, {int64_t{5} << 32, INT32_MAX}, {-7, -7}};
+  for (const auto& c : cases) {
+    uint8_t message[28] = {107, 0, 0, 0, sizeof(message)};  // type and size in the header
+    for (int i = 0; i < 8; ++i) message[12 + i] = static_cast<uint8_t>(c.amount >> (8 * i));
+    OnOwnStateMessage(107, message, sizeof(message));
+    EXPECT_EQ(GetStageFlagsPort().DisplayedMoney(), c.shown) << c.amount;
   }
 }
 

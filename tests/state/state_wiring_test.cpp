@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
@@ -71,6 +72,19 @@ TEST_F(StateWiringTest, TheChapterMachinesStageEntryResetsTheStateItFinds) {
   state->Stats().hp = 5;
   GetStageEntryPort().OnStageEnter();
   EXPECT_EQ(state->Stats().hp, 0);
+}
+
+TEST_F(StateWiringTest, TheFieldSeesTheSummonedPetOnceTheStateIsLoaded) {
+  InstallState();
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Pets().pet1State.summonedItemId = 8010042;
+  EXPECT_EQ(GetFieldOwnStatePort().PetId(), 0);  // not before the stage entry
+  state->OnStageEnter();
+  state->Pets().pet1State.summonedItemId = 8010042;
+  EXPECT_EQ(GetFieldOwnStatePort().PetId(), 8010042);
+  state->Pets().pet1State.summonedItemId = 0;
+  EXPECT_EQ(GetFieldOwnStatePort().PetId(), 0);
 }
 
 TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {

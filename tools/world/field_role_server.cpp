@@ -730,8 +730,11 @@ void FieldRoleServer::ServeRelay() {
     if (!known) {
       if (answered.empty()) last_attack = TickCount();
       answered.push_back(from);
+      // Three times, as a peer's move report goes out over plain UDP: the first points the
+      // sender's slot of the rival at the relay, so the sender's answers (40) come back here.
       const std::vector<uint8_t> sync = RivalSync(settings_);
-      UdpSendTo(relay_, sync.data(), static_cast<int32_t>(sync.size()), from);
+      for (int32_t i = 0; i < 3; ++i)
+        UdpSendTo(relay_, sync.data(), static_cast<int32_t>(sync.size()), from);
     }
   }
 }

@@ -37,7 +37,8 @@ namespace vaelmoor::world {
 // request (76) for the loot gets its pick-up (77). Everything else, the keep-alive (0x0720)
 // included, is recorded and left unanswered with the link kept. A bad header is recorded as bad and
 // ends the link. A UDP port records the relay's datagrams (hellos, moves) and answers the first
-// datagram of each sender with the other character's synchronisation (38).
+// datagram of each sender with the other character's synchronisation (38), three times as a
+// peer's move report goes out; the sender's answers (its position, 40) are recorded too.
 //
 // The record holds at most `settings.record_limit` messages, datagrams included; later ones are
 // counted only. With a record path every kept message is also one line of that file, as

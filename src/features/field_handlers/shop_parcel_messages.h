@@ -15,6 +15,7 @@ class ShopParcelMessages final : public ShopParcelPort {
   void OnFieldMsg429(const uint8_t* r) override { rest_.OnFieldMsg429(r); }
   void OnFieldMsg430(const uint8_t* record) override;
   void OnFieldMsg432(const uint8_t* record) override;
+  // Waits for: the parcel service's message 434 window.
   void OnFieldMsg434(const uint8_t*) override {}
   void CreateCashShopAvatar(const uint8_t* r) override { rest_.CreateCashShopAvatar(r); }
 

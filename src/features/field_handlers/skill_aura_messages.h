@@ -10,6 +10,7 @@ class SkillAuraMessages final : public SkillAuraPort {
  public:
   void OnSkillAuraState(uint32_t id, AuraHandler handler, const uint8_t* record,
                         size_t size) override;
+  // Waits for: the anchored effect objects.
   void OnAnchoredEffect(const uint8_t*) override {}
   void OnEffect2516(const uint8_t* record) override;
 };

@@ -12,8 +12,11 @@ class StageFrameDialogs final : public StageFrameDialogPort {
   void UpdateGuildWarUi() override;
   void ShowLevelUpGuide() override;
   void OnItemPickup(const uint8_t* message) override;
+  // Waits for: the couple window.
   void UpdateCoupleSystem() override {}
+  // Waits for: the guild-war window.
   void UpdateGuildWarWindow() override {}
+  // Waits for: the chain display.
   void UpdateChainEffects(bool) override {}
   void DrawGuildWarUi(uint8_t force) override;
 };

@@ -10,19 +10,32 @@ namespace vaelmoor {
 // refuses or is open.
 class StageLeave final : public LeaveStagePort {
  public:
+  // Waits for: the fate war's state.
   int32_t FateWarState() override { return 0; }
+  // Waits for: the fate war's state.
   void ResetFateWar(bool) override {}
+  // Waits for: the auto-hunt assistant.
   void StopAutoHunt() override {}
+  // Waits for: the GT event.
   void ReleaseGtEvent() override {}
+  // Waits for: the whisper-of-monster effect.
   void StopWhisperOfMonsterEffect() override {}
+  // Waits for: the couple system's pair record.
   bool PairRecordSet() override { return false; }
+  // Waits for: the messenger's chat rooms.
   int32_t MessengerRoomKind() override { return -1; }
+  // Waits for: the own character's mode value.
   int32_t OwnModeValue() override { return 0; }
+  // Waits for: the trade window.
   bool TradeOpen() override { return false; }
+  // Waits for: the trade window.
   void CloseTrade() override {}
   void LeaveFactionZone() override;
+  // Waits for: the couple system.
   void ResetCoupleSystem() override {}
+  // Waits for: the boss raid.
   void ResetBossRaid() override {}
+  // Waits for: the runtime quest dialog.
   void ResetRuntimeQuestDialog() override {}
   void OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) override;
 };

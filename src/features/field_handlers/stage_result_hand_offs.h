@@ -17,6 +17,7 @@ class StageResultHandOffs final : public StageHandOffPort {
   void OnItemProcessResult318(const uint8_t* r) override { rest_.OnItemProcessResult318(r); }
   void OnResultBox355(const uint8_t* record) override;
   void OnNpcResultText(const uint8_t* r) override { rest_.OnNpcResultText(r); }
+  // Waits for: the cash shop's point value.
   void OnCashPointValue(const uint8_t*) override {}
   void OnItemProcessResult410(const uint8_t* r) override { rest_.OnItemProcessResult410(r); }
 

@@ -42,14 +42,17 @@ void ListPopupAdapter::StoreListRow(uint32_t listId, int32_t row) {
   if (int32_t* stored = StoredRow(listId)) *stored = row;
 }
 
+// Waits for: the list popup's entries.
 int32_t ListPopupAdapter::ListEntryCount(uint32_t) {
   return 0;
 }
 
+// Waits for: the list popup's entries.
 bool ListPopupAdapter::ListPopupAllowed(uint32_t, const std::u16string&) {
   return false;
 }
 
+// Waits for: the list popup's entries.
 void ListPopupAdapter::SetListPopupValue(uint32_t, int32_t) {}
 
 int32_t ListPopupRow(uint32_t listId) {

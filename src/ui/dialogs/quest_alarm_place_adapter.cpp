@@ -6,6 +6,7 @@
 
 namespace vaelmoor {
 
+// Waits for: the quest alarm's view flag.
 bool QuestAlarmPlaceAdapter::ViewFlagHold() {
   return false;
 }

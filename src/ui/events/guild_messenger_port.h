@@ -9,7 +9,7 @@ class CGUIDialog;
 // The guild messenger window's opening: shows or toggles the window, brings it to the front
 // and lays out page 0 (the guild) or page 1 (the alliance notices), asking the messenger for
 // the page's data. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class GuildMessengerPort {
  public:
   virtual ~GuildMessengerPort() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class MyStage;
+
+// The own character's position as the peers learn it: the PlayerSync it reports (type 38, 124
+// bytes) and the PlayerMoveTo (type 40, 36 bytes) that answers one peer's PlayerSync. The own
+// pets' forms are not sent yet. Main thread.
+
+// Writes the own player's fields into an initialised PlayerSync: id, x, y, speed, facing, guild id
+// + 1, bonus item kind x 1000 + side id + 1, the spirit byte. False without an own player.
+bool FillOwnSync(const MyStage& stage, uint8_t* message124);
+
+// MyStage::SendMoveReport: the own PlayerSync broadcast to the peers when id is the own
+// character's; three times unless UDP goes over TCP on the faction maps, four more times on a
+// player-attack map while the relay's large buffer is on.
+void SendMoveReport(MyStage& stage, int32_t id);
+
+// MyStage::AnswerPeerSync: the own PlayerMoveTo sent to the peer whose PlayerSync arrived.
+void AnswerPeerSync(MyStage& stage, int32_t peer);
+
+}  // namespace vaelmoor
