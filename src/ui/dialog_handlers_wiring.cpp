@@ -6,6 +6,8 @@
 #include "ui/equip_look_adapter.h"
 #include "ui/gui_dispatch_adapter.h"
 #include "ui/gui_handlers_adapter.h"
+#include "ui/interface_settings_adapter.h"
+#include "ui/scene_notice_adapter.h"
 
 namespace vaelmoor {
 
@@ -22,6 +24,10 @@ void InstallDialogHandlerPorts() {
   SetQuestAlarmPlacePort(&quest_alarm_place);
   static EquipLookAdapter equip_look;
   SetEquipLookPort(&equip_look);
+  static SceneNoticeAdapter scene_notice;
+  SetSceneNoticePort(&scene_notice);
+  static InterfaceSettingsAdapter interface_settings;
+  SetInterfaceSettingsPort(&interface_settings);
 }
 
 }  // namespace vaelmoor

@@ -228,7 +228,6 @@
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/faction_zone_event_port.h"
-#include "state/messenger_user_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
@@ -274,7 +273,6 @@
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
 #include "world/npc_script_port.h"
-#include "world/own_condition_port.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_effect_sprite_port.h"
@@ -638,8 +636,6 @@ const PortRow kPorts[] = {
     {"state/dialog_state_port.h",
      &IsNull<DialogStatePort, &GetDialogStatePort, &SetDialogStatePort>},
     {"state/equip_look_port.h", &IsNull<EquipLookPort, &GetEquipLookPort, &SetEquipLookPort>},
-    {"state/messenger_user_port.h",
-     &IsNull<MessengerUserPort, &GetMessengerUserPort, &SetMessengerUserPort>},
     {"state/own_quest_script_port.h",
      &IsNull<OwnQuestScriptPort, &GetOwnQuestScriptPort, &SetOwnQuestScriptPort>},
     {"state/player_form_port.h", &IsNull<PlayerFormPort, &GetPlayerFormPort, &SetPlayerFormPort>},
@@ -676,8 +672,6 @@ const PortRow kPorts[] = {
     {"world/monster_label_port.h",
      &IsNull<MonsterLabelPort, &GetMonsterLabelPort, &SetMonsterLabelPort>},
     {"world/npc_script_port.h", &IsNull<NpcScriptPort, &GetNpcScriptPort, &SetNpcScriptPort>},
-    {"world/own_condition_port.h",
-     &IsNull<OwnConditionPort, &GetOwnConditionPort, &SetOwnConditionPort>},
     {"world/own_state_draw_port.h",
      &IsNull<OwnStateDrawPort, &GetOwnStateDrawPort, &SetOwnStateDrawPort>},
     {"world/scene_draw_stage_port.h",
