@@ -3,6 +3,7 @@
 #include "field/field_message_registry.h"
 #include "field/relay_message_registry.h"
 #include "stage/stage_feature_messages.h"
+#include "stage/stage_result_messages.h"
 
 namespace vaelmoor {
 
@@ -16,6 +17,8 @@ void InstallStageMessages() {
   field_messages.Register(263, pet_value);
   static RelayMessageFunction<&OnStageRelayOwnMana> relay_own_mana;
   GetRelayMessageRegistry().Register(752, relay_own_mana);
+  static StageResultMessages result_messages;
+  SetResultMessagesPort(&result_messages);
 }
 
 }  // namespace vaelmoor

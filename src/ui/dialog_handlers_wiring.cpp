@@ -8,6 +8,7 @@
 #include "ui/gui_handlers_adapter.h"
 #include "ui/interface_settings_adapter.h"
 #include "ui/scene_notice_adapter.h"
+#include "ui/server_text_adapter.h"
 
 namespace vaelmoor {
 
@@ -28,6 +29,8 @@ void InstallDialogHandlerPorts() {
   SetSceneNoticePort(&scene_notice);
   static InterfaceSettingsAdapter interface_settings;
   SetInterfaceSettingsPort(&interface_settings);
+  static ServerTextAdapter server_text;
+  SetServerTextPort(&server_text);
 }
 
 }  // namespace vaelmoor
