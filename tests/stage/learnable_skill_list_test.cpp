@@ -134,6 +134,7 @@ TEST_F(LearnableSkillListTest, ASkillLearningResultRefreshesTheListThroughTheIns
   stage_->WindowsData().LearnSkillMode = 2;
   // A refused learning (-1) still refreshes the window's list once.
   uint8_t message[20] = {};
+  message[4] = sizeof message;  // the header's length
   const int32_t refused = -1;
   std::memcpy(message + 12, &refused, sizeof refused);
   OnSkillLearnResult(message, sizeof message);

@@ -158,6 +158,7 @@ TEST_F(ItemUpgradeButtonTest, TheCommunityPanelAnswerEmptiesTheWindowThroughTheI
   PutInSlot(8010001);
   Window().GetSlot(75046)->SetContentEx(8990001, 4, 2, 2);
   uint8_t message[16] = {};
+  message[4] = sizeof message;  // the header's length
   message[12] = 1;
   OnFieldMsg984(message, sizeof message);
   EXPECT_EQ(std::u16string(Window().GetStatic(75044)->text), u"");
