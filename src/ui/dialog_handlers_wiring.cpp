@@ -4,6 +4,7 @@
 #include "ui/dialogs/quest_alarm_place_adapter.h"
 #include "ui/effect_volume_adapter.h"
 #include "ui/equip_look_adapter.h"
+#include "ui/gate_dialog_adapter.h"
 #include "ui/gui_dispatch_adapter.h"
 #include "ui/gui_handlers_adapter.h"
 #include "ui/interface_settings_adapter.h"
@@ -31,6 +32,8 @@ void InstallDialogHandlerPorts() {
   SetInterfaceSettingsPort(&interface_settings);
   static ServerTextAdapter server_text;
   SetServerTextPort(&server_text);
+  static GateDialogAdapter gate_dialog;
+  SetGateDialogPort(&gate_dialog);
 }
 
 }  // namespace vaelmoor
