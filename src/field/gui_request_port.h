@@ -17,6 +17,7 @@ class GuiRequestPort {
 // Installed until the owner installs its own: no pending name.
 class NullGuiRequestPort final : public GuiRequestPort {
  public:
+  // Waits for: the dialog handler that keeps the pending name text.
   std::u16string PendingNameText() override { return {}; }
 };
 

@@ -17,6 +17,7 @@ class ItemListingPort {
 // Installed until the owner installs its own: nothing refilled, nothing emptied.
 class NullItemListingPort final : public ItemListingPort {
  public:
+  // Waits for: the inventory's marked item list and the expand dialog's refill.
   void OnInvenExpandDialog() override {}
   void ClearInventoryMarkedItems() override {}
 };

@@ -15,7 +15,7 @@ struct FieldPetObject {
 // What the pet and carried-object messages (258 to 323) ask of the own pet records, the
 // scene's pet pools, the carried object and the stage. Pet slot 1 is pet A, 2 pet B; an owner
 // is a character index. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 16, stage/)
+// Implemented by: stage/
 class PetMessagesPort {
  public:
   virtual ~PetMessagesPort() = default;

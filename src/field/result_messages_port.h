@@ -9,7 +9,7 @@ namespace vaelmoor {
 
 // What the result messages of ids 411 to 781 ask of the stage and the own state. Main thread,
 // inside a receive step.
-// Implemented by: none yet (subsystem 16, stage/)
+// Implemented by: stage/
 class ResultMessagesPort {
  public:
   virtual ~ResultMessagesPort() = default;

@@ -9,7 +9,7 @@ namespace vaelmoor {
 // What the server texts and result codes (923 to 2100) ask of the stage and its windows: the
 // names their parameters stand for, the stage's wait counter and mode flags, and the resets
 // some codes call for. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 16, stage/)
+// Implemented by: ui/
 class ServerTextPort {
  public:
   virtual ~ServerTextPort() = default;

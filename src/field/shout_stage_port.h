@@ -34,6 +34,8 @@ class ShoutStagePort {
 // Installed until the owner installs its own: not on theme 77, no avatar and no item object.
 class NullShoutStagePort final : public ShoutStagePort {
  public:
+  // Waits for: the shout panel's avatar preview and item object (nothing draws them yet) and the
+  // theme-77 map flag.
   bool Theme77Flag() override { return false; }
   void ShowShoutAvatar(const ShoutAvatarLook&) override {}
   bool PrepareShoutItemObject() override { return false; }

@@ -25,7 +25,7 @@ static_assert(sizeof(SideSlotRecord) == 24);
 // The side slots the inventory dialog 11000 keeps (its 20 records, the position map from
 // position to slot number, -1 none, the page of four and the copy of the shown records), for
 // message 743. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 25, ui/)
+// Implemented by: ui/
 class SideSlotsPort {
  public:
   virtual ~SideSlotsPort() = default;

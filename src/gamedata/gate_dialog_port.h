@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The inventory, shop and count dialogs as the item gates use them. Implemented by the
 // interface's owner; main thread.
-// Implemented by: none yet (subsystem 25, ui/)
+// Implemented by: ui/
 class GateDialogPort {
  public:
   virtual ~GateDialogPort() = default;

@@ -16,7 +16,7 @@ struct ScenePetView {
 // The game objects that dialogs draw or test inside themselves (the resource loader's UI effect
 // object, the inventory's selection box, the two preview characters) and the scene's pet.
 // Implemented by the scene; objects are drawn with the camera at (0, 0). Main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: world/
 class DialogObjectsPort {
  public:
   virtual ~DialogObjectsPort() = default;

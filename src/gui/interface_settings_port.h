@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The interface settings file, written at the end of dialog 19400's caption drag. Main thread.
-// Implemented by: none yet (subsystem 22, ui/)
+// Implemented by: ui/
 class InterfaceSettingsPort {
  public:
   virtual ~InterfaceSettingsPort() = default;

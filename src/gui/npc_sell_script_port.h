@@ -7,7 +7,7 @@
 namespace vaelmoor {
 
 // Runs an NPC's script and asks its sell list. Implemented by the scripting; main thread.
-// Implemented by: none yet (subsystem 15, scripting/)
+// Implemented by: scripting/
 class NpcSellScriptPort {
  public:
   virtual ~NpcSellScriptPort() = default;

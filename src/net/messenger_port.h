@@ -8,7 +8,7 @@ namespace vaelmoor {
 // (receive step); the others on the thread that connects, resets or closes the link. The
 // dispatched ids' handlers are the messenger link's own (CMessengerServer members), so each
 // becomes a direct call of the dispatcher when it is built.
-// Implemented by: none yet (subsystem 6, net/)
+// Implemented by: ui/
 class MessengerPort {
  public:
   virtual ~MessengerPort() = default;
@@ -25,6 +25,8 @@ class MessengerPort {
 // Installed until the owner installs its own: nothing dispatched, nothing reset or noticed.
 class NullMessengerPort final : public MessengerPort {
  public:
+  // Waits for: the messenger's own handlers of the guild lists, wars and castles, friends, blocks
+  // and masters.
   void Dispatch(uint16_t, const uint8_t*, int32_t) override {}
   void ConnectFailed() override {}
   void ResetState() override {}

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The own character's growth byte that the job-growth text reads when no growth step is set:
 // 0 and 1 pick the first two variants, 255 means none. The own character's state implements
 // it. Main thread.
-// Implemented by: none yet (subsystem 14, state/)
+// Implemented by: state/
 class OwnGrowthPort {
  public:
   virtual ~OwnGrowthPort() = default;

@@ -1,5 +1,6 @@
 #include "scripting/scripting_state.h"
 
+#include "gui/npc_sell_script_port.h"
 #include "gui/quest_script_port.h"
 #include "objects/object_script_port.h"
 #include "scripting/quest_table.h"
@@ -23,6 +24,7 @@ void ResetScriptingState() {
   SetNpcScriptPort(nullptr);
   SetOwnQuestScriptPort(nullptr);
   SetObjectScriptPort(nullptr);
+  SetNpcSellScriptPort(nullptr);
   SetQuestScriptPort(nullptr);
   SetScriptStagePort(nullptr);
   SetScriptEventStatePort(nullptr);

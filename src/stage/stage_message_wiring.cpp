@@ -3,6 +3,8 @@
 #include "field/field_message_registry.h"
 #include "field/relay_message_registry.h"
 #include "stage/stage_feature_messages.h"
+#include "stage/stage_pet_messages.h"
+#include "stage/stage_result_messages.h"
 
 namespace vaelmoor {
 
@@ -16,6 +18,10 @@ void InstallStageMessages() {
   field_messages.Register(263, pet_value);
   static RelayMessageFunction<&OnStageRelayOwnMana> relay_own_mana;
   GetRelayMessageRegistry().Register(752, relay_own_mana);
+  static StageResultMessages result_messages;
+  SetResultMessagesPort(&result_messages);
+  static StagePetMessages pet_messages;
+  SetPetMessagesPort(&pet_messages);
 }
 
 }  // namespace vaelmoor

@@ -14,6 +14,7 @@ class TotalWorldMapPort {
 // No whole-world map window yet: nothing is drawn.
 class NullTotalWorldMapPort final : public TotalWorldMapPort {
  public:
+  // Waits for: the whole-world map window and its drawing.
   void DrawTotalWorldMap() override {}
 };
 

@@ -18,6 +18,7 @@ class AppearanceFlagsPort {
 // No event, no costume.
 class NullAppearanceFlagsPort final : public AppearanceFlagsPort {
  public:
+  // Waits for: the event and costume features that set these flags.
   int32_t EventFlag() override { return 0; }
   bool SecondEventFlag() override { return false; }
   int32_t CostumeFlag() override { return 0; }

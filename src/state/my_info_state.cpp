@@ -260,6 +260,7 @@ void MyInfoState::ResetCharacterValues() {
   Character().job2 = Character().profileByte3 = Character().profileByte4 = Character().faction =
       0xFF;
   Character().transformer = 0;
+  Character().growthByte = 0xFF;
   Character().sharedValue = Stats().maxHp = Stats().hp = Stats().maxMp = Stats().mp = 0;
   Character().expA = Character().expB = 0;
   Character().fame = 0;

@@ -119,6 +119,7 @@ void MyInfoState::OnCharacterInfo(const uint8_t* m, size_t size) {
   // The local player keeps only its faction byte of these copies.
   if (jObject_MyPlayer* player = LocalPlayer()) player->m_nFaction = m[58];
   Character().faction = m[58];
+  Character().growthByte = m[59];
   Character().profileByte2 = m[60];
   Character().transformer = m[61];
   Character().sharedValue = MsgI32(m, 64);

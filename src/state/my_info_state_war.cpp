@@ -1,15 +1,17 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "gamedata/shared_records.h"
 #include "gui/notice_lines.h"
+#include "net/guild_marks.h"
+#include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
-#include "state/messenger_user_port.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/own_party.h"
@@ -34,6 +36,12 @@ constexpr size_t kCommandWordChars = 80;
 std::u16string NameFromCodePage(const char* bytes, size_t limit) {
   const size_t length = strnlen(bytes, limit);
   return MultiByteToWide(ServiceCodePage(), std::string_view(bytes, length));
+}
+
+// The messenger's user name of an id (the war's sides are guilds): empty when no record has it.
+std::string MessengerUserName(int32_t id) {
+  const std::optional<GuildListEntry> entry = FindGuildListEntry(id);
+  return entry ? entry->name : std::string();
 }
 
 // Stores a wide name into a 20-unit field: at most 19 units and the terminator.
@@ -65,9 +73,8 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
   }
   War().warValue = std::max(value, 0);
   War().warOtherId = static_cast<int32_t>(otherId);
-  MessengerUserPort& users = GetMessengerUserPort();
-  const std::string own = users.OwnUserName();
-  const std::string other = users.UserName(otherId);
+  const std::string own = MessengerUserName(MyGuildInfo.guildId);
+  const std::string other = MessengerUserName(static_cast<int32_t>(otherId));
   StoreName(War().warOwnName, NameFromCodePage(own.c_str(), kNameBytes));
   StoreName(War().warOtherName, NameFromCodePage(other.c_str(), kNameBytes));
   WarWindowsPort& windows = GetWarWindowsPort();

@@ -34,6 +34,9 @@ struct OwnCharacter {
   uint8_t profileByte3 = 0;
   uint8_t profileByte4 = 0;
   uint8_t transformer = 0;
+  // Message 80 byte 59: the growth branch the job-growth text picks before any growth step (0
+  // or 1), 255 for none.
+  uint8_t growthByte = 255;
   // The own-state flag the level-band request weighs with the player's flag (0 or 1).
   uint8_t MyInfoFlagB = 0;
   // The attribute the two-item class check compares with byte 68 of the section-0 records of

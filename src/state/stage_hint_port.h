@@ -17,6 +17,7 @@ class StageHintPort {
 // No stage: no hint.
 class NullStageHintPort final : public StageHintPort {
  public:
+  // Waits for: the helper tips of window 29526 (their table and the tip display time).
   void ShowHint(int32_t /*hint*/, int32_t /*frames*/) override {}
 };
 

@@ -8,6 +8,7 @@
 #include "state/state_inventory.h"
 #include "state/state_messenger_list.h"
 #include "state/state_messenger_own_state.h"
+#include "state/state_own_growth.h"
 #include "state/state_own_pocket.h"
 #include "state/state_own_state.h"
 #include "state/state_own_state_draw.h"
@@ -54,6 +55,8 @@ void InstallState() {
   SetOwnPocketPort(&own_pocket);
   static StateCharacterNames character_names;
   SetCharacterNamesPort(&character_names);
+  static StateOwnGrowth own_growth;
+  SetOwnGrowthPort(&own_growth);
   static StateMessengerOwnState messenger_own_state;
   SetMessengerOwnStatePort(&messenger_own_state);
   static StatePlayerForm player_form;

@@ -4,8 +4,12 @@
 #include "ui/dialogs/quest_alarm_place_adapter.h"
 #include "ui/effect_volume_adapter.h"
 #include "ui/equip_look_adapter.h"
+#include "ui/gate_dialog_adapter.h"
 #include "ui/gui_dispatch_adapter.h"
 #include "ui/gui_handlers_adapter.h"
+#include "ui/interface_settings_adapter.h"
+#include "ui/scene_notice_adapter.h"
+#include "ui/server_text_adapter.h"
 
 namespace vaelmoor {
 
@@ -22,6 +26,14 @@ void InstallDialogHandlerPorts() {
   SetQuestAlarmPlacePort(&quest_alarm_place);
   static EquipLookAdapter equip_look;
   SetEquipLookPort(&equip_look);
+  static SceneNoticeAdapter scene_notice;
+  SetSceneNoticePort(&scene_notice);
+  static InterfaceSettingsAdapter interface_settings;
+  SetInterfaceSettingsPort(&interface_settings);
+  static ServerTextAdapter server_text;
+  SetServerTextPort(&server_text);
+  static GateDialogAdapter gate_dialog;
+  SetGateDialogPort(&gate_dialog);
 }
 
 }  // namespace vaelmoor

@@ -33,6 +33,9 @@ struct UiState {
   std::array<uint8_t, 4> ConvenientFunctionEnabled{};
   int32_t ConvenientFunctionPageIndex = 0;
   int32_t ConvenientFunctionPageCount = 0;
+  // Per entry position, the slot number the server last marked for it (-1 none).
+  std::array<int8_t, 20> ConvenientFunctionPositionMap{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                       -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   // The tab (0 to 3) whose emoticons the shortcut editor's rows hold.
   int32_t EmoticonShownTab = 0;
   // Set when a ticket of pocket 3 is used from the panic question (37605).

@@ -10,9 +10,9 @@
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/own_vitals_port.h"
 #include "resources/sprite.h"
 #include "world/map_view.h"
-#include "world/own_condition_port.h"
 #include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
@@ -286,7 +286,7 @@ void jProject::DrawLayerObjects5(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void jProject::DrawLayerObjects7(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
-  const int32_t condition = GetOwnConditionPort().OwnConditionValue();
+  const int32_t condition = GetOwnVitalsPort().ConditionValue();
   if (condition == 3 || condition == 12) return;
   const bool hideGate = theme == 1961 && stage == 1 && monsters[0].inUse != 0;
   const bool bright = IsTheme57Bright(theme, stage);

@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The notice lines the scene writes to (its loaders' warnings to game masters). Implemented by
 // the owner of the notice lines; main thread.
-// Implemented by: none yet (subsystem 5, gui/)
+// Implemented by: ui/
 class SceneNoticePort {
  public:
   virtual ~SceneNoticePort() = default;

@@ -12,6 +12,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
 #include "resources/scene_users_port.h"
+#include "world/scene_dialog_objects.h"
 #include "world/scene_field_own_player.h"
 #include "world/scene_frame_box_hits.h"
 #include "world/scene_gate_players.h"
@@ -50,6 +51,8 @@ void InstallWorld() {
   SetGatePlayerPort(&gatePlayers);
   static SceneUsers users;
   SetSceneUsersPort(&users);
+  static SceneDialogObjects dialogObjects;
+  SetDialogObjectsPort(&dialogObjects);
 }
 
 }  // namespace vaelmoor

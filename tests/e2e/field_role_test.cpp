@@ -687,6 +687,8 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_EQ(state.Character().level, settings_.field_level);
   EXPECT_EQ(state.Character().job1, settings_.new_character_job)
       << "the job the world's skills are for";
+  EXPECT_EQ(state.Character().growthByte, 255)
+      << "no growth branch: the character window names the class by the world's job-growth row";
   EXPECT_EQ(state.Stats().maxHp, settings_.field_max_hp);
   EXPECT_EQ(state.Stats().hp, settings_.field_hp);
   EXPECT_LE(state.Stats().hp, state.Stats().maxHp / 100 * 20)

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "gui/npc_sell_script_port.h"
 #include "gui/quest_script_port.h"
 #include "objects/object_script_port.h"
 #include "scripting/quest_messages.h"
@@ -39,6 +41,24 @@ TEST_F(ScriptingWiringTest, TheWorldsNpcScriptsAndTheOwnStatesQuestQuestionsReac
   EXPECT_EQ(quests.QuestGoal("getGoalItem", 5, 2), 52);
   EXPECT_EQ(quests.QuestGoal("getkillMonsterID", 5, 9), 5);  // one argument only
   EXPECT_EQ(quests.QuestGoal("noSuchGetter", 5, 0), 0);
+  EXPECT_EQ(lua_gettop(ScriptState), 0);
+}
+
+TEST_F(ScriptingWiringTest, TheNpcShopReadsItsSellListFromTheNpcsScript) {
+  InstallScripting();
+  WriteScript("npc_7.luc", "function getsell() return 2, {[30]=5, [10]=8} end");
+  WriteScript("npc_8.luc", "x = 1");
+  std::map<int32_t, int32_t> list;
+  // A script without "getsell" runs, and its list is empty: the shop stays shut.
+  EXPECT_TRUE(GetNpcSellScriptPort().ReadNpcSellList("./zKorea/Script/npc_8.luc", &list));
+  EXPECT_TRUE(list.empty());
+  ASSERT_TRUE(GetNpcSellScriptPort().ReadNpcSellList("./zKorea/Script/npc_7.luc", &list));
+  EXPECT_EQ(list, (std::map<int32_t, int32_t>{{10, 8}, {30, 5}}));
+  // A file that does not run, or one outside the folder, gives no list.
+  list.clear();
+  EXPECT_FALSE(GetNpcSellScriptPort().ReadNpcSellList("./zKorea/Script/missing.luc", &list));
+  EXPECT_FALSE(GetNpcSellScriptPort().ReadNpcSellList("../npc_7.luc", &list));
+  EXPECT_TRUE(list.empty());
   EXPECT_EQ(lua_gettop(ScriptState), 0);
 }
 

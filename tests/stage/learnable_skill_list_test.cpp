@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "field/result_messages.h"
+#include "field/result_messages_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -17,6 +19,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "stage/stage_wiring.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
@@ -121,6 +124,24 @@ TEST_F(LearnableSkillListTest, ListsTheModesKindUpToTheOwnLevelLowestLevelFirst)
   EXPECT_EQ(Fill(4), 0);
   EXPECT_EQ(Fill(5), 0) << "no other group lists anything";
   EXPECT_TRUE(list_->rows.empty());
+}
+
+TEST_F(LearnableSkillListTest, ASkillLearningResultRefreshesTheListThroughTheInstalledStage) {
+  Table({{5001, 30, 120, kJob, kSub, "Cleave"}, {5002, 12, 120, kJob, kSub, "Guard"}});
+  InstallStage();
+  EXPECT_EQ(GetResultMessagesPort().RefreshLearnableSkills(), 0) << "no stage yet";
+  g_pMyStage = stage_.get();
+  stage_->WindowsData().LearnSkillMode = 2;
+  // A refused learning (-1) still refreshes the window's list once.
+  uint8_t message[20] = {};
+  message[4] = sizeof message;  // the header's length
+  const int32_t refused = -1;
+  std::memcpy(message + 12, &refused, sizeof refused);
+  OnSkillLearnResult(message, sizeof message);
+  EXPECT_EQ(RowSkills(), (std::vector<int32_t>{5002, 5001}));
+  EXPECT_EQ(GetResultMessagesPort().RefreshLearnableSkills(), 2);
+  g_pMyStage = nullptr;
+  SetResultMessagesPort(nullptr);
 }
 
 TEST_F(LearnableSkillListTest, TheJobSubJobAndAdvancementMasksMustMatch) {

@@ -27,6 +27,8 @@
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/pet_messages_port.h"
+#include "field/result_messages_port.h"
 #include "field/stage_messages_port.h"
 #include "field/udp_client.h"
 #include "gamedata/gate_stage_port.h"
@@ -238,6 +240,8 @@ class StageTest : public ScratchDirTest {
     SetSeanceStagePort(nullptr);
     SetSpecialCostumePort(nullptr);
     SetEventCostumePort(nullptr);
+    SetPetMessagesPort(nullptr);
+    SetResultMessagesPort(nullptr);
     SetEquipNpcPartsPort(nullptr);
     SetStageMessagesPort(nullptr);
     SetMapObjectsPort(nullptr);

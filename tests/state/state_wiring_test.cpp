@@ -12,6 +12,7 @@
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_gates.h"
 #include "net/messenger_list_port.h"
+#include "resources/own_growth_port.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
@@ -34,6 +35,7 @@ class StateWiringTest : public ::testing::Test {
     SetFieldOwnStatePort(nullptr);
     SetTradePort(nullptr);
     SetMessengerListPort(nullptr);
+    SetOwnGrowthPort(nullptr);
     g_pMyInfoState = nullptr;
   }
 };
@@ -123,6 +125,27 @@ TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
   g_pMyInfoState = nullptr;
   const std::vector<uint8_t> list(11204, 0);
   GetMessengerListPort().OnMessengerList(list.data(), static_cast<int32_t>(list.size()));
+}
+
+TEST_F(StateWiringTest, TheJobGrowthTextReadsTheGrowthByteOfTheCharacterInformation) {
+  InstallState();
+  // No state: no growth branch.
+  EXPECT_EQ(GetOwnGrowthPort().OwnGrowthByte(), 255);
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->OnStageEnter();
+  EXPECT_EQ(GetOwnGrowthPort().OwnGrowthByte(), 255);
+  for (const uint8_t growth : {uint8_t{0}, uint8_t{1}, uint8_t{255}}) {
+    const test::StateMessage info = test::StateMessage(80, 216).U8(54, 3).U8(59, growth);
+    GetFieldOwnStatePort().OnStateMessage(80, info.data(), info.size());
+    EXPECT_EQ(GetOwnGrowthPort().OwnGrowthByte(), growth);
+    EXPECT_EQ(state->Character().job1, 3);
+  }
+  // A new stage entry forgets it.
+  const test::StateMessage info = test::StateMessage(80, 216).U8(59, 1);
+  GetFieldOwnStatePort().OnStateMessage(80, info.data(), info.size());
+  state->OnStageEnter();
+  EXPECT_EQ(GetOwnGrowthPort().OwnGrowthByte(), 255);
 }
 
 }  // namespace

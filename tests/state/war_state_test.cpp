@@ -9,13 +9,16 @@
 #include "gamedata/shared_records.h"
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
+#include "net/my_guild_info.h"
+#include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/own_party.h"
 #include "state/own_war.h"
 #include "state/state_sends.h"
-#include "support/messenger_user_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/war_windows_port_fake.h"
 
@@ -28,13 +31,25 @@ class WarStateTest : public ::testing::Test {
     ResetGuiState();
     state_->OnStageEnter();
     SetStateSendLog(&sent_);
-    users_.own = "Heath";
-    users_.users[7] = "Fenmoor";
+    // The war's sides are the messenger's guild records: the own guild 3 and guild 7.
+    MyGuildInfo.guildId = 3;
+    DirectoryUser(0, 3, "Heath");
+    DirectoryUser(1, 7, "Fenmoor");
   }
   void TearDown() override {
     SetStateSendLog(nullptr);
     ResetGameDataState();
     ResetGuiState();
+    ResetNetState();
+    GetMessengerServer().Records().ClearData();
+  }
+
+  static void DirectoryUser(size_t slot, uint32_t id, const char* name) {
+    uint8_t* record = GetMessengerServer().Records().guildDirectory.data() +
+                      slot * MessengerRecords::kDirectoryEntrySize;
+    PutLe32(record, id);
+    std::memset(record + 4, 0, 40);
+    std::memcpy(record + 4, name, std::strlen(name));
   }
 
   // Puts a name into list 1 or 2 of the stored message 304.
@@ -46,7 +61,6 @@ class WarStateTest : public ::testing::Test {
 
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   std::vector<std::vector<uint8_t>> sent_;
-  test::MessengerUserPortFake users_;
   test::WarWindowsPortFake windows_;
 };
 

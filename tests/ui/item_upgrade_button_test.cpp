@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "field/server_text_messages.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "state/item_service_state.h"
@@ -150,6 +151,20 @@ TEST_F(ItemUpgradeButtonTest, TheCancelEmptiesTheWindowAndTheClosesAlsoHideIt) {
     EXPECT_EQ(material->Amount, -1);
     EXPECT_EQ(Window().visible, id == 75051 ? 1 : 0);
   }
+}
+
+TEST_F(ItemUpgradeButtonTest, TheCommunityPanelAnswerEmptiesTheWindowThroughTheInstalledUi) {
+  Window().GetStatic(75044)->SetTextNoResize(u"Sword");
+  PutInSlot(8010001);
+  Window().GetSlot(75046)->SetContentEx(8990001, 4, 2, 2);
+  uint8_t message[16] = {};
+  message[4] = sizeof message;  // the header's length
+  message[12] = 1;
+  OnFieldMsg984(message, sizeof message);
+  EXPECT_EQ(std::u16string(Window().GetStatic(75044)->text), u"");
+  EXPECT_EQ(Window().GetSlot(75042)->ContentId, -1);
+  EXPECT_EQ(Window().GetSlot(75046)->Amount, -1);
+  EXPECT_EQ(Window().visible, 1) << "the window stays where it is";
 }
 
 }  // namespace

@@ -167,10 +167,10 @@ TEST_F(MapLayerTest, KindSevenKeepsUnlistedColoursAndHidesAllInSomeConditions) {
   jObject_Object& dim = Place(s.mapObjects7, 1, 3560185);
   jObject_Object& alpha = Place(s.mapObjects7, 2, 3219109);
   alpha.alpha = 300.0f;  // counts as 255
-  condition_.condition = 12;
+  condition_.condition_value = 12;
   s.DrawLayerObjects7(255, 1, 2, 3);
   EXPECT_EQ(dim.color, 0x01020304);  // nothing drawn at all
-  condition_.condition = 0;
+  condition_.condition_value = 0;
   s.DrawLayerObjects7(255, 1, 2, 3);
   EXPECT_EQ(plain.color, 0x01020304);
   EXPECT_EQ(static_cast<uint32_t>(dim.color), 0xCCCCCCCCu);

@@ -15,7 +15,7 @@
 #include "../resources/resource_test_files.h"
 #include "core/app_globals.h"
 #include "core/debug_monitor.h"
-#include "support/own_condition_port_fake.h"
+#include "support/own_vitals_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/scene_notice_port_fake.h"
 #include "support/scratch_dir.h"
@@ -217,7 +217,7 @@ class SceneTest : public ScratchDirTest {
   DebugMonitor monitor_;
   SceneNoticePortFake notices_;
   SceneEventStatePortFake events_;
-  OwnConditionPortFake condition_;
+  OwnVitalsPortFake condition_;
   std::vector<std::u16string>& centre_notices = notices_.centreLines;
   std::vector<std::u16string>& main_notices = notices_.mainLines;
 

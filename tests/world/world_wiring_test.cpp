@@ -11,6 +11,8 @@
 #include "gamedata/shared_lookups.h"
 #include "gamedata/text_routines.h"
 #include "gamedata/warp_point_port.h"
+#include "gui/dialog_objects_port.h"
+#include "gui/pet_equip_check.h"
 #include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/minimap_scene_port.h"
@@ -51,10 +53,27 @@ class WorldWiringTest : public test::SceneTest {
     SetOwnPlayerPort(nullptr);
     SetGatePlayerPort(nullptr);
     SetSceneUsersPort(nullptr);
+    SetDialogObjectsPort(nullptr);
     ReleaseEffectResources();
     DialogHidePending = 0;
   }
 };
+
+// The pet equipment check reads the kind of the pet summoned in pool A's first slot.
+TEST_F(WorldWiringTest, ThePetEquipmentCheckReadsTheSummonedPetsKind) {
+  int32_t kind = -1;
+  ASSERT_TRUE(GetDialogObjectsPort().SummonedPetKind(&kind));
+  EXPECT_EQ(kind, 0) << "a free slot has no kind";
+  jObject_PET* pet = scene().GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  pet->inUse = 1;
+  pet->typeId = 9210101;
+  ASSERT_TRUE(GetDialogObjectsPort().SummonedPetKind(&kind));
+  EXPECT_EQ(kind, 9210101);
+  EXPECT_TRUE(CanEquipOnSummonedPet(9220111)) << "a collar of its kind";
+  EXPECT_FALSE(CanEquipOnSummonedPet(9220041)) << "a collar of another kind";
+  pet->inUse = 0;
+}
 
 // The game data's warp lookups read the loaded map's warp boxes, only as many as it counts.
 TEST_F(WorldWiringTest, TheWarpLookupsReadTheMapsWarpBoxes) {

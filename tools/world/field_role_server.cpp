@@ -271,6 +271,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   std::memcpy(info.data() + 12, name.data(), std::min<size_t>(name.size(), 19));
   info[53] = settings.field_level;
   info[54] = settings.new_character_job;  // the job the world's skills are for
+  info[59] = 255;                         // no growth branch: the job name is the class's own
   PutLe32(info.data() + 68, static_cast<uint32_t>(settings.field_max_hp));
   PutLe32(info.data() + 72, static_cast<uint32_t>(settings.field_hp));
   PutLe32(info.data() + 76, static_cast<uint32_t>(settings.field_max_mp));

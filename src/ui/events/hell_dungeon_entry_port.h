@@ -19,6 +19,7 @@ class HellDungeonEntryPort {
 // Nothing is asked or sent.
 class NullHellDungeonEntryPort final : public HellDungeonEntryPort {
  public:
+  // Waits for: the hell dungeon's entry and map-move requests (the window names no message).
   void EnterChosenDungeon(int32_t) override {}
   void WarpToChosenDungeon(int32_t) override {}
 };

@@ -34,6 +34,10 @@ struct MessengerWindowState {
   int32_t FriendListSortIndex = 0;
   uint32_t FriendListSortControl = 71316;
   uint8_t FriendListSortRepeat = 0;
+  // The friends of the last 3601 and, per row in its order, their channel and guild.
+  int32_t FriendCount = 0;
+  std::array<int32_t, 50> FriendRowChannel{};
+  std::array<uint32_t, 50> FriendRowGuildId{};
   // Two 40-byte buffers (recipient, title) and the 1024-byte body of a letter being written.
   std::array<uint8_t, 40> LetterRecipient{};
   std::array<uint8_t, 40> LetterTitle{};

@@ -1,6 +1,7 @@
 #include "ui/events/messenger_wiring.h"
 
 #include "ui/events/gui_event_table.h"
+#include "ui/events/messenger_dispatch_adapter.h"
 #include "ui/events/messenger_list_case.h"
 #include "ui/events/messenger_room_case.h"
 #include "ui/events/messenger_window_case.h"
@@ -27,6 +28,8 @@ void InstallMessengerCases() {
   for (uint32_t id = MessengerListCase::kRowButtonsFirst; id <= MessengerListCase::kRowButtonsLast;
        ++id)
     cases.Register(id, lists);
+  static MessengerDispatchAdapter dispatch;
+  SetMessengerPort(&dispatch);
 }
 
 }  // namespace vaelmoor

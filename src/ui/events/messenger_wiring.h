@@ -2,7 +2,8 @@
 
 namespace vaelmoor {
 
-// Registers the messenger window's cases.
+// Registers the messenger window's cases and installs the messenger's dispatch to the dialog
+// layer.
 void InstallMessengerCases();
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/pocket_extension_adapter.h"
 #include "ui/inventory/quick_bar_adapter.h"
+#include "ui/inventory/side_slots_adapter.h"
 #include "ui/inventory/slot_control_adapter.h"
 
 namespace vaelmoor {
@@ -16,6 +17,8 @@ void InstallUiInventory() {
   SetSlotControlPort(&slot_control);
   static QuickBarAdapter quick_bar;
   SetQuickBarPort(&quick_bar);
+  static SideSlotsAdapter side_slots;
+  SetSideSlotsPort(&side_slots);
 }
 
 }  // namespace vaelmoor

@@ -1,0 +1,36 @@
+#include "ui/gate_dialog_adapter.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
+
+namespace vaelmoor {
+
+void GateDialogAdapter::FillCountEditBox(const std::u16string& text) {
+  CGUIDialog* dialog = FindDialog(33000);
+  CGUIIMEEditBox* edit = dialog != nullptr ? dialog->GetIMEEditBox(33002) : nullptr;
+  if (edit == nullptr) return;
+  edit->maxBytes = edit->buffer.maxBytes = 4;
+  edit->maxWidth = edit->buffer.maxWidth = 32;
+  edit->buffer.Clear();
+  edit->buffer.InsertRange(text.data(), text.data() + text.size());
+  dialog->RequestFocus(edit);
+  CGUIDialog::ClearFocus();
+}
+
+void GateDialogAdapter::ClearDragSelection() {
+  HeldItemRef.Clear();
+}
+
+void GateDialogAdapter::ShopRepurchaseClosed() {
+  CGUIDialog* dialog = FindDialog(27006);
+  CGUIListBoxMCol* list = dialog != nullptr ? dialog->GetListBoxMCol(27008) : nullptr;
+  if (list == nullptr) return;
+  list->RemoveAllItems();
+  list->selected = -1;
+  list->selectedCell = 0xFF;
+}
+
+}  // namespace vaelmoor
