@@ -643,6 +643,12 @@ TEST_F(FieldRoleStageKeysTest, ThePickUpLevelsUpAndTheAcceptedInvitationListsThe
   RequestLoot();
   ASSERT_TRUE(Frames([&] { return player_->m_marks.level == settings_.field_level_up_level; }, 300))
       << "no level-up arrived";
+  // The experience that brought it names the new level, which the HUD and the character window
+  // read from the own state; the level-up fills HP.
+  ASSERT_TRUE(
+      Frames([&] { return info_.Character().level == settings_.field_level_up_level; }, 300))
+      << "the own state kept the old level";
+  EXPECT_EQ(info_.Stats().hp, info_.Stats().maxHp);
   EXPECT_EQ(stage_object_->Notices().LevelUpGuidePending, 1);
   const int32_t rival = static_cast<int32_t>(FieldRoleServer::OtherCharacterIndex(settings_));
   ASSERT_TRUE(Frames([&] { return GetStageState().PendingPartyPeer == rival; }, 300))

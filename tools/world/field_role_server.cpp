@@ -512,7 +512,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                  static_cast<int32_t>(GetLe32(m.payload.data() + 16)) ==
                      settings_.field_drop_item) {
         loot_lying = false;
+        // The level-up fills HP on the client: the bag heals from the full figure from now on.
+        bag.FillHp();
         open = SendRecorded(peer, connection, LootPickup(settings_)) &&
+               SendRecorded(peer, connection, LevelUpExperience(settings_)) &&
                SendRecorded(peer, connection, LevelUp(settings_)) &&
                SendRecorded(peer, connection, PartyInvite(settings_));
         invitation_open = true;
@@ -586,6 +589,15 @@ std::vector<uint8_t> FieldRoleServer::LevelUp(const WorldSettings& settings) {
   std::vector<uint8_t> m = Message(93, 20);
   PutLe32(m.data() + 12, settings.field_character_index);
   m[16] = settings.field_level_up_level;
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::LevelUpExperience(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(91, 40);
+  m[12] = settings.field_level_up_level;
+  const auto experience = static_cast<uint64_t>(settings.field_level_up_experience);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(experience));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(experience >> 32));
   return m;
 }
 

@@ -163,10 +163,12 @@ struct WorldSettings {
   int32_t field_drop_item = 8010002;
   int32_t field_drop_serial = 7001;
   int8_t field_drop_slot = 2;
-  // The pick-up also brings the own character's level-up (93) to this level, and the other
+  // The pick-up also brings the own character's level-up to this level: the experience (91) with
+  // the new level and this total, then the level-up (93), which fills HP and SP; and the other
   // character's party invitation (155); the acceptance (156 with 1) is answered with the member
   // list of both (157), the other character at its own level.
   uint8_t field_level_up_level = 13;
+  int64_t field_level_up_experience = 1500;
   uint8_t rival_level = 9;
   // The own character's pet, which the field role summons after the arrival with the
   // character's look change (92): its id (a row of the world's Pet.etb and an entry of the
