@@ -312,13 +312,17 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   EXPECT_EQ(static_cast<int32_t>(GetLe32(attack.data() + 16)), settings_.field_monster_id);
   EXPECT_EQ(GetLe32(attack.data() + 48), settings_.field_character_index);
 
-  // A report naming another monster is recorded and left unanswered; each one naming the
-  // monster takes its damage: a hit while HP is left, then the death, which carries the killing
-  // blow's damage.
+  // A report naming another monster is recorded and left unanswered, and so is a report of the
+  // monster's touch (the message's default -1 where a hit carries its cast's serial), which the
+  // role lets pass; each hit naming the monster takes its damage: a hit while HP is left, then
+  // the death, which carries the killing blow's damage.
   std::vector<uint8_t> report = PlainMessage(0x0045, 52);
   PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id + 1));
   Send(report);
   PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id));
+  std::vector<uint8_t> touch = report;
+  PutLe32(touch.data() + 36, 0xFFFFFFFFu);
+  Send(touch);
   Send(report);
   Send(report);
   std::vector<std::vector<uint8_t>> answers;
@@ -343,8 +347,8 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   seen.clear();
   Send(report);
   EXPECT_FALSE(ReadUntilType(socket_, 56, seen));
-  ASSERT_TRUE(WaitFor(role, 5));
-  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045}));
+  ASSERT_TRUE(WaitFor(role, 6));
+  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045, 0x0045}));
 }
 
 // The return chat line brings message 790 back instead of its echo; any other line is echoed

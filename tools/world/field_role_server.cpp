@@ -40,6 +40,10 @@ constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
 constexpr size_t kHitReportMonsterAt = 14;
 constexpr size_t kHitReportSkillAt = 28;
+// A hit report carries its cast's serial here; a touch report of a monster whose touch the role
+// judges leaves the message's default, -1.
+constexpr size_t kHitReportSerialAt = 36;
+constexpr uint32_t kTouchReportSerial = 0xFFFFFFFFu;
 constexpr uint16_t kMonsterListType = 66;
 constexpr uint16_t kMonsterListSize = 2568;
 constexpr uint16_t kMonsterActionType = 56;
@@ -144,7 +148,8 @@ std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
   PutLe32(m.data() + 1516, static_cast<uint32_t>(kFieldMonsterKind));
   PutLe32(m.data() + 2016, static_cast<uint32_t>(s.field_monster_hp));
   PutLe32(m.data() + 2216, static_cast<uint32_t>(s.field_monster_hp));
-  m[2516] = 0;  // mode 0
+  m[2416] = s.field_monster_touch_judged ? 1 : 0;  // who judges its touch
+  m[2516] = 0;                                     // mode 0
   return m;
 }
 
@@ -481,6 +486,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
           open = open && SendRecorded(peer, connection, ChatAnnouncement(settings_));
         }
+      } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes &&
+                 GetLe32(m.payload.data() + kHitReportSerialAt) == kTouchReportSerial) {
+        // The own character touches the monster: the role lets the touch pass (the monster
+        // hurts with its blows), so the character is not held in hit stun while it stands there.
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
                      settings_.field_monster_id) {

@@ -132,6 +132,12 @@ struct WorldSettings {
   // The power its attacks carry: the list's technique power (its attack effects) and attack
   // (its touch).
   uint16_t field_monster_power = 30;
+  // Whether the role judges the monster's touch (the list's contact flag): the client then
+  // reports a touch (0x0045 with the own character's id at 12 and no attack power) at most once a
+  // second instead of hurting the character on every touch, and the role lets the touch pass, so
+  // a character standing in the monster is not held in hit stun and can still strike it. Its
+  // blows (56) hurt as before.
+  bool field_monster_touch_judged = true;
   // The timed buff the field role grants once the own character has arrived (message 87): its
   // item (a section-6 record of the sample item file, so the buff bar shows its icon), its
   // bonus and its time in stage updates (40 a second). Once that time has passed the role ends
