@@ -47,6 +47,10 @@ struct FrameLoopState {
   uint32_t rendered = 0;
   bool focus_known = false;
   bool had_focus = false;
+  // Whether the state may differ from the last rendered frame; the first frame always draws.
+  bool picture_stale = true;
+  // Whether the last tick updated or rendered.
+  bool tick_worked = true;
 };
 FrameLoopState g_state;
 FrameOverlayDrawing* g_drawing = nullptr;
@@ -246,6 +250,7 @@ float GetFrameDelta() {
 }
 
 void FrameTick() {
+  g_state.tick_worked = false;
   FrameDelta = GetFrameDelta();
   PeriodicStatusStep();
   KeepAlive();
@@ -253,8 +258,30 @@ void FrameTick() {
   RunRequestedResourceRelease();
   if (g_pWinApp == nullptr || g_pWinApp->active == 0) return;
   if (!(FrameDelta > 0.0f && FrameDelta < 1.0f)) return;
-  if (g_FrameSkip.Advance(FrameDelta)) Update();
-  if (g_FrameSkip.accumulator < 0.0f) RenderFrame();
+  if (g_FrameSkip.Advance(FrameDelta)) {
+    Update();
+    g_state.picture_stale = true;
+    g_state.tick_worked = true;
+  }
+  if (g_FrameSkip.accumulator < 0.0f && g_state.picture_stale) {
+    g_state.picture_stale = false;
+    g_state.tick_worked = true;
+    RenderFrame();
+  }
+}
+
+void MarkFrameStale() {
+  g_state.picture_stale = true;
+}
+
+uint32_t FrameIdleWaitMs() {
+  if (g_state.tick_worked || g_state.picture_stale) return 0;
+  const float due = -g_FrameSkip.accumulator;
+  if (!(due > 0.0f)) return 0;
+  // Never longer than one period, whatever the accumulator holds; rounded down, so the wait
+  // ends before the update's turn rather than after it.
+  const float period = g_FrameSkip.period > 0.0f ? g_FrameSkip.period : 0.025f;
+  return static_cast<uint32_t>(std::min(due, period) * 1000.0f);
 }
 
 void RenderFrame() {

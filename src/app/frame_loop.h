@@ -71,8 +71,16 @@ void SetFrameOverlayDrawing(FrameOverlayDrawing* drawing);  // not owned; null r
 
 // Seconds since the previous call (the first call counts as too long to use).
 float GetFrameDelta();
-// One turn of the frame loop.
+// One turn of the frame loop. A tick renders only when the picture may have changed since the
+// last rendered frame (an update ran, or a window message was handled, see MarkFrameStale):
+// drawing the same state again would present the same picture and only burn the processor.
 void FrameTick();
+// A window message was handled: the next tick that may render draws a new frame.
+void MarkFrameStale();
+// After a tick: how long the main thread may wait for a window message before the next tick
+// has work (the next update's turn), in milliseconds; 0 when the last tick did work or the
+// game is behind.
+uint32_t FrameIdleWaitMs();
 // Draw and present one frame.
 void RenderFrame();
 // The drawing of RenderFrame up to the end of the scene, not presented: false when nothing was

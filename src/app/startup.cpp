@@ -437,23 +437,40 @@ void HandlePrintScreenKeyUp() {
   MainNoticeLines.AddLine(StartupString(kTextScreenshotTooSoon), 0, 255, 0, 1600);
 }
 
+namespace {
+
+// Handles one message the loop took; true when it was WM_QUIT, which ends the loop.
+bool HandleLoopMessage(const WindowMessage& message, MainLoopResult& result) {
+  if (message.message == WM_QUIT) {
+    result.ended_by_quit_message = true;
+    result.exit_code = static_cast<int>(message.wParam);
+    return true;
+  }
+  DispatchWindowMessage(message);
+  MarkFrameStale();
+  if (message.message == WM_KEYUP && message.wParam == VK_SNAPSHOT) HandlePrintScreenKeyUp();
+  return false;
+}
+
+}  // namespace
+
 MainLoopResult RunMainLoop() {
   MainLoopResult result;
   while (!IsQuitRequested()) {
     WindowMessage message;
+    bool taken = false;
     if (PeekWindowMessage(message, false)) {
       PeekWindowMessage(message, true);
-      if (message.message == WM_QUIT) {
-        result.ended_by_quit_message = true;
-        result.exit_code = static_cast<int>(message.wParam);
-        break;
-      }
-      DispatchWindowMessage(message);
-      if (message.message == WM_KEYUP && message.wParam == VK_SNAPSHOT) HandlePrintScreenKeyUp();
+      taken = true;
     } else {
       FrameTick();
       FocusSoundStep();
+      // Nothing to do until the next update's turn: sleep until then or until a message comes,
+      // instead of spinning through empty ticks.
+      const uint32_t idle_ms = FrameIdleWaitMs();
+      if (idle_ms > 0) taken = WaitWindowMessage(message, idle_ms);
     }
+    if (taken && HandleLoopMessage(message, result)) break;
     DebugMonitor::Pump(g_pDebugMonitor);
   }
   return result;

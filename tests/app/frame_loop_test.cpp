@@ -134,18 +134,52 @@ TEST(FrameSkipTest, AdvanceRunsOneUpdateOnceTheAccumulatorReachesZero) {
   EXPECT_FLOAT_EQ(pacer.period, 1.0f / 50.0f);
 }
 
-TEST_F(FrameLoopTest, FastTicksRenderEveryTimeAndUpdateAboutEveryThird) {
+TEST_F(FrameLoopTest, FastTicksRenderEachUpdateOnceAndUpdateAboutEveryThird) {
   RecordingGraphics* graphics = CreateDevice();
   FrameTick();  // the first measurement is always refused
   EXPECT_EQ(Updates(), 0);
   EXPECT_EQ(Presents(*graphics), 0u);
   for (int i = 0; i < 30; ++i) Tick(10);
-  // 0.3 s at 0.025 s a step: the first update comes at once, then one each 2.5 ticks.
+  // 0.3 s at 0.025 s a step: the first update comes at once, then one each 2.5 ticks; each
+  // update's state is drawn once, and the ticks between draw nothing new.
   EXPECT_GE(Updates(), 12);
   EXPECT_LE(Updates(), 13);
-  EXPECT_EQ(Presents(*graphics), 30u);
-  EXPECT_EQ(RenderedFrameCount(), 30u);
+  EXPECT_EQ(Presents(*graphics), static_cast<size_t>(Updates()));
+  EXPECT_EQ(RenderedFrameCount(), static_cast<uint32_t>(Updates()));
   EXPECT_NEAR(FrameDelta, 0.01f, 1e-6f);
+}
+
+TEST_F(FrameLoopTest, AHandledMessageDrawsAFrameBeforeTheNextUpdate) {
+  RecordingGraphics* graphics = CreateDevice();
+  FrameTick();
+  Tick(10);  // the first update, drawn
+  ASSERT_EQ(Updates(), 1);
+  ASSERT_EQ(Presents(*graphics), 1u);
+  Tick(5);  // nothing new: no frame
+  EXPECT_EQ(Presents(*graphics), 1u);
+  MarkFrameStale();  // a message (a click, a server message) changed what is shown
+  Tick(5);
+  EXPECT_EQ(Updates(), 1);
+  EXPECT_EQ(Presents(*graphics), 2u);
+}
+
+TEST_F(FrameLoopTest, AnIdleTickWaitsUntilTheNextUpdatesTurn) {
+  CreateDevice();
+  FrameTick();
+  Tick(10);  // update and frame: work was done, no wait
+  EXPECT_EQ(FrameIdleWaitMs(), 0u);
+  // Nothing to do: the accumulator stands at 0.01 - 0.025 + 0.005, the next update 10 ms away.
+  Tick(5);
+  const uint32_t wait = FrameIdleWaitMs();
+  EXPECT_GE(wait, 9u);
+  EXPECT_LE(wait, 10u);
+  MarkFrameStale();  // a frame to draw: no wait
+  EXPECT_EQ(FrameIdleWaitMs(), 0u);
+  Tick(1);
+  // Behind the game (a long tick): the next update is due at once.
+  Tick(100);
+  Tick(1);
+  EXPECT_EQ(FrameIdleWaitMs(), 0u);
 }
 
 TEST_F(FrameLoopTest, SlowTicksUpdateEveryTimeAndRenderNothing) {

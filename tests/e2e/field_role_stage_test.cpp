@@ -63,6 +63,7 @@ class FieldRoleStageKeysTest : public FieldRoleStageTest {
     HitReportSource source;
     source.startX = strike.GetX();
     source.monsterKey = monster->monsterKey;
+    source.castSerial = 0;  // every hit of the client carries its cast's serial
     FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
     GetFieldServer().SendFixed52(report.data());
     auto loot = [&]() -> jObject_Item* {
@@ -491,7 +492,8 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersTouchIsReportedAsDamage) {
   };
   for (const Case c : {Case{20, true}, Case{kClearOfTheMonster, false}}) {
     SCOPED_TRACE(c.dx);
-    settings_.field_monster_attack_ms = 60000;  // the touch alone
+    settings_.field_monster_attack_ms = 60000;     // the touch alone
+    settings_.field_monster_touch_judged = false;  // the client judges it
     settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + c.dx);
     Enter();
     ASSERT_TRUE(Land()) << "the player never lands";
@@ -595,6 +597,7 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
   HitReportSource source;
   source.startX = strike.GetX();
   source.monsterKey = monster->monsterKey;
+  source.castSerial = 0;  // every hit of the client carries its cast's serial
   FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
   GetFieldServer().SendFixed52(report.data());
   Settle();
@@ -643,6 +646,12 @@ TEST_F(FieldRoleStageKeysTest, ThePickUpLevelsUpAndTheAcceptedInvitationListsThe
   RequestLoot();
   ASSERT_TRUE(Frames([&] { return player_->m_marks.level == settings_.field_level_up_level; }, 300))
       << "no level-up arrived";
+  // The experience that brought it names the new level, which the HUD and the character window
+  // read from the own state; the level-up fills HP.
+  ASSERT_TRUE(
+      Frames([&] { return info_.Character().level == settings_.field_level_up_level; }, 300))
+      << "the own state kept the old level";
+  EXPECT_EQ(info_.Stats().hp, info_.Stats().maxHp);
   EXPECT_EQ(stage_object_->Notices().LevelUpGuidePending, 1);
   const int32_t rival = static_cast<int32_t>(FieldRoleServer::OtherCharacterIndex(settings_));
   ASSERT_TRUE(Frames([&] { return GetStageState().PendingPartyPeer == rival; }, 300))
@@ -667,7 +676,8 @@ TEST_F(FieldRoleStageKeysTest, ThePickUpLevelsUpAndTheAcceptedInvitationListsThe
 // Standing in the monster's touch hurts once per hit stun, not on every frame: the stun the hit
 // sets on the own character's countdown keeps the next touches off until it has run down.
 TEST_F(FieldRoleStageKeysTest, TheMonstersTouchWaitsForTheHitStun) {
-  settings_.field_monster_attack_ms = 60000;  // the touch alone
+  settings_.field_monster_attack_ms = 60000;     // the touch alone
+  settings_.field_monster_touch_judged = false;  // the client judges it
   settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 20);
   Enter();
   ASSERT_TRUE(Land()) << "the player never lands";
@@ -680,6 +690,43 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersTouchWaitsForTheHitStun) {
   Settle();
   EXPECT_LE(Count(70), 2u) << "the touch hurt on every frame of the stun";
   EXPECT_GT(info_.Stats().hp, 0) << "the touch drained the character";
+}
+
+// A touch the world judges is reported, at most once a second, and hurts nothing on the client:
+// standing in the monster, Space still strikes it, and the touch reports leave it alive.
+TEST_F(FieldRoleStageKeysTest, InAJudgedTouchTheTouchIsReportedAndSpaceStillHits) {
+  settings_.field_monster_attack_ms = 60000;  // the touch alone
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 20);
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  auto touch_reports = [&] {
+    size_t n = 0;
+    for (const std::vector<uint8_t>& r : Recorded(0x0045))
+      n += r.size() >= 40 && GetLe32(r.data() + 36) == 0xFFFFFFFFu ? 1 : 0;
+    return n;
+  };
+  for (int32_t i = 0; i < 200; ++i) {
+    Frame({});
+    SleepMs(2);
+  }
+  Settle();
+  EXPECT_GE(touch_reports(), 2u) << "the touch was not reported";
+  EXPECT_LE(touch_reports(), 6u) << "the touch was reported on more than one frame in 40";
+  EXPECT_EQ(Count(70), 0u) << "the client hurt the character for a touch the world judges";
+  ASSERT_NE(FindMonster(), nullptr);
+  EXPECT_GT(FindMonster()->hp, 0) << "the touch reports hurt the monster";
+  // Facing the monster, Space strikes it from where the character stands.
+  Frame({DIK_LEFT});
+  ASSERT_TRUE(Land());
+  SystemMessageDialog.visible = 0;
+  const size_t before = Recorded(0x0045).size() - touch_reports();
+  bool hit = false;
+  for (int32_t i = 0; i < 200 && !hit; ++i) {
+    Frame({DIK_SPACE});
+    SleepMs(2);
+    hit = Recorded(0x0045).size() - touch_reports() > before;
+  }
+  EXPECT_TRUE(hit) << "Space in the touch sent no hit report";
 }
 
 }  // namespace

@@ -312,13 +312,17 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   EXPECT_EQ(static_cast<int32_t>(GetLe32(attack.data() + 16)), settings_.field_monster_id);
   EXPECT_EQ(GetLe32(attack.data() + 48), settings_.field_character_index);
 
-  // A report naming another monster is recorded and left unanswered; each one naming the
-  // monster takes its damage: a hit while HP is left, then the death, which carries the killing
-  // blow's damage.
+  // A report naming another monster is recorded and left unanswered, and so is a report of the
+  // monster's touch (the message's default -1 where a hit carries its cast's serial), which the
+  // role lets pass; each hit naming the monster takes its damage: a hit while HP is left, then
+  // the death, which carries the killing blow's damage.
   std::vector<uint8_t> report = PlainMessage(0x0045, 52);
   PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id + 1));
   Send(report);
   PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id));
+  std::vector<uint8_t> touch = report;
+  PutLe32(touch.data() + 36, 0xFFFFFFFFu);
+  Send(touch);
   Send(report);
   Send(report);
   std::vector<std::vector<uint8_t>> answers;
@@ -343,8 +347,8 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   seen.clear();
   Send(report);
   EXPECT_FALSE(ReadUntilType(socket_, 56, seen));
-  ASSERT_TRUE(WaitFor(role, 5));
-  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045}));
+  ASSERT_TRUE(WaitFor(role, 6));
+  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045, 0x0045}));
 }
 
 // The return chat line brings message 790 back instead of its echo; any other line is echoed
@@ -451,8 +455,15 @@ TEST_F(FieldRoleSocketTest, ThePickUpBringsTheLevelUpAndAPartyInvitationWhoseAcc
   Send(request);
   seen.clear();
   ASSERT_TRUE(ReadUntilType(socket_, 155, seen));
-  ASSERT_GE(seen.size(), 3u);
-  EXPECT_EQ(GetLe16(seen[seen.size() - 3].data() + 2), 77);
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_EQ(GetLe16(seen[seen.size() - 4].data() + 2), 77);
+  // The experience names the new level before the level-up shows it.
+  const std::vector<uint8_t>& experience = seen[seen.size() - 3];
+  ASSERT_EQ(experience.size(), 40u);
+  EXPECT_EQ(GetLe16(experience.data() + 2), 91);
+  EXPECT_EQ(experience[12], settings_.field_level_up_level);
+  EXPECT_EQ(GetLe32(experience.data() + 16),
+            static_cast<uint32_t>(settings_.field_level_up_experience));
   const std::vector<uint8_t>& level_up = seen[seen.size() - 2];
   ASSERT_EQ(level_up.size(), 20u);
   EXPECT_EQ(GetLe16(level_up.data() + 2), 93);
@@ -481,6 +492,14 @@ TEST_F(FieldRoleSocketTest, ThePickUpBringsTheLevelUpAndAPartyInvitationWhoseAcc
     EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 12 + 80 * slot)), -1) << slot;
   seen.clear();
   EXPECT_FALSE(ReadUntilType(socket_, 157, seen)) << "one acceptance, one list";
+  // The level-up filled HP: a potion used now heals from the full figure, not the entry's.
+  std::vector<uint8_t> use = PlainMessage(111, 16);
+  use[12] = 3;
+  use[13] = 0;
+  Send(use);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 81, seen));
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 12)), settings_.field_max_hp);
 }
 
 // After the arrival the role grants the timed buff of the settings and ends it once its time

@@ -28,6 +28,7 @@
 #include "device/render_device.h"
 #include "device/render_text_device.h"
 #include "field/field_server.h"
+#include "idle_stage_case.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "platform/gl_graphics.h"
@@ -380,6 +381,8 @@ int Run(const Options& o) {
     for (size_t size : sizes)
       for (size_t read : reads) ok = ReceiveCase(o, size, read) && ok;
   if (o.Wants("startup")) ok = bench::RunStartupCase(o) && ok;
+  // The whole road onto the map takes about a minute: the quick run leaves it to --case idle.
+  if (o.only == "idle" || (!o.quick && o.Wants("idle"))) ok = bench::RunIdleStageCase(o) && ok;
   if (o.Wants("sprites") || o.Wants("text")) ok = RunDrawCases(o) && ok;
   // Last: it starts the client's own objects in this process and leaves them to its end.
   if (o.Wants("stage")) ok = bench::RunCrowdedStageCase(o) && ok;
@@ -446,13 +449,13 @@ int main(int argc, char** argv) {
     } else if (a == "--case" && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "receive") == 0 ||
                 std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
-                std::strcmp(argv[i + 1], "startup") == 0 ||
+                std::strcmp(argv[i + 1], "startup") == 0 || std::strcmp(argv[i + 1], "idle") == 0 ||
                 std::strcmp(argv[i + 1], "stage") == 0)) {
       o.only = argv[++i];
     } else {
       std::fprintf(stderr,
                    "usage: vaelmoor_bench [--quick] [--repeat N] [--case "
-                   "receive|sprites|text|startup|stage]\n");
+                   "receive|sprites|text|startup|idle|stage]\n");
       return 2;
     }
   }

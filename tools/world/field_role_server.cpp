@@ -40,6 +40,10 @@ constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
 constexpr size_t kHitReportMonsterAt = 14;
 constexpr size_t kHitReportSkillAt = 28;
+// A hit report carries its cast's serial here; a touch report of a monster whose touch the role
+// judges leaves the message's default, -1.
+constexpr size_t kHitReportSerialAt = 36;
+constexpr uint32_t kTouchReportSerial = 0xFFFFFFFFu;
 constexpr uint16_t kMonsterListType = 66;
 constexpr uint16_t kMonsterListSize = 2568;
 constexpr uint16_t kMonsterActionType = 56;
@@ -144,7 +148,8 @@ std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
   PutLe32(m.data() + 1516, static_cast<uint32_t>(kFieldMonsterKind));
   PutLe32(m.data() + 2016, static_cast<uint32_t>(s.field_monster_hp));
   PutLe32(m.data() + 2216, static_cast<uint32_t>(s.field_monster_hp));
-  m[2516] = 0;  // mode 0
+  m[2416] = s.field_monster_touch_judged ? 1 : 0;  // who judges its touch
+  m[2516] = 0;                                     // mode 0
   return m;
 }
 
@@ -482,6 +487,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
           open = open && SendRecorded(peer, connection, ChatAnnouncement(settings_));
         }
+      } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes &&
+                 GetLe32(m.payload.data() + kHitReportSerialAt) == kTouchReportSerial) {
+        // The own character touches the monster: the role lets the touch pass (the monster
+        // hurts with its blows), so the character is not held in hit stun while it stands there.
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
                      settings_.field_monster_id) {
@@ -513,7 +522,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                  static_cast<int32_t>(GetLe32(m.payload.data() + 16)) ==
                      settings_.field_drop_item) {
         loot_lying = false;
+        // The level-up fills HP on the client: the bag heals from the full figure from now on.
+        bag.FillHp();
         open = SendRecorded(peer, connection, LootPickup(settings_)) &&
+               SendRecorded(peer, connection, LevelUpExperience(settings_)) &&
                SendRecorded(peer, connection, LevelUp(settings_)) &&
                SendRecorded(peer, connection, PartyInvite(settings_));
         invitation_open = true;
@@ -587,6 +599,15 @@ std::vector<uint8_t> FieldRoleServer::LevelUp(const WorldSettings& settings) {
   std::vector<uint8_t> m = Message(93, 20);
   PutLe32(m.data() + 12, settings.field_character_index);
   m[16] = settings.field_level_up_level;
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::LevelUpExperience(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(91, 40);
+  m[12] = settings.field_level_up_level;
+  const auto experience = static_cast<uint64_t>(settings.field_level_up_experience);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(experience));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(experience >> 32));
   return m;
 }
 

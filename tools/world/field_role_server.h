@@ -130,6 +130,9 @@ class FieldRoleServer {
   static std::vector<uint8_t> LootPickup(const WorldSettings& settings);
   // The own character's level-up (93) to the settings' level.
   static std::vector<uint8_t> LevelUp(const WorldSettings& settings);
+  // The experience (91, 40 bytes) that brings the level-up: the new level at 12, the new total
+  // at 16; it goes before the level-up, which the client shows with the level it holds.
+  static std::vector<uint8_t> LevelUpExperience(const WorldSettings& settings);
   // The other character's party invitation (155), and the member list (157) once it is
   // accepted: the own character leads, the other character follows.
   static std::vector<uint8_t> PartyInvite(const WorldSettings& settings);

@@ -30,6 +30,8 @@ class WorldBag {
   int32_t Equipment(int32_t slot) const;
   Cell At(int32_t pocket, int32_t cell) const;
   int32_t hp() const { return hp_; }
+  // The level-up fills HP to the maximum, as the client does.
+  void FillHp() { hp_ = max_hp_; }
   // The money the character holds (message 100 carries it); the store spends it.
   int64_t money = 0;
 

@@ -132,6 +132,12 @@ struct WorldSettings {
   // The power its attacks carry: the list's technique power (its attack effects) and attack
   // (its touch).
   uint16_t field_monster_power = 30;
+  // Whether the role judges the monster's touch (the list's contact flag): the client then
+  // reports a touch (0x0045 with the own character's id at 12 and no attack power) at most once a
+  // second instead of hurting the character on every touch, and the role lets the touch pass, so
+  // a character standing in the monster is not held in hit stun and can still strike it. Its
+  // blows (56) hurt as before.
+  bool field_monster_touch_judged = true;
   // The timed buff the field role grants once the own character has arrived (message 87): its
   // item (a section-6 record of the sample item file, so the buff bar shows its icon), its
   // bonus and its time in stage updates (40 a second). Once that time has passed the role ends
@@ -163,10 +169,12 @@ struct WorldSettings {
   int32_t field_drop_item = 8010002;
   int32_t field_drop_serial = 7001;
   int8_t field_drop_slot = 2;
-  // The pick-up also brings the own character's level-up (93) to this level, and the other
+  // The pick-up also brings the own character's level-up to this level: the experience (91) with
+  // the new level and this total, then the level-up (93), which fills HP and SP; and the other
   // character's party invitation (155); the acceptance (156 with 1) is answered with the member
   // list of both (157), the other character at its own level.
   uint8_t field_level_up_level = 18;
+  int64_t field_level_up_experience = 1500;
   uint8_t rival_level = 9;
   // The own character's pet, which the field role summons after the arrival with the
   // character's look change (92): its id (a row of the world's Pet.etb and an entry of the
