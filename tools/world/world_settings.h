@@ -95,10 +95,11 @@ struct WorldSettings {
   // The skill the character has (tab 0 with two-byte ids or tab 3 with four-byte ids, at the
   // given index and level) and the quick-slot cell (row 0, column 0) that holds it: the
   // two-roll strike, whose cool-down (field_quick_skill_cool_down seconds) runs down while the
-  // stage runs, so that it can be used again.
+  // stage runs, so that it can be used again. It sits in tab 3 beside the aura skill, so the
+  // road shows that tab's cool-down running down.
   int32_t field_quick_skill = 4;
-  uint8_t field_quick_skill_tab = 0;
-  uint8_t field_quick_skill_index = 0;
+  uint8_t field_quick_skill_tab = 3;
+  uint8_t field_quick_skill_index = 1;
   uint8_t field_quick_skill_level = 1;
   float field_quick_skill_cool_down = 2.0f;
   // The step of the skill's action (its record's row 3): the shot it throws from the hand flies
