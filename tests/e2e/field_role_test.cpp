@@ -135,8 +135,16 @@ TEST_F(FieldRoleLinkTest, AnotherBuildNumberShowsTheVersionTextAndSendsNoReply) 
 }
 
 // A bare client socket on the role: reads the entry message first.
+// Reads whole messages into `seen` until one of `type` (true) or 3 s passed; bytes read past it
+// stay in `pending` for the next call, as a large message may span two reads.
+bool ReadMessagesUntil(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen,
+                       std::vector<uint8_t>& pending);
+
 class FieldRoleSocketTest : public ::testing::Test {
  protected:
+  bool ReadUntilType(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen) {
+    return ReadMessagesUntil(socket, type, seen, pending_);
+  }
   void Open(FieldRoleServer& role) {
     ASSERT_TRUE(role.ok());
     socket_ = TcpCreate();
@@ -164,6 +172,7 @@ class FieldRoleSocketTest : public ::testing::Test {
 
   WorldSettings settings_;
   SocketHandle socket_ = kInvalidSocket;
+  std::vector<uint8_t> pending_;
 };
 
 TEST_F(FieldRoleSocketTest, TheKeepAliveIsRecordedAndTheLinkStaysOpen) {
@@ -260,8 +269,8 @@ TEST_F(FieldRoleSocketTest, AWrapperThatDoesNotOpenIsRecordedAsBadAndTheLinkGoes
 
 // Reads whole messages off the socket until one of `type` has come (at most 3 s); the messages
 // before it are kept in `seen`.
-bool ReadUntilType(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen) {
-  std::vector<uint8_t> pending;
+bool ReadMessagesUntil(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen,
+                       std::vector<uint8_t>& pending) {
   const uint32_t start = TickCount();
   while (TickCount() - start < 3000) {
     while (pending.size() >= 12 && pending.size() >= GetLe16(pending.data() + 4)) {

@@ -445,6 +445,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         last_attack = TickCount();
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
+        open = open && SendRecorded(peer, connection, TitleList(settings_));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -635,6 +636,17 @@ std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,
   std::memcpy(m.data() + 12, name.data(), std::min(name.size(), kNameBytes));
   PutLe32(m.data() + 32, static_cast<uint32_t>(settings.field_pocket1_items[0]));
   PutLe32(m.data() + 36, static_cast<uint32_t>(settings.field_pocket1_items[1]));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::TitleList(const WorldSettings& settings) {
+  constexpr size_t kMaxTitles = 400;
+  std::vector<uint8_t> m = Message(928, 2016);
+  for (size_t k = 0; k < settings.field_titles.size() && k < kMaxTitles; ++k) {
+    m[12 + k] = settings.field_titles[k].status;
+    PutLe32(m.data() + 412 + 4 * k, static_cast<uint32_t>(settings.field_titles[k].progress));
+  }
+  PutLe32(m.data() + 2012, settings.field_title_points);
   return m;
 }
 

@@ -712,6 +712,15 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int k = 0; k < 30; ++k) table.U8(0);
         table.Text("").Text(picture);
       }
+    } else if (row.file == u"tb_TitleNickName.tbl") {
+      // Shown byte, grade and the progress a title needs; keys from 0 in list order.
+      uint32_t key = 0;
+      for (const WorldTitle& t : settings.field_titles) {
+        table.Record().U32(key++).Text(t.name).U8(1).U8(t.grade);
+        table.U32(static_cast<uint32_t>(t.max_progress));
+        for (int i = 6; i < 31; ++i) table.U8(0);
+        table.Text("").Text("");
+      }
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);

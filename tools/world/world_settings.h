@@ -3,10 +3,22 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "field/field_settings.h"
 
 namespace vaelmoor::world {
+
+// One title of the world's title table (key = its place in the list) and what the field role's
+// title list (928) says of it: its grade 0-6 and the progress it needs, its status character
+// ('0' not held) and its progress (-1: nothing to show).
+struct WorldTitle {
+  std::string name;
+  uint8_t grade;
+  int32_t max_progress;
+  uint8_t status;
+  int32_t progress;
+};
 
 // The one place that holds what the sample world, its login server and the client's command
 // line must agree on. Nothing here is a secret of a real service: the account is a test account
@@ -177,6 +189,12 @@ struct WorldSettings {
   uint8_t field_pet_level = 1;
   int32_t field_pet_value1 = 1;
   int32_t field_pet_value2 = 1;
+  // The titles of the title window, which the field role's title list (928) at the arrival
+  // colours and describes, and the title points it reports.
+  std::vector<WorldTitle> field_titles{{"Moor Walker", 0, 1, '1', -1},
+                                       {"Beetle Bane", 4, 10, '1', 3},
+                                       {"Heather Friend", 2, 5, '0', 1}};
+  uint32_t field_title_points = 1250;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };
