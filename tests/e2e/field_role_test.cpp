@@ -331,12 +331,20 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   Send(report);
   Send(report);
   std::vector<std::vector<uint8_t>> answers;
+  std::vector<uint8_t> progress;
   while (answers.size() < 2) {
     seen.clear();
     ASSERT_TRUE(ReadUntilType(socket_, 56, seen));
     // Attacks may come between; the hit and the death are what the reports bring.
     if (seen.back()[12] != FieldRoleServer::kMonsterAttack) answers.push_back(seen.back());
+    for (const auto& m : seen)
+      if (GetLe16(m.data() + 2) == 128) progress = m;
   }
+  // The death's kill counts for the guide's quest first.
+  ASSERT_EQ(progress.size(), 28u);
+  EXPECT_EQ(GetLe32(progress.data() + 12), static_cast<uint32_t>(settings_.field_quest_kill_count));
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(progress.data() + 24)), kFieldNpcQuestId);
+  EXPECT_EQ(progress[26], 1) << "still under way";
   const int32_t half = settings_.field_monster_damage;
   EXPECT_EQ(answers[0][12], FieldRoleServer::kMonsterHit);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 52)), half);

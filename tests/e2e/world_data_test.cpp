@@ -47,6 +47,7 @@
 #include "scripting/npc_script_registry.h"
 #include "scripting/npc_talk.h"
 #include "scripting/quest_data_binding.h"
+#include "scripting/quest_table.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
@@ -1211,8 +1212,35 @@ TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
     call.PopInt(talking);
   }
   EXPECT_EQ(talking, kFieldNpcTypeId);
+  // Its kill goal: the sample beetle, as often as the field role counts.
+  int32_t kind = 0, count = 0;
+  {
+    LuaDispatcher call(state, "getkillMonsterID", 1, kFieldNpcQuestId);
+    call.PopInt(kind);
+  }
+  {
+    LuaDispatcher call(state, "getkillMonsterCount", 1, kFieldNpcQuestId);
+    call.PopInt(count);
+  }
+  EXPECT_EQ(kind, kFieldMonsterKind);
+  EXPECT_EQ(count, GetWorldSettings().field_quest_kill_count);
   EXPECT_EQ(lua_gettop(state), 0);
   CloseSandboxedState(state);
+}
+
+// The quest table holds the guide's quest in its first row, which the quest panel lists while
+// the quest is under way.
+TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
+  Generate(LaunchForm::kArea);
+  ClearQuestTable();
+  LoadAndBuildQuestTable();
+  const QuestTableBlock& table = GetQuestTable();
+  ASSERT_EQ(table.count, 1);
+  const QuestRecord& quest = table.records[0];
+  EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
+  EXPECT_EQ(std::u16string(quest.name), u"Beetles on the Moor");
+  EXPECT_EQ(quest.factionReq, -1);
+  ClearQuestTable();
 }
 
 // "chkQState" takes the type id.

@@ -712,6 +712,20 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int k = 0; k < 30; ++k) table.U8(0);
         table.Text("").Text(picture);
       }
+    } else if (row.file == u"tb_ListQuest.tbl") {
+      // Row 1: the guide's quest (quest number + 1 is the scripts' id), for every level, job
+      // and faction; its name and its first description.
+      table.Record().U32(1);
+      // Bytes 4-11: highest level, job, faction, second job, transformer, two conditions, sex.
+      for (const uint8_t b : {uint8_t{255}, uint8_t{0}, uint8_t{255}, uint8_t{255}, uint8_t{0},
+                              uint8_t{255}, uint8_t{255}, uint8_t{0}})
+        table.U8(b);
+      table.U16(static_cast<uint16_t>(kFieldNpcQuestId - 1)).U16(0xFFFF).U8(255).U8(255);
+      table.Text("Beetles on the Moor").U8(0).Text("Drive the beetles off the heather.");
+      for (int i = 0; i < 4; ++i) table.Text("");
+      table.U8(0);
+      for (int i = 0; i < 5; ++i) table.Text("");
+      for (int i = 0; i < 40; ++i) table.U8(0);
     } else if (row.file == u"tb_TitleNickName.tbl") {
       // Shown byte, grade and the progress a title needs; keys from 0 in list order.
       uint32_t key = 0;
@@ -822,7 +836,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The quest script that start-up runs (Lua source; the client refuses bytecode): the quest
   // getters the client asks by quest id, over a world that has no quests yet. Its top level
   // calls a client function, as the client's own quest scripts may.
-  text(area / "Script" / "quest.luc", kQuestScript);
+  text(area / "Script" / "quest.luc",
+       std::string(kQuestScript) + "QuestList[" + std::to_string(kFieldNpcQuestId) +
+           "].killMonster = " + std::to_string(kFieldMonsterKind) + "\nQuestList[" +
+           std::to_string(kFieldNpcQuestId) +
+           "].killCount = " + std::to_string(settings.field_quest_kill_count) + "\n");
   // The sample map's NPC talks through its own script and the shared chat script.
   for (const WorldFile& file : FieldNpcScripts()) put(area / "Script" / file.path, file.bytes);
   return written;

@@ -195,6 +195,9 @@ struct WorldSettings {
                                        {"Beetle Bane", 4, 10, '1', 3},
                                        {"Heather Friend", 2, 5, '0', 1}};
   uint32_t field_title_points = 1250;
+  // The guide's quest is under way at the arrival (the quest list, 121) with its kill goal: this
+  // many beetles; the beetle's death brings its progress (128) with the kill counted.
+  int32_t field_quest_kill_count = 1;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };
