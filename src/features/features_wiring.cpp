@@ -1,4 +1,5 @@
 #include "features/features_wiring.h"
+#include "features/feature_windows/shape_sprite_slots.h"
 
 #include "features/ad_raid/ad_raid_adapter.h"
 #include "features/ad_raid/ad_raid_statics.h"
@@ -95,6 +96,7 @@ void InstallFeatures() {
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<MinigameHudAdapter>(&SetMinigameHudPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
+  Install<ShapeSpriteSlots>(&SetObjectSpriteFilesPort);
   // The feature windows' build, their messages and their buttons.
   Install<FeatureDialogsAdapter>(&SetFeatureDialogsPort);
   Install<EventWindowsAdapter>(&SetEventWindowsPort);

@@ -1,5 +1,7 @@
 #include "objects/event_map_port.h"
 
+#include "objects/object_stage_port.h"
+
 namespace vaelmoor {
 
 namespace {
@@ -15,6 +17,11 @@ void SetEventMapPort(EventMapPort* port) {
 
 EventMapPort& GetEventMapPort() {
   return *installed;
+}
+
+bool OnWhisperOfMonsterBattleMap() {
+  ObjectStagePort& stage = GetObjectStagePort();
+  return installed->IsWhisperOfMonsterBattleMap(stage.CurrentTheme(), stage.CurrentStage());
 }
 
 }  // namespace vaelmoor

@@ -52,4 +52,8 @@ class NullEventMapPort final : public EventMapPort {
 void SetEventMapPort(EventMapPort* port);
 EventMapPort& GetEventMapPort();
 
+// The installed port's battle-map question for the map the stage stands on (its current theme
+// and stage). Main thread.
+bool OnWhisperOfMonsterBattleMap();
+
 }  // namespace vaelmoor

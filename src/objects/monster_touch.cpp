@@ -122,8 +122,9 @@ bool jObject_Monster::TouchLocalPlayer() {
   if (active == 0) return true;
   const int32_t skill = player->GetSkillId();
   // The own character keeps its countdown behind the virtual timer (its hit stun sets it there).
+  // A dead character has nothing left to lose: no hit is rolled or reported on it.
   if (player->m_noContact[0] != 0 || player->m_noContact[1] != 0 || player->GetTimer() != 0 ||
-      player->workFlagE != 0 || player->inUse == 0 || skill == 32201) {
+      player->workFlagE != 0 || player->inUse == 0 || player->m_dead != 0 || skill == 32201) {
     return true;
   }
   if (!mayHit) return true;

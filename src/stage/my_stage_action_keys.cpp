@@ -24,6 +24,7 @@
 #include "objects/item_object.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
+#include "stage/equipped_item.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_map.h"
@@ -50,11 +51,6 @@ constexpr double kFarReach = 500.0;
 
 bool OnTraGrMap() {
   return GetStageState().CurrentTheme == 106;
-}
-
-int32_t EquippedItem(int32_t slot) {
-  const ItemData* item = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, slot) : nullptr;
-  return item != nullptr ? item->itemId : 0;
 }
 
 void Refuse(int32_t text, int32_t lifetime = 1600, int32_t green = 0, int32_t blue = 0) {

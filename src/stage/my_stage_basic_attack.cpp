@@ -5,6 +5,7 @@
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "stage/basic_attack.h"
+#include "stage/equipped_item.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_map_rule_functions.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int32_t kTargetCount = 1;
 constexpr int32_t kTargetDown = 50;
 constexpr int32_t kTargetUp = -70;
-
-int32_t EquippedItem(int32_t slot) {
-  const ItemData* item = g_pMyInfoState->ItemAt(0, slot);
-  return item != nullptr ? item->itemId : 0;
-}
 
 bool SkillOn(int32_t id) {
   const SkillData* skill = g_pMyInfoState->FindSkill(id);

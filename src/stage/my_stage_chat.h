@@ -58,6 +58,10 @@ void SwapEditBoxFocus(MyStage& stage);
 // The Enter step of the chat box: the typed line is refused, run as a command or sent as chat
 // of the current tab. True when the box stays open (its text is cleared either way).
 bool ProcessChatLine(MyStage& stage, std::u16string_view line);
+// A line typed as a double quote, the partner's name, a blank and the message: the message is
+// whispered to the name through the messenger (3632), or a red chat-list notice says that the
+// name (1044055) or the message (1044056) is missing. False, doing nothing, for any other line.
+bool SendQuotedWhisper(std::u16string_view line);
 void OnChatBan(MyStage& stage, const uint8_t* message, size_t size);
 // The map search window (24337): shown with the search text (text 160100 when there is none) in
 // its edit box and its result list emptied, or hidden when shown.

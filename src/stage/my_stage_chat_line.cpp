@@ -222,6 +222,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
   if (GetStageState().CurrentTheme == 106 && !gmLine) return close();
   const std::string narrow = NarrowWithin(ClientCodePage, line, kLineBytes);
   if (!narrow.empty() && static_cast<uint8_t>(narrow[0]) == 0x80) return close();
+  if (SendQuotedWhisper(line)) return true;
   if (Blank(line)) return close();
   if (narrow[0] == '/') {
     if (gmLine && IsEditorAccount())
@@ -266,6 +267,25 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
   }
   flood.LastSendTime = now;
   return close();
+}
+
+bool SendQuotedWhisper(std::u16string_view line) {
+  if (line.empty() || line.front() != u'"') return false;
+  const size_t blank = line.find(u' ');
+  std::u16string name;
+  for (const char16_t c : line.substr(0, blank))
+    if (c != u'"') name.push_back(c);
+  const std::u16string_view message =
+      blank == std::u16string_view::npos ? std::u16string_view() : line.substr(blank + 1);
+  constexpr uint32_t kRed = 0xFFFF0000u;
+  if (name.empty()) {
+    AddChatListLine(StringText(1044055), kRed);
+  } else if (message.empty()) {
+    AddChatListLine(StringText(1044056), kRed);
+  } else {
+    GetMessengerServer().Send(WhisperMessage(name, message).data(), kWhisperBytes);
+  }
+  return true;
 }
 
 }  // namespace vaelmoor

@@ -100,4 +100,13 @@ void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
   }
 }
 
+void ShowDungeonText(MyStage& stage, std::u16string_view text, uint16_t kind) {
+  FieldMsg481 message;
+  message.Init();
+  message.SetU16(12, kind);
+  message.SetU16(14, 0xFFFF);  // id -1: the text travels in the message
+  PutCodePageField(message.data() + kTextOffset, kTextBytes, ClientCodePage, text);
+  OnDungeonMessage(stage, message);
+}
+
 }  // namespace vaelmoor

@@ -36,7 +36,9 @@
 #include "stage/my_stage_limited_items.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_quest_kills.h"
 #include "stage/my_stage_reward_choice.h"
+#include "stage/my_stage_title_list.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
@@ -350,6 +352,8 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {31, &OnPlayerRemoved},        {763, &OnTreeSelectionResult},
       {803, &FillResultList803},     {900, &FillResultList900},
       {588, &OnLimitedItemList},     {948, &OnGuildBenefitValue},
+      {704, &OnQuestMonsterKilled},  {928, &OnTitleList},
+      {930, &OnShownTitle},          {862, &OnQuestMark},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "field/field_msg_layouts.h"
@@ -61,6 +62,9 @@ void ResetInDunState(MyStage& stage, uint8_t keepEntries);
 // A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
 // gauge switched on or off.
 void OnDungeonMessage(MyStage& stage, const FieldMsg481& message);
+// A text of ours in the dungeon text display: a dungeon message of `kind` carrying the text in
+// the client code page (cut to 255 bytes on a whole character), taken as a received one.
+void ShowDungeonText(MyStage& stage, std::u16string_view text, uint16_t kind);
 void DrawInDunDisplay(MyStage& stage);
 
 }  // namespace vaelmoor

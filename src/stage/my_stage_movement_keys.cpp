@@ -15,7 +15,6 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
-#include "gui/shop_trade_state.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -29,6 +28,7 @@
 #include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/shop_window_closing.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -104,15 +104,6 @@ void UnselectList(CGUIDialog& dialog, uint32_t list) {
   if (CGUIListBoxMCol* rows = dialog.GetListBoxMCol(list)) rows->selected = -1;
 }
 
-// A shop window hidden with focus-out and its list emptied.
-void CloseShopWindow(uint32_t id, uint32_t list) {
-  CGUIDialog* d = FindDialog(id);
-  if (d == nullptr) return;
-  d->SetVisible(0);
-  d->OnFocusOut();
-  if (CGUIListBoxMCol* rows = d->GetListBoxMCol(list)) rows->RemoveAllItems();
-}
-
 // The windows that walking closes. The shop windows drop the count dialog 33000 first; the
 // NPC dialogue's next button loses its hover mark whether or not the dialogue was shown.
 void CloseWindowsForWalking() {
@@ -121,12 +112,8 @@ void CloseWindowsForWalking() {
     shop->SetVisible(0);
     UnselectList(*shop, 27004);
   }
-  if (IsDialogVisible(27006)) {
-    HideIfShown(33000);
-    CloseShopWindow(27006, 27008);
-    CloseShopWindow(27000, 27004);
-    ShopPurchase = {};
-  }
+  if (IsDialogVisible(27006)) HideIfShown(33000);
+  CloseShopChatWindows();
   for (const uint32_t id : {27010u, 24000u}) {
     if (!IsDialogVisible(id)) continue;
     HideIfShown(33000);

@@ -12,6 +12,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -29,6 +30,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
+#include "stage/shop_window_closing.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -42,6 +44,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kTradeDialog = 25000;
+constexpr uint32_t kShopWindow = 27000;
 constexpr int32_t kMapMoveBytes = 28;
 constexpr int32_t kDefenceBytes = 60;
 
@@ -188,6 +191,10 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
   if (input == nullptr || g_pProject == nullptr) return false;
   if (!input->WasKeyPressed(DIK_DOWN) && !input->IsStickDirection(cInputLayer::kDown)) return false;
   if (my_stage.Map().MapChangePending != 0 || ScreenFadeAlpha.load() != 0) return false;
+  DialogHidePending = 0;
+  // The shop windows close before any portal is looked at.
+  if (CGUIDialog* shop = FindDialog(kShopWindow)) shop->SetVisible(0);
+  CloseShopChatWindows();
   const int32_t count =
       std::min<int32_t>(g_pProject->warpCount, static_cast<int32_t>(g_pProject->warps.size()));
   for (int32_t i = 0; i < count; ++i) {

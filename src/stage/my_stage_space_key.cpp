@@ -20,6 +20,7 @@
 #include "objects/player_object.h"
 #include "platform/format.h"
 #include "platform/input_keys.h"
+#include "stage/equipped_item.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/space_key.h"
@@ -33,11 +34,6 @@ namespace {
 
 constexpr int kActionSpace = 9;
 constexpr int32_t kEventItemName = 1074123;
-
-int32_t EquippedItem(int32_t slot) {
-  const ItemData* item = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, slot) : nullptr;
-  return item != nullptr ? item->itemId : 0;
-}
 
 bool AnotherStallNear(const jObject_MyPlayer& me, bool second) {
   if (g_pProject == nullptr) return false;

@@ -39,10 +39,11 @@ int32_t Short(const CEtbTable& table, int32_t row, const char16_t* column) {
   return static_cast<int16_t>(Int(table, row, column));
 }
 
-void ReleaseDungeonSprites(MyStage& stage) {
-  stage.InDun().InDunThemeSprite.reset();
-  stage.InDun().InDunResultSprite.reset();
+// MyStage::ReleaseInDunSprites: the dungeon's own sprites, in their release order.
+void ReleaseInDunSprites(MyStage& stage) {
   stage.InDun().InDunLimitTimeSprite.reset();
+  stage.InDun().InDunResultSprite.reset();
+  stage.InDun().InDunThemeSprite.reset();
   stage.InDun().CwTimeSprite.reset();
 }
 
@@ -74,7 +75,7 @@ void ResetInDunState(MyStage& stage, uint8_t keepEntries) {
   stage.InDun().InDunLimitTimer = -1;
   if (keepEntries != 0) return;
   GetDungeonDirectionPort().ReleaseSprites();
-  ReleaseDungeonSprites(stage);
+  ReleaseInDunSprites(stage);
   stage.InDun().InDunEntries.clear();
 }
 
@@ -117,7 +118,7 @@ void LoadInDunData(MyStage& stage, const std::u16string& path) {
       {&stage.InDun().CwTimeSprite, u"cwtime.spr"},
   };
   for (const auto& [slot, name] : kSprites) {
-    if (!LoadUISprite(*slot, name)) ReleaseDungeonSprites(stage);
+    if (!LoadUISprite(*slot, name)) ReleaseInDunSprites(stage);
   }
   CEtbTable table;
   if (!table.Load(path.c_str())) {

@@ -7,9 +7,9 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
+#include "objects/event_map_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
-#include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
@@ -141,8 +141,7 @@ void RestoreHud(StageState& state) {
   ShowIfHidden(20150);
   if (state.CurrentTheme > 0 && state.SoulShopButtonShown == 0) state.SoulShopButtonShown = 1;
   ShowIfHidden(19400);
-  if (!GetStageFrameEventPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme,
-                                                            state.CurrentStage)) {
+  if (!GetEventMapPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage)) {
     CGUIDialog* buffPanel = FindDialog(18609);
     if (buffPanel != nullptr && buffPanel->visible == 0) {
       buffPanel->SetVisible(1);

@@ -149,7 +149,7 @@ void ProcessGmToggleKeys(MyStage& stage) {
 bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer&) {
   cInputLayer& in = Input();
   SceneEventStatePort& events = GetSceneEventStatePort();
-  if (events.IsWhisperOfMonsterMap() || events.IsWhisperOfMonsterBattleMap()) {
+  if (events.IsWhisperOfMonsterMap() || OnWhisperOfMonsterBattleMap()) {
     // The event's own keys only: menus, windows and fighting keys are taken here.
     bool swallowed = in.WasKeyPressed(DIK_ESCAPE) || in.WasKeyPressed(DIK_RETURN);
     for (int action : {0, 1, 3, 4, 5, 6, 8, 12, 13})

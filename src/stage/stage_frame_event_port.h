@@ -22,8 +22,6 @@ class StageFrameEventPort {
   // The whisper-of-monster event's timers (before the world) and its state (end of the frame).
   virtual void UpdateWhisperOfMonsterTimers() = 0;
   virtual void UpdateWhisperOfMonsterState() = 0;
-  // The map is the whisper-of-monster battle map.
-  virtual bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) = 0;
   // The seance card album starts over (the leave).
   virtual void ResetSeanceCardAlbum() = 0;
   // The tutorial guide's step on the tutorial maps, while it exists.
@@ -55,7 +53,6 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void StepBossRaidTree() override {}
   void UpdateWhisperOfMonsterTimers() override {}
   void UpdateWhisperOfMonsterState() override {}
-  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return false; }
   void ResetSeanceCardAlbum() override {}
   void UpdateTutorialGuide() override {}
   void NotifyTutorialGuide(int32_t, int32_t) override {}

@@ -368,6 +368,8 @@ struct StageState {
   StageMoveBackPoint MoveBackPoint;
   // The title list's entries, one per row of list 800101.
   std::vector<TitleRow> TitleRows;
+  // The title points of the last title list (message 928).
+  uint32_t TitlePoints = 0;
   // Drawn frames while the map drains HP (field message 590); a drain on every multiple of 40.
   // Not reset when the drain stops.
   int32_t FieldDamageCounter = 2400;

@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "objects/effect_object.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "platform/wide_text.h"
 #include "resources/sprite.h"
@@ -250,7 +251,7 @@ int32_t DrawNamePlate(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y
   if (p.name.view().empty() || p.GetSpecialFlag() != 0 || GetSceneDrawStagePort().NameHideFlag())
     return team;
   SceneEventStatePort& events = GetSceneEventStatePort();
-  if (events.IsWhisperOfMonsterMap() || events.IsWhisperOfMonsterBattleMap()) return team;
+  if (events.IsWhisperOfMonsterMap() || OnWhisperOfMonsterBattleMap()) return team;
   const CharacterMarks& m = p.m_marks;
   if (m.titleIndex >= 0) {
     const std::u16string title = PlainSceneText(GetOwnStateDrawPort().TitleText(m.titleIndex));
@@ -299,7 +300,7 @@ int32_t DrawNamePlate(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y
 }
 
 void DrawGuildLine(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y, int32_t team) {
-  if (GetSceneEventStatePort().IsWhisperOfMonsterBattleMap()) return;
+  if (OnWhisperOfMonsterBattleMap()) return;
   const std::u16string guild = PlainSceneText(Terminated(p.m_guildName));
   if (guild.empty() || p.GetSpecialFlag() != 0 || team != 0 ||
       GetSceneDrawStagePort().NameHideFlag())

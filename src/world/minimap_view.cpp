@@ -8,6 +8,7 @@
 #include "core/app_globals.h"
 #include "device/jdib16.h"
 #include "objects/character_marks.h"
+#include "objects/event_map_port.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -24,7 +25,6 @@
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_draw_support.h"
 #include "world/scene_effect_sprite_port.h"
-#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 #include "world/world_state.h"
 
@@ -290,7 +290,7 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
     }
   }
   // Other players: shown ones, party members and the battle maps' states with their own icons.
-  const bool battleMap = GetSceneEventStatePort().IsWhisperOfMonsterBattleMap();
+  const bool battleMap = OnWhisperOfMonsterBattleMap();
   for (jObject_Player& p : players) {
     if (p.inUse == 0 || !PlayerShows(p, stage) || p.GetCurrentSpriteFrame() == nullptr) continue;
     int32_t px = 0, py = 0;

@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -184,8 +185,8 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
       SelectDefaultFont();
     }
     const std::u16string guild = PlainSceneText(Terminated(p.m_guildName));
-    if (!GetSceneEventStatePort().IsWhisperOfMonsterBattleMap() && !guild.empty() &&
-        p.GetSpecialFlag() == 0 && team == 0 && !stage.NamesHidden() && r != nullptr) {
+    if (!OnWhisperOfMonsterBattleMap() && !guild.empty() && p.GetSpecialFlag() == 0 && team == 0 &&
+        !stage.NamesHidden() && r != nullptr) {
       const int32_t gx = p.m_guildMark != nullptr ? x + 8 : x;
       const int32_t tw = r->DrawText(gx, y + 44, guild, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
       if (p.m_guildMark != nullptr)

@@ -2033,12 +2033,12 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     SleepMs(1200);
   }
 
-  // The skill uses (118) of one tab.
-  auto skill_uses_of = [&](uint8_t tab) {
+  // The skill uses (118) of one skill by (tab, index).
+  auto skill_uses_of = [&](uint8_t tab, uint8_t index) {
     size_t n = 0;
     for (const ReceivedMessage& m : field_record.Lines())
       if (!m.sent && m.connection != 0 && m.well_framed && m.payload.size() >= 29 &&
-          GetLe16(m.payload.data() + 2) == 118 && m.payload[12] == tab)
+          GetLe16(m.payload.data() + 2) == 118 && m.payload[12] == tab && m.payload[13] == index)
         ++n;
     return n;
   };
@@ -2052,11 +2052,16 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
            std::abs((aura.left + aura.right) / 2 - (own.left + own.right) / 2) <= 40;
   };
   if (stage_drawn) {
-    const auto uses_before = skill_uses_of(settings.field_aura_skill_tab);
+    const auto uses_before =
+        skill_uses_of(settings.field_aura_skill_tab, settings.field_aura_skill_index);
     for (int attempt = 0; attempt < 4 && !aura_used; ++attempt) {
       PressKeys(client, window, {"x"});
       aura_used = client.WaitUntil(
-          [&] { return skill_uses_of(settings.field_aura_skill_tab) > uses_before; }, 1500);
+          [&] {
+            return skill_uses_of(settings.field_aura_skill_tab, settings.field_aura_skill_index) >
+                   uses_before;
+          },
+          1500);
     }
     aura_shown = aura_used &&
                  client.WaitUntil(

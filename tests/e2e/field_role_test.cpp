@@ -135,8 +135,16 @@ TEST_F(FieldRoleLinkTest, AnotherBuildNumberShowsTheVersionTextAndSendsNoReply) 
 }
 
 // A bare client socket on the role: reads the entry message first.
+// Reads whole messages into `seen` until one of `type` (true) or 3 s passed; bytes read past it
+// stay in `pending` for the next call, as a large message may span two reads.
+bool ReadMessagesUntil(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen,
+                       std::vector<uint8_t>& pending);
+
 class FieldRoleSocketTest : public ::testing::Test {
  protected:
+  bool ReadUntilType(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen) {
+    return ReadMessagesUntil(socket, type, seen, pending_);
+  }
   void Open(FieldRoleServer& role) {
     ASSERT_TRUE(role.ok());
     socket_ = TcpCreate();
@@ -164,6 +172,7 @@ class FieldRoleSocketTest : public ::testing::Test {
 
   WorldSettings settings_;
   SocketHandle socket_ = kInvalidSocket;
+  std::vector<uint8_t> pending_;
 };
 
 TEST_F(FieldRoleSocketTest, TheKeepAliveIsRecordedAndTheLinkStaysOpen) {
@@ -260,8 +269,8 @@ TEST_F(FieldRoleSocketTest, AWrapperThatDoesNotOpenIsRecordedAsBadAndTheLinkGoes
 
 // Reads whole messages off the socket until one of `type` has come (at most 3 s); the messages
 // before it are kept in `seen`.
-bool ReadUntilType(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen) {
-  std::vector<uint8_t> pending;
+bool ReadMessagesUntil(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen,
+                       std::vector<uint8_t>& pending) {
   const uint32_t start = TickCount();
   while (TickCount() - start < 3000) {
     while (pending.size() >= 12 && pending.size() >= GetLe16(pending.data() + 4)) {
@@ -326,12 +335,20 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   Send(report);
   Send(report);
   std::vector<std::vector<uint8_t>> answers;
+  std::vector<uint8_t> progress;
   while (answers.size() < 2) {
     seen.clear();
     ASSERT_TRUE(ReadUntilType(socket_, 56, seen));
     // Attacks may come between; the hit and the death are what the reports bring.
     if (seen.back()[12] != FieldRoleServer::kMonsterAttack) answers.push_back(seen.back());
+    for (const auto& m : seen)
+      if (GetLe16(m.data() + 2) == 128) progress = m;
   }
+  // The death's kill counts for the guide's quest first.
+  ASSERT_EQ(progress.size(), 28u);
+  EXPECT_EQ(GetLe32(progress.data() + 12), static_cast<uint32_t>(settings_.field_quest_kill_count));
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(progress.data() + 24)), kFieldNpcQuestId);
+  EXPECT_EQ(progress[26], 1) << "still under way";
   const int32_t half = settings_.field_monster_damage;
   EXPECT_EQ(answers[0][12], FieldRoleServer::kMonsterHit);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 52)), half);

@@ -47,11 +47,16 @@
 #include "scripting/npc_script_registry.h"
 #include "scripting/npc_talk.h"
 #include "scripting/quest_data_binding.h"
+#include "scripting/quest_table.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "skills/combat/map_object_behaviours.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_title_list.h"
+#include "stage/stage_field_handlers.h"
+#include "stage/stage_state.h"
+#include "stage/title_rows.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
@@ -213,6 +218,33 @@ TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   FormatJobGrowthName(job, GetWorldSettings().new_character_job, 255, 255, 255);
   g_pJobGrowthTbl.reset();
   EXPECT_EQ(job, Utf8ToUtf16(kNewCharacterJobName));
+}
+
+// The field role's title list over the world's title table: every title a row, in list order,
+// the held ones in their grade's colour, and the points.
+TEST_F(WorldDataTest, TheFieldRolesTitleListFillsTheTitleRows) {
+  Generate(LaunchForm::kArea);
+  const WorldSettings& world = GetWorldSettings();
+  g_pTitleNicknameTbl = std::make_unique<TitleNicknameTbl>();
+  ASSERT_TRUE(g_pTitleNicknameTbl->Load());
+  ResetStageState();
+  MyStage stage;
+  const std::vector<uint8_t> list = FieldRoleServer::TitleList(world);
+  ASSERT_TRUE(OnStageHandlerMessage(stage, 928, list.data(), list.size()));
+  const std::vector<TitleRow> rows = GetStageState().TitleRows;
+  const uint32_t points = GetStageState().TitlePoints;
+  g_pTitleNicknameTbl.reset();
+  ResetStageState();
+  ASSERT_EQ(rows.size(), world.field_titles.size());
+  for (size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(std::u16string(rows[k].name), Utf8ToUtf16(world.field_titles[k].name));
+    EXPECT_EQ(rows[k].status, world.field_titles[k].status);
+    EXPECT_EQ(rows[k].progress, world.field_titles[k].progress);
+  }
+  EXPECT_EQ(points, world.field_title_points);
+  EXPECT_EQ(TitleRowColour(world.field_titles[1].status, world.field_titles[1].grade), 0xFFFF0000u)
+      << "the held grade-4 title is red";
 }
 
 // The chat window built from the world's sprites, loaded as start-up and the loading chapter
@@ -1180,8 +1212,35 @@ TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
     call.PopInt(talking);
   }
   EXPECT_EQ(talking, kFieldNpcTypeId);
+  // Its kill goal: the sample beetle, as often as the field role counts.
+  int32_t kind = 0, count = 0;
+  {
+    LuaDispatcher call(state, "getkillMonsterID", 1, kFieldNpcQuestId);
+    call.PopInt(kind);
+  }
+  {
+    LuaDispatcher call(state, "getkillMonsterCount", 1, kFieldNpcQuestId);
+    call.PopInt(count);
+  }
+  EXPECT_EQ(kind, kFieldMonsterKind);
+  EXPECT_EQ(count, GetWorldSettings().field_quest_kill_count);
   EXPECT_EQ(lua_gettop(state), 0);
   CloseSandboxedState(state);
+}
+
+// The quest table holds the guide's quest in its first row, which the quest panel lists while
+// the quest is under way.
+TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
+  Generate(LaunchForm::kArea);
+  ClearQuestTable();
+  LoadAndBuildQuestTable();
+  const QuestTableBlock& table = GetQuestTable();
+  ASSERT_EQ(table.count, 1);
+  const QuestRecord& quest = table.records[0];
+  EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
+  EXPECT_EQ(std::u16string(quest.name), u"Beetles on the Moor");
+  EXPECT_EQ(quest.factionReq, -1);
+  ClearQuestTable();
 }
 
 // "chkQState" takes the type id.

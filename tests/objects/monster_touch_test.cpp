@@ -103,6 +103,7 @@ TEST_F(MonsterTouchTest, FailedGateLeavesThePlayerAloneAndTheUpdateGoesOn) {
       {"player timer running", [](MonsterTouchTest& t) { t.Player().SetTimer(5); }},
       {"knocked player", [](MonsterTouchTest& t) { t.Player().workFlagE = 1; }},
       {"player not in use", [](MonsterTouchTest& t) { t.Player().inUse = 0; }},
+      {"dead player", [](MonsterTouchTest& t) { t.Player().m_dead = 1; }},
       {"skill 32201", [](MonsterTouchTest& t) { t.Player().SetSkillId(32201); }},
       {"motion 26", [](MonsterTouchTest& t) { t.Player().SetAction(26); }},
       {"skill 32304 with the special flag",

@@ -11,9 +11,13 @@
 #include "field/field_state.h"
 #include "gamedata/word_filter.h"
 #include "gui/edit_box_key_port.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/ime_input_state.h"
 #include "net/field_msg_header.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
@@ -28,6 +32,7 @@
 #include "state/emoticon_cheat_table.h"
 #include "support/loopback_server.h"
 #include "support/message_handler_recorder.h"
+#include "support/messenger_frames.h"
 #include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -218,6 +223,44 @@ TEST_F(ChatLineTest, ASecondEmoticonWithinTheWaitIsSentAsChatOnly) {
   EXPECT_EQ(relay.relay_ids.size(), 1u) << "a shortcut must be the whole line";
   EXPECT_EQ(Sent(240 * 3).size(), 3u) << "every line went out as chat";
   shortcuts = EmoticonCheatTable{};
+}
+
+// A line typed as "name message goes to the messenger as a whisper and keeps the box open; a
+// missing name or message is said in red in the chat list; nothing reaches the field chat.
+TEST_F(ChatLineTest, AQuotedLineIsAWhisperThroughTheMessenger) {
+  StringTableFixture strings{{1044055, 1044056}};
+  TestDialogs dialogs;
+  CGUIDialog& chat = dialogs.Add(20000);
+  CGUIListBox* lines = nullptr;
+  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &lines));
+  LoopbackServer messenger;
+  ASSERT_TRUE(messenger.ok());
+  SetUpLinkCiphers();
+  ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", messenger.port_text()), 1);
+  ASSERT_TRUE(messenger.WaitAccepted(1));
+  GetMessengerServer().SetSendAllowed(true);
+
+  EXPECT_TRUE(ProcessChatLine(*stage_, u"\"Rival meet me at the mill"));
+  EXPECT_TRUE(ProcessChatLine(*stage_, u"\" hello"));
+  EXPECT_TRUE(ProcessChatLine(*stage_, u"\"Rival"));
+  EXPECT_FALSE(SendQuotedWhisper(u"Rival \"hi\""));
+  ASSERT_EQ(lines->GetItemCount(), 2);
+  EXPECT_EQ(std::u16string(lines->GetItem(0)->text), u"T1044055");
+  EXPECT_EQ(std::u16string(lines->GetItem(1)->text), u"T1044056");
+  EXPECT_EQ(lines->GetItem(1)->colour, 0xFFFF0000u);
+  std::vector<std::vector<uint8_t>> frames;
+  for (int tries = 0; tries < 100 && frames.empty(); ++tries) {
+    frames = OpenMessengerFrames(messenger.received());
+    if (frames.empty()) SleepMs(10);
+  }
+  GetMessengerServer().Disconnect();
+  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_GE(frames[0].size(), 222u);
+  EXPECT_EQ(GetLe16(frames[0].data()), 3632);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(frames[0].data() + 2)), "Rival");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(frames[0].data() + 22)),
+            "meet me at the mill");
+  EXPECT_TRUE(Sent(0).empty()) << "no field chat";
 }
 
 }  // namespace

@@ -188,5 +188,18 @@ TEST_F(DungeonMessageTest, TheLargestShowTimesShowWithoutOverflow) {
   }
 }
 
+// A text of ours goes through as a sent one: a percent sign stays, an over-long text is cut to
+// the field.
+TEST_F(DungeonMessageTest, AShownTextIsASentTextOfItsKind) {
+  ShowDungeonText(*stage_, u"100% done", 1);
+  EXPECT_EQ(stage_->InDun().InDunDirectText, u"100% done");
+  EXPECT_EQ(stage_->InDun().InDunEntryId, -1);
+  EXPECT_EQ(stage_->InDun().InDunMessageKind, 1);
+  EXPECT_GT(stage_->InDun().InDunTextTimer, 0);
+  ShowDungeonText(*stage_, std::u16string(300, u'a'), 5);
+  EXPECT_EQ(stage_->InDun().InDunDirectText, std::u16string(255, u'a'));
+  EXPECT_EQ(stage_->InDun().InDunMessageKind, 5);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -313,9 +313,10 @@ TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
   CGUIDialog& info = WithButtons(29100, {29101});
   {
     SceneEventStatePortFake events;
+    EventMapPortFake maps;
     for (bool battle : {false, true}) {
       events.whisperMap = !battle;
-      events.whisperBattleMap = battle;
+      maps.whisper_battle = battle;
       GuiMouseCaptured = 1;
       Press({DIK_ESCAPE});
       EXPECT_EQ(info.visible, 1);

@@ -12,9 +12,13 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/shop_trade_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -154,6 +158,39 @@ TEST_F(PortalTest, APortalIntoTheLoadedMapMovesThePlayerWithoutAMessage) {
   EXPECT_DOUBLE_EQ(player_.x, 300.0);
   EXPECT_DOUBLE_EQ(player_.y, 200.0);
   EXPECT_TRUE(Sent(0).empty());
+}
+
+// Down closes the shop windows before any portal is looked at, also where none is entered: the
+// shop 27000 always, the shop chat 27006 with 27000's and its own list emptied, the pending
+// purchase and the count dialog 33000.
+TEST_F(PortalTest, DownClosesTheShopWindowsFirst) {
+  TestDialogs dialogs;
+  CGUIDialog& shop = dialogs.Add(27000);
+  CGUIListBoxMCol* shop_list = nullptr;
+  ASSERT_TRUE(shop.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &shop_list));
+  shop_list->AddItem(5, 1, 0, 0);
+  PressDown();
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(shop_list->ItemPairRows.GetSize(), 1) << "without the shop chat the list stays";
+
+  shop.visible = 1;
+  CGUIDialog& chat = dialogs.Add(27006);
+  CGUIListBoxMCol* chat_list = nullptr;
+  ASSERT_TRUE(chat.AddListBoxMCol(27008, 0, 0, 100, 20, 5, &chat_list));
+  chat_list->AddItem(6, 1, 0, 0);
+  CGUIDialog& count = dialogs.Add(33000);
+  ShopPurchase = {3, 8800001, 500};
+  DialogHidePending = 1;
+  Portal(1, 1);
+  PressDown();
+  EXPECT_DOUBLE_EQ(player_.x, 300.0) << "the portal is still used";
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(chat.visible, 0);
+  EXPECT_EQ(count.visible, 0);
+  EXPECT_EQ(shop_list->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(chat_list->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(ShopPurchase.itemId, 0);
+  EXPECT_EQ(DialogHidePending, 0);
 }
 
 TEST_F(PortalTest, RefusalsSendNothing) {

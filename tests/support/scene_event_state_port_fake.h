@@ -29,7 +29,6 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   bool IsGtEventMap() override { return gtEventMap; }
   int32_t GtEventSecondValue() override { return gtSecond; }
   bool IsWhisperOfMonsterMap() override { return whisperMap; }
-  bool IsWhisperOfMonsterBattleMap() override { return whisperBattleMap; }
   int32_t MatchTeamCount() override { return teamCount; }
   bool PvpLeagueActive() override { return leagueActive; }
   int32_t PvpLeagueColourSwap() override { return leagueSwap; }
@@ -54,7 +53,6 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   bool gtEventMap = false;
   int32_t gtSecond = 0;
   bool whisperMap = false;
-  bool whisperBattleMap = false;
   int32_t teamCount = 0;
   int32_t team1 = -1;
   int32_t team2 = -1;

@@ -20,7 +20,6 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   void StepBossRaidTree() override { calls.push_back("raid tree"); }
   void UpdateWhisperOfMonsterTimers() override { calls.push_back("whisper timers"); }
   void UpdateWhisperOfMonsterState() override { calls.push_back("whisper state"); }
-  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return battle_map; }
   void ResetSeanceCardAlbum() override { calls.push_back("album reset"); }
   void UpdateTutorialGuide() override { calls.push_back("tutorial guide"); }
   void NotifyTutorialGuide(int32_t kind, int32_t value) override {
@@ -45,7 +44,6 @@ class StageFrameEventPortFake : public StageFrameEventPort {
     return n;
   }
 
-  bool battle_map = false;
   bool music_restart = false;
   std::vector<std::string> calls;
 };

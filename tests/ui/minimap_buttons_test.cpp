@@ -29,6 +29,7 @@
 #include "stage/my_stage_frame.h"
 #include "stage/stage_channel_change.h"
 #include "stage/stage_state.h"
+#include "support/event_map_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/leave_stage_port_fake.h"
 #include "support/letter_window_port_fake.h"
@@ -283,6 +284,7 @@ TEST_F(MinimapButtonsTest, TheQuestHelperTabHidesBothPanelsAndRestoresTheClosedT
 TEST_F(MinimapButtonsTest, TheNpcSearchTabTogglesTheSearchButRefusesOnSomeMaps) {
   test::FeatureWindowPortFake features;
   test::SceneEventStatePortFake events;
+  test::EventMapPortFake maps;
   CGUIDialog& search = Other(24337, false);
   struct Row {
     const char* name;
@@ -296,13 +298,13 @@ TEST_F(MinimapButtonsTest, TheNpcSearchTabTogglesTheSearchButRefusesOnSomeMaps) 
     MainNoticeLines = CNoticeLines{};
     GetStageState().CurrentTheme = row.theme;
     events.whisperMap = row.whisper;
-    events.whisperBattleMap = row.battle;
+    maps.whisper_battle = row.battle;
     features.traGrMap = row.traGr;
     Press(28099);
     EXPECT_FALSE(search.visible);
     EXPECT_EQ(NewestNotice(), std::tuple(std::u16string(u"T1010141"), 255, 0, 0, 1600));
   }
-  events.whisperMap = events.whisperBattleMap = features.traGrMap = false;
+  events.whisperMap = maps.whisper_battle = features.traGrMap = false;
   GetStageState().CurrentTheme = 1;
   Press(28099);
   EXPECT_TRUE(search.visible);
@@ -311,14 +313,14 @@ TEST_F(MinimapButtonsTest, TheNpcSearchTabTogglesTheSearchButRefusesOnSomeMaps) 
 }
 
 TEST_F(MinimapButtonsTest, TheGuildButtonRefusesOnWhisperMapsAndWithoutAGuild) {
-  test::SceneEventStatePortFake events;
-  events.whisperBattleMap = true;
+  test::EventMapPortFake maps;
+  maps.whisper_battle = true;
   MainNoticeLines = CNoticeLines{};
   ClearRecentSystemMessages();
   OnGUIEvent(kGuiEventClicked, 28011, nullptr);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010141");
   EXPECT_TRUE(RecentSystemMessages().empty());
-  events.whisperBattleMap = false;
+  maps.whisper_battle = false;
   OnGUIEvent(kGuiEventClicked, 28011, nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1051068"}) << "no guild";
 }

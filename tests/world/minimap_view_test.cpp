@@ -10,6 +10,7 @@
 #include "objects/npc_object.h"
 #include "objects/player_object.h"
 #include "objects/shop_npc_object.h"
+#include "support/event_map_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -255,7 +256,8 @@ TEST_F(MinimapViewTest, BattleMapStatesAndGameMasterNumbers) {
   }
   Draw();
   EXPECT_EQ(Frames("icon"), (std::vector<int32_t>{3, 3, 3, 3, 0})) << "off the battle maps";
-  events_.whisperBattleMap = true;
+  test::EventMapPortFake maps;
+  maps.whisper_battle = true;
   Draw();
   EXPECT_EQ(Frames("icon"), (std::vector<int32_t>{27, 31, 3, 3, 0}));
   EXPECT_TRUE(TakeTexts().empty()) << "no numbers below level 1";

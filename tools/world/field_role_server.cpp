@@ -451,6 +451,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         last_attack = TickCount();
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
+        open = open && SendRecorded(peer, connection, TitleList(settings_));
+        open = open && SendRecorded(peer, connection, QuestList(settings_));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -504,13 +506,19 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         monster_hp -= damage;
         // The killing blow is the death itself, carrying its damage: the client shows the blow
         // and lets the body fade.
-        open = monster_hp > 0
-                   ? SendRecorded(peer, connection,
-                                  MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0))
-                   : SendRecorded(
-                         peer, connection,
-                         MonsterAction(settings_, kMonsterDeath, damage, 0,
-                                       static_cast<int32_t>(settings_.field_character_index)));
+        // The kill counts for the quest before the death's own notice reads it.
+        if (monster_hp == 0)
+          open = SendRecorded(
+              peer, connection,
+              QuestProgress(settings_, static_cast<uint32_t>(settings_.field_quest_kill_count)));
+        open = open &&
+               (monster_hp > 0
+                    ? SendRecorded(peer, connection,
+                                   MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0))
+                    : SendRecorded(
+                          peer, connection,
+                          MonsterAction(settings_, kMonsterDeath, damage, 0,
+                                        static_cast<int32_t>(settings_.field_character_index))));
         if (open && monster_hp == 0) {
           open = SendRecorded(peer, connection, MonsterLoot(settings_));
           loot_lying = true;
@@ -657,6 +665,44 @@ std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,
   std::memcpy(m.data() + 12, name.data(), std::min(name.size(), kNameBytes));
   PutLe32(m.data() + 32, static_cast<uint32_t>(settings.field_pocket1_items[0]));
   PutLe32(m.data() + 36, static_cast<uint32_t>(settings.field_pocket1_items[1]));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::TitleList(const WorldSettings& settings) {
+  constexpr size_t kMaxTitles = 400;
+  std::vector<uint8_t> m = Message(928, 2016);
+  for (size_t k = 0; k < settings.field_titles.size() && k < kMaxTitles; ++k) {
+    m[12 + k] = settings.field_titles[k].status;
+    PutLe32(m.data() + 412 + 4 * k, static_cast<uint32_t>(settings.field_titles[k].progress));
+  }
+  PutLe32(m.data() + 2012, settings.field_title_points);
+  return m;
+}
+
+namespace {
+
+// One quest entry of the quest messages: kills, step, quest id, state, NPCs met.
+void PutQuestEntry(uint8_t* at, uint32_t kills, int16_t quest, uint8_t state) {
+  PutLe32(at, kills);
+  PutLe32(at + 8, 0);
+  PutLe16(at + 12, static_cast<uint16_t>(quest));
+  at[14] = state;
+  at[15] = 0;
+}
+
+}  // namespace
+
+std::vector<uint8_t> FieldRoleServer::QuestList(const WorldSettings&) {
+  std::vector<uint8_t> m = Message(121, 2252);
+  PutQuestEntry(m.data() + 12, 0, static_cast<int16_t>(kFieldNpcQuestId), 1);
+  // The state characters from 252, one per quest id from 1: '1' under way.
+  m[252 + static_cast<size_t>(kFieldNpcQuestId) - 1] = '1';
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::QuestProgress(const WorldSettings&, uint32_t kills) {
+  std::vector<uint8_t> m = Message(128, 28);
+  PutQuestEntry(m.data() + 12, kills, static_cast<int16_t>(kFieldNpcQuestId), 1);
   return m;
 }
 

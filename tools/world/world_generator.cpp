@@ -806,6 +806,15 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       }
     } else if (row.file == u"tb_ListQuest.tbl") {
       table = QuestTableFile();
+    } else if (row.file == u"tb_TitleNickName.tbl") {
+      // Shown byte, grade and the progress a title needs; keys from 0 in list order.
+      uint32_t key = 0;
+      for (const WorldTitle& t : settings.field_titles) {
+        table.Record().U32(key++).Text(t.name).U8(1).U8(t.grade);
+        table.U32(static_cast<uint32_t>(t.max_progress));
+        for (int i = 6; i < 31; ++i) table.U8(0);
+        table.Text("").Text("");
+      }
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);
@@ -907,7 +916,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The quest script that start-up runs (Lua source; the client refuses bytecode): the quest
   // getters the client asks by quest id, over a world that has no quests yet. Its top level
   // calls a client function, as the client's own quest scripts may.
-  text(area / "Script" / "quest.luc", kQuestScript);
+  text(area / "Script" / "quest.luc",
+       std::string(kQuestScript) + "QuestList[" + std::to_string(kFieldNpcQuestId) +
+           "].killMonster = " + std::to_string(kFieldMonsterKind) + "\nQuestList[" +
+           std::to_string(kFieldNpcQuestId) +
+           "].killCount = " + std::to_string(settings.field_quest_kill_count) + "\n");
   // The sample map's NPC talks through its own script and the shared chat script.
   for (const WorldFile& file : FieldNpcScripts()) put(area / "Script" / file.path, file.bytes);
   return written;

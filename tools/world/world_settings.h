@@ -3,10 +3,22 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "field/field_settings.h"
 
 namespace vaelmoor::world {
+
+// One title of the world's title table (key = its place in the list) and what the field role's
+// title list (928) says of it: its grade 0-6 and the progress it needs, its status character
+// ('0' not held) and its progress (-1: nothing to show).
+struct WorldTitle {
+  std::string name;
+  uint8_t grade;
+  int32_t max_progress;
+  uint8_t status;
+  int32_t progress;
+};
 
 // The one place that holds what the sample world, its login server and the client's command
 // line must agree on. Nothing here is a secret of a real service: the account is a test account
@@ -95,10 +107,11 @@ struct WorldSettings {
   // The skill the character has (tab 0 with two-byte ids or tab 3 with four-byte ids, at the
   // given index and level) and the quick-slot cell (row 0, column 0) that holds it: the
   // two-roll strike, whose cool-down (field_quick_skill_cool_down seconds) runs down while the
-  // stage runs, so that it can be used again.
+  // stage runs, so that it can be used again. It sits in tab 3 beside the aura skill, so the
+  // road shows that tab's cool-down running down.
   int32_t field_quick_skill = 4;
-  uint8_t field_quick_skill_tab = 0;
-  uint8_t field_quick_skill_index = 0;
+  uint8_t field_quick_skill_tab = 3;
+  uint8_t field_quick_skill_index = 1;
   uint8_t field_quick_skill_level = 1;
   float field_quick_skill_cool_down = 2.0f;
   // The step of the skill's action (its record's row 3): the shot it throws from the hand flies
@@ -184,6 +197,15 @@ struct WorldSettings {
   uint8_t field_pet_level = 1;
   int32_t field_pet_value1 = 1;
   int32_t field_pet_value2 = 1;
+  // The titles of the title window, which the field role's title list (928) at the arrival
+  // colours and describes, and the title points it reports.
+  std::vector<WorldTitle> field_titles{{"Moor Walker", 0, 1, '1', -1},
+                                       {"Beetle Bane", 4, 10, '1', 3},
+                                       {"Heather Friend", 2, 5, '0', 1}};
+  uint32_t field_title_points = 1250;
+  // The guide's quest is under way at the arrival (the quest list, 121) with its kill goal: this
+  // many beetles; the beetle's death brings its progress (128) with the kill counted.
+  int32_t field_quest_kill_count = 1;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -4,11 +4,8 @@
 
 #include "field/field_state.h"
 #include "field/monster_action_msg.h"
-#include "gui/notice_lines.h"
-#include "gui/quest_script_port.h"
 #include "objects/monster_object.h"
 #include "objects/objects_state.h"
-#include "platform/format.h"
 #include "scripting/quest_progress.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
@@ -18,9 +15,9 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_quest_kills.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
-#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 namespace {
@@ -71,19 +68,6 @@ void ShowKillingBlow(jObject_Monster& monster, MonsterActionMsg& m) {
 }
 
 }  // namespace
-
-void ShowQuestKillNotice(int32_t questId, int32_t count) {
-  QuestScriptPort& scripts = GetQuestScriptPort();
-  const std::u16string name = scripts.QuestName(questId);
-  const int32_t needed = scripts.QuestInteger("getkillMonsterCount", questId, 0);
-  // The string table's texts go through the checked formatter: a text that does not take one
-  // integer shows without it.
-  const std::u16string progress = count == needed ? std::u16string(StringText(1010135))
-                                                  : FormatW(StringText(1032205), needed - count);
-  if (name.empty() || count > needed) return;
-  MainNoticeLines.AddLine(FormatW(u"%s %d / %d (%s)", name, count, needed, progress), 50, 255, 50,
-                          1000);
-}
 
 void HandleMonsterDeath(MyStage& stage, jObject_Monster& monster, MonsterActionMsg& m) {
   if (monster.typeId == 1007002 || monster.typeId == 1015008) {

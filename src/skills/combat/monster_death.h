@@ -14,8 +14,4 @@ struct MonsterActionMsg;
 // It may add 50 to the message's hitY for the slots after this one. Main thread.
 void HandleMonsterDeath(MyStage& stage, jObject_Monster& monster, MonsterActionMsg& message);
 
-// The progress notice of one quest for a kill: the script's name and needed count against the
-// record's `count`; a line unless the name is empty or the count is above the need.
-void ShowQuestKillNotice(int32_t questId, int32_t count);
-
 }  // namespace vaelmoor

@@ -12,7 +12,7 @@ class jSprite;
 // loads `spritePath` + ".spr" and `motionPath` + ".mot" into the one sprite and motion object it
 // keeps for the form number (1-10 and 12-17) and gives them out (still owned there). False when a
 // file fails. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class ObjectSpriteFilesPort {
  public:
   virtual ~ObjectSpriteFilesPort() = default;

@@ -302,6 +302,8 @@ void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m
       ApplyMyPlayerGrowthLook(stage, &own);
       stage.BuffBarsData().OwnSoulFormActive = own.m_soulForm;
       ClearOtherDragReferences();
+      // MyStage::ClearMapBuffs: the area buffs of the normal form go off with their icons.
+      ApplySoulFormSkills(stage, 0);
       return;
     case kSoulDress:
       WearDress(t, own, m.I32(16));

@@ -104,8 +104,10 @@ bool LoadForm(const MonsterForm& f, jSprite** sprite, jMotionSet** motions) {
   }
   *sprite = nullptr;
   *motions = nullptr;
+  // A load that gives no pair changes no look.
   return GetObjectSpriteFilesPort().LoadObjectSpriteFiles(f.spritePath, f.motionPath, f.form,
-                                                          sprite, motions);
+                                                          sprite, motions) &&
+         *sprite != nullptr && *motions != nullptr;
 }
 
 void TakeForm(const CombatTarget& t, jSprite* sprite, jMotionSet* motions) {

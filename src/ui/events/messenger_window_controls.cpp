@@ -22,6 +22,7 @@
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/job_growth_text.h"
@@ -181,8 +182,7 @@ void ClearLetterDraft() {
 void OnChatRoomPageButton() {
   const StageState& s = GetStageState();
   SceneEventStatePort& events = GetSceneEventStatePort();
-  if (s.CurrentTheme != 102 && !events.IsWhisperOfMonsterMap() &&
-      !events.IsWhisperOfMonsterBattleMap()) {
+  if (s.CurrentTheme != 102 && !events.IsWhisperOfMonsterMap() && !OnWhisperOfMonsterBattleMap()) {
     if (g_pMyStage != nullptr) OpenLetterPage(*g_pMyStage);
     return;
   }

@@ -5,6 +5,7 @@
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "objects/event_map_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
@@ -27,7 +28,7 @@ constexpr int32_t kWhisperTab = 3;
 
 bool OnMonsterWhisperMapHere() {
   SceneEventStatePort& events = GetSceneEventStatePort();
-  return events.IsWhisperOfMonsterMap() || events.IsWhisperOfMonsterBattleMap();
+  return events.IsWhisperOfMonsterMap() || OnWhisperOfMonsterBattleMap();
 }
 
 void RefuseOnThisMap() {

@@ -8,6 +8,7 @@
 
 #include "combat_test_fixture.h"
 #include "resources/resource_test_files.h"
+#include "stage/nearest_target_hit_tests.h"
 #include "support/recording_sound_player.h"
 #include "world/map_data.h"
 #include "world/project_file.h"
@@ -152,6 +153,24 @@ TEST_F(MonsterAppearanceTest, ListEntriesTakeTheirFinalActionAndFadeIn) {
     EXPECT_EQ(monster->GetY(), 300.0);
     EXPECT_EQ(monster->layer, 1);
   }
+}
+
+// A listed monster is live once created, so the nearest-target search takes it when it has
+// faded in.
+TEST_F(MonsterAppearanceTest, AListedMonsterIsANearestTargetOnceFadedIn) {
+  KnowKind(1000301);
+  OnMonsterList(*stage_, *ListMessage({{1000301, 20, 0, 0.0f}}));
+  jObject_Monster* monster = FindMonster(20);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->active, 1);
+  ASSERT_NE(g_pProject->mapView, nullptr);
+  g_pProject->loaded = 1;
+  own_->SetDirection(-1);  // the monster at (200, 300) lies left of the own (400, 300)
+  EXPECT_EQ(HitTestNearestMonsters(own_, 300, 0, 50, -50), 0) << "still fading in";
+  monster->alpha = 255.0f;
+  ASSERT_EQ(HitTestNearestMonsters(own_, 300, 0, 50, -50), 1);
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(own_->m_targetIds[0], 20);
 }
 
 TEST_F(MonsterAppearanceTest, ListEntriesStandOnAFloorLineWithinReach) {

@@ -238,5 +238,15 @@ TEST_F(SoulChangeTest, TheDefaultIndexNamesNoFreeSlot) {
   EXPECT_EQ(free_slot.m_soulEffectA, nullptr);
 }
 
+// The soul form's arrival puts the skills in line with it: the normal form's area buff goes off
+// and the soul skill comes on.
+TEST_F(SoulChangeTest, TheSoulFormSwitchesOffTheNormalFormsAreaBuffs) {
+  info_->Skills().skillTab2[0] = SkillData{.id = 21103, .on = 1};
+  info_->Skills().skillTab6[0] = SkillData{.id = 114, .on = 0};
+  Change(kOwnId, 2);
+  EXPECT_EQ(info_->Skills().skillTab2[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab6[0].on, 1);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -1,0 +1,41 @@
+#include "stage/shop_window_closing.h"
+
+#include <cstdint>
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/shop_trade_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kShopWindow = 27000;
+constexpr uint32_t kShopList = 27004;
+constexpr uint32_t kShopChat = 27006;
+constexpr uint32_t kShopChatList = 27008;
+constexpr uint32_t kCountDialog = 33000;
+
+// A shop window hidden with focus-out and its list emptied.
+void CloseShopWindow(uint32_t id, uint32_t list) {
+  CGUIDialog* d = FindDialog(id);
+  if (d == nullptr) return;
+  d->SetVisible(0);
+  d->OnFocusOut();
+  if (CGUIListBoxMCol* rows = d->GetListBoxMCol(list)) rows->RemoveAllItems();
+}
+
+}  // namespace
+
+void CloseShopChatWindows() {
+  if (!IsDialogVisible(kShopChat)) return;
+  CloseShopWindow(kShopChat, kShopChatList);
+  CloseShopWindow(kShopWindow, kShopList);
+  ShopPurchase = {};
+  if (CGUIDialog* count = FindDialog(kCountDialog); count != nullptr && count->visible != 0) {
+    count->OnFocusOut();
+    count->SetVisible(0);
+  }
+}
+
+}  // namespace vaelmoor
