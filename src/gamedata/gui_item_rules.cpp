@@ -52,15 +52,9 @@ bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
   return false;
 }
 
-<<<<<<< HEAD
 jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t id) {
   // The table hands out its sprite's frames read-only; drawing a frame does not change it.
   return const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(id));
-=======
-// Waits for: the built-in icon frames.
-jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t) {
-  return nullptr;
->>>>>>> ledger
 }
 
 // Waits for: the pet requirement table.
@@ -91,7 +85,6 @@ bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
   return false;
 }
 
-<<<<<<< HEAD
 bool GuiItemRules::FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
                                     uint8_t* referenceLevel) {
   const BuiltinIdTable& table = GetBuiltinIdTable();
@@ -102,11 +95,6 @@ bool GuiItemRules::FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* m
   if (maxLevel != nullptr) *maxLevel = entry.maxLevel;
   if (referenceLevel != nullptr) *referenceLevel = entry.raiseLimit;
   return true;
-=======
-// Waits for: the built-in skill table.
-bool GuiItemRules::FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) {
-  return false;
->>>>>>> ledger
 }
 
 }  // namespace vaelmoor

@@ -34,11 +34,6 @@ class ScriptQuestAnswers final : public QuestScriptPort {
   bool FindEventQuest(int32_t, EventQuestEntry*) override { return false; }
   // Waits for: the event quests.
   EventQuestStatus CurrentEventQuest() override { return {}; }
-<<<<<<< HEAD
-=======
-  // Waits for: the quest tree.
-  void AddQuestToQuestTree(uint32_t, int32_t) override {}
->>>>>>> ledger
 };
 
 // Whether a quest function of the scripts takes the goal or reward number as a second argument.
