@@ -16,33 +16,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "support/source_tree.h"
 
 namespace vaelmoor {
 namespace {
-
-const std::filesystem::path kSourceDir = VAELMOOR_SOURCE_DIR;
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Every header and source below src/, by its path relative to src/.
-const std::map<std::string, std::string>& SourceFiles() {
-  static const std::map<std::string, std::string> files = [] {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceDir)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-      found[std::filesystem::relative(entry.path(), kSourceDir).generic_string()] =
-          ReadFile(entry.path());
-    }
-    return found;
-  }();
-  return files;
-}
 
 bool IsWordChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
@@ -77,11 +54,11 @@ struct AdapterClass {
 // names, so start-up installs them. Null twins are the ports' own defaults and stay out.
 std::vector<AdapterClass> InstalledAdapters() {
   std::string wiring;
-  for (const auto& [path, text] : SourceFiles()) {
+  for (const auto& [path, text] : test::SourceFiles()) {
     if (path.find("_wiring") != std::string::npos && path.ends_with(".cpp")) wiring += text;
   }
   std::vector<AdapterClass> adapters;
-  for (const auto& [path, text] : SourceFiles()) {
+  for (const auto& [path, text] : test::SourceFiles()) {
     for (size_t at = 0; at < text.size();) {
       const size_t line_end = std::min(text.find('\n', at), text.size());
       const std::string_view line(text.data() + at, line_end - at);
@@ -179,7 +156,7 @@ int LineOf(std::string_view text, size_t at) {
 std::vector<Member> ConstantMembers(const AdapterClass& adapter) {
   std::vector<Member> found;
   const std::string qualifier = adapter.name + "::";
-  for (const auto& [path, text] : SourceFiles()) {
+  for (const auto& [path, text] : test::SourceFiles()) {
     for (size_t at = text.find(qualifier); at != std::string::npos;
          at = text.find(qualifier, at + 1)) {
       if (at > 0 && IsWordChar(text[at - 1])) continue;
@@ -206,7 +183,7 @@ std::vector<Member> ConstantMembers(const AdapterClass& adapter) {
                        Mark(comment), comment});
     }
   }
-  const std::string& text = SourceFiles().at(adapter.file);
+  const std::string& text = test::SourceFiles().at(adapter.file);
   const size_t class_at = text.find(adapter.body);
   const std::string_view body_text = adapter.body;
   for (size_t at = body_text.find("override"); at != std::string_view::npos;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "support/source_tree.h"
 
 namespace vaelmoor {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 //    of TextFile outside the few files named below;
 //  - no function-local static owns a dialog, a window or their sprites: those belong to the
 //    process-object table (ProcessOwned<T>() or a table entry), which releases them in order.
-const std::filesystem::path kSourceDir = VAELMOOR_SOURCE_DIR;
 
 struct Finding {
   std::string file;
@@ -27,11 +27,11 @@ struct Finding {
 
 std::vector<Finding> Scan(const std::regex& pattern, const std::set<std::string>& allowed) {
   std::vector<Finding> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceDir)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::SourceDir())) {
     if (!entry.is_regular_file()) continue;
     const std::string ext = entry.path().extension().string();
     if (ext != ".cpp" && ext != ".h") continue;
-    const std::string file = entry.path().lexically_relative(kSourceDir).generic_string();
+    const std::string file = entry.path().lexically_relative(test::SourceDir()).generic_string();
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

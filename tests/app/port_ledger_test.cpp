@@ -235,7 +235,6 @@
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/faction_zone_event_port.h"
-#include "state/messenger_user_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
@@ -251,6 +250,7 @@
 #include "state/stage_hint_port.h"
 #include "state/war_windows_port.h"
 #include "support/scratch_dir.h"
+#include "support/source_tree.h"
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
@@ -286,7 +286,6 @@
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
 #include "world/npc_script_port.h"
-#include "world/own_condition_port.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_effect_sprite_port.h"
@@ -450,7 +449,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MessengerRequestPort),
     LEDGER_PORT(MessengerScenePort),
     LEDGER_PORT(MessengerStagePort),
-    LEDGER_PORT(MessengerUserPort),
     LEDGER_PORT(MiniGamesPort),
     LEDGER_PORT(MinigameHudPort),
     LEDGER_PORT(MinimapLayoutPort),
@@ -475,7 +473,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ObjectStagePort),
     LEDGER_PORT(OmokGamePort),
     LEDGER_PORT(OptionsPort),
-    LEDGER_PORT(OwnConditionPort),
     LEDGER_PORT(OwnFrameHudPort),
     LEDGER_PORT(OwnGrowthPort),
     LEDGER_PORT(OwnPlayerPort),
@@ -627,7 +624,6 @@ const WaitingPort kWaiting[] = {
     {"CoupleWindowPort", "the couple window"},
     {"CutScenePort", "the stage's Flash cut-scenes"},
     {"DailyMissionRewardPort", "the daily missions' reward window"},
-    {"DialogObjectsPort", "the pet buttons' scene pet"},
     {"DialogStatePort", "the stage dialogs' busy state"},
     {"DragIconPort", "the inventory's drag icon"},
     {"DungeonDirectionPort", "the dungeon direction screens"},
@@ -642,7 +638,6 @@ const WaitingPort kWaiting[] = {
     {"FrameFeatureDrawPort", "the mini-game gauge and HUD"},
     {"FreeForActionPort", "the game and war states of the features"},
     {"GambleSystemPort", "the gamble mini-game"},
-    {"GateDialogPort", "the inventory, shop and count dialogs"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiBlockPort", "the help web window and the divination event"},
     {"GuiRequestPort", "the GUI handlers' requests"},
@@ -650,7 +645,6 @@ const WaitingPort kWaiting[] = {
     {"HellDungeonEntryPort", "the hell-dungeon window"},
     {"HoverTooltipPort", "the hovered item's or skill's tooltip"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
-    {"InterfaceSettingsPort", "the interface settings file"},
     {"ItemListingPort", "the item listing replies' windows"},
     {"KeeperGamePort", "the game keeper mini-game"},
     {"KeyBindingPort", "the key binding table"},
@@ -658,36 +652,25 @@ const WaitingPort kWaiting[] = {
     {"KeyConfigWindowPort", "the key configuration window"},
     {"LaunchCodePort", "the numeric launch parameter"},
     {"ListFeaturePort", "the list controls' owning features"},
-    {"MessengerPort", "the messenger dispatcher"},
     {"MessengerScenePort", "the messenger's character view"},
-    {"MessengerUserPort", "the messenger's user list"},
     {"MiniGamesPort", "the mini-games' boss gauges"},
     {"MonsterDictionaryPort", "the monster dictionary"},
     {"MonsterLabelPort", "the monster dictionary's labels"},
     {"MusaWindowPort", "the soul-warrior window"},
     {"NoticeBoxPort", "the centre notice box"},
-    {"NpcSellScriptPort", "the NPC scripts' sell lists"},
-    {"ObjectSpriteFilesPort", "the stage dialogs' sprite files"},
     {"OmokGamePort", "the omok game"},
-    {"OwnConditionPort", "the own character's condition value"},
-    {"OwnGrowthPort", "the own character's growth byte"},
     {"OxQuizPort", "the OX quiz event"},
-    {"PetMessagesPort", "the scene pets' records"},
     {"PremiumBeautyShopPort", "the premium beauty shop window"},
     {"PreviewFigurePort", "the GUI's info preview figure"},
     {"PropertyInventoryFramePort", "the property inventory window"},
     {"PropertyInventoryPort", "the property inventory window"},
     {"RelayoutCashShopPort", "the cash shop's layout"},
     {"RelayoutFeaturePort", "the feature objects' own layouts"},
-    {"ResultMessagesPort", "the result messages' stage windows"},
     {"SceneEventStatePort", "the mini-game and event map values"},
-    {"SceneNoticePort", "the scene's notice lines"},
     {"ScriptEventStatePort", "the quiz events' states"},
     {"ScriptGuildPort", "the own guild and the castle war"},
     {"SeanceAlbumPort", "the seance card album"},
-    {"ServerTextPort", "the server texts' stage windows"},
     {"ShoutStagePort", "the shout sender's avatar preview"},
-    {"SideSlotsPort", "the inventory's side slots"},
     {"SoulAbsorbPort", "the local player's soul absorption"},
     {"SoulWarriorPort", "the soul-warrior state"},
     {"StageAnimationPort", "the stage's gift animation"},
@@ -711,35 +694,11 @@ const WaitingPort kWaiting[] = {
 };
 // clang-format on
 
-const std::filesystem::path kSourceDir = VAELMOOR_SOURCE_DIR;
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Every source file below src/, by its path relative to src/.
-const std::map<std::string, std::string>& SourceFiles() {
-  static const std::map<std::string, std::string> files = [] {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceDir)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-      found[std::filesystem::relative(entry.path(), kSourceDir).generic_string()] =
-          ReadFile(entry.path());
-    }
-    return found;
-  }();
-  return files;
-}
-
 // Every port setter of the tree ("void SetFooPort(FooPort* port);"), with the header declaring it.
 std::map<std::string, std::string> PortSettersInTree() {
   static const std::regex kSetter(R"(void Set(\w+Port)\((\w+Port)\*)");
   std::map<std::string, std::string> ports;
-  for (const auto& [path, text] : SourceFiles()) {
+  for (const auto& [path, text] : test::SourceFiles()) {
     if (!path.ends_with(".h")) continue;
     for (std::sregex_iterator it(text.begin(), text.end(), kSetter), end; it != end; ++it) {
       if ((*it)[1] == (*it)[2]) ports[(*it)[1]] = path;
@@ -782,7 +741,7 @@ LedgerLine ReadLedger(const std::string& text) {
 bool FolderInstalls(const std::string& folder, const std::string& port) {
   const std::string setter = "Set" + port;
   const std::string definition = "void " + setter + "(";
-  for (const auto& [path, text] : SourceFiles()) {
+  for (const auto& [path, text] : test::SourceFiles()) {
     if (!path.starts_with(folder + "/") || !path.ends_with(".cpp")) continue;
     for (size_t at = text.find(setter); at != std::string::npos; at = text.find(setter, at + 1)) {
       const size_t after = at + setter.size();
@@ -818,7 +777,7 @@ TEST_F(PortLedgerTest, EveryPortSetterOfTheTreeHasOneRow) {
     EXPECT_TRUE(table.insert(row.name).second) << row.name << " has two rows";
   }
   const std::map<std::string, std::string> tree = PortSettersInTree();
-  ASSERT_GT(tree.size(), 100u) << kSourceDir;
+  ASSERT_GT(tree.size(), 100u) << test::SourceDir();
   for (const auto& [port, header] : tree) {
     EXPECT_TRUE(table.contains(port)) << port << " (" << header << ") has no row in kPorts";
   }
@@ -844,7 +803,7 @@ TEST_F(PortLedgerTest, TheWaitingListIsSortedAndNamesPortsOfTheTable) {
 
 TEST_F(PortLedgerTest, EveryPortHeaderNamesTheFoldersThatInstallIt) {
   for (const auto& [port, header] : PortSettersInTree()) {
-    const LedgerLine ledger = ReadLedger(SourceFiles().at(header));
+    const LedgerLine ledger = ReadLedger(test::SourceFiles().at(header));
     const bool waiting = Waiting(port) != nullptr;
     // A waiting port's header may still describe its answerer in words; it names the folder in
     // the change that installs it.
