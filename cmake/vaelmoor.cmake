@@ -25,7 +25,9 @@ endfunction()
 # library precompiles, once, the headers that at least a fifth of its sources include directly
 # (system and project headers alike), so that list follows the code as it grows; every source
 # of the library then starts from that parse. The ports' tiny sources compile without it, which
-# is quicker for them than loading it. VAELMOOR_PCH=OFF compiles without precompiled headers.
+# is quicker for them than loading it. A source's private helper that meets a name from those
+# headers ("reference to ... is ambiguous", naming cmake_pch.hxx) is renamed, as for the unity
+# groups. VAELMOOR_PCH=OFF compiles without precompiled headers.
 option(VAELMOOR_PCH "Precompile each library's most included headers" ON)
 set(VAELMOOR_PCH_SHARE 20 CACHE STRING "Percent of a library's sources that must include a header directly for it to be precompiled")
 
