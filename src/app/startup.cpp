@@ -493,6 +493,7 @@ int WinMain(std::string_view command_line) {
     // The process objects still go, in the table's order: left to the exit handlers they would
     // die in an order nobody chose (a stage asking a dialog already freed).
     CloseMessageBoxes();
+    ReleaseBlankTexture();
     ReleaseProcessObjects();
   }
   return loop.exit_code;
