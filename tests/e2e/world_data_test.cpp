@@ -17,6 +17,7 @@
 #include "app/system_dialogs.h"
 #include "charselect/channel_exp_table.h"
 #include "core/screen_size.h"
+#include "field/field_own_state_port.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
@@ -39,6 +40,7 @@
 #include "resources/effect_resources.h"
 #include "resources/job_growth_text.h"
 #include "resources/motion_set.h"
+#include "resources/own_growth_port.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -60,6 +62,8 @@
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
+#include "state/state_field_own_state.h"
+#include "state/state_own_growth.h"
 #include "support/buff_bar_port_fake.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
@@ -216,8 +220,29 @@ TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   ASSERT_TRUE(g_pJobGrowthTbl->Load());
   std::u16string job;
   FormatJobGrowthName(job, GetWorldSettings().new_character_job, 255, 255, 255);
-  g_pJobGrowthTbl.reset();
   EXPECT_EQ(job, Utf8ToUtf16(kNewCharacterJobName));
+
+  // The character window's line: the own character as the field role describes it (message 80)
+  // in the own state, whose growth byte picks the class's own row.
+  StateFieldOwnState own;
+  SetFieldOwnStatePort(&own);
+  StateOwnGrowth growth;
+  SetOwnGrowthPort(&growth);
+  MyInfoState state;
+  state.OnStageEnter();
+  g_pMyInfoState = &state;
+  const std::vector<uint8_t> info = FieldRoleServer::OwnCharacter(GetWorldSettings(), "Walker")[0];
+  GetFieldOwnStatePort().OnStateMessage(80, info.data(), info.size());
+  const OwnCharacter& c = state.Character();
+  std::u16string line;
+  FormatJobGrowthText(line, static_cast<int8_t>(c.job1), static_cast<int8_t>(c.job2),
+                      static_cast<int8_t>(c.profileByte3), static_cast<int8_t>(c.profileByte4),
+                      static_cast<int8_t>(c.transformer));
+  g_pMyInfoState = nullptr;
+  SetFieldOwnStatePort(nullptr);
+  SetOwnGrowthPort(nullptr);
+  g_pJobGrowthTbl.reset();
+  EXPECT_EQ(line, Utf8ToUtf16(kNewCharacterJobName));
 }
 
 // The field role's title list over the world's title table: every title a row, in list order,
