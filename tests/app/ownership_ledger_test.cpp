@@ -61,6 +61,7 @@ TEST(OwnershipLedgerTest, EveryFileIsWrittenThroughTheAtomicWriter) {
       // The client log, the chat logs and the GM log are appended line by line as they go and
       // never read back: a crash loses at most the line being written.
       "core/client_log.cpp",
+      "core/process_log.cpp",
       "field/chat_save.cpp",
       "resources/ui_sprite_loaders.cpp",
       // The crash dump is written from the signal handler, where only open/write are safe.

@@ -47,6 +47,7 @@ void SkillWindowsAdapter::SwitchOffActiveSkills() {
   if (g_pMyStage != nullptr) vaelmoor::SwitchOffActiveSkills(*g_pMyStage, 0);
 }
 
+// Waits for: the selected skill's mark on the HUD.
 void SkillWindowsAdapter::ShowSelectedSkillHud(int32_t) {}
 
 void SkillWindowsAdapter::ClearSkillWindows() {
@@ -72,6 +73,7 @@ void SkillWindowsAdapter::SendRadioChanged(uint32_t id) {
   }
 }
 
+// Waits for: the skill window's slot rows after a change of tab.
 void SkillWindowsAdapter::RefreshSkillSlots() {}
 
 }  // namespace vaelmoor
