@@ -1254,13 +1254,13 @@ TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
 }
 
 // The quest table holds the guide's quest in its first row, which the quest panel lists while
-// the quest is under way.
+// the quest is under way, and the level quest in its second.
 TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
   Generate(LaunchForm::kArea);
   ClearQuestTable();
   LoadAndBuildQuestTable();
   const QuestTableBlock& table = GetQuestTable();
-  ASSERT_EQ(table.count, 1);
+  ASSERT_EQ(table.count, 2);
   const QuestRecord& quest = table.records[0];
   EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
   EXPECT_EQ(std::u16string(quest.name), u"Beetles on the Moor");
