@@ -33,6 +33,7 @@
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -201,6 +202,22 @@ TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   }
   EXPECT_EQ(std::u16string(strings.GetString(101201)), Utf8ToUtf16(ServerNames()[0]));
+}
+
+// The texts the stage's road shows: the money lines after a purchase, the character window's
+// title and stat tooltips, the menu bar's tooltip, the options' save question and the exit
+// question. Formats keep the argument their caller passes.
+TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
+  Generate(LaunchForm::kArea);
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  for (int32_t id : {1071003, 1071004, 1050976, 1022205, 1090140, 1090137, 1090142, 1090136, 190101,
+                     190100, 1130014, 100070, 1013004, 100031}) {
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  }
+  EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");
+  EXPECT_EQ(FormatW(strings.GetString(190101), std::u16string_view(u"1,250")), u"Money: 1,250");
+  EXPECT_EQ(FormatW(strings.GetString(100070), 3), u"Please wait 3 seconds.");
 }
 
 // A new character (its class, no growth step: 255 in each) has its job's name in the world's

@@ -626,6 +626,24 @@ const std::vector<WorldText>& WorldTexts() {
       {1050004, "Party loot: goes round the party."},
       {1050054, "Party experience: each earns their own."},
       {1050055, "Party experience: shared by the party."},
+      // The chat's money lines: what a purchase cost, what was got and a bonus beside it.
+      {1071003, "You spent %I64d gold."},
+      {1071004, "You got %I64d gold."},
+      {1050976, " (bonus %I64d)"},
+      // The system menu's exit question and the options' save question.
+      {100031, "Do you want to quit the game?"},
+      {1013004, "Save these settings?"},
+      // The menu bar's tooltip: the money line, its two help lines and the wait after a use.
+      {190101, "Money: %s"},
+      {190100, "Click to open the menu."},
+      {1130014, "Never tell anyone your password."},
+      {100070, "Please wait %d seconds."},
+      // The character window: the title of a character without one and the four stats' tooltips.
+      {1022205, "No title"},
+      {1090140, "Strength: raises your attack."},
+      {1090137, "Dexterity: raises your accuracy and evasion."},
+      {1090142, "Intelligence: raises your magic."},
+      {1090136, "Vitality: raises your HP and defence."},
   };
   return texts;
 }
