@@ -1,6 +1,7 @@
 #include "world/world_generator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <utility>
@@ -776,9 +777,15 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   }
 
   // The bitmap fonts of the area's font slots (the same letters in every slot).
+  std::string face_path;
+  const std::vector<uint8_t> font_bytes = WorldFontBytes(2, face_path);
+  if (face_path.empty())
+    std::fprintf(stderr,
+                 "no Korean font face found (scripts/setup installs one): the client's "
+                 "Korean texts will show stand-in letters\n");
   for (const char* font :
        {"qwfont1.fnt", "qwfont2.fnt", "qwfont3.fnt", "qwfont4.fnt", "qwfont_name.fnt"}) {
-    put(fs::path("Image/Font") / font, PixelFontBytes(2));
+    put(fs::path("Image/Font") / font, font_bytes);
   }
   // Interface sprites, all in the one interface folder the resource-path table names.
   for (const std::string& name : InterfaceSpriteNames()) {
