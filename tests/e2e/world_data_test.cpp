@@ -255,6 +255,35 @@ TEST_F(WorldDataTest, TheWorldsFontHasTheClientsKoreanLetters) {
   EXPECT_EQ(font.GetGlyphWidth('A'), 12);
 }
 
+// The character screens' pictures a player reads show words of the world (its groups, its
+// class, the weapons, a drawn emblem), not labels made from their file names, and no wider than
+// the picture those labels sized.
+TEST_F(WorldDataTest, TheCharacterScreensShowWordsNotFileNames) {
+  const struct {
+    const char* file;
+    const char* shown;
+  } cases[] = {{"Bttn_SelGroup_Joongwon.spr", "MOORLAND"},
+               {"Bttn_SelGroup_Margyo.spr", "MISTVALE"},
+               {"ImgList_SelectJob_Boy.spr", "MOOR WANDERER"},
+               {"ImgList_SelectJob_Girl.spr", "MOOR WANDERER"},
+               {"ImgList_Job_Descript.spr", "WANDERER"},
+               {"Bttn_Wp_Qw_1.spr", "STAFF"},
+               {"Bttn_Wp_Warr_2.spr", "SWORD II"},
+               {"Bttn_Wp_Ass2_1.spr", "CLAWS"},
+               {"Bttn_Wp_Ass_1.spr", "KNIFE"}};
+  for (const auto& c : cases) EXPECT_EQ(CharacterScreenLabel(c.file), c.shown) << c.file;
+  for (const std::string& name : CharacterScreenPictures()) {
+    const std::string shown = CharacterScreenLabel(name);
+    EXPECT_LE(shown.size(), CharacterScreenNameLabel(name).size()) << name;
+    const bool read_by_players = name.rfind("Bttn_Wp_", 0) == 0 ||
+                                 name.rfind("Bttn_SelGroup_", 0) == 0 ||
+                                 (name.rfind("ImgList_", 0) == 0 && name != "ImgList_Emblem.spr");
+    if (read_by_players) {
+      EXPECT_NE(shown, CharacterScreenNameLabel(name)) << name;
+    }
+  }
+}
+
 // A new character (its class, no growth step: 255 in each) has its job's name in the world's
 // table, as the character list, the party and the messenger show it.
 TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
