@@ -34,10 +34,13 @@
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
+#include "resources/font.h"
 #include "resources/job_growth_text.h"
 #include "resources/motion_set.h"
 #include "resources/own_growth_port.h"
@@ -86,6 +89,7 @@
 #include "world/map_view.h"
 #include "world/scene_project.h"
 #include "world/world_field_map.h"
+#include "world/world_files.h"
 #include "world/world_generator.h"
 #include "world/world_packs.h"
 #include "world/world_project.h"
@@ -210,6 +214,83 @@ TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   }
   EXPECT_EQ(std::u16string(strings.GetString(101201)), Utf8ToUtf16(ServerNames()[0]));
+}
+
+// The texts the stage's road shows: the money lines after a purchase, the character window's
+// title and stat tooltips, the menu bar's tooltip, the options' save question and the exit
+// question. Formats keep the argument their caller passes.
+TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
+  Generate(LaunchForm::kArea);
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  for (int32_t id : {1071003, 1071004, 1050976, 1022205, 1090140, 1090137, 1090142, 1090136, 190101,
+                     190100, 1130014, 100070, 1013004, 100031}) {
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  }
+  EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");
+  EXPECT_EQ(FormatW(strings.GetString(190101), std::u16string_view(u"1,250")), u"Money: 1,250");
+  EXPECT_EQ(FormatW(strings.GetString(100070), 3), u"Please wait 3 seconds.");
+}
+
+// The world's font draws the client's own Korean texts with letters of the Korean face
+// fontconfig chooses (scripts/setup installs one): each letter is found under its Korean code
+// page code, with ink, instead of falling on the nearest pixel letter.
+TEST_F(WorldDataTest, TheWorldsFontHasTheClientsKoreanLetters) {
+  Generate(LaunchForm::kArea);
+  std::string face_path;
+  WorldFontBytes(2, face_path);
+  ASSERT_FALSE(face_path.empty()) << "no Korean face (scripts/setup installs fonts-nanum)";
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile("Image/Font/qwfont1.fnt"));
+  ASSERT_FALSE(ClientHangulLetters().empty());
+  std::vector<uint8_t> pixels(64 * 64);
+  for (const char16_t letter :
+       std::u16string(u"\uC2AC\uB86F\uC778\uB371\uC2A4") + std::u16string(ClientHangulLetters())) {
+    const std::string encoded = WideToMultiByte(949, std::u16string_view(&letter, 1));
+    ASSERT_EQ(encoded.size(), 2u);
+    const auto code = static_cast<uint16_t>(static_cast<uint8_t>(encoded[0]) * 256 +
+                                            static_cast<uint8_t>(encoded[1]));
+    const int32_t index = font.FindGlyph(code);
+    ASSERT_LT(static_cast<size_t>(index), font.glyphs.size());
+    EXPECT_EQ(font.glyphs[static_cast<size_t>(index)]->code, code)
+        << "letter " << static_cast<int>(letter) << " has no glyph of its own";
+    std::fill(pixels.begin(), pixels.end(), 0);
+    const int32_t width = font.UnpackGlyph(pixels.data(), 64, code, 64, 64);
+    EXPECT_GT(width, 6) << "letter " << static_cast<int>(letter);
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v > 0; }))
+        << "letter " << static_cast<int>(letter);
+  }
+  // A letter outside the set still falls on a pixel letter, as before.
+  EXPECT_EQ(font.GetGlyphWidth('A'), 12);
+}
+
+// The character screens' pictures a player reads show words of the world (its groups, its
+// class, the weapons, a drawn emblem), not labels made from their file names, and no wider than
+// the picture those labels sized.
+TEST_F(WorldDataTest, TheCharacterScreensShowWordsNotFileNames) {
+  const struct {
+    const char* file;
+    const char* shown;
+  } cases[] = {{"Bttn_SelGroup_Joongwon.spr", "MOORLAND"},
+               {"Bttn_SelGroup_Margyo.spr", "MISTVALE"},
+               {"ImgList_SelectJob_Boy.spr", "MOOR WANDERER"},
+               {"ImgList_SelectJob_Girl.spr", "MOOR WANDERER"},
+               {"ImgList_Job_Descript.spr", "WANDERER"},
+               {"Bttn_Wp_Qw_1.spr", "STAFF"},
+               {"Bttn_Wp_Warr_2.spr", "SWORD II"},
+               {"Bttn_Wp_Ass2_1.spr", "CLAWS"},
+               {"Bttn_Wp_Ass_1.spr", "KNIFE"}};
+  for (const auto& c : cases) EXPECT_EQ(CharacterScreenLabel(c.file), c.shown) << c.file;
+  for (const std::string& name : CharacterScreenPictures()) {
+    const std::string shown = CharacterScreenLabel(name);
+    EXPECT_LE(shown.size(), CharacterScreenNameLabel(name).size()) << name;
+    const bool read_by_players = name.rfind("Bttn_Wp_", 0) == 0 ||
+                                 name.rfind("Bttn_SelGroup_", 0) == 0 ||
+                                 (name.rfind("ImgList_", 0) == 0 && name != "ImgList_Emblem.spr");
+    if (read_by_players) {
+      EXPECT_NE(shown, CharacterScreenNameLabel(name)) << name;
+    }
+  }
 }
 
 // A new character (its class, no growth step: 255 in each) has its job's name in the world's

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
+#include "platform/code_page.h"
+#include "platform/font_face.h"
 #include "platform/wide_text.h"
 #include "resources/font.h"
 
@@ -300,33 +303,102 @@ constexpr int kPixelLetterCount = static_cast<int>(std::size(kPixelLetters));
 
 }  // namespace
 
-std::vector<uint8_t> PixelFontBytes(int scale) {
-  scale = std::max(scale, 1);
+namespace {
+
+// The Korean letters of the client's own texts (its notices and slot lines): drawn by the
+// face fontconfig finds for Korean, they join the pixel letters so that those texts read.
+constexpr char16_t kClientHangul[] =
+    u"가강개갯검결겼경고공과구기났내널네는니닉다덱도동되됩드또랍량러력령로롯료를링매머"
+    u"메명몬몹문물바반발버범벗보불브비사삽상생서성세속수슈스슬습시심아어없었에여역연열"
+    u"영예오완요용으은을의이인일임입자전점접정제젝종주중줘지참채초츠치컨코크큼태터텐템"
+    u"트팅파판퍼프필하한할함합항행허험호화활";
+
+struct FontGlyphBytes {
+  uint16_t code = 0;
+  uint8_t width = 0, height = 0;
+  std::vector<uint8_t> bits;
+};
+
+constexpr uint8_t kFontLevels = 16;
+
+// Sixteen levels: two pixels a byte, the first in the low four bits.
+void PutLevel(std::vector<uint8_t>& bits, int i, uint8_t level) {
+  bits[static_cast<size_t>(i / 2)] |= static_cast<uint8_t>((level & 0x0F) << ((i % 2) * 4));
+}
+
+std::vector<FontGlyphBytes> PixelGlyphs(int scale) {
   // Each letter pixel becomes a scale x scale block; two blank columns and a blank row above
   // and below keep neighbouring letters and lines apart.
   const int width = 5 * scale + 2;
   const int height = 7 * scale + 2;
-  constexpr uint8_t kLevels = 16;
-  Bytes b;
-  b.U16(static_cast<uint16_t>(kPixelLetterCount)).U32(0).U8(kLevels);
+  std::vector<FontGlyphBytes> out;
   for (int g = 0; g < kPixelLetterCount; ++g) {
-    b.U16(static_cast<uint16_t>(kFirstPixelCode + g))
-        .U8(static_cast<uint8_t>(width))
-        .U8(static_cast<uint8_t>(height));
-    // Sixteen levels: two pixels a byte, the first in the low four bits.
-    std::vector<uint8_t> bits(PackedGlyphBytes(width, height, kLevels), 0);
+    FontGlyphBytes glyph{static_cast<uint16_t>(kFirstPixelCode + g), static_cast<uint8_t>(width),
+                         static_cast<uint8_t>(height),
+                         std::vector<uint8_t>(PackedGlyphBytes(width, height, kFontLevels), 0)};
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const int row = (y - 1) / scale, column = x / scale;
         if (y < 1 || row >= 7 || column >= 5) continue;
         if ((kPixelLetters[g][row] & (0x10 >> column)) == 0) continue;
-        const int i = y * width + x;
-        bits[i / 2] |= static_cast<uint8_t>(0x0F << ((i % 2) * 4));
+        PutLevel(glyph.bits, y * width + x, 0x0F);
       }
     }
-    b.Raw(bits);
+    out.push_back(std::move(glyph));
+  }
+  return out;
+}
+
+std::vector<uint8_t> FontFileBytes(std::vector<FontGlyphBytes> glyphs) {
+  std::stable_sort(glyphs.begin(), glyphs.end(),
+                   [](const auto& a, const auto& b) { return a.code < b.code; });
+  Bytes b;
+  b.U16(static_cast<uint16_t>(glyphs.size())).U32(0).U8(kFontLevels);
+  for (const FontGlyphBytes& g : glyphs) {
+    b.U16(g.code).U8(g.width).U8(g.height);
+    b.Raw(g.bits);
   }
   return b.out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> PixelFontBytes(int scale) {
+  return FontFileBytes(PixelGlyphs(std::max(scale, 1)));
+}
+
+std::u16string_view ClientHangulLetters() {
+  return kClientHangul;
+}
+
+std::vector<uint8_t> WorldFontBytes(int scale, std::string& face_path) {
+  scale = std::max(scale, 1);
+  std::vector<FontGlyphBytes> glyphs = PixelGlyphs(scale);
+  face_path.clear();
+  const int height = 7 * scale + 2;
+  // Korean (character set 129) asks fontconfig for a face that covers the language.
+  const std::unique_ptr<FontFace> face = FontFace::Open("Sans", 129, height, 400);
+  if (face == nullptr) return FontFileBytes(std::move(glyphs));
+  face_path = std::string(face->FilePath());
+  std::vector<uint8_t> coverage(FontFace::kBitmapSize * FontFace::kBitmapSize);
+  for (const char16_t letter : ClientHangulLetters()) {
+    const std::string encoded = WideToMultiByte(949, std::u16string_view(&letter, 1));
+    if (encoded.size() != 2) continue;
+    int32_t cx = 0, cy = 0;
+    if (!face->DrawCharacter(letter, coverage.data(), cx, cy)) continue;
+    const int w = std::clamp(cx, 1, FontFace::kBitmapSize), h = std::clamp(cy, 1, height);
+    FontGlyphBytes glyph{static_cast<uint16_t>(static_cast<uint8_t>(encoded[0]) * 256 +
+                                               static_cast<uint8_t>(encoded[1])),
+                         static_cast<uint8_t>(w), static_cast<uint8_t>(h),
+                         std::vector<uint8_t>(PackedGlyphBytes(w, h, kFontLevels), 0)};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        PutLevel(glyph.bits, y * w + x,
+                 static_cast<uint8_t>(coverage[static_cast<size_t>(y * FontFace::kBitmapSize + x)] *
+                                      15 / 255));
+    glyphs.push_back(std::move(glyph));
+  }
+  return FontFileBytes(std::move(glyphs));
 }
 
 }  // namespace vaelmoor::world

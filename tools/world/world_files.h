@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/world_canvas.h"
@@ -62,6 +63,12 @@ std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types,
 // A .fnt bitmap font (sixteen grey levels) of the world's own pixel letters for the printable
 // ASCII codes, each letter pixel drawn as a scale x scale block.
 std::vector<uint8_t> PixelFontBytes(int scale);
+// The pixel letters with the Korean letters of the client's own texts, drawn by the face
+// fontconfig chooses for Korean (its file in `face_path`; empty, and the pixel letters alone,
+// when there is none).
+std::vector<uint8_t> WorldFontBytes(int scale, std::string& face_path);
+// The Korean letters the world's font adds.
+std::u16string_view ClientHangulLetters();
 
 // A mono 16-bit PCM .wav of a sine tone.
 std::vector<uint8_t> SineWavBytes(double frequency, uint32_t milliseconds, uint32_t rate = 22050);

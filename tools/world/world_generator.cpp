@@ -1,6 +1,7 @@
 #include "world/world_generator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <utility>
@@ -718,6 +719,24 @@ const std::vector<WorldText>& WorldTexts() {
       // The menu's soul-shop question and the cash shop's map refusal.
       {190102, "Go to the soul shop?"},
       {1040036, "The cash shop cannot be opened here."},
+      // The chat's money lines: what a purchase cost, what was got and a bonus beside it.
+      {1071003, "You spent %I64d gold."},
+      {1071004, "You got %I64d gold."},
+      {1050976, " (bonus %I64d)"},
+      // The system menu's exit question and the options' save question.
+      {100031, "Do you want to quit the game?"},
+      {1013004, "Save these settings?"},
+      // The menu bar's tooltip: the money line, its two help lines and the wait after a use.
+      {190101, "Money: %s"},
+      {190100, "Click to open the menu."},
+      {1130014, "Never tell anyone your password."},
+      {100070, "Please wait %d seconds."},
+      // The character window: the title of a character without one and the four stats' tooltips.
+      {1022205, "No title"},
+      {1090140, "Strength: raises your attack."},
+      {1090137, "Dexterity: raises your accuracy and evasion."},
+      {1090142, "Intelligence: raises your magic."},
+      {1090136, "Vitality: raises your HP and defence."},
   };
   return texts;
 }
@@ -861,9 +880,15 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   }
 
   // The bitmap fonts of the area's font slots (the same letters in every slot).
+  std::string face_path;
+  const std::vector<uint8_t> font_bytes = WorldFontBytes(2, face_path);
+  if (face_path.empty())
+    std::fprintf(stderr,
+                 "no Korean font face found (scripts/setup installs one): the client's "
+                 "Korean texts will show stand-in letters\n");
   for (const char* font :
        {"qwfont1.fnt", "qwfont2.fnt", "qwfont3.fnt", "qwfont4.fnt", "qwfont_name.fnt"}) {
-    put(fs::path("Image/Font") / font, PixelFontBytes(2));
+    put(fs::path("Image/Font") / font, font_bytes);
   }
   // Interface sprites, all in the one interface folder the resource-path table names.
   for (const std::string& name : InterfaceSpriteNames()) {

@@ -4,6 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "world/world_field_map.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -381,18 +386,62 @@ const std::vector<std::string>& CharacterPanelNames() {
   return names;
 }
 
+// What a player reads on a character-screen picture: the two groups, the world's class and the
+// weapons by the class's short name. Other pictures keep the label of their name. Never longer
+// than the name's label, so every picture keeps its size.
+std::string PlayerLabel(const std::string& name, const std::string& label) {
+  static const std::vector<std::pair<std::string, std::string>> kLabels = {
+      {"Bttn_SelGroup_Joongwon.spr", "MOORLAND"},
+      {"Bttn_SelGroup_Margyo.spr", "MISTVALE"},
+      {"ImgList_SelectJob_Boy.spr", Upper(kNewCharacterJobName)},
+      {"ImgList_SelectJob_Girl.spr", Upper(kNewCharacterJobName)},
+      {"ImgList_Job_Descript.spr", "WANDERER"}};
+  static const std::vector<std::pair<std::string, std::string>> kWeapons = {
+      {"Warr", "SWORD"}, {"Ass2", "CLAWS"}, {"Ass", "KNIFE"}, {"Bar", "AXE"},
+      {"Ber", "MAUL"},   {"Rang", "BOW"},   {"Qw", "STAFF"},  {"Mg", "WAND"},
+      {"Je", "PIKE"},    {"ML", "MACE"},    {"Wiz", "ORB"}};
+  std::string shown;
+  for (const auto& [file, text] : kLabels)
+    if (name == file) shown = text;
+  const std::string weapon = "Bttn_Wp_";
+  if (shown.empty() && name.rfind(weapon, 0) == 0) {
+    const std::string rest = name.substr(weapon.size());
+    for (const auto& [code, text] : kWeapons)
+      if (rest.rfind(code + "_", 0) == 0)
+        shown = text + (rest[code.size() + 1] == '2' ? " II" : "");
+  }
+  if (shown.empty() || shown.size() > label.size()) return label;
+  return shown;
+}
+
+// The character's emblem: a shield with a star of the group's colour, no words.
+Canvas Emblem(int w, int h, int frame) {
+  Canvas c = Panel(w, h, kPanel, kGold, 2);
+  const Colour inks[2] = {kHeather, kMossLight};
+  c.FillRect(w / 2 - 10, 6, 20, h - 18, kGold);
+  c.FillCircle(w / 2, h - 12, 10, kGold);
+  c.FillCircle(w / 2, h / 2, 6, inks[frame % 2]);
+  return c;
+}
+
 std::vector<Canvas> StandIn(const std::string& name) {
   const std::string label = LabelFromName(name);
+  const std::string shown = PlayerLabel(name, label);
   if (name.rfind("Bttn_", 0) == 0 || name.rfind("btn_", 0) == 0 || name.rfind("Btn_", 0) == 0) {
-    return SceneButton(std::max(60, Canvas::TextWidth(label, 2) + 20), 30, label);
+    return SceneButton(std::max(60, Canvas::TextWidth(label, 2) + 20), 30, shown);
   }
   if (name == "Img_Bg_SetChar.spr") return {SetupBackdrop()};
   if (name.rfind("Img_Bg_", 0) == 0) return {Backdrop()};
   const int frames = name.rfind("ImgList_", 0) == 0 ? 12 : 5;
   std::vector<Canvas> out;
   for (int i = 0; i < frames; ++i) {
-    Canvas c = Panel(std::max(64, Canvas::TextWidth(label, 2) + 16), 40, kPanel, kGold, 2);
-    CentredText(c, c.width() / 2, 13, label, 2, kMist);
+    const int width = std::max(64, Canvas::TextWidth(label, 2) + 16);
+    if (name == "ImgList_Emblem.spr") {
+      out.push_back(Emblem(width, 40, i));
+      continue;
+    }
+    Canvas c = Panel(width, 40, kPanel, kGold, 2);
+    CentredText(c, c.width() / 2, 13, shown, 2, kMist);
     out.push_back(std::move(c));
   }
   return out;
@@ -634,6 +683,18 @@ std::vector<WorldFile> SelectScreenFiles() {
   files.push_back({kTwoMotionSetFile, MotionSetBytes("2btn.mot", looks)});
   files.push_back({kThreeMotionSetFile, MotionSetBytes("3btn.mot", looks)});
   return files;
+}
+
+std::string CharacterScreenLabel(const std::string& name) {
+  return PlayerLabel(name, LabelFromName(name));
+}
+
+std::string CharacterScreenNameLabel(const std::string& name) {
+  return LabelFromName(name);
+}
+
+const std::vector<std::string>& CharacterScreenPictures() {
+  return CharacterPanelNames();
 }
 
 }  // namespace vaelmoor::world

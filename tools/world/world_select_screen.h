@@ -39,6 +39,12 @@ inline constexpr int32_t kLedgeFirstRow = 22;
 inline constexpr int32_t kSlotGroundRow = 17;
 bool SlotGroundCell(int32_t column, int32_t row);
 
+// The character screens' stand-in pictures, the words each shows, and the label its file name
+// would give (the words never run longer, so the picture keeps that label's size).
+const std::vector<std::string>& CharacterScreenPictures();
+std::string CharacterScreenLabel(const std::string& name);
+std::string CharacterScreenNameLabel(const std::string& name);
+
 // The four server names the string table holds (texts 101201..101204) and the screen's
 // server labels show.
 const std::array<const char*, 4>& ServerNames();
