@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "field/field_msg_layouts.h"
 #include "net/field_msg_header.h"
@@ -771,8 +772,23 @@ void FieldRoleServer::ServeRelay() {
   const uint32_t start = TickCount();
   std::vector<uint8_t> buffer(kMaxDatagram);
   std::vector<Ipv4SocketAddress> answered;
+  // The rival's second move report, two seconds after a sender's first datagram: by then the
+  // sender's client has the rival on its map and answers with the own position, which it cannot
+  // do for a sync that came before the rival's appearance.
+  constexpr uint32_t kSecondReportMs = 2000;
+  std::vector<std::pair<Ipv4SocketAddress, uint32_t>> second_reports;
   uint32_t last_attack = 0;
   while (!stop_ && TickCount() - start < lifetime_ms_) {
+    for (auto due = second_reports.begin(); due != second_reports.end();) {
+      if (TickCount() - due->second < kSecondReportMs) {
+        ++due;
+        continue;
+      }
+      const std::vector<uint8_t> sync = RivalSync(settings_);
+      for (int32_t i = 0; i < 3; ++i)
+        UdpSendTo(relay_, sync.data(), static_cast<int32_t>(sync.size()), due->first);
+      due = second_reports.erase(due);
+    }
     const uint32_t every = settings_.rival_attack_interval_ms;
     if (every != 0 && !answered.empty() && TickCount() - last_attack >= every) {
       const std::vector<uint8_t> attack = RivalAttack(settings_);
@@ -803,6 +819,7 @@ void FieldRoleServer::ServeRelay() {
       const std::vector<uint8_t> sync = RivalSync(settings_);
       for (int32_t i = 0; i < 3; ++i)
         UdpSendTo(relay_, sync.data(), static_cast<int32_t>(sync.size()), from);
+      second_reports.emplace_back(from, TickCount());
     }
   }
 }
