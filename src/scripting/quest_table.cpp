@@ -1,6 +1,7 @@
 #include "scripting/quest_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -38,6 +39,15 @@ void CopyText(char16_t (&field)[N], const std::u16string& text) {
   std::copy(cut.begin(), cut.end(), field);
 }
 
+// The shared table's entries are packed, so their texts lie at odd addresses: each is written as
+// bytes at its offset in the entry, never through a char16_t reference.
+void CopyEntryText(QuestTableEntry& entry, size_t offset, size_t units,
+                   const std::u16string& text) {
+  std::u16string field = CutWideText(text, units - 1);
+  field.resize(units, u'\0');
+  std::memcpy(reinterpret_cast<uint8_t*>(&entry) + offset, field.data(), units * sizeof(char16_t));
+}
+
 // The earlier folders read quest titles from the shared table: it gets the same rows.
 void MirrorIntoSharedTable() {
   InitQuestTable(QuestTable);
@@ -49,9 +59,14 @@ void MirrorIntoSharedTable() {
     entry.questNumber = record.questNumber;
     entry.linkedQuest = record.value12;
     entry.flag = record.listed;
-    CopyText(entry.title, record.name);
-    CopyText(entry.text, record.description);
-    for (size_t step = 0; step < 4; ++step) CopyText(entry.notes[step], record.stepTexts[step]);
+    CopyEntryText(entry, offsetof(QuestTableEntry, title),
+                  sizeof(QuestTableEntry::title) / sizeof(char16_t), record.name);
+    CopyEntryText(entry, offsetof(QuestTableEntry, text),
+                  sizeof(QuestTableEntry::text) / sizeof(char16_t), record.description);
+    constexpr size_t kNoteBytes = sizeof(QuestTableEntry::notes[0]);
+    for (size_t step = 0; step < 4; ++step)
+      CopyEntryText(entry, offsetof(QuestTableEntry, notes) + step * kNoteBytes,
+                    kNoteBytes / sizeof(char16_t), record.stepTexts[step]);
   }
 }
 

@@ -86,7 +86,9 @@ void DrawProgressBoard(MyStage& /*stage*/) {
   const FrameSize m1 = SizeOf(markers, 1);
   const int32_t track = half_w - SizeOf(markers, 2).w / 2;
   markers.DrawFrame(0, track - m0.w + 3, half_h - m0.h / 2 - 9);
-  const int32_t m1_x = track + s.BoardProgress - 6;
+  // The progress comes from the server: a far value puts the marker off screen, never overflows.
+  const int32_t m1_x = static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{track} + s.BoardProgress - 6, INT32_MIN, INT32_MAX));
   const int32_t m1_y = half_h - m1.h / 2 - 6;
   markers.DrawFrame(1, m1_x, m1_y);
   if (s.BoardState == 2) {

@@ -161,7 +161,7 @@ TEST_F(ItemPickupHandlerTest, AnOwnPickupFliesAndFadesAndMarksTheInventory) {
   EXPECT_EQ(item.moveSpeed, 2.0f);
   EXPECT_EQ(item.dirY, -1.0f);  // headed straight up, toward 50 above it
   const ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
-  EXPECT_EQ(cursor.itemId, kGoal);
+  EXPECT_EQ(+cursor.itemId, kGoal);
   EXPECT_EQ(cursor.slot, 7);
   // A floating item flies faster and does not fade.
   jObject_Item& floating = Drop(9900001);
@@ -206,7 +206,7 @@ TEST_F(ItemPickupHandlerTest, APetPickupWithoutAPetFadesTheItemAndShowsNoLine) {
   EXPECT_EQ(item.alphaStep, -6.0f);
   EXPECT_EQ(item.GetMotion(), 0);
   EXPECT_TRUE(Notices().empty());  // neither a goal line nor the inventory's marker
-  EXPECT_EQ(state_->Display().displayState.itemCursorState.itemId, -1);
+  EXPECT_EQ(+state_->Display().displayState.itemCursorState.itemId, -1);
   // With the owner's pet the pet takes it.
   jObject_Player& owner = PlacePlayer(2, 900, 300.0, 200.0, 1);
   jObject_PET& pet = g_pProject->pets[5];

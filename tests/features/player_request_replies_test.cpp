@@ -107,7 +107,7 @@ TEST_F(PlayerRequestRepliesTest, TheTradeAnswersSendTheirValueAndDropTheHeldItem
   GetStageState().PendingTradePeer = 17;
   Answer(37501, 37002);
   EXPECT_EQ(SentBodies(), (std::vector<std::vector<uint8_t>>{Message(147, {1, 0xFFFFFFFFu})}));
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(HeldItemRef.container, 0xFF);
   EXPECT_EQ(GetStageState().PendingTradePeer, 17) << "only the no forgets the partner";
   Answer(37501, 37003);

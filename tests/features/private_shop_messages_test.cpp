@@ -203,9 +203,9 @@ TEST_F(PrivateShopTest, TheSaleSetsQuantitiesReleasesMarkedQuickSlotsAndShowsThe
   GetPartyShopPort().OnPrivateShopItems(m.data());
   ASSERT_EQ(List(15003)->GetItemCount(), 3);
   EXPECT_EQ(List(15003)->GetItem(2)->value, 12);
-  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][0].itemId, -1);
-  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][1].itemId, 8910000);
-  EXPECT_EQ(slots.banks[QuickSlotsPort::kSecondBar][5].itemId, -1);
+  EXPECT_EQ(+slots.banks[QuickSlotsPort::kLive][0].itemId, -1);
+  EXPECT_EQ(+slots.banks[QuickSlotsPort::kLive][1].itemId, 8910000);
+  EXPECT_EQ(+slots.banks[QuickSlotsPort::kSecondBar][5].itemId, -1);
   EXPECT_EQ(StaticText(15009), u"4294967301");
 
   // Another seller's update, or a hidden window, changes nothing.

@@ -102,14 +102,14 @@ TEST_F(TradeContentsTest, TheOwnSideBecomesTheOwnOfferWhicheverSideItIs) {
   GetTradePort().OnTradeItems(Contents(kOwnId, 9).data());
   EXPECT_EQ(info_->Trade().tradeMoneyA, 100u);
   EXPECT_EQ(info_->Trade().tradeMoneyB, 200u);
-  EXPECT_EQ(info_->Trade().tradeItemsA[11].itemId, 0x04030201);
-  EXPECT_EQ(info_->Trade().tradeItemsB[0].itemId, 0x05040302);
-  EXPECT_EQ(info_->Trade().tradeItemsA[0].Count, 0x0807) << "the count from wire offset 6";
+  EXPECT_EQ(+info_->Trade().tradeItemsA[11].itemId, 0x04030201);
+  EXPECT_EQ(+info_->Trade().tradeItemsB[0].itemId, 0x05040302);
+  EXPECT_EQ(+info_->Trade().tradeItemsA[0].Count, 0x0807) << "the count from wire offset 6";
 
   OnTradeContents(*info_, Contents(9, kOwnId).data());
   EXPECT_EQ(info_->Trade().tradeMoneyA, 200u);
-  EXPECT_EQ(info_->Trade().tradeItemsA[0].itemId, 0x05040302);
-  EXPECT_EQ(info_->Trade().tradeItemsB[0].itemId, 0x04030201);
+  EXPECT_EQ(+info_->Trade().tradeItemsA[0].itemId, 0x05040302);
+  EXPECT_EQ(+info_->Trade().tradeItemsB[0].itemId, 0x04030201);
 }
 
 TEST_F(TradeContentsTest, BothOrNeitherOwnOrANegativeIdChangesNothing) {
@@ -117,7 +117,7 @@ TEST_F(TradeContentsTest, BothOrNeitherOwnOrANegativeIdChangesNothing) {
     info_->Trade().tradeMoneyA = 5;
     OnTradeContents(*info_, Contents(a, b).data());
     EXPECT_EQ(info_->Trade().tradeMoneyA, 5u) << a << "/" << b;
-    EXPECT_EQ(info_->Trade().tradeItemsA[0].itemId, 0) << a << "/" << b;
+    EXPECT_EQ(+info_->Trade().tradeItemsA[0].itemId, 0) << a << "/" << b;
   }
 }
 
@@ -133,11 +133,11 @@ std::vector<uint8_t> Page(int32_t page, uint32_t word) {
 TEST_F(TradeContentsTest, AnItemPageFillsItsPageAndWordAndRefreshesTheStore) {
   InstallFeatures();
   GetCharacterStatePort().OnStoragePage(Page(4, 77).data());
-  EXPECT_EQ(info_->Pockets().itemPages[4][0].itemId, 900);
-  EXPECT_EQ(info_->Pockets().itemPages[4][39].itemId, 939);
+  EXPECT_EQ(+info_->Pockets().itemPages[4][0].itemId, 900);
+  EXPECT_EQ(+info_->Pockets().itemPages[4][39].itemId, 939);
   EXPECT_EQ(info_->Pockets().itemPageWords[4], 77u);
   for (int32_t page : {5, -1}) GetCharacterStatePort().OnStoragePage(Page(page, 3).data());
-  EXPECT_EQ(info_->Pockets().itemPages[0][0].itemId, 0) << "pages outside 0..4 are ignored";
+  EXPECT_EQ(+info_->Pockets().itemPages[0][0].itemId, 0) << "pages outside 0..4 are ignored";
   EXPECT_EQ(info_->Pockets().itemPageWords, (std::array<uint32_t, 5>{0, 0, 0, 0, 77}));
 }
 

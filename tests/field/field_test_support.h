@@ -105,13 +105,18 @@ inline std::vector<std::vector<uint8_t>> SplitClientStream(const std::vector<uin
   return messages;
 }
 
-// A message of `type` and `size` whose u32 fields from byte 12 hold `words`, the rest 0.
+// A message of `type` and `size` whose u32 fields from byte 12 hold `words`, the rest 0. Words
+// that would not fit fail the test instead of being written past the message.
 inline std::vector<uint8_t> WordMessage(uint16_t type, uint16_t size,
                                         std::initializer_list<uint32_t> words) {
   std::vector<uint8_t> m(size);
   WriteFieldMsgHeader(m.data(), type, size, 0);
   size_t at = 12;
   for (const uint32_t w : words) {
+    if (at + 4 > m.size()) {
+      ADD_FAILURE() << "word " << w << " does not fit a message of " << size << " bytes";
+      break;
+    }
     PutLe32(m.data() + at, w);
     at += 4;
   }

@@ -49,7 +49,8 @@ class ItemListingMessagesTest : public FieldTest {
     search_.id = 70773;
     for (uint32_t k = 0; k < 5; ++k)
       ASSERT_TRUE(search_.AddIMEEditBox(70774 + k, nullptr, 0, 0, 0, 0, 100, 20, 1, &edits_[k]));
-    ASSERT_TRUE(search_.AddStatic(70782, 0, 0, nullptr, 0, 0, &page_));
+    // The page label is one of the dialog's own controls: the search reset keeps it.
+    ASSERT_TRUE(search_.AddStatic(70782, 0, 0, nullptr, 0, 1, &page_));
     ASSERT_TRUE(search_.AddComboBox(70779, 0, 0, 100, 20, nullptr, 0, 0, &combo_));
     ASSERT_TRUE(search_.AddListBoxMCol(70786, 0, 0, 200, 20, 10, &search_list_));
     mark_.id = 70928;

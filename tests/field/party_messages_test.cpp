@@ -11,11 +11,16 @@
 namespace vaelmoor::test {
 namespace {
 
-// A message of `size` bytes with i32 values from byte 12; the rest counts up.
+// A message of `size` bytes with i32 values from byte 12; the rest counts up. Values that would
+// not fit fail the test instead of being written past the message.
 std::vector<uint8_t> Message(uint16_t id, uint16_t size, std::initializer_list<int32_t> values) {
   std::vector<uint8_t> m = PlainMessage(id, size);
   size_t at = 12;
   for (const int32_t v : values) {
+    if (at + 4 > m.size()) {
+      ADD_FAILURE() << "value " << v << " does not fit a message of " << size << " bytes";
+      break;
+    }
     PutLe32(m.data() + at, static_cast<uint32_t>(v));
     at += 4;
   }
@@ -70,7 +75,7 @@ TEST_F(PartyMessagesTest, HandOffsGetTheirLocalCopies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     shop_.calls.clear();
-    const auto m = Message(c.id, c.size, {5, 6});
+    const auto m = Message(c.id, c.size, {5});
     c.handle(m.data(), m.size());
     ASSERT_EQ(shop_.Names(), std::vector<std::string>{c.name});
     EXPECT_EQ(shop_.calls[0].record, m);

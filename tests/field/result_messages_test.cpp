@@ -152,7 +152,7 @@ TEST_F(ResultMessagesTest, ResultCodesShowTheirBoxesAndNotices) {
 }
 
 TEST_F(ResultMessagesTest, AShortResultIsRefused) {
-  Run(&OnResult462, Code(462, 0, 14));
+  Run(&OnResult462, WordMessage(462, 14, {}));  // cut short inside its code
   Run(&OnResult781, Bytes(781, 12, {}));
   EXPECT_TRUE(Boxes().empty());
 }

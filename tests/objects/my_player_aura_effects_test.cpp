@@ -67,7 +67,8 @@ TEST_F(MyPlayerAuraEffectsTest, OneEndedEffectRemovesEveryEffectOfItsKindAndSkip
   player_.m_auraEffects.push_back(nullptr);
   player_.m_auraEffects.push_back(Effect(2664, &deletions));
   player_.m_auraEffects.push_back(Effect(2664, &deletions));
-  player_.m_auraEffects.push_back(Effect(2651, &deletions));
+  // The kept effect is not counted: it outlives `deletions`, deleted with the fixture's player.
+  player_.m_auraEffects.push_back(Effect(2651));
   player_.m_auraEffects[2]->alpha = 0.0f;
   player_.StepAuraEffects();
   EXPECT_EQ(deletions, 2);

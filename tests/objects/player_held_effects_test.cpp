@@ -56,7 +56,8 @@ TEST_F(PlayerHeldEffectsTest, AnAttachedKindWithOneSpentEffectLosesEveryEffectOf
   int deletions = 0;
   p_.m_auraEffects.push_back(Effect(2510, &deletions));
   p_.m_auraEffects.push_back(Effect(2510, &deletions));
-  p_.m_auraEffects.push_back(Effect(2677, &deletions));
+  // The kept effect is not counted: it outlives `deletions`, deleted with the fixture's player.
+  p_.m_auraEffects.push_back(Effect(2677));
   p_.m_auraEffects[1]->alpha = 0.0f;
   p_.StepAttachedEffects();
   EXPECT_EQ(deletions, 2);

@@ -39,11 +39,14 @@ TEST(ProcessMemoryTest, ResidentGroupsAddUpAndShowWrittenMemoryAsOwnMemory) {
   EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(total), total * 0.05 + 1024.0);
   munmap(map, kBytes);
 
-  // Heap blocks in use count as such while they are held.
+  // Heap blocks in use count as such while they are held. The address sanitizer's allocator keeps
+  // its blocks out of the C library's heap figures.
+#if !defined(__SANITIZE_ADDRESS__)
   const uint64_t heap_before = HeapInUseBytes();
   auto held = std::make_unique<char[]>(kBytes);
   EXPECT_GE(HeapInUseBytes(), heap_before + kBytes);
   held.reset();
+#endif
 
   // The kernel updates the high-water mark in batches, so it can lag the current count a little.
   EXPECT_GE(ResidentHighWaterKib(), total * 9 / 10);
@@ -69,6 +72,9 @@ TEST(ProcessMemoryTest, TheLargestFilesOfAGroupArePartOfIt) {
 // Small blocks freed below one that stays: the allocator keeps them until asked to give them
 // back, and then the heap's resident pages go down.
 TEST(ProcessMemoryTest, FreedHeapIsHeldUntilGivenBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator replaces the C library's heap";
+#endif
   constexpr size_t kBlock = 4000;
   constexpr size_t kBlocks = (48u << 20) / kBlock;
   std::vector<std::unique_ptr<char[]>> blocks;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "gamedata/shared_lookups.h"
 #include "gamedata/shared_records.h"
@@ -67,6 +70,15 @@ class QuestTableTest : public ::testing::Test {
   test::ScratchDir scratch_;
   test::ScopedResourceConfig config_{u"./zKorea"};
 };
+
+// A text of an entry of the shared table, read as bytes: the entries are packed.
+std::u16string SharedText(int32_t slot, size_t offset, size_t units) {
+  const QuestTableEntry& entry = std::as_const(QuestTable).entries[slot];
+  std::u16string text(units, u'\0');
+  std::memcpy(text.data(), reinterpret_cast<const uint8_t*>(&entry) + offset,
+              units * sizeof(char16_t));
+  return text.substr(0, text.find(u'\0'));
+}
 
 TEST_F(QuestTableTest, RowsFillTheirSlotsByIdWhateverTheirOrder) {
   WriteTable({{3, 41, "third", {"c", "", "", ""}},
@@ -134,6 +146,11 @@ TEST_F(QuestTableTest, RowsOutsideTheSlotsAreSkippedAndLongTextsCut) {
   EXPECT_EQ(std::u16string(table.records[3].name), std::u16string(63, u'n'));
   EXPECT_EQ(std::u16string(table.records[3].description), std::u16string(511, u'd'));
   EXPECT_EQ(std::u16string(table.records[3].stepTexts[0]), std::u16string(511, u's'));
+  // The shared table gets the same texts, cut to its smaller fields and terminated.
+  EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, title), 32), std::u16string(31, u'n'));
+  EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, text), 256), std::u16string(255, u'd'));
+  EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, notes), 256), std::u16string(255, u's'));
+  EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, notes) + 512, 256), u"s1");
   for (int32_t i = 4; i < kQuestTableSlots; ++i) EXPECT_EQ(table.records[i].name[0], 0) << i;
 }
 

@@ -56,6 +56,7 @@ TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
   npc.AddControl(button);
   button->id = 16014;
   button->visible = 1;
+  button->fixed = 1;  // one of the dialog's own controls: it outlives the close, hidden
   CGUIDialog& trade = dialogs_.Add(25000);
   CGUIDialog& price = dialogs_.Add(14454);
   CGUIDialog& chat = dialogs_.Add(27000);

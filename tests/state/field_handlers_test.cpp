@@ -137,7 +137,7 @@ TEST_F(FieldHandlersTest, Message982WritesItsHeadByteIntoAllFourRecords) {
   m.Text(72 + 20 * 2, "opt");
   state_->StoreMsg982(m.data(), m.size());
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(state_->Pockets().msg982Items[i].itemId, static_cast<int32_t>(11 + i));
+    EXPECT_EQ(+state_->Pockets().msg982Items[i].itemId, static_cast<int32_t>(11 + i));
     EXPECT_EQ(state_->Pockets().msg982Items[i].HeadValue, 9);
   }
   EXPECT_EQ(state_->Pockets().msg982Items[3].HeadValues[0], 4);

@@ -190,9 +190,9 @@ TEST(LevelUpEventStatesTest, TheFirstFiveRecordsFillTheFirstList) {
   for (int round = 0; round < 2; ++round) OnLevelUpEventStates(m, sizeof(m));
   EXPECT_EQ(g_StateState.levelUpEventStates[2], 2);
   ASSERT_EQ(first->IconEntriesA.GetSize(), 4) << "records 2 to 5; the lists are rebuilt";
-  EXPECT_EQ(first->GetIconEntryA(0)->itemId, 102u);
+  EXPECT_EQ(+first->GetIconEntryA(0)->itemId, 102u);
   ASSERT_EQ(rest->IconEntriesB.GetSize(), 2);
-  EXPECT_EQ(rest->GetIconEntryB(1)->itemId, 107u);
+  EXPECT_EQ(+rest->GetIconEntryB(1)->itemId, 107u);
   EXPECT_EQ(first->visible, 1);
   OnLevelUpEventStates(m, 20);
   EXPECT_EQ(rest->IconEntriesB.GetSize(), 2) << "a short message changes nothing";

@@ -475,7 +475,7 @@ TEST_F(ServiceMembersTest, TheSlotTestReadsThePocketByIdAndKeepsTheHeldItem) {
   SetSlotContent(Slot(800001), 8950101, 4, 0);
   EXPECT_TRUE(ServiceSlotHolds(Slot(800001), 1)) << "any index of 0 or more passes";
   EXPECT_FALSE(ServiceSlotHolds(nullptr, 4));
-  EXPECT_EQ(HeldItemRef.itemId, 8849001);
+  EXPECT_EQ(+HeldItemRef.itemId, 8849001);
 }
 
 // A result animation follows its slot over the window, or the box's slot while the box shows.

@@ -342,8 +342,8 @@ TEST_F(MyInfoStateTest, InventoryViewAnswersFromTheLoadedStateWithCheckedIndexes
   state_->Pockets().pockets[4][71] = Item(7810000);
   state_->Pockets().equipment[24] = Item(1234);
   ASSERT_NE(view.InventoryItem(5, 71), nullptr);
-  EXPECT_EQ(view.InventoryItem(5, 71)->itemId, 7810000);
-  EXPECT_EQ(view.InventoryItem(0, 24)->itemId, 1234);
+  EXPECT_EQ(+view.InventoryItem(5, 71)->itemId, 7810000);
+  EXPECT_EQ(+view.InventoryItem(0, 24)->itemId, 1234);
   for (auto [pocket, index] : {std::pair{0, 25}, {1, 72}, {6, 0}, {-1, 0}, {3, -1}})
     EXPECT_EQ(view.InventoryItem(pocket, index), nullptr) << pocket << "," << index;
   test::PocketExtensionPortFake extensions;

@@ -67,17 +67,17 @@ TEST_F(PocketMessagesTest, CharacterItemsFillEquipmentPocketsPetsAndMoney) {
   m.U32(17764, 5).U32(17768, 1).U8(17772, 7);
   s.SetCharacterItems(m.data(), m.size());
 
-  EXPECT_EQ(s.Pockets().equipment[5].itemId, 8100001);
+  EXPECT_EQ(+s.Pockets().equipment[5].itemId, 8100001);
   EXPECT_EQ(Word(s.Pockets().equipment[5], 48), 0u);  // slot 5 gets no bytes 48-51
   EXPECT_EQ(Word(s.Pockets().equipment[20], 48), 0x01020304u);
   EXPECT_EQ(Word(s.Pockets().equipment[0], 48), 11u);
-  EXPECT_EQ(s.Pockets().pockets[0][0].itemId, 7010001);
-  EXPECT_EQ(s.Pockets().pockets[0][71].itemId, 7010072);
+  EXPECT_EQ(+s.Pockets().pockets[0][0].itemId, 7010001);
+  EXPECT_EQ(+s.Pockets().pockets[0][71].itemId, 7010072);
   EXPECT_EQ(ItemStackCount(s.Pockets().pockets[0][71]), 1);
   EXPECT_EQ(ItemUseCount(s.Pockets().pockets[0][1]), 9);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&s.Pockets().pockets[0][0]) + 15), "opt");
   EXPECT_EQ(Word(s.Pockets().pockets[0][71], 176), 55u);
-  EXPECT_EQ(s.Pockets().pockets[2][6].itemId, 8843001);
+  EXPECT_EQ(+s.Pockets().pockets[2][6].itemId, 8843001);
   EXPECT_EQ(ItemStackCount(s.Pockets().pockets[2][6]), 40);
   EXPECT_EQ(s.Pockets().pockets[2][6].ValueA, 3);
   EXPECT_EQ(s.Pockets().money, (int64_t{1} << 32) + 5);
@@ -248,11 +248,11 @@ TEST_F(PocketMessagesTest, NothingIsCopiedBeforeTheStageEnter) {
   StateMessage m(102, 6636);
   m.I32(12, 7010001);
   fresh.SetPocket1(m.data(), m.size());
-  EXPECT_EQ(fresh.Pockets().pockets[0][0].itemId, 0);
+  EXPECT_EQ(+fresh.Pockets().pockets[0][0].itemId, 0);
   StateMessage items(100, 23088);
   items.I32(1636, 7010001);
   fresh.SetCharacterItems(items.data(), items.size());
-  EXPECT_EQ(fresh.Pockets().pockets[0][0].itemId, 0);
+  EXPECT_EQ(+fresh.Pockets().pockets[0][0].itemId, 0);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(QuickSlotRefillTest, AUsedUpStackMovesToTheHighestUnlockedStackOfItsFamil
   Slot(3, 9) = StateItem(8843005, 2);  // the same id later: the lower slot wins
   Cell(8) = {8843013, 3, 4};           // row 1, column 2
   state_->RefillQuickSlots(4);
-  EXPECT_EQ(Cell(8).itemId, 8843005);
+  EXPECT_EQ(+Cell(8).itemId, 8843005);
   EXPECT_EQ(Cell(8).pocket, 3);
   EXPECT_EQ(Cell(8).slot, 8);
   ASSERT_EQ(sent_.size(), 1u);
@@ -76,8 +76,8 @@ TEST_F(QuickSlotRefillTest, TheSameIdComesFirstAndFamiliesWithoutStacksEmptyTheS
   Cell(2) = {8890500, 3, 2};
   state_->RefillQuickSlots(1);
   state_->RefillQuickSlots(2);
-  EXPECT_EQ(Cell(1).itemId, -1);
-  EXPECT_EQ(Cell(2).itemId, -1) << "family 6 only takes the same id";
+  EXPECT_EQ(+Cell(1).itemId, -1);
+  EXPECT_EQ(+Cell(2).itemId, -1) << "family 6 only takes the same id";
   EXPECT_EQ(sent_.size(), 1u) << "emptied without a message";
   state_->RefillQuickSlots(-1);
   state_->RefillQuickSlots(500);
@@ -89,11 +89,11 @@ TEST_F(QuickSlotRefillTest, ThePetFoodSlotFollowsItsStackAndIsSentEvenEmpty) {
   Slot(5, 6) = StateItem(7810120, 2);
   Cell(20) = {7810150, 5, 2};
   state_->RefillPetFoodSlot(2);
-  EXPECT_EQ(Cell(20).itemId, 7810120);
+  EXPECT_EQ(+Cell(20).itemId, 7810120);
   EXPECT_EQ(Cell(20).slot, 6);
   Slot(5, 6) = StateItem(7810120, 0);
   state_->RefillPetFoodSlot(6);
-  EXPECT_EQ(Cell(20).itemId, -1);
+  EXPECT_EQ(+Cell(20).itemId, -1);
   ASSERT_EQ(sent_.size(), 2u);
   EXPECT_EQ(GetLe16(sent_[1].data() + 12), 3);
   EXPECT_EQ(GetLe16(sent_[1].data() + 14), 2);
@@ -106,7 +106,7 @@ TEST_F(QuickSlotRefillTest, ThePetFoodSlotFollowsItsStackAndIsSentEvenEmpty) {
 TEST_F(QuickSlotRefillTest, APocket3ItemOnThePetFoodCellIsLeftAlone) {
   Cell(20) = {8843001, 3, 4};
   state_->RefillPetFoodSlot(4);
-  EXPECT_EQ(Cell(20).itemId, 8843001);
+  EXPECT_EQ(+Cell(20).itemId, 8843001);
   EXPECT_TRUE(sent_.empty());
 }
 
@@ -132,7 +132,7 @@ TEST_F(QuickSlotRefillTest, TheSecondSetShownIsRefilledWithItsFlag) {
     EXPECT_EQ(Cell(0).slot, 6) << on;
     EXPECT_EQ(slots_.banks[shown][13].slot, 6) << on;
     EXPECT_EQ(slots_.banks[hidden][13].slot, 4) << "the set not shown stays " << on;
-    EXPECT_EQ(slots_.banks[shown][3].itemId, 8850031) << "family 7 is the main table's only";
+    EXPECT_EQ(+slots_.banks[shown][3].itemId, 8850031) << "family 7 is the main table's only";
     ASSERT_EQ(sent_.size(), 2u) << on;
     EXPECT_EQ(GetLe16(sent_[1].data() + 12), 2);
     EXPECT_EQ(GetLe16(sent_[1].data() + 14), 1);
@@ -150,13 +150,13 @@ TEST_F(QuickSlotRefillTest, APendingSwapMovesItsQuickSlotOnceThePocketShowsIt) {
   Slot(3, 1) = StateItem(8843002, 3);
   Slot(3, 6) = StateItem(8843005, 3);
   EXPECT_FALSE(state_->ResolvePendingSwap()) << "not exchanged yet";
-  EXPECT_EQ(first.itemId, 8843002);
+  EXPECT_EQ(+first.itemId, 8843002);
   Slot(3, 1) = StateItem(8843005, 3);
   Slot(3, 6) = StateItem(8843002, 3);
   EXPECT_TRUE(state_->ResolvePendingSwap());
-  EXPECT_EQ(Cell(4).itemId, 8843002);
+  EXPECT_EQ(+Cell(4).itemId, 8843002);
   EXPECT_EQ(Cell(4).slot, 6);
-  EXPECT_EQ(first.itemId, -1);
+  EXPECT_EQ(+first.itemId, -1);
   EXPECT_EQ(second.cell, 255);
   EXPECT_FALSE(state_->ResolvePendingSwap()) << "nothing pending";
   EXPECT_TRUE(sent_.empty());
@@ -166,7 +166,7 @@ TEST_F(QuickSlotRefillTest, APendingSwapMovesItsQuickSlotOnceThePocketShowsIt) {
   Slot(3, 7) = StateItem(8843002, 3);
   Slot(3, 8) = StateItem(8843005, 3);
   EXPECT_FALSE(state_->ResolvePendingSwap());
-  EXPECT_EQ(second.itemId, -1);
+  EXPECT_EQ(+second.itemId, -1);
 }
 
 }  // namespace

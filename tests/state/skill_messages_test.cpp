@@ -91,7 +91,7 @@ TEST_F(SkillMessagesTest, TabsFiveAndSixRebuildTheirButtonsAndTheQuickSlotDefaul
   slots.banks[0][0] = {8843001, 3, 2};
   state_->OnSkillTabs56(StateMessage(610, 116).data(), 116);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"clear", "refresh"}));
-  EXPECT_EQ(slots.banks[0][1].itemId, 105);
+  EXPECT_EQ(+slots.banks[0][1].itemId, 105);
   EXPECT_EQ(slots.banks[0][1].pocket, 6);
   EXPECT_EQ(slots.banks[0][1].slot, 0);
 
@@ -105,7 +105,7 @@ TEST_F(SkillMessagesTest, TabsFiveAndSixRebuildTheirButtonsAndTheQuickSlotDefaul
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"clear", "button 2 12015 590,49 on", "button 2 12016 590,86",
                                       "radio 12015", "refresh"}));
-  EXPECT_EQ(slots.banks[0][1].itemId, -1);
+  EXPECT_EQ(+slots.banks[0][1].itemId, -1);
 }
 
 TEST_F(SkillMessagesTest, StanceSkillsChangeTheOwnRecordOnlyForTheOwnCharacter) {

@@ -167,10 +167,10 @@ TEST_F(StateOwnPortsTest, TheToolkitSeesJobLevelPocketsAndName) {
   EXPECT_EQ(own.SkillPoints(), 9);
   EXPECT_EQ(own.OwnCharacterName(), name);
   const OwnItemRecord record = own.GetItemRecord(2, 3);
-  EXPECT_EQ(record.itemId, 1100001);
+  EXPECT_EQ(+record.itemId, 1100001);
   EXPECT_EQ(record.count, 12);
-  EXPECT_EQ(own.GetItemRecord(2, kOwnPocketSlots).itemId, 0);
-  EXPECT_EQ(own.GetItemRecord(9, 0).itemId, 0);
+  EXPECT_EQ(+own.GetItemRecord(2, kOwnPocketSlots).itemId, 0);
+  EXPECT_EQ(+own.GetItemRecord(9, 0).itemId, 0);
   EXPECT_EQ(own.CountHeldItems(1100001), 15);
   std::array<uint8_t, 184> bytes{};
   ASSERT_TRUE(own.GetItemRecord(2, 3, bytes.data()));

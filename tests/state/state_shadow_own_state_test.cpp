@@ -58,7 +58,7 @@ TEST_F(StateShadowOwnStateTest, AttackValuesAreLentAndPutBackAsAWhole) {
   EXPECT_EQ(s.Buffs().mpBonusA.bonus, 21u);
   EXPECT_EQ(s.Buffs().hpBonusA.bonus, 22u);
   EXPECT_EQ(s.Buffs().slot975.words, (std::array<uint16_t, 3>{23, 24, 25}));
-  EXPECT_EQ(s.Pockets().equipment[0].itemId, 8030002);
+  EXPECT_EQ(+s.Pockets().equipment[0].itemId, 8030002);  // a packed field, read by value
 }
 
 TEST_F(StateShadowOwnStateTest, TabRecordsAnswerInsideTheirTwentyRecordsOnly) {

@@ -49,13 +49,13 @@ TEST_F(StateTradeTest, TheOwnSideOfTheContentsBecomesTheOwnOffer) {
   trade_.OnTradeItems(Contents(4, 9).data());  // the own character is B
   EXPECT_EQ(state_->Trade().tradeMoneyA, 7000u);
   EXPECT_EQ(state_->Trade().tradeMoneyB, 5000u);
-  EXPECT_EQ(state_->Trade().tradeItemsA[0].itemId, 200);
-  EXPECT_EQ(state_->Trade().tradeItemsA[11].itemId, 211);
-  EXPECT_EQ(state_->Trade().tradeItemsB[0].itemId, 100);
+  EXPECT_EQ(+state_->Trade().tradeItemsA[0].itemId, 200);
+  EXPECT_EQ(+state_->Trade().tradeItemsA[11].itemId, 211);
+  EXPECT_EQ(+state_->Trade().tradeItemsB[0].itemId, 100);
   trade_.OnTradeItems(Contents(9, 4).data());
   EXPECT_EQ(state_->Trade().tradeMoneyA, 5000u);
-  EXPECT_EQ(state_->Trade().tradeItemsA[5].itemId, 105);
-  EXPECT_EQ(state_->Trade().tradeItemsB[5].itemId, 205);
+  EXPECT_EQ(+state_->Trade().tradeItemsA[5].itemId, 105);
+  EXPECT_EQ(+state_->Trade().tradeItemsB[5].itemId, 205);
 }
 
 TEST_F(StateTradeTest, ContentsThatDoNotNameTheOwnCharacterOnceChangeNothing) {
@@ -63,7 +63,7 @@ TEST_F(StateTradeTest, ContentsThatDoNotNameTheOwnCharacterOnceChangeNothing) {
   for (const auto& [a, b] : {std::pair{9, 9}, std::pair{3, 4}}) {
     trade_.OnTradeItems(Contents(a, b).data());
     EXPECT_EQ(state_->Trade().tradeMoneyA, 0u);
-    EXPECT_EQ(state_->Trade().tradeItemsA[0].itemId, 0);
+    EXPECT_EQ(+state_->Trade().tradeItemsA[0].itemId, 0);
   }
 }
 
@@ -87,7 +87,7 @@ TEST_F(StateTradeTest, ThePendingSelectionIsTheHeldItem) {
   HeldItemRef = {8000100, 3, 7};
   EXPECT_EQ(trade_.PendingSelection(), 8000100);
   trade_.ClearPendingSelection();
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(HeldItemRef.container, 0xFF);
   EXPECT_EQ(HeldItemRef.cell, 0xFF);
 }

@@ -50,7 +50,7 @@ TEST_F(StateWiringTest, InstallConnectsTheGameDataRulesToTheOneState) {
   state->Pockets().pockets[0][0].itemId = 7910001;
   state->Character().level = 195;
   ASSERT_NE(InventoryItem(1, 0), nullptr);
-  EXPECT_EQ(InventoryItem(1, 0)->itemId, 7910001);
+  EXPECT_EQ(+InventoryItem(1, 0)->itemId, 7910001);
   EXPECT_TRUE(IsHighLevelPlayer());
   state->Trade().tradeIndex = 17;
   EXPECT_EQ(GetTradePort().TradePartnerIndex(), 17);
@@ -102,7 +102,7 @@ TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
   EXPECT_FLOAT_EQ(state->GetMoveSpeed(), 20.0f);
   const test::StateMessage items = test::StateMessage(100, 23088).I32(1636, 7010001);
   GetFieldOwnStatePort().OnStateMessage(100, items.data(), items.size());
-  EXPECT_EQ(state->Pockets().pockets[0][0].itemId, 7010001);
+  EXPECT_EQ(+state->Pockets().pockets[0][0].itemId, 7010001);
   // The skill list fills its tabs (tab 3: four-byte ids from 172, levels from 252).
   const test::StateMessage skills = test::StateMessage(115, 708).I32(172, 21104).U8(252, 2);
   OnOwnStateMessage(115, skills.data(), skills.size());

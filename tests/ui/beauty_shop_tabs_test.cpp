@@ -125,7 +125,7 @@ TEST_F(BeautyShopTabsTest, EachTabListsWhatFitsTheCharacterButNeverWhatItWears) 
   Click(Shop().GetRadioButton(71609));
   EXPECT_EQ(Listed(), (std::vector<int32_t>{9100001, 9100006})) << "not worn, kind 1, offered";
   const ItemData& first = g_pMyInfoState->Pockets().itemAreaB[1];
-  EXPECT_EQ(first.Count, 7);
+  EXPECT_EQ(+first.Count, 7);
   EXPECT_EQ(first.ValueA, -1);
   EXPECT_EQ(List().pressedCell, -1);
   EXPECT_EQ(std::u16string(Shop().GetStatic(71607)->text), u"");

@@ -212,8 +212,8 @@ TEST_F(BoxHandlerRepliesCaseTest, TheHeldPocketThreeItemLeavesItsQuickSlotsBefor
   EXPECT_EQ(GetLe16(sent[1].data() + 12), 2u);
   EXPECT_EQ(GetLe16(sent[1].data() + 14), 1u);
   EXPECT_EQ(Type(sent[2]), 244);
-  EXPECT_EQ(GetQuickSlotBanks().Entry(0, 2).itemId, -1);
-  EXPECT_EQ(GetQuickSlotBanks().Entry(0, 14).itemId, 8890311);
+  EXPECT_EQ(+GetQuickSlotBanks().Entry(0, 2).itemId, -1);
+  EXPECT_EQ(+GetQuickSlotBanks().Entry(0, 14).itemId, 8890311);
 }
 
 TEST_F(BoxHandlerRepliesCaseTest, ThePreparedMessagesGoOutAndTheOxQuizClosesTheNpcDialog) {

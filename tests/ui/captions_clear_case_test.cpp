@@ -101,12 +101,12 @@ TEST_F(CaptionsClearCaseTest, ATicketKeepsTheHelpTextButTheSlotsEmpty) {
   GetCaptionsState().UsedItemRef.Set(8844101, 3, 0);
   Clear();
   EXPECT_EQ(Text(800013), u"kept");
-  EXPECT_EQ(HeldItemRef.itemId, 8510001) << "kept with the text";
+  EXPECT_EQ(+HeldItemRef.itemId, 8510001) << "kept with the text";
   EXPECT_TRUE(Filled().empty());
   GetCaptionsState().UsedItemRef.Clear();
   Clear();
   EXPECT_EQ(Text(800013), u"T1074190");
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {

@@ -144,7 +144,7 @@ TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTh
   FindCaptionsMode(500007)->active = 1;
   Click(button);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1010062));
-  EXPECT_EQ(St().UsedItemRef.itemId, -1);
+  EXPECT_EQ(+St().UsedItemRef.itemId, -1);
   EXPECT_TRUE(remote.visible);
   // A refusal before the reset leaves the modes as they were.
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500007});
@@ -180,7 +180,7 @@ TEST_F(CaptionsOpenCaseTest, TheEnchantReplyChoosesItsHelpLineByTheUsedTicket) {
     St().UsedItemRef.Set(c.ticket, 3, 0);
     PressNpc(28030);
     EXPECT_EQ(Text(800013), StringText(c.help)) << c.ticket;
-    EXPECT_EQ(St().UsedItemRef.itemId, c.ticket);
+    EXPECT_EQ(+St().UsedItemRef.itemId, c.ticket);
     EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500009});
   }
 }

@@ -97,19 +97,19 @@ TEST_F(CaptionsStartCaseTest, TheStateCounterRefusesBeforeTheHeldItemIsDropped) 
   Press(500036);
   EXPECT_EQ(Line(), StringText(1010179));
   EXPECT_EQ(std::get<4>(NewestNotice()), 1600);
-  EXPECT_EQ(HeldItemRef.itemId, 8000123);
+  EXPECT_EQ(+HeldItemRef.itemId, 8000123);
   EXPECT_EQ(Work().running, 0);
   player.m_airState = -1;
   Press(500036);
   g_pMyStage = nullptr;
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(Work().running, 1);
 }
 
 TEST_F(CaptionsStartCaseTest, TheHeldItemIsDroppedAlsoWhenTheRuleRefusesAndNoModeDoesNothing) {
   HeldItemRef.Set(8000123, 1, 2);
   Press(500017);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(std::get<1>(NewestNotice()), 255);
   EXPECT_EQ(std::get<2>(NewestNotice()), 50);
   EXPECT_EQ(std::get<4>(NewestNotice()), 2000);

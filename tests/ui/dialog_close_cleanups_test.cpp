@@ -92,7 +92,7 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEvery
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, -1);
   EXPECT_EQ(GetStageState().VisitedShopNpcId, -1);
   EXPECT_EQ(GetStageState().ShopVisitState, 0);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(DialogCloseCleanupsTest, AStallThatTheWorldHoldsKeepsItsState) {

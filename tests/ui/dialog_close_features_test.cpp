@@ -96,7 +96,7 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryWithItsSidePageOpenFoldsThePa
   EXPECT_EQ(panel.InvenPanelPage, 0);
   EXPECT_EQ(panel.InvenPanelSliding, 1) << "the page folds away";
   EXPECT_EQ(cursor.mode, 0) << "a shown item mark goes with the bag";
-  EXPECT_EQ(cursor.itemId, -1);
+  EXPECT_EQ(+cursor.itemId, -1);
 }
 
 TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsAClosedPageAndAPickedUpMark) {

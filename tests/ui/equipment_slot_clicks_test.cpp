@@ -67,14 +67,14 @@ TEST_F(EquipmentClickTest, APetFromPocketOneGoesToSlotTenAsMessage108) {
                                          0x00, 0x0A, 0x00, 0x00, 0x00, 0x00};
   EXPECT_EQ(sent_[0], expected);
   EXPECT_EQ(sound_.Started().back().id, 404);
-  EXPECT_EQ(HeldItemRef.itemId, -1) << "the held item is cleared";
+  EXPECT_EQ(+HeldItemRef.itemId, -1) << "the held item is cleared";
 }
 
 TEST_F(EquipmentClickTest, SlotFifteenRefusesThatPetAndDropsItFromTheMouse) {
   HeldItemRef = ItemDragRef{9239999, 1, 5};
   EXPECT_FALSE(Press(11024));
   EXPECT_TRUE(sent_.empty());
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   HeldItemRef = ItemDragRef{9230000, 1, 5};
   Own().Pockets().pockets[0][5].itemId = 9230000;
   Press(11024);
@@ -108,7 +108,7 @@ TEST_F(EquipmentClickTest, AnItemFromAnotherPocketIsDroppedAndNothingSent) {
   HeldItemRef = ItemDragRef{8610000, 4, 2};
   EXPECT_FALSE(Press(11008));
   EXPECT_TRUE(sent_.empty());
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(EquipmentClickTest, AnEmblemOnAnEmptySlotSixteenAsksFirst) {
@@ -126,7 +126,7 @@ TEST_F(EquipmentClickTest, AnEmblemOnAnEmptySlotSixteenAsksFirst) {
   EXPECT_EQ(pending.sourceSlot, 3);
   EXPECT_EQ(pending.targetPocket, 0);
   EXPECT_EQ(pending.targetSlot, 16);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
@@ -149,7 +149,7 @@ TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
   Press(11014);
   ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1074404");
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(EquipmentClickTest, TheSecondWeaponSlotNeedsTheSecondGrowthOrClassEleven) {
@@ -157,7 +157,7 @@ TEST_F(EquipmentClickTest, TheSecondWeaponSlotNeedsTheSecondGrowthOrClassEleven)
   Own().Character().profileByte3 = 0;
   Equipment(21).itemId = 8010001;
   EXPECT_TRUE(Press(11026));
-  EXPECT_EQ(HeldItemRef.itemId, -1) << "nothing picked up";
+  EXPECT_EQ(+HeldItemRef.itemId, -1) << "nothing picked up";
   Own().Character().job1 = 11;
   EXPECT_FALSE(Press(11026));
   EXPECT_TRUE(Held(8010001, 0, 21));

@@ -192,7 +192,7 @@ TEST_F(EventChoiceCaseTest, TheEmblemMoveWaitsForTheMoveLock) {
   state_->Pockets().moveBlock = 1;
   ClickIn(box, 38058);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(HeldItemRef.itemId, 8100001);
+  EXPECT_EQ(+HeldItemRef.itemId, 8100001);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1073083");
   EXPECT_TRUE(box.visible);
   state_->Pockets().moveBlock = 0;
@@ -204,7 +204,7 @@ TEST_F(EventChoiceCaseTest, TheEmblemMoveWaitsForTheMoveLock) {
   EXPECT_EQ(sent[0][13], 7);
   EXPECT_EQ(sent[0][14], 0);
   EXPECT_EQ(sent[0][15], 16);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_FALSE(box.visible);
 }
 

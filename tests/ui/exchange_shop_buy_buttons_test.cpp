@@ -109,6 +109,8 @@ class ExchangeShopBuyButtonsTest : public test::UiCaseTest {
   }
 
   std::vector<CGUIDialog*> dialogs_;
+  // Dialogs that dialogs_ lists live as long as the fixture: its TearDown empties them.
+  CGUIDialog npc_shop_;
   CGUIDialog scratch_;
   StateInventory inventory_;
   test::StringTableFixture strings_{{1110074, 1015562, 1042011, 1015563, 1140397, 1140375,
@@ -394,7 +396,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUn
 
   // NPC 4200004 sells through the shop dialog 27000 for 8990150 and needs room in bags 1 to 3.
   stage.MouseData().ShopNpcId = 4200004;
-  CGUIDialog npcShop;
+  CGUIDialog& npcShop = npc_shop_;
   npcShop.id = 27000;
   GUIManager.dialogList.Add(&npcShop);
   Shop(npcShop, 27001, 27004, 0, 8010000, 3);

@@ -89,14 +89,14 @@ TEST_F(FeatureWindowCellsTest, TheTokenCellTakesOnlyTheTokenAndRefusesOtherItems
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074251");
   EXPECT_EQ(std::get<1>(NewestNotice()), 255);
   EXPECT_EQ(std::get<4>(NewestNotice()), 1600);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(cell.ContentId, 0);
   Hold(8980118, 4, 3);
   LeftClick(cell);
   EXPECT_EQ(cell.ContentId, 8980118);
   EXPECT_EQ(cell.SourceList, 4);
   EXPECT_EQ(cell.SourceIndex, 3);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPastLevel185) {
@@ -104,7 +104,7 @@ TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPa
   Hold(8010007, 1, 1);
   LeftClick(cell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074331"});
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(cell.ContentId, 0);
 
   Hold(8010001, 1, 2);
@@ -124,7 +124,7 @@ TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPa
   EXPECT_EQ(GetServiceReplyState().LookChangeCandidates, (std::vector<int32_t>{8010001, 8010002}));
   const auto* list = static_cast<CGUIInvenListBox*>(Look().GetControl(70931, kGuiInvenListBox));
   EXPECT_EQ(list->scrollBar.end, 1);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(FeatureWindowCellsTest, TheAuctionCellRefusesInOrderAndTakesASingleItemAtOnce) {
@@ -136,7 +136,7 @@ TEST_F(FeatureWindowCellsTest, TheAuctionCellRefusesInOrderAndTakesASingleItemAt
   Hold(8010002, 1, 4);
   LeftClick(cell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074145"});
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   ItemData& record = g_pMyInfoState->Pockets().pockets[0][4];
   record.Locked = 1;
   record.LockCounter = 2;
@@ -153,7 +153,7 @@ TEST_F(FeatureWindowCellsTest, TheAuctionCellRefusesInOrderAndTakesASingleItemAt
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(cell.ContentId, 8010002);
   EXPECT_EQ(cell.Amount, 1);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHeld) {
@@ -184,7 +184,7 @@ TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHel
     EXPECT_EQ(box.x, sell.GetSlot(70721)->GetX() + 100);
     EXPECT_EQ(box.GetIMEEditBox(33002)->buffer.text, shown);
     EXPECT_EQ(box.focus, 1);
-    EXPECT_EQ(HeldItemRef.itemId, 8010002) << "held until the count is confirmed";
+    EXPECT_EQ(+HeldItemRef.itemId, 8010002) << "held until the count is confirmed";
     EXPECT_EQ(sell.GetSlot(70721)->ContentId, 0);
   }
   GUIManager.dialogList.RemoveAll();
@@ -205,7 +205,7 @@ TEST_F(FeatureWindowCellsTest, ADonationCellTakesOnlyAFullyChargedItemWhileItsWi
   g_pMyInfoState->Pockets().pockets[1][5].Progress = 100;
   LeftClick(cell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060086"}) << "no donation window";
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 
   window.cwAttRanking = true;
   g_pMyInfoState->Pockets().pockets[1][5].Progress = 99;
@@ -220,7 +220,7 @@ TEST_F(FeatureWindowCellsTest, ADonationCellTakesOnlyAFullyChargedItemWhileItsWi
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(cell.ContentId, 8510001);
   EXPECT_EQ(cell.SourceIndex, 5);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   Hold(8010002, 1, 1);
   LeftClick(cell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060086"}) << "no progress record";

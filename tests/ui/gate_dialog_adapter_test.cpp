@@ -49,7 +49,7 @@ TEST_F(GateDialogAdapterTest, TheCountBoxTakesTheCountWithItsLimitsAndKeepsNoFoc
 TEST_F(GateDialogAdapterTest, TheHeldItemIsLetGo) {
   HeldItemRef.Set(8810001, 1, 4);
   GetGateDialogPort().ClearDragSelection();
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(HeldItemRef.container, 0xFF);
 }
 

@@ -95,13 +95,13 @@ TEST_F(GrowthSourceCellTest, AHeldItemFillsTheEmptyCellWithItsCostAndMaterials) 
   EXPECT_EQ(Cell(75045).SourceList, 255);
   EXPECT_EQ(Cell(75046).ContentId, 8990002);
   EXPECT_EQ(Cell(75046).SourceList, 90) << "too few in the bag: darkened";
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 
   // A filled cell takes nothing more and keeps the held item.
   HeldItemRef.Set(8010002, 1, 5);
   ClickCell();
   EXPECT_EQ(Cell(75042).ContentId, 8010001);
-  EXPECT_EQ(HeldItemRef.itemId, 8010002);
+  EXPECT_EQ(+HeldItemRef.itemId, 8010002);
 }
 
 TEST_F(GrowthSourceCellTest, AnEmptyHandDoesNothingAndAnItemWithoutGrowthIsStillPlaced) {
@@ -112,7 +112,7 @@ TEST_F(GrowthSourceCellTest, AnEmptyHandDoesNothingAndAnItemWithoutGrowthIsStill
   EXPECT_EQ(Cell(75042).ContentId, 8020001);
   EXPECT_EQ(Text(75049), u"");
   EXPECT_EQ(Cell(75045).ContentId, 0);
-  EXPECT_EQ(HeldItemRef.itemId, -1) << "let go also without a record";
+  EXPECT_EQ(+HeldItemRef.itemId, -1) << "let go also without a record";
 }
 
 TEST_F(GrowthSourceCellTest, ThePlacedItemIsWhatTheUpgradeButtonStarts) {

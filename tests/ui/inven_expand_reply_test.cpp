@@ -98,7 +98,7 @@ TEST_F(InvenExpandOkTest, AMoneyOptionAsksAtExactlyItsPriceNamingTheSelectedBag)
   PressOk();
   ExpectBox(75038, u"Bag3 needs 1,500,000");
   EXPECT_EQ(Choice(), 0);
-  EXPECT_EQ(HeldItemRef.itemId, -1) << "the held item is let go";
+  EXPECT_EQ(+HeldItemRef.itemId, -1) << "the held item is let go";
 }
 
 TEST_F(InvenExpandOkTest, AnItemOptionCountsEveryStackOfItsItemInPocketFour) {

@@ -74,7 +74,7 @@ TEST_F(MessageBoxItemRepliesTest, TheWholeStackSaleCountsOnlyPocketsOneTwoAndFiv
     EXPECT_EQ(sent[0][16], r.pocket);
     EXPECT_EQ(sent[0][17], 4);
     EXPECT_EQ(GetLe16(sent[0].data() + 18), r.count) << "pocket " << int(r.pocket);
-    EXPECT_EQ(SaleItem.itemId, 0);
+    EXPECT_EQ(+SaleItem.itemId, 0);
     EXPECT_EQ(SaleItem.container, 0);
     EXPECT_EQ(GetNumberEntryState().ShopStepSold, 1);
     EXPECT_FALSE(box_.visible);

@@ -144,12 +144,12 @@ TEST_F(MessageBoxReplyCaseTest, TheDropAnswerSendsTheWholeHeldItemAndTheNoKeepsN
   EXPECT_EQ(sent[0][14], 99);
   EXPECT_EQ(sent[0][15], 99);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u) << "the whole item";
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_FALSE(SystemMessageDialog.visible);
   HeldItemRef.Set(4100, 2, 5);
   Click(Open(37035));
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 // With the messenger link up: what the answers send.

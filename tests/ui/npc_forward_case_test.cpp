@@ -477,7 +477,7 @@ TEST_F(NpcForwardCaseTest, TheAuctionAndRecycleButtonsOpenTheirWindowsAndAskTheS
   ClickNpc(49323);
   EXPECT_TRUE(buy.visible);
   EXPECT_FALSE(bag.visible);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   auto sent = Sent();
   ASSERT_FALSE(sent.empty());
   const auto& search = sent.back();

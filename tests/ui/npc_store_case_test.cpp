@@ -247,7 +247,7 @@ TEST_F(NpcStoreTest, AStackingItemOpensTheCountBoxAndItsOkBuysTheCount) {
   EXPECT_EQ(Entry().GetButton(33003)->userValue1, 1);
   EXPECT_EQ(Entry().GetIMEEditBox(33002)->buffer.text, u"1");
   EXPECT_EQ(std::u16string(Entry().GetStatic(33001)->text), u"T1110006");
-  EXPECT_EQ(ShopPurchase.itemId, kStoreDraught);
+  EXPECT_EQ(+ShopPurchase.itemId, kStoreDraught);
   EXPECT_EQ(ShopPurchase.unitPrice, 20);
 
   CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);

@@ -211,7 +211,7 @@ TEST_F(NumberEntryTest, CountsBelowOneOrBeyondSixteenBitsAreRefusedNotWrapped) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 35);
   EXPECT_EQ(GetLe16(sent[0].data() + 18), 5);
-  EXPECT_EQ(SaleItem.itemId, 0);
+  EXPECT_EQ(+SaleItem.itemId, 0);
   EXPECT_EQ(ReadEnteredNumber(u"12ab"), 12);
   EXPECT_EQ(ReadEnteredNumber(u"x12"), 0);
   EXPECT_EQ(CountForI16(32767), std::optional<int16_t>(32767));
@@ -293,8 +293,8 @@ TEST_F(NumberEntryTest, AnEventAmountBelowOneShowsItsBoxAndCancelDropsEverything
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(Purpose(), 0);
   EXPECT_EQ(Text(), u"");
-  EXPECT_EQ(HeldItemRef.itemId, -1);
-  EXPECT_EQ(SaleItem.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+  EXPECT_EQ(+SaleItem.itemId, -1);
 }
 
 TEST_F(NumberEntryTest, AnItemOfferedInTradeIsRangeCheckedAndMarked) {
@@ -305,7 +305,7 @@ TEST_F(NumberEntryTest, AnItemOfferedInTradeIsRangeCheckedAndMarked) {
   HeldItemRef.Set(kSword, 3, 4);
   Confirm(3, u"65537");
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   HeldItemRef.Set(kSword, 3, 4);
   Confirm(3, u"2");
   const auto sent = Sent();

@@ -119,10 +119,10 @@ TEST_F(NumberEntryItemMovesTest, ADropUnlinksTheItemsQuickSlotsAndSends108) {
   EXPECT_EQ(std::vector<uint8_t>(drops[0].begin() + 12, drops[0].begin() + 16),
             (std::vector<uint8_t>{3, 2, 99, 99}));
   EXPECT_EQ(GetLe32(drops[0].data() + 16), 4u);
-  EXPECT_EQ(banks.Entry(0, 7).itemId, -1);
-  EXPECT_EQ(banks.Entry(2, 3).itemId, -1);
-  EXPECT_EQ(banks.Entry(0, 8).itemId, kDroppable);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+banks.Entry(0, 7).itemId, -1);
+  EXPECT_EQ(+banks.Entry(2, 3).itemId, -1);
+  EXPECT_EQ(+banks.Entry(0, 8).itemId, kDroppable);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_FALSE(Entry().visible);
 }
 
@@ -147,7 +147,7 @@ TEST_F(NumberEntryItemMovesTest, ADropThatTheCellOrTheItemRefusesSendsNoDrop) {
     Confirm(5, c.count);
     EXPECT_TRUE(OfType(108).empty());
     EXPECT_EQ(std::get<0>(NewestNotice()), c.notice);
-    EXPECT_EQ(HeldItemRef.itemId, -1);
+    EXPECT_EQ(+HeldItemRef.itemId, -1);
     EXPECT_FALSE(Entry().visible);
   }
 }
@@ -163,7 +163,7 @@ TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
   EXPECT_TRUE(OfType(172).empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1016013");
   EXPECT_TRUE(Entry().visible);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 
   CheckStoreTab(24002);
   HeldItemRef.Set(kDroppable, 3, 2);
@@ -198,7 +198,7 @@ TEST_F(NumberEntryItemMovesTest, AnItemFromTheStoreListGoesToTheTabsFirstEmptyCe
   const auto sent = OfType(172);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 18), 2) << "the first empty cell of tab 0";
-  EXPECT_EQ(s.HeldStoreItem.itemId, -1);
+  EXPECT_EQ(+s.HeldStoreItem.itemId, -1);
 }
 
 TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
@@ -237,7 +237,7 @@ TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds
     HeldItemRef.Set(kDroppable, 3, 2);
     Confirm(11, text);
     EXPECT_EQ(slot->ContentId, -1);
-    EXPECT_EQ(HeldItemRef.itemId, -1);
+    EXPECT_EQ(+HeldItemRef.itemId, -1);
   }
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(11, u"10");
@@ -264,7 +264,7 @@ TEST_F(NumberEntryItemMovesTest, TheAuctionCountFillsTheListingSlotForATradableI
   Confirm(14, u"6");
   EXPECT_EQ(GetNumberEntryState().AuctionItemCount, 6);
   EXPECT_EQ(slot->ContentId, kDroppable);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(ParcelSendCaseTest, TheItemTabChecksTheItemBeforeTheReceiver) {
   item.LockCounter = 1;
   HeldItemRef.Set(8990077, 2, 3);
   EXPECT_EQ(Press(), u"T1075006");
-  EXPECT_EQ(HeldItemRef.itemId, -1) << "the held item goes back";
+  EXPECT_EQ(+HeldItemRef.itemId, -1) << "the held item goes back";
   item.LockCounter = 0;
   item.Locked = 0;
   EXPECT_EQ(Press(), u"T1074331") << "unbound and not tradable";

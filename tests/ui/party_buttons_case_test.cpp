@@ -347,7 +347,7 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   EXPECT_EQ(rows->GetRowCount(), 0);
   EXPECT_EQ(GetStageState().PartyActive, 0);
   EXPECT_EQ(state_->Party().inParty, 0);
-  EXPECT_EQ(MemberList.members[1].id, -1);
+  EXPECT_EQ(+MemberList.members[1].id, -1);
   EXPECT_EQ(GetStaticContentState().PartyMemberList[0].characterId, -1);
   EXPECT_EQ(hud_.resets, 1);
   const auto sent = Sent();

@@ -300,22 +300,22 @@ TEST_F(PersonalShopCaseTest, SaleEntryCountChecks) {
   EXPECT_EQ(BoxTexts().back(), u"T1074311");
   EnterSale(u"x", u"100");
   EXPECT_EQ(BoxTexts().back(), u"T1040008");
-  EXPECT_EQ(state_->Trade().shopItemRecords[0].itemId, 0) << "no record joins before the checks";
-  EXPECT_EQ(HeldItemRef.itemId, 1234567);
+  EXPECT_EQ(+state_->Trade().shopItemRecords[0].itemId, 0) << "no record joins before the checks";
+  EXPECT_EQ(+HeldItemRef.itemId, 1234567);
   EXPECT_TRUE(seller_->GetItem(0)->IsFree());
 
   item.Count = 5;
   EnterSale(u"5", u"250");
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(Entry().GetIMEEditBox(15105)->buffer.text, u"");
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   const PShopListItem* row = seller_->GetItem(0);
   EXPECT_EQ(row->slotA, 2);
   EXPECT_EQ(row->slotB, 4);
   EXPECT_EQ(row->value, 5);
   EXPECT_EQ(row->price, 250);
   EXPECT_EQ(row->SummaryItemId(), 1234567);
-  EXPECT_EQ(state_->Trade().shopItemRecords[0].itemId, 1234567);
+  EXPECT_EQ(+state_->Trade().shopItemRecords[0].itemId, 1234567);
   EXPECT_EQ(state_->Trade().tradeMarksB[0].a, 2);
   EXPECT_EQ(state_->Trade().tradeMarksA[0].b, 4);
   EXPECT_EQ(state_->Trade().tradeMarkIndex, 0);
@@ -328,7 +328,7 @@ TEST_F(PersonalShopCaseTest, ABelowOnePriceEndsTheEntryAndCancelDropsIt) {
   EXPECT_TRUE(BoxTexts().empty());
   Press(Entry(), 15102);
   EXPECT_FALSE(Entry().visible);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(PersonalShopCaseTest, AStallEntrySendsTheItemWithTheChosenRow) {
@@ -410,7 +410,7 @@ TEST_F(PersonalShopCaseTest, ClosingTheOwnShopSendsItsCloseAndForgetsItsRecords)
   EXPECT_FALSE(Shop().visible);
   EXPECT_EQ(Shop().GetIMEEditBox(15007)->buffer.text, u"");
   EXPECT_EQ(Shop().GetIMEEditBox(15007)->firstVisible, 0);
-  EXPECT_EQ(state_->Trade().shopItemRecords[0].itemId, 0);
+  EXPECT_EQ(+state_->Trade().shopItemRecords[0].itemId, 0);
   EXPECT_LT(state_->Trade().tradeMarksB[0].a, 0);
 }
 

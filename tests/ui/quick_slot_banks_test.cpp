@@ -22,21 +22,21 @@ TEST_F(QuickSlotBanksTest, BanksKeepTheirEntriesApartAndRefuseIndexesOutside) {
   EXPECT_EQ(&port, &GetQuickSlotBanks()) << "installed as the port";
   port.SetEntry(QuickSlotsPort::kLive, 0, {21104, 2, 5});
   port.SetEntry(QuickSlotsPort::kSecondBar, 23, {8010001, 1, 3});
-  EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 0).itemId, 21104);
+  EXPECT_EQ(+port.Entry(QuickSlotsPort::kLive, 0).itemId, 21104);
   EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 0).pocket, 2);
   EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 0).slot, 5);
-  EXPECT_EQ(port.Entry(QuickSlotsPort::kBackup, 0).itemId, -1) << "the backup is its own bank";
-  EXPECT_EQ(port.Entry(QuickSlotsPort::kSecondBar, 23).itemId, 8010001);
+  EXPECT_EQ(+port.Entry(QuickSlotsPort::kBackup, 0).itemId, -1) << "the backup is its own bank";
+  EXPECT_EQ(+port.Entry(QuickSlotsPort::kSecondBar, 23).itemId, 8010001);
   struct Case {
     int32_t bank, index;
   };
   for (const Case& c : {Case{-1, 0}, Case{3, 0}, Case{0, -1}, Case{0, 24}}) {
     port.SetEntry(c.bank, c.index, {7, 7, 7});
     const QuickSlotEntry e = port.Entry(c.bank, c.index);
-    EXPECT_EQ(e.itemId, -1) << c.bank << ", " << c.index;
+    EXPECT_EQ(+e.itemId, -1) << c.bank << ", " << c.index;
     EXPECT_EQ(e.pocket, 0xFFFF);
   }
-  EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 23).itemId, -1) << "nothing spilled";
+  EXPECT_EQ(+port.Entry(QuickSlotsPort::kLive, 23).itemId, -1) << "nothing spilled";
 }
 
 TEST_F(QuickSlotBanksTest, SkillReferencesStartUnusedAndTheResetEmptiesEverything) {
@@ -50,7 +50,7 @@ TEST_F(QuickSlotBanksTest, SkillReferencesStartUnusedAndTheResetEmptiesEverythin
   banks.SetEntry(QuickSlotsPort::kBackup, 4, {1, 0, 0});
   ResetUiState();
   EXPECT_EQ(banks.SkillReference(17), (std::pair<int16_t, int16_t>{-1, -1}));
-  EXPECT_EQ(banks.Entry(QuickSlotsPort::kBackup, 4).itemId, -1);
+  EXPECT_EQ(+banks.Entry(QuickSlotsPort::kBackup, 4).itemId, -1);
 }
 
 // The live skill bar is the references with their ids; the soul form's two saves stand apart.
@@ -62,18 +62,18 @@ TEST_F(QuickSlotBanksTest, TheSkillBarsLiveSetIsTheReferencesAndItsSavesStandApa
   EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarLive, 3).pocket, 1);
   EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarLive, 3).slot, 4);
   port.SetBarEntry(QuickSlotsPort::kBarSoulSave, 2, {31104, 1, 1});
-  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarLive, 2).itemId, 21104);
-  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarNormalSave, 2).itemId, -1);
-  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarSoulSave, 2).itemId, 31104);
+  EXPECT_EQ(+port.BarEntry(QuickSlotsPort::kBarLive, 2).itemId, 21104);
+  EXPECT_EQ(+port.BarEntry(QuickSlotsPort::kBarNormalSave, 2).itemId, -1);
+  EXPECT_EQ(+port.BarEntry(QuickSlotsPort::kBarSoulSave, 2).itemId, 31104);
   struct Case {
     int32_t set, index;
   };
   for (const Case& c : {Case{-1, 0}, Case{3, 0}, Case{0, -1}, Case{0, 18}}) {
     port.SetBarEntry(c.set, c.index, {7, 7, 7});
-    EXPECT_EQ(port.BarEntry(c.set, c.index).itemId, -1) << c.set << ", " << c.index;
+    EXPECT_EQ(+port.BarEntry(c.set, c.index).itemId, -1) << c.set << ", " << c.index;
   }
   ResetUiState();
-  EXPECT_EQ(port.BarEntry(QuickSlotsPort::kBarSoulSave, 2).itemId, -1);
+  EXPECT_EQ(+port.BarEntry(QuickSlotsPort::kBarSoulSave, 2).itemId, -1);
 }
 
 }  // namespace

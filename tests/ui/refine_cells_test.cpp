@@ -92,7 +92,7 @@ TEST_F(RefineCellsTest, TheFirstCellTakesARefinableWeaponOrAnyArmourAndEmptiesTh
     SCOPED_TRACE(refused);
     Drop(71689, refused);
     EXPECT_EQ(Cell(71689).ContentId, -1);
-    EXPECT_EQ(HeldItemRef.itemId, -1) << "let go";
+    EXPECT_EQ(+HeldItemRef.itemId, -1) << "let go";
     EXPECT_TRUE(RecentSystemMessages().empty()) << "without a word";
     EXPECT_EQ(Cell(71690).ContentId, 8010009) << "a refusal leaves the second cell";
   }
@@ -108,7 +108,7 @@ TEST_F(RefineCellsTest, TheFirstCellTakesARefinableWeaponOrAnyArmourAndEmptiesTh
   EXPECT_EQ(Cell(71689).SourceIndex, 3);
   EXPECT_EQ(Modes().weaponMode, 1);
   EXPECT_EQ(Cell(71690).ContentId, -1);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 
   Drop(71689, 8150001);
   EXPECT_EQ(Cell(71689).ContentId, 8150001) << "armour needs no record";
@@ -119,11 +119,11 @@ TEST_F(RefineCellsTest, TheFirstCellTakesARefinableWeaponOrAnyArmourAndEmptiesTh
 TEST_F(RefineCellsTest, TheSecondCellWantsTheFirstOnesKindAndLevel) {
   Drop(71690, 8010005);
   EXPECT_EQ(Cell(71690).ContentId, -1) << "nothing before the first cell took an item";
-  EXPECT_EQ(HeldItemRef.itemId, 8010005);
+  EXPECT_EQ(+HeldItemRef.itemId, 8010005);
   Drop(71689, 8010001);
   Drop(71690, 8010004);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1083042"});
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   Drop(71690, 8150001);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1083045"});
   Drop(71690, 8010005);
@@ -134,12 +134,12 @@ TEST_F(RefineCellsTest, TheSecondCellWantsTheFirstOnesKindAndLevel) {
 TEST_F(RefineCellsTest, TheThirdAndFourthCellsTakeOnlyWhatTheRefineTableNames) {
   Drop(71691, 8990201);
   EXPECT_EQ(Cell(71691).ContentId, -1) << "a catalyst is no material";
-  EXPECT_EQ(HeldItemRef.itemId, 8990201) << "kept in hand";
+  EXPECT_EQ(+HeldItemRef.itemId, 8990201) << "kept in hand";
   Drop(71692, 8990201);
   EXPECT_EQ(Cell(71692).ContentId, 8990201);
   Drop(71691, 8990101);
   EXPECT_EQ(Cell(71691).ContentId, 8990101);
-  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
   // An empty hand changes nothing.
   HeldItemRef.Clear();
   HandleSlotMouse(Cell(71689), WM_LBUTTONDOWN, 0, 0, 0, 0);

@@ -185,7 +185,7 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
     if (r.sent == 0) {
       EXPECT_TRUE(sent.empty());
       ExpectOneBox(31102, u"T1042044");
-      EXPECT_EQ(Inventory().PendingItemRef.itemId, 8860500) << "kept for another try";
+      EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8860500) << "kept for another try";
       continue;
     }
     ASSERT_EQ(sent.size(), 1u) << std::string(r.typed.begin(), r.typed.end());
@@ -194,7 +194,7 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
     EXPECT_EQ(sent[0][13], 7);
     EXPECT_EQ(GetLe16(sent[0].data() + 14), r.sent);
     EXPECT_EQ(GetLe32(sent[0].data() + 16), 8860500u);
-    EXPECT_EQ(Inventory().PendingItemRef.itemId, -1);
+    EXPECT_EQ(+Inventory().PendingItemRef.itemId, -1);
     EXPECT_EQ(Inventory().PendingItemRef.container, 0xFF);
   }
 }

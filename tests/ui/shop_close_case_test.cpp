@@ -45,7 +45,7 @@ TEST_F(ShopCloseCaseTest, AnOpenCountEntryClosesAloneAndTheNextClickClosesTheSho
   EXPECT_EQ(entry_.visible, 0);
   EXPECT_EQ(shop_.visible, 1);
   EXPECT_EQ(GUIHoverControl, nullptr);
-  EXPECT_EQ(SaleItem.itemId, 0);
+  EXPECT_EQ(+SaleItem.itemId, 0);
   EXPECT_EQ(SaleItem.container, 0);
   EXPECT_EQ(SaleItem.cell, 0);
 

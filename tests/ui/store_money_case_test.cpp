@@ -148,7 +148,7 @@ TEST_F(StoreMoneyCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
     Click(money.GetButton(24014));
     const auto sent = Sent();
     EXPECT_EQ(money.visible, 0) << "the dialog closes in every case";
-    EXPECT_EQ(HeldItemRef.itemId, -1);
+    EXPECT_EQ(+HeldItemRef.itemId, -1);
     if (r.type == 0) {
       EXPECT_TRUE(sent.empty()) << Utf16ToUtf8(r.typed);
       EXPECT_EQ(std::get<0>(NewestNotice()), r.notice);

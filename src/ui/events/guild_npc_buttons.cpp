@@ -142,7 +142,7 @@ void OnGuildNameConfirmButton(const CGUIControl* control) {
   const std::u16string name = GuildEditText(*control->dialog, 14460, 20);
   const int result = ValidateName2(name.c_str(), true);
   if (result != 1) return ShowTextBox(NameRefusalText(result));
-  const std::string_view narrow_all = WideToMultiByte(ClientCodePage, name);
+  const std::string narrow_all = WideToMultiByte(ClientCodePage, name);
   const std::string narrow(CutToByteLimit(ClientCodePage, narrow_all, 20));
   if (GuildNameTaken(narrow)) return ShowTextBox(1044050);
   questions.guildName = name;

@@ -273,7 +273,7 @@ TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsO
   Dialog(15302, 0, 0, 10, 10);
   Press(3, WM_RBUTTONDOWN);
   EXPECT_EQ(RecentSystemMessages().back().kind, 28031) << "the parcel window does not refuse it";
-  EXPECT_EQ(Inventory().PendingItemRef.itemId, 8844017);
+  EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8844017);
   EXPECT_EQ(Inventory().PendingItemRef.cell, 3);
   Press(4, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1010194");
@@ -392,8 +392,8 @@ TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCel
   EXPECT_EQ(box.y, 145);
   EXPECT_EQ(box.focus, 1);
   ASSERT_EQ(ItemBoxContentsCount(), 2);
-  EXPECT_EQ(PocketItemRecords50526()[1].itemId, 8800012);
-  EXPECT_EQ(PocketItemRecords50526()[1].Count, 3);
+  EXPECT_EQ(+PocketItemRecords50526()[1].itemId, 8800012);
+  EXPECT_EQ(+PocketItemRecords50526()[1].Count, 3);
   EXPECT_EQ(Inventory().SelectBoxItemId, 8856002);
   EXPECT_EQ(Inventory().SelectBoxCell, 4);
   EXPECT_TRUE(Sent().empty()) << "opening the box uses nothing";

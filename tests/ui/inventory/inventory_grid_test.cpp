@@ -60,7 +60,7 @@ TEST_F(InventoryGridTest, APocketTwoItemIsPickedUpThenMovedWithinThePocket) {
   ShowTab(2);
   Put(2, 5, 8510011);
   EXPECT_FALSE(Press(5));
-  EXPECT_EQ(HeldItemRef.itemId, 8510011);
+  EXPECT_EQ(+HeldItemRef.itemId, 8510011);
   EXPECT_EQ(HeldItemRef.container, 2);
   EXPECT_EQ(HeldItemRef.cell, 5);
   EXPECT_EQ(SoundIds(), (std::vector<int32_t>{403}));
@@ -75,7 +75,7 @@ TEST_F(InventoryGridTest, APocketTwoItemIsPickedUpThenMovedWithinThePocket) {
 TEST_F(InventoryGridTest, AnEmptyCellPicksUpNothingAndADropOnItsOwnCellSendsNothing) {
   ShowTab(4);
   Press(3);
-  EXPECT_EQ(HeldItemRef.itemId, 0);  // holds nothing
+  EXPECT_EQ(+HeldItemRef.itemId, 0);  // holds nothing
   EXPECT_TRUE(SoundIds().empty());
   Put(4, 3, 8950001);
   Press(3);
@@ -98,7 +98,7 @@ TEST_F(InventoryGridTest, AnEquippedItemGoesBackToItsPocketOnlyOverAnItemOfItsSl
   Put(1, 4, 8150000);
   Press(4);
   EXPECT_TRUE(sent_.sent.empty());
-  EXPECT_EQ(HeldItemRef.itemId, 8010005);
+  EXPECT_EQ(+HeldItemRef.itemId, 8010005);
 }
 
 TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOwnTab) {
@@ -109,7 +109,7 @@ TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOw
   ASSERT_EQ(test::Events().size(), 1u);
   EXPECT_EQ(test::Events()[0].id, 11002u);
   EXPECT_EQ(test::Events()[0].code, 0x0101u);
-  EXPECT_EQ(HeldItemRef.itemId, 8510011);
+  EXPECT_EQ(+HeldItemRef.itemId, 8510011);
   EXPECT_TRUE(sent_.sent.empty());
 
   ShowTab(2);
@@ -150,7 +150,7 @@ TEST_F(InventoryGridTest, ALockedWarehouseTabRefusesTheDepositAndKeepsTheChoice)
   ASSERT_FALSE(RecentSystemMessages().empty());
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1017001");
   EXPECT_TRUE(sent_.sent.empty());
-  EXPECT_EQ(Inventory().WarehouseSelRef.itemId, 8150000);
+  EXPECT_EQ(+Inventory().WarehouseSelRef.itemId, 8150000);
 }
 
 // A held item of container 13 outside every band names no destination (the move would carry
@@ -212,12 +212,12 @@ TEST_F(InventoryGridTest, TheBoxContentsListHoversOnlyBelowItsCount) {
 // five pockets is an empty record.
 TEST_F(InventoryGridTest, RecordsOutsideTheirArraysReadEmpty) {
   Put(1, 71, 8010001);
-  EXPECT_EQ(BagRecord(1, 71).itemId, 8010001);
+  EXPECT_EQ(+BagRecord(1, 71).itemId, 8010001);
   for (auto [container, cell] : std::vector<std::pair<int32_t, int32_t>>{
            {1, 72}, {0, 25}, {6, 0}, {-1, 0}, {5, -1}, {255, 255}})
-    EXPECT_EQ(BagRecord(container, cell).itemId, 0) << container << " " << cell;
-  EXPECT_EQ(WarehouseRecord(4, 0).itemId, 0);
-  EXPECT_EQ(WarehouseRecord(0, 40).itemId, 0);
+    EXPECT_EQ(+BagRecord(container, cell).itemId, 0) << container << " " << cell;
+  EXPECT_EQ(+WarehouseRecord(4, 0).itemId, 0);
+  EXPECT_EQ(+WarehouseRecord(0, 40).itemId, 0);
 }
 
 TEST_F(InventoryGridTest, AProgressOfAZeroMaximumIsNeverComplete) {
@@ -325,7 +325,7 @@ TEST_F(WarehouseGridTest, AnItemPickedUpMovesWithinItsTabWithItsCount) {
   Stored(1, 2).itemId = 8800011;
   Stored(1, 2).Count = 25;
   EXPECT_FALSE(PressGrid(2));
-  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(+HeldItemRef.itemId, 8800011);
   EXPECT_EQ(HeldItemRef.container, 7);
   EXPECT_EQ(HeldItemRef.cell, 2);
   EXPECT_TRUE(sent_.sent.empty()) << "a pick-up sends nothing";
@@ -366,7 +366,7 @@ TEST_F(WarehouseGridTest, ASingleItemIsWithdrawnIntoTheFirstFreeBagCellThenHeld)
   EXPECT_EQ(m[2] | (m[3] << 8), 173);
   EXPECT_EQ(Bytes(m.begin() + 12, m.begin() + 24),
             (Bytes{1, 0, 3, 0, 1, 0, 0xFF, 0xFF, 1, 0, 0, 0}));
-  EXPECT_EQ(HeldItemRef.itemId, 8150000) << "then picked up as nothing was held";
+  EXPECT_EQ(+HeldItemRef.itemId, 8150000) << "then picked up as nothing was held";
   EXPECT_EQ(HeldItemRef.container, 7);
 }
 
@@ -559,7 +559,7 @@ TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   state_->Trade().tradeMode = 1;
   Press(first_);
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1130011");
-  EXPECT_EQ(HeldItemRef.itemId, 8150000) << "a trade keeps the item held";
+  EXPECT_EQ(+HeldItemRef.itemId, 8150000) << "a trade keeps the item held";
   state_->Trade().tradeMode = 0;
 
   Put(5, 3, 9215000);

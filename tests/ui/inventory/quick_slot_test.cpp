@@ -107,8 +107,8 @@ TEST_F(QuickSlotTest, ASkillDroppedOnAnItemEntrySwapsTheTwoWithThreeMessages) {
   EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}));
   EXPECT_EQ(Body(sent[1]), (Bytes{0, 0, 1, 0, 0x32, 0x47, 0x86, 0x00, 3, 0, 7, 0, 0}));
   EXPECT_EQ(Body(sent[2]), (Bytes{1, 0, 3, 0, 0xE9, 0x03, 0, 0, 2, 0, 4, 0, 0}));
-  EXPECT_EQ(Entry(1).itemId, 8800050);
-  EXPECT_EQ(Entry(9).itemId, 1001);
+  EXPECT_EQ(+Entry(1).itemId, 8800050);
+  EXPECT_EQ(+Entry(9).itemId, 1001);
   EXPECT_EQ(Entry(9).pocket, 2);
   EXPECT_EQ(Entry(9).slot, 4);
   EXPECT_LE(HeldSlotContent.id, 0);
@@ -122,7 +122,7 @@ TEST_F(QuickSlotTest, ABagPotionDroppedOnTheBarFillsTheEntry) {
   const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0x00, 3, 0, 0, 0, 0}));
-  EXPECT_EQ(Entry(1).itemId, 8800011);
+  EXPECT_EQ(+Entry(1).itemId, 8800011);
   EXPECT_EQ(Entry(1).pocket, 3);
   EXPECT_EQ(Entry(1).slot, 0);
   EXPECT_LE(HeldItemRef.itemId, 0);
@@ -149,8 +149,8 @@ TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
     Click(c.cell);
     EXPECT_TRUE(Sent().empty()) << c.why;
     EXPECT_EQ(HeldItemRef.itemId > 0, c.stillHeld) << c.why;
-    EXPECT_EQ(Entry(1).itemId, -1) << c.why;
-    EXPECT_EQ(Entry(4).itemId, -1) << c.why;
+    EXPECT_EQ(+Entry(1).itemId, -1) << c.why;
+    EXPECT_EQ(+Entry(4).itemId, -1) << c.why;
   }
   HeldItemRef.Clear();
   Click(19003);
@@ -163,7 +163,7 @@ TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
   const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}));
-  EXPECT_EQ(Entry(0).itemId, -1);
+  EXPECT_EQ(+Entry(0).itemId, -1);
   EXPECT_LE(HeldItemRef.itemId, 0);
   EXPECT_LE(HeldSlotContent.id, 0);
 
@@ -171,7 +171,7 @@ TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
   SetEntry(2, 8800011, 3, 0);
   Click(19003);
   EXPECT_EQ(Sent().size(), 1u);
-  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(+HeldItemRef.itemId, 8800011);
   EXPECT_EQ(HeldItemRef.container, 3);
   EXPECT_EQ(HeldSlotPos.second, 2);
 }
@@ -184,7 +184,7 @@ TEST_F(QuickSlotTest, RightClicksButtonUpsAndAuctionsLeaveTheBarAlone) {
   Dialog(70712, 0, 0, 10, 10);
   Click(19001);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Entry(0).itemId, 1150000);
+  EXPECT_EQ(+Entry(0).itemId, 1150000);
 }
 
 TEST_F(QuickSlotTest, DrawingFollowsTheSkillRecordAndTheStack) {
@@ -193,7 +193,7 @@ TEST_F(QuickSlotTest, DrawingFollowsTheSkillRecordAndTheStack) {
   Inventory().ActiveBuffItemId = 8890214;
   Inventory().ActiveBuffValue = 5;
   bar_->GetSlot(19001)->Render();
-  EXPECT_EQ(Entry(0).itemId, 0);
+  EXPECT_EQ(+Entry(0).itemId, 0);
   QuickBarAdapter bar;
   EXPECT_EQ(bar.ActiveBuffItemId(), 0) << "the last cell drawn was no buff cell";
   EXPECT_EQ(bar.ActiveBuffValue(), 0);
@@ -332,9 +332,9 @@ TEST_F(QuickSlotTest, AWarehouseItemIsLetGoAndTheEntryPickedUp) {
   HeldItemRef.Set(8150000, 6, 1);
   Click(19004);
   EXPECT_EQ(Sent().size(), 1u) << "the pick-up's 168";
-  EXPECT_EQ(HeldItemRef.itemId, 8800011);
+  EXPECT_EQ(+HeldItemRef.itemId, 8800011);
   EXPECT_EQ(HeldItemRef.container, 3);
-  EXPECT_EQ(Entry(3).itemId, -1);
+  EXPECT_EQ(+Entry(3).itemId, -1);
 }
 
 }  // namespace
