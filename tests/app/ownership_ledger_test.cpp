@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,17 +26,12 @@ struct Finding {
 
 std::vector<Finding> Scan(const std::regex& pattern, const std::set<std::string>& allowed) {
   std::vector<Finding> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::SourceDir())) {
-    if (!entry.is_regular_file()) continue;
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".cpp" && ext != ".h") continue;
-    const std::string file = entry.path().lexically_relative(test::SourceDir()).generic_string();
-    std::ifstream in(entry.path());
+  for (const auto& [file, text] : test::SourceFiles()) {
+    if (allowed.count(file) != 0) continue;
+    std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      if (!std::regex_search(line, pattern)) continue;
-      if (allowed.count(file) != 0) continue;
-      found.push_back({file, number, line});
+      if (std::regex_search(line, pattern)) found.push_back({file, number, line});
     }
   }
   return found;
