@@ -1,0 +1,67 @@
+#include "ui/events/events_state_reset.h"
+
+#include "ui/events/captions_state.h"
+#include "ui/events/cash_shop_state.h"
+#include "ui/events/dungeon_entry_case.h"
+#include "ui/events/event_exchange_confirm.h"
+#include "ui/events/event_panel_buttons.h"
+#include "ui/events/exchange_shop_state.h"
+#include "ui/events/guild_dialog_state.h"
+#include "ui/events/item_slot_requests.h"
+#include "ui/events/item_use_reply_case.h"
+#include "ui/events/look_change_case.h"
+#include "ui/events/menu_button_case.h"
+#include "ui/events/message_box_reply_case.h"
+#include "ui/events/messenger_window_state.h"
+#include "ui/events/mixture_handlers.h"
+#include "ui/events/name_edit_buttons.h"
+#include "ui/events/name_ticket_case.h"
+#include "ui/events/npc_service_state.h"
+#include "ui/events/npc_store_state.h"
+#include "ui/events/npc_warp_state.h"
+#include "ui/events/number_entry_state.h"
+#include "ui/events/option_values.h"
+#include "ui/events/panic_state.h"
+#include "ui/events/parcel_page_layout.h"
+#include "ui/events/pet_action_case.h"
+#include "ui/events/quest_talk_state.h"
+#include "ui/events/quest_window_state.h"
+#include "ui/events/service_reply_state.h"
+#include "ui/events/stage_leave_case.h"
+
+namespace vaelmoor {
+
+void ResetUiEventsState() {
+  GetQuestTalkState() = {};
+  GetNpcWarpState() = {};
+  GetMessengerWindowState() = {};
+  GetNpcServiceState() = {};
+  GetPendingMoveRequest() = {};
+  GetNumberEntryState() = {};
+  GetNpcStoreState() = {};
+  GetQuestWindowState() = {};
+  GetOptionValues() = {};
+  GetOptionSnapshot() = {};
+  GetParcelPageState() = {};
+  GetLeaveFlowState() = {};
+  GetDungeonEntryState() = {};
+  GetNameTicketState() = {};
+  GetLookChangeState() = {};
+  GetLookTables() = {};
+  GetPetActionState() = {};
+  GetEventExchangeState() = {};
+  GetEventPanelState() = {};
+  GetNameEditState() = {};
+  GetMenuButtonState() = {};
+  GetMessageBoxReplyState() = {};
+  GetCashShopState() = {};
+  GetExchangeShopState() = {};
+  GetPanicState() = {};
+  GetGuildDialogState() = {};
+  ResetMixtureState();
+  GetServiceReplyState() = {};
+  GetItemSlotRequestState() = {};
+  ResetCaptionsState();
+}
+
+}  // namespace vaelmoor
