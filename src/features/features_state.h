@@ -5,7 +5,6 @@
 
 #include "features/faction_zone/faction_zone_event.h"
 #include "features/field_handlers/party_table.h"
-#include "features/minigame/minigame_hud.h"
 
 namespace vaelmoor {
 
@@ -42,7 +41,6 @@ struct FeaturesState {
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
   SubKind9EventWindow EventWindow;
-  MinigameHud Minigame;
 };
 
 FeaturesState& GetFeaturesState();

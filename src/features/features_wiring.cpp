@@ -1,7 +1,6 @@
 #include "features/features_wiring.h"
 #include "features/feature_windows/shape_sprite_slots.h"
 
-#include "features/ad_raid/ad_raid_adapter.h"
 #include "features/ad_raid/ad_raid_statics.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
@@ -13,6 +12,7 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
+#include "features/feature_windows/window_cases_wiring.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
@@ -33,10 +33,8 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
-#include "features/infinity_dungeon/infinity_dungeon_adapter.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
-#include "features/minigame/minigame_hud_adapter.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
@@ -57,13 +55,11 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
-#include "ui/ad_raid_window_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
-#include "ui/infinity_dungeon_ui_port.h"
 #include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
@@ -94,14 +90,11 @@ void InstallFeatures() {
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
   Install<LetterWindow>(&SetLetterWindowPort);
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);
-  Install<MinigameHudAdapter>(&SetMinigameHudPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   Install<ShapeSpriteSlots>(&SetObjectSpriteFilesPort);
   // The feature windows' build, their messages and their buttons.
   Install<FeatureDialogsAdapter>(&SetFeatureDialogsPort);
   Install<EventWindowsAdapter>(&SetEventWindowsPort);
-  Install<InfinityDungeonAdapter>(&SetInfinityDungeonUiPort);
-  Install<AdRaidAdapter>(&SetAdRaidWindowPort);
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
@@ -109,6 +102,7 @@ void InstallFeatures() {
   CreateCwAttRanking();
   static AdRaidStatics ad_raid_statics;
   ad_raid_statics.Register(GetStaticCaseTable());
+  InstallFeatureWindowCases();
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);

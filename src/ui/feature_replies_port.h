@@ -4,9 +4,9 @@
 
 namespace vaelmoor {
 
-// The feature objects the message box's replies and a few window buttons reach: the KB quiz
-// event, the PvP league status, the CW_ATT ranking window, the TraGr event, the Seance card album
-// and the wedding system (the album and the wedding are subsystem 29's). Each object is null
+// The feature objects the message box's replies and a few buttons of ui's windows reach: the KB
+// quiz event, the PvP league status, the CW_ATT ranking window, the TraGr event, the Seance card
+// album and the wedding system (the album and the wedding are subsystem 29's). Each object is null
 // until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: features/
 class FeatureRepliesPort {
@@ -29,12 +29,6 @@ class FeatureRepliesPort {
   virtual bool CwAttSendDonation() = 0;
   virtual void CwAttHideDonateButton() = 0;
   virtual void CwAttSendApply() = 0;
-  // CwAttRanking::Open (the NPC's button 71986 opens it), ShowRankingTab, ShowDonateTab and
-  // ShowApplyTab (its tab radios 71988 to 71990).
-  virtual void CwAttOpen(uint8_t show) = 0;
-  virtual void CwAttShowRankingTab() = 0;
-  virtual void CwAttShowDonateTab() = 0;
-  virtual void CwAttShowApplyTab() = 0;
   // TraGrEvent::OnJoinConfirmed (the yes 71913 of the join question).
   virtual void TraGrJoinConfirmed() = 0;
   // SeanceCardAlbum: its two mixing flags set, ClearSelection and SendCardRequest.
@@ -66,10 +60,6 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   bool CwAttSendDonation() override { return false; }
   void CwAttHideDonateButton() override {}
   void CwAttSendApply() override {}
-  void CwAttOpen(uint8_t) override {}
-  void CwAttShowRankingTab() override {}
-  void CwAttShowDonateTab() override {}
-  void CwAttShowApplyTab() override {}
   void TraGrJoinConfirmed() override {}
   void SetCardAlbumMixing() override {}
   void ClearCardAlbumSelection() override {}

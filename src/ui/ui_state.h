@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/inventory/inventory_state.h"
+#include "ui/minigame_hud.h"
 
 namespace vaelmoor {
 
@@ -96,6 +97,8 @@ struct UiState {
   // The item ids of the inventory window's appearance preview (statics 11074 to 11080); 0 or
   // less is an empty entry, entry 6 stands in for equipment slot 20.
   std::array<int32_t, 8> PreviewItemIds{};
+  // The mini-game HUD's record, which the party's leave answer reads.
+  MinigameHud Minigame;
 };
 
 UiState& GetUiState();

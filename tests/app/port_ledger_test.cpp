@@ -254,7 +254,6 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
-#include "ui/ad_raid_window_port.h"
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_category_port.h"
@@ -268,11 +267,9 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
-#include "ui/infinity_dungeon_ui_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
-#include "ui/minigame_hud_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
@@ -320,7 +317,6 @@ struct PortRow {
 
 // One row per port setter of the tree, sorted by name.
 const PortRow kPorts[] = {
-    LEDGER_PORT(AdRaidWindowPort),
     LEDGER_PORT(AppearanceFlagsPort),
     LEDGER_PORT(AttackStagePort),
     LEDGER_PORT(AuraStatePort),
@@ -415,7 +411,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(HudEventPort),
-    LEDGER_PORT(InfinityDungeonUiPort),
     LEDGER_PORT(InputPopupPort),
     LEDGER_PORT(InterfaceSettingsPort),
     LEDGER_PORT(InvenListBoxPort),
@@ -450,7 +445,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MessengerScenePort),
     LEDGER_PORT(MessengerStagePort),
     LEDGER_PORT(MiniGamesPort),
-    LEDGER_PORT(MinigameHudPort),
     LEDGER_PORT(MinimapLayoutPort),
     LEDGER_PORT(MinimapScenePort),
     LEDGER_PORT(MonsterContactPort),

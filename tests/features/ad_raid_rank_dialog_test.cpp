@@ -11,7 +11,6 @@
 #include "../tables/record_file_writer.h"
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
-#include "features/ad_raid/ad_raid_adapter.h"
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/features_state.h"
@@ -24,7 +23,6 @@
 #include "platform/wide_text.h"
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
-#include "ui/ad_raid_window_port.h"
 #include "ui/feature_dialogs_port.h"
 
 namespace vaelmoor {
@@ -37,12 +35,10 @@ class AdRaidRankDialogTest : public test::UiCaseTest {
     ResetFeaturesState();
     SetFeatureDialogsPort(&dialogs_);
     SetEventWindowsPort(&messages_);
-    SetAdRaidWindowPort(&raid_);
   }
   void TearDown() override {
     SetFeatureDialogsPort(nullptr);
     SetEventWindowsPort(nullptr);
-    SetAdRaidWindowPort(nullptr);
     ResetFeaturesState();
     GUIManager.dialogList.RemoveAll();
     ClientCodePage = 0;
@@ -82,12 +78,10 @@ class AdRaidRankDialogTest : public test::UiCaseTest {
 
   FeatureDialogsAdapter dialogs_;
   EventWindowsAdapter messages_;
-  AdRaidAdapter raid_;
 };
 
 TEST_F(AdRaidRankDialogTest, NoWindowObjectMeansNoWindowAndNoAnswersTaken) {
   EXPECT_EQ(AdRaidRankWindow(), nullptr);
-  EXPECT_FALSE(GetAdRaidWindowPort().Exists());
   EXPECT_FALSE(GetEventWindowsPort().EventObjectExists(EventObject::kAdRaidRanking));
   const auto m = TopRanking(1, 3, 50, 9);
   OnEventWindowHandOff(1844, m.data(), m.size());
@@ -119,7 +113,7 @@ TEST_F(AdRaidRankDialogTest, TheBuildLaysOutTheResultViewWithTheTabsChecked) {
 
 TEST_F(AdRaidRankDialogTest, EachViewShowsItsControlsAndTheTabsSetTheirRadiosAndOwnTexts) {
   ASSERT_NO_FATAL_FAILURE(Build());
-  AdRaidWindowPort& raid = GetAdRaidWindowPort();
+  AdRaidRankDialog& raid = W();
   raid.ShowRewardTab();
   EXPECT_EQ(D().frameIndex, 2);
   for (uint32_t id : {71971u, 71972u, 71978u, 71979u, 71982u, 71983u}) EXPECT_TRUE(Shown(id)) << id;
@@ -160,9 +154,9 @@ TEST_F(AdRaidRankDialogTest, EachViewShowsItsControlsAndTheTabsSetTheirRadiosAnd
 TEST_F(AdRaidRankDialogTest, TheOpenAsksForTheTopRankingAndShowsTheResultTab) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   ASSERT_NO_FATAL_FAILURE(Build());
-  GetAdRaidWindowPort().ShowHelpTab();
-  GetAdRaidWindowPort().RequestRanking(2);
-  GetAdRaidWindowPort().Open(true);
+  W().ShowHelpTab();
+  W().RequestRanking(2);
+  W().Open(true);
   EXPECT_TRUE(D().visible);
   EXPECT_EQ(D().frameIndex, 0);
   const auto sent = Sent();

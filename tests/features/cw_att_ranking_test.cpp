@@ -87,18 +87,18 @@ TEST_F(CwAttRankingTest, TheBuildPlacesTheTabsSlotsAndButtons) {
 }
 
 TEST_F(CwAttRankingTest, OpeningAsksForTheRankingOnceUntilTheAnswer) {
-  GetFeatureRepliesPort().CwAttOpen(1);
+  W().Open(1);
   EXPECT_TRUE(D().visible);
   EXPECT_EQ(D().GetRadioButton(71988)->checked, 1);
   EXPECT_FALSE(Shown(72002));
   EXPECT_FALSE(Shown(72005));
-  GetFeatureRepliesPort().CwAttShowRankingTab();
+  W().ShowRankingTab();
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{860});
   // the answer's first entry ranked 0: an empty list, shown, and a new request allowed
   Deliver(Answer(861, 812));
   EXPECT_TRUE(Shown(71991));
   EXPECT_EQ(D().GetListControl(71991)->GetRowCount(), 0);
-  GetFeatureRepliesPort().CwAttShowRankingTab();
+  W().ShowRankingTab();
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{860});
   EXPECT_FALSE(Shown(71991));
 }
@@ -128,13 +128,13 @@ TEST_F(CwAttRankingTest, TheRankingListFillsTwentyRows) {
 }
 
 TEST_F(CwAttRankingTest, ADonationSendsTheFilledSlotsPositionsInSlotOrder) {
-  GetFeatureRepliesPort().CwAttShowApplyTab();
+  W().ShowApplyTab();
   EXPECT_TRUE(Shown(72005));
   EXPECT_FALSE(Shown(72002));
   EXPECT_FALSE(GetFeatureRepliesPort().CwAttSendDonation());
   EXPECT_TRUE(Sent().empty());
   Slot(1).SetContent(8860003, 4, 1);
-  GetFeatureRepliesPort().CwAttShowDonateTab();
+  W().ShowDonateTab();
   EXPECT_TRUE(Shown(72002));
   EXPECT_FALSE(Shown(72005));
   EXPECT_FALSE(Shown(71991));
@@ -167,7 +167,7 @@ TEST_F(CwAttRankingTest, ADonationSendsTheFilledSlotsPositionsInSlotOrder) {
 }
 
 TEST_F(CwAttRankingTest, TheApplicationWaitsHiddenForItsAnswer) {
-  GetFeatureRepliesPort().CwAttShowApplyTab();
+  W().ShowApplyTab();
   GetFeatureRepliesPort().CwAttSendApply();
   EXPECT_FALSE(Shown(72005));
   const auto sent = Sent();

@@ -13,7 +13,6 @@
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/features_state.h"
-#include "features/infinity_dungeon/infinity_dungeon_adapter.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
 #include "gui/gui_check_box.h"
@@ -23,7 +22,6 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/feature_dialogs_port.h"
-#include "ui/infinity_dungeon_ui_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -36,7 +34,6 @@ class InfinityDungeon1PUITest : public test::UiCaseTest {
     ResetFeaturesState();
     SetFeatureDialogsPort(&dialogs_);
     SetEventWindowsPort(&messages_);
-    SetInfinityDungeonUiPort(&buttons_);
     GetFeatureDialogsPort().BuildInfinityDungeonDialogs();
     npc_.id = 40000;
     npc_.visible = 1;
@@ -45,7 +42,6 @@ class InfinityDungeon1PUITest : public test::UiCaseTest {
   void TearDown() override {
     SetFeatureDialogsPort(nullptr);
     SetEventWindowsPort(nullptr);
-    SetInfinityDungeonUiPort(nullptr);
     GUIManager.dialogList.RemoveAll();
     ResetFeaturesState();
     ClientCodePage = 0;
@@ -92,7 +88,6 @@ class InfinityDungeon1PUITest : public test::UiCaseTest {
 
   FeatureDialogsAdapter dialogs_;
   EventWindowsAdapter messages_;
-  InfinityDungeonAdapter buttons_;
   CGUIDialog npc_;
   test::StringTableFixture strings_{{1073077, 1064204}};
 };
@@ -188,7 +183,7 @@ TEST_F(InfinityDungeon1PUITest, OptionAIsOfferedOnlyBelowStage50WithATime) {
     Ui().optionB = 1;
     Ui().enterRankDialog.visible = 1;
     Ui().useCashDialog.visible = 0;
-    GetInfinityDungeonUiPort().OpenUseCashDialog();
+    Ui().OpenUseCashDialog();
     EXPECT_FALSE(Ui().enterRankDialog.visible);
     EXPECT_TRUE(Ui().useCashDialog.visible);
     EXPECT_EQ(Ui().optionA, 0);
@@ -202,37 +197,37 @@ TEST_F(InfinityDungeon1PUITest, OptionAIsOfferedOnlyBelowStage50WithATime) {
 
 TEST_F(InfinityDungeon1PUITest, TheOptionsCheckTheirBoxAndCountAgainstTheHeldItems) {
   Hold(5, InfinityDungeon1PUI::kCashUseItem, 1);
-  GetInfinityDungeonUiPort().OpenUseCashDialog();
+  Ui().OpenUseCashDialog();
   EXPECT_EQ(Text(Ui().useCashDialog, 71732), u"0 / 1");
-  GetInfinityDungeonUiPort().SelectOptionA();
+  Ui().SelectOptionA();
   EXPECT_EQ(Checked(913), 1);
   EXPECT_EQ(Checked(914), 0);
-  GetInfinityDungeonUiPort().SelectOptionB();
+  Ui().SelectOptionB();
   EXPECT_EQ(Checked(915), 1);
   EXPECT_EQ(Checked(916), 0);
   EXPECT_EQ(Text(Ui().useCashDialog, 71732), u"2 / 1");
-  GetInfinityDungeonUiPort().DeselectOptionA();
+  Ui().DeselectOptionA();
   EXPECT_EQ(Checked(913), 0);
   EXPECT_EQ(Checked(914), 1);
   EXPECT_EQ(Text(Ui().useCashDialog, 71732), u"1 / 1");
 }
 
 TEST_F(InfinityDungeon1PUITest, TheConfirmationNeedsTheTicketAndEnoughItemsThenSendsTheOptions) {
-  GetInfinityDungeonUiPort().OpenUseCashDialog();
-  GetInfinityDungeonUiPort().SelectOptionA();
-  GetInfinityDungeonUiPort().SelectOptionB();
+  Ui().OpenUseCashDialog();
+  Ui().SelectOptionA();
+  Ui().SelectOptionB();
   Hold(5, InfinityDungeon1PUI::kCashUseItem, 1);
-  GetInfinityDungeonUiPort().ConfirmUseCash();
+  Ui().ConfirmUseCash();
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1073077"});
   ClearRecentSystemMessages();
   Hold(2, InfinityDungeon1PUI::kEntryTicket, 1);
-  GetInfinityDungeonUiPort().ConfirmUseCash();
+  Ui().ConfirmUseCash();
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1064204"});
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Ui().useCashDialog.visible);
   ClearRecentSystemMessages();
-  GetInfinityDungeonUiPort().DeselectOptionA();
-  GetInfinityDungeonUiPort().ConfirmUseCash();
+  Ui().DeselectOptionA();
+  Ui().ConfirmUseCash();
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_FALSE(Ui().useCashDialog.visible);
   const auto sent = Sent();
@@ -246,9 +241,9 @@ TEST_F(InfinityDungeon1PUITest, TheConfirmationNeedsTheTicketAndEnoughItemsThenS
 
 TEST_F(InfinityDungeon1PUITest, NoOptionIsAllowedAndTheRankListRequestIsHeaderOnly) {
   Hold(0, InfinityDungeon1PUI::kEntryTicket, 1);
-  GetInfinityDungeonUiPort().OpenUseCashDialog();
-  GetInfinityDungeonUiPort().ConfirmUseCash();
-  GetInfinityDungeonUiPort().RequestRankList();
+  Ui().OpenUseCashDialog();
+  Ui().ConfirmUseCash();
+  Ui().RequestRankList();
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Type(sent[0]), 846);

@@ -9,10 +9,8 @@ namespace vaelmoor::test {
 
 // Answers with the values set and records the calls in order ("q" the quiz leave, "Q"/"Y" its
 // question and answer sent, "a1"/"a0" the league answers, "d" the donation, "h" the donate button
-// hidden, "p" the application, "O" the window opened, "R", "D" and "A" the ranking, donation and
-// application tabs, "j" the TraGr join, "w" the wedding's pending flag, "g" its gift list closed,
-// "sPA" partner P's ceremony answer A).
-// Installs itself while it lives.
+// hidden, "p" the application, "j" the TraGr join, "w" the wedding's pending flag, "g" its gift
+// list closed, "sPA" partner P's ceremony answer A). Installs itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
  public:
   FeatureRepliesPortFake() { SetFeatureRepliesPort(this); }
@@ -33,10 +31,6 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   }
   void CwAttHideDonateButton() override { calls += "h"; }
   void CwAttSendApply() override { calls += "p"; }
-  void CwAttOpen(uint8_t show) override { calls += show != 0 ? "O" : "o"; }
-  void CwAttShowRankingTab() override { calls += "R"; }
-  void CwAttShowDonateTab() override { calls += "D"; }
-  void CwAttShowApplyTab() override { calls += "A"; }
   void TraGrJoinConfirmed() override { calls += "j"; }
   void SetCardAlbumMixing() override { calls += "m"; }
   void ClearCardAlbumSelection() override { calls += "c"; }

@@ -12,7 +12,6 @@
 #include "stage/stage_state.h"
 #include "state/own_party.h"
 #include "support/event_map_port_fake.h"
-#include "support/minigame_hud_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
@@ -82,7 +81,6 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
                                      1050031, 1071016, 1030070, 1010038},
                                     {{1050002, "Make %s the leader?"}}};
   test::EventMapPortFake events_;
-  test::MinigameHudPortFake hud_;
   uint32_t saved_code_page_ = 0;
 };
 
@@ -332,6 +330,8 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
                                                                    nullptr, 0, 0, &rows));
   rows->AddRow(u"30", 0xFFFFFFFFu, 0, 0);
   ChooseFirstRow();
+  GetUiState().Minigame.scoreSlots[3] = 12;
+  GetUiState().Minigame.names[0][0] = u'W';
   CGUIDialog box;
   box.SetVisible(1);
   CGUIButton yes(&box);
@@ -349,7 +349,8 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   EXPECT_EQ(state_->Party().inParty, 0);
   EXPECT_EQ(+MemberList.members[1].id, -1);
   EXPECT_EQ(GetStaticContentState().PartyMemberList[0].characterId, -1);
-  EXPECT_EQ(hud_.resets, 1);
+  EXPECT_EQ(GetUiState().Minigame.scoreSlots[3], -1) << "the mini-game HUD is reset";
+  EXPECT_EQ(GetUiState().Minigame.names[0][0], u'\0');
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Type(sent[0]), 325);
@@ -371,7 +372,7 @@ TEST_F(PartyButtonsCaseTest, LeavingIsRefusedOnlyWhileThePartysMatchIsUnderWay) 
     SCOPED_TRACE(c.first * 10 + c.second);
     ClearRecentSystemMessages();
     GetStageState().PartyActive = 1;
-    hud_.partyMatch = {c.first, c.second};
+    GetUiState().Minigame.partyMatch = {c.first, c.second};
     CGUIDialog box;
     box.SetVisible(1);
     CGUIButton yes(&box);

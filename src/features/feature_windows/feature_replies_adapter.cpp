@@ -21,20 +21,4 @@ void FeatureRepliesAdapter::CwAttSendApply() {
   if (CwAttRanking* window = TheCwAttRanking()) window->SendApply();
 }
 
-void FeatureRepliesAdapter::CwAttOpen(uint8_t show) {
-  if (CwAttRanking* window = TheCwAttRanking()) window->Open(show);
-}
-
-void FeatureRepliesAdapter::CwAttShowRankingTab() {
-  if (CwAttRanking* window = TheCwAttRanking()) window->ShowRankingTab();
-}
-
-void FeatureRepliesAdapter::CwAttShowDonateTab() {
-  if (CwAttRanking* window = TheCwAttRanking()) window->ShowDonateTab();
-}
-
-void FeatureRepliesAdapter::CwAttShowApplyTab() {
-  if (CwAttRanking* window = TheCwAttRanking()) window->ShowApplyTab();
-}
-
 }  // namespace vaelmoor

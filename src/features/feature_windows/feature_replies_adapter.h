@@ -6,7 +6,7 @@
 
 namespace vaelmoor {
 
-// The feature objects the message box's replies and window buttons reach. The CW_ATT window is
+// The feature objects the message box's replies and ui's buttons reach. The CW_ATT window is
 // answered so far (while it exists); the other objects are not built yet and answer as the null
 // port does.
 class FeatureRepliesAdapter final : public FeatureRepliesPort {
@@ -21,10 +21,6 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   bool CwAttSendDonation() override;
   void CwAttHideDonateButton() override;
   void CwAttSendApply() override;
-  void CwAttOpen(uint8_t show) override;
-  void CwAttShowRankingTab() override;
-  void CwAttShowDonateTab() override;
-  void CwAttShowApplyTab() override;
   void TraGrJoinConfirmed() override { rest_.TraGrJoinConfirmed(); }
   void SetCardAlbumMixing() override { rest_.SetCardAlbumMixing(); }
   void ClearCardAlbumSelection() override { rest_.ClearCardAlbumSelection(); }

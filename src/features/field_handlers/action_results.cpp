@@ -24,11 +24,11 @@ namespace {
 constexpr int32_t kOverlayFrames = 240;
 constexpr size_t kBannerLength = 255;  // 256 wide characters with the end
 
-void Box(const std::u16string& text) {
+void ResultBox(const std::u16string& text) {
   ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
-void Box(int32_t text_id) {
-  Box(std::u16string(StringText(text_id)));
+void ResultBox(int32_t text_id) {
+  ResultBox(std::u16string(StringText(text_id)));
 }
 
 void PickupSound() {
@@ -112,23 +112,23 @@ void OnActionResult(MyStage& stage, const FieldMsg217& m) {
   MyStageResults& r = stage.Results();
   switch (kind) {
     case 0:
-      Box(110021);
+      ResultBox(110021);
       return;
     case 1:
       PickupSound();
       if (sub_kind == 1) {
-        Box(FormatW(StringText(1071007), value_a));
+        ResultBox(FormatW(StringText(1071007), value_a));
       } else if (sub_kind == 2) {
-        Box(1012086);
+        ResultBox(1012086);
       } else if (sub_kind == 3) {
-        Box(1081001);
+        ResultBox(1081001);
       } else if (sub_kind == 9) {
         r.OverlayAOn = 1;
         r.OverlayAFrames = kOverlayFrames;
         ShowEventWindow(4300001);
       } else {
         const char16_t* name = GetItemDatabase().GetItemName(value_b);
-        Box(FormatW(StringText(1074017), name != nullptr ? name : u"", value_a));
+        ResultBox(FormatW(StringText(1074017), name != nullptr ? name : u"", value_a));
       }
       return;
     case 77:
@@ -161,23 +161,23 @@ void OnFormResult36018(MyStage& stage, const FieldMsg355& m) {
   if (result >= 0 && result <= 4) r.NameFormState = result;
   switch (result) {
     case 0:
-      Box(1074167);
+      ResultBox(1074167);
       return;
     case 1:
       ShowSystemMessage(StringText(1074230), 36027, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
       break;
     case 2:
-      Box(1074284);
+      ResultBox(1074284);
       r.NameFormText = {};
       if (CGUIDialog* form = FindDialog(36018))
         for (uint32_t id : {36019u, 36021u})
           if (CGUIIMEEditBox* box = form->GetIMEEditBox(id)) box->buffer.Clear();
       break;
     case 3:
-      Box(1074169);
+      ResultBox(1074169);
       break;
     case 4:
-      Box(1042009);
+      ResultBox(1042009);
       break;
     default:
       break;

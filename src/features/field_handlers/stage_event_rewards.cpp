@@ -4,6 +4,7 @@
 #include "features/field_handlers/action_results.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "stage/my_stage.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
@@ -13,7 +14,7 @@ void StageEventRewards::OnEventReward(const uint8_t* record) {
 }
 
 void StageEventRewards::ResetMinigameHud() {
-  GetFeaturesState().Minigame.Reset();
+  GetUiState().Minigame.Reset();
 }
 
 }  // namespace vaelmoor

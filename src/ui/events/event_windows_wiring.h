@@ -3,7 +3,7 @@
 namespace vaelmoor {
 
 // The cases of the event windows: the event integration window, the yut board with the charge
-// page, the infinity dungeon's windows, and the AD raid, CW_ATT and TraGr buttons.
+// page, and the yes of the TraGr event's join question.
 void InstallEventWindowCases();
 
 }  // namespace vaelmoor

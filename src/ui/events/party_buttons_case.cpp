@@ -25,7 +25,6 @@
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/minigame_hud_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
 #include "ui/ui_state.h"
@@ -194,7 +193,7 @@ void OnPartyPaidRequestReply(uint32_t id) {
 }
 
 void OnPartyLeaveReply() {
-  MinigameHudPort& hud = GetMinigameHudPort();
+  MinigameHud& hud = GetUiState().Minigame;
   if (hud.PartyMatchValue(0) != -1 && hud.PartyMatchValue(1) == 1) return ShowTextBox(1010038);
   auto leave = NewUnnumberedFieldMessage<12>(325);
   GetFieldServer().SendPacket(leave.data(), static_cast<int32_t>(leave.size()));

@@ -1,8 +1,9 @@
-#include "ui/events/infinity_dungeon_case.h"
+#include "features/infinity_dungeon/infinity_dungeon_case.h"
 
 #include <string>
 #include <string_view>
 
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -13,7 +14,6 @@
 #include "state/inventory_pocket_queries.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/party_buttons_case.h"
-#include "ui/infinity_dungeon_ui_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -78,7 +78,7 @@ void OnInfDunEnterButton() {
 }
 
 bool InfinityDungeonCase::OnGuiEvent(GuiEvent& event) {
-  InfinityDungeonUiPort& windows = GetInfinityDungeonUiPort();
+  InfinityDungeon1PUI& windows = InfDunDisplay();
   switch (event.id) {
     case 71700:
       windows.RequestRankList();

@@ -1,5 +1,5 @@
 // The infinity dungeon's party entry ranking window: its page arrows and its enter button.
-#include "ui/events/infinity_dungeon_case.h"
+#include "features/infinity_dungeon/infinity_dungeon_case.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "../ui/ui_case_fixture.h"
+#include "core/code_page_fonts.h"
+#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_windows/window_cases_wiring.h"
+#include "features/features_state.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "field/field_state.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_static.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "support/infinity_dungeon_ui_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/static/static_content_state.h"
-#include "ui_case_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -24,6 +29,8 @@ class InfinityDungeonCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
+    ResetFeaturesState();
+    InstallFeatureWindowCases();
     rank_.id = 71081;
     rank_.AddStatic(71086, 0, 0, nullptr, 0, 1, &page_);
     for (uint32_t id : {71083u, 71084u, 71085u}) rank_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
@@ -32,6 +39,8 @@ class InfinityDungeonCaseTest : public test::UiCaseTest {
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
     GetStageState().PartyActive = 0;
+    ResetFeaturesState();
+    ClientCodePage = 0;
     test::UiCaseTest::TearDown();
   }
   void Ticket(size_t cell, int16_t count) {
@@ -111,16 +120,49 @@ TEST_F(InfinityDungeonCaseTest, OnlyALeaderOrAPlayerAloneMayEnterAndOnlyWithATic
 }
 
 TEST_F(InfinityDungeonCaseTest, TheSinglePlayerWindowsButtonsGoToTheirWindows) {
-  test::InfinityDungeonUiPortFake windows;
+  ClientCodePage = 949;
+  FeatureDialogsAdapter dialogs;
+  dialogs.BuildInfinityDungeonDialogs();
+  InfinityDungeon1PUI& ui = InfDunDisplay();
   CGUIDialog other;
-  for (uint32_t id : {71700u, 71711u, 71730u, 913u, 914u, 915u, 916u}) {
-    CGUIButton* b = nullptr;
-    other.AddButton(id, 0, 0, nullptr, 0, 1, &b);
+  auto press = [&other](uint32_t id) {
+    CGUIButton* b = other.GetButton(id);
+    if (b == nullptr) other.AddButton(id, 0, 0, nullptr, 0, 1, &b);
     Click(b);
-  }
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"rank list", "open", "confirm", "A on",
-                                                     "A off", "B on", "B off"}));
-  EXPECT_TRUE(Sent().empty());
+  };
+  auto checked = [&ui](uint32_t id) { return ui.useCashDialog.GetCheckBox(id)->checked; };
+  // 71700 asks for the rank list (a bare header).
+  press(71700);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 844);
+  // 71711 opens the cash-use window with both options off.
+  ui.optionA = 1;
+  ui.enterRankDialog.visible = 1;
+  press(71711);
+  EXPECT_FALSE(ui.enterRankDialog.visible);
+  EXPECT_TRUE(ui.useCashDialog.visible);
+  EXPECT_EQ(ui.optionA, 0);
+  // 913 to 916 set and clear the two options.
+  press(913);
+  EXPECT_EQ(checked(913), 1);
+  press(915);
+  EXPECT_EQ(checked(915), 1);
+  press(914);
+  EXPECT_EQ(checked(914), 1);
+  EXPECT_EQ(checked(913), 0);
+  press(916);
+  EXPECT_EQ(checked(916), 1);
+  EXPECT_EQ(checked(915), 0);
+  // 71730 confirms: with the ticket and no option the options go out and the window closes.
+  Ticket(2, 1);
+  press(71730);
+  EXPECT_FALSE(ui.useCashDialog.visible);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 846);
+  EXPECT_EQ(sent[0][12], 0);
+  EXPECT_EQ(sent[0][13], 0);
 }
 
 }  // namespace

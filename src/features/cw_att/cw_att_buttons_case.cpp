@@ -1,0 +1,61 @@
+#include "features/cw_att/cw_att_buttons_case.h"
+
+#include "features/cw_att/cw_att_ranking.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
+#include "ui/events/case_helpers.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+// 71986: the NPC dialog goes, the window opens on its ranking tab, and the last dialog of the
+// manager's list loses the focus.
+void OnCwAttNpcButton(CGUIControl*& control) {
+  if (control != nullptr && control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    control->mouseOver = 0;
+    control->dialog->SetVisible(0);
+  }
+  if (CwAttRanking* window = TheCwAttRanking()) window->Open(1);
+  const int32_t n = GUIManager.dialogList.GetSize();
+  if (CGUIDialog* last = n > 0 ? GUIManager.dialogList.GetAt(n - 1) : nullptr) last->OnFocusOut();
+}
+
+// 71989: the donation page, and the bag opened through the info window on its second pocket so
+// that the items to give can be picked.
+void OnCwAttDonatePage(CwAttRanking& window) {
+  window.ShowDonateTab();
+  const CGUIDialog* bag = FindDialog(11000);
+  if (bag != nullptr && bag->visible) return;
+  GetUiState().inventory.InventoryOpenRequest = 1;
+  if (CGUIDialog* info = FindDialog(29100))
+    if (CGUIButton* open = info->GetButton(29102)) info->SendEvent(kGuiEventClicked, 1, open);
+  HoverItemPos.Clear();
+  SelectBagTab(11002);
+}
+
+}  // namespace
+
+bool CwAttButtonsCase::OnGuiEvent(GuiEvent& event) {
+  if (event.id == 71986) {
+    OnCwAttNpcButton(event.control);
+    return true;
+  }
+  CwAttRanking* window = TheCwAttRanking();
+  if (window == nullptr) return true;
+  if (event.id == 71988)
+    window->ShowRankingTab();
+  else if (event.id == 71989)
+    OnCwAttDonatePage(*window);
+  else
+    window->ShowApplyTab();
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The CW_ATT window's NPC button (71986) and its ranking, donation and application tabs (71988
+// to 71990), each only while the window object exists. Main thread.
+class CwAttButtonsCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {71986, 71988, 71989, 71990};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

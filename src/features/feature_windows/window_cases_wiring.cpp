@@ -1,0 +1,20 @@
+#include "features/feature_windows/window_cases_wiring.h"
+
+#include "features/ad_raid/ad_raid_buttons_case.h"
+#include "features/cw_att/cw_att_buttons_case.h"
+#include "features/infinity_dungeon/infinity_dungeon_case.h"
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+void InstallFeatureWindowCases() {
+  IdRegistry<GuiEventHandler>& cases = GetGuiEventTable().cases;
+  static AdRaidButtonsCase ad_raid_buttons;
+  for (uint32_t id : AdRaidButtonsCase::kIds) cases.Register(id, ad_raid_buttons);
+  static CwAttButtonsCase cw_att_buttons;
+  for (uint32_t id : CwAttButtonsCase::kIds) cases.Register(id, cw_att_buttons);
+  static InfinityDungeonCase infinity_dungeon;
+  for (uint32_t id : InfinityDungeonCase::kIds) cases.Register(id, infinity_dungeon);
+}
+
+}  // namespace vaelmoor
