@@ -29,6 +29,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/npc_store_state.h"
+#include "ui/events/number_entry_request.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -244,11 +245,12 @@ TEST_F(NpcStoreTest, AStackingItemOpensTheCountBoxAndItsOkBuysTheCount) {
   Buy();
   EXPECT_TRUE(OfType(965).empty());
   ASSERT_TRUE(Entry().visible);
-  EXPECT_EQ(Entry().GetButton(33003)->userValue1, 1);
+  EXPECT_EQ(Entry().GetButton(33003)->userValue1, kNumberEntryAnswerPurpose);
   EXPECT_EQ(Entry().GetIMEEditBox(33002)->buffer.text, u"1");
   EXPECT_EQ(std::u16string(Entry().GetStatic(33001)->text), u"T1110006");
-  EXPECT_EQ(+ShopPurchase.itemId, kStoreDraught);
-  EXPECT_EQ(ShopPurchase.unitPrice, 20);
+  // The purchase travels with the count box, not through the shop's globals.
+  EXPECT_EQ(+ShopPurchase.itemId, 0);
+  ShopPurchase = {4100001, kStoreBlade, 1};
 
   CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
   edit->buffer.Clear();

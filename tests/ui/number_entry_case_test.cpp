@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
 #include "core/code_page_fonts.h"
@@ -24,6 +26,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/npc_store_state.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/events/number_entry_state.h"
 #include "ui_case_fixture.h"
 
@@ -32,6 +35,26 @@ namespace {
 
 constexpr int32_t kSword = 8800001;  // a pocket-3 item bought by count
 constexpr int32_t kBulk = 8880011;
+
+// Records the texts it is handed and ends as told; on its first text it may open the entry for
+// the answer it holds in `next`.
+class RecordingAnswer final : public NumberEntryAnswer {
+ public:
+  RecordingAnswer(std::vector<std::u16string>& texts, NumberEntryEnd end, uint32_t step = 0)
+      : texts_(texts), end_(end), step_(step) {}
+  NumberEntryEnd OnNumberEntered(std::u16string_view text) override {
+    texts_.emplace_back(text);
+    if (next != nullptr) OpenNumberEntry({1110005, 4, 32, u"", false}, std::move(next));
+    return end_;
+  }
+  uint32_t ShopStep() const override { return step_; }
+  std::unique_ptr<NumberEntryAnswer> next;
+
+ private:
+  std::vector<std::u16string>& texts_;
+  NumberEntryEnd end_;
+  uint32_t step_;
+};
 
 class NumberEntryTest : public test::UiCaseTest {
  protected:
@@ -119,7 +142,7 @@ class NumberEntryTest : public test::UiCaseTest {
 
   test::ShopStatePortFake shop_;
   test::StringTableFixture strings_{{1071016, 1074231, 1074364, 110020, 110902, 1042044, 1042045,
-                                     1071014, 1071023, 1110003, 1074314}};
+                                     1071014, 1071023, 1110003, 1074314, 1110005, 1110006}};
 };
 
 TEST_F(NumberEntryTest, APurchaseSends965ForEachMatchingShopEntry) {
@@ -295,6 +318,67 @@ TEST_F(NumberEntryTest, AnEventAmountBelowOneShowsItsBoxAndCancelDropsEverything
   EXPECT_EQ(Text(), u"");
   EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(+SaleItem.itemId, -1);
+}
+
+TEST_F(NumberEntryTest, TheAnswerGivenWhenOpeningTakesTheTextAndEndsTheEntryAsItSays) {
+  std::vector<std::u16string> texts;
+  OpenNumberEntry({1110006, 4, 32, u"1", false},
+                  std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kStay));
+  ASSERT_TRUE(Entry().visible);
+  EXPECT_EQ(Purpose(), kNumberEntryAnswerPurpose);
+  EXPECT_EQ(Text(), u"1");
+  CGUIButton* ok = Entry().GetButton(33003);
+  Click(ok);
+  EXPECT_TRUE(Entry().visible) << "a stay keeps the entry and its answer";
+  Entry().GetIMEEditBox(33002)->buffer.text = u"12";
+  Click(ok);
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"1", u"12"}));
+  // A closing answer runs the closing step with its shop step.
+  GetNumberEntryState().ShopStepMode = 1;
+  OpenNumberEntry({1110006, 4, 32, u"7", false},
+                  std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose, 2));
+  Click(ok);
+  EXPECT_FALSE(Entry().visible);
+  EXPECT_EQ(GetNumberEntryState().ShopStepSold, 1);
+  EXPECT_EQ(GetNumberEntryState().ShopStepBought, 0);
+  EXPECT_EQ(GetNumberEntryState().answer, nullptr);
+  EXPECT_EQ(Purpose(), 0);
+  EXPECT_EQ(texts.back(), u"7");
+}
+
+TEST_F(NumberEntryTest, AnOpenerThatTagsTheButtonOrACancelDropsThePendingAnswer) {
+  std::vector<std::u16string> texts;
+  OpenNumberEntry({1110006, 4, 32, u"1", false},
+                  std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose));
+  // An older opener takes the entry over with its tag: the answer is not asked.
+  Confirm(16, u"0");
+  EXPECT_TRUE(texts.empty());
+  EXPECT_EQ(BoxTexts().back(), u"T1110003");
+  EXPECT_EQ(GetNumberEntryState().answer, nullptr);
+  OpenNumberEntry({1110006, 4, 32, u"1", false},
+                  std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose));
+  Click(Entry().GetButton(33004));
+  EXPECT_FALSE(Entry().visible);
+  EXPECT_EQ(GetNumberEntryState().answer, nullptr);
+  Entry().SetVisible(1);
+  Entry().GetButton(33003)->userValue1 = kNumberEntryAnswerPurpose;
+  Click(Entry().GetButton(33003));
+  EXPECT_TRUE(texts.empty()) << "nothing is left to answer";
+  EXPECT_FALSE(Entry().visible);
+}
+
+TEST_F(NumberEntryTest, AnAnswerThatOpensTheEntryAgainLeavesTheNewAnswerInPlace) {
+  std::vector<std::u16string> texts;
+  auto first = std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kStay);
+  first->next = std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose);
+  OpenNumberEntry({1110006, 4, 32, u"3", false}, std::move(first));
+  Click(Entry().GetButton(33003));
+  ASSERT_TRUE(Entry().visible);
+  EXPECT_EQ(std::u16string(Entry().GetStatic(33001)->text), u"T1110005");
+  Entry().GetIMEEditBox(33002)->buffer.text = u"4";
+  Click(Entry().GetButton(33003));
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"3", u"4"}));
+  EXPECT_FALSE(Entry().visible);
 }
 
 TEST_F(NumberEntryTest, AnItemOfferedInTradeIsRangeCheckedAndMarked) {

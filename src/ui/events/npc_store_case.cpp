@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "device/sound_front_ends.h"
@@ -34,6 +35,8 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_store_state.h"
+#include "ui/events/number_entry_request.h"
+#include "ui/events/shop_purchase_count.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -159,25 +162,9 @@ Selection Selected(CGUIDialog& dialog, uint32_t listId) {
   return s;
 }
 
-void OpenCountBox() {
-  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  if (CGUIButton* ok = entry.GetButton(33003)) ok->userValue1 = 1;
-  if (CGUIStatic* prompt = entry.GetStatic(33001)) prompt->SetTextNoResize(StringText(1110006));
-  CGUIIMEEditBox* edit = entry.GetIMEEditBox(33002);
-  if (edit != nullptr) {
-    edit->maxBytes = edit->buffer.maxBytes = 4;
-    edit->maxWidth = edit->buffer.maxWidth = 32;
-  }
-  entry.SetVisible(1);
-  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
-  if (edit != nullptr) {
-    edit->buffer.Clear();
-    const std::u16string one = u"1";
-    edit->buffer.InsertRange(one.data(), one.data() + one.size());
-    entry.RequestFocus(edit);
-  }
-  entry.focus = 1;
-  entry.Refresh();
+// The count box for this purchase; its OK buys the count entered.
+void OpenCountBox(const ShopPurchaseRecord& purchase) {
+  OpenNumberEntry({1110006, 4, 32, u"1", false}, std::make_unique<ShopPurchaseCount>(purchase));
 }
 
 bool OnNpcStoreTab(uint8_t tab) {
@@ -382,11 +369,11 @@ bool OnNpcStoreBuy(GuiEvent& event) {
     CGUIDialog::ClearFocus();
     button->pressed = 0;
   }
-  ShopPurchase = {npc, s.item, static_cast<int32_t>(s.price)};
+  const ShopPurchaseRecord purchase{npc, s.item, static_cast<int32_t>(s.price)};
   const int32_t stack = GetItemDatabase().GetItemValueC(s.item);
   ShopPurchaseSingle = stack < 2 || st.NpcStoreBuyKind < 0 ? 1 : 0;
   if (goodsView && stack > 1 && st.NpcStoreBuyKind >= 0) {
-    OpenCountBox();
+    OpenCountBox(purchase);
   } else if (st.NpcStoreBuyKind == 1 || st.NpcStoreBuyKind == 2 || stack == 1) {
     SendPurchase(st.NpcStoreBuyRowId, 1);
   } else if (st.BuybackRequestAllowed != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/code_page_fonts.h"
@@ -36,6 +37,7 @@
 #include "ui/events/npc_store_case.h"
 #include "ui/events/npc_store_state.h"
 #include "ui/events/number_entry_item_moves.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/events/number_entry_state.h"
 
 namespace vaelmoor {
@@ -113,6 +115,21 @@ bool Finish(GuiEvent& event, uint32_t purpose, End end) {
   return end != End::kLeave;
 }
 
+// The answer given in the opening call takes the text. It is held apart while it runs, since it
+// may open the entry again with another answer; it is kept unless it closed the entry.
+bool FinishAnswer(GuiEvent& event) {
+  NumberEntryState& s = GetNumberEntryState();
+  std::unique_ptr<NumberEntryAnswer> answer = std::move(s.answer);
+  if (answer == nullptr) return Finish(event, 0, End::kClose);
+  const End end = answer->OnNumberEntered(EnteredText());
+  if (end == End::kClose) {
+    Close(event, answer->ShopStep());
+    return true;
+  }
+  if (s.answer == nullptr) s.answer = std::move(answer);
+  return end != End::kLeave;
+}
+
 // The room for `count` more of the item in its pocket: an empty slot, or a stack with room.
 End CheckRoom(int32_t itemId, int32_t count) {
   const int32_t pocket = GetItemPocket(itemId, -1);
@@ -162,20 +179,20 @@ void SendPurchase(uint32_t serial, int32_t count) {
   GetFieldServer().SendMsg965(m.data());
 }
 
-End Buy() {
+End Buy(const ShopPurchaseRecord& purchase, std::u16string_view text) {
   // The store's goods view is the session the purchase goes to.
   const bool session = ShopTradeMode != 0;
-  const int32_t itemId = ShopPurchase.itemId;
+  const int32_t itemId = purchase.itemId;
   int64_t count = 1;
   if (!BuysOneAtATime(itemId)) {
-    count = ReadEnteredNumber(EnteredText());
+    count = ReadEnteredNumber(text);
     if (itemId == 8860121) count = 1;
     if (count <= 0) return End::kStay;
   }
   // A message carries the count as 32 bits; more than that is no count.
   if (count > std::numeric_limits<int32_t>::max()) return End::kStay;
-  int64_t unit = ShopPurchase.unitPrice;
-  const bool shopRules = session && ShopPurchase.npcId != 4200004 && PointShopHidden();
+  int64_t unit = purchase.unitPrice;
+  const bool shopRules = session && purchase.npcId != 4200004 && PointShopHidden();
   if (shopRules) {
     const float d = StoreDiscountApplies() ? 0.1f : 0.0f;
     const auto reduced =
@@ -186,15 +203,15 @@ End Buy() {
   const int64_t total = unit * count;
   const int64_t points = Own() != nullptr ? Own()->Character().pvpPoint : 0;
   const int64_t money = Own() != nullptr ? Own()->Pockets().money : 0;
-  if (ShopPurchase.npcId == 4200001 && total > points) {
+  if (purchase.npcId == 4200001 && total > points) {
     RedNotice(1074364);
     return End::kClose;
   }
-  if (ShopPurchase.npcId == 4200004 && total > CurrencyHeld(8990150)) {
+  if (purchase.npcId == 4200004 && total > CurrencyHeld(8990150)) {
     RedNotice(1064132);
     return End::kClose;
   }
-  if (ShopPurchase.npcId != 4200001 && total > money) {
+  if (purchase.npcId != 4200001 && total > money) {
     RedNotice(1071016);
     return End::kClose;
   }
@@ -403,6 +420,7 @@ End EventAmount() {
 }
 
 void Cancel(GuiEvent& event) {
+  GetNumberEntryState().answer.reset();
   HeldItemRef.Clear();
   SaleItem.Clear();
   GetNumberEntryState().HeldStoreItem.Clear();
@@ -454,6 +472,10 @@ bool BuysOneAtATime(int32_t itemId) {
   return false;
 }
 
+NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text) {
+  return Buy(purchase, text);
+}
+
 bool IsBulkStackItem(int32_t itemId) {
   return (itemId >= 8880011 && itemId <= 8880201) || (itemId >= 8880311 && itemId <= 8880441) ||
          (itemId >= 8880511 && itemId <= 8880551) || itemId == 8890102 || itemId == 8980060;
@@ -466,9 +488,12 @@ bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
   }
   const auto* ok = dynamic_cast<const CGUIButton*>(event.control);
   const auto purpose = static_cast<uint32_t>(ok != nullptr ? ok->userValue1 : 0);
+  if (purpose == kNumberEntryAnswerPurpose) return FinishAnswer(event);
+  // An opener that tagged the button took the entry over; an answer left from before is stale.
+  GetNumberEntryState().answer.reset();
   switch (purpose) {
     case 1:
-      return Finish(event, purpose, Buy());
+      return Finish(event, purpose, Buy(ShopPurchase, EnteredText()));
     case 2:
       return Finish(event, purpose, Sell());
     case 3:

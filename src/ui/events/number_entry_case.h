@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "ui/events/gui_event_table.h"
+#include "ui/events/number_entry_item_moves.h"
 
 namespace vaelmoor {
 
-// The number-entry dialog 33000: OK (33003) runs the purpose its opener stored in the button's
+struct ShopPurchaseRecord;
+
+// The number-entry dialog 33000: OK (33003) hands the text to the answer its opener gave in the
+// opening call (OpenNumberEntry), or runs the purpose an older opener stored in the button's
 // tag (buying from and selling to the NPC shop, trade offers, wedding money, the messenger
 // number, the event amount, using a quantity) and Cancel (33004) drops the entry. Every count
 // that a message carries as 16 bits is range-checked first. Main thread.
@@ -27,6 +31,9 @@ std::optional<int16_t> CountForI16(int64_t number);
 // The text in the client code page into at most `capacity` bytes of `out`, cut before a
 // character that would not fit whole; returns the bytes written (no terminator added).
 size_t CopyCodePageBounded(std::u16string_view text, char* out, size_t capacity);
+// The NPC shop's purchase of `purchase` by the count in `text`: the price rules, the pocket's
+// room, then message 965 for every store entry of the item.
+NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text);
 // Item ids of the purchase groups whose count is always 1.
 bool BuysOneAtATime(int32_t itemId);
 // The bulk stack items: a slot holds 1000 units and one bought counts 100.

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "gui/item_drag_state.h"
+#include "ui/events/number_entry_request.h"
 
 namespace vaelmoor {
 
@@ -27,6 +29,8 @@ struct NumberEntryState {
   // The counts chosen for the parcel service and for an auction listing.
   int16_t ParcelItemCount = 0;
   int32_t AuctionItemCount = 0;
+  // The answer its opener gave in the opening call; null for the openers that tag the OK button.
+  std::unique_ptr<NumberEntryAnswer> answer;
 };
 
 NumberEntryState& GetNumberEntryState();

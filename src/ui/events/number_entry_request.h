@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/events/number_entry_item_moves.h"
+
+namespace vaelmoor {
+
+// The caller's side of a count asked with the number entry (dialog 33000). The caller puts what
+// it wants (the purchase, the sale) into its answer object when it opens the entry; the entry
+// owns the object until it closes and hands it the entered text on OK. Main thread.
+class NumberEntryAnswer {
+ public:
+  virtual ~NumberEntryAnswer() = default;
+  // OK with the entered text (at most 32 characters): kClose runs the closing step and drops the
+  // answer, kStay keeps the entry open for a corrected number, kLeave leaves it as it is.
+  virtual NumberEntryEnd OnNumberEntered(std::u16string_view text) = 0;
+  // The shop step the closing step marks: 1 bought, 2 sold, 0 none.
+  virtual uint32_t ShopStep() const { return 0; }
+};
+
+// How the entry is shown: the prompt's string id, the edit box's byte and pixel limits, and the
+// text it starts with (after emptying it, unless `keepText`).
+struct NumberEntryRequest {
+  int32_t prompt = 0;
+  int32_t maxBytes = 4;
+  int32_t maxWidth = 32;
+  std::u16string initial = u"1";
+  bool keepText = false;
+};
+
+// The OK button's purpose word while an answer given in the opening call is pending; any other
+// word is an opener that still tags the button, and the pending answer is not used for it.
+constexpr int32_t kNumberEntryAnswerPurpose = 100;
+
+// Shows the entry for `answer` (which replaces any answer still pending): prompt, limits and text
+// set, the top dialog losing the focus and the edit box taking it.
+void OpenNumberEntry(const NumberEntryRequest& request, std::unique_ptr<NumberEntryAnswer> answer);
+
+}  // namespace vaelmoor
