@@ -143,7 +143,7 @@ bool FindStoreItem(int32_t itemId, int32_t cellExtra, StoreItemMatchRecord* matc
   return false;
 }
 
-// The number popup (dialog 33000) for a purchase (1) or a sale (2).
+// The number popup (dialog 33000) for a purchase (1) or a sale (2), which it answers.
 struct NumberAsk {
   uint32_t valueWord;
   int32_t prompt;
@@ -156,8 +156,11 @@ struct NumberAsk {
 bool OpenNumberPopup(const NumberAsk& ask) {
   CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
   if (popup == nullptr) return false;
-  if (CGUIButton* ok = popup->GetButton(33003))
-    ok->userValue1 = static_cast<int32_t>(ask.valueWord);
+  // The shop's purchase or sale goes with the popup's opening.
+  if (ask.valueWord == 1)
+    GetInputPopupPort().AnswerShopPurchase(ShopPurchase);
+  else
+    GetInputPopupPort().AnswerShopSale(SaleItem);
   if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(ask.prompt));
   CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
   if (edit != nullptr) {

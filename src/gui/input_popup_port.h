@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "gui/item_drag_state.h"
+#include "gui/shop_trade_state.h"
+
 namespace vaelmoor {
 
 class CGUIDialog;
@@ -14,12 +17,18 @@ class InputPopupPort {
   virtual ~InputPopupPort() = default;
   // Null while the popup is not built.
   virtual CGUIDialog* InputPopupDialog() = 0;
+  // The popup, shown by a shop list for a count, answers that shop: its OK buys `purchase` by
+  // the count entered, or sells that count of `sale`. Replaces an answer still pending.
+  virtual void AnswerShopPurchase(const ShopPurchaseRecord& purchase) = 0;
+  virtual void AnswerShopSale(const ItemDragRef& sale) = 0;
 };
 
-// Installed until the owner installs its own: no popup.
+// Installed until the owner installs its own: no popup, and nothing answers a shop.
 class NullInputPopupPort final : public InputPopupPort {
  public:
   CGUIDialog* InputPopupDialog() override { return nullptr; }
+  void AnswerShopPurchase(const ShopPurchaseRecord&) override {}
+  void AnswerShopSale(const ItemDragRef&) override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -8,7 +8,7 @@
 
 namespace vaelmoor {
 
-// The purchase a double click on a shop list leaves for the number popup's answer.
+// The purchase a shop list's double click chose; the count box it opens gets a copy.
 struct ShopPurchaseRecord {
   int32_t npcId = 0;
   int32_t itemId = 0;

@@ -169,7 +169,12 @@ TEST_F(MColMouseTest, AFirstGroupPurchaseAsksTheCountInAnEmptiedPopup) {
   list->AddItem(kG1Item, 10, 0, 0);
   ASSERT_TRUE(DoubleClick(*list, 0));
   EXPECT_TRUE(popupPort_.popup->visible);
-  EXPECT_EQ(ok_->userValue1, 1);
+  // The purchase goes with the popup's opening.
+  ASSERT_EQ(popupPort_.purchases.size(), 1u);
+  EXPECT_EQ(popupPort_.purchases[0].npcId, kShopNpc);
+  EXPECT_EQ(popupPort_.purchases[0].itemId, kG1Item);
+  EXPECT_EQ(popupPort_.purchases[0].unitPrice, ShopPurchase.unitPrice);
+  EXPECT_TRUE(popupPort_.sales.empty());
   EXPECT_EQ(edit_->buffer.text, u"1");
   EXPECT_EQ(edit_->maxBytes, 1);
   EXPECT_EQ(edit_->maxWidth, 8);
@@ -276,13 +281,19 @@ TEST_F(MColMouseTest, SellingAStackAsksItsCountInModeOneAndRefusesInModeZero) {
     if (mode == 1) {
       EXPECT_TRUE(used);
       EXPECT_TRUE(popupPort_.popup->visible);
-      EXPECT_EQ(ok_->userValue1, 2);
+      // The item to sell goes with the popup's opening.
+      ASSERT_EQ(popupPort_.sales.size(), 1u);
+      EXPECT_EQ(popupPort_.sales[0].itemId, 7000123);
+      EXPECT_EQ(+popupPort_.sales[0].container, 3);
+      EXPECT_EQ(+popupPort_.sales[0].cell, 3);
+      EXPECT_TRUE(popupPort_.purchases.empty());
       EXPECT_EQ(edit_->buffer.text, u"7");
       EXPECT_EQ(edit_->maxBytes, 4);
       EXPECT_EQ(edit_->maxWidth, 36);
     } else {
       EXPECT_FALSE(used);
       EXPECT_FALSE(popupPort_.popup->visible);
+      EXPECT_EQ(popupPort_.sales.size(), 1u) << "no popup, nothing more to answer";
       EXPECT_EQ(LastBoxText(), u"T60000000");
     }
   }

@@ -1,6 +1,9 @@
 #pragma once
 
-// Installed while it lives; answers `popup` (null: no popup built).
+// Installed while it lives; answers `popup` (null: no popup built) and records the shop's
+// purchase or sale the popup was told to answer.
+
+#include <vector>
 
 #include "gui/input_popup_port.h"
 
@@ -14,8 +17,14 @@ class InputPopupPortFake final : public InputPopupPort {
   InputPopupPortFake& operator=(const InputPopupPortFake&) = delete;
 
   CGUIDialog* InputPopupDialog() override { return popup; }
+  void AnswerShopPurchase(const ShopPurchaseRecord& purchase) override {
+    purchases.push_back(purchase);
+  }
+  void AnswerShopSale(const ItemDragRef& sale) override { sales.push_back(sale); }
 
   CGUIDialog* popup = nullptr;
+  std::vector<ShopPurchaseRecord> purchases;
+  std::vector<ItemDragRef> sales;
 };
 
 }  // namespace vaelmoor::test

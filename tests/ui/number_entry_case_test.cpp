@@ -12,6 +12,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/input_popup_port.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_trade_state.h"
 #include "platform/paths.h"
@@ -75,11 +76,17 @@ class NumberEntryTest : public test::UiCaseTest {
     test::UiCaseTest::TearDown();
   }
   static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
-  // The dialog as its opener leaves it, then OK.
+  // The dialog as its opener leaves it, then OK. The shop's purchase (1) and sale (2) go with
+  // the opening, as the shop lists hand them over; the other purposes tag the button.
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
     CGUIButton* ok = Entry().GetButton(33003);
-    ok->userValue1 = static_cast<int32_t>(purpose);
+    if (purpose == 1)
+      GetInputPopupPort().AnswerShopPurchase(ShopPurchase);
+    else if (purpose == 2)
+      GetInputPopupPort().AnswerShopSale(SaleItem);
+    else
+      ok->userValue1 = static_cast<int32_t>(purpose);
     CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
     edit->buffer.Clear();
     edit->buffer.text = text;

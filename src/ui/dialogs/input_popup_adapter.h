@@ -8,6 +8,9 @@ namespace vaelmoor {
 class InputPopupAdapter final : public InputPopupPort {
  public:
   CGUIDialog* InputPopupDialog() override;
+  // The popup's answer becomes the NPC shop's count: a purchase or a sale.
+  void AnswerShopPurchase(const ShopPurchaseRecord& purchase) override;
+  void AnswerShopSale(const ItemDragRef& sale) override;
 };
 
 }  // namespace vaelmoor

@@ -254,14 +254,14 @@ End Buy(const ShopPurchaseRecord& purchase, std::u16string_view text) {
   return End::kClose;
 }
 
-End Sell() {
-  if (SaleItem.itemId <= 0) return End::kStay;
+End Sell(const ItemDragRef& sale, std::u16string_view text) {
+  if (sale.itemId <= 0) return End::kStay;
   if (GetNumberEntryState().InventoryBusyFrames > 0) {
     AddTextNotice(1110015, 255, 255, 255, 1000);
     return End::kStay;
   }
-  const ItemData* record = ItemAt(SaleItem.container, SaleItem.cell);
-  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
+  const ItemData* record = ItemAt(sale.container, sale.cell);
+  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));
   if (!count || record == nullptr || *count > ItemStackCount(*record)) {
     ShowTextBox(1042044);
     return End::kStay;
@@ -269,16 +269,17 @@ End Sell() {
   // The sale must stay payable in 32 bits: the item's unit price (negative counts as 0) times
   // the count.
   const int64_t unit =
-      std::max<int64_t>(0, static_cast<int32_t>(GetItemDatabase().GetItemPrice(SaleItem.itemId)));
+      std::max<int64_t>(0, static_cast<int32_t>(GetItemDatabase().GetItemPrice(sale.itemId)));
   if (unit > 2100000000 / *count) {
     ShowTextBox(1074314);
     return End::kStay;
   }
   auto m = NewFieldMessage<20>(35);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(SaleItem.itemId));
-  m[16] = SaleItem.container;
-  m[17] = SaleItem.cell;
+  PutLe32(m.data() + 12, static_cast<uint32_t>(sale.itemId));
+  m[16] = sale.container;
+  m[17] = sale.cell;
   PutLe16(m.data() + 18, static_cast<uint16_t>(*count));
+  // The shop's own pick is spent as well.
   SaleItem.itemId = 0;
   SaleItem.container = 0;
   SaleItem.cell = 0;
@@ -476,6 +477,10 @@ NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_vie
   return Buy(purchase, text);
 }
 
+NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
+  return Sell(sale, text);
+}
+
 bool IsBulkStackItem(int32_t itemId) {
   return (itemId >= 8880011 && itemId <= 8880201) || (itemId >= 8880311 && itemId <= 8880441) ||
          (itemId >= 8880511 && itemId <= 8880551) || itemId == 8890102 || itemId == 8980060;
@@ -492,10 +497,6 @@ bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
   // An opener that tagged the button took the entry over; an answer left from before is stale.
   GetNumberEntryState().answer.reset();
   switch (purpose) {
-    case 1:
-      return Finish(event, purpose, Buy(ShopPurchase, EnteredText()));
-    case 2:
-      return Finish(event, purpose, Sell());
     case 3:
       return Finish(event, purpose, OfferItem());
     case 4:

@@ -10,11 +10,12 @@
 
 namespace vaelmoor {
 
+struct ItemDragRef;
 struct ShopPurchaseRecord;
 
 // The number-entry dialog 33000: OK (33003) hands the text to the answer its opener gave in the
-// opening call (OpenNumberEntry), or runs the purpose an older opener stored in the button's
-// tag (buying from and selling to the NPC shop, trade offers, wedding money, the messenger
+// opening call (OpenNumberEntry; buying from and selling to the NPC shop), or runs the purpose an
+// older opener stored in the button's tag (trade offers, wedding money, the messenger
 // number, the event amount, using a quantity) and Cancel (33004) drops the entry. Every count
 // that a message carries as 16 bits is range-checked first. Main thread.
 class NumberEntryCase final : public GuiEventHandler {
@@ -34,6 +35,9 @@ size_t CopyCodePageBounded(std::u16string_view text, char* out, size_t capacity)
 // The NPC shop's purchase of `purchase` by the count in `text`: the price rules, the pocket's
 // room, then message 965 for every store entry of the item.
 NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text);
+// The NPC shop's sale of the count in `text` of `sale` (message 35) once the inventory is idle,
+// the count fits its stack and the price stays within 32 bits.
+NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text);
 // Item ids of the purchase groups whose count is always 1.
 bool BuysOneAtATime(int32_t itemId);
 // The bulk stack items: a slot holds 1000 units and one bought counts 100.

@@ -13,10 +13,15 @@
 
 namespace vaelmoor {
 
+void AnswerNumberEntry(std::unique_ptr<NumberEntryAnswer> answer) {
+  GetNumberEntryState().answer = std::move(answer);
+  if (CGUIButton* ok = GetSystemDialogs().SecondSmallInputDialog.GetButton(33003))
+    ok->userValue1 = kNumberEntryAnswerPurpose;
+}
+
 void OpenNumberEntry(const NumberEntryRequest& request, std::unique_ptr<NumberEntryAnswer> answer) {
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  GetNumberEntryState().answer = std::move(answer);
-  if (CGUIButton* ok = entry.GetButton(33003)) ok->userValue1 = kNumberEntryAnswerPurpose;
+  AnswerNumberEntry(std::move(answer));
   if (CGUIStatic* prompt = entry.GetStatic(33001))
     prompt->SetTextNoResize(StringText(request.prompt));
   CGUIIMEEditBox* edit = entry.GetIMEEditBox(33002);

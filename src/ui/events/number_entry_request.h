@@ -39,5 +39,7 @@ constexpr int32_t kNumberEntryAnswerPurpose = 100;
 // Shows the entry for `answer` (which replaces any answer still pending): prompt, limits and text
 // set, the top dialog losing the focus and the edit box taking it.
 void OpenNumberEntry(const NumberEntryRequest& request, std::unique_ptr<NumberEntryAnswer> answer);
+// The answer alone, for an entry its opener has shown itself (the shop lists of the toolkit).
+void AnswerNumberEntry(std::unique_ptr<NumberEntryAnswer> answer);
 
 }  // namespace vaelmoor
