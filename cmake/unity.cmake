@@ -117,6 +117,7 @@ set(VAELMOOR_UNITY_SKIP
   tests/e2e/field_role_pet_test.cpp
   tests/features/ad_raid_statics_test.cpp
   tests/scripting/quest_messages_test.cpp
+  tests/ui/events/hell_dungeon_handlers_test.cpp
 )
 
 # vaelmoor_unity(<target> <group size> <sources> ...): the libraries and the test binaries.
