@@ -1,4 +1,5 @@
 #include "ui/events/npc_store_case.h"
+#include "field/field_msg_builders.h"
 
 #include <algorithm>
 #include <cstring>
@@ -119,11 +120,8 @@ void RedNotice(int32_t textId) {
 }
 
 void SendPurchase(int32_t rowId, int32_t count) {
-  FieldMsg965 m;
-  m.Init();
-  m.SetU32(12, static_cast<uint32_t>(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId)));
-  m.SetU32(16, static_cast<uint32_t>(rowId));
-  m.SetU32(20, static_cast<uint32_t>(count));
+  const FieldMsg965 m = BuildFieldMsg965(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId),
+                                         static_cast<uint32_t>(rowId), count);
   GetFieldServer().SendMsg965(m.data());
 }
 

@@ -1,4 +1,5 @@
 #include "ui/events/number_entry_case.h"
+#include "field/field_msg_builders.h"
 
 #include <algorithm>
 #include <cstring>
@@ -154,11 +155,8 @@ bool PointShopHidden() {
 }
 
 void SendPurchase(uint32_t serial, int32_t count) {
-  auto m = NewFieldMessage<24>(965);
-  PutLe32(m.data() + 12,
-          static_cast<uint32_t>(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId)));
-  PutLe32(m.data() + 16, serial);
-  PutLe32(m.data() + 20, static_cast<uint32_t>(count));
+  const FieldMsg965 m =
+      BuildFieldMsg965(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId), serial, count);
   GetFieldServer().SendMsg965(m.data());
 }
 
