@@ -57,17 +57,16 @@ struct GoodsRow {
 };
 
 GoodsRow ReadGoods(int32_t key, const TB_NPCSTOREITEM& record) {
-  const auto* b = reinterpret_cast<const uint8_t*>(&record);
   GoodsRow r;
   r.id = key;
-  std::memcpy(&r.store, b + 4, 4);
-  r.enabled = b[8];
-  r.tab = b[9];
-  std::memcpy(&r.item, b + 10, 4);
-  std::memcpy(&r.price, b + 14, 4);
-  r.kind = b[18];
-  std::memcpy(&r.cost, b + 19, 4);
-  r.display = b[23];
+  r.store = record.value;
+  r.enabled = record.enabled;
+  r.tab = record.tab;
+  r.item = record.itemId;
+  r.price = record.price;
+  r.kind = record.kind;
+  r.cost = record.costItemId;
+  r.display = record.display;
   return r;
 }
 

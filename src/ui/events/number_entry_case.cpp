@@ -205,13 +205,12 @@ End Buy() {
   if (!g_pNpcStoreItemTbl) return End::kClose;
   const int32_t currency = StoreItemMatch.payKind == 2 ? StoreItemMatch.extra : -1;
   for (const auto& [key, row] : g_pNpcStoreItemTbl->Records()) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(row);
-    const uint32_t serial = GetLe32(bytes);
-    const auto shop = static_cast<int32_t>(GetLe32(bytes + 4));
-    const auto item = static_cast<int32_t>(GetLe32(bytes + 10));
-    const uint8_t kind = bytes[18];
-    const auto entryCurrency = static_cast<int32_t>(GetLe32(bytes + 19));
-    if (bytes[8] == 0 || shop != CurrentStoreId || item != itemId) continue;
+    const auto serial = static_cast<uint32_t>(row->nID);
+    const auto shop = static_cast<int32_t>(row->value);
+    const int32_t item = row->itemId;
+    const uint8_t kind = row->kind;
+    const int32_t entryCurrency = row->costItemId;
+    if (row->enabled == 0 || shop != CurrentStoreId || item != itemId) continue;
     if (kind == 0 && currency == -1) {
       if (money < 0) {
         RedNotice(1071016);
