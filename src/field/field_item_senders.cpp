@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/launch_forms.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -146,8 +147,10 @@ void CFieldServer::SendItemAction20(const void* message) {
 void CFieldServer::SendItemUse(const void* message) {
   if (message == nullptr || GetItemRequestFlag() != 0) return;
   FieldOwnStatePort& own = GetFieldOwnStatePort();
-  const int32_t pocket = static_cast<const uint8_t*>(message)[12];
-  const int32_t slot = SlotByte(message, 13);
+  FieldMsg111 use;
+  std::memcpy(use.data(), message, FieldMsg111::kBytes);
+  const int32_t pocket = use.Pocket();
+  const int32_t slot = static_cast<int8_t>(use.Slot());
   if (!own.CheckItemKind47Use(slot)) return;
   const SlotItem used = ItemAtSlot(pocket, slot);
   if (DisusedHere(used)) return;

@@ -2,10 +2,13 @@
 
 // The one table of field message layouts: X(name, type, size word, structure bytes, serial
 // rule, defaults...). Each default is VM_FILL(width, value, offset, stride, count) or
-// VM_RECORD(record constructor, offset, stride, count). field_msg_layouts.h turns every row
-// into a FieldMsg<name> structure with its Init and into the runtime layout list.
+// VM_RECORD(record constructor, offset, stride, count). A row with named fields is
+// N(name, type, size word, structure bytes, serial rule, (VM_FIELD(name, type, offset) ...),
+// defaults...): each field gets typed accessors `Name()` and `SetName(v)`. A new message is
+// named from the start; an old one is named when its code is touched. field_msg_layouts.h
+// turns every row into a FieldMsg<name> structure with its Init and into the runtime layout list.
 // clang-format off
-#define VAELMOOR_FIELD_MSG_LAYOUTS(X) \
+#define VAELMOOR_FIELD_MSG_LAYOUTS(X, N) \
   X(14, 14, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(16, 16, 72, 72, kSerialCopied) \
   X(17, 17, 76, 76, kSerialCopied) \
@@ -70,10 +73,10 @@
   X(105, 105, 1236, 1236, kSerialCopied, VM_FILL(4, -1, 948, 4, 72)) \
   X(106, 106, 5052, 5052, kSerialCopied, VM_FILL(4, -1, 2676, 4, 72), VM_FILL(4, -1, 3468, 4, 72), VM_FILL(4, -1, 4764, 4, 72)) \
   X(107, 107, 28, 28, kSerialCopied) \
-  X(108, 108, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
+  N(108, 108, 20, 20, kSerialCopied, (VM_FIELD(SourcePocket, uint8_t, 12) VM_FIELD(SourceSlot, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetSlot, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
   X(109, 109, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 2)) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
-  X(111, 111, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(111, 111, 16, 16, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(112, 112, 20, 20, kSerialCopied, VM_FILL(1, -1, 16, 1, 2)) \
   X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
   X(114, 114, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -103,7 +106,7 @@
   X(153, 153, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
   X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(156, 156, 16, 16, kSerialCopied) \
+  N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
   X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(159, 159, 12, 12, kSerialCopied) \
@@ -114,7 +117,7 @@
   X(165, 165, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(167, 167, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(168, 168, 28, 28, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(168, 168, 28, 28, kSerialCopied, (VM_FIELD(Row, uint16_t, 12) VM_FIELD(Column, uint16_t, 14) VM_FIELD(Content, int32_t, 16) VM_FIELD(Tab, uint16_t, 20) VM_FIELD(Index, uint16_t, 22) VM_FIELD(Form, uint8_t, 24)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(169, 169, 208, 208, kSerialCopied, VM_FILL(4, -1, 12, 8, 24), VM_FILL(2, -1, 16, 8, 24), VM_FILL(2, -1, 18, 8, 24)) \
   X(170, 170, 7380, 7380, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_RECORD(kItemDataRecord, 16, 184, 40)) \
   X(171, 171, 20, 20, kSerialCopied) \
@@ -665,7 +668,7 @@
   X(962, 962, 16, 16, kSerialZero) \
   X(963, 963, 44, 44, kSerialZero, VM_FILL(1, -1, 16, 8, 3), VM_FILL(1, -1, 17, 8, 3), VM_FILL(1, -1, 40, 1, 2)) \
   X(964, 964, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
-  X(965, 965, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(965, 965, 24, 24, kSerialZero, (VM_FIELD(StoreListId, int32_t, 12) VM_FIELD(GoodsId, uint32_t, 16) VM_FIELD(Count, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(967, 967, 32, 32, kSerialZero) \
   X(968, 968, 40, 40, kSerialZero) \
   X(969, 969, 12, 12, kSerialZero) \

@@ -9,7 +9,8 @@ FieldRecordConstructor g_item_data_constructor = nullptr;
 FieldRecordConstructor g_board_record_constructor = nullptr;
 
 #define VM_LAYOUT_POINTER(name, ...) &FieldMsg##name::kLayout,
-constexpr const FieldLayout* kLayouts[] = {VAELMOOR_FIELD_MSG_LAYOUTS(VM_LAYOUT_POINTER)};
+constexpr const FieldLayout* kLayouts[] = {
+    VAELMOOR_FIELD_MSG_LAYOUTS(VM_LAYOUT_POINTER, VM_LAYOUT_POINTER)};
 #undef VM_LAYOUT_POINTER
 
 void WriteField(uint8_t* at, uint8_t width, int32_t value) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "field/field_msg_layout_table.h"
@@ -77,6 +79,31 @@ class FieldMsgBytes {
     std::memcpy(&bits, &f, 4);
     SetU32(at, bits);
   }
+  // A named field's value: T is a 1-, 2- or 4-byte integer or a float, little-endian at `at`.
+  template <typename T>
+  T Get(size_t at) const {
+    static_assert(std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4));
+    uint32_t bits = sizeof(T) == 1 ? U8(at) : sizeof(T) == 2 ? U16(at) : U32(at);
+    if constexpr (std::is_floating_point_v<T>)
+      return std::bit_cast<T>(bits);
+    else
+      return static_cast<T>(bits);
+  }
+  template <typename T>
+  void Set(size_t at, T v) {
+    static_assert(std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4));
+    uint32_t bits = 0;
+    if constexpr (std::is_floating_point_v<T>)
+      bits = std::bit_cast<uint32_t>(v);
+    else
+      bits = static_cast<uint32_t>(v);
+    if constexpr (sizeof(T) == 1)
+      SetU8(at, static_cast<uint8_t>(bits));
+    else if constexpr (sizeof(T) == 2)
+      SetU16(at, static_cast<uint16_t>(bits));
+    else
+      SetU32(at, bits);
+  }
   // Copies a received message over the record: at most its header's size word, at most
   // `available` bytes and at most N; the rest keeps what Init wrote.
   size_t CopyReceived(const uint8_t* message, size_t available) {
@@ -101,28 +128,48 @@ class FieldMsgBytes {
     0, kind, o, s, n             \
   }
 
-#define VM_DECLARE_FIELD_MSG(name_, type_, size_, bytes_, serial_, ...)             \
-  struct FieldMsg##name_ : FieldMsgBytes<bytes_> {                                  \
-    static constexpr uint16_t kType = type_;                                        \
-    static constexpr uint16_t kSize = size_;                                        \
-    static constexpr FieldFill kFills[] = {__VA_ARGS__ __VA_OPT__(, ) FieldFill{}}; \
-    static constexpr FieldLayout kLayout{                                           \
-        #name_,                                                                     \
-        type_,                                                                      \
-        size_,                                                                      \
-        bytes_,                                                                     \
-        serial_,                                                                    \
-        kFills,                                                                     \
-        static_cast<uint32_t>(sizeof(kFills) / sizeof(FieldFill) - 1)};             \
-    FieldMsg##name_& Init() {                                                       \
-      InitFieldLayout(kLayout, data());                                             \
-      return *this;                                                                 \
-    }                                                                               \
-  };
+// A named field of a row: `Name()` reads it and `SetName(v)` writes it (and returns the
+// message); it must lie in the body, inside the header's size word.
+#define VM_FIELD(name_, type_, offset_)                                                 \
+  type_ name_() const {                                                                 \
+    return Get<type_>(offset_);                                                         \
+  }                                                                                     \
+  auto& Set##name_(type_ v) {                                                           \
+    Set<type_>(offset_, v);                                                             \
+    return *this;                                                                       \
+  }                                                                                     \
+  static_assert((offset_) >= kFieldMsgHeaderSize && (offset_) + sizeof(type_) <= kSize, \
+                "field " #name_ " lies outside the message");
+#define VM_UNPARENTHESISE(...) __VA_ARGS__
 
-VAELMOOR_FIELD_MSG_LAYOUTS(VM_DECLARE_FIELD_MSG)
+#define VM_DECLARE_FIELD_MSG_WITH(name_, type_, size_, bytes_, serial_, fields_, ...) \
+  struct FieldMsg##name_ : FieldMsgBytes<bytes_> {                                    \
+    static constexpr uint16_t kType = type_;                                          \
+    static constexpr uint16_t kSize = size_;                                          \
+    static constexpr FieldFill kFills[] = {__VA_ARGS__ __VA_OPT__(, ) FieldFill{}};   \
+    static constexpr FieldLayout kLayout{                                             \
+        #name_,                                                                       \
+        type_,                                                                        \
+        size_,                                                                        \
+        bytes_,                                                                       \
+        serial_,                                                                      \
+        kFills,                                                                       \
+        static_cast<uint32_t>(sizeof(kFills) / sizeof(FieldFill) - 1)};               \
+    FieldMsg##name_& Init() {                                                         \
+      InitFieldLayout(kLayout, data());                                               \
+      return *this;                                                                   \
+    }                                                                                 \
+    VM_UNPARENTHESISE fields_                                                         \
+  };
+#define VM_DECLARE_FIELD_MSG(name_, type_, size_, bytes_, serial_, ...) \
+  VM_DECLARE_FIELD_MSG_WITH(name_, type_, size_, bytes_, serial_, () __VA_OPT__(, ) __VA_ARGS__)
+
+VAELMOOR_FIELD_MSG_LAYOUTS(VM_DECLARE_FIELD_MSG, VM_DECLARE_FIELD_MSG_WITH)
 
 #undef VM_DECLARE_FIELD_MSG
+#undef VM_DECLARE_FIELD_MSG_WITH
+#undef VM_UNPARENTHESISE
+#undef VM_FIELD
 
 // Every layout of the table, by type (type 325 has two: the 12-byte one first).
 std::span<const FieldLayout* const> AllFieldLayouts();

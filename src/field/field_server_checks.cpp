@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
@@ -52,14 +53,14 @@ bool MapMoveAllowedNow(int32_t theme, int32_t stage) {
 
 void CFieldServer::SendMsg965(const void* message) {
   if (message == nullptr) return;
-  int32_t amount = 0;
-  std::memcpy(&amount, static_cast<const uint8_t*>(message) + 20, sizeof amount);
-  if (amount > 100) {
+  FieldMsg965 purchase;
+  std::memcpy(purchase.data(), message, FieldMsg965::kBytes);
+  if (purchase.Count() > 100) {
     NetShowMessage(NetString(1146370));
     RedLine(1146370, 255, 0, 0, 1600);
     return;
   }
-  SendCopy(message, 24);
+  SendCopy(message, FieldMsg965::kBytes);
 }
 
 void CFieldServer::SendMsg314(uint32_t value) {

@@ -1,6 +1,6 @@
 #include "field/quick_slot_release.h"
 
-#include "field/field_msg_layouts.h"
+#include "field/field_msg_builders.h"
 #include "field/field_own_player_port.h"
 #include "field/field_server.h"
 #include "field/quick_slots_port.h"
@@ -21,12 +21,11 @@ void ReleaseIn(int32_t bank, uint8_t bank_flag,
     for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
       const QuickSlotEntry entry = slots.Entry(bank, i);
       if (entry.pocket != pocket || entry.slot != slot || !LeavesQuickSlot(entry.itemId)) continue;
-      FieldMsg168 m;
-      m.Init();
-      m.SetU16(12, static_cast<uint16_t>(i / QuickSlotsPort::kColumns));
-      m.SetU16(14, static_cast<uint16_t>(i % QuickSlotsPort::kColumns));
-      m.SetU8(24, bank_flag);
-      GetFieldServer().Send(m.data(), 28);
+      const FieldMsg168 m = BuildFieldMsg168(static_cast<uint16_t>(i / QuickSlotsPort::kColumns),
+                                             static_cast<uint16_t>(i % QuickSlotsPort::kColumns),
+                                             kEmptyQuickSlotContent, kEmptyQuickSlotWord,
+                                             kEmptyQuickSlotWord, bank_flag);
+      GetFieldServer().Send(m.data(), FieldMsg168::kSize);
       slots.SetEntry(bank, i, QuickSlotEntry{});
     }
   }

@@ -1,8 +1,8 @@
 #include "stage/item_use_sends.h"
 
 #include <array>
-#include <cstring>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
@@ -14,10 +14,7 @@ namespace vaelmoor {
 
 // The item-use request (111): pocket at 12, slot at 13.
 void SendItemUseRequest(int32_t tab, int32_t slot) {
-  std::array<uint8_t, 16> m{};
-  WriteFieldMsgHeader(m.data(), 111, 16, 0);
-  m[12] = static_cast<uint8_t>(tab);
-  m[13] = static_cast<uint8_t>(slot);
+  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(tab), static_cast<uint8_t>(slot));
   GetFieldServer().SendItemUse(m.data());
 }
 
@@ -49,16 +46,10 @@ void SendPlayerCondition(uint16_t kind) {
 // The quick-slot assignment (168): row, cell, content, tab, index and the form byte.
 void SendQuickSlotAssignment(int32_t row, int32_t cell, int32_t content, int32_t tab, int32_t index,
                              uint8_t form) {
-  std::array<uint8_t, 28> m{};
-  WriteFieldMsgHeader(m.data(), 168, 28, 0);
-  std::memset(m.data() + 12, 0xFF, 12);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(row));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(cell));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(content));
-  PutLe16(m.data() + 20, static_cast<uint16_t>(tab));
-  PutLe16(m.data() + 22, static_cast<uint16_t>(index));
-  m[24] = form;
-  GetFieldServer().SendPacket(m.data(), 28);
+  const FieldMsg168 m =
+      BuildFieldMsg168(static_cast<uint16_t>(row), static_cast<uint16_t>(cell), content,
+                       static_cast<uint16_t>(tab), static_cast<uint16_t>(index), form);
+  GetFieldServer().SendPacket(m.data(), FieldMsg168::kSize);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gui/gui_check_box.h"
@@ -168,10 +169,7 @@ void MyInfoState::OnGauges(const uint8_t* m, size_t size) {
     for (int32_t slot = 0; slot < kPocketSlots; ++slot) {
       const ItemData& item = pocket3[static_cast<size_t>(slot)];
       if (!IsAutoPotion(item.itemId) || ItemLockByte(item) != 0) continue;
-      FieldMsg111 use;
-      use.Init();
-      use.SetU8(12, 3);
-      use.SetU8(13, static_cast<uint8_t>(slot));
+      const FieldMsg111 use = BuildFieldMsg111(3, static_cast<uint8_t>(slot));
       SendStateItemUse(use.data());
       break;
     }

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstring>
+
 #include "core/id_bands.h"
+#include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/feature_window_port.h"
@@ -156,14 +160,16 @@ CGUIDialog* PocketDialog() {
 
 bool MyInfoState::CheckMoveRequirements(const uint8_t* request, size_t size) {
   if (loaded == 0 || request == nullptr || size < 16 || Party().slotFlagB == 1) return false;
+  FieldMsg108 move{};
+  std::memcpy(move.data(), request, std::min(size, FieldMsg108::kBytes));
   int32_t source_id = 0;
   int32_t target_id = 0;
-  if (!PlaceItemId(request[12], request[13], source_id) ||
-      !PlaceItemId(request[14], request[15], target_id))
+  if (!PlaceItemId(move.SourcePocket(), move.SourceSlot(), source_id) ||
+      !PlaceItemId(move.TargetPocket(), move.TargetSlot(), target_id))
     return false;
   if (NeverMovable(source_id)) return false;
   int unmet = 0;
-  if (request[12] == 5) {
+  if (move.SourcePocket() == 5) {
     if (InBand(source_id, 9220011, 9229999) && g_pProject != nullptr) return true;
     if (!InBand(source_id, 9210000, 9299999) && source_id > 0) ++unmet;
   }

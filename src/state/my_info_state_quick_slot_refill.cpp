@@ -2,15 +2,13 @@
 // stack of the same family and tell the server (message 168); the pet food slot follows its
 // pocket-5 stack the same way.
 
-#include <array>
 #include <cstdint>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "field/field_own_player_port.h"
 #include "field/field_state.h"
 #include "field/quick_slots_port.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_sends.h"
@@ -70,15 +68,9 @@ bool SecondSetOn() {
 }
 
 void SendAssignment(int32_t row, int32_t column, const QuickSlotEntry& entry, bool secondSet) {
-  std::array<uint8_t, 28> m{};
-  WriteFieldMsgHeader(m.data(), 168, static_cast<uint16_t>(m.size()), SendSerial.load());
-  PutLe16(m.data() + 12, static_cast<uint16_t>(row));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(column));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(entry.itemId));
-  PutLe16(m.data() + 20, entry.pocket);
-  PutLe16(m.data() + 22, entry.slot);
-  m[24] = secondSet ? 1 : 0;
-  SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg168 m = BuildFieldMsg168(static_cast<uint16_t>(row), static_cast<uint16_t>(column),
+                                         entry.itemId, entry.pocket, entry.slot, secondSet ? 1 : 0);
+  SendStateMessage(m.data(), FieldMsg168::kSize);
 }
 
 // The entry of (row, column) of the live table; false outside its 4 rows of 6.

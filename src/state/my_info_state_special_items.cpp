@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gui/notice_lines.h"
@@ -212,13 +213,7 @@ int32_t MyInfoState::ReplaceWornItem() {
     const ItemData& item = pocket2[static_cast<size_t>(i)];
     uint32_t own = 0;
     if (!InBand(item.itemId, 8510000, 8510101) || !WornRatio(item, own) || own >= 100) continue;
-    FieldMsg108 msg;
-    msg.Init();
-    msg.SetU8(12, 2);
-    msg.SetU8(13, static_cast<uint8_t>(i));
-    msg.SetU8(14, 0);
-    msg.SetU8(15, kWornSlot);
-    msg.SetU32(16, 0);
+    const FieldMsg108 msg = BuildFieldMsg108(2, static_cast<uint8_t>(i), 0, kWornSlot, 0);
     SendStateFixed20(msg.data());
     MainNoticeLines.AddLine(StringText(1074187), 50, 250, 50, 1000);
     return static_cast<int32_t>(ratio);

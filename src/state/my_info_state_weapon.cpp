@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gui/notice_lines.h"
 #include "state/cash_shop_port.h"
@@ -47,10 +48,7 @@ int32_t AmmunitionClass(int32_t id) {
 }
 
 void SendItemUse(uint8_t pocket, uint8_t slot) {
-  FieldMsg111 msg;
-  msg.Init();
-  msg.SetU8(12, pocket);
-  msg.SetU8(13, slot);
+  const FieldMsg111 msg = BuildFieldMsg111(pocket, slot);
   SendStateMessage(msg.data(), FieldMsg111::kSize);
 }
 

@@ -486,8 +486,15 @@ static_assert(sizeof(TB_NPCSTOREL) == 25 && offsetof(TB_NPCSTOREL, szText) == 21
 
 struct TB_NPCSTOREITEM {
   int32_t nID;
-  uint32_t value;
-  uint8_t cells08[17];
+  uint32_t value;  // the store the row belongs to
+  uint8_t enabled;
+  uint8_t tab;
+  int32_t itemId;
+  uint32_t price;  // in the row's currency
+  uint8_t kind;    // 0 money, 1 points, 2 the cost item
+  int32_t costItemId;
+  uint8_t display;
+  uint8_t discount;
 };
 static_assert(sizeof(TB_NPCSTOREITEM) == 25);
 

@@ -259,5 +259,43 @@ TEST_F(FieldMsgLayoutsTest, TheStagesLargeRecordHasItsSeventyEntries) {
   }
 }
 
+// Named fields start from the row's defaults and write only their own bytes, little-endian.
+TEST_F(FieldMsgLayoutsTest, NamedFieldsSitAtTheirOffsets) {
+  FieldMsg168 m;
+  m.Init();
+  EXPECT_EQ(m.Row(), 0xFFFF);
+  EXPECT_EQ(m.Content(), -1);
+  EXPECT_EQ(m.Index(), 0xFFFF);
+  EXPECT_EQ(m.Form(), 0);
+  const std::vector<uint8_t> before(m.data(), m.data() + FieldMsg168::kBytes);
+  FieldMsg168& same = m.SetTab(0x1234).SetForm(9);
+  EXPECT_EQ(&same, &m);
+  for (size_t at = 0; at < FieldMsg168::kBytes; ++at) {
+    const uint8_t expected = at == 20 ? 0x34 : at == 21 ? 0x12 : at == 24 ? 9 : before[at];
+    EXPECT_EQ(m.data()[at], expected) << "byte " << at;
+  }
+  FieldMsg111 use;
+  use.Init();
+  EXPECT_EQ(use.Pocket(), 255);
+  EXPECT_EQ(use.Slot(), 255);
+}
+
+TEST_F(FieldMsgLayoutsTest, TypedAccessOfEachWidthAndSign) {
+  FieldMsgBytes<24> m;
+  m.Set<float>(12, 1.5f);
+  EXPECT_EQ(m.U32(12), 0x3FC00000u);
+  EXPECT_EQ(m.Get<float>(12), 1.5f);
+  m.Set<int16_t>(16, -2);
+  EXPECT_EQ(m.U16(16), 0xFFFE);
+  EXPECT_EQ(m.Get<int16_t>(16), -2);
+  EXPECT_EQ(m.Get<uint16_t>(16), 0xFFFE);
+  m.Set<int8_t>(18, -1);
+  EXPECT_EQ(m.Get<int8_t>(18), -1);
+  EXPECT_EQ(m.Get<uint8_t>(18), 255);
+  m.Set<int32_t>(20, -5);
+  EXPECT_EQ(m.U32(20), 0xFFFFFFFBu);
+  EXPECT_EQ(m.Get<int32_t>(20), -5);
+  EXPECT_EQ(m.U8(19), 0);
+}
 }  // namespace
 }  // namespace vaelmoor

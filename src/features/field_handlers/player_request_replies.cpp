@@ -1,6 +1,7 @@
 #include "features/field_handlers/player_request_replies.h"
 
 #include "features/features_state.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -38,9 +39,7 @@ void AnswerTrade(uint32_t answer) {
 }
 
 void AnswerParty(uint32_t answer) {
-  FieldMsg156 m;
-  m.Init();
-  m.SetU32(12, answer);
+  const FieldMsg156 m = BuildFieldMsg156(static_cast<int32_t>(answer));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg156::kBytes));
 }
 

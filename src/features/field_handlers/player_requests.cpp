@@ -132,7 +132,7 @@ void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
 
 void OnPartyInviteAnswer(MyStage&, const FieldMsg156& message) {
   if (!ItemSceneReady()) return;
-  const int32_t result = message.I32(12);
+  const int32_t result = message.Result();
   int32_t& pending = GetStageState().PendingPartyPeer;
   if (result <= 0) {
     const std::u16string name = PeerName(pending);

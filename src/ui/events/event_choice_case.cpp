@@ -1,7 +1,6 @@
 #include "ui/events/event_choice_case.h"
 
-#include <array>
-
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_control.h"
@@ -51,12 +50,9 @@ void SendPendingItemMove(CGUIControl*& control) {
     return;
   }
   const PendingEquipMove& move = GetStaticContentState().PendingEmblemEquip;
-  std::array<uint8_t, 20> m{};
-  WriteFieldMsgHeader(m.data(), 108, 20, 0);
-  m[12] = static_cast<uint8_t>(move.sourcePocket);
-  m[13] = static_cast<uint8_t>(move.sourceSlot);
-  m[14] = static_cast<uint8_t>(move.targetPocket);
-  m[15] = static_cast<uint8_t>(move.targetSlot);
+  const FieldMsg108 m = BuildFieldMsg108(
+      static_cast<uint8_t>(move.sourcePocket), static_cast<uint8_t>(move.sourceSlot),
+      static_cast<uint8_t>(move.targetPocket), static_cast<uint8_t>(move.targetSlot), 0);
   GetFieldServer().SendFixed20(m.data());
   HeldItemRef.Clear();
   HideOwnerDialog(control);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "state/inventory_pocket_queries.h"
@@ -53,9 +54,8 @@ void OnGuildMarkRegisterReply() {
   auto mark = NewMessengerRequest<3108>();
   std::copy(guild.GuildMarkBlock.begin(), guild.GuildMarkBlock.end(), mark.begin() + 2);
   SendMessengerRequest<3108>(mark);
-  auto use = NewFieldMessage<16>(111);
-  use[12] = static_cast<uint8_t>(guild.GuildMarkItemPocket);
-  use[13] = static_cast<uint8_t>(guild.GuildMarkItemCell);
+  const FieldMsg111 use = BuildFieldMsg111(static_cast<uint8_t>(guild.GuildMarkItemPocket),
+                                           static_cast<uint8_t>(guild.GuildMarkItemCell));
   GetFieldServer().SendItemUse(use.data());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "charselect/character_list_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_control.h"
@@ -40,10 +41,8 @@ int32_t UsePocket() {
 
 // Message 111 straight to the link, without the item-use checks.
 void SendItemUseDirect(int32_t pocket, int32_t cell) {
-  auto m = NewFieldMessage<16>(111);
-  m[12] = static_cast<uint8_t>(pocket);
-  m[13] = static_cast<uint8_t>(cell);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell));
+  GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
 }
 
 // Pet and riding items need room in their pocket first.

@@ -1,5 +1,6 @@
 #include "ui/events/item_use_reply_case.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -67,10 +68,9 @@ void UseWithOption(GuiEvent& event, bool refuseWhileBusy) {
   if (refuseWhileBusy && PlayerBusy()) return ShowTextBox(1020007);
   const int32_t slot = Inventory().Question70889Cell;
   if (slot < 0) return;
-  auto m = NewUnnumberedFieldMessage<16>(111);
-  m[12] = static_cast<uint8_t>(Inventory().RightClickPocket);
-  m[13] = static_cast<uint8_t>(slot);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(Inventory().RightClickPocket),
+                                         static_cast<uint8_t>(slot));
+  GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
 }
 
 // The box goes with its mode; no refresh follows.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
@@ -64,13 +65,7 @@ void SendPrepared(const std::array<uint8_t, 16>& message) {
 // 37034: the held item is dropped whole (count 0) outside every window.
 void DropHeldItemWhole() {
   ReportMoveBeforeDrop();
-  FieldMsg108 m;
-  m.Init();
-  m.SetU8(12, HeldItemRef.container);
-  m.SetU8(13, HeldItemRef.cell);
-  m.SetU8(14, 99);
-  m.SetU8(15, 99);
-  m.SetU32(16, 0);
+  const FieldMsg108 m = BuildFieldMsg108(HeldItemRef.container, HeldItemRef.cell, 99, 99, 0);
   GetFieldServer().SendFixed20(m.data());
   HeldItemRef.Clear();
 }

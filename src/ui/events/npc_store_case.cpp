@@ -1,4 +1,5 @@
 #include "ui/events/npc_store_case.h"
+#include "field/field_msg_builders.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,17 +60,16 @@ struct GoodsRow {
 };
 
 GoodsRow ReadGoods(int32_t key, const TB_NPCSTOREITEM& record) {
-  const auto* b = reinterpret_cast<const uint8_t*>(&record);
   GoodsRow r;
   r.id = key;
-  std::memcpy(&r.store, b + 4, 4);
-  r.enabled = b[8];
-  r.tab = b[9];
-  std::memcpy(&r.item, b + 10, 4);
-  std::memcpy(&r.price, b + 14, 4);
-  r.kind = b[18];
-  std::memcpy(&r.cost, b + 19, 4);
-  r.display = b[23];
+  r.store = record.value;
+  r.enabled = record.enabled;
+  r.tab = record.tab;
+  r.item = record.itemId;
+  r.price = record.price;
+  r.kind = record.kind;
+  r.cost = record.costItemId;
+  r.display = record.display;
   return r;
 }
 
@@ -122,11 +122,8 @@ void RedNotice(int32_t textId) {
 }
 
 void SendPurchase(int32_t rowId, int32_t count) {
-  FieldMsg965 m;
-  m.Init();
-  m.SetU32(12, static_cast<uint32_t>(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId)));
-  m.SetU32(16, static_cast<uint32_t>(rowId));
-  m.SetU32(20, static_cast<uint32_t>(count));
+  const FieldMsg965 m = BuildFieldMsg965(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId),
+                                         static_cast<uint32_t>(rowId), count);
   GetFieldServer().SendMsg965(m.data());
 }
 

@@ -1,4 +1,5 @@
 #include "ui/events/number_entry_case.h"
+#include "field/field_msg_builders.h"
 
 #include <algorithm>
 #include <cstring>
@@ -171,11 +172,8 @@ bool PointShopHidden() {
 }
 
 void SendPurchase(uint32_t serial, int32_t count) {
-  auto m = NewFieldMessage<24>(965);
-  PutLe32(m.data() + 12,
-          static_cast<uint32_t>(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId)));
-  PutLe32(m.data() + 16, serial);
-  PutLe32(m.data() + 20, static_cast<uint32_t>(count));
+  const FieldMsg965 m =
+      BuildFieldMsg965(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId), serial, count);
   GetFieldServer().SendMsg965(m.data());
 }
 
@@ -224,13 +222,12 @@ End Buy(const ShopPurchaseRecord& purchase, std::u16string_view text) {
   if (!g_pNpcStoreItemTbl) return End::kClose;
   const int32_t currency = StoreItemMatch.payKind == 2 ? StoreItemMatch.extra : -1;
   for (const auto& [key, row] : g_pNpcStoreItemTbl->Records()) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(row);
-    const uint32_t serial = GetLe32(bytes);
-    const auto shop = static_cast<int32_t>(GetLe32(bytes + 4));
-    const auto item = static_cast<int32_t>(GetLe32(bytes + 10));
-    const uint8_t kind = bytes[18];
-    const auto entryCurrency = static_cast<int32_t>(GetLe32(bytes + 19));
-    if (bytes[8] == 0 || shop != CurrentStoreId || item != itemId) continue;
+    const auto serial = static_cast<uint32_t>(row->nID);
+    const auto shop = static_cast<int32_t>(row->value);
+    const int32_t item = row->itemId;
+    const uint8_t kind = row->kind;
+    const int32_t entryCurrency = row->costItemId;
+    if (row->enabled == 0 || shop != CurrentStoreId || item != itemId) continue;
     if (kind == 0 && currency == -1) {
       if (money < 0) {
         RedNotice(1071016);

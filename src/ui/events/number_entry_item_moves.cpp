@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
@@ -71,14 +72,9 @@ bool LinkableToSecondBar(int32_t id) {
 // Takes one quick-slot entry off its bar: the server learns the empty cell (its bar flag in the
 // first byte of the reference's third word), then the entry is cleared.
 void UnlinkQuickSlot(int32_t bank, int32_t index, uint8_t barFlag) {
-  FieldMsg168 m;
-  m.Init();
-  m.SetU16(12, static_cast<uint16_t>(index / kBarColumns));
-  m.SetU16(14, static_cast<uint16_t>(index % kBarColumns));
-  m.SetU32(16, 0xFFFFFFFFu);
-  m.SetU32(20, 0xFFFFFFFFu);
-  m.SetU32(24, 0xFFFFFFFFu);
-  m.SetU8(24, barFlag);
+  const FieldMsg168 m = BuildFieldMsg168(
+      static_cast<uint16_t>(index / kBarColumns), static_cast<uint16_t>(index % kBarColumns),
+      kEmptyQuickSlotContent, kEmptyQuickSlotWord, kEmptyQuickSlotWord, barFlag);
   GetFieldServer().SendPacket(m.data(), FieldMsg168::kSize);
   GetQuickSlotBanks().SetEntry(bank, index, QuickSlotEntry{});
 }
@@ -155,13 +151,7 @@ End DropHeldItem(int64_t number) {
     });
   }
   ReportMoveBeforeDrop();
-  FieldMsg108 m;
-  m.Init();
-  m.SetU8(12, held.container);
-  m.SetU8(13, held.cell);
-  m.SetU8(14, 99);
-  m.SetU8(15, 99);
-  m.SetU32(16, static_cast<uint32_t>(*count));
+  const FieldMsg108 m = BuildFieldMsg108(held.container, held.cell, 99, 99, *count);
   const ItemDatabase& items = GetItemDatabase();
   if (items.IsItemFlag2(held.itemId) && items.CheckItemUse(held.itemId) == 0) {
     GetFieldServer().SendFixed20(m.data());

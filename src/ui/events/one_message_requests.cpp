@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
@@ -34,13 +35,10 @@ bool ResetItemClass(int32_t slot, int32_t& itemClass, int32_t& subClass) {
 }  // namespace
 
 void OnRequest965Confirm() {
-  FieldMsg965 m;
-  m.Init();
-  m.SetU32(12,
-           static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(StoreItemMatch.key))));
-  m.SetU32(16, static_cast<uint32_t>(
-                   static_cast<int32_t>(static_cast<int16_t>(StoreItemMatch.payKind))));
-  m.SetU32(20, 1);
+  // The two kept 16-bit values go sign-extended.
+  const FieldMsg965 m = BuildFieldMsg965(
+      static_cast<int16_t>(StoreItemMatch.key),
+      static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(StoreItemMatch.payKind))), 1);
   GetFieldServer().SendMsg965(m.data());
   ShopBuyArmed = 0;
 }
@@ -51,10 +49,9 @@ void OnItemUseConfirm(int32_t keptCell) {
 
 void OnItemUseConfirmDirect(int32_t keptCell) {
   if (keptCell == -1) return;
-  auto m = NewFieldMessage<16>(111);
-  m[12] = static_cast<uint8_t>(Inventory().RightClickPocket);
-  m[13] = static_cast<uint8_t>(keptCell);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(Inventory().RightClickPocket),
+                                         static_cast<uint8_t>(keptCell));
+  GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
 }
 
 void OnStatResetConfirm(uint32_t controlId) {

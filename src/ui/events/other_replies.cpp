@@ -1,5 +1,6 @@
 #include "ui/events/other_replies.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "ui/events/case_helpers.h"
@@ -32,10 +33,8 @@ void OnItemEffectUseReply() {
   if (cell == -1) return;
   const int32_t pocket = Inventory().RightClickPocket;
   if (pocket < 1) return ShowTextBox(1110073);
-  auto m = NewFieldMessage<16>(111);
-  m[12] = static_cast<uint8_t>(pocket);
-  m[13] = static_cast<uint8_t>(cell);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell));
+  GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_check_box.h"
@@ -210,10 +211,9 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 29309: {
       // The pocket-3 item of question 29308, sent as it is.
-      auto m = NewFieldMessage<16>(111);
-      m[12] = 3;
-      m[13] = Inventory().Question29308Cell;
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      const FieldMsg111 m =
+          BuildFieldMsg111(3, static_cast<uint8_t>(Inventory().Question29308Cell));
+      GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
       HideOwnerDialogResetHover(event.control);
       break;
     }

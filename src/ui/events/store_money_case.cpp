@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
@@ -309,10 +310,9 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24316: {
       // The dated pocket-3 item the stage asked about (question 24315), sent as it is.
       HideOwnerDialogResetHover(event.control);
-      auto m = NewFieldMessage<16>(111);
-      m[12] = 3;
-      m[13] = g_pMyStage != nullptr ? g_pMyStage->Actions().DaysItemSlot : 0;
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      const FieldMsg111 m = BuildFieldMsg111(
+          3, static_cast<uint8_t>(g_pMyStage != nullptr ? g_pMyStage->Actions().DaysItemSlot : 0));
+      GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
       return true;
     }
     case 24335:

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -124,13 +125,9 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
     Notice(1090090, 255, 50, 50, 1000);
     return false;
   }
-  FieldMsg108 msg;
-  msg.Init();
-  msg.SetU8(12, static_cast<uint8_t>(pocket));
-  msg.SetU8(13, static_cast<uint8_t>(cell));
-  msg.SetU8(14, static_cast<uint8_t>(to.pocket));
-  msg.SetU8(15, static_cast<uint8_t>(to.slot));
-  msg.SetU32(16, 0);
+  const FieldMsg108 msg =
+      BuildFieldMsg108(static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell),
+                       static_cast<uint8_t>(to.pocket), static_cast<uint8_t>(to.slot), 0);
   const bool allowed = state->CheckMoveRequirements(msg.data(), FieldMsg108::kSize);
   StaticContentState& pending = GetStaticContentState();
   if (to.pocket == 0 && to.slot == 16) {

@@ -1,6 +1,7 @@
 #include "ui/inventory/inventory_actions.h"
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
@@ -179,13 +180,7 @@ void SendToField(const uint8_t* data, int32_t length) {
 
 void SendItemMove(uint8_t fromContainer, uint8_t fromCell, uint8_t toContainer, uint8_t toCell) {
   if (FieldSendBlocked != 0) return;
-  FieldMsg108 msg;
-  msg.Init();
-  msg.SetU8(12, fromContainer);
-  msg.SetU8(13, fromCell);
-  msg.SetU8(14, toContainer);
-  msg.SetU8(15, toCell);
-  msg.SetU32(16, 0);
+  const FieldMsg108 msg = BuildFieldMsg108(fromContainer, fromCell, toContainer, toCell, 0);
   SendToField(msg.data(), FieldMsg108::kSize);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_data.h"
 #include "gamedata/keyed_tables.h"
@@ -227,13 +228,9 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     if (auto refused = RefuseForSlot15()) return Refused(*refused);
   }
   const auto [target_pocket, target_slot] = TargetOf(id, slot);
-  FieldMsg108 msg;
-  msg.Init();
-  msg.SetU8(12, HeldItemRef.container);
-  msg.SetU8(13, HeldItemRef.cell);
-  msg.SetU8(14, static_cast<uint8_t>(target_pocket));
-  msg.SetU8(15, static_cast<uint8_t>(target_slot));
-  msg.SetU32(16, 0);
+  const FieldMsg108 msg =
+      BuildFieldMsg108(HeldItemRef.container, HeldItemRef.cell, static_cast<uint8_t>(target_pocket),
+                       static_cast<uint8_t>(target_slot), 0);
   StaticContentState& ui = GetStaticContentState();
   const bool allowed = s->CheckMoveRequirements(msg.data(), 20);
   // 9. Emblems wait for their box.

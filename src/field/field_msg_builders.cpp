@@ -1,0 +1,43 @@
+#include "field/field_msg_builders.h"
+
+namespace vaelmoor {
+
+FieldMsg108 BuildFieldMsg108(uint8_t sourcePocket, uint8_t sourceSlot, uint8_t targetPocket,
+                             uint8_t targetSlot, int32_t count) {
+  FieldMsg108 m;
+  m.Init()
+      .SetSourcePocket(sourcePocket)
+      .SetSourceSlot(sourceSlot)
+      .SetTargetPocket(targetPocket)
+      .SetTargetSlot(targetSlot)
+      .SetCount(count);
+  return m;
+}
+
+FieldMsg111 BuildFieldMsg111(uint8_t pocket, uint8_t slot) {
+  FieldMsg111 m;
+  m.Init().SetPocket(pocket).SetSlot(slot);
+  return m;
+}
+
+FieldMsg156 BuildFieldMsg156(int32_t result) {
+  FieldMsg156 m;
+  m.Init().SetResult(result);
+  return m;
+}
+
+FieldMsg168 BuildFieldMsg168(uint16_t row, uint16_t column, int32_t content, uint16_t tab,
+                             uint16_t index, uint8_t form) {
+  FieldMsg168 m;
+  m.Init().SetRow(row).SetColumn(column).SetContent(content).SetTab(tab).SetIndex(index).SetForm(
+      form);
+  return m;
+}
+
+FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t count) {
+  FieldMsg965 m;
+  m.Init().SetStoreListId(storeListId).SetGoodsId(goodsId).SetCount(count);
+  return m;
+}
+
+}  // namespace vaelmoor

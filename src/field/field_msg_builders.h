@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "field/field_msg_layouts.h"
+
+namespace vaelmoor {
+
+// The one builder of each message that several windows and handlers send, made from the
+// layout's named fields over its Init (header, serial rule, defaults). The callers send the
+// result the way their own paths do. Main thread (the copied serials read SendSerial).
+
+// The item move (108): source pocket and slot, target pocket and slot, count (0 moves all).
+FieldMsg108 BuildFieldMsg108(uint8_t sourcePocket, uint8_t sourceSlot, uint8_t targetPocket,
+                             uint8_t targetSlot, int32_t count);
+// The item use (111): the pocket and slot of the used item.
+FieldMsg111 BuildFieldMsg111(uint8_t pocket, uint8_t slot);
+// The answer to a party invitation (156): 1 accepts, 0 refuses.
+FieldMsg156 BuildFieldMsg156(int32_t result);
+// The quick-slot assignment (168): row and column of the bar cell, what it holds (content id,
+// tab and index) and the form byte of the bar. The empty cell's words follow.
+FieldMsg168 BuildFieldMsg168(uint16_t row, uint16_t column, int32_t content, uint16_t tab,
+                             uint16_t index, uint8_t form);
+inline constexpr int32_t kEmptyQuickSlotContent = -1;
+inline constexpr uint16_t kEmptyQuickSlotWord = 0xFFFF;
+// A store purchase (965): the store list, the goods record's id and the count.
+FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t count);
+
+}  // namespace vaelmoor

@@ -1,0 +1,69 @@
+#include "field/field_msg_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vaelmoor {
+namespace {
+
+class FieldMsgBuildersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SendSerial = 0x0A0B0C0D; }
+  void TearDown() override { SendSerial = 1; }
+
+  template <typename Msg>
+  static std::vector<uint8_t> Bytes(const Msg& m) {
+    return std::vector<uint8_t>(m.data(), m.data() + Msg::kBytes);
+  }
+};
+
+// Whole messages as the field server reads them: header (marker, type, size, check, serial by
+// the layout's rule), then the body's fields in place and nothing else written.
+TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
+  EXPECT_EQ(Bytes(BuildFieldMsg108(2, 7, 0, 16, 300)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x6C, 0x00, 0x14, 0x00, 0x85, 0x01, 0x0D, 0x0C,
+                                  0x0B, 0x0A, 2,    7,    0,    16,   0x2C, 0x01, 0x00, 0x00}));
+  EXPECT_EQ(Bytes(BuildFieldMsg111(3, 250)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x6F, 0x00, 0x10, 0x00, 0x84, 0x01, 0x0D, 0x0C, 0x0B,
+                                  0x0A, 3, 250, 0, 0}));
+  EXPECT_EQ(Bytes(BuildFieldMsg156(1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x9C, 0x00, 0x10, 0x00, 0xB1, 0x01, 0x0D, 0x0C, 0x0B,
+                                  0x0A, 1, 0, 0, 0}));
+  EXPECT_EQ(Bytes(BuildFieldMsg168(3, 5, 8800123, 3, 17, 1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xA8, 0x00, 0x1C, 0x00, 0xC9, 0x01, 0x0D, 0x0C,
+                                  0x0B, 0x0A, 3,    0,    5,    0,    0x7B, 0x47, 0x86, 0x00,
+                                  3,    0,    17,   0,    1,    0,    0,    0}));
+  // The store purchase goes with serial 0, whatever the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
+                                  0xFE, 0xFF, 0xFF, 0xFF, 0xA1, 0x0F, 0,    0,    3, 0, 0, 0}));
+}
+
+TEST_F(FieldMsgBuildersTest, AnEmptiedQuickSlotCarriesTheEmptyWords) {
+  const FieldMsg168 m =
+      BuildFieldMsg168(1, 2, kEmptyQuickSlotContent, kEmptyQuickSlotWord, kEmptyQuickSlotWord, 0);
+  EXPECT_EQ(std::vector<uint8_t>(m.data() + 12, m.data() + 28),
+            (std::vector<uint8_t>{1, 0, 2, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0,
+                                  0, 0}));
+  EXPECT_EQ(m.Content(), -1);
+  EXPECT_EQ(m.Tab(), 0xFFFF);
+}
+
+// The named readers see what the builders wrote, signs and widths included.
+TEST_F(FieldMsgBuildersTest, NamedFieldsReadBackWhatWasBuilt) {
+  const FieldMsg108 move = BuildFieldMsg108(5, 255, 13, 4, -7);
+  EXPECT_EQ(move.SourcePocket(), 5);
+  EXPECT_EQ(move.SourceSlot(), 255);
+  EXPECT_EQ(move.TargetPocket(), 13);
+  EXPECT_EQ(move.TargetSlot(), 4);
+  EXPECT_EQ(move.Count(), -7);
+  const FieldMsg965 buy = BuildFieldMsg965(-1, 0xFFFFFFF0u, 101);
+  EXPECT_EQ(buy.StoreListId(), -1);
+  EXPECT_EQ(buy.GoodsId(), 0xFFFFFFF0u);
+  EXPECT_EQ(buy.Count(), 101);
+  EXPECT_EQ(BuildFieldMsg156(0).Result(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
