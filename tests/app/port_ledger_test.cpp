@@ -680,7 +680,6 @@ const WaitingPort kWaiting[] = {
     {"StageFrameEventPort", "the mini-games' and events' frame steps"},
     {"StageFrameFeaturePort", "the feature windows' frame steps"},
     {"StageGamesPort", "the stage's two mini-game objects"},
-    {"StageHintPort", "the stage's hint balloons"},
     {"SystemReportPort", "the shell's system report"},
     {"TalkPanelPort", "the talk panel"},
     {"TotalWorldMapPort", "the whole-world map window"},

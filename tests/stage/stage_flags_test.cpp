@@ -17,6 +17,7 @@
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
 #include "state/my_info_state.h"
+#include "state/stage_hint_port.h"
 #include "state/state_wiring.h"
 
 namespace vaelmoor {
@@ -99,6 +100,18 @@ TEST_F(StageFlagsTest, TheHelperBalloonIsTheStagesBalloon) {
   EXPECT_DOUBLE_EQ(x, 120.0);
   EXPECT_DOUBLE_EQ(y, 340.0);
   stage->HudData().HelperBalloonAnchor = nullptr;
+}
+
+// The own state's help tips show their help-say entry in the helper balloon for the frames asked.
+TEST_F(StageFlagsTest, AHelpTipIsTheHelperBalloonsEntry) {
+  InstallStage();
+  GetStageHintPort().ShowHint(5, 1200);  // no stage: nothing
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  GetStageHintPort().ShowHint(6, 900);
+  EXPECT_EQ(GetStageFlagsPort().HelperSayIndex(), 6);
+  EXPECT_EQ(GetStageFlagsPort().HelperBalloonCountdown(), 900);
+  SetStageHintPort(nullptr);
 }
 
 // Opening an NPC sell list clears the stage's request flag and sets its shop flag.
