@@ -9,6 +9,10 @@
 #include "field/own_state_messages.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "net/messenger_own_state_port.h"
+#include "net/my_guild_info.h"
+#include "net/net_state.h"
+#include "objects/player_own_state_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
@@ -21,13 +25,17 @@ namespace {
 class StateOwnStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetNetState();
     ResetStateState();
     InstallState();
   }
   void TearDown() override {
     SetOwnStatePort(nullptr);
     SetFieldOwnStatePort(nullptr);
+    SetMessengerOwnStatePort(nullptr);
+    SetPlayerOwnStatePort(nullptr);
     MainNoticeLines = {};
+    ResetNetState();
     g_pMyInfoState = nullptr;
     ResetStateState();
   }
@@ -78,6 +86,20 @@ TEST_F(StateOwnStateTest, TheJobChangesSecondNoticeFollowsTheGrowthByte) {
     OnOwnStateMessage(2010, message, sizeof(message));
     EXPECT_EQ(MainNoticeLines.count, lines) << +growth;
   }
+}
+
+// The own guild and the grade in it are the messenger's guild state record: the messenger's
+// grade answers store the grade there, and the own character's reports carry the guild id.
+TEST_F(StateOwnStateTest, TheOwnGuildAndGradeAreTheMessengersGuildRecord) {
+  EXPECT_EQ(GetPlayerOwnStatePort().MyGuildId(), -1);
+  MyGuildInfo.guildId = 41;
+  EXPECT_EQ(GetPlayerOwnStatePort().MyGuildId(), 41);
+  MessengerOwnStatePort& messenger = GetMessengerOwnStatePort();
+  messenger.SetGuildGrade(7);
+  EXPECT_EQ(MyGuildInfo.grade, 7);
+  EXPECT_EQ(messenger.GuildGrade(), 7u);
+  MyGuildInfo.grade = 10;
+  EXPECT_EQ(messenger.GuildGrade(), 10u);
 }
 
 }  // namespace
