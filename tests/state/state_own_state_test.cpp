@@ -15,9 +15,11 @@
 #include "objects/player_own_state_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pets.h"
 #include "state/own_skills.h"
 #include "state/state_state.h"
 #include "state/state_wiring.h"
+#include "world/own_state_draw_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -34,6 +36,7 @@ class StateOwnStateTest : public ::testing::Test {
     SetFieldOwnStatePort(nullptr);
     SetMessengerOwnStatePort(nullptr);
     SetPlayerOwnStatePort(nullptr);
+    SetOwnStateDrawPort(nullptr);
     MainNoticeLines = {};
     ResetNetState();
     g_pMyInfoState = nullptr;
@@ -100,6 +103,15 @@ TEST_F(StateOwnStateTest, TheOwnGuildAndGradeAreTheMessengersGuildRecord) {
   EXPECT_EQ(messenger.GuildGrade(), 7u);
   MyGuildInfo.grade = 10;
   EXPECT_EQ(messenger.GuildGrade(), 10u);
+}
+
+// The pet drawing names the own pet by the summoned pet's item id.
+TEST_F(StateOwnStateTest, TheOwnPetIsTheSummonedPet) {
+  EXPECT_EQ(GetOwnStateDrawPort().OwnPetId(), 0);
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Pets().pet1State.summonedItemId = 9210011;
+  EXPECT_EQ(GetOwnStateDrawPort().OwnPetId(), 9210011);
 }
 
 }  // namespace
