@@ -2,6 +2,7 @@
 
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
+#include "gamedata/item_records.h"
 #include "gamedata/skill_tables.h"
 
 namespace vaelmoor {
@@ -42,9 +43,15 @@ std::u16string GuiItemRules::HelpSayText(int32_t index) {
   return HelpSayTable[static_cast<size_t>(index)].text;
 }
 
-// Waits for: the item table's section 6.
-bool GuiItemRules::FindSection6(int32_t, int32_t*, int32_t*) {
-  return false;
+// The section-6 record's kind and its second kind field (the grade of the buff items).
+bool GuiItemRules::FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind) {
+  const ItemRecord<6>* record = GetItemDatabase().FindSection6(itemId);
+  if (record == nullptr) return false;
+  if (kind != nullptr)
+    *kind = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kKind, true));
+  if (subkind != nullptr)
+    *subkind = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kKind2, true));
+  return true;
 }
 
 // Waits for: the item table's section 25 grades.

@@ -15,8 +15,9 @@ class GuiItemRules final : public ItemRulesPort {
   int32_t GetItemPocket(int32_t itemId) override;
   std::u16string GetItemName(uint32_t itemId) override;
   std::u16string HelpSayText(int32_t index) override;
-  // The section-6 and section-25 fields, the built-in icons, the pet requirements and the skill
-  // toggle flags are read by the drawing rules' owners; until they come these answer "none".
+  // The section-6 kind pair and the built-in icons come from the item file and the icon table;
+  // the section-25 grade, the pet requirements and the skill toggle flags answer "none" until
+  // their records are read.
   bool FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind) override;
   bool FindSection25Grade(int32_t itemId, uint8_t* grade) override;
   jSpriteFrame* BuiltinIconFrame(int32_t id) override;

@@ -533,4 +533,15 @@ void DrawPointGaugeTooltip(MyStage& stage) {
   SelectFontEntry(*text, 0);
 }
 
+void ShowHelperBalloon(MyStage& stage, int32_t index, uint8_t show) {
+  CGUIDialog* balloon = FindDialog(29526);
+  if (show != 1) {
+    if (balloon != nullptr) balloon->SetVisible(0);
+    return;
+  }
+  if (balloon != nullptr) balloon->SetVisible(1);
+  stage.HudData().HelperBalloonCountdown = 1200;
+  stage.HudData().HelperSayIndex = index;
+}
+
 }  // namespace vaelmoor

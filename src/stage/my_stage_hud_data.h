@@ -72,7 +72,20 @@ struct MyStageHudData {
   // The two dungeon mode byte pairs (the first kind byte is the dungeon step the HUD passes on)
   // and the byte that keeps the direction screens from drawing.
   std::array<uint8_t, 2> DungeonModeKind{};
+  // The helper balloon (dialog 29526): drawn frames left, the object it follows (borrowed, null:
+  // none), its on flag (it counts down and draws only while 1) and the help-say entry it shows.
+  int32_t HelperBalloonCountdown = 0;
+  jObject* HelperBalloonAnchor = nullptr;
+  uint8_t HelperOnFlag = 0;
+  int32_t HelperSayIndex = -1;
+  // The NPC shop's two flag bytes: opening an NPC sell list clears the first and sets the second.
+  uint8_t NpcRequestPending = 0;
+  uint8_t NpcShopOpen = 0;
 };
+
+// With show 1 shows the helper balloon for 1200 drawn frames with help-say entry `index`; with
+// show 0 hides it.
+void ShowHelperBalloon(MyStage& stage, int32_t index, uint8_t show);
 
 void DrawHud(MyStage& stage);
 int32_t CountStripIcons(MyStage& stage, int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,

@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "field/field_state.h"
+#include "objects/game_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -20,34 +22,38 @@ bool StageFlags::ChatRoomHasNewMessage() {
   return g_pMyStage != nullptr && g_pMyStage->Chat().ChatRoomFlags[1] != 0;
 }
 
-// Waits for: the helper balloon.
 int32_t StageFlags::HelperBalloonCountdown() {
-  return 0;
+  return g_pMyStage != nullptr ? g_pMyStage->HudData().HelperBalloonCountdown : 0;
 }
 
-// Waits for: the helper balloon.
-void StageFlags::SetHelperBalloonCountdown(int32_t) {}
+void StageFlags::SetHelperBalloonCountdown(int32_t countdown) {
+  if (g_pMyStage != nullptr) g_pMyStage->HudData().HelperBalloonCountdown = countdown;
+}
 
-// Waits for: the helper balloon.
 bool StageFlags::HelperOn() {
-  return false;
+  return g_pMyStage != nullptr && g_pMyStage->HudData().HelperOnFlag == 1;
 }
 
-// Waits for: the helper balloon.
 int32_t StageFlags::HelperSayIndex() {
-  return -1;
+  return g_pMyStage != nullptr ? g_pMyStage->HudData().HelperSayIndex : -1;
 }
 
-// Waits for: the helper balloon.
-bool StageFlags::HelperAnchorPosition(double*, double*) {
-  return false;
+bool StageFlags::HelperAnchorPosition(double* x, double* y) {
+  const jObject* anchor =
+      g_pMyStage != nullptr ? g_pMyStage->HudData().HelperBalloonAnchor : nullptr;
+  if (anchor == nullptr) return false;
+  if (x != nullptr) *x = anchor->GetX();
+  if (y != nullptr) *y = anchor->GetY();
+  return true;
 }
 
-// Waits for: the NPC shop's stage flags.
-void StageFlags::SetNpcRequestPending(uint8_t) {}
+void StageFlags::SetNpcRequestPending(uint8_t value) {
+  if (g_pMyStage != nullptr) g_pMyStage->HudData().NpcRequestPending = value;
+}
 
-// Waits for: the NPC shop's stage flags.
-void StageFlags::SetNpcShopOpen(uint8_t) {}
+void StageFlags::SetNpcShopOpen(uint8_t value) {
+  if (g_pMyStage != nullptr) g_pMyStage->HudData().NpcShopOpen = value;
+}
 
 // Waits for: the stage's restriction.
 bool StageFlags::StageRestricted() {

@@ -4,10 +4,10 @@
 
 namespace vaelmoor {
 
-// The stage values the toolkit's drawing and rules read: the own character's id, the map's rain
-// (its weather kind) and the chat room's two flags. The helper-balloon, NPC shop, restriction,
-// menu, money, marker, second map pair, calendar and reward values have no stage state yet and
-// answer as the null port does.
+// The stage values the toolkit's drawing and rules read: the own character's id, the shown money,
+// the map's rain (its weather kind), the chat room's two flags, the helper balloon and the NPC shop
+// flags. The restriction, menu cooldown, marker, second map pair, calendar and reward values have
+// no stage state yet and answer as the null port does.
 class StageFlags final : public StageFlagsPort {
  public:
   bool ChatRoomHidden() override;

@@ -1,5 +1,6 @@
 #include "stage/stage_messenger_adapter.h"
 
+#include "gamedata/shared_lookups.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_events.h"
@@ -54,9 +55,9 @@ bool StageMessengerAdapter::InvitationsAllowed() {
   return false;
 }
 
-// Waits for: the cash shop's map.
+// Theme 77 is the cash shop's map.
 bool StageMessengerAdapter::Theme77Map() {
-  return false;
+  return GetStageState().CurrentTheme == 77;
 }
 
 // Waits for: the letter bell object.
@@ -66,14 +67,12 @@ int32_t StageMessengerAdapter::WindowRequestItemId() {
   return GetStageState().RecruitPlaceIndex;
 }
 
-// Waits for: the messenger's item names.
-std::u16string StageMessengerAdapter::ItemNameById(int32_t) {
-  return {};
+std::u16string StageMessengerAdapter::ItemNameById(int32_t id) {
+  return GetItemNameById(id);
 }
 
-// Waits for: the messenger's item names.
-std::u16string StageMessengerAdapter::ItemNameById2(int32_t) {
-  return {};
+std::u16string StageMessengerAdapter::ItemNameById2(int32_t id) {
+  return GetItemNameById2(id);
 }
 
 }  // namespace vaelmoor

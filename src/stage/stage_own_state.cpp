@@ -1,6 +1,7 @@
 #include "stage/stage_own_state.h"
 
 #include "field/field_state.h"
+#include "field/options_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -76,8 +77,11 @@ void StageOwnState::UpdateQuestTracker() {}
 // Waits for: the player display values.
 void StageOwnState::SetPlayerDisplayValue(int32_t, int32_t) {}
 
-// Waits for: the stage's options file.
-void StageOwnState::LoadOptions() {}
+// The option file read again into the options dialog. The interface settings that follow it are
+// read by the re-layout when it places the windows.
+void StageOwnState::LoadOptions() {
+  GetOptionsPort().LoadOptionData();
+}
 
 void StageOwnState::ClearBuffDurations() {
   if (g_pMyStage == nullptr) return;

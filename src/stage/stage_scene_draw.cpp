@@ -1,10 +1,12 @@
 #include "stage/stage_scene_draw.h"
 
+#include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -69,9 +71,9 @@ bool StageSceneDraw::Theme99EventFlag() {
   return false;
 }
 
-// Waits for: the guild war.
+// The field's event state: 2 while a guild war attacks by name list.
 int32_t StageSceneDraw::GuildWarState() {
-  return 0;
+  return FieldEventState;
 }
 
 // Waits for: the own pet's mode byte.
@@ -84,32 +86,30 @@ bool StageSceneDraw::BalloonEventFlag() {
   return false;
 }
 
-// Waits for: the selected channel of the stage.
 int32_t StageSceneDraw::SelectedChannelIndex() {
-  return -1;
+  return GetMyCharSelect().GetChannelIndex();
 }
 
-// Waits for: the guild war.
+// Waits for: the guild war's enemy guild (no message sets the warring guilds yet).
 int32_t StageSceneDraw::EnemyGuildId() {
   return -1;
 }
 
-// Waits for: the own guild.
+// Waits for: the guild war's own guild (no message sets the warring guilds yet).
 int32_t StageSceneDraw::OwnGuildId() {
   return -1;
 }
 
-// Waits for: the group window.
+// Waits for: the PvP league's six-member group list.
 bool StageSceneDraw::IsGroupMember(int32_t) {
   return false;
 }
 
-// Waits for: the name hide option.
 bool StageSceneDraw::NamesHidden() {
-  return false;
+  return g_pMyStage != nullptr && g_pMyStage->WorldData().NamesHidden != 0;
 }
 
-// Waits for: the monster radar.
+// Waits for: the buff bars' monster radar flags.
 int32_t StageSceneDraw::MonsterRadarLevel() {
   return 0;
 }

@@ -36,6 +36,7 @@
 #include "stage/stage_flags.h"
 #include "stage/stage_follow_window.h"
 #include "stage/stage_gate_skills.h"
+#include "stage/stage_help_tip.h"
 #include "stage/stage_item_cooldowns.h"
 #include "stage/stage_link_adapter.h"
 #include "stage/stage_map_change.h"
@@ -69,6 +70,7 @@
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
 #include "state/own_frame_hud_port.h"
+#include "state/stage_hint_port.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -126,6 +128,7 @@ void InstallStage() {
   Install<StageSelect>(&SetSelectStagePort);
   Install<StageChannelChange>(&SetChannelChangePort);
   Install<StageFlags>(&SetStageFlagsPort);
+  Install<StageHelpTip>(&SetStageHintPort);
   Install<StageQuestRoute>(&SetQuestRoutePort);
   Install<StageCharacterState>(&SetCharacterStatePort);
   Install<StageRideMap>(&SetRideMapPort);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 
 #include "state/rar_oda_table.h"
 #include "state/skill_data.h"
@@ -38,5 +39,31 @@ struct OwnSkills {
   int32_t msg578Value = 0;
   std::map<int32_t, int32_t> skillValueMap;
 };
+
+// The own records of a tab code (0 to 6, 11, 12); empty for another code.
+inline std::span<const SkillData> SkillTabRecords(const OwnSkills& skills, int32_t tab) {
+  switch (tab) {
+    case 0:
+      return skills.skillTab0;
+    case 1:
+      return skills.skillTab1;
+    case 2:
+      return skills.skillTab2;
+    case 3:
+      return skills.skillTab3;
+    case 4:
+      return skills.skillTab4;
+    case 5:
+      return skills.skillTab5;
+    case 6:
+      return skills.skillTab6;
+    case 11:
+      return skills.skillTab11;
+    case 12:
+      return skills.skillTab12;
+    default:
+      return {};
+  }
+}
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The stage's hint balloons as the own state asks for them. Implemented by the stage; main
 // thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: stage/
 class StageHintPort {
  public:
   virtual ~StageHintPort() = default;
@@ -17,7 +17,6 @@ class StageHintPort {
 // No stage: no hint.
 class NullStageHintPort final : public StageHintPort {
  public:
-  // Waits for: the helper tips of window 29526 (their table and the tip display time).
   void ShowHint(int32_t /*hint*/, int32_t /*frames*/) override {}
 };
 

@@ -337,6 +337,11 @@ int32_t StateFieldOwnState::Value723() {
   return state != nullptr ? state->Character().pvpPoint : 0;
 }
 
+uint8_t StateFieldOwnState::JobGrowthByte() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->Character().growthByte : 0;
+}
+
 int32_t StateFieldOwnState::Level() {
   const MyInfoState* state = LoadedState();
   return state != nullptr ? state->Character().level : 0;

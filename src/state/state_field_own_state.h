@@ -66,8 +66,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   void SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining, int32_t length) override;
   // MyInfoState::StorePair.
   void SetValuePair(int32_t value, int32_t second, int32_t index) override;
-  // Waits for: the job growth.
-  uint8_t JobGrowthByte() override { return 0; }
+  // The growth byte of the own character (255 before a growth step).
+  uint8_t JobGrowthByte() override;
   // The level byte; the entry allowance is not kept by the state yet.
   int32_t Level() override;
   // Waits for: the entry allowance.

@@ -2,6 +2,7 @@
 
 #include "charselect/my_char_select.h"
 #include "field/field_state.h"
+#include "net/my_guild_info.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_war.h"
@@ -21,13 +22,14 @@ std::u16string StateMessengerOwnState::OptInText() {
   return {};
 }
 
-// Waits for: the own guild grade.
+// The grade is the second word of the guild state record the messenger keeps.
 uint32_t StateMessengerOwnState::GuildGrade() {
-  return 0;
+  return static_cast<uint32_t>(MyGuildInfo.grade);
 }
 
-// Waits for: the own guild grade.
-void StateMessengerOwnState::SetGuildGrade(uint32_t) {}
+void StateMessengerOwnState::SetGuildGrade(uint32_t grade) {
+  MyGuildInfo.grade = static_cast<int32_t>(grade);
+}
 
 int32_t StateMessengerOwnState::WarState() {
   return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->War().warState) : 0;

@@ -1,9 +1,11 @@
 #include "state/state_own_state.h"
 
 #include <cstring>
+#include <span>
 
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
 
 namespace vaelmoor {
@@ -77,9 +79,21 @@ int32_t StateOwnState::GroupLeaderId() {
   return 0;
 }
 
-// Waits for: the skill rows.
-OwnSkillRow StateOwnState::SkillRow(int32_t, int32_t) {
-  return {};
+// The window's tabs 1..7 are the lists of tab codes 0, 1, 2, 3, 4, 11 and 12; the record's level
+// byte is the current level, its second level the one learned.
+OwnSkillRow StateOwnState::SkillRow(int32_t tab, int32_t row) {
+  static constexpr int32_t kTabCodes[] = {0, 1, 2, 3, 4, 11, 12};
+  if (g_pMyInfoState == nullptr || tab < 1 || tab > 7 || row < 0) return {};
+  const std::span<const SkillData> records =
+      SkillTabRecords(g_pMyInfoState->Skills(), kTabCodes[tab - 1]);
+  if (static_cast<size_t>(row) >= records.size()) return {};
+  const SkillData& record = records[static_cast<size_t>(row)];
+  OwnSkillRow out;
+  out.skillId = record.id;
+  out.level = static_cast<uint8_t>(record.level);
+  out.baseLevel = record.level2;
+  out.gauge = record.tabOneValue;
+  return out;
 }
 
 // Waits for: the toggled skill list.

@@ -2,6 +2,7 @@
 
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pets.h"
 #include "state/own_stats.h"
 
 namespace vaelmoor {
@@ -39,9 +40,9 @@ int32_t StateOwnStateDraw::OwnFactionState() {
   return g_pMyInfoState->Character().faction;
 }
 
-// Waits for: the own pet.
+// The item id of the summoned pet; 0 without one.
 int32_t StateOwnStateDraw::OwnPetId() {
-  return 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().pet1State.summonedItemId : 0;
 }
 
 // Waits for: the title window.

@@ -1,5 +1,6 @@
 #include "state/state_player_own_state.h"
 
+#include "net/my_guild_info.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
 #include "state/own_stats.h"
@@ -24,12 +25,12 @@ int32_t StatePlayerOwnState::GetAttackValue(int32_t slot) {
   return static_cast<int32_t>(g_pMyInfoState->Combat().attack[static_cast<size_t>(slot)]);
 }
 
-// Waits for: the own guild.
+// The own guild of the messenger's guild state answer; -1 without one.
 int32_t StatePlayerOwnState::MyGuildId() {
-  return -1;
+  return MyGuildInfo.guildId;
 }
 
-// Waits for: the own guild.
+// Waits for: the own guild's side (no message names it).
 int32_t StatePlayerOwnState::MyGuildSide() {
   return -1;
 }

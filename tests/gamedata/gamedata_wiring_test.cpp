@@ -68,6 +68,27 @@ TEST_F(GamedataWiringTest, ItemRulesReadTheItemDatabaseAndThePocketRanges) {
   EXPECT_EQ(rules.HelpSayText(-1), u"");
 }
 
+// The toolkit's section-6 question reads the record's kind and second kind; an item without a
+// section-6 record has none.
+TEST_F(GamedataWiringTest, TheToolkitsSectionSixAnswerIsTheRecordsKindPair) {
+  const ItemSectionLayout& layout = GetItemSectionLayout(6);
+  const int kind = layout.roleField[static_cast<size_t>(ItemRole::kKind)];
+  const int second = layout.roleField[static_cast<size_t>(ItemRole::kKind2)];
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8841016).Field(kind, 21).Field(second, 4), 6);
+  file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  ItemRulesPort& rules = GetItemRulesPort();
+  int32_t k = -1;
+  int32_t s = -1;
+  ASSERT_TRUE(rules.FindSection6(8841016, &k, &s));
+  EXPECT_EQ(k, 21);
+  EXPECT_EQ(s, 4);
+  EXPECT_FALSE(rules.FindSection6(8010001, &k, &s));
+  EXPECT_FALSE(rules.FindSection6(8841017, &k, &s));
+}
+
 // The buff-item gate reads the kind and grade of the loaded item file's section-6 records.
 TEST_F(GamedataWiringTest, TheBuffItemGateReadsTheItemFilesKindAndGrade) {
   const ItemSectionLayout& layout = GetItemSectionLayout(6);

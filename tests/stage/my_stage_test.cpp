@@ -6,6 +6,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <tuple>
 
 #include "../resources/recording_sprite_image.h"
+#include "charselect/char_select_state.h"
+#include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "device/jdib16.h"
 #include "field/field_state.h"
@@ -674,6 +677,25 @@ TEST_F(MyStageTest, TheSceneDrawPassReadsTheStagesMapOwnCharacterAndNameTagRule)
   }
   EXPECT_EQ(GetSceneDrawStagePort().MyCharacterId(), 9);
   MyCharacterId = -1;
+}
+
+// The scene draw's channel, guild-war state and names-hidden toggle are the stage's own.
+TEST_F(MyStageTest, TheSceneDrawPassReadsTheChannelTheWarStateAndTheNameToggle) {
+  SceneDrawStagePort& scene = GetSceneDrawStagePort();
+  for (int32_t channel : {0, 5, 17}) {
+    GetMyCharSelect().SetChannelIndex(channel);
+    EXPECT_EQ(scene.SelectedChannelIndex(), channel);
+  }
+  ResetCharSelectState();
+  for (int32_t war : {0, 2}) {
+    FieldEventState = war;
+    EXPECT_EQ(scene.GuildWarState(), war);
+  }
+  FieldEventState = 0;
+  EXPECT_FALSE(scene.NamesHidden());
+  stage_->WorldData().NamesHidden = 1;
+  EXPECT_TRUE(scene.NamesHidden());
+  stage_->WorldData().NamesHidden = 0;
 }
 
 TEST_F(MyStageTest, SpecialStagesAreTheTutorialRooms) {

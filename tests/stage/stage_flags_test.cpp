@@ -8,12 +8,16 @@
 #include <memory>
 
 #include "field/own_state_messages.h"
+#include "gui/npc_sell_list.h"
 #include "gui/stage_flags_port.h"
+#include "objects/game_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_hud_data.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
 #include "state/my_info_state.h"
+#include "state/stage_hint_port.h"
 #include "state/state_wiring.h"
 
 namespace vaelmoor {
@@ -67,6 +71,58 @@ TEST_F(StageFlagsTest, TheShownMoneyIsWhatTheMoneyMessageSet) {
     OnOwnStateMessage(107, message, sizeof(message));
     EXPECT_EQ(GetStageFlagsPort().DisplayedMoney(), c.shown) << c.amount;
   }
+}
+
+// The balloon the stage shows counts down while its on flag is 1, shows the chosen help-say entry
+// and follows its anchor object; without a stage or an anchor it reads as absent.
+TEST_F(StageFlagsTest, TheHelperBalloonIsTheStagesBalloon) {
+  InstallStage();
+  StageFlagsPort& flags = GetStageFlagsPort();
+  double x = -1.0;
+  double y = -1.0;
+  EXPECT_FALSE(flags.HelperAnchorPosition(&x, &y));  // no stage
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  EXPECT_EQ(flags.HelperSayIndex(), -1);
+  ShowHelperBalloon(*stage, 7, 1);
+  EXPECT_EQ(flags.HelperBalloonCountdown(), 1200);
+  EXPECT_EQ(flags.HelperSayIndex(), 7);
+  EXPECT_FALSE(flags.HelperOn());
+  stage->HudData().HelperOnFlag = 1;
+  EXPECT_TRUE(flags.HelperOn());
+  flags.SetHelperBalloonCountdown(3);
+  EXPECT_EQ(stage->HudData().HelperBalloonCountdown, 3);
+  EXPECT_FALSE(flags.HelperAnchorPosition(&x, &y));
+  jObject anchor;
+  anchor.SetPos(120.0, 340.0);
+  stage->HudData().HelperBalloonAnchor = &anchor;
+  ASSERT_TRUE(flags.HelperAnchorPosition(&x, &y));
+  EXPECT_DOUBLE_EQ(x, 120.0);
+  EXPECT_DOUBLE_EQ(y, 340.0);
+  stage->HudData().HelperBalloonAnchor = nullptr;
+}
+
+// The own state's help tips show their help-say entry in the helper balloon for the frames asked.
+TEST_F(StageFlagsTest, AHelpTipIsTheHelperBalloonsEntry) {
+  InstallStage();
+  GetStageHintPort().ShowHint(5, 1200);  // no stage: nothing
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  GetStageHintPort().ShowHint(6, 900);
+  EXPECT_EQ(GetStageFlagsPort().HelperSayIndex(), 6);
+  EXPECT_EQ(GetStageFlagsPort().HelperBalloonCountdown(), 900);
+  SetStageHintPort(nullptr);
+}
+
+// Opening an NPC sell list clears the stage's request flag and sets its shop flag.
+TEST_F(StageFlagsTest, OpeningAnNpcSellListSetsTheStagesShopFlags) {
+  InstallStage();
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  stage->HudData().NpcRequestPending = 1;
+  OpenNpcSellList(4000001);
+  EXPECT_EQ(stage->HudData().NpcRequestPending, 0);
+  EXPECT_EQ(stage->HudData().NpcShopOpen, 1);
 }
 
 }  // namespace

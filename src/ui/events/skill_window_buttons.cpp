@@ -238,31 +238,6 @@ void FillSkillList(CGUIDialog& dialog, int32_t tab) {
 
 }  // namespace
 
-std::span<const SkillData> SkillTabRecords(const OwnSkills& skills, int32_t tab) {
-  switch (tab) {
-    case 0:
-      return skills.skillTab0;
-    case 1:
-      return skills.skillTab1;
-    case 2:
-      return skills.skillTab2;
-    case 3:
-      return skills.skillTab3;
-    case 4:
-      return skills.skillTab4;
-    case 5:
-      return skills.skillTab5;
-    case 6:
-      return skills.skillTab6;
-    case 11:
-      return skills.skillTab11;
-    case 12:
-      return skills.skillTab12;
-    default:
-      return {};
-  }
-}
-
 void OnSkillLevelUpButton(uint32_t controlId) {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->Stats().skillPoints == 0) return;
   const int32_t tab = CheckedSkillTab();

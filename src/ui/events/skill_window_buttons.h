@@ -1,12 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 namespace vaelmoor {
-
-struct OwnSkills;
-struct SkillData;
 
 // The skill window's per-row buttons and the soul window's two skill tabs. A row's record is the
 // list 12012's first visible row plus the button's row. Main thread.
@@ -23,8 +19,5 @@ void OnSkillToggleButton(uint32_t controlId);
 void OnSkillSpecialRowReply(int32_t rowButton);
 // 12016 (tab 5) and 12015 (tab 6): the soul window's list shows that tab's skills.
 void OnSoulSkillTabButton(uint32_t controlId);
-
-// The own records of a tab code (0 to 6, 11, 12); empty for another code.
-std::span<const SkillData> SkillTabRecords(const OwnSkills& skills, int32_t tab);
 
 }  // namespace vaelmoor
