@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,48 @@ TEST_F(ServiceScenesTest, TheLevelUpEventMarksStampShowAndHideByState) {
   const uint8_t shown[10] = {0, 1, 0, 1, 0, 0, 0, 0, 1, 0};
   for (size_t k = 0; k < 10; ++k) EXPECT_EQ(buttons[k]->visible, shown[k]) << k;
   EXPECT_EQ(std::u16string(level->text), u"42");
+}
+
+TEST_F(ServiceScenesTest, EachParticleLayerDrawsItsOwnManagerAtTheOffset) {
+  // Manager k's one particle is drawn by the sprite of slot k.
+  std::array<std::vector<DrawCall>, 7> drawn;
+  std::array<std::unique_ptr<jSprite>, 7> looks;
+  auto& managers = state_->Effects().particleManagers;
+  for (size_t k = 1; k < 7; ++k) {
+    looks[k] = test::MakeSprite({{20, 20}}, &drawn[k]);
+    managers[k] = std::make_unique<ParticleManager>();
+    managers[k]->Enable();
+    managers[k]->Emit(1002, looks[k].get(), object_motions_.get(), 0, 100.0f, 100.0f, 1, 0.0f, 0, 0,
+                      0, 0.0f, 0.0f, 0.0f, 1.0f, 1, 1);
+  }
+  const auto counts = [&] {
+    std::array<size_t, 7> n{};
+    for (size_t k = 0; k < 7; ++k) n[k] = drawn[k].size();
+    for (auto& d : drawn) d.clear();
+    return n;
+  };
+  state_->DrawParticleLayer3(50, -20);
+  ASSERT_EQ(counts(), (std::array<size_t, 7>{0, 0, 0, 1, 0, 0, 0}));
+  state_->DrawParticleLayer3(0, 0);
+  const int32_t plainX = drawn[3].at(0).x;
+  drawn[3].clear();
+  state_->DrawParticleLayer3(50, -20);
+  EXPECT_EQ(drawn[3].at(0).x, plainX + 50) << "drawn at the offset";
+  counts();
+  state_->DrawParticleLayer5(0, 0);
+  state_->DrawParticleLayer6(0, 0);
+  EXPECT_EQ(counts(), (std::array<size_t, 7>{0, 0, 0, 0, 0, 1, 1}));
+  state_->DrawParticleLayer12(0, 0, 1, 0);
+  EXPECT_EQ(counts(), (std::array<size_t, 7>{0, 0, 1, 0, 0, 0, 0})) << "first 0: manager 2";
+  state_->DrawParticleLayer12(0, 0, 1, 1);
+  EXPECT_EQ(counts(), (std::array<size_t, 7>{0, 1, 0, 0, 0, 0, 0}));
+  state_->DrawParticleLayer12(0, 0, 0, 0);
+  EXPECT_EQ(counts(), (std::array<size_t, 7>{0, 1, 0, 0, 0, 0, 0})) << "no show: manager 1 tinted";
+  state_->DrawParticleLayer4Tinted(0, 0);
+  EXPECT_EQ(counts(), (std::array<size_t, 7>{0, 0, 0, 0, 1, 0, 0}));
+  managers[4].reset();
+  state_->DrawParticleLayer4Tinted(0, 0);
+  EXPECT_EQ(counts(), (std::array<size_t, 7>{})) << "a manager that does not exist is skipped";
 }
 
 }  // namespace
