@@ -27,6 +27,18 @@ void AvatarComposer::Listed(CSpriteInstance& layer, int32_t code, uint32_t item)
   }
 }
 
+void ComposeSoulBack(AvatarComposer& c, CVaelmoor_Musa& soul, CSpriteInstance& extra,
+                     bool soulShown, bool extraShown) {
+  if (soulShown) {
+    c.Composed(soul.SoulPartLayer(CVaelmoor_Musa::kSoulMantle), -10);
+    c.Composed(soul.SoulPartLayer(CVaelmoor_Musa::kSoulWeapon), -2);
+  }
+  if (extraShown) {
+    c.Composed(extra, -6);
+    c.Composed(extra, -2);
+  }
+}
+
 uint16_t* LockClearedComposite() {
   jDib16* image = CompositionImage;
   if (image == nullptr) return nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "device/sprite_instance.h"
+#include "objects/vaelmoor_musa.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
@@ -32,6 +33,11 @@ class AvatarComposer {
   uint32_t colour_;
   uint16_t* buffer_;
 };
+
+// The soul look's passes behind the body: the soul mantle and weapon unless the soul parts are
+// hidden, then the extra layer on both back keys while it shows.
+void ComposeSoulBack(AvatarComposer& c, CVaelmoor_Musa& soul, CSpriteInstance& extra,
+                     bool soulShown, bool extraShown);
 
 // Locks the shared composite and clears it; null (nothing locked) without a whole 256 x 256
 // 16-bit image.

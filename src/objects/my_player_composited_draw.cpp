@@ -76,14 +76,7 @@ void jObject_MyPlayer::DrawCompositeBody(const Rect& view, uint32_t colour, uint
   };
 
   if (soulLook) {
-    if (soulShown) {
-      c.Composed(SoulPartLayer(kSoulMantle), -10);
-      c.Composed(SoulPartLayer(kSoulWeapon), -2);
-    }
-    if (extraShown) {
-      c.Composed(extra, -6);
-      c.Composed(extra, -2);
-    }
+    ComposeSoulBack(c, *this, extra, soulShown, extraShown);
   } else {
     c.Listed(mantle, -10, mantle.value);
     c.Composed(face2, -9);

@@ -79,14 +79,7 @@ void jObject_Player::DrawAvatarComposed(const Rect& view, uint32_t colour, uint8
   const bool accessoryListed = AvatarListFlag(hairAcc.value) >= 0;
 
   if (soulPath) {
-    if (soulShown) {
-      c.Composed(SoulPartLayer(kSoulMantle), -10);
-      c.Composed(SoulPartLayer(kSoulWeapon), -2);
-    }
-    if (transformShown) {
-      c.Composed(transform, -6);
-      c.Composed(transform, -2);
-    }
+    ComposeSoulBack(c, *this, transform, soulShown, transformShown);
   } else {
     c.Listed(mantle, -10, mantle.value);
     c.Composed(face2, -9);
