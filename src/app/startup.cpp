@@ -25,6 +25,7 @@
 #include "core/display_modes.h"
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
+#include "core/obsolete_files.h"
 #include "core/screen_size.h"
 #include "core/startup_timeline.h"
 #include "device/device_state.h"
@@ -74,6 +75,7 @@ constexpr size_t kConfigLineUnits = 127;
 constexpr int32_t kTextWindowTitle = 100010;
 constexpr int32_t kTextScreenshotTooSoon = 1010156;
 constexpr int32_t kTextAnotherClient = 1150006;
+constexpr int32_t kTextSelfUpdated = 1150011;
 constexpr int32_t kTextEmptyCommandLine = 1150009;
 constexpr int32_t kTextDeviceFailed = 1150016;
 constexpr int32_t kTextParseFailedTwo = 1150046;
@@ -216,8 +218,13 @@ bool StartUp(std::string_view command_line) {
 
   RememberWorkingDirectory();
 
+  if (ApplySelfUpdate()) {
+    ShowBox(StartupString(kTextSelfUpdated), u"Message");
+    return false;
+  }
   std::error_code error;
   std::filesystem::create_directory("UserData", error);
+  DeleteObsoleteFiles();
 
   StoreLaunchLine(line);
   SplitLaunchWords();

@@ -43,7 +43,6 @@ struct CharacterMarks {
   std::array<char16_t, kChatCapacity> chatText{};
   float chatScale = 1.0f;
   uint8_t bigHit = 0;
-  int32_t lineBalloonTime = 0;
   // The name plate.
   uint8_t customNameColourOn = 0;
   int32_t customNameColour = 0;

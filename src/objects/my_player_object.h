@@ -368,10 +368,19 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void BeginWeaponGlow();
   void EndWeaponGlow();
   void Draw(const Rect& view, int32_t colour) override;
-  // The scene pass's draws: the faded body (alpha below 255 or a blend value) uses the body's
-  // draw; the head effect draws nothing yet.
+  // The scene pass's draws: the faded body (alpha below 255, a blend value or the trail on) is
+  // the composited draw; the head effect is the run dust.
   void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
   void DrawHeadEffect();
+  // The body and its pieces painted into the shared 16-bit image and drawn once in `colour`; with
+  // `trail` the six afterimage copies first, the oldest record first.
+  void DrawComposited(const Rect& view, uint32_t colour, uint8_t trail);
+  void DrawCompositeBody(const Rect& view, uint32_t colour, uint8_t trail);
+  // The afterimage records' fade and refill, while the body is on screen.
+  void UpdateTrail();
+  // The screen point of the current frame's reference point for a base position; false without
+  // a frame record.
+  bool GetFramePoint(const Rect& view, int32_t* x, int32_t* y, int32_t baseX, int32_t baseY) const;
   // The rest pose's skill effects at the body's screen point (motion 19).
   void DrawRestEffects(int32_t sx, int32_t sy) const;
   // The arrow over the shooting motions 29 and 30, frames 1..3.

@@ -124,7 +124,7 @@ bool jObject_MyPlayer::Process() {
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();
   if (m_soulForm != 0) SyncAvatarParts();
-  FadeTrail(m_trail);
+  UpdateTrail();
   if (m_companionShown != 0 && m_companion)
     m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
   return true;

@@ -1,15 +1,17 @@
-// The scene pass's draws of the local player that its own drawing does not cover yet.
+// The scene pass's draws of the local player beside its body: the faded body and the run dust
+// at its feet.
 #include "objects/my_player_object.h"
+#include "objects/object_map_port.h"
 
 namespace vaelmoor {
 
-// The faded body is the body's draw with the faded colour; the blend kinds are not told apart
-// yet.
+// The blend kinds are not told apart: every faded body is the composited draw.
 void jObject_MyPlayer::DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t /*blend*/) {
-  Draw(view, static_cast<int32_t>(colour));
+  DrawComposited(view, colour, m_bTrailOn);
 }
 
-// Not built yet: the head effect draws nothing.
-void jObject_MyPlayer::DrawHeadEffect() {}
+void jObject_MyPlayer::DrawHeadEffect() {
+  DrawRunDust(GetObjectMapPort().HasMapView() ? GetObjectMapPort().GetViewRect() : Rect{});
+}
 
 }  // namespace vaelmoor

@@ -2,88 +2,23 @@
 // then drawn once (and along the afterimage trail), so a translucent character's own pieces do
 // not show through one another.
 
-#include <cmath>
-#include <cstring>
-#include <vector>
-
 #include "core/id_bands.h"
 #include "core/screen_size.h"
-#include "device/blitters16.h"
 #include "device/device_state.h"
 #include "device/jdib16.h"
-#include "device/sprite_image_texture_port.h"
+#include "objects/avatar_composite.h"
 #include "objects/avatar_list_tint.h"
 #include "objects/object_map_port.h"
 #include "objects/player_object.h"
+#include "objects/player_trail.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
 
 namespace {
 
-constexpr int32_t kSide = CSpriteInstance::kSurfaceSize;
 constexpr int32_t kFootX = CSpriteInstance::kFootX;
 constexpr int32_t kFootY = CSpriteInstance::kFootY;
-constexpr uint8_t kTrailAlpha = 220;
-constexpr uint8_t kTrailFadeStep = 5;
-
-// One avatar piece into the image, or (the see-through list's flag-0 items) straight onto the
-// screen under the image.
-class Composer {
- public:
-  Composer(const Rect& view, uint32_t colour, uint16_t* buffer)
-      : view_(view), colour_(colour), buffer_(buffer) {}
-
-  void Composed(CSpriteInstance& layer, int32_t code) {
-    if (layer.b0 != 0) layer.DrawToSurface16Ex(&view_, code, 0, buffer_, 0, 0, 0);
-  }
-  // The see-through rule on `item`: listed with flag 0 it is drawn on the screen.
-  void Listed(CSpriteInstance& layer, int32_t code, uint32_t item) {
-    if (layer.b0 == 0) return;
-    if (AvatarListFlag(item) == 0) {
-      layer.DrawScaled(view_, code, colour_, 0.0f);
-    } else {
-      layer.DrawToSurface16Ex(&view_, code, 0, buffer_, 0, 0, 0);
-    }
-  }
-  void ListedByOwnItem(CSpriteInstance& layer, int32_t code) { Listed(layer, code, layer.value); }
-  uint16_t* buffer() const { return buffer_; }
-
- private:
-  const Rect& view_;
-  uint32_t colour_;
-  uint16_t* buffer_;
-};
-
-// The body frame's image copied with its colour key: 16-bit pixels as they are, 32-bit ones
-// converted as the avatar pieces are.
-void BlitBody(jSpriteFrame& body, uint16_t* buffer) {
-  jDib16* image = body.image ? GetSpriteImageTexturePort().TextureOf(body.image.get()) : nullptr;
-  if (image == nullptr) return;
-  uint32_t pitch = 0;
-  uint8_t* pixels = image->Lock(&pitch);
-  if (pixels == nullptr) return;
-  const int32_t w = image->textureWidth;
-  const int32_t h = image->textureHeight;
-  const int32_t left = image->offsetX - w / 2 + kFootX;
-  const int32_t top = image->offsetY - h / 2 + kFootY;
-  // Only what the lock really holds is read.
-  const bool whole =
-      w > 0 && h > 0 &&
-      image->pixels.size() >= static_cast<uint64_t>(pitch) * static_cast<uint64_t>(h);
-  const uint64_t bytesPerPixel = whole ? image->pixels.size() / (static_cast<uint64_t>(w) * h) : 0;
-  if (whole && bytesPerPixel == 4 && pitch >= static_cast<uint32_t>(w) * 4) {
-    std::vector<uint32_t> words(static_cast<size_t>(w) * h);
-    for (int32_t row = 0; row < h; ++row)
-      std::memcpy(words.data() + static_cast<size_t>(row) * w,
-                  pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(w) * 4);
-    BlitARGB32To565(buffer, kSide, kSide, words.data(), w, h, left, top, 0);
-  } else if (whole && bytesPerPixel == 2 && pitch / 2 >= static_cast<uint32_t>(w)) {
-    Blit16(buffer, static_cast<int32_t>(pitch / 2), kSide, kSide,
-           reinterpret_cast<const uint16_t*>(pixels), w, h, left, top, 0);
-  }
-  image->Unlock();
-}
 
 }  // namespace
 
@@ -116,13 +51,10 @@ void jObject_Player::DrawAvatarComposed(const Rect& view, uint32_t colour, uint8
         return;
     }
   }
+  uint16_t* pixels = LockClearedComposite();
+  if (pixels == nullptr) return;
   jDib16* image = CompositionImage;
-  uint32_t pitch = 0;
-  uint8_t* pixels = image != nullptr ? image->Lock(&pitch) : nullptr;
-  constexpr size_t kBytes = static_cast<size_t>(kSide) * kSide * 2;
-  if (pixels == nullptr || image->pixels.size() < kBytes || pitch != kSide * 2) return;
-  std::memset(pixels, 0, kBytes);
-  Composer c(view, colour, reinterpret_cast<uint16_t*>(pixels));
+  AvatarComposer c(view, colour, pixels);
 
   bool soulPath = m_rideMode == 3 || m_soulForm != 0;
   if (m_rideMode == 3 && m_transformKind == 6) soulPath = false;
@@ -147,14 +79,7 @@ void jObject_Player::DrawAvatarComposed(const Rect& view, uint32_t colour, uint8
   const bool accessoryListed = AvatarListFlag(hairAcc.value) >= 0;
 
   if (soulPath) {
-    if (soulShown) {
-      c.Composed(SoulPartLayer(kSoulMantle), -10);
-      c.Composed(SoulPartLayer(kSoulWeapon), -2);
-    }
-    if (transformShown) {
-      c.Composed(transform, -6);
-      c.Composed(transform, -2);
-    }
+    ComposeSoulBack(c, *this, transform, soulShown, transformShown);
   } else {
     c.Listed(mantle, -10, mantle.value);
     c.Composed(face2, -9);
@@ -164,7 +89,7 @@ void jObject_Player::DrawAvatarComposed(const Rect& view, uint32_t colour, uint8
     if (!rod) c.ListedByOwnItem(innerWeapon, -2);
   }
 
-  BlitBody(*body, c.buffer());
+  BlitBodyIntoComposite(*body, c.buffer());
   frameLayer = 0;
 
   if (soulPath) {
@@ -208,7 +133,7 @@ void jObject_Player::DrawAvatarComposed(const Rect& view, uint32_t colour, uint8
     c.Listed(mantle, 16, mantle.value);
   }
   // The front pieces are in the image too before it goes up.
-  image->Unlock();
+  UnlockComposite();
 
   if (withTrail != 0) {
     for (int32_t i = static_cast<int32_t>(m_trail.size()) - 1; i >= 0; --i) {
@@ -227,38 +152,12 @@ void jObject_Player::UpdateAfterimage() {
   int32_t sx = 0;
   int32_t sy = 0;
   if (!GetDrawPos(GetObjectMapPort().GetViewRect(), &sx, &sy)) return;
-  FadeTrail(m_trail);
-  const size_t stamp = static_cast<size_t>(m_trailTick >> 2);
-  if ((m_trailTick & 3) == 3 && stamp < m_trail.size()) {
-    PlayerTrailEntry& t = m_trail[stamp];
-    t.x = static_cast<int32_t>(GetX());
-    t.y = static_cast<int32_t>(GetY());
-    t.alpha = kTrailAlpha;
-    t.fadeStep = kTrailFadeStep;
-  }
-  m_trailTick = m_trailTick >= 24 ? 0 : static_cast<uint16_t>(m_trailTick + 1);
+  StepTrail(m_trail, m_trailTick, GetX(), GetY());
 }
 
 bool jObject_Player::GetAfterimageScreenPos(const Rect& view, int32_t* sx, int32_t* sy, int32_t px,
                                             int32_t py) const {
-  const MotionFrame* rec = GetCurrentFrameRec();
-  if (rec == nullptr) return false;
-  int32_t ox = rec->x0;
-  int32_t oy = rec->y0;
-  if (frameLayer == 1) {
-    ox = rec->x1;
-    oy = rec->y1;
-  } else if (frameLayer == 2) {
-    ox = rec->x2;
-    oy = rec->y2;
-  }
-  *sx = px + static_cast<int32_t>(std::trunc(ox * GetScale() * GetDirection()));
-  *sy = py + static_cast<int32_t>(std::trunc(oy * GetScale()));
-  if (drawMode != kDrawModeScreen) {
-    *sx -= view.left;
-    *sy -= view.top;
-  }
-  return true;
+  return TrailScreenPoint(*this, view, px, py, sx, sy);
 }
 
 }  // namespace vaelmoor

@@ -402,6 +402,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // without a frame record.
   bool GetAfterimageScreenPos(const Rect& view, int32_t* sx, int32_t* sy, int32_t px,
                               int32_t py) const;
+  // The run dust at the feet while the run motion shows it (effect sprite 2267, three frames).
   void DrawHeadEffect();
   void DrawBigHitMark(int32_t x, int32_t y);
   // The big-hit mark for 200 updates; the shared sprite is loaded when missing unless
@@ -411,7 +412,11 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // m_titleStyleSet; false (the fields kept) without the effect resources, for another set or
   // without a match.
   bool LookupTitleStyle();
+  // The scene pass's name for the dead player's balloon.
   void DrawLineBalloon(int32_t x, int32_t y);
+  // The balloon over a dead player at its screen point: one of the two death texts, at most 92
+  // pixels wide, lifted by one font height for each wrapped line.
+  void DrawDeathBalloon(int32_t x, int32_t y);
   // The alpha, at most 255.
   float GetAlpha() const { return m_alpha > 255.0f ? 255.0f : m_alpha; }
   // True when the weapon shown on this player's pool entry (the last of the 250 with its server

@@ -27,4 +27,20 @@ inline void FadeTrail(PlayerTrail& trail) {
   }
 }
 
+// One update of a shown character's trail: the fade, then every fourth tick the next entry
+// refilled at the body's position (220, fade step 5); the tick runs 0..24, so each entry is
+// refilled every 25 updates.
+inline void StepTrail(PlayerTrail& trail, uint16_t& tick, double x, double y) {
+  FadeTrail(trail);
+  const size_t stamp = static_cast<size_t>(tick >> 2);
+  if ((tick & 3) == 3 && stamp < trail.size()) {
+    PlayerTrailEntry& t = trail[stamp];
+    t.x = static_cast<int32_t>(x);
+    t.y = static_cast<int32_t>(y);
+    t.alpha = 220;
+    t.fadeStep = 5;
+  }
+  tick = tick >= 24 ? 0 : static_cast<uint16_t>(tick + 1);
+}
+
 }  // namespace vaelmoor

@@ -319,6 +319,7 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
 void ProcessLateKeys(MyStage& stage) {
   cInputLayer& in = Input();
   StageState& state = GetStageState();
+  if (Level() >= 1 && Level() <= 3 && in.WasKeyPressed(DIK_COMMA)) CycleDebugView();
   if ((Level() == 1 || Level() == 2) && in.IsKeyDown(DIK_LCONTROL)) {
     if (in.WasKeyPressed(DIK_F10)) {
       state.HudHidden = state.HudHidden ? 0 : 1;

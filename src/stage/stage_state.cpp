@@ -1,5 +1,7 @@
 #include "stage/stage_state.h"
 
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "stage/my_stage_limited_items.h"
@@ -54,6 +56,14 @@ int32_t AttendanceDayIndex(uint32_t days) {
   for (int32_t i = 0; i < 7; ++i)
     if (kSteps[i] == days) return i;
   return 0;
+}
+
+void CycleDebugView() {
+  if (TestServerMode == 0)
+    ResolutionIndex = 0;
+  else if (ResolutionIndex >= 0 && ResolutionIndex <= 4)
+    ResolutionIndex = ResolutionIndex == 4 ? 0 : ResolutionIndex + 1;
+  ApplyResolution();
 }
 
 }  // namespace vaelmoor

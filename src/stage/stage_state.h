@@ -393,6 +393,10 @@ bool IsInstanceTheme(int32_t theme);
 // The position 0..6 of a day count among the attendance steps 1, 2, 3, 5, 7, 15, 30; 0 for any
 // other count.
 int32_t AttendanceDayIndex(uint32_t days);
+// MyStage::CycleDebugView, the comma key of game masters: on a test server the resolution index
+// steps 0 -> 1 -> 2 -> 3 -> 4 -> 0 (a value above 4 stays), elsewhere it goes back to 0; the
+// resolution is applied again in both cases.
+void CycleDebugView();
 // Starts the cool-down of the item's group when its record gives a group 1..10 and a length
 // above 0 and the group is idle; true when it started.
 bool StartItemCooldown(int32_t itemId);

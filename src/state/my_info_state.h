@@ -338,6 +338,21 @@ class MyInfoState {
   uint32_t GetItemMarkFrame(int32_t pocket, int32_t slot) const;
   // The last-item marker's frame step: on once its slot was seen, gone 400 frames later.
   void UpdateItemCursor();
+  // The item-service scenes drawn in the service window's cells, at the position of the cell's
+  // dialog: a backdrop in the window's glow, manager 0's particles and the effect objects, which
+  // stand where they stood again after their draw. C draws only while 301's animation runs.
+  void DrawServiceSceneA(int32_t x, int32_t y);
+  void DrawServiceSceneB(int32_t x, int32_t y);
+  void DrawServiceSceneA2(int32_t x, int32_t y);
+  void DrawServiceSceneC(int32_t x, int32_t y);
+  void DrawServiceSceneD(int32_t x, int32_t y);
+  // Layer 0 of particle manager 3, 5 or 6 in white at (x, y); nothing without the manager.
+  void DrawParticleLayer3(int32_t x, int32_t y);
+  void DrawParticleLayer5(int32_t x, int32_t y);
+  void DrawParticleLayer6(int32_t x, int32_t y);
+  // With show set: manager 2 (first 0) or 1 at (x, y); else manager 1 untinted over the view.
+  void DrawParticleLayer12(int32_t x, int32_t y, int8_t show, int8_t first);
+  void DrawParticleLayer4Tinted(int32_t x, int32_t y);
   // The item announcement banner of message 738 (220 frames; a new one starts it again).
   void ShowItemBanner(std::u16string_view name, uint32_t itemA, uint32_t itemB);
   void StepItemBanner();
@@ -520,6 +535,9 @@ void OnMsg979(const uint8_t* m, size_t size);
 // Field message 976: the ten entry states of the level-up event window, then both of its lists
 // rebuilt from the level-up event table (the first five records to 73936, the rest to 73937).
 void OnLevelUpEventStates(const uint8_t* m, size_t size);
+// Each time the level-up event window (73001) is drawn: a stamp over every entry in state 2,
+// the reward buttons of state 1 shown and of states 0 and 2 hidden, and the own level.
+void DrawLevelUpEventMarks();
 
 // Field message 315: the ride byte cleared, then 1 mounts or dismounts and 2 dismounts.
 void OnRidePetRequest(const uint8_t* m, size_t size);

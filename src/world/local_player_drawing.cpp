@@ -66,7 +66,7 @@ void DrawCompanions(jProject& scene, jObject_MyPlayer& p, const Rect& view, uint
 
 void DrawBody(jObject_MyPlayer& p, const Rect& view, uint32_t colour, uint32_t a) {
   const uint8_t blend = p.m_marks.blend;
-  if (a < 255 || blend != 0)
+  if (a < 255 || blend != 0 || p.m_bTrailOn != 0)
     p.DrawAvatarFaded(view, colour, blend);
   else
     p.Draw(view, static_cast<int32_t>(colour));

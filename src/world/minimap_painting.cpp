@@ -9,7 +9,7 @@
 #include "resources/sprite_image.h"
 #include "world/map_layers.h"
 #include "world/map_view.h"
-#include "world/render_target_surface.h"
+#include "world/render_target.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_event_state_port.h"
 #include "world/scene_notice_port.h"
@@ -43,7 +43,7 @@ void DrawPool(ObjectPool<jObject_Object>& pool, int32_t width, int32_t height, L
 }
 
 // Draws one tile layer into the locked target; false when the lock fails.
-bool DrawTilesInto(RenderTargetSurface& target, jMapView& view, int32_t layer) {
+bool DrawTilesInto(jRenderTarget& target, jMapView& view, int32_t layer) {
   uint32_t pitch = 0;
   uint8_t* bytes = target.Lock(&pitch);
   if (bytes == nullptr || pitch < 2) return false;
@@ -60,7 +60,7 @@ constexpr float kFullPictureScale = 0.15f;
 bool jProject::PaintMinimapWithRenderTarget(int32_t width, int32_t height) {
   if (!minimapImage || !mapView || g_pRenderDevice == nullptr || width <= 0 || height <= 0)
     return false;
-  RenderTargetSurface target;
+  jRenderTarget target;
   if (!target.Create(width, height, D3DFMT_A1R5G5B5, true) || !target.Bind()) return false;
   g_pRenderDevice->Clear(0x00FFFFFFu, 1.0f);
   if (g_pRenderDevice->BeginScene() != 0) return false;

@@ -244,7 +244,7 @@ void jProject::DrawPlayer(jObject_Player* player, int32_t layer, uint8_t /*alpha
     DrawTextBoard(m.textBoard, Terminated(m.caption), m.captionOffsetY, m.captionColour, x, y,
                   TextBoardLift(p.m_soulForm != 0, m.elevated != 0));
   if (m.bigHit != 0) p.DrawBigHitMark(x, y - 130);
-  if (m.lineBalloonTime > 0) p.DrawLineBalloon(x, y);
+  if (p.m_dead > 0) p.DrawLineBalloon(x, y);
   FlushSceneText();
 }
 

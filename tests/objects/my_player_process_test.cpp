@@ -255,18 +255,22 @@ TEST_F(MyPlayerProcessTest, ATranslucentAccessoryBlinks) {
   g_pTgaAvatarlist.reset();
 }
 
-// Each tick fades the shown afterimages by their growing step; one about to vanish holds.
+// Each tick fades the shown afterimages by their growing step; one about to vanish holds. The
+// fourth tick refills record 0 at the body.
 TEST_F(MyPlayerProcessTest, TheTrailFadesEveryTick) {
-  player_.m_trail[0] = {10, 20, 220, 5};
+  player_.m_trail[3] = {10, 20, 220, 5};
   player_.m_trail[1] = {0, 0, 8, 8};
+  player_.m_trail[0] = {0, 0, 30, 3};
   std::vector<int32_t> alphas;
   for (int i = 0; i < 4; ++i) {
     player_.Process();
-    alphas.push_back(player_.m_trail[0].alpha);
+    alphas.push_back(player_.m_trail[3].alpha);
   }
   EXPECT_EQ(alphas, (std::vector<int32_t>{215, 209, 202, 194}));
   EXPECT_EQ(player_.m_trail[1].alpha, 8);
   EXPECT_EQ(player_.m_trail[2].alpha, 0);
+  EXPECT_EQ(player_.m_trail[0].alpha, 220);
+  EXPECT_EQ(player_.m_trail[0].fadeStep, 5);
   player_.Reset();
   EXPECT_EQ(player_.m_trail[0].alpha, 0);
 }

@@ -10,6 +10,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "device/sprite_image_texture_port.h"
+#include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
@@ -90,14 +91,15 @@ class PlayerComposedDrawTest : public ::testing::Test {
     const auto* px = reinterpret_cast<const uint16_t*>(composition_.pixels.data());
     return static_cast<size_t>(std::count(px, px + 256 * 256, colour));
   }
-  size_t CompositionDraws() const {
-    size_t n = 0;
+  std::vector<RecordingGraphics::Call> CompositionCalls() const {
+    std::vector<RecordingGraphics::Call> found;
     for (const auto& call : graphics_->calls())
       if (call.kind == RecordingGraphics::CallKind::kQuadFan &&
           call.texture == composition_.texture)
-        ++n;
-    return n;
+        found.push_back(call);
+    return found;
   }
+  size_t CompositionDraws() const { return CompositionCalls().size(); }
 
   Rect savedClip_;
   CRenderDevice device_;
@@ -162,6 +164,95 @@ TEST_F(PlayerComposedDrawTest, TrailFadesWithAGrowingStepAndStopsAtTwenty) {
   player_.m_trailTick = 24;
   player_.UpdateAfterimage();
   EXPECT_EQ(player_.m_trailTick, 0);
+}
+
+// The local player's composited draw over the same composite, body and piece.
+class MyPlayerCompositedDrawTest : public PlayerComposedDrawTest {
+ protected:
+  void SetUp() override {
+    PlayerComposedDrawTest::SetUp();
+    own_.motionSet = motions_.get();
+    own_.sprite = body_.get();
+    own_.inUse = 1;
+    own_.SetPos(400.0, 300.0);
+    CSpriteInstance& dress = own_.SoulPartLayer(jObject_MyPlayer::kSoulDress);
+    dress.sprite = piece_.get();
+    dress.motionSet = motions_.get();
+    dress.b0 = 1;
+    dress.SetMotion(0);
+  }
+
+  jObject_MyPlayer own_;
+};
+
+TEST_F(MyPlayerCompositedDrawTest, TheSoulLookPaintsItsPartsUnlessTheyAreHidden) {
+  own_.m_soulForm = 1;
+  own_.m_soulPartsHidden = 1;
+  own_.DrawComposited(map_.view, 0x80FFFFFFu, 0);
+  EXPECT_EQ(Count(kRed), 16u);
+  EXPECT_EQ(Count(kGreen), 0u) << "hidden soul parts leave only the body";
+  ASSERT_EQ(CompositionDraws(), 1u);
+
+  own_.m_soulPartsHidden = 0;
+  graphics_->ClearCalls();
+  own_.DrawComposited(map_.view, 0x80FFFFFFu, 0);
+  EXPECT_EQ(Count(kGreen), 36u) << "the soul dress lies over the body";
+  EXPECT_EQ(Count(kRed), 0u);
+}
+
+TEST_F(MyPlayerCompositedDrawTest, TheTrailDrawsSixCopiesOldestFirstThenTheFigureOnTop) {
+  own_.color = static_cast<int32_t>(0x40123456u);
+  for (size_t i = 0; i < own_.m_trail.size(); ++i)
+    own_.m_trail[i] = {400 + static_cast<int32_t>(i) * 10, 300, static_cast<uint8_t>(20 + i), 5};
+  own_.DrawComposited(map_.view, 0x80FFFFFFu, 1);
+  const auto calls = CompositionCalls();
+  ASSERT_EQ(calls.size(), 7u);
+  // Record 5 first, record 0 last among the copies, each in its own alpha and the object's tint.
+  EXPECT_EQ(calls[0].state.texture_factor, 0x19123456u);
+  EXPECT_EQ(calls[5].state.texture_factor, 0x14123456u);
+  EXPECT_GT(calls[0].constants[0], calls[5].constants[0]) << "record 5 stands furthest right";
+  EXPECT_EQ(calls[6].state.texture_factor, 0x80FFFFFFu)
+      << "the figure itself in the caller's colour";
+
+  // Through the scene's faded draw the trail flag decides.
+  graphics_->ClearCalls();
+  own_.m_bTrailOn = 0;
+  own_.DrawAvatarFaded(map_.view, 0x80FFFFFFu, 0);
+  EXPECT_EQ(CompositionDraws(), 1u);
+  graphics_->ClearCalls();
+  own_.m_bTrailOn = 1;
+  own_.DrawAvatarFaded(map_.view, 0xFFFFFFFFu, 0);
+  EXPECT_EQ(CompositionDraws(), 7u);
+}
+
+TEST_F(MyPlayerCompositedDrawTest, NothingIsComposedOffTheScreenOrWithoutTheImage) {
+  own_.SetPos(5000.0, 300.0);
+  own_.DrawComposited(map_.view, 0xFFFFFFFFu, 1);
+  EXPECT_EQ(CompositionDraws(), 0u);
+  own_.SetPos(400.0, 300.0);
+  CompositionImage = nullptr;
+  own_.DrawComposited(map_.view, 0xFFFFFFFFu, 1);
+  EXPECT_EQ(CompositionDraws(), 0u);
+}
+
+TEST_F(MyPlayerCompositedDrawTest, TheTrailIsRefilledEveryFourthUpdateOnlyWhileOnScreen) {
+  own_.SetPos(123.46, 77.94);
+  own_.m_trailTick = 7;
+  own_.UpdateTrail();
+  EXPECT_EQ(own_.m_trail[1].x, 123);
+  EXPECT_EQ(own_.m_trail[1].y, 77);
+  EXPECT_EQ(own_.m_trail[1].alpha, 220);
+  EXPECT_EQ(own_.m_trailTick, 8);
+  own_.UpdateTrail();
+  EXPECT_EQ(own_.m_trail[1].alpha, 215) << "the next update fades it";
+  EXPECT_EQ(own_.m_trail[2].alpha, 0) << "tick 8 refills nothing";
+
+  // Without a frame to place the body the trail stands still.
+  own_.motionSet = nullptr;
+  own_.m_trailTick = 11;
+  own_.UpdateTrail();
+  EXPECT_EQ(own_.m_trailTick, 11);
+  EXPECT_EQ(own_.m_trail[1].alpha, 215);
 }
 
 }  // namespace

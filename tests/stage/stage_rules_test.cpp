@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "field/field_state.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
@@ -171,6 +173,31 @@ TEST_F(StageRulesTest, MapPredicates) {
   EXPECT_EQ(AttendanceDayIndex(15), 5);
   EXPECT_EQ(AttendanceDayIndex(4), 0);
   EXPECT_EQ(AttendanceDayIndex(1), 0);
+}
+
+TEST_F(StageRulesTest, TheDebugViewStepsTheResolutionOnlyOnATestServer) {
+  const int32_t savedIndex = ResolutionIndex;
+  const int savedMode = TestServerMode;
+  struct Case {
+    int mode;
+    int32_t from, to;
+  };
+  const Case cases[] = {{1, 0, 1}, {1, 3, 4}, {1, 4, 0}, {1, 7, 7}, {0, 3, 0}, {2, 2, 3}};
+  for (const Case& c : cases) {
+    TestServerMode = c.mode;
+    ResolutionIndex = c.from;
+    CycleDebugView();
+    EXPECT_EQ(ResolutionIndex, c.to) << c.mode << ": " << c.from;
+  }
+  TestServerMode = 1;
+  ResolutionIndex = 1;
+  ScreenRect = Rect{};
+  CycleDebugView();
+  EXPECT_EQ(ResolutionIndex, 2);
+  EXPECT_EQ(ScreenRect.right, ResolutionTable[2].width) << "the new index is applied";
+  TestServerMode = savedMode;
+  ResolutionIndex = savedIndex;
+  ApplyResolution();
 }
 
 TEST_F(StageRulesTest, HeldDaysCountOverTheYearsTurn) {

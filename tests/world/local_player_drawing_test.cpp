@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "device/device_state.h"
+#include "device/jdib16.h"
 #include "kind_draw_test_support.h"
+#include "map_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "world/scene_draw_support.h"
@@ -121,19 +124,31 @@ TEST_F(LocalPlayerDrawTest, EmblemsAnimateWithTheFrameCounterAndSitByTheNameWidt
 TEST_F(LocalPlayerDrawTest, BlinkingAndConcealmentChooseHowTheBodyDraws) {
   own_->m_attachedEffectA = std::make_unique<jObject_Effect>();
   Place(*own_->m_attachedEffectA, effect_look_, 1, 1);
+  // A see-through body is painted into the shared composite, which is drawn once in its colour.
+  RecordingDevice device;
+  ASSERT_TRUE(device.created);
+  jDib16 composite;
+  ASSERT_TRUE(composite.CreateTexture(nullptr, 256, 256, D3DFMT_A1R5G5B5, nullptr, 0));
+  composite.textureWidth = composite.textureHeight = 256;
+  composite.displayWidth = composite.displayHeight = 256;
+  CompositionImage = &composite;
+  struct CompositeGuard {
+    ~CompositeGuard() { CompositionImage = nullptr; }
+  } guard;
   struct Case {
     const char* what;
     int32_t blink;
     int8_t concealment;
     size_t bodies;
+    size_t composites;
     uint32_t colour;
   };
   const Case cases[] = {
-      {"blink 7 skips the body", 7, 0, 0, 0},
-      {"blink 10 draws it", 10, 0, 1, 0xFFFFFFFFu},
-      {"not blinking", 0, 0, 1, 0xFFFFFFFFu},
-      {"concealed at level 3: transparent", 0, 3, 1, 0x00FFFFFFu},
-      {"concealed at level 1: alpha 100", 0, 1, 1, 0x64FFFFFFu},
+      {"blink 7 skips the body", 7, 0, 0, 0, 0},
+      {"blink 10 draws it", 10, 0, 1, 0, 0xFFFFFFFFu},
+      {"not blinking", 0, 0, 1, 0, 0xFFFFFFFFu},
+      {"concealed at level 3: transparent", 0, 3, 0, 1, 0x00FFFFFFu},
+      {"concealed at level 1: alpha 100", 0, 1, 0, 1, 0x64FFFFFFu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,11 +156,20 @@ TEST_F(LocalPlayerDrawTest, BlinkingAndConcealmentChooseHowTheBodyDraws) {
     own_->m_blinkFrames = 4;  // the eyes shut: that hides no body
     own_->m_marks.concealmentLevel = c.concealment;
     log_.clear();
+    device.graphics->ClearCalls();
     scene().Draw(1, 255, 255, 255, 255, own_, false);
     const std::vector<ImageDraw> bodies = Drawn("body");
     ASSERT_EQ(bodies.size(), c.bodies);
     if (!bodies.empty()) {
       EXPECT_EQ(bodies[0].colour, c.colour);
+    }
+    std::vector<uint32_t> composites;
+    for (const auto& call : device.graphics->calls())
+      if (call.kind == RecordingGraphics::CallKind::kQuadFan && call.texture == composite.texture)
+        composites.push_back(call.state.texture_factor);
+    ASSERT_EQ(composites.size(), c.composites);
+    if (!composites.empty()) {
+      EXPECT_EQ(composites[0], c.colour);
     }
     // The attached effect follows in every case, with the body's alpha.
     ASSERT_EQ(Drawn("effect").size(), 1u);

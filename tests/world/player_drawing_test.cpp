@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 
 #include "kind_draw_test_support.h"
 #include "objects/effect_object.h"
+#include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "platform/paths.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_id_maps.h"
+#include "resources/resource_services.h"
+#include "resources/ui_sprite_loaders.h"
+#include "support/global_sprite_slots.h"
+#include "support/object_map_port_fake.h"
+#include "support/pack_file_builder.h"
+#include "support/string_table_fixture.h"
 #include "world/player_name_tags.h"
 #include "world/scene_draw_support.h"
 
@@ -367,6 +379,127 @@ TEST_F(PlayerDrawTest, DuringAGuildWarOnlyTheWarringGuildsAreNamed) {
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_TRUE(Drawn("box").empty());
   EXPECT_EQ(Drawn("body").size(), 1u);
+}
+
+// The run dust (effect 2267 of the normal effect pack) with its three frames logged as "dust".
+class RunDustTest : public PlayerDrawTest {
+ protected:
+  void SetUp() override {
+    PlayerDrawTest::SetUp();
+    ResetResourcesState();
+    ReleaseEffectResources();
+    CreateEffectResources();
+    WriteFile("data/obj/effect/normal.csp",
+              SpritePackBytes({{0, 0, {2267}, PlainSpriteRecord("dust", 3)}}));
+    WriteFile("data/obj/effect/normal.cmo",
+              MotionPackBytes({{0, 0, {2267}, PlainMotionRecord("dust", 1)}}));
+    ClearPathCache();
+    ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp",
+                                 u"./data/obj/effect/normal.cmo", false));
+    jSprite* dust = LoadEffectSprite(2267);
+    ASSERT_NE(dust, nullptr);
+    MakeTaggedSprite(*dust, "dust", 3, &log_, 10, 10);
+    map_.has_map_view = true;
+    map_.view = View();
+  }
+  void TearDown() override {
+    ReleaseEffectResources();
+    ResetResourcesState();
+    PlayerDrawTest::TearDown();
+  }
+  void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+
+  ObjectMapPortFake map_;
+};
+
+TEST_F(RunDustTest, ARunningCharacterRaisesDustBehindItsFeetByTheRunTick) {
+  struct Case {
+    int32_t tick;
+    int8_t facing;
+    int32_t frame, dx, dy;
+  };
+  const Case cases[] = {
+      {0, 1, 0, -27, -34}, {5, -1, 1, 42, -33}, {11, 1, 2, -62, -34}, {12, -1, 0, 27, -34}};
+  player_->m_runEffectShown = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tick);
+    player_->m_runEffectTick = c.tick;
+    player_->SetDirection(c.facing);
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    const auto [x, y] = Screen();
+    const std::vector<ImageDraw> dust = Drawn("dust");
+    ASSERT_EQ(dust.size(), 1u);
+    EXPECT_EQ(dust[0].frame, c.frame);
+    // The logged corner is the centred 10 x 10 frame's.
+    EXPECT_EQ(dust[0].x + 5, x + c.dx);
+    EXPECT_EQ(dust[0].y + 5, y + c.dy);
+    EXPECT_EQ(dust[0].mirror, c.facing);
+  }
+  player_->m_soulForm = 1;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("dust").empty()) << "no dust in the soul form";
+  player_->m_soulForm = 0;
+  player_->m_runEffectShown = 0;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("dust").empty());
+
+  // The local player's dust follows its own run flag.
+  jObject_MyPlayer own;
+  own.m_bRunFlag = 1;
+  own.m_nRunValue = 4;
+  own.SetDirection(1);
+  own.SetPos(400.0, 300.0);
+  log_.clear();
+  own.DrawHeadEffect();
+  ASSERT_EQ(Drawn("dust").size(), 1u);
+  EXPECT_EQ(Drawn("dust")[0].frame, 1);
+}
+
+TEST_F(PlayerDrawTest, ADeadPlayerShowsItsDeathTextInABalloonAsWideAsTheText) {
+  StringTableFixture strings({}, {{1111041, "Ouch"}, {1111042, "Help me, somebody, anybody!"}});
+  jSprite& balloon = GlobalSpriteTable()[kChatBalloonSlot];
+  MakeTaggedSprite(balloon, "balloon", 15, &log_, 6, 6);
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("balloon").empty()) << "no balloon while alive";
+  TakeTexts();
+
+  player_->m_dead = 1;
+  player_->m_deathTextIndex = 0;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const auto [x, y] = Screen();
+  std::vector<ImageDraw> pieces = Drawn("balloon");
+  ASSERT_EQ(pieces.size(), 10u);
+  const std::vector<int32_t> order = {8, 9, 10, 6, 13, 5, 7, 11, 12, 14};
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(pieces[i].frame, order[i]) << i;
+  // "Ouch" in the 8-pixel test font is 32 wide: one line, no lift.
+  const int32_t mw = 32;
+  const int32_t left = x - mw / 2;
+  EXPECT_EQ(pieces[5].x, left - 25) << "the top-left corner";
+  EXPECT_EQ(pieces[5].y, y - 70);
+  EXPECT_EQ(pieces[6].x, x + (mw - mw / 2) - 23) << "the top-right corner";
+  EXPECT_EQ(pieces[7].y, y - 53);
+  const std::vector<TextQuad> texts = TakeTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().colour, 0xFF010101u);
+
+  // The long text wraps at 92 pixels and lifts the balloon by a font height per extra line.
+  player_->m_deathTextIndex = 1;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  pieces = Drawn("balloon");
+  ASSERT_EQ(pieces.size(), 10u);
+  EXPECT_EQ(pieces[5].x, x - 92 / 2 - 25) << "at most 92 wide";
+  EXPECT_LT(pieces[5].y, y - 70 - 8) << "lifted by the wrapped lines";
+  balloon.Clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "features/cash_shop/limited_edition.h"
 #include "gamedata/item_box_contents.h"
+#include "state/my_info_state.h"
 
 namespace vaelmoor {
 
@@ -11,6 +12,10 @@ int32_t FeatureWindowAdapter::PocketItemCount50526() {
   const ItemBoxRecords& records = PocketItemRecords50526();
   return static_cast<int32_t>(std::count_if(records.begin(), records.end(),
                                             [](const ItemData& r) { return r.itemId > 0; }));
+}
+
+void FeatureWindowAdapter::DrawEventPageMarks() {
+  DrawLevelUpEventMarks();
 }
 
 void FeatureWindowAdapter::DrawCombo70142Extra() {

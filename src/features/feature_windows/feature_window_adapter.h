@@ -21,7 +21,8 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   CGUIDialog* SeanceSummonDialog() override { return rest_.SeanceSummonDialog(); }
   void DrawSeanceSummonEffect(int32_t x, int32_t y) override { rest_.DrawSeanceSummonEffect(x, y); }
   void DrawEventStampMarks() override { rest_.DrawEventStampMarks(); }
-  void DrawEventPageMarks() override { rest_.DrawEventPageMarks(); }
+  // The level-up event page's stamps, reward buttons and level.
+  void DrawEventPageMarks() override;
   void DrawSoulWindowContent() override { rest_.DrawSoulWindowContent(); }
   void RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam, int64_t lParam) override {
     rest_.RefreshMusaWindow(id, message, wParam, lParam);

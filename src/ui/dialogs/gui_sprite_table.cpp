@@ -512,6 +512,7 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {1109, u"Img_LevelUpEventMain.spr"},
     {1110, u"img_DonateStone_ProgressBar.spr"},
     {1111, u"btn_receive_5216.spr"},
+    {1112, u"img_Attend_stamp.spr"},
     {1116, u"btn_IntergrationTag.spr"},
     {1117, u"img_Tag_Main.spr"},
     {1121, u"img_Tag_Arrow.spr"},
