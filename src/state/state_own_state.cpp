@@ -77,9 +77,20 @@ int32_t StateOwnState::GroupLeaderId() {
   return 0;
 }
 
-// Waits for: the skill rows.
-OwnSkillRow StateOwnState::SkillRow(int32_t, int32_t) {
-  return {};
+OwnSkillRow StateOwnState::SkillRow(int32_t tab, int32_t row) {
+  // The skill window's tabs 1..7 show the lists 0, 1, 2, 3, 4, 11 and 12.
+  static constexpr int32_t kListOfTab[] = {0, 1, 2, 3, 4, 11, 12};
+  if (g_pMyInfoState == nullptr || tab < 1 || tab > 7) return {};
+  const SkillData* record = g_pMyInfoState->GetSlot(kListOfTab[tab - 1], row);
+  if (record == nullptr) return {};
+  OwnSkillRow out;
+  out.skillId = record->id;
+  // The level every reader uses is the current one; the second level byte is the learned one.
+  out.level = static_cast<uint8_t>(record->level);
+  out.baseLevel = record->level2;
+  // Only the tab-1 list carries a value of its own, the toggle skills' gauge.
+  out.gauge = record->tabOneValue;
+  return out;
 }
 
 // Waits for: the toggled skill list.
