@@ -89,6 +89,8 @@ struct UiState {
   // The fees of the sale options chosen in the auction's sell window, summed; its drawing and
   // sale button read it.
   int64_t AuctionSellFeeTotal = 0;
+  // Set while a shout is on its way; the field handlers clear it.
+  uint8_t ShoutPending = 0;
   // What the game UI settings file last gave: the panel 19400's saved place, the chat-show
   // toggle and the screen width the file was written at.
   int32_t SavedPanelPosX = 0;

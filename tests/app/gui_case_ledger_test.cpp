@@ -550,8 +550,6 @@ const std::vector<WaitingId>& WaitingIds() {
       {{10057, 10057}, "the character window's soul-warrior page, whose port has no implementer"},
       {{15337, 15340},
        "the quest journal's tabs, whose group nodes need the world map's area names"},
-      {{24302, 24302}, "the shout forms' senders (shout items), not built yet"},
-      {{24306, 24306}, "the shout forms' senders (shout items), not built yet"},
       {{24311, 24311}, "the encyclopedia window's answer, not built yet"},
       {{24340, 24340}, "the NPC search window's search, not built yet"},
       {{24344, 24344}, "the NPC search window's guide, not built yet"},

@@ -33,6 +33,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/shout_send_handlers.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -290,6 +291,12 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 24017:
       AskTabExpansion();
+      return true;
+    case 24302:
+      OnShoutSend(event.control);
+      return true;
+    case 24306:
+      OnShoutSendWithSlot(event.control);
       return true;
     case 24303:
     case 24307:
