@@ -551,8 +551,6 @@ const std::vector<WaitingId>& WaitingIds() {
       {{15337, 15340},
        "the quest journal's tabs, whose group nodes need the world map's area names"},
       {{24311, 24311}, "the encyclopedia window's answer, not built yet"},
-      {{24340, 24340}, "the NPC search window's search, not built yet"},
-      {{24344, 24344}, "the NPC search window's guide, not built yet"},
       {{29077, 29077}, "the auto-hunt assistant's window (mini-games and events)"},
       {{29124, 29124}, "the seance card album (mini-games and events)"},
       {{29317, 29317}, "the cash shop's pocket question (cash shop)"},
