@@ -43,6 +43,19 @@ class AuctionListHandlersTest : public test::UiCaseTest {
     BuildAuctionItemSearchDialog();
   }
   static AuctionDialogs& A() { return GetAuctionDialogs(); }
+  // The recycle window, built, with its recipe list and its category combo.
+  static CGUIDialog& BuiltRecycleDialog() {
+    BuildRecycleDialog();
+    return GetItemWorkDialogs().RecycleDialog;
+  }
+  static CGUIListBox* RecycleList() {
+    return static_cast<CGUIListBox*>(
+        GetItemWorkDialogs().RecycleDialog.GetControl(70759, kGuiListBox));
+  }
+  static CGUIComboBox* RecycleCategory() {
+    return dynamic_cast<CGUIComboBox*>(
+        GetItemWorkDialogs().RecycleDialog.GetControl(70760, kGuiComboBox));
+  }
   // Listings whose keys are (100 + k, 200 + k) and whose item is a pocket-3 item.
   static void FillListings(CGUIListBoxMCol& list, int32_t count) {
     for (int32_t k = 0; k < count; ++k) {
@@ -286,10 +299,9 @@ TEST_F(AuctionListHandlersTest, TheRegistrationSendsTheSlotsItemOptionsAndPriceA
 }
 
 TEST_F(AuctionListHandlersTest, TheRecycleRequestTakesTheShownViewsEntryWithEnoughOfEachMaterial) {
-  BuildRecycleDialog();
-  CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
-  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
-  auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  CGUIDialog& recycle = BuiltRecycleDialog();
+  CGUIListBox* list = RecycleList();
+  CGUIComboBox* category = RecycleCategory();
   ASSERT_NE(list, nullptr);
   ASSERT_NE(category, nullptr);
   category->AddItemWithData(u"all", 11000);
@@ -341,10 +353,9 @@ TEST_F(AuctionListHandlersTest, TheRecycleRequestTakesTheShownViewsEntryWithEnou
 }
 
 TEST_F(AuctionListHandlersTest, ACategoryChoiceFiltersTheReceivedEntriesAndTheFirstAsksAgain) {
-  BuildRecycleDialog();
-  CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
-  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
-  auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  CGUIDialog& recycle = BuiltRecycleDialog();
+  CGUIListBox* list = RecycleList();
+  CGUIComboBox* category = RecycleCategory();
   ASSERT_NE(list, nullptr);
   ASSERT_NE(category, nullptr);
   // Before any entry arrives the first category asks for nothing.
