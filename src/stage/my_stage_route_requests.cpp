@@ -11,6 +11,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "platform/wide_text.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
@@ -134,6 +135,32 @@ void RouteToSearchResult(MyStage& stage) {
   stage.RoutesData().NpcTargetActive = 1;
   window->SetVisible(0);
   FindAreaRoute(stage);
+}
+
+void SearchNpcsByText(MyStage&, std::u16string_view text) {
+  CGUIDialog* window = FindDialog(kNpcSearchWindow);
+  auto* list =
+      window != nullptr
+          ? dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchList, kGuiListControl))
+          : nullptr;
+  if (list != nullptr) list->RemoveAllRows();
+  int32_t found = 0;
+  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
+    const WorldMapRecord* record = records.GetRecord(i);
+    if (record == nullptr) continue;
+    for (const std::vector<std::u16string>* names : {&record->Npcs, &record->MoreNpcs}) {
+      for (const std::u16string& name : *names) {
+        if (name.find(text) == std::u16string::npos) continue;
+        ++found;
+        if (list == nullptr) continue;
+        list->AddRow(name, 0xFFFFFFFFu, static_cast<uint32_t>(i), 0);
+        list->SetCellText(list->GetRowCount() - 1, 1, record->Name);
+      }
+    }
+  }
+  if (found == 0)
+    ShowSystemMessage(StringText(160101), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 namespace {

@@ -48,6 +48,10 @@ void ClearNpcTarget(MyStage& stage);
 void SetRouteTarget(MyStage& my_stage, const WorldMapRecord* record, uint8_t withName,
                     std::u16string_view name);
 void RouteToSearchResult(MyStage& stage);
+// SearchNpcsByText: the NPC search list 24342 refilled with a row (the NPC's name, its map's
+// name; the record's place in the table as the row's value) for every name of the two NPC lists
+// of each world-map record that holds the text (case-sensitive); none: box 160101.
+void SearchNpcsByText(MyStage& stage, std::u16string_view text);
 void RouteToQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest);
 void RouteToQuestDestinationInList(MyStage& stage, int32_t linkKind, int32_t quest);
 void RouteToListQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest);

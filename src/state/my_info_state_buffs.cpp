@@ -7,6 +7,7 @@
 #include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_duration.h"
 #include "gamedata/item_records.h"
 #include "gui/notice_lines.h"
 #include "state/buff_bar_port.h"
@@ -99,10 +100,6 @@ void DeleteTorchIcons(int32_t grade) {
   }
 }
 
-// The item file names the torch's duration (f32 seconds) without its place; the first
-// four-byte field after the name is read as it.
-constexpr int kTorchDurationField = 4;
-
 // The section-6 fields a torch reads: its kind, grade and duration in seconds.
 struct TorchFields {
   int32_t kind = 0;
@@ -115,9 +112,7 @@ bool ReadTorchFields(int32_t id, TorchFields& out) {
   if (record == nullptr) return false;
   out.kind = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kKind, true));
   out.grade = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kKind2, true));
-  const uint32_t bits = static_cast<uint32_t>(ReadItemField(6, record->bytes, kTorchDurationField));
-  std::memcpy(&out.duration, &bits, sizeof out.duration);
-  return true;
+  return FindSection6Duration(id, &out.duration);
 }
 
 }  // namespace

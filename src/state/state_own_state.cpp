@@ -79,20 +79,19 @@ int32_t StateOwnState::GroupLeaderId() {
   return 0;
 }
 
-// The window's tabs 1..7 are the lists of tab codes 0, 1, 2, 3, 4, 11 and 12; the record's level
-// byte is the current level, its second level the one learned.
 OwnSkillRow StateOwnState::SkillRow(int32_t tab, int32_t row) {
-  static constexpr int32_t kTabCodes[] = {0, 1, 2, 3, 4, 11, 12};
-  if (g_pMyInfoState == nullptr || tab < 1 || tab > 7 || row < 0) return {};
-  const std::span<const SkillData> records =
-      SkillTabRecords(g_pMyInfoState->Skills(), kTabCodes[tab - 1]);
-  if (static_cast<size_t>(row) >= records.size()) return {};
-  const SkillData& record = records[static_cast<size_t>(row)];
+  // The skill window's tabs 1..7 show the lists 0, 1, 2, 3, 4, 11 and 12.
+  static constexpr int32_t kListOfTab[] = {0, 1, 2, 3, 4, 11, 12};
+  if (g_pMyInfoState == nullptr || tab < 1 || tab > 7) return {};
+  const SkillData* record = g_pMyInfoState->GetSlot(kListOfTab[tab - 1], row);
+  if (record == nullptr) return {};
   OwnSkillRow out;
-  out.skillId = record.id;
-  out.level = static_cast<uint8_t>(record.level);
-  out.baseLevel = record.level2;
-  out.gauge = record.tabOneValue;
+  out.skillId = record->id;
+  // The level every reader uses is the current one; the second level byte is the learned one.
+  out.level = static_cast<uint8_t>(record->level);
+  out.baseLevel = record->level2;
+  // Only the tab-1 list carries a value of its own, the toggle skills' gauge.
+  out.gauge = record->tabOneValue;
   return out;
 }
 

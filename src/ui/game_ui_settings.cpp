@@ -8,11 +8,14 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "platform/ini_file.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -30,7 +33,80 @@ int32_t ControlY(const CGUIDialog* dialog, uint32_t id) {
   return control != nullptr ? control->y : 0;
 }
 
+constexpr int32_t kMostInsertedLines = 44;
+constexpr int32_t kInsertedLinesWhenMore = 4;
+
+// The fourteen chat sizes the reader needs, in its order.
+constexpr std::array<const char*, 14> kChatSizeKeys = {
+    "DialogHeight",           "ChatListboxHeight",
+    "SystemListboxHeight",    "PartyListboxHeight",
+    "WhisperListboxHeight",   "AlliListboxHeight",
+    "GuildListboxHeight",     "StaticChatYPosition",
+    "ChatTargetBtnYPosition", "ChatTargetStaticYPosition",
+    "ChatYPosition",          "ChatShowYPosition",
+    "ChatListBoxSize",        "WindowMode"};
+
+// The saved chat layout: the edit box beside the chat static and the saved count of empty lines
+// at the top of the chat list (at most 44; more gives 4).
+void ApplySavedChatLayout(int32_t listLines) {
+  CGUIDialog* chat = FindDialog(20000);
+  if (chat == nullptr) return;
+  CGUIControl* edit = chat->GetControlById(20001);
+  const CGUIControl* anchor = chat->GetControlById(20009);
+  if (edit != nullptr && anchor != nullptr) edit->SetLocation(anchor->x + 87, anchor->y + 5);
+  auto* lines = static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox));
+  const int32_t n = listLines > kMostInsertedLines ? kInsertedLinesWhenMore : listLines;
+  if (lines != nullptr) {
+    for (int32_t i = 0; i < n; ++i) lines->InsertItem(0, u"", 0, 0);
+    lines->UpdateRects();
+    lines->scrollBar.ScrollToEnd();
+  }
+  if (edit != nullptr) edit->UpdateRects();
+  chat->Refresh();
+  if (CGUIDialog* show = FindDialog(22100)) show->Refresh();
+}
+
 }  // namespace
+
+GameUISettings LoadGameUISettings(int32_t screenHeight) {
+  UiState& ui = GetUiState();
+  if (GetProfileString("UIVersion", "Version", "-1", kSettingsFile, 100) != "1.1") {
+    ui.SavedPanelPosY = screenHeight - 250;
+    return {ui.SavedPanelPosX, ui.SavedPanelPosY, ui.ChatShowFlag};
+  }
+  ui.SavedPanelPosX = GetProfileInt("GameInfo", "PosX", 0, kSettingsFile);
+  ui.SavedPanelPosY = GetProfileInt("GameInfo", "PosY", screenHeight - 250, kSettingsFile);
+  ui.ChatShowFlag = GetProfileInt("ChatShow", "IsChecked", 1, kSettingsFile) != 0 ? 1 : 0;
+  std::array<int32_t, kChatSizeKeys.size()> sizes{};
+  bool allSet = true;
+  for (size_t k = 0; k < kChatSizeKeys.size(); ++k) {
+    sizes[k] = GetProfileInt("ChatSize", kChatSizeKeys[k], -1, kSettingsFile);
+    allSet = allSet && sizes[k] > 0;
+  }
+  if (allSet) {
+    ui.SavedScreenWidth = sizes[13];
+    ApplySavedChatLayout(sizes[12]);
+  }
+  if (const CGUIDialog* panel = FindDialog(19400)) {
+    const int32_t w = GetScreenWidth();
+    if (ui.SavedPanelPosX < 0)
+      ui.SavedPanelPosX = 0;
+    else if (ui.SavedPanelPosX + panel->width > w)
+      ui.SavedPanelPosX = w - panel->width;
+    if (ui.SavedPanelPosY < 0)
+      ui.SavedPanelPosY = 0;
+    else if (ui.SavedPanelPosY + panel->height > screenHeight)
+      ui.SavedPanelPosY = screenHeight - panel->height - 20;
+  }
+  if (CGUIDialog* show = FindDialog(22100)) {
+    const MyStageChat defaults;
+    const auto& presets = g_pMyStage != nullptr ? g_pMyStage->Chat().ChatTabFilterPresets
+                                                : defaults.ChatTabFilterPresets;
+    for (uint32_t k = 0; k < 6; ++k)
+      if (CGUICheckBox* box = show->GetCheckBox(22101 + k)) box->SetCheck(presets[0][k]);
+  }
+  return {ui.SavedPanelPosX, ui.SavedPanelPosY, ui.ChatShowFlag};
+}
 
 void SaveGameUISettings() {
   IniFile file;

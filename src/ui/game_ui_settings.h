@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "gui/relayout_hud_port.h"
+
 namespace vaelmoor {
 
 // The per-user layout of the chat area and of the lower-left panel (dialog 19400), written to
@@ -7,5 +11,12 @@ namespace vaelmoor {
 // toggle, the chat sizes, the six chat tab presets and the version "1.1". A missing dialog or
 // control writes 0 for its keys. Write failures are ignored. Main thread.
 void SaveGameUISettings();
+
+// Reads the file back: the panel's saved place (clamped to the screen of `screenHeight`), the
+// chat-show toggle and the chat tab check boxes 22101..22106 from the first preset. Only a file
+// that also holds every chat size (all fourteen above 0) re-applies the chat layout it saved;
+// otherwise the caller's default chat layout stands. A missing file or a version other than
+// "1.1" puts the panel at (kept x, screenHeight - 250) and changes nothing else. Main thread.
+GameUISettings LoadGameUISettings(int32_t screenHeight);
 
 }  // namespace vaelmoor

@@ -80,7 +80,8 @@ using Kind = PreloadEntry::Kind;
 // The shared sprite slots' files that the dialog-building step loads.
 std::vector<std::string> DialogFiles() {
   std::vector<std::string> names;
-  for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), QuestSpriteFiles()})
+  for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(),
+                            MusaWindowSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
   for (const GuiSpriteFile& row : FeatureWindowSpriteFiles())
     names.push_back(Utf16ToUtf8(row.file));

@@ -297,3 +297,41 @@ TEST_F(StateOwnPortsTest, HitPointsAndTheSpecialStance) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The skill window's seven tabs read the lists 0, 1, 2, 3, 4, 11 and 12: the current level,
+// the learned level and, on the toggle tab, its gauge value.
+TEST_F(StateOwnPortsTest, TheSkillWindowsTabsReadTheirListsRecords) {
+  state_->Skills().skillTab0[2] = SkillData{.id = 11, .level = 4, .level2 = 3};
+  state_->Skills().skillTab1[19] = SkillData{.id = 12, .level = 7, .level2 = 7, .tabOneValue = 55};
+  state_->Skills().skillTab3[0] = SkillData{.id = 13, .level = 2, .level2 = 2};
+  state_->Skills().skillTab11[9] = SkillData{.id = 14, .level = 9, .level2 = 5};
+  state_->Skills().skillTab12[1] = SkillData{.id = 15, .level = 1, .level2 = 1};
+  OwnStatePort& own = GetOwnStatePort();
+  struct Case {
+    int32_t tab, row, id;
+    uint8_t level, base;
+    int32_t gauge;
+  };
+  for (const Case& c : {Case{1, 2, 11, 4, 3, 0}, Case{2, 19, 12, 7, 7, 55}, Case{4, 0, 13, 2, 2, 0},
+                        Case{6, 9, 14, 9, 5, 0}, Case{7, 1, 15, 1, 1, 0}}) {
+    SCOPED_TRACE(c.tab);
+    const OwnSkillRow row = own.SkillRow(c.tab, c.row);
+    EXPECT_EQ(row.skillId, c.id);
+    EXPECT_EQ(row.level, c.level);
+    EXPECT_EQ(row.baseLevel, c.base);
+    EXPECT_EQ(row.gauge, c.gauge);
+  }
+  // Rows and tabs outside the window are empty.
+  for (auto [tab, row] : {std::pair{0, 0}, std::pair{8, 0}, std::pair{1, 10}, std::pair{2, -1}})
+    EXPECT_EQ(own.SkillRow(tab, row).skillId, -1) << tab << " " << row;
+  // The second layout serves only its own lists.
+  state_->Skills().altSkillLayout = 1;
+  EXPECT_EQ(own.SkillRow(2, 19).skillId, -1);
+  EXPECT_EQ(own.SkillRow(1, 2).skillId, 11);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -289,17 +289,19 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: the equipment and the pockets the bag starts with.
   std::vector<uint8_t> items = WorldBag(settings).ItemsMessage();
-  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 1's
-  // two-byte ids from 52 with its levels from 92, tab 3's four-byte ids from 172 with its
-  // levels from 252.
+  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32 and learned
+  // levels from 42, tab 1's two-byte ids from 52 with its levels from 92 and 112, tab 3's
+  // four-byte ids from 172 with its levels from 252 and 272. No bonus: both levels are equal.
   std::vector<uint8_t> skills = Message(115, 708);
   const auto learn = [&skills](int32_t id, uint8_t tab, size_t index, uint8_t level) {
     if (tab == 0 || tab == 1) {
       PutLe16(skills.data() + (tab == 0 ? 12 : 52) + 2 * index, static_cast<uint16_t>(id));
       skills[(tab == 0 ? 32 : 92) + index] = level;
+      skills[(tab == 0 ? 42 : 112) + index] = level;
     } else {
       PutLe32(skills.data() + 172 + 4 * index, static_cast<uint32_t>(id));
       skills[252 + index] = level;
+      skills[272 + index] = level;
     }
   };
   learn(settings.field_quick_skill, settings.field_quick_skill_tab,

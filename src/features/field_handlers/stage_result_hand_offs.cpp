@@ -2,6 +2,7 @@
 
 #include "features/field_handlers/action_results.h"
 #include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/item_work_replies.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
@@ -9,6 +10,14 @@ namespace vaelmoor {
 void StageResultHandOffs::OnResultBox355(const uint8_t* record) {
   if (g_pMyStage != nullptr)
     OnFormResult36018(*g_pMyStage, CopyFieldRecord<FieldMsg355>(record, FieldMsg355::kBytes));
+}
+
+void StageResultHandOffs::OnResultNotice308(const uint8_t* record) {
+  if (g_pMyStage != nullptr) OnPlainWorkResult(*g_pMyStage, record);
+}
+
+void StageResultHandOffs::OnItemNotice313(const uint8_t* record) {
+  if (g_pMyStage != nullptr) OnNamedItemResult(*g_pMyStage, record);
 }
 
 }  // namespace vaelmoor

@@ -11,9 +11,9 @@ class StageResultHandOffs final : public StageHandOffPort {
  public:
   void OnFishingState(const uint8_t* r) override { rest_.OnFishingState(r); }
   void OnFishingCatch(const uint8_t* r) override { rest_.OnFishingCatch(r); }
-  void OnResultNotice308(const uint8_t* r) override { rest_.OnResultNotice308(r); }
+  void OnResultNotice308(const uint8_t* record) override;
   void OnItemProcessResult310(const uint8_t* r) override { rest_.OnItemProcessResult310(r); }
-  void OnItemNotice313(const uint8_t* r) override { rest_.OnItemNotice313(r); }
+  void OnItemNotice313(const uint8_t* record) override;
   void OnItemProcessResult318(const uint8_t* r) override { rest_.OnItemProcessResult318(r); }
   void OnResultBox355(const uint8_t* record) override;
   void OnNpcResultText(const uint8_t* r) override { rest_.OnNpcResultText(r); }

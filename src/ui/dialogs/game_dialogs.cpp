@@ -20,6 +20,7 @@ jSprite& SkillIconSprite() {
 void InitFeatureWindows() {
   PumpOneMessage();
   LoadGuiSpriteFiles(GameDialogSpriteFiles());
+  LoadMusaWindowSprites();
   LoadQuestSprites();
   LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");
   GetBuiltinIdTable().iconSprite = &SkillIconSprite();

@@ -452,7 +452,6 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {563, u"guideCHAINEFFECT.spr"},
     {564, u"dialog_helper.spr"},
     {565, u"btn_helper_close.spr"},
-    {595, u"Dialog_JQV_Zuv.spr"},
     // the item windows of the same stretch
     {441, u"Dialog_torva_mixture.spr"},
     {442, u"btn_torva_mixture.spr"},
@@ -669,6 +668,18 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {593, u"Dialog_Orb.spr"},
 };
 
+constexpr GuiSpriteFile kMusaWindowFiles[] = {
+    {595, u"Dialog_JQV_Zuv.spr"},          {596, u"toy_spexp.spr"},
+    {597, u"Dialog_Char_JQV.spr"},         {598, u"spr_JQV_Char_ExpSp_Bar.spr"},
+    {599, u"Dialog_JQV_Soul.spr"},         {600, u"spr_JQV_Soul_Illust.spr"},
+    {601, u"spr_Skill_Round.spr"},         {602, u"spr_JQV_Soul_Help.spr"},
+    {603, u"btn_JQV_Soul_Help_Close.spr"}, {604, u"btn_JQV_Soul_Equip.spr"},
+    {605, u"btn_JQV_Soul_Delete.spr"},     {606, u"btn_JQV_Soul_Help.spr"},
+    {607, u"spr_JQV_Skill_Slot.spr"},      {608, u"spr_JQV_Soul_Equip_Check.spr"},
+    {609, u"spr_JQV_Skill_Arrow.spr"},     {610, u"btn_JQV_CHAR_INFO.spr"},
+    {611, u"spr_JQV_Soul_Exp.spr"},        {614, u"spr_JQV_Soul_Help_.spr"},
+};
+
 }  // namespace
 
 std::span<const GuiSpriteFile> SystemDialogSpriteFiles() {
@@ -679,8 +690,17 @@ std::span<const GuiSpriteFile> GameDialogSpriteFiles() {
   return kGameFiles;
 }
 
+std::span<const GuiSpriteFile> MusaWindowSpriteFiles() {
+  return kMusaWindowFiles;
+}
+
+void LoadMusaWindowSprites() {
+  LoadGuiSpriteFiles(MusaWindowSpriteFiles());
+}
+
 int32_t GuiSpriteSlot(std::u16string_view file) {
-  for (std::span<const GuiSpriteFile> list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+  for (std::span<const GuiSpriteFile> list :
+       {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), MusaWindowSpriteFiles()})
     for (const GuiSpriteFile& row : list)
       if (file == row.file) return row.slot;
   return -1;

@@ -19,10 +19,16 @@ struct GuiSpriteFile {
 // far). A file named by a dialog block is in one of the two lists.
 std::span<const GuiSpriteFile> SystemDialogSpriteFiles();
 std::span<const GuiSpriteFile> GameDialogSpriteFiles();
+// The soul-warrior windows' files, slots 595 to 611 and 614.
+std::span<const GuiSpriteFile> MusaWindowSpriteFiles();
 
-// The slot of a file of either list, -1 for a file in neither.
+// LoadMusaWindowSprites: the soul-warrior windows' files into their slots, as the game dialogs'
+// build loads them after its own files.
+void LoadMusaWindowSprites();
+
+// The slot of a file of the three lists, -1 for a file in none.
 int32_t GuiSpriteSlot(std::u16string_view file);
-// The shared slot that holds the file (empty until loaded); null for a file in neither list.
+// The shared slot that holds the file (empty until loaded); null for a file in none of the lists.
 jSprite* GuiSprite(std::u16string_view file);
 
 // Loads every file of a list into its slot. A file that does not load leaves its slot empty;

@@ -1,11 +1,16 @@
 #include "ui/dialogs/relayout_sprites_adapter.h"
 
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/game_ui_settings.h"
 
 namespace vaelmoor {
 
 jSprite* RelayoutSpritesAdapter::UiSprite(std::u16string_view file) {
   return GuiSprite(file);
+}
+
+GameUISettings RelayoutSpritesAdapter::LoadGameUISettings(int32_t screen_height) {
+  return ::vaelmoor::LoadGameUISettings(screen_height);
 }
 
 }  // namespace vaelmoor

@@ -18,6 +18,9 @@
 namespace vaelmoor {
 namespace {
 
+// The recycle window's first category lists every received entry.
+constexpr uint32_t kAllRecycleEntries = 11000;
+
 void SetFirstAuctionPage(CGUIDialog& dialog, uint32_t staticId) {
   if (CGUIStatic* page = dialog.GetStatic(staticId)) page->SetTextNoResize(u"1");
 }
@@ -71,6 +74,30 @@ void OnRecycleRequest() {
   auto m = NewUnnumberedFieldMessage<16>(762);
   PutLe32(m.data() + 12, entry->words[0]);
   SendAuctionMessage(m.data(), m.size());
+}
+
+void OnRecycleCategoryChanged() {
+  CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
+  for (uint32_t id = 70762; id <= 70770; ++id)
+    if (CGUIControl* slot = recycle.GetControlById(id)) slot->value = 0xFFFFFFFFu;
+  if (CGUIStatic* name = recycle.GetStatic(70761)) name->SetTextNoResize(nullptr);
+  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
+  if (list != nullptr) list->RemoveAllItemsC();
+  const auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  if (category == nullptr || category->GetSelectedItem() == nullptr) return;
+  if (list == nullptr || list->MaterialLists.GetSize() == 0) return;
+  const uint32_t chosen = category->GetSelectedItem()->data;
+  if (chosen == kAllRecycleEntries) {
+    auto m = NewUnnumberedFieldMessage<12>(766);
+    return SendAuctionMessage(m.data(), m.size());
+  }
+  for (int32_t i = 0; i < list->MaterialLists.GetSize(); ++i) {
+    const MaterialListItem* entry = list->GetItemB(i);
+    if (entry == nullptr || entry->words[1] != chosen) continue;
+    list->AddFilteredMaterialList(*entry, entry->colour, 0);
+  }
+  list->UpdateRects();
+  list->scrollBar.ScrollToEnd();
 }
 
 int32_t ShownAuctionPage(const CGUIDialog& dialog, uint32_t staticId) {

@@ -27,5 +27,9 @@ void OnAuctionAppraisePageButton(bool next);
 // first category, the filtered view for the others) is requested (762) when it has at least one
 // material and the bag holds enough of each; otherwise box 1080101.
 void OnRecycleRequest();
+// OnRecycleCategoryChanged: a new category in combo 70760 empties the nine material slots, the
+// name and the filtered view, then lists in the filtered view the received entries of that
+// category. The first category (11000) asks for the list again (766) instead.
+void OnRecycleCategoryChanged();
 
 }  // namespace vaelmoor

@@ -29,6 +29,8 @@ namespace {
 constexpr int32_t kFirstAuctionGroup = 11000;
 constexpr int32_t kAuctionGroupStep = 1000;
 constexpr std::array<uint32_t, 5> kSellOptionCombos = {70724, 70726, 70728, 70730, 70732};
+constexpr int32_t kSubGroupSpan = 101;
+constexpr int32_t kMostSubGroups = 99;
 
 CGUIComboBox* AuctionCombo(CGUIDialog& d, uint32_t id) {
   return dynamic_cast<CGUIComboBox*>(d.GetControl(id, kGuiComboBox));
@@ -53,6 +55,10 @@ struct SellOptionRow {
 SellOptionRow ReadSellOption(const AUCTION_SELL_CTRL& record) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
   return {GetLe16(bytes), bytes[2]};
+}
+
+uint32_t ReadSellOptionFee(const AUCTION_SELL_CTRL& record) {
+  return GetLe32(reinterpret_cast<const uint8_t*>(&record) + 7);
 }
 
 // The option combo of an id's band (0..199, 201..299, 301..399, 401..499, 501 and above); -1 for
@@ -110,6 +116,40 @@ void FillAuctionGroupCombo(CGUIComboBox& combo) {
     combo.AddItemWithData(name != nullptr ? name : u"", static_cast<uint32_t>(key));
     expected += kAuctionGroupStep;
   }
+}
+
+void OnGroupComboChanged() {
+  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  CGUIComboBox* subGroups = AuctionCombo(buy, 70700);
+  if (subGroups != nullptr) subGroups->RemoveAllItems();
+  const CGUIComboBox* groups = AuctionCombo(buy, 70699);
+  if (groups == nullptr || groups->GetSelectedItem() == nullptr) return;
+  if (subGroups == nullptr || g_pAuctionBuyCtrlTbl == nullptr) return;
+  const int64_t group = groups->GetSelectedItem()->data;
+  int32_t added = 0;
+  for (const auto& [key, record] : g_pAuctionBuyCtrlTbl->Records()) {
+    if (key < group + 1 || key > group + kSubGroupSpan) continue;
+    const char16_t* name = g_pAuctionBuyCtrlTbl->TextOf(record->szName);
+    subGroups->AddItemWithData(name != nullptr ? name : u"", static_cast<uint32_t>(key));
+    if (++added == kMostSubGroups) break;
+  }
+}
+
+void OnAuctionSellOptionCombo(uint32_t controlId) {
+  UiState& ui = GetUiState();
+  ui.AuctionSellFeeTotal = 0;
+  for (size_t k = 0; k < kSellOptionCombos.size(); ++k) {
+    if (kSellOptionCombos[k] != controlId) continue;
+    const CGUIComboBox* combo = AuctionCombo(GetAuctionDialogs().AuctionSellDialog, controlId);
+    const ComboBoxItem* chosen = combo != nullptr ? combo->GetSelectedItem() : nullptr;
+    if (chosen == nullptr || g_pAuctionSellCtrlTbl == nullptr) break;
+    for (const auto& [key, record] : g_pAuctionSellCtrlTbl->Records()) {
+      if (ReadSellOption(*record).id != chosen->data) continue;
+      ui.AuctionSellOptionFees[k] = static_cast<int32_t>(ReadSellOptionFee(*record));
+      break;
+    }
+  }
+  for (int32_t fee : ui.AuctionSellOptionFees) ui.AuctionSellFeeTotal += fee;
 }
 
 void OnAuctionBuyTab() {

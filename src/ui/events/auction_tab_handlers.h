@@ -21,6 +21,13 @@ void OpenAuctionBuyDialog();
 // (300, 150) with nothing chosen, the bag folded and hidden, its category combo on the groups.
 void OpenRecycleDialog();
 
+// OnGroupComboChanged: the buy window's sub-group combo 70700 refilled with the rows just above
+// the group chosen in 70699 (its key + 1 to + 101, at most 99 rows).
+void OnGroupComboChanged();
+// OnAuctionSellOptionCombo: the fee of the option now chosen in one of the five option combos is
+// kept for its band, and the sale fee total becomes the sum of the five. Other ids change no fee.
+void OnAuctionSellOptionCombo(uint32_t controlId);
+
 // The item groups of the search table (11000, 12000, ... up to the first missing thousand) added
 // to the combo, the data of each its key.
 void FillAuctionGroupCombo(CGUIComboBox& combo);

@@ -8,8 +8,10 @@
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/script_state.h"
+#include "stage/my_stage.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -70,6 +72,11 @@ void DismissOwnerBox(CGUIControl*& control) {
 void HideOwnerDialogResetHover(CGUIControl*& control) {
   GUIHoverControl = nullptr;
   HideOwnerDialog(control);
+}
+
+bool OwnPlayerBusy() {
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  return player != nullptr && player->m_soulForm != 0;
 }
 
 }  // namespace vaelmoor

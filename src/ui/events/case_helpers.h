@@ -20,6 +20,8 @@ void ShowReadyTextBox(const std::u16string& text, int32_t kind = 31102);
 void AddTextNotice(int32_t textId, uint32_t red, uint32_t green, uint32_t blue, int32_t lifetime);
 // Sound 400, the error sound.
 void PlayErrorSound();
+// The own player's busy byte: while it is set no item is used. False without a player.
+bool OwnPlayerBusy();
 // The script's getNPCid: the NPC the player talks to (0 when the script gives none).
 int32_t ScriptNpcId();
 // The first selected row among the first `rows` rows of the dialog's list `listId`; -1 when

@@ -1,5 +1,6 @@
 #include "ui/events/event_auction_wiring.h"
 
+#include "ui/events/auction_combo_case.h"
 #include "ui/events/auction_recycle_case.h"
 #include "ui/events/band_reply_case.h"
 #include "ui/events/event_crafting_case.h"
@@ -15,6 +16,9 @@ void InstallEventAuctionCases() {
   static AuctionRecycleCase auction_recycle;
   for (uint32_t id : AuctionRecycleCase::kIds)
     GetGuiEventTable().cases.Register(id, auction_recycle);
+  static AuctionComboCase auction_combos;
+  for (uint32_t id : AuctionComboCase::kIds)
+    GetGuiEventTable().comboChanges.Register(id, auction_combos);
   static BandReplyCase band_replies;
   for (uint32_t id : BandReplyCase::kIds) GetGuiEventTable().cases.Register(id, band_replies);
   static PanicJoinCase panic_join;

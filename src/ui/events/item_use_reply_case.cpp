@@ -30,12 +30,6 @@ void Ask(int32_t kind, int32_t textId) {
   ShowTextBox(textId, kind);
 }
 
-// The own player's busy byte: while it is set no item is used.
-bool PlayerBusy() {
-  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
-  return player != nullptr && player->m_soulForm != 0;
-}
-
 ItemData RecordAt(int32_t pocket, int32_t slot) {
   ItemData record{};
   if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(record, pocket, slot);
@@ -65,7 +59,7 @@ bool UseOptionChecked() {
 void UseWithOption(GuiEvent& event, bool refuseWhileBusy) {
   HideOwnerDialogResetHover(event.control);
   if (!UseOptionChecked()) return;
-  if (refuseWhileBusy && PlayerBusy()) return ShowTextBox(1020007);
+  if (refuseWhileBusy && OwnPlayerBusy()) return ShowTextBox(1020007);
   const int32_t slot = Inventory().Question70889Cell;
   if (slot < 0) return;
   const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(Inventory().RightClickPocket),
@@ -117,7 +111,7 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
       if (GetItemDatabase().FindSection6(kTicketItem) != nullptr) Ask(70882, 1073119);
       return true;
     case 70884: {
-      if (PlayerBusy()) return ShowTextBox(1020007), true;
+      if (OwnPlayerBusy()) return ShowTextBox(1020007), true;
       HideOwnerDialogResetHover(event.control);
       const int32_t slot = FindPocket3Slot(kTicketItem, true);
       if (slot >= 0) SendCheckedItemUse(Inventory().RightClickPocket, slot);

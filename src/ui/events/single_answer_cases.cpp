@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/code_page_fonts.h"
+#include "gamedata/item_data.h"
+#include "gamedata/item_duration.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -11,6 +13,7 @@
 #include "gui/system_message.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_chat.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -27,12 +30,28 @@ namespace {
 
 constexpr int8_t kWhisperTab = 3;
 
-// 37609: the item the question 37607 asked about is used from the cell the box keeps.
+// Items whose use shows no buff icon.
+bool UsedWithoutIcon(int32_t itemId) {
+  return itemId == 8871591 || itemId == 8890177 || itemId == 8890234;
+}
+
+// 37609: the item the question 37607 asked about is used from the cell the box keeps, and its
+// buff icon shows for the item's duration.
 void OnItemUseReply(const CGUIControl* control) {
+  if (OwnPlayerBusy()) return AddTextNotice(1020007, 255, 0, 0, 1600);
   if (!IsActionAllowedOnMap()) return AddTextNotice(1073078, 255, 0, 0, 1600);
   GUIHoverControl = nullptr;
   if (control == nullptr || control->dialog == nullptr) return;
-  SendItemUseRequest(Inventory().RightClickPocket, control->dialog->gameValues[0] & 0xFF);
+  const int32_t pocket = Inventory().RightClickPocket;
+  const int32_t cell = control->dialog->gameValues[0] & 0xFF;
+  SendItemUseRequest(pocket, cell);
+  ItemData record{};
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(record, pocket, cell);
+  float seconds = 0.0f;
+  if (g_pMyStage == nullptr || UsedWithoutIcon(record.itemId) ||
+      !FindSection6Duration(record.itemId, &seconds))
+    return;
+  AddBuffIcon(*g_pMyStage, record.itemId, static_cast<int32_t>(seconds * 40.0f));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_routes_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -32,8 +33,10 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/npc_search_handlers.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/shout_send_handlers.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -291,6 +294,19 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 24017:
       AskTabExpansion();
+      return true;
+    case 24302:
+      OnShoutSend(event.control);
+      return true;
+    case 24340:
+      OnNpcSearchButton();
+      return true;
+    case 24344:
+      HideOwnerDialogResetHover(event.control);
+      if (g_pMyStage != nullptr) RouteToSearchResult(*g_pMyStage);
+      return true;
+    case 24306:
+      OnShoutSendWithSlot(event.control);
       return true;
     case 24303:
     case 24307:

@@ -7,13 +7,15 @@
 namespace vaelmoor {
 
 // The store's tabs, sorting (with the inventory's sort button), tab-expansion question and its
-// answer, money buttons, the money dialog's cancel, the shout dialogs' cancels, the stat-reset
-// answers, the result window's close and the NPC search's clear and refusal. Main thread.
+// answer, money buttons, the money dialog's cancel, the shout dialogs' sends and cancels, the
+// stat-reset answers, the result window's close and the NPC search's search, clear, guide and
+// refusal. Main thread.
 class StoreMoneyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {11053, 24001, 24002, 24003, 24004, 24007, 24008, 24009,
-                                      24013, 24014, 24015, 24017, 24019, 24020, 24303, 24307,
-                                      24316, 24320, 24332, 24335, 24336, 24341, 24345};
+  static constexpr uint32_t kIds[] = {11053, 24001, 24002, 24003, 24004, 24007, 24008,
+                                      24009, 24013, 24014, 24015, 24017, 24019, 24020,
+                                      24302, 24303, 24306, 24307, 24316, 24320, 24332,
+                                      24335, 24336, 24340, 24341, 24344, 24345};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -43,6 +43,19 @@ class AuctionListHandlersTest : public test::UiCaseTest {
     BuildAuctionItemSearchDialog();
   }
   static AuctionDialogs& A() { return GetAuctionDialogs(); }
+  // The recycle window, built, with its recipe list and its category combo.
+  static CGUIDialog& BuiltRecycleDialog() {
+    BuildRecycleDialog();
+    return GetItemWorkDialogs().RecycleDialog;
+  }
+  static CGUIListBox* RecycleList() {
+    return static_cast<CGUIListBox*>(
+        GetItemWorkDialogs().RecycleDialog.GetControl(70759, kGuiListBox));
+  }
+  static CGUIComboBox* RecycleCategory() {
+    return dynamic_cast<CGUIComboBox*>(
+        GetItemWorkDialogs().RecycleDialog.GetControl(70760, kGuiComboBox));
+  }
   // Listings whose keys are (100 + k, 200 + k) and whose item is a pocket-3 item.
   static void FillListings(CGUIListBoxMCol& list, int32_t count) {
     for (int32_t k = 0; k < count; ++k) {
@@ -286,10 +299,9 @@ TEST_F(AuctionListHandlersTest, TheRegistrationSendsTheSlotsItemOptionsAndPriceA
 }
 
 TEST_F(AuctionListHandlersTest, TheRecycleRequestTakesTheShownViewsEntryWithEnoughOfEachMaterial) {
-  BuildRecycleDialog();
-  CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
-  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
-  auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  CGUIDialog& recycle = BuiltRecycleDialog();
+  CGUIListBox* list = RecycleList();
+  CGUIComboBox* category = RecycleCategory();
   ASSERT_NE(list, nullptr);
   ASSERT_NE(category, nullptr);
   category->AddItemWithData(u"all", 11000);
@@ -337,6 +349,53 @@ TEST_F(AuctionListHandlersTest, TheRecycleRequestTakesTheShownViewsEntryWithEnou
   sent = OfType(762);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 701u);
+  recycle.RemoveAllControls();
+}
+
+TEST_F(AuctionListHandlersTest, ACategoryChoiceFiltersTheReceivedEntriesAndTheFirstAsksAgain) {
+  CGUIDialog& recycle = BuiltRecycleDialog();
+  CGUIListBox* list = RecycleList();
+  CGUIComboBox* category = RecycleCategory();
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(category, nullptr);
+  // Before any entry arrives the first category asks for nothing.
+  category->AddItemWithData(u"all", 11000);
+  EXPECT_TRUE(OfType(766).empty());
+  category->AddItemWithData(u"weapons", 12000);
+  category->AddItemWithData(u"armour", 13000);
+  // Entry k has request id 700 + k and the category of its row.
+  const std::array<uint32_t, 4> categories = {12000, 13000, 12000, 14000};
+  for (uint32_t k = 0; k < categories.size(); ++k) {
+    std::array<uint8_t, kMaterialRecordSize> r{};
+    PutLe32(r.data(), 700 + k);
+    PutLe32(r.data() + 4, categories[k]);
+    list->AddMaterialList(r.data(), 0, 0);
+  }
+  auto filtered = [&] {
+    std::vector<uint32_t> ids;
+    for (int32_t i = 0; i < list->FilteredMaterialLists.GetSize(); ++i)
+      ids.push_back(list->GetItemC(i)->words[0]);
+    return ids;
+  };
+  recycle.GetControlById(70765)->value = 8000001;
+  recycle.GetStatic(70761)->SetTextNoResize(u"picked");
+
+  ASSERT_EQ(category->SetSelectedByIndex(1), S_OK);
+  EXPECT_EQ(filtered(), (std::vector<uint32_t>{700, 702}));
+  EXPECT_EQ(list->MaterialLists.GetSize(), 4) << "the received entries stay";
+  for (uint32_t id = 70762; id <= 70770; ++id)
+    EXPECT_EQ(recycle.GetControlById(id)->value, 0xFFFFFFFFu) << id;
+  EXPECT_EQ(std::u16string(recycle.GetStatic(70761)->text), u"");
+  ASSERT_EQ(category->SetSelectedByIndex(2), S_OK);
+  EXPECT_EQ(filtered(), (std::vector<uint32_t>{701}));
+  EXPECT_TRUE(OfType(766).empty()) << "another category asks nothing";
+
+  // The first category empties the view and asks for the list again.
+  ASSERT_EQ(category->SetSelectedByIndex(0), S_OK);
+  EXPECT_TRUE(filtered().empty());
+  const auto asked = OfType(766);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].size(), 12u);
   recycle.RemoveAllControls();
 }
 

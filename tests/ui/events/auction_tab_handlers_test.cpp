@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,68 @@ TEST_F(AuctionTabHandlersTest, TheSellTabFillsEachBandByItsHeldOptionAndSendsThe
   Sent();
   Click(Sell().GetButton(70691));
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(AuctionTabHandlersTest, AGroupChoiceRefillsTheSubGroupsJustAboveItsKeyAtMost99) {
+  std::vector<uint32_t> keys = {11000};
+  for (uint32_t key = 11001; key <= 11102; ++key) keys.push_back(key);
+  keys.insert(keys.end(), {12000, 12050, 12101, 12102});
+  SearchTable(keys);
+  Buy().visible = 0;
+  Click(Buy().GetButton(70690));
+  CGUIComboBox& groups = Combo(Buy(), 70699);
+  CGUIComboBox& subGroups = Combo(Buy(), 70700);
+  ASSERT_EQ(Data(groups), (std::vector<uint32_t>{11000, 12000}));
+  // Filling the groups chose the first one, whose rows stop at the 99th.
+  std::vector<uint32_t> first;
+  for (uint32_t key = 11001; key <= 11099; ++key) first.push_back(key);
+  EXPECT_EQ(Data(subGroups), first);
+
+  ASSERT_EQ(groups.SetSelectedByIndex(1), S_OK);
+  EXPECT_EQ(Data(subGroups), (std::vector<uint32_t>{12050, 12101})) << "12102 is past +101";
+  EXPECT_EQ(std::u16string(subGroups.GetItem(0)->text), u"g12050");
+
+  // Only a selection change refills: a click on the combo leaves the sub-groups alone.
+  subGroups.RemoveAllItems();
+  OnGUIEvent(kGuiEventClicked, 70699, &groups);
+  EXPECT_EQ(subGroups.GetItemCount(), 0);
+  // With no group chosen the sub-groups stay empty.
+  subGroups.AddItemWithData(u"stale", 1);
+  groups.selected = -1;
+  OnGUIEvent(kGuiEventComboSelection, 70699, &groups);
+  EXPECT_EQ(subGroups.GetItemCount(), 0);
+}
+
+TEST_F(AuctionTabHandlersTest, EachOptionChoiceKeepsItsBandsFeeAndSumsTheFiveAsSigned) {
+  SellTable({{5, 0, 10},
+             {6, 0, 15},
+             {250, 0, 30},
+             {301, 0, 40},
+             {401, 0, 50},
+             {501, 0, 70},
+             {502, 0, 0xFFFFFFF0u}});
+  Buy().visible = 1;
+  Click(Buy().GetButton(70691));
+  const UiState& ui = GetUiState();
+  // Filling each combo chose its first option.
+  EXPECT_EQ(ui.AuctionSellOptionFees, (std::array<int32_t, 5>{10, 30, 40, 50, 70}));
+  EXPECT_EQ(ui.AuctionSellFeeTotal, 200);
+
+  ASSERT_EQ(Combo(Sell(), 70724).SetSelectedByIndex(1), S_OK);
+  EXPECT_EQ(ui.AuctionSellOptionFees[0], 15);
+  EXPECT_EQ(ui.AuctionSellFeeTotal, 205);
+  ASSERT_EQ(Combo(Sell(), 70732).SetSelectedByIndex(1), S_OK);
+  EXPECT_EQ(ui.AuctionSellOptionFees[4], -16);
+  EXPECT_EQ(ui.AuctionSellFeeTotal, 15 + 30 + 40 + 50 - 16);
+
+  // The odd ids are the option item buttons: a selection event on one changes no fee.
+  OnGUIEvent(kGuiEventComboSelection, 70727, Sell().GetButton(70727));
+  EXPECT_EQ(ui.AuctionSellFeeTotal, 15 + 30 + 40 + 50 - 16);
+  // An option id the table no longer has keeps the band's fee.
+  Combo(Sell(), 70726).AddItemWithData(u"gone", 299);
+  ASSERT_EQ(Combo(Sell(), 70726).SetSelectedByIndex(1), S_OK);
+  EXPECT_EQ(ui.AuctionSellOptionFees[1], 30);
+  EXPECT_EQ(ui.AuctionSellFeeTotal, 15 + 30 + 40 + 50 - 16);
 }
 
 TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalances) {

@@ -1,0 +1,22 @@
+#include "ui/events/auction_combo_case.h"
+
+#include "ui/events/auction_list_handlers.h"
+#include "ui/events/auction_tab_handlers.h"
+
+namespace vaelmoor {
+
+bool AuctionComboCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 70699:
+      OnGroupComboChanged();
+      break;
+    case 70760:
+      OnRecycleCategoryChanged();
+      break;
+    default:
+      OnAuctionSellOptionCombo(event.id);
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

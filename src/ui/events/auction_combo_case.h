@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The selection changes of the auction's and the recycle window's combo boxes: the buy window's
+// group combo refills its sub-groups, the sell window's five option combos recompute the sale
+// fee, and the recycle window's category combo rebuilds its filtered list. Main thread.
+class AuctionComboCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {70699, 70724, 70726, 70728, 70730, 70732, 70760};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor
