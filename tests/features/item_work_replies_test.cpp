@@ -17,6 +17,7 @@
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "support/string_table_fixture.h"
+#include "world/map_view.h"
 
 namespace vaelmoor::test {
 namespace {
