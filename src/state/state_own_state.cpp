@@ -1,11 +1,9 @@
 #include "state/state_own_state.h"
 
 #include <cstring>
-#include <span>
 
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "state/own_skills.h"
 #include "state/own_stats.h"
 
 namespace vaelmoor {

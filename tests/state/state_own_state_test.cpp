@@ -51,6 +51,7 @@ TEST_F(StateOwnStateTest, ASkillRowIsTheRecordOfTheCheckedTabsList) {
   EXPECT_EQ(own.SkillRow(1, 0).skillId, -1);  // no own state
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
+  state->loaded = 1;
   OwnSkills& skills = state->Skills();
   skills.skillTab0[2] = {.id = 101, .level = 7, .level2 = 5};
   skills.skillTab1[19] = {.id = 202, .level = 3, .level2 = 3, .tabOneValue = 640};
