@@ -1,5 +1,6 @@
 #include "ui/chat_dialogs.h"
 
+#include "core/message_pump.h"
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
@@ -87,6 +88,11 @@ CGUIListBox* ChatList(CGUIDialog& window) {
 
 ChatDialogs& GetChatDialogs() {
   return ProcessOwned<ChatDialogs>();
+}
+
+void BuildChatArea() {
+  GetChatDialogs().Build();
+  PumpOneMessage();
 }
 
 CGUIDialog& ChatDialogs::Window() {

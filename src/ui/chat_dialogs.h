@@ -39,6 +39,10 @@ class ChatDialogs {
 
 ChatDialogs& GetChatDialogs();
 
+// The dialog table's block of the chat area: its three dialogs, with a message let through after
+// them.
+void BuildChatArea();
+
 // The screen width at which a stored chat layout was last applied (0 until then).
 extern int32_t ChatLayoutScreenWidth;
 
