@@ -5,6 +5,7 @@
 #include "gui/gui_button.h"
 #include "gui/tooltip_state.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/party_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
 
 TEST_F(StaticMouseTest,
        ARightPressOnAMembersNameOpensTheMenuWithTheLeadersButtonsOnlyForTheLeader) {
-  CGUIDialog& panel = Dialog(38000, 0, 0, 200, 300);
-  CGUIDialog& menu = Dialog(50407, 0, 0, 100, 100);
+  CGUIDialog& panel = Dialog(kPartyMemberDialogId, 0, 0, 200, 300);
+  CGUIDialog& menu = Dialog(kPartyMenuDialogId, 0, 0, 100, 100);
   menu.visible = 0;
   jSprite first, second, third;
   MakeSprite(first, {{60, 20}}, &calls_, &releases_);
@@ -79,10 +80,10 @@ TEST_F(StaticMouseTest,
   CGUIButton* b1 = nullptr;
   CGUIButton* b2 = nullptr;
   CGUIButton* b3 = nullptr;
-  menu.AddButton(50409, 0, 0, &first, 0, 0, &b1);
-  menu.AddButton(50410, 0, 0, &second, 0, 0, &b2);
-  menu.AddButton(50411, 0, 0, &third, 0, 0, &b3);
-  CGUIStatic& title = Static(menu, 50408, 0, 0, nullptr);
+  menu.AddButton(kPartyLeaderEntrustButton, 0, 0, &first, 0, 0, &b1);
+  menu.AddButton(kPartyKickOutButton, 0, 0, &second, 0, 0, &b2);
+  menu.AddButton(kPartyLeaveButton, 0, 0, &third, 0, 0, &b3);
+  CGUIStatic& title = Static(menu, kPartyMenuPicture, 0, 0, nullptr);
   title.visible = 0;
   CGUIStatic& name = Static(panel, 38031, 0, 0, nullptr);
   Ui().PartyMemberList[0].characterId = -1;

@@ -15,6 +15,7 @@
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/ui_state.h"
@@ -69,9 +70,10 @@ bool PageButton(CGUIStatic& control, const StaticMouse& mouse) {
   }
 }
 
-// The party panel's item cell of row (id - 38015) / 10: assign the held item, or take it back.
+// The party panel's item cell of its row: assign the held item, or take it back.
 bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
-  const int32_t row = (static_cast<int32_t>(control.id) - 38015) / 10;
+  const int32_t row =
+      (static_cast<int32_t>(control.id) - kPartyMemberRowItemCell) / kPartyMemberRowStep;
   StaticContentState& ui = GetStaticContentState();
   if (mouse.message == 0x204) {
     const int32_t m = PartyRecordOfRow(row);
@@ -92,18 +94,18 @@ bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
   return false;
 }
 
-// The party member menu at the mouse for row (id - 38000) / 10; the leader's menu has its first
+// The party member menu at the mouse for the row counted from 1; the leader's menu has its first
 // two buttons enabled.
 void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   StaticContentState& ui = GetStaticContentState();
   if (ui.PartyMemberList[0].characterId < 0) return;
-  ui.PartyMenuRow = (static_cast<int32_t>(control.id) - 38000) / 10;
-  CGUIDialog* menu = FindDialog(50407);
+  ui.PartyMenuRow = (static_cast<int32_t>(control.id) - kPartyMemberDialogId) / kPartyMemberRowStep;
+  CGUIDialog* menu = FindDialog(kPartyMenuDialogId);
   if (menu == nullptr) return;
   menu->SetLocation(mouse.x, mouse.y);
-  CGUIButton* first = menu->GetButton(50409);
-  CGUIButton* second = menu->GetButton(50410);
-  CGUIButton* third = menu->GetButton(50411);
+  CGUIButton* first = menu->GetButton(kPartyLeaderEntrustButton);
+  CGUIButton* second = menu->GetButton(kPartyKickOutButton);
+  CGUIButton* third = menu->GetButton(kPartyLeaveButton);
   const int32_t a = first != nullptr ? FrameHeight(first->sprite, 0) : 0;
   const int32_t b = second != nullptr ? FrameHeight(second->sprite, 0) : 0;
   if (first != nullptr) first->SetLocation(2, 4);
@@ -118,7 +120,7 @@ void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   }
   for (CGUIButton* button : {first, second, third})
     if (button != nullptr) button->visible = 1;
-  if (CGUIStatic* title = menu->GetStatic(50408)) title->visible = 1;
+  if (CGUIStatic* title = menu->GetStatic(kPartyMenuPicture)) title->visible = 1;
   menu->focus = 1;
   menu->SetVisible(1);
 }
@@ -186,8 +188,11 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     }
     return false;
   }
-  if (id >= 38015 && id <= 38055 && id % 10 == 5) return PartyItemCell(control, mouse);
-  if (mouse.message == 0x204 && id >= 38011 && id <= 38051 && id % 10 == 1) {
+  if (id >= kPartyMemberRowItemCell && id <= kPartyMemberRowItemCell + 4 * kPartyMemberRowStep &&
+      id % 10 == 5)
+    return PartyItemCell(control, mouse);
+  if (mouse.message == 0x204 && id >= kPartyMemberRowBackground &&
+      id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep && id % 10 == 1) {
     OpenPartyMemberMenu(control, mouse);
     return false;
   }
@@ -217,11 +222,14 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
   table.mouseMoves.Register(11089, *this);
   table.mouseMoves.Register(29258, *this);
-  for (uint32_t id = 38015; id <= 38055; id += 10) {
+  for (uint32_t id = kPartyMemberRowItemCell;
+       id <= kPartyMemberRowItemCell + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep) {
     table.leftDowns.Register(id, *this);
     table.rightDowns.Register(id, *this);
   }
-  for (uint32_t id = 38011; id <= 38051; id += 10) table.rightDowns.Register(id, *this);
+  for (uint32_t id = kPartyMemberRowBackground;
+       id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep)
+    table.rightDowns.Register(id, *this);
   for (uint32_t id : {15341u, 16008u, 19403u}) table.rightDowns.Register(id, *this);
 }
 
