@@ -5,6 +5,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "ui/dialogs/shop_dialogs.h"
 
 namespace vaelmoor {
 
@@ -25,8 +26,8 @@ void GateDialogAdapter::ClearDragSelection() {
 }
 
 void GateDialogAdapter::ShopRepurchaseClosed() {
-  CGUIDialog* dialog = FindDialog(27006);
-  CGUIListBoxMCol* list = dialog != nullptr ? dialog->GetListBoxMCol(27008) : nullptr;
+  CGUIDialog* dialog = FindDialog(kShopRepurchaseDialogId);
+  CGUIListBoxMCol* list = dialog != nullptr ? dialog->GetListBoxMCol(kShopRepurchaseList) : nullptr;
   if (list == nullptr) return;
   list->RemoveAllItems();
   list->selected = -1;

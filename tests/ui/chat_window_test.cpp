@@ -150,7 +150,7 @@ TEST_F(ChatWindowTest, ClosingTheShopWhileTheNumberEntryIsOpenHidesBothWithoutAR
   GetShopDialogs().ShopRepurchaseDialog.SetVisible(1);
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
   entry.SetVisible(1);
-  Click(shop.GetButton(27002));
+  Click(shop.GetButton(kShopOutButton));
   EXPECT_FALSE(shop.visible);
   EXPECT_FALSE(GetShopDialogs().ShopRepurchaseDialog.visible);
   EXPECT_FALSE(entry.visible);

@@ -28,6 +28,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/exchange_shop_state.h"
@@ -321,12 +322,12 @@ TEST_F(DialogCloseCleanupsTest, TheNpcDialogHidesItsQuestCompleteButtonAndTheGif
 }
 
 TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItself) {
-  ClosableDialog shop(27000);
+  ClosableDialog shop(kNpcShopDialogId);
   CGUIListBoxMCol* goods = nullptr;
-  shop.dialog.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &goods);
+  shop.dialog.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &goods);
   goods->AddItemValue(8890065, 3);
   CGUIDialog repurchase;
-  repurchase.id = 27006;
+  repurchase.id = kShopRepurchaseDialogId;
   repurchase.SetVisible(1);
   CGUIDialog entry;
   entry.id = 33000;

@@ -108,7 +108,7 @@ class NumberEntryTest : public test::UiCaseTest {
     ShopTradeMode = 1;
     CurrentStoreId = 77;
     ShopPurchase = {npc, item, price};
-    GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1 = npc;
+    GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1 = npc;
   }
   std::vector<std::vector<uint8_t>> Purchases() {
     std::vector<std::vector<uint8_t>> out;

@@ -116,21 +116,22 @@ void BuildStorageDialog() {
 
 void BuildNpcShopDialog() {
   CGUIDialog& d = GetShopDialogs().NpcShopDialog;
-  Begin(d, 27000, GuiSprite(u"Dialog_Shop.spr"));
+  Begin(d, kNpcShopDialogId, GuiSprite(u"Dialog_Shop.spr"));
   PlaceAt(d, 300, 150);
   AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddButton(27001, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(27002, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  d.AddButton(kShopBuyButton, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(kShopOutButton, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
   static constexpr int32_t kTabX[] = {7, 70, 134, 198, 262};
   for (uint32_t k = 0; k < 5; ++k) {
     jSprite* tab = &GlobalSpriteTable()[static_cast<size_t>(kShopTabFirstSlot) + k];
-    d.AddRadioButton(27011 + k, 7, kTabX[k], 28, tab, 0, 0, 1, nullptr);
-    Hide(d, 27011 + k, kGuiRadioButton);
+    d.AddRadioButton(kShopFirstTab + k, 7, kTabX[k], 28, tab, 0, 0, 1, nullptr);
+    Hide(d, kShopFirstTab + k, kGuiRadioButton);
   }
-  d.AddButton(27005, 14, 390, GuiSprite(u"btn_Repurchase_Change.spr"), 0, 1, nullptr);
+  d.AddButton(kShopRepurchaseButton, 14, 390, GuiSprite(u"btn_Repurchase_Change.spr"), 0, 1,
+              nullptr);
   CGUIListBoxMCol* goods = nullptr;
-  d.AddListBoxMCol(27004, 4, 91, 152, 42, 7, &goods);
-  AddTitle(d, 27003);
+  d.AddListBoxMCol(kShopGoodsList, 4, 91, 152, 42, 7, &goods);
+  AddTitle(d, kShopTitle);
   // The goods list's settings come after the title.
   if (goods != nullptr) {
     goods->scrollBarWidth = 16;
@@ -145,28 +146,28 @@ void BuildNpcShopDialog() {
 
 void BuildShopRepurchaseDialog() {
   CGUIDialog& d = GetShopDialogs().ShopRepurchaseDialog;
-  Begin(d, 27006, GuiSprite(u"Dialog_Shop_Repurchase.spr"));
+  Begin(d, kShopRepurchaseDialogId, GuiSprite(u"Dialog_Shop_Repurchase.spr"));
   PlaceAt(d, 300, 150);
   AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddButton(27001, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(27002, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  d.AddButton(27009, 14, 391, GuiSprite(u"btn_Shop_Change.spr"), 0, 1, nullptr);
-  AddGoodsList(d, 27008, 7);
-  AddTitle(d, 27007);
+  d.AddButton(kShopBuyButton, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(kShopOutButton, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  d.AddButton(kShopRepurchaseBackButton, 14, 391, GuiSprite(u"btn_Shop_Change.spr"), 0, 1, nullptr);
+  AddGoodsList(d, kShopRepurchaseList, 7);
+  AddTitle(d, kShopRepurchaseTitle);
   Finish(d);
   PumpOneMessage();
 }
 
 void BuildPvpPointShopDialog() {
   CGUIDialog& d = GetShopDialogs().PvpPointShopDialog;
-  Begin(d, 27010, GuiSprite(u"Dialog_Shop_Pvppoint.spr"));
+  Begin(d, kPvpPointShopDialogId, GuiSprite(u"Dialog_Shop_Pvppoint.spr"));
   PlaceAt(d, 300, 150);
   // The close button stands where the NPC shop has its own.
   AddClose(d, GuiFileWidth(u"Dialog_Shop.spr") - 30);
-  d.AddButton(27001, 199, 351, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(27002, 263, 351, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  AddTitle(d, 27003);
-  AddGoodsList(d, 27004, 6);
+  d.AddButton(kShopBuyButton, 199, 351, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(kShopOutButton, 263, 351, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  AddTitle(d, kShopTitle);
+  AddGoodsList(d, kShopGoodsList, 6);
   Finish(d);
 }
 

@@ -1,8 +1,29 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
+
+// The control ids of the NPC shop, its repurchase list and the PvP point shop. The buy and out
+// buttons, the title and the goods list carry one id in each shop dialog that has them.
+enum ShopControlId {
+  kNpcShopDialogId = 27000,
+  kShopBuyButton = 27001,
+  kShopOutButton = 27002,
+  kShopTitle = 27003,
+  kShopGoodsList = 27004,
+  kShopRepurchaseButton = 27005,
+  kShopRepurchaseDialogId = 27006,
+  kShopRepurchaseTitle = 27007,
+  kShopRepurchaseList = 27008,
+  kShopRepurchaseBackButton = 27009,
+  kPvpPointShopDialogId = 27010,
+  // The NPC shop's five category tabs, the first to the last.
+  kShopFirstTab = 27011,
+  kShopLastTab = 27015,
+};
 
 // The dialogs in which items and money change hands: the beauty shop, the item storage, the NPC
 // shop with its repurchase list and the shop paid in PvP points, the trade between two players,
@@ -10,9 +31,9 @@ namespace vaelmoor {
 struct ShopDialogs {
   CGUIDialog BeautyShopDialog;       // 71605
   CGUIDialog StorageDialog;          // 24000
-  CGUIDialog NpcShopDialog;          // 27000
-  CGUIDialog ShopRepurchaseDialog;   // 27006
-  CGUIDialog PvpPointShopDialog;     // 27010
+  CGUIDialog NpcShopDialog;          // kNpcShopDialogId
+  CGUIDialog ShopRepurchaseDialog;   // kShopRepurchaseDialogId
+  CGUIDialog PvpPointShopDialog;     // kPvpPointShopDialogId
   CGUIDialog TradeDialog;            // 25000
   CGUIDialog CashShopMessageDialog;  // 37000
   CGUIDialog CashShoutDialog;        // 24301

@@ -82,9 +82,10 @@ void CloseShopDialogs() {
   ShopDialogs& shops = GetShopDialogs();
   shops.ShopRepurchaseDialog.SetVisible(0);
   shops.NpcShopDialog.SetVisible(0);
-  if (CGUIListBoxMCol* sold = shops.ShopRepurchaseDialog.GetListBoxMCol(27008))
+  if (CGUIListBoxMCol* sold = shops.ShopRepurchaseDialog.GetListBoxMCol(kShopRepurchaseList))
     sold->RemoveAllItems();
-  if (CGUIListBoxMCol* goods = shops.NpcShopDialog.GetListBoxMCol(27004)) goods->RemoveAllItems();
+  if (CGUIListBoxMCol* goods = shops.NpcShopDialog.GetListBoxMCol(kShopGoodsList))
+    goods->RemoveAllItems();
   SaleItem.Clear();
 }
 
@@ -182,7 +183,7 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       CancelTrade();
       HideOwnerDialogResetHover(event.control);
       return true;
-    case 27002:
+    case kShopOutButton:
       return CloseShops(event);
     case 28001:
       if (GetFeatureWindowPort().IsTraGrMap())

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {

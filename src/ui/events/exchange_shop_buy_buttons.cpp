@@ -21,6 +21,7 @@
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -392,8 +393,8 @@ void OnTradeShopBuyButton() {
     const CGUIButton* confirm = trade.GetButton(70380);
     npc = confirm != nullptr ? confirm->userValue1 : 0;
     if (g_pMyStage != nullptr) g_pMyStage->MouseData().ShopNpcId = npc;
-  } else if (CGUIDialog* shop = FindDialog(27000)) {
-    list = ShopList(*shop, 27004);
+  } else if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) {
+    list = ShopList(*shop, kShopGoodsList);
   }
   const ShopOffer offer = ChosenOffer(list);
   if (!offer.chosen) return;

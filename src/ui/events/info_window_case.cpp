@@ -29,6 +29,7 @@
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/emoticon_editor_handlers.h"
@@ -327,7 +328,7 @@ void OnInfoCashShopButton() {
   if (divination == 1) return AddTextNotice(1061011, 255, 0, 0, 1000);
   if (divination == 2) return AddTextNotice(1061020, 255, 0, 0, 1000);
   if (OwnGuildWarState() >= 2) return ShowTextBox(1060035);
-  if (Shown(27000)) return ShowTextBox(1130042);
+  if (Shown(kNpcShopDialogId)) return ShowTextBox(1130042);
   if (CaptionsModeHolds()) return ShowTextBox(1010179);
   if (CGUIDialog* remote = FindDialog(30016); remote != nullptr && remote->visible)
     remote->SetVisible(0);

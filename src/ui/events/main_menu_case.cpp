@@ -18,6 +18,7 @@
 #include "stage/stage_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/guild_messenger_common.h"
@@ -150,7 +151,7 @@ void MenuAskAboutHeldItem() {
 void MenuAskAboutSoulShop() {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   if (IsInstanceTheme(theme)) return static_cast<void>(MenuRefuse(1130065));
-  if (MenuShown(27000)) return static_cast<void>(MenuRefuse(1130043));
+  if (MenuShown(kNpcShopDialogId)) return static_cast<void>(MenuRefuse(1130043));
   if (MenuShown(71542)) return static_cast<void>(MenuRefuse(1043013));
   if (MenuShown(70385)) return static_cast<void>(MenuRefuse(1080110));
   if (GetPetModeRulesPort().IsFactionZoneEventMap(0)) return static_cast<void>(MenuRefuse(1130017));

@@ -30,6 +30,7 @@
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
@@ -149,7 +150,7 @@ int64_t CurrencyHeld(int32_t itemId) {
 }
 
 bool PointShopHidden() {
-  const CGUIDialog* d = FindDialog(27010);
+  const CGUIDialog* d = FindDialog(kPvpPointShopDialogId);
   return d == nullptr || !d->visible;
 }
 
