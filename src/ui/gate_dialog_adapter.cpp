@@ -6,12 +6,13 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
 
 void GateDialogAdapter::FillCountEditBox(const std::u16string& text) {
-  CGUIDialog* dialog = FindDialog(33000);
-  CGUIIMEEditBox* edit = dialog != nullptr ? dialog->GetIMEEditBox(33002) : nullptr;
+  CGUIDialog* dialog = FindDialog(kCountBoxDialogId);
+  CGUIIMEEditBox* edit = dialog != nullptr ? dialog->GetIMEEditBox(kCountBoxEntry) : nullptr;
   if (edit == nullptr) return;
   edit->maxBytes = edit->buffer.maxBytes = 4;
   edit->maxWidth = edit->buffer.maxWidth = 32;

@@ -29,6 +29,7 @@
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/exchange_shop_state.h"
@@ -330,7 +331,7 @@ TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItsel
   repurchase.id = kShopRepurchaseDialogId;
   repurchase.SetVisible(1);
   CGUIDialog entry;
-  entry.id = 33000;
+  entry.id = kCountBoxDialogId;
   entry.SetVisible(1);
   GUIManager.dialogList.Add(&shop.dialog);
   GUIManager.dialogList.Add(&repurchase);

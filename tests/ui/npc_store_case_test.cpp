@@ -248,16 +248,16 @@ TEST_F(NpcStoreTest, AStackingItemOpensTheCountBoxAndItsOkBuysTheCount) {
   Buy();
   EXPECT_TRUE(OfType(965).empty());
   ASSERT_TRUE(Entry().visible);
-  EXPECT_EQ(Entry().GetButton(33003)->userValue1, 1);
-  EXPECT_EQ(Entry().GetIMEEditBox(33002)->buffer.text, u"1");
-  EXPECT_EQ(std::u16string(Entry().GetStatic(33001)->text), u"T1110006");
+  EXPECT_EQ(Entry().GetButton(kCountBoxOkButton)->userValue1, 1);
+  EXPECT_EQ(Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text, u"1");
+  EXPECT_EQ(std::u16string(Entry().GetStatic(kCountBoxPrompt)->text), u"T1110006");
   EXPECT_EQ(+ShopPurchase.itemId, kStoreDraught);
   EXPECT_EQ(ShopPurchase.unitPrice, 20);
 
-  CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+  CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
   edit->buffer.Clear();
   edit->buffer.text = u"3";
-  Click(Entry().GetButton(33003));
+  Click(Entry().GetButton(kCountBoxOkButton));
   const auto bought = OfType(965);
   ASSERT_EQ(bought.size(), 1u);
   EXPECT_EQ(GetLe32(bought[0].data() + 12), 5u);

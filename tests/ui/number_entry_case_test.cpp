@@ -55,15 +55,15 @@ class NumberEntryTest : public test::UiCaseTest {
   // The dialog as its opener leaves it, then OK.
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
-    CGUIButton* ok = Entry().GetButton(33003);
+    CGUIButton* ok = Entry().GetButton(kCountBoxOkButton);
     ok->userValue1 = static_cast<int32_t>(purpose);
-    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
     edit->buffer.Clear();
     edit->buffer.text = text;
     Click(ok);
   }
-  static std::u16string Text() { return Entry().GetIMEEditBox(33002)->buffer.text; }
-  static int32_t Purpose() { return Entry().GetButton(33003)->userValue1; }
+  static std::u16string Text() { return Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text; }
+  static int32_t Purpose() { return Entry().GetButton(kCountBoxOkButton)->userValue1; }
   // The store rows: serial, store, valid, item, pay kind, currency item.
   struct Row {
     uint32_t serial, store;
@@ -287,9 +287,9 @@ TEST_F(NumberEntryTest, AnEventAmountBelowOneShowsItsBoxAndCancelDropsEverything
   HeldItemRef = {kSword, 3, 1};
   SaleItem = {kSword, 3, 2};
   Entry().SetVisible(1);
-  Entry().GetButton(33003)->userValue1 = 6;
-  Entry().GetIMEEditBox(33002)->buffer.text = u"9";
-  Click(Entry().GetButton(33004));
+  Entry().GetButton(kCountBoxOkButton)->userValue1 = 6;
+  Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text = u"9";
+  Click(Entry().GetButton(kCountBoxCancelButton));
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(Purpose(), 0);
   EXPECT_EQ(Text(), u"");

@@ -64,9 +64,9 @@ class NumberEntryItemMovesTest : public test::UiCaseTest {
   static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
-    CGUIButton* ok = Entry().GetButton(33003);
+    CGUIButton* ok = Entry().GetButton(kCountBoxOkButton);
     ok->userValue1 = static_cast<int32_t>(purpose);
-    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
     edit->buffer.Clear();
     edit->buffer.text = text;
     Click(ok);

@@ -15,6 +15,7 @@
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dialog_close_features.h"
 #include "ui/events/exchange_shop_state.h"
@@ -66,7 +67,7 @@ bool CloseNpcShop(CGUIDialog& shop, CGUIControl* control) {
   HideShopList(kShopRepurchaseDialogId, kShopRepurchaseList);
   HideShopList(kNpcShopDialogId, kShopGoodsList);
   GetExchangeShopState().McolSelectionRef.Clear();
-  if (CGUIDialog* entry = FindDialog(33000); entry != nullptr && entry->visible != 0) {
+  if (CGUIDialog* entry = FindDialog(kCountBoxDialogId); entry != nullptr && entry->visible != 0) {
     GUIHoverControl = nullptr;
     CGUIDialog::ClearFocus();
     entry->SetVisible(0);

@@ -64,7 +64,7 @@ CGUIDialog& Entry() {
 }
 
 CGUIIMEEditBox* EntryEdit() {
-  return Entry().GetIMEEditBox(33002);
+  return Entry().GetIMEEditBox(kCountBoxEntry);
 }
 
 std::u16string EnteredText() {
@@ -105,7 +105,7 @@ void Close(GuiEvent& event, uint32_t purpose) {
     event.control = nullptr;
     d.SetVisible(0);
   }
-  if (CGUIButton* ok = d.GetButton(33003)) ok->userValue1 = 0;
+  if (CGUIButton* ok = d.GetButton(kCountBoxOkButton)) ok->userValue1 = 0;
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
 }
 
@@ -411,7 +411,7 @@ void Cancel(GuiEvent& event) {
   if (event.control != nullptr) event.control->mouseOver = 0;
   Entry().SetVisible(0);
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
-  if (CGUIButton* ok = Entry().GetButton(33003)) ok->userValue1 = 0;
+  if (CGUIButton* ok = Entry().GetButton(kCountBoxOkButton)) ok->userValue1 = 0;
   HeldSlotContent.Clear();
   if (CGUIDialog* repair = FindDialog(70409))
     if (CGUISlot* slot = repair->GetSlot(70412)) slot->SetContent(-1, -1, -1);
@@ -461,7 +461,7 @@ bool IsBulkStackItem(int32_t itemId) {
 }
 
 bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id == 33004) {
+  if (event.id == kCountBoxCancelButton) {
     Cancel(event);
     return true;
   }

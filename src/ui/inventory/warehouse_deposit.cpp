@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -186,7 +187,7 @@ bool WarehouseDepositFromBag(CGUIInvenListBox& list) {
   const int32_t id = choice.itemId;
   const ItemData record = BagRecord(choice.container, choice.cell);
   ItemDatabase& items = GetItemDatabase();
-  if (Visible(33000)) return true;
+  if (Visible(kCountBoxDialogId)) return true;
   if (items.IsItemKind7(id)) {
     Box(1016011);
     ClearChoice();

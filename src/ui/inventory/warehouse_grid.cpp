@@ -14,6 +14,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/warehouse_rules.h"
@@ -145,7 +146,7 @@ bool Deposit(int32_t tab, int32_t cell, bool& result) {
   const ItemData r = BagRecord(held.container, held.cell);
   ItemDatabase& items = GetItemDatabase();
   result = true;
-  if (Visible(33000)) return true;
+  if (Visible(kCountBoxDialogId)) return true;
   const auto refuse = [&](int32_t text, bool handled) {
     Box(text);
     HeldItemRef.Clear();

@@ -15,6 +15,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -69,11 +70,12 @@ void EnterTradeMoney() {
     list->scrollBar.ScrollToEnd();
     return;
   }
-  CGUIDialog* entry = FindDialog(33000);
+  CGUIDialog* entry = FindDialog(kCountBoxDialogId);
   if (entry == nullptr) return;
-  if (CGUIButton* ok = entry->GetButton(33003)) ok->userValue1 = 4;
-  if (CGUIStatic* prompt = entry->GetStatic(33001)) prompt->SetTextNoResize(StringText(1010214));
-  CGUIIMEEditBox* edit = entry->GetIMEEditBox(33002);
+  if (CGUIButton* ok = entry->GetButton(kCountBoxOkButton)) ok->userValue1 = 4;
+  if (CGUIStatic* prompt = entry->GetStatic(kCountBoxPrompt))
+    prompt->SetTextNoResize(StringText(1010214));
+  CGUIIMEEditBox* edit = entry->GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = edit->buffer.maxBytes = 9;
     edit->maxWidth = edit->buffer.maxWidth = 72;
