@@ -38,6 +38,7 @@
 #include "support/scene_event_state_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/chat_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
@@ -382,11 +383,11 @@ class NameMenuButtonsTest : public MinimapButtonsTest {
     area->SetCellText(0, 1, u"Rook");
     friends->selected = 1;
     area->selected = 0;
-    chat_ = &Other(20000, true);
-    chat_->AddStatic(22009, 0, 0, nullptr, 0, 1, nullptr);
+    chat_ = &Other(kChatWindowDialogId, true);
+    chat_->AddStatic(kChatTargetCaption, 0, 0, nullptr, 0, 1, nullptr);
   }
   static std::u16string Caption(const CGUIDialog& chat) {
-    const auto* label = dynamic_cast<const CGUIStatic*>(chat.GetControlById(22009));
+    const auto* label = dynamic_cast<const CGUIStatic*>(chat.GetControlById(kChatTargetCaption));
     return label != nullptr ? std::u16string(label->text) : u"?";
   }
   CGUIDialog* chat_ = nullptr;

@@ -45,7 +45,7 @@ void ToggleTargetMenu() {
 }
 
 void ClearCaption() {
-  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(22009))
+  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(kChatTargetCaption))
     caption->SetTextNoResize(u"");
 }
 
@@ -62,15 +62,15 @@ void SetChatTarget(int8_t mode) {
 
 int8_t TargetMode(uint32_t id) {
   switch (id) {
-    case 22002:
+    case kChatTargetTab1:
       return 1;
-    case 22003:
+    case kChatTargetTab2:
       return 2;
-    case 22005:
+    case kChatTargetTab4:
       return 4;
-    case 22006:
+    case kChatTargetTab5:
       return 5;
-    case 22008:
+    case kChatTargetTab6:
       return 6;
     default:
       return 0;
@@ -155,20 +155,20 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     case 20102:
     case 20103:
       return true;
-    case 22001:
+    case kChatTargetButton:
       ToggleTargetMenu();
       return true;
-    case 22004:
+    case kChatTargetWhisper:
       SetChatMode(3);
       GetChatDialogs().TargetMenu().SetVisible(0);
       ShowTextBox(1043034, 37620);
       return true;
-    case 22002:
-    case 22003:
-    case 22005:
-    case 22006:
-    case 22007:
-    case 22008:
+    case kChatTargetTab1:
+    case kChatTargetTab2:
+    case kChatTargetTab4:
+    case kChatTargetTab5:
+    case kChatTargetAll:
+    case kChatTargetTab6:
       ResetChatTarget();
       SetChatTarget(TargetMode(event.id));
       return true;
@@ -224,8 +224,9 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     default:
       break;
   }
-  if (event.id >= 22101 && event.id <= 22107)
-    ToggleChatChannelFilter(static_cast<int32_t>(event.id), static_cast<int32_t>(event.id) - 22101);
+  if (event.id >= kChatFilterFirstBox && event.id <= kChatFilterLastBox)
+    ToggleChatChannelFilter(static_cast<int32_t>(event.id),
+                            static_cast<int32_t>(event.id) - kChatFilterFirstBox);
   return true;
 }
 
@@ -234,7 +235,7 @@ void ResetChatTarget() {
   ClearCaption();
   SetChatMode(0);
   ApplyChatTabFilter(0);
-  if (CGUIControl* list = GetChatDialogs().Window().GetControlById(20002)) list->visible = 1;
+  if (CGUIControl* list = GetChatDialogs().Window().GetControlById(kChatList)) list->visible = 1;
 }
 
 }  // namespace vaelmoor
