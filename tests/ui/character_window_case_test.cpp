@@ -114,9 +114,9 @@ TEST_F(CharacterWindowCaseTest, TheTitleButtonTogglesTheTitleWindow) {
 
 TEST_F(CharacterWindowCaseTest, ABagTabChecksItsRadio) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  Click(inventory.GetRadioButton(11004));
-  EXPECT_TRUE(inventory.GetRadioButton(11004)->checked);
-  EXPECT_FALSE(inventory.GetRadioButton(11001)->checked);
+  Click(inventory.GetRadioButton(kInventoryPocket4Tab));
+  EXPECT_TRUE(inventory.GetRadioButton(kInventoryPocket4Tab)->checked);
+  EXPECT_FALSE(inventory.GetRadioButton(kInventoryPocket1Tab)->checked);
 }
 
 TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagTab) {
@@ -125,7 +125,7 @@ TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagT
   s.UseCountPocket = 3;
   s.UseCountSlot = 9;
   Click(Reply(11038));
-  GetInventoryDialogs().InventoryDialog.GetRadioButton(11002)->SetChecked(1, 1, 0);
+  GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryPocket2Tab)->SetChecked(1, 1, 0);
   Click(Reply(11050));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
@@ -141,12 +141,12 @@ TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait)
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   HeldItemRef.Set(8010001, 1, 0);
-  Click(inventory.GetButton(11094));
+  Click(inventory.GetButton(kInventoryItemAddButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074233");
   HeldItemRef.Clear();
-  inventory.GetRadioButton(11003)->SetChecked(1, 1, 0);
-  Click(inventory.GetButton(11094));
-  Click(inventory.GetButton(11094));
+  inventory.GetRadioButton(kInventoryPocket3Tab)->SetChecked(1, 1, 0);
+  Click(inventory.GetButton(kInventoryItemAddButton));
+  Click(inventory.GetButton(kInventoryItemAddButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u) << "the second waits";
   EXPECT_EQ(Type(sent[0]), 870);
@@ -165,7 +165,8 @@ TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinIt
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   const auto shown = [&] {
     std::vector<uint32_t> frames;
-    for (uint32_t id = 11062; id <= 11065; ++id) {
+    for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry;
+         ++id) {
       const CGUIControl* entry = inventory.GetControl(id, kGuiStatic);
       if (entry != nullptr && entry->visible) frames.push_back(entry->frameIndex);
     }
@@ -174,12 +175,12 @@ TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinIt
   FillConvenientFunctionPage(true);
   ASSERT_EQ(ui.ConvenientFunctionPageCount, 2);
   for (int press = 0; press < 2; ++press) {
-    Click(inventory.GetButton(11061));
+    Click(inventory.GetButton(kInventoryConvenienceRightButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 1);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{24, 25}));
   }
   for (int press = 0; press < 2; ++press) {
-    Click(inventory.GetButton(11060));
+    Click(inventory.GetButton(kInventoryConvenienceLeftButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 0);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{20, 21, 22, 23}));
   }

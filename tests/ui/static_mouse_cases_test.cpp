@@ -5,6 +5,7 @@
 #include "gui/gui_button.h"
 #include "gui/tooltip_state.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 
 namespace vaelmoor::test {
@@ -22,7 +23,7 @@ class StaticMouseTest : public StaticTest {
 };
 
 TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillClicks) {
-  CGUIDialog& inventory = Dialog(11000, 0, 0, 300, 400);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
   CGUIStatic& second = Static(inventory, 11063, 0, 0, nullptr);
   EXPECT_FALSE(Mouse(second, 0x200));
   EXPECT_EQ(second.mouseState, 0);
@@ -40,7 +41,7 @@ TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillCli
 }
 
 TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWithItsDialog) {
-  CGUIDialog& inventory = Dialog(11000, 0, 0, 300, 400);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
   CGUIDialog& inspect = Dialog(36000, 0, 0, 300, 400);
   CGUIDialog& keeper = Dialog(29250, 0, 0, 300, 400);
   inspect.visible = 0;
@@ -49,8 +50,8 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
     CGUIDialog* dialog;
     uint32_t id;
     std::tuple<int32_t, int32_t, int32_t> hovered;
-  } cases[] = {{&inventory, 11009, {0, 3, 11000}},
-               {&inventory, 11082, {0, 24, 11000}},
+  } cases[] = {{&inventory, 11009, {0, 3, kInventoryDialogId}},
+               {&inventory, 11082, {0, 24, kInventoryDialogId}},
                {&inspect, 36041, {0, 3, 36000}},
                {&inventory, 11075, {13, 1, 7300005}},
                {&keeper, 29258, {0, 5, 29250}}};

@@ -65,7 +65,7 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   Click(Storage().GetButton(24007));
   EXPECT_TRUE(Sent().empty());
   TickSortCooldown();
-  Click(GetInventoryDialogs().InventoryDialog.GetButton(11053));
+  Click(GetInventoryDialogs().InventoryDialog.GetButton(kInventoryLineUpButton));
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u) << "the inventory's first bag";

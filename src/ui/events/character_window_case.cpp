@@ -97,7 +97,7 @@ void SelectInventoryTab(uint32_t id) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   CGUIDialog::ClearFocus();
   if (CGUIRadioButton* tab = inventory.GetRadioButton(id)) tab->SetChecked(1, 1, 0);
-  if (CGUIControl* list = inventory.GetControlById(11007)) list->UpdateRects();
+  if (CGUIControl* list = inventory.GetControlById(kInventoryGrid)) list->UpdateRects();
   if (CGUIDialog* expansion = FindDialog(kInventoryExpansion)) expansion->SetVisible(0);
 }
 
@@ -105,7 +105,8 @@ void SelectInventoryTab(uint32_t id) {
 int32_t CheckedBagTab() {
   const CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   for (uint32_t k = 0; k < 5; ++k)
-    if (const CGUIRadioButton* r = inventory.GetRadioButton(11001 + k); r != nullptr && r->checked)
+    if (const CGUIRadioButton* r = inventory.GetRadioButton(kInventoryPocket1Tab + k);
+        r != nullptr && r->checked)
       return static_cast<int32_t>(k);
   return -1;
 }
@@ -159,7 +160,7 @@ void TurnSideStripPage(bool next) {
   int32_t& page = ui.ConvenientFunctionPageIndex;
   page = next ? std::min(page + 1, ui.ConvenientFunctionPageCount - 1) : std::max(page - 1, 0);
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  for (uint32_t id = 11062; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* entry = inventory.GetControl(id, kGuiStatic)) entry->visible = 0;
   FillConvenientFunctionPage(true);
 }
@@ -180,7 +181,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
     OnStatResetButton(id);
     return true;
   }
-  if (id >= 11001 && id <= 11005) {
+  if (id >= kInventoryPocket1Tab && id <= kInventoryPocket5Tab) {
     SelectInventoryTab(id);
     return true;
   }
@@ -199,12 +200,12 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       ConfirmItemUse();
       return true;
-    case 11094:
+    case kInventoryItemAddButton:
       RequestItemAdd();
       return true;
-    case 11060:
-    case 11061:
-      TurnSideStripPage(id == 11061);
+    case kInventoryConvenienceLeftButton:
+    case kInventoryConvenienceRightButton:
+      TurnSideStripPage(id == kInventoryConvenienceRightButton);
       return true;
     default:
       HideOwnerDialogResetHover(event.control);

@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "ui/ad_raid_window_port.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/feature_replies_port.h"
 #include "ui/inventory/inventory_actions.h"
@@ -79,13 +80,13 @@ void OnCwAttDonatePage() {
   FeatureRepliesPort& features = GetFeatureRepliesPort();
   if (!features.CwAttExists()) return;
   features.CwAttShowDonateTab();
-  const CGUIDialog* bag = FindDialog(11000);
+  const CGUIDialog* bag = FindDialog(kInventoryDialogId);
   if (bag != nullptr && bag->visible) return;
   GetUiState().inventory.InventoryOpenRequest = 1;
   if (CGUIDialog* info = FindDialog(29100))
     if (CGUIButton* open = info->GetButton(29102)) info->SendEvent(kGuiEventClicked, 1, open);
   HoverItemPos.Clear();
-  SelectBagTab(11002);
+  SelectBagTab(kInventoryPocket2Tab);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ void ShowExpandedView(bool show) {
 }
 
 void ShowExtraSlot(bool show) {
-  for (uint32_t id : {11089u, 11085u, 11093u}) ShowInventoryControl(id, show);
+  for (uint32_t id : {kInventoryPocket15Cell, kInventoryRarodaButton, kInventoryRarodaGauge})
+    ShowInventoryControl(id, show);
 }
 
 void FinishViewChange() {
@@ -81,7 +82,7 @@ void OnInventoryExpandedViewButton() {
   ShowExpandedView(true);
   const UiState& ui = GetUiState();
   ShowExtraSlot(ui.ExtraSlotState == 2);
-  ShowInventoryControl(11085, ui.ExtraSlotKind != 5);
+  ShowInventoryControl(kInventoryRarodaButton, ui.ExtraSlotKind != 5);
   FinishViewChange();
 }
 

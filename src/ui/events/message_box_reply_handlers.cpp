@@ -55,9 +55,9 @@ int32_t HeldTier(int32_t itemId) {
 void OnTierItemUseConfirm() {
   const int32_t slot = Inventory().Question70889Cell;
   ItemData chosen{};
-  if (InventoryTabChecked(11003)) {
+  if (InventoryTabChecked(kInventoryPocket3Tab)) {
     chosen = OwnItemAt(3, slot);
-  } else if (InventoryTabChecked(11004)) {
+  } else if (InventoryTabChecked(kInventoryPocket4Tab)) {
     chosen = OwnItemAt(4, slot);
   }
   const OwnPockets* pockets = g_pMyInfoState != nullptr ? &g_pMyInfoState->Pockets() : nullptr;

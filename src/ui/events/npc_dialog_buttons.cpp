@@ -192,7 +192,7 @@ void OpenInventoryCentred() {
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
   bag.SetVisible(1);
   bag.CenterOnScreen(0, 0);
-  for (uint32_t id = 11060; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* c = bag.GetControlById(id)) c->visible = 0;
   if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &bag) top->OnFocusOut();
   bag.focus = 1;

@@ -64,8 +64,8 @@ void SortPocket(uint32_t id) {
   if (ui.sortCooldown > 0) return;
   ui.sortCooldown = kSortCooldownTicks;
   int32_t code = 0;
-  if (id == 11053) {
-    const int32_t k = CheckedOf(GetInventoryDialogs().InventoryDialog, 11001, 5);
+  if (id == kInventoryLineUpButton) {
+    const int32_t k = CheckedOf(GetInventoryDialogs().InventoryDialog, kInventoryPocket1Tab, 5);
     code = k >= 0 ? k + 1 : 0;
   } else {
     const int32_t k = CheckedOf(GetShopDialogs().StorageDialog, 24001, 4);
@@ -266,7 +266,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24020:
       ShowLock(true);
       return true;
-    case 11053:
+    case kInventoryLineUpButton:
     case 24007:
       SortPocket(event.id);
       return true;

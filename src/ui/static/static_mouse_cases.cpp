@@ -15,6 +15,7 @@
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -40,7 +41,7 @@ constexpr SlotOfControl kSlots[] = {
 
 // A page button is enabled while the convenience page shows an active entry in its place.
 bool PageEnabled(uint32_t id) {
-  const size_t k = id - 11062;
+  const size_t k = id - kInventoryConvenienceFirstEntry;
   return k < 4 && GetUiState().ConvenientFunctionEnabled[k] != 0;
 }
 
@@ -62,7 +63,8 @@ bool PageButton(CGUIStatic& control, const StaticMouse& mouse) {
       return false;
     case 0x202:
       control.mouseState = enabled ? 1 : 0;
-      if (CGUIDialog* inventory = FindDialog(11000)) inventory->SendEvent(0x0101, 1, &control);
+      if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
+        inventory->SendEvent(0x0101, 1, &control);
       return false;
     default:
       control.mouseState = enabled ? 2 : 0;
@@ -151,8 +153,8 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
   CGUIDialog* d = control.dialog;
   if (d == nullptr) return false;
   uint32_t list_id = 0;
-  if (d->id == 11000 || d->id == 70712)
-    list_id = 11007;
+  if (d->id == kInventoryDialogId || d->id == 70712)
+    list_id = kInventoryGrid;
   else if (d->id == 50526)
     list_id = 50527;
   else
@@ -171,7 +173,8 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
 
 bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   const uint32_t id = control.id;
-  if (id >= 11062 && id <= 11065) return PageButton(control, mouse);
+  if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry)
+    return PageButton(control, mouse);
   if (mouse.message == 0x200) {
     if (const int32_t slot = EquipmentSlotOfControl(id); slot >= 0) {
       SetHoveredSlot(0, slot,
@@ -179,7 +182,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     } else if (id >= 11074 && id <= 11080) {
       const int32_t k = static_cast<int32_t>(id - 11074);
       SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
-    } else if (id == 11089) {
+    } else if (id == kInventoryPocket15Cell) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
     } else if (id == 29258) {
       // The keeper window's item cell shows equipment slot 5.
@@ -210,7 +213,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
 }
 
 void StaticMouseCases::Register(StaticCaseTable& table) {
-  for (uint32_t id = 11062; id <= 11065; ++id) {
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id) {
     table.leftDowns.Register(id, *this);
     table.leftUps.Register(id, *this);
     table.mouseMoves.Register(id, *this);
@@ -220,7 +223,7 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
     if (s.inspect != 0) table.mouseMoves.Register(s.inspect, *this);
   }
   for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
-  table.mouseMoves.Register(11089, *this);
+  table.mouseMoves.Register(kInventoryPocket15Cell, *this);
   table.mouseMoves.Register(29258, *this);
   for (uint32_t id = kPartyMemberRowItemCell;
        id <= kPartyMemberRowItemCell + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep) {
