@@ -175,9 +175,9 @@ TEST_F(DialogCloseCleanupsTest, AnExchangeShopForgetsItsTradeState) {
 
 TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
   CGUIDialog trade;
-  trade.id = 25000;
+  trade.id = kTradeDialogId;
   trade.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
-  trade.AddButton(25003, 0, 0, nullptr, 0, 0, nullptr);
+  trade.AddButton(kTradeOwnMoney, 0, 0, nullptr, 0, 0, nullptr);
   state_->Trade().tradeIndex = 4;
   Close(trade);
   const auto sent = Sent();
@@ -185,7 +185,7 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
   EXPECT_EQ(Type(sent[0]), 150);
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(state_->Trade().tradeIndex, -1);
-  EXPECT_EQ(trade.GetButton(25003), nullptr);
+  EXPECT_EQ(trade.GetButton(kTradeOwnMoney), nullptr);
   EXPECT_FALSE(trade.visible);
 }
 
@@ -237,7 +237,7 @@ TEST_F(DialogCloseCleanupsTest, TheCharacterSkillAndStoreWindowsClearTheirOpenFl
   skill.id = 10000;
   Close(skill);
   EXPECT_EQ(w.CharacterWindowOpen, 0);
-  skill.id = 24000;
+  skill.id = kStorageDialogId;
   Close(skill);
   EXPECT_EQ(w.StoreWindowOpen, 0);
   g_pMyStage = nullptr;

@@ -321,7 +321,8 @@ TEST_F(NumberEntryTest, AnItemOfferedInTradeIsRangeCheckedAndMarked) {
 TEST_F(NumberEntryTest, MoneyOfferedInTradeMustBeHeld) {
   state_->Pockets().money = 50;
   Confirm(4, u"51");
-  const auto* chat = dynamic_cast<CGUIListBox*>(GetShopDialogs().TradeDialog.GetControlById(25010));
+  const auto* chat =
+      dynamic_cast<CGUIListBox*>(GetShopDialogs().TradeDialog.GetControlById(kTradeChatList));
   ASSERT_NE(chat, nullptr);
   ASSERT_EQ(chat->GetItemCount(), 1);
   EXPECT_EQ(std::u16string(chat->GetItem(0)->text), u"T1071016");

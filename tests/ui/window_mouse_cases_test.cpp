@@ -15,6 +15,7 @@
 #include "static_test_fixture.h"
 #include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor::test {
@@ -94,10 +95,10 @@ TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
 }
 
 TEST_F(WindowMouseTest, TheTradeMoneyOpensTheEntryOnceAndThenOnlyNotesTheOffer) {
-  CGUIDialog& trade = Dialog(25000, 0, 0, 300, 300);
-  CGUIStatic& money = Static(trade, 25003, 0, 0, nullptr);
+  CGUIDialog& trade = Dialog(kTradeDialogId, 0, 0, 300, 300);
+  CGUIStatic& money = Static(trade, kTradeOwnMoney, 0, 0, nullptr);
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 1, &list));
+  ASSERT_TRUE(trade.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 1, &list));
   CGUIDialog& entry = Dialog(kCountBoxDialogId, 0, 0, 200, 100);
   entry.visible = 0;
   CGUIButton* ok = nullptr;

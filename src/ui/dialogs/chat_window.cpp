@@ -10,6 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -57,7 +58,7 @@ bool IsChatAreaHovered() {
   if (hovered == nullptr) return GuiMouseCaptured != 0;
   const uint32_t id = hovered->id;
   return (id >= kChatList && id <= 20008) || id == kChatListFrame || id == kChatSizeHandle ||
-         (id >= kChatFilterFirstBox && id <= kChatFilterLastBox) || id == 25010;
+         (id >= kChatFilterFirstBox && id <= kChatFilterLastBox) || id == kTradeChatList;
 }
 
 int32_t ChatFadeStep(int32_t value, int32_t maximum) {

@@ -135,8 +135,8 @@ void AcceptTrade() {
   } else {
     SendHeaderOnly<FieldMsg149>();
   }
-  if (CGUIDialog* trade = FindDialog(25000))
-    if (CGUIButton* ok = trade->GetButton(25008)) ok->visible = 0;
+  if (CGUIDialog* trade = FindDialog(kTradeDialogId))
+    if (CGUIButton* ok = trade->GetButton(kTradeOkButton)) ok->visible = 0;
 }
 
 }  // namespace
@@ -172,14 +172,14 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       ResetChatTarget();
       SetChatTarget(TargetMode(event.id));
       return true;
-    case 25007:
+    case kTradeReadyButton:
       SendHeaderOnly<FieldMsg148>();
       if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().tradeMode = 2;
       return true;
-    case 25008:
+    case kTradeOkButton:
       AcceptTrade();
       return true;
-    case 25009:
+    case kTradeCancelButton:
       CancelTrade();
       HideOwnerDialogResetHover(event.control);
       return true;

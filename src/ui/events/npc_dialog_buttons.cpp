@@ -17,6 +17,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/npc_travel_case.h"
@@ -67,7 +68,7 @@ void OnNpcTradeOpen() {
     ShowTextBox(1010194);
     return;
   }
-  if (IsDialogVisible(25000)) {
+  if (IsDialogVisible(kTradeDialogId)) {
     ShowTextBox(1042025);
     return;
   }

@@ -271,8 +271,8 @@ End Sell() {
 }
 
 void TradeRefusal(int32_t textId) {
-  if (CGUIDialog* trade = FindDialog(25000))
-    if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(25010))) {
+  if (CGUIDialog* trade = FindDialog(kTradeDialogId))
+    if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(kTradeChatList))) {
       list->AddItem(StringText(textId), 0xFFFF0000u, 0);
       list->scrollBar.SetPosition(list->GetItemCount());
     }
