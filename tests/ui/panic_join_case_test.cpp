@@ -25,6 +25,7 @@
 #include "support/realm_war_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/stage_leave_case.h"
 
@@ -115,9 +116,10 @@ TEST_F(PanicJoinCaseTest, TheNpcModesAddTheirTextButtonOnEveryClickBeforeRaising
 TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::LeaveStagePortFake leave;
-  CGUIDialog& minimap = Other(28000, false);
+  CGUIDialog& minimap = Other(kMinimapDialogId, false);
   CGUIListControl* channels = nullptr;
-  ASSERT_TRUE(minimap.AddListControl(28007, 0, 0, 58, 114, 1, nullptr, 0, 0, &channels));
+  ASSERT_TRUE(
+      minimap.AddListControl(kMinimapChannelList, 0, 0, 58, 114, 1, nullptr, 0, 0, &channels));
   for (int k = 0; k < 8; ++k) channels->AddRow(u"ch", 0xFFFFFFFF, 0, 0);
   CGUIDialog& chat = Other(kChatWindowDialogId, true);
   CGUIListBox* lines = nullptr;

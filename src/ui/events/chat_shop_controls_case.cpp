@@ -22,6 +22,7 @@
 #include "state/own_trade.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/chat_window.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/minimap_layout.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -185,22 +186,22 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kShopOutButton:
       return CloseShops(event);
-    case 28001:
+    case kMinimapEnlargeButton:
       if (GetFeatureWindowPort().IsTraGrMap())
         AddTextNotice(1010141, 255, 0, 0, 1600);
       else
         OnMinimapEnlargeButton();
       return true;
-    case 28002:
+    case kMinimapShrinkButton:
       LayoutMinimapDialog();
       return true;
-    case 28005:
+    case kMinimapWorldMapButton:
       if (g_pMyStage != nullptr) OpenWorldMapView(*g_pMyStage);
       return true;
-    case 28098:
+    case kMinimapQuestHelperTab:
       OnMinimapQuestHelperTab();
       return true;
-    case 28099:
+    case kMinimapNpcSearchTab:
       OnMinimapNpcSearchTab();
       return true;
     case 28011:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -34,17 +35,17 @@ class ChatShopControlsCase final : public GuiEventHandler {
                                       kTradeOkButton,
                                       kTradeCancelButton,
                                       kShopOutButton,
-                                      28001,
-                                      28002,
-                                      28005,
+                                      kMinimapEnlargeButton,
+                                      kMinimapShrinkButton,
+                                      kMinimapWorldMapButton,
                                       28009,
                                       28011,
                                       28021,
                                       28022,
                                       28023,
                                       28025,
-                                      28098,
-                                      28099};
+                                      kMinimapQuestHelperTab,
+                                      kMinimapNpcSearchTab};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
