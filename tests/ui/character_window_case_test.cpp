@@ -15,6 +15,7 @@
 #include "state/own_character.h"
 #include "state/own_stats.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/store_money_case.h"
@@ -29,7 +30,7 @@ class CharacterWindowCaseTest : public test::UiCaseTest {
   void SetUp() override {
     BuildInventoryDialog();
     state_->loaded = 1;
-    window_.id = 10000;
+    window_.id = kCharacterDialogId;
     window_.visible = 1;
   }
   void TearDown() override {
@@ -54,10 +55,10 @@ class CharacterWindowCaseTest : public test::UiCaseTest {
 
 TEST_F(CharacterWindowCaseTest, APlusButtonSpendsAPointOnlyWhileThereIsOne) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(Button(10003));
+  Click(Button(kCharacterFirstStatUpButton + 2));
   EXPECT_TRUE(Sent().empty());
   state_->Stats().statPoints = 1;
-  Click(Button(10003));
+  Click(Button(kCharacterFirstStatUpButton + 2));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 95);
@@ -69,7 +70,7 @@ TEST_F(CharacterWindowCaseTest, TheTenPointButtonSaysWhetherTenAreLeft) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   for (const auto& [points, flag] : std::vector<std::pair<uint16_t, uint8_t>>{{10, 0}, {9, 1}}) {
     state_->Stats().statPoints = points;
-    Click(Button(10054));
+    Click(Button(kCharacterFirstStatUp10Button + 2));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Type(sent[0]), 1848);
@@ -81,14 +82,14 @@ TEST_F(CharacterWindowCaseTest, TheTenPointButtonSaysWhetherTenAreLeft) {
 TEST_F(CharacterWindowCaseTest, TheAutomaticDistributionAsksInTheClassesWordsAndItsAnswerSends) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->Stats().statPoints = 3;
-  Click(Button(10106));
+  Click(Button(kCharacterAutoButton));
   EXPECT_TRUE(RecentSystemMessages().empty()) << "fewer than four points";
   state_->Stats().statPoints = 4;
   for (const auto& [job, text] : std::vector<std::pair<uint8_t, std::u16string>>{
            {0, u"T1022085"}, {5, u"T1022081"}, {8, u"T1022061"}, {12, u""}}) {
     ClearRecentSystemMessages();
     state_->Character().job1 = job;
-    Click(Button(10106));
+    Click(Button(kCharacterAutoButton));
     ASSERT_EQ(RecentSystemMessages().size(), 1u) << int{job};
     EXPECT_EQ(RecentSystemMessages()[0].text, text);
     EXPECT_EQ(RecentSystemMessages()[0].kind, 10115);
@@ -104,10 +105,10 @@ TEST_F(CharacterWindowCaseTest, TheTitleButtonTogglesTheTitleWindow) {
   CGUIDialog title;
   title.id = 800100;
   GUIManager.dialogList.Add(&title);
-  Click(Button(10047));
+  Click(Button(kCharacterTitleButton));
   EXPECT_TRUE(title.visible);
   EXPECT_TRUE(title.focus);
-  Click(Button(10047));
+  Click(Button(kCharacterTitleButton));
   EXPECT_FALSE(title.visible);
   GUIManager.dialogList.RemoveAll();
 }

@@ -18,6 +18,7 @@
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -181,11 +182,12 @@ TEST_F(InventoryViewButtonsTest, AStatResetPrefersTheStatsOwnItemOverTheGenericO
     std::u16string text;
     int32_t kind;
   };
-  const Row rows[] = {{10102, u"T1131032", 37529},  // subclass 2: its own item
-                      {10101, u"T1131008", 37528},  // the generic item only
-                      {10104, u"T1131008", 37531}};
+  const Row rows[] = {
+      {kCharacterFirstStatDownButton + 1, u"T1131032", 37529},  // subclass 2: its own item
+      {kCharacterFirstStatDownButton, u"T1131008", 37528},      // the generic item only
+      {kCharacterFirstStatDownButton + 3, u"T1131008", 37531}};
   CGUIDialog window;
-  window.id = 10000;
+  window.id = kCharacterDialogId;
   for (const Row& r : rows) {
     ClearRecentSystemMessages();
     Press(window, r.button);
@@ -196,7 +198,7 @@ TEST_F(InventoryViewButtonsTest, AStatResetPrefersTheStatsOwnItemOverTheGenericO
   }
   ClearRecentSystemMessages();
   pocket[0] = {};
-  Press(window, 10101);
+  Press(window, kCharacterFirstStatDownButton);
   EXPECT_TRUE(RecentSystemMessages().empty()) << "no item, no question";
 }
 

@@ -15,6 +15,7 @@
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
@@ -169,15 +170,16 @@ void TurnSideStripPage(bool next) {
 
 bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
-  if (id >= 10001 && id <= 10004) {
-    if (StatPoints() >= 1) SendStatPoint(static_cast<uint8_t>(id - 10000));
+  if (id >= kCharacterFirstStatUpButton && id <= kCharacterFirstStatUpButton + 3) {
+    if (StatPoints() >= 1)
+      SendStatPoint(static_cast<uint8_t>(id - kCharacterFirstStatUpButton + 1));
     return true;
   }
-  if (id >= 10052 && id <= 10055) {
-    SendTenStatPoints(static_cast<uint8_t>(id - 10051));
+  if (id >= kCharacterFirstStatUp10Button && id <= kCharacterFirstStatUp10Button + 3) {
+    SendTenStatPoints(static_cast<uint8_t>(id - kCharacterFirstStatUp10Button + 1));
     return true;
   }
-  if (id >= 10101 && id <= 10104) {
+  if (id >= kCharacterFirstStatDownButton && id <= kCharacterFirstStatDownButton + 3) {
     OnStatResetButton(id);
     return true;
   }
@@ -186,14 +188,14 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   switch (id) {
-    case 10106:
+    case kCharacterAutoButton:
       AskAutoDistribution();
       return true;
     case 10116:
       if (StatPoints() >= 1) SendStatPoint(6);
       HideOwnerDialogResetHover(event.control);
       return true;
-    case 10047:
+    case kCharacterTitleButton:
       ToggleTitleWindow();
       return true;
     case 11038:

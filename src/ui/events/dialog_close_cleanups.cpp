@@ -27,6 +27,7 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
@@ -193,7 +194,7 @@ bool CloseItemService(CGUIDialog& service) {
 void ClearOpenFlag(uint32_t id) {
   if (g_pMyStage == nullptr) return;
   MyStageWindowsData& w = g_pMyStage->WindowsData();
-  if (id == 10000) w.CharacterWindowOpen = 0;
+  if (id == kCharacterDialogId) w.CharacterWindowOpen = 0;
   if (id == 12000) w.SkillWindowOpen = 0;
   if (id == kStorageDialogId) w.StoreWindowOpen = 0;
 }

@@ -18,6 +18,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_state.h"
@@ -131,7 +132,7 @@ void OnSideStripConfirm() {
 }
 
 void OnStatResetButton(uint32_t controlId) {
-  const int32_t stat = static_cast<int32_t>(controlId) - 10101;
+  const int32_t stat = static_cast<int32_t>(controlId) - kCharacterFirstStatDownButton;
   if (stat < 0 || stat > 3) return;
   int32_t result = -1;
   for (int32_t slot = 0; slot < GetPocketSlotCount(3); ++slot) {

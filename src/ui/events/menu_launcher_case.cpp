@@ -5,6 +5,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 
@@ -40,7 +41,7 @@ constexpr Press kPresses[] = {
     {kSubmenuBagButton, kInfoInventoryButton, &InformationWindow},
     {kSubmenuSkillButton, kInfoSkillButton, &InformationWindow},
     {kSubmenuQuestButton, 15336, &InformationWindow},
-    {kSubmenuTitleButton, 10047, &NoDialog},
+    {kSubmenuTitleButton, kCharacterTitleButton, &NoDialog},
     {kSubmenuFriendsButton, kInfoInterchangeButton, &InformationWindow},
     {kSubmenuGuildsButton, kInfoGuildWindowButton, &InformationWindow},
     {kSubmenuPersonalShopButton, kInfoShopButton, &InformationWindow},
