@@ -1,8 +1,8 @@
 // The window index: every row of the dialog table built headless with the whole client
 // installed, each control looked up in the event table, the combo changes and the static and
 // cell case tables, and each handler named by the file of its class or function. The index is
-// written to the build folder ("window_index.md"); a clickable control with no case fails,
-// unless it is listed below with what it waits for.
+// written to the build folder ("window_index.md"), one line per window and per dialog; a
+// clickable control with no case fails, unless it is listed below with what it waits for.
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -411,6 +411,13 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   std::ostringstream waiting_out;
   std::map<uint32_t, std::set<std::string>> dialogs_of_id;
   std::set<uint32_t> waiting_seen;
+  // Per builder file, the window its dialogs make together: their ids, files and ports.
+  struct Window {
+    std::vector<uint32_t> ids;
+    std::set<std::string> files;
+    std::set<std::string> ports;
+  };
+  std::map<std::string, Window> windows;
   for (const IndexedDialog& d : dialogs) {
     const std::string label = std::to_string(d.id) + " " + d.builder.name;
     std::set<std::string> files = {d.builder.file};
@@ -437,6 +444,12 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     for (const std::string& f : case_files)
       for (const std::string& p : PortsRead(f)) ports.insert(p);
     files.insert(case_files.begin(), case_files.end());
+    if (!d.builder.file.empty()) {
+      Window& window = windows[d.builder.file];
+      window.ids.push_back(d.id);
+      window.files.insert(files.begin(), files.end());
+      window.ports.insert(ports.begin(), ports.end());
+    }
     summary << "- **" << label << "**: " << Joined(files) << "; ports: " << Joined(ports) << "\n";
 
     detail << "\n### " << label << "\n\n"
@@ -462,13 +475,23 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   for (const auto& [id, owners] : dialogs_of_id)
     if (owners.size() > 1) shared << "- " << id << ": " << Joined(owners) << "\n";
 
+  std::ostringstream by_window;
+  for (const auto& [builder, window] : windows) {
+    std::string ids;
+    for (uint32_t id : window.ids) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    by_window << "- **" << builder << "** (" << ids << "): " << Joined(window.files)
+              << "; ports: " << Joined(window.ports) << "\n";
+  }
+
   std::ofstream out(IndexPath(), std::ios::binary | std::ios::trunc);
   ASSERT_TRUE(out.good()) << IndexPath();
   out << "# Window index\n\n"
       << "Written by app_tests (WindowIndexTest) from the dialog table and the case tables of the\n"
-      << "installed client. One line per dialog: its id and builder, the files that build and\n"
-      << "handle it, and the ports those files read. Paths are relative to src/.\n\n"
-      << "## Dialogs\n\n"
+      << "installed client. One line per builder file, then one per dialog: the dialogs, the\n"
+      << "files that build and handle them, and the ports those files read. Paths are relative\n"
+      << "to src/.\n\n"
+      << "## Windows by builder file\n\n"
+      << by_window.str() << "\n## Dialogs\n\n"
       << summary.str() << "\n## Control ids shared by several dialogs\n\n"
       << shared.str() << "\n## Clickable controls waiting for their work\n\n"
       << waiting_out.str() << "\n## Controls of each dialog\n"
