@@ -426,6 +426,9 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
       if (c.id != 0) dialogs_of_id[c.id].insert(label);
       bool has_case = false;
       for (const auto& [table, h] : c.handlers) {
+        // One class (or function) per file named for it makes every handler's file a lookup.
+        EXPECT_FALSE(h.file.empty()) << "the " << table << " " << h.name << " of control " << c.id
+                                     << " of " << label << " is in no file found by its name";
         if (!h.file.empty()) case_files.insert(h.file);
         has_case = has_case || table == "case";
       }
