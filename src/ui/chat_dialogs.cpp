@@ -1,5 +1,6 @@
 #include "ui/chat_dialogs.h"
 
+#include "core/message_pump.h"
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
@@ -20,16 +21,6 @@ int32_t ChatLayoutScreenWidth = 0;
 
 namespace {
 
-constexpr uint32_t kWindow = 20000;
-constexpr uint32_t kInputLine = 20001;
-constexpr uint32_t kList = 20002;
-constexpr uint32_t kInputBack = 20009;
-constexpr uint32_t kListFrame = 20010;
-constexpr uint32_t kSizeHandle = 20012;
-constexpr uint32_t kTargetButton = 22001;
-constexpr uint32_t kTargetCaption = 22009;
-constexpr uint32_t kFilterBar = 22100;
-constexpr uint32_t kTargetMenu = 22000;
 constexpr int32_t kListRowHeight = 16;
 constexpr int32_t kDefaultListHeight = 45;
 
@@ -61,32 +52,38 @@ int32_t HandleHeight() {
 
 void AddSizeHandle(CGUIDialog& window) {
   CGUIButton* handle = nullptr;
-  if (window.AddButton(kSizeHandle, 0, 17, Slot(4), 0, 0, &handle) && handle != nullptr)
+  if (window.AddButton(kChatSizeHandle, 0, 17, Slot(4), 0, 0, &handle) && handle != nullptr)
     handle->SetSize(402, 26);
 }
 
 void PlaceInputLine(CGUIDialog& window) {
-  CGUIControl* back = window.GetControlById(kInputBack);
-  CGUIControl* line = window.GetControl(kInputLine, kGuiIMEEditBox);
+  CGUIControl* back = window.GetControlById(kChatInputBack);
+  CGUIControl* line = window.GetControl(kChatInputLine, kGuiIMEEditBox);
   if (back != nullptr && line != nullptr) line->SetLocation(back->x + 87, back->y + 5);
   for (int32_t i = 0; i < window.controls.GetSize(); ++i)
     if (CGUIControl* c = window.controls.GetAt(i)) c->UpdateRects();
 }
 
 void PlaceCaptionRow(CGUIDialog& window) {
-  if (CGUIControl* button = window.GetControlById(kTargetButton)) button->SetY(window.height - 23);
-  if (CGUIControl* caption = window.GetControlById(kTargetCaption))
+  if (CGUIControl* button = window.GetControlById(kChatTargetButton))
+    button->SetY(window.height - 23);
+  if (CGUIControl* caption = window.GetControlById(kChatTargetCaption))
     caption->SetY(window.height - 20);
 }
 
 CGUIListBox* ChatList(CGUIDialog& window) {
-  return static_cast<CGUIListBox*>(window.GetControl(kList, kGuiListBox));
+  return static_cast<CGUIListBox*>(window.GetControl(kChatList, kGuiListBox));
 }
 
 }  // namespace
 
 ChatDialogs& GetChatDialogs() {
   return ProcessOwned<ChatDialogs>();
+}
+
+void BuildChatArea() {
+  GetChatDialogs().Build();
+  PumpOneMessage();
 }
 
 CGUIDialog& ChatDialogs::Window() {
@@ -107,11 +104,11 @@ void ChatDialogs::Build() {
 
   // The chat window.
   CGUIDialog& w = g_window;
-  w.id = kWindow;
+  w.id = kChatWindowDialogId;
   w.width = FrameWidth(2, 0);
-  w.AddStatic(kListFrame, 0, 20, Slot(3), 0, 0, nullptr);
+  w.AddStatic(kChatListFrame, 0, 20, Slot(3), 0, 0, nullptr);
   CGUIListBox* list = nullptr;
-  if (w.AddListBox(kList, 3, 0, w.width - 8, 21, nullptr, 0, 0, &list) && list != nullptr) {
+  if (w.AddListBox(kChatList, 3, 0, w.width - 8, 21, nullptr, 0, 0, &list) && list != nullptr) {
     list->scrollBarWidth = 16;
     list->rowHeight = kListRowHeight;
     list->textOffsetX = 7;
@@ -121,15 +118,15 @@ void ChatDialogs::Build() {
   w.SetVisible(1);
   const int32_t listHeight = list != nullptr ? list->height : 0;
   CGUIStatic* back = nullptr;
-  if (w.AddStatic(kInputBack, 0, listHeight, Slot(2), 0, 0, &back) && back != nullptr)
+  if (w.AddStatic(kChatInputBack, 0, listHeight, Slot(2), 0, 0, &back) && back != nullptr)
     back->SetY(listHeight + K + 9);
   w.height = BackgroundHeight() + K + 10;
-  w.AddButton(kTargetButton, 6, w.height - 23, Slot(15), 0, 0, nullptr);
-  w.AddStatic(kTargetCaption, 42, w.height - 20, nullptr, 0, 0, nullptr);
+  w.AddButton(kChatTargetButton, 6, w.height - 23, Slot(15), 0, 0, nullptr);
+  w.AddStatic(kChatTargetCaption, 42, w.height - 20, nullptr, 0, 0, nullptr);
   AddSizeHandle(w);
   const int32_t backX = back != nullptr ? back->x : 0;
   const int32_t backY = back != nullptr ? back->y : 0;
-  w.AddIMEEditBox(kInputLine, nullptr, 100, 360, backX + 85, backY + 6, 350, 50, 1, nullptr);
+  w.AddIMEEditBox(kChatInputLine, nullptr, 100, 360, backX + 85, backY + 6, 350, 50, 1, nullptr);
   ResetLayout();
   w.SetLocation(0, screenHeight - w.height);
   w.UpdateRect();
@@ -138,7 +135,7 @@ void ChatDialogs::Build() {
 
   // The filter bar: seven channel boxes and the chat-show box, all ticked.
   CGUIDialog& f = g_filterBar;
-  f.id = kFilterBar;
+  f.id = kChatFilterBarDialogId;
   f.width = 380;
   f.height = 35;
   f.SetVisible(1);
@@ -157,7 +154,7 @@ void ChatDialogs::Build() {
 
   // The target menu: seven radio buttons of one group, "all" chosen; hidden until opened.
   CGUIDialog& m = g_targetMenu;
-  m.id = kTargetMenu;
+  m.id = kChatTargetMenuDialogId;
   m.sprite = Slot(7);
   m.width = FrameWidth(7, 0);
   m.height = FrameHeight(7, 0) + 13;
@@ -170,7 +167,7 @@ void ChatDialogs::Build() {
                                         {22007, 99, 11}};
   for (const Target& t : kTargets)
     m.AddRadioButton(t.id, 200, 3, t.y, Slot(t.slot), 0, 0, t.id == 22007 ? 1 : 0, nullptr);
-  const CGUIControl* targetButton = w.GetControlById(kTargetButton);
+  const CGUIControl* targetButton = w.GetControlById(kChatTargetButton);
   m.SetLocation(targetButton != nullptr ? targetButton->x : 6,
                 screenHeight + 10 - BackgroundHeight() - m.height);
   m.UpdateRect();
@@ -185,9 +182,9 @@ void ChatDialogs::ResetLayout() {
       list != nullptr && list->scrollBar.pageSize >= 2 && GetScreenWidth() == ChatLayoutScreenWidth;
   if (!stored) {
     const int32_t K = HandleHeight();
-    if (w.GetControlById(kSizeHandle) == nullptr) AddSizeHandle(w);
-    if (CGUIControl* handle = w.GetControlById(kSizeHandle)) handle->SetSize(402, 26);
-    if (CGUIControl* frame = w.GetControlById(kListFrame)) frame->SetY(K + 23);
+    if (w.GetControlById(kChatSizeHandle) == nullptr) AddSizeHandle(w);
+    if (CGUIControl* handle = w.GetControlById(kChatSizeHandle)) handle->SetSize(402, 26);
+    if (CGUIControl* frame = w.GetControlById(kChatListFrame)) frame->SetY(K + 23);
     if (list != nullptr) {
       list->SetY(K + 21);
       list->SetSize(list->width, kDefaultListHeight);
@@ -196,7 +193,7 @@ void ChatDialogs::ResetLayout() {
       list->UpdateRects();
     }
     const int32_t listHeight = list != nullptr ? list->height : 0;
-    CGUIControl* back = w.GetControlById(kInputBack);
+    CGUIControl* back = w.GetControlById(kChatInputBack);
     if (back != nullptr) back->SetY(listHeight + K + 9);
     PlaceInputLine(w);
     w.height = listHeight + (back != nullptr ? back->height : 0) + K + 10;
@@ -213,7 +210,7 @@ void ChatDialogs::ResetLayout() {
   }
   PlaceInputLine(w);
   if (list != nullptr) list->scrollBar.ScrollToEnd();
-  if (CGUIControl* line = w.GetControl(kInputLine, kGuiIMEEditBox)) line->UpdateRects();
+  if (CGUIControl* line = w.GetControl(kChatInputLine, kGuiIMEEditBox)) line->UpdateRects();
   w.Refresh();
 }
 
@@ -223,8 +220,8 @@ void ChatDialogs::ResizeChatList(int32_t delta) {
   if (list == nullptr || list->rowHeight <= 0) return;
   const int32_t top = w.y;
   const int32_t R = list->rowHeight;
-  const CGUIControl* back = w.GetControlById(kInputBack);
-  const CGUIControl* handle = w.GetControlById(kSizeHandle);
+  const CGUIControl* back = w.GetControlById(kChatInputBack);
+  const CGUIControl* handle = w.GetControlById(kChatSizeHandle);
   int32_t height = list->height + delta;
   if (height < 3 * R - 4) height = 3 * R - 4;
   const int32_t room = GetScreenHeight() - (back != nullptr ? back->height : 0) -
@@ -266,7 +263,7 @@ void ChatDialogs::ResizeChatWindow(int32_t delta) {
   CGUIListBox* list = ChatList(w);
   const int32_t listHeight = list != nullptr ? list->height : 0;
   const int32_t K = HandleHeight();
-  CGUIControl* back = w.GetControlById(kInputBack);
+  CGUIControl* back = w.GetControlById(kChatInputBack);
   if (back != nullptr) back->SetY(listHeight + K + 10);
   w.height = listHeight + (back != nullptr ? back->height : 0) + K + 10;
   PlaceCaptionRow(w);

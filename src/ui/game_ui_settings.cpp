@@ -17,6 +17,8 @@
 #include "stage/my_stage_chat.h"
 #include "ui/ui_state.h"
 
+#include "ui/chat_dialogs.h"
+
 namespace vaelmoor {
 namespace {
 
@@ -115,19 +117,19 @@ void SaveGameUISettings() {
   file.Set("GameInfo", "PosX", Number(panel != nullptr ? panel->x : 0));
   file.Set("GameInfo", "PosY", Number(panel != nullptr ? panel->y : 0));
 
-  const CGUIDialog* show = FindDialog(22100);
-  const CGUICheckBox* toggle = show != nullptr ? show->GetCheckBox(22108) : nullptr;
+  const CGUIDialog* show = FindDialog(kChatFilterBarDialogId);
+  const CGUICheckBox* toggle = show != nullptr ? show->GetCheckBox(kChatAlwaysShownBox) : nullptr;
   file.Set("ChatShow", "IsChecked", Number(toggle != nullptr && toggle->checked != 0 ? 1 : 0));
 
-  const CGUIDialog* chat = FindDialog(20000);
-  const auto* lines = chat != nullptr
-                          ? static_cast<const CGUIListBox*>(chat->GetControl(20002, kGuiListBox))
-                          : nullptr;
+  const CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  const auto* lines =
+      chat != nullptr ? static_cast<const CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox))
+                      : nullptr;
   file.Set("ChatSize", "DialogHeight", Number(chat != nullptr ? chat->height : 0));
   file.Set("ChatSize", "ChatListboxHeight", Number(lines != nullptr ? lines->height : 0));
-  file.Set("ChatSize", "StaticChatYPosition", Number(ControlY(chat, 20009)));
-  file.Set("ChatSize", "ChatTargetBtnYPosition", Number(ControlY(chat, 22001)));
-  file.Set("ChatSize", "ChatTargetStaticYPosition", Number(ControlY(chat, 22009)));
+  file.Set("ChatSize", "StaticChatYPosition", Number(ControlY(chat, kChatInputBack)));
+  file.Set("ChatSize", "ChatTargetBtnYPosition", Number(ControlY(chat, kChatTargetButton)));
+  file.Set("ChatSize", "ChatTargetStaticYPosition", Number(ControlY(chat, kChatTargetCaption)));
   file.Set("ChatSize", "ChatYPosition", Number(chat != nullptr ? chat->y : 0));
   file.Set("ChatSize", "ChatShowYPosition", Number(show != nullptr ? show->y : 0));
   file.Set("ChatSize", "ChatListBoxSize", Number(lines != nullptr ? lines->GetItemCount() : 0));

@@ -5,12 +5,14 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
 
 void GateDialogAdapter::FillCountEditBox(const std::u16string& text) {
-  CGUIDialog* dialog = FindDialog(33000);
-  CGUIIMEEditBox* edit = dialog != nullptr ? dialog->GetIMEEditBox(33002) : nullptr;
+  CGUIDialog* dialog = FindDialog(kCountBoxDialogId);
+  CGUIIMEEditBox* edit = dialog != nullptr ? dialog->GetIMEEditBox(kCountBoxEntry) : nullptr;
   if (edit == nullptr) return;
   edit->maxBytes = edit->buffer.maxBytes = 4;
   edit->maxWidth = edit->buffer.maxWidth = 32;
@@ -25,8 +27,8 @@ void GateDialogAdapter::ClearDragSelection() {
 }
 
 void GateDialogAdapter::ShopRepurchaseClosed() {
-  CGUIDialog* dialog = FindDialog(27006);
-  CGUIListBoxMCol* list = dialog != nullptr ? dialog->GetListBoxMCol(27008) : nullptr;
+  CGUIDialog* dialog = FindDialog(kShopRepurchaseDialogId);
+  CGUIListBoxMCol* list = dialog != nullptr ? dialog->GetListBoxMCol(kShopRepurchaseList) : nullptr;
   if (list == nullptr) return;
   list->RemoveAllItems();
   list->selected = -1;

@@ -43,7 +43,8 @@ TEST_F(ChatTargetAdapterTest, APickedNameBecomesTheWhisperTargetWithTheWhisperFi
   ChatTargetPort& chat = GetChatTargetPort();
   ASSERT_TRUE(chat.TakeChatTarget(u"Ann"));
   EXPECT_EQ(stage_->Chat().WhisperTarget, u"Ann");
-  for (uint32_t id = 22101; id <= 22107; ++id) EXPECT_EQ(BoxChecked(id), id == 22104) << id;
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id)
+    EXPECT_EQ(BoxChecked(id), id == 22104) << id;
   g_pMyStage = nullptr;
   EXPECT_FALSE(chat.TakeChatTarget(u"Bob")) << "no stage takes no target";
   EXPECT_EQ(stage_->Chat().WhisperTarget, u"Ann");

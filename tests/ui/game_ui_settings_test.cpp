@@ -19,6 +19,8 @@
 #include "platform/ini_file.h"
 #include "support/scratch_dir.h"
 #include "ui/ui_state.h"
+
+#include "ui/chat_dialogs.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -56,8 +58,8 @@ class GameUiSettingsTest : public test::GameDialogBuildTest {
 
 TEST_F(GameUiSettingsTest, TheInstalledSaveWritesThePanelTheChatAndThePresets) {
   CGUIDialog* panel = FindDialog(19400);
-  CGUIDialog* chat = FindDialog(20000);
-  CGUIDialog* show = FindDialog(22100);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  CGUIDialog* show = FindDialog(kChatFilterBarDialogId);
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(chat, nullptr);
   ASSERT_NE(show, nullptr);
@@ -65,11 +67,12 @@ TEST_F(GameUiSettingsTest, TheInstalledSaveWritesThePanelTheChatAndThePresets) {
   panel->y = 411;
   chat->y = 250;
   show->y = 232;
-  if (CGUICheckBox* toggle = show->GetCheckBox(22108)) toggle->checked = 1;
+  if (CGUICheckBox* toggle = show->GetCheckBox(kChatAlwaysShownBox)) toggle->checked = 1;
   GetInterfaceSettingsPort().SaveInterfaceSettings();
   EXPECT_EQ(Value("GameInfo", "PosX"), "37");
   EXPECT_EQ(Value("GameInfo", "PosY"), "411");
-  EXPECT_EQ(Value("ChatShow", "IsChecked"), show->GetCheckBox(22108) != nullptr ? "1" : "0");
+  EXPECT_EQ(Value("ChatShow", "IsChecked"),
+            show->GetCheckBox(kChatAlwaysShownBox) != nullptr ? "1" : "0");
   EXPECT_EQ(Value("ChatSize", "DialogHeight"), std::to_string(chat->height));
   EXPECT_EQ(Value("ChatSize", "ChatYPosition"), "250");
   EXPECT_EQ(Value("ChatSize", "ChatShowYPosition"), "232");

@@ -15,6 +15,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -34,9 +35,9 @@ class GateDialogAdapterTest : public test::GameDialogBuildTest {
 };
 
 TEST_F(GateDialogAdapterTest, TheCountBoxTakesTheCountWithItsLimitsAndKeepsNoFocus) {
-  CGUIDialog* count = FindDialog(33000);
+  CGUIDialog* count = FindDialog(kCountBoxDialogId);
   ASSERT_NE(count, nullptr);
-  CGUIIMEEditBox* edit = count->GetIMEEditBox(33002);
+  CGUIIMEEditBox* edit = count->GetIMEEditBox(kCountBoxEntry);
   ASSERT_NE(edit, nullptr);
   edit->buffer.InsertRange(u"old", u"old" + 3);
   GetGateDialogPort().FillCountEditBox(u"12");

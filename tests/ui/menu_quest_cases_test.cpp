@@ -100,7 +100,7 @@ TEST_F(MenuQuestCasesTest, TheMessengerButtonOpensTheFriendsPageAndClosesIt) {
   CGUIDialog* messenger = FindDialog(71300);
   ASSERT_NE(messenger, nullptr);
   ASSERT_EQ(messenger->visible, 0);
-  Press(Info(), 29104);
+  Press(Info(), kInfoInterchangeButton);
   EXPECT_EQ(messenger->visible, 1);
   EXPECT_EQ(messenger->focus, 1);
   ASSERT_NE(messenger->GetControlById(71310), nullptr);
@@ -109,35 +109,35 @@ TEST_F(MenuQuestCasesTest, TheMessengerButtonOpensTheFriendsPageAndClosesIt) {
   ASSERT_NE(messenger->GetControlById(71579), nullptr);
   EXPECT_EQ(messenger->GetControlById(71579)->visible, 0) << "the mentor buttons wait";
   EXPECT_TRUE(messenger->GetRadioButton(71301)->checked);
-  Press(Info(), 29104);
+  Press(Info(), kInfoInterchangeButton);
   EXPECT_EQ(messenger->visible, 0);
 }
 
 TEST_F(MenuQuestCasesTest, TheCashShopButtonAsksOnlyWhereTheShopOpens) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Press(Info(), 29108);
+  Press(Info(), kInfoShopButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1040036"});
   EXPECT_TRUE(SentTypes().empty());
   ClearRecentSystemMessages();
   map_.stage = 55;
-  Press(Info(), 29108);
+  Press(Info(), kInfoShopButton);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{205});
 }
 
 TEST_F(MenuQuestCasesTest, TheMainButtonAsksForTheSoulShopUnlessTheMapRefuses) {
-  CGUIDialog* launcher = FindDialog(29000);
+  CGUIDialog* launcher = FindDialog(kMainMenuBarDialogId);
   ASSERT_NE(launcher, nullptr);
-  CGUIDialog* panel = FindDialog(29051);
+  CGUIDialog* panel = FindDialog(kCommunitySubmenuDialogId);
   ASSERT_NE(panel, nullptr);
   panel->SetVisible(1);
-  Press(*launcher, 29001);
+  Press(*launcher, kMenuSoulShopButton);
   EXPECT_EQ(panel->visible, 0) << "the submenus close first";
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T190102"});
   EXPECT_EQ(CurrentMessageBoxKind, 37523);
   ClearRecentSystemMessages();
   map_.theme = 102;
-  Press(*launcher, 29001);
+  Press(*launcher, kMenuSoulShopButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1065043"});
 }
 

@@ -14,6 +14,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/minimap_dialogs.h"
 
 namespace vaelmoor {
 
@@ -88,7 +89,7 @@ void FactionZoneEvent::SetFullInterface() {
 void FactionZoneEvent::Update(int32_t side, int32_t reason) {
   const StageState& stage = GetStageState();
   if (side == -1) side = stage.CurrentTheme == 10 ? 0 : stage.CurrentTheme == 15 ? 1 : -1;
-  if (CGUIDialog* minimap = FindDialog(28000)) minimap->SetVisible(1);
+  if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) minimap->SetVisible(1);
   const bool own_theme =
       (side == 0 && stage.CurrentTheme == 10) || (side == 1 && stage.CurrentTheme == 15);
   if (own_theme) {

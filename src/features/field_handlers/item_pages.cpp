@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -25,7 +26,7 @@ void OnStoragePage(MyStage&, const FieldMsg170& m) {
   if (page < 0 || page >= static_cast<int32_t>(pockets.itemPages.size())) return;
   auto& records = pockets.itemPages[static_cast<size_t>(page)];
   std::memcpy(records.data(), m.data() + kRecordsAt, sizeof(ItemData) * records.size());
-  if (CGUIDialog* dialog = FindDialog(24000)) dialog->Refresh();
+  if (CGUIDialog* dialog = FindDialog(kStorageDialogId)) dialog->Refresh();
   pockets.itemPageWords[static_cast<size_t>(page)] = m.U32(kPageWordAt);
 }
 

@@ -24,6 +24,7 @@
 #include "state/own_character.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/character_dialog.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -128,7 +129,7 @@ void ShowBeginnerWindows(MyStage& stage) {
       Place(*skills, 204, 50);
       skills->Refresh();
     }
-    CGUIDialog* status = FindDialog(10000);
+    CGUIDialog* status = FindDialog(kCharacterDialogId);
     if (status != nullptr && status->visible == 0) {
       Place(*status, 0, 50);
       FocusOutLastDialog();

@@ -11,6 +11,7 @@
 #include "objects/my_player_object.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "world/scene_project.h"
 
@@ -26,7 +27,8 @@ bool SpecialPlayerMode() {
 
 // 37002 and 37003: the amount window and the held item go, then the answer.
 void AnswerTrade(uint32_t answer) {
-  if (CGUIDialog* amount = FindDialog(33000); amount != nullptr && amount->visible != 0) {
+  if (CGUIDialog* amount = FindDialog(kCountBoxDialogId);
+      amount != nullptr && amount->visible != 0) {
     CGUIDialog::ClearFocus();
     amount->SetVisible(0);
   }

@@ -40,7 +40,7 @@ CGUIDialog& CharacterDialog() {
 
 void BuildCharacterDialog() {
   CGUIDialog& d = CharacterDialog();
-  BeginDialog(d, 10000, GuiSprite(u"Dialog_char.spr"));
+  BeginDialog(d, kCharacterDialogId, GuiSprite(u"Dialog_char.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 200, 40);
   const int32_t w = d.width;
@@ -48,13 +48,15 @@ void BuildCharacterDialog() {
   // The page tabs hang outside the right edge.
   d.AddStatic(10030, w - 90, 0, nullptr, 0, 1, nullptr);
   CGUIRadioButton* page = nullptr;
-  if (d.AddRadioButton(10031, 0, w, 0, GuiSprite(u"radio_jqv_Char_Info.spr"), 0, 1, 0, &page) &&
+  if (d.AddRadioButton(kCharacterInfoPageTab, 0, w, 0, GuiSprite(u"radio_jqv_Char_Info.spr"), 0, 1,
+                       0, &page) &&
       page != nullptr)
     page->SetChecked(1, 1, 0);
-  d.AddRadioButton(10057, 0, w, GuiFileHeight(u"btn_JQV_CHAR_INFO.spr"),
+  d.AddRadioButton(kCharacterRarodaLinkPageTab, 0, w, GuiFileHeight(u"btn_JQV_CHAR_INFO.spr"),
                    GuiSprite(u"radio_rarodaLink_char_info.spr"), 0, 1, 0, nullptr);
-  d.AddButton(10063, w + 5, 19, GuiSprite(u"btn_rarodaLink_buff_info.spr"), 0, 1, nullptr);
-  HideControl(d, 10063, kGuiButton);
+  d.AddButton(kCharacterRarodaLinkBuffButton, w + 5, 19, GuiSprite(u"btn_rarodaLink_buff_info.spr"),
+              0, 1, nullptr);
+  HideControl(d, kCharacterRarodaLinkBuffButton, kGuiButton);
 
   for (const Sized& s : kValueColumn) {
     d.AddStatic(s.id, s.x, s.y, nullptr, 0, 0, nullptr);
@@ -64,15 +66,15 @@ void BuildCharacterDialog() {
 
   // The stat index of a button is its id's offset in its run.
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddButton(10001 + k, 178, 236 + 20 * static_cast<int32_t>(k), GuiSprite(u"btn_plus.spr"), 0,
-                0, nullptr);
+    d.AddButton(kCharacterFirstStatUpButton + k, 178, 236 + 20 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_plus.spr"), 0, 0, nullptr);
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddButton(10101 + k, 195, 236 + 20 * static_cast<int32_t>(k), GuiSprite(u"btn_minus.spr"), 0,
-                0, nullptr);
-  d.AddButton(10106, 161, 379, GuiSprite(u"btn_auto.spr"), 0, 0, nullptr);
+    d.AddButton(kCharacterFirstStatDownButton + k, 195, 236 + 20 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_minus.spr"), 0, 0, nullptr);
+  d.AddButton(kCharacterAutoButton, 161, 379, GuiSprite(u"btn_auto.spr"), 0, 0, nullptr);
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddButton(10052 + k, 155, 236 + 20 * static_cast<int32_t>(k), GuiSprite(u"btn_plus10.spr"), 0,
-                0, nullptr);
+    d.AddButton(kCharacterFirstStatUp10Button + k, 155, 236 + 20 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_plus10.spr"), 0, 0, nullptr);
 
   for (const Place& p : kFirstTexts) d.AddStatic(p.id, p.x, p.y, nullptr, 0, 0, nullptr);
   d.AddStatic(10042, 100, 203, nullptr, 0, 0, nullptr);
@@ -90,7 +92,7 @@ void BuildCharacterDialog() {
 
   // The character page's values wait for the page handlers; the linked-buff page's stay shown.
   for (uint32_t id = 10032; id <= 10040; ++id) HideControl(d, id, kGuiStatic);
-  d.AddButton(10047, 180, 81, GuiSprite(u"btn_Change30.spr"), 0, 0, nullptr);
+  d.AddButton(kCharacterTitleButton, 180, 81, GuiSprite(u"btn_Change30.spr"), 0, 0, nullptr);
   d.AddStatic(10048, 116, 122, nullptr, 0, 0, nullptr);
   FinishDialog(d);
 }

@@ -10,6 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -22,7 +23,7 @@ constexpr int32_t kFadeStep = 5;
 
 void ChatWindow::ResetFade() {
   fade_.fill(229);
-  GetChatDialogs().DropLeadingBlankChatLine(20002);
+  GetChatDialogs().DropLeadingBlankChatLine(kChatList);
 }
 
 int32_t ChatWindow::Slot(int32_t boxId) {
@@ -56,8 +57,8 @@ bool IsChatAreaHovered() {
   const CGUIControl* hovered = GUIHoverControl;
   if (hovered == nullptr) return GuiMouseCaptured != 0;
   const uint32_t id = hovered->id;
-  return (id >= 20002 && id <= 20008) || id == 20010 || id == 20012 ||
-         (id >= 22101 && id <= 22107) || id == 25010;
+  return (id >= kChatList && id <= 20008) || id == kChatListFrame || id == kChatSizeHandle ||
+         (id >= kChatFilterFirstBox && id <= kChatFilterLastBox) || id == kTradeChatList;
 }
 
 int32_t ChatFadeStep(int32_t value, int32_t maximum) {

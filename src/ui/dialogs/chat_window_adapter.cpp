@@ -14,13 +14,15 @@ void ChatWindowAdapter::ResizeChatWindow(int32_t pixels) {
 
 bool ChatWindowAdapter::ChatShowOption() {
   // Shown until the box exists.
-  const CGUICheckBox* box = GetChatDialogs().FilterBar().GetCheckBox(22108);
+  const CGUICheckBox* box = GetChatDialogs().FilterBar().GetCheckBox(kChatAlwaysShownBox);
   return box == nullptr || box->checked != 0;
 }
 
 uint8_t ChatWindowAdapter::ChatTargetMode() {
   // The menu's buttons by mode: all, guild, party, whisper, alliance, master, system.
-  static constexpr uint32_t kModes[] = {22007, 22002, 22003, 22004, 22005, 22006, 22008};
+  static constexpr uint32_t kModes[] = {kChatTargetAll,     kChatTargetTab1, kChatTargetTab2,
+                                        kChatTargetWhisper, kChatTargetTab4, kChatTargetTab5,
+                                        kChatTargetTab6};
   const CGUIDialog& menu = GetChatDialogs().TargetMenu();
   for (uint8_t mode = 0; mode < 7; ++mode)
     if (const CGUIRadioButton* r = menu.GetRadioButton(kModes[mode]); r != nullptr && r->checked)

@@ -1,6 +1,5 @@
 #include "ui/dialogs/game_dialog_table.h"
 
-#include "core/message_pump.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
@@ -46,12 +45,6 @@ namespace vaelmoor {
 namespace {
 
 using enum DialogPass;
-
-// The second run of the item service modes follows the cash storage window.
-void BuildCashStorageWindow() {
-  BuildCashStorageDialog();
-  BuildCaptionsModesSecondRun();
-}
 
 HudDialogs& Hud() {
   return GetHudDialogs();
@@ -139,12 +132,6 @@ GuildDialogs& Guild() {
 }
 NpcServiceDialogs& Service() {
   return GetNpcServiceDialogs();
-}
-
-// The chat area's three dialogs come from one block, with a message let through after it.
-void BuildChatArea() {
-  GetChatDialogs().Build();
-  PumpOneMessage();
 }
 
 constexpr GameDialogRow kRows[] = {

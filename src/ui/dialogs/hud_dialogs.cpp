@@ -105,14 +105,16 @@ void BuildQuickSlotDialog() {
   CGUIDialog& d = GetHudDialogs().QuickSlotDialog;
   // The slots handle their own clicks and drags: no event callback.
   d.callback = nullptr;
-  d.id = 19000;
+  d.id = kQuickSlotDialogId;
   TakeBackground(d, u"Dialog_QuickSlot_ReS3.spr");
   for (uint32_t i = 0; i < 6; ++i)
-    d.AddSlot(19001 + i, 6 + 37 * static_cast<int32_t>(i), 43, 0, 34, 34, 0, nullptr);
+    d.AddSlot(kQuickSlotFirstCell + i, 6 + 37 * static_cast<int32_t>(i), 43, 0, 34, 34, 0, nullptr);
   for (uint32_t i = 0; i < 9; ++i)
-    d.AddSlot(19007 + i, 6 + 37 * static_cast<int32_t>(i), 6, 0, 34, 34, 0, nullptr);
+    d.AddSlot(kQuickSlotTopRowFirstCell + i, 6 + 37 * static_cast<int32_t>(i), 6, 0, 34, 34, 0,
+              nullptr);
   for (uint32_t i = 0; i < 3; ++i)
-    d.AddSlot(19016 + i, 6 + 37 * static_cast<int32_t>(i + 6), 43, 0, 34, 34, 0, nullptr);
+    d.AddSlot(kQuickSlotBottomRowTailFirstCell + i, 6 + 37 * static_cast<int32_t>(i + 6), 43, 0, 34,
+              34, 0, nullptr);
   d.SetVisible(1);
   d.y = GetScreenHeight() + 3 - GuiFileHeight(u"Dialog_Exp_ReS3.spr") - d.height;
   d.x = CentredX(d.width);

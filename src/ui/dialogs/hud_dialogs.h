@@ -1,8 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
+
+// The control ids of the quick-slot bar: eighteen cells, the first six and the last three in the
+// bottom row, the nine between them in the top row.
+enum QuickSlotControlId {
+  kQuickSlotDialogId = 19000,
+  kQuickSlotFirstCell = 19001,
+  kQuickSlotTopRowFirstCell = 19007,
+  kQuickSlotBottomRowTailFirstCell = 19016,
+  kQuickSlotLastCell = 19018,
+};
 
 // The permanent pieces of the game screen: the skill-buff, icon and buff bars, the skill-icon
 // strip with its fold toggle, the quick-slot bar, the experience bar and the character panel.
@@ -12,7 +24,7 @@ struct HudDialogs {
   CGUIDialog IconBarDialog;         // 32000
   CGUIDialog SkillIconStripDialog;  // 18609
   CGUIDialog BuffBarDialog;         // 18621
-  CGUIDialog QuickSlotDialog;       // 19000
+  CGUIDialog QuickSlotDialog;       // kQuickSlotDialogId
   CGUIDialog ExpBarDialog;          // 20150
   CGUIDialog CharacterInfoDialog;   // 18000
 };

@@ -45,7 +45,8 @@ void FillConvenientFunctionPage(bool show) {
     const int32_t k = active++;
     if (place >= ui.ConvenientFunctionPage.size() || k < first || k >= first + 4) continue;
     ui.ConvenientFunctionPage[place] = entry;
-    if (CGUIControl* icon = d.GetControl(11062 + static_cast<uint32_t>(place), kGuiStatic)) {
+    if (CGUIControl* icon = d.GetControl(
+            kInventoryConvenienceFirstEntry + static_cast<uint32_t>(place), kGuiStatic)) {
       icon->frameIndex = static_cast<uint32_t>(static_cast<int32_t>(entry.BaseFrame()));
       if (show) icon->visible = 1;
     }
@@ -57,7 +58,7 @@ void FillConvenientFunctionPage(bool show) {
 void BuildInventoryDialog() {
   CGUIDialog& d = GetInventoryDialogs().InventoryDialog;
   d.callback = &OnGUIEvent;
-  d.id = 11000;
+  d.id = kInventoryDialogId;
   d.sprite = GuiSprite(u"Dialog_inven.spr");
   const int32_t W = GuiFrameWidth(d.sprite, 0);
   const int32_t H = GuiFrameHeight(d.sprite, 0);
@@ -72,23 +73,25 @@ void BuildInventoryDialog() {
   d.captionHeight = 20;
 
   d.AddButton(1, W - 30, 9, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
-  d.AddButton(11053, W - 30, 235, GuiSprite(u"btn_invenlineup.spr"), 0, 1, nullptr);
-  d.AddButton(11035, 213, H - 28, GuiSprite(u"Btn_GiftBox.spr"), 0, 1, nullptr);
-  Resize(d, 11035, kGuiButton, 20, 20);
-  d.AddButton(11036, 240, H - 22, GuiSprite(u"GarBage.spr"), 0, 1, nullptr);
-  d.AddButton(11094, W - 50, 235, GuiSprite(u"btn_invenItemAdd.spr"), 0, 1, nullptr);
-  d.AddButton(11048, W / 2 - GuiFileWidth(u"btn_inven_extend.spr") / 2 - 9, H - 64,
+  d.AddButton(kInventoryLineUpButton, W - 30, 235, GuiSprite(u"btn_invenlineup.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kInventoryGiftBoxButton, 213, H - 28, GuiSprite(u"Btn_GiftBox.spr"), 0, 1, nullptr);
+  Resize(d, kInventoryGiftBoxButton, kGuiButton, 20, 20);
+  d.AddButton(kInventoryGarbageButton, 240, H - 22, GuiSprite(u"GarBage.spr"), 0, 1, nullptr);
+  d.AddButton(kInventoryItemAddButton, W - 50, 235, GuiSprite(u"btn_invenItemAdd.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kInventoryExtendButton, W / 2 - GuiFileWidth(u"btn_inven_extend.spr") / 2 - 9, H - 64,
               GuiSprite(u"btn_inven_extend.spr"), 0, 1, nullptr);
-  Hide(d, 11048, kGuiButton);
-  Resize(d, 11036, kGuiButton, 16, 16);
-  d.AddStatic(11006, 30, 120, nullptr, 0, 0, nullptr);
+  Hide(d, kInventoryExtendButton, kGuiButton);
+  Resize(d, kInventoryGarbageButton, kGuiButton, 16, 16);
+  d.AddStatic(kInventoryAvatar, 30, 120, nullptr, 0, 0, nullptr);
   static constexpr const char16_t* kTabs[] = {u"radio_5a.spr", u"radio_5b.spr", u"radio_5c.spr",
                                               u"radio_5d.spr", u"radio_5e.spr"};
   for (uint32_t k = 0; k < 5; ++k)
-    d.AddRadioButton(11001 + k, 5, 15 + 37 * static_cast<int32_t>(k), 233, GuiSprite(kTabs[k]), 0,
-                     1, k == 0 ? 1 : 0, nullptr);
+    d.AddRadioButton(kInventoryPocket1Tab + k, 5, 15 + 37 * static_cast<int32_t>(k), 233,
+                     GuiSprite(kTabs[k]), 0, 1, k == 0 ? 1 : 0, nullptr);
   CGUIInvenListBox* grid = nullptr;
-  if (d.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &grid) && grid != nullptr) {
+  if (d.AddInvenListBox(kInventoryGrid, 15, 257, 37, 37, 6, 4, &grid) && grid != nullptr) {
     grid->scrollBarWidth = 16;
     grid->width = 226;
   }
@@ -126,21 +129,27 @@ void BuildInventoryDialog() {
   const int32_t showH = GuiFileHeight(u"btn_inven_expert_show.spr");
   const int32_t ax = W + showW - W9 - 1;
   const int32_t ay = H - H9 - 1;
-  d.AddStatic(11058, ax, ay, nullptr, 0, 1, nullptr);
-  d.AddButton(11059, W, H - showH - 10, GuiSprite(u"btn_inven_expert_show.spr"), 0, 1, nullptr);
-  d.AddButton(11060, ax, ay + 166, GuiSprite(u"btn_inven_expert_left.spr"), 0, 1, nullptr);
-  d.AddButton(11061, ax, ay + 166, GuiSprite(u"btn_inven_expert_right.spr"), 0, 1, nullptr);
-  Hide(d, 11060, kGuiButton);
-  Hide(d, 11061, kGuiButton);
+  d.AddStatic(kInventoryConvenienceAnchor, ax, ay, nullptr, 0, 1, nullptr);
+  d.AddButton(kInventoryConvenienceShowButton, W, H - showH - 10,
+              GuiSprite(u"btn_inven_expert_show.spr"), 0, 1, nullptr);
+  d.AddButton(kInventoryConvenienceLeftButton, ax, ay + 166,
+              GuiSprite(u"btn_inven_expert_left.spr"), 0, 1, nullptr);
+  d.AddButton(kInventoryConvenienceRightButton, ax, ay + 166,
+              GuiSprite(u"btn_inven_expert_right.spr"), 0, 1, nullptr);
+  Hide(d, kInventoryConvenienceLeftButton, kGuiButton);
+  Hide(d, kInventoryConvenienceRightButton, kGuiButton);
   for (uint32_t k = 0; k < 4; ++k) {
-    d.AddStatic(11062 + k, ax, 258 + 37 * static_cast<int32_t>(k), nullptr, 0, 1, nullptr);
-    Resize(d, 11062 + k, kGuiStatic, 37, 37);
-    Hide(d, 11062 + k, kGuiStatic);
+    d.AddStatic(kInventoryConvenienceFirstEntry + k, ax, 258 + 37 * static_cast<int32_t>(k),
+                nullptr, 0, 1, nullptr);
+    Resize(d, kInventoryConvenienceFirstEntry + k, kGuiStatic, 37, 37);
+    Hide(d, kInventoryConvenienceFirstEntry + k, kGuiStatic);
   }
   FillConvenientFunctionPage(false);
 
-  d.AddRadioButton(11083, 2, W - 168, 10, GuiSprite(u"Btn_Equipslot_Basic.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(11084, 2, W - 105, 10, GuiSprite(u"Btn_Equipslot_Expend.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(kInventoryBasicSlotsTab, 2, W - 168, 10, GuiSprite(u"Btn_Equipslot_Basic.spr"),
+                   0, 1, 1, nullptr);
+  d.AddRadioButton(kInventoryExtendedSlotsTab, 2, W - 105, 10,
+                   GuiSprite(u"Btn_Equipslot_Expend.spr"), 0, 1, 0, nullptr);
   static constexpr Place kExtended[] = {{11074, -166, 55}, {11075, -87, 93}, {11076, -125, 55},
                                         {11077, -166, 93}, {11078, -87, 55}, {11079, -125, 93},
                                         {11080, -48, 55},  {11081, -48, 93}};
@@ -149,14 +158,16 @@ void BuildInventoryDialog() {
     Resize(d, p.id, kGuiStatic, 37, 37);
     Hide(d, p.id, kGuiStatic);
   }
-  d.AddButton(11085, W - 165, 204, GuiSprite(u"Btn_RarodaSlot.spr"), 0, 1, nullptr);
-  Hide(d, 11085, kGuiButton);
-  d.AddStatic(11089, W - 166, 157, nullptr, 0, 1, nullptr);
-  Resize(d, 11089, kGuiStatic, 37, 37);
-  Hide(d, 11089, kGuiStatic);
-  d.AddStatic(11093, W - 164, 193, GuiSprite(u"img_RarodaSlot_Static_Bar.spr"), 0, 1, nullptr);
-  Resize(d, 11093, kGuiStatic, 37, 5);
-  Hide(d, 11093, kGuiStatic);
+  d.AddButton(kInventoryRarodaButton, W - 165, 204, GuiSprite(u"Btn_RarodaSlot.spr"), 0, 1,
+              nullptr);
+  Hide(d, kInventoryRarodaButton, kGuiButton);
+  d.AddStatic(kInventoryPocket15Cell, W - 166, 157, nullptr, 0, 1, nullptr);
+  Resize(d, kInventoryPocket15Cell, kGuiStatic, 37, 37);
+  Hide(d, kInventoryPocket15Cell, kGuiStatic);
+  d.AddStatic(kInventoryRarodaGauge, W - 164, 193, GuiSprite(u"img_RarodaSlot_Static_Bar.spr"), 0,
+              1, nullptr);
+  Resize(d, kInventoryRarodaGauge, kGuiStatic, 37, 5);
+  Hide(d, kInventoryRarodaGauge, kGuiStatic);
   d.Refresh();
   GUIManager.dialogList.Add(&d);
 }

@@ -4,11 +4,43 @@
 
 namespace vaelmoor {
 
+// The control ids of the inventory window. The equipment slots keep their numbers: each is a row
+// of the equipment slot table in ui/static/static_mouse_cases.cpp.
+enum InventoryControlId {
+  kInventoryDialogId = 11000,
+  // The five bag tabs, one per pocket.
+  kInventoryPocket1Tab = 11001,
+  kInventoryPocket2Tab = 11002,
+  kInventoryPocket3Tab = 11003,
+  kInventoryPocket4Tab = 11004,
+  kInventoryPocket5Tab = 11005,
+  kInventoryAvatar = 11006,
+  kInventoryGrid = 11007,
+  kInventoryGiftBoxButton = 11035,
+  kInventoryGarbageButton = 11036,
+  kInventoryExtendButton = 11048,
+  kInventoryLineUpButton = 11053,
+  // The convenience panel: its anchor, its show button, its page buttons and four entries.
+  kInventoryConvenienceAnchor = 11058,
+  kInventoryConvenienceShowButton = 11059,
+  kInventoryConvenienceLeftButton = 11060,
+  kInventoryConvenienceRightButton = 11061,
+  kInventoryConvenienceFirstEntry = 11062,
+  kInventoryConvenienceLastEntry = 11065,
+  // The basic and the extended equipment slot pages.
+  kInventoryBasicSlotsTab = 11083,
+  kInventoryExtendedSlotsTab = 11084,
+  kInventoryRarodaButton = 11085,
+  kInventoryPocket15Cell = 11089,
+  kInventoryRarodaGauge = 11093,
+  kInventoryItemAddButton = 11094,
+};
+
 // What the character carries and can do: the inventory with its bag tabs, item grid,
 // equipment slots and convenience panel, the bag-extension chooser it opens, and the skill
 // window. Main thread.
 struct InventoryDialogs {
-  CGUIDialog InventoryDialog;        // 11000
+  CGUIDialog InventoryDialog;        // kInventoryDialogId
   CGUIDialog InventoryExpandDialog;  // 75021
   CGUIDialog SkillDialog;            // 12000
 };

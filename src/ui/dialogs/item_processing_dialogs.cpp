@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -94,6 +95,11 @@ void BuildCashStorageDialog() {
   }
   d.AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, nullptr);
   FinishDialog(d);
+}
+
+void BuildCashStorageWindow() {
+  BuildCashStorageDialog();
+  BuildCaptionsModesSecondRun();
 }
 
 void BuildHighMixResultDialog() {

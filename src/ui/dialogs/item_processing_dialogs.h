@@ -21,6 +21,9 @@ void BuildEnchantRepairDialog();
 void BuildNpcNumberEntryDialog();
 void BuildTorvaMixtureDialog();
 void BuildCashStorageDialog();
+// The dialog table's block of the cash storage window: the window, then the second run of the
+// item service modes.
+void BuildCashStorageWindow();
 void BuildHighMixResultDialog();
 
 }  // namespace vaelmoor

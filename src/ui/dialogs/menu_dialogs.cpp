@@ -19,60 +19,65 @@ struct Item {
   const char16_t* file;  // null: a caption static without a picture
 };
 
-constexpr Item kInformationWindow[] = {{29101, 3, 4, u"btn_info_char_Renewal.spr"},
-                                       {29102, 3, 22, u"btn_info_inven_Renewal.spr"},
-                                       {29103, 3, 40, u"btn_info_skill_Renewal.spr"},
-                                       {15336, 3, 58, u"btn_info_quest_Renewal.spr"},
-                                       {29104, 3, 78, u"btn_info_interchange_Renewal.spr"},
-                                       {29128, 3, 96, u"btn_info_guildwindow_Renewal.spr"},
-                                       {29108, 3, 114, u"btn_info_shop_Renewal.spr"},
-                                       {29107, 3, 132, u"btn_info_emoticon_Renewal.spr"},
-                                       {29105, 3, 150, u"btn_info_guildcafe_Renewal.spr"},
-                                       {29106, 3, 170, u"btn_info_monsterinfo_Renewal.spr"},
-                                       {29124, 3, 188, u"btn_info_seancealbum_Renewal.spr"},
-                                       {29111, 3, 206, u"btn_info_appendixgame_Renewal.spr"},
-                                       {29126, 3, 226, u"btn_info_Encyclopedia_Renewal.spr"},
-                                       {29110, 3, 244, u"btn_info_setting_Renewal.spr"},
-                                       {29113, 82, 5, nullptr},
-                                       {29114, 82, 23, nullptr},
-                                       {29115, 82, 39, nullptr},
-                                       {29121, 82, 53, nullptr},
-                                       {29116, 82, 70, nullptr},
-                                       {29129, 82, 88, nullptr},
-                                       {29120, 82, 113, nullptr},
-                                       {29119, 82, 131, nullptr},
-                                       {29117, 82, 151, nullptr},
-                                       {29118, 82, 167, nullptr},
-                                       {29125, 82, 185, nullptr},
-                                       {29123, 82, 203, nullptr},
-                                       {29127, 82, 223, nullptr},
-                                       {29122, 82, 243, nullptr}};
+constexpr Item kInformationWindow[] = {
+    {kInfoCharacterButton, 3, 4, u"btn_info_char_Renewal.spr"},
+    {kInfoInventoryButton, 3, 22, u"btn_info_inven_Renewal.spr"},
+    {kInfoSkillButton, 3, 40, u"btn_info_skill_Renewal.spr"},
+    {15336, 3, 58, u"btn_info_quest_Renewal.spr"},
+    {kInfoInterchangeButton, 3, 78, u"btn_info_interchange_Renewal.spr"},
+    {kInfoGuildWindowButton, 3, 96, u"btn_info_guildwindow_Renewal.spr"},
+    {kInfoShopButton, 3, 114, u"btn_info_shop_Renewal.spr"},
+    {kInfoEmoticonButton, 3, 132, u"btn_info_emoticon_Renewal.spr"},
+    {kInfoGuildCafeButton, 3, 150, u"btn_info_guildcafe_Renewal.spr"},
+    {kInfoMonsterInfoButton, 3, 170, u"btn_info_monsterinfo_Renewal.spr"},
+    {kInfoSeanceAlbumButton, 3, 188, u"btn_info_seancealbum_Renewal.spr"},
+    {kInfoAppendixGameButton, 3, 206, u"btn_info_appendixgame_Renewal.spr"},
+    {kInfoEncyclopediaButton, 3, 226, u"btn_info_Encyclopedia_Renewal.spr"},
+    {kInfoSettingButton, 3, 244, u"btn_info_setting_Renewal.spr"},
+    {29113, 82, 5, nullptr},
+    {29114, 82, 23, nullptr},
+    {29115, 82, 39, nullptr},
+    {29121, 82, 53, nullptr},
+    {29116, 82, 70, nullptr},
+    {29129, 82, 88, nullptr},
+    {29120, 82, 113, nullptr},
+    {29119, 82, 131, nullptr},
+    {29117, 82, 151, nullptr},
+    {29118, 82, 167, nullptr},
+    {29125, 82, 185, nullptr},
+    {29123, 82, 203, nullptr},
+    {29127, 82, 223, nullptr},
+    {29122, 82, 243, nullptr}};
 
-constexpr Item kMenuBar[] = {{29054, 0, 0, u"btn_Menu_Main_Char_ReS3.spr"},
-                             {29055, 46, 0, u"btn_Menu_Main_Community_ReS3.spr"},
-                             {29056, 92, 0, u"btn_Menu_Main_Dictionary_ReS3.spr"},
-                             {29057, 138, 0, u"btn_Menu_Main_Setting_ReS3.spr"},
-                             {29001, 184, 0, u"btn_soulshop_ReS3.spr"}};
+constexpr Item kMenuBar[] = {{kMenuCharacterButton, 0, 0, u"btn_Menu_Main_Char_ReS3.spr"},
+                             {kMenuCommunityButton, 46, 0, u"btn_Menu_Main_Community_ReS3.spr"},
+                             {kMenuDictionaryButton, 92, 0, u"btn_Menu_Main_Dictionary_ReS3.spr"},
+                             {kMenuSettingButton, 138, 0, u"btn_Menu_Main_Setting_ReS3.spr"},
+                             {kMenuSoulShopButton, 184, 0, u"btn_soulshop_ReS3.spr"}};
 
-constexpr Item kCharacterMenu[] = {{29058, 0, 210, u"btn_SubMenu_Char_Status_ReS3.spr"},
-                                   {29059, 0, 168, u"btn_SubMenu_Char_Bag_ReS3.spr"},
-                                   {29060, 0, 126, u"btn_SubMenu_Char_Skill_ReS3.spr"},
-                                   {29061, 0, 84, u"btn_SubMenu_Char_Quest_ReS3.spr"},
-                                   {29062, 0, 42, u"btn_SubMenu_Char_Title_ReS3.spr"},
-                                   {29077, 0, 0, u"Btn_SubMenu_Char_AutoHunt_ReS3.spr"}};
-constexpr Item kCommunityMenu[] = {{29063, 0, 168, u"btn_SubMenu_Community_Friends_ReS3.spr"},
-                                   {29064, 0, 126, u"btn_SubMenu_Community_Guilds_ReS3.spr"},
-                                   {29065, 0, 84, u"btn_SubMenu_Community_PersonalShop_ReS3.spr"},
-                                   {29066, 0, 42, u"btn_SubMenu_Community_Emoticon_ReS3.spr"},
-                                   {29067, 0, 0, u"btn_SubMenu_Community_MiniGame_ReS3.spr"}};
-constexpr Item kDictionaryMenu[] = {{29068, 0, 126, u"btn_SubMenu_Dictionary_MonDic_ReS3.spr"},
-                                    {29069, 0, 84, u"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr"},
-                                    {29070, 0, 42, u"btn_SubMenu_Dictionary_Help_ReS3.spr"},
-                                    {29071, 0, 0, u"btn_SubMenu_Dictionary_WorldMap_ReS3.spr"}};
-constexpr Item kSettingMenu[] = {{29072, 0, 126, u"btn_SubMenu_Setting_GameSetting_ReS3.spr"},
-                                 {29073, 0, 84, u"btn_SubMenu_Setting_KeySetting_ReS3.spr"},
-                                 {29074, 0, 42, u"btn_SubMenu_Setting_LogOut_ReS3.spr"},
-                                 {29075, 0, 0, u"btn_SubMenu_Setting_GameExit_ReS3.spr"}};
+constexpr Item kCharacterMenu[] = {
+    {kSubmenuStatusButton, 0, 210, u"btn_SubMenu_Char_Status_ReS3.spr"},
+    {kSubmenuBagButton, 0, 168, u"btn_SubMenu_Char_Bag_ReS3.spr"},
+    {kSubmenuSkillButton, 0, 126, u"btn_SubMenu_Char_Skill_ReS3.spr"},
+    {kSubmenuQuestButton, 0, 84, u"btn_SubMenu_Char_Quest_ReS3.spr"},
+    {kSubmenuTitleButton, 0, 42, u"btn_SubMenu_Char_Title_ReS3.spr"},
+    {kSubmenuAutoHuntButton, 0, 0, u"Btn_SubMenu_Char_AutoHunt_ReS3.spr"}};
+constexpr Item kCommunityMenu[] = {
+    {kSubmenuFriendsButton, 0, 168, u"btn_SubMenu_Community_Friends_ReS3.spr"},
+    {kSubmenuGuildsButton, 0, 126, u"btn_SubMenu_Community_Guilds_ReS3.spr"},
+    {kSubmenuPersonalShopButton, 0, 84, u"btn_SubMenu_Community_PersonalShop_ReS3.spr"},
+    {kSubmenuEmoticonButton, 0, 42, u"btn_SubMenu_Community_Emoticon_ReS3.spr"},
+    {kSubmenuMiniGameButton, 0, 0, u"btn_SubMenu_Community_MiniGame_ReS3.spr"}};
+constexpr Item kDictionaryMenu[] = {
+    {kSubmenuMonsterDictionaryButton, 0, 126, u"btn_SubMenu_Dictionary_MonDic_ReS3.spr"},
+    {kSubmenuMinionAlbumButton, 0, 84, u"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr"},
+    {kSubmenuHelpButton, 0, 42, u"btn_SubMenu_Dictionary_Help_ReS3.spr"},
+    {kSubmenuWorldMapButton, 0, 0, u"btn_SubMenu_Dictionary_WorldMap_ReS3.spr"}};
+constexpr Item kSettingMenu[] = {
+    {kSubmenuGameSettingButton, 0, 126, u"btn_SubMenu_Setting_GameSetting_ReS3.spr"},
+    {kSubmenuKeySettingButton, 0, 84, u"btn_SubMenu_Setting_KeySetting_ReS3.spr"},
+    {kSubmenuLogOutButton, 0, 42, u"btn_SubMenu_Setting_LogOut_ReS3.spr"},
+    {kSubmenuGameExitButton, 0, 0, u"btn_SubMenu_Setting_GameExit_ReS3.spr"}};
 
 void AddItems(CGUIDialog& d, std::span<const Item> items, uint8_t fixed) {
   for (const Item& item : items) {
@@ -109,7 +114,7 @@ MenuDialogs& GetMenuDialogs() {
 void BuildInformationWindowDialog() {
   CGUIDialog& d = GetMenuDialogs().InformationWindowDialog;
   d.callback = &OnGUIEvent;
-  d.id = 29100;
+  d.id = kInformationWindowDialogId;
   d.sprite = GuiSprite(u"Dialog_info_Renewal.spr");
   d.width = GuiFrameWidth(d.sprite, 0);
   d.height = GuiFrameHeight(d.sprite, 0);
@@ -118,8 +123,8 @@ void BuildInformationWindowDialog() {
   d.y = GetScreenHeight() - 287;
   d.UpdateRect();
   // The hot key's button: never clicked by the mouse, only raised by the keyboard handling.
-  d.AddButton(29112, 0, 0, nullptr, 0, 0, nullptr);
-  if (CGUIControl* hotKey = d.GetControl(29112, kGuiButton)) hotKey->visible = 0;
+  d.AddButton(kInfoHotKeyButton, 0, 0, nullptr, 0, 0, nullptr);
+  if (CGUIControl* hotKey = d.GetControl(kInfoHotKeyButton, kGuiButton)) hotKey->visible = 0;
   d.Refresh();
   GUIManager.dialogList.Add(&d);
 }
@@ -127,7 +132,7 @@ void BuildInformationWindowDialog() {
 void BuildMainMenuBarDialog() {
   CGUIDialog& d = GetMenuDialogs().MainMenuBarDialog;
   d.callback = &OnGUIEvent;
-  d.id = 29000;
+  d.id = kMainMenuBarDialogId;
   d.width = 235;
   d.height = 43;
   d.SetVisible(1);
@@ -138,27 +143,31 @@ void BuildMainMenuBarDialog() {
   // The anchor of the soul-shop button's effect: the centre of a menu button's picture.
   const uint32_t w = static_cast<uint32_t>(GuiFileWidth(u"btn_Menu_Main_Char_ReS3.spr"));
   const uint32_t h = static_cast<uint32_t>(GuiFileHeight(u"btn_Menu_Main_Char_ReS3.spr"));
-  d.AddStatic(29005, 184 + static_cast<int32_t>(w / 2), static_cast<int32_t>(h / 2), nullptr, 0, 1,
-              nullptr);
+  d.AddStatic(kMenuSoulShopEffect, 184 + static_cast<int32_t>(w / 2), static_cast<int32_t>(h / 2),
+              nullptr, 0, 1, nullptr);
   d.Refresh();
   GUIManager.hudList.Add(&d);
 }
 
 void BuildCharacterSubmenuDialog() {
-  BuildSubmenu(GetMenuDialogs().CharacterSubmenuDialog, 29050, 29054, 257, kCharacterMenu);
+  BuildSubmenu(GetMenuDialogs().CharacterSubmenuDialog, kCharacterSubmenuDialogId,
+               kMenuCharacterButton, 257, kCharacterMenu);
 }
 
 void BuildCommunitySubmenuDialog() {
-  BuildSubmenu(GetMenuDialogs().CommunitySubmenuDialog, 29051, 29055, 215, kCommunityMenu);
+  BuildSubmenu(GetMenuDialogs().CommunitySubmenuDialog, kCommunitySubmenuDialogId,
+               kMenuCommunityButton, 215, kCommunityMenu);
 }
 
 void BuildDictionarySubmenuDialog() {
-  BuildSubmenu(GetMenuDialogs().DictionarySubmenuDialog, 29052, 29056, 172, kDictionaryMenu);
+  BuildSubmenu(GetMenuDialogs().DictionarySubmenuDialog, kDictionarySubmenuDialogId,
+               kMenuDictionaryButton, 172, kDictionaryMenu);
 }
 
 void BuildSettingSubmenuDialog() {
   MenuDialogs& m = GetMenuDialogs();
-  BuildSubmenu(m.SettingSubmenuDialog, 29053, 29057, 172, kSettingMenu);
+  BuildSubmenu(m.SettingSubmenuDialog, kSettingSubmenuDialogId, kMenuSettingButton, 172,
+               kSettingMenu);
   for (CGUIDialog* d : {&m.CharacterSubmenuDialog, &m.CommunitySubmenuDialog,
                         &m.DictionarySubmenuDialog, &m.SettingSubmenuDialog})
     d->SetVisible(0);

@@ -51,27 +51,29 @@ MinimapDialogs& GetMinimapDialogs() {
 
 void BuildMinimapDialog() {
   CGUIDialog& d = GetMinimapDialogs().MinimapDialog;
-  BeginDialog(d, 28000, GuiSprite(u"dialog_minimap2.spr"), 1);
+  BeginDialog(d, kMinimapDialogId, GuiSprite(u"dialog_minimap2.spr"), 1);
   d.captionHeight = 10;
   PlaceDialog(d, GetScreenWidth() - d.width, 0);
   PumpOneMessage();
   // The map area is drawn before the other controls; buttons and tabs are not fixed.
-  d.AddStatic(28003, 7, 27, nullptr, 0, 0, nullptr);
-  ResizeControl(d, 28003, kGuiStatic, 218, 130);
+  d.AddStatic(kMinimapView, 7, 27, nullptr, 0, 0, nullptr);
+  ResizeControl(d, kMinimapView, kGuiStatic, 218, 130);
   d.AddStatic(28004, 89, 12, nullptr, 0, 1, nullptr);
-  d.AddStatic(28006, 150, 12, nullptr, 0, 1, nullptr);
-  ResizeControl(d, 28006, kGuiStatic, 47, 17);
-  d.AddButton(28002, 10, 11, GuiSprite(u"btn_minimap_minus.spr"), 0, 0, nullptr);
-  d.AddButton(28001, 22, 11, GuiSprite(u"btn_minimap_plus.spr"), 0, 0, nullptr);
-  if (CGUIControl* shrink = d.GetControl(28002, kGuiButton)) shrink->SetLocation(190, 142);
-  if (CGUIControl* enlarge = d.GetControl(28001, kGuiButton)) enlarge->SetLocation(178, 142);
-  d.AddButton(28012, 137, 138, GuiSprite(u"tab_area.spr"), 0, 0, nullptr);
+  d.AddStatic(kMinimapChannelLabel, 150, 12, nullptr, 0, 1, nullptr);
+  ResizeControl(d, kMinimapChannelLabel, kGuiStatic, 47, 17);
+  d.AddButton(kMinimapShrinkButton, 10, 11, GuiSprite(u"btn_minimap_minus.spr"), 0, 0, nullptr);
+  d.AddButton(kMinimapEnlargeButton, 22, 11, GuiSprite(u"btn_minimap_plus.spr"), 0, 0, nullptr);
+  if (CGUIControl* shrink = d.GetControl(kMinimapShrinkButton, kGuiButton))
+    shrink->SetLocation(190, 142);
+  if (CGUIControl* enlarge = d.GetControl(kMinimapEnlargeButton, kGuiButton))
+    enlarge->SetLocation(178, 142);
+  d.AddButton(kMinimapAreaTab, 137, 138, GuiSprite(u"tab_area.spr"), 0, 0, nullptr);
   d.AddButton(71504, 53, 143, GuiSprite(u"btn_chatroom_hide.spr"), 0, 0, nullptr);
   HideControl(d, 71504, kGuiButton);
-  d.AddButton(28099, 100, 138, GuiSprite(u"tab_searchNPC.spr"), 0, 0, nullptr);
-  d.AddButton(28098, 62, 138, GuiSprite(u"tab_questhelper.spr"), 0, 0, nullptr);
+  d.AddButton(kMinimapNpcSearchTab, 100, 138, GuiSprite(u"tab_searchNPC.spr"), 0, 0, nullptr);
+  d.AddButton(kMinimapQuestHelperTab, 62, 138, GuiSprite(u"tab_questhelper.spr"), 0, 0, nullptr);
   CGUIListControl* channels = nullptr;
-  if (d.AddListControl(28007, 146, 27, 58, 114, 1, nullptr, 0, 0, &channels) &&
+  if (d.AddListControl(kMinimapChannelList, 146, 27, 58, 114, 1, nullptr, 0, 0, &channels) &&
       channels != nullptr) {
     channels->rowHeight = 13;
     channels->visible = 0;

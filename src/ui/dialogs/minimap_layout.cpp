@@ -48,35 +48,35 @@ void TakeMinimapFrameSize(CGUIDialog& d, int32_t frame) {
 
 // The tabs stand in one row at `y`.
 void PlaceMinimapTabs(CGUIDialog& d, int32_t tabsX, int32_t y) {
-  MoveMinimapControl(d, 28012, tabsX + 137, y);
-  MoveMinimapControl(d, 28099, tabsX + 101, y);
-  MoveMinimapControl(d, 28098, tabsX + 62, y);
+  MoveMinimapControl(d, kMinimapAreaTab, tabsX + 137, y);
+  MoveMinimapControl(d, kMinimapNpcSearchTab, tabsX + 101, y);
+  MoveMinimapControl(d, kMinimapQuestHelperTab, tabsX + 62, y);
 }
 
 void ApplyMinimapMediumLayout(CGUIDialog& d) {
   TakeMinimapFrameSize(d, 1);
-  SizeMinimapControl(d, 28003, 218, 130);
+  SizeMinimapControl(d, kMinimapView, 218, 130);
   PlaceMinimapTabs(d, 0, 138);
-  MoveMinimapControl(d, 28002, 190, 142);
-  MoveMinimapControl(d, 28001, 178, 142);
+  MoveMinimapControl(d, kMinimapShrinkButton, 190, 142);
+  MoveMinimapControl(d, kMinimapEnlargeButton, 178, 142);
 }
 
 void ApplyMinimapSmallLayout(CGUIDialog& d) {
   TakeMinimapFrameSize(d, 0);
-  SizeMinimapControl(d, 28003, 0, 0);
+  SizeMinimapControl(d, kMinimapView, 0, 0);
   PlaceMinimapTabs(d, 0, 28);
-  MoveMinimapControl(d, 28002, 190, 32);
-  MoveMinimapControl(d, 28001, 178, 32);
+  MoveMinimapControl(d, kMinimapShrinkButton, 190, 32);
+  MoveMinimapControl(d, kMinimapEnlargeButton, 178, 32);
 }
 
 void ApplyMinimapLargeLayout(CGUIDialog& d) {
   const int32_t screen = GetScreenWidth();
-  MoveMinimapControl(d, 28002, 490, 418);
-  MoveMinimapControl(d, 28001, 478, 418);
+  MoveMinimapControl(d, kMinimapShrinkButton, 490, 418);
+  MoveMinimapControl(d, kMinimapEnlargeButton, 478, 418);
   TakeMinimapFrameSize(d, 2);
-  SizeMinimapControl(d, 28003, 518, 406);
-  MoveMinimapControlX(d, 28006, 450);
-  MoveMinimapControlX(d, 28007, 445);
+  SizeMinimapControl(d, kMinimapView, 518, 406);
+  MoveMinimapControlX(d, kMinimapChannelLabel, 450);
+  MoveMinimapControlX(d, kMinimapChannelList, 445);
   MoveMinimapControlX(d, 28004, 226);
   if (d.x + d.width > screen) {
     d.x = screen - d.width;
@@ -116,9 +116,9 @@ void LayoutMinimapDialog() {
     const int32_t screen = GetScreenWidth();
     const bool atRightEdge = d.x + d.width >= screen;
     ApplyMinimapMediumLayout(d);
-    MoveMinimapControlX(d, 28007, 144);
+    MoveMinimapControlX(d, kMinimapChannelList, 144);
     MoveMinimapControlX(d, 28004, 89);
-    MoveMinimapControlX(d, 28006, 150);
+    MoveMinimapControlX(d, kMinimapChannelLabel, 150);
     if (atRightEdge) {
       d.x = screen - d.width;
       d.UpdateRect();

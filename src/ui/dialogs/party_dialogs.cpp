@@ -28,18 +28,18 @@ PartyDialogs& GetPartyDialogs() {
 
 void BuildPartyOptionDialog() {
   CGUIDialog& d = GetPartyDialogs().PartyOptionDialog;
-  BeginDialog(d, 50400, nullptr);
+  BeginDialog(d, kPartyOptionDialogId, nullptr);
   d.width = 86;
   d.height = kPartyOptionShortHeight;
   d.captionHeight = 0;
   PlaceDialog(d, GetScreenWidth() - 100 - GetMinimapDialogs().MinimapDialog.width, 55);
-  d.AddButton(50401, 50, 0, GuiSprite(u"btn_expmore.spr"), 0, 1, nullptr);
-  AddHiddenButton(d, 50402, 50, 40, u"btn_expshare.spr");
-  AddHiddenButton(d, 50403, 50, 77, u"btn_expmore.spr");
-  d.AddButton(50404, 0, 0, GuiSprite(u"btn_LootingBasic.spr"), 0, 1, nullptr);
+  d.AddButton(kPartyExpMenuButton, 50, 0, GuiSprite(u"btn_expmore.spr"), 0, 1, nullptr);
+  AddHiddenButton(d, kPartyExpShareButton, 50, 40, u"btn_expshare.spr");
+  AddHiddenButton(d, kPartyExpMoreButton, 50, 77, u"btn_expmore.spr");
+  d.AddButton(kPartyLootMenuButton, 0, 0, GuiSprite(u"btn_LootingBasic.spr"), 0, 1, nullptr);
   // The free looting choice is made before the basic one.
-  AddHiddenButton(d, 50406, 0, 40, u"btn_LootingFree.spr");
-  AddHiddenButton(d, 50405, 0, 77, u"btn_LootingBasic.spr");
+  AddHiddenButton(d, kPartyLootFreeButton, 0, 40, u"btn_LootingFree.spr");
+  AddHiddenButton(d, kPartyLootBasicButton, 0, 77, u"btn_LootingBasic.spr");
   d.SetVisible(0);
   FinishDialog(d);
 }
@@ -47,24 +47,24 @@ void BuildPartyOptionDialog() {
 void BuildPartyMenuDialog() {
   CGUIDialog& d = GetPartyDialogs().PartyMenuDialog;
   jSprite* picture = GuiSprite(u"Dialog_PartyMenu.spr");
-  BeginDialog(d, 50407, nullptr);
+  BeginDialog(d, kPartyMenuDialogId, nullptr);
   d.width = GuiFrameWidth(picture, 0);
   d.height = GuiFrameHeight(picture, 0);
   d.captionHeight = 0;
-  d.AddStatic(50408, 0, 0, picture, 0, 0, nullptr);
-  HideControl(d, 50408, kGuiStatic);
+  d.AddStatic(kPartyMenuPicture, 0, 0, picture, 0, 0, nullptr);
+  HideControl(d, kPartyMenuPicture, kGuiStatic);
   const int32_t h1 = GuiFrameHeight(GuiSprite(u"btn_LeaderEntrust.spr"), 0);
   const int32_t h2 = GuiFrameHeight(GuiSprite(u"btn_KickOut.spr"), 0);
-  AddHiddenButton(d, 50409, 2, 4, u"btn_LeaderEntrust.spr");
-  AddHiddenButton(d, 50410, 2, 4 + h1, u"btn_KickOut.spr");
-  AddHiddenButton(d, 50411, 2, 4 + h1 + h2, u"btn_PartyLeave.spr");
+  AddHiddenButton(d, kPartyLeaderEntrustButton, 2, 4, u"btn_LeaderEntrust.spr");
+  AddHiddenButton(d, kPartyKickOutButton, 2, 4 + h1, u"btn_KickOut.spr");
+  AddHiddenButton(d, kPartyLeaveButton, 2, 4 + h1 + h2, u"btn_PartyLeave.spr");
   d.SetVisible(0);
   FinishDialog(d);
 }
 
 void BuildPartyMemberDialog() {
   CGUIDialog& d = GetPartyDialogs().PartyMemberDialog;
-  BeginDialog(d, 38000, nullptr);
+  BeginDialog(d, kPartyMemberDialogId, nullptr);
   d.width = 129;
   d.height = 0;
   d.captionHeight = 0;
@@ -77,28 +77,28 @@ void BuildPartyMemberDialog() {
   jSprite* gauges = GuiSprite(u"PartyHpSp.spr");
   for (int32_t k = 1; k <= kMemberRows; ++k) {
     const int32_t t = kMemberRowStep * (k - 1);
-    const uint32_t first = 38000 + 10 * static_cast<uint32_t>(k);
+    const uint32_t step = kPartyMemberRowStep * static_cast<uint32_t>(k - 1);
     CGUIStatic* control = nullptr;
-    d.AddStatic(first + 1, 0, t, row, 0, 0, &control);
+    d.AddStatic(kPartyMemberRowBackground + step, 0, t, row, 0, 0, &control);
     if (control != nullptr) control->width = 89;
-    d.AddStatic(first + 2, 48, t + 9, nullptr, 0, 0, nullptr);
+    d.AddStatic(kPartyMemberRowName + step, 48, t + 9, nullptr, 0, 0, nullptr);
     for (uint32_t bar = 0; bar < 2; ++bar) {
       control = nullptr;
-      d.AddStatic(first + 3 + bar, 7, t + 27 + 6 * static_cast<int32_t>(bar), gauges, 0, 0,
-                  &control);
+      d.AddStatic(kPartyMemberRowHpGauge + step + bar, 7, t + 27 + 6 * static_cast<int32_t>(bar),
+                  gauges, 0, 0, &control);
       if (control == nullptr) continue;
       control->SetSize(76, 3);
       control->frameIndex = bar;
     }
-    d.AddStatic(first + 5, 92, t + 4, nullptr, 0, 0, nullptr);
-    ResizeControl(d, first + 5, kGuiStatic, 36, 38);
+    d.AddStatic(kPartyMemberRowItemCell + step, 92, t + 4, nullptr, 0, 0, nullptr);
+    ResizeControl(d, kPartyMemberRowItemCell + step, kGuiStatic, 36, 38);
   }
   FinishDialog(d);
 }
 
 void HidePartyRecruitControls() {
   CGUIDialog& menu = GetPartyDialogs().PartyMenuDialog;
-  for (uint32_t id = 50408; id <= 50411; ++id)
+  for (uint32_t id = kPartyMenuPicture; id <= kPartyLeaveButton; ++id)
     if (CGUIControl* c = menu.GetControlById(id)) c->visible = 0;
   menu.focus = 0;
   menu.SetVisible(0);

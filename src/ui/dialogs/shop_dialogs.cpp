@@ -95,42 +95,43 @@ void BuildBeautyShopDialog() {
 
 void BuildStorageDialog() {
   CGUIDialog& d = GetShopDialogs().StorageDialog;
-  Begin(d, 24000, GuiSprite(u"dialog_store.spr"));
+  Begin(d, kStorageDialogId, GuiSprite(u"dialog_store.spr"));
   PlaceAt(d, 100, 100);
   const int32_t w = GuiFrameWidth(d.sprite, 0);
   AddClose(d, w - 30);
-  d.AddRadioButton(24001, 6, 8, 28, GuiSprite(u"radio_6a.spr"), 0, 0, 1, nullptr);
-  d.AddButton(24007, w - 27, 30, GuiSprite(u"btn_invenlineup.spr"), 0, 1, nullptr);
-  d.AddInvenListBox(24005, 10, 51, 37, 37, 5, 8, nullptr);
+  d.AddRadioButton(kStorageFirstTab, 6, 8, 28, GuiSprite(u"radio_6a.spr"), 0, 0, 1, nullptr);
+  d.AddButton(kStorageLineUpButton, w - 27, 30, GuiSprite(u"btn_invenlineup.spr"), 0, 1, nullptr);
+  d.AddInvenListBox(kStorageGrid, 10, 51, 37, 37, 5, 8, nullptr);
   d.AddStatic(24006, 81, 417, nullptr, 0, 0, nullptr);
   Resize(d, 24006, kGuiStatic, 93, 13);
   // Half the background width, computed in floating point and truncated.
   d.AddStatic(24016, static_cast<int32_t>(static_cast<double>(w) * 0.5), 358, nullptr, 0, 1,
               nullptr);
-  d.AddButton(24008, 40, 387, GuiSprite(u"btn_Money_In.spr"), 0, 1, nullptr);
-  d.AddButton(24009, 113, 387, GuiSprite(u"btn_Money_Out.spr"), 0, 1, nullptr);
-  d.AddButton(24017, 12, 355, GuiSprite(u"btn_Lock.spr"), 0, 1, nullptr);
-  Hide(d, 24017, kGuiButton);
+  d.AddButton(kStorageMoneyInButton, 40, 387, GuiSprite(u"btn_Money_In.spr"), 0, 1, nullptr);
+  d.AddButton(kStorageMoneyOutButton, 113, 387, GuiSprite(u"btn_Money_Out.spr"), 0, 1, nullptr);
+  d.AddButton(kStorageLockButton, 12, 355, GuiSprite(u"btn_Lock.spr"), 0, 1, nullptr);
+  Hide(d, kStorageLockButton, kGuiButton);
   Finish(d);
 }
 
 void BuildNpcShopDialog() {
   CGUIDialog& d = GetShopDialogs().NpcShopDialog;
-  Begin(d, 27000, GuiSprite(u"Dialog_Shop.spr"));
+  Begin(d, kNpcShopDialogId, GuiSprite(u"Dialog_Shop.spr"));
   PlaceAt(d, 300, 150);
   AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddButton(27001, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(27002, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  d.AddButton(kShopBuyButton, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(kShopOutButton, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
   static constexpr int32_t kTabX[] = {7, 70, 134, 198, 262};
   for (uint32_t k = 0; k < 5; ++k) {
     jSprite* tab = &GlobalSpriteTable()[static_cast<size_t>(kShopTabFirstSlot) + k];
-    d.AddRadioButton(27011 + k, 7, kTabX[k], 28, tab, 0, 0, 1, nullptr);
-    Hide(d, 27011 + k, kGuiRadioButton);
+    d.AddRadioButton(kShopFirstTab + k, 7, kTabX[k], 28, tab, 0, 0, 1, nullptr);
+    Hide(d, kShopFirstTab + k, kGuiRadioButton);
   }
-  d.AddButton(27005, 14, 390, GuiSprite(u"btn_Repurchase_Change.spr"), 0, 1, nullptr);
+  d.AddButton(kShopRepurchaseButton, 14, 390, GuiSprite(u"btn_Repurchase_Change.spr"), 0, 1,
+              nullptr);
   CGUIListBoxMCol* goods = nullptr;
-  d.AddListBoxMCol(27004, 4, 91, 152, 42, 7, &goods);
-  AddTitle(d, 27003);
+  d.AddListBoxMCol(kShopGoodsList, 4, 91, 152, 42, 7, &goods);
+  AddTitle(d, kShopTitle);
   // The goods list's settings come after the title.
   if (goods != nullptr) {
     goods->scrollBarWidth = 16;
@@ -145,56 +146,56 @@ void BuildNpcShopDialog() {
 
 void BuildShopRepurchaseDialog() {
   CGUIDialog& d = GetShopDialogs().ShopRepurchaseDialog;
-  Begin(d, 27006, GuiSprite(u"Dialog_Shop_Repurchase.spr"));
+  Begin(d, kShopRepurchaseDialogId, GuiSprite(u"Dialog_Shop_Repurchase.spr"));
   PlaceAt(d, 300, 150);
   AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddButton(27001, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(27002, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  d.AddButton(27009, 14, 391, GuiSprite(u"btn_Shop_Change.spr"), 0, 1, nullptr);
-  AddGoodsList(d, 27008, 7);
-  AddTitle(d, 27007);
+  d.AddButton(kShopBuyButton, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(kShopOutButton, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  d.AddButton(kShopRepurchaseBackButton, 14, 391, GuiSprite(u"btn_Shop_Change.spr"), 0, 1, nullptr);
+  AddGoodsList(d, kShopRepurchaseList, 7);
+  AddTitle(d, kShopRepurchaseTitle);
   Finish(d);
   PumpOneMessage();
 }
 
 void BuildPvpPointShopDialog() {
   CGUIDialog& d = GetShopDialogs().PvpPointShopDialog;
-  Begin(d, 27010, GuiSprite(u"Dialog_Shop_Pvppoint.spr"));
+  Begin(d, kPvpPointShopDialogId, GuiSprite(u"Dialog_Shop_Pvppoint.spr"));
   PlaceAt(d, 300, 150);
   // The close button stands where the NPC shop has its own.
   AddClose(d, GuiFileWidth(u"Dialog_Shop.spr") - 30);
-  d.AddButton(27001, 199, 351, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(27002, 263, 351, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  AddTitle(d, 27003);
-  AddGoodsList(d, 27004, 6);
+  d.AddButton(kShopBuyButton, 199, 351, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(kShopOutButton, 263, 351, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  AddTitle(d, kShopTitle);
+  AddGoodsList(d, kShopGoodsList, 6);
   Finish(d);
 }
 
 void BuildTradeDialog() {
   CGUIDialog& d = GetShopDialogs().TradeDialog;
-  Begin(d, 25000, GuiSprite(u"Dialog_Trade.spr"));
+  Begin(d, kTradeDialogId, GuiSprite(u"Dialog_Trade.spr"));
   PlaceAt(d, 300, 100);
-  d.AddStatic(25001, 86, 41, nullptr, 0, 1, nullptr);
-  d.AddStatic(25003, 41, 59, nullptr, 0, 1, nullptr);
-  Resize(d, 25003, kGuiStatic, 92, 13);
-  d.AddStatic(25002, 236, 41, nullptr, 0, 1, nullptr);
-  d.AddStatic(25004, 191, 59, nullptr, 0, 1, nullptr);
-  Resize(d, 25004, kGuiStatic, 92, 13);
+  d.AddStatic(kTradeOwnName, 86, 41, nullptr, 0, 1, nullptr);
+  d.AddStatic(kTradeOwnMoney, 41, 59, nullptr, 0, 1, nullptr);
+  Resize(d, kTradeOwnMoney, kGuiStatic, 92, 13);
+  d.AddStatic(kTradeOtherName, 236, 41, nullptr, 0, 1, nullptr);
+  d.AddStatic(kTradeOtherMoney, 191, 59, nullptr, 0, 1, nullptr);
+  Resize(d, kTradeOtherMoney, kGuiStatic, 92, 13);
   AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, nullptr);
-  d.AddInvenListBox(25006, 183, 87, 37, 37, 3, 4, nullptr);
-  d.AddButton(25009, 197, 249, GuiSprite(u"btn_TradeCancel.spr"), 0, 1, nullptr);
+  d.AddInvenListBox(kTradeOwnGrid, 33, 87, 37, 37, 3, 4, nullptr);
+  d.AddInvenListBox(kTradeOtherGrid, 183, 87, 37, 37, 3, 4, nullptr);
+  d.AddButton(kTradeCancelButton, 197, 249, GuiSprite(u"btn_TradeCancel.spr"), 0, 1, nullptr);
   CGUIListBox* chat = nullptr;
-  if (d.AddListBox(25010, 25, 280, 278, 60, nullptr, 0, 0, &chat) && chat != nullptr) {
+  if (d.AddListBox(kTradeChatList, 25, 280, 278, 60, nullptr, 0, 0, &chat) && chat != nullptr) {
     chat->scrollBarWidth = 16;
     chat->rowHeight = 14;
     chat->textOffsetX = 10;
     chat->textOffsetY = 2;
     chat->UpdateRects();
   }
-  d.AddIMEEditBox(25011, nullptr, 40, 360, 27, 344, 257, 20, 1, nullptr);
-  d.AddButton(25007, 77, 249, GuiSprite(u"btn_TradeReady.spr"), 0, 0, nullptr);
-  d.AddButton(25008, 137, 249, GuiSprite(u"btn_TradeOk.spr"), 0, 0, nullptr);
+  d.AddIMEEditBox(kTradeChatInput, nullptr, 40, 360, 27, 344, 257, 20, 1, nullptr);
+  d.AddButton(kTradeReadyButton, 77, 249, GuiSprite(u"btn_TradeReady.spr"), 0, 0, nullptr);
+  d.AddButton(kTradeOkButton, 137, 249, GuiSprite(u"btn_TradeOk.spr"), 0, 0, nullptr);
   Finish(d);
 }
 

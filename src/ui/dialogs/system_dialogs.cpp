@@ -87,7 +87,7 @@ void BuildShortEntry(CGUIDialog& d, uint32_t id, uint32_t first, int32_t boxWidt
   PlaceAt(d, 350, 300);
   d.AddStatic(first, 34, 27, nullptr, 0, 1, nullptr);
   SetWidth(d, first, 150);
-  if (id == 33000) PumpOneMessage();
+  if (id == kCountBoxDialogId) PumpOneMessage();
   d.AddIMEEditBox(first + 1, nullptr, 4, 36, 22, 62, boxWidth, 13, 1, nullptr);
   d.AddButton(first + 2, 107, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   d.AddButton(first + 3, 149, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
@@ -271,7 +271,7 @@ void BuildSmallInputDialog() {
 
 void BuildSecondSmallInputDialog() {
   CGUIDialog& d = GetSystemDialogs().SecondSmallInputDialog;
-  BuildShortEntry(d, 33000, 33001, 100);
+  BuildShortEntry(d, kCountBoxDialogId, kCountBoxPrompt, 100);
   Finish(d);
 }
 

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "gui/gui_dialog.h"
 #include "objects/game_object.h"
 
 namespace vaelmoor {
+
+// The control ids of the count box (the second short-number entry), which many windows open to
+// ask for a count or an amount.
+enum CountBoxControlId {
+  kCountBoxDialogId = 33000,
+  kCountBoxPrompt = 33001,
+  kCountBoxEntry = 33002,
+  kCountBoxOkButton = 33003,
+  kCountBoxCancelButton = 33004,
+};
 
 // The dialogs that exist before the world does: the system menu in its two forms, the options,
 // the server message, the two short-number entries, the money entry and the game-information
@@ -17,7 +28,7 @@ struct SystemDialogs {
   CGUIDialog OptionsDialog;                       // 17026
   CGUIDialog ServerMessageDialog;                 // 37775
   CGUIDialog SmallInputDialog;                    // 18600
-  CGUIDialog SecondSmallInputDialog;              // 33000
+  CGUIDialog SecondSmallInputDialog;              // kCountBoxDialogId
   CGUIDialog MoneyInOutDialog;                    // 24010
   CGUIDialog GameInfoTabDialog;                   // 19400
   std::array<jObject, 4> SharedEffectAnimations;  // effects 2241, 2250, 2747, 2759

@@ -25,6 +25,7 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
@@ -302,7 +303,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
     if (!HasFiveBoxes(event)) return true;
   }
   if ((row->notes & kNoteFishDonation) != 0) SendFishDonation();
-  if ((row->notes & kNoteTradeCheck) != 0 && Visible(25000)) {
+  if ((row->notes & kNoteTradeCheck) != 0 && Visible(kTradeDialogId)) {
     HideControlDialog(event.control);
     ShowTextBox(1042019);
     return true;

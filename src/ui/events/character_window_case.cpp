@@ -15,6 +15,7 @@
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
@@ -97,7 +98,7 @@ void SelectInventoryTab(uint32_t id) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   CGUIDialog::ClearFocus();
   if (CGUIRadioButton* tab = inventory.GetRadioButton(id)) tab->SetChecked(1, 1, 0);
-  if (CGUIControl* list = inventory.GetControlById(11007)) list->UpdateRects();
+  if (CGUIControl* list = inventory.GetControlById(kInventoryGrid)) list->UpdateRects();
   if (CGUIDialog* expansion = FindDialog(kInventoryExpansion)) expansion->SetVisible(0);
 }
 
@@ -105,7 +106,8 @@ void SelectInventoryTab(uint32_t id) {
 int32_t CheckedBagTab() {
   const CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   for (uint32_t k = 0; k < 5; ++k)
-    if (const CGUIRadioButton* r = inventory.GetRadioButton(11001 + k); r != nullptr && r->checked)
+    if (const CGUIRadioButton* r = inventory.GetRadioButton(kInventoryPocket1Tab + k);
+        r != nullptr && r->checked)
       return static_cast<int32_t>(k);
   return -1;
 }
@@ -159,7 +161,7 @@ void TurnSideStripPage(bool next) {
   int32_t& page = ui.ConvenientFunctionPageIndex;
   page = next ? std::min(page + 1, ui.ConvenientFunctionPageCount - 1) : std::max(page - 1, 0);
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  for (uint32_t id = 11062; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* entry = inventory.GetControl(id, kGuiStatic)) entry->visible = 0;
   FillConvenientFunctionPage(true);
 }
@@ -168,43 +170,44 @@ void TurnSideStripPage(bool next) {
 
 bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
-  if (id >= 10001 && id <= 10004) {
-    if (StatPoints() >= 1) SendStatPoint(static_cast<uint8_t>(id - 10000));
+  if (id >= kCharacterFirstStatUpButton && id <= kCharacterFirstStatUpButton + 3) {
+    if (StatPoints() >= 1)
+      SendStatPoint(static_cast<uint8_t>(id - kCharacterFirstStatUpButton + 1));
     return true;
   }
-  if (id >= 10052 && id <= 10055) {
-    SendTenStatPoints(static_cast<uint8_t>(id - 10051));
+  if (id >= kCharacterFirstStatUp10Button && id <= kCharacterFirstStatUp10Button + 3) {
+    SendTenStatPoints(static_cast<uint8_t>(id - kCharacterFirstStatUp10Button + 1));
     return true;
   }
-  if (id >= 10101 && id <= 10104) {
+  if (id >= kCharacterFirstStatDownButton && id <= kCharacterFirstStatDownButton + 3) {
     OnStatResetButton(id);
     return true;
   }
-  if (id >= 11001 && id <= 11005) {
+  if (id >= kInventoryPocket1Tab && id <= kInventoryPocket5Tab) {
     SelectInventoryTab(id);
     return true;
   }
   switch (id) {
-    case 10106:
+    case kCharacterAutoButton:
       AskAutoDistribution();
       return true;
     case 10116:
       if (StatPoints() >= 1) SendStatPoint(6);
       HideOwnerDialogResetHover(event.control);
       return true;
-    case 10047:
+    case kCharacterTitleButton:
       ToggleTitleWindow();
       return true;
     case 11038:
       HideOwnerDialogResetHover(event.control);
       ConfirmItemUse();
       return true;
-    case 11094:
+    case kInventoryItemAddButton:
       RequestItemAdd();
       return true;
-    case 11060:
-    case 11061:
-      TurnSideStripPage(id == 11061);
+    case kInventoryConvenienceLeftButton:
+    case kInventoryConvenienceRightButton:
+      TurnSideStripPage(id == kInventoryConvenienceRightButton);
       return true;
     default:
       HideOwnerDialogResetHover(event.control);

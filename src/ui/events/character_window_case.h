@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/character_dialog.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,9 +14,31 @@ namespace vaelmoor {
 // buttons and its item-add button. Main thread.
 class CharacterWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {10001, 10002, 10003, 10004, 10047, 10052, 10053, 10054, 10055,
-                                      10101, 10102, 10103, 10104, 10106, 10116, 11001, 11002, 11003,
-                                      11004, 11005, 11038, 11050, 11060, 11061, 11094};
+  static constexpr uint32_t kIds[] = {kCharacterFirstStatUpButton,
+                                      kCharacterFirstStatUpButton + 1,
+                                      kCharacterFirstStatUpButton + 2,
+                                      kCharacterFirstStatUpButton + 3,
+                                      kCharacterTitleButton,
+                                      kCharacterFirstStatUp10Button,
+                                      kCharacterFirstStatUp10Button + 1,
+                                      kCharacterFirstStatUp10Button + 2,
+                                      kCharacterFirstStatUp10Button + 3,
+                                      kCharacterFirstStatDownButton,
+                                      kCharacterFirstStatDownButton + 1,
+                                      kCharacterFirstStatDownButton + 2,
+                                      kCharacterFirstStatDownButton + 3,
+                                      kCharacterAutoButton,
+                                      10116,
+                                      kInventoryPocket1Tab,
+                                      kInventoryPocket2Tab,
+                                      kInventoryPocket3Tab,
+                                      kInventoryPocket4Tab,
+                                      kInventoryPocket5Tab,
+                                      11038,
+                                      11050,
+                                      kInventoryConvenienceLeftButton,
+                                      kInventoryConvenienceRightButton,
+                                      kInventoryItemAddButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

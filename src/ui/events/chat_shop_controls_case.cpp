@@ -22,6 +22,7 @@
 #include "state/own_trade.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/chat_window.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/minimap_layout.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -45,7 +46,7 @@ void ToggleTargetMenu() {
 }
 
 void ClearCaption() {
-  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(22009))
+  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(kChatTargetCaption))
     caption->SetTextNoResize(u"");
 }
 
@@ -62,15 +63,15 @@ void SetChatTarget(int8_t mode) {
 
 int8_t TargetMode(uint32_t id) {
   switch (id) {
-    case 22002:
+    case kChatTargetTab1:
       return 1;
-    case 22003:
+    case kChatTargetTab2:
       return 2;
-    case 22005:
+    case kChatTargetTab4:
       return 4;
-    case 22006:
+    case kChatTargetTab5:
       return 5;
-    case 22008:
+    case kChatTargetTab6:
       return 6;
     default:
       return 0;
@@ -82,9 +83,10 @@ void CloseShopDialogs() {
   ShopDialogs& shops = GetShopDialogs();
   shops.ShopRepurchaseDialog.SetVisible(0);
   shops.NpcShopDialog.SetVisible(0);
-  if (CGUIListBoxMCol* sold = shops.ShopRepurchaseDialog.GetListBoxMCol(27008))
+  if (CGUIListBoxMCol* sold = shops.ShopRepurchaseDialog.GetListBoxMCol(kShopRepurchaseList))
     sold->RemoveAllItems();
-  if (CGUIListBoxMCol* goods = shops.NpcShopDialog.GetListBoxMCol(27004)) goods->RemoveAllItems();
+  if (CGUIListBoxMCol* goods = shops.NpcShopDialog.GetListBoxMCol(kShopGoodsList))
+    goods->RemoveAllItems();
   SaleItem.Clear();
 }
 
@@ -134,8 +136,8 @@ void AcceptTrade() {
   } else {
     SendHeaderOnly<FieldMsg149>();
   }
-  if (CGUIDialog* trade = FindDialog(25000))
-    if (CGUIButton* ok = trade->GetButton(25008)) ok->visible = 0;
+  if (CGUIDialog* trade = FindDialog(kTradeDialogId))
+    if (CGUIButton* ok = trade->GetButton(kTradeOkButton)) ok->visible = 0;
 }
 
 }  // namespace
@@ -154,52 +156,52 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     case 20102:
     case 20103:
       return true;
-    case 22001:
+    case kChatTargetButton:
       ToggleTargetMenu();
       return true;
-    case 22004:
+    case kChatTargetWhisper:
       SetChatMode(3);
       GetChatDialogs().TargetMenu().SetVisible(0);
       ShowTextBox(1043034, 37620);
       return true;
-    case 22002:
-    case 22003:
-    case 22005:
-    case 22006:
-    case 22007:
-    case 22008:
+    case kChatTargetTab1:
+    case kChatTargetTab2:
+    case kChatTargetTab4:
+    case kChatTargetTab5:
+    case kChatTargetAll:
+    case kChatTargetTab6:
       ResetChatTarget();
       SetChatTarget(TargetMode(event.id));
       return true;
-    case 25007:
+    case kTradeReadyButton:
       SendHeaderOnly<FieldMsg148>();
       if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().tradeMode = 2;
       return true;
-    case 25008:
+    case kTradeOkButton:
       AcceptTrade();
       return true;
-    case 25009:
+    case kTradeCancelButton:
       CancelTrade();
       HideOwnerDialogResetHover(event.control);
       return true;
-    case 27002:
+    case kShopOutButton:
       return CloseShops(event);
-    case 28001:
+    case kMinimapEnlargeButton:
       if (GetFeatureWindowPort().IsTraGrMap())
         AddTextNotice(1010141, 255, 0, 0, 1600);
       else
         OnMinimapEnlargeButton();
       return true;
-    case 28002:
+    case kMinimapShrinkButton:
       LayoutMinimapDialog();
       return true;
-    case 28005:
+    case kMinimapWorldMapButton:
       if (g_pMyStage != nullptr) OpenWorldMapView(*g_pMyStage);
       return true;
-    case 28098:
+    case kMinimapQuestHelperTab:
       OnMinimapQuestHelperTab();
       return true;
-    case 28099:
+    case kMinimapNpcSearchTab:
       OnMinimapNpcSearchTab();
       return true;
     case 28011:
@@ -223,8 +225,9 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     default:
       break;
   }
-  if (event.id >= 22101 && event.id <= 22107)
-    ToggleChatChannelFilter(static_cast<int32_t>(event.id), static_cast<int32_t>(event.id) - 22101);
+  if (event.id >= kChatFilterFirstBox && event.id <= kChatFilterLastBox)
+    ToggleChatChannelFilter(static_cast<int32_t>(event.id),
+                            static_cast<int32_t>(event.id) - kChatFilterFirstBox);
   return true;
 }
 
@@ -233,7 +236,7 @@ void ResetChatTarget() {
   ClearCaption();
   SetChatMode(0);
   ApplyChatTabFilter(0);
-  if (CGUIControl* list = GetChatDialogs().Window().GetControlById(20002)) list->visible = 1;
+  if (CGUIControl* list = GetChatDialogs().Window().GetControlById(kChatList)) list->visible = 1;
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ui/chat_dialogs.h"
+#include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,10 +14,38 @@ namespace vaelmoor {
 // buttons, the channel change question's OK and the two empty controls. Main thread.
 class ChatShopControlsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {20102, 20103, 22001, 22002, 22003, 22004, 22005, 22006,
-                                      22007, 22008, 22101, 22102, 22103, 22104, 22105, 22106,
-                                      22107, 25007, 25008, 25009, 27002, 28001, 28002, 28005,
-                                      28009, 28011, 28021, 28022, 28023, 28025, 28098, 28099};
+  static constexpr uint32_t kIds[] = {20102,
+                                      20103,
+                                      kChatTargetButton,
+                                      kChatTargetTab1,
+                                      kChatTargetTab2,
+                                      kChatTargetWhisper,
+                                      kChatTargetTab4,
+                                      kChatTargetTab5,
+                                      kChatTargetAll,
+                                      kChatTargetTab6,
+                                      kChatFilterFirstBox,
+                                      22102,
+                                      22103,
+                                      22104,
+                                      22105,
+                                      22106,
+                                      kChatFilterLastBox,
+                                      kTradeReadyButton,
+                                      kTradeOkButton,
+                                      kTradeCancelButton,
+                                      kShopOutButton,
+                                      kMinimapEnlargeButton,
+                                      kMinimapShrinkButton,
+                                      kMinimapWorldMapButton,
+                                      28009,
+                                      28011,
+                                      28021,
+                                      28022,
+                                      28023,
+                                      28025,
+                                      kMinimapQuestHelperTab,
+                                      kMinimapNpcSearchTab};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

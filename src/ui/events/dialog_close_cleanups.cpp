@@ -27,6 +27,8 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "ui/dialogs/character_dialog.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
@@ -192,9 +194,9 @@ bool CloseItemService(CGUIDialog& service) {
 void ClearOpenFlag(uint32_t id) {
   if (g_pMyStage == nullptr) return;
   MyStageWindowsData& w = g_pMyStage->WindowsData();
-  if (id == 10000) w.CharacterWindowOpen = 0;
+  if (id == kCharacterDialogId) w.CharacterWindowOpen = 0;
   if (id == 12000) w.SkillWindowOpen = 0;
-  if (id == 24000) w.StoreWindowOpen = 0;
+  if (id == kStorageDialogId) w.StoreWindowOpen = 0;
 }
 
 bool PocketFourHoldsPayKindItem() {
@@ -219,7 +221,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
   if (d.id == 73001) HideEventDialogPages();
   RunDialogCloseFeatureCleanups(d, workingId);
   if (d.id == 15000 && !ClosePersonalShop(d)) return false;
-  if (d.id == 25000) CancelTrade(d);
+  if (d.id == kTradeDialogId) CancelTrade(d);
   if (d.id == 800000 && !CloseItemService(d)) return false;
   if (d.id == 17026) {
     RestoreOptionValues();

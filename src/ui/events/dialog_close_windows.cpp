@@ -14,6 +14,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dialog_close_features.h"
 #include "ui/events/exchange_shop_state.h"
@@ -62,10 +64,10 @@ void HideShopList(uint32_t dialogId, uint32_t listId) {
 
 // The shop and its repurchase list go; an open count entry is closed alone first.
 bool CloseNpcShop(CGUIDialog& shop, CGUIControl* control) {
-  HideShopList(27006, 27008);
-  HideShopList(27000, 27004);
+  HideShopList(kShopRepurchaseDialogId, kShopRepurchaseList);
+  HideShopList(kNpcShopDialogId, kShopGoodsList);
   GetExchangeShopState().McolSelectionRef.Clear();
-  if (CGUIDialog* entry = FindDialog(33000); entry != nullptr && entry->visible != 0) {
+  if (CGUIDialog* entry = FindDialog(kCountBoxDialogId); entry != nullptr && entry->visible != 0) {
     GUIHoverControl = nullptr;
     CGUIDialog::ClearFocus();
     entry->SetVisible(0);
@@ -85,7 +87,7 @@ bool CloseNpcShop(CGUIDialog& shop, CGUIControl* control) {
 
 bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
   switch (d.id) {
-    case 27000:
+    case kNpcShopDialogId:
       return CloseNpcShop(d, control);
     case 71542:
       CloseChatRoomWindow(d);

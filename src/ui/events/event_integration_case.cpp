@@ -231,9 +231,10 @@ void OnDonateStoneButton() {
     return;
   }
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  if (CGUIButton* ok = entry.GetButton(33003)) ok->userValue1 = kDonationEntryPurpose;
-  if (CGUIStatic* prompt = entry.GetStatic(33001)) prompt->SetTextNoResize(StringText(1140503));
-  CGUIIMEEditBox* edit = entry.GetIMEEditBox(33002);
+  if (CGUIButton* ok = entry.GetButton(kCountBoxOkButton)) ok->userValue1 = kDonationEntryPurpose;
+  if (CGUIStatic* prompt = entry.GetStatic(kCountBoxPrompt))
+    prompt->SetTextNoResize(StringText(1140503));
+  CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = edit->buffer.maxBytes = 4;
     edit->maxWidth = edit->buffer.maxWidth = 32;

@@ -21,6 +21,7 @@
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -119,16 +120,16 @@ int32_t ProtectShopCurrency(int32_t shop) {
 }
 
 RoomRule SeventhEventRoom(int32_t item) {
-  if (item == 8800859) return {3, 110022, 11003};
-  if (InBand(item, 8980217, 8980219)) return {4, 110026, 11004};
+  if (item == 8800859) return {3, 110022, kInventoryPocket3Tab};
+  if (InBand(item, 8980217, 8980219)) return {4, 110026, kInventoryPocket4Tab};
   return {};
 }
 
 RoomRule PvpPointRoom(int32_t item) {
   for (int32_t id : {8846121, 8800852, 8846122, 8846123, 8846124})
-    if (item == id) return {3, 110022, item == 8800852 ? kNoTab : 11003u};
+    if (item == id) return {3, 110022, item == 8800852 ? kNoTab : uint32_t{kInventoryPocket3Tab}};
   for (int32_t id : {8390003, 8219022, 7520903})
-    if (item == id) return {2, 110025, item == 7520903 ? 11002u : kNoTab};
+    if (item == id) return {2, 110025, item == 7520903 ? uint32_t{kInventoryPocket2Tab} : kNoTab};
   return {};
 }
 
@@ -141,7 +142,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1110074,
      [](int32_t) {
-       return RoomRule{2, 110021, 11002};
+       return RoomRule{2, 110021, kInventoryPocket2Tab};
      }},
     {70418,
      70416,
@@ -151,7 +152,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1015562,
      [](int32_t) {
-       return RoomRule{1, 110024, 11001};
+       return RoomRule{1, 110024, kInventoryPocket1Tab};
      }},
     {70798,
      70801,
@@ -161,7 +162,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1042011,
      [](int32_t) {
-       return RoomRule{3, 110022, 11003};
+       return RoomRule{3, 110022, kInventoryPocket3Tab};
      }},
     {70423,
      70421,
@@ -171,7 +172,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1015563,
      [](int32_t) {
-       return RoomRule{3, 110022, 11003};
+       return RoomRule{3, 110022, kInventoryPocket3Tab};
      }},
     {71066,
      71064,
@@ -181,7 +182,8 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1140397,
      [](int32_t item) {
-       return InBand(item, 8855001, 8855005) ? RoomRule{3, 110022, 11003} : RoomRule{};
+       return InBand(item, 8855001, 8855005) ? RoomRule{3, 110022, kInventoryPocket3Tab}
+                                             : RoomRule{};
      }},
     {70428, 70426, 0, {4300129}, 8980188, kCurrencyPocket, 1140375, &PvpPointRoom},
     {70922,
@@ -192,7 +194,8 @@ const PatternShop kPatternShops[] = {
      3,
      1064132,
      [](int32_t item) {
-       return item == 7200997 ? RoomRule{2, 110025, 11002} : RoomRule{3, 110022, 11003};
+       return item == 7200997 ? RoomRule{2, 110025, kInventoryPocket2Tab}
+                              : RoomRule{3, 110022, kInventoryPocket3Tab};
      }},
     {71079, 71077, 0, {4300143}, 8980220, kCurrencyPocket, 1140414, &SeventhEventRoom, true},
     {71601,
@@ -203,7 +206,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1140414,
      [](int32_t) {
-       return RoomRule{1, 110022, 11001};
+       return RoomRule{1, 110022, kInventoryPocket1Tab};
      }},
     {71620,
      71623,
@@ -213,7 +216,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1140414,
      [](int32_t) {
-       return RoomRule{kEveryPocket, 0, 11001};
+       return RoomRule{kEveryPocket, 0, kInventoryPocket1Tab};
      }},
     {71094,
      71092,
@@ -223,7 +226,7 @@ const PatternShop kPatternShops[] = {
      kCurrencyPocket,
      1140414,
      [](int32_t) {
-       return RoomRule{3, 110022, 11003};
+       return RoomRule{3, 110022, kInventoryPocket3Tab};
      }},
 };
 
@@ -300,7 +303,7 @@ void BuyFromCurrencyShop(CGUIDialog& shop, uint32_t button, uint32_t list, int32
     return RefuseShortCurrency(1140414);
   const int32_t pocket = pocketOf(offer);
   if (!PocketHasRoom(pocket)) return RefuseFullPocket(1015561, 1000);
-  TurnInventoryTo(11000u + static_cast<uint32_t>(pocket), true);
+  TurnInventoryTo(kInventoryDialogId + static_cast<uint32_t>(pocket), true);
   SendShopTrade(KeptShopId(shop, button), offer.item, offer.price);
 }
 
@@ -358,7 +361,7 @@ void OnPvpPointShopBuy() {
   const int64_t held = kept == 4300129 ? CurrencyInPocket(kCurrencyPocket, 8980259) : 0;
   if (offer.price > held) return RefuseShortCurrency(1140480);
   if (!PocketHasRoom(1)) return ShowTextBox(110024);
-  TurnInventoryTo(11001, true);
+  TurnInventoryTo(kInventoryPocket1Tab, true);
   SendShopTrade(kept, offer.item, offer.price);
 }
 
@@ -368,7 +371,7 @@ void OnBloodSeedBuyButton() {
   if (!offer.chosen) return;
   if (offer.price > CurrencyInPocket(kCurrencyPocket, 8990067)) return RefuseShortCurrency(1074345);
   if (!PocketHasRoom(1)) return ShowTextBox(110021);
-  TurnInventoryTo(11001, true);
+  TurnInventoryTo(kInventoryPocket1Tab, true);
   SendShopTrade(4315023, offer.item, 1);
 }
 
@@ -378,7 +381,8 @@ void OnExchangeShopBuyButton() {
   if (!offer.chosen) return;
   if (offer.price > CurrencyInPocket(kCurrencyPocket, 8990109)) return RefuseShortCurrency(1073093);
   if (!PocketHasRoom(2) || !PocketHasRoom(3)) return ShowTextBox(110021);
-  TurnInventoryTo(HellExchangeBagTwoItem(offer.item) ? 11002 : 11003, true);
+  TurnInventoryTo(HellExchangeBagTwoItem(offer.item) ? kInventoryPocket2Tab : kInventoryPocket3Tab,
+                  true);
   SendShopTrade(4200002, offer.item, offer.price);
 }
 
@@ -392,8 +396,8 @@ void OnTradeShopBuyButton() {
     const CGUIButton* confirm = trade.GetButton(70380);
     npc = confirm != nullptr ? confirm->userValue1 : 0;
     if (g_pMyStage != nullptr) g_pMyStage->MouseData().ShopNpcId = npc;
-  } else if (CGUIDialog* shop = FindDialog(27000)) {
-    list = ShopList(*shop, 27004);
+  } else if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) {
+    list = ShopList(*shop, kShopGoodsList);
   }
   const ShopOffer offer = ChosenOffer(list);
   if (!offer.chosen) return;
@@ -403,11 +407,11 @@ void OnTradeShopBuyButton() {
   const bool room =
       suyohwa ? PocketHasRoom(1) && PocketHasRoom(2) && PocketHasRoom(3) : PocketHasRoom(2);
   if (!room) return ShowTextBox(110021);
-  uint32_t tab = 11002;
+  uint32_t tab = kInventoryPocket2Tab;
   if (suyohwa)
-    tab = TradeShopBagOneItem(offer.item)      ? 11001u
-          : HellExchangeBagTwoItem(offer.item) ? 11002u
-                                               : 11003u;
+    tab = TradeShopBagOneItem(offer.item)      ? kInventoryPocket1Tab
+          : HellExchangeBagTwoItem(offer.item) ? kInventoryPocket2Tab
+                                               : kInventoryPocket3Tab;
   TurnInventoryTo(tab, false);
   PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
   SendShopTrade(npc, offer.item, 1);
@@ -437,7 +441,7 @@ void OnExchangeShopTradeClicked() {
     static constexpr int32_t kPocketFull[] = {110024, 110025, 110022, 110026, 110023};
     if (!PocketHasRoom(pocket)) return ShowTextBox(kPocketFull[pocket - 1]);
   }
-  if (pocket != 0) TurnInventoryTo(11000u + static_cast<uint32_t>(pocket), true);
+  if (pocket != 0) TurnInventoryTo(kInventoryDialogId + static_cast<uint32_t>(pocket), true);
   SendShopTrade(npc, item, price);
 }
 

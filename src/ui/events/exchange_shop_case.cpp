@@ -3,6 +3,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/exchange_shop_buy_buttons.h"
 #include "ui/events/exchange_shop_state.h"
@@ -23,7 +24,7 @@ void HideExchangeDialogOf(CGUIControl* control) {
 bool CloseConfirmingShop(GuiEvent& event) {
   GetExchangeShopState().McolSelectionRef.Clear();
   // An open count entry is closed first; the shop closes on the next click.
-  if (CGUIDialog* entry = FindDialog(33000); entry != nullptr && entry->visible != 0) {
+  if (CGUIDialog* entry = FindDialog(kCountBoxDialogId); entry != nullptr && entry->visible != 0) {
     GUIHoverControl = nullptr;
     CGUIDialog::ClearFocus();
     entry->SetVisible(0);

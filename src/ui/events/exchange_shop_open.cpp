@@ -40,7 +40,7 @@ void OpenExchangeShopDialog(CGUIControl* control) {
   }
   const auto present = NpcIndex.find(npc);
   if (present == NpcIndex.end() || present->second == nullptr) return;
-  if (CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(27001))
+  if (CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton))
     buy->userValue1 = static_cast<uint32_t>(npc);
   const int32_t title = TradeShopTitle(npc);
   if (!rewards.empty() && title != 0) {

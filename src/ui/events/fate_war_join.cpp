@@ -18,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/leave_stage_port.h"
@@ -87,8 +88,8 @@ void OnChannelChangeConfirm() {
   if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
   LeaveForChannelMove(true);
   StageState& stage = GetStageState();
-  if (CGUIDialog* minimap = FindDialog(28000)) {
-    if (CGUIListControl* channels = minimap->GetListControl(28007))
+  if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) {
+    if (CGUIListControl* channels = minimap->GetListControl(kMinimapChannelList))
       channels->SelectRow(stage.TargetChannelNumber - 1);
   }
   GetMyCharSelect().SetRequestTime(TickCount());
@@ -98,8 +99,8 @@ void OnFateWarChannelButton() {
   if (IsInstanceTheme(GetStageState().CurrentTheme)) return ShowTextBox(1064024);
   if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
   GetStageState().TargetChannelNumber = kFateWarChannel;
-  if (CGUIDialog* minimap = FindDialog(28000)) {
-    if (CGUIListControl* channels = minimap->GetListControl(28007))
+  if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) {
+    if (CGUIListControl* channels = minimap->GetListControl(kMinimapChannelList))
       channels->SelectRow(kFateWarChannel - 1);
   }
   LeaveForChannelMove(false);

@@ -10,6 +10,7 @@
 #include "stage/my_stage_reward_choice.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_table.h"
@@ -46,9 +47,10 @@ void OnComboChanged(uint32_t controlId) {
 }
 
 void RemapHoverControlId(uint32_t& controlId) {
-  if (controlId < 11062 || controlId > 11065) return;
+  if (controlId < kInventoryConvenienceFirstEntry || controlId > kInventoryConvenienceLastEntry)
+    return;
   const UiState& ui = GetUiState();
-  const size_t place = controlId - 11062;
+  const size_t place = controlId - kInventoryConvenienceFirstEntry;
   const uint32_t target = ui.ConvenientFunctionPage[place].ControlId();
   if (ui.ConvenientFunctionEnabled[place] != 0)
     controlId = target;

@@ -29,6 +29,8 @@
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/emoticon_editor_handlers.h"
@@ -327,7 +329,7 @@ void OnInfoCashShopButton() {
   if (divination == 1) return AddTextNotice(1061011, 255, 0, 0, 1000);
   if (divination == 2) return AddTextNotice(1061020, 255, 0, 0, 1000);
   if (OwnGuildWarState() >= 2) return ShowTextBox(1060035);
-  if (Shown(27000)) return ShowTextBox(1130042);
+  if (Shown(kNpcShopDialogId)) return ShowTextBox(1130042);
   if (CaptionsModeHolds()) return ShowTextBox(1010179);
   if (CGUIDialog* remote = FindDialog(30016); remote != nullptr && remote->visible)
     remote->SetVisible(0);
@@ -352,7 +354,7 @@ void OnInfoCashShopButton() {
 // 29112 and the inventory's question 15221 (its yes 15222): the request 425.
 void OnInfoRequestButton(uint32_t id) {
   if (ChaosServerWarHere()) return ShowTextBox(1065207);
-  if (id == 29112 && TutorialGuardRefuses()) return;
+  if (id == kInfoHotKeyButton && TutorialGuardRefuses()) return;
   if (OwnActionBlockCount() > 0) return AddTextNotice(1022017, 200, 0, 0, 1600);
   if (GetCashShopState().ShopStateByte > 1 ||
       (Shown(15000) && GetStageState().PersonalShopMode == 0))
@@ -376,34 +378,34 @@ void OnGuildMessengerButton() {
 
 bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 29101:
+    case kInfoCharacterButton:
       OnInfoCharacterButton();
       break;
-    case 29102:
+    case kInfoInventoryButton:
       OnInfoInventoryButton();
       break;
-    case 29104:
+    case kInfoInterchangeButton:
       OnInfoMessengerButton();
       break;
-    case 29105:
+    case kInfoGuildCafeButton:
       ShowTextBox(1010002);
       break;
-    case 29108:
+    case kInfoShopButton:
       OnInfoCashShopButton();
       break;
-    case 29106:
+    case kInfoMonsterInfoButton:
       OnInfoDictionaryButton();
       break;
-    case 29107:
+    case kInfoEmoticonButton:
       OnEmoticonEditorButton();
       break;
-    case 29111:
+    case kInfoAppendixGameButton:
       OnInfoAppendixGameButton();
       break;
-    case 29112:
+    case kInfoHotKeyButton:
       OnInfoRequestButton(event.id);
       break;
-    case 29128:
+    case kInfoGuildWindowButton:
       OnGuildMessengerButton();
       break;
     case 15222:

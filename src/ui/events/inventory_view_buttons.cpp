@@ -18,6 +18,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_state.h"
@@ -42,7 +43,8 @@ void ShowExpandedView(bool show) {
 }
 
 void ShowExtraSlot(bool show) {
-  for (uint32_t id : {11089u, 11085u, 11093u}) ShowInventoryControl(id, show);
+  for (uint32_t id : {kInventoryPocket15Cell, kInventoryRarodaButton, kInventoryRarodaGauge})
+    ShowInventoryControl(id, show);
 }
 
 void FinishViewChange() {
@@ -81,7 +83,7 @@ void OnInventoryExpandedViewButton() {
   ShowExpandedView(true);
   const UiState& ui = GetUiState();
   ShowExtraSlot(ui.ExtraSlotState == 2);
-  ShowInventoryControl(11085, ui.ExtraSlotKind != 5);
+  ShowInventoryControl(kInventoryRarodaButton, ui.ExtraSlotKind != 5);
   FinishViewChange();
 }
 
@@ -130,7 +132,7 @@ void OnSideStripConfirm() {
 }
 
 void OnStatResetButton(uint32_t controlId) {
-  const int32_t stat = static_cast<int32_t>(controlId) - 10101;
+  const int32_t stat = static_cast<int32_t>(controlId) - kCharacterFirstStatDownButton;
   if (stat < 0 || stat > 3) return;
   int32_t result = -1;
   for (int32_t slot = 0; slot < GetPocketSlotCount(3); ++slot) {

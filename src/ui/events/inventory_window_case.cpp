@@ -31,11 +31,11 @@ void ToggleOfferRows() {
   ui.SideStripOpened = 1;
   CGUIDialog* bag = &GetInventoryDialogs().InventoryDialog;
   bool shown = false;
-  for (uint32_t id = 11062; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
     if (const CGUIControl* c = bag->GetControlById(id); c != nullptr && c->visible != 0)
       shown = true;
   if (!shown) return;
-  for (uint32_t id = 11060; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* c = bag->GetControlById(id)) c->visible = 0;
 }
 
@@ -51,27 +51,27 @@ bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   switch (event.id) {
-    case 11036:
+    case kInventoryGarbageButton:
       OnTrashButton();
       return true;
     case 11070:
       OnSideStripConfirm();
       return true;
-    case 11083:
+    case kInventoryBasicSlotsTab:
       OnInventoryBasicViewButton();
       return true;
-    case 11084:
+    case kInventoryExtendedSlotsTab:
       OnInventoryExpandedViewButton();
       return true;
-    case 11085:
+    case kInventoryRarodaButton:
       OnInventoryExtraSlotButton();
       return true;
-    case 11035:
+    case kInventoryGiftBoxButton:
       // The cash storage opens through its window object, which no feature builds yet: only
       // the map's refusal shows.
       if (CurrentTheme() == 102) AddTextNotice(1065044, 255, 50, 50, 1000);
       return true;
-    case 11059:
+    case kInventoryConvenienceShowButton:
       if (IsChaosServerWarLobby(CurrentTheme(), CurrentStage()) ||
           IsChaosServerWarStage(CurrentTheme(), CurrentStage())) {
         ShowTextBox(1065207);

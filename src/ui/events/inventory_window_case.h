@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,9 +13,24 @@ namespace vaelmoor {
 // confirmation (12120 to 12126). Main thread.
 class InventoryWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {11035, 11036, 11059, 11066, 11067, 11068,
-                                      11069, 11070, 11083, 11084, 11085, 12120,
-                                      12121, 12122, 12123, 12124, 12125, 12126};
+  static constexpr uint32_t kIds[] = {kInventoryGiftBoxButton,
+                                      kInventoryGarbageButton,
+                                      kInventoryConvenienceShowButton,
+                                      11066,
+                                      11067,
+                                      11068,
+                                      11069,
+                                      11070,
+                                      kInventoryBasicSlotsTab,
+                                      kInventoryExtendedSlotsTab,
+                                      kInventoryRarodaButton,
+                                      12120,
+                                      12121,
+                                      12122,
+                                      12123,
+                                      12124,
+                                      12125,
+                                      12126};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -18,6 +18,8 @@
 #include "stage/stage_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/guild_messenger_common.h"
@@ -150,7 +152,7 @@ void MenuAskAboutHeldItem() {
 void MenuAskAboutSoulShop() {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   if (IsInstanceTheme(theme)) return static_cast<void>(MenuRefuse(1130065));
-  if (MenuShown(27000)) return static_cast<void>(MenuRefuse(1130043));
+  if (MenuShown(kNpcShopDialogId)) return static_cast<void>(MenuRefuse(1130043));
   if (MenuShown(71542)) return static_cast<void>(MenuRefuse(1043013));
   if (MenuShown(70385)) return static_cast<void>(MenuRefuse(1080110));
   if (GetPetModeRulesPort().IsFactionZoneEventMap(0)) return static_cast<void>(MenuRefuse(1130017));
@@ -185,7 +187,7 @@ void OnInfoWindowButton() {
     return AddTextNotice(1100097, 255, 175, 0, 1600);
   if (theme == 1 && MenuIn(stage, 91, 95)) return;
   if (GetEventGamesPort().GambleOpen()) return;
-  CGUIDialog* info = FindDialog(29100);
+  CGUIDialog* info = FindDialog(kInformationWindowDialogId);
   if (info == nullptr) return;
   if (GetEventMapPort().IsOxQuizMap() || IsKbQuizMap()) {
     info->SetVisible(0);
@@ -195,7 +197,7 @@ void OnInfoWindowButton() {
 }
 
 bool MainMenuCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id == 29001) {
+  if (event.id == kMenuSoulShopButton) {
     HideMenuPanels();
     OnSoulShopButton();
   } else {

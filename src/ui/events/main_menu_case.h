@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/menu_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,7 +13,7 @@ namespace vaelmoor {
 // after the map refusals. Main thread.
 class MainMenuCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {29001, 29004};
+  static constexpr uint32_t kIds[] = {kMenuSoulShopButton, 29004};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -5,6 +5,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 
@@ -36,15 +37,24 @@ CGUIDialog* NoDialog() {
 }
 
 constexpr Press kPresses[] = {
-    {29058, 29101, &InformationWindow}, {29059, 29102, &InformationWindow},
-    {29060, 29103, &InformationWindow}, {29061, 15336, &InformationWindow},
-    {29062, 10047, &NoDialog},          {29063, 29104, &InformationWindow},
-    {29064, 29128, &InformationWindow}, {29065, 29108, &InformationWindow},
-    {29066, 29107, &InformationWindow}, {29067, 29111, &InformationWindow},
-    {29068, 29106, &InformationWindow}, {29069, 29124, &InformationWindow},
-    {29070, 17012, &SystemMenu},        {29071, 29126, &InformationWindow},
-    {29072, 17025, &SystemMenu},        {29073, 17013, &SystemMenu},
-    {29074, 17015, &SystemMenu},        {29075, 17023, &SystemMenu}};
+    {kSubmenuStatusButton, kInfoCharacterButton, &InformationWindow},
+    {kSubmenuBagButton, kInfoInventoryButton, &InformationWindow},
+    {kSubmenuSkillButton, kInfoSkillButton, &InformationWindow},
+    {kSubmenuQuestButton, 15336, &InformationWindow},
+    {kSubmenuTitleButton, kCharacterTitleButton, &NoDialog},
+    {kSubmenuFriendsButton, kInfoInterchangeButton, &InformationWindow},
+    {kSubmenuGuildsButton, kInfoGuildWindowButton, &InformationWindow},
+    {kSubmenuPersonalShopButton, kInfoShopButton, &InformationWindow},
+    {kSubmenuEmoticonButton, kInfoEmoticonButton, &InformationWindow},
+    {kSubmenuMiniGameButton, kInfoAppendixGameButton, &InformationWindow},
+    {kSubmenuMonsterDictionaryButton, kInfoMonsterInfoButton, &InformationWindow},
+    {kSubmenuMinionAlbumButton, kInfoSeanceAlbumButton, &InformationWindow},
+    {kSubmenuHelpButton, 17012, &SystemMenu},
+    {kSubmenuWorldMapButton, kInfoEncyclopediaButton, &InformationWindow},
+    {kSubmenuGameSettingButton, 17025, &SystemMenu},
+    {kSubmenuKeySettingButton, 17013, &SystemMenu},
+    {kSubmenuLogOutButton, 17015, &SystemMenu},
+    {kSubmenuGameExitButton, 17023, &SystemMenu}};
 
 // The button's own case runs inside this one, as for a mouse click on it.
 void PressButton(CGUIDialog* dialog, uint32_t id) {
@@ -65,7 +75,7 @@ void ToggleMenuPanel(CGUIDialog& panel) {
 }
 
 bool MenuLauncherCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id <= 29057) {
+  if (event.id <= kMenuSettingButton) {
     CGUIDialog* own = Panels()[event.id - kFirstId];
     for (CGUIDialog* panel : Panels()) {
       if (panel == own)

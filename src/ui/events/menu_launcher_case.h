@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/menu_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -14,8 +15,8 @@ class CGUIDialog;
 // Main thread.
 class MenuLauncherCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kFirstId = 29054;
-  static constexpr uint32_t kLastId = 29075;
+  static constexpr uint32_t kFirstId = kMenuCharacterButton;
+  static constexpr uint32_t kLastId = kSubmenuGameExitButton;
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -14,6 +14,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/feature_replies_port.h"
@@ -54,9 +55,9 @@ int32_t HeldTier(int32_t itemId) {
 void OnTierItemUseConfirm() {
   const int32_t slot = Inventory().Question70889Cell;
   ItemData chosen{};
-  if (InventoryTabChecked(11003)) {
+  if (InventoryTabChecked(kInventoryPocket3Tab)) {
     chosen = OwnItemAt(3, slot);
-  } else if (InventoryTabChecked(11004)) {
+  } else if (InventoryTabChecked(kInventoryPocket4Tab)) {
     chosen = OwnItemAt(4, slot);
   }
   const OwnPockets* pockets = g_pMyInfoState != nullptr ? &g_pMyInfoState->Pockets() : nullptr;
@@ -71,8 +72,8 @@ void OnTierItemUseConfirm() {
 
 void OnCountDialogConfirm() {
   std::u16string text;
-  if (CGUIDialog* entry = FindDialog(33000))
-    if (const CGUIIMEEditBox* edit = entry->GetIMEEditBox(33002)) text = edit->buffer.text;
+  if (CGUIDialog* entry = FindDialog(kCountBoxDialogId))
+    if (const CGUIIMEEditBox* edit = entry->GetIMEEditBox(kCountBoxEntry)) text = edit->buffer.text;
   int64_t wanted = ReadEnteredNumber(text);
   if (wanted == 0) wanted = 1;
   ItemDragRef& pending = Inventory().PendingItemRef;

@@ -185,14 +185,14 @@ void OnChatRoomJoinButton() {
     return;
   }
   CGUIDialog& password = GetSystemDialogs().SecondSmallInputDialog;
-  if (CGUIIMEEditBox* edit = password.GetIMEEditBox(33002)) {
+  if (CGUIIMEEditBox* edit = password.GetIMEEditBox(kCountBoxEntry)) {
     edit->maxBytes = edit->buffer.maxBytes = 32;
     edit->maxWidth = edit->buffer.maxWidth = 4;
     edit->buffer.Clear();
   }
-  if (CGUIButton* ok = password.GetButton(33003)) ok->userValue1 = 12;
-  SetStaticText(password, 33001, StringText(1044041));
-  FocusEdit(password, 33002);
+  if (CGUIButton* ok = password.GetButton(kCountBoxOkButton)) ok->userValue1 = 12;
+  SetStaticText(password, kCountBoxPrompt, StringText(1044041));
+  FocusEdit(password, kCountBoxEntry);
   password.SetVisible(1);
   password.focus = 1;
   password.Refresh();

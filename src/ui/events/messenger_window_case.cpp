@@ -22,6 +22,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/letter_window_port.h"
 #include "ui/events/messenger_letter_controls.h"
@@ -106,11 +107,11 @@ bool OnPartyLeave() {
   for (ChatEntry& member : MemberList.members) member.Init();
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = 0;
   GetStageState().PartyActive = 0;
-  if (CGUIDialog* party = FindDialog(50400)) {
+  if (CGUIDialog* party = FindDialog(kPartyOptionDialogId)) {
     party->SetVisible(0);
-    for (uint32_t id : {50402u, 50403u})
+    for (uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
       if (CGUIControl* button = party->GetControlById(id)) button->visible = 0;
-    party->height = 36;
+    party->height = kPartyOptionShortHeight;
   }
   if (CGUIListControl* members = GetMessengerDialogs().MessengerDialog.GetListControl(71338))
     members->RemoveAllRows();
@@ -308,7 +309,7 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
     case 71590:
       OnFollowerTab();
       return true;
-    case 50411:
+    case kPartyLeaveButton:
     case 71337:
       return OnPartyLeave();
     case 71358:

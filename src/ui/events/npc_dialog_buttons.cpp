@@ -17,6 +17,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/npc_travel_case.h"
@@ -67,7 +68,7 @@ void OnNpcTradeOpen() {
     ShowTextBox(1010194);
     return;
   }
-  if (IsDialogVisible(25000)) {
+  if (IsDialogVisible(kTradeDialogId)) {
     ShowTextBox(1042025);
     return;
   }
@@ -192,7 +193,7 @@ void OpenInventoryCentred() {
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
   bag.SetVisible(1);
   bag.CenterOnScreen(0, 0);
-  for (uint32_t id = 11060; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* c = bag.GetControlById(id)) c->visible = 0;
   if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &bag) top->OnFocusOut();
   bag.focus = 1;

@@ -97,7 +97,7 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
 }  // namespace
 
 void OnNpcExchangeButton(CGUIControl* control) {
-  if (CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(27001);
+  if (CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton);
       buy != nullptr && buy->userValue1 != 0)
     buy->userValue1 = 0;
   if (ScriptState == nullptr) return;

@@ -35,9 +35,10 @@ namespace {
 // 49250: the count box asks for a number with purpose 13.
 void OnNpcNumberEntryButton() {
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  if (CGUIButton* ok = entry.GetButton(33003)) ok->userValue1 = 13;
-  if (CGUIStatic* prompt = entry.GetStatic(33001)) prompt->SetTextNoResize(StringText(1041096));
-  CGUIIMEEditBox* edit = entry.GetIMEEditBox(33002);
+  if (CGUIButton* ok = entry.GetButton(kCountBoxOkButton)) ok->userValue1 = 13;
+  if (CGUIStatic* prompt = entry.GetStatic(kCountBoxPrompt))
+    prompt->SetTextNoResize(StringText(1041096));
+  CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxWidth = edit->buffer.maxWidth = 72;
     edit->maxBytes = edit->buffer.maxBytes = 9;

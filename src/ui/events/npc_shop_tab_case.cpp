@@ -49,7 +49,7 @@ bool ReadGoods(const char* function, std::map<int32_t, int32_t>& goods, int32_t&
 }
 
 void FillGoods(CGUIDialog& shop, const std::map<int32_t, int32_t>& goods) {
-  CGUIListBoxMCol* list = shop.GetListBoxMCol(27004);
+  CGUIListBoxMCol* list = shop.GetListBoxMCol(kShopGoodsList);
   if (list == nullptr) return;
   list->RemoveAllItems();
   for (const auto& [key, value] : goods) list->AddItemValue(key, value);
@@ -59,7 +59,7 @@ void FillGoods(CGUIDialog& shop, const std::map<int32_t, int32_t>& goods) {
 void SetTitle(CGUIDialog& shop, int32_t textId) {
   std::u16string title = textId != 0 ? std::u16string(StringText(textId)) : std::u16string();
   if (title.size() > kTitleUnits) title.resize(kTitleUnits);
-  if (CGUIStatic* line = shop.GetStatic(27003)) line->SetTextNoResize(title.c_str());
+  if (CGUIStatic* line = shop.GetStatic(kShopTitle)) line->SetTextNoResize(title.c_str());
 }
 
 // The NPC dialog closes: its focus, the button's mouse-over flag and the dialog itself.
@@ -71,7 +71,7 @@ void CloseNpcDialog(CGUIControl* button) {
 }
 
 void SetShopNpc(CGUIDialog& shop, int32_t npc) {
-  if (CGUIButton* buy = shop.GetButton(27001)) buy->userValue1 = npc;
+  if (CGUIButton* buy = shop.GetButton(kShopBuyButton)) buy->userValue1 = npc;
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ bool NpcShopTabCase::OnGuiEvent(GuiEvent& event) {
     SetTitle(shop, 1064133);
     CloseNpcDialog(event.control);
     SetShopNpc(shop, npc);
-    if (CGUIButton* change = shop.GetButton(27005)) change->visible = 0;
-    if (CGUIButton* buy = shop.GetButton(27001))
+    if (CGUIButton* change = shop.GetButton(kShopRepurchaseButton)) change->visible = 0;
+    if (CGUIButton* buy = shop.GetButton(kShopBuyButton))
       buy->sprite = GuiSprite(u"btn_BloodSeed_Exchange.spr");
     ShopDialogMode(shop) = 2;
     OpenShopBesideInventory(shop);

@@ -166,11 +166,11 @@ void OpenCountBox(const ShopPurchaseRecord& purchase) {
 
 bool OnNpcStoreTab(uint8_t tab) {
   CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
-  CGUIListBoxMCol* list = shop.GetListBoxMCol(27004);
+  CGUIListBoxMCol* list = shop.GetListBoxMCol(kShopGoodsList);
   if (list != nullptr) list->RemoveAllItems();
-  if (shop.GetRadioButton(27011) == nullptr) return true;
+  if (shop.GetRadioButton(kShopFirstTab) == nullptr) return true;
   for (uint8_t k = 1; k <= 5; ++k)
-    if (CGUIRadioButton* radio = shop.GetRadioButton(27010u + k))
+    if (CGUIRadioButton* radio = shop.GetRadioButton(kShopFirstTab - 1 + k))
       radio->SetChecked(k == tab ? 1 : 0, 1, 0);
   if (list != nullptr) FillTab(*list, tab);
   return true;
@@ -201,15 +201,15 @@ bool TakeStoreList(int32_t npc) {
     for (size_t t = 0; t < st.NpcStoreTabValues.size(); ++t) st.NpcStoreTabValues[t] = b[16 + t];
     st.NpcStoreListId = static_cast<int16_t>(key & 0xFFFF);
     for (uint32_t k = 0; k < 5; ++k)
-      if (CGUIRadioButton* radio = shop.GetRadioButton(27011 + k)) radio->visible = 0;
+      if (CGUIRadioButton* radio = shop.GetRadioButton(kShopFirstTab + k)) radio->visible = 0;
     for (uint32_t k = 0; k < 5; ++k) {
-      CGUIRadioButton* radio = shop.GetRadioButton(27011 + k);
+      CGUIRadioButton* radio = shop.GetRadioButton(kShopFirstTab + k);
       if (radio == nullptr || b[16 + k] == 0) continue;
       radio->visible = 1;
       radio->value = b[16 + k];
       radio->SetChecked(k == 0 ? 1 : 0, k == 0 ? 1 : 0, 0);
     }
-    if (CGUIStatic* title = shop.GetStatic(27003))
+    if (CGUIStatic* title = shop.GetStatic(kShopTitle))
       title->SetTextNoResize(lists.TextOf(record->szText));
     taken = true;
     break;
@@ -240,20 +240,20 @@ bool OnNpcStoreButton(GuiEvent& event) {
     }
   }
   CGUIDialog& shop = shops.NpcShopDialog;
-  if (CGUIListBoxMCol* list = shop.GetListBoxMCol(27004)) {
+  if (CGUIListBoxMCol* list = shop.GetListBoxMCol(kShopGoodsList)) {
     FillTab(*list, 1);
     list->UpdateRects();
   }
   CGUIDialog::ClearFocus();
   if (event.control != nullptr) event.control->mouseOver = 0;
   npcDialog.SetVisible(0);
-  if (CGUIButton* buy = shop.GetButton(27001)) {
+  if (CGUIButton* buy = shop.GetButton(kShopBuyButton)) {
     buy->userValue1 = npc;
     buy->sprite = GuiSprite(u"btn_buy.spr");
   }
   ShopDialogMode(shop) = 0;
-  if (CGUIButton* change = shop.GetButton(27005)) change->visible = 1;
-  if (CGUIButton* buy = shops.ShopRepurchaseDialog.GetButton(27001)) buy->userValue1 = npc;
+  if (CGUIButton* change = shop.GetButton(kShopRepurchaseButton)) change->visible = 1;
+  if (CGUIButton* buy = shops.ShopRepurchaseDialog.GetButton(kShopBuyButton)) buy->userValue1 = npc;
   shops.ShopRepurchaseDialog.SetVisible(0);
   if (CGUIRadioButton* first = GetInventoryDialogs().InventoryDialog.GetRadioButton(11083))
     first->SetChecked(1, 1, 0);
@@ -269,10 +269,10 @@ bool OnNpcStoreBuy(GuiEvent& event) {
   const bool goodsView = ShopTradeMode != 0;
   Selection s;
   if (!goodsView) {
-    s = Selected(shops.ShopRepurchaseDialog, 27008);
+    s = Selected(shops.ShopRepurchaseDialog, kShopRepurchaseList);
     if (!s.ok) return true;
   } else if (shops.NpcShopDialog.visible) {
-    s = Selected(shops.NpcShopDialog, 27004);
+    s = Selected(shops.NpcShopDialog, kShopGoodsList);
     if (!s.ok) return true;
     st.NpcStoreSelectedCost = s.cost;
     const float d = StoreDiscountApplies() ? 0.1f : 0.0f;
@@ -280,7 +280,7 @@ bool OnNpcStoreBuy(GuiEvent& event) {
         static_cast<int32_t>(static_cast<double>(s.price) * (1.0 - static_cast<double>(d)));
     s.price = GetShopStatePort().ApplyLevelDiscount(reduced, s.item);
   } else if (shops.PvpPointShopDialog.visible) {
-    s = Selected(shops.PvpPointShopDialog, 27004);
+    s = Selected(shops.PvpPointShopDialog, kShopGoodsList);
     if (!s.ok) return true;
   } else {
     s = Selection{};
@@ -374,7 +374,7 @@ bool OnNpcStoreBuy(GuiEvent& event) {
   } else if (st.NpcStoreBuyKind == 1 || st.NpcStoreBuyKind == 2 || stack == 1) {
     SendPurchase(st.NpcStoreBuyRowId, 1);
   } else if (st.BuybackRequestAllowed != 0) {
-    const Selection back = Selected(shops.ShopRepurchaseDialog, 27008);
+    const Selection back = Selected(shops.ShopRepurchaseDialog, kShopRepurchaseList);
     if (back.ok) SendBuyback(back.index, s.item);
   }
   return true;
@@ -416,7 +416,7 @@ bool OnBuybackListBack(GuiEvent& event) {
   const int32_t y = back.y;
   back.SetVisible(0);
   back.OnFocusOut();
-  if (CGUIListBoxMCol* list = back.GetListBoxMCol(27008)) list->RemoveAllItems();
+  if (CGUIListBoxMCol* list = back.GetListBoxMCol(kShopRepurchaseList)) list->RemoveAllItems();
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
   if (entry.visible) {
     GUIHoverControl = nullptr;
@@ -454,7 +454,7 @@ bool StoreDiscountApplies() {
   const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
   const int32_t winner = shop.DiscountSideValue();
   if ((winner != g && winner != s) || g == -1) return false;
-  const CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(27001);
+  const CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton);
   if (buy == nullptr) return false;
   return std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), buy->userValue1) !=
          std::end(kDiscountNpcs);
@@ -472,14 +472,14 @@ bool NpcStoreCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case 49008:
       return OnNpcStoreButton(event);
-    case 27001:
+    case kShopBuyButton:
       return OnNpcStoreBuy(event);
-    case 27005:
+    case kShopRepurchaseButton:
       return OpenRepurchaseList(event);
-    case 27009:
+    case kShopRepurchaseBackButton:
       return OnBuybackListBack(event);
     default:
-      return OnNpcStoreTab(static_cast<uint8_t>(event.id - 27010));
+      return OnNpcStoreTab(static_cast<uint8_t>(event.id - kShopFirstTab + 1));
   }
 }
 

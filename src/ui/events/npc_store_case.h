@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,8 +13,10 @@ namespace vaelmoor {
 // switches to the buy-back list and its back button 27009 returns. Main thread.
 class NpcStoreCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {49008, 27001, 27005, 27009, 27011,
-                                      27012, 27013, 27014, 27015};
+  static constexpr uint32_t kIds[] = {
+      49008,         kShopBuyButton,    kShopRepurchaseButton, kShopRepurchaseBackButton,
+      kShopFirstTab, kShopFirstTab + 1, kShopFirstTab + 2,     kShopFirstTab + 3,
+      kShopLastTab};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

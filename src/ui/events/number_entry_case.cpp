@@ -32,6 +32,7 @@
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
@@ -66,7 +67,7 @@ CGUIDialog& Entry() {
 }
 
 CGUIIMEEditBox* EntryEdit() {
-  return Entry().GetIMEEditBox(33002);
+  return Entry().GetIMEEditBox(kCountBoxEntry);
 }
 
 std::u16string EnteredText() {
@@ -107,7 +108,7 @@ void Close(GuiEvent& event, uint32_t purpose) {
     event.control = nullptr;
     d.SetVisible(0);
   }
-  if (CGUIButton* ok = d.GetButton(33003)) ok->userValue1 = 0;
+  if (CGUIButton* ok = d.GetButton(kCountBoxOkButton)) ok->userValue1 = 0;
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
 }
 
@@ -167,7 +168,7 @@ int64_t CurrencyHeld(int32_t itemId) {
 }
 
 bool PointShopHidden() {
-  const CGUIDialog* d = FindDialog(27010);
+  const CGUIDialog* d = FindDialog(kPvpPointShopDialogId);
   return d == nullptr || !d->visible;
 }
 
@@ -285,8 +286,8 @@ End Sell(const ItemDragRef& sale, std::u16string_view text) {
 }
 
 void TradeRefusal(int32_t textId) {
-  if (CGUIDialog* trade = FindDialog(25000))
-    if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(25010))) {
+  if (CGUIDialog* trade = FindDialog(kTradeDialogId))
+    if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(kTradeChatList))) {
       list->AddItem(StringText(textId), 0xFFFF0000u, 0);
       list->scrollBar.SetPosition(list->GetItemCount());
     }
@@ -426,7 +427,7 @@ void Cancel(GuiEvent& event) {
   if (event.control != nullptr) event.control->mouseOver = 0;
   Entry().SetVisible(0);
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
-  if (CGUIButton* ok = Entry().GetButton(33003)) ok->userValue1 = 0;
+  if (CGUIButton* ok = Entry().GetButton(kCountBoxOkButton)) ok->userValue1 = 0;
   HeldSlotContent.Clear();
   if (CGUIDialog* repair = FindDialog(70409))
     if (CGUISlot* slot = repair->GetSlot(70412)) slot->SetContent(-1, -1, -1);
@@ -484,7 +485,7 @@ bool IsBulkStackItem(int32_t itemId) {
 }
 
 bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id == 33004) {
+  if (event.id == kCountBoxCancelButton) {
     Cancel(event);
     return true;
   }

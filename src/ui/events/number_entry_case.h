@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/number_entry_item_moves.h"
 
@@ -20,7 +21,7 @@ struct ShopPurchaseRecord;
 // that a message carries as 16 bits is range-checked first. Main thread.
 class NumberEntryCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {33003, 33004};
+  static constexpr uint32_t kIds[] = {kCountBoxOkButton, kCountBoxCancelButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

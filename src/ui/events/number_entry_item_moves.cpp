@@ -98,7 +98,8 @@ bool At(const QuickSlotEntry& e, const ItemDragRef& ref) {
 int32_t CheckedStoreTab() {
   const CGUIDialog& store = GetShopDialogs().StorageDialog;
   for (uint32_t k = 0; k < 4; ++k)
-    if (const CGUIRadioButton* r = store.GetRadioButton(24001 + k); r != nullptr && r->checked)
+    if (const CGUIRadioButton* r = store.GetRadioButton(kStorageFirstTab + k);
+        r != nullptr && r->checked)
       return static_cast<int32_t>(k);
   return -1;
 }

@@ -80,14 +80,14 @@ void SendExperienceRule(uint32_t rule) {
   auto m = NewFieldMessage<16>(418);
   PutLe32(m.data() + 12, rule);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  ClosePartyOptionColumn(50402, 50403);
+  ClosePartyOptionColumn(kPartyExpShareButton, kPartyExpMoreButton);
 }
 
 void SendLootRule(uint8_t rule) {
   auto m = NewFieldMessage<16>(924);
   m[12] = rule;
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  ClosePartyOptionColumn(50406, 50405);
+  ClosePartyOptionColumn(kPartyLootFreeButton, kPartyLootBasicButton);
 }
 
 // The member whose menu is open: its record, or null when none is chosen or its name is empty.
@@ -127,7 +127,7 @@ std::u16string SelectedMessengerPartyName() {
 }
 
 void OnPartyExpMenu() {
-  TogglePartyOptionColumn(50402, 50403, 1050025);
+  TogglePartyOptionColumn(kPartyExpShareButton, kPartyExpMoreButton, 1050025);
 }
 
 void OnPartyExpShare() {
@@ -139,7 +139,7 @@ void OnPartyExpMore() {
 }
 
 void OnPartyLootMenu() {
-  TogglePartyOptionColumn(50406, 50405, 1050061);
+  TogglePartyOptionColumn(kPartyLootFreeButton, kPartyLootBasicButton, 1050061);
 }
 
 void OnPartyLootBasic() {
@@ -203,8 +203,8 @@ void OnPartyLeaveReply() {
   GetStageState().PartyActive = 0;
   GetPartyDialogs().PartyOptionDialog.SetVisible(0);
   HidePartyRecruitControls();
-  ShowPartyOptionButton(50402, false);
-  ShowPartyOptionButton(50403, false);
+  ShowPartyOptionButton(kPartyExpShareButton, false);
+  ShowPartyOptionButton(kPartyExpMoreButton, false);
   GetPartyDialogs().PartyOptionDialog.height = kPartyOptionShortHeight;
   if (CGUIListControl* rows = GetMessengerDialogs().MessengerDialog.GetListControl(71338))
     rows->RemoveAllRows();
@@ -241,29 +241,29 @@ bool PartyButtonsCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnPartyLeaveReply();
       break;
-    case 50401:
+    case kPartyExpMenuButton:
       OnPartyExpMenu();
       break;
-    case 50402:
+    case kPartyExpShareButton:
       OnPartyExpShare();
       break;
-    case 50403:
+    case kPartyExpMoreButton:
       OnPartyExpMore();
       break;
-    case 50404:
+    case kPartyLootMenuButton:
       OnPartyLootMenu();
       break;
-    case 50405:
+    case kPartyLootBasicButton:
       OnPartyLootBasic();
       break;
-    case 50406:
+    case kPartyLootFreeButton:
       OnPartyLootFree();
       break;
     case 50414:
       OnPartyMemberByNameReplyB();
       HideOwnerDialogResetHover(event.control);
       break;
-    case 50409:
+    case kPartyLeaderEntrustButton:
       OnPartyLeaderEntrust();
       HidePartyRecruitControls();
       break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -14,8 +15,18 @@ namespace vaelmoor {
 // yes-answer of the leadership question (50414), which closes it after. Main thread.
 class PartyButtonsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {50002, 50004, 50102, 50401, 50402, 50403,
-                                      50404, 50405, 50406, 50409, 50410, 50414};
+  static constexpr uint32_t kIds[] = {50002,
+                                      50004,
+                                      50102,
+                                      kPartyExpMenuButton,
+                                      kPartyExpShareButton,
+                                      kPartyExpMoreButton,
+                                      kPartyLootMenuButton,
+                                      kPartyLootBasicButton,
+                                      kPartyLootFreeButton,
+                                      kPartyLeaderEntrustButton,
+                                      kPartyKickOutButton,
+                                      50414};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -5,6 +5,7 @@
 #include "gui/gui_manager.h"
 #include "gui/shop_trade_state.h"
 #include "scripting/scripting_state.h"
+#include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
 
@@ -14,7 +15,7 @@ bool ShopCloseCase::OnGuiEvent(GuiEvent& event) {
   if (event.id == 70424) script.EightYearsShopFlag = 0;
   if (event.id == 70429) script.GaboShopFlag = 0;
   if (event.id == 71667) script.LegendWeaponShopFlag = 0;
-  if (CGUIDialog* entry = FindDialog(33000); entry != nullptr && entry->visible != 0) {
+  if (CGUIDialog* entry = FindDialog(kCountBoxDialogId); entry != nullptr && entry->visible != 0) {
     GUIHoverControl = nullptr;
     CGUIDialog::ClearFocus();
     event.control = nullptr;

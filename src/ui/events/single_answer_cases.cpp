@@ -76,14 +76,14 @@ bool OnWhisperNameConfirm() {
   if (g_pMyStage == nullptr) return false;
   MyStageChat& chat = g_pMyStage->Chat();
   chat.WhisperTarget = typed;
-  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(22009))
+  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(kChatTargetCaption))
     caption->SetTextNoResize(typed.c_str());
   chat.ChatTab = kWhisperTab;
   chat.ChatTabFilterPresets[kWhisperTab][kWhisperTab] = 1;
   ApplyChatTabFilter(kWhisperTab);
   CGUIDialog& window = GetChatDialogs().Window();
   window.focus = 1;
-  if (CGUIControl* input = window.GetControlById(20001)) {
+  if (CGUIControl* input = window.GetControlById(kChatInputLine)) {
     window.RequestFocus(input);
     input->OnFocusIn();
   }

@@ -26,6 +26,8 @@
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
 #include "tables/map_location_port.h"
+#include "ui/chat_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/leave_stage_port.h"
@@ -100,7 +102,7 @@ void CancelTrade() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
   port.CloseTrade();
-  if (CGUIDialog* trade = FindDialog(25000)) {
+  if (CGUIDialog* trade = FindDialog(kTradeDialogId)) {
     CGUIDialog::ClearFocus();
     trade->SetVisible(0);
   }
@@ -134,8 +136,8 @@ void FinishExit(GuiEvent& event) {
 }
 
 void EmptyChatList() {
-  if (CGUIDialog* chat = FindDialog(20000)) {
-    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox)))
+  if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) {
+    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox)))
       list->RemoveAllItems();
   }
 }

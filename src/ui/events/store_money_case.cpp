@@ -53,7 +53,7 @@ int32_t CheckedOf(const CGUIDialog& d, uint32_t first, uint32_t count) {
 }
 
 void ShowLock(bool show) {
-  if (CGUIButton* lock = GetShopDialogs().StorageDialog.GetButton(24017))
+  if (CGUIButton* lock = GetShopDialogs().StorageDialog.GetButton(kStorageLockButton))
     lock->visible = show ? 1 : 0;
 }
 
@@ -68,11 +68,11 @@ void SortPocket(uint32_t id) {
   if (ui.sortCooldown > 0) return;
   ui.sortCooldown = kSortCooldownTicks;
   int32_t code = 0;
-  if (id == 11053) {
-    const int32_t k = CheckedOf(GetInventoryDialogs().InventoryDialog, 11001, 5);
+  if (id == kInventoryLineUpButton) {
+    const int32_t k = CheckedOf(GetInventoryDialogs().InventoryDialog, kInventoryPocket1Tab, 5);
     code = k >= 0 ? k + 1 : 0;
   } else {
-    const int32_t k = CheckedOf(GetShopDialogs().StorageDialog, 24001, 4);
+    const int32_t k = CheckedOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
     code = k >= 0 ? k + 6 : 0;
   }
   auto m = NewFieldMessage<16>(697);
@@ -159,7 +159,8 @@ void ConfirmMoneyMove(const CGUIControl* button) {
 }
 
 void AskTabExpansion() {
-  if (const CGUIRadioButton* first = GetShopDialogs().StorageDialog.GetRadioButton(24001);
+  if (const CGUIRadioButton* first =
+          GetShopDialogs().StorageDialog.GetRadioButton(kStorageFirstTab);
       first != nullptr && first->checked)
     return;
   // The text goes through the checked formatter with no arguments, as a format of its own.
@@ -192,7 +193,7 @@ int32_t ExpansionItemCell() {
 }
 
 void ExpandStoreTab() {
-  const int32_t tab = CheckedOf(GetShopDialogs().StorageDialog, 24001, 4);
+  const int32_t tab = CheckedOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
   if (tab < 0) return;
   const int32_t cell = ExpansionItemCell();
   if (cell < 0) {
@@ -261,22 +262,22 @@ void TickSortCooldown() {
 
 bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 24001:
+    case kStorageFirstTab:
       ShowLock(false);
       return true;
-    case 24002:
-    case 24003:
-    case 24004:
+    case kStorageFirstTab + 1:
+    case kStorageFirstTab + 2:
+    case kStorageFirstTab + 3:
     case 24020:
       ShowLock(true);
       return true;
-    case 11053:
-    case 24007:
+    case kInventoryLineUpButton:
+    case kStorageLineUpButton:
       SortPocket(event.id);
       return true;
-    case 24008:
-    case 24009:
-      OpenMoneyDialog(event.id == 24008);
+    case kStorageMoneyInButton:
+    case kStorageMoneyOutButton:
+      OpenMoneyDialog(event.id == kStorageMoneyInButton);
       return true;
     case 24013:
       EnterAllMoney(event.control);
@@ -292,7 +293,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       MarkedItemRef.Clear();
       CloseMoneyDialog(event);
       return true;
-    case 24017:
+    case kStorageLockButton:
       AskTabExpansion();
       return true;
     case 24302:

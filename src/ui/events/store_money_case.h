@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,10 +13,33 @@ namespace vaelmoor {
 // refusal. Main thread.
 class StoreMoneyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {11053, 24001, 24002, 24003, 24004, 24007, 24008,
-                                      24009, 24013, 24014, 24015, 24017, 24019, 24020,
-                                      24302, 24303, 24306, 24307, 24316, 24320, 24332,
-                                      24335, 24336, 24340, 24341, 24344, 24345};
+  static constexpr uint32_t kIds[] = {11053,
+                                      kStorageFirstTab,
+                                      kStorageFirstTab + 1,
+                                      kStorageFirstTab + 2,
+                                      kStorageFirstTab + 3,
+                                      kStorageLineUpButton,
+                                      kStorageMoneyInButton,
+                                      kStorageMoneyOutButton,
+                                      24013,
+                                      24014,
+                                      24015,
+                                      kStorageLockButton,
+                                      24019,
+                                      24020,
+                                      24302,
+                                      24303,
+                                      24306,
+                                      24307,
+                                      24316,
+                                      24320,
+                                      24332,
+                                      24335,
+                                      24336,
+                                      24340,
+                                      24341,
+                                      24344,
+                                      24345};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -99,10 +100,11 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
 }
 
 bool Quantity(const ItemDragRef& held, int32_t cell) {
-  CGUIDialog* box = FindDialog(33000);
+  CGUIDialog* box = FindDialog(kCountBoxDialogId);
   if (box == nullptr) return false;
-  if (CGUIStatic* prompt = box->GetStatic(33001)) prompt->SetTextNoResize(StringText(1016063));
-  CGUIIMEEditBox* edit = box->GetIMEEditBox(33002);
+  if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
+    prompt->SetTextNoResize(StringText(1016063));
+  CGUIIMEEditBox* edit = box->GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = edit->buffer.maxBytes = 4;
     edit->maxWidth = edit->buffer.maxWidth = 32;
@@ -115,7 +117,7 @@ bool Quantity(const ItemDragRef& held, int32_t cell) {
         FormatW(u"%d", WarehouseRecord(held.container - 6, held.cell).Count);
     edit->buffer.InsertRange(count.data(), count.data() + count.size());
   }
-  if (CGUIButton* confirm = box->GetButton(33003)) confirm->userValue1 = 7;
+  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton)) confirm->userValue1 = 7;
   if (edit != nullptr) box->RequestFocus(edit);
   CGUIDialog::ClearFocus();
   box->focus = 1;

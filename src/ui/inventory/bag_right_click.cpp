@@ -23,6 +23,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/auction_tab_handlers.h"
 #include "ui/inventory/bag_consumables.h"
 #include "ui/inventory/inventory_actions.h"
@@ -65,7 +66,7 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
   if (pocket == 2 && (In(id, 9110000, 9209999) || In(id, 9010000, 9109999)))
     return Question(37525, 1074191);
   if (r.LockCounter > 0) return Box(1075012);
-  if (pocket == 1 && Visible(24000)) {
+  if (pocket == 1 && Visible(kStorageDialogId)) {
     Box(1074434);
     inv.WarehouseSelRef.Clear();
     return;

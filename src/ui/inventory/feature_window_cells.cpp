@@ -18,6 +18,7 @@
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/inventory/inventory_actions.h"
@@ -96,11 +97,12 @@ int32_t AuctionSellRefusal(const ItemData& record) {
 
 // The count box for a stack on the sell cell, beside the cell, with the default count.
 void OpenAuctionCountBox(const CGUISlot& cell, int32_t count) {
-  CGUIDialog* box = FindDialog(33000);
+  CGUIDialog* box = FindDialog(kCountBoxDialogId);
   if (box == nullptr) return;
-  if (CGUIButton* confirm = box->GetButton(33003)) confirm->userValue1 = 14;
-  if (CGUIStatic* prompt = box->GetStatic(33001)) prompt->SetTextNoResize(StringText(1074308));
-  CGUIIMEEditBox* edit = box->GetIMEEditBox(33002);
+  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton)) confirm->userValue1 = 14;
+  if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
+    prompt->SetTextNoResize(StringText(1074308));
+  CGUIIMEEditBox* edit = box->GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = edit->buffer.maxBytes = 11;
     edit->maxWidth = edit->buffer.maxWidth = 88;

@@ -19,6 +19,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/inven_list_box_mouse.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -79,13 +80,13 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
     return true;
   const int32_t pocket = tab < 5 ? tab + 1 : -1;
   if ((ShopSettingUp() && ShopOfferHolds(pocket, cell, true)) ||
-      (Visible(25000) && TradeOfferHolds(pocket, cell))) {
+      (Visible(kTradeDialogId) && TradeOfferHolds(pocket, cell))) {
     ErrorSound();
     return Handled();
   }
   MyInfoState* state = OwnState();
   if (state == nullptr) return false;
-  if (pocket == 3 && cell >= 0 && Visible(24000)) return true;
+  if (pocket == 3 && cell >= 0 && Visible(kStorageDialogId)) return true;
   if (pocket != 1 && pocket != 2 && pocket != 5) {
     if (pocket < 0 || cell < 0) return false;
     return Handled();

@@ -22,6 +22,7 @@
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
@@ -161,7 +162,7 @@ void DrawBag(CGUIInvenListBox& list) {
       list.scrollBar.position * list.cellHeight > 0 ? list.scrollBar.position : 0;
   const InventorySprites& sprites = GetInventorySprites();
   const bool targets = ItemTargetOpen();
-  const bool warehouseAndBag = Visible(24000) && Visible(11000);
+  const bool warehouseAndBag = Visible(kStorageDialogId) && Visible(11000);
   const auto& pocket = state->Pockets().pockets[static_cast<size_t>(tab)];
   int32_t drawn = 0;
   for (int32_t index = first; index < end && drawn < shownCells; ++index, ++drawn) {
@@ -286,9 +287,9 @@ void DrawWarehouse(CGUIInvenListBox& list) {
     if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
       Region(x, y, 34, 34, Blinking(0xFF96FF));
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
-    DrawStoredMarks(
-        r, x, y, list, false,
-        HoverItemPos.kind == tab + 6 && HoverItemPos.index == index && HoverItemPos.owner == 24000);
+    DrawStoredMarks(r, x, y, list, false,
+                    HoverItemPos.kind == tab + 6 && HoverItemPos.index == index &&
+                        HoverItemPos.owner == kStorageDialogId);
   }
   // The tabs not bought yet are covered.
   const MyInfoState* state = OwnState();
@@ -301,7 +302,7 @@ void DrawWarehouse(CGUIInvenListBox& list) {
 void DrawTrade(CGUIInvenListBox& list) {
   const MyInfoState* state = OwnState();
   if (state == nullptr || list.dialog == nullptr) return;
-  const bool own = list.id == 25005;
+  const bool own = list.id == kTradeOwnGrid;
   const auto& items = own ? state->Trade().tradeItemsA : state->Trade().tradeItemsB;
   const InventorySprites& sprites = GetInventorySprites();
   const int32_t cells = std::min(list.rows * list.columns, static_cast<int32_t>(items.size()));
@@ -398,9 +399,9 @@ void RenderInvenListBox(CGUIInvenListBox& list) {
   }
   if (list.id == 11007)
     DrawBag(list);
-  else if (list.id == 24005)
+  else if (list.id == kStorageGrid)
     DrawWarehouse(list);
-  else if (list.id == 25005 || list.id == 25006)
+  else if (list.id == kTradeOwnGrid || list.id == kTradeOtherGrid)
     DrawTrade(list);
   else if (list.id == 50527)
     DrawBoxContents(list);

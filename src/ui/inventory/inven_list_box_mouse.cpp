@@ -8,6 +8,7 @@
 #include "gui/item_drag_state.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
@@ -82,11 +83,11 @@ void SetHover(CGUIInvenListBox& list) {
       else
         HoverItemPos.Clear();
       return;
-    case 24005: {
+    case kStorageGrid: {
       const int32_t tab = CheckedWarehouseTab();
       if (tab >= 0) HoverItemPos.kind = static_cast<int16_t>(tab + 6);
       HoverItemPos.index = static_cast<int16_t>(cell);
-      HoverItemPos.owner = 24000;
+      HoverItemPos.owner = kStorageDialogId;
       return;
     }
     default:
@@ -97,11 +98,11 @@ void SetHover(CGUIInvenListBox& list) {
 bool Press(CGUIInvenListBox& list, uint32_t message) {
   bool result = false;
   if (!PassesPreChecks(list, result)) return result;
-  if (list.id == 24005) return WarehouseGridPress(list, message);
-  if (list.id == 25005) return TradeOfferGridPress(list);
+  if (list.id == kStorageGrid) return WarehouseGridPress(list, message);
+  if (list.id == kTradeOwnGrid) return TradeOfferGridPress(list);
   if (list.id == 73950 || list.id == 70564) return RegistrationGridPress(list);
   if (list.id != kBagList) return false;
-  if (message == WM_RBUTTONDOWN && Visible(24000)) return WarehouseDepositFromBag(list);
+  if (message == WM_RBUTTONDOWN && Visible(kStorageDialogId)) return WarehouseDepositFromBag(list);
   return RouteBagClick(list, message);
 }
 

@@ -20,6 +20,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -74,9 +75,9 @@ void Notice(int32_t text, uint8_t red, uint8_t green, uint8_t blue, int32_t life
 }
 
 void TradeLog(int32_t text) {
-  CGUIDialog* trade = FindDialog(25000);
+  CGUIDialog* trade = FindDialog(kTradeDialogId);
   if (trade == nullptr) return;
-  auto* log = static_cast<CGUIListBox*>(trade->GetControl(25010, kGuiListBox));
+  auto* log = static_cast<CGUIListBox*>(trade->GetControl(kTradeChatList, kGuiListBox));
   if (log == nullptr) return;
   log->AddItem(StringText(text), 0xFFFF0000, 0);
   log->UpdateRects();
@@ -165,10 +166,11 @@ bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket) {
 }
 
 int32_t CheckedWarehouseTab() {
-  CGUIDialog* warehouse = FindDialog(24000);
+  CGUIDialog* warehouse = FindDialog(kStorageDialogId);
   if (warehouse == nullptr) return -1;
   for (int32_t tab = 0; tab < 4; ++tab)
-    if (CGUIRadioButton* radio = warehouse->GetRadioButton(24001 + static_cast<uint32_t>(tab));
+    if (CGUIRadioButton* radio =
+            warehouse->GetRadioButton(kStorageFirstTab + static_cast<uint32_t>(tab));
         radio != nullptr && radio->checked)
       return tab;
   return -1;

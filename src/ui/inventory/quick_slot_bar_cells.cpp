@@ -19,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -45,11 +46,11 @@ bool OneOf(int32_t v, std::initializer_list<int32_t> ids) {
 }
 
 bool IsBarCell(int32_t id) {
-  return id >= 19001 && id <= 19018;
+  return id >= kQuickSlotFirstCell && id <= kQuickSlotLastCell;
 }
 
 bool CellUsable(int32_t id) {
-  return GetKeyConfigPort().QuickSlotCellUsable(id - 19001);
+  return GetKeyConfigPort().QuickSlotCellUsable(id - kQuickSlotFirstCell);
 }
 
 const jObject_MyPlayer* Player() {
@@ -156,7 +157,7 @@ bool RefusedOnBar(int32_t id) {
 }  // namespace
 
 int32_t QuickSlotEntryOfCell(int32_t cellId) {
-  if (IsBarCell(cellId)) return cellId - 19001;
+  if (IsBarCell(cellId)) return cellId - kQuickSlotFirstCell;
   return cellId == kPetBarCell ? kPetBarEntry : -1;
 }
 

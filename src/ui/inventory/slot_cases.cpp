@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/feature_window_cells.h"
 #include "ui/inventory/growth_source_cell.h"
 #include "ui/inventory/key_config_cells.h"
@@ -20,8 +21,8 @@ constexpr std::array kCases = {
              &SharedSlotHover},
     SlotCase{18611, 18616, nullptr, nullptr, nullptr, &SkillIconHover},
     SlotCase{18670, 18670, nullptr, nullptr, nullptr, &CellItemHover},
-    SlotCase{19001, 19018, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
-             &SharedSlotHover},
+    SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
+             &QuickSlotBarLeftClick, nullptr, &SharedSlotHover},
     SlotCase{24309, 24309, &RenderShoutItemCell, nullptr, nullptr, &SharedSlotHover},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},

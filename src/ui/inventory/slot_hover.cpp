@@ -4,6 +4,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "state/own_limits.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/quick_slot_banks.h"
@@ -12,8 +13,8 @@ namespace vaelmoor {
 
 void SharedSlotHover(CGUISlot& slot) {
   const auto id = static_cast<int32_t>(slot.id);
-  if (id >= 19001 && id <= 19018) {
-    const int32_t n = id - 19001;
+  if (id >= kQuickSlotFirstCell && id <= kQuickSlotLastCell) {
+    const int32_t n = id - kQuickSlotFirstCell;
     const QuickSlotEntry e = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, n);
     // The record is read at the entry's own index, checked against the pocket.
     if (e.itemId >= 8800000 && e.itemId <= 8909999 && e.pocket == 3 &&

@@ -15,6 +15,8 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -173,7 +175,7 @@ bool WarehouseDepositFromBag(CGUIInvenListBox& list) {
   const int32_t tab = CheckedWarehouseTab();
   const MyInfoState* state = OwnState();
   const ItemDragRef choice = inv.WarehouseSelRef;
-  if (Visible(24000) && tab >= 1 && tab <= 3 && state != nullptr &&
+  if (Visible(kStorageDialogId) && tab >= 1 && tab <= 3 && state != nullptr &&
       state->Pockets().warehouseUnlock[static_cast<size_t>(tab)] == 0) {
     if (choice.itemId > 0) {
       Box(1017001);
@@ -186,7 +188,7 @@ bool WarehouseDepositFromBag(CGUIInvenListBox& list) {
   const int32_t id = choice.itemId;
   const ItemData record = BagRecord(choice.container, choice.cell);
   ItemDatabase& items = GetItemDatabase();
-  if (Visible(33000)) return true;
+  if (Visible(kCountBoxDialogId)) return true;
   if (items.IsItemKind7(id)) {
     Box(1016011);
     ClearChoice();

@@ -14,6 +14,8 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/warehouse_rules.h"
@@ -50,7 +52,7 @@ int32_t PocketFullText(int32_t pocket) {
 
 // The checked bag tab 1-5 when the press came to the warehouse window, else -1.
 int32_t ReceivingBagTab() {
-  if (ActiveDialog == nullptr || ActiveDialog->id != 24000) return -1;
+  if (ActiveDialog == nullptr || ActiveDialog->id != kStorageDialogId) return -1;
   CGUIDialog* bag = FindDialog(11000);
   for (int32_t p = 1; p <= 5 && bag != nullptr; ++p)
     if (CGUIRadioButton* radio = bag->GetRadioButton(11000 + static_cast<uint32_t>(p));
@@ -107,7 +109,7 @@ bool Withdraw(int32_t tab, int32_t cell) {
   inv.WarehouseSelRef.Set(id, static_cast<uint8_t>(GetItemPocket(id, 1)),
                           static_cast<uint8_t>(cell));
   const MyInfoState* state = OwnState();
-  if (Visible(24000) && tab != 0 && state != nullptr &&
+  if (Visible(kStorageDialogId) && tab != 0 && state != nullptr &&
       state->Pockets().warehouseUnlock[static_cast<size_t>(tab)] == 0) {
     if (id > 0) Box(1017001);
     return false;
@@ -145,7 +147,7 @@ bool Deposit(int32_t tab, int32_t cell, bool& result) {
   const ItemData r = BagRecord(held.container, held.cell);
   ItemDatabase& items = GetItemDatabase();
   result = true;
-  if (Visible(33000)) return true;
+  if (Visible(kCountBoxDialogId)) return true;
   const auto refuse = [&](int32_t text, bool handled) {
     Box(text);
     HeldItemRef.Clear();

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -89,10 +90,11 @@ int WarehouseItemInUse(const ItemDragRef& choice) {
 
 void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, uint8_t cell,
                      bool resetPending) {
-  CGUIDialog* box = FindDialog(33000);
+  CGUIDialog* box = FindDialog(kCountBoxDialogId);
   if (box == nullptr) return;
-  if (CGUIStatic* prompt = box->GetStatic(33001)) prompt->SetTextNoResize(StringText(text));
-  CGUIIMEEditBox* edit = box->GetIMEEditBox(33002);
+  if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
+    prompt->SetTextNoResize(StringText(text));
+  CGUIIMEEditBox* edit = box->GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = 4;
     edit->maxWidth = 32;
@@ -100,7 +102,8 @@ void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, u
     edit->buffer.maxWidth = 32;
   }
   box->SetVisible(1);
-  if (CGUIButton* confirm = box->GetButton(33003)) confirm->userValue1 = static_cast<int32_t>(mode);
+  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton))
+    confirm->userValue1 = static_cast<int32_t>(mode);
   if (edit != nullptr) {
     edit->buffer.InsertRange(count.data(), count.data() + count.size());
     box->RequestFocus(edit);

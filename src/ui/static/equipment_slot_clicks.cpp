@@ -21,6 +21,7 @@
 #include "state/own_pockets.h"
 #include "state/state_sends.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/static/equipment_click_refusals.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -267,7 +268,7 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     return false;
   }
   if (auto refused = RefuseBeforeSend()) return Refused(*refused);
-  if (CGUIDialog* inventory = ShownDialog(11000)) {
+  if (CGUIDialog* inventory = ShownDialog(kInventoryDialogId)) {
     CGUIDialog::ClearFocus();
     inventory->focus = 1;
     inventory->UpdateRect();

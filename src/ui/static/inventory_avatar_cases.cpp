@@ -18,6 +18,7 @@
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -59,7 +60,7 @@ void DrawAvatar(const CGUIStatic& control) {
     DrawAt(*viewed, p, 0);
   } else if (const MyInfoState* own = OwnState()) {
     jObject_Player* preview = DressPreviewAvatar(ui.avatars, *player, *own);
-    const bool inventory = control.dialog != nullptr && control.dialog->id == 11000;
+    const bool inventory = control.dialog != nullptr && control.dialog->id == kInventoryDialogId;
     if (preview != nullptr && preview->m_soulForm != 0 && !inventory) {
       if (jObject_Player* alt = ui.avatars.AltPreviewAvatar.get()) DrawAt(*alt, p, 1);
     } else if (preview != nullptr) {
@@ -146,28 +147,32 @@ int32_t MemberTagGrade(std::u16string_view tag) {
 void InventoryAvatarCases::Draw(CGUIStatic& control) {
   const uint32_t id = control.id;
   const StaticContentState& ui = GetStaticContentState();
-  if (id >= 11062 && id <= 11065) {
+  if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry) {
     DrawPageButton(control);
   } else if (id >= 11074 && id <= 11080) {
     DrawSpecialItem(control, ui.Pocket13Items[id - 11074]);
-  } else if (id == 11089) {
+  } else if (id == kInventoryPocket15Cell) {
     DrawSpecialItem(control, ui.Pocket15Item);
-  } else if (id == 11006) {
+  } else if (id == kInventoryAvatar) {
     DrawAvatar(control);
   } else if (id == 11200) {
     DrawMemberLine(control);
-  } else if (id == 11093) {
+  } else if (id == kInventoryRarodaGauge) {
     DrawRarodaGauge(control);
-  } else if (id == 11058) {
+  } else if (id == kInventoryConvenienceAnchor) {
     const ScreenPoint p = ControlPoint(control);
     SpriteSlot(192).DrawFrame(9, p.x, p.y);
   }
 }
 
 void InventoryAvatarCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(11062, 11065, *this);
+  table.RegisterDraws(kInventoryConvenienceFirstEntry, kInventoryConvenienceLastEntry, *this);
   table.RegisterDraws(11074, 11080, *this);
-  for (uint32_t id : {11006u, 11058u, 11089u, 11093u, 11200u}) table.draws.Register(id, *this);
+  for (uint32_t id : {kInventoryAvatar, kInventoryConvenienceAnchor, kInventoryPocket15Cell,
+                      kInventoryRarodaGauge})
+    table.draws.Register(id, *this);
+  // The guild messenger window's member grade and guild name.
+  table.draws.Register(11200, *this);
 }
 
 }  // namespace vaelmoor

@@ -24,7 +24,7 @@ constexpr uint32_t kChannelRowColour = 0xFFC0C0C0u;
 
 bool MinimapChannelListCase::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   CGUIDialog& minimap = GetMinimapDialogs().MinimapDialog;
-  CGUIListControl* list = minimap.GetListControl(28007);
+  CGUIListControl* list = minimap.GetListControl(kMinimapChannelList);
   if (list == nullptr || GetMyCharSelect().GetChannelIndex() >= kChannelRows ||
       IsPvpLeagueMatchMap() || IsGtEventMap())
     return false;
@@ -39,7 +39,7 @@ bool MinimapChannelListCase::OnMouse(CGUIStatic& control, const StaticMouse& mou
 }
 
 void MinimapChannelListCase::Register(StaticCaseTable& table) {
-  table.mouseMoves.Register(28006, *this);
+  table.mouseMoves.Register(kMinimapChannelLabel, *this);
 }
 
 }  // namespace vaelmoor

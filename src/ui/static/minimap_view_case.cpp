@@ -7,6 +7,7 @@
 #include "objects/own_vitals_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -25,7 +26,7 @@ void MinimapViewCase::Draw(CGUIStatic& control) {
 }
 
 void MinimapViewCase::Register(StaticCaseTable& table) {
-  table.draws.Register(28003, *this);
+  table.draws.Register(kMinimapView, *this);
 }
 
 }  // namespace vaelmoor

@@ -18,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -87,8 +88,8 @@ void DrawTimeLimit(CGUIStatic& control) {
 
 // The money entry dialog's text moves by what its OK button is opened for.
 ScreenPoint EntryOffset() {
-  const CGUIDialog* entry = FindDialog(33000);
-  const CGUIButton* ok = entry != nullptr ? entry->GetButton(33003) : nullptr;
+  const CGUIDialog* entry = FindDialog(kCountBoxDialogId);
+  const CGUIButton* ok = entry != nullptr ? entry->GetButton(kCountBoxOkButton) : nullptr;
   const int32_t mode = ok != nullptr ? ok->userValue1 : 0;
   if (mode == 12 || mode == 16) return {-6, -10};
   if (mode == 15) return {20, 0};
@@ -96,7 +97,7 @@ ScreenPoint EntryOffset() {
 }
 
 void DrawWords(CGUIStatic& control) {
-  const ScreenPoint offset = control.id == 33001 ? EntryOffset() : ScreenPoint{};
+  const ScreenPoint offset = control.id == kCountBoxPrompt ? EntryOffset() : ScreenPoint{};
   SelectStaticFont(0);
   const std::u16string_view words(control.text);
   if (words.empty()) return;
@@ -133,7 +134,8 @@ void NpcDialogCases::Draw(CGUIStatic& control) {
 }
 
 void NpcDialogCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {49185u, 49186u, 49187u, 49500u, 15201u, 18601u, 24012u, 33001u})
+  for (uint32_t id :
+       {49185u, 49186u, 49187u, 49500u, 15201u, 18601u, 24012u, uint32_t{kCountBoxPrompt}})
     table.draws.Register(id, *this);
 }
 

@@ -15,6 +15,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_party.h"
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/static/static_mouse_cases.h"
@@ -75,7 +76,8 @@ void DrawItemCell(const CGUIStatic& control, int32_t row, const PartyMemberRecor
 }  // namespace
 
 void PartyPanelCases::Draw(CGUIStatic& control) {
-  const int32_t row = (static_cast<int32_t>(control.id) - 38011) / 10;
+  const int32_t row =
+      (static_cast<int32_t>(control.id) - kPartyMemberRowBackground) / kPartyMemberRowStep;
   const int32_t m = PartyRecordOfRow(row);
   if (m < 0) return;
   PartyMemberRecord& member = GetStaticContentState().PartyMemberList[static_cast<size_t>(m)];
@@ -103,7 +105,8 @@ void PartyPanelCases::Draw(CGUIStatic& control) {
 
 void PartyPanelCases::Register(StaticCaseTable& table) {
   for (uint32_t row = 0; row < 5; ++row)
-    table.RegisterDraws(38011 + 10 * row, 38015 + 10 * row, *this);
+    table.RegisterDraws(kPartyMemberRowBackground + kPartyMemberRowStep * row,
+                        kPartyMemberRowItemCell + kPartyMemberRowStep * row, *this);
 }
 
 }  // namespace vaelmoor

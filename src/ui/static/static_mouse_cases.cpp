@@ -15,6 +15,8 @@
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/ui_state.h"
@@ -39,7 +41,7 @@ constexpr SlotOfControl kSlots[] = {
 
 // A page button is enabled while the convenience page shows an active entry in its place.
 bool PageEnabled(uint32_t id) {
-  const size_t k = id - 11062;
+  const size_t k = id - kInventoryConvenienceFirstEntry;
   return k < 4 && GetUiState().ConvenientFunctionEnabled[k] != 0;
 }
 
@@ -61,7 +63,8 @@ bool PageButton(CGUIStatic& control, const StaticMouse& mouse) {
       return false;
     case 0x202:
       control.mouseState = enabled ? 1 : 0;
-      if (CGUIDialog* inventory = FindDialog(11000)) inventory->SendEvent(0x0101, 1, &control);
+      if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
+        inventory->SendEvent(0x0101, 1, &control);
       return false;
     default:
       control.mouseState = enabled ? 2 : 0;
@@ -69,9 +72,10 @@ bool PageButton(CGUIStatic& control, const StaticMouse& mouse) {
   }
 }
 
-// The party panel's item cell of row (id - 38015) / 10: assign the held item, or take it back.
+// The party panel's item cell of its row: assign the held item, or take it back.
 bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
-  const int32_t row = (static_cast<int32_t>(control.id) - 38015) / 10;
+  const int32_t row =
+      (static_cast<int32_t>(control.id) - kPartyMemberRowItemCell) / kPartyMemberRowStep;
   StaticContentState& ui = GetStaticContentState();
   if (mouse.message == 0x204) {
     const int32_t m = PartyRecordOfRow(row);
@@ -92,18 +96,18 @@ bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
   return false;
 }
 
-// The party member menu at the mouse for row (id - 38000) / 10; the leader's menu has its first
+// The party member menu at the mouse for the row counted from 1; the leader's menu has its first
 // two buttons enabled.
 void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   StaticContentState& ui = GetStaticContentState();
   if (ui.PartyMemberList[0].characterId < 0) return;
-  ui.PartyMenuRow = (static_cast<int32_t>(control.id) - 38000) / 10;
-  CGUIDialog* menu = FindDialog(50407);
+  ui.PartyMenuRow = (static_cast<int32_t>(control.id) - kPartyMemberDialogId) / kPartyMemberRowStep;
+  CGUIDialog* menu = FindDialog(kPartyMenuDialogId);
   if (menu == nullptr) return;
   menu->SetLocation(mouse.x, mouse.y);
-  CGUIButton* first = menu->GetButton(50409);
-  CGUIButton* second = menu->GetButton(50410);
-  CGUIButton* third = menu->GetButton(50411);
+  CGUIButton* first = menu->GetButton(kPartyLeaderEntrustButton);
+  CGUIButton* second = menu->GetButton(kPartyKickOutButton);
+  CGUIButton* third = menu->GetButton(kPartyLeaveButton);
   const int32_t a = first != nullptr ? FrameHeight(first->sprite, 0) : 0;
   const int32_t b = second != nullptr ? FrameHeight(second->sprite, 0) : 0;
   if (first != nullptr) first->SetLocation(2, 4);
@@ -118,7 +122,7 @@ void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   }
   for (CGUIButton* button : {first, second, third})
     if (button != nullptr) button->visible = 1;
-  if (CGUIStatic* title = menu->GetStatic(50408)) title->visible = 1;
+  if (CGUIStatic* title = menu->GetStatic(kPartyMenuPicture)) title->visible = 1;
   menu->focus = 1;
   menu->SetVisible(1);
 }
@@ -149,8 +153,8 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
   CGUIDialog* d = control.dialog;
   if (d == nullptr) return false;
   uint32_t list_id = 0;
-  if (d->id == 11000 || d->id == 70712)
-    list_id = 11007;
+  if (d->id == kInventoryDialogId || d->id == 70712)
+    list_id = kInventoryGrid;
   else if (d->id == 50526)
     list_id = 50527;
   else
@@ -169,7 +173,8 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
 
 bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   const uint32_t id = control.id;
-  if (id >= 11062 && id <= 11065) return PageButton(control, mouse);
+  if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry)
+    return PageButton(control, mouse);
   if (mouse.message == 0x200) {
     if (const int32_t slot = EquipmentSlotOfControl(id); slot >= 0) {
       SetHoveredSlot(0, slot,
@@ -177,7 +182,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     } else if (id >= 11074 && id <= 11080) {
       const int32_t k = static_cast<int32_t>(id - 11074);
       SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
-    } else if (id == 11089) {
+    } else if (id == kInventoryPocket15Cell) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
     } else if (id == 29258) {
       // The keeper window's item cell shows equipment slot 5.
@@ -186,8 +191,11 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     }
     return false;
   }
-  if (id >= 38015 && id <= 38055 && id % 10 == 5) return PartyItemCell(control, mouse);
-  if (mouse.message == 0x204 && id >= 38011 && id <= 38051 && id % 10 == 1) {
+  if (id >= kPartyMemberRowItemCell && id <= kPartyMemberRowItemCell + 4 * kPartyMemberRowStep &&
+      id % 10 == 5)
+    return PartyItemCell(control, mouse);
+  if (mouse.message == 0x204 && id >= kPartyMemberRowBackground &&
+      id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep && id % 10 == 1) {
     OpenPartyMemberMenu(control, mouse);
     return false;
   }
@@ -205,7 +213,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
 }
 
 void StaticMouseCases::Register(StaticCaseTable& table) {
-  for (uint32_t id = 11062; id <= 11065; ++id) {
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id) {
     table.leftDowns.Register(id, *this);
     table.leftUps.Register(id, *this);
     table.mouseMoves.Register(id, *this);
@@ -215,13 +223,16 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
     if (s.inspect != 0) table.mouseMoves.Register(s.inspect, *this);
   }
   for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
-  table.mouseMoves.Register(11089, *this);
+  table.mouseMoves.Register(kInventoryPocket15Cell, *this);
   table.mouseMoves.Register(29258, *this);
-  for (uint32_t id = 38015; id <= 38055; id += 10) {
+  for (uint32_t id = kPartyMemberRowItemCell;
+       id <= kPartyMemberRowItemCell + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep) {
     table.leftDowns.Register(id, *this);
     table.rightDowns.Register(id, *this);
   }
-  for (uint32_t id = 38011; id <= 38051; id += 10) table.rightDowns.Register(id, *this);
+  for (uint32_t id = kPartyMemberRowBackground;
+       id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep)
+    table.rightDowns.Register(id, *this);
   for (uint32_t id : {15341u, 16008u, 19403u}) table.rightDowns.Register(id, *this);
 }
 

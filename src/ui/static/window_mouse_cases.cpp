@@ -15,6 +15,8 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -60,20 +62,22 @@ void EnterTradeMoney() {
   const MyInfoState* s = OwnState();
   if (s == nullptr) return;
   if (static_cast<int32_t>(s->Trade().tradeMoneyA) > 0) {
-    const CGUIDialog* trade = FindDialog(25000);
-    auto* list =
-        trade != nullptr ? dynamic_cast<CGUIListBox*>(trade->GetControlById(25010)) : nullptr;
+    const CGUIDialog* trade = FindDialog(kTradeDialogId);
+    auto* list = trade != nullptr
+                     ? dynamic_cast<CGUIListBox*>(trade->GetControlById(kTradeChatList))
+                     : nullptr;
     if (list == nullptr) return;
     list->AddItem(StringText(1071020), 0xFFFF0000u, 0);
     list->UpdateRects();
     list->scrollBar.ScrollToEnd();
     return;
   }
-  CGUIDialog* entry = FindDialog(33000);
+  CGUIDialog* entry = FindDialog(kCountBoxDialogId);
   if (entry == nullptr) return;
-  if (CGUIButton* ok = entry->GetButton(33003)) ok->userValue1 = 4;
-  if (CGUIStatic* prompt = entry->GetStatic(33001)) prompt->SetTextNoResize(StringText(1010214));
-  CGUIIMEEditBox* edit = entry->GetIMEEditBox(33002);
+  if (CGUIButton* ok = entry->GetButton(kCountBoxOkButton)) ok->userValue1 = 4;
+  if (CGUIStatic* prompt = entry->GetStatic(kCountBoxPrompt))
+    prompt->SetTextNoResize(StringText(1010214));
+  CGUIIMEEditBox* edit = entry->GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = edit->buffer.maxBytes = 9;
     edit->maxWidth = edit->buffer.maxWidth = 72;
@@ -106,7 +110,7 @@ bool WindowMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     case 19301:
       ConfirmItemUse(id);
       break;
-    case 25003:
+    case kTradeOwnMoney:
       EnterTradeMoney();
       break;
     default:
@@ -123,7 +127,8 @@ void WindowMouseCases::Register(StaticCaseTable& table) {
   table.leftDoubles.Register(18038, *this);
   for (uint32_t id : {18021u, 18038u}) table.rightUps.Register(id, *this);
   for (uint32_t id : {18401u, 19201u}) table.leftUps.Register(id, *this);
-  for (uint32_t id : {18501u, 19301u, 25003u}) table.leftDowns.Register(id, *this);
+  for (uint32_t id : {18501u, 19301u, uint32_t{kTradeOwnMoney}})
+    table.leftDowns.Register(id, *this);
 }
 
 }  // namespace vaelmoor

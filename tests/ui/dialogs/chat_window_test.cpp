@@ -27,7 +27,7 @@ class ChatWindowTest : public test::UiCaseTest {
     stage_ = std::make_unique<MyStage>();
     g_pMyStage = stage_.get();
     GetChatDialogs().Build();
-    chat_list_.id = 20002;
+    chat_list_.id = kChatList;
     elsewhere_.id = 11007;
   }
   void TearDown() override {
@@ -57,18 +57,18 @@ TEST_F(ChatWindowTest, FilterBoxesFadeInToTheirMaximumAndOutToNothing) {
   GUIHoverControl = &elsewhere_;
   // From 229 down to 0 in 46 frames, then it stays.
   int32_t last = 229;
-  for (int frame = 0; frame < 50; ++frame) last = w.FadeFilterBox(22101, 229);
+  for (int frame = 0; frame < 50; ++frame) last = w.FadeFilterBox(kChatFilterFirstBox, 229);
   EXPECT_EQ(last, 0);
   GUIHoverControl = &chat_list_;
-  EXPECT_EQ(w.FadeFilterBox(22101, 229), 5);
-  for (int frame = 0; frame < 60; ++frame) last = w.FadeFilterBox(22101, 229);
+  EXPECT_EQ(w.FadeFilterBox(kChatFilterFirstBox, 229), 5);
+  for (int frame = 0; frame < 60; ++frame) last = w.FadeFilterBox(kChatFilterFirstBox, 229);
   EXPECT_EQ(last, 229);
   // Unchecked, the maximum drops at once to 178.
-  EXPECT_EQ(w.FadeFilterBox(22101, 178), 178);
-  EXPECT_EQ(w.FadeFilterBox(22101, 178), 178);
+  EXPECT_EQ(w.FadeFilterBox(kChatFilterFirstBox, 178), 178);
+  EXPECT_EQ(w.FadeFilterBox(kChatFilterFirstBox, 178), 178);
   // Other boxes keep their own values; an id outside the bar reads 0 and changes nothing.
   EXPECT_EQ(w.FadeValue(22104), 229);
-  EXPECT_EQ(w.FadeFilterBox(22108, 229), 0);
+  EXPECT_EQ(w.FadeFilterBox(kChatAlwaysShownBox, 229), 0);
   // The installed port draws with the fade.
   GUIHoverControl = nullptr;
   EXPECT_EQ(GetChatTabPort().ChatTabAlpha(22104, 229), 224);
@@ -80,19 +80,20 @@ TEST_F(ChatWindowTest, AHeldChatControlCountsAsHoveredOnlyWithoutAHoveredControl
   EXPECT_TRUE(IsChatAreaHovered());
   GUIHoverControl = &elsewhere_;
   EXPECT_FALSE(IsChatAreaHovered());
-  for (uint32_t id : {20002u, 20008u, 20010u, 20012u, 22107u, 25010u}) {
+  for (uint32_t id : {uint32_t{kChatList}, 20008u, uint32_t{kChatListFrame},
+                      uint32_t{kChatSizeHandle}, uint32_t{kChatFilterLastBox}, 25010u}) {
     chat_list_.id = id;
     GUIHoverControl = &chat_list_;
     EXPECT_TRUE(IsChatAreaHovered()) << id;
   }
-  chat_list_.id = 20009;
+  chat_list_.id = kChatInputBack;
   EXPECT_FALSE(IsChatAreaHovered());
   // The background step: +5 below the maximum while hovered, -5 above 0 when not, else the
   // value itself.
   GUIHoverControl = &elsewhere_;
   EXPECT_EQ(ChatFadeStep(10, 180), -5);
   EXPECT_EQ(ChatFadeStep(0, 180), 0);
-  chat_list_.id = 20002;
+  chat_list_.id = kChatList;
   GUIHoverControl = &chat_list_;
   EXPECT_EQ(ChatFadeStep(10, 180), 5);
   EXPECT_EQ(ChatFadeStep(180, 180), 180);
@@ -113,13 +114,13 @@ TEST_F(ChatWindowTest, TheFilterBoxesToggleTheCurrentModesRowButNeverItsOwnChann
   EXPECT_TRUE(Box(22104)->checked);
   Toggle(Box(22103));
   EXPECT_EQ(presets[3][2], 1);
-  Toggle(Box(22107));
+  Toggle(Box(kChatFilterLastBox));
   EXPECT_EQ(presets[3][6], 1);
 }
 
 TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {
   CGUIDialog& menu = GetChatDialogs().TargetMenu();
-  CGUIButton* target = GetChatDialogs().Window().GetButton(22001);
+  CGUIButton* target = GetChatDialogs().Window().GetButton(kChatTargetButton);
   ASSERT_NE(target, nullptr);
   const uint8_t before = menu.visible;
   Click(target);
@@ -128,15 +129,15 @@ TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {
   EXPECT_EQ(menu.visible, before);
   // The party target: mode 2, its filter row in the boxes, the menu hidden.
   menu.SetVisible(1);
-  CGUIControl* party = menu.GetControlById(22003);
+  CGUIControl* party = menu.GetControlById(kChatTargetTab2);
   ASSERT_NE(party, nullptr);
   Click(party);
   EXPECT_EQ(stage_->Chat().ChatTab, 2);
   EXPECT_FALSE(menu.visible);
   EXPECT_TRUE(Box(22103)->checked);
-  EXPECT_FALSE(Box(22101)->checked);
+  EXPECT_FALSE(Box(kChatFilterFirstBox)->checked);
   // The whisper target asks for the name.
-  Click(menu.GetControlById(22004));
+  Click(menu.GetControlById(kChatTargetWhisper));
   EXPECT_EQ(stage_->Chat().ChatTab, 3);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37620);
 }
@@ -150,7 +151,7 @@ TEST_F(ChatWindowTest, ClosingTheShopWhileTheNumberEntryIsOpenHidesBothWithoutAR
   GetShopDialogs().ShopRepurchaseDialog.SetVisible(1);
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
   entry.SetVisible(1);
-  Click(shop.GetButton(27002));
+  Click(shop.GetButton(kShopOutButton));
   EXPECT_FALSE(shop.visible);
   EXPECT_FALSE(GetShopDialogs().ShopRepurchaseDialog.visible);
   EXPECT_FALSE(entry.visible);

@@ -15,6 +15,7 @@
 #include "state/own_character.h"
 #include "state/own_stats.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/store_money_case.h"
@@ -29,7 +30,7 @@ class CharacterWindowCaseTest : public test::UiCaseTest {
   void SetUp() override {
     BuildInventoryDialog();
     state_->loaded = 1;
-    window_.id = 10000;
+    window_.id = kCharacterDialogId;
     window_.visible = 1;
   }
   void TearDown() override {
@@ -54,10 +55,10 @@ class CharacterWindowCaseTest : public test::UiCaseTest {
 
 TEST_F(CharacterWindowCaseTest, APlusButtonSpendsAPointOnlyWhileThereIsOne) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(Button(10003));
+  Click(Button(kCharacterFirstStatUpButton + 2));
   EXPECT_TRUE(Sent().empty());
   state_->Stats().statPoints = 1;
-  Click(Button(10003));
+  Click(Button(kCharacterFirstStatUpButton + 2));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 95);
@@ -69,7 +70,7 @@ TEST_F(CharacterWindowCaseTest, TheTenPointButtonSaysWhetherTenAreLeft) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   for (const auto& [points, flag] : std::vector<std::pair<uint16_t, uint8_t>>{{10, 0}, {9, 1}}) {
     state_->Stats().statPoints = points;
-    Click(Button(10054));
+    Click(Button(kCharacterFirstStatUp10Button + 2));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Type(sent[0]), 1848);
@@ -81,14 +82,14 @@ TEST_F(CharacterWindowCaseTest, TheTenPointButtonSaysWhetherTenAreLeft) {
 TEST_F(CharacterWindowCaseTest, TheAutomaticDistributionAsksInTheClassesWordsAndItsAnswerSends) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->Stats().statPoints = 3;
-  Click(Button(10106));
+  Click(Button(kCharacterAutoButton));
   EXPECT_TRUE(RecentSystemMessages().empty()) << "fewer than four points";
   state_->Stats().statPoints = 4;
   for (const auto& [job, text] : std::vector<std::pair<uint8_t, std::u16string>>{
            {0, u"T1022085"}, {5, u"T1022081"}, {8, u"T1022061"}, {12, u""}}) {
     ClearRecentSystemMessages();
     state_->Character().job1 = job;
-    Click(Button(10106));
+    Click(Button(kCharacterAutoButton));
     ASSERT_EQ(RecentSystemMessages().size(), 1u) << int{job};
     EXPECT_EQ(RecentSystemMessages()[0].text, text);
     EXPECT_EQ(RecentSystemMessages()[0].kind, 10115);
@@ -104,19 +105,19 @@ TEST_F(CharacterWindowCaseTest, TheTitleButtonTogglesTheTitleWindow) {
   CGUIDialog title;
   title.id = 800100;
   GUIManager.dialogList.Add(&title);
-  Click(Button(10047));
+  Click(Button(kCharacterTitleButton));
   EXPECT_TRUE(title.visible);
   EXPECT_TRUE(title.focus);
-  Click(Button(10047));
+  Click(Button(kCharacterTitleButton));
   EXPECT_FALSE(title.visible);
   GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(CharacterWindowCaseTest, ABagTabChecksItsRadio) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  Click(inventory.GetRadioButton(11004));
-  EXPECT_TRUE(inventory.GetRadioButton(11004)->checked);
-  EXPECT_FALSE(inventory.GetRadioButton(11001)->checked);
+  Click(inventory.GetRadioButton(kInventoryPocket4Tab));
+  EXPECT_TRUE(inventory.GetRadioButton(kInventoryPocket4Tab)->checked);
+  EXPECT_FALSE(inventory.GetRadioButton(kInventoryPocket1Tab)->checked);
 }
 
 TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagTab) {
@@ -125,7 +126,7 @@ TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagT
   s.UseCountPocket = 3;
   s.UseCountSlot = 9;
   Click(Reply(11038));
-  GetInventoryDialogs().InventoryDialog.GetRadioButton(11002)->SetChecked(1, 1, 0);
+  GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryPocket2Tab)->SetChecked(1, 1, 0);
   Click(Reply(11050));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
@@ -141,12 +142,12 @@ TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait)
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   HeldItemRef.Set(8010001, 1, 0);
-  Click(inventory.GetButton(11094));
+  Click(inventory.GetButton(kInventoryItemAddButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074233");
   HeldItemRef.Clear();
-  inventory.GetRadioButton(11003)->SetChecked(1, 1, 0);
-  Click(inventory.GetButton(11094));
-  Click(inventory.GetButton(11094));
+  inventory.GetRadioButton(kInventoryPocket3Tab)->SetChecked(1, 1, 0);
+  Click(inventory.GetButton(kInventoryItemAddButton));
+  Click(inventory.GetButton(kInventoryItemAddButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u) << "the second waits";
   EXPECT_EQ(Type(sent[0]), 870);
@@ -165,7 +166,8 @@ TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinIt
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   const auto shown = [&] {
     std::vector<uint32_t> frames;
-    for (uint32_t id = 11062; id <= 11065; ++id) {
+    for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry;
+         ++id) {
       const CGUIControl* entry = inventory.GetControl(id, kGuiStatic);
       if (entry != nullptr && entry->visible) frames.push_back(entry->frameIndex);
     }
@@ -174,12 +176,12 @@ TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinIt
   FillConvenientFunctionPage(true);
   ASSERT_EQ(ui.ConvenientFunctionPageCount, 2);
   for (int press = 0; press < 2; ++press) {
-    Click(inventory.GetButton(11061));
+    Click(inventory.GetButton(kInventoryConvenienceRightButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 1);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{24, 25}));
   }
   for (int press = 0; press < 2; ++press) {
-    Click(inventory.GetButton(11060));
+    Click(inventory.GetButton(kInventoryConvenienceLeftButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 0);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{20, 21, 22, 23}));
   }

@@ -34,14 +34,14 @@ class TradeButtonsTest : public test::UiCaseTest {
 
 TEST_F(TradeButtonsTest, ReadyMarksTheOwnSideAndAcceptWaitsForBothSides) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(Trade().GetButton(25007));
+  Click(Trade().GetButton(kTradeReadyButton));
   EXPECT_EQ(state_->Trade().tradeMode, 2);
-  Click(Trade().GetButton(25008));
+  Click(Trade().GetButton(kTradeOkButton));
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{148}) << "the partner is not ready";
   state_->Trade().tradeByte = 2;
-  Click(Trade().GetButton(25008));
+  Click(Trade().GetButton(kTradeOkButton));
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{149});
-  EXPECT_FALSE(Trade().GetButton(25008)->visible);
+  EXPECT_FALSE(Trade().GetButton(kTradeOkButton)->visible);
 }
 
 TEST_F(TradeButtonsTest, AnAcceptThatWouldReachTheMoneyCeilingCancelsTheTrade) {
@@ -55,7 +55,7 @@ TEST_F(TradeButtonsTest, AnAcceptThatWouldReachTheMoneyCeilingCancelsTheTrade) {
     state_->Trade().tradeByte = 2;
     state_->Trade().tradeMoneyB = partner;
     ClearRecentSystemMessages();
-    Click(Trade().GetButton(25008));
+    Click(Trade().GetButton(kTradeOkButton));
     EXPECT_EQ(SentTypes(), std::vector<uint16_t>{expected}) << partner;
   }
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(TradeButtonsTest, AnAcceptThatWouldReachTheMoneyCeilingCancelsTheTrade) {
 TEST_F(TradeButtonsTest, CancelSendsItAndClosesTheDialog) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->Trade().tradeIndex = 12;
-  Click(Trade().GetButton(25009));
+  Click(Trade().GetButton(kTradeCancelButton));
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{150});
   EXPECT_EQ(state_->Trade().tradeIndex, -1);
   EXPECT_FALSE(Trade().visible);

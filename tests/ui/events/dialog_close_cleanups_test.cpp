@@ -28,6 +28,8 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/exchange_shop_state.h"
@@ -173,9 +175,9 @@ TEST_F(DialogCloseCleanupsTest, AnExchangeShopForgetsItsTradeState) {
 
 TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
   CGUIDialog trade;
-  trade.id = 25000;
+  trade.id = kTradeDialogId;
   trade.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
-  trade.AddButton(25003, 0, 0, nullptr, 0, 0, nullptr);
+  trade.AddButton(kTradeOwnMoney, 0, 0, nullptr, 0, 0, nullptr);
   state_->Trade().tradeIndex = 4;
   Close(trade);
   const auto sent = Sent();
@@ -183,7 +185,7 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
   EXPECT_EQ(Type(sent[0]), 150);
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(state_->Trade().tradeIndex, -1);
-  EXPECT_EQ(trade.GetButton(25003), nullptr);
+  EXPECT_EQ(trade.GetButton(kTradeOwnMoney), nullptr);
   EXPECT_FALSE(trade.visible);
 }
 
@@ -235,7 +237,7 @@ TEST_F(DialogCloseCleanupsTest, TheCharacterSkillAndStoreWindowsClearTheirOpenFl
   skill.id = 10000;
   Close(skill);
   EXPECT_EQ(w.CharacterWindowOpen, 0);
-  skill.id = 24000;
+  skill.id = kStorageDialogId;
   Close(skill);
   EXPECT_EQ(w.StoreWindowOpen, 0);
   g_pMyStage = nullptr;
@@ -321,15 +323,15 @@ TEST_F(DialogCloseCleanupsTest, TheNpcDialogHidesItsQuestCompleteButtonAndTheGif
 }
 
 TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItself) {
-  ClosableDialog shop(27000);
+  ClosableDialog shop(kNpcShopDialogId);
   CGUIListBoxMCol* goods = nullptr;
-  shop.dialog.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &goods);
+  shop.dialog.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &goods);
   goods->AddItemValue(8890065, 3);
   CGUIDialog repurchase;
-  repurchase.id = 27006;
+  repurchase.id = kShopRepurchaseDialogId;
   repurchase.SetVisible(1);
   CGUIDialog entry;
-  entry.id = 33000;
+  entry.id = kCountBoxDialogId;
   entry.SetVisible(1);
   GUIManager.dialogList.Add(&shop.dialog);
   GUIManager.dialogList.Add(&repurchase);

@@ -234,9 +234,9 @@ TEST_F(EventIntegrationCaseTest, TheDonationAsksForACountUnlessTheGaugeIsFull) {
   EXPECT_EQ(entry.focus, 1);
   EXPECT_EQ(entry.x, D().width / 2 + 170);
   EXPECT_EQ(entry.y, D().height / 2);
-  EXPECT_EQ(entry.GetButton(33003)->userValue1, 16);
-  EXPECT_EQ(std::u16string(entry.GetStatic(33001)->text), u"T1140503");
-  const CGUIIMEEditBox* edit = entry.GetIMEEditBox(33002);
+  EXPECT_EQ(entry.GetButton(kCountBoxOkButton)->userValue1, 16);
+  EXPECT_EQ(std::u16string(entry.GetStatic(kCountBoxPrompt)->text), u"T1140503");
+  const CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->maxBytes, 4);
   EXPECT_EQ(edit->maxWidth, 32);

@@ -21,6 +21,7 @@
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -397,9 +398,9 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUn
   // NPC 4200004 sells through the shop dialog 27000 for 8990150 and needs room in bags 1 to 3.
   stage.MouseData().ShopNpcId = 4200004;
   CGUIDialog& npcShop = npc_shop_;
-  npcShop.id = 27000;
+  npcShop.id = kNpcShopDialogId;
   GUIManager.dialogList.Add(&npcShop);
-  Shop(npcShop, 27001, 27004, 0, 8010000, 3);
+  Shop(npcShop, kShopBuyButton, kShopGoodsList, 0, 8010000, 3);
   Hold(4, 8990150, 2);
   OnTradeShopBuyButton();
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074241));
@@ -414,7 +415,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUn
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4200004, 8010000, 1);
   EXPECT_TRUE(TabClicks().empty()) << "8010000 goes to bag 1, already shown";
-  npcShop.GetListBoxMCol(27004)->GetItem(0)->itemId[1] = 7510000;
+  npcShop.GetListBoxMCol(kShopGoodsList)->GetItem(0)->itemId[1] = 7510000;
   OnTradeShopBuyButton();
   EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
   GUIManager.dialogList.RemoveAll();

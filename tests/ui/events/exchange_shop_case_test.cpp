@@ -15,6 +15,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui_case_fixture.h"
 
@@ -150,8 +151,8 @@ TEST_F(ExchangeShopCaseTest, ClosingAConfirmingShopForgetsTheListSelectionAndHid
 
 TEST_F(ExchangeShopCaseTest, ClosingWhileTheCountEntryIsOpenClosesOnlyTheEntryFirst) {
   ListedDialog shop(70344, {70347});
-  ListedDialog entry(33000, {33003});
-  GUIHoverControl = entry.Button(33003);
+  ListedDialog entry(kCountBoxDialogId, {kCountBoxOkButton});
+  GUIHoverControl = entry.Button(kCountBoxOkButton);
   Click(shop.Button(70347));
   EXPECT_EQ(entry.dialog.visible, 0);
   EXPECT_EQ(shop.dialog.visible, 1);

@@ -14,6 +14,7 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/ui_state.h"
@@ -43,7 +44,7 @@ class GuiEventCallbackTest : public ::testing::Test {
     ResetGuiState();
     ResetUiState();
     GetGuiEventTable().Clear();
-    dialog_.id = 11000;
+    dialog_.id = kInventoryDialogId;
     dialog_.visible = 1;
     dialog_.callback = &OnGUIEvent;
   }
@@ -76,9 +77,11 @@ TEST_F(GuiEventCallbackTest, ClickSoundsByDialogAndId) {
   };
   for (const Case& c :
        {Case{21000, 29106, kGuiEventClicked, 406}, Case{21000, 7, kGuiEventClicked, 406},
-        Case{11000, 7, kGuiEventClicked, 401}, Case{11000, 29106, kGuiEventClicked, 0},
-        Case{11000, 50211, kGuiEventClicked, 0}, Case{11000, 50213, kGuiEventClicked, 0},
-        Case{11000, 7, kGuiEventCheckChanged, 0}}) {
+        Case{kInventoryDialogId, 7, kGuiEventClicked, 401},
+        Case{kInventoryDialogId, 29106, kGuiEventClicked, 0},
+        Case{kInventoryDialogId, 50211, kGuiEventClicked, 0},
+        Case{kInventoryDialogId, 50213, kGuiEventClicked, 0},
+        Case{kInventoryDialogId, 7, kGuiEventCheckChanged, 0}}) {
     SCOPED_TRACE(c.id);
     dialog_.id = c.dialog;
     CGUIButton* b = Button(c.id);
@@ -176,7 +179,8 @@ TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
   ui.ConvenientFunctionPage[0].bytes[5] = 29102 >> 8;
   ui.ConvenientFunctionPage[2].bytes[4] = 1;
   ui.ConvenientFunctionEnabled[0] = 1;
-  OnGUIEvent(kGuiEventClicked, 11062, Button(11062));
+  OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry,
+             Button(kInventoryConvenienceFirstEntry));
   OnGUIEvent(kGuiEventClicked, 11064, Button(11064));
   OnGUIEvent(kGuiEventClicked, 11063, Button(11063));  // empty entry: stays 11063
   EXPECT_EQ(case_.runs.size(), 1u);
@@ -207,7 +211,7 @@ TEST_F(GuiEventCallbackTest, TheSharedCloseButtonsHideTheirDialog) {
 TEST_F(GuiEventCallbackTest, ClosingTheInventoryNarrowsIt) {
   DialogCloseCase close_case;
   GetGuiEventTable().cases.Register(1, close_case);
-  dialog_.id = 11000;
+  dialog_.id = kInventoryDialogId;
   dialog_.width = 500;  // widened by its extra page
   CGUIButton* close = Button(1);
   OnGUIEvent(kGuiEventClicked, 1, close);

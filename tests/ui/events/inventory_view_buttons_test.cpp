@@ -18,6 +18,7 @@
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -72,27 +73,29 @@ class InventoryViewButtonsTest : public test::UiCaseTest {
 };
 
 TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsItsState) {
-  Press(Inventory(), 11084);
+  Press(Inventory(), kInventoryExtendedSlotsTab);
   EXPECT_FALSE(Shown(11008));
   EXPECT_FALSE(Shown(11056));
   EXPECT_FALSE(Shown(11020));
   EXPECT_TRUE(Shown(11074));
   EXPECT_TRUE(Shown(11081));
-  EXPECT_FALSE(Shown(11089)) << "the slot is not available";
-  EXPECT_TRUE(Shown(11085)) << "its button shows unless the slot's kind is 5";
+  EXPECT_FALSE(Shown(kInventoryPocket15Cell)) << "the slot is not available";
+  EXPECT_TRUE(Shown(kInventoryRarodaButton)) << "its button shows unless the slot's kind is 5";
 
   GetUiState().ExtraSlotState = 2;
   GetUiState().ExtraSlotKind = 5;
-  Press(Inventory(), 11084);
-  EXPECT_TRUE(Shown(11089));
-  EXPECT_TRUE(Shown(11093));
-  EXPECT_FALSE(Shown(11085));
+  Press(Inventory(), kInventoryExtendedSlotsTab);
+  EXPECT_TRUE(Shown(kInventoryPocket15Cell));
+  EXPECT_TRUE(Shown(kInventoryRarodaGauge));
+  EXPECT_FALSE(Shown(kInventoryRarodaButton));
 
-  Press(Inventory(), 11083);
+  Press(Inventory(), kInventoryBasicSlotsTab);
   EXPECT_TRUE(Shown(11008));
   EXPECT_TRUE(Shown(11056));
   EXPECT_FALSE(Shown(11020)) << "the way back leaves it hidden";
-  for (uint32_t id : {11074u, 11081u, 11089u, 11085u, 11093u}) EXPECT_FALSE(Shown(id)) << id;
+  for (uint32_t id : {11074u, 11081u, uint32_t{kInventoryPocket15Cell},
+                      uint32_t{kInventoryRarodaButton}, uint32_t{kInventoryRarodaGauge}})
+    EXPECT_FALSE(Shown(id)) << id;
 }
 
 TEST_F(InventoryViewButtonsTest, TheSlotButtonSwitchesSidesUnlessBusyOrBarred) {
@@ -133,14 +136,14 @@ TEST_F(InventoryViewButtonsTest, TheTrashButtonRefusesALockedItemAndReportsTheDr
   state_->Pockets().pockets[0][3].itemId = 8800001;
   state_->Pockets().pockets[0][3].Locked = 1;
   HeldItemRef.Set(8800001, 1, 3);
-  Press(Inventory(), 11036);
+  Press(Inventory(), kInventoryGarbageButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1075009"});
   EXPECT_EQ(MainNoticeLines.count, 0);
 
   // Pocket 0 cannot be dropped from.
   ClearRecentSystemMessages();
   HeldItemRef.Set(8800001, 0, 3);
-  Press(Inventory(), 11036);
+  Press(Inventory(), kInventoryGarbageButton);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1016066"), 233, 0, 0, 1600));
 }
@@ -179,11 +182,12 @@ TEST_F(InventoryViewButtonsTest, AStatResetPrefersTheStatsOwnItemOverTheGenericO
     std::u16string text;
     int32_t kind;
   };
-  const Row rows[] = {{10102, u"T1131032", 37529},  // subclass 2: its own item
-                      {10101, u"T1131008", 37528},  // the generic item only
-                      {10104, u"T1131008", 37531}};
+  const Row rows[] = {
+      {kCharacterFirstStatDownButton + 1, u"T1131032", 37529},  // subclass 2: its own item
+      {kCharacterFirstStatDownButton, u"T1131008", 37528},      // the generic item only
+      {kCharacterFirstStatDownButton + 3, u"T1131008", 37531}};
   CGUIDialog window;
-  window.id = 10000;
+  window.id = kCharacterDialogId;
   for (const Row& r : rows) {
     ClearRecentSystemMessages();
     Press(window, r.button);
@@ -194,7 +198,7 @@ TEST_F(InventoryViewButtonsTest, AStatResetPrefersTheStatsOwnItemOverTheGenericO
   }
   ClearRecentSystemMessages();
   pocket[0] = {};
-  Press(window, 10101);
+  Press(window, kCharacterFirstStatDownButton);
   EXPECT_TRUE(RecentSystemMessages().empty()) << "no item, no question";
 }
 
@@ -207,21 +211,22 @@ namespace {
 // The side strip's button puts its shown entries away on an ordinary map, unless another
 // window holds the bag or an item is held.
 TEST_F(InventoryViewButtonsTest, TheSideStripButtonPutsTheShownStripAway) {
-  for (uint32_t id = 11060; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* c = Inventory().GetControlById(id)) c->visible = 1;
   HeldItemRef.Set(8010001, 1, 0);
-  Press(Inventory(), 11059);
-  EXPECT_TRUE(Shown(11062)) << "an item is held";
+  Press(Inventory(), kInventoryConvenienceShowButton);
+  EXPECT_TRUE(Shown(kInventoryConvenienceFirstEntry)) << "an item is held";
   HeldItemRef.Clear();
   CGUIDialog blocker;
   blocker.id = 27000;
   blocker.visible = 1;
   GUIManager.dialogList.Add(&blocker);
-  Press(Inventory(), 11059);
-  EXPECT_TRUE(Shown(11062)) << "the shop holds the bag";
+  Press(Inventory(), kInventoryConvenienceShowButton);
+  EXPECT_TRUE(Shown(kInventoryConvenienceFirstEntry)) << "the shop holds the bag";
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
-  Press(Inventory(), 11059);
-  for (uint32_t id = 11060; id <= 11065; ++id) EXPECT_FALSE(Shown(id)) << id;
+  Press(Inventory(), kInventoryConvenienceShowButton);
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+    EXPECT_FALSE(Shown(id)) << id;
   EXPECT_EQ(GetUiState().SideStripOpened, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -18,10 +19,10 @@ class InventoryWindowCaseTest : public test::UiCaseTest {
 
 TEST_F(InventoryWindowCaseTest, TheCashStorageRefusesOnTheme102AndASkillRowAsks) {
   CGUIDialog d;
-  d.id = 11000;
+  d.id = kInventoryDialogId;
   d.visible = 1;
   CGUIButton* storage = nullptr;
-  d.AddButton(11035, 0, 0, nullptr, 0, 1, &storage);
+  d.AddButton(kInventoryGiftBoxButton, 0, 0, nullptr, 0, 1, &storage);
   Click(storage);
   EXPECT_EQ(MainNoticeLines.count, 0);
   map_.theme = 102;

@@ -67,12 +67,12 @@ class MenuLauncherCaseTest : public test::ScratchDirTest {
 TEST_F(MenuLauncherCaseTest, AMenuButtonTogglesItsOwnSubmenuAndHidesTheOthers) {
   CGUIDialog& bar = GetMenuDialogs().MainMenuBarDialog;
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
-  Click(bar, 29054);
+  Click(bar, kMenuCharacterButton);
   EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(GetMenuDialogs().CharacterSubmenuDialog.focus, 1);
-  Click(bar, 29056);
+  Click(bar, kMenuDictionaryButton);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
-  Click(bar, 29056);
+  Click(bar, kMenuDictionaryButton);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
 }
 
@@ -85,12 +85,16 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
   };
   MenuDialogs& m = GetMenuDialogs();
   SystemDialogs& s = GetSystemDialogs();
-  for (const Case& c :
-       {Case{29055, 29064, &m.CommunitySubmenuDialog, &m.InformationWindowDialog, 29128},
-        Case{29055, 29063, &m.CommunitySubmenuDialog, &m.InformationWindowDialog, 29104},
-        Case{29056, 29070, &m.DictionarySubmenuDialog, &s.SystemMenuDialog, 17012},
-        Case{29057, 29074, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17015},
-        Case{29057, 29075, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17023}}) {
+  for (const Case& c : {Case{kMenuCommunityButton, kSubmenuGuildsButton, &m.CommunitySubmenuDialog,
+                             &m.InformationWindowDialog, kInfoGuildWindowButton},
+                        Case{kMenuCommunityButton, kSubmenuFriendsButton, &m.CommunitySubmenuDialog,
+                             &m.InformationWindowDialog, kInfoInterchangeButton},
+                        Case{kMenuDictionaryButton, kSubmenuHelpButton, &m.DictionarySubmenuDialog,
+                             &s.SystemMenuDialog, 17012},
+                        Case{kMenuSettingButton, kSubmenuLogOutButton, &m.SettingSubmenuDialog,
+                             &s.SystemMenuDialog, 17015},
+                        Case{kMenuSettingButton, kSubmenuGameExitButton, &m.SettingSubmenuDialog,
+                             &s.SystemMenuDialog, 17023}}) {
     SCOPED_TRACE(c.entry);
     // Only the launcher and a recorder in the pressed button's place.
     GetGuiEventTable().Clear();
@@ -112,8 +116,8 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
 
 TEST_F(MenuLauncherCaseTest, TheCharacterSubmenuOpensTheInventoryThroughTheInformationWindow) {
   MenuDialogs& m = GetMenuDialogs();
-  Click(m.MainMenuBarDialog, 29054);
-  Click(m.CharacterSubmenuDialog, 29059);
+  Click(m.MainMenuBarDialog, kMenuCharacterButton);
+  Click(m.CharacterSubmenuDialog, kSubmenuBagButton);
   EXPECT_EQ(FindDialog(11000)->visible, 1);
 }
 
@@ -128,13 +132,13 @@ TEST_F(MenuLauncherCaseTest, TheMenuButtonTogglesTheMenuAndTheInformationWindowU
   CGUIDialog& menu = GetSystemDialogs().SystemMenuDialog;
   info.SetVisible(0);
   menu.SetVisible(0);
-  OnGUIEvent(kGuiEventClicked, 29110, nullptr);
+  OnGUIEvent(kGuiEventClicked, kInfoSettingButton, nullptr);
   EXPECT_TRUE(info.visible);
   EXPECT_TRUE(menu.visible);
   EXPECT_TRUE(menu.focus);
   EXPECT_FALSE(std::filesystem::exists("data/OptinData.tbl")) << "opening saves nothing";
   GetMenuButtonState().HideSuppress = 1;
-  OnGUIEvent(kGuiEventClicked, 29110, nullptr);
+  OnGUIEvent(kGuiEventClicked, kInfoSettingButton, nullptr);
   EXPECT_TRUE(info.visible) << "the suppressed window stays";
   EXPECT_FALSE(menu.visible) << "the menu still toggles";
   EXPECT_EQ(GetMenuButtonState().HideSuppress, 0);

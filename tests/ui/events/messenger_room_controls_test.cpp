@@ -130,10 +130,10 @@ TEST_F(MessengerRoomControlsTest, JoiningAsksForAnOpenRoomAndTheWordForALockedOn
   EXPECT_TRUE(LastBox().empty());
   CGUIDialog& password = GetSystemDialogs().SecondSmallInputDialog;
   EXPECT_EQ(password.visible, 1);
-  EXPECT_EQ(StaticText(password, 33001), u"T1044041");
-  ASSERT_NE(password.GetIMEEditBox(33002), nullptr);
-  EXPECT_EQ(password.GetIMEEditBox(33002)->maxBytes, 32);
-  EXPECT_EQ(password.GetIMEEditBox(33002)->maxWidth, 4);
+  EXPECT_EQ(StaticText(password, kCountBoxPrompt), u"T1044041");
+  ASSERT_NE(password.GetIMEEditBox(kCountBoxEntry), nullptr);
+  EXPECT_EQ(password.GetIMEEditBox(kCountBoxEntry)->maxBytes, 32);
+  EXPECT_EQ(password.GetIMEEditBox(kCountBoxEntry)->maxWidth, 4);
 }
 
 TEST_F(MessengerRoomControlsTest, OnlyTheRoomsOwnerOpensItsOptionsWithTheTitle) {

@@ -41,6 +41,7 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/party_dialogs.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
 #include "ui/events/messenger_window_state.h"
@@ -244,15 +245,15 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
 
   GetStageState().CurrentTheme = 1;
   CGUIDialog party;
-  party.id = 50400;
+  party.id = kPartyOptionDialogId;
   party.visible = 1;
   party.height = 200;
-  party.AddButton(50411, 0, 0, nullptr, 0, 1, nullptr);
+  party.AddButton(kPartyLeaveButton, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&party);
   g_pMyInfoState->Party().inParty = 1;
   GetStageState().PartyActive = 1;
   Window().GetListControl(71338)->AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
-  Click(party.GetButton(50411));
+  Click(party.GetButton(kPartyLeaveButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 159);

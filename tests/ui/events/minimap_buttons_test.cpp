@@ -38,6 +38,7 @@
 #include "support/scene_event_state_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/chat_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
@@ -132,28 +133,29 @@ TEST_F(MinimapButtonsTest, ShrinkingGoesLargeToMediumToSmallAndStaysSmall) {
   Map().frameIndex = 2;
   Map().width = kLargeW;
   Map().x = 1024 - kLargeW;
-  Press(28002);
+  Press(kMinimapShrinkButton);
   EXPECT_EQ(Map().frameIndex, 1);
   EXPECT_EQ(Size(), std::pair(kMediumW, kMediumH));
   EXPECT_EQ(Map().x, 1024 - kMediumW) << "it touched the right edge and stays on it";
   EXPECT_EQ(Map().rect.left, 1024 - kMediumW);
-  EXPECT_EQ(SizeOf(28003), std::pair(218, 130));
-  EXPECT_EQ(At(28002), std::pair(190, 142));
-  EXPECT_EQ(At(28001), std::pair(178, 142));
-  EXPECT_EQ(std::tuple(At(28012), At(28099), At(28098)),
+  EXPECT_EQ(SizeOf(kMinimapView), std::pair(218, 130));
+  EXPECT_EQ(At(kMinimapShrinkButton), std::pair(190, 142));
+  EXPECT_EQ(At(kMinimapEnlargeButton), std::pair(178, 142));
+  EXPECT_EQ(std::tuple(At(kMinimapAreaTab), At(kMinimapNpcSearchTab), At(kMinimapQuestHelperTab)),
             std::tuple(std::pair(137, 138), std::pair(101, 138), std::pair(62, 138)));
-  EXPECT_EQ(std::tuple(At(28007).first, At(28004).first, At(28006).first),
-            std::tuple(144, 89, 150));
+  EXPECT_EQ(
+      std::tuple(At(kMinimapChannelList).first, At(28004).first, At(kMinimapChannelLabel).first),
+      std::tuple(144, 89, 150));
   for (int press = 0; press < 2; ++press) {
     SCOPED_TRACE(press);
-    Press(28002);
+    Press(kMinimapShrinkButton);
     EXPECT_EQ(Map().frameIndex, 0);
     EXPECT_EQ(Size(), std::pair(kSmallW, kSmallH));
     EXPECT_EQ(Map().captionHeight, 10);
-    EXPECT_EQ(SizeOf(28003), std::pair(0, 0));
-    EXPECT_EQ(At(28002), std::pair(190, 32));
-    EXPECT_EQ(At(28001), std::pair(178, 32));
-    EXPECT_EQ(std::tuple(At(28012), At(28099), At(28098)),
+    EXPECT_EQ(SizeOf(kMinimapView), std::pair(0, 0));
+    EXPECT_EQ(At(kMinimapShrinkButton), std::pair(190, 32));
+    EXPECT_EQ(At(kMinimapEnlargeButton), std::pair(178, 32));
+    EXPECT_EQ(std::tuple(At(kMinimapAreaTab), At(kMinimapNpcSearchTab), At(kMinimapQuestHelperTab)),
               std::tuple(std::pair(137, 28), std::pair(101, 28), std::pair(62, 28)));
   }
 }
@@ -162,35 +164,36 @@ TEST_F(MinimapButtonsTest, AMediumMinimapAwayFromTheEdgeKeepsItsPlaceWhenShrunkF
   Map().frameIndex = 2;
   Map().width = kLargeW;
   Map().x = 300;
-  Press(28002);
+  Press(kMinimapShrinkButton);
   EXPECT_EQ(Map().x, 300);
   // Its right edge left of x 10: back to the left screen edge.
   Map().frameIndex = 2;
   Map().x = -kMediumW + 5;
-  Press(28002);
+  Press(kMinimapShrinkButton);
   EXPECT_EQ(Map().x, 0);
 }
 
 TEST_F(MinimapButtonsTest, EnlargingGoesSmallToMediumToLargeAndStaysLarge) {
   Map().frameIndex = 0;
-  Press(28001);
+  Press(kMinimapEnlargeButton);
   EXPECT_EQ(Map().frameIndex, 1);
   EXPECT_EQ(Size(), std::pair(kMediumW, kMediumH));
-  EXPECT_EQ(At(28002), std::pair(190, 142));
-  EXPECT_EQ(At(28098), std::pair(62, 138));
+  EXPECT_EQ(At(kMinimapShrinkButton), std::pair(190, 142));
+  EXPECT_EQ(At(kMinimapQuestHelperTab), std::pair(62, 138));
   EXPECT_EQ(Map().x, 1024 - kMediumW) << "the medium layout never moves the dialog";
   for (int press = 0; press < 2; ++press) {
     SCOPED_TRACE(press);
-    Press(28001);
+    Press(kMinimapEnlargeButton);
     EXPECT_EQ(Map().frameIndex, 2);
     EXPECT_EQ(Size(), std::pair(kLargeW, kLargeH));
     EXPECT_EQ(Map().x, 1024 - kLargeW) << "pulled back inside the screen";
-    EXPECT_EQ(At(28002), std::pair(490, 418));
-    EXPECT_EQ(At(28001), std::pair(478, 418));
-    EXPECT_EQ(SizeOf(28003), std::pair(518, 406));
-    EXPECT_EQ(std::tuple(At(28006).first, At(28007).first, At(28004).first),
-              std::tuple(450, 445, 226));
-    EXPECT_EQ(std::tuple(At(28012), At(28099), At(28098)),
+    EXPECT_EQ(At(kMinimapShrinkButton), std::pair(490, 418));
+    EXPECT_EQ(At(kMinimapEnlargeButton), std::pair(478, 418));
+    EXPECT_EQ(SizeOf(kMinimapView), std::pair(518, 406));
+    EXPECT_EQ(
+        std::tuple(At(kMinimapChannelLabel).first, At(kMinimapChannelList).first, At(28004).first),
+        std::tuple(450, 445, 226));
+    EXPECT_EQ(std::tuple(At(kMinimapAreaTab), At(kMinimapNpcSearchTab), At(kMinimapQuestHelperTab)),
               std::tuple(std::pair(437, 414), std::pair(401, 414), std::pair(362, 414)));
   }
 }
@@ -199,18 +202,18 @@ TEST_F(MinimapButtonsTest, TheIconStripAndTheQuestWindowsFollowTheMinimapsSize) 
   timer_->visible = 1;
   // The call window is hidden: its closed tab hangs below the minimap.
   Map().frameIndex = 0;
-  Press(28001);
+  Press(kMinimapEnlargeButton);
   EXPECT_EQ(GetStageState().HudIconAnchorX, 1024 - 20 - kMediumW);
   EXPECT_EQ(std::pair(tab_->x, tab_->y), std::pair(1024 - 30, kMediumH));
   EXPECT_EQ(std::pair(timer_->x, timer_->y), std::pair(Map().x + kMediumW - 90, kMediumH));
   call_->visible = 1;
-  Press(28002);
+  Press(kMinimapShrinkButton);
   EXPECT_EQ(GetStageState().HudIconAnchorX, 1024 - 20 - kSmallW);
   EXPECT_EQ(std::pair(call_->x, call_->y), std::pair(1024 - 100, kSmallH));
   EXPECT_EQ(std::pair(tab_->x, tab_->y), std::pair(1024 - 30, kMediumH)) << "left where it was";
   // A hidden minimap leaves the timer at the top.
   Map().visible = 0;
-  Press(28001);
+  Press(kMinimapEnlargeButton);
   EXPECT_EQ(timer_->y, 0);
 }
 
@@ -236,25 +239,25 @@ TEST_F(MinimapButtonsTest, TheEnlargeButtonWaitsOrRefusesOnSomeMapsAndWarps) {
     GetStageState().WarpTheme = row.warpTheme;
     GetStageState().CurrentTheme = row.theme;
     GetStageState().CurrentStage = row.stage;
-    Press(28001);
+    Press(kMinimapEnlargeButton);
     EXPECT_EQ(Map().frameIndex, 0);
     EXPECT_EQ(std::get<0>(NewestNotice()), row.notice);
   }
   GetStageState().CurrentStage = 5;
   GetStageState().WarpTheme = 0;
   features.traGrMap = false;
-  Press(28001);
+  Press(kMinimapEnlargeButton);
   EXPECT_EQ(Map().frameIndex, 1) << "theme 100 from stage 5 on";
 }
 
 TEST_F(MinimapButtonsTest, AMissingFrameKeepsTheSizeAndReadsNothingOutsideTheSprite) {
   Background().frameCount = 2;  // no large frame
   Map().frameIndex = 1;
-  Press(28001);
+  Press(kMinimapEnlargeButton);
   EXPECT_EQ(Map().frameIndex, 2);
   EXPECT_EQ(Size(), std::pair(kMediumW, kMediumH));
   const uint16_t anchor = GetStageState().HudIconAnchorX;
-  Press(28002);
+  Press(kMinimapShrinkButton);
   EXPECT_EQ(Map().frameIndex, 1);
   EXPECT_EQ(GetStageState().HudIconAnchorX, 1024 - 20 - kMediumW);
   EXPECT_NE(anchor, GetStageState().HudIconAnchorX);
@@ -264,19 +267,19 @@ TEST_F(MinimapButtonsTest, AMissingFrameKeepsTheSizeAndReadsNothingOutsideTheSpr
 TEST_F(MinimapButtonsTest, TheQuestHelperTabHidesBothPanelsAndRestoresTheClosedTab) {
   call_->visible = 1;
   tab_->visible = 1;
-  Press(28098);
+  Press(kMinimapQuestHelperTab);
   EXPECT_FALSE(call_->visible);
   EXPECT_FALSE(tab_->visible);
   EXPECT_EQ(GetUiState().QuestHelperHidden, 1);
-  Press(28098);
+  Press(kMinimapQuestHelperTab);
   EXPECT_FALSE(call_->visible);
   EXPECT_TRUE(tab_->visible);
   EXPECT_EQ(GetUiState().QuestHelperHidden, 0);
   // The call window alone comes back alone.
   tab_->visible = 0;
   call_->visible = 1;
-  Press(28098);
-  Press(28098);
+  Press(kMinimapQuestHelperTab);
+  Press(kMinimapQuestHelperTab);
   EXPECT_TRUE(call_->visible);
   EXPECT_FALSE(tab_->visible);
 }
@@ -300,15 +303,15 @@ TEST_F(MinimapButtonsTest, TheNpcSearchTabTogglesTheSearchButRefusesOnSomeMaps) 
     events.whisperMap = row.whisper;
     maps.whisper_battle = row.battle;
     features.traGrMap = row.traGr;
-    Press(28099);
+    Press(kMinimapNpcSearchTab);
     EXPECT_FALSE(search.visible);
     EXPECT_EQ(NewestNotice(), std::tuple(std::u16string(u"T1010141"), 255, 0, 0, 1600));
   }
   events.whisperMap = maps.whisper_battle = features.traGrMap = false;
   GetStageState().CurrentTheme = 1;
-  Press(28099);
+  Press(kMinimapNpcSearchTab);
   EXPECT_TRUE(search.visible);
-  Press(28099);
+  Press(kMinimapNpcSearchTab);
   EXPECT_FALSE(search.visible);
 }
 
@@ -327,8 +330,8 @@ TEST_F(MinimapButtonsTest, TheGuildButtonRefusesOnWhisperMapsAndWithoutAGuild) {
 
 TEST_F(MinimapButtonsTest, TheChannelLabelOpensTheListWithTheEightChannels) {
   CurrentServerName = u"Vael";
-  CGUIControl* label = Map().GetControlById(28006);
-  CGUIListControl* list = Map().GetListControl(28007);
+  CGUIControl* label = Map().GetControlById(kMinimapChannelLabel);
+  CGUIListControl* list = Map().GetListControl(kMinimapChannelList);
   ASSERT_NE(label, nullptr);
   ASSERT_NE(list, nullptr);
   const int32_t x = label->rcScreen.left + 2, y = label->rcScreen.top + 2;
@@ -382,11 +385,11 @@ class NameMenuButtonsTest : public MinimapButtonsTest {
     area->SetCellText(0, 1, u"Rook");
     friends->selected = 1;
     area->selected = 0;
-    chat_ = &Other(20000, true);
-    chat_->AddStatic(22009, 0, 0, nullptr, 0, 1, nullptr);
+    chat_ = &Other(kChatWindowDialogId, true);
+    chat_->AddStatic(kChatTargetCaption, 0, 0, nullptr, 0, 1, nullptr);
   }
   static std::u16string Caption(const CGUIDialog& chat) {
-    const auto* label = dynamic_cast<const CGUIStatic*>(chat.GetControlById(22009));
+    const auto* label = dynamic_cast<const CGUIStatic*>(chat.GetControlById(kChatTargetCaption));
     return label != nullptr ? std::u16string(label->text) : u"?";
   }
   CGUIDialog* chat_ = nullptr;
@@ -468,7 +471,7 @@ class ChannelChangeConfirmTest : public MinimapButtonsTest {
       record->userCount = 10;
       record->capacity = 100;
     }
-    list_ = Map().GetListControl(28007);
+    list_ = Map().GetListControl(kMinimapChannelList);
     ASSERT_NE(list_, nullptr);
     for (int32_t c = 1; c <= 8; ++c) list_->AddRow(u"Channel", 0xFFC0C0C0, 0, 0);
     list_->visible = 1;

@@ -277,15 +277,15 @@ TEST_F(NpcForwardCaseTest, TheQuestionsAndNoticesOfSingleButtons) {
 
 TEST_F(NpcForwardCaseTest, TheCountBoxOpensWithItsPurposeAndTheNpcDialogCloses) {
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  entry.AddButton(33003, 10, 10, nullptr, 0, 0, nullptr);
-  entry.AddStatic(33001, 10, 10, nullptr, 0, 0, nullptr);
-  entry.AddIMEEditBox(33002, u"", 3, 10, 10, 40, 12, 13, 1, nullptr);
+  entry.AddButton(kCountBoxOkButton, 10, 10, nullptr, 0, 0, nullptr);
+  entry.AddStatic(kCountBoxPrompt, 10, 10, nullptr, 0, 0, nullptr);
+  entry.AddIMEEditBox(kCountBoxEntry, u"", 3, 10, 10, 40, 12, 13, 1, nullptr);
   ClickNpc(49250);
   EXPECT_TRUE(entry.visible);
-  EXPECT_EQ(entry.GetButton(33003)->userValue1, 13u);
-  EXPECT_EQ(std::u16string(entry.GetStatic(33001)->text), u"T1041096");
-  EXPECT_EQ(entry.GetIMEEditBox(33002)->maxBytes, 9);
-  EXPECT_EQ(entry.GetIMEEditBox(33002)->maxWidth, 72);
+  EXPECT_EQ(entry.GetButton(kCountBoxOkButton)->userValue1, 13u);
+  EXPECT_EQ(std::u16string(entry.GetStatic(kCountBoxPrompt)->text), u"T1041096");
+  EXPECT_EQ(entry.GetIMEEditBox(kCountBoxEntry)->maxBytes, 9);
+  EXPECT_EQ(entry.GetIMEEditBox(kCountBoxEntry)->maxWidth, 72);
   EXPECT_FALSE(Npc().visible);
   entry.RemoveAllControls();
   entry.visible = 0;

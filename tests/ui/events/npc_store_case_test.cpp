@@ -144,18 +144,18 @@ class NpcStoreTest : public test::UiCaseTest {
   }
   static std::vector<int32_t> Listed() {
     std::vector<int32_t> out;
-    const CGUIListBoxMCol* list = Shop().GetListBoxMCol(27004);
+    const CGUIListBoxMCol* list = Shop().GetListBoxMCol(kShopGoodsList);
     for (int32_t r = 0; r < list->ItemPairRows.GetSize(); ++r)
       for (int side = 0; side < 2; ++side)
         if (list->GetItem(r)->itemId[side] != 0) out.push_back(list->GetItem(r)->itemId[side]);
     return out;
   }
   static void Select(int32_t entry) {
-    CGUIListBoxMCol* list = Shop().GetListBoxMCol(27004);
+    CGUIListBoxMCol* list = Shop().GetListBoxMCol(kShopGoodsList);
     list->selected = entry / 2;
     list->selectedCell = static_cast<uint8_t>(entry % 2);
   }
-  void Buy() { Click(Shop().GetButton(27001)); }
+  void Buy() { Click(Shop().GetButton(kShopBuyButton)); }
   std::vector<std::vector<uint8_t>> OfType(uint16_t type) {
     std::vector<std::vector<uint8_t>> out;
     for (auto& m : Sent())
@@ -177,13 +177,17 @@ TEST_F(NpcStoreTest, TheStoreButtonOpensTheStoreOfTheMapWithItsTabsAndTabOnesGoo
   EXPECT_EQ(ShopTradeMode, 1);
   EXPECT_EQ(CurrentStoreId, static_cast<int32_t>(kStoreId));
   EXPECT_EQ(GetNpcStoreState().NpcStoreListId, 5);
-  EXPECT_EQ(Shop().GetButton(27001)->userValue1, kStoreNpc);
-  EXPECT_EQ(GetShopDialogs().ShopRepurchaseDialog.GetButton(27001)->userValue1, kStoreNpc);
-  EXPECT_EQ(std::u16string(Shop().GetStatic(27003)->text), u"Moor Wares");
+  EXPECT_EQ(Shop().GetButton(kShopBuyButton)->userValue1, kStoreNpc);
+  EXPECT_EQ(GetShopDialogs().ShopRepurchaseDialog.GetButton(kShopBuyButton)->userValue1, kStoreNpc);
+  EXPECT_EQ(std::u16string(Shop().GetStatic(kShopTitle)->text), u"Moor Wares");
   EXPECT_EQ(Listed(), (std::vector<int32_t>{kStoreBlade, kStoreDraught}));
   // Tab bytes 3, 0, 5, 0, 0: the first and third radios, the first checked.
   const std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint8_t>> tabs = {
-      {27011, 1, 3, 1}, {27012, 0, 0, 0}, {27013, 1, 5, 0}, {27014, 0, 0, 0}, {27015, 0, 0, 0}};
+      {kShopFirstTab, 1, 3, 1},
+      {kShopFirstTab + 1, 0, 0, 0},
+      {kShopFirstTab + 2, 1, 5, 0},
+      {kShopFirstTab + 3, 0, 0, 0},
+      {kShopLastTab, 0, 0, 0}};
   for (const auto& [id, visible, value, checked] : tabs) {
     SCOPED_TRACE(id);
     const CGUIRadioButton* r = Shop().GetRadioButton(id);
@@ -213,10 +217,10 @@ TEST_F(NpcStoreTest, TheStoreStaysClosedOffItsMapForADisabledListOrWhileOpen) {
 
 TEST_F(NpcStoreTest, ATabListsItsGoodsAndChecksItsRadio) {
   PressStoreButton();
-  Click(Shop().GetRadioButton(27012));
+  Click(Shop().GetRadioButton(kShopFirstTab + 1));
   EXPECT_EQ(Listed(), (std::vector<int32_t>{8010002}));
-  EXPECT_TRUE(Shop().GetRadioButton(27012)->checked);
-  EXPECT_FALSE(Shop().GetRadioButton(27011)->checked);
+  EXPECT_TRUE(Shop().GetRadioButton(kShopFirstTab + 1)->checked);
+  EXPECT_FALSE(Shop().GetRadioButton(kShopFirstTab)->checked);
 }
 
 TEST_F(NpcStoreTest, AnItemThatDoesNotStackIsBoughtAtOnceWhileTheMoneyLasts) {
@@ -252,10 +256,10 @@ TEST_F(NpcStoreTest, AStackingItemOpensTheCountBoxAndItsOkBuysTheCount) {
   EXPECT_EQ(+ShopPurchase.itemId, 0);
   ShopPurchase = {4100001, kStoreBlade, 1};
 
-  CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+  CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
   edit->buffer.Clear();
   edit->buffer.text = u"3";
-  Click(Entry().GetButton(33003));
+  Click(Entry().GetButton(kCountBoxOkButton));
   const auto bought = OfType(965);
   ASSERT_EQ(bought.size(), 1u);
   EXPECT_EQ(GetLe32(bought[0].data() + 12), 5u);
@@ -284,7 +288,7 @@ TEST_F(NpcStoreTest, TheBuyBackTabTakesTheStoresPlaceAndAsksForTheList) {
   PressStoreButton();
   Shop().SetLocation(120, 80);
   Entry().SetVisible(1);
-  Click(Shop().GetButton(27005));
+  Click(Shop().GetButton(kShopRepurchaseButton));
   CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
   EXPECT_TRUE(back.visible);
   EXPECT_EQ((std::pair{back.x, back.y}), (std::pair{120, 80}));
@@ -297,7 +301,7 @@ TEST_F(NpcStoreTest, TheBuyBackTabTakesTheStoresPlaceAndAsksForTheList) {
   EXPECT_EQ(GetLe32(asked[0].data() + 16), 0u);
   // Back to the store: it opens again with its goods, where the buy-back list stood.
   back.SetLocation(140, 90);
-  Click(back.GetButton(27009));
+  Click(back.GetButton(kShopRepurchaseBackButton));
   EXPECT_FALSE(back.visible);
   EXPECT_TRUE(Shop().visible);
   EXPECT_EQ(ShopTradeMode, 1);

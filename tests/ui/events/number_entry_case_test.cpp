@@ -92,8 +92,8 @@ class NumberEntryTest : public test::UiCaseTest {
     edit->buffer.text = text;
     Click(ok);
   }
-  static std::u16string Text() { return Entry().GetIMEEditBox(33002)->buffer.text; }
-  static int32_t Purpose() { return Entry().GetButton(33003)->userValue1; }
+  static std::u16string Text() { return Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text; }
+  static int32_t Purpose() { return Entry().GetButton(kCountBoxOkButton)->userValue1; }
   // The store rows: serial, store, valid, item, pay kind, currency item.
   struct Row {
     uint32_t serial, store;
@@ -138,7 +138,7 @@ class NumberEntryTest : public test::UiCaseTest {
     ShopTradeMode = 1;
     CurrentStoreId = 77;
     ShopPurchase = {npc, item, price};
-    GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1 = npc;
+    GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1 = npc;
   }
   std::vector<std::vector<uint8_t>> Purchases() {
     std::vector<std::vector<uint8_t>> out;
@@ -317,9 +317,9 @@ TEST_F(NumberEntryTest, AnEventAmountBelowOneShowsItsBoxAndCancelDropsEverything
   HeldItemRef = {kSword, 3, 1};
   SaleItem = {kSword, 3, 2};
   Entry().SetVisible(1);
-  Entry().GetButton(33003)->userValue1 = 6;
-  Entry().GetIMEEditBox(33002)->buffer.text = u"9";
-  Click(Entry().GetButton(33004));
+  Entry().GetButton(kCountBoxOkButton)->userValue1 = 6;
+  Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text = u"9";
+  Click(Entry().GetButton(kCountBoxCancelButton));
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(Purpose(), 0);
   EXPECT_EQ(Text(), u"");
@@ -412,7 +412,8 @@ TEST_F(NumberEntryTest, AnItemOfferedInTradeIsRangeCheckedAndMarked) {
 TEST_F(NumberEntryTest, MoneyOfferedInTradeMustBeHeld) {
   state_->Pockets().money = 50;
   Confirm(4, u"51");
-  const auto* chat = dynamic_cast<CGUIListBox*>(GetShopDialogs().TradeDialog.GetControlById(25010));
+  const auto* chat =
+      dynamic_cast<CGUIListBox*>(GetShopDialogs().TradeDialog.GetControlById(kTradeChatList));
   ASSERT_NE(chat, nullptr);
   ASSERT_EQ(chat->GetItemCount(), 1);
   EXPECT_EQ(std::u16string(chat->GetItem(0)->text), u"T1071016");

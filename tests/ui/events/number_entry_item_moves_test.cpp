@@ -38,7 +38,7 @@ class NumberEntryItemMovesTest : public test::UiCaseTest {
     BuildStorageDialog();
     BuildInventoryDialog();
     CGUIDialog& store = GetShopDialogs().StorageDialog;
-    for (uint32_t id = 24002; id <= 24004; ++id)
+    for (uint32_t id = kStorageFirstTab + 1; id <= kStorageFirstTab + 3; ++id)
       store.AddRadioButton(id, 6, 8, 28, nullptr, 0, 0, 0, nullptr);
     state_->loaded = 1;
     test::ItemFileWriter file;
@@ -64,9 +64,9 @@ class NumberEntryItemMovesTest : public test::UiCaseTest {
   static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
-    CGUIButton* ok = Entry().GetButton(33003);
+    CGUIButton* ok = Entry().GetButton(kCountBoxOkButton);
     ok->userValue1 = static_cast<int32_t>(purpose);
-    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
     edit->buffer.Clear();
     edit->buffer.text = text;
     Click(ok);
@@ -156,7 +156,7 @@ TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   NumberEntryState& s = GetNumberEntryState();
   // No tab checked: the entry stays, both items let go.
-  GetShopDialogs().StorageDialog.GetRadioButton(24001)->SetCheck(0);
+  GetShopDialogs().StorageDialog.GetRadioButton(kStorageFirstTab)->SetCheck(0);
   s.StoreTargetSlot = 4;
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(6, u"3");
@@ -165,7 +165,7 @@ TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
   EXPECT_TRUE(Entry().visible);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 
-  CheckStoreTab(24002);
+  CheckStoreTab(kStorageFirstTab + 1);
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(6, u"3");
   auto sent = OfType(172);
@@ -189,7 +189,7 @@ TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
 TEST_F(NumberEntryItemMovesTest, AnItemFromTheStoreListGoesToTheTabsFirstEmptyCell) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   NumberEntryState& s = GetNumberEntryState();
-  CheckStoreTab(24001);
+  CheckStoreTab(kStorageFirstTab);
   state_->Pockets().warehouse[0].itemId = kKept;
   state_->Pockets().warehouse[1].itemId = kKept;
   s.StoreTargetSlot = 9;
@@ -207,7 +207,7 @@ TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   ActiveDialog = &inventory;
   inventory.GetRadioButton(11003)->SetChecked(1, 1, 0);
-  CheckStoreTab(24001);
+  CheckStoreTab(kStorageFirstTab);
   state_->Pockets().warehouse[5].itemId = kDroppable;
   s.StoreTargetSlot = 7;
   s.HeldStoreItem.Set(kDroppable, 0, 5);

@@ -24,6 +24,8 @@
 #include "support/leave_stage_port_fake.h"
 #include "support/realm_war_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/chat_dialogs.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/stage_leave_case.h"
 
@@ -114,13 +116,14 @@ TEST_F(PanicJoinCaseTest, TheNpcModesAddTheirTextButtonOnEveryClickBeforeRaising
 TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::LeaveStagePortFake leave;
-  CGUIDialog& minimap = Other(28000, false);
+  CGUIDialog& minimap = Other(kMinimapDialogId, false);
   CGUIListControl* channels = nullptr;
-  ASSERT_TRUE(minimap.AddListControl(28007, 0, 0, 58, 114, 1, nullptr, 0, 0, &channels));
+  ASSERT_TRUE(
+      minimap.AddListControl(kMinimapChannelList, 0, 0, 58, 114, 1, nullptr, 0, 0, &channels));
   for (int k = 0; k < 8; ++k) channels->AddRow(u"ch", 0xFFFFFFFF, 0, 0);
-  CGUIDialog& chat = Other(20000, true);
+  CGUIDialog& chat = Other(kChatWindowDialogId, true);
   CGUIListBox* lines = nullptr;
-  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 100, 100, nullptr, 0, 0, &lines));
+  ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 100, 100, nullptr, 0, 0, &lines));
   lines->AddItem(u"hello", 0xFFFFFFFF, 0);
   CGUIDialog& shop = Other(15000, true);
   CGUIDialog& join = Other(70635, true);

@@ -52,7 +52,7 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
   static CGUIDialog& Options() { return P().PartyOptionDialog; }
   static bool Shown(uint32_t id) { return Options().GetButton(id)->visible != 0; }
   static void Press(uint32_t id) {
-    CGUIDialog& d = id >= 50407 ? P().PartyMenuDialog : Options();
+    CGUIDialog& d = id >= kPartyMenuDialogId ? P().PartyMenuDialog : Options();
     Click(d.GetButton(id));
   }
   // The member list: `leader` first, then the other of the own character and the rival.
@@ -73,7 +73,7 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
   static void ChooseFirstRow() {
     GetStaticContentState().PartyMenuRow = 1;
     P().PartyMenuDialog.SetVisible(1);
-    for (uint32_t id = 50408; id <= 50411; ++id)
+    for (uint32_t id = kPartyMenuPicture; id <= kPartyLeaveButton; ++id)
       P().PartyMenuDialog.GetControlById(id)->visible = 1;
   }
 
@@ -88,23 +88,23 @@ TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClose
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Members(kButtonsOwnId);
   EXPECT_EQ(Options().height, 36);
-  Press(50401);
+  Press(kPartyExpMenuButton);
   EXPECT_EQ(Options().height, 114);
-  EXPECT_TRUE(Shown(50402));
-  EXPECT_TRUE(Shown(50403));
-  Press(50402);
+  EXPECT_TRUE(Shown(kPartyExpShareButton));
+  EXPECT_TRUE(Shown(kPartyExpMoreButton));
+  Press(kPartyExpShareButton);
   EXPECT_EQ(Options().height, 36);
-  EXPECT_FALSE(Shown(50402));
-  EXPECT_FALSE(Shown(50403));
-  Press(50401);
-  Press(50403);
-  Press(50404);
+  EXPECT_FALSE(Shown(kPartyExpShareButton));
+  EXPECT_FALSE(Shown(kPartyExpMoreButton));
+  Press(kPartyExpMenuButton);
+  Press(kPartyExpMoreButton);
+  Press(kPartyLootMenuButton);
   EXPECT_EQ(Options().height, 114);
-  EXPECT_TRUE(Shown(50405));
-  EXPECT_TRUE(Shown(50406));
-  Press(50406);
+  EXPECT_TRUE(Shown(kPartyLootBasicButton));
+  EXPECT_TRUE(Shown(kPartyLootFreeButton));
+  Press(kPartyLootFreeButton);
   EXPECT_EQ(Options().height, 36);
-  EXPECT_FALSE(Shown(50405));
+  EXPECT_FALSE(Shown(kPartyLootBasicButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 3u);
   struct Rule {
@@ -122,39 +122,39 @@ TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClose
 
 TEST_F(PartyButtonsCaseTest, ASecondPressOfTheColumnClosesItsChoicesAndKeepsTheHeight) {
   Members(kButtonsOwnId);
-  Press(50404);
-  Press(50404);
-  EXPECT_FALSE(Shown(50405));
-  EXPECT_FALSE(Shown(50406));
+  Press(kPartyLootMenuButton);
+  Press(kPartyLootMenuButton);
+  EXPECT_FALSE(Shown(kPartyLootBasicButton));
+  EXPECT_FALSE(Shown(kPartyLootFreeButton));
   EXPECT_EQ(Options().height, 114);
 }
 
 TEST_F(PartyButtonsCaseTest, AMemberWhoDoesNotLeadIsToldAndOutsideAPartyNothingHappens) {
   Members(kButtonsRivalId);
-  Press(50401);
+  Press(kPartyExpMenuButton);
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1050025"), 255, 50, 50, 2000));
-  Press(50404);
+  Press(kPartyLootMenuButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1050061");
-  EXPECT_FALSE(Shown(50402));
-  EXPECT_FALSE(Shown(50406));
+  EXPECT_FALSE(Shown(kPartyExpShareButton));
+  EXPECT_FALSE(Shown(kPartyLootFreeButton));
   EXPECT_EQ(Options().height, 36);
   MainNoticeLines = CNoticeLines{};
   GetStageState().PartyActive = 0;
   Members(kButtonsOwnId);
-  Press(50401);
-  EXPECT_FALSE(Shown(50402));
+  Press(kPartyExpMenuButton);
+  EXPECT_FALSE(Shown(kPartyExpShareButton));
   EXPECT_EQ(MainNoticeLines.count, 0);
 }
 
 TEST_F(PartyButtonsCaseTest, EntrustingAsksAboutTheChosenMemberAndClosesTheMenu) {
   Members(kButtonsOwnId);
   ChooseFirstRow();
-  Press(50409);
+  Press(kPartyLeaderEntrustButton);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].kind, 50413);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"Make Rival the leader?");
   EXPECT_FALSE(P().PartyMenuDialog.visible);
-  for (uint32_t id = 50408; id <= 50411; ++id)
+  for (uint32_t id = kPartyMenuPicture; id <= kPartyLeaveButton; ++id)
     EXPECT_FALSE(P().PartyMenuDialog.GetControlById(id)->visible) << id;
 }
 
@@ -168,12 +168,14 @@ TEST_F(PartyButtonsCaseTest, EntrustAndKickRefusals) {
     const char16_t* notice;  // none: nothing said
   };
   const Case cases[] = {
-      {"entrust, not the leader", kButtonsRivalId, 1, false, 50409, u"T1050047"},
-      {"entrust, nobody chosen", kButtonsOwnId, -1, false, 50409, u"T1050026"},
-      {"entrust on the running gt event's map", kButtonsOwnId, 1, true, 50409, u"T1065232"},
-      {"kick, not the leader", kButtonsRivalId, 1, false, 50410, u"T1050029"},
-      {"kick, nobody chosen", kButtonsOwnId, -1, false, 50410, u"T1050026"},
-      {"kick on the gt event's map", kButtonsOwnId, 1, true, 50410, nullptr},
+      {"entrust, not the leader", kButtonsRivalId, 1, false, kPartyLeaderEntrustButton,
+       u"T1050047"},
+      {"entrust, nobody chosen", kButtonsOwnId, -1, false, kPartyLeaderEntrustButton, u"T1050026"},
+      {"entrust on the running gt event's map", kButtonsOwnId, 1, true, kPartyLeaderEntrustButton,
+       u"T1065232"},
+      {"kick, not the leader", kButtonsRivalId, 1, false, kPartyKickOutButton, u"T1050029"},
+      {"kick, nobody chosen", kButtonsOwnId, -1, false, kPartyKickOutButton, u"T1050026"},
+      {"kick on the gt event's map", kButtonsOwnId, 1, true, kPartyKickOutButton, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,7 +201,7 @@ TEST_F(PartyButtonsCaseTest, KickingSendsTheChosenMembersId) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Members(kButtonsOwnId);
   ChooseFirstRow();
-  Press(50410);
+  Press(kPartyKickOutButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 160);
@@ -323,8 +325,8 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   MemberList.members[1].id = kButtonsRivalId;
   state_->Party().inParty = 1;
   Options().SetVisible(1);
-  Press(50401);
-  ASSERT_TRUE(Shown(50402));
+  Press(kPartyExpMenuButton);
+  ASSERT_TRUE(Shown(kPartyExpShareButton));
   CGUIListControl* rows = nullptr;
   ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(71338, 0, 0, 300, 200, 4,
                                                                    nullptr, 0, 0, &rows));
@@ -340,8 +342,8 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   Click(&yes);
   EXPECT_FALSE(box.visible) << "the question closes first";
   EXPECT_FALSE(Options().visible);
-  EXPECT_FALSE(Shown(50402));
-  EXPECT_FALSE(Shown(50403));
+  EXPECT_FALSE(Shown(kPartyExpShareButton));
+  EXPECT_FALSE(Shown(kPartyExpMoreButton));
   EXPECT_EQ(Options().height, 36);
   EXPECT_FALSE(P().PartyMenuDialog.visible) << "the recruit controls go";
   EXPECT_EQ(rows->GetRowCount(), 0);

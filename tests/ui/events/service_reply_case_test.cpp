@@ -36,6 +36,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -166,10 +167,10 @@ TEST_F(ServiceReplyCaseTest, TheTierItemIsComparedWithTheHeldOne) {
 
 TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox) {
   CGUIDialog entry;
-  entry.id = 33000;
+  entry.id = kCountBoxDialogId;
   ListedDialog listed(entry);
   CGUIIMEEditBox* edit = nullptr;
-  entry.AddIMEEditBox(33002, u"", 32, 0, 0, 0, 80, 16, 1, &edit);
+  entry.AddIMEEditBox(kCountBoxEntry, u"", 32, 0, 0, 0, 80, 16, 1, &edit);
   ASSERT_NE(edit, nullptr);
   Put(3, 7, 8860500, 3);
   struct Row {

@@ -5,6 +5,7 @@
 
 #include "gui/shop_trade_state.h"
 #include "scripting/scripting_state.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -16,7 +17,7 @@ class ShopCloseCaseTest : public test::UiCaseTest {
     shop_.id = 70420;
     shop_.visible = 1;
     for (uint32_t id : ShopCloseCase::kIds) shop_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    entry_.id = 33000;
+    entry_.id = kCountBoxDialogId;
     GUIManager.dialogList.Add(&shop_);
     GUIManager.dialogList.Add(&entry_);
   }

@@ -34,38 +34,38 @@ class StoreMoneyCaseTest : public test::UiCaseTest {
     Storage().SetVisible(1);
     // The page tabs the storage gets each time it is shown.
     for (uint32_t k = 1; k < 4; ++k)
-      Storage().AddRadioButton(24001 + k, 6, 8 + 33 * static_cast<int32_t>(k), 28, nullptr, 0, 0, 0,
-                               nullptr);
+      Storage().AddRadioButton(kStorageFirstTab + k, 6, 8 + 33 * static_cast<int32_t>(k), 28,
+                               nullptr, 0, 0, 0, nullptr);
   }
   static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
-  static CGUIControl* Lock() { return Storage().GetButton(24017); }
+  static CGUIControl* Lock() { return Storage().GetButton(kStorageLockButton); }
   test::StringTableFixture strings_{
       {1016012, 1016064, 1017005, 1016059, 1016068, 1071016, 1010117, 1022026},
       {{1017002, "Open 100%% more room?"}}};
 };
 
 TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt) {
-  Click(Storage().GetRadioButton(24003));
+  Click(Storage().GetRadioButton(kStorageFirstTab + 2));
   EXPECT_TRUE(Lock()->visible);
-  Click(Storage().GetRadioButton(24001));
+  Click(Storage().GetRadioButton(kStorageFirstTab));
   EXPECT_FALSE(Lock()->visible);
 }
 
 TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Storage().GetRadioButton(24001)->SetChecked(0, 1, 0);
-  Storage().GetRadioButton(24003)->SetChecked(1, 1, 0);
-  Click(Storage().GetButton(24007));
-  Click(Storage().GetButton(24007));
+  Storage().GetRadioButton(kStorageFirstTab)->SetChecked(0, 1, 0);
+  Storage().GetRadioButton(kStorageFirstTab + 2)->SetChecked(1, 1, 0);
+  Click(Storage().GetButton(kStorageLineUpButton));
+  Click(Storage().GetButton(kStorageLineUpButton));
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 697);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 8u);
   for (int32_t t = 0; t < kSortCooldownTicks - 1; ++t) TickSortCooldown();
-  Click(Storage().GetButton(24007));
+  Click(Storage().GetButton(kStorageLineUpButton));
   EXPECT_TRUE(Sent().empty());
   TickSortCooldown();
-  Click(GetInventoryDialogs().InventoryDialog.GetButton(11053));
+  Click(GetInventoryDialogs().InventoryDialog.GetButton(kInventoryLineUpButton));
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u) << "the inventory's first bag";
@@ -74,8 +74,8 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
 TEST_F(StoreMoneyCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
   Click(Lock());
   EXPECT_TRUE(RecentSystemMessages().empty()) << "nothing on the first tab";
-  Storage().GetRadioButton(24001)->SetChecked(0, 1, 0);
-  Storage().GetRadioButton(24002)->SetChecked(1, 1, 0);
+  Storage().GetRadioButton(kStorageFirstTab)->SetChecked(0, 1, 0);
+  Storage().GetRadioButton(kStorageFirstTab + 1)->SetChecked(1, 1, 0);
   Click(Lock());
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"Open 100% more room?");
@@ -85,13 +85,13 @@ TEST_F(StoreMoneyCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
 TEST_F(StoreMoneyCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancelClosesIt) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   money.GetIMEEditBox(24011)->buffer.text = u"55";
-  Click(Storage().GetButton(24009));
+  Click(Storage().GetButton(kStorageMoneyOutButton));
   EXPECT_TRUE(money.visible);
   EXPECT_EQ(money.GetButton(24014)->userValue1, 9);
   EXPECT_EQ(money.GetButton(24013)->userValue1, 9);
   EXPECT_EQ(std::u16string(money.GetStatic(24012)->text), u"T1016064");
   EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, u"");
-  Click(Storage().GetButton(24008));
+  Click(Storage().GetButton(kStorageMoneyInButton));
   EXPECT_EQ(money.GetButton(24014)->userValue1, 8);
   Click(money.GetButton(24015));
   EXPECT_FALSE(money.visible);
@@ -115,8 +115,8 @@ TEST_F(StoreMoneyCaseTest, AllEntersThePurseOrTheStoredMoneyByTheDialogsMode) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   state_->Pockets().money = 1234;
   state_->Pockets().storedMoney = 987654321012;
-  for (const auto& [open, text] :
-       {std::pair{24008u, u"1234"}, std::pair{24009u, u"987654321012"}}) {
+  for (const auto& [open, text] : {std::pair{kStorageMoneyInButton, u"1234"},
+                                   std::pair{kStorageMoneyOutButton, u"987654321012"}}) {
     Click(Storage().GetButton(open));
     Click(money.GetButton(24013));
     EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, std::u16string(text)) << open;
@@ -134,11 +134,12 @@ TEST_F(StoreMoneyCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
     uint16_t type;  // 0: refused
     std::u16string notice;
   };
-  const Row rows[] = {{24008, u"4999", 174, u""},
-                      {24008, u"5000", 0, u"T1016059"},  // the storage would reach the ceiling
-                      {24008, u"5001", 0, u"T1071016"},  // more than the purse holds
-                      {24009, u"4000", 175, u""},
-                      {24009, u"", 175, u""}};
+  const Row rows[] = {
+      {kStorageMoneyInButton, u"4999", 174, u""},
+      {kStorageMoneyInButton, u"5000", 0, u"T1016059"},  // the storage would reach the ceiling
+      {kStorageMoneyInButton, u"5001", 0, u"T1071016"},  // more than the purse holds
+      {kStorageMoneyOutButton, u"4000", 175, u""},
+      {kStorageMoneyOutButton, u"", 175, u""}};
   for (const Row& r : rows) {
     MainNoticeLines = CNoticeLines{};
     Click(Storage().GetButton(r.open));
@@ -167,7 +168,7 @@ TEST_F(StoreMoneyCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) 
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->loaded = 1;
   // Without the item: its name in the refusal, nothing sent.
-  Storage().GetRadioButton(24002)->SetChecked(1, 1, 0);
+  Storage().GetRadioButton(kStorageFirstTab + 1)->SetChecked(1, 1, 0);
   Click(Reply(24019));
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
@@ -181,7 +182,7 @@ TEST_F(StoreMoneyCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) 
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 1u);
 
   // No tab checked: nothing at all.
-  Storage().GetRadioButton(24002)->SetCheck(0);
+  Storage().GetRadioButton(kStorageFirstTab + 1)->SetCheck(0);
   Click(Reply(24019));
   EXPECT_TRUE(Sent().empty());
 }

@@ -21,6 +21,7 @@
 #include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/slot_mouse.h"
 #include "ui_case_fixture.h"
@@ -161,10 +162,10 @@ TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHel
   sell.id = 70712;
   ASSERT_TRUE(sell.AddSlot(70721, 40, 50, 0, 34, 34, 1, nullptr));
   CGUIDialog box;
-  box.id = 33000;
-  box.AddStatic(33001, 0, 0, nullptr, 0, 1, nullptr);
-  box.AddIMEEditBox(33002, u"", 4, 32, 0, 0, 80, 20, 1, nullptr);
-  box.AddButton(33003, 0, 0, nullptr, 0, 1, nullptr);
+  box.id = kCountBoxDialogId;
+  box.AddStatic(kCountBoxPrompt, 0, 0, nullptr, 0, 1, nullptr);
+  box.AddIMEEditBox(kCountBoxEntry, u"", 4, 32, 0, 0, 80, 20, 1, nullptr);
+  box.AddButton(kCountBoxOkButton, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&box);
   for (const auto& [pocket, shown] :
        std::vector<std::pair<uint8_t, std::u16string>>{{3, u"5"}, {2, u"1"}}) {
@@ -174,15 +175,15 @@ TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHel
     record.Locked = 1;
     record.Count = 5;
     box.visible = 0;
-    box.GetIMEEditBox(33002)->buffer.Clear();
+    box.GetIMEEditBox(kCountBoxEntry)->buffer.Clear();
     LeftClick(*sell.GetSlot(70721));
     EXPECT_EQ(box.visible, 1);
-    EXPECT_EQ(box.GetButton(33003)->userValue1, 14);
-    EXPECT_EQ(std::u16string(box.GetStatic(33001)->text), u"T1074308");
-    EXPECT_EQ(box.GetIMEEditBox(33002)->maxBytes, 11);
-    EXPECT_EQ(box.GetIMEEditBox(33002)->maxWidth, 88);
+    EXPECT_EQ(box.GetButton(kCountBoxOkButton)->userValue1, 14);
+    EXPECT_EQ(std::u16string(box.GetStatic(kCountBoxPrompt)->text), u"T1074308");
+    EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->maxBytes, 11);
+    EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->maxWidth, 88);
     EXPECT_EQ(box.x, sell.GetSlot(70721)->GetX() + 100);
-    EXPECT_EQ(box.GetIMEEditBox(33002)->buffer.text, shown);
+    EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->buffer.text, shown);
     EXPECT_EQ(box.focus, 1);
     EXPECT_EQ(+HeldItemRef.itemId, 8010002) << "held until the count is confirmed";
     EXPECT_EQ(sell.GetSlot(70721)->ContentId, 0);

@@ -28,6 +28,7 @@
 #include "state/own_pockets.h"
 #include "support/field_request_port_fake.h"
 #include "support/loopback_server.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/pocket_extension_adapter.h"
@@ -107,11 +108,11 @@ class InventoryTest : public GuiTest {
   }
   // A visible dialog 33000 with its prompt, count box and confirm button.
   CGUIDialog& QuantityBox() {
-    CGUIDialog& box = Dialog(33000, 0, 0, 100, 100);
+    CGUIDialog& box = Dialog(kCountBoxDialogId, 0, 0, 100, 100);
     box.visible = 0;
-    box.AddStatic(33001, 0, 0, nullptr, 0, 1, nullptr);
-    box.AddIMEEditBox(33002, nullptr, 4, 32, 0, 0, 50, 20, 1, nullptr);
-    box.AddButton(33003, 0, 0, nullptr, 0, 1, nullptr);
+    box.AddStatic(kCountBoxPrompt, 0, 0, nullptr, 0, 1, nullptr);
+    box.AddIMEEditBox(kCountBoxEntry, nullptr, 4, 32, 0, 0, 50, 20, 1, nullptr);
+    box.AddButton(kCountBoxOkButton, 0, 0, nullptr, 0, 1, nullptr);
     return box;
   }
   // The warehouse window with its four tab radios, tab `checked` chosen.

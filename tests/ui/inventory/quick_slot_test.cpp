@@ -16,6 +16,7 @@
 #include "support/event_map_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -56,11 +57,14 @@ class QuickSlotTest : public test::InventoryLinkTest {
     InventoryLinkTest::SetUp();
     SetSlotControlPort(&slots_);
     SetKeyConfigPort(&keys_);
-    bar_ = &Dialog(19000, 100, 600, 350, 80);
-    for (int32_t i = 0; i < 6; ++i) bar_->AddSlot(19001 + i, 6 + 37 * i, 43, 0, 34, 34, 0, nullptr);
-    for (int32_t i = 0; i < 9; ++i) bar_->AddSlot(19007 + i, 6 + 37 * i, 6, 0, 34, 34, 0, nullptr);
+    bar_ = &Dialog(kQuickSlotDialogId, 100, 600, 350, 80);
+    for (int32_t i = 0; i < 6; ++i)
+      bar_->AddSlot(kQuickSlotFirstCell + i, 6 + 37 * i, 43, 0, 34, 34, 0, nullptr);
+    for (int32_t i = 0; i < 9; ++i)
+      bar_->AddSlot(kQuickSlotTopRowFirstCell + i, 6 + 37 * i, 6, 0, 34, 34, 0, nullptr);
     for (int32_t i = 0; i < 3; ++i)
-      bar_->AddSlot(19016 + i, 6 + 37 * (i + 6), 43, 0, 34, 34, 0, nullptr);
+      bar_->AddSlot(kQuickSlotBottomRowTailFirstCell + i, 6 + 37 * (i + 6), 43, 0, 34, 34, 0,
+                    nullptr);
     pet_ = &Dialog(18400, 0, 0, 200, 60);
     pet_->AddSlot(18409, 81, 5, 0, 34, 34, 0, nullptr);
   }
@@ -159,7 +163,7 @@ TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
 
 TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
   SetEntry(0, 1150000, 3, 2);
-  Click(19001);
+  Click(kQuickSlotFirstCell);
   const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}));
@@ -178,11 +182,11 @@ TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
 
 TEST_F(QuickSlotTest, RightClicksButtonUpsAndAuctionsLeaveTheBarAlone) {
   SetEntry(0, 1150000, 3, 2);
-  Click(19001, WM_RBUTTONDOWN);
-  Click(19001, WM_LBUTTONUP);
-  Click(19001, WM_LBUTTONDBLCLK);
+  Click(kQuickSlotFirstCell, WM_RBUTTONDOWN);
+  Click(kQuickSlotFirstCell, WM_LBUTTONUP);
+  Click(kQuickSlotFirstCell, WM_LBUTTONDBLCLK);
   Dialog(70712, 0, 0, 10, 10);
-  Click(19001);
+  Click(kQuickSlotFirstCell);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(+Entry(0).itemId, 1150000);
 }
@@ -192,7 +196,7 @@ TEST_F(QuickSlotTest, DrawingFollowsTheSkillRecordAndTheStack) {
   SetEntry(0, 1001, 0, 3);
   Inventory().ActiveBuffItemId = 8890214;
   Inventory().ActiveBuffValue = 5;
-  bar_->GetSlot(19001)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell)->Render();
   EXPECT_EQ(+Entry(0).itemId, 0);
   QuickBarAdapter bar;
   EXPECT_EQ(bar.ActiveBuffItemId(), 0) << "the last cell drawn was no buff cell";
@@ -229,8 +233,8 @@ TEST(SlotCasesTest, NoIdIsInTwoCases) {
                      [](const SlotCase& a, const SlotCase& b) { return a.first < b.first; }));
   const SlotCase twice[] = {{10, 20}, {30, 40}, {20, 25}};
   EXPECT_EQ(SharedSlotCaseId(twice), 20);
-  ASSERT_NE(FindSlotCase(19001), nullptr);
-  EXPECT_EQ(FindSlotCase(19001), FindSlotCase(19018));
+  ASSERT_NE(FindSlotCase(kQuickSlotFirstCell), nullptr);
+  EXPECT_EQ(FindSlotCase(kQuickSlotFirstCell), FindSlotCase(kQuickSlotLastCell));
   EXPECT_EQ(FindSlotCase(19019), nullptr);
 }
 

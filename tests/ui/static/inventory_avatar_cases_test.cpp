@@ -19,6 +19,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -28,7 +29,7 @@ class InventoryAvatarTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    inventory_ = &Dialog(11000, 100, 50, 300, 400);
+    inventory_ = &Dialog(kInventoryDialogId, 100, 50, 300, 400);
   }
   void TearDown() override {
     g_pProject = nullptr;
@@ -64,7 +65,7 @@ class InventoryAvatarTest : public StaticTest {
 };
 
 TEST_F(InventoryAvatarTest, TheOwnLookStandsAtTheControlAndIsDressedAgainWhenTheEquipmentChanges) {
-  CGUIStatic& avatar = At(*inventory_, 11006);
+  CGUIStatic& avatar = At(*inventory_, kInventoryAvatar);
   Draw(avatar);
   EXPECT_TRUE(calls_.empty()) << "no local player";
   MakeLocalPlayer();
@@ -94,8 +95,8 @@ TEST_F(InventoryAvatarTest, TheOwnLookStandsAtTheControlAndIsDressedAgainWhenThe
 TEST_F(InventoryAvatarTest, SoulFormOutsideTheInventoryAndViewingWithoutItsAvatarDrawNothing) {
   MakeLocalPlayer();
   CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
-  CGUIStatic& own = At(*inventory_, 11006);
-  CGUIStatic& other = At(messenger, 11006);
+  CGUIStatic& own = At(*inventory_, kInventoryAvatar);
+  CGUIStatic& other = At(messenger, kInventoryAvatar);
   Draw(own);
   ASSERT_NE(Ui().avatars.PreviewAvatar, nullptr);
   Ui().avatars.PreviewAvatar->m_soulForm = 1;
@@ -131,7 +132,7 @@ TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromE
   player.m_guildMark->textureWidth = player.m_guildMark->displayWidth = 8;
   player.m_guildMark->textureHeight = player.m_guildMark->displayHeight = 8;
   CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
-  CGUIStatic& own = At(*inventory_, 11006);
+  CGUIStatic& own = At(*inventory_, kInventoryAvatar);
   auto marks = [&] {
     int n = 0;
     for (const auto& call : rec->calls()) {
@@ -153,7 +154,7 @@ TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromE
     EXPECT_EQ(marks(), c.shown) << c.page;
   }
   Ui().GuildMessengerPageNumber = 5;
-  Draw(At(messenger, 11006));
+  Draw(At(messenger, kInventoryAvatar));
   EXPECT_EQ(marks(), 1) << "the messenger's own avatar draws it too";
   Ui().ViewingOtherPlayer = 1;
   Draw(own);
@@ -176,7 +177,7 @@ TEST_F(InventoryAvatarTest, TheRarodaGaugeShowsTheLevelsFrameClippedToItsPoints)
     EXPECT_EQ(RarodaGaugePercent(c.level, c.points), c.percent) << c.level << " " << c.points;
   jSprite gauge;
   MakeSprite(gauge, {{100, 10}, {100, 10}, {100, 10}, {100, 10}, {100, 10}}, &calls_, &releases_);
-  CGUIStatic& bar = At(*inventory_, 11093, &gauge);
+  CGUIStatic& bar = At(*inventory_, kInventoryRarodaGauge, &gauge);
   Ui().RarodaSlotLevel = 3;
   Ui().RarodaPoints = 150;
   Draw(bar);
@@ -253,7 +254,7 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
                  {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}}),
              &calls_, &releases_);
   calls_.clear();
-  Draw(At(*inventory_, 11058));
+  Draw(At(*inventory_, kInventoryConvenienceAnchor));
   ASSERT_EQ(DrawsOf(dialog).size(), 1u);
   EXPECT_EQ(DrawsOf(dialog)[0].first, 9);
   jSprite icon;
@@ -266,7 +267,7 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
   Draw(At(*inventory_, 11074));
   EXPECT_TRUE(DrawsOf(icon).empty()) << "entry 0 is empty";
   Draw(At(*inventory_, 11075));
-  Draw(At(*inventory_, 11089));
+  Draw(At(*inventory_, kInventoryPocket15Cell));
   auto drawn = DrawsOf(icon);
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].second.kind, "ex");

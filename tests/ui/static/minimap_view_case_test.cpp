@@ -8,6 +8,7 @@
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -29,8 +30,8 @@ class MinimapViewCaseTest : public StaticTest {
     project_.minimapImage->displayWidth = 384;
     project_.minimapImage->displayHeight = 384;
     g_pProject = &project_;
-    CGUIDialog& minimap = Dialog(28000, 600, 0, 240, 180);
-    area_ = &Static(minimap, 28003, 7, 27, nullptr);
+    CGUIDialog& minimap = Dialog(kMinimapDialogId, 600, 0, 240, 180);
+    area_ = &Static(minimap, kMinimapView, 7, 27, nullptr);
     area_->SetSize(218, 130);
     area_->UpdateRects();
   }

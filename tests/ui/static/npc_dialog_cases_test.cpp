@@ -14,6 +14,7 @@
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -202,10 +203,10 @@ TEST_F(NpcDialogTest, TheWordsWrapAtPAndMoveForTheirSpecialCases) {
   EXPECT_EQ(Texts()[0].x, 202);
   EXPECT_EQ(Texts()[0].y, 312);
   ClearDrawn();
-  CGUIDialog& entry = Dialog(33000, 0, 0, 200, 100);
+  CGUIDialog& entry = Dialog(kCountBoxDialogId, 0, 0, 200, 100);
   CGUIButton* ok = nullptr;
-  entry.AddButton(33003, 0, 0, nullptr, 0, 1, &ok);
-  CGUIStatic& prompt = Static(entry, 33001, 10, 10, nullptr);
+  entry.AddButton(kCountBoxOkButton, 0, 0, nullptr, 0, 1, &ok);
+  CGUIStatic& prompt = Static(entry, kCountBoxPrompt, 10, 10, nullptr);
   prompt.SetTextNoResize(u"How much");
   for (auto [mode, dx] : {std::pair{15, 20}, std::pair{13, 0}, std::pair{12, -6}}) {
     ok->userValue1 = mode;

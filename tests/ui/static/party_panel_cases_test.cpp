@@ -8,6 +8,7 @@
 #include "state/own_party.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/party_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -19,7 +20,7 @@ class PartyPanelTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     ResetStageState();
-    panel_ = &Dialog(38000, 10, 20, 200, 300);
+    panel_ = &Dialog(kPartyMemberDialogId, 10, 20, 200, 300);
     MakeSprite(gauge_, {{100, 10}}, &calls_, &releases_);
     MakeSprite(icon_, {{32, 32}}, &calls_, &releases_);
     MakeSprite(cool_, {{34, 34}, {34, 34}, {34, 34}}, &calls_, &releases_);

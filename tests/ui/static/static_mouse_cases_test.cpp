@@ -5,6 +5,8 @@
 #include "gui/gui_button.h"
 #include "gui/tooltip_state.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/party_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -21,7 +23,7 @@ class StaticMouseTest : public StaticTest {
 };
 
 TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillClicks) {
-  CGUIDialog& inventory = Dialog(11000, 0, 0, 300, 400);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
   CGUIStatic& second = Static(inventory, 11063, 0, 0, nullptr);
   EXPECT_FALSE(Mouse(second, 0x200));
   EXPECT_EQ(second.mouseState, 0);
@@ -39,7 +41,7 @@ TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillCli
 }
 
 TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWithItsDialog) {
-  CGUIDialog& inventory = Dialog(11000, 0, 0, 300, 400);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
   CGUIDialog& inspect = Dialog(36000, 0, 0, 300, 400);
   CGUIDialog& keeper = Dialog(29250, 0, 0, 300, 400);
   inspect.visible = 0;
@@ -48,8 +50,8 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
     CGUIDialog* dialog;
     uint32_t id;
     std::tuple<int32_t, int32_t, int32_t> hovered;
-  } cases[] = {{&inventory, 11009, {0, 3, 11000}},
-               {&inventory, 11082, {0, 24, 11000}},
+  } cases[] = {{&inventory, 11009, {0, 3, kInventoryDialogId}},
+               {&inventory, 11082, {0, 24, kInventoryDialogId}},
                {&inspect, 36041, {0, 3, 36000}},
                {&inventory, 11075, {13, 1, 7300005}},
                {&keeper, 29258, {0, 5, 29250}}};
@@ -69,8 +71,8 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
 
 TEST_F(StaticMouseTest,
        ARightPressOnAMembersNameOpensTheMenuWithTheLeadersButtonsOnlyForTheLeader) {
-  CGUIDialog& panel = Dialog(38000, 0, 0, 200, 300);
-  CGUIDialog& menu = Dialog(50407, 0, 0, 100, 100);
+  CGUIDialog& panel = Dialog(kPartyMemberDialogId, 0, 0, 200, 300);
+  CGUIDialog& menu = Dialog(kPartyMenuDialogId, 0, 0, 100, 100);
   menu.visible = 0;
   jSprite first, second, third;
   MakeSprite(first, {{60, 20}}, &calls_, &releases_);
@@ -79,10 +81,10 @@ TEST_F(StaticMouseTest,
   CGUIButton* b1 = nullptr;
   CGUIButton* b2 = nullptr;
   CGUIButton* b3 = nullptr;
-  menu.AddButton(50409, 0, 0, &first, 0, 0, &b1);
-  menu.AddButton(50410, 0, 0, &second, 0, 0, &b2);
-  menu.AddButton(50411, 0, 0, &third, 0, 0, &b3);
-  CGUIStatic& title = Static(menu, 50408, 0, 0, nullptr);
+  menu.AddButton(kPartyLeaderEntrustButton, 0, 0, &first, 0, 0, &b1);
+  menu.AddButton(kPartyKickOutButton, 0, 0, &second, 0, 0, &b2);
+  menu.AddButton(kPartyLeaveButton, 0, 0, &third, 0, 0, &b3);
+  CGUIStatic& title = Static(menu, kPartyMenuPicture, 0, 0, nullptr);
   title.visible = 0;
   CGUIStatic& name = Static(panel, 38031, 0, 0, nullptr);
   Ui().PartyMemberList[0].characterId = -1;

@@ -15,6 +15,8 @@
 #include "static_test_fixture.h"
 #include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -93,17 +95,17 @@ TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
 }
 
 TEST_F(WindowMouseTest, TheTradeMoneyOpensTheEntryOnceAndThenOnlyNotesTheOffer) {
-  CGUIDialog& trade = Dialog(25000, 0, 0, 300, 300);
-  CGUIStatic& money = Static(trade, 25003, 0, 0, nullptr);
+  CGUIDialog& trade = Dialog(kTradeDialogId, 0, 0, 300, 300);
+  CGUIStatic& money = Static(trade, kTradeOwnMoney, 0, 0, nullptr);
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 1, &list));
-  CGUIDialog& entry = Dialog(33000, 0, 0, 200, 100);
+  ASSERT_TRUE(trade.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 1, &list));
+  CGUIDialog& entry = Dialog(kCountBoxDialogId, 0, 0, 200, 100);
   entry.visible = 0;
   CGUIButton* ok = nullptr;
-  entry.AddButton(33003, 0, 0, nullptr, 0, 1, &ok);
-  CGUIStatic& prompt = Static(entry, 33001, 0, 0, nullptr);
+  entry.AddButton(kCountBoxOkButton, 0, 0, nullptr, 0, 1, &ok);
+  CGUIStatic& prompt = Static(entry, kCountBoxPrompt, 0, 0, nullptr);
   CGUIIMEEditBox* edit = nullptr;
-  ASSERT_TRUE(entry.AddIMEEditBox(33002, u"", 4, 32, 0, 0, 80, 16, 1, &edit));
+  ASSERT_TRUE(entry.AddIMEEditBox(kCountBoxEntry, u"", 4, 32, 0, 0, 80, 16, 1, &edit));
   edit->buffer.InsertRange(u"12", u"12" + 2);
   EXPECT_FALSE(Mouse(money, 0x201));
   EXPECT_EQ(entry.visible, 1);

@@ -1,0 +1,520 @@
+// The window index: every row of the dialog table built headless with the whole client
+// installed, each control looked up in the event table, the combo changes and the static and
+// cell case tables, and each handler named by the file of its class or function. The index is
+// written to the build folder ("window_index.md"), one line per window and per dialog; a
+// clickable control with no case fails, unless it is listed below with what it waits for.
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/subsystem_wiring.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "resources/sprite_image_port.h"
+#include "support/scratch_dir.h"
+#include "support/source_tree.h"
+#include "ui/dialog_build_fixture.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/events/gui_event_callback.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/inventory/slot_cases.h"
+#include "ui/static/static_case_table.h"
+
+namespace vaelmoor {
+namespace {
+
+// Clickable controls without a case of their own, each with what it waits for or where its
+// click is handled instead. A row leaves this list in the change that gives the control its
+// case.
+struct IndexWaitingControl {
+  uint32_t first;
+  uint32_t last;
+  const char* waitsFor;
+};
+
+const std::vector<IndexWaitingControl>& IndexWaitingControls() {
+  static const std::vector<IndexWaitingControl> waiting = {
+      // Windows and work still to come.
+      {10031, 10031, "the character window's soul-warrior page, whose port has no implementer"},
+      {10057, 10057, "the character window's soul-warrior page, whose port has no implementer"},
+      {10063, 10063, "the Raroda link buff button: its hover draws the buff information; no click"},
+      {11048, 11048, "the inventory's extend button: only its hover shortens the item list"},
+      {14990, 14991, "the PvP war join list's join and cancel, whose case is not built"},
+      {15337, 15340, "the quest journal's tabs, whose group nodes need the world map's area names"},
+      {18402, 18402, "the pet bar's get-item button: its picture follows the pet mode; no click"},
+      {24340, 24340, "the NPC search window's search, not built yet"},
+      {28012, 28012, "the minimap's area tab: the stage opens its lists while the mouse is on it"},
+      {29077, 29077, "the auto-hunt assistant's window (mini-games and events)"},
+      {29124, 29124, "the seance card album (mini-games and events)"},
+      {70323, 70323, "the first event choice window's OK, whose case is not built"},
+      {70328, 70329, "the faction list's add and cancel, whose case is not built"},
+      {70359, 70359, "the second event choice window's OK, whose case is not built"},
+      {70003, 70003, "the cash purchase windows' check box: only reset, no case is built"},
+      {71106, 71106, "the event integration window's second page's button, no case is built"},
+      {71920, 71923, "the event integration window's fifth page's buttons, no case is built"},
+      {71928, 71964, "the event integration window's board buttons, no case is built"},
+      {100003, 100007, "the tutorial inventory's bag tabs, whose case is not built"},
+      // Buttons whose click the toolkit's release actions handle (gui/button_actions.cpp).
+      {18015, 18016, "the card album strip's arrows: the button's release action"},
+      {30042, 30042, "the pet fusion button: the button's release action"},
+      // Choices that another control's case reads.
+      {15306, 15306, "the parcel send page's with-money box, read when the parcel is sent"},
+      {29203, 29203, "the mini-game entry's choice, read by its entry button"},
+      {29243, 29243, "the mini-game entry's choice, read by its entry button"},
+      {29246, 29246, "the mini-game entry's choice, read by its entry button"},
+      {29506, 29507, "the choice window's two choices, read when it warps"},
+      {70586, 70587, "the panic window's boxes, read by its buttons"},
+      {70588, 70590, "the panic effect window's choices, read by its purchase button"},
+      {70602, 70602, "the panic effect window's choices, read by its purchase button"},
+      {75023, 75035, "the inventory expansion's options, read by its OK (75036)"},
+  };
+  return waiting;
+}
+
+const IndexWaitingControl* FindIndexWaiting(uint32_t id) {
+  for (const IndexWaitingControl& row : IndexWaitingControls())
+    if (id >= row.first && id <= row.last) return &row;
+  return nullptr;
+}
+
+std::string Demangled(const char* mangled) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> out(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && out != nullptr ? std::string(out.get()) : std::string(mangled);
+}
+
+// "vaelmoor::(anonymous namespace)::PartyCase" -> "PartyCase"; "vaelmoor::F(int)" -> "F".
+std::string BareName(std::string name) {
+  const size_t paren = name.find('(');
+  if (paren != std::string::npos && paren != 0 &&
+      name.compare(paren, 21, "(anonymous namespace)") != 0)
+    name.resize(paren);
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string SnakeCase(const std::string& name) {
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (std::isupper(static_cast<unsigned char>(c)) != 0) {
+      const bool after_lower = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) != 0;
+      const bool before_lower = i > 0 && i + 1 < name.size() &&
+                                std::islower(static_cast<unsigned char>(name[i + 1])) != 0 &&
+                                std::isupper(static_cast<unsigned char>(name[i - 1])) != 0;
+      if (after_lower || before_lower) out += '_';
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The source of a file's header or source twin ("a.h" <-> "a.cpp"), when it exists.
+std::string Twin(const std::string& file) {
+  const auto& files = test::SourceFiles();
+  const size_t dot = file.rfind('.');
+  if (dot == std::string::npos) return {};
+  const std::string other = file.substr(0, dot) + (file.substr(dot) == ".h" ? ".cpp" : ".h");
+  return files.count(other) != 0 ? other : std::string();
+}
+
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// Whether `text` has `word` at `at` as a whole word.
+bool WordAt(const std::string& text, size_t at, const std::string& word) {
+  return text.compare(at, word.size(), word) == 0 && (at == 0 || !IsNameChar(text[at - 1])) &&
+         (at + word.size() >= text.size() || !IsNameChar(text[at + word.size()]));
+}
+
+// Whether the text defines the class (a "class Name" or "struct Name" that opens a body
+// before any ';').
+bool DefinesClass(const std::string& text, const std::string& name) {
+  for (const char* key : {"class ", "struct "}) {
+    const std::string head = std::string(key) + name;
+    for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+      if (!WordAt(text, at + head.size() - name.size(), name)) continue;
+      const size_t stop = text.find_first_of(";{(", at);
+      if (stop != std::string::npos && text[stop] == '{') return true;
+    }
+  }
+  return false;
+}
+
+// Whether the text defines the function: a line that starts with its return type, then the
+// name, its parameters and an opening body.
+bool DefinesFunction(const std::string& text, const std::string& name) {
+  for (size_t at = text.find(name + "("); at != std::string::npos;
+       at = text.find(name + "(", at + 1)) {
+    if (!WordAt(text, at, name)) continue;
+    const size_t line = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    const std::string before = text.substr(line, at - line);
+    if (before.empty() || std::isalpha(static_cast<unsigned char>(before[0])) == 0 ||
+        before.find_first_of("=(;") != std::string::npos || before.starts_with("return ") ||
+        before.find(' ') == std::string::npos)
+      continue;
+    const size_t close = text.find(')', at);
+    const size_t body =
+        close == std::string::npos ? close : text.find_first_not_of(" \n", close + 1);
+    if (body == std::string::npos) continue;
+    if (text[body] == '{' || text.compare(body, 7, "const {") == 0) return true;
+  }
+  return false;
+}
+
+// The file that holds a class: the source or header named for it, else the header that
+// defines it (its source twin when there is one). Empty when no file does.
+std::string FileOfClass(const std::string& name) {
+  static std::map<std::string, std::string> found;
+  if (auto it = found.find(name); it != found.end()) return it->second;
+  const std::string stem = "/" + SnakeCase(name);
+  std::string file;
+  const auto& files = test::SourceFiles();
+  for (const char* ext : {".cpp", ".h"}) {
+    for (const auto& [path, text] : files) {
+      if (!file.empty() || !path.ends_with(stem + ext)) continue;
+      const std::string header = path.substr(0, path.rfind('.')) + ".h";
+      if (DefinesClass(files.count(header) != 0 ? files.at(header) : text, name)) file = path;
+    }
+  }
+  for (const auto& [path, text] : test::SourceFiles()) {
+    if (!file.empty()) break;
+    if (text.find(name) == std::string::npos || !DefinesClass(text, name)) continue;
+    file = path.ends_with(".h") && !Twin(path).empty() ? Twin(path) : path;
+  }
+  return found[name] = file;
+}
+
+// The source file that defines a free function. Empty when none does.
+std::string FileOfFunction(const std::string& name) {
+  static std::map<std::string, std::string> found;
+  if (auto it = found.find(name); it != found.end()) return it->second;
+  std::string file;
+  for (const auto& [path, text] : test::SourceFiles()) {
+    if (path.ends_with(".cpp") && text.find(name + "(") != std::string::npos &&
+        DefinesFunction(text, name)) {
+      file = path;
+      break;
+    }
+  }
+  return found[name] = file;
+}
+
+struct Handler {
+  std::string name;  // class or function
+  std::string file;  // relative to src/, empty when not found
+};
+
+template <class T>
+Handler HandlerOfObject(const T& handler) {
+  const std::string name = BareName(Demangled(typeid(handler).name()));
+  return {name, FileOfClass(name)};
+}
+
+// A function named by the exported symbol at its address; a local function has none.
+Handler HandlerOfFunction(const void* address) {
+  Dl_info info{};
+  if (address == nullptr || dladdr(address, &info) == 0 || info.dli_sname == nullptr ||
+      info.dli_saddr != address)
+    return {"(a local function)", ""};
+  const std::string name = BareName(Demangled(info.dli_sname));
+  return {name, FileOfFunction(name)};
+}
+
+template <class F>
+const void* FunctionAddress(F* function) {
+  return reinterpret_cast<const void*>(function);
+}
+
+const char* TypeName(uint32_t type) {
+  switch (type) {
+    case kGuiButton:
+      return "button";
+    case kGuiSlot:
+      return "slot";
+    case kGuiStatic:
+      return "static";
+    case kGuiCheckBox:
+      return "check box";
+    case kGuiRadioButton:
+      return "radio button";
+    case kGuiComboBox:
+      return "combo box";
+    case kGuiSlider:
+      return "slider";
+    case kGuiIMEEditBox:
+      return "edit box";
+    case kGuiScrollBar:
+      return "scroll bar";
+    default:
+      return "list";
+  }
+}
+
+// Controls whose click reaches the event callback as an event of their own id.
+bool Clickable(uint32_t type) {
+  return type == kGuiButton || type == kGuiCheckBox || type == kGuiRadioButton;
+}
+
+// One control's line in the index and the handlers found for it.
+struct IndexedControl {
+  uint32_t id = 0;
+  uint32_t type = 0;
+  std::vector<std::pair<std::string, Handler>> handlers;  // (table, handler)
+};
+
+struct IndexedDialog {
+  uint32_t id = 0;
+  size_t row = 0;
+  Handler builder;
+  bool eventCallback = false;
+  std::vector<IndexedControl> controls;
+};
+
+class WindowIndexTest : public test::GameDialogBuildTest {
+ protected:
+  WindowIndexTest() {
+    ResetAppState();
+    GetGuiEventTable().Clear();
+  }
+  ~WindowIndexTest() override {
+    ResetAppState();
+    SetSpriteImagePort(nullptr);
+  }
+  test::ScratchDir scratch_;
+};
+
+void AddHandlers(IndexedControl& c) {
+  const GuiEventTable& events = GetGuiEventTable();
+  if (GuiEventHandler* h = events.CaseOf(c.id)) c.handlers.push_back({"case", HandlerOfObject(*h)});
+  if (GuiEventHandler* h = events.comboChanges.Find(c.id))
+    c.handlers.push_back({"combo change", HandlerOfObject(*h)});
+  StaticCaseTable& statics = GetStaticCaseTable();
+  if (StaticDrawCase* h = statics.draws.Find(c.id))
+    c.handlers.push_back({"static draw", HandlerOfObject(*h)});
+  const std::pair<uint32_t, const char*> messages[] = {
+      {0x200, "static move"},   {0x201, "static left down"},  {0x202, "static left up"},
+      {0x203, "static double"}, {0x204, "static right down"}, {0x205, "static right up"}};
+  for (const auto& [message, table] : messages)
+    if (StaticMouseCase* h = statics.MouseCases(message)->Find(c.id))
+      c.handlers.push_back({table, HandlerOfObject(*h)});
+  if (const SlotCase* cell = FindSlotCase(static_cast<int32_t>(c.id))) {
+    const std::pair<const void*, const char*> parts[] = {
+        {FunctionAddress(cell->render), "cell draw"},
+        {FunctionAddress(cell->leftDown), "cell left"},
+        {FunctionAddress(cell->rightDown), "cell right"},
+        {FunctionAddress(cell->hover), "cell hover"}};
+    for (const auto& [address, table] : parts)
+      if (address != nullptr) c.handlers.push_back({table, HandlerOfFunction(address)});
+  }
+}
+
+// The ports a file and its twin read ("GetPartyPort()" -> "PartyPort").
+std::set<std::string> PortsRead(const std::string& file) {
+  std::set<std::string> ports;
+  for (const std::string& f : {file, Twin(file)}) {
+    auto it = test::SourceFiles().find(f);
+    if (f.empty() || it == test::SourceFiles().end()) continue;
+    const std::string& text = it->second;
+    for (size_t at = text.find("Port()"); at != std::string::npos;
+         at = text.find("Port()", at + 1)) {
+      size_t begin = at;
+      while (begin > 0 && IsNameChar(text[begin - 1])) --begin;
+      if (text.compare(begin, 3, "Get") == 0 && at > begin + 3)
+        ports.insert(text.substr(begin + 3, at + 4 - begin - 3));
+    }
+  }
+  return ports;
+}
+
+std::string Joined(const std::set<std::string>& words) {
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
+  return out.empty() ? "none" : out;
+}
+
+std::string Shown(const Handler& h) {
+  return h.name + " (" + (h.file.empty() ? "file not found" : h.file) + ")";
+}
+
+// The dialogs in table order, each with the block that built it: a row without a block of its
+// own is built by the earlier row whose block made it.
+std::vector<IndexedDialog> BuildIndexedDialogs() {
+  const auto rows = GameDialogTable();
+  std::vector<IndexedDialog> dialogs(rows.size());
+  std::vector<bool> built(rows.size(), false);
+  for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame}) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].pass != pass || rows[i].build == nullptr) continue;
+      rows[i].build();
+      const Handler block = HandlerOfFunction(FunctionAddress(rows[i].build));
+      for (size_t j = 0; j < rows.size(); ++j) {
+        if (built[j] || (j != i && rows[j].build != nullptr)) continue;
+        const CGUIDialog& d = rows[j].owner();
+        if (j != i && d.controls.GetSize() == 0 && d.id == 0) continue;
+        built[j] = true;
+        dialogs[j].builder = block;
+        // A block of the table's own file builds through the blocks it calls.
+        if (dialogs[j].builder.file.empty())
+          dialogs[j].builder.file = "ui/dialogs/game_dialog_table.cpp";
+      }
+    }
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    IndexedDialog& out = dialogs[i];
+    if (out.builder.name.empty()) out.builder.name = "(no block builds it)";
+    const CGUIDialog& d = rows[i].owner();
+    out.id = rows[i].id;
+    out.row = i;
+    out.eventCallback = d.callback == &OnGUIEvent;
+    for (int32_t k = 0; k < d.controls.GetSize(); ++k) {
+      const CGUIControl* control = d.controls.GetAt(k);
+      if (control == nullptr) continue;
+      IndexedControl c;
+      c.id = control->id;
+      c.type = control->type;
+      AddHandlers(c);
+      out.controls.push_back(std::move(c));
+    }
+  }
+  return dialogs;
+}
+
+std::filesystem::path IndexPath() {
+  return std::filesystem::path(VAELMOOR_BINARY_DIR) / "window_index.md";
+}
+
+TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
+  InstallSubsystems();
+  const std::vector<IndexedDialog> dialogs = BuildIndexedDialogs();
+
+  std::ostringstream summary;
+  std::ostringstream detail;
+  std::ostringstream waiting_out;
+  std::map<uint32_t, std::set<std::string>> dialogs_of_id;
+  std::set<uint32_t> waiting_seen;
+  // Per builder file, the window its dialogs make together: their ids, files and ports.
+  struct Window {
+    std::vector<uint32_t> ids;
+    std::set<std::string> files;
+    std::set<std::string> ports;
+  };
+  std::map<std::string, Window> windows;
+  for (const IndexedDialog& d : dialogs) {
+    const std::string label = std::to_string(d.id) + " " + d.builder.name;
+    std::set<std::string> files = {d.builder.file};
+    std::set<std::string> case_files;
+    for (const IndexedControl& c : d.controls) {
+      if (c.id != 0) dialogs_of_id[c.id].insert(label);
+      bool has_case = false;
+      for (const auto& [table, h] : c.handlers) {
+        // One class (or function) per file named for it makes every handler's file a lookup.
+        EXPECT_FALSE(h.file.empty()) << "the " << table << " " << h.name << " of control " << c.id
+                                     << " of " << label << " is in no file found by its name";
+        if (!h.file.empty()) case_files.insert(h.file);
+        has_case = has_case || table == "case";
+      }
+      if (!d.eventCallback || !Clickable(c.type) || c.id == 0 || has_case) continue;
+      if (const IndexWaitingControl* w = FindIndexWaiting(c.id)) {
+        waiting_seen.insert(c.id);
+        waiting_out << "- " << c.id << " (" << label << "): " << w->waitsFor << "\n";
+      } else {
+        ADD_FAILURE() << "the " << TypeName(c.type) << " " << c.id << " of " << label
+                      << " has no case";
+      }
+    }
+    std::set<std::string> ports;
+    for (const std::string& f : files)
+      for (const std::string& p : PortsRead(f)) ports.insert(p);
+    for (const std::string& f : case_files)
+      for (const std::string& p : PortsRead(f)) ports.insert(p);
+    files.insert(case_files.begin(), case_files.end());
+    if (!d.builder.file.empty()) {
+      Window& window = windows[d.builder.file];
+      window.ids.push_back(d.id);
+      window.files.insert(files.begin(), files.end());
+      window.ports.insert(ports.begin(), ports.end());
+    }
+    summary << "- **" << label << "**: " << Joined(files) << "; ports: " << Joined(ports) << "\n";
+
+    detail << "\n### " << label << "\n\n"
+           << "Built by " << Shown(d.builder) << (d.eventCallback ? "" : "; its own callback")
+           << ".\n\n";
+    for (const IndexedControl& c : d.controls) {
+      detail << "- " << c.id << " " << TypeName(c.type) << ":";
+      if (c.handlers.empty()) detail << " no handler";
+      for (size_t k = 0; k < c.handlers.size(); ++k)
+        detail << (k == 0 ? " " : "; ") << c.handlers[k].first << " "
+               << Shown(c.handlers[k].second);
+      detail << "\n";
+    }
+  }
+  // A listed control that found its case, or that no dialog has any more, leaves the list.
+  for (const IndexWaitingControl& w : IndexWaitingControls())
+    for (uint32_t id = w.first; id <= w.last; ++id)
+      EXPECT_TRUE(waiting_seen.count(id) != 0)
+          << "control " << id << " is on the waiting list but no dialog has it without a case: "
+          << "take it off the list";
+
+  std::ostringstream shared;
+  for (const auto& [id, owners] : dialogs_of_id)
+    if (owners.size() > 1) shared << "- " << id << ": " << Joined(owners) << "\n";
+
+  std::ostringstream by_window;
+  for (const auto& [builder, window] : windows) {
+    std::string ids;
+    for (uint32_t id : window.ids) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    by_window << "- **" << builder << "** (" << ids << "): " << Joined(window.files)
+              << "; ports: " << Joined(window.ports) << "\n";
+  }
+
+  std::ofstream out(IndexPath(), std::ios::binary | std::ios::trunc);
+  ASSERT_TRUE(out.good()) << IndexPath();
+  out << "# Window index\n\n"
+      << "Written by app_tests (WindowIndexTest) from the dialog table and the case tables of the\n"
+      << "installed client. One line per builder file, then one per dialog: the dialogs, the\n"
+      << "files that build and handle them, and the ports those files read. Paths are relative\n"
+      << "to src/.\n\n"
+      << "## Windows by builder file\n\n"
+      << by_window.str() << "\n## Dialogs\n\n"
+      << summary.str() << "\n## Control ids shared by several dialogs\n\n"
+      << shared.str() << "\n## Clickable controls waiting for their work\n\n"
+      << waiting_out.str() << "\n## Controls of each dialog\n"
+      << detail.str();
+  out.close();
+  EXPECT_TRUE(out.good()) << IndexPath();
+}
+
+// The index names files by a lookup of the handler's class or function: the lookups find the
+// files the tree has.
+TEST(WindowIndexLookupTest, ClassesAndFunctionsAreFoundInTheirFiles) {
+  EXPECT_EQ(SnakeCase("CGUIDialog"), "cgui_dialog");
+  EXPECT_EQ(SnakeCase("PartyOptionCase"), "party_option_case");
+  EXPECT_EQ(BareName("vaelmoor::(anonymous namespace)::QuestTabsCase"), "QuestTabsCase");
+  EXPECT_EQ(BareName("vaelmoor::FindSlotCase(int)"), "FindSlotCase");
+  EXPECT_EQ(FileOfClass("GuiEventTable"), "ui/events/gui_event_table.cpp");
+  EXPECT_EQ(FileOfFunction("FindSlotCase"), "ui/inventory/slot_cases.cpp");
+  EXPECT_EQ(FileOfFunction("NoSuchFunctionAnywhere"), "");
+  EXPECT_EQ(HandlerOfFunction(FunctionAddress(&FindSlotCase)).file, "ui/inventory/slot_cases.cpp");
+}
+
+}  // namespace
+}  // namespace vaelmoor
