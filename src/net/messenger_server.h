@@ -280,6 +280,7 @@ class CMessengerServer : public MyTcp {
   static void CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length);
   void DispatchOwn(uint16_t id, const uint8_t* message, int32_t length);
   void OnWindowState(const uint8_t* message, int32_t length);        // 3807
+  void OnGuildCreateResult(const uint8_t* message, int32_t length);  // 3101
   void OnWindowTradeResult(const uint8_t* message, int32_t length);  // 3801
   void OnCharacterView(const uint8_t* message, int32_t length);      // 3011
 
