@@ -152,6 +152,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3931:
       OnMasterResult2(message, length);
       return;
+    case 3920:
+      OnMasterResult(message, length);
+      return;
     case 3934:
       records_->masterDetail = Record<156>(message, length);
       UpdateDialogB(records_->masterDetail.data());

@@ -174,6 +174,34 @@ TEST_F(MessengerDispatchTest, TheWarQuestionIsPutToTheLeaderAndNoWarNoticeGoesOn
   EXPECT_TRUE(port_.ids.empty());
 }
 
+TEST_F(MessengerDispatchTest, MasterResultsShowTheirTextAndTheFifthNamesThePlayerAsked) {
+  const struct {
+    uint32_t result;
+    std::vector<std::u16string> shown;
+  } cases[] = {{1, {u"T1050980"}}, {10, {u"T1050980"}},
+               {2, {u"T1050979"}}, {3, {u"T1050978"}},
+               {4, {u"T1050957"}}, {6, {u"T1050977"}},
+               {7, {u"T1050953"}}, {8, {u"T1050954"}},
+               {9, {u"T1050964"}}, {0, {}},
+               {11, {}},           {5, {}}};
+  link_.lastMasterRequestName.clear();
+  for (const auto& c : cases) {
+    ClearRecentSystemMessages();
+    auto m = Msg(3920, 6);
+    PutLe32(m.data() + 2, c.result);
+    On(m);
+    EXPECT_EQ(Shown(), c.shown) << c.result;
+  }
+  EXPECT_TRUE(port_.ids.empty());
+  // Once a player was asked, result 5 names them.
+  ClearRecentSystemMessages();
+  link_.lastMasterRequestName = u"Kai";
+  auto m = Msg(3920, 6);
+  PutLe32(m.data() + 2, 5);
+  On(m);
+  EXPECT_EQ(Shown(), std::vector<std::u16string>{u"Asked Kai"});
+}
+
 TEST_F(MessengerDispatchTest, ABlockAddedGoesToTheListFirstAndAShortMessageReadsAsZeros) {
   On(Msg(3053, 2));  // result 0 from the zero-filled record
   EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3053}));
