@@ -88,8 +88,7 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       OnSessionStart(message, length);
       return;
     case 3101: {
-      // The guild creation's own handler belongs to the guild membership feature.
-      GetMessengerPort().Dispatch(id, message, length);
+      OnGuildCreateResult(message, length);
       uint8_t request[2] = {};
       PutLe16(request, 3112);
       SendMsg<3112>(request);
@@ -153,6 +152,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3931:
       OnMasterResult2(message, length);
       return;
+    case 3920:
+      OnMasterResult(message, length);
+      return;
     case 3934:
       records_->masterDetail = Record<156>(message, length);
       UpdateDialogB(records_->masterDetail.data());
@@ -170,8 +172,12 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3154:
     case 3157:
     case 3206:
+    case 3402:
+    case 3403:
     case 3414:
     case 3416:
+    case 3500:
+    case 3521:
     case 3927:
     case 3803:
     case 3805:
@@ -284,6 +290,25 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
     case 3416:
       Notice(1061067);
       return;
+    case 3402:
+      // The guild leader is asked; the box's answers send 3403.
+      NetShowMessage(NetString(1061080), 37594);
+      return;
+    case 3403:
+    case 3521: {
+      // Plain notices by the result at 4; other results show nothing.
+      const auto r = Record<8>(message, length);
+      const uint32_t result = GetLe32(r.data() + 4);
+      static constexpr int32_t kWarResult[] = {1061041, 1061086, 1061095};
+      static constexpr int32_t kCastleResult[] = {1074249, 1016014, 1016040};
+      if (result < 3) Notice(id == 3403 ? kWarResult[result] : kCastleResult[result]);
+      return;
+    }
+    case 3500: {
+      const auto r = Record<8>(message, length);
+      Notice(GetLe32(r.data() + 4) == 1 ? 1060016 : 1060014);
+      return;
+    }
     case 3927: {
       const auto r = Record<kMessengerGraduateRecordSize>(message, length);
       const uint32_t selector = GetLe32(r.data() + 1002);
@@ -318,6 +343,35 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
     default:
       return;
   }
+}
+
+void CMessengerServer::OnGuildCreateResult(const uint8_t* message, int32_t length) {
+  const auto r = Record<8>(message, length);
+  const uint32_t result = GetLe32(r.data() + 4);
+  if (result == 0) {
+    Notice(1051121);
+    // The guild lists are asked for again, now with the new guild.
+    uint8_t request[2] = {};
+    PutLe16(request, 3106);
+    SendMsg<3106>(request);
+    PutLe16(request, 3102);
+    SendMsg<3102>(request);
+    return;
+  }
+  infoRequestPending = 0;
+  struct CodeText {
+    uint32_t code;
+    int32_t text;
+  };
+  static constexpr CodeText kCodes[] = {{1, 1051107}, {2, 1051047}, {3, 1051113}, {4, 1051048},
+                                        {5, 1051115}, {6, 1051114}, {7, 1051123}, {8, 1051117},
+                                        {9, 1051117}, {99, 1051120}};
+  for (const CodeText& c : kCodes)
+    if (c.code == result) {
+      Notice(c.text);
+      return;
+    }
+  Notice(1051119);
 }
 
 void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {

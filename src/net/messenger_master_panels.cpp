@@ -134,6 +134,28 @@ void CMessengerServer::OnMasterResult2(const uint8_t* message, int32_t length) {
   if (static_cast<int8_t>(r[2]) == 2) NetShowMessage(NetString(1050964));
 }
 
+void CMessengerServer::OnMasterResult(const uint8_t* message, int32_t length) {
+  const auto r = MentorMessageRecord<6>(message, length);
+  struct ResultText {
+    uint32_t result;
+    int32_t text;
+  };
+  static constexpr ResultText kTexts[] = {{1, 1050980}, {10, 1050980}, {2, 1050979},
+                                          {3, 1050978}, {4, 1050957},  {6, 1050977},
+                                          {7, 1050953}, {8, 1050954},  {9, 1050964}};
+  const uint32_t result = GetLe32(r.data() + 2);
+  if (result == 5) {
+    if (!lastMasterRequestName.empty())
+      NetShowMessage(FormatW(NetString(1050961), std::u16string_view(lastMasterRequestName)));
+    return;
+  }
+  for (const ResultText& t : kTexts)
+    if (t.result == result) {
+      NetShowMessage(NetString(t.text));
+      return;
+    }
+}
+
 void CMessengerServer::UpdateDialogA(const uint8_t* record) {
   CGUIDialog* window = FindDialog(71300);
   if (record == nullptr || window == nullptr || !MentorRadioChecked(*window, 71559)) return;

@@ -245,6 +245,9 @@ class CMessengerServer : public MyTcp {
   void OnMasterValue(const uint8_t* message, int32_t length);
   // The second master result (3931): only result 2 has a notice.
   void OnMasterResult2(const uint8_t* message, int32_t length);
+  // The master results (3920, u32 result at 2): a notice by result; result 5 names the player
+  // last asked and shows nothing before any was.
+  void OnMasterResult(const uint8_t* message, int32_t length);
 
   // The messenger window's item trade (dialog 71300): its request-done and second flag bytes,
   // its state word and its ten kept words, read by the window's handlers.
@@ -271,6 +274,8 @@ class CMessengerServer : public MyTcp {
   int32_t followerRole = -1;
   // The master value the follower information and message 3926 keep; static 71558 shows it.
   uint32_t masterValue = 0;
+  // The name the user last asked to be master or follower with 3919 (kept by its senders).
+  std::u16string lastMasterRequestName;
   bool SendAllowed() const { return send_allowed_ != 0; }
   void SetSendAllowed(bool allowed) { send_allowed_ = allowed ? 1 : 0; }
   CPacketManager& PacketManager() { return packets_; }
@@ -280,6 +285,7 @@ class CMessengerServer : public MyTcp {
   static void CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length);
   void DispatchOwn(uint16_t id, const uint8_t* message, int32_t length);
   void OnWindowState(const uint8_t* message, int32_t length);        // 3807
+  void OnGuildCreateResult(const uint8_t* message, int32_t length);  // 3101
   void OnWindowTradeResult(const uint8_t* message, int32_t length);  // 3801
   void OnCharacterView(const uint8_t* message, int32_t length);      // 3011
 

@@ -21,6 +21,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
@@ -262,6 +263,7 @@ void MyInfoState::ProcessSlashCommand(std::u16string_view line) {
   if (Is(command, 1015922)) {
     if (Character().profileByte3 == 0) return NoticeBox(1050953);
     if (name == own) return NoticeBox(1010148);
+    GetMessengerServer().lastMasterRequestName = name;
     sendName(3919);
   }
   if (Is(command, 1015905)) {

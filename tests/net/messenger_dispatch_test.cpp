@@ -142,7 +142,18 @@ TEST_F(MessengerDispatchTest, PlainNoticesByResult) {
                {3219, 0, 0, {u"T1043023"}},
                {3912, 1, 0, {u"T1044022"}},
                {3912, 2, 0, {u"T1045029"}},
-               {3912, 0, 0, {}}};
+               {3912, 0, 0, {}},
+               {3403, 0, 0, {u"T1061041"}},
+               {3403, 1, 0, {u"T1061086"}},
+               {3403, 2, 0, {u"T1061095"}},
+               {3403, 3, 0, {}},
+               {3500, 1, 0, {u"T1060016"}},
+               {3500, 0, 0, {u"T1060014"}},
+               {3500, 7, 0, {u"T1060014"}},
+               {3521, 0, 0, {u"T1074249"}},
+               {3521, 1, 0, {u"T1016014"}},
+               {3521, 2, 0, {u"T1016040"}},
+               {3521, -1, 0, {}}};
   for (const auto& c : cases) {
     ClearRecentSystemMessages();
     auto m = Msg(c.id, 28);
@@ -152,6 +163,43 @@ TEST_F(MessengerDispatchTest, PlainNoticesByResult) {
     EXPECT_EQ(Shown(), c.shown) << c.id << " " << c.result;
   }
   EXPECT_EQ(own_.localPlayerFlags, 1);  // 3141 with result 0
+}
+
+TEST_F(MessengerDispatchTest, TheWarQuestionIsPutToTheLeaderAndNoWarNoticeGoesOn) {
+  On(Msg(3402, 2));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].kind, 37594);
+  EXPECT_EQ(Messages()[0].text, u"T1061080");
+  for (uint16_t id : {3403, 3500, 3521}) On(Msg(id, 8));
+  EXPECT_TRUE(port_.ids.empty());
+}
+
+TEST_F(MessengerDispatchTest, MasterResultsShowTheirTextAndTheFifthNamesThePlayerAsked) {
+  const struct {
+    uint32_t result;
+    std::vector<std::u16string> shown;
+  } cases[] = {{1, {u"T1050980"}}, {10, {u"T1050980"}},
+               {2, {u"T1050979"}}, {3, {u"T1050978"}},
+               {4, {u"T1050957"}}, {6, {u"T1050977"}},
+               {7, {u"T1050953"}}, {8, {u"T1050954"}},
+               {9, {u"T1050964"}}, {0, {}},
+               {11, {}},           {5, {}}};
+  link_.lastMasterRequestName.clear();
+  for (const auto& c : cases) {
+    ClearRecentSystemMessages();
+    auto m = Msg(3920, 6);
+    PutLe32(m.data() + 2, c.result);
+    On(m);
+    EXPECT_EQ(Shown(), c.shown) << c.result;
+  }
+  EXPECT_TRUE(port_.ids.empty());
+  // Once a player was asked, result 5 names them.
+  ClearRecentSystemMessages();
+  link_.lastMasterRequestName = u"Kai";
+  auto m = Msg(3920, 6);
+  PutLe32(m.data() + 2, 5);
+  On(m);
+  EXPECT_EQ(Shown(), std::vector<std::u16string>{u"Asked Kai"});
 }
 
 TEST_F(MessengerDispatchTest, ABlockAddedGoesToTheListFirstAndAShortMessageReadsAsZeros) {
@@ -200,11 +248,46 @@ TEST_F(MessengerDispatchTest, TheGuildValueOf3414LandsInTheGuildRecordAndGuildCr
   PutLe32(m.data() + 4, 0x55667788u);
   On(m);
   EXPECT_EQ(GetLe32(link_.guildInfo.data() + 12), 0x55667788u);
-  On(Msg(3101, 8));
-  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3101}));
+  auto refused = Msg(3101, 8);
+  PutLe32(refused.data() + 4, 3);
+  On(refused);
+  EXPECT_TRUE(port_.ids.empty()) << "the creation answer is the link's own";
   const auto sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], Msg(3112, 2));
+}
+
+TEST_F(MessengerDispatchTest, AGuildCreatedAsksForTheListsAndARefusalShowsItsReason) {
+  const struct {
+    uint32_t result;
+    const char16_t* text;
+  } refusals[] = {{1, u"T1051107"}, {2, u"T1051047"},  {3, u"T1051113"},  {4, u"T1051048"},
+                  {5, u"T1051115"}, {6, u"T1051114"},  {7, u"T1051123"},  {8, u"T1051117"},
+                  {9, u"T1051117"}, {99, u"T1051120"}, {10, u"T1051119"}, {42, u"T1051119"}};
+  size_t sent_before = 0;
+  for (const auto& c : refusals) {
+    ClearRecentSystemMessages();
+    link_.infoRequestPending = 1;
+    auto m = Msg(3101, 8);
+    PutLe32(m.data() + 4, c.result);
+    On(m);
+    EXPECT_EQ(Shown(), std::vector<std::u16string>{c.text}) << c.result;
+    EXPECT_EQ(link_.infoRequestPending, 0) << c.result;
+    const auto sent = Sent(sent_before + 1);
+    ASSERT_EQ(sent.size(), sent_before + 1) << "a refusal only asks for 3112";
+    EXPECT_EQ(sent.back(), Msg(3112, 2));
+    sent_before = sent.size();
+  }
+  ClearRecentSystemMessages();
+  link_.infoRequestPending = 1;
+  On(Msg(3101, 2));  // result 0, read from the zero-filled record
+  EXPECT_EQ(Shown(), std::vector<std::u16string>{u"T1051121"});
+  EXPECT_EQ(link_.infoRequestPending, 1);
+  const auto sent = Sent(sent_before + 3);
+  ASSERT_EQ(sent.size(), sent_before + 3);
+  EXPECT_EQ(sent[sent_before], Msg(3106, 2));
+  EXPECT_EQ(sent[sent_before + 1], Msg(3102, 2));
+  EXPECT_EQ(sent[sent_before + 2], Msg(3112, 2));
 }
 
 TEST_F(MessengerDispatchTest, StringNoticesFormatTheirArgumentByKindAndShowByTheDisplayByte) {

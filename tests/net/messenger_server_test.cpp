@@ -174,7 +174,7 @@ class MessengerLinkTest : public MessengerTest {
 };
 
 TEST_F(MessengerLinkTest, FramesAreOpenedUnpackedAndDispatchedInOrder) {
-  const auto a = Message(3101, 300);
+  const auto a = Message(3109, 300);
   const auto b = Message(3201, 2);
   const auto c = Message(3307, 50);
   ServerSendsAndClientReads(Concat({ServerFrame(a), ServerFrame(b, 3), ServerFrame(c, 0)}), 3);
@@ -182,7 +182,7 @@ TEST_F(MessengerLinkTest, FramesAreOpenedUnpackedAndDispatchedInOrder) {
   EXPECT_EQ(dispatched_[0], a);
   EXPECT_EQ(dispatched_[1], b);
   EXPECT_EQ(dispatched_[2], c);
-  EXPECT_EQ(ids_, (std::vector<uint16_t>{3101, 3201, 3307}));
+  EXPECT_EQ(ids_, (std::vector<uint16_t>{3109, 3201, 3307}));
 }
 
 TEST_F(MessengerLinkTest, WrongCheckByteIsLoggedButTheFrameIsUsed) {

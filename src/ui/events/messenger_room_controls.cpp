@@ -17,6 +17,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -356,6 +357,7 @@ void OnFollowerInviteConfirm(CGUIControl* control) {
   if (SameNameIgnoringCase(name, OwnName())) {
     ShowTextBox(1010148);
   } else {
+    GetMessengerServer().lastMasterRequestName = name;
     SendNameRequest<3919>(name);
     ClearEdit(box, 71570);
   }

@@ -13,6 +13,7 @@
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
+#include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/stage_state.h"
@@ -245,6 +246,8 @@ TEST_F(MessengerRoomControlsTest, TheFollowerInvitationRefusesAtFiveAndWithoutAl
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3919);
   EXPECT_EQ(NameAt(sent[0], 2), "Ada");
+  EXPECT_EQ(GetMessengerServer().lastMasterRequestName, u"Ada") << "the master result names her";
+  GetMessengerServer().lastMasterRequestName.clear();
 }
 
 TEST_F(MessengerRoomControlsTest, TheFeeButtonBuildsTheRatioDialogOnceAndToggles) {
