@@ -144,6 +144,9 @@ struct StaticContentState {
   CharacterBuffBonuses BuffBonuses;
   std::vector<OwnedTitle> OwnedTitleList;
   uint8_t CharWindowSecondPage = 0;
+  // The summoned pet's skill and its bonus (the pet window's skill line).
+  int32_t PetSkillId = 0;
+  int32_t PetSkillBonus = 0;
   StaticContentSprites sprites;
 };
 

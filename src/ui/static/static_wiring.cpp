@@ -11,6 +11,7 @@
 #include "ui/static/minimap_view_case.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
+#include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
 #include "ui/static/soul_link_page_cases.h"
@@ -46,6 +47,8 @@ void InstallUiStatic() {
   quest_rewards.Register(statics);
   static PartyPanelCases party_panel;
   party_panel.Register(statics);
+  static PetWindowCases pet_window;
+  pet_window.Register(statics);
   static StaticMouseCases mouse_cases;
   mouse_cases.Register(statics);
   static EquipmentSlotClicks equipment_clicks;
