@@ -8,6 +8,7 @@
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/minimap_channel_list_case.h"
+#include "ui/static/minimap_name_line_case.h"
 #include "ui/static/minimap_view_case.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
@@ -61,6 +62,8 @@ void InstallUiStatic() {
   minimap_channel_list.Register(statics);
   static MinimapViewCase minimap_view;
   minimap_view.Register(statics);
+  static MinimapNameLineCase minimap_name_line;
+  minimap_name_line.Register(statics);
 }
 
 }  // namespace vaelmoor
