@@ -20,6 +20,7 @@
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
+#include "ui/static/storage_trade_figures.h"
 #include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
@@ -64,6 +65,8 @@ void InstallUiStatic() {
   minimap_view.Register(statics);
   static MinimapNameLineCase minimap_name_line;
   minimap_name_line.Register(statics);
+  static StorageTradeFigures storage_trade_figures;
+  storage_trade_figures.Register(statics);
 }
 
 }  // namespace vaelmoor
