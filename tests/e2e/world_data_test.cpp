@@ -326,6 +326,28 @@ TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   EXPECT_EQ(line, Utf8ToUtf16(kNewCharacterJobName));
 }
 
+// The sample map has its name in the map table and its theme a kind with a label, as the
+// minimap's name line shows them.
+TEST_F(WorldDataTest, TheSampleMapHasANameAndAThemeKind) {
+  Generate(LaunchForm::kArea);
+  const WorldSettings& settings = GetWorldSettings();
+  g_pMapTbl = std::make_unique<MapTbl>();
+  ASSERT_TRUE(g_pMapTbl->Load());
+  const std::u16string name(
+      g_pMapTbl->GetMapName(settings.map_theme, static_cast<uint32_t>(settings.map_stage)));
+  g_pMapTbl.reset();
+  EXPECT_EQ(name, Utf8ToUtf16(kFieldMapName));
+  ThemeTbl themes;
+  ASSERT_TRUE(themes.Load());
+  const auto found = themes.Records().find(settings.map_theme);
+  ASSERT_NE(found, themes.Records().end());
+  EXPECT_EQ(found->second->nID, settings.map_theme);
+  EXPECT_EQ(found->second->cells02[0], 0);  // a field
+  const auto& texts = WorldTexts();
+  EXPECT_TRUE(
+      std::any_of(texts.begin(), texts.end(), [](const WorldText& t) { return t.id == 1015147; }));
+}
+
 // The field role's title list over the world's title table: every title a row, in list order,
 // the held ones in their grade's colour, and the points.
 TEST_F(WorldDataTest, TheFieldRolesTitleListFillsTheTitleRows) {

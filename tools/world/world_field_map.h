@@ -37,6 +37,8 @@ inline constexpr Canvas::Colour kPlatformColour{60, 150, 70, 255};
 inline constexpr int32_t kFieldNpcTypeId = 4000001;
 inline constexpr int32_t kFieldNpcX = 448;
 inline constexpr const char* kFieldNpcName = "Moorside Guide";
+// The sample map's name in the map table.
+inline constexpr const char* kFieldMapName = "Heather Moor";
 // The job name of a new character's class (no growth step yet), which the character list, the
 // party and the messenger show.
 inline constexpr const char* kNewCharacterJobName = "Moor Wanderer";

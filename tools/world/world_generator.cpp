@@ -540,6 +540,8 @@ const std::vector<WorldText>& WorldTexts() {
       {100211, "There is no character yet. Please create one."},
       // The quest panel below the minimap with no quest under way.
       {1032007, "No quest under way."},
+      // The minimap's map kind label of a field.
+      {1015147, "Field"},
       {100212, "Type your account ID to delete the character."},
       {100213, "This name cannot be used."},
       {109016, "Cancel the deletion of this character?"},
@@ -803,6 +805,14 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       table.Record().U32(1).Text(kNewCharacterJobName).Text(kNewCharacterJobName);
       table.U8(1).U8(0).U8(settings.new_character_job);
       for (int i = 0; i < 16; ++i) table.U8(0);
+    } else if (row.file == u"tb_Map.tbl") {
+      // The sample map's name; the minimap's name line shows it.
+      const auto stage = static_cast<uint16_t>(settings.map_stage);
+      table.Record().U32(static_cast<uint32_t>(settings.map_theme)).U16(stage).U16(0);
+      table.Text(kFieldMapName).Text("").Text("").Text("").U8(0);
+    } else if (row.file == u"tb_theme.tbl") {
+      // The sample map's theme is a field (kind 0); its label follows the name.
+      table.Record().U16(static_cast<uint16_t>(settings.map_theme)).U8(0);
     } else if (row.file == u"tb_GameTip.tbl") {
       // The chat window's tips, numbered from 1 as the random pick asks for them.
       uint32_t id = 1;

@@ -1,5 +1,6 @@
 #include "ui/static/static_drawing.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -67,8 +68,10 @@ int32_t GaugePercent(double current, double maximum, bool capped) {
 void DrawGauge(CGUIStatic& control, int32_t percent) {
   if (control.sprite == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
+  // An uncapped percent above 100 still fills no more than the frame.
+  const int32_t shown = std::clamp(percent, 0, 100);
   control.sprite->DrawFrameClipped(static_cast<int32_t>(control.frameIndex), p.x, p.y, 0.0f, 0.0f,
-                                   static_cast<float>(percent), 100.0f, 0xFFFFFFFFu);
+                                   static_cast<float>(shown), 100.0f, 0xFFFFFFFFu);
 }
 
 jSprite* WhiteSprite() {

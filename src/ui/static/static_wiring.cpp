@@ -8,9 +8,11 @@
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/minimap_channel_list_case.h"
+#include "ui/static/minimap_name_line_case.h"
 #include "ui/static/minimap_view_case.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
+#include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
 #include "ui/static/soul_link_page_cases.h"
@@ -18,6 +20,7 @@
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
+#include "ui/static/storage_trade_figures.h"
 #include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
@@ -46,6 +49,8 @@ void InstallUiStatic() {
   quest_rewards.Register(statics);
   static PartyPanelCases party_panel;
   party_panel.Register(statics);
+  static PetWindowCases pet_window;
+  pet_window.Register(statics);
   static StaticMouseCases mouse_cases;
   mouse_cases.Register(statics);
   static EquipmentSlotClicks equipment_clicks;
@@ -58,6 +63,10 @@ void InstallUiStatic() {
   minimap_channel_list.Register(statics);
   static MinimapViewCase minimap_view;
   minimap_view.Register(statics);
+  static MinimapNameLineCase minimap_name_line;
+  minimap_name_line.Register(statics);
+  static StorageTradeFigures storage_trade_figures;
+  storage_trade_figures.Register(statics);
 }
 
 }  // namespace vaelmoor

@@ -1,0 +1,114 @@
+#include "ui/static/storage_trade_figures.h"
+
+#include "gamedata/item_id_rules.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "resources/text_renderer.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
+#include "state/own_trade.h"
+#include "tables/string_tbl.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_drawing.h"
+
+namespace vaelmoor {
+
+namespace {
+
+void DrawMoney(CGUIStatic& control, int64_t amount) {
+  CTextRenderer* r = StaticTextRenderer();
+  if (r == nullptr) return;
+  const std::u16string text = FormatNumberWithCommas(amount).substr(0, 127);
+  const int32_t w = r->GetTextWidth(text);
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x + control.width - w - 3, p.y + 3, text, 0x1, CodeByAmountThreshold(amount));
+}
+
+void DrawOwnText(CGUIStatic& control, uint32_t flags, uint32_t colour) {
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x, p.y, control.text, flags, colour);
+}
+
+// The first checked page button of the storage dialog, -1 for none.
+int32_t CheckedStoragePage(const CGUIStatic& control) {
+  if (control.dialog == nullptr) return -1;
+  for (int32_t page = 0; page < 4; ++page) {
+    const CGUIRadioButton* b = control.dialog->GetRadioButton(24001 + static_cast<uint32_t>(page));
+    if (b != nullptr && b->checked != 0) return page;
+  }
+  return -1;
+}
+
+void DrawPageExpiry(CGUIStatic& control) {
+  const int32_t page = CheckedStoragePage(control);
+  if (page < 0) return;
+  SelectStaticFont(0);
+  int32_t& expiry = GetStaticContentState().StoragePageExpiry[static_cast<size_t>(page)];
+  char16_t text[128] = {};
+  if (expiry == -1) {
+    FormatToBufferW(text, 128, u"%s", StringText(1017003));
+  } else if (expiry == 0) {
+    FormatToBufferW(text, 128, u"%s", StringText(1017004));
+  } else if (expiry > 0) {
+    const LocalTime t = LocalTimeFromUnix(expiry);
+    FormatToBufferW(text, 128, StringText(1074013), t.year, t.month, t.day, t.hour);
+    // An expired page says so from the next frame on.
+    if (expiry < UnixTimeNow()) expiry = 0;
+  }
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x, p.y, text, 0x1001, 0xFFFFFF00u);
+  SelectStaticFont(1);
+}
+
+}  // namespace
+
+void StorageTradeFigures::Draw(CGUIStatic& control) {
+  switch (control.id) {
+    case 25001:
+    case 25002:
+      SelectStaticFont(0);
+      return DrawOwnText(control, 0x11001, 0xFFFFC800u);
+    case 29207:
+      return DrawOwnText(control, 0x10001, 0xFFFFFFFFu);
+    case 24016:
+      return DrawPageExpiry(control);
+    default:
+      break;
+  }
+  MyInfoState* s = OwnState();
+  if (s == nullptr) return;
+  switch (control.id) {
+    case 24006:
+      SelectStaticFont(0);
+      DrawMoney(control, GetStaticContentState().AltStorageOpen != 0
+                             ? GetStaticContentState().AltStorageMoney
+                             : s->Pockets().storedMoney);
+      SelectStaticFont(1);
+      return;
+    case 25003:
+      return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyA));
+    case 25004:
+      return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyB));
+    case 24331: {
+      SelectStaticFont(0);
+      char16_t text[16] = {};
+      FormatToBufferW(text, 16, u"%d", static_cast<int16_t>(s->Stats().statPoints));
+      control.SetTextNoResize(text);
+      return DrawOwnText(control, 0x1, 0xFFFFFFFFu);
+    }
+    default:
+      return;
+  }
+}
+
+void StorageTradeFigures::Register(StaticCaseTable& table) {
+  for (uint32_t id : {24006u, 24016u, 24331u, 29207u}) table.draws.Register(id, *this);
+  table.RegisterDraws(25001, 25004, *this);
+}
+
+}  // namespace vaelmoor
