@@ -1,7 +1,7 @@
 // The minimap's map name line: the name, the map kind's label and their placement.
 #include "ui/static/minimap_name_line_case.h"
 
-#include "../tables/record_file_writer.h"
+#include "../../tables/record_file_writer.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/startup_data.h"
 #include "platform/wide_text.h"

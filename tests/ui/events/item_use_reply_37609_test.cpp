@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../state/state_test_items.h"
+#include "../../state/state_test_items.h"
 #include "gamedata/gamedata_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
