@@ -10,6 +10,7 @@
 #include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/minimap_view_case.h"
 #include "ui/static/npc_dialog_cases.h"
+#include "ui/static/omok_window_cases.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
@@ -58,6 +59,8 @@ void InstallUiStatic() {
   minimap_channel_list.Register(statics);
   static MinimapViewCase minimap_view;
   minimap_view.Register(statics);
+  static OmokWindowCases omok_window;
+  omok_window.Register(statics);
 }
 
 }  // namespace vaelmoor
