@@ -10,6 +10,7 @@
 #include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/minimap_view_case.h"
 #include "ui/static/npc_dialog_cases.h"
+#include "ui/static/omok_board_clicks.h"
 #include "ui/static/omok_window_cases.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -61,6 +62,8 @@ void InstallUiStatic() {
   minimap_view.Register(statics);
   static OmokWindowCases omok_window;
   omok_window.Register(statics);
+  static OmokBoardClicks omok_board_clicks;
+  omok_board_clicks.Register(statics);
 }
 
 }  // namespace vaelmoor
