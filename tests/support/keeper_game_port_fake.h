@@ -37,11 +37,14 @@ class KeeperGamePortFake final : public KeeperGamePort {
   void SetList2(const std::u16string& text, uint32_t colour) override {
     list2.emplace_back(text, colour);
   }
+  QWKeeperPicture* Picture() override { return hasPicture ? &picture : nullptr; }
 
   bool exists = true;
   int32_t state = 0;
   int32_t selected = -1;
   int32_t ticks = 0;
+  bool hasPicture = false;
+  QWKeeperPicture picture;
   bool commandA = false;
   bool commandB = false;
   bool side = false;
