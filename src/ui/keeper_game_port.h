@@ -26,6 +26,11 @@ struct QWKeeperPicture {
   jSprite* digits = nullptr;
   jSprite* units = nullptr;
   jSprite* gaugeBase = nullptr;
+  // The 1P choice as the game keeps it, and the 1P removals.
+  int32_t selectedColumn = -1;
+  int32_t selectedRow = -1;
+  uint8_t removalByte = 0;
+  int32_t removalCount = 0;
 };
 
 // The game keeper mini-game (QWKeeperGame) as its window's buttons ask it: whether it exists,
@@ -54,6 +59,14 @@ class KeeperGamePort {
   virtual void SetList2(const std::u16string& text, uint32_t colour) = 0;
   // The picture; null while no game exists.
   virtual QWKeeperPicture* Picture() = 0;
+  // QWKeeperGame::UseItemCell (item cell 0-5, 2P flag), the relay messages 561 (choose), 562
+  // (swap) and 560 (relay code), and QWKeeperGame::RestartCooldown of an item cell.
+  virtual void UseItemCell(QWKeeperPlayerRecord& record, int32_t cell, int32_t twoPlayer) = 0;
+  virtual void SendChoose(int32_t side, int32_t column, int32_t row) = 0;
+  virtual void SendSwap(int32_t kind, int32_t column1, int32_t row1, int32_t column2, int32_t row2,
+                        int32_t unit1, int32_t unit2) = 0;
+  virtual void SendRelay(int32_t code) = 0;
+  virtual void RestartCooldown(int32_t cell) = 0;
 };
 
 // No game keeper yet: no game exists, so its buttons do nothing.
@@ -74,6 +87,11 @@ class NullKeeperGamePort final : public KeeperGamePort {
   void SetList1(const std::u16string&, uint32_t) override {}
   void SetList2(const std::u16string&, uint32_t) override {}
   QWKeeperPicture* Picture() override { return nullptr; }
+  void UseItemCell(QWKeeperPlayerRecord&, int32_t, int32_t) override {}
+  void SendChoose(int32_t, int32_t, int32_t) override {}
+  void SendSwap(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void SendRelay(int32_t) override {}
+  void RestartCooldown(int32_t) override {}
 };
 
 // Not owned; null restores the null port. Main thread.

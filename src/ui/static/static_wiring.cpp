@@ -6,6 +6,7 @@
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
+#include "ui/static/keeper_board_clicks.h"
 #include "ui/static/keeper_window_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/minimap_channel_list_case.h"
@@ -67,6 +68,8 @@ void InstallUiStatic() {
   omok_board_clicks.Register(statics);
   static KeeperWindowCases keeper_window;
   keeper_window.Register(statics);
+  static KeeperBoardClicks keeper_board_clicks;
+  keeper_board_clicks.Register(statics);
 }
 
 }  // namespace vaelmoor
