@@ -123,5 +123,25 @@ TEST_F(KeeperBoardClicksTest, TwoPlayerClicksSendRelaysOnlyOnTheOwnBoard) {
   EXPECT_TRUE(keeper_.game.empty());
 }
 
+TEST_F(KeeperBoardClicksTest, TheItemPanelUsesTheCellUnderTheMouseAndDropsTheChoice) {
+  CGUIStatic& panel = Static(*FindDialog(29249), 29251, 400, 10, nullptr);
+  QWKeeperPlayerRecord& r = keeper_.picture.players[0];
+  r.cursorColumn = 1;
+  r.cursorRow = 1;
+  for (auto [x, cell] : {std::pair{500 + 38 + 5, 1}, std::pair{500 + 76 + 31, 2}}) {
+    NoteMousePosition(x, 65);
+    At(panel, 0x202, x, 65);
+    EXPECT_EQ(keeper_.game.back(), "item 1 " + std::to_string(cell) + " 0");
+  }
+  EXPECT_FALSE(r.HasCursor());
+  keeper_.game.clear();
+  NoteMousePosition(500 + 32, 65);  // between two cells
+  At(panel, 0x202, 500 + 32, 65);
+  r.phase = 0;
+  NoteMousePosition(505, 65);
+  At(panel, 0x202, 505, 65);
+  EXPECT_TRUE(keeper_.game.empty());
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
