@@ -26,6 +26,9 @@ struct QWKeeperPicture {
   jSprite* digits = nullptr;
   jSprite* units = nullptr;
   jSprite* gaugeBase = nullptr;
+  // The ranking window's visible flag and background frame.
+  uint8_t rankingVisible = 0;
+  uint32_t rankingFrame = 0;
   // The 1P choice as the game keeps it, and the 1P removals.
   int32_t selectedColumn = -1;
   int32_t selectedRow = -1;

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "../support/keeper_game_port_fake.h"
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
 #include "static_test_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -238,6 +241,42 @@ TEST_F(KeeperWindowCasesTest, NothingDrawsWithoutTheGame) {
   keeper_.hasPicture = false;
   for (CGUIStatic* s : {board_, gauge_, counter_, board2_, counter2_}) Draw(*s);
   EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(KeeperWindowCasesTest, TheRankingLineShowsTheOwnFiguresAndSetsAnEmptySecondFigure) {
+  CGUIDialog& ranking = Dialog(29290, 0, 0, 300, 200);
+  CGUIStatic& line = Static(ranking, 29295, 10, 20, nullptr);
+  jProject project;
+  jSprite body;
+  jMotionSet motions;
+  MakeSprite(body, {{10, 10}}, &calls_, &releases_);
+  g_pProject = &project;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 100.0, 100.0, 1, 1, 1.0f);
+  project.GetMyPlayer()->name.Assign(u"Rowan");
+  QWKeeperPlayerRecord& one = keeper_.picture.players[0];
+  one.figure1 = 12;
+  one.figure2 = 0;
+  one.figure3 = 345;
+  keeper_.picture.rankingVisible = 1;
+  keeper_.picture.PlayerSide = 1;  // the local player is player 1
+  Draw(line);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Rowan", "345", "12", "0"}));
+  EXPECT_EQ(one.figure2, 6);
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[3].colour, 0xFFECFF4Cu);
+  EXPECT_EQ(texts[3].y, 23);
+
+  one.figure2 = 3;
+  ClearDrawn();
+  Draw(line);
+  EXPECT_EQ(TextStrings().back(), "-3") << "the ranking line shows the figure as it is";
+
+  keeper_.picture.rankingFrame = 1;
+  ClearDrawn();
+  Draw(line);
+  EXPECT_TRUE(TextStrings().empty()) << "another background page";
+  g_pProject = nullptr;
 }
 
 }  // namespace

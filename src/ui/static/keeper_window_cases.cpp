@@ -4,11 +4,13 @@
 
 #include "core/app_globals.h"
 #include "gui/gui_static.h"
+#include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "ui/keeper_game_port.h"
 #include "ui/static/static_drawing.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -145,6 +147,21 @@ void DrawKeeperCounters(const CGUIStatic& control, QWKeeperPicture& game) {
   }
 }
 
+// The own line of the ranking window; a second figure of 0 or below is set to 6 first. The
+// common end flushes the texts.
+void DrawKeeperRankingLine(const CGUIStatic& control, QWKeeperPicture& game) {
+  const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own == nullptr || game.rankingVisible == 0 || game.rankingFrame != 0) return;
+  QWKeeperPlayerRecord& record = game.players[game.PlayerSide != 0 ? 0 : 1];
+  const ScreenPoint p = ControlPoint(control);
+  constexpr uint32_t kColour = 0xFFECFF4Cu;
+  DrawStaticText(p.x + 60, p.y + 3, own->name.view(), 0x1001, kColour);
+  DrawStaticText(p.x + 146, p.y + 3, FormatW(u"%d", record.figure3), 0x1001, kColour);
+  DrawStaticText(p.x + 193, p.y + 3, FormatW(u"%d", record.figure1), 0x1001, kColour);
+  if (record.figure2 <= 0) record.figure2 = 6;
+  DrawStaticText(p.x + 230, p.y + 3, FormatW(u"%d", record.figure2 - 6), 0x1001, kColour);
+}
+
 }  // namespace
 
 int32_t KeeperCursorFrame() {
@@ -167,13 +184,16 @@ void KeeperWindowCases::Draw(CGUIStatic& control) {
       return DrawKeeperGauge(control, *game, 0, true);
     case 29269:
       return DrawKeeperGauge(control, *game, 1, true);
+    case 29295:
+      return DrawKeeperRankingLine(control, *game);
     default:
       return DrawKeeperCounters(control, *game);
   }
 }
 
 void KeeperWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {29253u, 29254u, 29255u, 29256u, 29257u, 29268u, 29269u, 29270u, 29271u})
+  for (uint32_t id :
+       {29253u, 29254u, 29255u, 29256u, 29257u, 29268u, 29269u, 29270u, 29271u, 29295u})
     table.draws.Register(id, *this);
   table.RegisterDraws(29272, 29277, *this);
 }
