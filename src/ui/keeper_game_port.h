@@ -1,9 +1,40 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "ui/keeper_player_record.h"
+
 namespace vaelmoor {
+
+class jSprite;
+
+// The game keeper's picture as its windows' statics draw it: the state (5, 6: 1P board; 12, 13:
+// 2P boards), the side flag, both players' records, boards (row-major 8 x 8, -1 empty, units
+// 1..14) and cell marks (the first word of each cell's mark), and the sprites of the mode, each
+// null until loaded. Owned by the game.
+struct QWKeeperPicture {
+  static constexpr int32_t kSide = 8;
+  int32_t state = 0;
+  uint8_t PlayerSide = 0;
+  std::array<QWKeeperPlayerRecord, 2> players{};
+  std::array<std::array<int8_t, kSide * kSide>, 2> boards{};
+  std::array<std::array<uint32_t, kSide * kSide>, 2> marks{};
+  jSprite* cursor = nullptr;
+  jSprite* pieces = nullptr;  // the UI pieces: frame 0 the gauge fill, 1 its frame
+  jSprite* digits = nullptr;
+  jSprite* units = nullptr;
+  jSprite* gaugeBase = nullptr;
+  // The ranking window's visible flag and background frame.
+  uint8_t rankingVisible = 0;
+  uint32_t rankingFrame = 0;
+  // The 1P choice as the game keeps it, and the 1P removals.
+  int32_t selectedColumn = -1;
+  int32_t selectedRow = -1;
+  uint8_t removalByte = 0;
+  int32_t removalCount = 0;
+};
 
 // The game keeper mini-game (QWKeeperGame) as its window's buttons ask it: whether it exists,
 // its state, selected entry, tick count, the two command flags and the side flag, its delay
@@ -29,6 +60,16 @@ class KeeperGamePort {
   virtual void ShowRankingPage(int32_t page) = 0;
   virtual void SetList1(const std::u16string& text, uint32_t colour) = 0;
   virtual void SetList2(const std::u16string& text, uint32_t colour) = 0;
+  // The picture; null while no game exists.
+  virtual QWKeeperPicture* Picture() = 0;
+  // QWKeeperGame::UseItemCell (item cell 0-5, 2P flag), the relay messages 561 (choose), 562
+  // (swap) and 560 (relay code), and QWKeeperGame::RestartCooldown of an item cell.
+  virtual void UseItemCell(QWKeeperPlayerRecord& record, int32_t cell, int32_t twoPlayer) = 0;
+  virtual void SendChoose(int32_t side, int32_t column, int32_t row) = 0;
+  virtual void SendSwap(int32_t kind, int32_t column1, int32_t row1, int32_t column2, int32_t row2,
+                        int32_t unit1, int32_t unit2) = 0;
+  virtual void SendRelay(int32_t code) = 0;
+  virtual void RestartCooldown(int32_t cell) = 0;
 };
 
 // No game keeper yet: no game exists, so its buttons do nothing.
@@ -48,6 +89,12 @@ class NullKeeperGamePort final : public KeeperGamePort {
   void ShowRankingPage(int32_t) override {}
   void SetList1(const std::u16string&, uint32_t) override {}
   void SetList2(const std::u16string&, uint32_t) override {}
+  QWKeeperPicture* Picture() override { return nullptr; }
+  void UseItemCell(QWKeeperPlayerRecord&, int32_t, int32_t) override {}
+  void SendChoose(int32_t, int32_t, int32_t) override {}
+  void SendSwap(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void SendRelay(int32_t) override {}
+  void RestartCooldown(int32_t) override {}
 };
 
 // Not owned; null restores the null port. Main thread.

@@ -37,11 +37,36 @@ class KeeperGamePortFake final : public KeeperGamePort {
   void SetList2(const std::u16string& text, uint32_t colour) override {
     list2.emplace_back(text, colour);
   }
+  QWKeeperPicture* Picture() override { return hasPicture ? &picture : nullptr; }
+  void UseItemCell(QWKeeperPlayerRecord& record, int32_t cell, int32_t twoPlayer) override {
+    const int32_t who = &record == &picture.players[0] ? 1 : 2;
+    game.push_back("item " + std::to_string(who) + " " + std::to_string(cell) + " " +
+                   std::to_string(twoPlayer));
+  }
+  void SendChoose(int32_t side, int32_t column, int32_t row) override {
+    game.push_back("choose " + std::to_string(side) + " " + std::to_string(column) + " " +
+                   std::to_string(row));
+  }
+  void SendSwap(int32_t kind, int32_t column1, int32_t row1, int32_t column2, int32_t row2,
+                int32_t unit1, int32_t unit2) override {
+    game.push_back("swap " + std::to_string(kind) + " " + std::to_string(column1) + " " +
+                   std::to_string(row1) + " " + std::to_string(column2) + " " +
+                   std::to_string(row2) + " " + std::to_string(unit1) + " " +
+                   std::to_string(unit2));
+  }
+  void SendRelay(int32_t code) override { game.push_back("relay " + std::to_string(code)); }
+  void RestartCooldown(int32_t cell) override {
+    game.push_back("cooldown " + std::to_string(cell));
+  }
 
   bool exists = true;
   int32_t state = 0;
   int32_t selected = -1;
   int32_t ticks = 0;
+  bool hasPicture = false;
+  QWKeeperPicture picture;
+  // What the board clicks asked of the game, in order.
+  std::vector<std::string> game;
   bool commandA = false;
   bool commandB = false;
   bool side = false;

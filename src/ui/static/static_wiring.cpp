@@ -6,11 +6,15 @@
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
+#include "ui/static/keeper_board_clicks.h"
+#include "ui/static/keeper_window_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/minimap_name_line_case.h"
 #include "ui/static/minimap_view_case.h"
 #include "ui/static/npc_dialog_cases.h"
+#include "ui/static/omok_board_clicks.h"
+#include "ui/static/omok_window_cases.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -67,6 +71,14 @@ void InstallUiStatic() {
   minimap_name_line.Register(statics);
   static StorageTradeFigures storage_trade_figures;
   storage_trade_figures.Register(statics);
+  static OmokWindowCases omok_window;
+  omok_window.Register(statics);
+  static OmokBoardClicks omok_board_clicks;
+  omok_board_clicks.Register(statics);
+  static KeeperWindowCases keeper_window;
+  keeper_window.Register(statics);
+  static KeeperBoardClicks keeper_board_clicks;
+  keeper_board_clicks.Register(statics);
 }
 
 }  // namespace vaelmoor

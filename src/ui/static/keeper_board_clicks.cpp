@@ -1,0 +1,207 @@
+#include "ui/static/keeper_board_clicks.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "device/sound_front_ends.h"
+#include "field/field_server.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "ui/events/case_helpers.h"
+#include "ui/keeper_game_port.h"
+#include "ui/static/static_drawing.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kLeftUp = 0x202;
+constexpr uint32_t kRightDown = 0x204;
+constexpr int32_t kItemSize = 32;
+
+struct KeeperCell {
+  int32_t column = 0;
+  int32_t row = 0;
+  bool inside = false;
+};
+
+KeeperCell KeeperClickCell(const CGUIStatic& control, const StaticMouse& mouse, int32_t cell) {
+  const ScreenPoint p = ControlPoint(control);
+  const int32_t dx = mouse.x - p.x;
+  const int32_t dy = mouse.y - p.y;
+  KeeperCell out;
+  out.column = std::max(dx, 0) / cell;
+  out.row = std::max(dy, 0) / cell;
+  const int32_t span = cell * QWKeeperPicture::kSide;
+  out.inside = dx >= 0 && dy >= 0 && dx < span && dy < span;
+  return out;
+}
+
+// The unit of a board cell; the chosen cell can come from a relay, so only 0..7 index it.
+bool KeeperUnitAt(const std::array<int8_t, 64>& board, int32_t column, int32_t row, int32_t& unit) {
+  if (column < 0 || row < 0 || column >= QWKeeperPicture::kSide || row >= QWKeeperPicture::kSide)
+    return false;
+  unit = board[row * QWKeeperPicture::kSide + column];
+  return true;
+}
+
+bool KeeperNextTo(const QWKeeperPlayerRecord& record, const KeeperCell& cell) {
+  const int32_t dc = std::abs(cell.column - record.cursorColumn);
+  const int32_t dr = std::abs(cell.row - record.cursorRow);
+  return (dc == 1 && dr == 0) || (dc == 0 && dr == 1);
+}
+
+void PlayKeeperChoice() {
+  PlaySound2D(514, "sound/QWKeeper/B_Choice.wav", 0, 0);
+}
+
+void SendKeeperRemoval(const KeeperCell& cell) {
+  auto m = NewUnnumberedFieldMessage<20>(554);
+  PutLe32(m.data() + 12, 3);
+  m[16] = static_cast<uint8_t>(cell.column);
+  m[18] = static_cast<uint8_t>(cell.row);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void UseKeeperItems(const CGUIStatic& control, KeeperGamePort& port, QWKeeperPlayerRecord& record,
+                    bool twoPlayer) {
+  if (record.HasCursor()) record.ClearMove();
+  static constexpr int32_t kOne[][2] = {{0, 0}, {38, 0}, {76, 0}};
+  static constexpr int32_t kTwo[][2] = {{0, 0}, {0, 38}, {0, 76}, {38, 0}, {38, 38}, {38, 76}};
+  const ScreenPoint p = ControlPoint(control);
+  const int32_t count = twoPlayer ? 6 : 3;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t x = p.x + (twoPlayer ? kTwo[i][0] : kOne[i][0]);
+    const int32_t y = p.y + (twoPlayer ? kTwo[i][1] : kOne[i][1]);
+    if (GuiMouse.x >= x && GuiMouse.x < x + kItemSize && GuiMouse.y >= y &&
+        GuiMouse.y < y + kItemSize)
+      port.UseItemCell(record, i, twoPlayer ? 1 : 0);
+  }
+}
+
+void ClickOnePlayerBoard(QWKeeperPicture& game, const KeeperCell& cell, KeeperGamePort& port) {
+  QWKeeperPlayerRecord& record = game.players[0];
+  auto& board = game.boards[0];
+  if (record.HasCursor()) {
+    if (!cell.inside) {
+      PlayKeeperChoice();
+      record.cursorColumn = record.cursorRow = -1;
+      return;
+    }
+    const bool itemA = record.itemModeA != 0;
+    if (itemA || KeeperNextTo(record, cell)) {
+      int32_t first = 0;
+      if (!KeeperUnitAt(board, record.cursorColumn, record.cursorRow, first)) return;
+      const int32_t second = board[cell.row * QWKeeperPicture::kSide + cell.column];
+      record.targetColumn = cell.column;
+      record.targetRow = cell.row;
+      record.takenUnit1 = first;
+      record.takenUnit2 = second;
+      board[record.cursorRow * QWKeeperPicture::kSide + record.cursorColumn] = -1;
+      board[cell.row * QWKeeperPicture::kSide + cell.column] = -1;
+      record.phase = itemA ? 4 : 0;
+      if (itemA) record.itemModeA = 0;
+      return;
+    }
+    PlayKeeperChoice();
+    record.cursorColumn = cell.column;
+    record.cursorRow = cell.row;
+    return;
+  }
+  if (!cell.inside) return;
+  if (record.itemModeB != 0) {
+    SendKeeperRemoval(cell);
+    record.itemModeB = 0;
+    port.RestartCooldown(2);
+    PlaySound2D(518, "sound/QWKeeper/B_Remove.wav", 0, 0);
+    game.removalByte = 1;
+    ++game.removalCount;
+    return;
+  }
+  PlayKeeperChoice();
+  record.cursorColumn = cell.column;
+  record.cursorRow = cell.row;
+  const QWKeeperPlayerRecord& side = game.players[game.PlayerSide != 0 ? 0 : 1];
+  game.selectedColumn = side.cursorColumn;
+  game.selectedRow = side.cursorRow;
+}
+
+void ClickTwoPlayerBoard(QWKeeperPicture& game, int32_t player, const KeeperCell& cell,
+                         KeeperGamePort& port) {
+  QWKeeperPlayerRecord& record = game.players[player];
+  const auto& board = game.boards[player];
+  const int32_t swapKind = player == 0 ? 0 : 4;
+  const int32_t chooseCode = player == 0 ? 0 : 1;
+  const int32_t relayCode = player == 0 ? 0 : 12;
+  if (record.HasCursor()) {
+    if (!cell.inside) return port.SendRelay(relayCode);
+    const bool itemA = record.itemModeA != 0;
+    if (itemA || KeeperNextTo(record, cell)) {
+      int32_t first = 0;
+      if (!KeeperUnitAt(board, record.cursorColumn, record.cursorRow, first)) return;
+      if (itemA) record.itemModeA = 0;
+      port.SendSwap(swapKind + (itemA ? 2 : 1), record.cursorColumn, record.cursorRow, cell.column,
+                    cell.row, first, board[cell.row * QWKeeperPicture::kSide + cell.column]);
+      return;
+    }
+    return port.SendChoose(chooseCode, cell.column, cell.row);
+  }
+  if (!cell.inside) return;
+  if (record.itemModeB != 0) {
+    record.itemModeB = 0;
+    SendKeeperRemoval(cell);
+    port.RestartCooldown(2);
+    PlaySound2D(518, "sound/QWKeeper/B_Remove.wav", 0, 0);
+    return;
+  }
+  port.SendChoose(chooseCode, cell.column, cell.row);
+}
+
+// The 2P side of a control: 0 or 1 when it is the local player's, -1 for the other's.
+int32_t KeeperOwnSide(const QWKeeperPicture& game, uint32_t id) {
+  const bool first = id == 29264 || id == 29270;
+  if (first) return game.PlayerSide != 0 ? 0 : -1;
+  return game.PlayerSide == 0 ? 1 : -1;
+}
+
+}  // namespace
+
+bool KeeperBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
+  KeeperGamePort& port = GetKeeperGamePort();
+  QWKeeperPicture* game = port.Picture();
+  if (game == nullptr) return false;
+  const uint32_t id = control.id;
+  if (id == 29251 || id == 29254) {
+    QWKeeperPlayerRecord& record = game->players[0];
+    if (game->state != 5 || record.phase != -1) return false;
+    if (mouse.message == kRightDown) {
+      if (id == 29254) record.ClearMove();
+    } else if (mouse.message == kLeftUp) {
+      if (id == 29251)
+        UseKeeperItems(control, port, record, false);
+      else
+        ClickOnePlayerBoard(*game, KeeperClickCell(control, mouse, 41), port);
+    }
+    return false;
+  }
+  const int32_t side = KeeperOwnSide(*game, id);
+  if (side < 0 || game->state != 12 || game->players[side].phase != -1) return false;
+  const bool panel = id == 29264 || id == 29265;
+  if (mouse.message == kRightDown) {
+    if (!panel) port.SendRelay(side == 0 ? 0 : 12);
+  } else if (mouse.message == kLeftUp) {
+    if (panel)
+      UseKeeperItems(control, port, game->players[side], true);
+    else
+      ClickTwoPlayerBoard(*game, side, KeeperClickCell(control, mouse, 31), port);
+  }
+  return false;
+}
+
+void KeeperBoardClicks::Register(StaticCaseTable& table) {
+  for (uint32_t id : {29251u, 29254u, 29264u, 29265u, 29270u, 29271u})
+    table.leftUps.Register(id, *this);
+  for (uint32_t id : {29254u, 29270u, 29271u}) table.rightDowns.Register(id, *this);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,133 @@
+#include "ui/static/omok_board_clicks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "device/sound_front_ends.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
+#include "stage/chat_history.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "ui/events/case_helpers.h"
+#include "ui/omok_game_port.h"
+#include "ui/static/omok_window_cases.h"
+#include "ui/static/static_drawing.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kOmokBoardWindow = 29223;
+constexpr uint32_t kOmokResultList = 29229;
+constexpr uint32_t kOmokResultColour = 0xFF00C800u;
+constexpr int32_t kOmokClickCell = 21;
+constexpr int32_t kOmokClickSpan = 398;
+constexpr uint32_t kOmokTurnFrames = 1200;
+constexpr uint32_t kOmokFirstFrames = 1160;
+constexpr size_t kOmokLineUnits = 64;
+
+std::u16string OmokOwnName() {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  return player != nullptr ? std::u16string(player->name.view()) : std::u16string();
+}
+
+bool OmokSeatIs(int32_t seat) {
+  return OwnOmokSeat() == seat;
+}
+
+void AddOmokResultLine(std::u16string line) {
+  if (line.size() > kOmokLineUnits - 1) line.resize(kOmokLineUnits - 1);
+  AddDialogListLine(kOmokBoardWindow, kOmokResultList, line.c_str(), kOmokResultColour);
+}
+
+void SendOmokResult(int32_t opponent, uint16_t outcome) {
+  FieldMsg398 m;
+  m.Init();
+  PutLe32(m.bytes.data() + 12, static_cast<uint32_t>(opponent));
+  PutLe16(m.bytes.data() + 16, outcome);
+  GetFieldServer().SendPacket(m.bytes.data(), static_cast<int32_t>(FieldMsg398::kSize));
+}
+
+void SendOmokMove(int32_t opponent, int32_t column, int32_t row) {
+  auto m = NewUnnumberedFieldMessage<256>(396);
+  for (size_t at : {12u, 16u, 24u, 28u, 32u}) PutLe32(m.data() + at, 0xFFFFFFFFu);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(opponent));
+  PutLe32(m.data() + 20, 10);
+  PutLe32(m.data() + 24, static_cast<uint32_t>(column));
+  PutLe32(m.data() + 28, static_cast<uint32_t>(row));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void AnnounceOmokEnd(OmokGamePort& game, const OmokWindowState& window, int32_t opponent) {
+  const int32_t winner = game.GetWinner();
+  const bool won = (winner == 2 && OmokSeatIs(1)) || (winner == 1 && OmokSeatIs(0));
+  if (won) {
+    game.SetTimerMode(3);
+    AddOmokResultLine(FormatW(StringText(1030008), std::u16string_view(OmokOwnName())));
+    if (window.figure < 20)
+      AddOmokResultLine(FormatW(StringText(1030017), window.figure == 19 ? 1 : 2));
+    PlaySound2D(44, "sound/PET_Effect/LM0102.wav", 0, 0);
+    if (opponent != -1) SendOmokResult(opponent, 1);
+  } else if (winner != 1 && winner != 2 && game.IsBoardFull()) {
+    game.SetTimerMode(3);
+    AddOmokResultLine(FormatW(StringText(1030016), std::u16string_view(OmokOwnName())));
+    if (window.figure < 20) AddOmokResultLine(FormatW(StringText(1030007)));
+    PlaySound2D(500, "sound/ETC/omok_draw.wav", 0, 0);
+    if (opponent != -1) SendOmokResult(opponent, 2);
+  }
+}
+
+}  // namespace
+
+void FieldMsg398::Init() {
+  bytes.fill(0xFF);
+  WriteFieldMsgHeader(bytes.data(), 398, static_cast<uint16_t>(kSize), 0);
+}
+
+bool OmokBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
+  OmokGamePort& game = GetOmokGamePort();
+  OmokWindowState* window = game.WindowState();
+  if (window == nullptr || window->running == 0 || window->timerMode != 2 || !game.BoardExists() ||
+      !OmokLocalPlayerMoves(game.GetActiveColour()) || window->moveTimer >= kOmokFirstFrames)
+    return false;
+  const ScreenPoint p = ControlPoint(control);
+  const int32_t dx = mouse.x - p.x;
+  const int32_t dy = mouse.y - p.y;
+  if (dx < 0 || dy < 0 || dx >= kOmokClickSpan || dy >= kOmokClickSpan) return false;
+  const int32_t column = std::max(dx / kOmokClickCell, 0);
+  const int32_t row = std::max(dy / kOmokClickCell, 0);
+  const int32_t placed = game.PlaceStone(column, row);
+  if (placed == 1 || placed == 3) {
+    ShowTextBox(placed == 1 ? 1030055 : 1030060);
+    return false;
+  }
+  window->lastMoveColumn = column;
+  window->lastMoveRow = row;
+  window->lastMoveWord = 0;
+  const int32_t opponent = GetStageState().OmokOpponentId;
+  AnnounceOmokEnd(game, *window, opponent);
+  if (opponent >= 0) {
+    SendOmokMove(opponent, column, row);
+    if (game.GetWinner() == 0 && !game.IsBoardFull()) {
+      if (OmokSeatIs(1))
+        PlaySound2D(43, "sound/PET_Effect/LM0101.wav", 0, 0);
+      else
+        PlaySound2D(46, "sound/PET_Effect/LM0201.wav", 0, 0);
+    }
+    window->moveTimer = kOmokTurnFrames;
+    PlaySound2D(501, "sound/ETC/omok_turn.wav", 0, 0);
+  }
+  return false;
+}
+
+void OmokBoardClicks::Register(StaticCaseTable& table) {
+  table.leftUps.Register(29224, *this);
+}
+
+}  // namespace vaelmoor

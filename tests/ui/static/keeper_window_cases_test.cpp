@@ -1,0 +1,283 @@
+// The game keeper windows draw the game's boards, gauges and counters; without a game nothing.
+#include "ui/static/keeper_window_cases.h"
+
+#include <cstring>
+
+#include "../support/keeper_game_port_fake.h"
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
+#include "static_test_fixture.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+TEST(QWKeeperPlayerRecordTest, ResetGivesTheStartValuesAndKeepsTheTrailingBytes) {
+  QWKeeperPlayerRecord record;
+  std::memset(static_cast<void*>(&record), 0x5A, sizeof record);
+  record.Reset();
+  EXPECT_EQ(record.tint1, 255);
+  EXPECT_EQ(record.tint2, 255);
+  EXPECT_EQ(record.tint3, 255);
+  EXPECT_EQ(record.phase, -1);
+  EXPECT_EQ(record.figure1, 0);
+  EXPECT_EQ(record.gauge, 0u);
+  EXPECT_EQ(record.half104, -1);
+  for (int32_t word : {record.takenUnit1, record.takenUnit2, record.cursorColumn, record.cursorRow,
+                       record.targetColumn, record.targetRow})
+    EXPECT_EQ(word, -1);
+  EXPECT_FALSE(record.HasCursor());
+  EXPECT_EQ(record.trailing[0], 0x5A);
+  EXPECT_EQ(record.trailing[1], 0x5A);
+
+  record.cursorColumn = 2;
+  record.cursorRow = 3;
+  EXPECT_TRUE(record.HasCursor());
+  record.ClearMove();
+  EXPECT_FALSE(record.HasCursor());
+}
+
+class KeeperWindowCasesTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    MakeSprite(units_,
+               {{40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40},
+                {40, 40}},
+               &calls_, &releases_);
+    MakeSprite(cursor_, {{40, 40}, {40, 40}, {40, 40}}, &calls_, &releases_);
+    MakeSprite(digits_,
+               {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
+               &calls_, &releases_);
+    MakeSprite(pieces_, {{20, 118}, {24, 128}}, &calls_, &releases_);
+    MakeSprite(base_, {{18, 2}}, &calls_, &releases_);
+    keeper_.hasPicture = true;
+    QWKeeperPicture& game = keeper_.picture;
+    for (auto& board : game.boards) board.fill(-1);
+    for (QWKeeperPlayerRecord& r : game.players) r.Reset();
+    game.units = &units_;
+    game.cursor = &cursor_;
+    game.digits = &digits_;
+    game.pieces = &pieces_;
+    game.gaugeBase = &base_;
+    game.state = 5;
+    CGUIDialog& one = Dialog(29249, 100, 50, 700, 500);
+    board_ = &Static(one, 29254, 10, 20, nullptr);
+    gauge_ = &Static(one, 29253, 400, 30, nullptr);
+    counter_ = &Static(one, 29256, 500, 10, nullptr);
+    CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
+    board2_ = &Static(two, 29271, 300, 100, nullptr);
+    counter2_ = &Static(two, 29275, 200, 0, nullptr);
+    UpdateFrameCounter = 0;
+  }
+  void TearDown() override {
+    UpdateFrameCounter = 0;
+    StaticTest::TearDown();
+  }
+  static constexpr int32_t kPx = 110;
+  static constexpr int32_t kPy = 70;
+
+  KeeperGamePortFake keeper_;
+  jSprite units_, cursor_, digits_, pieces_, base_;
+  CGUIStatic* board_ = nullptr;
+  CGUIStatic* gauge_ = nullptr;
+  CGUIStatic* counter_ = nullptr;
+  CGUIStatic* board2_ = nullptr;
+  CGUIStatic* counter2_ = nullptr;
+};
+
+TEST_F(KeeperWindowCasesTest, TheBoardDrawsUnitsOneToFourteenAndHidesMarkedCellsInPhaseNine) {
+  auto& board = keeper_.picture.boards[0];
+  board[0] = 1;           // (0, 0)
+  board[1 * 8 + 2] = 14;  // column 2, row 1
+  board[2 * 8 + 0] = 15;  // no such unit
+  board[3 * 8 + 3] = 0;   // no such unit
+  board[4 * 8 + 4] = 5;   // marked
+  keeper_.picture.marks[0][4 * 8 + 4] = 1;
+  Draw(*board_);
+  auto units = DrawsOf(units_);
+  ASSERT_EQ(units.size(), 3u);
+  EXPECT_EQ(units[0].first, 0);
+  EXPECT_EQ(units[0].second.x, kPx);
+  EXPECT_EQ(units[1].first, 13);
+  EXPECT_EQ(units[1].second.x, kPx + 82);
+  EXPECT_EQ(units[1].second.y, kPy + 41);
+  EXPECT_EQ(units[2].first, 4);
+
+  keeper_.picture.players[0].phase = 9;
+  ClearDrawn();
+  Draw(*board_);
+  EXPECT_EQ(DrawsOf(units_).size(), 2u) << "the marked cell is hidden, the others draw";
+
+  keeper_.picture.state = 12;
+  ClearDrawn();
+  Draw(*board_);
+  EXPECT_TRUE(DrawsOf(units_).empty()) << "the 1P board shows in states 5 and 6 only";
+}
+
+TEST_F(KeeperWindowCasesTest, TheCursorAnimatesAndTakesTheItemModesTint) {
+  QWKeeperPlayerRecord& record = keeper_.picture.players[0];
+  record.cursorColumn = 2;
+  record.cursorRow = 3;
+  struct Case {
+    int32_t tick;
+    int frame;
+  };
+  for (const Case& c :
+       {Case{0, 0}, Case{3, 0}, Case{4, 1}, Case{7, 1}, Case{8, 2}, Case{11, 2}, Case{12, 0}}) {
+    UpdateFrameCounter = c.tick;
+    ClearDrawn();
+    Draw(*board_);
+    auto cursor = DrawsOf(cursor_);
+    ASSERT_EQ(cursor.size(), 1u) << c.tick;
+    EXPECT_EQ(cursor[0].first, c.frame) << c.tick;
+  }
+  EXPECT_EQ(DrawsOf(cursor_)[0].second.colour, 0xFFFFFFFFu);
+  record.itemModeB = 1;
+  ClearDrawn();
+  Draw(*board_);
+  EXPECT_EQ(DrawsOf(cursor_).at(0).second.colour, 0xFF96FA96u);
+  record.itemModeA = 1;
+  ClearDrawn();
+  Draw(*board_);
+  EXPECT_EQ(DrawsOf(cursor_).at(0).second.colour, 0xFF9696FAu);
+
+  record.phase = 0;
+  ClearDrawn();
+  Draw(*board_);
+  EXPECT_TRUE(DrawsOf(cursor_).empty()) << "no cursor while a move runs";
+  record.phase = -1;
+  record.cursorRow = -1;
+  ClearDrawn();
+  Draw(*board_);
+  EXPECT_TRUE(DrawsOf(cursor_).empty()) << "no cursor without a chosen cell";
+}
+
+TEST_F(KeeperWindowCasesTest, TheSecondPlayersBoardUsesItsOwnBoardAndSmallCells) {
+  keeper_.picture.state = 13;
+  keeper_.picture.boards[0][0] = 3;
+  keeper_.picture.boards[1][8 + 1] = 2;
+  Draw(*board2_);
+  auto units = DrawsOf(units_);
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(units[0].first, 1);
+  EXPECT_EQ(units[0].second.x, 300 + 31);
+  EXPECT_EQ(units[0].second.y, 100 + 31);
+}
+
+TEST_F(KeeperWindowCasesTest, CountersSkipLeadingZerosAndShowTheSecondFigureLessSix) {
+  QWKeeperPlayerRecord& one = keeper_.picture.players[0];
+  struct Case {
+    int32_t figure2;
+    std::vector<int> frames;
+    int32_t firstX;
+  };
+  for (const Case& c : {Case{6, {0}, 600 + 28}, Case{3, {1}, 600 + 28},
+                        Case{1000000006, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 600 - 44},
+                        Case{126, {1, 2, 0}, 600 + 12}}) {
+    one.figure2 = c.figure2;
+    ClearDrawn();
+    Draw(*counter_);
+    auto digits = DrawsOf(digits_);
+    ASSERT_EQ(digits.size(), c.frames.size()) << c.figure2;
+    for (size_t i = 0; i < digits.size(); ++i) EXPECT_EQ(digits[i].first, c.frames[i]);
+    EXPECT_EQ(digits[0].second.x, c.firstX) << c.figure2;
+  }
+  one.tint2 = 0x1280;
+  ClearDrawn();
+  Draw(*counter_);
+  EXPECT_EQ(DrawsOf(digits_).at(0).second.colour, 0xFFFA8080u) << "red 0xFA, green and blue b";
+
+  keeper_.picture.players[1].figure2 = 3;
+  ClearDrawn();
+  Draw(*counter2_);
+  auto digits = DrawsOf(digits_);
+  ASSERT_EQ(digits.size(), 1u);
+  EXPECT_EQ(digits[0].first, 1);
+  EXPECT_EQ(digits[0].second.x, 200 + 28);
+}
+
+TEST_F(KeeperWindowCasesTest, TheGaugeFillsFromTheBottomAndStacksItsBaseOnlyAboveZero) {
+  Draw(*gauge_);
+  auto fill = DrawsOf(pieces_);
+  ASSERT_EQ(fill.size(), 2u) << "the empty fill and the frame";
+  EXPECT_EQ(fill[0].first, 0);
+  EXPECT_EQ(fill[0].second.y, 80 + 118);
+  EXPECT_EQ(fill[1].first, 1);
+  EXPECT_EQ(fill[1].second.x, 500 - 4);
+  EXPECT_EQ(fill[1].second.y, 80 - 5);
+  EXPECT_TRUE(DrawsOf(base_).empty());
+
+  for (uint32_t g : {118u, 500u}) {
+    keeper_.picture.players[0].gauge = g;
+    ClearDrawn();
+    Draw(*gauge_);
+    fill = DrawsOf(pieces_);
+    ASSERT_EQ(fill.size(), 2u);
+    EXPECT_EQ(fill[0].second.y, 80) << "full at " << g;
+    EXPECT_GE(fill[0].second.bottom, 116) << "the whole frame but rounding, at " << g;
+    auto base = DrawsOf(base_);
+    ASSERT_EQ(base.size(), 6u);
+    EXPECT_EQ(base[0].second.y, 80 + 118 - 7);
+    EXPECT_EQ(base[5].second.y, 80 + 118 - 2);
+  }
+}
+
+TEST_F(KeeperWindowCasesTest, NothingDrawsWithoutTheGame) {
+  keeper_.picture.boards[0][0] = 1;
+  keeper_.picture.players[0].gauge = 50;
+  keeper_.hasPicture = false;
+  for (CGUIStatic* s : {board_, gauge_, counter_, board2_, counter2_}) Draw(*s);
+  EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(KeeperWindowCasesTest, TheRankingLineShowsTheOwnFiguresAndSetsAnEmptySecondFigure) {
+  CGUIDialog& ranking = Dialog(29290, 0, 0, 300, 200);
+  CGUIStatic& line = Static(ranking, 29295, 10, 20, nullptr);
+  jProject project;
+  jSprite body;
+  jMotionSet motions;
+  MakeSprite(body, {{10, 10}}, &calls_, &releases_);
+  g_pProject = &project;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 100.0, 100.0, 1, 1, 1.0f);
+  project.GetMyPlayer()->name.Assign(u"Rowan");
+  QWKeeperPlayerRecord& one = keeper_.picture.players[0];
+  one.figure1 = 12;
+  one.figure2 = 0;
+  one.figure3 = 345;
+  keeper_.picture.rankingVisible = 1;
+  keeper_.picture.PlayerSide = 1;  // the local player is player 1
+  Draw(line);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Rowan", "345", "12", "0"}));
+  EXPECT_EQ(one.figure2, 6);
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[3].colour, 0xFFECFF4Cu);
+  EXPECT_EQ(texts[3].y, 23);
+
+  one.figure2 = 3;
+  ClearDrawn();
+  Draw(line);
+  EXPECT_EQ(TextStrings().back(), "-3") << "the ranking line shows the figure as it is";
+
+  keeper_.picture.rankingFrame = 1;
+  ClearDrawn();
+  Draw(line);
+  EXPECT_TRUE(TextStrings().empty()) << "another background page";
+  g_pProject = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
