@@ -13,7 +13,7 @@
 # compiles alone.
 option(VAELMOOR_UNITY "Compile the sources a group to a unit (much faster cold builds)" ON)
 set(VAELMOOR_UNITY_GROUP_SIZE 16 CACHE STRING "Most library sources per unit, on average")
-set(VAELMOOR_TEST_UNITY_GROUP_SIZE 16 CACHE STRING "Most test sources per unit, on average")
+set(VAELMOOR_TEST_UNITY_GROUP_SIZE 32 CACHE STRING "Most test sources per unit, on average")
 
 # Every port's source keeps its installed and null port in the same two unnamed-namespace
 # functions, so that a new port is a copy of any other: they compile on their own (they are tiny).

@@ -135,13 +135,19 @@ function(vaelmoor_add_test target)
 endfunction()
 
 # Test code is template-heavy and runs in seconds: optimising it, or giving it line tables, only
-# costs build time. The test framework's headers are precompiled once, by the first test binary,
-# and reused by the others (all build with the same flags).
-function(vaelmoor_test_options target)
+# costs build time. The client's code it links keeps its own flags.
+function(vaelmoor_test_code_flags target)
   target_compile_options(${target} PRIVATE -O0)
   if(NOT VAELMOOR_DEBUG_INFO)
     target_compile_options(${target} PRIVATE -g0)
   endif()
+endfunction()
+
+# The test binaries: their code's flags and unity groups. The test framework's headers are
+# precompiled once, by the first test binary, and reused by the others (all build with the same
+# flags).
+function(vaelmoor_test_options target)
+  vaelmoor_test_code_flags(${target})
   # Test files re-read the same large headers; compiling them a group to a unit reads them once.
   get_target_property(sources ${target} SOURCES)
   vaelmoor_unity(${target} ${VAELMOOR_TEST_UNITY_GROUP_SIZE} ${sources})
@@ -154,10 +160,11 @@ function(vaelmoor_test_options target)
   endif()
 endfunction()
 
-# vaelmoor_test(<folder> [NAME <target>]): one GoogleTest binary per test folder, <folder>_tests,
-# linking only vm_<folder> (and so the folders before it) and the test support.
+# vaelmoor_test(<folder> [NAME <target>] [COST <seconds>]): one GoogleTest binary per test
+# folder, <folder>_tests, linking only vm_<folder> (and so the folders before it) and the test
+# support. COST as for vaelmoor_add_test.
 function(vaelmoor_test folder)
-  cmake_parse_arguments(ARG "" "NAME" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;COST" "" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "vaelmoor_test(${folder}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -174,7 +181,11 @@ function(vaelmoor_test folder)
   vaelmoor_test_options(${target})
   target_link_libraries(${target} PRIVATE vm_${folder} vm_test_support GTest::gtest_main
                                           GTest::gmock)
-  vaelmoor_add_test(${target})
+  if(ARG_COST)
+    vaelmoor_add_test(${target} COST ${ARG_COST})
+  else()
+    vaelmoor_add_test(${target})
+  endif()
 endfunction()
 
 # Refuses, at configure time, a folder's library or test binary that links a later folder's

@@ -2723,6 +2723,36 @@ TEST_F(ClientE2eTest, AWrongPasswordShowsTheLoginRefusal) {
   EXPECT_NE(record.find(" out CPacketLoginAck "), std::string::npos) << record;
 }
 
+// The tests that start the world on its fixed ports. The others take ports the system gives out,
+// so CTest runs the two groups at once (--ports=fixed and --ports=own); a new test that starts
+// `vaelmoor_world serve` belongs here.
+const char* const kOnFixedPorts[] = {"ClientE2eTest.PlaysTheSampleWorldFromTheLoginToTheBeetle"};
+
+// Narrows the run's filter (from the command line or GTEST_FILTER) to one group by adding the
+// other group's tests to its negative patterns. False when a listed test no longer exists, which
+// would leave its group empty and passing.
+bool KeepPortGroup(bool fixed) {
+  std::string others;
+  size_t listed = 0;
+  const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+  for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+    const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
+    for (int j = 0; j < suite.total_test_count(); ++j) {
+      const std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(j)->name();
+      const bool on_fixed = std::find(std::begin(kOnFixedPorts), std::end(kOnFixedPorts), name) !=
+                            std::end(kOnFixedPorts);
+      if (on_fixed) ++listed;
+      if (on_fixed != fixed) others += (others.empty() ? "" : ":") + name;
+    }
+  }
+  if (listed != std::size(kOnFixedPorts)) return false;
+  if (others.empty()) return true;
+  std::string filter = GTEST_FLAG_GET(filter);
+  filter += (filter.find('-') == std::string::npos ? "-" : ":") + others;
+  GTEST_FLAG_SET(filter, filter);
+  return true;
+}
+
 }  // namespace
 }  // namespace vaelmoor::world
 
@@ -2732,6 +2762,11 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg.rfind("--client=", 0) == 0) vaelmoor::world::g_client = arg.substr(9);
     if (arg.rfind("--world=", 0) == 0) vaelmoor::world::g_world = arg.substr(8);
+    if ((arg == "--ports=fixed" || arg == "--ports=own") &&
+        !vaelmoor::world::KeepPortGroup(arg == "--ports=fixed")) {
+      std::fprintf(stderr, "e2e: a test of kOnFixedPorts is gone; mend the list\n");
+      return 1;
+    }
   }
   return RUN_ALL_TESTS();
 }

@@ -94,6 +94,7 @@
 #include "world/world_packs.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
+#include "world/world_settings.h"
 #include "world/world_shop.h"
 #include "world/world_state.h"
 
@@ -133,6 +134,32 @@ const TableLoad kTableLoads[] = {VM_TABLE_CATALOGUE(VM_WORLD_LOAD_TABLE, VM_WORL
 
 // Every table class of the catalogue reads its file: header, column widths adding up to the
 // record, names and cells, without a box and without asking the client to quit.
+// A port shift moves all five ports of the world by the same amount; anything but a number from 0
+// to 1000 moves none and says why.
+TEST(WorldSettingsTest, APortShiftMovesEveryPortAndABadOneMovesNone) {
+  const WorldSettings defaults;
+  struct Case {
+    const char* text;
+    uint16_t shift;
+    bool refused;
+  };
+  const Case cases[] = {{nullptr, 0, false}, {"", 0, false},        {"0", 0, false},
+                        {"100", 100, false}, {"1000", 1000, false}, {"1001", 0, true},
+                        {"-5", 0, true},     {"12x", 0, true},      {"x", 0, true},
+                        {" 7", 0, true},     {"70000", 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text == nullptr ? "(unset)" : c.text);
+    std::string error;
+    const WorldSettings shifted = ShiftedWorldSettings(c.text, error);
+    EXPECT_EQ(!error.empty(), c.refused) << error;
+    EXPECT_EQ(shifted.server_port, defaults.server_port + c.shift);
+    EXPECT_EQ(shifted.channel_base_port, defaults.channel_base_port + c.shift);
+    EXPECT_EQ(shifted.messenger_port, defaults.messenger_port + c.shift);
+    EXPECT_EQ(shifted.field_base_port, defaults.field_base_port + c.shift);
+    EXPECT_EQ(shifted.relay_port, defaults.relay_port + c.shift);
+  }
+}
+
 // The world is written below its root and nowhere else: every path it reports is relative and
 // stays inside, and the folder around the root holds nothing but the root.
 TEST_F(WorldDataTest, EveryFileIsWrittenInsideTheWorldFolder) {

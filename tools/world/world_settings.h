@@ -210,7 +210,13 @@ struct WorldSettings {
   size_t record_limit = 20000;
 };
 
+// The settings of this run: the defaults, with every port moved by VAELMOOR_WORLD_PORT_SHIFT when
+// it is set (0 to 1000), so that two runs on one machine never meet on the ports. The world tool a
+// test starts inherits it.
 const WorldSettings& GetWorldSettings();
+// The defaults with their ports moved by `shift_text` (the variable's value; null or empty moves
+// nothing). A value that is no number from 0 to 1000 moves nothing and sets `error`.
+WorldSettings ShiftedWorldSettings(const char* shift_text, std::string& error);
 
 // How the client is started against the sample world.
 enum class LaunchForm {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/keeper_game_port_fake.h"
+#include "../../support/keeper_game_port_fake.h"
 #include "static_test_fixture.h"
 
 namespace vaelmoor::test {

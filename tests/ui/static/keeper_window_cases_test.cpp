@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "../support/keeper_game_port_fake.h"
+#include "../../support/keeper_game_port_fake.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "static_test_fixture.h"

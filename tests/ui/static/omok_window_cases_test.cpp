@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "../support/omok_game_port_fake.h"
+#include "../../support/omok_game_port_fake.h"
 #include "app/frame_loop.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
