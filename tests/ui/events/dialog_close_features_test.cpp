@@ -31,8 +31,8 @@ namespace vaelmoor {
 namespace {
 
 // A shown dialog with its close button 1.
-struct ClosableDialog {
-  explicit ClosableDialog(uint32_t dialogId, uint32_t closeId = 1) {
+struct ClosableFeatureDialog {
+  explicit ClosableFeatureDialog(uint32_t dialogId, uint32_t closeId = 1) {
     dialog.id = dialogId;
     dialog.AddButton(closeId, 0, 0, nullptr, 0, 1, nullptr);
     dialog.SetVisible(1);
@@ -69,7 +69,7 @@ class DialogCloseFeaturesTest : public test::UiCaseTest {
 TEST_F(DialogCloseFeaturesTest, EveryCloseClearsTheEventExchangeWindowsOpenFlag) {
   test::DailyMissionRewardPortFake reward;
   reward.open = true;
-  ClosableDialog any(71987);
+  ClosableFeatureDialog any(71987);
   Close(any.dialog);
   EXPECT_FALSE(reward.open);
   EXPECT_EQ(reward.calls, std::vector<std::string>{"open flag 0"});
@@ -127,7 +127,7 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryDressesItsPreviewAfreshNextTi
 }
 
 TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack) {
-  ClosableDialog refine(71687);
+  ClosableFeatureDialog refine(71687);
   std::vector<CGUISlot*> refine_slots;
   for (uint32_t id = 71689; id <= 71693; ++id) refine_slots.push_back(refine.AddSlot(id));
   EquipRefineState& effects = state_->Display().equipRefine;
@@ -141,7 +141,7 @@ TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack)
   EXPECT_EQ(effects.running, 1) << "only the two effect bytes belong to the close";
   EXPECT_FALSE(refine.dialog.visible);
 
-  ClosableDialog reward(71987);
+  ClosableFeatureDialog reward(71987);
   CGUISlot* first = reward.AddSlot(71992);
   CGUISlot* last = reward.AddSlot(72001);
   CGUISlot* beyond = reward.AddSlot(72002);
@@ -153,16 +153,16 @@ TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack)
 
 TEST_F(DialogCloseFeaturesTest, TheBoardGameLetsItsSpritesGoWithItsBoardOnly) {
   test::FeatureWindowPortFake features;
-  ClosableDialog board(71642);
+  ClosableFeatureDialog board(71642);
   Close(board.dialog);
   EXPECT_EQ(features.boardSpriteReleases, 1);
-  ClosableDialog rules(71652);
+  ClosableFeatureDialog rules(71652);
   Close(rules.dialog);
   EXPECT_EQ(features.boardSpriteReleases, 1);
 }
 
 TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
-  ClosableDialog window(71919, 71918);
+  ClosableFeatureDialog window(71919, 71918);
   for (uint32_t k : {0u, 7u, 24u}) {
     CGUIButton* button = nullptr;
     window.dialog.AddButton(71940 + k, 0, 0, nullptr, 0, 0, &button);
@@ -178,7 +178,7 @@ TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
 }
 
 TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) {
-  ClosableDialog shop(71605);
+  ClosableFeatureDialog shop(71605);
   CGUIInvenListBox* looks = nullptr;
   shop.dialog.AddInvenListBox(71612, 0, 0, 34, 34, 4, 2, &looks);
   ASSERT_NE(looks, nullptr);
@@ -211,7 +211,7 @@ TEST_F(DialogCloseFeaturesTest, AnEventNoticeClosesAllFourAndLetsTheirPagesGo) {
   w.WebPageStateC = 3;
   w.WebWindow = 1;
   w.MallLoginState = 4;
-  ClosableDialog cafe(35400);
+  ClosableFeatureDialog cafe(35400);
   Close(cafe.dialog);
   for (const CGUIDialog& d : notices) EXPECT_FALSE(d.visible) << d.id;
   EXPECT_EQ(w.WebPageStateA, 0);
@@ -224,13 +224,13 @@ TEST_F(DialogCloseFeaturesTest, AnEventNoticeClosesAllFourAndLetsTheirPagesGo) {
 
 TEST_F(DialogCloseFeaturesTest, TheGambleResetsAndTheUserInformationForgetsItsPlayer) {
   test::GambleSystemPortFake gamble;
-  ClosableDialog table(70826);
+  ClosableFeatureDialog table(70826);
   Close(table.dialog);
   EXPECT_EQ(gamble.calls, std::vector<std::string>{"reset"});
 
   stage_.WindowsData().UserInfoTarget = 4711;
   stage_.WindowsData().UserInfoPending = 1;
-  ClosableDialog info(36000);
+  ClosableFeatureDialog info(36000);
   Close(info.dialog);
   EXPECT_EQ(stage_.WindowsData().UserInfoTarget, -1);
   EXPECT_EQ(stage_.WindowsData().UserInfoPending, 0);
@@ -243,7 +243,7 @@ TEST_F(DialogCloseFeaturesTest, TheSoulWindowDropsItsItemAndItsWait) {
   ui.SoulItemParts = {5, 6};
   ui.SoulWindowBusy = 1;
   ui.SoulWindowBusyValue = 18;
-  ClosableDialog soul(18029);
+  ClosableFeatureDialog soul(18029);
   Close(soul.dialog);
   EXPECT_EQ(ui.SoulItemIndex, 0);
   EXPECT_EQ(ui.SoulItemParts, (std::array<int16_t, 2>{0, 0}));
@@ -265,7 +265,7 @@ TEST_F(DialogCloseFeaturesTest, TheSoulHelpFoldsBackIntoTheSoulWindowOnlyByItsBu
   text->visible = 0;
   soul.SetVisible(1);
   GUIManager.dialogList.Add(&soul);
-  ClosableDialog help(18044);
+  ClosableFeatureDialog help(18044);
   help.dialog.AddButton(18054, 0, 0, nullptr, 0, 1, nullptr);
   GetStageState().NpcShopStateBytes = {1, 1};
 
@@ -303,7 +303,7 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
   card.id = 71322;
   card.SetVisible(1);
   GUIManager.dialogList.Add(&card);
-  ClosableDialog messenger(71300);
+  ClosableFeatureDialog messenger(71300);
   Close(messenger.dialog);
   EXPECT_EQ(s.FriendListView, 1);
   EXPECT_EQ(s.FriendListSortRepeat, 0);
@@ -317,7 +317,7 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
 }
 
 TEST_F(DialogCloseFeaturesTest, TheLookChangeClosesEmpty) {
-  ClosableDialog window(70928);
+  ClosableFeatureDialog window(70928);
   CGUISlot* slot = window.AddSlot(70933);
   CGUIStatic* text = nullptr;
   window.dialog.AddStatic(70934, 0, 0, nullptr, 0, 0, &text);
