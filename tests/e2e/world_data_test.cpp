@@ -1309,9 +1309,24 @@ TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
     LuaDispatcher call(state, "getContents", 1, kFieldNpcQuestId);
     call.PopWStringList(offer);
   }
-  ASSERT_EQ(offer.size(), 4u);
-  EXPECT_EQ(offer[1].rfind(u"ANSWER_YES:", 0), 0u);
-  EXPECT_EQ(offer[2].rfind(u"ANSWER_NO:", 0), 0u);
+  // Two pages of speech, the second the last: it carries the accept and decline buttons.
+  ASSERT_EQ(offer.size(), 2u);
+  for (const std::u16string& page : offer) EXPECT_EQ(page.find(u"ANSWER_"), std::u16string::npos);
+  std::vector<std::u16string> answers;
+  {
+    LuaDispatcher call(state, "getAnswer", 1, kFieldNpcQuestId);
+    call.PopWStringList(answers);
+  }
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], u"I will drive them off.");
+  // While the quest is under way its button talks: a line and the answer that ends the talk.
+  std::vector<std::u16string> say;
+  {
+    LuaDispatcher call(state, "getNpcSay", 1, kFieldNpcQuestId);
+    call.PopWStringList(say);
+  }
+  ASSERT_EQ(say.size(), 2u);
+  EXPECT_EQ(say[1].rfind(u"ANSWER_END:", 0), 0u);
   int32_t talking = 0;
   {
     LuaDispatcher call(state, "getNPCid", 1);
@@ -1407,6 +1422,7 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   ASSERT_EQ(RunScriptFile(ScriptState, "quest.luc"), 0);
   MyInfoState own;
   own.Character().level = 99;
+  std::copy_n(u"Walker", 7, own.Character().characterName);
   g_pMyInfoState = &own;
   jObject_NPC npc;
   npc.typeId = kFieldNpcTypeId;
@@ -1414,8 +1430,11 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   NpcIndex[kFieldNpcTypeId] = &npc;
 
   EXPECT_FALSE(NpcSayHandler(ScriptState, &npc)) << "the script ran";
-  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(kFieldNpcSayLine));
-  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(kFieldNpcSayLine));
+  // The guide's line names the character.
+  std::string greeting = kFieldNpcSayLine;
+  greeting.replace(greeting.find("PLAYERNAME"), 10, "Walker");
+  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(greeting));
+  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(greeting));
   const CGUIButton* repair = dialog.GetButton(49105);
   ASSERT_NE(repair, nullptr);
   EXPECT_EQ(std::u16string(repair->text), Utf8ToUtf16(kFieldNpcRepairCaption));

@@ -62,11 +62,11 @@ inline constexpr int32_t kFieldSailY = kFieldFloorRow * 32 - 120;
 inline constexpr const char* kFieldSailStem = "Data/OBJ/moorside_sail";
 inline constexpr Canvas::Colour kFieldSailColour{230, 220, 200, 255};
 // The line the NPC's chat script answers with.
-inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
+inline constexpr const char* kFieldNpcChatLine = "Mind the bog.";
 // The line the guide says when the player talks to it (its "npcsay" hands it to NPC_SAY, the
-// script function that puts an NPC's words into its dialog).
-inline constexpr const char* kFieldNpcSayLine =
-    "Welcome to the moor, walker. Rest before you roam.";
+// script function that puts an NPC's words into its dialog, with the character's name for
+// PLAYERNAME).
+inline constexpr const char* kFieldNpcSayLine = "Welcome to the moor, PLAYERNAME.";
 // The NPC's quest (its button in the NPC dialog, its offer in quest.luc) and its weapon shop:
 // the goods its script's "getweapon" lists (item id and price), in key order.
 inline constexpr int32_t kFieldNpcQuestId = 101;
