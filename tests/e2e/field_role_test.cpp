@@ -390,6 +390,27 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   EXPECT_FALSE(ReadUntilType(socket_, 56, seen));
   ASSERT_TRUE(WaitFor(role, 7));
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 122, 0x0045, 0x0045, 0x0045, 0x0045, 0x0045}));
+
+  // With its beetle killed the quest is finished at the guide (124): done, its reward money on
+  // the character's 5000 and its reward item in pocket 1. A second finish is not answered.
+  std::vector<uint8_t> finish = PlainMessage(124, 24);
+  PutLe16(finish.data() + 12, static_cast<uint16_t>(kFieldNpcQuestId));
+  Send(finish);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 102, seen));
+  std::vector<uint16_t> types;
+  for (const auto& m : seen) types.push_back(GetLe16(m.data() + 2));
+  EXPECT_EQ(types, (std::vector<uint16_t>{128, 107, 102}));
+  EXPECT_EQ(seen[0][26], 2) << "done";
+  EXPECT_EQ(GetLe32(seen[1].data() + 12), 5000u + kFieldQuestRewardMoney);
+  bool rewarded = false;
+  for (size_t cell = 0; cell < 72; ++cell)
+    rewarded = rewarded || static_cast<int32_t>(GetLe32(seen[2].data() + 12 + cell * 4)) ==
+                               kFieldQuestRewardItem;
+  EXPECT_TRUE(rewarded) << "the reward item is not in pocket 1";
+  Send(finish);
+  seen.clear();
+  EXPECT_FALSE(ReadUntilType(socket_, 128, seen));
 }
 
 // The return chat line brings message 790 back instead of its echo; any other line is echoed

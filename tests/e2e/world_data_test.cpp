@@ -52,6 +52,7 @@
 #include "scripting/npc_script_registry.h"
 #include "scripting/npc_talk.h"
 #include "scripting/quest_data_binding.h"
+#include "scripting/quest_progress.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
@@ -1309,9 +1310,12 @@ TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
     LuaDispatcher call(state, "getContents", 1, kFieldNpcQuestId);
     call.PopWStringList(offer);
   }
-  // Two pages of speech, the second the last: it carries the accept and decline buttons.
-  ASSERT_EQ(offer.size(), 2u);
-  for (const std::u16string& page : offer) EXPECT_EQ(page.find(u"ANSWER_"), std::u16string::npos);
+  // Two pages of speech, the second the last (it carries the accept and decline buttons), and
+  // the guide's words when the quest is finished.
+  ASSERT_EQ(offer.size(), 3u);
+  for (size_t page = 0; page < 2; ++page)
+    EXPECT_EQ(offer[page].find(u"ANSWER_"), std::u16string::npos) << page;
+  EXPECT_EQ(offer[2].rfind(u"ANSWER_QUEST_YES:", 0), 0u);
   std::vector<std::u16string> answers;
   {
     LuaDispatcher call(state, "getAnswer", 1, kFieldNpcQuestId);
@@ -1466,6 +1470,28 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(mend->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(std::u16string(mend->text), Utf8ToUtf16(kFieldNpcMendCaption));
   EXPECT_LT(storage->y, mend->y);
+
+  // The quest under way with its beetle killed: the guide's answer that finishes it (its yes,
+  // 49015) stands where the quest's button stood; under way without the kill, the button talks.
+  QUESTDATA& quest = GetQuestProgress(own, kFieldNpcQuestId);
+  quest.idx = kFieldNpcQuestId;
+  quest.state = 1;
+  for (const int32_t kills : {0, 1}) {
+    SCOPED_TRACE(kills);
+    quest.killMonster[kFieldMonsterKind] = kills;
+    dialog.RemoveNonFixedControls();
+    EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
+    const CGUIButton* button = dialog.GetButton(40000 + kFieldNpcQuestId);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(std::u16string(button->text),
+              Utf8ToUtf16(kills == 0 ? kFieldNpcQuestTitle : kFieldQuestDoneCaption));
+    EXPECT_EQ(button->userValue1, kills == 0 ? 0 : 49015);
+  }
+  // Done, the quest is gone from the talk.
+  quest.state = 2;
+  dialog.RemoveNonFixedControls();
+  EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
+  EXPECT_EQ(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

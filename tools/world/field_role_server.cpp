@@ -71,6 +71,10 @@ constexpr size_t kQuestRequestBytes = 16;
 // The states of the guide's quest as the quest messages carry them.
 constexpr uint8_t kQuestOffered = 0;
 constexpr uint8_t kQuestUnderWay = 1;
+constexpr uint8_t kQuestDone = 2;
+// The request to finish a quest for its reward: the quest id at 12.
+constexpr uint16_t kQuestFinishType = 124;
+constexpr size_t kQuestFinishBytes = 24;
 constexpr size_t kSkillUseBytes = 29;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
@@ -399,6 +403,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   bool invitation_open = false;
   // The guide's quest: offered at arrival, under way once its offer is accepted (122).
   uint8_t quest_state = kQuestOffered;
+  uint32_t quest_kills = 0;
   uint32_t last_attack = 0;
   // When the timed buff went out; it ends once its time (40 updates a second) has passed.
   bool buff_running = false;
@@ -479,6 +484,17 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                  quest_state == kQuestOffered) {
         quest_state = kQuestUnderWay;
         open = SendRecorded(peer, connection, QuestProgress(settings_, 0, quest_state));
+      } else if (type == kQuestFinishType && m.payload.size() >= kQuestFinishBytes &&
+                 GetLe16(m.payload.data() + 12) == kFieldNpcQuestId &&
+                 quest_state == kQuestUnderWay &&
+                 quest_kills >= static_cast<uint32_t>(settings_.field_quest_kill_count)) {
+        // The quest is done: its reward money and item.
+        quest_state = kQuestDone;
+        open = SendRecorded(peer, connection, QuestProgress(settings_, quest_kills, quest_state));
+        bag.money += kFieldQuestRewardMoney;
+        open = open && SendRecorded(peer, connection, MoneyMessage(bag.money));
+        if (bag.AddToPocket(1, kFieldQuestRewardItem, 1, 1))
+          open = open && SendRecorded(peer, connection, bag.PocketMessage(1));
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
@@ -521,11 +537,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // The killing blow is the death itself, carrying its damage: the client shows the blow
         // and lets the body fade.
         // The kill counts for the quest before the death's own notice reads it.
-        if (monster_hp == 0 && quest_state == kQuestUnderWay)
-          open = SendRecorded(
-              peer, connection,
-              QuestProgress(settings_, static_cast<uint32_t>(settings_.field_quest_kill_count),
-                            kQuestUnderWay));
+        if (monster_hp == 0 && quest_state == kQuestUnderWay) {
+          quest_kills = static_cast<uint32_t>(settings_.field_quest_kill_count);
+          open =
+              SendRecorded(peer, connection, QuestProgress(settings_, quest_kills, kQuestUnderWay));
+        }
         open = open &&
                (monster_hp > 0
                     ? SendRecorded(peer, connection,

@@ -157,6 +157,13 @@ std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
   return m;
 }
 
+std::vector<uint8_t> MoneyMessage(int64_t money) {
+  std::vector<uint8_t> m = Message(107, 28);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<uint64_t>(money)));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
+  return m;
+}
+
 std::vector<uint8_t> WorldBag::GaugesMessage() const {
   std::vector<uint8_t> m = Message(81, 24);
   PutLe32(m.data() + 12, static_cast<uint32_t>(hp_));

@@ -70,6 +70,11 @@ inline constexpr const char* kFieldNpcSayLine = "Welcome to the moor, PLAYERNAME
 // The NPC's quest (its button in the NPC dialog, its offer in quest.luc) and its weapon shop:
 // the goods its script's "getweapon" lists (item id and price), in key order.
 inline constexpr int32_t kFieldNpcQuestId = 101;
+// What finishing it at the guide gives: money and an item into pocket 1.
+inline constexpr int32_t kFieldQuestRewardMoney = 100;
+inline constexpr int32_t kFieldQuestRewardItem = 8010003;
+// The guide's answer that finishes it once its beetle is killed.
+inline constexpr const char* kFieldQuestDoneCaption = "The beetles are gone.";
 inline constexpr std::array<std::pair<int32_t, int32_t>, 2> kFieldNpcWeapons{
     {{8010003, 120}, {8010004, 300}}};
 // The guide's dialogue also offers the repair button (text 1032042, the world's caption).

@@ -40,10 +40,11 @@ QuestList[101] = {
   name = "Beetles on the Moor",
   needLevel = 1,
   contents = {"The beetles are eating the heather, PLAYERNAME.",
-              "Will you drive them off the moor?"},
+              "Will you drive them off the moor?",
+              "ANSWER_QUEST_YES:Well done! Take this for your trouble."},
   answer = {"I will drive them off.", "Not today."},
   say = {"The beetles still gnaw at the heather.", "ANSWER_END:I am on my way."},
-  goalItems = {}, rewardItems = {8010003}, rewardCounts = {1},
+  goalItems = {}, rewardCounts = {1},
 }
 
 local function quest(id) return QuestList[id] or {} end
@@ -956,7 +957,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
        std::string(kQuestScript) + "QuestList[" + std::to_string(kFieldNpcQuestId) +
            "].killMonster = " + std::to_string(kFieldMonsterKind) + "\nQuestList[" +
            std::to_string(kFieldNpcQuestId) +
-           "].killCount = " + std::to_string(settings.field_quest_kill_count) + "\n");
+           "].killCount = " + std::to_string(settings.field_quest_kill_count) + "\nQuestList[" +
+           std::to_string(kFieldNpcQuestId) +
+           "].money = " + std::to_string(kFieldQuestRewardMoney) + "\nQuestList[" +
+           std::to_string(kFieldNpcQuestId) + "].rewardItems = {" +
+           std::to_string(kFieldQuestRewardItem) + "}\n");
   // The sample map's NPC talks through its own script and the shared chat script.
   for (const WorldFile& file : FieldNpcScripts()) put(area / "Script" / file.path, file.bytes);
   return written;
