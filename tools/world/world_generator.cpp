@@ -879,7 +879,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put(table / "item.itm",
       ItemFileBytes({{0, 8010001, u"Moor Blade"},
                      {0, 8010002, u"Heather Staff"},
-                     {6, settings.field_buff_item, u"Heather Draught", kFieldDraughtStack},
+                     {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack},
                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
