@@ -217,8 +217,8 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
   const Canvas::Colour edges[] = {kHeather, kGold};
   size_t edge = 0;
   for (const auto& [id, price] : kFieldNpcWeapons)
-    weapons.push_back(IconRecord("DP_weapon_" + std::to_string(id), id,
-                                 Blade(edges[edge++ % std::size(edges)])));
+    weapons.push_back(
+        IconRecord("DP_weapon_" + std::to_string(id), id, Blade(edges[edge++ % std::size(edges)])));
   std::vector<PackRecord> spend = {
       IconRecord("DP_spend_" + std::to_string(settings.field_potion), settings.field_potion,
                  Flask(Canvas::Colour{200, 40, 40, 255})),
