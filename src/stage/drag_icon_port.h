@@ -7,7 +7,7 @@ namespace vaelmoor {
 // What the stage frame draws of the inventory: the icon of what its drag holds (item, skill,
 // quick-slot item or emoticon) under the mouse, and its display mode (2 draws the equipment
 // dialogs 28013-28020 above the others). Main thread, inside the stage draw.
-// Implemented by: none yet (subsystem 25, ui/)
+// Implemented by: ui/
 class DragIconPort {
  public:
   virtual ~DragIconPort() = default;

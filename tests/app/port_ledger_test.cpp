@@ -619,7 +619,6 @@ const WaitingPort kWaiting[] = {
     {"CutScenePort", "the stage's Flash cut-scenes"},
     {"DailyMissionRewardPort", "the daily missions' reward window"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
-    {"DragIconPort", "the inventory's drag icon"},
     {"DungeonDirectionPort", "the dungeon direction screens"},
     {"ElementRollPort", "the property inventory's element protection"},
     {"EventFeaturesPort", "the event, raid and mini-game features"},

@@ -1905,6 +1905,99 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     return own.found && platform.found ? platform.left - (own.left + own.right) / 2 : kFar;
   };
 
+  // The guide's talk: a click on the guide's figure opens his dialog, whose text buttons are
+  // green lines in its button column (the dialog stands in the middle of the screen; the
+  // minimap's green marks lie outside it); the rows of each line's middle, top down, and the
+  // line's left end.
+  const Canvas::Colour kButtonGreen{50, 255, 0, 255};
+  struct TalkLine {
+    int32_t x = 0, y = 0;
+  };
+  auto talk_lines = [&](const WindowPicture& p) {
+    std::vector<TalkLine> lines;
+    int32_t first = -1, last = -1, left = p.width;
+    // The service buttons stand 15 rows apart, their lines one empty row from each other: a
+    // row without green ends a line; a line of fewer than five rows is a speck, not a button.
+    auto close_line = [&] {
+      if (first >= 0 && last - first >= 4) lines.push_back({left, (first + last) / 2});
+      first = last = -1;
+      left = p.width;
+    };
+    for (int32_t y = 180; y < std::min(p.height, 470); ++y) {
+      int32_t row_left = -1;
+      for (int32_t x = 400; x < std::min(p.width, 750) && row_left < 0; ++x)
+        if (p.Near(p.At(x, y), kButtonGreen)) row_left = x;
+      if (row_left < 0) {
+        close_line();
+        continue;
+      }
+      if (first < 0) first = y;
+      last = y;
+      left = std::min(left, row_left);
+    }
+    close_line();
+    return lines;
+  };
+  // Clicks the guide until his talk shows `count` lines or more; the lines, or none.
+  auto talk_to_guide = [&](size_t count) {
+    std::vector<TalkLine> lines;
+    for (int attempt = 0; attempt < 4 && lines.size() < count && !client.ended(); ++attempt) {
+      if (!shot("guide.xwd", picture)) continue;
+      const Figure guide = ColourBox(picture, kFieldNpcColour);
+      if (!guide.found) continue;
+      Click(client, window, (guide.left + guide.right) / 2, (guide.top + guide.bottom) / 2);
+      client.WaitUntil(
+          [&] {
+            lines = shot("talk.xwd", picture) ? talk_lines(picture) : std::vector<TalkLine>{};
+            return lines.size() >= count;
+          },
+          3000);
+    }
+    return lines;
+  };
+  // Clicks a talk line and waits until the talk shows `count` lines.
+  auto click_line = [&](const TalkLine& line, size_t count, std::vector<TalkLine>& after) {
+    Click(client, window, line.x + 12, line.y);
+    return client.WaitUntil(
+        [&] {
+          after = shot("talk.xwd", picture) ? talk_lines(picture) : std::vector<TalkLine>{};
+          return after.size() == count;
+        },
+        3000);
+  };
+  // The role's sends of one type.
+  auto sent_of = [&](uint16_t type) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.connection != 0 && m.payload.size() >= 4 &&
+          GetLe16(m.payload.data() + 2) == type)
+        out.push_back(m.payload);
+    return out;
+  };
+  // The guide's quest, offered at arrival: its button shows the offer's first page, Next its
+  // last with the accept (the second line) and the decline; the accept (122) puts the quest under
+  // way, which the role answers (128 in state 1).
+  bool quest_offered = false, quest_paged = false, quest_taken = false, quest_under_way = false;
+  if (stage_drawn) {
+    std::vector<TalkLine> lines = talk_to_guide(2);
+    quest_offered = !lines.empty();
+    std::vector<TalkLine> page;
+    quest_paged = quest_offered && click_line(lines[0], 1, page) && click_line(page[0], 3, page);
+    if (quest_paged) {
+      Click(client, window, page[1].x + 12, page[1].y);
+      quest_taken = client.WaitUntil([&] { return field_record.Count(122) > 0; }, 5000);
+    }
+    // A talk left open keeps the keys: BYE closes it.
+    if (quest_offered && !quest_taken) Click(client, window, 708, 478);
+    quest_under_way = quest_taken && client.WaitUntil(
+                                         [&] {
+                                           for (const auto& m : sent_of(128))
+                                             if (m.size() >= 28 && m[26] == 1) return true;
+                                           return false;
+                                         },
+                                         5000);
+  }
+
   // The jump onto the platform: from the floor a little left of it, Up with Right held.
   const float platform_left = static_cast<float>(kPlatformFirstColumn * 32);
   const float platform_right = static_cast<float>((kPlatformLastColumn + 1) * 32);
@@ -2265,7 +2358,6 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   };
   // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
   // too, and his open dialog keeps the keys. BYE closes it.
-  const Canvas::Colour kButtonGreen{50, 255, 0, 255};
   auto talk_open = [&] {
     return shot("talk.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.001;
   };
@@ -2333,6 +2425,39 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   if (invitation_accepted) {
     party_shown = client.WaitUntil(
         [&] { return shot("party.xwd", picture) && party_row_named(picture); }, 10000);
+  }
+
+  // The beetle's kill counted for the quest (128 with the kill, still under way), and the
+  // guide's talk now starts with his answer that finishes the quest: it asks for the reward
+  // (124), and the role marks the quest done (128 in state 2) and pays its money (107). BYE
+  // closes the talk, which shows his thanks and no more buttons.
+  bool kill_counted = false, quest_finished = false, quest_done = false, reward_paid = false;
+  for (const auto& m : sent_of(128))
+    kill_counted = kill_counted || (m.size() >= 28 && m[26] == 1 && GetLe32(m.data() + 12) >= 1);
+  if (kill_counted && quest_under_way) {
+    close_talk();
+    const std::vector<TalkLine> lines = talk_to_guide(2);
+    if (!lines.empty()) {
+      Click(client, window, lines[0].x + 12, lines[0].y);
+      quest_finished = client.WaitUntil([&] { return field_record.Count(124) > 0; }, 5000);
+    }
+    quest_done = quest_finished && client.WaitUntil(
+                                       [&] {
+                                         for (const auto& m : sent_of(128))
+                                           if (m.size() >= 28 && m[26] == 2) return true;
+                                         return false;
+                                       },
+                                       5000);
+    for (const auto& m : sent_of(107))
+      reward_paid =
+          reward_paid ||
+          (m.size() >= 20 &&
+           GetLe32(m.data() + 12) == static_cast<uint32_t>(kFieldMoney + kFieldQuestRewardMoney));
+    // The talk stays open with the guide's thanks: BYE, at its lower right corner, closes it.
+    if (quest_finished) {
+      Click(client, window, 708, 478);
+      SleepMs(500);
+    }
   }
 
   // Z: the strike of the quick slot, its use (118) sent; once its cool-down has run down, Z
@@ -2553,7 +2678,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "drawn in %u of %u) | own spell %d, "
       "knock-back %d | knock lines %d, answered %d, shown %d | aura used %d, shown %d, ended %d | "
       "menu %d, options %d, ticked %d, sent "
-      "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | by the menu: channels "
+      "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | quest: offered %d, "
+      "paged %d, taken %d, under way %d, kill counted %d, finished %d, done %d, paid %d | by the "
+      "menu: channels "
       "%d, list %d, entered %d, drawn %d | by the line: "
       "channels %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
@@ -2565,8 +2692,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       rival_pictures, seen.own_spell, seen.own_knock_back, knock_lines, knock_answered, knock_shown,
       aura_used, aura_shown, aura_ended, menu_shown, options_shown, option_ticked, option_sent,
       options_closed, loot_picked, invitation_asked, invitation_accepted, party_shown,
-      channels_by_menu, list_again, entered_again, stage_again, channels_by_line, shots,
-      shots == 0 ? 0u : shot_ms / shots);
+      quest_offered, quest_paged, quest_taken, quest_under_way, kill_counted, quest_finished,
+      quest_done, reward_paid, channels_by_menu, list_again, entered_again, stage_again,
+      channels_by_line, shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -2631,6 +2759,16 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // Z.
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
   EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";
+  // The guide's quest.
+  EXPECT_TRUE(quest_offered) << "a click on the guide showed no talk buttons (guide.xwd, talk.xwd)";
+  EXPECT_TRUE(quest_paged) << "the quest button and Next did not show the offer's last page "
+                              "(talk.xwd)";
+  EXPECT_TRUE(quest_taken) << "the offer's accept sent no acceptance (122)";
+  EXPECT_TRUE(quest_under_way) << "the field role did not put the quest under way (128)";
+  EXPECT_TRUE(kill_counted) << "the beetle's kill did not count for the quest (128)";
+  EXPECT_TRUE(quest_finished) << "the guide's finishing answer sent no request (124) (talk.xwd)";
+  EXPECT_TRUE(quest_done) << "the field role did not mark the quest done (128 in state 2)";
+  EXPECT_TRUE(reward_paid) << "the field role did not pay the quest's money (107)";
   // The party.
   EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot (the figure at "
                            << loot_own_mid << ", the loot near " << loot_x << " on the screen)";

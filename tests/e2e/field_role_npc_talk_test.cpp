@@ -92,9 +92,11 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   Frame({});
   EXPECT_NE(npc_dialog->visible, 0) << "the NPC dialog did not open";
   EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49185)->text), u"Moorside Guide");
+  // The guide names the character.
+  std::string greeting = kFieldNpcSayLine;
+  greeting.replace(greeting.find("PLAYERNAME"), 10, "Walker");
   EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49500)->text),
-            std::u16string(kFieldNpcSayLine,
-                           kFieldNpcSayLine + std::char_traits<char>::length(kFieldNpcSayLine)));
+            std::u16string(greeting.begin(), greeting.end()));
   // The guide's quest, weapon shop, repair, storage and alliance quest buttons; the repair button
   // carries its id.
   for (uint32_t id : {40000u + kFieldNpcQuestId, 49159u, 49105u, 49011u, 14905u}) {

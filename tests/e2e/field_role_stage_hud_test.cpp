@@ -90,7 +90,7 @@ TEST_F(FieldRoleStageHudTest, OnEntryTheHudAndTheQuestPanelShowAndNothingElse) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 5);
   for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(std::u16string(list->GetItem(row)->text), u"");
-  EXPECT_EQ(std::u16string(list->GetItem(4)->text), u"No quest under way.");
+  EXPECT_EQ(std::u16string(list->GetItem(4)->text), u"No quests yet.");
 }
 
 TEST_F(FieldRoleStageHudTest, TheHitSparksOfTheWorldEndWithTheirMotion) {

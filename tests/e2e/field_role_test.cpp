@@ -321,6 +321,30 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   EXPECT_EQ(static_cast<int32_t>(GetLe32(attack.data() + 16)), settings_.field_monster_id);
   EXPECT_EQ(GetLe32(attack.data() + 48), settings_.field_character_index);
 
+  // The guide's quest is offered at arrival (state 0); the kill counts for it only once its
+  // offer is accepted (122), which the role answers with the quest under way.
+  std::vector<uint8_t> quest_list;
+  for (const auto& m : seen)
+    if (GetLe16(m.data() + 2) == 121) quest_list = m;
+  if (quest_list.empty()) {
+    std::vector<std::vector<uint8_t>> more;
+    ASSERT_TRUE(ReadUntilType(socket_, 121, more));
+    quest_list = more.back();
+  }
+  ASSERT_EQ(quest_list.size(), 2252u);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(quest_list.data() + 24)), kFieldNpcQuestId);
+  EXPECT_EQ(quest_list[26], 0) << "offered";
+  EXPECT_EQ(quest_list[252 + kFieldNpcQuestId - 1], '0');
+  std::vector<uint8_t> accept = PlainMessage(122, 16);
+  PutLe16(accept.data() + 12, static_cast<uint16_t>(kFieldNpcQuestId));
+  Send(accept);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 128, seen));
+  ASSERT_EQ(seen.back().size(), 28u);
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 0u) << "no kill yet";
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(seen.back().data() + 24)), kFieldNpcQuestId);
+  EXPECT_EQ(seen.back()[26], 1) << "under way";
+
   // A report naming another monster is recorded and left unanswered, and so is a report of the
   // monster's touch (the message's default -1 where a hit carries its cast's serial), which the
   // role lets pass; each hit naming the monster takes its damage: a hit while HP is left, then
@@ -364,8 +388,29 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   seen.clear();
   Send(report);
   EXPECT_FALSE(ReadUntilType(socket_, 56, seen));
-  ASSERT_TRUE(WaitFor(role, 6));
-  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045, 0x0045}));
+  ASSERT_TRUE(WaitFor(role, 7));
+  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 122, 0x0045, 0x0045, 0x0045, 0x0045, 0x0045}));
+
+  // With its beetle killed the quest is finished at the guide (124): done, its reward money on
+  // the character's 5000 and its reward item in pocket 1. A second finish is not answered.
+  std::vector<uint8_t> finish = PlainMessage(124, 24);
+  PutLe16(finish.data() + 12, static_cast<uint16_t>(kFieldNpcQuestId));
+  Send(finish);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 102, seen));
+  std::vector<uint16_t> types;
+  for (const auto& m : seen) types.push_back(GetLe16(m.data() + 2));
+  EXPECT_EQ(types, (std::vector<uint16_t>{128, 107, 102}));
+  EXPECT_EQ(seen[0][26], 2) << "done";
+  EXPECT_EQ(GetLe32(seen[1].data() + 12), 5000u + kFieldQuestRewardMoney);
+  bool rewarded = false;
+  for (size_t cell = 0; cell < 72; ++cell)
+    rewarded = rewarded || static_cast<int32_t>(GetLe32(seen[2].data() + 12 + cell * 4)) ==
+                               kFieldQuestRewardItem;
+  EXPECT_TRUE(rewarded) << "the reward item is not in pocket 1";
+  Send(finish);
+  seen.clear();
+  EXPECT_FALSE(ReadUntilType(socket_, 128, seen));
 }
 
 // The return chat line brings message 790 back instead of its echo; any other line is echoed

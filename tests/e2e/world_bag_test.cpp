@@ -24,6 +24,7 @@
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_wiring.h"
 #include "world/world_bag.h"
+#include "world/world_field_map.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -204,7 +205,8 @@ TEST_F(WorldItemIconTest, EveryItemOfTheWorldHasADrawnIcon) {
   ASSERT_TRUE(
       LoadItemIconGroup(16, u"./data/OBJ/Item/DP_spend.csp", u"./data/OBJ/Item/itemicon.cmo"));
   std::vector<const jSpriteFrame*> frames;
-  for (int32_t id : {8010001, 8010002, settings.field_potion, settings.field_buff_item}) {
+  for (int32_t id : {8010001, 8010002, kFieldNpcWeapons[0].first, kFieldNpcWeapons[1].first,
+                     settings.field_potion, settings.field_buff_item}) {
     jSprite* icon = GetItemIconSprite(id);
     ASSERT_NE(icon, nullptr) << id;
     const jSpriteFrame* frame = SpriteSet::GetFrame(icon, 0);

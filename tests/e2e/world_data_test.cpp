@@ -52,6 +52,7 @@
 #include "scripting/npc_script_registry.h"
 #include "scripting/npc_talk.h"
 #include "scripting/quest_data_binding.h"
+#include "scripting/quest_progress.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
@@ -1359,9 +1360,27 @@ TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
     LuaDispatcher call(state, "getContents", 1, kFieldNpcQuestId);
     call.PopWStringList(offer);
   }
-  ASSERT_EQ(offer.size(), 4u);
-  EXPECT_EQ(offer[1].rfind(u"ANSWER_YES:", 0), 0u);
-  EXPECT_EQ(offer[2].rfind(u"ANSWER_NO:", 0), 0u);
+  // Two pages of speech, the second the last (it carries the accept and decline buttons), and
+  // the guide's words when the quest is finished.
+  ASSERT_EQ(offer.size(), 3u);
+  for (size_t page = 0; page < 2; ++page)
+    EXPECT_EQ(offer[page].find(u"ANSWER_"), std::u16string::npos) << page;
+  EXPECT_EQ(offer[2].rfind(u"ANSWER_QUEST_YES:", 0), 0u);
+  std::vector<std::u16string> answers;
+  {
+    LuaDispatcher call(state, "getAnswer", 1, kFieldNpcQuestId);
+    call.PopWStringList(answers);
+  }
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], u"I will drive them off.");
+  // While the quest is under way its button talks: a line and the answer that ends the talk.
+  std::vector<std::u16string> say;
+  {
+    LuaDispatcher call(state, "getNpcSay", 1, kFieldNpcQuestId);
+    call.PopWStringList(say);
+  }
+  ASSERT_EQ(say.size(), 2u);
+  EXPECT_EQ(say[1].rfind(u"ANSWER_END:", 0), 0u);
   int32_t talking = 0;
   {
     LuaDispatcher call(state, "getNPCid", 1);
@@ -1457,6 +1476,7 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   ASSERT_EQ(RunScriptFile(ScriptState, "quest.luc"), 0);
   MyInfoState own;
   own.Character().level = 99;
+  std::copy_n(u"Walker", 7, own.Character().characterName);
   g_pMyInfoState = &own;
   jObject_NPC npc;
   npc.typeId = kFieldNpcTypeId;
@@ -1464,8 +1484,11 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   NpcIndex[kFieldNpcTypeId] = &npc;
 
   EXPECT_FALSE(NpcSayHandler(ScriptState, &npc)) << "the script ran";
-  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(kFieldNpcSayLine));
-  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(kFieldNpcSayLine));
+  // The guide's line names the character.
+  std::string greeting = kFieldNpcSayLine;
+  greeting.replace(greeting.find("PLAYERNAME"), 10, "Walker");
+  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(greeting));
+  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(greeting));
   const CGUIButton* repair = dialog.GetButton(49105);
   ASSERT_NE(repair, nullptr);
   EXPECT_EQ(std::u16string(repair->text), Utf8ToUtf16(kFieldNpcRepairCaption));
@@ -1497,6 +1520,28 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(mend->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(std::u16string(mend->text), Utf8ToUtf16(kFieldNpcMendCaption));
   EXPECT_LT(storage->y, mend->y);
+
+  // The quest under way with its beetle killed: the guide's answer that finishes it (its yes,
+  // 49015) stands where the quest's button stood; under way without the kill, the button talks.
+  QUESTDATA& quest = GetQuestProgress(own, kFieldNpcQuestId);
+  quest.idx = kFieldNpcQuestId;
+  quest.state = 1;
+  for (const int32_t kills : {0, 1}) {
+    SCOPED_TRACE(kills);
+    quest.killMonster[kFieldMonsterKind] = kills;
+    dialog.RemoveNonFixedControls();
+    EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
+    const CGUIButton* button = dialog.GetButton(40000 + kFieldNpcQuestId);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(std::u16string(button->text),
+              Utf8ToUtf16(kills == 0 ? kFieldNpcQuestTitle : kFieldQuestDoneCaption));
+    EXPECT_EQ(button->userValue1, kills == 0 ? 0 : 49015);
+  }
+  // Done, the quest is gone from the talk.
+  quest.state = 2;
+  dialog.RemoveNonFixedControls();
+  EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
+  EXPECT_EQ(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

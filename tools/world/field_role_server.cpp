@@ -65,6 +65,16 @@ constexpr uint16_t kItemUseType = 111;
 constexpr uint16_t kStorePurchaseType = 965;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
+// The acceptance of a quest's offer: the quest id at 12.
+constexpr uint16_t kQuestAcceptType = 122;
+constexpr size_t kQuestRequestBytes = 16;
+// The states of the guide's quest as the quest messages carry them.
+constexpr uint8_t kQuestOffered = 0;
+constexpr uint8_t kQuestUnderWay = 1;
+constexpr uint8_t kQuestDone = 2;
+// The request to finish a quest for its reward: the quest id at 12.
+constexpr uint16_t kQuestFinishType = 124;
+constexpr size_t kQuestFinishBytes = 24;
 constexpr size_t kSkillUseBytes = 29;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
@@ -393,6 +403,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   uint32_t aura_start = 0;
   // The other character's party invitation waits for its answer.
   bool invitation_open = false;
+  // The guide's quest: offered at arrival, under way once its offer is accepted (122).
+  uint8_t quest_state = kQuestOffered;
+  uint32_t quest_kills = 0;
   uint32_t last_attack = 0;
   // When the timed buff went out; it ends once its time (40 updates a second) has passed.
   bool buff_running = false;
@@ -455,7 +468,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
         open = open && SendRecorded(peer, connection, TitleList(settings_));
-        open = open && SendRecorded(peer, connection, QuestList(settings_));
+        open = open && SendRecorded(peer, connection, QuestList(settings_, quest_state));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -468,6 +481,22 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         aura_on = true;
         aura_start = TickCount();
         open = SendRecorded(peer, connection, AuraState(settings_, true));
+      } else if (type == kQuestAcceptType && m.payload.size() >= kQuestRequestBytes &&
+                 GetLe16(m.payload.data() + 12) == kFieldNpcQuestId &&
+                 quest_state == kQuestOffered) {
+        quest_state = kQuestUnderWay;
+        open = SendRecorded(peer, connection, QuestProgress(settings_, 0, quest_state));
+      } else if (type == kQuestFinishType && m.payload.size() >= kQuestFinishBytes &&
+                 GetLe16(m.payload.data() + 12) == kFieldNpcQuestId &&
+                 quest_state == kQuestUnderWay &&
+                 quest_kills >= static_cast<uint32_t>(settings_.field_quest_kill_count)) {
+        // The quest is done: its reward money and item.
+        quest_state = kQuestDone;
+        open = SendRecorded(peer, connection, QuestProgress(settings_, quest_kills, quest_state));
+        bag.money += kFieldQuestRewardMoney;
+        open = open && SendRecorded(peer, connection, MoneyMessage(bag.money));
+        if (bag.AddToPocket(1, kFieldQuestRewardItem, 1, 1))
+          open = open && SendRecorded(peer, connection, bag.PocketMessage(1));
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
@@ -510,10 +539,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // The killing blow is the death itself, carrying its damage: the client shows the blow
         // and lets the body fade.
         // The kill counts for the quest before the death's own notice reads it.
-        if (monster_hp == 0)
-          open = SendRecorded(
-              peer, connection,
-              QuestProgress(settings_, static_cast<uint32_t>(settings_.field_quest_kill_count)));
+        if (monster_hp == 0 && quest_state == kQuestUnderWay) {
+          quest_kills = static_cast<uint32_t>(settings_.field_quest_kill_count);
+          open =
+              SendRecorded(peer, connection, QuestProgress(settings_, quest_kills, kQuestUnderWay));
+        }
         open = open &&
                (monster_hp > 0
                     ? SendRecorded(peer, connection,
@@ -695,17 +725,18 @@ void PutQuestEntry(uint8_t* at, uint32_t kills, int16_t quest, uint8_t state) {
 
 }  // namespace
 
-std::vector<uint8_t> FieldRoleServer::QuestList(const WorldSettings&) {
+std::vector<uint8_t> FieldRoleServer::QuestList(const WorldSettings&, uint8_t state) {
   std::vector<uint8_t> m = Message(121, 2252);
-  PutQuestEntry(m.data() + 12, 0, static_cast<int16_t>(kFieldNpcQuestId), 1);
-  // The state characters from 252, one per quest id from 1: '1' under way.
-  m[252 + static_cast<size_t>(kFieldNpcQuestId) - 1] = '1';
+  PutQuestEntry(m.data() + 12, 0, static_cast<int16_t>(kFieldNpcQuestId), state);
+  // The state characters from 252, one per quest id from 1: '0' offered, '1' under way.
+  m[252 + static_cast<size_t>(kFieldNpcQuestId) - 1] = static_cast<uint8_t>('0' + state);
   return m;
 }
 
-std::vector<uint8_t> FieldRoleServer::QuestProgress(const WorldSettings&, uint32_t kills) {
+std::vector<uint8_t> FieldRoleServer::QuestProgress(const WorldSettings&, uint32_t kills,
+                                                    uint8_t state) {
   std::vector<uint8_t> m = Message(128, 28);
-  PutQuestEntry(m.data() + 12, kills, static_cast<int16_t>(kFieldNpcQuestId), 1);
+  PutQuestEntry(m.data() + 12, kills, static_cast<int16_t>(kFieldNpcQuestId), state);
   return m;
 }
 

@@ -152,9 +152,11 @@ class FieldRoleServer {
   static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);
   // The title list (928): each title's status character and progress, and the title points.
   static std::vector<uint8_t> TitleList(const WorldSettings& settings);
-  // The quest list (121) with the guide's quest under way, and its progress (128) with `kills`.
-  static std::vector<uint8_t> QuestList(const WorldSettings& settings);
-  static std::vector<uint8_t> QuestProgress(const WorldSettings& settings, uint32_t kills);
+  // The quest list (121) with the guide's quest in `state` (0 offered, 1 under way), and its
+  // progress (128) with `kills`.
+  static std::vector<uint8_t> QuestList(const WorldSettings& settings, uint8_t state);
+  static std::vector<uint8_t> QuestProgress(const WorldSettings& settings, uint32_t kills,
+                                            uint8_t state);
   // The map's chat (23) for the speaker's `line` (a whole chat message it sent): its index,
   // kind and text, and the speaker's name.
   // The announcement (17, kind 1) that answers a chat line.

@@ -9,6 +9,7 @@
 #include "net/wire_bytes.h"
 #include "resources/pack_file_writer.h"
 #include "world/world_canvas.h"
+#include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_shop.h"
 
@@ -64,9 +65,9 @@ bool InBag(int32_t container, int32_t cell) {
 }
 
 // The icons, drawn on 32 x 32 pixels: a blade, a staff and a red and a green flask.
-Canvas Blade() {
+Canvas Blade(Canvas::Colour edge = kMist) {
   Canvas c(32, 32, kClear);
-  for (int i = 0; i < 20; ++i) c.FillRect(8 + i, 22 - i, 3, 3, kMist);
+  for (int i = 0; i < 20; ++i) c.FillRect(8 + i, 22 - i, 3, 3, edge);
   c.FillRect(4, 22, 10, 3, kGold);
   c.FillRect(6, 24, 3, 6, kGold);
   return c;
@@ -157,6 +158,13 @@ std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
   return m;
 }
 
+std::vector<uint8_t> MoneyMessage(int64_t money) {
+  std::vector<uint8_t> m = Message(107, 28);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<uint64_t>(money)));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
+  return m;
+}
+
 std::vector<uint8_t> WorldBag::GaugesMessage() const {
   std::vector<uint8_t> m = Message(81, 24);
   PutLe32(m.data() + 12, static_cast<uint32_t>(hp_));
@@ -205,6 +213,12 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
   const fs::path item = "data/OBJ/Item";
   std::vector<PackRecord> weapons = {IconRecord("DP_weapon_8010001", 8010001, Blade()),
                                      IconRecord("DP_weapon_8010002", 8010002, Staff())};
+  // The guide's weapons (the quest's reward among them), each blade in a colour of its own.
+  const Canvas::Colour edges[] = {kHeather, kGold};
+  size_t edge = 0;
+  for (const auto& [id, price] : kFieldNpcWeapons)
+    weapons.push_back(
+        IconRecord("DP_weapon_" + std::to_string(id), id, Blade(edges[edge++ % std::size(edges)])));
   std::vector<PackRecord> spend = {
       IconRecord("DP_spend_" + std::to_string(settings.field_potion), settings.field_potion,
                  Flask(Canvas::Colour{200, 40, 40, 255})),

@@ -63,6 +63,9 @@ class WorldBag {
   int32_t heal_;
 };
 
+// The money message (107) with the money a character now holds.
+std::vector<uint8_t> MoneyMessage(int64_t money);
+
 // The item icon packs the client's item icons come from: the weapons' and the consumables',
 // each icon drawn so that a picture tells the items apart.
 std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings);

@@ -9,8 +9,9 @@
 namespace vaelmoor::world {
 namespace {
 
-constexpr Canvas::Colour kPanel{20, 24, 40, 225};
-constexpr Canvas::Colour kBar{28, 34, 52, 235};
+// Windows are opaque: nothing behind a window shows through it.
+constexpr Canvas::Colour kPanel{20, 24, 40, 255};
+constexpr Canvas::Colour kBar{28, 34, 52, 255};
 
 enum class Look { kPanel, kButton, kBox, kTrack };
 

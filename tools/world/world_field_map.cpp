@@ -107,6 +107,22 @@ WorldMap FieldMap() {
   return map;
 }
 
+namespace {
+
+// The guide's quest in its talk: offered (or talked of while under way) by its button, and,
+// once the quest's beetle is killed, finished by the answer that asks for its reward. The
+// quest record exists once the quest list came.
+std::string QuestButtons() {
+  const std::string q = std::to_string(kFieldNpcQuestId);
+  return "  local ok, quest = pcall(function() return qData[" + q + "] end)\n" +
+         "  if ok and quest.state == 1 and quest.killMonster[" + std::to_string(kFieldMonsterKind) +
+         "] >= getkillMonsterCount(" + q + ") then\n" + "    ADD_QUEST_ANSWER(" + q + ", \"" +
+         kFieldQuestDoneCaption + "\", 1)\n" + "  elseif not ok or quest.state ~= 2 then\n" +
+         "    ADD_QUEST_BTN(" + q + ", \"" + kFieldNpcQuestTitle + "\")\n" + "  end\n";
+}
+
+}  // namespace
+
 std::vector<WorldFile> FieldNpcScripts() {
   // Both scripts chat alike; the guide's own script also says its line when talked to and
   // offers its quest, its weapon shop, its store (the store's kind after the NPC id), the
@@ -122,11 +138,10 @@ std::vector<WorldFile> FieldNpcScripts() {
     goods += "[" + std::to_string(item) + "] = " + std::to_string(price) + ", ";
   const std::string own =
       std::string("-- The Moorside Guide.\n") + "function npcsay(id)\n" + "  NPC_SAY(id, 0, \"" +
-      kFieldNpcSayLine + "\")\n" + "  ADD_QUEST_BTN(" + std::to_string(kFieldNpcQuestId) + ", \"" +
-      kFieldNpcQuestTitle + "\")\n" + "  ADD_SHOP_BTN_WEAPON(id)\n" + "  ADD_NEW_SHOP_BTN(id, " +
-      std::to_string(kFieldStoreId) + ")\n" + "  ADD_REPAIR_BTN(id)\n" + "  ADD_STORE_BTN(id)\n" +
-      "  ADD_REPAIR_EQUIPMENT(id)\n" + "  ALLI_QUEST(id)\n" + "end\n" + rest +
-      "-- The NPC id, then the goods (the client takes the goods first).\n" +
+      kFieldNpcSayLine + "\")\n" + QuestButtons() + "  ADD_SHOP_BTN_WEAPON(id)\n" +
+      "  ADD_NEW_SHOP_BTN(id, " + std::to_string(kFieldStoreId) + ")\n" + "  ADD_REPAIR_BTN(id)\n" +
+      "  ADD_STORE_BTN(id)\n" + "  ADD_REPAIR_EQUIPMENT(id)\n" + "  ALLI_QUEST(id)\n" + "end\n" +
+      rest + "-- The NPC id, then the goods (the client takes the goods first).\n" +
       "function getweapon() return " + std::to_string(kFieldNpcTypeId) + ", {" + goods + "} end\n";
   auto bytes = [](const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());

@@ -64,14 +64,19 @@ inline constexpr int32_t kFieldSailY = kFieldFloorRow * 32 - 120;
 inline constexpr const char* kFieldSailStem = "Data/OBJ/moorside_sail";
 inline constexpr Canvas::Colour kFieldSailColour{230, 220, 200, 255};
 // The line the NPC's chat script answers with.
-inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
+inline constexpr const char* kFieldNpcChatLine = "Mind the bog.";
 // The line the guide says when the player talks to it (its "npcsay" hands it to NPC_SAY, the
-// script function that puts an NPC's words into its dialog).
-inline constexpr const char* kFieldNpcSayLine =
-    "Welcome to the moor, walker. Rest before you roam.";
+// script function that puts an NPC's words into its dialog, with the character's name for
+// PLAYERNAME).
+inline constexpr const char* kFieldNpcSayLine = "Welcome to the moor, PLAYERNAME.";
 // The NPC's quest (its button in the NPC dialog, its offer in quest.luc) and its weapon shop:
 // the goods its script's "getweapon" lists (item id and price), in key order.
 inline constexpr int32_t kFieldNpcQuestId = 101;
+// What finishing it at the guide gives: money and an item into pocket 1.
+inline constexpr int32_t kFieldQuestRewardMoney = 100;
+inline constexpr int32_t kFieldQuestRewardItem = 8010003;
+// The guide's answer that finishes it once its beetle is killed.
+inline constexpr const char* kFieldQuestDoneCaption = "The beetles are gone.";
 inline constexpr std::array<std::pair<int32_t, int32_t>, 2> kFieldNpcWeapons{
     {{8010003, 120}, {8010004, 300}}};
 // The guide's dialogue also offers the repair button (text 1032042, the world's caption).

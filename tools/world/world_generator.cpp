@@ -40,10 +40,11 @@ QuestList[101] = {
   name = "Beetles on the Moor",
   needLevel = 1,
   contents = {"The beetles are eating the heather, PLAYERNAME.",
-              "ANSWER_YES:I will drive them off.", "ANSWER_NO:Not today.",
-              "Come back when you have the time."},
+              "Will you drive them off the moor?",
+              "ANSWER_QUEST_YES:Well done! Take this for your trouble."},
   answer = {"I will drive them off.", "Not today."},
-  goalItems = {}, rewardItems = {8010003}, rewardCounts = {1},
+  say = {"The beetles still gnaw at the heather.", "ANSWER_END:I am on my way."},
+  goalItems = {}, rewardCounts = {1},
 }
 
 local function quest(id) return QuestList[id] or {} end
@@ -220,9 +221,10 @@ Canvas LoginBackground() {
   for (int x = 0; x < 1024; x += 37) c.FillCircle(x, 520, 24, kHeather);
   c.Text(512 - Canvas::TextWidth("VAELMOOR", 10) / 2, 150, "VAELMOOR", 10, kGold);
   c.Text(512 - Canvas::TextWidth("SAMPLE WORLD", 3) / 2, 240, "SAMPLE WORLD", 3, kMist);
-  // The login panel under the dialog at (360, 622), with its two fields and their captions.
-  c.FillRect(360, 622, 362, 146, Colour{20, 24, 40, 230});
-  c.Frame(360, 622, 362, 146, 2, kGold);
+  // The login panel under the dialog at (360, 622), with its two fields and their captions; it
+  // ends a few rows above the screen's bottom, so that its lower border shows whole.
+  c.FillRect(360, 622, 362, 138, Colour{20, 24, 40, 230});
+  c.Frame(360, 622, 362, 138, 2, kGold);
   c.Text(380, 657, "ID", 2, kMist);
   c.Text(380, 696, "PW", 2, kMist);
   // Dark fields: the login boxes draw their text and caret in white.
@@ -539,7 +541,7 @@ const std::vector<WorldText>& WorldTexts() {
       {100210, "Welcome to Vaelmoor."},
       {100211, "There is no character yet. Please create one."},
       // The quest panel below the minimap with no quest under way.
-      {1032007, "No quest under way."},
+      {1032007, "No quests yet."},
       // The minimap's map kind label of a field.
       {1015147, "Field"},
       {100212, "Type your account ID to delete the character."},
@@ -718,6 +720,16 @@ const std::vector<WorldText>& WorldTexts() {
       {102032, "Settings"},
       {102033, "Change character"},
       {102034, "Leave"},
+      // The guide's quest talk: the page buttons, the reward line under the offer, the level
+      // gate, the limit on quests under way and the refusals of an accept.
+      {1012028, "Next"},
+      {1012076, "Back"},
+      {140000, "%d G  %d XP"},
+      {140001, "Fame %d  PvP %d"},
+      {1022011, "Come back when you are stronger."},
+      {1032017, "You have too many quests under way."},
+      {1032006, "Finish the timed quest under way first."},
+      {1052003, "This quest cannot be taken now."},
       // The menu's soul-shop question and the cash shop's map refusal.
       {190102, "Go to the soul shop?"},
       {1040036, "The cash shop cannot be opened here."},
@@ -877,7 +889,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put(table / "item.itm",
       ItemFileBytes({{0, 8010001, u"Moor Blade"},
                      {0, 8010002, u"Heather Staff"},
-                     {6, settings.field_buff_item, u"Heather Draught", kFieldDraughtStack},
+                     {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack},
                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
@@ -955,7 +967,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
        std::string(kQuestScript) + "QuestList[" + std::to_string(kFieldNpcQuestId) +
            "].killMonster = " + std::to_string(kFieldMonsterKind) + "\nQuestList[" +
            std::to_string(kFieldNpcQuestId) +
-           "].killCount = " + std::to_string(settings.field_quest_kill_count) + "\n");
+           "].killCount = " + std::to_string(settings.field_quest_kill_count) + "\nQuestList[" +
+           std::to_string(kFieldNpcQuestId) +
+           "].money = " + std::to_string(kFieldQuestRewardMoney) + "\nQuestList[" +
+           std::to_string(kFieldNpcQuestId) + "].rewardItems = {" +
+           std::to_string(kFieldQuestRewardItem) + "}\n");
   // The sample map's NPC talks through its own script and the shared chat script.
   for (const WorldFile& file : FieldNpcScripts()) put(area / "Script" / file.path, file.bytes);
   return written;

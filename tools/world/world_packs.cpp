@@ -285,7 +285,9 @@ std::vector<WorldFile> LoadingChapterFiles() {
   {
     const auto aura = static_cast<uint32_t>(GetWorldSettings().field_aura_effect);
     Canvas ring(kAuraEffectSize, kAuraEffectSize, kClear);
-    ring.Frame(0, 0, kAuraEffectSize, kAuraEffectSize, 3, kAuraEffectColour);
+    ring.FillCircle(kAuraEffectSize / 2, kAuraEffectSize / 2, kAuraEffectSize / 2 - 1,
+                    kAuraEffectColour);
+    ring.FillCircle(kAuraEffectSize / 2, kAuraEffectSize / 2, kAuraEffectSize / 2 - 4, kClear);
     std::vector<PackRecord> sprites = {SpriteRecord("normal_2001", {2001}),
                                        {0, 0, {aura}, SpriteFileBytes("normal_aura", {ring})}};
     std::vector<PackRecord> motions = {MotionRecord("normal_2001", {2001}),

@@ -11,8 +11,6 @@
 namespace vaelmoor::world {
 namespace {
 
-constexpr uint16_t kMoneyType = 107;
-constexpr uint16_t kMoneySize = 28;
 constexpr uint16_t kPocket3Type = 104;
 constexpr uint16_t kPocket3Size = 1528;
 constexpr size_t kPocket3Ids = 12;
@@ -84,11 +82,7 @@ std::vector<std::vector<uint8_t>> WorldStore::Buy(const std::vector<uint8_t>& me
   if (cost > money_left) return {};
   money_left -= cost;
   std::vector<std::vector<uint8_t>> out;
-  std::vector<uint8_t> money(kMoneySize, 0);
-  WriteFieldMsgHeader(money.data(), kMoneyType, kMoneySize, 0);
-  PutLe32(money.data() + 12, static_cast<uint32_t>(static_cast<uint64_t>(money_left)));
-  PutLe32(money.data() + 16, static_cast<uint32_t>(static_cast<uint64_t>(money_left) >> 32));
-  out.push_back(std::move(money));
+  out.push_back(MoneyMessage(money_left));
   if (GetItemPocket(goods->item, -1) != 3) return out;
   if (bag_ != nullptr) {
     if (bag_->AddToPocket(3, goods->item, count, kFieldDraughtStack))

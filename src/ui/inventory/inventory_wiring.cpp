@@ -1,5 +1,6 @@
 #include "ui/inventory/inventory_wiring.h"
 
+#include "ui/inventory/drag_icon_adapter.h"
 #include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/pocket_extension_adapter.h"
 #include "ui/inventory/quick_bar_adapter.h"
@@ -19,6 +20,8 @@ void InstallUiInventory() {
   SetQuickBarPort(&quick_bar);
   static SideSlotsAdapter side_slots;
   SetSideSlotsPort(&side_slots);
+  static DragIconAdapter drag_icon;
+  SetDragIconPort(&drag_icon);
 }
 
 }  // namespace vaelmoor

@@ -13,6 +13,7 @@
 #include "state/skill_data.h"
 #include "support/sized_sprite.h"
 #include "ui/inventory/cooldown_overlays.h"
+#include "ui/inventory/drag_icon_adapter.h"
 #include "ui/inventory/inventory_test_support.h"
 
 namespace vaelmoor {
@@ -262,6 +263,51 @@ TEST_F(InvenListBoxDrawingTest, TheSelectionBoxDrawsItsContentsFourPixelsApartAn
   });
   EXPECT_EQ(icons, 2) << "cells 3 and 4 are left below the first row";
   GetInventorySprites().boxChoice.reset();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// What the mouse holds follows the pointer: a bag item picked up by its press is drawn centred
+// on the pointer at scale 1 in its own colours, a quick-slot entry holding an item likewise; the
+// quantity box takes the held item over, and with nothing held nothing is drawn.
+TEST_F(InvenListBoxDrawingTest, TheHeldIconIsDrawnCentredOnThePointer) {
+  DragIconAdapter drag;
+  drag.DrawDraggedIcon(300, 200);
+  EXPECT_TRUE(calls_.empty());
+
+  ShowTab(3);
+  Put(3, 2, kA, 5);
+  ASSERT_FALSE(Press(2));
+  ASSERT_EQ(HeldItemRef.itemId, kA);
+  calls_.clear();
+  drag.DrawDraggedIcon(300, 200);
+  const test::ImageDrawCall* held = DrawOf(iconA_);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->x, 300 - 17);
+  EXPECT_EQ(held->y, 200 - 17);
+  EXPECT_FLOAT_EQ(held->scaleX, 1.0f);
+  EXPECT_EQ(held->colour, 0xFFFFFFFFu);
+
+  CGUIDialog& box = QuantityBox();
+  box.visible = 1;
+  calls_.clear();
+  drag.DrawDraggedIcon(300, 200);
+  EXPECT_TRUE(calls_.empty());
+  box.visible = 0;
+
+  HeldItemRef.Clear();
+  HeldSlotContent = SlotDragRef{kB, 0, 1};
+  calls_.clear();
+  drag.DrawDraggedIcon(40, 50);
+  const test::ImageDrawCall* entry = DrawOf(iconB_);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->x, 40 - 17);
+  EXPECT_EQ(entry->y, 50 - 17);
+  EXPECT_EQ(DrawOf(iconA_), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "ui/inventory/drag_icon_adapter.h"
+
+#include "gamedata/item_id_rules.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
+#include "gui/shop_trade_state.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/slot_drawing.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kHeldSkillColour = 0xC8FFFFFFu;
+
+// The id whose icon a held bag item shows: a pet pocket's record names the pet it holds.
+int32_t HeldItemIconId(const ItemDragRef& held) {
+  if (held.container == 5) {
+    const int32_t id = BagRecord(5, held.cell).itemId;
+    if (id > 0) return id;
+  }
+  return held.itemId;
+}
+
+}  // namespace
+
+void DragIconAdapter::DrawDraggedIcon(int32_t mouse_x, int32_t mouse_y) {
+  // The quantity box and dialog 15100 take the held item over while they are open.
+  if (HeldItemRef.itemId > 0) {
+    if (!IsDialogVisible(33000) && !IsDialogVisible(15100))
+      DrawSlotItemIcon(HeldItemIconId(HeldItemRef), mouse_x, mouse_y);
+    return;
+  }
+  if (HeldSlotContent.id > 0) {
+    if (const jSpriteFrame* skill = GetBuiltinIdTable().GetLinkedEntry(HeldSlotContent.id)) {
+      const_cast<jSpriteFrame*>(skill)->DrawEx2(mouse_x, mouse_y, 0, 1.0f, 0.0f, kHeldSkillColour,
+                                                0.0f, 0.0f);
+      return;
+    }
+    // A quick-slot entry that holds an item.
+    DrawSlotItemIcon(HeldSlotContent.id, mouse_x, mouse_y);
+    return;
+  }
+  if (Inventory().ShopListDragRef.itemId > 0) {
+    DrawSlotItemIcon(Inventory().ShopListDragRef.itemId, mouse_x, mouse_y);
+    return;
+  }
+  if (HeldEmoticonId > 0) {
+    jSprite* emoticon = LoadEmoticonSprite(HeldEmoticonId);
+    if (emoticon != nullptr && emoticon->frameCount > 0)
+      emoticon->DrawFrameCentered(emoticon->frameCount / 2, mouse_x, mouse_y);
+  }
+}
+
+}  // namespace vaelmoor
