@@ -20,6 +20,7 @@
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
 #include "ui/static/soul_link_page_cases.h"
+#include "ui/static/sound_option_gauges.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
@@ -69,6 +70,8 @@ void InstallUiStatic() {
   minimap_view.Register(statics);
   static MinimapNameLineCase minimap_name_line;
   minimap_name_line.Register(statics);
+  static SoundOptionGauges sound_option_gauges;
+  sound_option_gauges.Register(statics);
   static StorageTradeFigures storage_trade_figures;
   storage_trade_figures.Register(statics);
   static OmokWindowCases omok_window;
