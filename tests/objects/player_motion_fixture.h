@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/skill_tables.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
@@ -27,6 +28,8 @@ class PlayerMotionTest : public ::testing::Test {
   using F = SkillEffectFields;
 
   void SetUp() override {
+    // Skill loads append to the table: each test starts from no skill records.
+    GetSkillTable().Clear();
     std::vector<MotionSpec> specs(
         32, {u"m", {Frame(4), Frame(4), Frame(4), Frame(4), Frame(4), Frame(4)}});
     motions_ = MakeMotionSet(specs);
