@@ -461,7 +461,8 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
                               {"btn_chatSize_ReS3.spr", 2},
                               {"chatBalloon_Renewal.spr", 35},
                               {"her.spr", 4},
-                              {kGaugeSpriteFile, 2}};
+                              {kGaugeSpriteFile, 2},
+                              {kSoundThumbSpriteFile, 4}};
   for (const Expected& e : kFrames) {
     EXPECT_NE(std::find(InterfaceSpriteNames().begin(), InterfaceSpriteNames().end(), e.name),
               InterfaceSpriteNames().end())
