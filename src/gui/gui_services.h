@@ -7,6 +7,9 @@ namespace vaelmoor {
 class CTextRenderer;
 class jSprite;
 
+// The sound sliders' thumb file, loaded by the dialogs' build; the sample world draws it.
+inline constexpr const char* kSoundThumbSpriteFile = "soundslider_thumb.spr";
+
 // The two objects the toolkit draws with, made elsewhere and set by their owners on the main
 // thread. The other things the toolkit asks of later subsystems go through its ports
 // (`*_port.h`).
@@ -35,6 +38,11 @@ struct GuiServices {
   // The channel list's panel and its load marks (frame 1 open and below 0.9, else frame 0).
   jSprite* channelPanelSprite = nullptr;
   jSprite* channelLoadSprite = nullptr;
+  // The sliders' thumbs: the sound sliders' own sprite and the shared control sprite of every
+  // other slider, set by the dialogs' build; null: no thumb is drawn. Kept out of the numbered
+  // dialog slots, whose numbers the dialogs' own files already hold.
+  jSprite* soundThumbSprite = nullptr;
+  jSprite* sliderControlSprite = nullptr;
 };
 
 GuiServices& GetGuiServices();

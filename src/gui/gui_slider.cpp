@@ -4,12 +4,12 @@
 #include "device/sound_player.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_services.h"
 #include "gui/stage_flags_port.h"
 #include "gui/window_input_port.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
-#include "resources/ui_sprite_loaders.h"
 
 namespace vaelmoor {
 
@@ -181,11 +181,11 @@ void CGUISlider::Render() {
   const int32_t drawX = dx + x + thumbOffset + p;
   const int32_t drawY = dy + y + p;
   if (IsSoundSlider(id)) {
-    if (jSpriteFrame* frame = SpriteSet::GetFrame(&GlobalSpriteTable()[kSoundThumbSpriteSlot], 0))
+    if (jSpriteFrame* frame = SpriteSet::GetFrame(GetGuiServices().soundThumbSprite, 0))
       frame->DrawEx(drawX, drawY, 0, 1.0f, 0.0f, colour, 0.0f, 0.0f);
     return;
   }
-  if (jSpriteFrame* frame = SpriteSet::GetFrame(&GlobalSpriteTable()[kControlSpriteSlot], 0);
+  if (jSpriteFrame* frame = SpriteSet::GetFrame(GetGuiServices().sliderControlSprite, 0);
       frame != nullptr && frame->image != nullptr)
     frame->image->DrawClipped(drawX, drawY, 0, 0, 6, 14, colour);
 }

@@ -12,10 +12,6 @@ namespace vaelmoor {
 // 17018 and 17033 of the options dialog set the music and effect volumes. Main thread.
 class CGUISlider : public CGUIControl {
  public:
-  // Sprite slots of the sound sliders' thumb and of the shared control sprite.
-  static constexpr int32_t kSoundThumbSpriteSlot = 1107;
-  static constexpr int32_t kControlSpriteSlot = 1108;
-
   explicit CGUISlider(CGUIDialog* owner, int32_t startValue = 50);
 
   bool HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,

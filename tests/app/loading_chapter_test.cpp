@@ -14,6 +14,7 @@
 #include "core/core_state.h"
 #include "features/feature_windows/feature_dialogs_adapter.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_services.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
@@ -85,6 +86,7 @@ std::vector<std::string> DialogFiles() {
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
   for (const GuiSpriteFile& row : FeatureWindowSpriteFiles())
     names.push_back(Utf16ToUtf8(row.file));
+  names.push_back(kSoundThumbSpriteFile);
   return names;
 }
 

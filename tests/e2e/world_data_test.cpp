@@ -461,7 +461,8 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
                               {"btn_chatSize_ReS3.spr", 2},
                               {"chatBalloon_Renewal.spr", 35},
                               {"her.spr", 4},
-                              {kGaugeSpriteFile, 2}};
+                              {kGaugeSpriteFile, 2},
+                              {kSoundThumbSpriteFile, 4}};
   for (const Expected& e : kFrames) {
     EXPECT_NE(std::find(InterfaceSpriteNames().begin(), InterfaceSpriteNames().end(), e.name),
               InterfaceSpriteNames().end())
@@ -509,6 +510,22 @@ TEST(WorldDataNames, TheWorldHoldsEveryDialogPicture) {
     for (const GuiSpriteFile& row : list)
       EXPECT_NE(std::find(names.begin(), names.end(), Utf16ToUtf8(row.file)), names.end())
           << Utf16ToUtf8(row.file);
+}
+
+// The helper guide at the stage's right edge is a figure on a clear ground in each of its eight
+// looks: no opaque box and no label that reads as a number over the stage.
+TEST(WorldDataNames, TheHelperGuideIsAFigureNotABox) {
+  for (int look = 1; look <= 8; ++look) {
+    const std::string name = "helper_npc" + std::to_string(look) + ".spr";
+    const std::vector<Canvas> frames = InterfaceArt(name);
+    ASSERT_EQ(frames.size(), 1u) << name;
+    const Canvas& f = frames[0];
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{f.width() - 1, 0}, std::pair{0, f.height() - 1},
+          std::pair{f.width() - 1, f.height() - 1}, std::pair{f.width() / 2, f.height() - 1}})
+      EXPECT_EQ(f.At(x, y).a, 0) << name << " at " << x << ", " << y;
+    EXPECT_EQ(f.At(f.width() / 2, 8).a, 255) << name << ": the head";
+  }
 }
 
 // The gauges are two bars as long as the longest gauge (life, then mana). The balloon draws put

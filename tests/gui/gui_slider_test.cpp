@@ -4,7 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
+#include "resources/ui_sprite_loaders.h"
 #include "support/stage_flags_port_fake.h"
 #include "support/window_input_port_fake.h"
 
@@ -181,10 +183,12 @@ TEST_F(SliderTest, TheOpacitySliderSetsItsDialogsBackgroundAlpha) {
 }
 
 TEST_F(SliderTest, RenderDrawsTheThumbOfItsKindAtTheOffset) {
-  jSprite& thumb = GlobalSpriteTable()[CGUISlider::kSoundThumbSpriteSlot];
-  jSprite& control = GlobalSpriteTable()[CGUISlider::kControlSpriteSlot];
+  jSprite thumb;
+  jSprite control;
   test::MakeSprite(thumb, {{12, 12}}, &calls_, &releases_);
   test::MakeSprite(control, {{40, 40}}, &calls_, &releases_);
+  GetGuiServices().soundThumbSprite = &thumb;
+  GetGuiServices().sliderControlSprite = &control;
   CGUISlider* music = Add(17016, 150, 50);
   dialog_->Refresh();
   calls_.clear();
@@ -204,6 +208,22 @@ TEST_F(SliderTest, RenderDrawsTheThumbOfItsKindAtTheOffset) {
   slider_->thumbShown = 0;
   slider_->Render();
   EXPECT_TRUE(calls_.empty());
+  GetGuiServices().soundThumbSprite = nullptr;
+  GetGuiServices().sliderControlSprite = nullptr;
+}
+
+// The event window's pages own dialog slots 1100 to 1124; a slider without a thumb sprite of its
+// own draws nothing rather than one of those pages.
+TEST_F(SliderTest, WithoutAThumbSpriteNoDialogSlotIsDrawnAsTheThumb) {
+  for (int32_t slot = 1100; slot < kGlobalSpriteCount; ++slot)
+    test::MakeSprite(GlobalSpriteTable()[slot], {{700, 550}}, &calls_, &releases_);
+  CGUISlider* music = Add(17016, 150, 100);
+  dialog_->Refresh();
+  calls_.clear();
+  music->Render();
+  slider_->Render();
+  EXPECT_TRUE(calls_.empty());
+  for (int32_t slot = 1100; slot < kGlobalSpriteCount; ++slot) GlobalSpriteTable()[slot].Clear();
 }
 
 }  // namespace

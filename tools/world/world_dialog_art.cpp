@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "gui/gui_services.h"
+
 namespace vaelmoor::world {
 namespace {
 
@@ -145,6 +147,7 @@ constexpr Art kArts[] = {
     {"check_1.spr", 16, 16, Look::kBox, "", 0},
     {"Radio_Setting.spr", 16, 16, Look::kBox, "", 0},
     {"soundslider.spr", 212, 8, Look::kTrack, "", 0},
+    {kSoundThumbSpriteFile, 10, 16, Look::kButton, "", 0},
     {"btn_Setup_ok.spr", 66, 24, Look::kButton, "OK", 0},
     {"btn_Setup_cancle.spr", 66, 24, Look::kButton, "CANCEL", 0},
     {"radio_Setup.spr", 66, 22, Look::kBox, "GAME", 0},

@@ -1,6 +1,7 @@
 #include "world/world_generator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -339,6 +340,18 @@ std::vector<Canvas> BalloonPieces() {
   return frames;
 }
 
+// The helper guide stands at the right edge of the stage: a small figure on a clear ground, one
+// coat colour per look, with no label (nothing reads as a window or a number box).
+Canvas HelperFigure(int look) {
+  static constexpr Canvas::Colour kCoats[] = {kHeather, kMoss, kWood, kGold};
+  Canvas c(28, 44, kClear);
+  c.FillCircle(14, 8, 6, Canvas::Colour{236, 200, 170, 255});
+  c.FillRect(8, 15, 12, 16, kCoats[look % 4]);
+  c.FillRect(9, 31, 4, 12, kInk);
+  c.FillRect(15, 31, 4, 12, kInk);
+  return c;
+}
+
 }  // namespace
 
 std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
@@ -461,6 +474,9 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
       digits.push_back(Labelled(12, 16, kInk, kInk, std::string(1, d), 1, kWhite));
     return digits;
   }
+  if (name.starts_with("helper_npc") && name.size() > 10 &&
+      std::isdigit(static_cast<unsigned char>(name[10])))
+    return {HelperFigure(name[10] - '1')};
   return {Labelled(64, 32, kInk, kGold, Initials(name), 2, kMist)};
 }
 

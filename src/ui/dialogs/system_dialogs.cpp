@@ -11,12 +11,15 @@
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "platform/message_queue.h"
+#include "platform/wide_text.h"
 #include "platform/window_messages.h"
 #include "resources/effect_resources.h"
 #include "resources/resource_id_maps.h"
+#include "resources/ui_sprite_loaders.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/gui_event_callback.h"
@@ -122,11 +125,19 @@ void PrepareSharedEffects() {
   }
 }
 
+// The sliders' thumbs have files of their own, outside the numbered dialog slots.
+void LoadSliderThumbSprites() {
+  jSprite& sound = ProcessOwned<jSprite, struct SoundThumbSpriteSlot>();
+  if (LoadUISpriteInto(sound, Utf8ToUtf16(kSoundThumbSpriteFile)))
+    GetGuiServices().soundThumbSprite = &sound;
+}
+
 void BuildOnMainThread() {
   UiState& ui = GetUiState();
   if (ui.systemDialogsBuilt) return;
   ui.systemDialogsBuilt = true;
   LoadGuiSpriteFiles(SystemDialogSpriteFiles());
+  LoadSliderThumbSprites();
   PumpOneMessage();
   BuildDialogPass(DialogPass::kSystem);
   GetBuiltinIdTable().Fill();
