@@ -1,6 +1,5 @@
 #include "ui/static/omok_window_cases.h"
 
-#include "app/frame_loop.h"
 #include "core/app_globals.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
