@@ -14,6 +14,8 @@ void BindStaticContentSprites(const ResourcePreloader& preloader) {
   s.questNumber = preloader.Sprite("quest_number.spr");
   s.questPaper = preloader.Sprite("quest_new_paper.spr");
   s.questPaper2 = preloader.Sprite("quest_new_paper2.spr");
+  s.emblem = preloader.Sprite("Munjang.spr");
+  s.premiumTick = preloader.Sprite("premiumTick.spr");
 }
 
 }  // namespace vaelmoor

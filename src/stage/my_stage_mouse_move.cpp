@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -80,8 +81,26 @@ void SendShowCommand(const jObject_Player& target) {
 
 }  // namespace
 
+// The inventory's side panels follow slot 16's cell (11025): shown while the mouse is over it,
+// and opened to the left when the cell is too near the screen's right edge for them.
+void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y) {
+  data.SidePanelHover = 0;
+  data.SidePanelOnLeft = 0;
+  const CGUIDialog* inventory = FindDialog(11000);
+  const CGUIControl* cell =
+      inventory != nullptr ? inventory->GetControl(11025, kGuiStatic) : nullptr;
+  if (cell == nullptr) return;
+  const int32_t left = inventory->x + cell->x;
+  const int32_t top = inventory->y + cell->y;
+  data.SidePanelHover = x >= left && x < left + 34 && y >= top && y < top + 34 ? 1 : 0;
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  const bool soul = player != nullptr && player->m_soulForm != 0;
+  data.SidePanelOnLeft = left > (soul ? 576 : 769) && left + 34 > (soul ? 610 : 792) ? 1 : 0;
+}
+
 void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
+  SetSidePanelPlace(WindowsData(), x, y);
   if (WorldMap().WorldMapStateA == 0) {
     if (PassFirst({kSystemMessageDialogId, 33000u, 15100u}, window, message, wparam, lparam))
       return;

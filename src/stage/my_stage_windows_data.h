@@ -58,6 +58,10 @@ struct MyStageWindowsData {
   int32_t LearnSkillMode = 0;
   uint8_t EncyclopediaOpen = 0;
   uint8_t SidePanelBusy = 0;
+  // The inventory's side panels: the mouse is over slot 16's cell (11025), and the panels open
+  // to the inventory's left because that cell is near the screen's right edge.
+  uint8_t SidePanelHover = 0;
+  uint8_t SidePanelOnLeft = 0;
   // The interface mode (-1 the full interface, 0..3 reduced), the guard that skips the main Esc
   // step, the view mode of the keypad key, the emoticon wait (update steps), the marker and
   // chat-size toggles.
@@ -130,5 +134,7 @@ void ClearParcelSlotsB(MyStage& stage);
 // Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
 bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y);
 void PlaceWebWindow(MyStage& stage, int32_t x, int32_t y);
+// Sets SidePanelHover and SidePanelOnLeft from the mouse position, on every mouse move.
+void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y);
 
 }  // namespace vaelmoor

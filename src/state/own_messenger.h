@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -41,6 +42,13 @@ struct OwnMessenger {
   uint8_t recruitRequirement = 0;
   // The follower invitations the player may still send.
   int8_t mentorInviteAllowance = 0;
+  // The relation pages: the two page flags, the named relation, the mark count of each row of
+  // list 71455 (a row past the end has none) and the page's own mark count.
+  uint8_t relationFlagA = 0;
+  uint8_t relationFlagB = 0;
+  std::u16string relationName;
+  std::vector<int32_t> relationRowCounts;
+  int32_t relationMarkCount = 0;
 };
 
 }  // namespace vaelmoor

@@ -16,7 +16,31 @@ struct Entry28 {
 
 // The own items: equipment, pockets, stored items, money, the ammunition stack and the
 // further item areas.
+// The active emblem (8863901-8863907, 0 or less none), its expiry (seconds since 1970) and per
+// bonus line a red value A (0 hides the line) and the line's own value B.
+struct EmblemState {
+  int32_t emblemItemId = 0;
+  int32_t emblemExpiry = 0;
+  std::array<int16_t, 8> valueA{};
+  std::array<int16_t, 8> valueB{};
+};
+
+// The premium rows: the row bits (1, 2, 4) with their rates and expiry times, the package that
+// shows all three, and the item rows 4-7 with their flags and times.
+struct PremiumState {
+  uint8_t rowFlags = 0;
+  std::array<int16_t, 3> rates{};
+  std::array<int32_t, 3> times{};
+  int32_t packageFlag = 0;
+  int32_t packageTime = 0;
+  std::array<uint8_t, 4> itemRowFlags{};
+  std::array<int32_t, 4> itemRowTimes{};
+};
+
 struct OwnPockets {
+  // The inventory's side panels.
+  EmblemState emblem;
+  PremiumState premium;
   // The fee of the caption dialog.
   int64_t captionFee = 0;
   // Set while the account may use the GM item (pocket 4 holds an unlocked 8950606).

@@ -212,7 +212,9 @@ void EquipmentSlotCases::Draw(CGUIStatic& control) {
 }
 
 void EquipmentSlotCases::Register(StaticCaseTable& table) {
-  for (const Member& m : kMembers) table.draws.Register(m.control, *this);
+  // Slot 16 (11025) belongs to the side panels' case, which draws the slot and then its panel.
+  for (const Member& m : kMembers)
+    if (m.control != 11025) table.draws.Register(m.control, *this);
 }
 
 }  // namespace vaelmoor

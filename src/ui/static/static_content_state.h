@@ -11,6 +11,8 @@
 
 namespace vaelmoor {
 
+class jObject;
+class jObject_Player;
 class jSprite;
 
 // The copy of field message 256 (another character's record, its 12-byte header included).
@@ -82,6 +84,40 @@ struct CharacterBuffBonuses {
   std::array<int32_t, 2> defence32{};
 };
 
+// What the messenger's couple page draws of the couple feature: its state and ring item, the
+// partner's look, three effect objects (drawn while visible) and the feature's two sprites. The
+// couple feature fills it; all null or 0 until then.
+struct CouplePageView {
+  int32_t coupleState = 0;
+  int32_t coupleItemId = 0;
+  jObject_Player* partnerAvatar = nullptr;
+  std::array<jObject*, 3> coupleEffects{};
+  jSprite* shadowSprite = nullptr;  // "Couple_Shodow.spr"
+  jSprite* changeSprite = nullptr;  // "Staic_couplechange.spr"
+};
+
+// One soul slot of the soul window: two values and the slot's soul item.
+struct SoulSlotRecord {
+  int32_t first = 0;
+  int32_t second = 0;
+  int32_t itemId = 0;
+};
+
+// What the soul window draws of the soul-warrior window object: the selected slot (-1 none)
+// and the slots, the cool-down cover's frame, the highlight, the tint by soul kind and the red
+// flash. The window object fills it; nothing is selected until then.
+struct SoulWindowView {
+  int32_t selectedSlot = -1;
+  std::vector<SoulSlotRecord> slots;
+  int32_t coolDownFrame = -1;
+  uint8_t highlightFlag = 0;
+  uint8_t tintFlag = 0;
+  int32_t tintAlpha = 0;
+  int32_t soulKind = 0;
+  uint8_t flashFlag = 0;
+  int32_t flashAlpha = 0;
+};
+
 // The preloaded sprites the static content draws (null until the loading binds them; a null
 // sprite draws nothing).
 struct StaticContentSprites {
@@ -93,6 +129,8 @@ struct StaticContentSprites {
   jSprite* questPaper = nullptr;           // "quest_new_paper.spr"
   jSprite* questPaper2 = nullptr;          // "quest_new_paper2.spr"
   std::array<jSprite*, 23> questWindow{};  // the quest windows' sprite table by index
+  jSprite* emblem = nullptr;               // "Munjang.spr"
+  jSprite* premiumTick = nullptr;          // "premiumTick.spr"
 };
 
 // What the static control content reads and keeps that no earlier folder keeps yet: the viewed
@@ -152,6 +190,16 @@ struct StaticContentState {
   // The summoned pet's skill and its bonus (the pet window's skill line).
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
+  // The chosen letter's sender (the body is the letter lists' LetterDetailText), the status
+  // notice's mode (0-3) and the couple page.
+  std::u16string LetterSender;
+  uint16_t StatusNoticeMode = 0;
+  CouplePageView couple;
+  SoulWindowView soulWindow;
+  // The chat background's alpha (fades with the mouse while the chat-show setting is off) and
+  // whether a handler, not the player, put the focus into the chat's edit box.
+  int32_t ChatBackgroundAlpha = 180;
+  int32_t ChatFocusByHandler = 0;
   StaticContentSprites sprites;
 };
 

@@ -6,12 +6,15 @@
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
+#include "ui/static/inventory_side_panels.h"
 #include "ui/static/keeper_board_clicks.h"
 #include "ui/static/keeper_window_cases.h"
 #include "ui/static/message_box_cases.h"
+#include "ui/static/messenger_window_cases.h"
 #include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/minimap_name_line_case.h"
 #include "ui/static/minimap_view_case.h"
+#include "ui/static/notice_chat_background.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/omok_board_clicks.h"
 #include "ui/static/omok_window_cases.h"
@@ -20,12 +23,14 @@
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
 #include "ui/static/soul_link_page_cases.h"
+#include "ui/static/soul_window_cases.h"
 #include "ui/static/sound_option_gauges.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
 #include "ui/static/storage_trade_figures.h"
+#include "ui/static/toy_window_cases.h"
 #include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
@@ -82,6 +87,16 @@ void InstallUiStatic() {
   keeper_window.Register(statics);
   static KeeperBoardClicks keeper_board_clicks;
   keeper_board_clicks.Register(statics);
+  static MessengerWindowCases messenger_window;
+  messenger_window.Register(statics);
+  static InventorySidePanels side_panels(equipment_slots);
+  side_panels.Register(statics);
+  static ToyWindowCases toy_window;
+  toy_window.Register(statics);
+  static SoulWindowCases soul_window;
+  soul_window.Register(statics);
+  static NoticeChatBackground notice_chat_background;
+  notice_chat_background.Register(statics);
 }
 
 }  // namespace vaelmoor

@@ -1,0 +1,183 @@
+// The messenger window's statics: the relation marks, the couple page's decorations, the letter's
+// colour and the status notice's place.
+#include "ui/static/messenger_window_cases.h"
+
+#include "gui/gui_list_control.h"
+#include "gui/gui_radio_button.h"
+#include "resources/resource_services.h"
+#include "resources/sprite.h"
+#include "state/own_messenger.h"
+#include "static_test_fixture.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class MessengerWindowTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    window_ = &Dialog(71300, 100, 50, 400, 450);
+    MakeSprite(GlobalSpriteTable()[92], {{9, 9}, {11, 9}}, &calls_, &releases_);
+  }
+  void TearDown() override {
+    GetResourcesState().item_icons.clear();
+    StaticTest::TearDown();
+  }
+  OwnMessenger& Messenger() { return Own().Messenger(); }
+  CGUIListControl& List() {
+    CGUIListControl* list = nullptr;
+    EXPECT_TRUE(window_->AddListControl(71455, 20, 80, 200, 150, 1, nullptr, 0, 0, &list));
+    list->visible = 1;
+    return *list;
+  }
+  CGUIRadioButton& Tab(uint32_t id, uint8_t checked) {
+    CGUIRadioButton* tab = nullptr;
+    EXPECT_TRUE(window_->AddRadioButton(id, 3, 10, 10, nullptr, 0, 0, checked, &tab));
+    tab->visible = 1;
+    return *tab;
+  }
+  // The frames of the marks drawn, left to right, and their x positions.
+  std::vector<int> MarkFrames(CGUIStatic& marks, std::vector<int32_t>* xs = nullptr) {
+    ClearDrawn();
+    Draw(marks);
+    std::vector<int> frames;
+    for (const auto& [frame, call] : DrawsOf(GlobalSpriteTable()[92])) {
+      frames.push_back(frame);
+      if (xs != nullptr) xs->push_back(static_cast<int32_t>(call.x));
+    }
+    return frames;
+  }
+  CGUIDialog* window_ = nullptr;
+};
+
+TEST_F(MessengerWindowTest, RelationMarksFollowTheSelectedRowsCount) {
+  CGUIStatic& marks = Static(*window_, 71466, 242, 262, nullptr);
+  CGUIListControl& list = List();
+  Messenger().relationRowCounts = {6, 2, 4};
+  list.selected = 2;
+  std::vector<int32_t> xs;
+  EXPECT_EQ(MarkFrames(marks, &xs), (std::vector<int>{1, 1, 1, 1, 0, 0}));
+  // Each mark starts one pixel after the previous one's right edge: lit 11, unlit 9 wide.
+  EXPECT_EQ(xs, (std::vector<int32_t>{343, 355, 367, 379, 391, 401}));
+  Messenger().relationRowCounts[2] = 0;
+  EXPECT_TRUE(MarkFrames(marks).empty()) << "a count of 0 draws nothing";
+  list.selected = 7;
+  EXPECT_TRUE(MarkFrames(marks).empty()) << "a row the counts do not reach has no marks";
+  list.selected = -1;
+  EXPECT_EQ(MarkFrames(marks), (std::vector<int>(6, 0)));
+}
+
+TEST_F(MessengerWindowTest, RelationMarksWithoutTheListFollowThePagesCountAndFlag) {
+  CGUIStatic& marks = Static(*window_, 71466, 242, 262, nullptr);
+  EXPECT_TRUE(MarkFrames(marks).empty()) << "no list and no tab";
+  CGUIListControl& list = List();
+  list.visible = 0;
+  CGUIRadioButton& tab = Tab(71446, 0);
+  Messenger().relationMarkCount = 3;
+  EXPECT_EQ(MarkFrames(marks), (std::vector<int>(6, 0))) << "flag A clear";
+  Messenger().relationFlagA = 1;
+  EXPECT_EQ(MarkFrames(marks), (std::vector<int>{1, 1, 1, 0, 0, 0}));
+  tab.visible = 0;
+  EXPECT_TRUE(MarkFrames(marks).empty());
+}
+
+TEST_F(MessengerWindowTest, RelationTextsNeedTheirCheckedTabAndTheOtherFlagClear) {
+  StringTableFixture texts({1050914, 1050915, 1050945}, {{1050944, "Bound to %s"}});
+  CGUIStatic& label = Static(*window_, 71465, 104, 268, nullptr);
+  CGUIRadioButton& first = Tab(71446, 1);
+  CGUIRadioButton& second = Tab(71447, 0);
+  Messenger().relationFlagA = 1;
+  ClearDrawn();
+  Draw(label);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"T1050914"}));
+  first.checked = 0;
+  second.checked = 1;
+  ClearDrawn();
+  Draw(label);
+  EXPECT_TRUE(Texts().empty()) << "flag A set hides the second page's text";
+  Messenger().relationFlagA = 0;
+  Messenger().relationFlagB = 1;
+  Messenger().relationName = u"Rowan with a very long name that will not fit";
+  ClearDrawn();
+  Draw(label);
+  const auto shown = TextStrings();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].size(), 31u) << "cut to the 32-character buffer";
+  EXPECT_EQ(shown[0].substr(0, 14), "Bound to Rowan");
+  EXPECT_EQ(Texts()[0].colour, 0xFFA5FEE0u);
+}
+
+TEST_F(MessengerWindowTest, TheCouplePageDecoratesOnlyAChangingCouple) {
+  jSprite change, shadow, ring;
+  MakeSprite(change, {{20, 20}, {20, 20}, {20, 20}, {20, 20}}, &calls_, &releases_);
+  MakeSprite(shadow, {{30, 8}, {30, 8}}, &calls_, &releases_);
+  MakeSprite(ring, {{16, 16}, {16, 16}}, &calls_, &releases_);
+  Ui().couple.changeSprite = &change;
+  Ui().couple.shadowSprite = &shadow;
+  window_->visible = 1;
+  CGUIStatic& page = Static(*window_, 71431, 120, 100, nullptr);
+  auto frames = [&](const jSprite& sprite) {
+    ClearDrawn();
+    Draw(page);
+    std::vector<int> out;
+    for (const auto& [frame, call] : DrawsOf(sprite)) out.push_back(frame);
+    return out;
+  };
+  Ui().couple.coupleState = 2;
+  EXPECT_TRUE(frames(change).empty());
+  EXPECT_EQ(frames(shadow), (std::vector<int>{0, 0, 1, 1}));
+  Ui().couple.coupleState = 3;
+  EXPECT_EQ(frames(change), (std::vector<int>{0, 1, 2}));
+  // The soul ring shows the change sprite's fourth frame, but only when the ring has an icon.
+  Ui().couple.coupleItemId = 8849015;
+  EXPECT_EQ(frames(change), (std::vector<int>{0, 1, 2}));
+  GetResourcesState().item_icons[8849015].sprite = &ring;
+  EXPECT_EQ(frames(change), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(frames(ring).empty());
+  Ui().couple.coupleItemId = 8849016;
+  GetResourcesState().item_icons[8849016].sprite = &ring;
+  EXPECT_EQ(frames(ring), (std::vector<int>{1}));
+  window_->visible = 0;
+  EXPECT_TRUE(frames(shadow).empty()) << "a hidden window draws nothing";
+}
+
+TEST_F(MessengerWindowTest, ALetterFromTheGameIsMagentaAndTheStatusNoticeMovesByMode) {
+  StringTableFixture texts({}, {{100010, "Keeper"}});
+  CGUIStatic& letter = Static(*window_, 71351, 30, 150, nullptr);
+  LetterDetailText = u"Welcome";
+  GetStaticContentState().LetterSender = u"Keeper";
+  ClearDrawn();
+  Draw(letter);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].colour, 0xFFFF00FFu);
+  EXPECT_EQ(Texts()[0].y, 50 + 150 - 40);
+  GetStaticContentState().LetterSender = u"Rowan";
+  ClearDrawn();
+  Draw(letter);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].colour, 0xFFFFFFFFu);
+  LetterDetailText.clear();
+
+  CGUIStatic& status = Static(*window_, 71478, 200, 20, nullptr);
+  status.SetTextNoResize(u"Away");
+  const struct {
+    uint16_t mode;
+    int dx;
+  } cases[] = {{0, 0}, {1, -70}, {2, 15}, {3, 15}};
+  for (const auto& c : cases) {
+    GetStaticContentState().StatusNoticeMode = c.mode;
+    ClearDrawn();
+    Draw(status);
+    ASSERT_EQ(Texts().size(), 1u) << c.mode;
+    EXPECT_EQ(Texts()[0].x, 300 + c.dx) << c.mode;
+    EXPECT_EQ(Texts()[0].y, 70 + 50);
+  }
+  GetStaticContentState().StatusNoticeMode = 4;
+  ClearDrawn();
+  Draw(status);
+  EXPECT_TRUE(Texts().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
