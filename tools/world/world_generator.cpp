@@ -438,8 +438,14 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     c.Frame(84, 4, 352, 22, 1, kMist);
     return {std::move(c)};
   }
-  // The list's frame is open: the map and its figures show through behind the chat lines.
-  if (name == "list_Chat_ReS3.spr") return {Labelled(440, 50, kClear, kMist, "", 1, kMist)};
+  // The chat background: a clear strip stretched behind the lines (the map and its figures show
+  // through), and the thin top and bottom edges that fade with it.
+  if (name == "list_Chat_ReS3.spr") {
+    Canvas top(440, 6, kClear), bottom(440, 6, kClear);
+    top.FillRect(0, 5, 440, 1, kMist);
+    bottom.FillRect(0, 0, 440, 1, kMist);
+    return {Canvas(440, 4, kClear), std::move(top), std::move(bottom)};
+  }
   // The size handle's frames: the handle's height is the second frame's.
   if (name == "btn_chatSize_ReS3.spr") return {Canvas(24, 12, kMist), Canvas(24, 12, kGold)};
   if (name == "Dialog_chattarget_Renewal.spr")
