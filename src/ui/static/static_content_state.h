@@ -82,6 +82,17 @@ struct CharacterBuffBonuses {
   std::array<int32_t, 2> defence32{};
 };
 
+// The result board's ranked list: seven names with their values, three highlighted names and
+// three figures. Names are at most 20 characters; one without a terminator ends at the 20th.
+struct ResultBoardRecord {
+  std::array<std::array<char16_t, 20>, 7> rankName{};
+  std::array<std::array<char16_t, 20>, 3> highlightName{};
+  std::array<int32_t, 7> rankValue{};
+  int32_t mainValue = 0;
+  int32_t secondValue = 0;
+  int32_t extraValue = 0;
+};
+
 // The preloaded sprites the static content draws (null until the loading binds them; a null
 // sprite draws nothing).
 struct StaticContentSprites {
@@ -153,6 +164,11 @@ struct StaticContentState {
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
   StaticContentSprites sprites;
+  ResultBoardRecord ResultBoardData;
+  // The mix result window's eight texts of 20 characters and the item the pocket table window
+  // shows.
+  std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
+  int32_t PocketTableItemId = 0;
 };
 
 StaticContentState& GetStaticContentState();
