@@ -93,6 +93,15 @@ struct ResultBoardRecord {
   int32_t extraValue = 0;
 };
 
+// The cell whose text the edit box holds: the tab, the list row (not the screen row, so a scroll
+// between two presses keeps it) and the column; tab -1 before the first press, when the box's
+// place names the cell.
+struct EmoticonEditCell {
+  int32_t tab = -1;
+  int32_t row = 0;
+  int32_t column = 0;
+};
+
 // The preloaded sprites the static content draws (null until the loading binds them; a null
 // sprite draws nothing).
 struct StaticContentSprites {
@@ -169,6 +178,7 @@ struct StaticContentState {
   // shows.
   std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
   int32_t PocketTableItemId = 0;
+  EmoticonEditCell EmoticonEditedCell;
 };
 
 StaticContentState& GetStaticContentState();

@@ -3,6 +3,7 @@
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/choice_window_texts.h"
+#include "ui/static/emoticon_shortcut_grid.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
@@ -82,6 +83,8 @@ void InstallUiStatic() {
   mix_result_texts.Register(statics);
   static ChoiceWindowTexts choice_window_texts;
   choice_window_texts.Register(statics);
+  static EmoticonShortcutGrid emoticon_shortcut_grid;
+  emoticon_shortcut_grid.Register(statics);
   static SoundOptionGauges sound_option_gauges;
   sound_option_gauges.Register(statics);
   static StorageTradeFigures storage_trade_figures;
