@@ -13,6 +13,7 @@
 #include "ui/static/keeper_window_cases.h"
 #include "ui/static/menu_shop_button_case.h"
 #include "ui/static/message_box_cases.h"
+#include "ui/static/minimap_caption_case.h"
 #include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/minimap_name_line_case.h"
 #include "ui/static/minimap_view_case.h"
@@ -75,6 +76,8 @@ void InstallUiStatic() {
   minimap_view.Register(statics);
   static MinimapNameLineCase minimap_name_line;
   minimap_name_line.Register(statics);
+  static MinimapCaptionCase minimap_caption;
+  minimap_caption.Register(statics);
   static MenuShopButtonCase menu_shop_button;
   menu_shop_button.Register(statics);
   static InfoKeyColumnCase info_key_column;
