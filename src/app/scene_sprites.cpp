@@ -38,6 +38,13 @@ void BindSceneSprites(jProject& scene, ResourcePreloader& preloader) {
   scene.workAnimation = preloader.EffectObject("other_work.spr");
   scene.eventMarker = preloader.EffectObject("GM_Event.spr");
   scene.clickHint = preloader.EffectObject("mouseclick.spr");
+  scene.ShopButtonObject = preloader.EffectObject("btn_soulshop_ReS3.spr");
+  if (jObject* shop = scene.ShopButtonObject) {
+    shop->inUse = 1;
+    shop->SetVisible(1);
+    shop->SetMotion(0);
+    shop->frame = 0;
+  }
 }
 
 }  // namespace vaelmoor

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vaelmoor {
 
 // The key configuration of the stage dialogs (KeyConfig and KeyConfigDialog, implemented by
 // their folder): the quick-slot cells' usable flags, the action lock, the window's tab mode and
 // its edited shortcut group, the replies' steps, and the bottom buttons' work on the working
-// copy (an action group's sort, the page's clearing, the defaults). Main thread, inside the
+// copy (an action group's sort, the page's clearing, the defaults), and the name of the key bound
+// to an action code. Main thread, inside the
 // left-button release and the GUI events.
 // Implemented by: none yet (subsystem 27, features/)
 class KeyConfigPort {
@@ -34,10 +36,13 @@ class KeyConfigPort {
   virtual void SortActionGroup(int32_t group) = 0;
   virtual void ClearPage() = 0;
   virtual void LoadDefaults() = 0;
+  // KeyConfig::GetKeyName: the display name of the key bound to the code, in the configuration's
+  // own storage (valid until it changes; callers never write into it); empty when unbound.
+  virtual std::u16string_view GetKeyName(int32_t code) = 0;
 };
 
 // No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened,
-// applied or closed.
+// applied or closed, no key names.
 class NullKeyConfigPort final : public KeyConfigPort {
  public:
   bool QuickSlotCellUsable(int32_t) override { return true; }
@@ -55,6 +60,7 @@ class NullKeyConfigPort final : public KeyConfigPort {
   void SortActionGroup(int32_t) override {}
   void ClearPage() override {}
   void LoadDefaults() override {}
+  std::u16string_view GetKeyName(int32_t) override { return {}; }
 };
 
 // Not owned; null restores the null port.

@@ -197,7 +197,7 @@ class MyInfoState {
   // Flips the pocket dialog (controls 24001-24006) and rebuilds its controls when shown.
   void TogglePocketDialog();
   // Draws the last-item marker over the inventory window (each frame while it is drawn).
-  void DrawLastItemMarker();
+  void DrawLastItemCursor();
 
   // The messenger war state: mode 0-4 (4 counts as 0, 2 keeps the mode), its value and the
   // other side's user id; whether a name is on the war lists of message 304; and the three chat

@@ -35,7 +35,7 @@ int32_t ItemMarkerDraws(const ItemCursorState& cursor, int32_t dialogX, int32_t 
   return n;
 }
 
-void MyInfoState::DrawLastItemMarker() {
+void MyInfoState::DrawLastItemCursor() {
   CGUIDialog* inventory = FindDialog(kInventoryDialogId);
   jSprite* sprite = Display().displayState.itemCursorSprite.get();
   if (inventory == nullptr || inventory->visible == 0 || sprite == nullptr ||

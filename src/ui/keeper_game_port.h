@@ -10,6 +10,13 @@ namespace vaelmoor {
 
 class jSprite;
 
+// One item cell's cooldown as the game keeps it: the total in seconds, the frames left (40 a
+// second).
+struct QWKeeperCooldown {
+  int32_t totalSeconds = 0;
+  int32_t remainingFrames = 0;
+};
+
 // The game keeper's picture as its windows' statics draw it: the state (5, 6: 1P board; 12, 13:
 // 2P boards), the side flag, both players' records, boards (row-major 8 x 8, -1 empty, units
 // 1..14) and cell marks (the first word of each cell's mark), and the sprites of the mode, each
@@ -26,6 +33,9 @@ struct QWKeeperPicture {
   jSprite* digits = nullptr;
   jSprite* units = nullptr;
   jSprite* gaugeBase = nullptr;
+  jSprite* items = nullptr;        // "QWKeeper_Pencil.spr"
+  jSprite* comboDigits = nullptr;  // "QWKeeper_ComboNumber.spr"
+  std::array<QWKeeperCooldown, 6> cooldowns{};
   // The ranking window's visible flag and background frame.
   uint8_t rankingVisible = 0;
   uint32_t rankingFrame = 0;

@@ -487,6 +487,8 @@ class jProject {
   jObject* workAnimation = nullptr;
   jObject* eventMarker = nullptr;
   jObject* clickHint = nullptr;
+  // The menu bar's animated soul-shop button face; not owned, null draws none.
+  jObject* ShopButtonObject = nullptr;
 
   int32_t fadeCounters[13] = {};
   float fadeLevels[13] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,

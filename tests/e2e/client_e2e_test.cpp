@@ -1104,6 +1104,18 @@ double ColourMeanX(const WindowPicture& picture, Canvas::Colour colour) {
   return ColourMean(picture, colour).first;
 }
 
+// The pixels of `colour` in the rows [top, bottom) and the columns [left, right) of the minimap
+// dialog, the 232 pixels at the window's top right (its frame is gold: the view starts at 7).
+int32_t MinimapPixels(const WindowPicture& picture, Canvas::Colour colour, int32_t top,
+                      int32_t bottom, int32_t left, int32_t right) {
+  int32_t n = 0;
+  const int32_t x0 = picture.width - 232;
+  for (int32_t y = top; y < std::min(bottom, picture.height); ++y)
+    for (int32_t x = std::max(0, x0 + left); x < std::min(picture.width, x0 + right); ++x)
+      if (picture.Near(picture.At(x, y), colour)) ++n;
+  return n;
+}
+
 // Where the own character was at each move (39) the relay took facing right, in order. A move
 // is the 48-byte datagram: sender at 8, character at 12, x and y as floats at 16 and 20, the
 // facing byte at 28.
@@ -1161,6 +1173,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   bool entered = false, arrived = false;
   double sky = 0.0, ground = 0.0, platform = 0.0, npc = 0.0, bodies = 0.0, rival = 0.0;
   double monster = 0.0;
+  // The minimap at the top right: the own marker (the gold dot) in its map view, the map's name
+  // in its name line's colour in the title band.
+  int32_t minimap_marker = 0, map_name = 0;
+  const Canvas::Colour kMapNameColour{255, 255, 155, 255};
   if (creation.emblem_missing.empty()) {
     // The new character in the first slot, then START.
     Click(client, choice.window, 330, 500);
@@ -1187,8 +1203,11 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
           bodies = ColourShare(picture, world::kMaleBodyColour);
           rival = ColourShare(picture, world::kFemaleBodyColour);
           monster = ColourShare(picture, world::kFieldMonsterColour);
+          minimap_marker = MinimapPixels(picture, world::kGold, 27, 138, 7, 205);
+          map_name = MinimapPixels(picture, kMapNameColour, 0, 27, 0, 232);
           return sky > 0.3 && ground > 0.02 && platform > 0.002 && npc > 0.0006 &&
-                 bodies > 0.0007 && rival > 0.0007 && monster > 0.0006;
+                 bodies > 0.0007 && rival > 0.0007 && monster > 0.0006 && minimap_marker > 0 &&
+                 map_name > 0;
         },
         30000);
   }
@@ -1348,6 +1367,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(bodies, 0.0007) << "the own character is not drawn (stage.xwd)";
   EXPECT_GT(rival, 0.0007) << "the listed character is not drawn in its look (stage.xwd)";
   EXPECT_GT(monster, 0.0006) << "the field role's monster is not drawn (stage.xwd)";
+  EXPECT_GT(minimap_marker, 0) << "the minimap shows no own marker (stage.xwd)";
+  EXPECT_GT(map_name, 0) << "the minimap's name line does not show the map's name (stage.xwd)";
   EXPECT_TRUE(talk_shown) << "a click on the guide showed no NPC dialog with its buttons "
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";

@@ -320,7 +320,7 @@ TEST_F(ItemChecksTest, LastItemMarkerDrawsTheTabAndTheVisibleCell) {
   EXPECT_EQ(ItemMarkerDraws(cursor, 100, 50, 2, 0, 0, d), 0);
   // Without an inventory dialog nothing is drawn (and nothing breaks).
   state_->Display().displayState.itemCursorState.mode = 1;
-  state_->DrawLastItemMarker();
+  state_->DrawLastItemCursor();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ namespace vaelmoor::test {
 
 // A key configuration whose unusable cells, lock mode, tab mode and edited group a test sets;
 // records the window openings, group sorts, the replies' steps and the working copy's
-// clearings and defaults; installs itself while it lives.
+// clearings and defaults; answers the key names a test sets; installs itself while it lives.
 class KeyConfigPortFake : public KeyConfigPort {
  public:
   KeyConfigPortFake() { SetKeyConfigPort(this); }
@@ -30,12 +31,17 @@ class KeyConfigPortFake : public KeyConfigPort {
   void SortActionGroup(int32_t g) override { calls.push_back("sort action " + std::to_string(g)); }
   void ClearPage() override { calls.push_back("clear page"); }
   void LoadDefaults() override { calls.push_back("defaults"); }
+  std::u16string_view GetKeyName(int32_t code) override {
+    const auto found = key_names.find(code);
+    return found != key_names.end() ? std::u16string_view(found->second) : std::u16string_view();
+  }
 
   std::set<int32_t> unusable;
   int32_t lock_mode = 0;
   int32_t tab_mode = 0;
   int32_t group = -1;
   std::vector<std::string> calls;
+  std::map<int32_t, std::u16string> key_names;
 };
 
 }  // namespace vaelmoor::test

@@ -16,6 +16,7 @@ enum InventoryControlId {
   kInventoryPocket5Tab = 11005,
   kInventoryAvatar = 11006,
   kInventoryGrid = 11007,
+  kInventoryLastItemCursor = 11027,
   kInventoryGiftBoxButton = 11035,
   kInventoryGarbageButton = 11036,
   kInventoryExtendButton = 11048,

@@ -50,15 +50,8 @@ int32_t CurrentTab() {
   return 0;
 }
 
-// The edit box's text passes when no emoticon word, stored shortcut or row uses it.
 bool ShortcutTextPasses() {
-  CGUIDialog* d = Editor();
-  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kShortcutEdit) : nullptr;
-  std::u16string text = edit != nullptr ? edit->buffer.text : std::u16string();
-  if (text.size() > kShortcutUnits) text.resize(kShortcutUnits);
-  const CGUIListBoxMCol* rows = Rows();
-  return GetWordFilter().IsUnlisted(text) != 0 && GetEmoticonCheatTable().IsTextFree(text) != 0 &&
-         (rows == nullptr || rows->IsNameAbsent(text.c_str()) != 0);
+  return EmoticonShortcutTextPasses(EmoticonShortcutEditText());
 }
 
 void RefuseShortcut() {
@@ -114,6 +107,24 @@ std::u16string_view CharacterName() {
 }
 
 }  // namespace
+
+int32_t EmoticonChosenTab() {
+  return CurrentTab();
+}
+
+std::u16string EmoticonShortcutEditText() {
+  CGUIDialog* d = Editor();
+  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kShortcutEdit) : nullptr;
+  std::u16string text = edit != nullptr ? edit->buffer.text : std::u16string();
+  if (text.size() > kShortcutUnits) text.resize(kShortcutUnits);
+  return text;
+}
+
+bool EmoticonShortcutTextPasses(const std::u16string& text) {
+  const CGUIListBoxMCol* rows = Rows();
+  return GetWordFilter().IsUnlisted(text) != 0 && GetEmoticonCheatTable().IsTextFree(text) != 0 &&
+         (rows == nullptr || rows->IsNameAbsent(text.c_str()) != 0);
+}
 
 void OnEmoticonEditorButton() {
   if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStageDialogOpen()) {

@@ -35,9 +35,12 @@ constexpr size_t kBenefitBoxUnits = 256;
 // guild information that may choose benefits.
 bool MayChooseBenefits() {
   if (g_pMyInfoState == nullptr) return false;
-  const std::string own = WideToMultiByte(ClientCodePage, g_pMyInfoState->Character().Name());
-  // An empty name would match a guild information without names.
-  if (own.empty()) return false;
+  bool lossy = false;
+  const std::string own =
+      WideToMultiByte(ClientCodePage, g_pMyInfoState->Character().Name(), &lossy);
+  // An empty name would match a guild information without names, and a character the code page
+  // lacks turns into '?', which would match another name.
+  if (own.empty() || lossy) return false;
   const auto& record = GetMessengerServer().guildInfo;
   for (size_t offset : kChooserTextOffsets) {
     const char* text = reinterpret_cast<const char*>(record.data() + offset);

@@ -159,6 +159,8 @@ void InventoryAvatarCases::Draw(CGUIStatic& control) {
     DrawMemberLine(control);
   } else if (id == kInventoryRarodaGauge) {
     DrawRarodaGauge(control);
+  } else if (id == kInventoryLastItemCursor) {
+    if (MyInfoState* s = OwnState()) s->DrawLastItemCursor();
   } else if (id == kInventoryConvenienceAnchor) {
     const ScreenPoint p = ControlPoint(control);
     SpriteSlot(192).DrawFrame(9, p.x, p.y);
@@ -168,8 +170,8 @@ void InventoryAvatarCases::Draw(CGUIStatic& control) {
 void InventoryAvatarCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(kInventoryConvenienceFirstEntry, kInventoryConvenienceLastEntry, *this);
   table.RegisterDraws(11074, 11080, *this);
-  for (uint32_t id : {kInventoryAvatar, kInventoryConvenienceAnchor, kInventoryPocket15Cell,
-                      kInventoryRarodaGauge})
+  for (uint32_t id : {kInventoryAvatar, kInventoryLastItemCursor, kInventoryConvenienceAnchor,
+                      kInventoryPocket15Cell, kInventoryRarodaGauge})
     table.draws.Register(id, *this);
   // The guild messenger window's member grade and guild name.
   table.draws.Register(11200, *this);

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "core/app_globals.h"
+#include "gamedata/item_data.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "platform/format.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "ui/keeper_game_port.h"
+#include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
 
@@ -147,6 +154,148 @@ void DrawKeeperCounters(const CGUIStatic& control, QWKeeperPicture& game) {
   }
 }
 
+// The cursor sprite's animation frame centred on P + (x, y).
+void DrawKeeperHighlight(const QWKeeperPicture& game, ScreenPoint p, int32_t x, int32_t y,
+                         uint32_t colour) {
+  if (game.cursor != nullptr)
+    game.cursor->DrawFrameEx2(KeeperCursorFrame(), p.x + x, p.y + y, 1, 1.0f, 0.0f, colour, 0.0f,
+                              0.0f);
+}
+
+// The item panel: the item pictures, and on the own panel while play runs the cooldown dials and
+// the highlight of the active item mode.
+void DrawKeeperItemPanel(const CGUIStatic& control, const QWKeeperPicture& game) {
+  if (game.items == nullptr) return;
+  const ScreenPoint p = ControlPoint(control);
+  const bool twoPlayer = control.id != 29251;
+  static constexpr ScreenPoint kOnePlayer[] = {{0, 0}, {38, 0}, {76, 0}};
+  static constexpr ScreenPoint kTwoPlayer[] = {{0, 0},  {0, 38},  {0, 76},
+                                               {38, 0}, {37, 40}, {38, 76}};
+  static constexpr ScreenPoint kTwoPlayerDials[] = {{0, 0},  {0, 38},  {0, 76},
+                                                    {38, 0}, {38, 38}, {38, 76}};
+  const int32_t cells = twoPlayer ? 6 : 3;
+  for (int32_t i = 0; i < cells; ++i) {
+    const ScreenPoint at = twoPlayer ? kTwoPlayer[i] : kOnePlayer[i];
+    game.items->DrawFrame(i, p.x + at.x, p.y + at.y);
+  }
+  const int32_t own = game.PlayerSide != 0 ? 29264 : 29265;
+  if (twoPlayer && static_cast<int32_t>(control.id) != own) return;
+  const QWKeeperPlayerRecord& record = game.players[twoPlayer && game.PlayerSide == 0 ? 1 : 0];
+  if (game.state == (twoPlayer ? 12 : 5)) {
+    for (int32_t i = 0; i < cells; ++i) {
+      const ScreenPoint at = twoPlayer ? kTwoPlayerDials[i] : kOnePlayer[i];
+      const QWKeeperCooldown& dial = game.cooldowns[static_cast<size_t>(i)];
+      DrawCooldown(static_cast<float>(p.x + at.x), static_cast<float>(p.y + at.y),
+                   40.0f * static_cast<float>(dial.totalSeconds),
+                   static_cast<float>(dial.remainingFrames));
+    }
+  }
+  if (record.itemModeA != 0)
+    DrawKeeperHighlight(game, p, 17, 17, kKeeperWhite);
+  else if (record.itemModeB != 0)
+    DrawKeeperHighlight(game, p, twoPlayer ? 17 : 93, twoPlayer ? 93 : 17, kKeeperWhite);
+  else if (twoPlayer && record.markTime > 0)
+    DrawKeeperHighlight(game, p, 55, 17, 0xFFC8FFC8u);
+}
+
+// The gain pop-up: up to four digits at double scale, rising and fading with its timer.
+void DrawKeeperGainPopUp(ScreenPoint p, const QWKeeperPicture& game, QWKeeperPlayerRecord& record) {
+  const int32_t t = record.gainedTimer;
+  if (t <= 0) return;
+  const int32_t v = record.gained;
+  const int32_t digits[4] = {v / 1000, (v / 100) % 10, (v / 10) % 10, v % 10};
+  int32_t first = 3;
+  for (int32_t i = 0; i < 3; ++i)
+    if (digits[i] != 0) {
+      first = i;
+      break;
+    }
+  // Four digits shift 16 px right, three 8, two none, one 8 left.
+  const int32_t shift = 8 * (2 - first);
+  const uint32_t colour = static_cast<uint32_t>((3 * t) % 256) << 24 | 0xFF3232u;
+  if (game.digits != nullptr)
+    for (int32_t i = first; i < 4; ++i)
+      game.digits->DrawFrameEx(digits[i], p.x + shift - 54 + 18 * i, p.y + t / 2 - 100, 1, 2.0f,
+                               0.0f, colour, 0.0f, 0.0f);
+  record.gainedTimer = t - 1;
+}
+
+// The combo pop-up: the first figure's two digits over the combo mark, rising and fading.
+void DrawKeeperComboPopUp(ScreenPoint p, const QWKeeperPicture& game,
+                          QWKeeperPlayerRecord& record) {
+  const int32_t t = record.figure1Timer;
+  if (t <= 0) return;
+  const uint32_t colour = static_cast<uint32_t>((3 * t) % 256) << 24 | 0xFFFFFFu;
+  if (jSprite* combo = game.comboDigits) {
+    const int32_t tens = record.figure1 / 10;
+    const int32_t ones = record.figure1 % 10;
+    const int32_t y = p.y + t / 2 - 48;
+    if (tens > 0) {
+      combo->DrawFrameEx(tens, p.x - 18, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+      combo->DrawFrameEx(ones, p.x, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    } else {
+      combo->DrawFrameEx(ones, p.x - 10, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    }
+    combo->DrawFrameEx(10, p.x - 28, p.y + t / 2 - 22, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+  }
+  record.figure1Timer = t - 1;
+}
+
+// The 1P player panel: the own name and look, then the two pop-ups, whose timers count down
+// once per drawn frame.
+void DrawKeeperPlayerPanel(const CGUIStatic& control, QWKeeperPicture& game) {
+  const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own == nullptr) return;
+  SelectStaticFont(0);
+  const int32_t dx = control.dialog != nullptr ? control.dialog->x : 0;
+  const int32_t dy = control.dialog != nullptr ? control.dialog->y : 0;
+  DrawStaticText(dx + 582, dy + 178, own->name.view(), 0x1001, kKeeperWhite);
+  if (CTextRenderer* text = StaticTextRenderer()) text->Flush();
+  const ScreenPoint p = ControlPoint(control);
+  if (jObject_Player* avatar = GetStaticContentState().avatars.PreviewAvatar.get()) {
+    avatar->SetPos(p.x, p.y + 6);
+    avatar->DrawAvatar(DialogCameraPoint(), kKeeperWhite, 1.0f, 0);
+  }
+  DrawKeeperGainPopUp(p, game, game.players[0]);
+  DrawKeeperComboPopUp(p, game, game.players[0]);
+}
+
+// The 2P avatars: the own look on the own side, the other player's on the other.
+void DrawKeeperTwoPlayerAvatar(const CGUIStatic& control, const QWKeeperPicture& game) {
+  const bool first = control.id == 29266;
+  PreviewAvatars& avatars = GetStaticContentState().avatars;
+  const bool own = first == (game.PlayerSide != 0);
+  jObject_Player* avatar = own ? avatars.PreviewAvatar.get() : avatars.ViewedPlayerAvatar.get();
+  if (avatar == nullptr) return;
+  SelectStaticFont(0);
+  const int32_t dx = control.dialog != nullptr ? control.dialog->x : 0;
+  const int32_t dy = control.dialog != nullptr ? control.dialog->y : 0;
+  DrawStaticText(dx + (first ? 160 : 498), dy + 170, avatar->name.view(), 0x1001, kKeeperWhite);
+  if (CTextRenderer* text = StaticTextRenderer()) text->Flush();
+  const ScreenPoint p = ControlPoint(control);
+  avatar->SetPos(p.x, p.y + 6);
+  avatar->SetDirection(first ? 1 : -1);
+  avatar->DrawAvatar(DialogCameraPoint(), kKeeperWhite, 1.0f, 0);
+}
+
+// The own item of equipment position 5 with its full-charge glow. The other player's item waits
+// for the other-player view block of the own state.
+void DrawKeeperEquipmentItem(const CGUIStatic& control, const QWKeeperPicture& game) {
+  const bool own = control.id == 29258 || (control.id == 29278) == (game.PlayerSide != 0);
+  if (!own) return;
+  const MyInfoState* state = OwnState();
+  if (state == nullptr) return;
+  const ItemData& item = state->Pockets().equipment[5];
+  if (control.id == 29258 && item.itemId <= 0) return;
+  jSprite* icon = GetItemIconSprite(item.itemId);
+  if (icon == nullptr) return;
+  const ScreenPoint p = ControlPoint(control);
+  icon->DrawFrame(0, p.x, p.y);
+  if (ChargePercent(item) >= 100)
+    FillRect(p.x, p.y, 34, 34,
+             static_cast<uint32_t>(GetStaticContentState().FullChargePulseAlpha) << 24 | 0xFA32FAu);
+}
+
 // The own line of the ranking window; a second figure of 0 or below is set to 6 first. The
 // common end flushes the texts.
 void DrawKeeperRankingLine(const CGUIStatic& control, QWKeeperPicture& game) {
@@ -163,6 +312,16 @@ void DrawKeeperRankingLine(const CGUIStatic& control, QWKeeperPicture& game) {
 }
 
 }  // namespace
+
+void DrawCooldown(float x, float y, float total, float remaining) {
+  jSprite* dial = GetStaticContentState().sprites.cooltime;
+  // A cell without a total has no dial (and no step to divide by).
+  if (dial == nullptr || !(total > 0.0f)) return;
+  const int32_t frame = 60 - static_cast<int32_t>(remaining / (total / 60.0f));
+  if (frame < 0 || frame > 59) return;
+  dial->DrawFrameEx(frame, static_cast<int32_t>(x), static_cast<int32_t>(y), 1, 1.0f, 0.0f,
+                    0x7FFFFFFFu, 0.0f, 0.0f);
+}
 
 int32_t KeeperCursorFrame() {
   return (UpdateFrameCounter % 12) / 4;
@@ -186,16 +345,28 @@ void KeeperWindowCases::Draw(CGUIStatic& control) {
       return DrawKeeperGauge(control, *game, 1, true);
     case 29295:
       return DrawKeeperRankingLine(control, *game);
+    case 29251:
+    case 29264:
+    case 29265:
+      return DrawKeeperItemPanel(control, *game);
+    case 29252:
+      return DrawKeeperPlayerPanel(control, *game);
+    case 29266:
+    case 29267:
+      return DrawKeeperTwoPlayerAvatar(control, *game);
+    case 29258:
+    case 29278:
+    case 29279:
+      return DrawKeeperEquipmentItem(control, *game);
     default:
       return DrawKeeperCounters(control, *game);
   }
 }
 
 void KeeperWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id :
-       {29253u, 29254u, 29255u, 29256u, 29257u, 29268u, 29269u, 29270u, 29271u, 29295u})
-    table.draws.Register(id, *this);
-  table.RegisterDraws(29272, 29277, *this);
+  table.RegisterDraws(29251, 29258, *this);
+  table.RegisterDraws(29264, 29279, *this);
+  table.draws.Register(29295, *this);
 }
 
 }  // namespace vaelmoor

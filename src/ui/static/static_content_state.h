@@ -118,6 +118,26 @@ struct SoulWindowView {
   int32_t flashAlpha = 0;
 };
 
+// The result board's ranked list: seven names with their values, three highlighted names and
+// three figures. Names are at most 20 characters; one without a terminator ends at the 20th.
+struct ResultBoardRecord {
+  std::array<std::array<char16_t, 20>, 7> rankName{};
+  std::array<std::array<char16_t, 20>, 3> highlightName{};
+  std::array<int32_t, 7> rankValue{};
+  int32_t mainValue = 0;
+  int32_t secondValue = 0;
+  int32_t extraValue = 0;
+};
+
+// The cell whose text the edit box holds: the tab, the list row (not the screen row, so a scroll
+// between two presses keeps it) and the column; tab -1 before the first press, when the box's
+// place names the cell.
+struct EmoticonEditCell {
+  int32_t tab = -1;
+  int32_t row = 0;
+  int32_t column = 0;
+};
+
 // The preloaded sprites the static content draws (null until the loading binds them; a null
 // sprite draws nothing).
 struct StaticContentSprites {
@@ -201,6 +221,12 @@ struct StaticContentState {
   int32_t ChatBackgroundAlpha = 180;
   int32_t ChatFocusByHandler = 0;
   StaticContentSprites sprites;
+  ResultBoardRecord ResultBoardData;
+  // The mix result window's eight texts of 20 characters and the item the pocket table window
+  // shows.
+  std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
+  int32_t PocketTableItemId = 0;
+  EmoticonEditCell EmoticonEditedCell;
 };
 
 StaticContentState& GetStaticContentState();

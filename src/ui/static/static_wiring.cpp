@@ -2,18 +2,24 @@
 
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
+#include "ui/static/choice_window_texts.h"
+#include "ui/static/emoticon_shortcut_grid.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
+#include "ui/static/info_key_column_case.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/inventory_side_panels.h"
 #include "ui/static/keeper_board_clicks.h"
 #include "ui/static/keeper_window_cases.h"
+#include "ui/static/menu_shop_button_case.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/messenger_window_cases.h"
+#include "ui/static/minimap_caption_case.h"
 #include "ui/static/minimap_channel_list_case.h"
 #include "ui/static/minimap_name_line_case.h"
 #include "ui/static/minimap_view_case.h"
+#include "ui/static/mix_result_texts.h"
 #include "ui/static/notice_chat_background.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/omok_board_clicks.h"
@@ -75,6 +81,18 @@ void InstallUiStatic() {
   minimap_view.Register(statics);
   static MinimapNameLineCase minimap_name_line;
   minimap_name_line.Register(statics);
+  static MinimapCaptionCase minimap_caption;
+  minimap_caption.Register(statics);
+  static MenuShopButtonCase menu_shop_button;
+  menu_shop_button.Register(statics);
+  static InfoKeyColumnCase info_key_column;
+  info_key_column.Register(statics);
+  static MixResultTexts mix_result_texts;
+  mix_result_texts.Register(statics);
+  static ChoiceWindowTexts choice_window_texts;
+  choice_window_texts.Register(statics);
+  static EmoticonShortcutGrid emoticon_shortcut_grid;
+  emoticon_shortcut_grid.Register(statics);
   static SoundOptionGauges sound_option_gauges;
   sound_option_gauges.Register(statics);
   static StorageTradeFigures storage_trade_figures;

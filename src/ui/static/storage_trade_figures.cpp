@@ -1,5 +1,8 @@
 #include "ui/static/storage_trade_figures.h"
 
+#include <array>
+#include <string_view>
+
 #include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
@@ -65,6 +68,47 @@ void DrawPageExpiry(CGUIStatic& control) {
   SelectStaticFont(1);
 }
 
+// A board name up to its terminator, at most its 20 characters.
+std::u16string_view BoardName(const std::array<char16_t, 20>& name) {
+  const std::u16string_view all(name.data(), name.size());
+  return all.substr(0, all.find(u'\0'));
+}
+
+// The board's texts need no flush of their own: nothing is drawn after them before the common
+// end flushes.
+void DrawRankList(CGUIStatic& control) {
+  const ResultBoardRecord& board = GetStaticContentState().ResultBoardData;
+  SelectStaticFont(0);
+  const ScreenPoint p = ControlPoint(control);
+  for (int32_t i = 0; i < 7; ++i) {
+    const auto row = static_cast<size_t>(i);
+    DrawStaticText(p.x + 152, p.y + 21 * i, BoardName(board.rankName[row]), 0x1001, 0xFFFFFFFFu);
+    char16_t value[16] = {};
+    FormatToBufferW(value, 16, u"%d", board.rankValue[row]);
+    DrawStaticText(p.x + 48, p.y + 21 * i, value, 0x1001, 0xFFFFFFFFu);
+  }
+  constexpr uint32_t kHighlightColours[3] = {0xFFFFFF32u, 0xFF32FF32u, 0xFF8282FFu};
+  for (int32_t i = 0; i < 3; ++i)
+    DrawStaticText(p.x + 152, p.y + 156 + 21 * i,
+                   BoardName(board.highlightName[static_cast<size_t>(i)]), 0x1001,
+                   kHighlightColours[i]);
+}
+
+void DrawBoardFigures(CGUIStatic& control) {
+  const ResultBoardRecord& board = GetStaticContentState().ResultBoardData;
+  SelectStaticFont(0);
+  const ScreenPoint p = ControlPoint(control);
+  char16_t text[64] = {};
+  if (board.extraValue > 0)
+    FormatToBufferW(text, 64, StringText(1064154), board.mainValue, board.extraValue);
+  else
+    FormatToBufferW(text, 64, u"%d", board.mainValue);
+  DrawStaticText(p.x + 66, p.y + 4, text, 0x1001, 0xFFFFFFFFu);
+  char16_t second[16] = {};
+  FormatToBufferW(second, 16, u"%d", board.secondValue);
+  DrawStaticText(p.x + 66, p.y + 46, second, 0x1001, 0xFFFFFFFFu);
+}
+
 }  // namespace
 
 void StorageTradeFigures::Draw(CGUIStatic& control) {
@@ -77,6 +121,10 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
       return DrawOwnText(control, 0x10001, 0xFFFFFFFFu);
     case 24016:
       return DrawPageExpiry(control);
+    case 24318:
+      return DrawRankList(control);
+    case 24319:
+      return DrawBoardFigures(control);
     default:
       break;
   }
@@ -107,7 +155,8 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
 }
 
 void StorageTradeFigures::Register(StaticCaseTable& table) {
-  for (uint32_t id : {24006u, 24016u, 24331u, 29207u}) table.draws.Register(id, *this);
+  for (uint32_t id : {24006u, 24016u, 24318u, 24319u, 24331u, 29207u})
+    table.draws.Register(id, *this);
   table.RegisterDraws(25001, 25004, *this);
 }
 

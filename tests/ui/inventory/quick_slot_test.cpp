@@ -48,6 +48,7 @@ class ClosedCells final : public KeyConfigPort {
   void SortActionGroup(int32_t) override {}
   void ClearPage() override {}
   void LoadDefaults() override {}
+  std::u16string_view GetKeyName(int32_t) override { return {}; }
   int32_t closed = -1;
 };
 

@@ -137,6 +137,16 @@ TEST_F(GuildBenefitChoicesTest, OnlyTheTwoNamesOfTheGuildInformationMayChoose) {
   EXPECT_EQ(Press({71183}), (Boxes{{u"T1051154", 31102}}));
 }
 
+TEST_F(GuildBenefitChoicesTest, ANameTheCodePageCannotHoldNeverMatchesThroughItsQuestionMark) {
+  Table({{2004, 2, 4, 0, 400000, 3}});
+  // U+4E00 is not in code page 1252: the name converts to "Heath?", which the guild text holds.
+  const std::u16string name = u"Heath\u4E00";
+  std::copy(name.begin(), name.end(), Own().Character().characterName);
+  Own().Character().characterName[name.size()] = 0;
+  Chooser(48, "Heath?");
+  EXPECT_EQ(Press({71183}), (Boxes{{u"T1051154", 31102}}));
+}
+
 TEST_F(GuildBenefitChoicesTest, OnlyTheLevelStepAfterTheGuildsLevelIsOffered) {
   Table({{2003, 2, 3, 0, 300, 2}, {2004, 2, 4, 1, 1234567, 3}, {2005, 2, 5, 0, 500, 4}});
   EXPECT_EQ(Press({71180, 71181, 71182, 71184, 71189}), Boxes{});

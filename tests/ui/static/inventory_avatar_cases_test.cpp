@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "resources/resource_services.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
@@ -272,6 +273,27 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].second.kind, "ex");
   EXPECT_EQ(drawn[0].second.colour, 0xFFFFFFFFu);
+}
+
+TEST_F(InventoryAvatarTest, TheLastItemCursorMarksThePendingPocketTab) {
+  CGUIStatic& cursor = At(*inventory_, kInventoryLastItemCursor);
+  auto sprite = std::make_unique<jSprite>();
+  MakeSprite(*sprite, {{8, 8}, {8, 8}, {8, 8}}, &calls_, &releases_);
+  const jSprite* marker = sprite.get();
+  Own().Display().displayState.itemCursorSprite = std::move(sprite);
+  Draw(cursor);
+  EXPECT_TRUE(DrawsOf(*marker).empty()) << "no item pending";
+  ItemCursorState& pending = Own().Display().displayState.itemCursorState;
+  pending.mode = 1;
+  pending.pocketTab = 3;
+  pending.slot = 4;
+  Draw(cursor);
+  const auto drawn = DrawsOf(*marker);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn[0].first, 2);
+  EXPECT_EQ(drawn[0].second.x, 100 + 37 * 3 - 24);
+  EXPECT_EQ(drawn[0].second.y, 50 + 232);
+  EXPECT_TRUE(TextStrings().empty());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 #include "ui/static/keeper_window_cases.h"
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../support/keeper_game_port_fake.h"
 #include "objects/my_player_object.h"
@@ -277,6 +281,152 @@ TEST_F(KeeperWindowCasesTest, TheRankingLineShowsTheOwnFiguresAndSetsAnEmptySeco
   Draw(line);
   EXPECT_TRUE(TextStrings().empty()) << "another background page";
   g_pProject = nullptr;
+}
+
+class KeeperItemPanelTest : public KeeperWindowCasesTest {
+ protected:
+  void SetUp() override {
+    KeeperWindowCasesTest::SetUp();
+    std::initializer_list<std::pair<int, int>> sixty = {
+        {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4},
+        {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4},
+        {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4},
+        {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4},
+        {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4},
+        {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}};
+    MakeSprite(dial_, sixty, &calls_, &releases_);
+    Ui().sprites.cooltime = &dial_;
+    MakeSprite(items_, {{36, 36}, {36, 36}, {36, 36}, {36, 36}, {36, 36}, {36, 36}}, &calls_,
+               &releases_);
+    MakeSprite(
+        combo_,
+        {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {20, 8}},
+        &calls_, &releases_);
+    keeper_.picture.items = &items_;
+    keeper_.picture.comboDigits = &combo_;
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    KeeperWindowCasesTest::TearDown();
+  }
+  void MakeLocalPlayer() {
+    MakeSprite(body_, {{10, 10}}, &calls_, &releases_);
+    g_pProject = &project_;
+    project_.CreateMyPlayer(&body_, &motions_, 1, 0, 100.0, 100.0, 1, 1, 1.0f);
+    project_.GetMyPlayer()->name.Assign(u"Rowan");
+  }
+  jSprite dial_, items_, combo_, body_;
+  jProject project_;
+  jMotionSet motions_;
+};
+
+TEST_F(KeeperItemPanelTest, TheCooldownDialStepsThroughSixtyFramesAndNeedsATotal) {
+  const struct {
+    float total;
+    float remaining;
+    int frame;  // -1: nothing drawn
+  } cases[] = {{400.0f, 400.0f, 0}, {400.0f, 200.0f, 30},
+               {400.0f, 0.0f, -1},  {400.0f, 1.0f, -1 /* frame 60 */},
+               {0.0f, 10.0f, -1},   {400.0f, 800.0f, -1}};
+  for (const auto& c : cases) {
+    ClearDrawn();
+    DrawCooldown(30.0f, 40.0f, c.total, c.remaining);
+    const auto drawn = DrawsOf(dial_);
+    if (c.frame < 0 || c.frame > 59) {
+      EXPECT_TRUE(drawn.empty()) << c.total << " " << c.remaining;
+      continue;
+    }
+    ASSERT_EQ(drawn.size(), 1u) << c.remaining;
+    EXPECT_EQ(drawn[0].first, c.frame);
+    EXPECT_EQ(drawn[0].second.colour, 0x7FFFFFFFu);
+  }
+}
+
+TEST_F(KeeperItemPanelTest, OnlyTheOwnTwoPlayerPanelShowsDialsAndHighlights) {
+  keeper_.picture.state = 12;
+  keeper_.picture.PlayerSide = 0;  // the local player is player 2
+  keeper_.picture.cooldowns[1] = {10, 200};
+  keeper_.picture.players[1].markTime = 5;
+  CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
+  CGUIStatic& first = Static(two, 29264, 100, 200, nullptr);
+  CGUIStatic& second = Static(two, 29265, 400, 200, nullptr);
+  Draw(first);
+  EXPECT_EQ(DrawsOf(items_).size(), 6u);
+  EXPECT_TRUE(DrawsOf(dial_).empty()) << "the other player's panel";
+  EXPECT_TRUE(DrawsOf(cursor_).empty());
+  ClearDrawn();
+  Draw(second);
+  const auto items = DrawsOf(items_);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[4].second.x, 400 + 37);
+  EXPECT_EQ(items[4].second.y, 200 + 40);
+  const auto dials = DrawsOf(dial_);
+  ASSERT_EQ(dials.size(), 1u) << "only the cell with a total and time left";
+  EXPECT_EQ(dials[0].first, 60 - static_cast<int>(200.0f / (400.0f / 60.0f)));
+  EXPECT_EQ(DrawsOf(cursor_).size(), 1u) << "the mark time's highlight";
+  ClearDrawn();
+  keeper_.picture.state = 13;
+  Draw(second);
+  EXPECT_TRUE(DrawsOf(dial_).empty()) << "no dials outside play";
+}
+
+TEST_F(KeeperItemPanelTest, TheGainPopUpShiftsByItsDigitCountAndCountsDown) {
+  MakeLocalPlayer();
+  CGUIStatic& panel = Static(Dialog(29249, 100, 50, 700, 500), 29252, 10, 20, nullptr);
+  const struct {
+    int32_t gained;
+    std::vector<int> digits;
+    int32_t shift;
+  } cases[] = {{25, {2, 5}, 0}, {1230, {1, 2, 3, 0}, 16}, {7, {7}, -8}, {0, {0}, -8}};
+  QWKeeperPlayerRecord& one = keeper_.picture.players[0];
+  for (const auto& c : cases) {
+    ClearDrawn();
+    one.gained = c.gained;
+    one.gainedTimer = 40;
+    Draw(panel);
+    const auto drawn = DrawsOf(digits_);
+    ASSERT_EQ(drawn.size(), c.digits.size()) << c.gained;
+    const auto n = static_cast<int32_t>(c.digits.size());
+    for (int32_t i = 0; i < n; ++i) {
+      EXPECT_EQ(drawn[static_cast<size_t>(i)].first, c.digits[static_cast<size_t>(i)]);
+      EXPECT_EQ(drawn[static_cast<size_t>(i)].second.x, kPx + c.shift - 54 + 18 * (4 - n + i))
+          << c.gained;
+    }
+    EXPECT_EQ(drawn[0].second.y, kPy + 20 - 100);
+    EXPECT_EQ(drawn[0].second.colour, (120u << 24) | 0xFF3232u);
+    EXPECT_EQ(one.gainedTimer, 39);
+  }
+  one.gainedTimer = 0;
+  ClearDrawn();
+  Draw(panel);
+  EXPECT_TRUE(DrawsOf(digits_).empty());
+  EXPECT_EQ(one.gainedTimer, 0);
+}
+
+TEST_F(KeeperItemPanelTest, TheComboPopUpDrawsTensOnlyAboveNineThenTheMark) {
+  MakeLocalPlayer();
+  CGUIStatic& panel = Static(Dialog(29249, 100, 50, 700, 500), 29252, 10, 20, nullptr);
+  QWKeeperPlayerRecord& one = keeper_.picture.players[0];
+  one.figure1 = 7;
+  one.figure1Timer = 10;
+  Draw(panel);
+  auto drawn = DrawsOf(combo_);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].first, 7);
+  EXPECT_EQ(drawn[0].second.x, kPx - 10);
+  EXPECT_EQ(drawn[0].second.y, kPy + 5 - 48);
+  EXPECT_EQ(drawn[1].first, 10);
+  EXPECT_EQ(one.figure1Timer, 9);
+  one.figure1 = 42;
+  ClearDrawn();
+  Draw(panel);
+  drawn = DrawsOf(combo_);
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].first, 4);
+  EXPECT_EQ(drawn[0].second.x, kPx - 18);
+  EXPECT_EQ(drawn[1].first, 2);
+  EXPECT_EQ(drawn[1].second.x, kPx);
+  EXPECT_EQ(TextStrings(), std::vector<std::string>{}) << "the name was flushed at once";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The storage and trade dialogs' money figures, the traders' names and the stat points left.
 #include "ui/static/storage_trade_figures.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "gui/gui_radio_button.h"
 #include "platform/clock.h"
 #include "state/own_pockets.h"
@@ -135,6 +139,69 @@ TEST_F(StoragePageExpiryTest, TheCheckedPagesMarkerOrDateIsShownAndAPastDateTurn
   EXPECT_EQ(Line().size(), 1u);
   EXPECT_EQ(expiry[2], 0);
   EXPECT_EQ(Line(), (std::vector<std::string>{"T1017004"}));
+}
+
+class ResultBoardTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    board_ = &Dialog(24317, 100, 50, 300, 300);
+  }
+  static void Name(std::array<char16_t, 20>& slot, std::u16string_view text) {
+    slot.fill(u'\0');
+    std::copy_n(text.begin(), std::min<size_t>(text.size(), slot.size()), slot.begin());
+  }
+  CGUIDialog* board_ = nullptr;
+  StringTableFixture texts_{{}, {{1064154, "%d of %d"}}};
+};
+
+TEST_F(ResultBoardTest, TheRankListPutsNamesAndValuesInRowsAndTheHighlightsInTheirColours) {
+  ResultBoardRecord& data = Ui().ResultBoardData;
+  Name(data.rankName[0], u"Alder");
+  data.rankValue[0] = 90;
+  // Twenty characters with no terminator stay twenty characters long.
+  Name(data.rankName[6], u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  data.rankValue[6] = -3;
+  Name(data.highlightName[0], u"Gold");
+  Name(data.highlightName[1], u"Jade");
+  Name(data.highlightName[2], u"Iris");
+  Draw(Static(*board_, 24318, 10, 20, nullptr));
+  const auto drawn = Texts();
+  // The five empty names draw nothing; their values still show.
+  ASSERT_EQ(drawn.size(), 12u);
+  EXPECT_EQ(drawn[0].text, "Alder");
+  EXPECT_EQ(drawn[0].y, 50 + 20);
+  EXPECT_EQ(drawn[0].x, 100 + 10 + 152 - 5 * 8 / 2);
+  EXPECT_EQ(drawn[1].text, "90");
+  EXPECT_EQ(drawn[1].x, 100 + 10 + 48 - 2 * 8 / 2);
+  EXPECT_EQ(drawn[2].text, "0");
+  EXPECT_EQ(drawn[2].y, 50 + 20 + 21);
+  EXPECT_EQ(drawn[7].text, "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(drawn[7].y, 50 + 20 + 126);
+  EXPECT_EQ(drawn[8].text, "-3");
+  const uint32_t colours[3] = {0xFFFFFF32u, 0xFF32FF32u, 0xFF8282FFu};
+  const char* names[3] = {"Gold", "Jade", "Iris"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(drawn[static_cast<size_t>(9 + i)].text, names[i]);
+    EXPECT_EQ(drawn[static_cast<size_t>(9 + i)].colour, colours[i]);
+    EXPECT_EQ(drawn[static_cast<size_t>(9 + i)].y, 50 + 20 + 156 + 21 * i);
+  }
+}
+
+TEST_F(ResultBoardTest, TheExtraFigureChoosesTheTwoValueFormat) {
+  ResultBoardRecord& data = Ui().ResultBoardData;
+  data.mainValue = 12;
+  data.secondValue = 7;
+  CGUIStatic& figures = Static(*board_, 24319, 10, 20, nullptr);
+  Draw(figures);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"12", "7"}));
+  ClearDrawn();
+  data.extraValue = 3;
+  Draw(figures);
+  const auto drawn = Texts();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].text, "12 of 3");
+  EXPECT_EQ(drawn[1].y, 50 + 20 + 46);
 }
 
 }  // namespace

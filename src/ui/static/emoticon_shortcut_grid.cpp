@@ -1,0 +1,100 @@
+#include "ui/static/emoticon_shortcut_grid.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gamedata/word_filter.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_static.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/emoticon_editor_handlers.h"
+#include "ui/static/static_content_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kEditCheck = 14502;
+constexpr uint32_t kRows = 14701;
+constexpr uint32_t kShortcutEdit = 14800;
+constexpr uint32_t kFirstCell = 14811;
+constexpr int32_t kGridRows = 7;
+constexpr int32_t kGridColumns = 2;
+
+char16_t* CellText(MColEmoticonRow& row, int32_t column) {
+  return column == 0 ? row.shortcutA : row.shortcutB;
+}
+
+void StoreCellText(MColEmoticonRow& row, int32_t column, const std::u16string& text) {
+  char16_t* cell = CellText(row, column);
+  const size_t n = std::min(text.size(), static_cast<size_t>(MColEmoticonRow::kTextUnits - 1));
+  std::copy_n(text.begin(), n, cell);
+  cell[n] = u'\0';
+}
+
+// The cell the box is editing: the one recorded at the last press, else the one under the box.
+EmoticonEditCell EditedCell(const CGUIIMEEditBox& edit, int32_t tab, int32_t top) {
+  const EmoticonEditCell& recorded = GetStaticContentState().EmoticonEditedCell;
+  if (recorded.tab >= 0) return recorded;
+  return {tab, (edit.y - 68) / 42 + top, (edit.x - 57) / 152};
+}
+
+void MoveEditBox(CGUIDialog& dialog, CGUIIMEEditBox& edit, int32_t row, int32_t column) {
+  edit.buffer.Clear();
+  edit.visible = 0;
+  dialog.focus = 1;
+  dialog.RequestFocus(&edit);
+  edit.OnFocusIn();
+  edit.SetSize(110, 16);
+  edit.visible = 1;
+  edit.SetLocation(57 + 152 * column, 70 + 42 * row);
+}
+
+}  // namespace
+
+bool EmoticonShortcutGrid::OnMouse(CGUIStatic& control, const StaticMouse&) {
+  CGUIDialog* dialog = control.dialog;
+  if (dialog == nullptr) return false;
+  const CGUICheckBox* check = dialog->GetCheckBox(kEditCheck);
+  if (check == nullptr || check->checked == 0) return false;
+  CGUIListBoxMCol* list = dialog->GetListBoxMCol(kRows);
+  CGUIIMEEditBox* edit = dialog->GetIMEEditBox(kShortcutEdit);
+  if (list == nullptr || edit == nullptr) return false;
+  const auto offset = static_cast<int32_t>(control.id - kFirstCell);
+  const int32_t r = offset / 10;
+  const int32_t c = offset % 10;
+  const int32_t top = list->scrollBar.position;
+  const int32_t tab = EmoticonChosenTab();
+  const int32_t index = c + (top + r) * 2;
+  const auto entries = static_cast<int32_t>(GetWordFilter().list(tab).size());
+  if (entries <= index) return false;
+  const std::u16string text = EmoticonShortcutEditText();
+  if (!EmoticonShortcutTextPasses(text)) {
+    AddTextNotice(1160116, 255, 50, 50, 1600);
+    return false;
+  }
+  const EmoticonEditCell edited = EditedCell(*edit, tab, top);
+  // A cell of another tab is not in the list any more; its rows were stored at the switch.
+  if (!text.empty() && edited.tab == tab) {
+    if (MColEmoticonRow* row = list->GetNamedItem(edited.row))
+      StoreCellText(*row, edited.column, text);
+  }
+  MoveEditBox(*dialog, *edit, r, c);
+  if (MColEmoticonRow* pressed = list->GetNamedItem(top + r)) {
+    char16_t* cell = CellText(*pressed, c);
+    edit->buffer.InsertRange(cell, cell + std::char_traits<char16_t>::length(cell));
+    cell[0] = u'\0';
+  }
+  GetStaticContentState().EmoticonEditedCell = {tab, top + r, c};
+  return false;
+}
+
+void EmoticonShortcutGrid::Register(StaticCaseTable& table) {
+  for (int32_t r = 0; r < kGridRows; ++r)
+    for (int32_t c = 0; c < kGridColumns; ++c)
+      table.leftDowns.Register(kFirstCell + static_cast<uint32_t>(10 * r + c), *this);
+}
+
+}  // namespace vaelmoor

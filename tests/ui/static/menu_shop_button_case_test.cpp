@@ -1,0 +1,68 @@
+// The menu bar's soul-shop button face is the scene's button object drawn at the control.
+#include "ui/static/menu_shop_button_case.h"
+
+#include <memory>
+
+#include "objects/game_object.h"
+#include "objects/object_fixtures.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "static_test_fixture.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class MenuShopButtonCaseTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    MakeSprite(face_, {{20, 20}, {20, 20}}, &calls_, &releases_);
+    button_.sprite = &face_;
+    button_.motionSet = motions_.get();
+    button_.inUse = 1;
+    button_.SetVisible(1);
+    g_pProject = &project_;
+    g_pMyStage = &stage_;
+    CGUIDialog& bar = Dialog(29000, 300, 500, 400, 43);
+    face_control_ = &Static(bar, kMenuSoulShopEffect, 200, 20, nullptr);
+  }
+  void TearDown() override {
+    g_pMyStage = nullptr;
+    g_pProject = nullptr;
+    StaticTest::TearDown();
+  }
+
+  jSprite face_;
+  std::unique_ptr<jMotionSet> motions_ = MakeUniformMotionSet(1);
+  jObject button_;
+  jProject project_;
+  MyStage stage_;
+  CGUIStatic* face_control_ = nullptr;
+};
+
+TEST_F(MenuShopButtonCaseTest, TheButtonObjectIsPlacedAtTheControlAndDrawn) {
+  Draw(*face_control_);
+  EXPECT_TRUE(DrawsOf(face_).empty()) << "the scene has no button object yet";
+  project_.ShopButtonObject = &button_;
+  Draw(*face_control_);
+  EXPECT_EQ(button_.x, 500.0);
+  EXPECT_EQ(button_.y, 520.0);
+  EXPECT_EQ(DrawsOf(face_).size(), 1u);
+}
+
+TEST_F(MenuShopButtonCaseTest, AChosenScreenModeOrAHiddenObjectDrawsNothing) {
+  project_.ShopButtonObject = &button_;
+  stage_.WindowsData().ModalScreenMode = 2;
+  Draw(*face_control_);
+  EXPECT_TRUE(DrawsOf(face_).empty());
+  EXPECT_EQ(button_.x, 0.0) << "not even placed";
+  stage_.WindowsData().ModalScreenMode = -1;
+  button_.SetVisible(0);
+  Draw(*face_control_);
+  EXPECT_TRUE(DrawsOf(face_).empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,83 @@
+// The mix result texts, the pocket table title and the login messages.
+#include "ui/static/mix_result_texts.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "static_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class MixResultTextsTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    mix_ = &Dialog(19019, 200, 100, 250, 170);
+  }
+  static void Put(size_t k, std::u16string_view text) {
+    auto& slot = GetStaticContentState().MixResultTexts[k];
+    slot.fill(u'\0');
+    std::copy_n(text.begin(), std::min(text.size(), slot.size()), slot.begin());
+  }
+  CGUIStatic& Cell(uint32_t id, int32_t x, int32_t y) {
+    CGUIStatic& s = Static(*mix_, id, x, y, nullptr);
+    s.SetSize(37, 37);
+    return s;
+  }
+  CGUIDialog* mix_ = nullptr;
+};
+
+TEST_F(MixResultTextsTest, EachCellShowsItsOwnTextInItsColumnsColour) {
+  const struct {
+    uint32_t id;
+    size_t text;
+    uint32_t colour;
+  } cells[] = {{19020, 0, 0xFFFFFFFFu}, {19021, 1, 0xFFFF0000u}, {19026, 2, 0xFFFFFFFFu},
+               {19027, 3, 0xFFFF0000u}, {19022, 4, 0xFFFFFFFFu}, {19023, 5, 0xFFFF0000u},
+               {19024, 6, 0xFFFFFFFFu}, {19025, 7, 0xFFFF0000u}};
+  for (size_t k = 0; k < 8; ++k) Put(k, std::u16string(1, static_cast<char16_t>(u'a' + k)));
+  for (const auto& c : cells) {
+    ClearDrawn();
+    Draw(Cell(c.id, 97, 42));
+    const auto drawn = Texts();
+    ASSERT_EQ(drawn.size(), 1u) << c.id;
+    EXPECT_EQ(drawn[0].text, std::string(1, static_cast<char>('a' + c.text))) << c.id;
+    EXPECT_EQ(drawn[0].colour, c.colour) << c.id;
+  }
+}
+
+TEST_F(MixResultTextsTest, AnEmptyTextDrawsNothingAndALongOneWrapsInsideTheCell) {
+  CGUIStatic& cell = Cell(19020, 97, 42);
+  Draw(cell);
+  EXPECT_TRUE(Texts().empty());
+  // Twenty characters with no terminator: 8-pixel glyphs wrap in the 37-pixel cell.
+  Put(0, u"aaaa bbbb cccc dddd eeee");
+  Draw(cell);
+  const auto drawn = Texts();
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[1].y - drawn[0].y, 15);
+  for (const QueuedText& t : drawn) EXPECT_LE(static_cast<int32_t>(t.text.size()) * 8, 37);
+}
+
+TEST_F(MixResultTextsTest, ThePocketTableTitleIsEmptyForAnItemWithoutAName) {
+  CGUIStatic& title = Static(Dialog(19028, 10, 10, 300, 300), 19039, 66, 6, nullptr);
+  Ui().PocketTableItemId = 123;
+  Draw(title);
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(MixResultTextsTest, ALoginMessageWrapsAt280PixelsAtItsLargerScale) {
+  CGUIStatic& message = Static(Dialog(18660, 50, 60, 320, 200), 18667, 20, 30, nullptr);
+  message.SetTextNoResize(u"word word word word word word word word word word word word");
+  Draw(message);
+  const auto drawn = Texts();
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].x, 50 + 20);
+  EXPECT_EQ(drawn[0].y, 60 + 30);
+  EXPECT_FLOAT_EQ(drawn[0].scale, 1.1f);
+  EXPECT_EQ(drawn[1].y - drawn[0].y, 15);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
