@@ -14,6 +14,7 @@ void BindStaticContentSprites(const ResourcePreloader& preloader) {
   s.questNumber = preloader.Sprite("quest_number.spr");
   s.questPaper = preloader.Sprite("quest_new_paper.spr");
   s.questPaper2 = preloader.Sprite("quest_new_paper2.spr");
+  s.guildStone = preloader.Sprite("munpa_stone.spr");
 }
 
 }  // namespace vaelmoor

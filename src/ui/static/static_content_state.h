@@ -11,6 +11,7 @@
 
 namespace vaelmoor {
 
+class jDib16;
 class jSprite;
 
 // The copy of field message 256 (another character's record, its 12-byte header included).
@@ -92,7 +93,17 @@ struct StaticContentSprites {
   jSprite* questNumber = nullptr;          // "quest_number.spr"
   jSprite* questPaper = nullptr;           // "quest_new_paper.spr"
   jSprite* questPaper2 = nullptr;          // "quest_new_paper2.spr"
+  jSprite* guildStone = nullptr;           // "munpa_stone.spr"
   std::array<jSprite*, 23> questWindow{};  // the quest windows' sprite table by index
+};
+
+// The guild windows' records that no handler keeps yet: the other guild's record (108 bytes of the
+// messenger message that opens the guild information window) and the two guild mark images
+// (null when none), which the guild windows' handlers load by net/'s safe mark file name.
+struct GuildWindowRecords {
+  std::array<uint8_t, 108> ViewedGuildRecord{};
+  jDib16* OwnGuildMarkImage = nullptr;
+  jDib16* ViewedGuildMarkImage = nullptr;
 };
 
 // What the static control content reads and keeps that no earlier folder keeps yet: the viewed
@@ -153,6 +164,7 @@ struct StaticContentState {
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
   StaticContentSprites sprites;
+  GuildWindowRecords guildRecords;
 };
 
 StaticContentState& GetStaticContentState();

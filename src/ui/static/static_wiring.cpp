@@ -1,10 +1,13 @@
 #include "ui/static/static_wiring.h"
 
+#include "ui/static/caption_window_cases.h"
+#include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
+#include "ui/static/guild_window_texts.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/keeper_board_clicks.h"
 #include "ui/static/keeper_window_cases.h"
@@ -15,6 +18,7 @@
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/omok_board_clicks.h"
 #include "ui/static/omok_window_cases.h"
+#include "ui/static/parcel_shop_skill_texts.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -82,6 +86,14 @@ void InstallUiStatic() {
   keeper_window.Register(statics);
   static KeeperBoardClicks keeper_board_clicks;
   keeper_board_clicks.Register(statics);
+  static CaptionWindowCases caption_window;
+  caption_window.Register(statics);
+  static GuildWindowTexts guild_window_texts;
+  guild_window_texts.Register(statics);
+  static ParcelShopSkillTexts parcel_shop_skill_texts;
+  parcel_shop_skill_texts.Register(statics);
+  static CashShopPurchaseFigures cash_shop_figures;
+  cash_shop_figures.Register(statics);
 }
 
 }  // namespace vaelmoor
