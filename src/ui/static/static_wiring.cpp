@@ -1,5 +1,6 @@
 #include "ui/static/static_wiring.h"
 
+#include "ui/static/appearance_change_previews.h"
 #include "ui/static/caption_window_cases.h"
 #include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/character_hud_cases.h"
@@ -94,6 +95,8 @@ void InstallUiStatic() {
   parcel_shop_skill_texts.Register(statics);
   static CashShopPurchaseFigures cash_shop_figures;
   cash_shop_figures.Register(statics);
+  static AppearanceChangePreviews appearance_previews;
+  appearance_previews.Register(statics);
 }
 
 }  // namespace vaelmoor
