@@ -648,7 +648,6 @@ const WaitingPort kWaiting[] = {
     {"KeyConfigWindowPort", "the key configuration window"},
     {"LaunchCodePort", "the numeric launch parameter"},
     {"ListFeaturePort", "the list controls' owning features"},
-    {"MessengerScenePort", "the messenger's character view and its preview object"},
     {"MiniGamesPort", "the mini-games' boss gauges"},
     {"MonsterDictionaryPort", "the monster dictionary"},
     {"MonsterLabelPort", "the monster dictionary's labels"},

@@ -9,6 +9,7 @@
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/guild_window_texts.h"
+#include "ui/static/inspect_avatar_adapter.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/keeper_board_clicks.h"
 #include "ui/static/keeper_window_cases.h"
@@ -31,6 +32,7 @@
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
 #include "ui/static/storage_trade_figures.h"
+#include "ui/static/user_info_cases.h"
 #include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
@@ -38,6 +40,8 @@ namespace vaelmoor {
 void InstallUiStatic() {
   static StaticContentAdapter static_content;
   SetStaticContentPort(&static_content);
+  static InspectAvatarAdapter inspect_avatar;
+  SetMessengerScenePort(&inspect_avatar);
   StaticCaseTable& statics = GetStaticCaseTable();
   static CharacterHudCases hud_cases;
   hud_cases.Register(statics);
@@ -97,6 +101,8 @@ void InstallUiStatic() {
   cash_shop_figures.Register(statics);
   static AppearanceChangePreviews appearance_previews;
   appearance_previews.Register(statics);
+  static UserInfoCases user_info;
+  user_info.Register(statics);
 }
 
 }  // namespace vaelmoor
