@@ -2,6 +2,8 @@
 // affordability, the captions.
 #include "ui/static/cash_shop_purchase_figures.h"
 
+#include "core/code_page_fonts.h"
+#include "resources/text_renderer.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
 #include "support/cash_shop_balances_port_fake.h"
@@ -151,6 +153,27 @@ TEST_F(CashShopFiguresTest, ACouponPaysNothingAndNoBalancesDrawNothing) {
   shop_.balances.reset();
   EXPECT_TRUE(Shown(Figure(*purchase_, 70032, u"500")).empty());
   EXPECT_TRUE(Shown(Figure(*gift_, 70132, u"500")).empty());
+}
+
+TEST_F(CashShopFiguresTest, TheFiguresAreDrawnInFontSlot3AndLeaveSlot1Selected) {
+  for (const char* file : {"font1.fnt", "font3.fnt"}) WriteTestFont(file);
+  auto set_slot = [](size_t slot, const std::string& file) {
+    FontFiles[slot].fill(0);
+    std::copy(file.begin(), file.end(), FontFiles[slot].begin());
+  };
+  set_slot(1, "font1.fnt");
+  set_slot(3, "font3.fnt");
+  CTextRenderer& r = Renderer();
+  ASSERT_TRUE(r.SelectFont("font3.fnt"));
+  jFont* slot3 = r.CurrentFont();
+  ASSERT_TRUE(r.SelectFont("font1.fnt"));
+  jFont* slot1 = r.CurrentFont();
+  ASSERT_TRUE(r.SelectFont("font.fnt"));
+  ASSERT_NE(slot1, slot3);
+  Draw(Figure(*purchase_, 70030, u"1234567"));
+  EXPECT_EQ(r.CurrentFont(), slot1) << "font slot 1 stays selected after the money figure";
+  set_slot(1, "font.fnt");
+  set_slot(3, "font.fnt");
 }
 
 TEST_F(CashShopFiguresTest, CaptionsSitUnderTheItem) {
