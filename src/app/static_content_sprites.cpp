@@ -16,6 +16,7 @@ void BindStaticContentSprites(const ResourcePreloader& preloader) {
   s.questPaper2 = preloader.Sprite("quest_new_paper2.spr");
   s.emblem = preloader.Sprite("Munjang.spr");
   s.premiumTick = preloader.Sprite("premiumTick.spr");
+  s.guildStone = preloader.Sprite("munpa_stone.spr");
 }
 
 }  // namespace vaelmoor

@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The character preview object of the messenger's character view (a player object the view
 // dialog owns). Implemented by the scene's owner; main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class MessengerScenePort {
  public:
   virtual ~MessengerScenePort() = default;

@@ -256,6 +256,7 @@
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
 #include "ui/cash_item_buy_port.h"
+#include "ui/cash_shop_balances_port.h"
 #include "ui/cash_shop_category_port.h"
 #include "ui/couple_window_port.h"
 #include "ui/daily_mission_reward_port.h"
@@ -330,6 +331,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(CardAlbumPort),
     LEDGER_PORT(CardAlbumStripPort),
     LEDGER_PORT(CashItemBuyPort),
+    LEDGER_PORT(CashShopBalancesPort),
     LEDGER_PORT(CashShopCategoryPort),
     LEDGER_PORT(CashShopPort),
     LEDGER_PORT(CashShopPreviewPort),
@@ -609,6 +611,7 @@ const WaitingPort kWaiting[] = {
     {"CardAlbumPort", "the card album window"},
     {"CardAlbumStripPort", "the card album's strip on the HUD"},
     {"CashItemBuyPort", "the cash shop's buy dialog"},
+    {"CashShopBalancesPort", "the cash shop object's balances and dialog modes"},
     {"CashShopCategoryPort", "the cash shop's pages"},
     {"CashShopPort", "the cash shop window"},
     {"CashShopPreviewPort", "the cash shop's try-on preview"},
@@ -645,7 +648,6 @@ const WaitingPort kWaiting[] = {
     {"KeyConfigWindowPort", "the key configuration window"},
     {"LaunchCodePort", "the numeric launch parameter"},
     {"ListFeaturePort", "the list controls' owning features"},
-    {"MessengerScenePort", "the messenger's character view and its preview object"},
     {"MiniGamesPort", "the mini-games' boss gauges"},
     {"MonsterDictionaryPort", "the monster dictionary"},
     {"MonsterLabelPort", "the monster dictionary's labels"},

@@ -35,12 +35,12 @@ inline constexpr WindowLink kM = WindowLink::kMessenger;
 
 // The bag, the storage and the quick slots: the character items, the five pockets and the money,
 // item counts, the quick-slot list, the storage page and its money, the pocket extension and
-// slot picks, the consumable slot, pick-ups and the item block.
+// slot picks, the consumable slot, pick-ups, the item block and the caption window's use count.
 inline constexpr WindowMessage kBagMessages[] = {
-    {kF, 100}, {kF, 102}, {kF, 103}, {kF, 104}, {kF, 105}, {kF, 106}, {kF, 107},
-    {kF, 135}, {kF, 169}, {kF, 170}, {kF, 171}, {kF, 283}, {kF, 624}, {kF, 641},
-    {kF, 725}, {kF, 730}, {kF, 741}, {kF, 794}, {kF, 77},  {kF, 74},  {kF, 81}};
-inline constexpr uint32_t kBagWindows[] = {11000, 24000, 19000, 75021};
+    {kF, 100}, {kF, 102}, {kF, 103}, {kF, 104}, {kF, 105}, {kF, 106}, {kF, 107}, {kF, 135},
+    {kF, 169}, {kF, 170}, {kF, 171}, {kF, 283}, {kF, 624}, {kF, 641}, {kF, 725}, {kF, 730},
+    {kF, 741}, {kF, 794}, {kF, 77},  {kF, 74},  {kF, 81},  {kF, 770}};
+inline constexpr uint32_t kBagWindows[] = {11000, 24000, 19000, 75021, 800000};
 
 // The shops, the exchanges and the auction: the player trade, the private shops, the
 // consignment shop, the cash shop's replies and catalogue, the item listings, and the
@@ -52,19 +52,21 @@ inline constexpr WindowMessage kShopMessages[] = {
     {kF, 291}, {kF, 460},  {kF, 544},  {kF, 720},  {kF, 801}, {kF, 803}, {kF, 805}, {kF, 806},
     {kF, 808}, {kF, 810},  {kF, 816},  {kF, 900},  {kF, 903}, {kF, 906}, {kF, 922}, {kF, 107},
     {kF, 104}, {kM, 3801}, {kM, 3803}, {kM, 3805}, {kM, 3807}};
-inline constexpr uint32_t kShopWindows[] = {25000, 15000, 15200, 27000, 70692, 70712, 70773};
+inline constexpr uint32_t kShopWindows[] = {25000, 15000, 15200, 27000, 70692,
+                                            70712, 70773, 15302, 70000};
 
 // The party, the guild and the messenger's lists: the party's invitations, lists, gauges and
 // end; the guild's creation, state, information, directory, members, benefits and log; the
-// friend, alliance and mentor lists and the character view.
+// friend, alliance and mentor lists and the character view; the soul box ranking, the guild
+// stones and the inspected character.
 inline constexpr WindowMessage kPartyMessages[] = {
     {kF, 155},  {kF, 156},  {kF, 157},  {kF, 158},  {kF, 160},  {kF, 161},  {kF, 162},  {kF, 749},
     {kM, 3011}, {kM, 3053}, {kM, 3055}, {kM, 3101}, {kM, 3103}, {kM, 3105}, {kM, 3107}, {kM, 3113},
     {kM, 3141}, {kM, 3152}, {kM, 3154}, {kM, 3157}, {kM, 3215}, {kM, 3305}, {kM, 3319}, {kM, 3322},
     {kM, 3601}, {kM, 3602}, {kM, 3603}, {kM, 3610}, {kM, 3915}, {kM, 3916}, {kM, 3918}, {kM, 3922},
-    {kM, 3924}, {kM, 3926}, {kM, 3931}, {kM, 3934}};
-inline constexpr uint32_t kPartyWindows[] = {38000, 50400, 71300, 14461,
-                                             71151, 71173, 14714, 71585};
+    {kM, 3924}, {kM, 3926}, {kM, 3931}, {kM, 3934}, {kF, 416},  {kF, 939},  {kF, 256}};
+inline constexpr uint32_t kPartyWindows[] = {38000, 50400, 71300, 14461, 71151, 71173,
+                                             14714, 71585, 15300, 36000, 71327};
 
 // The quests and the NPC dialog: the character information that refreshes the available
 // quests, the quest list and its goals, the quest timeout, the item quest's update, the NPC's

@@ -5,8 +5,9 @@
 
 namespace vaelmoor {
 
-// The character state messages with the item pages of dialog 24000 (MyStage::OnStoragePage);
-// every other call goes to the stage.
+// The character state messages with the item pages of dialog 24000 (MyStage::OnStoragePage)
+// and the inspected character's record for the static content; every other call goes to the
+// stage.
 class CharacterStateWithPages final : public CharacterStatePort {
  public:
   void OnItemCountNotice(const uint8_t* r) override { stage_.OnItemCountNotice(r); }
@@ -23,7 +24,8 @@ class CharacterStateWithPages final : public CharacterStatePort {
   void SetDisplayOption(bool on) override { stage_.SetDisplayOption(on); }
   void SetLockState(int32_t value) override { stage_.SetLockState(value); }
   bool InspectionBlocked() override { return stage_.InspectionBlocked(); }
-  void ShowInspection() override { stage_.ShowInspection(); }
+  // The stage's showing, with the inspected record kept where the static content reads it.
+  void ShowInspection() override;
   void ClearDisabledQuickSlots() override { stage_.ClearDisabledQuickSlots(); }
   bool SecondBarSwitch() override { return stage_.SecondBarSwitch(); }
 

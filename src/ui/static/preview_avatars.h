@@ -24,6 +24,8 @@ struct PreviewAvatars {
   std::unique_ptr<jObject_Player> PreviewAvatar;
   std::unique_ptr<jObject_Player> ViewedPlayerAvatar;
   std::unique_ptr<jObject_Player> AltPreviewAvatar;
+  // The player the user information dialogs show, dressed by the messenger's answer.
+  std::unique_ptr<jObject_Player> InspectAvatar;
   // What the own look was last dressed from: the body and the item ids of the look's slots.
   const jSprite* dressedBody = nullptr;
   const jMotionSet* dressedMotions = nullptr;

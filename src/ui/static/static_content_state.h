@@ -12,6 +12,7 @@
 namespace vaelmoor {
 
 class jObject;
+class jDib16;
 class jObject_Player;
 class jSprite;
 
@@ -148,9 +149,46 @@ struct StaticContentSprites {
   jSprite* questNumber = nullptr;          // "quest_number.spr"
   jSprite* questPaper = nullptr;           // "quest_new_paper.spr"
   jSprite* questPaper2 = nullptr;          // "quest_new_paper2.spr"
+  jSprite* guildStone = nullptr;           // "munpa_stone.spr"
+  jSprite* coupleShadow = nullptr;         // "Couple_Shodow.spr", the couple system's
   std::array<jSprite*, 23> questWindow{};  // the quest windows' sprite table by index
   jSprite* emblem = nullptr;               // "Munjang.spr"
   jSprite* premiumTick = nullptr;          // "premiumTick.spr"
+};
+
+// One equipment slot of the player the user information dialogs show: the item (0 or less
+// empty), the socketed item, and whether the icon is greyed or the item's look was changed
+// (each when above 0).
+struct InspectedSlot {
+  int32_t itemId = 0;
+  int32_t socketedId = 0;
+  int32_t greyed = 0;
+  int32_t lookChange = 0;
+};
+// The equipment of the inspected player as one of the two answers gives it; the override item
+// stands for slot 10 alone.
+struct InspectedEquipmentRecord {
+  std::array<InspectedSlot, 25> slots{};
+  int32_t overrideItem = 0;
+};
+// What the user information dialogs show besides the player object: the figures the
+// messenger's answer gives (level, class and the three growth steps), the player's second text
+// and the couple state.
+struct InspectedFigures {
+  uint8_t level = 0;
+  uint8_t jobClass = 0;
+  std::array<uint8_t, 3> growth{};
+  std::u16string secondText;
+  int32_t inspectedCoupleState = 0;
+};
+
+// The guild windows' records that no handler keeps yet: the other guild's record (108 bytes of the
+// messenger message that opens the guild information window) and the two guild mark images
+// (null when none), which the guild windows' handlers load by net/'s safe mark file name.
+struct GuildWindowRecords {
+  std::array<uint8_t, 108> ViewedGuildRecord{};
+  jDib16* OwnGuildMarkImage = nullptr;
+  jDib16* ViewedGuildMarkImage = nullptr;
 };
 
 // What the static control content reads and keeps that no earlier folder keeps yet: the viewed
@@ -227,6 +265,13 @@ struct StaticContentState {
   std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
   int32_t PocketTableItemId = 0;
   EmoticonEditCell EmoticonEditedCell;
+  GuildWindowRecords guildRecords;
+  // The user information dialogs (36000, 71327): the first record for 36000 (the field
+  // server's answer), the second for 71327 (the messenger's); the shown player (null until the
+  // messenger's first answer points it at InspectAvatar).
+  std::array<InspectedEquipmentRecord, 2> InspectedEquipment{};
+  jObject_Player* InspectedPlayer = nullptr;
+  InspectedFigures inspected;
 };
 
 StaticContentState& GetStaticContentState();

@@ -1,0 +1,194 @@
+#include "ui/static/parcel_shop_skill_texts.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "core/code_page_fonts.h"
+#include "core/text_helpers.h"
+#include "field/field_state.h"
+#include "gamedata/item_data.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "state/my_info_state.h"
+#include "state/own_stats.h"
+#include "tables/string_tbl.h"
+#include "ui/events/parcel_page_layout.h"
+#include "ui/static/static_drawing.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr uint32_t kParcelWhite = 0xFFFFFFFFu;
+constexpr uint32_t kParcelGreen = 0xFF32FF32u;
+constexpr uint32_t kFeeColour = 0xFFA5FEE0u;
+constexpr uint32_t kShopYellow = 0xFFFFFF00u;
+constexpr int32_t kParcelMarkSprite = 727;
+constexpr size_t kParcelCount = 12;
+constexpr size_t kParcelListStart = 12;
+// The item record's byte that marks the lower parcel fee.
+constexpr size_t kFeeFlagOffset = 74;
+
+int16_t SelectedParcelIndex() {
+  return static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel);
+}
+
+// The selected parcel; none while no parcel is selected or the index lies past the list.
+std::optional<ParcelEntry> SelectedParcel() {
+  const int16_t index = SelectedParcelIndex();
+  if (index < 0 || static_cast<size_t>(index) >= kParcelCount) return std::nullopt;
+  ParcelEntry entry{};
+  std::memcpy(&entry, ParcelList.data() + kParcelListStart + sizeof(ParcelEntry) * index,
+              sizeof entry);
+  return entry;
+}
+
+// The local calendar of a sent time; none for a time before 1970 that it cannot break down.
+std::optional<LocalTime> SentLocalTime(int32_t seconds) {
+  if (seconds < 0) return std::nullopt;
+  return LocalTimeFromUnix(seconds);
+}
+
+void DrawFee(const CGUIStatic& control) {
+  SelectStaticFont(0);
+  const CGUISlot* slot = control.dialog != nullptr ? control.dialog->GetSlot(15331) : nullptr;
+  const MyInfoState* s = OwnState();
+  if (slot == nullptr || slot->ContentId <= 0 || s == nullptr) return;
+  ItemData item{};
+  s->GetItemRecord(item, slot->SourceList, slot->SourceIndex);
+  uint8_t fee_flag = 0;
+  std::memcpy(&fee_flag, reinterpret_cast<const uint8_t*>(&item) + kFeeFlagOffset, 1);
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x, p.y, fee_flag != 0 ? u"500,000" : u"5,000,000", 0x1001, kFeeColour);
+}
+
+void DrawSentTime(CGUIStatic& control) {
+  if (SelectedParcelIndex() < 0) return;
+  SelectStaticFont(0);
+  const std::optional<ParcelEntry> entry = SelectedParcel();
+  if (!entry) return;
+  const std::optional<LocalTime> t = SentLocalTime(entry->sentTime);
+  if (!t) return;
+  char16_t text[256] = {};
+  FormatToBufferW(text, 256, StringText(1074007), t->year, t->month, t->day, t->hour, t->minute);
+  control.SetTextNoResize(text);
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x, p.y, control.text, 0x1001, kParcelGreen);
+}
+
+void DrawSelectionMark(const CGUIStatic& control, int16_t index) {
+  const CGUIDialog* window = control.dialog;
+  if (window == nullptr) return;
+  const CGUISlot* slot = window->GetSlot(15313 + static_cast<uint32_t>(index));
+  if (slot == nullptr) return;
+  SpriteSlot(kParcelMarkSprite)
+      .DrawFrame(0, window->x + slot->x - (index % 6) - 6, window->y + slot->y - (index / 6) - 7);
+}
+
+void DrawSender(CGUIStatic& control) {
+  SelectStaticFont(0);
+  const int16_t index = SelectedParcelIndex();
+  if (index < 0) return;
+  const std::optional<ParcelEntry> entry = SelectedParcel();
+  if (!entry) return;
+  // The name field need not end inside its 20 bytes.
+  char narrow[sizeof entry->senderName + 1] = {};
+  std::memcpy(narrow, entry->senderName, sizeof entry->senderName);
+  char16_t name[257] = {};
+  AnsiToWide(name, narrow, ClientCodePage, 257);
+  control.SetTextNoResize(name);
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x, p.y, control.text, 0x1001, kParcelWhite);
+  DrawSelectionMark(control, index);
+}
+
+void DrawParcelMoney(CGUIStatic& control) {
+  if (SelectedParcelIndex() < 0) return;
+  SelectStaticFont(0);
+  const std::optional<ParcelEntry> entry = SelectedParcel();
+  if (!entry) return;
+  control.SetTextNoResize(nullptr);
+  control.SetTextNoResize(FormatNumberWithCommas(entry->money).c_str());
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x, p.y, control.text, 0x1001, kParcelWhite);
+}
+
+// The own text as a signed decimal number: an optional sign and the digits that follow; no
+// number reads 0 and a figure too long for 64 bits stops growing.
+int64_t ReadShopFigure(const char16_t* text) {
+  size_t i = 0;
+  bool negative = false;
+  if (text[i] == u'-' || text[i] == u'+') negative = text[i++] == u'-';
+  int64_t value = 0;
+  for (; text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    if (value > (INT64_MAX - 9) / 10) break;
+    value = value * 10 + (text[i] - u'0');
+  }
+  return negative ? -value : value;
+}
+
+void DrawShopMoney(const CGUIStatic& control) {
+  SelectStaticFont(0);
+  CTextRenderer* r = StaticTextRenderer();
+  if (r == nullptr) return;
+  const std::u16string figure = FormatNumberWithCommas(ReadShopFigure(control.text));
+  const int32_t w = r->GetTextWidth(figure);
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x + control.width - w - 2, p.y + 2, figure, 0x10001, kShopYellow);
+}
+
+void DrawSkillPoints(const CGUIStatic& control) {
+  SelectStaticFont(1);
+  const MyInfoState* s = OwnState();
+  if (s == nullptr) return;
+  char16_t text[16] = {};
+  FormatToBufferW(text, 16, u"%d", static_cast<int32_t>(s->Stats().skillPoints));
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x + control.width / 2, p.y + 1, text, 0x11001, kParcelWhite, 0.66f);
+}
+
+}  // namespace
+
+void ParcelShopSkillTexts::Draw(CGUIStatic& control) {
+  const ScreenPoint p = ControlPoint(control);
+  switch (control.id) {
+    case 15332:
+      return DrawFee(control);
+    case 15329:
+      return DrawSentTime(control);
+    case 15308:
+      SelectStaticFont(0);
+      DrawStaticText(p.x, p.y, control.text, 0x1001, kParcelGreen);
+      return;
+    case 15325:
+      return DrawSender(control);
+    case 15326:
+      return DrawParcelMoney(control);
+    case 15009:
+      return DrawShopMoney(control);
+    case 15008:
+      if (control.text[0] == 0) return;
+      SelectStaticFont(0);
+      DrawStaticText(p.x, p.y, control.text, 0x10001, kParcelWhite);
+      SelectStaticFont(0);
+      return;
+    case 12013:
+      return DrawSkillPoints(control);
+    default:
+      return;
+  }
+}
+
+void ParcelShopSkillTexts::Register(StaticCaseTable& table) {
+  for (uint32_t id : {12013u, 15008u, 15009u, 15308u, 15325u, 15326u, 15329u, 15332u})
+    table.draws.Register(id, *this);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,153 @@
+// The guild windows' panels, marks, notices, ranking board and shared captions.
+#include "ui/static/guild_window_texts.h"
+
+#include <cstring>
+
+#include "field/field_state.h"
+#include "net/messenger_server.h"
+#include "state/own_character.h"
+#include "static_test_fixture.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class GuildWindowTextsTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    GetMessengerServer().guildInfo.fill(0);
+    ServerTexts = {};
+    ParcelNotice.fill(0);
+    window_ = &Dialog(14714, 100, 50, 500, 400);
+  }
+  void TearDown() override {
+    GetMessengerServer().guildInfo.fill(0);
+    ServerTexts = {};
+    ParcelNotice.fill(0);
+    StaticTest::TearDown();
+  }
+  template <size_t N>
+  static void Put(std::array<uint8_t, N>& r, size_t at, int32_t v) {
+    std::memcpy(r.data() + at, &v, 4);
+  }
+  template <size_t N>
+  static void PutText(std::array<uint8_t, N>& r, size_t at, const std::string& text) {
+    std::memcpy(r.data() + at, text.data(), text.size());
+  }
+  std::vector<std::string> DrawnTexts(CGUIStatic& s) {
+    ClearDrawn();
+    Draw(s);
+    return TextStrings();
+  }
+  CGUIDialog* window_ = nullptr;
+  StringTableFixture strings_{{1021101, 1021102, 1021103, 10178, 1234}};
+};
+
+TEST_F(GuildWindowTextsTest, WithoutAGuildThePanelDrawsNothingButTheNameStaticStillRuns) {
+  jSprite stone;
+  MakeSprite(stone, {{8, 8}, {8, 8}}, &calls_, &releases_);
+  Ui().sprites.guildStone = &stone;
+  CGUIStatic& panel = Static(*window_, 14423, 0, 0, nullptr);
+  EXPECT_TRUE(DrawnTexts(panel).empty());
+  EXPECT_TRUE(DrawsOf(stone).empty());
+  EXPECT_TRUE(Draw(Static(*window_, 14920, 0, 0, nullptr)));
+}
+
+TEST_F(GuildWindowTextsTest, TheStoneValuesShowTheirLowBytesSigned) {
+  auto& g = GetMessengerServer().guildInfo;
+  PutText(g, 28, "Lions");
+  Put(g, 88, -1);
+  ServerTexts.eventPeriod = {7, 300, 200, 5, 255, 128};
+  const auto drawn = DrawnTexts(Static(*window_, 14423, 0, 0, nullptr));
+  // The last five runs are the stone values in their order.
+  ASSERT_GE(drawn.size(), 5u);
+  const std::vector<std::string> stones(drawn.end() - 5, drawn.end());
+  EXPECT_EQ(stones, (std::vector<std::string>{"44", "-56", "5", "-1", "-128"}));
+  EXPECT_EQ(drawn.front(), "Lions");
+  // Text id -1 draws no string-table text.
+  for (const std::string& t : drawn) EXPECT_EQ(t.rfind("T", 0), std::string::npos) << t;
+  Put(g, 88, 1234);
+  const auto with_text = DrawnTexts(Static(*window_, 14423, 0, 0, nullptr));
+  EXPECT_NE(std::find(with_text.begin(), with_text.end(), "T1234"), with_text.end());
+}
+
+TEST_F(GuildWindowTextsTest, TheGuildNameTakesTheFactionColourAndStaysInItsField) {
+  auto& g = GetMessengerServer().guildInfo;
+  // A name of all 20 bytes runs into the next field: only its own bytes are drawn.
+  PutText(g, 28, "ABCDEFGHIJKLMNOPQRST");
+  PutText(g, 48, "XYZ");
+  struct Case {
+    uint8_t faction;
+    uint32_t colour;
+  } cases[] = {{0, 0xFF32FF32u}, {1, 0xFFF79C2Au}, {2, 0xFFFFFFFFu}};
+  for (const Case& c : cases) {
+    Own().Character().faction = c.faction;
+    ClearDrawn();
+    Draw(Static(*window_, 14920, 10, 10, nullptr));
+    const auto drawn = Texts();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(drawn[0].colour, c.colour);
+  }
+}
+
+TEST_F(GuildWindowTextsTest, TheOtherGuildsFactionPicksItsText) {
+  CGUIDialog& info = Dialog(14464, 0, 0, 300, 300);
+  auto& v = Ui().guildRecords.ViewedGuildRecord;
+  PutText(v, 28, "Hawks");
+  struct Case {
+    int32_t faction;
+    const char* text;
+  } cases[] = {{0, "T1021101"}, {1, "T1021102"}, {2, "T1021103"}, {5, "T10178"}, {-1, "T10178"}};
+  for (const Case& c : cases) {
+    Put(v, 4, c.faction);
+    const auto drawn = DrawnTexts(Static(info, 14465, 0, 0, nullptr));
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], "Hawks");
+    EXPECT_EQ(drawn[1], c.text) << c.faction;
+  }
+  v.fill(0);
+  EXPECT_TRUE(DrawnTexts(Static(info, 14465, 0, 0, nullptr)).empty());
+}
+
+TEST_F(GuildWindowTextsTest, TheRankingBoardDrawsTenRowsAndTheOwnGuildOnlyWithAGuild) {
+  CGUIDialog& board = Dialog(15300, 0, 0, 300, 300);
+  for (int32_t r = 0; r < 10; ++r) Put(ParcelNotice, 12 + 4 * static_cast<size_t>(r), 100 - r);
+  Put(ParcelNotice, 252, 42);
+  CGUIStatic& rows = Static(board, 15301, 10, 20, nullptr);
+  ClearDrawn();
+  Draw(rows);
+  auto drawn = Texts();
+  // Empty names draw nothing, the values still do; row 0 is bold (a second copy).
+  ASSERT_EQ(drawn.size(), 11u);
+  EXPECT_EQ(drawn[0].text, "100");
+  EXPECT_EQ(drawn[1].text, "100");
+  EXPECT_EQ(drawn[0].colour, 0xFFFF6464u);
+  EXPECT_EQ(drawn[2].colour, 0xFF5196FFu);
+  EXPECT_EQ(drawn[4].colour, 0xFFFFFFFFu);
+  EXPECT_EQ(drawn[10].y, 20 + 23 * 9);
+  PutText(GetMessengerServer().guildInfo, 28, "Lions");
+  ClearDrawn();
+  Draw(rows);
+  drawn = Texts();
+  ASSERT_EQ(drawn.size(), 13u);
+  EXPECT_EQ(drawn[11].text, "Lions");
+  EXPECT_EQ(drawn[12].text, "42");
+  EXPECT_EQ(drawn[12].y, 20 + 262);
+}
+
+TEST_F(GuildWindowTextsTest, NoticesAndSharedCaptionsDrawTheirOwnText) {
+  CGUIStatic& notice = Static(*window_, 14413, 0, 0, nullptr);
+  EXPECT_TRUE(DrawnTexts(notice).empty());
+  notice.SetTextNoResize(u"meet at noon");
+  EXPECT_EQ(DrawnTexts(notice), (std::vector<std::string>{"meet at noon"}));
+  for (uint32_t id : {14931u, 14975u, 71608u, 71916u, 71983u}) {
+    CGUIStatic& caption = Static(*window_, id, 0, 0, nullptr);
+    caption.SetTextNoResize(u"cap");
+    EXPECT_EQ(DrawnTexts(caption), (std::vector<std::string>{"cap"})) << id;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
