@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/static/event_window_figures.h"
 #include "ui/static/preview_avatars.h"
 
 namespace vaelmoor {
@@ -153,6 +154,7 @@ struct StaticContentState {
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
   StaticContentSprites sprites;
+  EventWindowFigures events;
 };
 
 StaticContentState& GetStaticContentState();

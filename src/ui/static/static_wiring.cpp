@@ -1,9 +1,12 @@
 #include "ui/static/static_wiring.h"
 
+#include "ui/static/auction_window_cases.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/event_ranking_window_cases.h"
+#include "ui/static/event_window_cases.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/keeper_board_clicks.h"
@@ -19,6 +22,7 @@
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
+#include "ui/static/shop_service_window_cases.h"
 #include "ui/static/soul_link_page_cases.h"
 #include "ui/static/sound_option_gauges.h"
 #include "ui/static/static_case_table.h"
@@ -82,6 +86,14 @@ void InstallUiStatic() {
   keeper_window.Register(statics);
   static KeeperBoardClicks keeper_board_clicks;
   keeper_board_clicks.Register(statics);
+  static AuctionWindowCases auction_windows;
+  auction_windows.Register(statics);
+  static ShopServiceWindowCases shop_service_windows;
+  shop_service_windows.Register(statics);
+  static EventWindowCases event_windows;
+  event_windows.Register(statics);
+  static EventRankingWindowCases event_rankings;
+  event_rankings.Register(statics);
 }
 
 }  // namespace vaelmoor
