@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/static/event_window_figures.h"
 #include "ui/static/preview_avatars.h"
 
 namespace vaelmoor {
@@ -272,6 +273,7 @@ struct StaticContentState {
   std::array<InspectedEquipmentRecord, 2> InspectedEquipment{};
   jObject_Player* InspectedPlayer = nullptr;
   InspectedFigures inspected;
+  EventWindowFigures events;
 };
 
 StaticContentState& GetStaticContentState();

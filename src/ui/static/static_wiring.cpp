@@ -1,6 +1,7 @@
 #include "ui/static/static_wiring.h"
 
 #include "ui/static/appearance_change_previews.h"
+#include "ui/static/auction_window_cases.h"
 #include "ui/static/caption_window_cases.h"
 #include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/character_hud_cases.h"
@@ -9,6 +10,8 @@
 #include "ui/static/emoticon_shortcut_grid.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/event_ranking_window_cases.h"
+#include "ui/static/event_window_cases.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/guild_window_texts.h"
 #include "ui/static/info_key_column_case.h"
@@ -34,6 +37,7 @@
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
+#include "ui/static/shop_service_window_cases.h"
 #include "ui/static/soul_link_page_cases.h"
 #include "ui/static/soul_window_cases.h"
 #include "ui/static/sound_option_gauges.h"
@@ -136,6 +140,14 @@ void InstallUiStatic() {
   appearance_previews.Register(statics);
   static UserInfoCases user_info;
   user_info.Register(statics);
+  static AuctionWindowCases auction_windows;
+  auction_windows.Register(statics);
+  static ShopServiceWindowCases shop_service_windows;
+  shop_service_windows.Register(statics);
+  static EventWindowCases event_windows;
+  event_windows.Register(statics);
+  static EventRankingWindowCases event_rankings;
+  event_rankings.Register(statics);
 }
 
 }  // namespace vaelmoor

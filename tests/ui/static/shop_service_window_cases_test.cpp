@@ -1,0 +1,207 @@
+// The shop and service windows' price figures, placed texts, title id and look change avatar.
+#include "ui/static/shop_service_window_cases.h"
+
+#include <string>
+
+#include "core/app_globals.h"
+#include "gamedata/launch_code_port.h"
+#include "gui/gui_list_control.h"
+#include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
+#include "objects/player_object.h"
+#include "static_test_fixture.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class FixedLaunchCode final : public LaunchCodePort {
+ public:
+  std::string LaunchCodeText() override { return text; }
+  std::string text;
+};
+
+class ShopServiceWindowCasesTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    SetLaunchCodePort(&code_);
+    purchase_ = &Dialog(70000, 100, 50, 300, 400);
+  }
+  void TearDown() override {
+    SetLaunchCodePort(nullptr);
+    g_pProject = nullptr;
+    GetCashBuyDialogs().AuctionChargeBuyDialog.SetLocation(0, 0);
+    StaticTest::TearDown();
+  }
+  CGUIStatic& Price(uint32_t id, const char16_t* text) {
+    CGUIStatic* s = purchase_->GetStatic(id);
+    if (s == nullptr) s = &Static(*purchase_, id, 20, 30, nullptr);
+    s->SetTextNoResize(text);
+    return *s;
+  }
+  // What a draw queued, the flush of the price figures included: the device's glyph runs count
+  // every drawn copy.
+  std::vector<std::string> Line(CGUIStatic& control) {
+    ClearDrawn();
+    Draw(control);
+    return TextStrings();
+  }
+  // The leftmost and topmost screen point of the device's quads in the colour (within a pixel
+  // of the text point); -1 for none.
+  float LeftOf(uint32_t colour) const {
+    float x = -1;
+    for (const QuadCall& q : textDevice_.quads)
+      if (q.colour == colour && (x < 0 || q.v[0].x < x)) x = q.v[0].x;
+    return x;
+  }
+  float TopOf(uint32_t colour) const {
+    float y = -1;
+    for (const QuadCall& q : textDevice_.quads)
+      if (q.colour == colour && (y < 0 || q.v[0].y < y)) y = q.v[0].y;
+    return y;
+  }
+  FixedLaunchCode code_;
+  CGUIDialog* purchase_ = nullptr;
+};
+
+TEST_F(ShopServiceWindowCasesTest, PriceFiguresEnd133PixelsRightAndHideForTwoChannelCodes) {
+  struct Case {
+    const char* code;
+    uint32_t id;
+    bool shown;
+    uint32_t colour;
+  } cases[] = {{"", 70747, true, 0xFFFFFF64u},     {"", 70748, true, 0xFFFFFF64u},
+               {"", 70749, true, 0xFF96FF96u},     {"", 70750, true, 0xFF96FF96u},
+               {"1013", 70747, false, 0},          {"1013", 70748, false, 0},
+               {"1013", 70749, true, 0xFF96FF96u}, {"1013", 70750, false, 0},
+               {"1011", 70750, false, 0},          {"1011", 70749, true, 0xFF96FF96u}};
+  for (const Case& c : cases) {
+    code_.text = c.code;
+    CGUIStatic& price = Price(c.id, u"12345");
+    ClearDrawn();
+    textDevice_.quads.clear();
+    Draw(price);
+    // The figure is flushed at once: drawn by the device, no longer queued.
+    EXPECT_TRUE(Texts().empty());
+    if (!c.shown) {
+      EXPECT_TRUE(textDevice_.quads.empty()) << c.code << " " << c.id;
+      continue;
+    }
+    // "12,345" is six 8-pixel glyphs wide.
+    EXPECT_NEAR(LeftOf(c.colour), 100 + 20 + 133 - 6 * 8, 1.0) << c.code << " " << c.id;
+    EXPECT_NEAR(TopOf(c.colour), 50 + 30 + 1, 1.0) << c.id;
+  }
+}
+
+TEST_F(ShopServiceWindowCasesTest, ATextThatIsNoNumberShowsZero) {
+  textDevice_.quads.clear();
+  Draw(Price(70749, u"free"));
+  EXPECT_NEAR(LeftOf(0xFF96FF96u), 100 + 20 + 133 - 8, 1.0);
+}
+
+TEST_F(ShopServiceWindowCasesTest, WithCode1012TheStandGoesUnderASecondCopyOfTheFigure) {
+  jSprite& stand = GlobalSpriteTable()[850];
+  MakeSprite(stand, {{120, 40}}, &calls_, &releases_);
+  GetCashBuyDialogs().AuctionChargeBuyDialog.SetLocation(300, 200);
+  code_.text = "1012";
+  EXPECT_EQ(Line(Price(70748, u"990")), (std::vector<std::string>{"990"}));
+  const auto draws = DrawsOf(stand);
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].second.x, 312);
+  EXPECT_EQ(draws[0].second.y, 498);
+  // The other figures and other codes have no stand.
+  EXPECT_TRUE(Line(Price(70747, u"990")).empty());
+  code_.text = "";
+  EXPECT_TRUE(Line(Price(70748, u"990")).empty());
+  EXPECT_TRUE(DrawsOf(stand).empty());
+}
+
+TEST_F(ShopServiceWindowCasesTest, MessageTextsAndCaptionsDrawNothingWhenEmpty) {
+  CGUIDialog& message = Dialog(71418, 10, 20, 300, 200);
+  CGUIDialog& item = Dialog(70513, 200, 100, 300, 200);
+  for (uint32_t id : {15103u, 71422u}) {
+    CGUIStatic& text =
+        Static(id == 15103 ? Dialog(15100, 10, 20, 300, 200) : message, id, 5, 6, nullptr);
+    EXPECT_TRUE(Line(text).empty()) << id;
+    text.SetTextNoResize(u"Sold out");
+    EXPECT_EQ(Line(text), (std::vector<std::string>{"Sold out"})) << id;
+    EXPECT_EQ(Texts()[0].y, 20 + 6 - 2);
+  }
+  CGUIStatic& caption = Static(item, 70515, 5, 6, nullptr);
+  EXPECT_TRUE(Line(caption).empty());
+  caption.SetTextNoResize(u"Potion");
+  ASSERT_EQ(Line(caption), (std::vector<std::string>{"Potion"}));
+  EXPECT_EQ(Texts()[0].colour, 0xFFFFFF00u);
+  EXPECT_EQ(Texts()[0].y, 100 + 6 + 30);
+}
+
+TEST_F(ShopServiceWindowCasesTest, AnEmptyMessageLeavesTheCurrentFont) {
+  WriteTestFont("other.fnt");
+  Renderer().SelectFont("other.fnt");
+  jFont* current = Renderer().CurrentFont();
+  CGUIStatic& text = Static(Dialog(71543, 0, 0, 300, 200), 71334, 5, 6, nullptr);
+  Draw(text);
+  EXPECT_EQ(Renderer().CurrentFont(), current);
+  text.SetTextNoResize(u"Hello");
+  Draw(text);
+  EXPECT_NE(Renderer().CurrentFont(), current) << "slot 0 again";
+}
+
+TEST_F(ShopServiceWindowCasesTest, TheRecycleTextIsTakenFromTheStringTableEveryFrame) {
+  StringTableFixture texts{{}, {{1080115, "Put it in"}}};
+  CGUIStatic& help = Static(Dialog(70755, 300, 200, 400, 300), 70758, 200, 100, nullptr);
+  help.SetTextNoResize(u"stale");
+  EXPECT_EQ(Line(help), (std::vector<std::string>{"Put it in"}));
+  EXPECT_EQ(std::u16string(help.text), u"Put it in");
+  EXPECT_EQ(Texts()[0].x, 300 + 200 - 160);
+  EXPECT_EQ(Texts()[0].y, 200 + 100 - 50);
+}
+
+TEST_F(ShopServiceWindowCasesTest, OperatorsSeeTheSelectedTitlesId) {
+  CGUIDialog& window = Dialog(800100, 100, 100, 400, 400);
+  CGUIListControl* list = nullptr;
+  ASSERT_TRUE(window.AddListControl(800101, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
+  for (int32_t id : {4, 9, 17}) {
+    Ui().OwnedTitleList.push_back(OwnedTitle{id, u"t", 1});
+    list->AddRow(u"t", 0xFFFFFFFFu, 0, 0);
+  }
+  list->SelectRow(2);
+  CGUIStatic& title = Static(window, 800102, 200, 100, nullptr);
+  title.SetTextNoResize(u"Hero");
+  AccountLevel = 3;
+  EXPECT_EQ(Line(title), (std::vector<std::string>{"Hero"}));
+  AccountLevel = 1;
+  EXPECT_EQ(Line(title), (std::vector<std::string>{"Hero", "TitleId = 17"}));
+  // A selected row past the owned titles reads no record.
+  Ui().OwnedTitleList.resize(2);
+  EXPECT_EQ(Line(title), (std::vector<std::string>{"Hero"}));
+}
+
+TEST_F(ShopServiceWindowCasesTest, TheLookChangeAvatarStandsBelowTheControlOrTheSecondLookInSoul) {
+  CGUIDialog& window = Dialog(70928, 100, 50, 300, 400);
+  CGUIStatic& avatar = Static(window, 70932, 10, 20, nullptr);
+  Draw(avatar);
+  EXPECT_TRUE(calls_.empty()) << "no local player";
+  jProject project;
+  jSprite body;
+  auto motions = MakeUniformMotionSet(32);
+  g_pProject = &project;
+  MakeSprite(body, {{40, 60}}, &calls_, &releases_);
+  project.CreateMyPlayer(&body, motions.get(), 1001, 0, 0.0, 0.0, 1, 1, 1.0f);
+  Draw(avatar);
+  auto drawn = DrawsOf(body);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].second.x, 110 + 75 - 20);
+  EXPECT_EQ(drawn[0].second.y, 70 + 170 - 30);
+  Ui().avatars.PreviewAvatar->m_soulForm = 1;
+  calls_.clear();
+  Draw(avatar);
+  EXPECT_TRUE(calls_.empty()) << "soul form without the second look";
+  g_pProject = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
