@@ -2,6 +2,7 @@
 
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
+#include "ui/static/couple_ox_gamble_album_statics.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
@@ -19,6 +20,7 @@
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
+#include "ui/static/record_chat_room_texts.h"
 #include "ui/static/soul_link_page_cases.h"
 #include "ui/static/sound_option_gauges.h"
 #include "ui/static/static_case_table.h"
@@ -82,6 +84,10 @@ void InstallUiStatic() {
   keeper_window.Register(statics);
   static KeeperBoardClicks keeper_board_clicks;
   keeper_board_clicks.Register(statics);
+  static RecordChatRoomTexts record_chat_room_texts;
+  record_chat_room_texts.Register(statics);
+  static CoupleOxGambleAlbumStatics couple_ox_gamble_album;
+  couple_ox_gamble_album.Register(statics);
 }
 
 }  // namespace vaelmoor
