@@ -21,6 +21,7 @@
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
 #include "ui/static/record_chat_room_texts.h"
+#include "ui/static/small_dialog_texts.h"
 #include "ui/static/soul_link_page_cases.h"
 #include "ui/static/sound_option_gauges.h"
 #include "ui/static/static_case_table.h"
@@ -88,6 +89,8 @@ void InstallUiStatic() {
   record_chat_room_texts.Register(statics);
   static CoupleOxGambleAlbumStatics couple_ox_gamble_album;
   couple_ox_gamble_album.Register(statics);
+  static SmallDialogTexts small_dialog_texts;
+  small_dialog_texts.Register(statics);
 }
 
 }  // namespace vaelmoor
