@@ -29,6 +29,7 @@
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
 #include "ui/static/storage_trade_figures.h"
+#include "ui/static/wedding_dialogs.h"
 #include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
@@ -91,6 +92,8 @@ void InstallUiStatic() {
   couple_ox_gamble_album.Register(statics);
   static SmallDialogTexts small_dialog_texts;
   small_dialog_texts.Register(statics);
+  static WeddingDialogs wedding_dialogs;
+  wedding_dialogs.Register(statics);
 }
 
 }  // namespace vaelmoor
