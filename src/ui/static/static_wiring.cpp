@@ -1,5 +1,6 @@
 #include "ui/static/static_wiring.h"
 
+#include "ui/static/auto_hunt_window.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/couple_ox_gamble_album_statics.h"
@@ -94,6 +95,8 @@ void InstallUiStatic() {
   small_dialog_texts.Register(statics);
   static WeddingDialogs wedding_dialogs;
   wedding_dialogs.Register(statics);
+  static AutoHuntWindow auto_hunt_window;
+  auto_hunt_window.Register(statics);
 }
 
 }  // namespace vaelmoor
