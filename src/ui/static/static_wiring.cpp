@@ -6,6 +6,7 @@
 #include "ui/static/couple_ox_gamble_album_statics.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/event_choice_notice_texts.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/keeper_board_clicks.h"
@@ -97,6 +98,8 @@ void InstallUiStatic() {
   wedding_dialogs.Register(statics);
   static AutoHuntWindow auto_hunt_window;
   auto_hunt_window.Register(statics);
+  static EventChoiceNoticeTexts event_choice_notices;
+  event_choice_notices.Register(statics);
 }
 
 }  // namespace vaelmoor
