@@ -7,6 +7,7 @@
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/event_choice_notice_texts.h"
+#include "ui/static/game_clock_statics.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/keeper_board_clicks.h"
@@ -100,6 +101,8 @@ void InstallUiStatic() {
   auto_hunt_window.Register(statics);
   static EventChoiceNoticeTexts event_choice_notices;
   event_choice_notices.Register(statics);
+  static GameClockStatics game_clock_statics;
+  game_clock_statics.Register(statics);
 }
 
 }  // namespace vaelmoor
