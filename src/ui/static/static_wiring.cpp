@@ -1,6 +1,6 @@
 #include "ui/static/static_wiring.h"
 
-#include "ui/static/auto_hunt_window.h"
+#include "ui/static/auto_hunt_window_cases.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/couple_ox_gamble_album_statics.h"
@@ -32,7 +32,7 @@
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
 #include "ui/static/storage_trade_figures.h"
-#include "ui/static/wedding_dialogs.h"
+#include "ui/static/wedding_dialog_cases.h"
 #include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
@@ -95,10 +95,10 @@ void InstallUiStatic() {
   couple_ox_gamble_album.Register(statics);
   static SmallDialogTexts small_dialog_texts;
   small_dialog_texts.Register(statics);
-  static WeddingDialogs wedding_dialogs;
-  wedding_dialogs.Register(statics);
-  static AutoHuntWindow auto_hunt_window;
-  auto_hunt_window.Register(statics);
+  static WeddingDialogCases wedding_dialog_cases;
+  wedding_dialog_cases.Register(statics);
+  static AutoHuntWindowCases auto_hunt_window_cases;
+  auto_hunt_window_cases.Register(statics);
   static EventChoiceNoticeTexts event_choice_notices;
   event_choice_notices.Register(statics);
   static GameClockStatics game_clock_statics;

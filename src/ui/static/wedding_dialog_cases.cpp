@@ -1,4 +1,4 @@
-#include "ui/static/wedding_dialogs.h"
+#include "ui/static/wedding_dialog_cases.h"
 
 #include <cstring>
 #include <string>
@@ -83,9 +83,9 @@ void DrawGiftAmount(const CGUIStatic& control, const WeddingSystemView& wedding)
 
 }  // namespace
 
-void WeddingDialogs::Draw(CGUIStatic& control) {
+void WeddingDialogCases::Draw(CGUIStatic& control) {
   const WeddingSystemView* wedding = GetWeddingSystemPort().WeddingState();
-  if (wedding == nullptr) return;
+  if (wedding == nullptr) return SelectStaticFont(0);
   const uint32_t id = control.id;
   if (id == 29539) {
     DrawCoupleName(control, CoupleName(wedding->coupleName1), 20, 0, 0, 1.0f);
@@ -106,7 +106,7 @@ void WeddingDialogs::Draw(CGUIStatic& control) {
   SelectStaticFont(0);
 }
 
-void WeddingDialogs::Register(StaticCaseTable& table) {
+void WeddingDialogCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(29539, 29542, *this);
   table.draws.Register(29546, *this);
   table.RegisterDraws(29548, 29577, *this);

@@ -1,5 +1,5 @@
 // The wedding invitation's names and the gift list's total, texts and amounts.
-#include "ui/static/wedding_dialogs.h"
+#include "ui/static/wedding_dialog_cases.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "ui/static/auto_hunt_window.h"
+#include "ui/static/auto_hunt_window_cases.h"
 
 #include <cstdint>
 
@@ -67,7 +67,7 @@ void DrawRowHighlight(const CGUIStatic& control) {
 
 }  // namespace
 
-void AutoHuntWindow::Draw(CGUIStatic& control) {
+void AutoHuntWindowCases::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
     case 30087:
@@ -103,7 +103,7 @@ void AutoHuntWindow::Draw(CGUIStatic& control) {
   }
 }
 
-void AutoHuntWindow::Register(StaticCaseTable& table) {
+void AutoHuntWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(30087, 30090, *this);
   table.RegisterDraws(30105, 30107, *this);
   for (uint32_t id : {30111u, 30117u, 30118u, 30123u}) table.draws.Register(id, *this);

@@ -1,5 +1,5 @@
 // The auto-hunt window's gauges, warning, row highlight and faded texts.
-#include "ui/static/auto_hunt_window.h"
+#include "ui/static/auto_hunt_window_cases.h"
 
 #include "../../support/auto_hunt_port_fake.h"
 #include "static_test_fixture.h"
