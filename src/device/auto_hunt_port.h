@@ -4,20 +4,39 @@
 
 namespace vaelmoor {
 
+class jSprite;
+
+// What the assistant's window statics read: its points (0 to 1,000,000), the milliseconds left
+// in the current hour, the selected list row (-1 none, else 0-8) and the rows' highlight sprite
+// (may be null).
+struct AutoHuntWindowView {
+  int32_t points = 0;
+  int32_t hourTimeLeft = 0;
+  int32_t selectedRow = -1;
+  jSprite* rowHighlight = nullptr;
+};
+
 // The auto-hunt assistant: while it runs, real key presses set no flags and its radio buttons
-// refuse presses. Main thread.
+// refuse presses; its window's statics draw its values and ask for its low-points warning.
+// Main thread.
 // Implemented by: none yet (subsystem 29, features/)
 class AutoHuntPort {
  public:
   virtual ~AutoHuntPort() = default;
   // The assistant exists and runs.
   virtual bool AutoHuntRunning() const = 0;
+  virtual AutoHuntWindowView WindowView() const = 0;
+  // Text 111105 as a tooltip below the main window's start button, or in the settings dialog
+  // while only that one is shown; the statics ask for it while the points are below 21 %.
+  virtual void ShowLowPointsWarning() = 0;
 };
 
-// Installed until the owner installs its own: not running.
+// Installed until the owner installs its own: not running, no points, no row, no warning.
 class NullAutoHuntPort final : public AutoHuntPort {
  public:
   bool AutoHuntRunning() const override { return false; }
+  AutoHuntWindowView WindowView() const override { return {}; }
+  void ShowLowPointsWarning() override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -13,6 +13,8 @@ struct OwnQuests {
   std::map<int32_t, uint8_t> viewedQuests;
   uint8_t viewedQuestsLoaded = 0;
   int32_t newQuestCount = 0;
+  // The timed quest's run timer in ticks of 1/40 second; below 0 no timer runs.
+  int32_t runQuestTicks = -1;
 };
 
 }  // namespace vaelmoor

@@ -1,21 +1,45 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 namespace vaelmoor {
 
-// The couple feature's window as the messenger's couple page opens it. Main thread, inside a
-// GUI event.
+class jObject_Player;
+class jSprite;
+
+// What the couple information window's static 70509 draws: whether the window (70508) is
+// visible, the two partners' avatars (may be null), the item between them and the window's two
+// sprites ("Couple_Shodow.spr", "Staic_couplechange.spr"; may be null).
+struct CoupleInfoView {
+  bool windowVisible = false;
+  std::array<jObject_Player*, 2> avatars{};
+  int32_t itemId = 0;
+  jSprite* shadow = nullptr;
+  jSprite* change = nullptr;
+};
+
+// The couple feature's window as the messenger's couple page opens it (main thread, inside a
+// GUI event), and the information window's content as its static draws it (main thread, in the
+// frame's drawing).
 // Implemented by: none yet (subsystem 27, features/)
 class CoupleWindowPort {
  public:
   virtual ~CoupleWindowPort() = default;
   // CoupleSystem::OpenBindDialog: the bind dialog shown with the focus and its fee set.
   virtual void OpenBindDialog() = 0;
+  virtual CoupleInfoView CoupleInfo() = 0;
+  // CoupleSystem::DrawInfoEffect: effect 0-2, when it exists and is shown, placed at (x, y) and
+  // drawn with the dialog camera.
+  virtual void DrawInfoEffect(int32_t index, int32_t x, int32_t y) = 0;
 };
 
-// No couple feature yet: nothing opens.
+// No couple feature yet: nothing opens and no information window exists.
 class NullCoupleWindowPort final : public CoupleWindowPort {
  public:
   void OpenBindDialog() override {}
+  CoupleInfoView CoupleInfo() override { return {}; }
+  void DrawInfoEffect(int32_t, int32_t, int32_t) override {}
 };
 
 // Not owned; null restores the null port.

@@ -7,7 +7,8 @@ namespace vaelmoor {
 // The monster dictionary behind window 50201: whether it already holds the piece an item stands
 // for (the private-shop rows ask), and the window's page work (MonsterDictionary::ShowPage with
 // a tab's entry range, PrevPage and NextPage, which play their turn sound when they turn,
-// ClearSelection and Reset). Main thread.
+// ClearSelection and Reset), and the drawing of its open pages into static 50214
+// (MonsterDictionary::DrawOpenPages, in the frame's drawing). Main thread.
 // Implemented by: none yet (subsystem 28, features/)
 class MonsterDictionaryPort {
  public:
@@ -20,6 +21,7 @@ class MonsterDictionaryPort {
   // The page images load before the window first shows a page.
   virtual void LoadImages() = 0;
   virtual void Reset() = 0;
+  virtual void DrawOpenPages() = 0;
 };
 
 // No dictionary yet: it holds no piece, so no row is covered red, and its pages show nothing.
@@ -32,6 +34,7 @@ class NullMonsterDictionaryPort final : public MonsterDictionaryPort {
   void ClearSelection() override {}
   void LoadImages() override {}
   void Reset() override {}
+  void DrawOpenPages() override {}
 };
 
 // Not owned; null restores the null port. Main thread.

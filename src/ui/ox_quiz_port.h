@@ -1,16 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
+
+class jSprite;
 
 // The OX quiz event object (OxQuizEvent) as its leave reply asks it: whether the player has
 // joined, and the leave, which puts its state to 0, its result to -1 and clears its joined and
-// lock values. Null until the event object exists; the reply then does nothing. Main thread.
+// lock values; and what the question window's statics draw: the shown flag, the time left in
+// updates, the question number and the digit sprite "OX_NUMBER.spr". Null until the event object
+// exists; the reply then does nothing and nothing is drawn. Main thread.
 // Implemented by: none yet (subsystem 29, features/)
 class OxQuizPort {
  public:
   virtual ~OxQuizPort() = default;
   virtual bool OxQuizJoined() = 0;
   virtual void LeaveOxQuiz() = 0;
+  virtual bool OxQuizShown() = 0;
+  virtual int32_t OxQuizTimeLeft() = 0;
+  virtual int32_t OxQuizQuestionNumber() = 0;
+  virtual jSprite* OxQuizDigits() = 0;
 };
 
 // No quiz object yet: nobody has joined.
@@ -18,6 +28,10 @@ class NullOxQuizPort final : public OxQuizPort {
  public:
   bool OxQuizJoined() override { return false; }
   void LeaveOxQuiz() override {}
+  bool OxQuizShown() override { return false; }
+  int32_t OxQuizTimeLeft() override { return 0; }
+  int32_t OxQuizQuestionNumber() override { return 0; }
+  jSprite* OxQuizDigits() override { return nullptr; }
 };
 
 // Not owned; null restores the null port.

@@ -278,6 +278,7 @@
 #include "ui/property_inventory_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tutorial_guide_port.h"
+#include "ui/wedding_system_port.h"
 #include "ui/world_map_route_port.h"
 #include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
@@ -583,6 +584,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(VideoCapturePort),
     LEDGER_PORT(WarWindowsPort),
     LEDGER_PORT(WarpPointPort),
+    LEDGER_PORT(WeddingSystemPort),
     LEDGER_PORT(WindowInputPort),
     LEDGER_PORT(WindowStylePort),
     LEDGER_PORT(WorldMapPanelPort),
@@ -680,6 +682,7 @@ const WaitingPort kWaiting[] = {
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
     {"VideoCapturePort", "the screen-video capture"},
+    {"WeddingSystemPort", "the wedding feature"},
     {"WorldMapPanelPort", "the world map's two panels"},
     {"WorldMapRecordsPort", "the world-map table's entries"},
     {"WorldMapRoutePort", "the world map's route question"},

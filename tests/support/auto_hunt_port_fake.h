@@ -1,6 +1,6 @@
 #pragma once
 
-// Installed while it lives; answers `running`.
+// Installed while it lives; answers `running` and the window values set, counts the warnings.
 
 #include "device/auto_hunt_port.h"
 
@@ -14,8 +14,12 @@ class AutoHuntPortFake final : public AutoHuntPort {
   AutoHuntPortFake& operator=(const AutoHuntPortFake&) = delete;
 
   bool AutoHuntRunning() const override { return running; }
+  AutoHuntWindowView WindowView() const override { return view; }
+  void ShowLowPointsWarning() override { ++warnings; }
 
   bool running = false;
+  AutoHuntWindowView view;
+  int warnings = 0;
 };
 
 }  // namespace vaelmoor::test

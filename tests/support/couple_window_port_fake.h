@@ -1,8 +1,11 @@
 #pragma once
 
-// Counts the couple window's openings; installs itself while it lives.
+// Counts the couple window's openings, answers the information window set and records the
+// effects drawn; installs itself while it lives.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ui/couple_window_port.h"
 
@@ -13,7 +16,13 @@ class CoupleWindowPortFake final : public CoupleWindowPort {
   CoupleWindowPortFake() { SetCoupleWindowPort(this); }
   ~CoupleWindowPortFake() override { SetCoupleWindowPort(nullptr); }
   void OpenBindDialog() override { ++opened; }
+  CoupleInfoView CoupleInfo() override { return info; }
+  void DrawInfoEffect(int32_t index, int32_t x, int32_t y) override {
+    effects.push_back({index, x, y});
+  }
   int32_t opened = 0;
+  CoupleInfoView info;
+  std::vector<std::array<int32_t, 3>> effects;
 };
 
 }  // namespace vaelmoor::test

@@ -8,7 +8,7 @@
 namespace vaelmoor::test {
 
 // Records the dictionary's page calls in order ("show 31 60", "prev", "next", "clear",
-// "reset"); holds no piece. Installs itself for its lifetime.
+// "reset", "draw"); holds no piece. Installs itself for its lifetime.
 class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
  public:
   MonsterDictionaryPortFake() { SetMonsterDictionaryPort(this); }
@@ -25,6 +25,7 @@ class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
   void ClearSelection() override { calls.push_back("clear"); }
   void LoadImages() override { calls.push_back("load"); }
   void Reset() override { calls.push_back("reset"); }
+  void DrawOpenPages() override { calls.push_back("draw"); }
 
   std::vector<std::string> calls;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/ox_quiz_port.h"
 
 namespace vaelmoor::test {
 
-// Answers the joined flag set and counts the leaves. Installs itself while it lives.
+// Answers the joined flag and the question window's values set and counts the leaves. Installs
+// itself while it lives.
 class OxQuizPortFake final : public OxQuizPort {
  public:
   OxQuizPortFake() { SetOxQuizPort(this); }
@@ -14,8 +17,16 @@ class OxQuizPortFake final : public OxQuizPort {
 
   bool OxQuizJoined() override { return joined; }
   void LeaveOxQuiz() override { ++leaves; }
+  bool OxQuizShown() override { return shown; }
+  int32_t OxQuizTimeLeft() override { return timeLeft; }
+  int32_t OxQuizQuestionNumber() override { return questionNumber; }
+  jSprite* OxQuizDigits() override { return digits; }
 
   bool joined = false;
+  bool shown = false;
+  int32_t timeLeft = 0;
+  int32_t questionNumber = 0;
+  jSprite* digits = nullptr;
   int leaves = 0;
 };
 

@@ -2,16 +2,20 @@
 
 #include "ui/static/appearance_change_previews.h"
 #include "ui/static/auction_window_cases.h"
+#include "ui/static/auto_hunt_window_cases.h"
 #include "ui/static/caption_window_cases.h"
 #include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/choice_window_texts.h"
+#include "ui/static/couple_ox_gamble_album_statics.h"
 #include "ui/static/emoticon_shortcut_grid.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/event_choice_notice_texts.h"
 #include "ui/static/event_ranking_window_cases.h"
 #include "ui/static/event_window_cases.h"
+#include "ui/static/game_clock_statics.h"
 #include "ui/static/guild_benefit_choices.h"
 #include "ui/static/guild_window_texts.h"
 #include "ui/static/info_key_column_case.h"
@@ -37,7 +41,9 @@
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
+#include "ui/static/record_chat_room_texts.h"
 #include "ui/static/shop_service_window_cases.h"
+#include "ui/static/small_dialog_texts.h"
 #include "ui/static/soul_link_page_cases.h"
 #include "ui/static/soul_window_cases.h"
 #include "ui/static/sound_option_gauges.h"
@@ -48,6 +54,7 @@
 #include "ui/static/storage_trade_figures.h"
 #include "ui/static/toy_window_cases.h"
 #include "ui/static/user_info_cases.h"
+#include "ui/static/wedding_dialog_cases.h"
 #include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
@@ -148,6 +155,20 @@ void InstallUiStatic() {
   event_windows.Register(statics);
   static EventRankingWindowCases event_rankings;
   event_rankings.Register(statics);
+  static RecordChatRoomTexts record_chat_room_texts;
+  record_chat_room_texts.Register(statics);
+  static CoupleOxGambleAlbumStatics couple_ox_gamble_album;
+  couple_ox_gamble_album.Register(statics);
+  static SmallDialogTexts small_dialog_texts;
+  small_dialog_texts.Register(statics);
+  static WeddingDialogCases wedding_dialog_cases;
+  wedding_dialog_cases.Register(statics);
+  static AutoHuntWindowCases auto_hunt_window_cases;
+  auto_hunt_window_cases.Register(statics);
+  static EventChoiceNoticeTexts event_choice_notices;
+  event_choice_notices.Register(statics);
+  static GameClockStatics game_clock_statics;
+  game_clock_statics.Register(statics);
 }
 
 }  // namespace vaelmoor
