@@ -5,6 +5,8 @@
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/feature_window_cells.h"
 #include "ui/inventory/growth_source_cell.h"
+#include "ui/inventory/item_process_clicks.h"
+#include "ui/inventory/item_process_window.h"
 #include "ui/inventory/key_config_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/refine_cells.h"
@@ -35,7 +37,8 @@ constexpr std::array kCases = {
     SlotCase{73939, 73941, nullptr, nullptr, nullptr, &ListedItemHover},
     SlotCase{75042, 75042, nullptr, &GrowthSourceCellLeftClick, nullptr, &FilledCellHover},
     SlotCase{75045, 75048, nullptr, nullptr, nullptr, &FilledCellHover},
-    SlotCase{800001, 800007, nullptr, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{800001, 800007, &RenderItemProcessCell, &ItemProcessCellLeftClick, nullptr,
+             &SharedSlotHover},
     SlotCase{800025, 800027, nullptr, nullptr, nullptr, &CellItemHover},
 };
 
