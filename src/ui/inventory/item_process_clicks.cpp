@@ -99,6 +99,8 @@ void ItemProcessCellLeftClick(CGUISlot& slot) {
   if (mode == 0) return;
   if (n == 1 && ItemProcessFirstCellRule(slot, mode)) return;
   if (ItemProcessEquipmentRule(slot, mode, n)) return;
+  if (ItemProcessTokenRule(slot, mode, n)) return;
+  if (ItemProcessClassRule(slot, mode, n)) return;
   ItemProcessLookPreviewClick(slot, mode, n);
 }
 

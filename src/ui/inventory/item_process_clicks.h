@@ -53,6 +53,8 @@ void ProcessNoticeText(const std::u16string& text, ProcessNoticeColour colour);
 // for the cell (1 to 7) in the mode.
 bool ItemProcessFirstCellRule(CGUISlot& cell, int32_t mode);
 bool ItemProcessEquipmentRule(CGUISlot& cell, int32_t mode, int32_t n);
+bool ItemProcessTokenRule(CGUISlot& cell, int32_t mode, int32_t n);
+bool ItemProcessClassRule(CGUISlot& cell, int32_t mode, int32_t n);
 bool ItemProcessLookPreviewClick(CGUISlot& cell, int32_t mode, int32_t n);
 
 }  // namespace vaelmoor

@@ -112,7 +112,7 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   RecordingEffects effects_;
   test::StringTableFixture strings_{
       {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139, 1130142,
-       1130143, 1130141, 1130140, 1074029, 1074034},
+       1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005, 1074336},
       {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}}};
 };
 
@@ -283,6 +283,79 @@ TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheTicketsPositionOrTheOwnLoo
   EXPECT_EQ(GetLookPreviewState().count, 2);
   Click(7, -1, 0xFF, 0xFF);
   EXPECT_EQ(GetLookPreviewState().count, 6);
+}
+
+TEST_F(ItemProcessWindowTest, TokenModesTakeTheirItemOrRefuseWithTheirNotice) {
+  Activate(500039);
+  Click(1, -1, 0xFF, 0xFF);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140089") << "the empty id is another id";
+  Activate(500017);
+  MainNoticeLines = CNoticeLines{};
+  Click(1, 8980071, 4, 0);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  EXPECT_EQ(+HeldItemRef.itemId, 8980071) << "ignored, still held";
+
+  Activate(500045);
+  Put(4, 2, 8980007, 4);
+  Click(1, 8980007, 4, 2);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1110002");
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+  Put(4, 2, 8980007, 5);
+  Click(1, 8980007, 4, 2);
+  EXPECT_EQ(Cell(1).ContentId, 8980007);
+
+  // The counted material adds up the stacks of pocket 4 only.
+  Activate(500035);
+  Put(4, 0, 8980105, 6);
+  Put(3, 0, 8980105, 9);
+  Click(1, 8980105, 4, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1042005");
+  Put(4, 1, 8980105, 4);
+  Click(1, 8980105, 4, 0);
+  EXPECT_EQ(Cell(1).ContentId, 8980105);
+  EXPECT_EQ(Cell(1).SourceIndex, 0);
+
+  // Taking a piece empties cell 6 whatever it held.
+  Activate(500062);
+  Cell(6).SetContent(8010001, 1, 0);
+  Click(5, 8980176, 4, 7);
+  EXPECT_EQ(Cell(5).ContentId, 8980176);
+  EXPECT_EQ(Cell(6).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, 0) << "zeroed";
+}
+
+TEST_F(ItemProcessWindowTest, ClassModesSortEquipmentByBandGradeAndWear) {
+  struct Case {
+    uint32_t mode;
+    int32_t id;
+    int32_t wear;
+    bool taken;
+    bool held;
+    const char16_t* notice;
+  };
+  const Case cases[] = {
+      {500031, 8010001, 0, true, false, u""},
+      {500031, 8010006, 0, false, true, u""},  // a high grade stays in hand
+      {500031, 8090015, 0, false, true, u""},  // an excepted id too
+      {500031, 8010255, 0, false, false, u"T1074336"},
+      {500051, 8010001, 100, false, false, u"T1074336"},
+      {500051, 8010001, 40, false, false, u"T1074336"},
+      {500051, 8010001, 101, true, false, u""},
+      {500026, 8810062, 0, true, false, u""},
+      {500026, 8810063, 0, false, false, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.id));
+    Activate(c.mode);
+    MainNoticeLines = CNoticeLines{};
+    Cell(1).SetContent(-1, -1, -1);
+    Put(1, 4, c.id);
+    Bag(1, 4).OptionWords[2] = c.wear;
+    Click(1, c.id, 1, 4);
+    EXPECT_EQ(Cell(1).ContentId, c.taken ? c.id : -1);
+    EXPECT_EQ(HeldItemRef.itemId, c.held ? c.id : -1);
+    EXPECT_EQ(std::get<0>(NewestNotice()), c.notice);
+  }
 }
 
 TEST_F(ItemProcessWindowTest, ModeFlagsAreWhatTheBagRulesSee) {
