@@ -85,6 +85,9 @@ struct InventoryState {
   jObject_Player* CharacterViewPlayer = nullptr;
   // While 1 the look preview's option cells ignore clicks (a field handler sets it).
   uint8_t LookPreviewLock = 0;
+  // The received parcel entry under the mouse (-1 none) and the flag the mouse move sets.
+  int16_t ParcelHoverIndex = -1;
+  uint8_t ParcelHoverFlag = 0;
   // Set by the very first drawing of any inventory grid.
   bool firstDrawDone = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/key_config_cells.h"
+#include "ui/inventory/parcel_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/refine_cells.h"
 #include "ui/inventory/shout_item_cell.h"
@@ -18,9 +19,14 @@ namespace {
 
 constexpr std::array kCases = {
     SlotCase{432, 435, nullptr, nullptr, nullptr, &RewardChoiceHover},
+    SlotCase{15305, 15305, &RenderParcelSendCell, &ParcelSendCellLeftClick, nullptr, nullptr},
+    SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
+             &ParcelEntryHover},
+    SlotCase{15331, 15331, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr, nullptr},
     SlotCase{16032, 16035, nullptr, nullptr, nullptr, &RewardChoiceHover},
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
+    SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
     SlotCase{18611, 18616, nullptr, nullptr, nullptr, &SkillIconHover},
     SlotCase{18670, 18670, nullptr, nullptr, nullptr, &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
