@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/inventory/emoticon_cells.h"
 #include "ui/inventory/feature_window_cells.h"
 #include "ui/inventory/growth_source_cell.h"
 #include "ui/inventory/item_process_clicks.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::array kCases = {
     SlotCase{432, 435, nullptr, nullptr, nullptr, &RewardChoiceHover},
+    SlotCase{14101, 14107, &RenderEmoticonCell, &EmoticonCellLeftClick, nullptr, nullptr},
     SlotCase{15305, 15305, &RenderParcelSendCell, &ParcelSendCellLeftClick, nullptr, nullptr},
     SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
              &ParcelEntryHover},
@@ -45,7 +47,7 @@ constexpr std::array kCases = {
     SlotCase{75045, 75048, nullptr, nullptr, nullptr, &FilledCellHover},
     SlotCase{800001, 800007, &RenderItemProcessCell, &ItemProcessCellLeftClick, nullptr,
              &SharedSlotHover},
-    SlotCase{800025, 800027, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{800025, 800027, nullptr, &DropHeldCellLeftClick, nullptr, &CellItemHover},
 };
 
 }  // namespace
