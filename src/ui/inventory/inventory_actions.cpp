@@ -20,6 +20,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/ui_state.h"
 
@@ -49,8 +50,9 @@ bool Visible(uint32_t dialogId) {
   return IsDialogVisible(dialogId);
 }
 
-bool ModeActive(int32_t) {
-  return false;
+bool ModeActive(int32_t mode) {
+  const CaptionsMode* record = FindCaptionsMode(static_cast<uint32_t>(mode));
+  return record != nullptr && record->active != 0;
 }
 
 void Box(int32_t text) {

@@ -24,7 +24,7 @@ ItemData BagRecord(int32_t container, int32_t cell);
 ItemData WarehouseRecord(int32_t tab, int32_t cell);
 
 bool Visible(uint32_t dialogId);
-// Whether an item-process mode is active. No mode objects exist yet: none is.
+// Whether the item-process mode record with that id has its active flag set.
 bool ModeActive(int32_t mode);
 
 // A plain message box, a question box of that kind, a notice line and a trade-log line.

@@ -4,8 +4,12 @@
 
 #include "field/field_msg_layouts.h"
 #include "gui/item_drag_state.h"
+#include "ui/inventory/item_process_display.h"
+#include "ui/inventory/item_process_first_cell.h"
 
 namespace vaelmoor {
+
+class jObject_Player;
 
 // The inventory grid's own globals: the references and question contexts its rules keep
 // between clicks. Part of the dialog layer's UiState (reset with it). Main thread.
@@ -74,6 +78,16 @@ struct InventoryState {
     m.Init();
     return m;
   }();
+  // The item-process cells' display values (the own state's process code animates them).
+  ItemProcessDisplayValues processDisplay;
+  ItemProcessFirstCellState processFirstCell;
+  // The player object the character view of the look preview dresses (not owned).
+  jObject_Player* CharacterViewPlayer = nullptr;
+  // While 1 the look preview's option cells ignore clicks (a field handler sets it).
+  uint8_t LookPreviewLock = 0;
+  // The received parcel entry under the mouse (-1 none) and the flag the mouse move sets.
+  int16_t ParcelHoverIndex = -1;
+  uint8_t ParcelHoverFlag = 0;
   // Set by the very first drawing of any inventory grid.
   bool firstDrawDone = false;
 };

@@ -3,9 +3,13 @@
 #include <array>
 
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/inventory/emoticon_cells.h"
 #include "ui/inventory/feature_window_cells.h"
 #include "ui/inventory/growth_source_cell.h"
+#include "ui/inventory/item_process_clicks.h"
+#include "ui/inventory/item_process_window.h"
 #include "ui/inventory/key_config_cells.h"
+#include "ui/inventory/parcel_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/refine_cells.h"
 #include "ui/inventory/shout_item_cell.h"
@@ -16,9 +20,15 @@ namespace {
 
 constexpr std::array kCases = {
     SlotCase{432, 435, nullptr, nullptr, nullptr, &RewardChoiceHover},
+    SlotCase{14101, 14107, &RenderEmoticonCell, &EmoticonCellLeftClick, nullptr, nullptr},
+    SlotCase{15305, 15305, &RenderParcelSendCell, &ParcelSendCellLeftClick, nullptr, nullptr},
+    SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
+             &ParcelEntryHover},
+    SlotCase{15331, 15331, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr, nullptr},
     SlotCase{16032, 16035, nullptr, nullptr, nullptr, &RewardChoiceHover},
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
+    SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
     SlotCase{18611, 18616, nullptr, nullptr, nullptr, &SkillIconHover},
     SlotCase{18670, 18670, nullptr, nullptr, nullptr, &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
@@ -35,8 +45,9 @@ constexpr std::array kCases = {
     SlotCase{73939, 73941, nullptr, nullptr, nullptr, &ListedItemHover},
     SlotCase{75042, 75042, nullptr, &GrowthSourceCellLeftClick, nullptr, &FilledCellHover},
     SlotCase{75045, 75048, nullptr, nullptr, nullptr, &FilledCellHover},
-    SlotCase{800001, 800007, nullptr, nullptr, nullptr, &SharedSlotHover},
-    SlotCase{800025, 800027, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{800001, 800007, &RenderItemProcessCell, &ItemProcessCellLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{800025, 800027, nullptr, &DropHeldCellLeftClick, nullptr, &CellItemHover},
 };
 
 }  // namespace

@@ -1,0 +1,545 @@
+// The first cell's rules of the token, grade, look-change, fee and exchange modes.
+#include "ui/inventory/item_process_first_cell.h"
+
+#include <vector>
+
+#include "core/id_bands.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
+#include "gamedata/item_records.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "platform/format.h"
+#include "stage/stage_item_rules.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "tables/string_tbl.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_process_clicks.h"
+#include "ui/inventory/item_process_id_sets.h"
+#include "ui/inventory/item_process_window.h"
+
+namespace vaelmoor {
+namespace {
+
+ItemProcessFirstCellState& St() {
+  return Inventory().processFirstCell;
+}
+
+bool Held() {
+  return HeldItemRef.itemId > 0;
+}
+
+bool ListedPocket() {
+  return IsListedClassCode(ProcessHeldPocket());
+}
+
+// The mode's request went and its answer has not come.
+bool RequestPending(int32_t mode) {
+  return ModeWork(static_cast<uint32_t>(mode)).running != 0;
+}
+bool SecondFlag(int32_t mode) {
+  return ModeWork(static_cast<uint32_t>(mode)).own.second != 0;
+}
+
+void ListedPocketRefusal() {
+  ProcessNotice(1065019, kProcessRedShort);
+  ProcessDropHeld();
+  ItemDragRef& shop = Inventory().ShopListDragRef;
+  if (shop.itemId > 0) shop.Clear();
+}
+
+std::u16string Name(int32_t id) {
+  const char16_t* name = GetItemDatabase().GetItemName(id);
+  return name != nullptr ? std::u16string(name) : std::u16string();
+}
+
+std::u16string Formatted(int32_t text, const std::u16string& arg) {
+  return FormatW(StringText(text), arg);
+}
+
+int32_t QuestionContextItem() {
+  const InventoryState& inv = Inventory();
+  return BagRecord(inv.Question70569Pocket, inv.Question70569Cell).itemId;
+}
+
+void Mode500001(CGUISlot& cell) {
+  if (RequestPending(500001)) return;
+  const int32_t id = HeldItemRef.itemId;
+  if (id == 8919001) {
+    ProcessNotice(1074263, kProcessRedShort);
+    return ProcessDropHeld();
+  }
+  if (InBand(id, 8910001, 8919999) && GetItemPocket(id, ProcessHeldPocket()) == 4)
+    ProcessTakeHeld(cell);
+}
+
+void Mode500030(CGUISlot& cell) {
+  if (RequestPending(500030)) return;
+  const int32_t id = HeldItemRef.itemId;
+  if (!InAnyBand(id, {{8010001, 8099999},
+                      {7410001, 7419999},
+                      {8110001, 8209999},
+                      {18110000, 18209999},
+                      {9510001, 9609999},
+                      {7940001, 7949999},
+                      {7930001, 7939999},
+                      {18010000, 18089999},
+                      {17930000, 17949999},
+                      {7910000, 7929999},
+                      {17950000, 17959999}}))
+    return;
+  const ItemDatabase& items = GetItemDatabase();
+  if (items.IsItemKind7(id)) return ProcessMessage(1140338);
+  if (GetItemPocket(id, ProcessHeldPocket()) != 1 || items.CheckItemUse(id) != 0 ||
+      ProcessHeldRecord().Restriction != 0)
+    return;
+  ProcessTakeHeld(cell);
+}
+
+void Mode500064() {
+  if (!Held()) return;
+  const int32_t id = HeldItemRef.itemId;
+  const ItemDatabase& items = GetItemDatabase();
+  if (items.IsItemKind7(id) || items.CheckItemUse(id) != 0 || items.CheckItemUse2(id) ||
+      items.IsItemKind6(id) || InProcessExceptIds(id))
+    return ProcessMessage(1074145);
+  if (!InIdList(items.GetItemValueA(id), {0, 1, 2, 3, 13, 17, 19, 24, 25}))
+    return ProcessMessage(1074145);
+  ProcessPutInto(1, id);
+  ProcessSetText(800009, Name(id));
+  ProcessDropHeld();
+}
+
+void Mode500065(CGUISlot& cell) {
+  if (!Held()) return;
+  const ItemData r = ProcessHeldRecord();
+  if ((!GetItemDatabase().IsItemFlagged(HeldItemRef.itemId) && r.Locked == 0) ||
+      r.Restriction == 1) {
+    ProcessMessage(1075002);
+    return ProcessDropHeld();
+  }
+  if (ListedPocket()) return ProcessTakeHeld(cell);
+  ProcessDropHeld();
+}
+
+void Mode500070() {
+  const int32_t id = HeldItemRef.itemId;
+  if (ProcessHeldRecord().HeadValues[0] == 15) return ProcessMessage(1080054);
+  if (id == 8719007 && GetItemPocket(id, ProcessHeldPocket()) == 2) {
+    St().windowPocket = ProcessHeldPocket();
+    ProcessPutInto(1, id);
+  }
+  ProcessDropHeld();
+}
+
+void Mode500043() {
+  const int32_t id = HeldItemRef.itemId;
+  if (ListedPocket() && PassesItemIdRule(id)) {
+    if (IsItemValueAtLeast30(id)) {
+      ProcessPutInto(1, id);
+      const int32_t fee = GetSlotItemFactor(id, ProcessHeldPocket(), ProcessHeldIndex());
+      GetCaptionsState().mode500043Fee = fee;
+      const CGUIStatic* line = ItemProcessWindow().GetStatic(800013);
+      if (fee > 0 && line != nullptr && line->visible != 0)
+        ProcessSetText(800013, Formatted(1083031, FormatNumberWithCommas(fee)));
+    } else {
+      ProcessNotice(1074330, kProcessRed);
+    }
+    return ProcessDropHeld();
+  }
+  if (Held()) ProcessNotice(1074330, kProcessRed);
+  ProcessDropHeld();
+}
+
+void Mode500021() {
+  if (!ListedPocket()) return ListedPocketRefusal();
+  const int32_t id = HeldItemRef.itemId;
+  if (!InBand(id, 8863001, 8863004)) return;
+  constexpr int32_t kGrades[] = {1074435, 1074438, 1074437, 1074436};
+  const int32_t g = id % 10 - 1;
+  ProcessPutInto(1, id);
+  ProcessZeroHeld();
+  ProcessSetText(800009, Formatted(1074030, StringText(kGrades[g])));
+  ProcessSetText(800013, Formatted(1071008, FormatNumberWithCommas(GetGradeFee(g))));
+}
+
+void Mode500014() {
+  if (!ListedPocket()) return ListedPocketRefusal();
+  if (RequestPending(500014)) return;
+  if (SecondFlag(500014)) return ProcessDropHeld();
+  const int32_t id = HeldItemRef.itemId;
+  if (!InBand(id, 7991011, 7992255) && !InBand(id, 17991011, 17992255)) return;
+  constexpr int32_t kGrades[] = {1130139, 1130142, 1130143, 1130141, 1130140};
+  const int32_t g = id % 10 - 1;
+  const bool known = g >= 0 && g <= 4;
+  const int32_t format =
+      InBand(id, 7991011, 7991255) || InBand(id, 17991011, 17991255) ? 1074029 : 1074034;
+  ProcessPutInto(1, id);
+  ProcessZeroHeld();
+  // A grade digit outside the tables leaves both lines blank rather than reading past them.
+  ProcessSetText(800009, known ? Formatted(format, StringText(kGrades[g])) : std::u16string());
+  const int32_t level = GetItemDatabase().GetItemByteField(id);
+  ProcessSetText(800013,
+                 known ? Formatted(1071008, FormatNumberWithCommas(GetLevelGradeFee(g, level)))
+                       : std::u16string());
+}
+
+void Mode500016() {
+  if (!ListedPocket()) return ListedPocketRefusal();
+  if (RequestPending(500016)) return;
+  if (SecondFlag(500016)) return ProcessDropHeld();
+  const int32_t id = HeldItemRef.itemId;
+  if (!InBand(id, 6800000, 6910000)) {
+    ProcessNotice(1042028, kProcessRed);
+    return ProcessDropHeld();
+  }
+  const ItemData r = ProcessHeldRecord();
+  const auto* s = GetItemDatabase().FindSection19(r.itemId);
+  if (s == nullptr) return ProcessDropHeld();
+  const int64_t kind = ReadItemRole(19, s->bytes, ItemRole::kKind);
+  if (r.HeadValues[0] == 0 && r.HeadValues[1] == 0 && kind != 1 && kind != 2) {
+    ProcessPutInto(1, id);
+    ProcessSetText(800009, Name(id));
+    ProcessSetText(800013, StringText(1110076));
+  } else {
+    ProcessNotice(kind == 1 || kind == 2 ? 1034022 : 1034030, kProcessRed);
+  }
+  ProcessDropHeld();
+}
+
+// The last steps of 500022, 500023 and 500018: the two first equipment places stay out.
+void TakeIntoFirstCell() {
+  if (ProcessHeldPocket() == 0 && (ProcessHeldIndex() == 0 || ProcessHeldIndex() == 1))
+    return ProcessDropHeld();
+  St().windowPocket = ProcessHeldPocket();
+  ProcessPutInto(1, HeldItemRef.itemId);
+  ProcessDropHeld();
+}
+
+void Mode500022() {
+  if (ProcessHeldPocket() >= 6) return;
+  const int32_t id = HeldItemRef.itemId;
+  if (!InBand(id, 8100000, 8109999)) {
+    if (Held()) {
+      ProcessNotice(1080025, kProcessPaleRed);
+      ProcessDropHeld();
+    }
+    return;
+  }
+  const ItemData r = ProcessHeldRecord();
+  if (r.HeadValue == 0) return ProcessNotice(1080054, kProcessPaleRed);
+  if (!InBand(r.itemId, 8100001, 8100006)) return ProcessDropHeld();
+  if (ProcessHeldPocket() == 0 && (ProcessHeldIndex() == 0 || ProcessHeldIndex() == 1))
+    return ProcessDropHeld();
+  TakeIntoFirstCell();
+  int32_t amount = 0;
+  GetGradeAmount(r.itemId % 10 - 1, 0, amount);
+  if (QuestionContextItem() == 8849014) return ProcessSetText(800013, StringText(1072038));
+  const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+  ProcessSetText(800013,
+                 Formatted(money >= amount ? 1072037 : 1072036, FormatNumberWithCommas(amount)));
+}
+
+void Mode500023() {
+  const int32_t id = HeldItemRef.itemId;
+  if (!InBand(id, 8100000, 8109999)) {
+    if (Held()) {
+      ProcessNotice(1073099, kProcessPaleRed);
+      ProcessDropHeld();
+    }
+    return;
+  }
+  if (QuestionContextItem() != 8844107) {
+    ProcessNotice(1072006, kProcessPaleRed);
+    return ProcessDropHeld();
+  }
+  TakeIntoFirstCell();
+}
+
+void Mode500018() {
+  const int32_t id = HeldItemRef.itemId;
+  auto refuse = [](int32_t text, ProcessNoticeColour colour) {
+    ProcessNotice(text, colour);
+    ProcessDropHeld();
+  };
+  if (!InProcessBandsW(id) && !InProcessBandsA(id)) {
+    if (Held()) refuse(1080062, kProcessPaleRed);
+    return;
+  }
+  const ItemDatabase& items = GetItemDatabase();
+  if (id % 10 == 5) return refuse(11080100, kProcessPaleRed);
+  if (!IsItemNotExcepted(id) || InBand(id, 7920000, 7929999))
+    return refuse(1080062, kProcessPaleRed);
+  if (items.CheckItemUse2(id)) return refuse(1080133, kProcessSoftRed);
+  if (ProcessHeldRecord().OptionBytes[8] > 0) return refuse(1080104, kProcessPaleRed);
+  if (id % 10 == 6 || id % 10 == 8) return refuse(1080074, kProcessPaleRed);
+  int32_t level = -1;
+  if (const auto* r = items.FindSection1(id)) {
+    level = static_cast<int32_t>(ReadItemRole(1, r->bytes, ItemRole::kByte5));
+  } else if (const auto* r0 = items.FindSection0(id)) {
+    level = static_cast<int32_t>(ReadItemRole(0, r0->bytes, ItemRole::kByte5));
+  } else {
+    return;
+  }
+  if (level < 30) return refuse(1074071, kProcessPaleRed);
+  int32_t cap = 0;
+  switch (QuestionContextItem()) {
+    case 8844024:
+      cap = 60;
+      break;
+    case 8844025:
+      cap = 100;
+      break;
+    case 8844026:
+      cap = 132;
+      break;
+    case 8844027:
+      cap = 180;
+      break;
+    default:
+      return refuse(1080029, kProcessPaleRed);
+  }
+  if (level > cap) return refuse(1080028, kProcessPaleRed);
+  TakeIntoFirstCell();
+}
+
+void GradeStage(int32_t mode) {
+  const int32_t id = HeldItemRef.itemId;
+  if (!InAnyBand(id, {{8010001, 8099999},
+                      {8110001, 8209999},
+                      {18110000, 18209999},
+                      {7940001, 7949999},
+                      {7930001, 7939999},
+                      {18010000, 18089999},
+                      {17930000, 17949999},
+                      {7910000, 7929999},
+                      {17950000, 17959999}}))
+    return;
+  const int32_t stage = mode - 500051;  // 1 to 5
+  if (ProcessHeldRecord().OptionBytes[8] == stage) {
+    ProcessPutInto(1, id);
+    St().ProcessItemPocket = ProcessHeldPocket();
+    St().ProcessItemIndex = ProcessHeldIndex();
+  } else {
+    ProcessNotice(1074448 + stage, kProcessPaleRed);
+  }
+  ProcessDropHeld();
+}
+
+// The candidate list of a look-change variant: the same set's items of the section.
+template <int S>
+std::vector<int32_t> Candidates(int32_t id) {
+  std::vector<ItemRecord<S>> records;
+  const ItemDatabase& items = GetItemDatabase();
+  if constexpr (S == 2) items.CollectSameSetItems(id, records);
+  if constexpr (S == 8) items.CollectSameSetItems8(id, records);
+  if constexpr (S == 5) items.CollectSameSetItems5(id, records);
+  std::vector<int32_t> ids;
+  ids.reserve(records.size());
+  for (const auto& r : records)
+    ids.push_back(static_cast<int32_t>(ReadItemRole(S, r.bytes, ItemRole::kId)));
+  return ids;
+}
+
+void Mode500040() {
+  const int32_t id = HeldItemRef.itemId;
+  const int32_t ticket = GetStageState().PendingItemId;
+  std::vector<int32_t> (*collect)(int32_t) = nullptr;
+  if (InBand(id, 9510000, 9609999) && ListedPocket() && ticket == 8849019)
+    collect = &Candidates<2>;
+  else if (InBand(id, 8610000, 8689999) && ticket == 8849020)
+    collect = &Candidates<8>;
+  else if (InBand(id, 8410000, 8509999) && ticket == 8849021)
+    collect = &Candidates<5>;
+  if (collect == nullptr) {
+    if (Held()) {
+      ProcessNotice(1074091, kProcessPaleRed);
+      ProcessDropHeld();
+    }
+    return;
+  }
+  LookPreviewState& preview = GetLookPreviewState();
+  preview.count = 0;
+  preview.picked = 0;
+  St().lookConfirm = 0;
+  ProcessPutInto(1, id);
+  ProcessSetText(800009, Name(id));
+  const std::vector<int32_t> ids = collect(id);
+  for (int32_t n = 2; n <= 6; ++n) ProcessEmptyCell(n);
+  for (size_t k = 0; k < ids.size() && k < 5; ++k)
+    if (CGUISlot* cell = ItemProcessCell(2 + static_cast<int32_t>(k)))
+      cell->SetContent(ids[k], -1, -1);
+  ProcessDropHeld();
+}
+
+void Mode500069() {
+  ItemProcessExchange& ex = St().exchange;
+  const int32_t id = HeldItemRef.itemId;
+  auto endEmpty = [] {
+    ProcessDropHeld();
+    ProcessEmptyCell(1);
+  };
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Character().level == 194) return endEmpty();
+  if (id != 8970013) {
+    if (!Held()) return;
+    ex.state = 3;
+    return endEmpty();
+  }
+  if (GetItemPocket(id, ProcessHeldPocket()) != 4) return;
+  int32_t info[3] = {0, 0, 0};
+  GetItemGradeInfo(info, id);
+  const int32_t n = ProcessHeldRecord().Count;
+  const int32_t value = (n / 10) * info[1];
+  const int32_t total = ex.dailyTotal;
+  if (n < info[0]) {
+    ProcessNotice(1140380, kProcessWhite);
+    ex.state = 1;
+    return endEmpty();
+  }
+  if (total < 500) {
+    ProcessPutInto(1, id);
+    ProcessDropHeld();
+    ex.amount = n < 500 - total ? n : 500 - total;
+    ex.value = value;
+    ex.state = 2;
+    return;
+  }
+  if (total == 500) {
+    ProcessNotice(1140379, kProcessWhite);
+    ex.state = 1;
+  } else {
+    ex.state = 0;
+  }
+  endEmpty();
+}
+
+void Mode500002() {
+  ItemProcessExchange& ex = St().exchange;
+  const int32_t id = HeldItemRef.itemId;
+  const bool listed =
+      InIdList(id, {8810012, 8810022, 8810032, 8810042, 8810052, 8810062, 8820012, 8820022,
+                    8820032, 8820042, 8820052, 8820062, 8920011, 8920021, 8920111, 8920121,
+                    8920211, 8920221, 8920311, 8920321, 8920411, 8920421, 8920511, 8920521,
+                    8920611, 8920621, 8920711, 8920721, 8920811, 8920821, 8920911, 8920921}) ||
+      InBand(id, 8970001, 8970012);
+  if (!listed) {
+    if (!Held()) return;
+    ex.state = 3;
+    ProcessDropHeld();
+    return ProcessEmptyCell(1);
+  }
+  const int32_t pocket = GetItemPocket(id, ProcessHeldPocket());
+  if (pocket != 3 && pocket != 4) return;
+  int32_t info[3] = {0, 0, 0};
+  GetItemGradeInfo(info, id);
+  const int32_t count = ProcessHeldRecord().Count;
+  const int32_t n = count < 100 ? count : 100;
+  if (n < info[0]) {
+    ex.state = 1;
+    ProcessDropHeld();
+    return ProcessEmptyCell(1);
+  }
+  ProcessPutInto(1, id);
+  ProcessDropHeld();
+  ex.amount = n;
+  ex.value = (n / 10) * info[1];
+  ex.state = 2;
+}
+
+}  // namespace
+
+int32_t GetLevelGradeFee(int32_t grade, int32_t level) {
+  if (grade < 0 || grade > 4) return 0;
+  int32_t fee = 0;
+  GetGradeAmountByLevel(grade, level, fee);
+  return fee;
+}
+
+int32_t GetGradeFee(int32_t grade) {
+  int32_t fee = 0;
+  GetGradeAmountLarge(grade, 0, fee);
+  return fee;
+}
+
+bool ItemProcessFirstCellRule(CGUISlot& cell, int32_t mode) {
+  const int32_t id = HeldItemRef.itemId;
+  switch (mode) {
+    case 500001:
+      Mode500001(cell);
+      return true;
+    case 500002:
+      if (!RequestPending(500002)) Mode500002();
+      return true;
+    case 500003:
+      if (id == 8990097) {
+        ProcessPutInto(1, 8990097);
+        ProcessDropHeld();
+      }
+      return true;
+    case 500019:
+      if (InProcessBandsA(id) && ListedPocket()) {
+        ProcessTakeHeld(cell);
+      } else if (Held()) {
+        ProcessNotice(1074303, kProcessPaleRed);
+        ProcessDropHeld();
+      }
+      return true;
+    case 500030:
+      Mode500030(cell);
+      return true;
+    case 500064:
+      Mode500064();
+      return true;
+    case 500065:
+      Mode500065(cell);
+      return true;
+    case 500070:
+      Mode500070();
+      return true;
+    case 500043:
+      Mode500043();
+      return true;
+    case 500021:
+      Mode500021();
+      return true;
+    case 500014:
+      Mode500014();
+      return true;
+    case 500016:
+      Mode500016();
+      return true;
+    case 500022:
+      Mode500022();
+      return true;
+    case 500023:
+      Mode500023();
+      return true;
+    case 500018:
+      Mode500018();
+      return true;
+    case 500052:
+    case 500053:
+    case 500054:
+    case 500055:
+    case 500056:
+      GradeStage(mode);
+      return true;
+    case 500040:
+      Mode500040();
+      return true;
+    case 500069:
+      if (!RequestPending(500002)) Mode500069();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vaelmoor

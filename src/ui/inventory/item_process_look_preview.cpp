@@ -1,0 +1,82 @@
+// The look preview of the look-change mode: its option cells dress the character view.
+#include "ui/inventory/item_process_look_preview.h"
+
+#include "core/id_bands.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_minor_controls.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "ui/events/captions_state.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_process_clicks.h"
+#include "ui/inventory/item_process_window.h"
+
+namespace vaelmoor {
+namespace {
+
+// The own character's value that items' made-for value is matched with.
+int32_t AvatarKind() {
+  const MyInfoState* s = OwnState();
+  return s != nullptr ? static_cast<int8_t>(s->Character().sex) : 0;
+}
+
+void Dress(const PlayerEquipIds& look) {
+  if (jObject_Player* player = Inventory().CharacterViewPlayer) ApplyPlayerEquipLook(player, look);
+}
+
+}  // namespace
+
+PlayerEquipIds OwnLookIds() {
+  // The window's opening stores the look as eleven ids in the look's position order.
+  const auto& w = GetCaptionsState().ItemRecord48.words;
+  PlayerEquipIds look;
+  look.weapon = w[0];
+  look.dress = w[1];
+  look.dress2 = w[2];
+  look.mantle = w[3];
+  look.hair = w[4];
+  look.hat = w[5];
+  look.eye = w[6];
+  look.face = w[7];
+  look.face2 = w[8];
+  look.hairAccessory = w[9];
+  look.weaponAccessory = w[10];
+  return look;
+}
+
+PlayerEquipIds LookPreviewIds(int32_t itemId) {
+  PlayerEquipIds look = OwnLookIds();
+  const int32_t ticket = GetStageState().PendingItemId;
+  const int32_t value = GetItemDatabase().GetItemValueD(itemId);
+  const int32_t kind = AvatarKind();
+  const bool fits = value == kind || value == 0;
+  if (ticket == 8849019 && value == kind) {
+    look.dress2 = itemId;
+  } else if (ticket == 8849020 && fits && InBand(itemId, 8610000, 8689999)) {
+    look.hat = itemId;
+  } else if (ticket == 8849021 && fits && InBand(itemId, 8410000, 8509999)) {
+    look.mantle = itemId;
+  } else if (itemId > 0) {
+    ProcessNotice(ticket == 8849019 ? 1130060 : 1074159, kProcessWhite);
+  }
+  return look;
+}
+
+bool ItemProcessLookPreviewClick(CGUISlot& cell, int32_t mode, int32_t n) {
+  if (mode != 500040 || n < 2) return false;
+  LookPreviewState& preview = GetLookPreviewState();
+  if (n == 7) {
+    // Going back to the own look needs no lock test.
+    Dress(OwnLookIds());
+  } else {
+    if (Inventory().LookPreviewLock == 1) return true;
+    Dress(LookPreviewIds(cell.ContentId));
+  }
+  preview.count = static_cast<int8_t>(n - 1);
+  preview.picked = static_cast<uint32_t>(cell.ContentId);
+  return true;
+}
+
+}  // namespace vaelmoor

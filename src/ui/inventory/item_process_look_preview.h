@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "objects/player_equip_look.h"
+
+namespace vaelmoor {
+
+// The look a click on option cell k (2 to 6) of the look-change mode shows for the cell's item
+// `itemId`: the own look with the ticket's position replaced, or unchanged (with the refusal
+// notice for an item that does not fit). Main thread.
+PlayerEquipIds LookPreviewIds(int32_t itemId);
+// The own look the window was opened with.
+PlayerEquipIds OwnLookIds();
+
+}  // namespace vaelmoor

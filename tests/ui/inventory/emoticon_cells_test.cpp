@@ -1,0 +1,73 @@
+// The emoticon shortcut cells: the middle frame of the emoticon, and a click that picks the
+// emoticon up or puts the held one in its place.
+#include "ui/inventory/emoticon_cells.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "gui/shop_trade_state.h"
+#include "platform/window_messages.h"
+#include "state/emoticon_cheat_table.h"
+#include "ui/inventory/slot_mouse.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class EmoticonCellsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    dialog_.id = 14000;
+    for (uint32_t id = 14101; id <= 14107; ++id)
+      ASSERT_TRUE(dialog_.AddSlot(id, 45, 52 + 42 * static_cast<int32_t>(id - 14101), 0, 34, 34, 1,
+                                  nullptr));
+    GetEmoticonCheatTable().hotKeyEmoticon = {};
+    HeldEmoticonId = -1;
+  }
+  void TearDown() override {
+    GetEmoticonCheatTable().hotKeyEmoticon = {};
+    HeldEmoticonId = -1;
+    dialog_.RemoveAllControls();
+    test::UiCaseTest::TearDown();
+  }
+  void Press(uint32_t id) { HandleSlotMouse(*dialog_.GetSlot(id), WM_LBUTTONDOWN, 0, 0, 0, 0); }
+  static int32_t Hot(int n) { return GetEmoticonCheatTable().hotKeyEmoticon[n]; }
+
+  CGUIDialog dialog_;
+};
+
+TEST_F(EmoticonCellsTest, TheCellShowsTheMiddleFrame) {
+  const struct {
+    int32_t frames, shown;
+  } cases[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(EmoticonCellFrame(c.frames), c.shown) << c.frames;
+}
+
+TEST_F(EmoticonCellsTest, AClickPicksUpOrReplacesAndAnEmptyCellStaysEmpty) {
+  Press(14102);
+  EXPECT_EQ(HeldEmoticonId, -1) << "nothing to pick up";
+  EXPECT_EQ(Hot(1), 0);
+  GetEmoticonCheatTable().hotKeyEmoticon[1] = 7;
+  GetEmoticonCheatTable().hotKeyEmoticon[4] = 9;
+  Press(14102);
+  EXPECT_EQ(HeldEmoticonId, 7);
+  EXPECT_EQ(Hot(1), 0);
+  Press(14105);
+  EXPECT_EQ(Hot(4), 7) << "the held one replaces the shown one";
+  EXPECT_EQ(HeldEmoticonId, -1) << "and the replaced one is not held";
+}
+
+TEST_F(EmoticonCellsTest, TheWindowsDropCellsOnlyLetTheHeldItemGo) {
+  CGUIDialog d;
+  d.id = 800018;
+  ASSERT_TRUE(d.AddSlot(800026, 0, 0, 0, 34, 34, 1, nullptr));
+  HeldItemRef.Set(8010001, 1, 3);
+  HandleSlotMouse(*d.GetSlot(800026), WM_LBUTTONDOWN, 0, 0, 0, 0);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(d.GetSlot(800026)->ContentId, 0) << "the cell takes nothing";
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,369 @@
+// The item-process window's cells: what each draws for the active mode, the record check and
+// the rules by which they take the held item, and the look preview.
+#include "ui/inventory/item_process_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../gamedata/gamedata_test_files.h"
+#include "captions_case_fixture.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "platform/window_messages.h"
+#include "resources/resource_services.h"
+#include "stage/stage_state.h"
+#include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_sprites.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_process_clicks.h"
+#include "ui/inventory/item_process_effects.h"
+#include "ui/inventory/item_process_first_cell.h"
+#include "ui/inventory/item_process_look_preview.h"
+#include "ui/inventory/slot_drawing.h"
+#include "ui/inventory/slot_mouse.h"
+
+namespace vaelmoor {
+namespace {
+
+class RecordingEffects final : public ItemProcessEffects {
+ public:
+  void DrawProcessEffect(int32_t glow, int32_t x, int32_t y) override {
+    calls.push_back("glow" + std::to_string(glow) + "@" + std::to_string(x) + "," +
+                    std::to_string(y));
+  }
+  void DrawProcessParticles() override { calls.push_back("particles"); }
+  void DrawItemCursor(int32_t, int32_t, int32_t, int32_t) override { calls.push_back("cursor"); }
+  void DrawWindowEffectLayer(int32_t, int32_t) override { calls.push_back("layer"); }
+  void DrawEffectObject(int32_t which) override {
+    calls.push_back("object" + std::to_string(which));
+  }
+  std::vector<std::string> calls;
+};
+
+class ItemProcessWindowTest : public test::CaptionsCaseTest {
+ protected:
+  void SetUp() override {
+    CaptionsCaseTest::SetUp();
+    g_pMyInfoState->loaded = 1;
+    ResetResourcesState();
+    icon_ = test::FramesOfSize({{32, 32}}, &calls_);
+    GetResourcesState().item_icons[kIconItem].sprite = icon_.get();
+    GetResourcesState().item_icons[8921021].sprite = icon_.get();
+    ReleaseInventorySprites();
+    GetInventorySprites().selection = test::FramesOfSize({{34, 34}}, &calls_);
+    GetInventorySprites().loaded = true;
+    SetItemProcessEffects(&effects_);
+    for (int32_t n = 1; n <= 7; ++n) Cell(n).SetContent(-1, -1, -1);
+    Captions().x = 250;
+    Captions().y = 150;
+    HeldItemRef.Clear();
+  }
+  void TearDown() override {
+    SetItemProcessEffects(nullptr);
+    ReleaseInventorySprites();
+    ResetResourcesState();
+    GetItemDatabase() = ItemDatabase{};
+    HeldItemRef.Clear();
+    GetStageState().PendingItemId = 0;
+    CaptionsCaseTest::TearDown();
+  }
+
+  static constexpr int32_t kIconItem = 8910005;
+
+  static CGUISlot& Cell(int32_t n) { return *ItemProcessCell(n); }
+  static void Activate(uint32_t mode) {
+    for (CaptionsMode& m : CaptionEntryList) m.active = 0;
+    if (mode != 0) FindCaptionsMode(mode)->active = 1;
+  }
+  void DrawAll() {
+    for (int32_t n = 1; n <= 7; ++n) RenderSlot(Cell(n));
+  }
+  static ItemData& Bag(int32_t pocket, int32_t slot) {
+    return g_pMyInfoState->Pockets()
+        .pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(slot)];
+  }
+  static void Click(int32_t n, int32_t item, uint8_t pocket, uint8_t slot) {
+    ClearRecentSystemMessages();
+    HeldItemRef.Set(item, pocket, slot);
+    HandleSlotMouse(Cell(n), WM_LBUTTONDOWN, 0, 0, 0, 0);
+  }
+  static std::u16string Text(uint32_t id) {
+    const CGUIStatic* s = Captions().GetStatic(id);
+    return s != nullptr ? std::u16string(s->text) : std::u16string();
+  }
+  static void LoadItems(const test::ItemFileWriter& file) {
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  }
+  static int RoleField(int section, ItemRole role) {
+    return GetItemSectionLayout(section).roleField[static_cast<size_t>(role)];
+  }
+
+  std::vector<test::ImageDrawCall> calls_;
+  std::unique_ptr<jSprite> icon_;
+  RecordingEffects effects_;
+  test::StringTableFixture strings_{
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139, 1130142,
+       1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005, 1074336},
+      {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}}};
+};
+
+TEST_F(ItemProcessWindowTest, WithoutAnActiveModeNoCellDrawsAndNoEffectShows) {
+  Put(4, 2, kIconItem, 3);
+  for (int32_t n = 1; n <= 7; ++n) Cell(n).SetContent(kIconItem, 4, 2);
+  DrawAll();
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_TRUE(effects_.calls.empty());
+
+  Activate(500003);
+  DrawAll();
+  ASSERT_EQ(calls_.size(), 1u) << "the pocket-4 count mode draws cell 1 only";
+  EXPECT_EQ(effects_.calls, std::vector<std::string>{"glow0@250,150"});
+}
+
+TEST_F(ItemProcessWindowTest, AMissingIconEndsTheRuleBeforeTheEffectWhileAnEmptyCellShowsIt) {
+  Activate(500001);
+  RenderSlot(Cell(1));
+  EXPECT_EQ(effects_.calls.size(), 1u) << "an empty cell still shows the effect";
+  effects_.calls.clear();
+  Put(4, 0, 8910009);  // an item without an icon
+  Cell(1).SetContent(8910009, 4, 0);
+  RenderSlot(Cell(1));
+  EXPECT_TRUE(effects_.calls.empty());
+  // A source index past the pocket reads the empty record: the cell holds nothing.
+  Cell(1).SetContent(kIconItem, 4, 200);
+  RenderSlot(Cell(1));
+  EXPECT_EQ(effects_.calls.size(), 1u);
+  EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(ItemProcessWindowTest, TheLookPreviewFramesOnlyTheOptionCellPickedLast) {
+  Activate(500040);
+  const auto frames = [&] {
+    calls_.clear();
+    for (int32_t n = 2; n <= 7; ++n) RenderSlot(Cell(n));
+    std::vector<int32_t> framed;
+    for (const test::ImageDrawCall& c : calls_)
+      for (int32_t n = 2; n <= 7; ++n)
+        if (test::FrameOfCall(*GetInventorySprites().selection, c) == 0 &&
+            c.x < PlaceOf(Cell(n)).cx && c.x + 34 > PlaceOf(Cell(n)).cx)
+          framed.push_back(n);
+    return framed;
+  };
+  GetLookPreviewState().count = 0;
+  EXPECT_TRUE(frames().empty());
+  GetLookPreviewState().count = 6;
+  EXPECT_EQ(frames(), std::vector<int32_t>{7});
+}
+
+TEST_F(ItemProcessWindowTest, AWornOutItemOfTheRepairModeIsLeftOutOfTheDrawingSilently) {
+  Activate(500051);
+  Put(1, 4, 8010001);
+  Bag(1, 4).OptionWords[2] = 100;
+  Cell(1).SetContent(8010001, 1, 4);
+  HeldItemRef.Set(8010001, 1, 4);
+  RenderSlot(Cell(1));
+  EXPECT_EQ(MainNoticeLines.count, 0) << "the drawing posts nothing";
+  EXPECT_EQ(+HeldItemRef.itemId, 8010001) << "and clears nothing";
+}
+
+TEST_F(ItemProcessWindowTest, ALockCounterRefusesTheHeldItemInEveryCellButAnEquippedOne) {
+  Activate(500008);
+  Put(4, 3, 8921021);
+  Bag(4, 3).LockCounter = 1;
+  for (int32_t n = 1; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    Click(n, 8921021, 4, 3);
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1075006"});
+    EXPECT_EQ(+HeldItemRef.itemId, -1);
+    EXPECT_EQ(Cell(n).ContentId, -1);
+  }
+  g_pMyInfoState->Pockets().equipment[3].itemId = 8010001;
+  g_pMyInfoState->Pockets().equipment[3].LockCounter = 1;
+  Click(2, 8010001, 0, 3);
+  EXPECT_TRUE(BoxTexts().empty()) << "an equipped item passes the check";
+}
+
+TEST_F(ItemProcessWindowTest, TheScrollModeShowsItsFeeAndTakesOnlyItemsOfItsTable) {
+  Activate(500008);
+  Put(4, 6, 8921022);
+  Click(1, 8921022, 4, 6);
+  EXPECT_EQ(+HeldItemRef.itemId, 8921022) << "outside the table it stays held";
+  EXPECT_EQ(Cell(1).ContentId, -1);
+
+  Put(4, 5, 8921021);
+  Cell(3).SetContent(8010001, 1, 0);
+  Click(1, 8921021, 4, 5);
+  EXPECT_EQ(Text(800013), u"fee 3,000,000");
+  EXPECT_EQ(Cell(1).ContentId, 8921021);
+  EXPECT_EQ(Cell(1).SourceList, 4);
+  EXPECT_EQ(Cell(1).SourceIndex, 5);
+  EXPECT_EQ(+HeldItemRef.itemId, 0) << "zeroed";
+  EXPECT_EQ(+HeldItemRef.container, 0);
+  EXPECT_EQ(Cell(3).ContentId, -1);
+}
+
+TEST_F(ItemProcessWindowTest, TheLevelFeeModeChargesByGradeAndLevelAndBlanksAnUnknownGrade) {
+  test::ItemFileWriter file;
+  const int level = RoleField(0, ItemRole::kByte5);
+  ASSERT_GT(level, 0);
+  file.Add(test::ItemRecordWriter(0, 7991013).Field(level, 40), 0);
+  file.Add(test::ItemRecordWriter(0, 7991020).Field(level, 40), 0);
+  LoadItems(file);
+  Activate(500014);
+  Put(1, 2, 7991013);
+  Click(1, 7991013, 1, 2);
+  EXPECT_EQ(Text(800013), u"pay 480,000");
+  EXPECT_EQ(Text(800009), u"g T1130143");
+  EXPECT_EQ(Cell(1).ContentId, 7991013);
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+
+  // Digit 0 names no grade: both lines blank, no fee.
+  Put(1, 3, 7991020);
+  Click(1, 7991020, 1, 3);
+  EXPECT_EQ(Cell(1).ContentId, 7991020);
+  EXPECT_EQ(Text(800013), u"");
+  EXPECT_EQ(Text(800009), u"");
+  EXPECT_EQ(GetLevelGradeFee(-1, 40), 0);
+  EXPECT_EQ(GetLevelGradeFee(4, 10), 2 * 10 * 10 * 500);
+}
+
+TEST_F(ItemProcessWindowTest, TheDailyExchangeTakesWhatRoomIsLeftAndRefusesAFullDay) {
+  Activate(500069);
+  ItemProcessExchange& ex = Inventory().processFirstCell.exchange;
+  Put(4, 1, 8970013, 50);
+  ex.dailyTotal = 480;
+  Click(1, 8970013, 4, 1);
+  EXPECT_EQ(Cell(1).ContentId, 8970013);
+  EXPECT_EQ(ex.amount, 20);
+  EXPECT_EQ(ex.value, 50);
+  EXPECT_EQ(ex.state, 2);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+
+  ex.dailyTotal = 500;
+  Click(1, 8970013, 4, 1);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140379");
+  EXPECT_EQ(ex.state, 1);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+
+  Put(4, 1, 8970013, 5);
+  ex.dailyTotal = 0;
+  Click(1, 8970013, 4, 1);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140380") << "below one unit";
+  EXPECT_EQ(ex.state, 1);
+}
+
+TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheTicketsPositionOrTheOwnLook) {
+  Activate(500040);
+  GetStageState().PendingItemId = 8849020;
+  GetCaptionsState().ItemRecord48.words[5] = 8600001;
+  Cell(3).SetContent(8650000, -1, -1);
+  EXPECT_EQ(LookPreviewIds(8650000).hat, 8650000);
+  Click(3, -1, 0xFF, 0xFF);
+  EXPECT_EQ(GetLookPreviewState().count, 2);
+  EXPECT_EQ(GetLookPreviewState().picked, 8650000u);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+
+  // Outside the ticket's band: the own look and the notice.
+  EXPECT_EQ(LookPreviewIds(8410000).hat, 8600001);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074159");
+
+  // The lock holds the option cells back but not the way back to the own look.
+  Inventory().LookPreviewLock = 1;
+  Cell(2).SetContent(8650001, -1, -1);
+  Click(2, -1, 0xFF, 0xFF);
+  EXPECT_EQ(GetLookPreviewState().count, 2);
+  Click(7, -1, 0xFF, 0xFF);
+  EXPECT_EQ(GetLookPreviewState().count, 6);
+}
+
+TEST_F(ItemProcessWindowTest, TokenModesTakeTheirItemOrRefuseWithTheirNotice) {
+  Activate(500039);
+  Click(1, -1, 0xFF, 0xFF);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140089") << "the empty id is another id";
+  Activate(500017);
+  MainNoticeLines = CNoticeLines{};
+  Click(1, 8980071, 4, 0);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  EXPECT_EQ(+HeldItemRef.itemId, 8980071) << "ignored, still held";
+
+  Activate(500045);
+  Put(4, 2, 8980007, 4);
+  Click(1, 8980007, 4, 2);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1110002");
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+  Put(4, 2, 8980007, 5);
+  Click(1, 8980007, 4, 2);
+  EXPECT_EQ(Cell(1).ContentId, 8980007);
+
+  // The counted material adds up the stacks of pocket 4 only.
+  Activate(500035);
+  Put(4, 0, 8980105, 6);
+  Put(3, 0, 8980105, 9);
+  Click(1, 8980105, 4, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1042005");
+  Put(4, 1, 8980105, 4);
+  Click(1, 8980105, 4, 0);
+  EXPECT_EQ(Cell(1).ContentId, 8980105);
+  EXPECT_EQ(Cell(1).SourceIndex, 0);
+
+  // Taking a piece empties cell 6 whatever it held.
+  Activate(500062);
+  Cell(6).SetContent(8010001, 1, 0);
+  Click(5, 8980176, 4, 7);
+  EXPECT_EQ(Cell(5).ContentId, 8980176);
+  EXPECT_EQ(Cell(6).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, 0) << "zeroed";
+}
+
+TEST_F(ItemProcessWindowTest, ClassModesSortEquipmentByBandGradeAndWear) {
+  struct Case {
+    uint32_t mode;
+    int32_t id;
+    int32_t wear;
+    bool taken;
+    bool held;
+    const char16_t* notice;
+  };
+  const Case cases[] = {
+      {500031, 8010001, 0, true, false, u""},
+      {500031, 8010006, 0, false, true, u""},  // a high grade stays in hand
+      {500031, 8090015, 0, false, true, u""},  // an excepted id too
+      {500031, 8010255, 0, false, false, u"T1074336"},
+      {500051, 8010001, 100, false, false, u"T1074336"},
+      {500051, 8010001, 40, false, false, u"T1074336"},
+      {500051, 8010001, 101, true, false, u""},
+      {500026, 8810062, 0, true, false, u""},
+      {500026, 8810063, 0, false, false, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.id));
+    Activate(c.mode);
+    MainNoticeLines = CNoticeLines{};
+    Cell(1).SetContent(-1, -1, -1);
+    Put(1, 4, c.id);
+    Bag(1, 4).OptionWords[2] = c.wear;
+    Click(1, c.id, 1, 4);
+    EXPECT_EQ(Cell(1).ContentId, c.taken ? c.id : -1);
+    EXPECT_EQ(HeldItemRef.itemId, c.held ? c.id : -1);
+    EXPECT_EQ(std::get<0>(NewestNotice()), c.notice);
+  }
+}
+
+TEST_F(ItemProcessWindowTest, ModeFlagsAreWhatTheBagRulesSee) {
+  EXPECT_FALSE(ModeActive(500057));
+  Activate(500057);
+  EXPECT_TRUE(ModeActive(500057));
+  EXPECT_FALSE(ModeActive(500073)) << "no record carries it";
+}
+
+}  // namespace
+}  // namespace vaelmoor
