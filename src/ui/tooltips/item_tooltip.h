@@ -86,7 +86,7 @@ void SetNoComparison(CItemTooltip& tooltip, const ItemTooltipCall& call, uint8_t
 class CItemTooltip {
  public:
   CItemTooltip() = default;
-  ~CItemTooltip() { *this = CItemTooltip(); }
+  ~CItemTooltip() = default;
   CItemTooltip(const CItemTooltip&) = default;
   CItemTooltip& operator=(const CItemTooltip&) = default;
 
