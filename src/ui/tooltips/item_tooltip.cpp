@@ -58,6 +58,12 @@ void RunBlock(CItemTooltip& tooltip, ItemTooltipCall& call) {
     case 5:
       AddSection1Lines(tooltip, call);
       break;
+    case 6:
+      AddSection2Lines(tooltip, call);
+      break;
+    case 11:
+      AddSocketStoneLines(tooltip, call);
+      break;
     default:
       // The other sections' blocks are not built yet; their items show the closing lines.
       break;

@@ -15,8 +15,11 @@ struct ItemRecord;
 void AddRankedItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
 void AddSection0Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
 
-// Section 1 (row 5).
+// Section 1 (row 5) and section 2 (row 6).
 void AddSection1Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddSection2Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
+// Section-20 socket stones (row 11).
+void AddSocketStoneLines(CItemTooltip& tooltip, ItemTooltipCall& call);
 
 // The name with its enhancement mark ("%s{colour}+%d{END}"), the bare name at 0 or below.
 std::u16string EnhancedItemName(const char16_t* name, int32_t level);

@@ -13,6 +13,7 @@
 #include "core/app_globals.h"
 #include "device/input_layer.h"
 #include "gamedata/item_database.h"
+#include "gamedata/keyed_tables.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 #include "stage/hover_tooltip_port.h"
@@ -37,6 +38,8 @@ constexpr int32_t kStone = 8100003;      // a section-0 stone
 constexpr int32_t kArmour = 8110001;     // section 1
 constexpr int32_t kOldArmour = 8110002;  // section 1, level 181
 constexpr int32_t kNewArmour = 8110003;  // section 1, level 29
+constexpr int32_t kRing = 9510001;       // section 2: main 40, references 50 and 3, slots 3
+constexpr int32_t kSocketStone = 1200001;
 
 class ItemTooltipTest : public GuiTest {
  protected:
@@ -51,7 +54,14 @@ class ItemTooltipTest : public GuiTest {
         .Add(ItemRecordWriter(0, kStone, u"Stone").Field(5, 1), 0)
         .Add(ItemRecordWriter(1, kArmour, u"Coat").Field(5, 30).Field(7, 100), 1)
         .Add(ItemRecordWriter(1, kOldArmour, u"Old Coat").Field(5, 181), 1)
-        .Add(ItemRecordWriter(1, kNewArmour, u"New Coat").Field(5, 29), 1);
+        .Add(ItemRecordWriter(1, kNewArmour, u"New Coat").Field(5, 29), 1)
+        .Add(ItemRecordWriter(2, kRing, u"Ring")
+                 .Field(6, 40)
+                 .Field(19, 50)
+                 .Field(20, 3)
+                 .Field(26, 3),
+             2)
+        .Add(ItemRecordWriter(20, kSocketStone, u"Stone"), 20);
     const auto bytes = file.Bytes();
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
     state_->loaded = 1;
@@ -68,6 +78,7 @@ class ItemTooltipTest : public GuiTest {
     g_pMyInfoState = nullptr;
     HoverItemPos.Clear();
     GetItemDatabase() = ItemDatabase{};
+    SocketTable().clear();
     GetStageState() = {};
     ResetUiState();
     GuiTest::TearDown();
@@ -103,13 +114,14 @@ class ItemTooltipTest : public GuiTest {
     return Find(box, text) != nullptr;
   }
 
-  StringTableFixture strings_{{1015530, 1074150, 110032, 1073094, 1080030, 1074183, 151001, 1130153,
-                               1180004, 220035, 1015088, 1015071, 220006},
-                              {{1015044, "limit %d"},
-                               {1074309, "sell %s"},
-                               {100053, "%dD"},
-                               {100052, "%dH"},
-                               {100051, "%dM"}}};
+  StringTableFixture strings_{
+      {1074521, 1074522, 1015071, 1015530, 1074150, 110032, 1073094, 1080030, 1074183, 151001,
+       1130153, 1180004, 220035, 1015088, 1015071, 220006},
+      {{1015044, "limit %d"},
+       {1074309, "sell %s"},
+       {100053, "%dD"},
+       {100052, "%dH"},
+       {100051, "%dM"}}};
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   jProject project_;
 };
@@ -284,6 +296,58 @@ TEST_F(ItemTooltipTest, SectionOneLimitRowFollowsTheRecordLevel) {
     else
       EXPECT_TRUE(Has(box, c.row)) << c.id;
   }
+}
+
+TEST_F(ItemTooltipTest, SectionTwoOwnBytesAddTheirExcessInRed) {
+  struct Case {
+    uint8_t own;
+    std::vector<std::u16string> main;
+    std::vector<std::u16string> slots;
+  };
+  for (const Case& c :
+       {Case{1, {u" 55", u" +5"}, {u" 4", u" +1"}}, Case{0, {u" 40"}, {u" 2", u" +1"}}}) {
+    ItemData& ring = Hover(kRing);
+    ring.OptionBytes[14] = 15;
+    ring.OptionBytes[19] = static_cast<int8_t>(c.own);
+    ring.OptionBytes[8] = 2;  // grade
+    ring.HeadValue = 1;       // spent
+    Draw();
+    const std::vector<std::u16string> texts = Texts(FirstBox());
+    const auto after = [&](const char16_t* label, size_t n) {
+      const auto at = std::find(texts.begin(), texts.end(), label);
+      if (at == texts.end() || texts.end() - at <= static_cast<std::ptrdiff_t>(n))
+        return std::vector<std::u16string>{};
+      return std::vector<std::u16string>(at + 1, at + 1 + static_cast<std::ptrdiff_t>(n));
+    };
+    EXPECT_EQ(after(u"T220035", c.main.size()), c.main) << int{c.own};
+    EXPECT_EQ(after(u"T1015088", c.slots.size()), c.slots) << int{c.own};
+    const TooltipText* name = Find(FirstBox(), u"Ring");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->colour, c.own != 0 ? 0xFFFFFF00u : 0xFF54B1FFu) << "no grade colour";
+  }
+}
+
+TEST_F(ItemTooltipTest, SectionTwoLeavesTheJobRowOutInTheCashShop) {
+  Hover(kRing);
+  Draw();
+  EXPECT_TRUE(Has(FirstBox(), u"T1015071"));
+  GetStageState().CurrentTheme = 77;
+  Draw();
+  EXPECT_FALSE(Has(FirstBox(), u"T1015071"));
+}
+
+TEST_F(ItemTooltipTest, SocketStoneListsItsFlagsAndIsNeverCompared) {
+  SocketRecord entry;
+  entry.a = kSocketStone;
+  entry.b = 3;
+  entry.d = 12;
+  entry.flags[0] = entry.flags[2] = true;
+  SocketTable().push_back(entry);
+  Hover(kSocketStone);
+  Draw();
+  EXPECT_TRUE(Has(FirstBox(), u"T1074521,T1074522"));
+  EXPECT_TRUE(Has(FirstBox(), u"12")) << "no blank before the value";
+  EXPECT_EQ(Tooltip().noComparison, 1);
 }
 
 TEST_F(ItemTooltipTest, DurationOfAPeriodItemJoinsDaysHoursAndMinutes) {
