@@ -4,7 +4,7 @@ namespace vaelmoor {
 
 // The tooltip of the hovered item or skill, drawn by the stage frame once per frame. Main
 // thread, inside the stage draw.
-// Implemented by: none yet (subsystem 26, ui/)
+// Implemented by: ui/
 class HoverTooltipPort {
  public:
   virtual ~HoverTooltipPort() = default;

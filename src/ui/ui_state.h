@@ -5,6 +5,7 @@
 
 #include "ui/inventory/inventory_state.h"
 #include "ui/minigame_hud.h"
+#include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
 
@@ -21,6 +22,8 @@ static_assert(sizeof(ConvenientFunctionRecord) == 24);
 
 // The dialog layer's value globals. Main thread.
 struct UiState {
+  // The one item tooltip record, which carries the box positions from frame to frame.
+  CItemTooltip itemTooltip;
   // The system dialogs are built once per run, whoever asks first.
   bool systemDialogsBuilt = false;
   // The game dialogs likewise, while the resources load.

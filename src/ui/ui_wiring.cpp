@@ -26,6 +26,7 @@
 #include "ui/quick_slot_banks.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_wiring.h"
+#include "ui/tooltips/hover_tooltip_adapter.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -54,6 +55,8 @@ void InstallUi() {
   InstallMessengerCases();
   InstallGuildDialogCases();
   InstallDialogHandlerPorts();
+  static HoverTooltipAdapter hover_tooltip;
+  SetHoverTooltipPort(&hover_tooltip);
 }
 
 void ResetUiState() {

@@ -641,7 +641,6 @@ const WaitingPort kWaiting[] = {
     {"GuiRequestPort", "the GUI handlers' requests (no built handler keeps the pending name)"},
     {"GuildWarUiPort", "the guild-war interface"},
     {"HellDungeonEntryPort", "the hell-dungeon window and its entry message"},
-    {"HoverTooltipPort", "the hovered item's or skill's tooltip"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
     {"ItemListingPort", "the item listing replies' windows (the inventory expand dialog)"},
     {"KeeperGamePort", "the game keeper mini-game"},

@@ -1,0 +1,159 @@
+#include "ui/tooltips/item_tooltip.h"
+#include "core/id_bands.h"
+
+#include <utility>
+
+#include "gui/gui_services.h"
+#include "resources/text_renderer.h"
+#include "stage/stage_state.h"
+#include "ui/tooltips/item_tooltip_blocks.h"
+#include "ui/tooltips/item_tooltip_box.h"
+#include "ui/tooltips/item_tooltip_closing.h"
+#include "ui/tooltips/item_tooltip_source.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+namespace {
+
+CTextRenderer* TooltipRenderer() {
+  return GetGuiServices().textRenderer;
+}
+
+struct ChainRow {
+  int32_t row;
+  int32_t lo;
+  int32_t hi;
+};
+
+// The dispatch chain in its order; an id takes the first row that holds it.
+constexpr ChainRow kChain[] = {
+    {1, 7991011, 7992255},   {1, 17991011, 17992255}, {2, 8010000, 8099999},
+    {2, 9300000, 9399999},   {2, 7930000, 7939999},   {2, 7940000, 7949999},
+    {2, 8000001, 8004999},   {2, 8005000, 8009999},   {2, 8100000, 8109999},
+    {2, 18010000, 18089999}, {2, 17930000, 17949999}, {2, 7910000, 7929999},
+    {2, 17950000, 17959999}, {3, 6800000, 6999999},   {4, 8610000, 8689999},
+    {4, 8699001, 8699999},   {5, 8110000, 8209999},   {5, 18110000, 18209999},
+    {6, 9510000, 9609999},   {7, 8210000, 8309999},   {8, 8310000, 8409999},
+    {9, 8410000, 8509999},   {10, 8510000, 8609999},  {11, 1200000, 1299999},
+    {12, 8800000, 8909999},  {13, 1100000, 1199999},  {14, 7810000, 7909999},
+    {15, 9220011, 9229999},  {16, 8910000, 8999999},  {17, 8710000, 8799999},
+    {18, 9410000, 9509999},  {19, 9210000, 9229999},  {19, 9240000, 9299999},
+    {20, 9230000, 9239999},  {21, 7510000, 7519999},  {22, 9110000, 9209999},
+    {23, 9010000, 9109999},  {24, 9000001, 9000099},  {25, 7300001, 7399999},
+    {26, 7520000, 7529999},  {27, 7410000, 7419999},  {28, 9610001, 9699999},
+    {29, 9800006, 9800006},  {30, 7200000, 7299999},  {31, 7530001, 7530999},
+};
+
+constexpr uint32_t kGradeColours[5] = {0xFF8BC44D, 0xFF1346DB, 0xFF8333BF, 0xFFE85E12, 0xFFE91F1F};
+
+void RunBlock(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  switch (ItemTooltipChainRow(call.itemId)) {
+    case 1:
+      AddRankedItemLines(tooltip, call);
+      break;
+    case 2:
+      AddSection0Lines(tooltip, call);
+      break;
+    case 5:
+      AddSection1Lines(tooltip, call);
+      break;
+    case 6:
+      AddSection2Lines(tooltip, call);
+      break;
+    case 11:
+      AddSocketStoneLines(tooltip, call);
+      break;
+    default:
+      // The other sections' blocks are not built yet; their items show the closing lines.
+      break;
+  }
+}
+
+}  // namespace
+
+void ItemTooltipCall::SelectFont(int32_t slot) {
+  texts.push_back({TooltipText::Kind::kFont, {}, 0, 1.0f, 0, slot});
+  SelectGuiFontSlot(slot);
+}
+
+void ItemTooltipCall::Paragraph(std::u16string_view text, uint32_t flags, float scale,
+                                uint32_t colour) {
+  texts.push_back({TooltipText::Kind::kParagraph, std::u16string(text), flags, scale, colour, 0});
+  if (CTextRenderer* r = TooltipRenderer()) r->AddParagraph(text, flags, scale, colour);
+}
+
+void ItemTooltipCall::Line(std::u16string_view text, uint32_t flags, float scale, uint32_t colour,
+                           bool markup) {
+  texts.push_back(
+      {TooltipText::Kind::kLine, std::u16string(text), flags, scale, colour, markup ? 1 : 0});
+  if (CTextRenderer* r = TooltipRenderer()) r->AddLine(text, flags, scale, colour, markup);
+}
+
+void ItemTooltipCall::LineAlt(std::u16string_view text, uint32_t flags, float scale,
+                              uint32_t colour) {
+  texts.push_back({TooltipText::Kind::kLineAlt, std::u16string(text), flags, scale, colour, 0});
+  if (CTextRenderer* r = TooltipRenderer()) r->AddLineAlt(text, flags, scale, colour);
+}
+
+void ItemTooltipCall::PenDown(int32_t pixels) {
+  texts.push_back({TooltipText::Kind::kPenDown, {}, 0, 1.0f, 0, pixels});
+  if (CTextRenderer* r = TooltipRenderer()) r->penY += pixels;
+}
+
+void ItemTooltipCall::SetWidth(int32_t width) {
+  texts.push_back({TooltipText::Kind::kWidth, {}, 0, 1.0f, 0, width});
+  if (CTextRenderer* r = TooltipRenderer()) r->SetTooltipWidth(width);
+}
+
+void SetNoComparison(CItemTooltip& tooltip, const ItemTooltipCall& call, uint8_t value) {
+  if (!call.comparison) tooltip.noComparison = value;
+}
+
+int32_t ItemTooltipChainRow(int32_t itemId) {
+  for (const ChainRow& row : kChain)
+    if (InBand(itemId, row.lo, row.hi)) return row.row;
+  return 0;
+}
+
+void ChooseGradeColours(ItemTooltipCall& call) {
+  call.nameColour = 0xFF54B1FF;
+  call.failColour = 0xFFFF0000;
+  const int8_t grade = call.item.OptionBytes[8];
+  if (grade > 0 && grade <= 5 && !InBand(call.itemId, 9510000, 9609999)) {
+    call.nameColour = kGradeColours[grade - 1];
+    call.failColour = call.nameColour;
+  }
+}
+
+void CItemTooltip::DrawHoverTooltip() {
+  // The skill and buff-bar tooltips run here first once they are built.
+  DrawItemTooltip(-1, 0, 0);
+}
+
+void CItemTooltip::DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t comparison) {
+  const StageState& stage = GetStageState();
+  // The interface hide level is the stage's view mode; no screenshot option is ever pending.
+  if (stage.GmViewMode >= 1 || stage.HudHidden != 0) return;
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+
+  ItemTooltipCall call;
+  call.comparison = comparison != 0;
+  call.expiryArgument = expiry;
+  // The cash-shop map is theme 77.
+  call.cashShopMode = stage.CurrentTheme == 77 ? 1 : 0;
+  if (!FindTooltipItem(*this, call, itemId)) return;
+  call.itemId = call.item.itemId;
+
+  anchorX = TooltipMouseX();
+  anchorY = TooltipMouseY() + 40;
+  call.sellPrice = 0;
+  call.boxHighlight = 0;
+  call.SetWidth(150);
+  ChooseGradeColours(call);
+  RunBlock(*this, call);
+  AddClosingLines(*this, call);
+  DrawTooltipBoxes(*this, call);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,104 @@
+#include "ui/tooltips/item_tooltip_source.h"
+
+#include "core/app_globals.h"
+#include "core/id_bands.h"
+#include "gamedata/item_database.h"
+#include "gui/item_drag_state.h"
+#include "state/my_info_state.h"
+#include "state/own_limits.h"
+#include "ui/tooltips/item_tooltip.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// Items that never get a comparison tooltip.
+bool NeverCompared(int32_t id) {
+  if (InBand(id, 8090011, 8090020) || InBand(id, 8090111, 8090141) ||
+      InBand(id, 8520000, 8529999) || InBand(id, 8530011, 8530101) ||
+      InBand(id, 9220011, 9229999) || InBand(id, 7810000, 7909999) || InBand(id, 7530001, 7530999))
+    return true;
+  for (int32_t single :
+       {8090151, 8090161, 8090171, 8090181, 8090182, 8090183, 8090172, 8090173, 8090191, 8090192})
+    if (id == single) return true;
+  return false;
+}
+
+bool ComparisonItem(ItemTooltipCall& call, int32_t itemId) {
+  if (NeverCompared(itemId)) return false;
+  const int32_t w = GetItemDatabase().GetItemValueA(itemId);
+  if (w < 0 || w >= kEquipmentSlots || g_pMyInfoState == nullptr) return false;
+  const auto& equipment = g_pMyInfoState->Pockets().equipment;
+  int32_t slot = w;
+  if ((w == 0 && equipment[0].itemId <= 0) || InBand(itemId, 7920000, 7929999)) slot = 21;
+  call.item = equipment[static_cast<size_t>(slot)];
+  return true;
+}
+
+// The container table; true when an item record was taken. Indexes outside a container take
+// nothing.
+void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
+  const int32_t k = call.containerKind;
+  const int32_t s = call.slotIndex;
+  const int32_t value = HoverItemPos.owner;
+  const MyInfoState* state = g_pMyInfoState;
+  auto comparable = [&] {
+    if (call.item.itemId > 0) tooltip.comparable = 1;
+  };
+  if (k == 0 || (k >= 1 && k <= 9)) {
+    if (state == nullptr) return;
+    const OwnPockets& pockets = state->Pockets();
+    if (k == 0) {
+      if (InBand(s, 0, kEquipmentSlots - 1)) call.item = pockets.equipment[static_cast<size_t>(s)];
+    } else if (k <= 5) {
+      if (!InBand(s, 0, kPocketSlots - 1)) return;
+      call.item = pockets.pockets[static_cast<size_t>(k - 1)][static_cast<size_t>(s)];
+      if (k <= 2) comparable();
+    } else {
+      if (!InBand(s, 0, kWarehouseTabSlots - 1)) return;
+      call.item = pockets.warehouse[static_cast<size_t>((k - 6) * kWarehouseTabSlots + s)];
+    }
+    return;
+  }
+  if (k == 13 || k == 15 || k == 9999) {
+    call.item.itemId = value;
+    return;
+  }
+  if (k == 23 || k == 24) {
+    call.item.itemId = itemId;
+    if (k == 24) call.item.ExpireTime = call.expiryArgument;
+    if (k == 23) call.cashShopItemMark = 1;
+    return;
+  }
+  if (k == 27) {
+    call.item.itemId = value;
+    call.cashShopItemMark = 1;
+  }
+}
+
+}  // namespace
+
+int32_t TooltipMouseX() {
+  return MouseX.load();
+}
+
+int32_t TooltipMouseY() {
+  return MouseY.load();
+}
+
+bool FindTooltipItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
+  call.containerKind = HoverItemPos.kind;
+  call.slotIndex = HoverItemPos.index;
+  if (call.comparison) {
+    tooltip.comparisonX = -1;
+    if (tooltip.noComparison != 0) return false;
+    if (!ComparisonItem(call, itemId)) return false;
+    return call.item.itemId > 0;
+  }
+  if (call.containerKind == 0 && call.slotIndex == 16) return false;
+  tooltip.comparable = 0;
+  ContainerItem(tooltip, call, itemId);
+  return call.item.itemId > 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,94 @@
+// The receiving windows as the bag asks them: which window is in charge, which mode rules, and
+// which items the bag must ignore.
+#include "ui/inventory/item_use_service.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/caption_entry_list.h"
+#include "gui/gui_test_support.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class ItemUseServiceTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    CaptionEntryList.clear();
+    for (uint32_t id : {500030u, 500001u, 500002u, 500016u, 500003u})
+      CaptionEntryList.push_back({id, 0, 255});
+  }
+  void TearDown() override {
+    CaptionEntryList.clear();
+    GuiTest::TearDown();
+  }
+  void Activate(uint32_t mode) {
+    for (CaptionEntry& e : CaptionEntryList)
+      if (e.id == mode) e.active = 1;
+  }
+  CGUIDialog& Open(uint32_t id) { return Dialog(id, 0, 0, 100, 100); }
+};
+
+TEST_F(ItemUseServiceTest, NoReceivingWindowTakesOrBlocksNothing) {
+  EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kNone);
+  EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1));
+  EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1));
+}
+
+TEST_F(ItemUseServiceTest, TheLaterActiveModeRulesAndBlocksTheBag) {
+  Open(800000);
+  Activate(500030);
+  Activate(500001);
+  EXPECT_EQ(GetActiveListEntryId(), 500001u);
+  EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kItemRegister);
+  // A mode without an acceptance rule takes nothing, so the bag ignores every item.
+  EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1));
+  EXPECT_TRUE(IsItemUseRefused(8010001, 0, 1));
+  EXPECT_FALSE(IsItemUseRefused(8010001, 0, 0)) << "pocket outside 1-5";
+  EXPECT_FALSE(IsItemUseRefused(8010001, 0, 6));
+}
+
+TEST_F(ItemUseServiceTest, ModesThatBlockNothingLeaveEveryItemUsable) {
+  Open(800000);
+  Activate(500016);
+  EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1)) << "tinted";
+  EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1)) << "still picked up";
+}
+
+TEST_F(ItemUseServiceTest, RegisterDialogWithoutAnActiveModeTakesAndBlocksNothing) {
+  Open(800000);
+  EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1));
+  EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1));
+}
+
+TEST_F(ItemUseServiceTest, OtherReceivingDialogsInTheirOrder) {
+  struct Case {
+    uint32_t dialog;
+    ReceivingWindow window;
+    bool blocksPocket1;
+    bool blocksPocket0;
+  };
+  for (const Case& c : {Case{70385, ReceivingWindow::kCombination, true, false},
+                        Case{70928, ReceivingWindow::kDialog70928, true, true},
+                        Case{24000, ReceivingWindow::kDialog24000, false, false},
+                        Case{71687, ReceivingWindow::kRefine, true, true},
+                        Case{75041, ReceivingWindow::kGrowth, true, true}}) {
+    CGUIDialog& d = Open(c.dialog);
+    EXPECT_EQ(FindReceivingWindow(), c.window) << c.dialog;
+    EXPECT_EQ(IsItemUseRefused(8010001, 0, 1), c.blocksPocket1) << c.dialog;
+    EXPECT_EQ(IsItemUseRefused(8010001, 0, 0), c.blocksPocket0) << c.dialog;
+    d.visible = 0;
+  }
+}
+
+TEST_F(ItemUseServiceTest, RegisterDialogComesFirstWhateverElseIsOpen) {
+  Open(71687);
+  EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kRefine);
+  Open(800000);
+  Activate(500016);
+  EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kItemRegister);
+  EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1)) << "the register dialog's mode decides";
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

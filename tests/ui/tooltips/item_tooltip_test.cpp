@@ -1,0 +1,429 @@
+// The item tooltip: the dispatch chain, the frame's guards, the name colours, the section-0 and
+// section-1 rows, the closing lines and the boxes with the comparison pass.
+#include "ui/tooltips/item_tooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../gamedata/gamedata_test_files.h"
+#include "core/app_globals.h"
+#include "device/input_layer.h"
+#include "gamedata/item_database.h"
+#include "gamedata/keyed_tables.h"
+#include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
+#include "stage/hover_tooltip_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/tooltips/item_tooltip_blocks.h"
+#include "ui/ui_state.h"
+#include "ui/ui_wiring.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Kind = TooltipText::Kind;
+
+constexpr int32_t kBlade = 8010001;      // section 0, job 0, level 1
+constexpr int32_t kRedBlade = 8010036;   // last digit 6
+constexpr int32_t kStone = 8100003;      // a section-0 stone
+constexpr int32_t kArmour = 8110001;     // section 1
+constexpr int32_t kOldArmour = 8110002;  // section 1, level 181
+constexpr int32_t kNewArmour = 8110003;  // section 1, level 29
+constexpr int32_t kRing = 9510001;       // section 2: main 40, references 50 and 3, slots 3
+constexpr int32_t kSocketStone = 1200001;
+
+class ItemTooltipTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ResetUiState();
+    GetStageState() = {};
+    ItemFileWriter file;
+    file.Header(9, 1, 7);  // the first upgrade byte of a section-1 item weighs 7
+    file.Add(ItemRecordWriter(0, kBlade, u"Moor Blade").Field(5, 1).Field(19, 1000), 0)
+        .Add(ItemRecordWriter(0, kRedBlade, u"Red Blade").Field(5, 1).Field(19, 1000), 0)
+        .Add(ItemRecordWriter(0, kStone, u"Stone").Field(5, 1), 0)
+        .Add(ItemRecordWriter(1, kArmour, u"Coat").Field(5, 30).Field(7, 100), 1)
+        .Add(ItemRecordWriter(1, kOldArmour, u"Old Coat").Field(5, 181), 1)
+        .Add(ItemRecordWriter(1, kNewArmour, u"New Coat").Field(5, 29), 1)
+        .Add(ItemRecordWriter(2, kRing, u"Ring")
+                 .Field(6, 40)
+                 .Field(19, 50)
+                 .Field(20, 3)
+                 .Field(26, 3),
+             2)
+        .Add(ItemRecordWriter(20, kSocketStone, u"Stone"), 20);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+    state_->loaded = 1;
+    g_pMyInfoState = state_.get();
+    project_.mapView = std::make_unique<jMapView>();
+    g_pProject = &project_;
+    MouseX.store(100);
+    MouseY.store(100);
+    HoverItemPos.Clear();
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    project_.mapView.reset();
+    g_pMyInfoState = nullptr;
+    HoverItemPos.Clear();
+    GetItemDatabase() = ItemDatabase{};
+    SocketTable().clear();
+    GetStageState() = {};
+    ResetUiState();
+    GuiTest::TearDown();
+  }
+
+  CItemTooltip& Tooltip() { return GetUiState().itemTooltip; }
+  ItemData& Bag(int32_t cell) { return state_->Pockets().pockets[0][static_cast<size_t>(cell)]; }
+  // Hovers bag cell `cell` of pocket 1 holding `id` and draws the frame's tooltip.
+  ItemData& Hover(int32_t id, int32_t cell = 0) {
+    Bag(cell).itemId = id;
+    HoverItemPos.kind = 1;
+    HoverItemPos.index = static_cast<int16_t>(cell);
+    return Bag(cell);
+  }
+  void Draw() { Tooltip().DrawHoverTooltip(); }
+  const std::vector<TooltipText>& FirstBox() {
+    static const std::vector<TooltipText> kNone;
+    return Tooltip().drawnBoxes.empty() ? kNone : Tooltip().drawnBoxes[0].texts;
+  }
+  static std::vector<std::u16string> Texts(const std::vector<TooltipText>& box) {
+    std::vector<std::u16string> out;
+    for (const TooltipText& t : box)
+      if (t.kind == Kind::kLine || t.kind == Kind::kLineAlt || t.kind == Kind::kParagraph)
+        out.push_back(t.text);
+    return out;
+  }
+  static const TooltipText* Find(const std::vector<TooltipText>& box, std::u16string_view text) {
+    for (const TooltipText& t : box)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+  static bool Has(const std::vector<TooltipText>& box, std::u16string_view text) {
+    return Find(box, text) != nullptr;
+  }
+
+  StringTableFixture strings_{
+      {1074521, 1074522, 1015071, 1015530, 1074150, 110032, 1073094, 1080030, 1074183, 151001,
+       1130153, 1180004, 220035, 1015088, 1015071, 220006},
+      {{1015044, "limit %d"},
+       {1074309, "sell %s"},
+       {100053, "%dD"},
+       {100052, "%dH"},
+       {100051, "%dM"}}};
+  std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
+  jProject project_;
+};
+
+TEST(ItemTooltipChainTest, PicksTheFirstRowHoldingTheId) {
+  struct Case {
+    int32_t id;
+    int32_t row;
+  };
+  for (const Case& c : {Case{8610000, 4}, Case{9220011, 15}, Case{9230000, 20}, Case{9300000, 2},
+                        Case{1300000, 0}, Case{7991011, 1}, Case{17992255, 1}, Case{9210000, 19},
+                        Case{9229999, 15}, Case{9240000, 19}, Case{8110000, 5}, Case{9510000, 6},
+                        Case{1200000, 11}, Case{9800006, 29}, Case{9800007, 0}, Case{7530999, 31}})
+    EXPECT_EQ(ItemTooltipChainRow(c.id), c.row) << c.id;
+}
+
+TEST(ItemTooltipFormatTest, CutsALongLineAt511Characters) {
+  const std::u16string long_text(600, u'a');
+  EXPECT_EQ(TooltipFormat(u"%s", long_text).size(), 511u);
+  EXPECT_EQ(TooltipFormat(u"%s", std::u16string(20, u'b')).size(), 20u);
+}
+
+TEST(ItemTooltipGradeTest, GradeColoursSpareSectionTwoAndHighGrades) {
+  struct Case {
+    int32_t id;
+    int8_t grade;
+    uint32_t name;
+    uint32_t fail;
+  };
+  for (const Case& c :
+       {Case{8010000, 3, 0xFF8333BF, 0xFF8333BF}, Case{8010000, 1, 0xFF8BC44D, 0xFF8BC44D},
+        Case{8010000, 5, 0xFFE91F1F, 0xFFE91F1F}, Case{9510000, 3, 0xFF54B1FF, 0xFFFF0000},
+        Case{8010000, 6, 0xFF54B1FF, 0xFFFF0000}, Case{8010000, 0, 0xFF54B1FF, 0xFFFF0000}}) {
+    ItemTooltipCall call;
+    call.itemId = c.id;
+    call.item.OptionBytes[8] = c.grade;
+    ChooseGradeColours(call);
+    EXPECT_EQ(call.nameColour, c.name) << c.id << " grade " << int{c.grade};
+    EXPECT_EQ(call.failColour, c.fail) << c.id << " grade " << int{c.grade};
+  }
+}
+
+TEST(ItemTooltipNameTest, EnhancementLevelPicksTheColourBand) {
+  EXPECT_EQ(EnhancedItemName(u"name", 4), u"name{0xFF008000}+4{END}");
+  EXPECT_EQ(EnhancedItemName(u"name", 3), u"name{0xFFFFFFFF}+3{END}");
+  EXPECT_EQ(EnhancedItemName(u"name", 12), u"name{0xFFFF0000}+12{END}");
+  EXPECT_EQ(EnhancedItemName(u"name", 15), u"name{0xFFFF0000}+15{END}");
+  EXPECT_EQ(EnhancedItemName(u"name", 0), u"name");
+}
+
+TEST_F(ItemTooltipTest, HoveredBagItemShowsItsNameInTheGreyFrame) {
+  Hover(kBlade);
+  Draw();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Tooltip().drawnBoxes[0].frameColour, 0xFF969696u);
+  const TooltipText* name = Find(FirstBox(), u"Moor Blade");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->kind, Kind::kParagraph);
+  EXPECT_EQ(name->colour, 0xFF54B1FFu);
+  EXPECT_EQ(Tooltip().anchorY, 140);
+}
+
+TEST_F(ItemTooltipTest, NothingIsQueuedWhileTheHudIsHiddenOrNoMapIsLoaded) {
+  Hover(kBlade);
+  GetStageState().HudHidden = 1;
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+  GetStageState().HudHidden = 0;
+  GetStageState().GmViewMode = 2;
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+  GetStageState().GmViewMode = 0;
+  project_.mapView.reset();
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+}
+
+TEST_F(ItemTooltipTest, EmptyCellsAndCellsOutsideTheirPocketDrawNothing) {
+  HoverItemPos.kind = 1;
+  HoverItemPos.index = 0;
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty()) << "empty cell";
+  HoverItemPos.index = 72;
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty()) << "past the pocket";
+  state_->Pockets().equipment[16].itemId = kBlade;
+  HoverItemPos.kind = 0;
+  HoverItemPos.index = 16;
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty()) << "equipment slot 16";
+}
+
+TEST_F(ItemTooltipTest, GradedNameTakesTheGradeColour) {
+  Hover(kBlade).OptionBytes[8] = 3;
+  Draw();
+  const TooltipText* name = Find(FirstBox(), u"Moor Blade");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->colour, 0xFF8333BFu);
+}
+
+TEST_F(ItemTooltipTest, RedNameIdEndsWithItsWarningAndIsNeverCompared) {
+  Hover(kRedBlade).OptionBytes[8] = 2;
+  Draw();
+  const TooltipText* name = Find(FirstBox(), u"Red Blade");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->colour, 0xFFFF0000u);
+  const TooltipText* warning = Find(FirstBox(), u"T1073094");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->colour, 0xFFFF3C3Cu);
+  EXPECT_EQ(Tooltip().noComparison, 1);
+  EXPECT_FALSE(Has(FirstBox(), u"T110032"));
+}
+
+TEST_F(ItemTooltipTest, SellPriceIsAHundredGradedAndAFifthOfThePriceOtherwise) {
+  CGUIDialog& shop = Dialog(27010, 0, 0, 100, 100);
+  shop.visible = 1;
+  Hover(kBlade);
+  Draw();
+  EXPECT_TRUE(Has(FirstBox(), u"sell 200")) << "price 1000";
+  Hover(kBlade).OptionBytes[8] = 1;
+  Draw();
+  EXPECT_TRUE(Has(FirstBox(), u"sell 100"));
+}
+
+TEST_F(ItemTooltipTest, StoneRowsMultiplyTheUpgradeBytes) {
+  ItemData& stone = Hover(kStone);
+  stone.HeadValues[0] = 2;
+  stone.HeadValues[3] = 1;
+  stone.HeadValues[7] = 4;
+  Draw();
+  std::vector<std::u16string> rows;
+  for (const TooltipText& t : FirstBox())
+    if (t.colour == 0xFFFFF200u) rows.push_back(t.text);
+  EXPECT_EQ(rows, (std::vector<std::u16string>{u"T151001: 60", u"T1130153: 3", u"T1180004: 60"}));
+  EXPECT_EQ(Tooltip().noComparison, 1);
+}
+
+TEST_F(ItemTooltipTest, SectionOneMainValueShowsUpgradeAndPercentParts) {
+  ItemData& coat = Hover(kArmour);
+  coat.OptionWords[2] = 120;  // bonus percent
+  coat.HeadValues[0] = 1;     // weighs 7
+  Draw();
+  const auto& box = FirstBox();
+  const TooltipText* total = Find(box, u"127");
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(total->kind, Kind::kLineAlt);
+  EXPECT_EQ(total->colour, 0xFFFFFFFFu);
+  const TooltipText* upgrade = Find(box, u" +7");
+  ASSERT_NE(upgrade, nullptr);
+  EXPECT_EQ(upgrade->colour, 0xFFFF0000u);
+  const TooltipText* percent = Find(box, u"+20");
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(percent->colour, 0xFFFF7200u);
+  EXPECT_EQ(percent->kind, Kind::kLine);
+}
+
+TEST_F(ItemTooltipTest, SectionOneLimitRowFollowsTheRecordLevel) {
+  struct Case {
+    int32_t id;
+    const char16_t* row;
+  };
+  for (const Case& c :
+       {Case{kArmour, u"limit 10"}, Case{kOldArmour, u"limit 12"}, Case{kNewArmour, nullptr}}) {
+    Hover(c.id);
+    Draw();
+    const auto& box = FirstBox();
+    const bool any = std::any_of(box.begin(), box.end(), [](const TooltipText& t) {
+      return t.text.rfind(u"limit", 0) == 0;
+    });
+    if (c.row == nullptr)
+      EXPECT_FALSE(any) << c.id;
+    else
+      EXPECT_TRUE(Has(box, c.row)) << c.id;
+  }
+}
+
+TEST_F(ItemTooltipTest, SectionTwoOwnBytesAddTheirExcessInRed) {
+  struct Case {
+    uint8_t own;
+    std::vector<std::u16string> main;
+    std::vector<std::u16string> slots;
+  };
+  for (const Case& c :
+       {Case{1, {u" 55", u" +5"}, {u" 4", u" +1"}}, Case{0, {u" 40"}, {u" 2", u" +1"}}}) {
+    ItemData& ring = Hover(kRing);
+    ring.OptionBytes[14] = 15;
+    ring.OptionBytes[19] = static_cast<int8_t>(c.own);
+    ring.OptionBytes[8] = 2;  // grade
+    ring.HeadValue = 1;       // spent
+    Draw();
+    const std::vector<std::u16string> texts = Texts(FirstBox());
+    const auto after = [&](const char16_t* label, size_t n) {
+      const auto at = std::find(texts.begin(), texts.end(), label);
+      if (at == texts.end() || texts.end() - at <= static_cast<std::ptrdiff_t>(n))
+        return std::vector<std::u16string>{};
+      return std::vector<std::u16string>(at + 1, at + 1 + static_cast<std::ptrdiff_t>(n));
+    };
+    EXPECT_EQ(after(u"T220035", c.main.size()), c.main) << int{c.own};
+    EXPECT_EQ(after(u"T1015088", c.slots.size()), c.slots) << int{c.own};
+    const TooltipText* name = Find(FirstBox(), u"Ring");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->colour, c.own != 0 ? 0xFFFFFF00u : 0xFF54B1FFu) << "no grade colour";
+  }
+}
+
+TEST_F(ItemTooltipTest, SectionTwoLeavesTheJobRowOutInTheCashShop) {
+  Hover(kRing);
+  Draw();
+  EXPECT_TRUE(Has(FirstBox(), u"T1015071"));
+  GetStageState().CurrentTheme = 77;
+  Draw();
+  EXPECT_FALSE(Has(FirstBox(), u"T1015071"));
+}
+
+TEST_F(ItemTooltipTest, SocketStoneListsItsFlagsAndIsNeverCompared) {
+  SocketRecord entry;
+  entry.a = kSocketStone;
+  entry.b = 3;
+  entry.d = 12;
+  entry.flags[0] = entry.flags[2] = true;
+  SocketTable().push_back(entry);
+  Hover(kSocketStone);
+  Draw();
+  EXPECT_TRUE(Has(FirstBox(), u"T1074521,T1074522"));
+  EXPECT_TRUE(Has(FirstBox(), u"12")) << "no blank before the value";
+  EXPECT_EQ(Tooltip().noComparison, 1);
+}
+
+TEST_F(ItemTooltipTest, DurationOfAPeriodItemJoinsDaysHoursAndMinutes) {
+  struct Case {
+    int32_t seconds;
+    const char16_t* value;
+  };
+  for (const Case& c : {Case{90061, u"1D1H1M"}, Case{3600, u"1H"}, Case{30, u""}}) {
+    ItemData& item = Hover(kBlade);
+    item.Locked = 1;  // the expiry holds a duration
+    item.ExpireTime = c.seconds;
+    Draw();
+    const auto& box = FirstBox();
+    const auto label = std::find_if(box.begin(), box.end(),
+                                    [](const TooltipText& t) { return t.text == u"T1015530"; });
+    ASSERT_NE(label, box.end()) << c.seconds;
+    EXPECT_EQ(label->kind, Kind::kLineAlt);
+    ASSERT_NE(label + 1, box.end());
+    EXPECT_EQ((label + 1)->text, c.value) << c.seconds;
+    EXPECT_TRUE(Has(box, u"T1074183")) << "a bag item is no shop cell";
+  }
+}
+
+TEST_F(ItemTooltipTest, ComparisonActionDrawsTheEquippedItemBesideOnce) {
+  auto input = std::make_unique<cInputLayer>(false);
+  input->SetKeyMapping(11, 46);
+  input->PressAction(11);
+  ASSERT_TRUE(input->IsActionTriggered(11));
+  state_->Pockets().equipment[0].itemId = kRedBlade;
+  Hover(kBlade);
+  Draw();  // the first pass clears the no-comparison flag
+  Draw();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 2u);
+  const auto& second = Tooltip().drawnBoxes[1];
+  EXPECT_EQ(second.frameColour, 0xFFC80000u);
+  EXPECT_TRUE(Has(second.texts, u"Red Blade"));
+  EXPECT_TRUE(Has(second.texts, u"T1074150"));
+  EXPECT_FALSE(Has(second.texts, u"T110032"));
+  EXPECT_TRUE(Has(FirstBox(), u"T110032"));
+  EXPECT_EQ(Tooltip().comparisonX, Tooltip().boxRight + 18);
+}
+
+TEST_F(ItemTooltipTest, NoComparisonWithoutTheActionOrForOwnEquipment) {
+  state_->Pockets().equipment[0].itemId = kRedBlade;
+  Hover(kBlade);
+  Draw();
+  Draw();
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "action 11 not held";
+  auto input = std::make_unique<cInputLayer>(false);
+  input->SetKeyMapping(11, 46);
+  input->PressAction(11);
+  HoverItemPos.kind = 0;
+  HoverItemPos.index = 0;
+  Draw();
+  EXPECT_EQ(Tooltip().comparable, 0);
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "own equipment";
+}
+
+TEST_F(ItemTooltipTest, SetBoxGoesBelowUpToAnchor200) {
+  Hover(kBlade);
+  MouseY.store(160);
+  Draw();
+  EXPECT_EQ(Tooltip().anchorY, 200);
+  EXPECT_EQ(Tooltip().setBoxBelow, 1);
+  MouseY.store(161);
+  Draw();
+  EXPECT_EQ(Tooltip().setBoxBelow, 0);
+}
+
+TEST_F(ItemTooltipTest, StageFrameDrawsThroughTheInstalledPort) {
+  InstallUi();
+  Hover(kBlade);
+  GetHoverTooltipPort().DrawHoverTooltip();
+  EXPECT_TRUE(Has(FirstBox(), u"Moor Blade"));
+  SetHoverTooltipPort(nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
