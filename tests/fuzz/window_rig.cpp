@@ -13,6 +13,7 @@
 
 #include "app/config_files.h"
 #include "app/subsystem_wiring.h"
+#include "core/code_page_fonts.h"
 #include "features/features_state.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/stage_rig.h"
@@ -23,6 +24,7 @@
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "platform/code_page.h"
 #include "scripting/npc_script_registry.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
