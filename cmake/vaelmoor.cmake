@@ -104,15 +104,19 @@ if(VAELMOOR_SANITIZE)
 endif()
 
 # vaelmoor_add_test(<target> [NAME <test>] [TIMEOUT <seconds>] [REPEAT <n>] [COST <seconds>]
-#                   [ARGS <words> ...]):
+#                   [SHARDS <n>] [ARGS <words> ...]):
 # one CTest test per test binary, named for it, that runs all its tests in one process, shuffled
 # and twice (REPEAT: n times), so that a test which passes only in a fresh process fails here, and
 # a binary that ends before its last test fails too. GTEST_FILTER in the environment
 # still picks tests (scripts/test does). COST, about the seconds the test runs, lets CTest start
 # the longest tests first on a fresh build, which has no timings of its own yet: started last,
 # one long test would run on alone after all the others.
+# SHARDS splits a binary that mostly waits (on its servers' timers) into n CTest tests,
+# <test>.shard<i>, each running every n-th of its tests through GoogleTest's sharding, side by
+# side: every test still runs, shuffled and twice, and the binary no longer sets the length of
+# the whole run. COST is then the whole binary's, shared out.
 function(vaelmoor_add_test target)
-  cmake_parse_arguments(ARG "" "NAME;TIMEOUT;REPEAT;COST" "ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT;REPEAT;COST;SHARDS" "ARGS" ${ARGN})
   if(NOT ARG_NAME)
     set(ARG_NAME ${target})
   endif()
@@ -123,15 +127,27 @@ function(vaelmoor_add_test target)
     set(ARG_REPEAT 2)
   endif()
   math(EXPR timeout "${ARG_TIMEOUT} * ${VAELMOOR_TEST_TIMEOUT_SCALE}")
-  # The wrapper fails a binary that ends early, even with code 0.
-  add_test(NAME ${ARG_NAME}
-           COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run_test_binary.sh $<TARGET_FILE:${target}>
-                   --gtest_shuffle --gtest_repeat=${ARG_REPEAT} ${ARG_ARGS})
-  set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${VAELMOOR_TEST_ENVIRONMENT}"
-                                              TIMEOUT ${timeout})
-  if(ARG_COST)
-    set_tests_properties(${ARG_NAME} PROPERTIES COST ${ARG_COST})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(environment ${VAELMOOR_TEST_ENVIRONMENT})
+    set(name ${ARG_NAME})
+    if(ARG_SHARDS GREATER 1)
+      set(name ${ARG_NAME}.shard${shard})
+      list(APPEND environment GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+    endif()
+    # The wrapper fails a binary that ends early, even with code 0.
+    add_test(NAME ${name}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run_test_binary.sh $<TARGET_FILE:${target}>
+                     --gtest_shuffle --gtest_repeat=${ARG_REPEAT} ${ARG_ARGS})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+    if(ARG_COST)
+      math(EXPR cost "(${ARG_COST} + ${ARG_SHARDS} - 1) / ${ARG_SHARDS}")
+      set_tests_properties(${name} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
 endfunction()
 
 # Test code is template-heavy and runs in seconds: optimising it, or giving it line tables, only
