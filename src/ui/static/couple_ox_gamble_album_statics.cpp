@@ -72,13 +72,11 @@ void DrawCoupleInfo(const CGUIStatic& control) {
     second->SetPos(p.x + 199, p.y - 30);
     second->DrawAvatar(DialogCameraPoint(), kCoupleWhite, 1.0f, 0);
   }
-  if (GetItemIconSprite(info.itemId) != nullptr) {
-    if (info.itemId == kCoupleChangeItem) {
-      if (info.change != nullptr)
-        info.change->DrawFrameEx2(3, p.x + 117, p.y - 15, 1, 1.0f, 0.0f, kCoupleWhite, 0.0f, 0.0f);
-    } else if (jSprite* icon = GetItemIconSprite(info.itemId)) {
+  if (jSprite* icon = GetItemIconSprite(info.itemId)) {
+    if (info.itemId != kCoupleChangeItem)
       icon->DrawFrameCentered(1, p.x + 117, p.y - 15);
-    }
+    else if (info.change != nullptr)
+      info.change->DrawFrameEx2(3, p.x + 117, p.y - 15, 1, 1.0f, 0.0f, kCoupleWhite, 0.0f, 0.0f);
   }
   couple.DrawInfoEffect(2, p.x + 118, p.y - 66);
   if (info.shadow != nullptr) {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -129,7 +128,7 @@ void DrawNumberLine(CGUIStatic& control, int32_t dy) {
   const std::u16string_view own = control.text;
   std::string digits;
   for (char16_t c : own.substr(0, 15)) digits.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  if (std::atoi(digits.c_str()) <= 0) return;
+  if (std::strtol(digits.c_str(), nullptr, 10) <= 0) return;
   const ScreenPoint p = ControlPoint(control);
   DrawStaticText(p.x + 80, p.y + dy, own, 0x11001, 0xFFFFFFFFu);
 }
