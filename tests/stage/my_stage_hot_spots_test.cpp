@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
@@ -32,6 +33,8 @@ class HotSpotTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
+    // The notice lines are process-wide: an earlier test's notices would count here.
+    MainNoticeLines = CNoticeLines{};
     LoadMap(1, 1);
     At(1, 1);
     stage_->StageStarted = 1;
