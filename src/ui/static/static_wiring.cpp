@@ -1,15 +1,10 @@
 #include "ui/static/static_wiring.h"
 
-#include "ui/static/appearance_change_previews.h"
-#include "ui/static/caption_window_cases.h"
-#include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/guild_benefit_choices.h"
-#include "ui/static/guild_window_texts.h"
-#include "ui/static/inspect_avatar_adapter.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/keeper_board_clicks.h"
 #include "ui/static/keeper_window_cases.h"
@@ -20,7 +15,6 @@
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/omok_board_clicks.h"
 #include "ui/static/omok_window_cases.h"
-#include "ui/static/parcel_shop_skill_texts.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -32,16 +26,14 @@
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
 #include "ui/static/storage_trade_figures.h"
-#include "ui/static/user_info_cases.h"
 #include "ui/static/window_mouse_cases.h"
+#include "ui/static/window_text_wiring.h"
 
 namespace vaelmoor {
 
 void InstallUiStatic() {
   static StaticContentAdapter static_content;
   SetStaticContentPort(&static_content);
-  static InspectAvatarAdapter inspect_avatar;
-  SetMessengerScenePort(&inspect_avatar);
   StaticCaseTable& statics = GetStaticCaseTable();
   static CharacterHudCases hud_cases;
   hud_cases.Register(statics);
@@ -91,18 +83,7 @@ void InstallUiStatic() {
   keeper_window.Register(statics);
   static KeeperBoardClicks keeper_board_clicks;
   keeper_board_clicks.Register(statics);
-  static CaptionWindowCases caption_window;
-  caption_window.Register(statics);
-  static GuildWindowTexts guild_window_texts;
-  guild_window_texts.Register(statics);
-  static ParcelShopSkillTexts parcel_shop_skill_texts;
-  parcel_shop_skill_texts.Register(statics);
-  static CashShopPurchaseFigures cash_shop_figures;
-  cash_shop_figures.Register(statics);
-  static AppearanceChangePreviews appearance_previews;
-  appearance_previews.Register(statics);
-  static UserInfoCases user_info;
-  user_info.Register(statics);
+  InstallWindowTextCases(statics);
 }
 
 }  // namespace vaelmoor
