@@ -165,6 +165,8 @@ void DrawCaptionStateText(const ScreenPoint& p, const CaptionCell& cell) {
 
 void DrawCaptionUseCount(const ScreenPoint& p, const CaptionCell& cell, const CGUIDialog* window) {
   char16_t text[256] = {};
+  // CaptionUseCount: the value field message 770 stores (its handler names it the duel
+  // confirmation's).
   const auto count = static_cast<int32_t>(ResultTexts.duelConfirmValue);
   FormatToBufferW(text, 256, StringText(1140376), count, kUseLimit);
   DrawWrappedCell(p, cell, text, kCaptionWhite);

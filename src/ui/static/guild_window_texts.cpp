@@ -115,7 +115,8 @@ void DrawOwnPanel(const ScreenPoint& p) {
   if (jSprite* stone = GetStaticContentState().sprites.guildStone)
     stone->DrawFrameEx2(GuildI32(g, kInfoLevel), p.x + 75, p.y + 162, 1, 1.0f, 0.0f, kGuildWhite,
                         0.0f, 0.0f);
-  // The stones' values are drawn by their low bytes, read signed.
+  // GuildStoneValues: the five values after the one message 939 keeps apart, drawn by their low
+  // bytes read signed.
   constexpr uint32_t kStoneColours[] = {0xFF64FF64u, 0xFF6464FFu, 0xFFFF6464u, 0xFFFFFFFFu,
                                         0xFFFFFF64u};
   for (size_t i = 0; i < 5; ++i) {
@@ -150,6 +151,7 @@ void DrawOtherPanel(const ScreenPoint& p) {
 
 void DrawRankingBoard(const ScreenPoint& p) {
   SelectStaticFont(0);
+  // SoulBoxRanking: message 416 as its handler keeps it.
   const std::array<uint8_t, 256>& ranking = ParcelNotice;
   for (int32_t r = 0; r < 10; ++r) {
     const uint32_t colour = r == 0 ? 0xFFFF6464u : r < 3 ? 0xFF5196FFu : kGuildWhite;

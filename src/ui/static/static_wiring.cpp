@@ -36,7 +36,6 @@
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/omok_board_clicks.h"
 #include "ui/static/omok_window_cases.h"
-#include "ui/static/parcel_shop_skill_texts.h"
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
@@ -56,14 +55,13 @@
 #include "ui/static/user_info_cases.h"
 #include "ui/static/wedding_dialog_cases.h"
 #include "ui/static/window_mouse_cases.h"
+#include "ui/static/window_text_wiring.h"
 
 namespace vaelmoor {
 
 void InstallUiStatic() {
   static StaticContentAdapter static_content;
   SetStaticContentPort(&static_content);
-  static InspectAvatarAdapter inspect_avatar;
-  SetMessengerScenePort(&inspect_avatar);
   StaticCaseTable& statics = GetStaticCaseTable();
   static CharacterHudCases hud_cases;
   hud_cases.Register(statics);
@@ -169,6 +167,7 @@ void InstallUiStatic() {
   event_choice_notices.Register(statics);
   static GameClockStatics game_clock_statics;
   game_clock_statics.Register(statics);
+  InstallWindowTextCases(statics);
 }
 
 }  // namespace vaelmoor

@@ -1,0 +1,31 @@
+#include "ui/static/window_text_wiring.h"
+
+#include "ui/static/appearance_change_previews.h"
+#include "ui/static/caption_window_cases.h"
+#include "ui/static/cash_shop_purchase_figures.h"
+#include "ui/static/guild_window_texts.h"
+#include "ui/static/inspect_avatar_adapter.h"
+#include "ui/static/parcel_shop_skill_texts.h"
+#include "ui/static/static_case_table.h"
+#include "ui/static/user_info_cases.h"
+
+namespace vaelmoor {
+
+void InstallWindowTextCases(StaticCaseTable& statics) {
+  static InspectAvatarAdapter inspect_avatar;
+  SetMessengerScenePort(&inspect_avatar);
+  static CaptionWindowCases caption_window;
+  caption_window.Register(statics);
+  static UserInfoCases user_info;
+  user_info.Register(statics);
+  static AppearanceChangePreviews appearance_previews;
+  appearance_previews.Register(statics);
+  static GuildWindowTexts guild_window_texts;
+  guild_window_texts.Register(statics);
+  static ParcelShopSkillTexts parcel_shop_skill_texts;
+  parcel_shop_skill_texts.Register(statics);
+  static CashShopPurchaseFigures cash_shop_figures;
+  cash_shop_figures.Register(statics);
+}
+
+}  // namespace vaelmoor
