@@ -264,3 +264,33 @@ TEST_F(EventRankingWindowCasesTest, TheSpecialStageShowsItsEquipmentByPositionAn
 
 }  // namespace
 }  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// Where the own texts land, by row: the offset from the control's point and the alignment (left
+// 0, centred 1, right 2). "AB" is 16 pixels wide.
+TEST_F(EventRankingWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
+  struct Case {
+    uint32_t id;
+    int32_t dx, dy;
+    int align;
+  } cases[] = {{71124, 10, -8, 0},   {71128, 110, 10, 1}, {71134, 10, 10, 0}, {71704, 20, 2, 1},
+               {71720, 20, 2, 1},    {71908, 0, 0, 2},    {800137, 0, 0, 1},  {71149, 0, 0, 1},
+               {73935, 0, 0, 1},     {71646, 30, -3, 1},  {71647, 30, -4, 1}, {71648, 80, -96, 1},
+               {71649, 100, -86, 1}, {71636, -20, 0, 1}};
+  for (const Case& c : cases) {
+    CGUIStatic& s = At(c.id);
+    s.width = 200;
+    s.SetTextNoResize(c.id == 71636 ? u"12" : u"AB");
+    ClearDrawn();
+    Draw(s);
+    const auto drawn = Texts();
+    ASSERT_EQ(drawn.size(), 1u) << c.id;
+    EXPECT_EQ(drawn[0].x + (c.align == 1 ? 8 : c.align == 2 ? 16 : 0), 120 + c.dx) << c.id;
+    EXPECT_EQ(drawn[0].y, 80 + c.dy) << c.id;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

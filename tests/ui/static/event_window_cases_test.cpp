@@ -286,3 +286,53 @@ TEST_F(EventWindowCasesTest, ResultNumbersAndPlacedTextsLandAtTheirOffsets) {
 
 }  // namespace
 }  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// Where the own texts land, by row: the offset from the control's point, the alignment (left 0,
+// centred 1, right 2) and the colour. "AB" is 16 pixels wide.
+TEST_F(EventWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
+  struct Case {
+    uint32_t id;
+    int32_t dx, dy;
+    int align;
+    uint32_t colour;
+  } cases[] = {{70839, 0, 0, 1, 0xFFFFFFFFu},     {70854, 0, 0, 0, 0xFFFFFFFFu},
+               {70855, 0, 0, 2, 0xFFFFFFFFu},     {70870, 0, 0, 0, 0xFFFFFFFFu},
+               {70804, 0, 0, 1, 0xFF0096FFu},     {70805, 0, 0, 1, 0xFFFFFFFFu},
+               {70800, 0, 0, 0, 0xFFFFFFFFu},     {70911, -30, -95, 1, 0xFFFFFFFFu},
+               {70913, -35, -75, 1, 0xFFFFFFFFu}, {70918, -20, -75, 1, 0xFFFFFFFFu},
+               {70950, 0, -8, 1, 0xFFFFFFFFu},    {70960, 0, 0, 1, 0xFFFFFFFFu},
+               {70646, 3, 5, 1, 0xFFFFFFFFu},     {70651, 3, 4, 1, 0xFFFFC000u},
+               {70638, 1, 4, 1, 0xFFFFFFFFu}};
+  for (const Case& c : cases) {
+    CGUIStatic& s = At(c.id);
+    s.width = 200;
+    s.SetTextNoResize(u"AB");
+    Redraw(s);
+    // The flushed rows reach the device, the others stay queued.
+    float x = -1, y = -1;
+    if (const auto queued = Texts(); !queued.empty()) {
+      ASSERT_EQ(queued.size(), 1u) << c.id;
+      x = static_cast<float>(queued[0].x);
+      y = static_cast<float>(queued[0].y);
+      EXPECT_EQ(queued[0].colour, c.colour) << c.id;
+    } else {
+      // A bold text is drawn twice, a pixel apart.
+      const auto quads = Quads(c.colour);
+      ASSERT_FALSE(quads.empty()) << c.id;
+      x = quads[0].left;
+      y = quads[0].top;
+      for (const DrawnQuad& q : quads) x = std::min(x, q.left);
+    }
+    // Bold glyphs are a pixel wider: the bold "AB" is centred on 18 pixels.
+    const float width = c.id == 70638 ? 18.0f : 16.0f;
+    const float shift = c.align == 1 ? width / 2 : c.align == 2 ? width : 0.0f;
+    EXPECT_NEAR(x + shift, 120 + c.dx, 1.0f) << c.id;
+    EXPECT_NEAR(y, 80 + c.dy, 1.0f) << c.id;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

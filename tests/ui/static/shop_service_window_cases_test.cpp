@@ -1,6 +1,7 @@
 // The shop and service windows' price figures, placed texts, title id and look change avatar.
 #include "ui/static/shop_service_window_cases.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/app_globals.h"
@@ -201,6 +202,46 @@ TEST_F(ShopServiceWindowCasesTest, TheLookChangeAvatarStandsBelowTheControlOrThe
   Draw(avatar);
   EXPECT_TRUE(calls_.empty()) << "soul form without the second look";
   g_pProject = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// Where the placed texts land, by row: the offset from the control's point, the alignment
+// (left 0, centred 1, right 2), the font's colour and scale. "AB" is 16 pixels wide.
+TEST_F(ShopServiceWindowCasesTest, PlacedTextsLandAtTheirRowsOffsetsAndScales) {
+  struct Case {
+    uint32_t dialog, id;
+    int32_t dx, dy;
+    int align;
+    float scale;
+  } cases[] = {{70928, 70934, 0, 0, 0, 1.0f},     {800018, 800019, 0, 0, 0, 1.0f},
+               {71605, 71606, 100, 15, 1, 0.9f},  {75041, 75043, 5, 0, 0, 1.0f},
+               {71687, 71688, 5, 0, 0, 1.0f},     {71151, 71153, 0, 0, 2, 1.0f},
+               {71151, 71195, 0, 0, 1, 1.0f},     {71585, 71587, 0, 0, 1, 1.0f},
+               {71164, 71165, 0, 0, 0, 1.0f},     {800100, 800104, 0, 0, 1, 1.0f},
+               {70755, 70761, -55, 180, 1, 1.0f}, {71356, 71359, 40, 30, 1, 1.0f}};
+  for (const Case& c : cases) {
+    CGUIDialog& d = Dialog(c.dialog, 300, 200, 400, 400);
+    CGUIStatic& s = Static(d, c.id, 50, 60, nullptr);
+    s.width = 200;
+    s.SetTextNoResize(u"AB");
+    ClearDrawn();
+    Draw(s);
+    const auto drawn = Texts();
+    ASSERT_EQ(drawn.size(), 1u) << c.id;
+    const auto width = static_cast<int32_t>(std::lround(16 * c.scale));
+    EXPECT_EQ(drawn[0].x + (c.align == 1   ? width / 2
+                            : c.align == 2 ? width
+                                           : 0),
+              350 + c.dx)
+        << c.id;
+    EXPECT_EQ(drawn[0].y, 260 + c.dy) << c.id;
+    EXPECT_FLOAT_EQ(drawn[0].scale, c.scale) << c.id;
+  }
 }
 
 }  // namespace
