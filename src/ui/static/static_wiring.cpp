@@ -1,25 +1,14 @@
 #include "ui/static/static_wiring.h"
 
-#include "ui/static/appearance_change_previews.h"
-#include "ui/static/auction_window_cases.h"
-#include "ui/static/auto_hunt_window_cases.h"
-#include "ui/static/caption_window_cases.h"
-#include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
 #include "ui/static/choice_window_texts.h"
-#include "ui/static/couple_ox_gamble_album_statics.h"
 #include "ui/static/emoticon_shortcut_grid.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
-#include "ui/static/event_choice_notice_texts.h"
-#include "ui/static/event_ranking_window_cases.h"
-#include "ui/static/event_window_cases.h"
-#include "ui/static/game_clock_statics.h"
+#include "ui/static/event_window_static_wiring.h"
 #include "ui/static/guild_benefit_choices.h"
-#include "ui/static/guild_window_texts.h"
 #include "ui/static/info_key_column_case.h"
-#include "ui/static/inspect_avatar_adapter.h"
 #include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/inventory_side_panels.h"
 #include "ui/static/keeper_board_clicks.h"
@@ -40,9 +29,6 @@
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
-#include "ui/static/record_chat_room_texts.h"
-#include "ui/static/shop_service_window_cases.h"
-#include "ui/static/small_dialog_texts.h"
 #include "ui/static/soul_link_page_cases.h"
 #include "ui/static/soul_window_cases.h"
 #include "ui/static/sound_option_gauges.h"
@@ -52,8 +38,6 @@
 #include "ui/static/static_mouse_cases.h"
 #include "ui/static/storage_trade_figures.h"
 #include "ui/static/toy_window_cases.h"
-#include "ui/static/user_info_cases.h"
-#include "ui/static/wedding_dialog_cases.h"
 #include "ui/static/window_mouse_cases.h"
 #include "ui/static/window_text_wiring.h"
 
@@ -133,41 +117,8 @@ void InstallUiStatic() {
   soul_window.Register(statics);
   static NoticeChatBackground notice_chat_background;
   notice_chat_background.Register(statics);
-  static CaptionWindowCases caption_window;
-  caption_window.Register(statics);
-  static GuildWindowTexts guild_window_texts;
-  guild_window_texts.Register(statics);
-  static ParcelShopSkillTexts parcel_shop_skill_texts;
-  parcel_shop_skill_texts.Register(statics);
-  static CashShopPurchaseFigures cash_shop_figures;
-  cash_shop_figures.Register(statics);
-  static AppearanceChangePreviews appearance_previews;
-  appearance_previews.Register(statics);
-  static UserInfoCases user_info;
-  user_info.Register(statics);
-  static AuctionWindowCases auction_windows;
-  auction_windows.Register(statics);
-  static ShopServiceWindowCases shop_service_windows;
-  shop_service_windows.Register(statics);
-  static EventWindowCases event_windows;
-  event_windows.Register(statics);
-  static EventRankingWindowCases event_rankings;
-  event_rankings.Register(statics);
-  static RecordChatRoomTexts record_chat_room_texts;
-  record_chat_room_texts.Register(statics);
-  static CoupleOxGambleAlbumStatics couple_ox_gamble_album;
-  couple_ox_gamble_album.Register(statics);
-  static SmallDialogTexts small_dialog_texts;
-  small_dialog_texts.Register(statics);
-  static WeddingDialogCases wedding_dialog_cases;
-  wedding_dialog_cases.Register(statics);
-  static AutoHuntWindowCases auto_hunt_window_cases;
-  auto_hunt_window_cases.Register(statics);
-  static EventChoiceNoticeTexts event_choice_notices;
-  event_choice_notices.Register(statics);
-  static GameClockStatics game_clock_statics;
-  game_clock_statics.Register(statics);
   InstallWindowTextCases(statics);
+  InstallEventWindowStatics(statics);
 }
 
 }  // namespace vaelmoor
