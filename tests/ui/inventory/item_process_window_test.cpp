@@ -110,10 +110,10 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::vector<test::ImageDrawCall> calls_;
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
-  test::StringTableFixture strings_{
-      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139, 1130142,
-       1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005, 1074336},
-      {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}}};
+  test::StringTableFixture strings_{{1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060,
+                                     1074091, 1130139, 1130142, 1130143, 1130141, 1130140, 1074029,
+                                     1074034, 1140089, 1110002, 1042005, 1074336, 1113008, 1140090},
+                                    {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}}};
 };
 
 TEST_F(ItemProcessWindowTest, WithoutAnActiveModeNoCellDrawsAndNoEffectShows) {
@@ -356,6 +356,28 @@ TEST_F(ItemProcessWindowTest, ClassModesSortEquipmentByBandGradeAndWear) {
     EXPECT_EQ(HeldItemRef.itemId, c.held ? c.id : -1);
     EXPECT_EQ(std::get<0>(NewestNotice()), c.notice);
   }
+}
+
+TEST_F(ItemProcessWindowTest, PetModesReadThePetRecordAtTheHeldIndexWhateverThePocket) {
+  Activate(500025);
+  Click(1, -1, 0xFF, 0xFF);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "nothing held reads the empty record";
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"");
+
+  Put(5, 3, 9210011);
+  Bag(5, 3).ValuesA[2] = 1;
+  Put(3, 3, 8510011);
+  Click(1, 8510011, 3, 3);
+  EXPECT_EQ(Cell(1).ContentId, 8510011) << "the pet record at index 3 lets it in";
+  Bag(5, 3).ValuesA[2] = 0;
+  Click(1, 8510011, 3, 3);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1113008");
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+
+  Activate(500037);
+  MainNoticeLines = CNoticeLines{};
+  Click(1, -1, 0xFF, 0xFF);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140090") << "a notice even with nothing held";
 }
 
 TEST_F(ItemProcessWindowTest, ModeFlagsAreWhatTheBagRulesSee) {
