@@ -110,10 +110,11 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::vector<test::ImageDrawCall> calls_;
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
-  test::StringTableFixture strings_{{1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060,
-                                     1074091, 1130139, 1130142, 1130143, 1130141, 1130140, 1074029,
-                                     1074034, 1140089, 1110002, 1042005, 1074336, 1113008, 1140090},
-                                    {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}}};
+  test::StringTableFixture strings_{
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060,
+       1074091, 1130139, 1130142, 1130143, 1130141, 1130140, 1074029,
+       1074034, 1140089, 1110002, 1042005, 1074336, 1113008, 1140090},
+      {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
 TEST_F(ItemProcessWindowTest, WithoutAnActiveModeNoCellDrawsAndNoEffectShows) {
@@ -378,6 +379,36 @@ TEST_F(ItemProcessWindowTest, PetModesReadThePetRecordAtTheHeldIndexWhateverTheP
   MainNoticeLines = CNoticeLines{};
   Click(1, -1, 0xFF, 0xFF);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140090") << "a notice even with nothing held";
+}
+
+TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedItems) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(0, 8090012, u"Moor Edge"), 0);
+  LoadItems(file);
+  Activate(500015);
+  Put(1, 2, 8010016);
+  Bag(1, 2).OptionBytes[8] = 2;
+  Click(1, 8010016, 1, 2);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, 8010016) << "a weapon ending in 6 is left held";
+  EXPECT_EQ(MainNoticeLines.count, 0);
+
+  // A high grade goes first, so of the named lists only the excepted ids reach their notice.
+  Put(1, 3, 8011006);
+  Click(1, 8011006, 1, 3);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  Put(1, 3, 8090012);
+  Click(1, 8090012, 1, 3);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"named Moor Edge");
+
+  // Without a source in cell 3 a graded weapon is taken and zeroed; cell 4 is emptied.
+  Put(1, 4, 8010011);
+  Bag(1, 4).OptionBytes[8] = 3;
+  Cell(4).SetContent(8921021, 4, 0);
+  Click(1, 8010011, 1, 4);
+  EXPECT_EQ(Cell(1).ContentId, 8010011);
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  EXPECT_EQ(Cell(4).ContentId, -1);
 }
 
 TEST_F(ItemProcessWindowTest, ModeFlagsAreWhatTheBagRulesSee) {
