@@ -111,9 +111,9 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
   test::StringTableFixture strings_{
-      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060,
-       1074091, 1130139, 1130142, 1130143, 1130141, 1130140, 1074029,
-       1074034, 1140089, 1110002, 1042005, 1074336, 1113008, 1140090},
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091,
+       1130139, 1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089,
+       1110002, 1042005, 1074336, 1113008, 1140090, 1080125},
       {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
@@ -409,6 +409,32 @@ TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedI
   EXPECT_EQ(Cell(1).ContentId, 8010011);
   EXPECT_EQ(+HeldItemRef.itemId, 0);
   EXPECT_EQ(Cell(4).ContentId, -1);
+}
+
+TEST_F(ItemProcessWindowTest, AGradeTransferMaterialMustSuitTheBasesLevel) {
+  test::ItemFileWriter file;
+  const int level = RoleField(0, ItemRole::kByte5);
+  file.Add(test::ItemRecordWriter(0, 8010011).Field(level, 133), 0);
+  file.Add(test::ItemRecordWriter(0, 8010021).Field(level, 132), 0);
+  LoadItems(file);
+  Activate(500015);
+  Put(1, 0, 8010011);
+  Bag(1, 0).OptionBytes[8] = 1;
+  Cell(1).SetContent(8010011, 1, 0);
+  Cell(4).SetContent(8921021, 4, 9);
+  Put(3, 5, 8849006);
+  Click(3, 8849006, 3, 5);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1080125");
+  EXPECT_EQ(Cell(4).ContentId, -1);
+  EXPECT_EQ(Cell(3).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+
+  Put(1, 0, 8010021);
+  Bag(1, 0).OptionBytes[8] = 1;
+  Cell(1).SetContent(8010021, 1, 0);
+  Click(3, 8849006, 3, 5);
+  EXPECT_EQ(Cell(3).ContentId, 8849006) << "level 132 is within the cap";
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
 }
 
 TEST_F(ItemProcessWindowTest, ModeFlagsAreWhatTheBagRulesSee) {
