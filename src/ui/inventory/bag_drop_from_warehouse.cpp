@@ -100,28 +100,8 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
 }
 
 bool Quantity(const ItemDragRef& held, int32_t cell) {
-  CGUIDialog* box = FindDialog(kCountBoxDialogId);
-  if (box == nullptr) return false;
-  if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
-    prompt->SetTextNoResize(StringText(1016063));
-  CGUIIMEEditBox* edit = box->GetIMEEditBox(kCountBoxEntry);
-  if (edit != nullptr) {
-    edit->maxBytes = edit->buffer.maxBytes = 4;
-    edit->maxWidth = edit->buffer.maxWidth = 32;
-  }
-  box->SetVisible(1);
-  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
-  if (edit != nullptr) {
-    edit->buffer.Clear();
-    const std::u16string count =
-        FormatW(u"%d", WarehouseRecord(held.container - 6, held.cell).Count);
-    edit->buffer.InsertRange(count.data(), count.data() + count.size());
-  }
-  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton)) confirm->userValue1 = 7;
-  if (edit != nullptr) box->RequestFocus(edit);
-  CGUIDialog::ClearFocus();
-  box->focus = 1;
-  box->Refresh();
+  if (FindDialog(kCountBoxDialogId) == nullptr) return false;
+  OpenCountBox(1016063, WarehouseRecord(held.container - 6, held.cell).Count, 7);
   Inventory().QuantityCell = static_cast<uint8_t>(cell);
   if (held.container == 6) Inventory().QuantityPending = 0;
   return false;

@@ -7,12 +7,15 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/field_request_port.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -22,6 +25,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -176,6 +180,29 @@ int32_t CheckedWarehouseTab() {
         radio != nullptr && radio->checked)
       return tab;
   return -1;
+}
+
+void OpenCountBox(int32_t prompt, int32_t count, int32_t purpose) {
+  CGUIDialog* box = FindDialog(kCountBoxDialogId);
+  if (box == nullptr) return;
+  if (CGUIStatic* text = box->GetStatic(kCountBoxPrompt)) text->SetTextNoResize(StringText(prompt));
+  CGUIIMEEditBox* edit = box->GetIMEEditBox(kCountBoxEntry);
+  if (edit != nullptr) {
+    edit->maxBytes = edit->buffer.maxBytes = 4;
+    edit->maxWidth = edit->buffer.maxWidth = 32;
+  }
+  box->SetVisible(1);
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  if (edit != nullptr) {
+    edit->buffer.Clear();
+    const std::u16string shown = FormatW(u"%d", count);
+    edit->buffer.InsertRange(shown.data(), shown.data() + shown.size());
+  }
+  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton)) confirm->userValue1 = purpose;
+  if (edit != nullptr) box->RequestFocus(edit);
+  CGUIDialog::ClearFocus();
+  box->focus = 1;
+  box->Refresh();
 }
 
 void SendToField(const uint8_t* data, int32_t length) {

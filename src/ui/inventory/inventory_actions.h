@@ -69,6 +69,10 @@ bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket);
 // The checked warehouse tab (radio 24001-24004) 0-3, -1 when none.
 int32_t CheckedWarehouseTab();
 
+// Shows the count box (33000) with the table text `prompt`, a four-digit entry holding
+// `count` and the confirm button's purpose `purpose`; no control keeps the keyboard focus.
+void OpenCountBox(int32_t prompt, int32_t count, int32_t purpose);
+
 // Hands a whole field message to the field link.
 void SendToField(const uint8_t* data, int32_t length);
 // The item move (108): source container and cell, destination container and cell, count 0;

@@ -120,14 +120,21 @@ void FirstCell::Mode500040() {
   if (!DrawProcessTintedIcon(Id(), place_.cx, place_.cy, alpha)) return;
   const ItemData& r = item_.record;
   // A restriction of 2 yields to the use mark 2 here, but not under the held lock mark.
-  if (r.Locked != 0 && r.Restriction == 2 && !ProcessHeldLockEnlarged(slot_) &&
-      GetItemDatabase().CheckItemUse(r.itemId) == 2) {
-    const uint32_t colour = (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0xFFFFFFu;
-    DrawProcessLockMark(place_, slot_, colour);
-    DrawProcessMini(28, place_.left + 23, place_.top + 23, colour);
-    DrawProcessRareMark(place_, r);
-  } else {
+  const bool useFirst = r.Restriction == 2 && GetItemDatabase().CheckItemUse(r.itemId) == 2 &&
+                        !(r.Locked != 0 && ProcessHeldLockEnlarged(slot_));
+  if (!useFirst) {
     DrawProcessTintedMarks(place_, slot_, r, alpha);
+  } else {
+    const uint32_t colour = (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0xFFFFFFu;
+    if (r.Locked != 0) {
+      DrawProcessLockMark(place_, slot_, colour);
+      DrawProcessMini(28, place_.left + 23, place_.top + 23, colour);
+      DrawProcessRareMark(place_, r);
+    } else {
+      DrawProcessRareMark(place_, r);
+      DrawProcessPropertyMark(place_.left + 1, place_.top + 1, r);
+      DrawProcessMini(28, place_.left + 23, place_.top + 23, colour);
+    }
   }
   Effect(23, -43);
   if (values_.ShowProcessEffectObject == 2) GetItemProcessEffects().DrawEffectObject(1);
@@ -165,7 +172,7 @@ void FirstCell::Draw() {
   if (m == 500029) return WhiteWithLabel(item_.Of(slot_, 2), &kOne);
   if (m == 500045 || m == 500046) {
     static const std::u16string kFive = u"5";
-    return WhiteWithLabel(GetItemPocket(slot_.ContentId, 1) == 4 && holds, &kFive);
+    return WhiteWithLabel(GetItemPocket(slot_.ContentId, 1) == 4, &kFive);
   }
   if (m == 500077) {
     static const std::u16string kHundred = u"100";

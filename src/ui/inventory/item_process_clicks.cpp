@@ -9,6 +9,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "platform/format.h"
+#include "state/inventory_pocket_queries.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_process_window.h"
@@ -25,6 +26,16 @@ int32_t ProcessHeldIndex() {
 
 ItemData ProcessHeldRecord() {
   return BagRecord(ProcessHeldPocket(), ProcessHeldIndex());
+}
+
+int32_t ProcessPocket4Count(int32_t id) {
+  int32_t total = 0;
+  const int32_t cells = GetPocketSlotCount(4);
+  for (int32_t c = 0; c < cells; ++c) {
+    const ItemData r = BagRecord(4, c);
+    if (r.itemId == id) total += r.Count;
+  }
+  return total;
 }
 
 int32_t ProcessCellNumber(const CGUISlot& slot) {
@@ -101,6 +112,7 @@ void ItemProcessCellLeftClick(CGUISlot& slot) {
   if (ItemProcessEquipmentRule(slot, mode, n)) return;
   if (ItemProcessTokenRule(slot, mode, n)) return;
   if (ItemProcessClassRule(slot, mode, n)) return;
+  if (ItemProcessPetRule(slot, mode, n)) return;
   ItemProcessLookPreviewClick(slot, mode, n);
 }
 

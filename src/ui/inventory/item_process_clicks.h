@@ -17,6 +17,8 @@ int32_t ProcessHeldPocket();
 int32_t ProcessHeldIndex();
 // The held item's record through the checked read (empty with nothing held).
 ItemData ProcessHeldRecord();
+// The stacks of `id` in the usable cells of pocket 4.
+int32_t ProcessPocket4Count(int32_t id);
 // The number (1 to 7) of a window cell, 0 for another control.
 int32_t ProcessCellNumber(const CGUISlot& slot);
 
@@ -55,6 +57,7 @@ bool ItemProcessFirstCellRule(CGUISlot& cell, int32_t mode);
 bool ItemProcessEquipmentRule(CGUISlot& cell, int32_t mode, int32_t n);
 bool ItemProcessTokenRule(CGUISlot& cell, int32_t mode, int32_t n);
 bool ItemProcessClassRule(CGUISlot& cell, int32_t mode, int32_t n);
+bool ItemProcessPetRule(CGUISlot& cell, int32_t mode, int32_t n);
 bool ItemProcessLookPreviewClick(CGUISlot& cell, int32_t mode, int32_t n);
 
 }  // namespace vaelmoor

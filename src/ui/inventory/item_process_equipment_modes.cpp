@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "platform/format.h"
+#include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/inventory_actions.h"
@@ -339,6 +340,117 @@ void Mode500015Cell2(CGUISlot& cell) {
   TakeZeroEmpty(cell, 4);
 }
 
+bool IsTransferMaterial(int32_t id) {
+  return InBand(id, 8849004, 8849007) || InBand(id, 8849044, 8849047);
+}
+
+// The class byte of the item's section-0 or section-1 record, -1 without it.
+int32_t ClassOf(int section, int32_t id) {
+  const ItemDatabase& items = GetItemDatabase();
+  if (section == 0) {
+    if (const auto* r = items.FindSection0(id))
+      return static_cast<int32_t>(ReadItemRole(0, r->bytes, ItemRole::kClass));
+  } else if (const auto* r = items.FindSection1(id)) {
+    return static_cast<int32_t>(ReadItemRole(1, r->bytes, ItemRole::kClass));
+  }
+  return -1;
+}
+
+// The grade transfer's second item or material in cell 3, checked against the base in cell 1.
+void Mode500015Cell3(CGUISlot& cell) {
+  const int32_t id = Id();
+  const bool material = IsTransferMaterial(id);
+  const CGUISlot* first = Cell(1);
+  const bool baseHeld = first != nullptr && first->SourceIndex > -1;
+  const ItemData base = baseHeld ? BagRecord(first->SourceList, first->SourceIndex) : ItemData{};
+  int32_t k = InProcessBandsW(id) ? 1 : InProcessBandsA(id) ? 2 : 0;
+  bool high = ProcessHighGrade(id);
+  if (material) {
+    if (InProcessBandsW(base.itemId)) {
+      k = 1;
+      high = id % 10 == 8;
+    } else if (InProcessBandsA(base.itemId)) {
+      k = 2;
+      high = id % 10 == 8 || id % 10 == 9;
+    } else {
+      return ProcessNotice(110024, kProcessRedShort);
+    }
+  }
+  if (InBand(id, 7991011, 7992255)) return ProcessNotice(1074148, kProcessRedShort);
+  const int32_t pocket = Pocket();
+  const bool kinds =
+      ((pocket == 1 || pocket == 3) && !high &&
+       (InAnyBand(id, {{8010001, 8099998},
+                       {8110001, 8209998},
+                       {18110000, 18209999},
+                       {7930001, 7939998},
+                       {7940001, 7949998}}) ||
+        material)) ||
+      InAnyBand(
+          id,
+          {{18010000, 18089999}, {17930000, 17949999}, {7910000, 7929999}, {17950000, 17959999}});
+  if (!kinds) return;
+  if (!IsItemNotExcepted(id)) return ProcessNotice(1074344, kProcessRedShort);
+  if (GetItemDatabase().GetItemClassCode(id) == 5) {
+    ProcessNotice(1074440, kProcessRedShort);
+    return ProcessDropHeld();
+  }
+  if (InProcessExceptIds(id) || InProcessNamedIds0(id)) return NamedNotice(1074033, 0, id);
+  if (InProcessNamedIds1(id)) return NamedNotice(1074033, 1, id);
+  if (first != nullptr && first->SourceIndex == ProcessHeldIndex() && !material)
+    return ProcessNotice(1074258, kProcessRedShort);
+  const ItemData held = ProcessHeldRecord();
+  if (held.OptionBytes[8] == 0 && !material) return ProcessNotice(1074363, kProcessRedShort);
+  for (int section : {1, 0}) {
+    const int32_t c = ClassOf(section, base.itemId);
+    const int32_t d = ClassOf(section, id);
+    if (c < 0 || d < 0) continue;
+    const bool allowed = c <= 5 || (c == 11 ? d <= 5 || d == 11 : d > 5 && d != 11);
+    if (!allowed) {
+      ProcessNotice(1074439, kProcessRedShort);
+      return ProcessDropHeld();
+    }
+  }
+  const int32_t grade = base.OptionBytes[8];
+  auto refuse = [](int32_t text, ProcessNoticeColour colour, bool drop) {
+    ProcessNotice(text, colour);
+    ProcessEmptyCell(4);
+    if (drop) ProcessDropHeld();
+  };
+  if (baseHeld && !(k != 1 && k != 2)) {
+    const int32_t baseLevel = LevelOf(k == 1 ? 0 : 1, base.itemId);
+    if (!material && held.OptionBytes[8] == grade) {
+      if (baseLevel < 0) return refuse(1074208, kProcessRedShort, false);
+      if (GetItemDatabase().GetItemByteField(id) != baseLevel)
+        return refuse(1080125, kProcessRedShort, false);
+    } else {
+      if (baseLevel < 0) return refuse(1074208, kProcessRedShort, k == 1);
+      constexpr int32_t kCaps[] = {60, 100, 132, 150};
+      if (grade == 1 && InBand(id, 8849004, 8849007)) {
+        if (baseLevel > kCaps[id - 8849004]) return refuse(1080125, kProcessRedShort, true);
+      } else if (grade > 0 && InBand(id, 8849044, 8849047)) {
+        if (grade != id - 8849043) return refuse(1074480, kProcessRedShort, true);
+      } else {
+        return refuse(1074480, kProcessMagenta, true);
+      }
+    }
+  }
+  cell.SetContent(id, ProcessHeldPocket(), ProcessHeldIndex());
+  if (baseHeld) {
+    constexpr int32_t kWeaponTexts[] = {1074443, 1074445, 1074445, 1074444, 1074444};
+    constexpr int32_t kArmourTexts[] = {1074448, 1074447, 1074447, 1074446, 1074446};
+    // A base grade outside 1 to 5 names no text: the line is left blank.
+    const bool known = grade >= 1 && grade <= 5 && (k == 1 || k == 2);
+    ProcessSetText(800010,
+                   known ? StringText(k == 1 ? kWeaponTexts[grade - 1] : kArmourTexts[grade - 1])
+                         : std::u16string());
+    if (CGUIStatic* s = ItemProcessWindow().GetStatic(800010))
+      s->SetLocation(ItemProcessWindow().width / 2, 130);
+  }
+  ProcessZeroHeld();
+  ProcessEmptyCell(4);
+}
+
 void Mode500057(CGUISlot& cell, int32_t n) {
   const int32_t id = Id();
   if (id <= 0) return;
@@ -412,9 +524,9 @@ bool ItemProcessEquipmentRule(CGUISlot& cell, int32_t mode, int32_t n) {
       Mode500013(cell, n);
       return true;
     case 500015:
-      if (n != 2) return false;
-      Mode500015Cell2(cell);
-      return true;
+      if (n == 2) Mode500015Cell2(cell);
+      if (n == 3) Mode500015Cell3(cell);
+      return n == 2 || n == 3;
     case 500057:
       if (n > 2) return false;
       Mode500057(cell, n);

@@ -453,6 +453,118 @@ void Mode500002() {
   ex.state = 2;
 }
 
+// The class byte and the level byte of the item's section-0 (`section` 0) or section-1
+// record; false without it.
+bool SectionBytes(int section, int32_t id, int32_t& classByte, int32_t& level) {
+  const ItemDatabase& items = GetItemDatabase();
+  const uint8_t* bytes = nullptr;
+  if (section == 0) {
+    if (const auto* r = items.FindSection0(id)) bytes = r->bytes;
+  } else if (const auto* r = items.FindSection1(id)) {
+    bytes = r->bytes;
+  }
+  if (bytes == nullptr) return false;
+  classByte = static_cast<int32_t>(ReadItemRole(section, bytes, ItemRole::kClass));
+  level = static_cast<int32_t>(ReadItemRole(section, bytes, ItemRole::kByte5));
+  return true;
+}
+
+void NamedRefusal(int section, int32_t id) {
+  const ItemDatabase& items = GetItemDatabase();
+  const char16_t* name = nullptr;
+  if (section == 0) {
+    if (const auto* r = items.FindSection0(id)) name = r->name;
+  } else if (const auto* r = items.FindSection1(id)) {
+    name = r->name;
+  }
+  if (name == nullptr) return;
+  ProcessNoticeText(Formatted(1074033, std::u16string(name)), kProcessRedShort);
+}
+
+// Whether the source's class c and the held item's h may trade grades, by record kind.
+bool ClassesRefused(int section, int32_t c, int32_t h) {
+  if (c > 5 && h <= 5 && c != 11) return true;
+  if (section == 1 && c == 11 && h > 5 && h != 11) return true;
+  return c > 5 && c != 11 && h == 11;
+}
+
+void Mode500015() {
+  const int32_t id = HeldItemRef.itemId;
+  const int32_t k = InProcessBandsW(id) ? 1 : InProcessBandsA(id) ? 2 : 0;
+  const bool high = ProcessHighGrade(id);
+  if (InBand(id, 8849004, 8849007)) return ProcessNotice(1080128, kProcessRedShort);
+  if (InBand(id, 7991011, 7992255)) return;
+  if (GetItemPocket(id, ProcessHeldPocket()) != 1 || high) return;
+  if (!InAnyBand(id, {{8010001, 8099998},
+                      {8110001, 8209998},
+                      {18110000, 18209999},
+                      {7930001, 7939998},
+                      {7940001, 7949998},
+                      {18010000, 18089999},
+                      {17930000, 17949999},
+                      {7910000, 7929999},
+                      {17950000, 17959999}}))
+    return;
+  if (!IsItemNotExcepted(id)) {
+    if (InBand(id, 7920000, 7929999)) ProcessNotice(1074331, kProcessRedShort);
+    return;
+  }
+  if (InProcessExceptIds(id) || InProcessNamedIds0(id)) return NamedRefusal(0, id);
+  if (InProcessNamedIds1(id)) return NamedRefusal(1, id);
+  const CGUISlot* source = ItemProcessCell(3);
+  const bool sourceHeld = source != nullptr && source->SourceIndex > -1;
+  if (source != nullptr && source->SourceIndex == ProcessHeldIndex())
+    return ProcessNotice(1074258, kProcessRedShort);
+  const ItemData r = ProcessHeldRecord();
+  if (r.OptionBytes[8] == 0) return ProcessNotice(1074363, kProcessRedShort);
+  const ItemData src =
+      source != nullptr ? BagRecord(source->SourceList, source->SourceIndex) : ItemData{};
+  for (int section : {1, 0}) {
+    int32_t c = 0, h = 0, level = 0;
+    if (!SectionBytes(section, src.itemId, c, level) || !SectionBytes(section, id, h, level))
+      continue;
+    if (ClassesRefused(section, c, h)) {
+      ProcessNotice(1074439, kProcessRedShort);
+      return ProcessDropHeld();
+    }
+  }
+  if (GetItemDatabase().GetItemClassCode(id) == 5) {
+    ProcessNotice(1074440, kProcessRedShort);
+    return ProcessDropHeld();
+  }
+  if (sourceHeld) {
+    if (src.OptionBytes[8] != r.OptionBytes[8]) {
+      ProcessNotice(1074442, kProcessMagenta);
+      return ProcessEmptyCell(4);
+    }
+    const int32_t g = GetItemDatabase().GetItemByteField(id);
+    int32_t c = 0, level = 0;
+    if (!SectionBytes(k == 1 ? 0 : 1, src.itemId, c, level)) {
+      ProcessNotice(1074208, kProcessRedShort);
+      return ProcessEmptyCell(4);
+    }
+    if (level != g) {
+      ProcessNotice(1074441, kProcessRedShort);
+      return ProcessEmptyCell(4);
+    }
+  }
+  ProcessPutInto(1, id);
+  if (sourceHeld) {
+    constexpr int32_t kWeaponTexts[] = {1074443, 1074445, 1074445, 1074444, 1074444};
+    constexpr int32_t kArmourTexts[] = {1074448, 1074447, 1074447, 1074446, 1074446};
+    constexpr int32_t kX[] = {103, 115, 115, 96, 96};
+    const int32_t grade = src.OptionBytes[8] - 1;
+    // A grade outside 1 to 5 names no text: the line is left blank.
+    const bool known = grade >= 0 && grade <= 4 && k != 0;
+    ProcessSetText(800010, known ? StringText(k == 1 ? kWeaponTexts[grade] : kArmourTexts[grade])
+                                 : std::u16string());
+    if (known)
+      if (CGUIStatic* s = ItemProcessWindow().GetStatic(800010)) s->SetLocation(kX[grade], 130);
+  }
+  ProcessZeroHeld();
+  ProcessEmptyCell(4);
+}
+
 }  // namespace
 
 int32_t GetLevelGradeFee(int32_t grade, int32_t level) {
@@ -533,6 +645,9 @@ bool ItemProcessFirstCellRule(CGUISlot& cell, int32_t mode) {
       return true;
     case 500040:
       Mode500040();
+      return true;
+    case 500015:
+      Mode500015();
       return true;
     case 500069:
       if (!RequestPending(500002)) Mode500069();

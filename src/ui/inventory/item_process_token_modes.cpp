@@ -62,24 +62,13 @@ bool GaugeFull() {
   return GetCaptionsState().EventGateWord >= 1000;
 }
 
-// The stacks of `id` in the usable cells of pocket 4.
-int32_t Pocket4Count(int32_t id) {
-  int32_t total = 0;
-  const int32_t cells = GetPocketSlotCount(4);
-  for (int32_t c = 0; c < cells; ++c) {
-    const ItemData r = BagRecord(4, c);
-    if (r.itemId == id) total += r.Count;
-  }
-  return total;
-}
-
 bool Filled(int32_t n) {
   const CGUISlot* cell = ItemProcessCell(n);
   return cell != nullptr && cell->SourceIndex > -1;
 }
 
 void Counted(CGUISlot& cell, int32_t needed, int32_t notice) {
-  if (Pocket4Count(HeldId()) >= needed)
+  if (ProcessPocket4Count(HeldId()) >= needed)
     ProcessTakeHeld(cell);
   else
     ProcessNotice(notice, kProcessPaleRed);

@@ -49,30 +49,6 @@ void SetSelectedEntry(int16_t k) {
   GetParcelPageState().SelectedReceivedParcel = static_cast<uint16_t>(k);
 }
 
-void OpenParcelCountBox(const ItemData& record) {
-  CGUIDialog* box = FindDialog(kCountBoxDialogId);
-  if (box == nullptr) return;
-  if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
-    prompt->SetTextNoResize(StringText(1045018));
-  CGUIIMEEditBox* edit = box->GetIMEEditBox(kCountBoxEntry);
-  if (edit != nullptr) {
-    edit->maxBytes = edit->buffer.maxBytes = 4;
-    edit->maxWidth = edit->buffer.maxWidth = 32;
-  }
-  box->SetVisible(1);
-  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
-  if (edit != nullptr) {
-    edit->buffer.Clear();
-    const std::u16string count = FormatW(u"%d", static_cast<int32_t>(record.Count));
-    edit->buffer.InsertRange(count.data(), count.data() + count.size());
-  }
-  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton)) confirm->userValue1 = 11;
-  if (edit != nullptr) box->RequestFocus(edit);
-  CGUIDialog::ClearFocus();
-  box->focus = 1;
-  box->Refresh();
-}
-
 void SendTakeOut(int16_t k) {
   FieldMsg721 m;
   m.Init();
@@ -124,7 +100,7 @@ void ParcelSendCellLeftClick(CGUISlot& slot) {
     return;
   }
   // A stack asks how many; the count box's confirmation attaches it.
-  OpenParcelCountBox(r);
+  OpenCountBox(1045018, r.Count, 11);
 }
 
 void ParcelPetCellLeftClick(CGUISlot& slot) {

@@ -9,6 +9,7 @@
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/key_config_cells.h"
+#include "ui/inventory/orb_and_shout_cells.h"
 #include "ui/inventory/parcel_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/refine_cells.h"
@@ -30,10 +31,11 @@ constexpr std::array kCases = {
              &SharedSlotHover},
     SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
     SlotCase{18611, 18616, nullptr, nullptr, nullptr, &SkillIconHover},
-    SlotCase{18670, 18670, nullptr, nullptr, nullptr, &CellItemHover},
+    SlotCase{18670, 18670, nullptr, &OrbCellLeftClick, nullptr, &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
              &QuickSlotBarLeftClick, nullptr, &SharedSlotHover},
-    SlotCase{24309, 24309, &RenderShoutItemCell, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{24309, 24309, &RenderShoutItemCell, &ShoutItemCellLeftClick, nullptr,
+             &SharedSlotHover},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},
     SlotCase{70661, 70661, nullptr, &WhisperTokenCellLeftClick, nullptr, nullptr},

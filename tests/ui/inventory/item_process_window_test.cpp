@@ -111,9 +111,10 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
   test::StringTableFixture strings_{
-      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139, 1130142,
-       1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005, 1074336},
-      {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}}};
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091,
+       1130139, 1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089,
+       1110002, 1042005, 1074336, 1113008, 1140090, 1080125},
+      {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
 TEST_F(ItemProcessWindowTest, WithoutAnActiveModeNoCellDrawsAndNoEffectShows) {
@@ -356,6 +357,84 @@ TEST_F(ItemProcessWindowTest, ClassModesSortEquipmentByBandGradeAndWear) {
     EXPECT_EQ(HeldItemRef.itemId, c.held ? c.id : -1);
     EXPECT_EQ(std::get<0>(NewestNotice()), c.notice);
   }
+}
+
+TEST_F(ItemProcessWindowTest, PetModesReadThePetRecordAtTheHeldIndexWhateverThePocket) {
+  Activate(500025);
+  Click(1, -1, 0xFF, 0xFF);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "nothing held reads the empty record";
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"");
+
+  Put(5, 3, 9210011);
+  Bag(5, 3).ValuesA[2] = 1;
+  Put(3, 3, 8510011);
+  Click(1, 8510011, 3, 3);
+  EXPECT_EQ(Cell(1).ContentId, 8510011) << "the pet record at index 3 lets it in";
+  Bag(5, 3).ValuesA[2] = 0;
+  Click(1, 8510011, 3, 3);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1113008");
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+
+  Activate(500037);
+  MainNoticeLines = CNoticeLines{};
+  Click(1, -1, 0xFF, 0xFF);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140090") << "a notice even with nothing held";
+}
+
+TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedItems) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(0, 8090012, u"Moor Edge"), 0);
+  LoadItems(file);
+  Activate(500015);
+  Put(1, 2, 8010016);
+  Bag(1, 2).OptionBytes[8] = 2;
+  Click(1, 8010016, 1, 2);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, 8010016) << "a weapon ending in 6 is left held";
+  EXPECT_EQ(MainNoticeLines.count, 0);
+
+  // A high grade goes first, so of the named lists only the excepted ids reach their notice.
+  Put(1, 3, 8011006);
+  Click(1, 8011006, 1, 3);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  Put(1, 3, 8090012);
+  Click(1, 8090012, 1, 3);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"named Moor Edge");
+
+  // Without a source in cell 3 a graded weapon is taken and zeroed; cell 4 is emptied.
+  Put(1, 4, 8010011);
+  Bag(1, 4).OptionBytes[8] = 3;
+  Cell(4).SetContent(8921021, 4, 0);
+  Click(1, 8010011, 1, 4);
+  EXPECT_EQ(Cell(1).ContentId, 8010011);
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  EXPECT_EQ(Cell(4).ContentId, -1);
+}
+
+TEST_F(ItemProcessWindowTest, AGradeTransferMaterialMustSuitTheBasesLevel) {
+  test::ItemFileWriter file;
+  const int level = RoleField(0, ItemRole::kByte5);
+  file.Add(test::ItemRecordWriter(0, 8010011).Field(level, 133), 0);
+  file.Add(test::ItemRecordWriter(0, 8010021).Field(level, 132), 0);
+  LoadItems(file);
+  Activate(500015);
+  Put(1, 0, 8010011);
+  Bag(1, 0).OptionBytes[8] = 1;
+  Cell(1).SetContent(8010011, 1, 0);
+  Cell(4).SetContent(8921021, 4, 9);
+  Put(3, 5, 8849006);
+  Click(3, 8849006, 3, 5);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1080125");
+  EXPECT_EQ(Cell(4).ContentId, -1);
+  EXPECT_EQ(Cell(3).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+
+  Put(1, 0, 8010021);
+  Bag(1, 0).OptionBytes[8] = 1;
+  Cell(1).SetContent(8010021, 1, 0);
+  Click(3, 8849006, 3, 5);
+  EXPECT_EQ(Cell(3).ContentId, 8849006) << "level 132 is within the cap";
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
 }
 
 TEST_F(ItemProcessWindowTest, ModeFlagsAreWhatTheBagRulesSee) {
