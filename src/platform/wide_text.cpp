@@ -57,6 +57,33 @@ int32_t ParseInt(std::basic_string_view<Char> text) {
   return static_cast<int32_t>(value);
 }
 
+// As ParseInt over the 64-bit range: digits past it clamp to INT64_MIN / INT64_MAX.
+template <typename Char>
+int64_t ParseInt64(std::basic_string_view<Char> text) {
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  uint64_t value = 0;
+  bool overflow = false;
+  constexpr uint64_t kLimit = static_cast<uint64_t>(INT64_MAX) + 1;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (overflow) continue;
+    const auto digit = static_cast<uint64_t>(text[i] - '0');
+    if (value > (kLimit - digit) / 10) {
+      overflow = true;
+      continue;
+    }
+    value = value * 10 + digit;
+  }
+  if (negative) return overflow ? INT64_MIN : static_cast<int64_t>(0 - value);
+  if (overflow || value > static_cast<uint64_t>(INT64_MAX)) return INT64_MAX;
+  return static_cast<int64_t>(value);
+}
+
 template <typename Char>
 double ParseDouble(std::basic_string_view<Char> text) {
   size_t i = 0;
@@ -194,6 +221,9 @@ int32_t WToI(std::u16string_view text) {
 }
 int32_t AToI(std::string_view text) {
   return ParseInt(text);
+}
+int64_t WToI64(std::u16string_view text) {
+  return ParseInt64(text);
 }
 double WToF(std::u16string_view text) {
   return ParseDouble(text);

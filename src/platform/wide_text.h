@@ -17,6 +17,8 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // C runtime does).
 int32_t WToI(std::u16string_view text);
 int32_t AToI(std::string_view text);
+// As _wtoi64: the same over the 64-bit range.
+int64_t WToI64(std::u16string_view text);
 
 // As _wtof / atof: leading blanks, then the longest prefix that is a decimal floating number
 // ("1.5e3", ".5", "-2"), "inf"/"infinity"/"nan" or a hex float ("0x1p3"); no number gives 0.

@@ -54,6 +54,24 @@ TEST(WideText, WToIAndAToIFollowTheRuntime) {
   }
 }
 
+TEST(WideText, WToI64ReadsTheWholeSixtyFourBitRange) {
+  struct Row {
+    const char16_t* text;
+    int64_t want;
+  };
+  const Row rows[] = {
+      {u"1234567", 1234567},
+      {u" -17xyz", -17},
+      {u"4294967294", 4294967294},
+      {u"9223372036854775807", std::numeric_limits<int64_t>::max()},
+      {u"9223372036854775808", std::numeric_limits<int64_t>::max()},
+      {u"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+      {u"-99999999999999999999999", std::numeric_limits<int64_t>::min()},
+      {u"abc", 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(WToI64(r.text), r.want) << Utf16ToUtf8(r.text);
+}
+
 TEST(WideText, WToFFollowsTheRuntime) {
   struct Row {
     const char16_t* text;

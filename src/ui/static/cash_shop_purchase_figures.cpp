@@ -27,20 +27,6 @@ constexpr uint32_t kPayable = 0xFFFFFF29u;
 constexpr uint32_t kCashGrey = 0xFF969696u;
 constexpr uint32_t kCashWhite = 0xFFFFFFFFu;
 
-// The control's text as a decimal number: an optional sign and the digits after it; 0 when it
-// does not start with one. Digits past the 64-bit range are not taken.
-int64_t ReadCashFigure(const char16_t* text) {
-  size_t i = 0;
-  bool negative = false;
-  if (text[i] == u'-' || text[i] == u'+') negative = text[i++] == u'-';
-  int64_t value = 0;
-  for (; text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    if (value > (INT64_MAX - 9) / 10) break;
-    value = value * 10 + (text[i] - u'0');
-  }
-  return negative ? -value : value;
-}
-
 // The number ends at P.x + 132 with four dark copies one pixel around it.
 void ShadowedNumber(const ScreenPoint& p, int64_t number, int32_t y0, uint32_t colour) {
   SelectStaticFont(3);
@@ -66,7 +52,7 @@ bool FirstItemPurchaseShown() {
 void DrawPrice(const CGUIStatic& control, int32_t mode, int32_t raised) {
   if (ChannelHidesPrice()) return;
   const ScreenPoint p = ControlPoint(control);
-  const int64_t n = ReadCashFigure(control.text);
+  const int64_t n = WToI64(control.text);
   if (mode == 0) return ShadowedNumber(p, n, p.y, 0xFFFFA500u);
   ShadowedNumber(p, n, p.y - raised, 0xFFFFFF64u);
 }
@@ -85,7 +71,7 @@ void DrawAmountToPay(const CGUIStatic& control, bool gift) {
   if (!balances) return;
   const ScreenPoint p = ControlPoint(control);
   const int32_t mode = GetCashShopBalancesPort().DialogMode(gift ? kGiftDialog : kPurchaseDialog);
-  const int64_t amount = ReadCashFigure(control.text) * GetPriceRatePercent() / 100;
+  const int64_t amount = WToI64(control.text) * GetPriceRatePercent() / 100;
   if (balances->couponMarker > 0) {
     SelectStaticFont(3);
     DrawStaticText(p.x + 124, p.y, u"0", 0x1, kCashGreen);
@@ -138,10 +124,10 @@ void CashShopPurchaseFigures::Draw(CGUIStatic& control) {
       return DrawCaption(control);
     case 70030:
       if (shop.DialogMode(kPurchaseDialog) == 1) return;
-      return ShadowedNumber(p, ReadCashFigure(control.text), p.y, kCashGreen);
+      return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);
     case 70130:
       if (shop.DialogMode(kGiftDialog) == 1) return;
-      return ShadowedNumber(p, ReadCashFigure(control.text), p.y, kCashGreen);
+      return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);
     case 70031:
       return DrawPrice(control, shop.DialogMode(kPurchaseDialog), 12);
     case 70131:

@@ -1,4 +1,5 @@
 #include "ui/static/parcel_shop_skill_texts.h"
+#include "platform/wide_text.h"
 
 #include <cstring>
 #include <optional>
@@ -120,25 +121,11 @@ void DrawParcelMoney(CGUIStatic& control) {
   DrawStaticText(p.x, p.y, control.text, 0x1001, kParcelWhite);
 }
 
-// The own text as a signed decimal number: an optional sign and the digits that follow; no
-// number reads 0 and a figure too long for 64 bits stops growing.
-int64_t ReadShopFigure(const char16_t* text) {
-  size_t i = 0;
-  bool negative = false;
-  if (text[i] == u'-' || text[i] == u'+') negative = text[i++] == u'-';
-  int64_t value = 0;
-  for (; text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    if (value > (INT64_MAX - 9) / 10) break;
-    value = value * 10 + (text[i] - u'0');
-  }
-  return negative ? -value : value;
-}
-
 void DrawShopMoney(const CGUIStatic& control) {
   SelectStaticFont(0);
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr) return;
-  const std::u16string figure = FormatNumberWithCommas(ReadShopFigure(control.text));
+  const std::u16string figure = FormatNumberWithCommas(WToI64(control.text));
   const int32_t w = r->GetTextWidth(figure);
   const ScreenPoint p = ControlPoint(control);
   DrawStaticText(p.x + control.width - w - 2, p.y + 2, figure, 0x10001, kShopYellow);
