@@ -39,6 +39,22 @@ constexpr BandSet kEquipBands[11] = {{{{8010000, 8099999},
 
 }  // namespace
 
+PlayerEquipIds EquipIdsFromWords(std::span<const int32_t, 11> words) {
+  PlayerEquipIds look;
+  look.weapon = words[0];
+  look.dress = words[1];
+  look.dress2 = words[2];
+  look.mantle = words[3];
+  look.hair = words[4];
+  look.hat = words[5];
+  look.eye = words[6];
+  look.face = words[7];
+  look.face2 = words[8];
+  look.hairAccessory = words[9];
+  look.weaponAccessory = words[10];
+  return look;
+}
+
 bool InEquipBand(int32_t slot, int32_t id) {
   if (slot < 0 || slot > 10) return false;
   const BandSet& set = kEquipBands[slot];

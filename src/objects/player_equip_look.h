@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "objects/player_object.h"
 
@@ -21,6 +22,9 @@ struct PlayerEquipIds {
   int32_t hairAccessory = 0;
   int32_t weaponAccessory = 0;
 };
+
+// The eleven ids of a look kept as words, in PlayerEquipIds' order.
+PlayerEquipIds EquipIdsFromWords(std::span<const int32_t, 11> words);
 
 // Whether `id` lies in the item band of equipment slot 0..10 (E0..E10 in PlayerEquipIds'
 // order); false for another slot.

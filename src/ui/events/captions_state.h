@@ -19,6 +19,10 @@ struct ItemRecord48Words {
 #pragma pack(pop)
 static_assert(sizeof(ItemRecord48Words) == 48);
 
+struct PlayerEquipIds;
+// The record's eleven ids as a player's look, in the look's position order.
+PlayerEquipIds LookOf(const ItemRecord48Words& record);
+
 // What a single item service's work record keeps beside its running flag and tick counter.
 struct ModeWorkRecord {
   uint8_t second = 0;

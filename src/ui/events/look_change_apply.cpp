@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
@@ -38,24 +39,11 @@ int32_t FirstTicketSlot() {
   return -1;
 }
 
-PlayerEquipIds LookOf(const ItemRecord48Words& record) {
-  const auto& w = record.words;
-  PlayerEquipIds look;
-  look.weapon = w[0];
-  look.dress = w[1];
-  look.dress2 = w[2];
-  look.mantle = w[3];
-  look.hair = w[4];
-  look.hat = w[5];
-  look.eye = w[6];
-  look.face = w[7];
-  look.face2 = w[8];
-  look.hairAccessory = w[9];
-  look.weaponAccessory = w[10];
-  return look;
-}
-
 }  // namespace
+
+PlayerEquipIds LookOf(const ItemRecord48Words& record) {
+  return EquipIdsFromWords(std::span<const int32_t, 11>(record.words.data(), 11));
+}
 
 void OnLookChangeApplyButton() {
   CGUIDialog* dialog = FindDialog(70928);

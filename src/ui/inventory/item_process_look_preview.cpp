@@ -30,20 +30,7 @@ void Dress(const PlayerEquipIds& look) {
 
 PlayerEquipIds OwnLookIds() {
   // The window's opening stores the look as eleven ids in the look's position order.
-  const auto& w = GetCaptionsState().ItemRecord48.words;
-  PlayerEquipIds look;
-  look.weapon = w[0];
-  look.dress = w[1];
-  look.dress2 = w[2];
-  look.mantle = w[3];
-  look.hair = w[4];
-  look.hat = w[5];
-  look.eye = w[6];
-  look.face = w[7];
-  look.face2 = w[8];
-  look.hairAccessory = w[9];
-  look.weaponAccessory = w[10];
-  return look;
+  return LookOf(GetCaptionsState().ItemRecord48);
 }
 
 PlayerEquipIds LookPreviewIds(int32_t itemId) {

@@ -32,19 +32,7 @@ constexpr size_t kLookWeaponAccessory = 10;
 constexpr size_t kLookHairAccessory = 9;
 
 PlayerEquipIds ToEquipIds(const LookValues& v) {
-  PlayerEquipIds ids;
-  ids.weapon = v[0];
-  ids.dress = v[1];
-  ids.dress2 = v[2];
-  ids.mantle = v[3];
-  ids.hair = v[4];
-  ids.hat = v[5];
-  ids.eye = v[6];
-  ids.face = v[7];
-  ids.face2 = v[8];
-  ids.hairAccessory = v[9];
-  ids.weaponAccessory = v[10];
-  return ids;
+  return EquipIdsFromWords(v);
 }
 
 void GiveBody(jObject_Player& avatar, int32_t body_id) {

@@ -38,18 +38,7 @@ jObject_Player* DressPreviewAvatar(PreviewAvatars& avatars, const jObject_MyPlay
   } else if (ids == avatars.dressedIds) {
     return preview;
   }
-  PlayerEquipIds look;
-  look.weapon = ids[0];
-  look.dress = ids[1];
-  look.dress2 = ids[2];
-  look.mantle = ids[3];
-  look.hair = ids[4];
-  look.hat = ids[5];
-  look.eye = ids[6];
-  look.face = ids[7];
-  look.face2 = ids[8];
-  look.hairAccessory = ids[9];
-  look.weaponAccessory = ids[10];
+  PlayerEquipIds look = EquipIdsFromWords(ids);
   ApplyPlayerEquipLook(preview, look, false);
   avatars.dressedIds = ids;
   return preview;
