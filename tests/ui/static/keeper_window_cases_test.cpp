@@ -10,6 +10,8 @@
 #include "../../support/keeper_game_port_fake.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
+#include "resources/resource_services.h"
+#include "state/own_pockets.h"
 #include "static_test_fixture.h"
 #include "world/scene_project.h"
 
@@ -427,6 +429,33 @@ TEST_F(KeeperItemPanelTest, TheComboPopUpDrawsTensOnlyAboveNineThenTheMark) {
   EXPECT_EQ(drawn[1].first, 2);
   EXPECT_EQ(drawn[1].second.x, kPx);
   EXPECT_EQ(TextStrings(), std::vector<std::string>{}) << "the name was flushed at once";
+}
+
+TEST_F(KeeperItemPanelTest, ThePositionFiveItemShowsOnlyOnTheOwnSide) {
+  constexpr int32_t kCharm = 9350000;
+  GetResourcesState().item_icons[kCharm].sprite = &items_;
+  CGUIDialog& one = Dialog(29249, 100, 50, 700, 500);
+  CGUIStatic& single = Static(one, 29258, 10, 20, nullptr);
+  Draw(single);
+  EXPECT_TRUE(DrawsOf(items_).empty()) << "no item at position 5";
+  Own().Pockets().equipment[5].itemId = kCharm;
+  Draw(single);
+  auto drawn = DrawsOf(items_);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].second.x, kPx);
+  EXPECT_EQ(drawn[0].second.y, kPy);
+  CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
+  CGUIStatic& first = Static(two, 29278, 40, 60, nullptr);
+  CGUIStatic& second = Static(two, 29279, 400, 60, nullptr);
+  keeper_.picture.PlayerSide = 0;  // the local player is player 2
+  ClearDrawn();
+  Draw(first);
+  EXPECT_TRUE(DrawsOf(items_).empty()) << "the other player's side";
+  Draw(second);
+  drawn = DrawsOf(items_);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].second.x, 400);
+  GetResourcesState().item_icons.clear();
 }
 
 }  // namespace
