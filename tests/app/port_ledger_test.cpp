@@ -629,7 +629,6 @@ const WaitingPort kWaiting[] = {
     {"FieldCashShopPort", "the cash shop inside its map"},
     {"FrameFeatureDrawPort", "the mini-game gauge and HUD"},
     {"FreeForActionPort", "the game and war states of the features"},
-    {"GambleSystemPort", "the gamble mini-game"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiBlockPort", "the help web window and the divination event"},
     {"GuiRequestPort", "the GUI handlers' requests (no built handler keeps the pending name)"},

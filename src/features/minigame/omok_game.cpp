@@ -28,52 +28,52 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBoardWindow = 29223;
-constexpr uint32_t kMessageList = 29229;
-constexpr uint32_t kMessageColour = 0xFF00C800u;
-constexpr uint32_t kCountDownTicks = 200;
-constexpr uint32_t kStartTicks = 120;
-constexpr uint32_t kPlayTicks = 12000;
-constexpr uint32_t kResultTicks = 320;
-constexpr uint32_t kTurnTicks = 1200;
-constexpr uint32_t kTicksPerSecond = 40;
-constexpr int32_t kFadeStart = 127;
-constexpr int32_t kFadeEnd = 250;
-constexpr uint8_t kTimeoutsToLose = 3;
-constexpr uint32_t kPassTurnCommand = 11;
-constexpr uint32_t kCancelCommand = 444;
-constexpr uint32_t kGiveUpCommand = 445;
+constexpr uint32_t kOmokBoardWindow = 29223;
+constexpr uint32_t kOmokMessageList = 29229;
+constexpr uint32_t kOmokMessageColour = 0xFF00C800u;
+constexpr uint32_t kOmokCountDownTicks = 200;
+constexpr uint32_t kOmokStartTicks = 120;
+constexpr uint32_t kOmokPlayTicks = 12000;
+constexpr uint32_t kOmokResultTicks = 320;
+constexpr uint32_t kOmokTurnTicks = 1200;
+constexpr uint32_t kOmokTicksPerSecond = 40;
+constexpr int32_t kOmokFadeStart = 127;
+constexpr int32_t kOmokFadeEnd = 250;
+constexpr uint8_t kOmokTimeoutsToLose = 3;
+constexpr uint32_t kOmokPassTurn = 11;
+constexpr uint32_t kOmokCancel = 444;
+constexpr uint32_t kOmokGiveUp = 445;
 
-jObject_MyPlayer* LocalPlayer() {
+jObject_MyPlayer* OmokLocalPlayer() {
   return g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
 }
 
-int32_t& OpponentIndex() {
+int32_t& OmokOpponentIndex() {
   return GetStageState().OmokOpponentId;
 }
 
-const jObject_Player* FindOpponent() {
-  if (g_pProject == nullptr || OpponentIndex() < 0) return nullptr;
+const jObject_Player* FindOmokOpponent() {
+  if (g_pProject == nullptr || OmokOpponentIndex() < 0) return nullptr;
   for (int32_t i = 0; i < kPlayerSlots; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
-    if (p != nullptr && p->inUse != 0 && p->serverId == OpponentIndex()) return p;
+    if (p != nullptr && p->inUse != 0 && p->serverId == OmokOpponentIndex()) return p;
   }
   return nullptr;
 }
 
-void PostMessage(const std::u16string& text) {
-  AddDialogListLine(kBoardWindow, kMessageList, text.c_str(), kMessageColour);
+void PostOmokMessage(const std::u16string& text) {
+  AddDialogListLine(kOmokBoardWindow, kOmokMessageList, text.c_str(), kOmokMessageColour);
 }
 
-void PostTurnOf(std::u16string_view name) {
-  PostMessage(FormatW(StringText(1030003), name));
+void PostOmokTurnOf(std::u16string_view name) {
+  PostOmokMessage(FormatW(StringText(1030003), name));
 }
 
-void ShowPopup(int32_t textId, int32_t kind) {
+void ShowOmokPopup(int32_t textId, int32_t kind) {
   ShowSystemMessage(StringText(textId), kind, 1, 0, 0, 0, 1, 0.0f, 0.0f, 0xFFFFFFFFu);
 }
 
-void DrawCentred(jSprite* sprite, int32_t frame, int32_t x, int32_t y) {
+void DrawOmokCentred(jSprite* sprite, int32_t frame, int32_t x, int32_t y) {
   if (sprite != nullptr) sprite->DrawFrameEx2(frame, x, y, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
@@ -98,10 +98,10 @@ bool OmokGame::Start(int32_t withBoard) {
     SetSide1Rules(0, 1);
   }
   record.moveTimer = 0;
-  phaseTicks = kCountDownTicks;
-  startTicks = kStartTicks;
+  phaseTicks = kOmokCountDownTicks;
+  startTicks = kOmokStartTicks;
   timeouts = 0;
-  fadeAlpha = kFadeStart;
+  fadeAlpha = kOmokFadeStart;
   record.running = 1;
   record.timerMode = kCountDown;
   record.lastMoveColumn = -1;
@@ -165,34 +165,35 @@ void OmokGame::ResetOmokGame() {
 
 void OmokGame::ResetTimer() {
   record.timerMode = kCountDown;
-  phaseTicks = kCountDownTicks;
-  startTicks = kStartTicks;
+  phaseTicks = kOmokCountDownTicks;
+  startTicks = kOmokStartTicks;
   record.moveTimer = 0;
   timeouts = 0;
-  fadeAlpha = kFadeStart;
+  fadeAlpha = kOmokFadeStart;
 }
 
 void OmokGame::SetTimerMode(uint32_t mode) {
   if (mode == kCountDown) {
     record.timerMode = kCountDown;
-    phaseTicks = kCountDownTicks;
-    startTicks = kStartTicks;
+    phaseTicks = kOmokCountDownTicks;
+    startTicks = kOmokStartTicks;
     record.moveTimer = 0;
   } else if (mode == kPlaying) {
     record.timerMode = kPlaying;
     startTicks = 0;
-    phaseTicks = kPlayTicks;
-    record.moveTimer = kTurnTicks;
+    phaseTicks = kOmokPlayTicks;
+    record.moveTimer = kOmokTurnTicks;
   } else {
     record.timerMode = kResult;
     startTicks = 0;
-    phaseTicks = kResultTicks;
+    phaseTicks = kOmokResultTicks;
     record.moveTimer = 0;
   }
 }
 
 bool OmokGame::IsMyTurn() const {
-  return LocalPlayer() != nullptr && OmokLocalPlayerMoves(static_cast<int32_t>(GetSideToMove()));
+  return OmokLocalPlayer() != nullptr &&
+         OmokLocalPlayerMoves(static_cast<int32_t>(GetSideToMove()));
 }
 
 bool OmokGame::LocalPlayerWon() const {
@@ -202,8 +203,8 @@ bool OmokGame::LocalPlayerWon() const {
 }
 
 void OmokGame::CloseGame() {
-  if (jObject_MyPlayer* player = LocalPlayer()) player->ResetOmokState();
-  if (CGUIDialog* window = FindDialog(kBoardWindow)) {
+  if (jObject_MyPlayer* player = OmokLocalPlayer()) player->ResetOmokState();
+  if (CGUIDialog* window = FindDialog(kOmokBoardWindow)) {
     window->SetVisible(0);
     CGUIDialog::ClearFocus();
     window->RemoveNonFixedControls();
@@ -213,7 +214,7 @@ void OmokGame::CloseGame() {
 
 void OmokGame::SendEnd(uint32_t command, int32_t addressee) {
   SendOmokMessage(addressee, command, {-1, -1, -1});
-  OpponentIndex() = -1;
+  OmokOpponentIndex() = -1;
 }
 
 void OmokGame::Update() {
@@ -234,31 +235,31 @@ void OmokGame::Update() {
   // A close above ends the frame; the map check runs only for a game still open.
   if (record.running == 0) return;
   if (!IsListedMapPair()) {
-    const int32_t addressee = OpponentIndex();
+    const int32_t addressee = OmokOpponentIndex();
     CloseGame();
-    SendEnd(kGiveUpCommand, addressee);
+    SendEnd(kOmokGiveUp, addressee);
     AddTextNotice(1030019, 250, 0, 0, 3000);
   }
 }
 
 void OmokGame::UpdateCountDown() {
-  if (phaseTicks == kCountDownTicks && record.figure >= 20) ShowPopup(1065123, 31102);
+  if (phaseTicks == kOmokCountDownTicks && record.figure >= 20) ShowOmokPopup(1065123, 31102);
   if (phaseTicks != 0) {
-    if (phaseTicks % kTicksPerSecond == 0) {
+    if (phaseTicks % kOmokTicksPerSecond == 0) {
       PlaySound2D(494, "sound/ETC/countdown.wav", 0, 0);
-      PostMessage(FormatW(u"%d", static_cast<int32_t>(phaseTicks / kTicksPerSecond)));
+      PostOmokMessage(FormatW(u"%d", static_cast<int32_t>(phaseTicks / kOmokTicksPerSecond)));
     }
     --phaseTicks;
     return;
   }
-  if (startTicks == kStartTicks && FindOpponent() == nullptr) {
+  if (startTicks == kOmokStartTicks && FindOmokOpponent() == nullptr) {
     CloseGame();
-    SendEnd(kCancelCommand, -1);
+    SendEnd(kOmokCancel, -1);
     return;
   }
   if (startTicks == 0) {
     SetTimerMode(kPlaying);
-    PostMessage(StringText(1030015));
+    PostOmokMessage(StringText(1030015));
   } else {
     --startTicks;
   }
@@ -267,21 +268,21 @@ void OmokGame::UpdateCountDown() {
 
 void OmokGame::UpdatePlaying() {
   if (IsMyTurn()) {
-    if (record.moveTimer == kTurnTicks) {
-      const jObject_MyPlayer* player = LocalPlayer();
-      PostTurnOf(player->name.view());
+    if (record.moveTimer == kOmokTurnTicks) {
+      const jObject_MyPlayer* player = OmokLocalPlayer();
+      PostOmokTurnOf(player->name.view());
     }
     if (record.moveTimer == 0) {
       ++timeouts;
-      record.moveTimer = kTurnTicks;
-      if (timeouts < kTimeoutsToLose) {
+      record.moveTimer = kOmokTurnTicks;
+      if (timeouts < kOmokTimeoutsToLose) {
         PassTurn();
         PlaySound2D(501, "sound/ETC/omok_turn.wav", 0, 0);
-        SendOmokMessage(OpponentIndex(), kPassTurnCommand, {-1, -1, -1});
+        SendOmokMessage(OmokOpponentIndex(), kOmokPassTurn, {-1, -1, -1});
       } else {
-        const int32_t addressee = OpponentIndex();
+        const int32_t addressee = OmokOpponentIndex();
         CloseGame();
-        SendEnd(kGiveUpCommand, addressee);
+        SendEnd(kOmokGiveUp, addressee);
         AddTextNotice(1030019, 250, 0, 0, 3000);
         return;
       }
@@ -289,12 +290,13 @@ void OmokGame::UpdatePlaying() {
       --record.moveTimer;
     }
   } else {
-    if (record.moveTimer == kTurnTicks) {
-      if (const jObject_Player* opponent = FindOpponent()) PostTurnOf(opponent->name.view());
+    if (record.moveTimer == kOmokTurnTicks) {
+      if (const jObject_Player* opponent = FindOmokOpponent())
+        PostOmokTurnOf(opponent->name.view());
     }
     // The opponent's own client passes its turn and tells this one.
     if (record.moveTimer == 0)
-      record.moveTimer = kTurnTicks;
+      record.moveTimer = kOmokTurnTicks;
     else
       --record.moveTimer;
   }
@@ -305,18 +307,18 @@ void OmokGame::UpdateResult() {
   if (phaseTicks <= 200) {
     if (LocalPlayerWon()) {
       if (CrtRand() % 4 == 0) EmitFirework();
-    } else if (fadeAlpha < kFadeEnd) {
+    } else if (fadeAlpha < kOmokFadeEnd) {
       ++fadeAlpha;
     }
     if (phaseTicks == 1) {
       if (leaveAfterGame != 0) {
-        const int32_t addressee = OpponentIndex();
+        const int32_t addressee = OmokOpponentIndex();
         CloseGame();
-        SendEnd(kCancelCommand, addressee);
+        SendEnd(kOmokCancel, addressee);
         return;
       }
       // The player on side 2 is asked about the next game.
-      if (OwnOmokSeat() == 1) ShowPopup(1030065, 29236);
+      if (OwnOmokSeat() == 1) ShowOmokPopup(1030065, 29236);
       phaseTicks = 0;
     }
     if (particles_ != nullptr) particles_->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
@@ -334,22 +336,22 @@ void OmokGame::DrawOverlay() {
   const int32_t w = GetScreenWidth();
   const int32_t h = GetScreenHeight();
   if (record.timerMode == kCountDown && phaseTicks > 0) {
-    DrawCentred(number1_.get(), static_cast<int32_t>(phaseTicks / kTicksPerSecond + 1), w / 2,
-                h / 2 + 80);
-    DrawCentred(appendix_.get(), 0, w / 2, h / 2);
+    DrawOmokCentred(number1_.get(), static_cast<int32_t>(phaseTicks / kOmokTicksPerSecond + 1),
+                    w / 2, h / 2 + 80);
+    DrawOmokCentred(appendix_.get(), 0, w / 2, h / 2);
   } else if (record.timerMode == kCountDown && startTicks > 0) {
-    DrawCentred(start_.get(), 0, w / 2, h / 2);
+    DrawOmokCentred(start_.get(), 0, w / 2, h / 2);
   } else if (record.timerMode == kResult && phaseTicks >= 1 && phaseTicks <= 200) {
     if (GetWinner() == 0) {
-      DrawCentred(state_.get(), 2, w / 2, h / 2);
+      DrawOmokCentred(state_.get(), 2, w / 2, h / 2);
     } else if (LocalPlayerWon()) {
-      DrawCentred(state_.get(), 1, w / 2, h / 2);
+      DrawOmokCentred(state_.get(), 1, w / 2, h / 2);
       if (particles_ != nullptr) particles_->DrawLayer(nullptr, 0, 255, 255, 255, 0, 0);
     } else {
       if (jSprite* plain = GetGuiServices().fillSprite)
         plain->DrawFrameStretched(0, 0, 0, w, h, 0,
                                   static_cast<uint32_t>(fadeAlpha) << 24 | 0x0A0A0Au);
-      DrawCentred(state_.get(), 3, w / 2, h / 2);
+      DrawOmokCentred(state_.get(), 3, w / 2, h / 2);
     }
   }
 }
