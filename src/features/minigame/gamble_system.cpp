@@ -303,7 +303,7 @@ void GambleSystem::Update() {
     PlaySound2D(409, "sound/Ui_Effect/gamble2.wav", 0, 0);
   }
   if (state == kReporting) {
-    if (particles_ != nullptr) particles_->DrawLayer(nullptr, 0, 255, 255, 255, 0, 0);
+    if (particles_ != nullptr) DrawMinigameFireworks(*particles_);
     SendReport();
     active = 0;
     startRequested = startRequestedToo = 1;
@@ -392,11 +392,11 @@ void GambleSystem::Draw() {
       piece->DrawFrameEx(c, ox + at.x, oy + at.y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
     if (state == kPrize) {
       DrawPrize();
-      if (particles_ != nullptr) particles_->DrawLayer(nullptr, 0, 255, 255, 255, 0, 0);
+      if (particles_ != nullptr) DrawMinigameFireworks(*particles_);
     }
   }
   if (active == 0 && state == kStarting) {
-    if (particles_ != nullptr) particles_->DrawLayer(nullptr, 0, 255, 255, 255, 0, 0);
+    if (particles_ != nullptr) DrawMinigameFireworks(*particles_);
     pieceAlpha = 255;
     if (g_pRenderDevice != nullptr) g_pRenderDevice->SetTextureFilter(2);
     if (mode != 0 && IsOpen()) {

@@ -2,6 +2,7 @@
 
 #include "core/screen_size.h"
 #include "platform/crt_random.h"
+#include "platform/rect.h"
 #include "resources/resource_id_maps.h"
 #include "world/particle_manager.h"
 
@@ -19,6 +20,11 @@ void EmitMinigameFirework(ParticleManager& particles, int32_t effectId, float dr
   const float r = static_cast<float>(CrtRand() % 10 + 1) / 3.0f + 2.0f;
   particles.Emit(kRisingKind, LoadEffectSprite(effectId), GetEffectSprite(effectId), 0, x, 0.0f, 1,
                  a, 0, 1, 0, s, v, r, g, 1, 1);
+}
+
+void DrawMinigameFireworks(ParticleManager& particles) {
+  const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+  particles.DrawLayer(&screen, 0, 255, 255, 255, 0, 0);
 }
 
 }  // namespace vaelmoor

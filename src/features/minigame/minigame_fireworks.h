@@ -10,5 +10,7 @@ class ParticleManager;
 // and upward speed, start column, gravity, drag (random / dragDivisor + 0.1) and spin. The random
 // draws come in the order the games' results are built with.
 void EmitMinigameFirework(ParticleManager& particles, int32_t effectId, float dragDivisor);
+// The fireworks' layer 0 on the screen (their positions are screen positions).
+void DrawMinigameFireworks(ParticleManager& particles);
 
 }  // namespace vaelmoor

@@ -346,7 +346,7 @@ void OmokGame::DrawOverlay() {
       DrawOmokCentred(state_.get(), 2, w / 2, h / 2);
     } else if (LocalPlayerWon()) {
       DrawOmokCentred(state_.get(), 1, w / 2, h / 2);
-      if (particles_ != nullptr) particles_->DrawLayer(nullptr, 0, 255, 255, 255, 0, 0);
+      if (particles_ != nullptr) DrawMinigameFireworks(*particles_);
     } else {
       if (jSprite* plain = GetGuiServices().fillSprite)
         plain->DrawFrameStretched(0, 0, 0, w, h, 0,
