@@ -10,7 +10,7 @@ class jObject_Player;
 // What the stage frame draws of the mini-games and events: the omok board, the boss-raid HUD
 // and the wedding's partners and rings for the wedding shout. Main thread, inside the stage
 // draw.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class FrameEventDrawPort {
  public:
   virtual ~FrameEventDrawPort() = default;

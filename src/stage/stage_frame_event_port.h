@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The per-frame steps and resets that the stage's frame groups ask of the mini-games and
 // events (their folder implements it). Main thread, inside the stage update.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class StageFrameEventPort {
  public:
   virtual ~StageFrameEventPort() = default;

@@ -9,7 +9,7 @@ namespace vaelmoor {
 // source id and the ticket slot the source asks for; and for the window's buttons its busy byte,
 // its counter (the start waits for 255) and GambleSystem::Start, which sends message 509. Main
 // thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class GambleSystemPort {
  public:
   virtual ~GambleSystemPort() = default;

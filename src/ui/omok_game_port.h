@@ -32,7 +32,7 @@ struct OmokWindowState {
 // phase, its game id (the opponent's character id, -1 none; read through the stage's event
 // port), its resign flag and reset, the pending inviter, and the board's clear, stone kinds and
 // turn timer. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class OmokGamePort {
  public:
   virtual ~OmokGamePort() = default;

@@ -23,25 +23,25 @@ namespace {
 constexpr int32_t kResetState = 100;
 constexpr int32_t kFadeFrames = 40;
 
-struct WarpPoint {
+struct FactionWarpPoint {
   uint16_t theme, stage, x, y;
 };
-constexpr WarpPoint kWarpPoints[2][8] = {{{10, 1, 1400, 1000},
-                                          {10, 1, 3400, 1000},
-                                          {10, 2, 1400, 1000},
-                                          {10, 2, 4000, 1000},
-                                          {10, 3, 1500, 850},
-                                          {10, 3, 4000, 850},
-                                          {10, 4, 1400, 950},
-                                          {10, 4, 3400, 950}},
-                                         {{15, 1, 1450, 1000},
-                                          {15, 1, 3400, 1000},
-                                          {15, 2, 1500, 1000},
-                                          {15, 2, 3200, 1050},
-                                          {15, 3, 1700, 1000},
-                                          {15, 3, 4000, 1000},
-                                          {15, 4, 1700, 1000},
-                                          {15, 4, 3700, 1000}}};
+constexpr FactionWarpPoint kWarpPoints[2][8] = {{{10, 1, 1400, 1000},
+                                                 {10, 1, 3400, 1000},
+                                                 {10, 2, 1400, 1000},
+                                                 {10, 2, 4000, 1000},
+                                                 {10, 3, 1500, 850},
+                                                 {10, 3, 4000, 850},
+                                                 {10, 4, 1400, 950},
+                                                 {10, 4, 3400, 950}},
+                                                {{15, 1, 1450, 1000},
+                                                 {15, 1, 3400, 1000},
+                                                 {15, 2, 1500, 1000},
+                                                 {15, 2, 3200, 1050},
+                                                 {15, 3, 1700, 1000},
+                                                 {15, 3, 4000, 1000},
+                                                 {15, 4, 1700, 1000},
+                                                 {15, 4, 3700, 1000}}};
 constexpr int32_t kResultTexts[2][3] = {{1063060, 1063059, 1063061}, {1063063, 1063062, 1063064}};
 
 void Notice(int32_t text) {
@@ -108,7 +108,7 @@ void FactionZoneEvent::Update(int32_t side, int32_t reason) {
     if (own_theme) ActionBlock = -1;
   }
   if (!IsFactionZoneEventMap(0) || !own_theme) return;
-  const WarpPoint& point = kWarpPoints[side][CrtRand() % 8];
+  const FactionWarpPoint& point = kWarpPoints[side][CrtRand() % 8];
   FieldMsg133 move;
   move.Init();
   move.SetU16(12, point.theme);

@@ -1,0 +1,25 @@
+#include "features/minigame/minigame_wiring.h"
+
+#include "features/minigame/frame_event_draw_adapter.h"
+#include "features/minigame/gamble_system_adapter.h"
+#include "features/minigame/omok_game_adapter.h"
+#include "features/minigame/stage_frame_event_adapter.h"
+#include "stage/frame_event_draw_port.h"
+#include "stage/stage_frame_event_port.h"
+#include "ui/gamble_system_port.h"
+#include "ui/omok_game_port.h"
+
+namespace vaelmoor {
+
+void InstallMinigames() {
+  static OmokGameAdapter omok;
+  SetOmokGamePort(&omok);
+  static FrameEventDrawAdapter frame_draws;
+  SetFrameEventDrawPort(&frame_draws);
+  static StageFrameEventAdapter frame_steps;
+  SetStageFrameEventPort(&frame_steps);
+  static GambleSystemAdapter gamble;
+  SetGambleSystemPort(&gamble);
+}
+
+}  // namespace vaelmoor

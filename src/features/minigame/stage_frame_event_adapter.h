@@ -1,0 +1,50 @@
+#pragma once
+
+#include "stage/stage_frame_event_port.h"
+
+namespace vaelmoor {
+
+// The stage update's steps of the mini-games: the omok game's frame. The other events have no
+// feature yet.
+class StageFrameEventAdapter final : public StageFrameEventPort {
+ public:
+  // Waits for: the battle match.
+  void ResetBattleMatch() override {}
+  // Waits for: the divination event.
+  void UpdateDivination() override {}
+  // Waits for: the boss raids.
+  void StepBossRaidStone() override {}
+  // Waits for: the boss raids.
+  void StepBossRaidGaugeFade() override {}
+  // Waits for: the boss raids.
+  void StepBossRaidTree() override {}
+  // Waits for: the whisper-of-monster event.
+  void UpdateWhisperOfMonsterTimers() override {}
+  // Waits for: the whisper-of-monster event.
+  void UpdateWhisperOfMonsterState() override {}
+  // Waits for: the seance card album.
+  void ResetSeanceCardAlbum() override {}
+  // Waits for: the tutorial guide.
+  void UpdateTutorialGuide() override {}
+  // Waits for: the tutorial guide.
+  void NotifyTutorialGuide(int32_t, int32_t) override {}
+  // Waits for: the QWKeeper game.
+  bool QWKeeperLetsMusicRestart() override { return false; }
+  // Waits for: the battle match.
+  void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
+  // Waits for: the wedding system.
+  void UpdateWeddingSystem() override {}
+  // Waits for: the OX quiz.
+  void UpdateOxQuiz() override {}
+  void UpdateOmokGame() override;
+  // Waits for: the QWKeeper game.
+  void UpdateQWKeeperGame() override {}
+  // Waits for: the OX quiz.
+  void UpdateOxQuizState() override {}
+  // Waits for: the yut game.
+  void UpdateYutGame() override {}
+  // Waits for: the fate war.
+  void UpdateFateWarStatus() override {}
+};
+
+}  // namespace vaelmoor
