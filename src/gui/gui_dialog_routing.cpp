@@ -123,7 +123,9 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
     }
   } else if (message == WM_LBUTTONUP && GUIDialogDragging) {
     GUIDialogDragging = 0;
-    if (id == 19400) {
+    // The release ends the notice window's drag whichever dialog takes it: left set, the
+    // notice panel would stay dark over the stage.
+    if (id == 19400 || GUIDialog19400Dragging != 0) {
       GUIDialog19400Dragging = 0;
       GetInterfaceSettingsPort().SaveInterfaceSettings();
     }

@@ -107,6 +107,17 @@ TEST_F(SnapTest, CaptionHeightZeroNeverStartsADragAndSomeDialogsNeverMove) {
   EXPECT_EQ(GUIDialogDragging, 0);
 }
 
+TEST_F(SnapTest, AReleaseAnotherDialogTakesEndsTheNoticeWindowsDrag) {
+  CGUIDialog& notice = Dialog(19400, 0, 500, 400, 100);
+  notice.captionHeight = 100;
+  CGUIDialog& other = Dialog(502, 600, 100, 100, 80);
+  Grab(notice, 50, 550);
+  ASSERT_EQ(GUIDialog19400Dragging, 1);
+  other.MsgProc(nullptr, WM_LBUTTONUP, 0, Pt(650, 120));
+  EXPECT_EQ(GUIDialogDragging, 0);
+  EXPECT_EQ(GUIDialog19400Dragging, 0) << "the notice panel would stay dark";
+}
+
 TEST_F(SnapTest, ThePopupMovesFreelyWithoutSnapping) {
   CGUIDialog& popup = Dialog(kSystemMessageDialogId, 20, 300, 100, 80);
   popup.captionHeight = 20;
