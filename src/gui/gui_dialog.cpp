@@ -78,7 +78,12 @@ void CGUIDialog::OnFocusOut() {
 }
 
 void CGUIDialog::SetVisible(uint8_t show) {
-  if (!visible && show) GUIDialogDragging = 0;
+  // A dialog that opens ends any drag, the notice window's with it: left set, its panel would
+  // stay dark over the stage.
+  if (!visible && show) {
+    GUIDialogDragging = 0;
+    GUIDialog19400Dragging = 0;
+  }
   visible = show;
   if (sprite != nullptr) {
     if (show) {

@@ -107,7 +107,7 @@ TEST_F(SnapTest, CaptionHeightZeroNeverStartsADragAndSomeDialogsNeverMove) {
   EXPECT_EQ(GUIDialogDragging, 0);
 }
 
-TEST_F(SnapTest, AReleaseAnotherDialogTakesEndsTheNoticeWindowsDrag) {
+TEST_F(SnapTest, AReleaseAnotherDialogTakesOrADialogOpeningEndsTheNoticeWindowsDrag) {
   CGUIDialog& notice = Dialog(19400, 0, 500, 400, 100);
   notice.captionHeight = 100;
   CGUIDialog& other = Dialog(502, 600, 100, 100, 80);
@@ -116,6 +116,14 @@ TEST_F(SnapTest, AReleaseAnotherDialogTakesEndsTheNoticeWindowsDrag) {
   other.MsgProc(nullptr, WM_LBUTTONUP, 0, Pt(650, 120));
   EXPECT_EQ(GUIDialogDragging, 0);
   EXPECT_EQ(GUIDialog19400Dragging, 0) << "the notice panel would stay dark";
+
+  // A dialog that opens during the drag ends it as well.
+  other.visible = 0;
+  Grab(notice, 50, 550);
+  ASSERT_EQ(GUIDialog19400Dragging, 1);
+  other.SetVisible(1);
+  EXPECT_EQ(GUIDialogDragging, 0);
+  EXPECT_EQ(GUIDialog19400Dragging, 0);
 }
 
 TEST_F(SnapTest, ThePopupMovesFreelyWithoutSnapping) {
