@@ -21,6 +21,8 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
@@ -348,6 +350,64 @@ TEST_F(ItemTooltipTest, SocketStoneListsItsFlagsAndIsNeverCompared) {
   EXPECT_TRUE(Has(FirstBox(), u"T1074521,T1074522"));
   EXPECT_TRUE(Has(FirstBox(), u"12")) << "no blank before the value";
   EXPECT_EQ(Tooltip().noComparison, 1);
+}
+
+// Gift-pocket rows: (box item, content item, count, period in seconds).
+struct GiftRow {
+  uint32_t box;
+  uint32_t content;
+  int8_t count;
+  uint32_t period;
+};
+
+void LoadGiftPocketTable(const std::vector<GiftRow>& rows) {
+  TblFileWriter table;
+  table.Column(5, "nID");
+  for (int i = 0; i < 29; ++i) table.Column(1, "c" + std::to_string(i));
+  table.Column(7, "szText");
+  uint32_t key = 1;
+  for (const GiftRow& r : rows) {
+    uint8_t cells[29] = {};
+    std::memcpy(cells + 4, &r.box, 4);
+    std::memcpy(cells + 10, &r.content, 4);
+    cells[16] = static_cast<uint8_t>(r.count);
+    std::memcpy(cells + 19, &r.period, 4);
+    table.Record().U32(key++);
+    for (uint8_t c : cells) table.U8(c);
+    table.Text("");
+  }
+  table.WriteChart("tb_GiftPocket.tbl");
+  g_pGiftPocketTbl = std::make_unique<GiftPocketTbl>();
+  g_pGiftPocketTbl->Load();
+}
+
+TEST_F(ItemTooltipTest, GiftPocketBoxHolds44RowsThenGoesOnToTheRight) {
+  std::vector<GiftRow> rows(45, GiftRow{8990001, kBlade, 2, 0});
+  rows[0].period = 86399;
+  rows[1].period = 86400;
+  rows.push_back({8990002, kBlade, 1, 0});  // another box's row
+  LoadGiftPocketTable(rows);
+  Tooltip().DrawGiftPocketBox(8990001, 300, 120);
+  g_pGiftPocketTbl.reset();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 2u);
+  const auto& first = Tooltip().drawnBoxes[0];
+  const auto& second = Tooltip().drawnBoxes[1];
+  auto lines = [](const CItemTooltip::DrawnBox& b) {
+    return std::count_if(b.texts.begin(), b.texts.end(),
+                         [](const TooltipText& t) { return t.kind == Kind::kLine; });
+  };
+  EXPECT_EQ(lines(first), 44);
+  EXPECT_EQ(lines(second), 1);
+  EXPECT_EQ(first.x, 300);
+  EXPECT_EQ(second.x, 18) << "18 pixels right of the recorded edge (no renderer: 0)";
+  EXPECT_EQ(second.y, 120);
+  EXPECT_TRUE(std::none_of(second.texts.begin(), second.texts.end(), [](const TooltipText& t) {
+    return t.kind == Kind::kParagraph;
+  })) << "the title is not repeated";
+  EXPECT_TRUE(Has(first.texts, u"{0xFFFFFF}Moor Blade{END} {0xFF69B4} x 2{END}"))
+      << "86399 s: no day";
+  EXPECT_TRUE(
+      Has(first.texts, u"{0xFFFFFF}Moor Blade{END} {0xFFFF00}[1D]{END} {0xFF69B4} x 2{END}"));
 }
 
 TEST_F(ItemTooltipTest, DurationOfAPeriodItemJoinsDaysHoursAndMinutes) {
