@@ -129,8 +129,7 @@ void CItemTooltip::DrawGiftPocketBox(int32_t itemId, int32_t x, int32_t y) {
     }
   }
   // A last box that would hold no row is not drawn.
-  if (!box.texts.empty())
-    FlushTooltipBox(*this, std::move(box.texts), x, y, false, false, true);
+  if (!box.texts.empty()) FlushTooltipBox(*this, std::move(box.texts), x, y, false, false, true);
 }
 
 void CItemTooltip::DrawSetItemBox(int32_t itemId, int32_t x, uint8_t below, uint8_t secondWay) {
