@@ -67,7 +67,6 @@ void DrawTooltipBoxes(CItemTooltip& tooltip, ItemTooltipCall& call) {
   call.SelectFont(0);
   const int32_t itemId = call.itemId;
   if (!call.comparison) {
-    tooltip.drawnBoxes.clear();
     FlushTooltipBox(tooltip, std::move(call.texts), tooltip.anchorX, tooltip.anchorY,
                     call.boxHighlight != 0, false, true);
     tooltip.boxRight = TooltipRendererRight();

@@ -216,6 +216,21 @@ TEST_F(ItemTooltipTest, EmptyCellsAndCellsOutsideTheirPocketDrawNothing) {
   EXPECT_TRUE(Tooltip().drawnBoxes.empty()) << "equipment slot 16";
 }
 
+TEST_F(ItemTooltipTest, AnOpenMarketListHidesTheTooltipOverDialog19000) {
+  Hover(kBlade);
+  Dialog(19000, 0, 0, 200, 200);
+  GuiMouse.x = 50;
+  GuiMouse.y = 50;
+  Draw();
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "no market list open";
+  Dialog(70712, 400, 0, 100, 100);
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+  GuiMouse.x = 250;
+  Draw();
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "the mouse is outside dialog 19000";
+}
+
 TEST_F(ItemTooltipTest, GradedNameTakesTheGradeColour) {
   Hover(kBlade).OptionBytes[8] = 3;
   Draw();
