@@ -277,6 +277,7 @@
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/stage_restart_port.h"
+#include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tutorial_guide_port.h"
 #include "ui/wedding_system_port.h"
 #include "ui/world_map_route_port.h"
@@ -419,6 +420,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(InvenListBoxPort),
     LEDGER_PORT(InventoryPort),
     LEDGER_PORT(ItemCooldownPort),
+    LEDGER_PORT(ItemElementLinesPort),
     LEDGER_PORT(ItemListingPort),
     LEDGER_PORT(ItemOperationPort),
     LEDGER_PORT(ItemRulesPort),
@@ -640,6 +642,7 @@ const WaitingPort kWaiting[] = {
     {"GuildWarUiPort", "the guild-war interface"},
     {"HellDungeonEntryPort", "the hell-dungeon window and its entry message"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
+    {"ItemElementLinesPort", "the property inventory's element rows of the item tooltip"},
     {"ItemListingPort", "the item listing replies' windows (the inventory expand dialog)"},
     {"KeeperGamePort", "the game keeper mini-game"},
     {"KeyBindingPort", "the key binding table"},

@@ -1218,7 +1218,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   const double standing = arrived ? bodies_from_platform() : -1.0e9;
   // A click on the guide opens the NPC dialog with its words and its buttons (drawn in the
   // button green, found nowhere else on the stage); BYE closes it again.
-  bool talk_shown = false, talk_closed = false, bought = false;
+  bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
   std::vector<uint8_t> purchase, bag_move, slot_fill, potion_use;
   const Canvas::Colour kButtonGreen{50, 255, 0, 255};
   const auto [npc_x, npc_y] = ColourMean(picture, world::kFieldNpcColour);
@@ -1257,6 +1257,19 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       };
       PressKeys(client, choice.window, {"i"});
       SleepMs(800);
+      // The mouse on bag cell 0 (the Moor Blade) shows its tooltip in the grey frame.
+      const Canvas::Colour kTooltipFrame{150, 150, 150, 255};
+      auto frame_share = [&](const char* file) {
+        std::string e;
+        if (!client.RunX({"xwd", "-id", choice.window, "-silent", "-out", file}, nullptr, 5000) ||
+            !ParseXwd(ReadBytes(file), picture, e))
+          return -1.0;
+        return ColourShare(picture, kTooltipFrame);
+      };
+      const double frame_before = frame_share("bag.xwd");
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335"}, nullptr, 5000);
+      tooltip_shown = client.WaitUntil(
+          [&] { return frame_share("bag-tooltip.xwd") > frame_before + 0.0005; }, 5000);
       Click(client, choice.window, 192, 335);
       Click(client, choice.window, 303, 335);
       sent_body(108, 8, bag_move);
@@ -1367,6 +1380,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(talk_shown) << "a click on the guide showed no NPC dialog with its buttons "
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
+  EXPECT_TRUE(tooltip_shown) << "the mouse on bag cell 0 showed no tooltip frame (bag-tooltip.xwd)";
   EXPECT_EQ(bag_move, (std::vector<uint8_t>{1, 1, 1, 4, 0, 0, 0, 0}))
       << "the staff's move from bag cell 1 to 4 (108)";
   EXPECT_EQ(slot_fill, (std::vector<uint8_t>{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0, 3, 0, 0, 0, 0}))

@@ -258,6 +258,9 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");
   EXPECT_EQ(FormatW(strings.GetString(190101), std::u16string_view(u"1,250")), u"Money: 1,250");
   EXPECT_EQ(FormatW(strings.GetString(100070), 3), u"Please wait 3 seconds.");
+  // The item tooltip's rows of the sample weapons.
+  for (int32_t id : {1015071, 220006, 1015003, 1015088, 110032, 1074150})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
 }
 
 // The world's font draws the client's own Korean texts with letters of the Korean face
@@ -669,6 +672,10 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   const auto* blade = GetItemDatabase().FindSection0(8010001);
   ASSERT_NE(blade, nullptr);
   EXPECT_EQ(std::u16string(blade->name), u"Moor Blade");
+  // The item tooltip's job, level and sell-price rows read these fields.
+  EXPECT_EQ(ReadItemField(0, blade->bytes, 4), 0) << "job";
+  EXPECT_EQ(ReadItemField(0, blade->bytes, 5), 1) << "level";
+  EXPECT_EQ(ReadItemField(0, blade->bytes, 19), 1000) << "price";
   EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
   EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
 

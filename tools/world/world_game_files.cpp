@@ -52,6 +52,8 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
   const int id_field = layout.roleField[static_cast<size_t>(ItemRole::kId)];
   const int name_field = layout.roleField[static_cast<size_t>(ItemRole::kName)];
   const int stack_field = layout.roleField[static_cast<size_t>(ItemRole::kValueC)];
+  const int level_field = layout.roleField[static_cast<size_t>(ItemRole::kByte5)];
+  const int price_field = layout.roleField[static_cast<size_t>(ItemRole::kPrice)];
   std::vector<uint8_t> out;
   for (int f = 1; f <= layout.fieldCount; ++f) {
     std::vector<uint8_t> field(layout.width[static_cast<size_t>(f - 1)], 0);
@@ -61,6 +63,10 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
     } else if (f == stack_field && item.stack != 0 && field.size() >= 2) {
       for (size_t i = 0; i < std::min<size_t>(field.size(), 4); ++i)
         field[i] = static_cast<uint8_t>(static_cast<uint32_t>(item.stack) >> (8 * i));
+    } else if (f == level_field && item.level != 0 && field.size() == 1) {
+      field[0] = static_cast<uint8_t>(item.level);
+    } else if (f == price_field && item.price != 0 && field.size() == 4) {
+      for (size_t i = 0; i < 4; ++i) field[i] = static_cast<uint8_t>(item.price >> (8 * i));
     } else if (f == name_field) {
       for (size_t i = 0; i < item.name.size() && 2 * i + 1 < field.size() - 2; ++i) {
         field[2 * i] = static_cast<uint8_t>(item.name[i]);

@@ -16,6 +16,9 @@ struct WorldItem {
   std::u16string name;
   // How many one inventory cell holds (0: the item does not say).
   int32_t stack = 0;
+  // The level the item needs and its shop price (0: the item does not say).
+  int32_t level = 0;
+  uint32_t price = 0;
 };
 
 // The plain item file: the 50-value header (zero), then the 26 sections with their counts.

@@ -414,7 +414,11 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     return frames;
   }
   if (name == "Dialog_Tooltip_Piece.spr") {
-    return std::vector<Canvas>(9, Canvas(8, 8, Colour{20, 24, 40, 220}));
+    // Frame 0 the background, 1-8 the border pieces: white, so that the frame colour the
+    // tooltip draws them in is the colour seen.
+    std::vector<Canvas> frames(9, Canvas(8, 8, kWhite));
+    frames[0] = Canvas(8, 8, Colour{20, 24, 40, 220});
+    return frames;
   }
   if (name == "slider.spr") {
     return {Canvas(12, 12, kGold), Canvas(12, 12, kMist), Canvas(8, 100, kInk)};
@@ -773,6 +777,13 @@ const std::vector<WorldText>& WorldTexts() {
       {1090137, "Dexterity: raises your accuracy and evasion."},
       {1090142, "Intelligence: raises your magic."},
       {1090136, "Vitality: raises your HP and defence."},
+      // The item tooltip's rows of the sample weapons.
+      {1015071, "Job"},
+      {220006, "Level"},
+      {1015003, "Attack"},
+      {1015088, "Slots"},
+      {110032, "Hold Ctrl to compare with your equipment."},
+      {1074150, "Equipped"},
   };
   return texts;
 }
@@ -834,6 +845,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     } else if (row.file == u"tb_npc.tbl") {
       // The sample map's guide by name; the NPC dialog's title shows it.
       table.Record().U32(static_cast<uint32_t>(kFieldNpcTypeId)).Text(kFieldNpcName).U8(1);
+    } else if (row.file == u"tb_JobBase.tbl") {
+      // Job 0, that of the items any job uses: the item tooltip's job row names it.
+      table.Record().U32(0).Text("Any");
+      for (int i = 0; i < 32; ++i) table.U8(0);
     } else if (row.file == u"tb_JobGrowth.tbl") {
       // Tier 1, variant 0, the class: the key of a class without a growth step.
       table.Record().U32(1).Text(kNewCharacterJobName).Text(kNewCharacterJobName);
@@ -909,8 +924,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // the client keeps them.
   const fs::path table = area / "table";
   put(table / "item.itm",
-      ItemFileBytes({{0, 8010001, u"Moor Blade"},
-                     {0, 8010002, u"Heather Staff"},
+      ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000},
+                     {0, 8010002, u"Heather Staff", 0, 1, 1000},
                      {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack},
                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));

@@ -1,70 +1,19 @@
 #include "ui/inventory/item_use_service.h"
 
-#include "gui/caption_entry_list.h"
-#include "gui/gui_manager.h"
+#include "ui/inventory/item_receiving_windows.h"
 
 namespace vaelmoor {
 
-namespace {
-
-bool InModes(uint32_t mode) {
-  return mode >= 500001 && mode <= 500087;
-}
-
-// Modes whose dialog takes items without keeping the bag from using the others.
-bool BlocksNothing(uint32_t mode) {
-  for (uint32_t free_mode : {500016u, 500017u, 500020u, 500024u, 500034u, 500036u, 500040u, 500042u,
-                             500045u, 500046u, 500048u, 500049u, 500061u, 500062u})
-    if (mode == free_mode) return true;
-  return false;
-}
-
-bool ValidPocket(int32_t pocket) {
-  return pocket >= 1 && pocket <= 5;
-}
-
-// The acceptance rules of each mode and of the other receiving dialogs come with their own
-// windows; a window without its rules accepts nothing.
-bool WindowAccepts(ReceivingWindow, uint32_t, int32_t, int32_t, int32_t) {
-  return false;
-}
-
-}  // namespace
-
-ReceivingWindow FindReceivingWindow() {
-  if (IsDialogVisible(800000)) return ReceivingWindow::kItemRegister;
-  if (IsDialogVisible(70385)) return ReceivingWindow::kCombination;
-  if (IsDialogVisible(70928)) return ReceivingWindow::kDialog70928;
-  if (IsDialogVisible(24000)) return ReceivingWindow::kDialog24000;
-  if (IsDialogVisible(71687)) return ReceivingWindow::kRefine;
-  if (IsDialogVisible(75041)) return ReceivingWindow::kGrowth;
-  return ReceivingWindow::kNone;
-}
-
 bool IsItemUseAllowed(int32_t itemId, int32_t cell, int32_t pocket) {
-  const ReceivingWindow window = FindReceivingWindow();
-  if (window == ReceivingWindow::kNone) return false;
-  const uint32_t mode = GetActiveListEntryId();
-  if (window == ReceivingWindow::kItemRegister && !InModes(mode)) return false;
-  return WindowAccepts(window, mode, itemId, cell, pocket);
+  return IsItemAcceptedByOpenWindow(itemId, cell, pocket);
 }
 
 bool IsItemUseRefused(int32_t itemId, int32_t cell, int32_t pocket) {
-  if (IsDialogVisible(800000)) {
-    const uint32_t mode = GetActiveListEntryId();
-    if (!InModes(mode) || BlocksNothing(mode) || !ValidPocket(pocket)) return false;
-    return !IsItemUseAllowed(itemId, cell, pocket);
-  }
-  if (IsDialogVisible(70385)) return ValidPocket(pocket) && !IsItemUseAllowed(itemId, cell, pocket);
-  if (IsDialogVisible(70928) || IsDialogVisible(71687) || IsDialogVisible(75041))
-    return !IsItemUseAllowed(itemId, cell, pocket);
-  // Dialog 24000 and the donation screen never block.
-  return false;
+  return IsInventoryItemBlocked(itemId, cell, pocket);
 }
 
-void UseInventoryItem(int32_t, int32_t, int32_t) {
-  // The placement rules of the modes and of dialogs 70385, 70928, 71687 and 75041 come with
-  // their windows; until then a right click places nothing.
+void UseInventoryItem(int32_t itemId, int32_t cell, int32_t pocket) {
+  PlaceItemInOpenWindow(itemId, cell, pocket);
 }
 
 }  // namespace vaelmoor

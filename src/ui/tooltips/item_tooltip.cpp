@@ -132,6 +132,7 @@ void CItemTooltip::DrawHoverTooltip() {
 }
 
 void CItemTooltip::DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t comparison) {
+  if (comparison == 0) drawnBoxes.clear();
   const StageState& stage = GetStageState();
   // The interface hide level is the stage's view mode; no screenshot option is ever pending.
   if (stage.GmViewMode >= 1 || stage.HudHidden != 0) return;

@@ -95,6 +95,7 @@ class CItemTooltip {
   // Builds and draws the tooltip of one item; comparison 1 is the second pass for the equipped
   // item. The item id and expiry are read only by the cash-shop kinds and the comparison pass.
   void DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t comparison);
+  void DrawGiftPocketBox(int32_t itemId, int32_t x, int32_t y);
   void DrawSetItemBox(int32_t itemId, int32_t x, uint8_t setBoxBelow, uint8_t secondWay);
 
   uint32_t hoveredBuffId = 0;

@@ -67,7 +67,6 @@ void DrawTooltipBoxes(CItemTooltip& tooltip, ItemTooltipCall& call) {
   call.SelectFont(0);
   const int32_t itemId = call.itemId;
   if (!call.comparison) {
-    tooltip.drawnBoxes.clear();
     FlushTooltipBox(tooltip, std::move(call.texts), tooltip.anchorX, tooltip.anchorY,
                     call.boxHighlight != 0, false, true);
     tooltip.boxRight = TooltipRendererRight();
@@ -78,6 +77,8 @@ void DrawTooltipBoxes(CItemTooltip& tooltip, ItemTooltipCall& call) {
                     call.boxHighlight != 0, true, true);
   }
   call.texts.clear();
+  if (call.giftPocketMark != 0)
+    tooltip.DrawGiftPocketBox(itemId, tooltip.boxRight + 18, tooltip.anchorY);
   if (!call.comparison && tooltip.comparable != 0 && ComparisonActionHeld())
     tooltip.DrawItemTooltip(itemId, 0, 1);
   int32_t x = 0;
@@ -89,6 +90,45 @@ void DrawTooltipBoxes(CItemTooltip& tooltip, ItemTooltipCall& call) {
     x = tooltip.comparisonX;
   }
   tooltip.DrawSetItemBox(itemId, x, tooltip.setBoxBelow, call.comparison ? 1 : 0);
+}
+
+void CItemTooltip::DrawGiftPocketBox(int32_t itemId, int32_t x, int32_t y) {
+  if (g_pGiftPocketTbl == nullptr || g_pGiftPocketTbl->Records().empty()) return;
+  const ItemDatabase& items = GetItemDatabase();
+  ItemTooltipCall box;
+  box.SelectFont(5);
+  const char16_t* title = items.GetItemName(itemId);
+  box.Paragraph(TooltipFormat(u"%s", title != nullptr ? title : u""), 0x11000, 0.8f, kTipYellow);
+  box.SelectFont(6);
+  // A box holds 44 rows; the next box starts 18 pixels right of the last one.
+  constexpr int32_t kRowsPerBox = 44;
+  int32_t rows = 0;
+  for (const auto& [key, record] : g_pGiftPocketTbl->Records()) {
+    uint32_t boxId = 0, contentId = 0, period = 0, extra = 0;
+    std::memcpy(&boxId, record->cells04 + 4, 4);
+    std::memcpy(&contentId, record->cells04 + 10, 4);
+    const int8_t count = static_cast<int8_t>(record->cells04[16]);
+    std::memcpy(&period, record->cells04 + 19, 4);
+    std::memcpy(&extra, record->cells04 + 23, 4);
+    if (static_cast<int32_t>(boxId) != itemId) continue;
+    const char16_t* name = items.GetItemName(static_cast<int32_t>(contentId));
+    std::u16string line = TooltipFormat(u"{0xFFFFFF}%s{END}", name != nullptr ? name : u"");
+    const uint32_t days = period / 60 / 60 / 24;
+    if (period > 0 && days > 0)
+      line += TooltipFormat(u" {0xFFFF00}[%s]{END}", TooltipFormat(StringText(100053), days));
+    if (contentId == 8860111)
+      line += TooltipFormat(u" {0xFFFF00}[%s]{END}", TooltipFormat(StringText(100055), extra));
+    line += TooltipFormat(u" {0xFF69B4} x %d{END}", count);
+    if (line.size() > kTooltipLineChars) line.resize(kTooltipLineChars);
+    box.Line(line, 0x10000, 1.0f, kTipWhite);
+    if (++rows % kRowsPerBox == 0) {
+      FlushTooltipBox(*this, std::move(box.texts), x, y, false, false, true);
+      box.texts.clear();
+      x = TooltipRendererRight() + 18;
+    }
+  }
+  // A last box that would hold no row is not drawn.
+  if (!box.texts.empty()) FlushTooltipBox(*this, std::move(box.texts), x, y, false, false, true);
 }
 
 void CItemTooltip::DrawSetItemBox(int32_t itemId, int32_t x, uint8_t below, uint8_t secondWay) {

@@ -3,6 +3,9 @@
 #include "core/app_globals.h"
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
@@ -76,6 +79,17 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   }
 }
 
+// While a market list is open, the mouse over dialog 19000 shows no item tooltip.
+bool MarketListCoversTheMouse() {
+  if (!IsDialogVisible(70692) && !IsDialogVisible(70712) && !IsDialogVisible(70773)) return false;
+  const CGUIDialog* dialog = FindDialog(19000);
+  if (dialog == nullptr) return false;
+  const int32_t mx = GuiMouse.x;
+  const int32_t my = GuiMouse.y;
+  return mx >= dialog->x && mx < dialog->x + dialog->width && my >= dialog->y &&
+         my < dialog->y + dialog->height;
+}
+
 }  // namespace
 
 int32_t TooltipMouseX() {
@@ -92,9 +106,10 @@ bool FindTooltipItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemI
   if (call.comparison) {
     tooltip.comparisonX = -1;
     if (tooltip.noComparison != 0) return false;
-    if (!ComparisonItem(call, itemId)) return false;
+    if (!ComparisonItem(call, itemId) || MarketListCoversTheMouse()) return false;
     return call.item.itemId > 0;
   }
+  if (MarketListCoversTheMouse()) return false;
   if (call.containerKind == 0 && call.slotIndex == 16) return false;
   tooltip.comparable = 0;
   ContainerItem(tooltip, call, itemId);

@@ -4,6 +4,7 @@
 #include "core/id_bands.h"
 #include "gamedata/item_records.h"
 #include "tables/string_tbl.h"
+#include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 
@@ -107,7 +108,7 @@ void Section0AmountRows(ItemTooltipCall& call, const ItemRecord<0>& record) {
 void AddSection0DetailRows(CItemTooltip& tooltip, ItemTooltipCall& call,
                            const ItemRecord<0>& record) {
   if (IsAmountItem(call.itemId)) return Section0AmountRows(call, record);
-  // The element rows come from the property inventory once it is built.
+  GetItemElementLinesPort().AddElementLines(call, 1);
   Section0DescriptionRows(call);
   if (InBand(call.itemId, 8100000, 8109999)) Section0StoneRows(tooltip, call);
 }

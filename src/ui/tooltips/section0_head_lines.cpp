@@ -8,6 +8,7 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 
@@ -21,8 +22,11 @@ int32_t Section0SellPrice(const ItemRecord<0>& record) {
   return static_cast<int32_t>(static_cast<double>(price) * static_cast<double>(0.2f));
 }
 
-// The name row: with an element, the element title comes before the name.
+// The name row: with an element (option bytes 15 and 16), its title comes before the name.
 void Section0NameRow(ItemTooltipCall& call, const std::u16string& name, uint32_t colour) {
+  if (call.item.OptionBytes[15] != 0 && call.item.OptionBytes[16] != 0 &&
+      GetItemElementLinesPort().AddElementTitledName(call, colour, name))
+    return;
   call.Paragraph(name, 0x11000, 0.8f, colour);
 }
 

@@ -9,6 +9,7 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 
@@ -92,7 +93,10 @@ void AddSection1Lines(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (redName) {
     call.Paragraph(name, 0x11000, 0.8f, kTipRed);
   } else {
-    call.Paragraph(name, 0x11000, 0.8f, genderFails ? call.failColour : call.nameColour);
+    const uint32_t colour = genderFails ? call.failColour : call.nameColour;
+    const bool titled = item.OptionBytes[15] != 0 && item.OptionBytes[16] != 0 &&
+                        GetItemElementLinesPort().AddElementTitledName(call, colour, name);
+    if (!titled) call.Paragraph(name, 0x11000, 0.8f, colour);
     SetNoComparison(tooltip, call, genderFails ? 1 : 0);
   }
   call.SelectFont(6);
@@ -167,7 +171,7 @@ void AddSection1Lines(CItemTooltip& tooltip, ItemTooltipCall& call) {
     call.Label(StringText(kValueLabels[i]));
     call.Value(TooltipFormat(i == 0 ? u" +%d" : u"+%d", value));
   }
-  // The element rows come from the property inventory once it is built.
+  GetItemElementLinesPort().AddElementLines(call, 2);
 
   const bool highlight = p > 100;
   if (redName) {

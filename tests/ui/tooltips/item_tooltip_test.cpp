@@ -11,6 +11,7 @@
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
+#include "core/code_page_fonts.h"
 #include "device/input_layer.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
@@ -21,6 +22,8 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
@@ -40,6 +43,9 @@ constexpr int32_t kOldArmour = 8110002;  // section 1, level 181
 constexpr int32_t kNewArmour = 8110003;  // section 1, level 29
 constexpr int32_t kRing = 9510001;       // section 2: main 40, references 50 and 3, slots 3
 constexpr int32_t kSocketStone = 1200001;
+constexpr int32_t kRankedLow = 7991011;   // rank digit 1
+constexpr int32_t kRankedHigh = 7992255;  // rank digit 5
+constexpr int32_t kRankedNone = 7991017;  // digit 7: no rank text
 
 class ItemTooltipTest : public GuiTest {
  protected:
@@ -61,7 +67,10 @@ class ItemTooltipTest : public GuiTest {
                  .Field(20, 3)
                  .Field(26, 3),
              2)
-        .Add(ItemRecordWriter(20, kSocketStone, u"Stone"), 20);
+        .Add(ItemRecordWriter(20, kSocketStone, u"Stone"), 20)
+        .Add(ItemRecordWriter(0, kRankedLow, u"Rank One").Field(5, 40), 0)
+        .Add(ItemRecordWriter(0, kRankedHigh, u"Rank Five").Field(5, 40), 0)
+        .Add(ItemRecordWriter(0, kRankedNone, u"Rank Seven").Field(5, 40), 0);
     const auto bytes = file.Bytes();
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
     state_->loaded = 1;
@@ -121,7 +130,12 @@ class ItemTooltipTest : public GuiTest {
        {1074309, "sell %s"},
        {100053, "%dD"},
        {100052, "%dH"},
-       {100051, "%dM"}}};
+       {100051, "%dM"},
+       {1074036, "low %d %s"},
+       {1074037, "high %d %s"},
+       {1130139, "first"},
+       {1130140, "fifth"},
+       {1074577, "note %s"}}};
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   jProject project_;
 };
@@ -212,6 +226,21 @@ TEST_F(ItemTooltipTest, EmptyCellsAndCellsOutsideTheirPocketDrawNothing) {
   HoverItemPos.index = 16;
   Draw();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty()) << "equipment slot 16";
+}
+
+TEST_F(ItemTooltipTest, AnOpenMarketListHidesTheTooltipOverDialog19000) {
+  Hover(kBlade);
+  Dialog(19000, 0, 0, 200, 200);
+  GuiMouse.x = 50;
+  GuiMouse.y = 50;
+  Draw();
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "no market list open";
+  Dialog(70712, 400, 0, 100, 100);
+  Draw();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+  GuiMouse.x = 250;
+  Draw();
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "the mouse is outside dialog 19000";
 }
 
 TEST_F(ItemTooltipTest, GradedNameTakesTheGradeColour) {
@@ -348,6 +377,109 @@ TEST_F(ItemTooltipTest, SocketStoneListsItsFlagsAndIsNeverCompared) {
   EXPECT_TRUE(Has(FirstBox(), u"T1074521,T1074522"));
   EXPECT_TRUE(Has(FirstBox(), u"12")) << "no blank before the value";
   EXPECT_EQ(Tooltip().noComparison, 1);
+}
+
+// Gift-pocket rows: (box item, content item, count, period in seconds).
+struct GiftRow {
+  uint32_t box;
+  uint32_t content;
+  int8_t count;
+  uint32_t period;
+};
+
+void LoadGiftPocketTable(const std::vector<GiftRow>& rows) {
+  TblFileWriter table;
+  table.Column(5, "nID");
+  for (int i = 0; i < 29; ++i) table.Column(1, "c" + std::to_string(i));
+  table.Column(7, "szText");
+  uint32_t key = 1;
+  for (const GiftRow& r : rows) {
+    uint8_t cells[29] = {};
+    std::memcpy(cells + 4, &r.box, 4);
+    std::memcpy(cells + 10, &r.content, 4);
+    cells[16] = static_cast<uint8_t>(r.count);
+    std::memcpy(cells + 19, &r.period, 4);
+    table.Record().U32(key++);
+    for (uint8_t c : cells) table.U8(c);
+    table.Text("");
+  }
+  table.WriteChart("tb_GiftPocket.tbl");
+  g_pGiftPocketTbl = std::make_unique<GiftPocketTbl>();
+  g_pGiftPocketTbl->Load();
+}
+
+TEST_F(ItemTooltipTest, GiftPocketBoxHolds44RowsThenGoesOnToTheRight) {
+  std::vector<GiftRow> rows(45, GiftRow{8990001, kBlade, 2, 0});
+  rows[0].period = 86399;
+  rows[1].period = 86400;
+  rows.push_back({8990002, kBlade, 1, 0});  // another box's row
+  LoadGiftPocketTable(rows);
+  Tooltip().DrawGiftPocketBox(8990001, 300, 120);
+  g_pGiftPocketTbl.reset();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 2u);
+  const auto& first = Tooltip().drawnBoxes[0];
+  const auto& second = Tooltip().drawnBoxes[1];
+  auto lines = [](const CItemTooltip::DrawnBox& b) {
+    return std::count_if(b.texts.begin(), b.texts.end(),
+                         [](const TooltipText& t) { return t.kind == Kind::kLine; });
+  };
+  EXPECT_EQ(lines(first), 44);
+  EXPECT_EQ(lines(second), 1);
+  EXPECT_EQ(first.x, 300);
+  EXPECT_EQ(second.x, 18) << "18 pixels right of the recorded edge (no renderer: 0)";
+  EXPECT_EQ(second.y, 120);
+  EXPECT_TRUE(std::none_of(second.texts.begin(), second.texts.end(), [](const TooltipText& t) {
+    return t.kind == Kind::kParagraph;
+  })) << "the title is not repeated";
+  EXPECT_TRUE(Has(first.texts, u"{0xFFFFFF}Moor Blade{END} {0xFF69B4} x 2{END}"))
+      << "86399 s: no day";
+  EXPECT_TRUE(
+      Has(first.texts, u"{0xFFFFFF}Moor Blade{END} {0xFFFF00}[1D]{END} {0xFF69B4} x 2{END}"));
+}
+
+TEST_F(ItemTooltipTest, RankedItemsShowTheirRankRowOnlyForDigitsOneToFive) {
+  struct Case {
+    int32_t id;
+    const char16_t* name;
+    uint32_t colour;
+    const char16_t* rank;
+  };
+  for (const Case& c : {Case{kRankedLow, u"Rank One", 0xFF8BC44D, u"low 40 first"},
+                        Case{kRankedHigh, u"Rank Five", 0xFFE91F1F, u"high 40 fifth"},
+                        Case{kRankedNone, u"Rank Seven", 0xFF54B1FF, nullptr}}) {
+    Hover(c.id);
+    Draw();
+    const TooltipText* name = Find(FirstBox(), c.name);
+    ASSERT_NE(name, nullptr) << c.id;
+    EXPECT_EQ(name->colour, c.colour) << c.id;
+    const auto& box = FirstBox();
+    const size_t green = static_cast<size_t>(std::count_if(
+        box.begin(), box.end(), [](const TooltipText& t) { return t.colour == 0xFF64FF64u; }));
+    if (c.rank == nullptr) {
+      EXPECT_EQ(green, 0u) << c.id;
+    } else {
+      EXPECT_TRUE(Has(box, c.rank)) << c.id << " " << testing::PrintToString(Texts(box));
+    }
+    EXPECT_EQ(Tooltip().noComparison, 1) << c.id;
+  }
+}
+
+TEST_F(ItemTooltipTest, TailLinesShowTheNoteAndTheGameMasterIdRow) {
+  ItemData& blade = Hover(kBlade);
+  for (size_t i = 0; i < 20; ++i) blade.TextB[i] = 'n';  // no end inside the field
+  ClientCodePage = 949;
+  Draw();
+  ClientCodePage = 0;
+  EXPECT_TRUE(Has(FirstBox(), u"note " + std::u16string(20, u'n')))
+      << testing::PrintToString(Texts(FirstBox()));
+  EXPECT_FALSE(Has(FirstBox(), u"Item ID : 8010001"));
+  AccountLevel.store(1);
+  GetStageState().GmDebugView = 1;
+  Draw();
+  AccountLevel.store(0);
+  const TooltipText* id = Find(FirstBox(), u"Item ID : 8010001");
+  ASSERT_NE(id, nullptr);
+  EXPECT_EQ(id->colour, 0xFFFF69B4u);
 }
 
 TEST_F(ItemTooltipTest, DurationOfAPeriodItemJoinsDaysHoursAndMinutes) {

@@ -1,5 +1,7 @@
 // The receiving windows as the bag asks them: which window is in charge, which mode rules, and
 // which items the bag must ignore.
+#include "ui/inventory/item_receiving_windows.h"
+
 #include "ui/inventory/item_use_service.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@
 namespace vaelmoor::test {
 namespace {
 
-class ItemUseServiceTest : public GuiTest {
+class ItemReceivingWindowsTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
@@ -29,13 +31,13 @@ class ItemUseServiceTest : public GuiTest {
   CGUIDialog& Open(uint32_t id) { return Dialog(id, 0, 0, 100, 100); }
 };
 
-TEST_F(ItemUseServiceTest, NoReceivingWindowTakesOrBlocksNothing) {
+TEST_F(ItemReceivingWindowsTest, NoReceivingWindowTakesOrBlocksNothing) {
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kNone);
   EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1));
   EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1));
 }
 
-TEST_F(ItemUseServiceTest, TheLaterActiveModeRulesAndBlocksTheBag) {
+TEST_F(ItemReceivingWindowsTest, TheLaterActiveModeRulesAndBlocksTheBag) {
   Open(800000);
   Activate(500030);
   Activate(500001);
@@ -48,20 +50,20 @@ TEST_F(ItemUseServiceTest, TheLaterActiveModeRulesAndBlocksTheBag) {
   EXPECT_FALSE(IsItemUseRefused(8010001, 0, 6));
 }
 
-TEST_F(ItemUseServiceTest, ModesThatBlockNothingLeaveEveryItemUsable) {
+TEST_F(ItemReceivingWindowsTest, ModesThatBlockNothingLeaveEveryItemUsable) {
   Open(800000);
   Activate(500016);
   EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1)) << "tinted";
   EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1)) << "still picked up";
 }
 
-TEST_F(ItemUseServiceTest, RegisterDialogWithoutAnActiveModeTakesAndBlocksNothing) {
+TEST_F(ItemReceivingWindowsTest, RegisterDialogWithoutAnActiveModeTakesAndBlocksNothing) {
   Open(800000);
   EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1));
   EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1));
 }
 
-TEST_F(ItemUseServiceTest, OtherReceivingDialogsInTheirOrder) {
+TEST_F(ItemReceivingWindowsTest, OtherReceivingDialogsInTheirOrder) {
   struct Case {
     uint32_t dialog;
     ReceivingWindow window;
@@ -81,7 +83,7 @@ TEST_F(ItemUseServiceTest, OtherReceivingDialogsInTheirOrder) {
   }
 }
 
-TEST_F(ItemUseServiceTest, RegisterDialogComesFirstWhateverElseIsOpen) {
+TEST_F(ItemReceivingWindowsTest, RegisterDialogComesFirstWhateverElseIsOpen) {
   Open(71687);
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kRefine);
   Open(800000);
