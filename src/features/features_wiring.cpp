@@ -35,6 +35,7 @@
 #include "features/guild_war/guild_war_windows.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
+#include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
@@ -117,6 +118,7 @@ void InstallFeatures() {
   Install<PrivateShopAdapter>(&SetPartyShopPort);
   Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
   InstallFieldHandlers();
+  InstallQWKeeper();
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
