@@ -140,8 +140,8 @@ void ClickTwoPlayerBoard(QWKeeperPicture& game, int32_t player, const KeeperCell
       int32_t first = 0;
       if (!KeeperUnitAt(board, record.X1, record.Y1, first)) return;
       if (itemA) record._bTrick0Pending = 0;
-      port.SendSwap(swapKind + (itemA ? 2 : 1), record.X1, record.Y1, cell.column,
-                    cell.row, first, board[cell.row * QWKeeperPicture::kSide + cell.column]);
+      port.SendSwap(swapKind + (itemA ? 2 : 1), record.X1, record.Y1, cell.column, cell.row, first,
+                    board[cell.row * QWKeeperPicture::kSide + cell.column]);
       return;
     }
     return port.SendChoose(chooseCode, cell.column, cell.row);

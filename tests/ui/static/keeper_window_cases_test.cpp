@@ -23,8 +23,7 @@ TEST(QWKeeperPlayerRecordTest, ResetGivesTheStartValuesAndKeepsTheTrailingBytes)
   EXPECT_EQ(record.Value0, 0);
   EXPECT_EQ(record.TimeValue, 0u);
   EXPECT_EQ(record.TrickShownTimer, -1);
-  for (int32_t word : {record.UnitA, record.UnitB, record.X1, record.Y1,
-                       record.X2, record.Y2})
+  for (int32_t word : {record.UnitA, record.UnitB, record.X1, record.Y1, record.X2, record.Y2})
     EXPECT_EQ(word, -1);
   EXPECT_FALSE(record.HasCursor());
   EXPECT_EQ(record.trailing[0], 0x5A);

@@ -217,8 +217,8 @@ void QWKeeperGame::DeleteMarkedB(const uint8_t* mask) {
   std::fill(std::begin(FallB), std::end(FallB), QWKeeperFall{});
 }
 
-void QWKeeperGame::ApplyFall(uint8_t* board, QWKeeperFall* fall, int32_t c,
-                             const uint8_t* newCells, int32_t cell) {
+void QWKeeperGame::ApplyFall(uint8_t* board, QWKeeperFall* fall, int32_t c, const uint8_t* newCells,
+                             int32_t cell) {
   if (c < 0 || c >= 8) return;
   // The units that stay in the column match the final column from its bottom up; the rest of
   // the final column are the new units.

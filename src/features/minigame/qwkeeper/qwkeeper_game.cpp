@@ -50,8 +50,8 @@ struct KeeperTrickRow {
   int32_t cost;
   int32_t cooldownSec;
 };
-constexpr KeeperTrickRow kKeeperTrickRows[6] = {{2500, 30},  {8000, 80},  {20000, 60},
-                                          {10000, 50}, {8000, 60}, {12000, 40}};
+constexpr KeeperTrickRow kKeeperTrickRows[6] = {{2500, 30},  {8000, 80}, {20000, 60},
+                                                {10000, 50}, {8000, 60}, {12000, 40}};
 
 }  // namespace
 
@@ -137,7 +137,8 @@ void QWKeeperGame::BeginNextRound() {
 
 void QWKeeperGame::LoadSprites() {
   for (int32_t i = 0; i < kSpriteCount; ++i) {
-    const char16_t* name = _is1P != 0 ? kKeeperSpriteFiles[i].onePlayer : kKeeperSpriteFiles[i].twoPlayer;
+    const char16_t* name =
+        _is1P != 0 ? kKeeperSpriteFiles[i].onePlayer : kKeeperSpriteFiles[i].twoPlayer;
     if (name[0] != 0) LoadUISprite(Sprites[static_cast<size_t>(i)], name);
   }
 }

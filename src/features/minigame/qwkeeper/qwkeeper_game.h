@@ -111,8 +111,8 @@ class QWKeeperGame {
   // Relay senders: each goes to the peers and this client's own handlers, then to the relay.
   void SendRelay(uint8_t code);
   void SendRelayChoice(int32_t side, int32_t x, int32_t y);
-  void SendRelayChange(int32_t code, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                       int32_t unitA, int32_t unitB);
+  void SendRelayChange(int32_t code, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t unitA,
+                       int32_t unitB);
   void SendRelayUnified(uint32_t code, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                         int32_t unitA, int32_t unitB);
   // Field senders.

@@ -99,8 +99,8 @@ void QWKeeperGame::SendRelayChange(int32_t code, int32_t x1, int32_t y1, int32_t
   KeeperHandToRelay(m);
 }
 
-void QWKeeperGame::SendRelayUnified(uint32_t code, int32_t x1, int32_t y1, int32_t x2,
-                                    int32_t y2, int32_t unitA, int32_t unitB) {
+void QWKeeperGame::SendRelayUnified(uint32_t code, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                    int32_t unitA, int32_t unitB) {
   auto m = NewKeeperRelayMessage<28>(kSswRelay);
   PutLe32(m.data() + 16, code);
   m[20] = static_cast<uint8_t>(unitA);
@@ -130,8 +130,7 @@ void QWKeeperGame::SendMove(uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
   KeeperSendField(m);
 }
 
-void QWKeeperGame::SendTrickMessage(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1,
-                                    uint8_t y2) {
+void QWKeeperGame::SendTrickMessage(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
   std::array<uint8_t, 20> m{};
   WriteFieldMsgHeader(m.data(), 554, 20, 0);
   PutLe32(m.data() + 12, kind);
@@ -307,9 +306,11 @@ void QWKeeperGame::Cancel(int32_t side, const int8_t* cells) {
   QWKeeperPlayerRecord& p = Players[static_cast<size_t>(side)];
   uint8_t* board = side == 0 ? BoardA : BoardB;
   if (KeeperCellsOk(cells, false)) {
-    if (KeeperCellOk(static_cast<int8_t>(p.X1), false) && KeeperCellOk(static_cast<int8_t>(p.Y1), false))
+    if (KeeperCellOk(static_cast<int8_t>(p.X1), false) &&
+        KeeperCellOk(static_cast<int8_t>(p.Y1), false))
       board[RelayCell(p.X1, p.Y1)] = kEmpty;
-    if (KeeperCellOk(static_cast<int8_t>(p.X2), false) && KeeperCellOk(static_cast<int8_t>(p.Y2), false))
+    if (KeeperCellOk(static_cast<int8_t>(p.X2), false) &&
+        KeeperCellOk(static_cast<int8_t>(p.Y2), false))
       board[RelayCell(p.X2, p.Y2)] = kEmpty;
   }
   p.BoardState = 2;
@@ -324,8 +325,7 @@ void QWKeeperGame::OnRelayCancel(const uint8_t* m, size_t size) {
 }
 
 void QWKeeperGame::GuardBlocked(int32_t record) {
-  if ((record == 0) == (_isSideA != 0))
-    SetList2(StringText(1030090), 0xFF3232FAu);
+  if ((record == 0) == (_isSideA != 0)) SetList2(StringText(1030090), 0xFF3232FAu);
   QWKeeperPlayerRecord& p = Players[static_cast<size_t>(record)];
   p._bGuardHit = 1;
   p.GuardHitTimer = 120;
