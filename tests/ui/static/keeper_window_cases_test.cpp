@@ -186,13 +186,13 @@ TEST_F(KeeperWindowCasesTest, CountersSkipLeadingZerosAndShowTheSecondFigureLess
   for (const Case& c : {Case{6, {0}, 600 + 28}, Case{3, {1}, 600 + 28},
                         Case{1000000006, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 600 - 44},
                         Case{126, {1, 2, 0}, 600 + 12}}) {
-    one.Value1 = c.Value1;
+    one.Value1 = c.figure2;
     ClearDrawn();
     Draw(*counter_);
     auto digits = DrawsOf(digits_);
-    ASSERT_EQ(digits.size(), c.frames.size()) << c.Value1;
+    ASSERT_EQ(digits.size(), c.frames.size()) << c.figure2;
     for (size_t i = 0; i < digits.size(); ++i) EXPECT_EQ(digits[i].first, c.frames[i]);
-    EXPECT_EQ(digits[0].second.x, c.firstX) << c.Value1;
+    EXPECT_EQ(digits[0].second.x, c.firstX) << c.figure2;
   }
   one.Alpha1 = 0x1280;
   ClearDrawn();
