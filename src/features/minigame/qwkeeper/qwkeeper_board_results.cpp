@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/qwkeeper/qwkeeper_traces.h"
 #include "net/wire_bytes.h"
 
 namespace vaelmoor {
@@ -127,6 +128,7 @@ void QWKeeperGame::OnBoardResult2P(const uint8_t* m) {
       DeleteMarkedB(m + kMaskAt);
       for (int32_t c = 0; c < 8; ++c) ApplyFallB(c, cells);
     }
+    LogBoards(cells, m + kMaskAt, board);
     std::memcpy(saved, cells, kVisible);
     p.ClearMove();
     DeletionPending[static_cast<size_t>(x)] = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "features/minigame/qwkeeper/qwkeeper_traces.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "world/particle_manager.h"
@@ -110,6 +111,11 @@ void QWKeeperGame::StartGame(bool is1P, uint8_t isSideA, int32_t opponentIndex) 
   LoadSprites();
   _isSideA = isSideA;
   OpponentIndex = opponentIndex;
+  SetUpTricks();
+  DeleteTraceFiles();
+}
+
+void QWKeeperGame::SetUpTricks() {
   for (size_t i = 0; i < Tricks.size(); ++i) {
     Tricks[i].Cost = kKeeperTrickRows[i].cost;
     Tricks[i].CooldownSec = kKeeperTrickRows[i].cooldownSec;

@@ -70,6 +70,8 @@ class QWKeeperGame {
   void StartGame(bool is1P, uint8_t isSideA, int32_t opponentIndex);
   void PrepareRound();
   void BeginNextRound();
+  // The six tricks' costs and cool-downs.
+  void SetUpTricks();
   void LoadSprites();
   void ReleaseSprites();
   void StartTrickCooldown(int32_t index);

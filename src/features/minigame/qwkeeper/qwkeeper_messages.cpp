@@ -4,6 +4,7 @@
 
 #include "device/sound_front_ends.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/qwkeeper/qwkeeper_traces.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
@@ -110,6 +111,7 @@ void QWKeeperGame::SendRelayUnified(uint32_t code, int32_t x1, int32_t y1, int32
   m[24] = static_cast<uint8_t>(x2);
   m[25] = static_cast<uint8_t>(y2);
   KeeperHandToRelay(m);
+  TraceSentRelay(code);
 }
 
 void QWKeeperGame::SendConfirm(uint8_t code) {
@@ -340,6 +342,7 @@ void QWKeeperGame::OnRelayUnified(const uint8_t* m, size_t size) {
   int8_t cells[4];
   std::memcpy(cells, m + 22, 4);
   if (code > 54) return;
+  TraceReceivedRelay(code);
   if (code <= 2) {
     const uint8_t notice[13] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(code)};
     return OnGameNotice(notice, sizeof notice);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../../ui/ui_case_fixture.h"
+#include "core/code_page_fonts.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
@@ -24,10 +25,12 @@ class QWKeeperTest : public UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     MyCharacterId = kOwn;
+    ClientCodePage = 949;
     game_ = &CreateQWKeeperGame();
   }
   void TearDown() override {
     DestroyQWKeeperGame();
+    ClientCodePage = 0;
     UiCaseTest::TearDown();
   }
 
