@@ -57,8 +57,10 @@ void KeeperGameAdapter::BeginRound() {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->PrepareRound();
 }
 
-// The ranking window is built with the game's windows; until then there is nothing to show.
-void KeeperGameAdapter::ShowRankingPage(int32_t) {}
+// The ranking window's lists are built with the game's windows; the table's rows are readied.
+void KeeperGameAdapter::ShowRankingPage(int32_t page) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->FillRankRows(page);
+}
 
 void KeeperGameAdapter::SetList1(const std::u16string& text, uint32_t colour) {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->SetList1(text, colour);
@@ -73,8 +75,9 @@ QWKeeperPicture* KeeperGameAdapter::Picture() {
   return game != nullptr ? &game->SyncPicture() : nullptr;
 }
 
-// Buying tricks comes with the trick window; until then a trick cell does nothing.
-void KeeperGameAdapter::UseItemCell(QWKeeperPlayerRecord&, int32_t, int32_t) {}
+void KeeperGameAdapter::UseItemCell(QWKeeperPlayerRecord& record, int32_t cell, int32_t twoPlayer) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->UseTrick(record, cell, twoPlayer != 0);
+}
 
 void KeeperGameAdapter::SendChoose(int32_t side, int32_t column, int32_t row) {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->SendRelayChoice(side, column, row);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/keeper_game_port.h"
 #include "ui/keeper_player_record.h"
@@ -81,6 +82,14 @@ class QWKeeperGame {
   bool RankingRequestAllowed() const;
   // The ranking request's gate spent: 400 frames.
   void MarkRankingRequested() { RequestCooldown = 400; }
+  // Buys and fires trick `index` for the own record; refusals are list lines.
+  void UseTrick(QWKeeperPlayerRecord& player, int32_t index, bool is2P);
+  // The stage's per-frame step of the ranking request's gate.
+  void TickRequestCooldown();
+  // The shown table's empty rows become "---" with 0, 0 and 6 (shown as 0).
+  void FillRankRows(int32_t page);
+  // A ranking name, read within its 20 bytes (the server may fill them all) and converted.
+  std::u16string RankName(int32_t page, int32_t row) const;
   // Message lists of the windows; nothing while the list is missing or hidden.
   void SetList1(const std::u16string& text, uint32_t colour);
   void SetList2(const std::u16string& text, uint32_t colour);
