@@ -473,6 +473,23 @@ void QWKeeperGame::OnRankTables(const uint8_t* m, size_t size) {
   FillRankRows(1);
 }
 
+void OnQWKeeperFieldMessage(uint32_t id, const uint8_t* record, size_t size) {
+  QWKeeperGame* game = GetQWKeeperGame();
+  if (game == nullptr) return;
+  switch (id) {
+    case 555:
+      return game->OnTrickEffect(record, size);
+    case 558:
+      return game->OnRankTables(record, size);
+    case 564:
+      return game->OnGameNotice(record, size);
+    case 565:
+      return game->OnConfirm(record, size);
+    default:
+      return;
+  }
+}
+
 void QWKeeperGame::OnOwnStateApplied(bool onePlayerShown, bool twoPlayerShown) {
   if (onePlayerShown) return StartSuction(Players[0], 200);
   if (twoPlayerShown) SendRelay(static_cast<uint8_t>(_isSideA != 0 ? 10 : 22));

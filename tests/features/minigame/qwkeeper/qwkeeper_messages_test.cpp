@@ -309,3 +309,23 @@ TEST_F(QWKeeperMessagesTest, ShortMessagesAreRefused) {
 
 }  // namespace
 }  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(QWKeeperMessagesTest, TheFieldMessagesReachTheGameByIdOnlyWhileItExists) {
+  const auto nine = Confirm(9);
+  OnQWKeeperFieldMessage(565, nine.data(), nine.size());
+  EXPECT_EQ(game_->Players[1]._bDownOK, 1);
+  auto notice = Field(564, 16);
+  OnQWKeeperFieldMessage(564, notice.data(), notice.size());
+  EXPECT_EQ(game_->_bOpponentReady, 1);
+  OnQWKeeperFieldMessage(553, nine.data(), nine.size());  // not the game's
+  DestroyQWKeeperGame();
+  game_ = nullptr;
+  OnQWKeeperFieldMessage(565, nine.data(), nine.size());
+  EXPECT_EQ(GetQWKeeperGame(), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
