@@ -17,7 +17,7 @@ void KeeperGameAdapter::SetState(int32_t state) {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->GameState = state;
 }
 
-// The room list's chosen entry is not kept by the game.
+// Waits for: the QWKeeper room list's chosen entry.
 int32_t KeeperGameAdapter::SelectedEntry() {
   return -1;
 }

@@ -17,7 +17,9 @@ class QWKeeperStageGames final : public StageGamesPort {
   void SetQWKeeperOwnScore(uint32_t value) override;
   void SetQWKeeperOpponentScore(uint32_t value) override;
   void SetQWKeeperTimerAndState(int32_t timer, int32_t state) override;
+  // Waits for: the stage's dungeon direction object.
   void ArmStageDirection(int32_t, int32_t, int32_t) override {}
+  // Waits for: the stage's dungeon direction object.
   void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
   }
 };
