@@ -36,6 +36,7 @@
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
+#include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
@@ -119,6 +120,7 @@ void InstallFeatures() {
   Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
   InstallFieldHandlers();
   InstallMinigames();
+  InstallQWKeeper();
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // What the stage's handlers and clicks ask of two mini-game objects (their folder implements
 // it): the QWKeeper board game (its state, side, opponent, scores and timer) and the stage's
 // dungeon direction object. Main thread, inside a field handler or the release.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class StageGamesPort {
  public:
   virtual ~StageGamesPort() = default;

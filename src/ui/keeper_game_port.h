@@ -49,7 +49,7 @@ struct QWKeeperPicture {
 // The game keeper mini-game (QWKeeperGame) as its window's buttons ask it: whether it exists,
 // its state, selected entry, tick count, the two command flags and the side flag, its delay
 // counter, the next turn, the ranking page and its two text lists. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class KeeperGamePort {
  public:
   virtual ~KeeperGamePort() = default;

@@ -10,7 +10,7 @@ void QWKeeperPlayerRecord::Reset() {
 }
 
 void QWKeeperPlayerRecord::ClearMove() {
-  takenUnit1 = takenUnit2 = cursorColumn = cursorRow = targetColumn = targetRow = -1;
+  UnitA = UnitB = X1 = Y1 = X2 = Y2 = -1;
 }
 
 }  // namespace vaelmoor

@@ -46,8 +46,8 @@ bool KeeperUnitAt(const std::array<int8_t, 64>& board, int32_t column, int32_t r
 }
 
 bool KeeperNextTo(const QWKeeperPlayerRecord& record, const KeeperCell& cell) {
-  const int32_t dc = std::abs(cell.column - record.cursorColumn);
-  const int32_t dr = std::abs(cell.row - record.cursorRow);
+  const int32_t dc = std::abs(cell.column - record.X1);
+  const int32_t dr = std::abs(cell.row - record.Y1);
   return (dc == 1 && dr == 0) || (dc == 0 && dr == 1);
 }
 
@@ -85,33 +85,33 @@ void ClickOnePlayerBoard(QWKeeperPicture& game, const KeeperCell& cell, KeeperGa
   if (record.HasCursor()) {
     if (!cell.inside) {
       PlayKeeperChoice();
-      record.cursorColumn = record.cursorRow = -1;
+      record.X1 = record.Y1 = -1;
       return;
     }
-    const bool itemA = record.itemModeA != 0;
+    const bool itemA = record._bTrick0Pending != 0;
     if (itemA || KeeperNextTo(record, cell)) {
       int32_t first = 0;
-      if (!KeeperUnitAt(board, record.cursorColumn, record.cursorRow, first)) return;
+      if (!KeeperUnitAt(board, record.X1, record.Y1, first)) return;
       const int32_t second = board[cell.row * QWKeeperPicture::kSide + cell.column];
-      record.targetColumn = cell.column;
-      record.targetRow = cell.row;
-      record.takenUnit1 = first;
-      record.takenUnit2 = second;
-      board[record.cursorRow * QWKeeperPicture::kSide + record.cursorColumn] = -1;
+      record.X2 = cell.column;
+      record.Y2 = cell.row;
+      record.UnitA = first;
+      record.UnitB = second;
+      board[record.Y1 * QWKeeperPicture::kSide + record.X1] = -1;
       board[cell.row * QWKeeperPicture::kSide + cell.column] = -1;
-      record.phase = itemA ? 4 : 0;
-      if (itemA) record.itemModeA = 0;
+      record.BoardState = itemA ? 4 : 0;
+      if (itemA) record._bTrick0Pending = 0;
       return;
     }
     PlayKeeperChoice();
-    record.cursorColumn = cell.column;
-    record.cursorRow = cell.row;
+    record.X1 = cell.column;
+    record.Y1 = cell.row;
     return;
   }
   if (!cell.inside) return;
-  if (record.itemModeB != 0) {
+  if (record._bTrick2Pending != 0) {
     SendKeeperRemoval(cell);
-    record.itemModeB = 0;
+    record._bTrick2Pending = 0;
     port.RestartCooldown(2);
     PlaySound2D(518, "sound/QWKeeper/B_Remove.wav", 0, 0);
     game.removalByte = 1;
@@ -119,11 +119,11 @@ void ClickOnePlayerBoard(QWKeeperPicture& game, const KeeperCell& cell, KeeperGa
     return;
   }
   PlayKeeperChoice();
-  record.cursorColumn = cell.column;
-  record.cursorRow = cell.row;
+  record.X1 = cell.column;
+  record.Y1 = cell.row;
   const QWKeeperPlayerRecord& side = game.players[game.PlayerSide != 0 ? 0 : 1];
-  game.selectedColumn = side.cursorColumn;
-  game.selectedRow = side.cursorRow;
+  game.selectedColumn = side.X1;
+  game.selectedRow = side.Y1;
 }
 
 void ClickTwoPlayerBoard(QWKeeperPicture& game, int32_t player, const KeeperCell& cell,
@@ -135,20 +135,20 @@ void ClickTwoPlayerBoard(QWKeeperPicture& game, int32_t player, const KeeperCell
   const int32_t relayCode = player == 0 ? 0 : 12;
   if (record.HasCursor()) {
     if (!cell.inside) return port.SendRelay(relayCode);
-    const bool itemA = record.itemModeA != 0;
+    const bool itemA = record._bTrick0Pending != 0;
     if (itemA || KeeperNextTo(record, cell)) {
       int32_t first = 0;
-      if (!KeeperUnitAt(board, record.cursorColumn, record.cursorRow, first)) return;
-      if (itemA) record.itemModeA = 0;
-      port.SendSwap(swapKind + (itemA ? 2 : 1), record.cursorColumn, record.cursorRow, cell.column,
-                    cell.row, first, board[cell.row * QWKeeperPicture::kSide + cell.column]);
+      if (!KeeperUnitAt(board, record.X1, record.Y1, first)) return;
+      if (itemA) record._bTrick0Pending = 0;
+      port.SendSwap(swapKind + (itemA ? 2 : 1), record.X1, record.Y1, cell.column, cell.row, first,
+                    board[cell.row * QWKeeperPicture::kSide + cell.column]);
       return;
     }
     return port.SendChoose(chooseCode, cell.column, cell.row);
   }
   if (!cell.inside) return;
-  if (record.itemModeB != 0) {
-    record.itemModeB = 0;
+  if (record._bTrick2Pending != 0) {
+    record._bTrick2Pending = 0;
     SendKeeperRemoval(cell);
     port.RestartCooldown(2);
     PlaySound2D(518, "sound/QWKeeper/B_Remove.wav", 0, 0);
@@ -173,7 +173,7 @@ bool KeeperBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   const uint32_t id = control.id;
   if (id == 29251 || id == 29254) {
     QWKeeperPlayerRecord& record = game->players[0];
-    if (game->state != 5 || record.phase != -1) return false;
+    if (game->state != 5 || record.BoardState != -1) return false;
     if (mouse.message == kRightDown) {
       if (id == 29254) record.ClearMove();
     } else if (mouse.message == kLeftUp) {
@@ -185,7 +185,7 @@ bool KeeperBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     return false;
   }
   const int32_t side = KeeperOwnSide(*game, id);
-  if (side < 0 || game->state != 12 || game->players[side].phase != -1) return false;
+  if (side < 0 || game->state != 12 || game->players[side].BoardState != -1) return false;
   const bool panel = id == 29264 || id == 29265;
   if (mouse.message == kRightDown) {
     if (!panel) port.SendRelay(side == 0 ? 0 : 12);

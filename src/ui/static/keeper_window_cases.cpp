@@ -47,7 +47,7 @@ void DrawKeeperBoard(const CGUIStatic& control, QWKeeperPicture& game, KeeperBoa
       const int32_t at = r * QWKeeperPicture::kSide + c;
       const int32_t v = board[at];
       if (v == -1) continue;
-      if (marks[at] != 0 && record.phase == 9) continue;
+      if (marks[at] != 0 && record.BoardState == 9) continue;
       if (v < 1 || v > 14) continue;
       if (game.units != nullptr) game.units->DrawFrame(v - 1, p.x + c * cell, p.y + r * cell);
       if (numbers) {
@@ -59,14 +59,14 @@ void DrawKeeperBoard(const CGUIStatic& control, QWKeeperPicture& game, KeeperBoa
     // Each row's numbers lie above that row's units.
     if (CTextRenderer* text = StaticTextRenderer()) text->Flush();
   }
-  if (!record.HasCursor() || record.phase != -1 || game.cursor == nullptr) return;
+  if (!record.HasCursor() || record.BoardState != -1 || game.cursor == nullptr) return;
   uint32_t colour = kKeeperWhite;
-  if (!side.twoPlayer && record.itemModeA != 0)
+  if (!side.twoPlayer && record._bTrick0Pending != 0)
     colour = 0xFF9696FAu;
-  else if (!side.twoPlayer && record.itemModeB != 0)
+  else if (!side.twoPlayer && record._bTrick2Pending != 0)
     colour = 0xFF96FA96u;
-  const int32_t x = side.twoPlayer ? 31 * record.cursorColumn + 15 : 41 * record.cursorColumn + 18;
-  const int32_t y = side.twoPlayer ? 31 * record.cursorRow + 16 : 41 * record.cursorRow + 19;
+  const int32_t x = side.twoPlayer ? 31 * record.X1 + 15 : 41 * record.X1 + 18;
+  const int32_t y = side.twoPlayer ? 31 * record.Y1 + 16 : 41 * record.Y1 + 19;
   game.cursor->DrawFrameEx2(KeeperCursorFrame(), p.x + x, p.y + y, 1, 1.0f, 0.0f, colour, 0.0f,
                             0.0f);
 }
@@ -76,7 +76,7 @@ void DrawKeeperGauge(const CGUIStatic& control, QWKeeperPicture& game, int32_t p
   if (game.pieces == nullptr) return;
   // A value past full would draw the fill above the frame.
   const auto g = static_cast<int32_t>(
-      std::min<uint32_t>(game.players[player].gauge, static_cast<uint32_t>(kKeeperGaugeFull)));
+      std::min<uint32_t>(game.players[player].TimeValue, static_cast<uint32_t>(kKeeperGaugeFull)));
   const int32_t h = FrameHeight(game.pieces, 0);
   const ScreenPoint p = ControlPoint(control);
   const double top = static_cast<double>((kKeeperGaugeFull - g) * h) / kKeeperGaugeFull;
@@ -121,7 +121,7 @@ void DrawKeeperCounter(const CGUIStatic& control, jSprite& digits, int32_t v,
 
 // The second figure is kept plus 6; below 0 it shows as 1.
 int32_t KeeperShownFigure2(const QWKeeperPlayerRecord& record) {
-  const int32_t v = record.figure2 - 6;
+  const int32_t v = record.Value1 - 6;
   return v < 0 ? 1 : v;
 }
 
@@ -132,23 +132,23 @@ void DrawKeeperCounters(const CGUIStatic& control, QWKeeperPicture& game) {
   jSprite& d = *game.digits;
   switch (control.id) {
     case 29255:
-      return DrawKeeperCounter(control, d, one.figure1, &one.tint1);
+      return DrawKeeperCounter(control, d, one.Value0, &one.Alpha0);
     case 29256:
-      return DrawKeeperCounter(control, d, KeeperShownFigure2(one), &one.tint2);
+      return DrawKeeperCounter(control, d, KeeperShownFigure2(one), &one.Alpha1);
     case 29257:
-      return DrawKeeperCounter(control, d, one.figure3, &one.tint3);
+      return DrawKeeperCounter(control, d, one.Value2, &one.Alpha2);
     case 29272:
-      return DrawKeeperCounter(control, d, one.figure1, nullptr);
+      return DrawKeeperCounter(control, d, one.Value0, nullptr);
     case 29273:
-      return DrawKeeperCounter(control, d, two.figure1, nullptr);
+      return DrawKeeperCounter(control, d, two.Value0, nullptr);
     case 29274:
       return DrawKeeperCounter(control, d, KeeperShownFigure2(one), nullptr);
     case 29275:
       return DrawKeeperCounter(control, d, KeeperShownFigure2(two), nullptr);
     case 29276:
-      return DrawKeeperCounter(control, d, one.figure3, nullptr);
+      return DrawKeeperCounter(control, d, one.Value2, nullptr);
     case 29277:
-      return DrawKeeperCounter(control, d, two.figure3, nullptr);
+      return DrawKeeperCounter(control, d, two.Value2, nullptr);
     default:
       return;
   }
@@ -305,10 +305,10 @@ void DrawKeeperRankingLine(const CGUIStatic& control, QWKeeperPicture& game) {
   const ScreenPoint p = ControlPoint(control);
   constexpr uint32_t kColour = 0xFFECFF4Cu;
   DrawStaticText(p.x + 60, p.y + 3, own->name.view(), 0x1001, kColour);
-  DrawStaticText(p.x + 146, p.y + 3, FormatW(u"%d", record.figure3), 0x1001, kColour);
-  DrawStaticText(p.x + 193, p.y + 3, FormatW(u"%d", record.figure1), 0x1001, kColour);
-  if (record.figure2 <= 0) record.figure2 = 6;
-  DrawStaticText(p.x + 230, p.y + 3, FormatW(u"%d", record.figure2 - 6), 0x1001, kColour);
+  DrawStaticText(p.x + 146, p.y + 3, FormatW(u"%d", record.Value2), 0x1001, kColour);
+  DrawStaticText(p.x + 193, p.y + 3, FormatW(u"%d", record.Value0), 0x1001, kColour);
+  if (record.Value1 <= 0) record.Value1 = 6;
+  DrawStaticText(p.x + 230, p.y + 3, FormatW(u"%d", record.Value1 - 6), 0x1001, kColour);
 }
 
 }  // namespace

@@ -52,26 +52,26 @@ TEST_F(KeeperBoardClicksTest, ANeighbourLiftsBothUnitsAndAnyOtherCellMovesTheCho
   const int8_t first = Unit(2, 3);
   const int8_t second = Unit(3, 3);
   Cell1P(2, 3);
-  EXPECT_EQ(r.cursorColumn, 2);
-  EXPECT_EQ(r.cursorRow, 3);
+  EXPECT_EQ(r.X1, 2);
+  EXPECT_EQ(r.Y1, 3);
   EXPECT_EQ(keeper_.picture.selectedColumn, 2) << "the side flag gives player 1's choice";
   Cell1P(4, 4);
-  EXPECT_EQ(r.cursorColumn, 4) << "not a neighbour: the choice moves";
-  EXPECT_EQ(r.phase, -1);
+  EXPECT_EQ(r.X1, 4) << "not a neighbour: the choice moves";
+  EXPECT_EQ(r.BoardState, -1);
   Cell1P(2, 3);
   Cell1P(3, 3);
-  EXPECT_EQ(r.phase, 0);
-  EXPECT_EQ(r.takenUnit1, first);
-  EXPECT_EQ(r.takenUnit2, second);
-  EXPECT_EQ(r.targetColumn, 3);
+  EXPECT_EQ(r.BoardState, 0);
+  EXPECT_EQ(r.UnitA, first);
+  EXPECT_EQ(r.UnitB, second);
+  EXPECT_EQ(r.X2, 3);
   EXPECT_EQ(Unit(2, 3), -1);
   EXPECT_EQ(Unit(3, 3), -1);
 
   // A move runs: every click is ignored.
   Cell1P(5, 5);
-  EXPECT_EQ(r.cursorColumn, 2);
+  EXPECT_EQ(r.X1, 2);
   At(*board_, 0x204, 100, 50);
-  EXPECT_EQ(r.cursorColumn, 2);
+  EXPECT_EQ(r.X1, 2);
 }
 
 TEST_F(KeeperBoardClicksTest, ItemModeASwapsAnyTwoCellsAndOutsideTheBoardCancels) {
@@ -83,11 +83,11 @@ TEST_F(KeeperBoardClicksTest, ItemModeASwapsAnyTwoCellsAndOutsideTheBoardCancels
   EXPECT_FALSE(r.HasCursor()) << "outside cancels the choice";
   EXPECT_EQ(Unit(0, 0), 1);
 
-  r.itemModeA = 1;
+  r._bTrick0Pending = 1;
   Cell1P(0, 0);
   Cell1P(7, 7);
-  EXPECT_EQ(r.phase, 4);
-  EXPECT_EQ(r.itemModeA, 0);
+  EXPECT_EQ(r.BoardState, 4);
+  EXPECT_EQ(r._bTrick0Pending, 0);
   EXPECT_EQ(Unit(7, 7), -1);
 
   r.Reset();
@@ -108,8 +108,8 @@ TEST_F(KeeperBoardClicksTest, TwoPlayerClicksSendRelaysOnlyOnTheOwnBoard) {
   keeper_.game.clear();
   keeper_.picture.PlayerSide = 0;
   QWKeeperPlayerRecord& two = keeper_.picture.players[1];
-  two.cursorColumn = 2;
-  two.cursorRow = 3;
+  two.X1 = 2;
+  two.Y1 = 3;
   At(*board2_, 0x202, 300 + 31 * 3 + 5, 31 * 3 + 5);
   At(*board2_, 0x204, 305, 5);
   const std::string swap = "swap 5 2 3 3 3 " + std::to_string(keeper_.picture.boards[1][26]) + " " +
@@ -118,7 +118,7 @@ TEST_F(KeeperBoardClicksTest, TwoPlayerClicksSendRelaysOnlyOnTheOwnBoard) {
 
   // A chosen cell from a relay outside the board indexes nothing.
   keeper_.game.clear();
-  two.cursorColumn = 8;
+  two.X1 = 8;
   At(*board2_, 0x202, 300 + 31 * 7 + 5, 31 * 3 + 5);
   EXPECT_TRUE(keeper_.game.empty());
 }
@@ -126,8 +126,8 @@ TEST_F(KeeperBoardClicksTest, TwoPlayerClicksSendRelaysOnlyOnTheOwnBoard) {
 TEST_F(KeeperBoardClicksTest, TheItemPanelUsesTheCellUnderTheMouseAndDropsTheChoice) {
   CGUIStatic& panel = Static(*FindDialog(29249), 29251, 400, 10, nullptr);
   QWKeeperPlayerRecord& r = keeper_.picture.players[0];
-  r.cursorColumn = 1;
-  r.cursorRow = 1;
+  r.X1 = 1;
+  r.Y1 = 1;
   for (auto [x, cell] : {std::pair{500 + 38 + 5, 1}, std::pair{500 + 76 + 31, 2}}) {
     NoteMousePosition(x, 65);
     At(panel, 0x202, x, 65);
@@ -137,7 +137,7 @@ TEST_F(KeeperBoardClicksTest, TheItemPanelUsesTheCellUnderTheMouseAndDropsTheCho
   keeper_.game.clear();
   NoteMousePosition(500 + 32, 65);  // between two cells
   At(panel, 0x202, 500 + 32, 65);
-  r.phase = 0;
+  r.BoardState = 0;
   NoteMousePosition(505, 65);
   At(panel, 0x202, 505, 65);
   EXPECT_TRUE(keeper_.game.empty());

@@ -22,22 +22,21 @@ TEST(QWKeeperPlayerRecordTest, ResetGivesTheStartValuesAndKeepsTheTrailingBytes)
   QWKeeperPlayerRecord record;
   std::memset(static_cast<void*>(&record), 0x5A, sizeof record);
   record.Reset();
-  EXPECT_EQ(record.tint1, 255);
-  EXPECT_EQ(record.tint2, 255);
-  EXPECT_EQ(record.tint3, 255);
-  EXPECT_EQ(record.phase, -1);
-  EXPECT_EQ(record.figure1, 0);
-  EXPECT_EQ(record.gauge, 0u);
-  EXPECT_EQ(record.half104, -1);
-  for (int32_t word : {record.takenUnit1, record.takenUnit2, record.cursorColumn, record.cursorRow,
-                       record.targetColumn, record.targetRow})
+  EXPECT_EQ(record.Alpha0, 255);
+  EXPECT_EQ(record.Alpha1, 255);
+  EXPECT_EQ(record.Alpha2, 255);
+  EXPECT_EQ(record.BoardState, -1);
+  EXPECT_EQ(record.Value0, 0);
+  EXPECT_EQ(record.TimeValue, 0u);
+  EXPECT_EQ(record.TrickShownTimer, -1);
+  for (int32_t word : {record.UnitA, record.UnitB, record.X1, record.Y1, record.X2, record.Y2})
     EXPECT_EQ(word, -1);
   EXPECT_FALSE(record.HasCursor());
   EXPECT_EQ(record.trailing[0], 0x5A);
   EXPECT_EQ(record.trailing[1], 0x5A);
 
-  record.cursorColumn = 2;
-  record.cursorRow = 3;
+  record.X1 = 2;
+  record.Y1 = 3;
   EXPECT_TRUE(record.HasCursor());
   record.ClearMove();
   EXPECT_FALSE(record.HasCursor());
@@ -122,7 +121,7 @@ TEST_F(KeeperWindowCasesTest, TheBoardDrawsUnitsOneToFourteenAndHidesMarkedCells
   EXPECT_EQ(units[1].second.y, kPy + 41);
   EXPECT_EQ(units[2].first, 4);
 
-  keeper_.picture.players[0].phase = 9;
+  keeper_.picture.players[0].BoardState = 9;
   ClearDrawn();
   Draw(*board_);
   EXPECT_EQ(DrawsOf(units_).size(), 2u) << "the marked cell is hidden, the others draw";
@@ -135,8 +134,8 @@ TEST_F(KeeperWindowCasesTest, TheBoardDrawsUnitsOneToFourteenAndHidesMarkedCells
 
 TEST_F(KeeperWindowCasesTest, TheCursorAnimatesAndTakesTheItemModesTint) {
   QWKeeperPlayerRecord& record = keeper_.picture.players[0];
-  record.cursorColumn = 2;
-  record.cursorRow = 3;
+  record.X1 = 2;
+  record.Y1 = 3;
   struct Case {
     int32_t tick;
     int frame;
@@ -151,21 +150,21 @@ TEST_F(KeeperWindowCasesTest, TheCursorAnimatesAndTakesTheItemModesTint) {
     EXPECT_EQ(cursor[0].first, c.frame) << c.tick;
   }
   EXPECT_EQ(DrawsOf(cursor_)[0].second.colour, 0xFFFFFFFFu);
-  record.itemModeB = 1;
+  record._bTrick2Pending = 1;
   ClearDrawn();
   Draw(*board_);
   EXPECT_EQ(DrawsOf(cursor_).at(0).second.colour, 0xFF96FA96u);
-  record.itemModeA = 1;
+  record._bTrick0Pending = 1;
   ClearDrawn();
   Draw(*board_);
   EXPECT_EQ(DrawsOf(cursor_).at(0).second.colour, 0xFF9696FAu);
 
-  record.phase = 0;
+  record.BoardState = 0;
   ClearDrawn();
   Draw(*board_);
   EXPECT_TRUE(DrawsOf(cursor_).empty()) << "no cursor while a move runs";
-  record.phase = -1;
-  record.cursorRow = -1;
+  record.BoardState = -1;
+  record.Y1 = -1;
   ClearDrawn();
   Draw(*board_);
   EXPECT_TRUE(DrawsOf(cursor_).empty()) << "no cursor without a chosen cell";
@@ -193,7 +192,7 @@ TEST_F(KeeperWindowCasesTest, CountersSkipLeadingZerosAndShowTheSecondFigureLess
   for (const Case& c : {Case{6, {0}, 600 + 28}, Case{3, {1}, 600 + 28},
                         Case{1000000006, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 600 - 44},
                         Case{126, {1, 2, 0}, 600 + 12}}) {
-    one.figure2 = c.figure2;
+    one.Value1 = c.figure2;
     ClearDrawn();
     Draw(*counter_);
     auto digits = DrawsOf(digits_);
@@ -201,12 +200,12 @@ TEST_F(KeeperWindowCasesTest, CountersSkipLeadingZerosAndShowTheSecondFigureLess
     for (size_t i = 0; i < digits.size(); ++i) EXPECT_EQ(digits[i].first, c.frames[i]);
     EXPECT_EQ(digits[0].second.x, c.firstX) << c.figure2;
   }
-  one.tint2 = 0x1280;
+  one.Alpha1 = 0x1280;
   ClearDrawn();
   Draw(*counter_);
   EXPECT_EQ(DrawsOf(digits_).at(0).second.colour, 0xFFFA8080u) << "red 0xFA, green and blue b";
 
-  keeper_.picture.players[1].figure2 = 3;
+  keeper_.picture.players[1].Value1 = 3;
   ClearDrawn();
   Draw(*counter2_);
   auto digits = DrawsOf(digits_);
@@ -227,7 +226,7 @@ TEST_F(KeeperWindowCasesTest, TheGaugeFillsFromTheBottomAndStacksItsBaseOnlyAbov
   EXPECT_TRUE(DrawsOf(base_).empty());
 
   for (uint32_t g : {118u, 500u}) {
-    keeper_.picture.players[0].gauge = g;
+    keeper_.picture.players[0].TimeValue = g;
     ClearDrawn();
     Draw(*gauge_);
     fill = DrawsOf(pieces_);
@@ -243,7 +242,7 @@ TEST_F(KeeperWindowCasesTest, TheGaugeFillsFromTheBottomAndStacksItsBaseOnlyAbov
 
 TEST_F(KeeperWindowCasesTest, NothingDrawsWithoutTheGame) {
   keeper_.picture.boards[0][0] = 1;
-  keeper_.picture.players[0].gauge = 50;
+  keeper_.picture.players[0].TimeValue = 50;
   keeper_.hasPicture = false;
   for (CGUIStatic* s : {board_, gauge_, counter_, board2_, counter2_}) Draw(*s);
   EXPECT_TRUE(calls_.empty());
@@ -260,20 +259,20 @@ TEST_F(KeeperWindowCasesTest, TheRankingLineShowsTheOwnFiguresAndSetsAnEmptySeco
   project.CreateMyPlayer(&body, &motions, 1, 0, 100.0, 100.0, 1, 1, 1.0f);
   project.GetMyPlayer()->name.Assign(u"Rowan");
   QWKeeperPlayerRecord& one = keeper_.picture.players[0];
-  one.figure1 = 12;
-  one.figure2 = 0;
-  one.figure3 = 345;
+  one.Value0 = 12;
+  one.Value1 = 0;
+  one.Value2 = 345;
   keeper_.picture.rankingVisible = 1;
   keeper_.picture.PlayerSide = 1;  // the local player is player 1
   Draw(line);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Rowan", "345", "12", "0"}));
-  EXPECT_EQ(one.figure2, 6);
+  EXPECT_EQ(one.Value1, 6);
   const auto texts = Texts();
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[3].colour, 0xFFECFF4Cu);
   EXPECT_EQ(texts[3].y, 23);
 
-  one.figure2 = 3;
+  one.Value1 = 3;
   ClearDrawn();
   Draw(line);
   EXPECT_EQ(TextStrings().back(), "-3") << "the ranking line shows the figure as it is";

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The QWKeeper game's ports and its relay messages' handlers.
+void InstallQWKeeper();
+
+}  // namespace vaelmoor
