@@ -190,19 +190,19 @@ void DrawKeeperItemPanel(const CGUIStatic& control, const QWKeeperPicture& game)
                    static_cast<float>(dial.remainingFrames));
     }
   }
-  if (record.itemModeA != 0)
+  if (record._bTrick0Pending != 0)
     DrawKeeperHighlight(game, p, 17, 17, kKeeperWhite);
-  else if (record.itemModeB != 0)
+  else if (record._bTrick2Pending != 0)
     DrawKeeperHighlight(game, p, twoPlayer ? 17 : 93, twoPlayer ? 93 : 17, kKeeperWhite);
-  else if (twoPlayer && record.markTime > 0)
+  else if (twoPlayer && record._bGuardHit != 0)
     DrawKeeperHighlight(game, p, 55, 17, 0xFFC8FFC8u);
 }
 
 // The gain pop-up: up to four digits at double scale, rising and fading with its timer.
 void DrawKeeperGainPopUp(ScreenPoint p, const QWKeeperPicture& game, QWKeeperPlayerRecord& record) {
-  const int32_t t = record.gainedTimer;
+  const int32_t t = record.GainTimer;
   if (t <= 0) return;
-  const int32_t v = record.gained;
+  const int32_t v = record.Gain;
   const int32_t digits[4] = {v / 1000, (v / 100) % 10, (v / 10) % 10, v % 10};
   int32_t first = 3;
   for (int32_t i = 0; i < 3; ++i)
@@ -217,18 +217,18 @@ void DrawKeeperGainPopUp(ScreenPoint p, const QWKeeperPicture& game, QWKeeperPla
     for (int32_t i = first; i < 4; ++i)
       game.digits->DrawFrameEx(digits[i], p.x + shift - 54 + 18 * i, p.y + t / 2 - 100, 1, 2.0f,
                                0.0f, colour, 0.0f, 0.0f);
-  record.gainedTimer = t - 1;
+  record.GainTimer = t - 1;
 }
 
 // The combo pop-up: the first figure's two digits over the combo mark, rising and fading.
 void DrawKeeperComboPopUp(ScreenPoint p, const QWKeeperPicture& game,
                           QWKeeperPlayerRecord& record) {
-  const int32_t t = record.figure1Timer;
+  const int32_t t = record.RiseTimer;
   if (t <= 0) return;
   const uint32_t colour = static_cast<uint32_t>((3 * t) % 256) << 24 | 0xFFFFFFu;
   if (jSprite* combo = game.comboDigits) {
-    const int32_t tens = record.figure1 / 10;
-    const int32_t ones = record.figure1 % 10;
+    const int32_t tens = record.Value0 / 10;
+    const int32_t ones = record.Value0 % 10;
     const int32_t y = p.y + t / 2 - 48;
     if (tens > 0) {
       combo->DrawFrameEx(tens, p.x - 18, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
@@ -238,7 +238,7 @@ void DrawKeeperComboPopUp(ScreenPoint p, const QWKeeperPicture& game,
     }
     combo->DrawFrameEx(10, p.x - 28, p.y + t / 2 - 22, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
   }
-  record.figure1Timer = t - 1;
+  record.RiseTimer = t - 1;
 }
 
 // The 1P player panel: the own name and look, then the two pop-ups, whose timers count down

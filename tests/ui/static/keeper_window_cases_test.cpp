@@ -185,20 +185,20 @@ TEST_F(KeeperWindowCasesTest, TheSecondPlayersBoardUsesItsOwnBoardAndSmallCells)
 TEST_F(KeeperWindowCasesTest, CountersSkipLeadingZerosAndShowTheSecondFigureLessSix) {
   QWKeeperPlayerRecord& one = keeper_.picture.players[0];
   struct Case {
-    int32_t figure2;
+    int32_t Value1;
     std::vector<int> frames;
     int32_t firstX;
   };
   for (const Case& c : {Case{6, {0}, 600 + 28}, Case{3, {1}, 600 + 28},
                         Case{1000000006, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 600 - 44},
                         Case{126, {1, 2, 0}, 600 + 12}}) {
-    one.Value1 = c.figure2;
+    one.Value1 = c.Value1;
     ClearDrawn();
     Draw(*counter_);
     auto digits = DrawsOf(digits_);
-    ASSERT_EQ(digits.size(), c.frames.size()) << c.figure2;
+    ASSERT_EQ(digits.size(), c.frames.size()) << c.Value1;
     for (size_t i = 0; i < digits.size(); ++i) EXPECT_EQ(digits[i].first, c.frames[i]);
-    EXPECT_EQ(digits[0].second.x, c.firstX) << c.figure2;
+    EXPECT_EQ(digits[0].second.x, c.firstX) << c.Value1;
   }
   one.Alpha1 = 0x1280;
   ClearDrawn();
@@ -347,7 +347,7 @@ TEST_F(KeeperItemPanelTest, OnlyTheOwnTwoPlayerPanelShowsDialsAndHighlights) {
   keeper_.picture.state = 12;
   keeper_.picture.PlayerSide = 0;  // the local player is player 2
   keeper_.picture.cooldowns[1] = {10, 200};
-  keeper_.picture.players[1].markTime = 5;
+  keeper_.picture.players[1]._bGuardHit = 1;
   CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
   CGUIStatic& first = Static(two, 29264, 100, 200, nullptr);
   CGUIStatic& second = Static(two, 29265, 400, 200, nullptr);
@@ -375,41 +375,41 @@ TEST_F(KeeperItemPanelTest, TheGainPopUpShiftsByItsDigitCountAndCountsDown) {
   MakeLocalPlayer();
   CGUIStatic& panel = Static(Dialog(29249, 100, 50, 700, 500), 29252, 10, 20, nullptr);
   const struct {
-    int32_t gained;
+    int32_t Gain;
     std::vector<int> digits;
     int32_t shift;
   } cases[] = {{25, {2, 5}, 0}, {1230, {1, 2, 3, 0}, 16}, {7, {7}, -8}, {0, {0}, -8}};
   QWKeeperPlayerRecord& one = keeper_.picture.players[0];
   for (const auto& c : cases) {
     ClearDrawn();
-    one.gained = c.gained;
-    one.gainedTimer = 40;
+    one.Gain = c.Gain;
+    one.GainTimer = 40;
     Draw(panel);
     const auto drawn = DrawsOf(digits_);
-    ASSERT_EQ(drawn.size(), c.digits.size()) << c.gained;
+    ASSERT_EQ(drawn.size(), c.digits.size()) << c.Gain;
     const auto n = static_cast<int32_t>(c.digits.size());
     for (int32_t i = 0; i < n; ++i) {
       EXPECT_EQ(drawn[static_cast<size_t>(i)].first, c.digits[static_cast<size_t>(i)]);
       EXPECT_EQ(drawn[static_cast<size_t>(i)].second.x, kPx + c.shift - 54 + 18 * (4 - n + i))
-          << c.gained;
+          << c.Gain;
     }
     EXPECT_EQ(drawn[0].second.y, kPy + 20 - 100);
     EXPECT_EQ(drawn[0].second.colour, (120u << 24) | 0xFF3232u);
-    EXPECT_EQ(one.gainedTimer, 39);
+    EXPECT_EQ(one.GainTimer, 39);
   }
-  one.gainedTimer = 0;
+  one.GainTimer = 0;
   ClearDrawn();
   Draw(panel);
   EXPECT_TRUE(DrawsOf(digits_).empty());
-  EXPECT_EQ(one.gainedTimer, 0);
+  EXPECT_EQ(one.GainTimer, 0);
 }
 
 TEST_F(KeeperItemPanelTest, TheComboPopUpDrawsTensOnlyAboveNineThenTheMark) {
   MakeLocalPlayer();
   CGUIStatic& panel = Static(Dialog(29249, 100, 50, 700, 500), 29252, 10, 20, nullptr);
   QWKeeperPlayerRecord& one = keeper_.picture.players[0];
-  one.figure1 = 7;
-  one.figure1Timer = 10;
+  one.Value0 = 7;
+  one.RiseTimer = 10;
   Draw(panel);
   auto drawn = DrawsOf(combo_);
   ASSERT_EQ(drawn.size(), 2u);
@@ -417,8 +417,8 @@ TEST_F(KeeperItemPanelTest, TheComboPopUpDrawsTensOnlyAboveNineThenTheMark) {
   EXPECT_EQ(drawn[0].second.x, kPx - 10);
   EXPECT_EQ(drawn[0].second.y, kPy + 5 - 48);
   EXPECT_EQ(drawn[1].first, 10);
-  EXPECT_EQ(one.figure1Timer, 9);
-  one.figure1 = 42;
+  EXPECT_EQ(one.RiseTimer, 9);
+  one.Value0 = 42;
   ClearDrawn();
   Draw(panel);
   drawn = DrawsOf(combo_);
