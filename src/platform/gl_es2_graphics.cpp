@@ -234,12 +234,20 @@ uint64_t ProgramCacheKey() {
 // The sampler a batch is drawn with. Within [0, 1] a mirrored coordinate reads the texels a
 // clamped one does, the linear filter's neighbours past either edge included (the mirror of
 // texel -1 is texel 0, of texel n texel n - 1); the driver samples clamped textures on a faster
-// path.
-SamplerState SamplerFor(const BatchKey& k, std::span<const BatchVertex> vertices) {
+// path. A batch drawn texel for pixel samples each texel centre, where the linear filter reads
+// what the point filter does, and the point filter is the driver's cheaper path.
+SamplerState SamplerFor(const QuadBatch& batch, int texture_width, int texture_height,
+                        const BatchTarget& target) {
+  const BatchKey& k = batch.key();
   SamplerState s = k.sampler;
+  if ((s.mag == TextureFilter::kLinear || s.min == TextureFilter::kLinear) &&
+      batch.MapsTexelsOneToOne(texture_width, texture_height, target)) {
+    s.mag = TextureFilter::kPoint;
+    s.min = TextureFilter::kPoint;
+  }
   if (s.address_u != TextureAddress::kMirror && s.address_v != TextureAddress::kMirror) return s;
   bool u_inside = true, v_inside = true;
-  for (const BatchVertex& v : vertices) {
+  for (const BatchVertex& v : batch.vertices()) {
     u_inside = u_inside && v.u >= 0.0f && v.u <= 1.0f;
     v_inside = v_inside && v.v >= 0.0f && v.v <= 1.0f;
   }
@@ -616,7 +624,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Draws what is queued in one call, setting only the states that differ from the last draw.
   void Flush() {
     if (batch_.empty()) return;
-    if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_.key(), batch_.vertices()))) {
+    int tw = 0, th = 0;
+    TextureSize(batch_.key().texture, tw, th);
+    if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_, tw, th, batch_target_))) {
       batch_.Clear();
       return;
     }
@@ -628,8 +638,6 @@ class GlEs2Graphics final : public GraphicsDevice {
                    batch_.indices().data());
     CountDrawCall();
     if (BatchObserver* observer = batch_observer()) {
-      int tw = 0, th = 0;
-      TextureSize(batch_.key().texture, tw, th);
       observer->OnBatch(batch_, tw, th);
     }
     batch_.Clear();
