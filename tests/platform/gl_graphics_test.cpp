@@ -198,6 +198,29 @@ TEST_F(GlGraphicsTest, MirroredCoordinatesInsideTheEdgesFilterAsClampedAndPastTh
   for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 2) & 0xFFFFFF, expected[x]) << "x " << x;
 }
 
+// Drawn texel for pixel a linearly filtered texture shows its texels as they are, mirrored or
+// not; half a pixel off or scaled it still blends neighbouring texels.
+TEST_F(GlGraphicsTest, LinearFilteringBlendsOnlyWhereTexelsMissPixels) {
+  BindRedBlueTexture();
+  ASSERT_FALSE(HasFailure());
+  g_->Clear(0, 1.0f);
+  SamplerState linear;
+  linear.mag = linear.min = TextureFilter::kLinear;
+  linear.address_u = linear.address_v = TextureAddress::kClamp;
+  g_->SetSampler(linear);
+  Rect(3, 0, 5, 1);
+  Rect(3, 1, 5, 2, 1.0f, 0.0f);
+  EXPECT_EQ(Pixel(3, 0) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(4, 0) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(Pixel(3, 1) & 0xFFFFFF, 0x0000FFu) << "mirrored";
+  EXPECT_EQ(Pixel(4, 1) & 0xFFFFFF, 0xFF0000u) << "mirrored";
+  Rect(3.5f, 2, 5.5f, 3);  // half a pixel across: pixel 4's centre is on the texels' border
+  Rect(0, 3, 4, 4);        // twice as wide: pixel 1 is a quarter texel past red's centre
+  const auto mixed = [](uint32_t argb) { return (argb & 0xFF0000) != 0 && (argb & 0xFF) != 0; };
+  EXPECT_TRUE(mixed(Pixel(4, 2))) << std::hex << Pixel(4, 2);
+  EXPECT_TRUE(mixed(Pixel(1, 3))) << std::hex << Pixel(1, 3);
+}
+
 // A draw whose alpha test cannot change a pixel may run on the program of a draw before it
 // whose test matters, but only with its own test: one that differs still keeps its fragments.
 TEST_F(GlGraphicsTest, ADrawAfterAnAlphaTestedOneKeepsItsOwnTest) {
