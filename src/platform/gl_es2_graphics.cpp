@@ -332,12 +332,20 @@ class TextureTable {
   std::deque<uint32_t> free_;
 };
 
+// A depth clear asked for and not yet made: it waits for the first batch that tests depth,
+// since no other batch reads or writes it.
+struct PendingDepthClear {
+  bool pending = false;
+  float depth = 1.0f;
+};
+
 struct GlTarget {
   GLuint fbo = 0;
   GLuint depth = 0;
   TextureHandle colour = 0;
   int width = 0;
   int height = 0;
+  PendingDepthClear depth_clear;
 };
 
 // The refresh rate of the display the window is on; 0 when it does not tell.
@@ -512,10 +520,25 @@ class GlEs2Graphics final : public GraphicsDevice {
     Flush();
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                  (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
-    glClearDepthf(depth);
+    glClear(GL_COLOR_BUFFER_BIT);
+    PendingDepthClear& pending = DepthClearOf(current_target_);
+    pending.pending = true;
+    pending.depth = depth;
+  }
+
+  PendingDepthClear& DepthClearOf(RenderTargetHandle handle) {
+    return handle == 0 ? back_buffer_depth_clear_ : targets_.at(handle).depth_clear;
+  }
+
+  // The current target's waiting depth clear, made before a batch that tests depth.
+  void ClearDepthIfPending() {
+    PendingDepthClear& pending = DepthClearOf(current_target_);
+    if (!pending.pending) return;
+    glClearDepthf(pending.depth);
     glDepthMask(GL_TRUE);
     applied_.depth_write_valid = false;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    pending.pending = false;
   }
 
   void DoDrawQuadFan(const float* xyz) override {
@@ -626,6 +649,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (batch_.empty()) return;
     int tw = 0, th = 0;
     TextureSize(batch_.key().texture, tw, th);
+    if (batch_.key().depth_test) ClearDepthIfPending();
     if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_, tw, th, batch_target_))) {
       batch_.Clear();
       return;
@@ -884,6 +908,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   std::unordered_map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;
   RenderTargetHandle current_target_ = 0;
+  // The back buffer's own waiting depth clear; each target keeps its own.
+  PendingDepthClear back_buffer_depth_clear_;
   PresentPacer pacer_;
 };
 

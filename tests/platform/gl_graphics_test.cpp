@@ -570,6 +570,43 @@ TEST_F(GlGraphicsTest, DepthTestKeepsTheNearerDraw) {
   EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
 }
 
+// Each target's last depth clear holds for its next depth-tested draw, whatever was drawn on
+// other targets or without depth in between, and a later clear undoes the depth written before.
+TEST_F(GlGraphicsTest, EachTargetsDepthClearHoldsForItsNextDepthTestedDraw) {
+  const RenderTargetHandle rt = g_->CreateRenderTarget(8, 8);
+  ASSERT_NE(rt, 0u);
+  g_->SetBlendEnabled(false);
+  ASSERT_TRUE(g_->SetRenderTarget(rt));
+  g_->Clear(0xFF000000, 0.5f);
+  g_->SetDepth(false, false, CompareFunc::kLessEqual);
+  g_->SetTextureFactor(0xFF202020);
+  Rect(0, 4, 8, 8);  // no depth: leaves the cleared depth as it was
+  ASSERT_TRUE(g_->SetRenderTarget(0));
+  g_->SetDepth(true, true, CompareFunc::kLessEqual);
+  g_->Clear(0xFF000000, 1.0f);
+  auto depth_rect = [&](float x0, float x1, float z, uint32_t factor) {
+    const ScreenVertex v[4] = {{x0 - 0.5f, -0.5f, z, 1, 0, 0},
+                               {x1 - 0.5f, -0.5f, z, 1, 0, 0},
+                               {x1 - 0.5f, 3.5f, z, 1, 0, 0},
+                               {x0 - 0.5f, 3.5f, z, 1, 0, 0}};
+    g_->SetTextureFactor(factor);
+    g_->DrawScreenFan(v, 4);
+  };
+  depth_rect(0, 8, 0.8f, 0xFFFF0000);
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFF0000u) << "the back buffer's own clear to 1";
+  ASSERT_TRUE(g_->SetRenderTarget(rt));
+  depth_rect(0, 4, 0.8f, 0xFF00FF00);  // behind the target's 0.5
+  depth_rect(4, 8, 0.2f, 0xFF0000FF);  // in front of it
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0u);
+  EXPECT_EQ(Pixel(5, 1) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(Pixel(1, 5) & 0xFFFFFF, 0x202020u);
+  g_->Clear(0xFF000000, 1.0f);
+  depth_rect(4, 8, 0.8f, 0xFF00FF00);  // behind the 0.2 written before, in front of the clear
+  EXPECT_EQ(Pixel(5, 1) & 0xFFFFFF, 0x00FF00u);
+  ASSERT_TRUE(g_->SetRenderTarget(0));
+  g_->DeleteRenderTarget(rt);
+}
+
 TEST_F(GlGraphicsTest, CallsFromAnotherThreadAreRefused) {
   g_->Clear(0xFF0000FF, 1.0f);
   bool read = true;
