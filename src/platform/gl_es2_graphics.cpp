@@ -234,12 +234,20 @@ uint64_t ProgramCacheKey() {
 // The sampler a batch is drawn with. Within [0, 1] a mirrored coordinate reads the texels a
 // clamped one does, the linear filter's neighbours past either edge included (the mirror of
 // texel -1 is texel 0, of texel n texel n - 1); the driver samples clamped textures on a faster
-// path.
-SamplerState SamplerFor(const BatchKey& k, std::span<const BatchVertex> vertices) {
+// path. A batch drawn texel for pixel samples each texel centre, where the linear filter reads
+// what the point filter does, and the point filter is the driver's cheaper path.
+SamplerState SamplerFor(const QuadBatch& batch, int texture_width, int texture_height,
+                        const BatchTarget& target) {
+  const BatchKey& k = batch.key();
   SamplerState s = k.sampler;
+  if ((s.mag == TextureFilter::kLinear || s.min == TextureFilter::kLinear) &&
+      batch.MapsTexelsOneToOne(texture_width, texture_height, target)) {
+    s.mag = TextureFilter::kPoint;
+    s.min = TextureFilter::kPoint;
+  }
   if (s.address_u != TextureAddress::kMirror && s.address_v != TextureAddress::kMirror) return s;
   bool u_inside = true, v_inside = true;
-  for (const BatchVertex& v : vertices) {
+  for (const BatchVertex& v : batch.vertices()) {
     u_inside = u_inside && v.u >= 0.0f && v.u <= 1.0f;
     v_inside = v_inside && v.v >= 0.0f && v.v <= 1.0f;
   }
@@ -324,12 +332,20 @@ class TextureTable {
   std::deque<uint32_t> free_;
 };
 
+// A depth clear asked for and not yet made: it waits for the first batch that tests depth,
+// since no other batch reads or writes it.
+struct PendingDepthClear {
+  bool pending = false;
+  float depth = 1.0f;
+};
+
 struct GlTarget {
   GLuint fbo = 0;
   GLuint depth = 0;
   TextureHandle colour = 0;
   int width = 0;
   int height = 0;
+  PendingDepthClear depth_clear;
 };
 
 // The refresh rate of the display the window is on; 0 when it does not tell.
@@ -504,10 +520,25 @@ class GlEs2Graphics final : public GraphicsDevice {
     Flush();
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                  (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
-    glClearDepthf(depth);
+    glClear(GL_COLOR_BUFFER_BIT);
+    PendingDepthClear& pending = DepthClearOf(current_target_);
+    pending.pending = true;
+    pending.depth = depth;
+  }
+
+  PendingDepthClear& DepthClearOf(RenderTargetHandle handle) {
+    return handle == 0 ? back_buffer_depth_clear_ : targets_.at(handle).depth_clear;
+  }
+
+  // The current target's waiting depth clear, made before a batch that tests depth.
+  void ClearDepthIfPending() {
+    PendingDepthClear& pending = DepthClearOf(current_target_);
+    if (!pending.pending) return;
+    glClearDepthf(pending.depth);
     glDepthMask(GL_TRUE);
     applied_.depth_write_valid = false;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    pending.pending = false;
   }
 
   void DoDrawQuadFan(const float* xyz) override {
@@ -616,7 +647,10 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Draws what is queued in one call, setting only the states that differ from the last draw.
   void Flush() {
     if (batch_.empty()) return;
-    if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_.key(), batch_.vertices()))) {
+    int tw = 0, th = 0;
+    TextureSize(batch_.key().texture, tw, th);
+    if (batch_.key().depth_test) ClearDepthIfPending();
+    if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_, tw, th, batch_target_))) {
       batch_.Clear();
       return;
     }
@@ -628,8 +662,6 @@ class GlEs2Graphics final : public GraphicsDevice {
                    batch_.indices().data());
     CountDrawCall();
     if (BatchObserver* observer = batch_observer()) {
-      int tw = 0, th = 0;
-      TextureSize(batch_.key().texture, tw, th);
       observer->OnBatch(batch_, tw, th);
     }
     batch_.Clear();
@@ -876,6 +908,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   std::unordered_map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;
   RenderTargetHandle current_target_ = 0;
+  // The back buffer's own waiting depth clear; each target keeps its own.
+  PendingDepthClear back_buffer_depth_clear_;
   PresentPacer pacer_;
 };
 

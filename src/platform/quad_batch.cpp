@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vaelmoor {
 namespace {
@@ -45,6 +46,27 @@ void SetFactor(BatchVertex& v, const FactorColour& f) {
   v.g = f.g;
   v.b = f.b;
   v.a = f.a;
+}
+
+// How far (in texels or pixels) a mapping may stray from the exact one and still read as it: far
+// below what one 8-bit step of a filtered colour needs.
+constexpr float kTexelSlack = 1.0f / 512.0f;
+
+bool NearWhole(float value) {
+  return std::fabs(value - std::nearbyint(value)) <= kTexelSlack;
+}
+
+// Whether texel coordinate t of three corners is +-p (pixels along the same axis) moved by the same
+// whole number: then the triangle's plane of t is exactly that, whatever the other axis.
+bool AxisOneToOne(const float* p, const float* t) {
+  for (const float sign : {1.0f, -1.0f}) {
+    const float offset = t[0] - sign * p[0];
+    if (!NearWhole(offset)) continue;
+    if (std::fabs(t[1] - sign * p[1] - offset) <= kTexelSlack &&
+        std::fabs(t[2] - sign * p[2] - offset) <= kTexelSlack)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -153,6 +175,28 @@ BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor) 
     *listed++ = static_cast<uint16_t>(first + i + 1);
   }
   return vertices_.data() + first_index;
+}
+
+bool QuadBatch::MapsTexelsOneToOne(int texture_width, int texture_height,
+                                   const BatchTarget& target) const {
+  if (empty() || texture_width <= 0 || texture_height <= 0) return false;
+  const auto tw = static_cast<float>(texture_width);
+  const auto th = static_cast<float>(texture_height);
+  for (size_t i = 0; i + 2 < index_count_; i += 3) {
+    float px[3], py[3], tu[3], tv[3];
+    const float w = vertices_[indices_[i]].w;
+    for (size_t k = 0; k < 3; ++k) {
+      const BatchVertex& v = vertices_[indices_[i + k]];
+      // Corners at differing depths are interpolated in perspective, no longer one to one.
+      if (!(v.w > 0.0f) || v.w != w) return false;
+      px[k] = (v.x / w + 1.0f) * 0.5f * target.width;
+      py[k] = (v.y / w + 1.0f) * 0.5f * target.height;
+      tu[k] = v.u * tw;
+      tv[k] = v.v * th;
+    }
+    if (!AxisOneToOne(px, tu) || !AxisOneToOne(py, tv)) return false;
+  }
+  return true;
 }
 
 void QuadBatch::Clear() {

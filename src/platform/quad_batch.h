@@ -71,6 +71,10 @@ class QuadBatch {
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);
   void Clear();
+  // True when every queued triangle maps the texels of a texture this size onto the target's
+  // pixels one to one, each axis moved by whole pixels (mirrored or not): every pixel centre
+  // then falls on a texel centre, where linear filtering returns that texel alone.
+  bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
 
  private:
   // Room for a fan of `count` vertices at the end of the queue, its triangles listed; null for

@@ -198,6 +198,29 @@ TEST_F(GlGraphicsTest, MirroredCoordinatesInsideTheEdgesFilterAsClampedAndPastTh
   for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 2) & 0xFFFFFF, expected[x]) << "x " << x;
 }
 
+// Drawn texel for pixel a linearly filtered texture shows its texels as they are, mirrored or
+// not; half a pixel off or scaled it still blends neighbouring texels.
+TEST_F(GlGraphicsTest, LinearFilteringBlendsOnlyWhereTexelsMissPixels) {
+  BindRedBlueTexture();
+  ASSERT_FALSE(HasFailure());
+  g_->Clear(0, 1.0f);
+  SamplerState linear;
+  linear.mag = linear.min = TextureFilter::kLinear;
+  linear.address_u = linear.address_v = TextureAddress::kClamp;
+  g_->SetSampler(linear);
+  Rect(3, 0, 5, 1);
+  Rect(3, 1, 5, 2, 1.0f, 0.0f);
+  EXPECT_EQ(Pixel(3, 0) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(4, 0) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(Pixel(3, 1) & 0xFFFFFF, 0x0000FFu) << "mirrored";
+  EXPECT_EQ(Pixel(4, 1) & 0xFFFFFF, 0xFF0000u) << "mirrored";
+  Rect(3.5f, 2, 5.5f, 3);  // half a pixel across: pixel 4's centre is on the texels' border
+  Rect(0, 3, 4, 4);        // twice as wide: pixel 1 is a quarter texel past red's centre
+  const auto mixed = [](uint32_t argb) { return (argb & 0xFF0000) != 0 && (argb & 0xFF) != 0; };
+  EXPECT_TRUE(mixed(Pixel(4, 2))) << std::hex << Pixel(4, 2);
+  EXPECT_TRUE(mixed(Pixel(1, 3))) << std::hex << Pixel(1, 3);
+}
+
 // A draw whose alpha test cannot change a pixel may run on the program of a draw before it
 // whose test matters, but only with its own test: one that differs still keeps its fragments.
 TEST_F(GlGraphicsTest, ADrawAfterAnAlphaTestedOneKeepsItsOwnTest) {
@@ -545,6 +568,43 @@ TEST_F(GlGraphicsTest, DepthTestKeepsTheNearerDraw) {
   g_->SetTextureFactor(0xFF00FF00);
   g_->DrawScreenFan(far_v, 4);
   EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
+}
+
+// Each target's last depth clear holds for its next depth-tested draw, whatever was drawn on
+// other targets or without depth in between, and a later clear undoes the depth written before.
+TEST_F(GlGraphicsTest, EachTargetsDepthClearHoldsForItsNextDepthTestedDraw) {
+  const RenderTargetHandle rt = g_->CreateRenderTarget(8, 8);
+  ASSERT_NE(rt, 0u);
+  g_->SetBlendEnabled(false);
+  ASSERT_TRUE(g_->SetRenderTarget(rt));
+  g_->Clear(0xFF000000, 0.5f);
+  g_->SetDepth(false, false, CompareFunc::kLessEqual);
+  g_->SetTextureFactor(0xFF202020);
+  Rect(0, 4, 8, 8);  // no depth: leaves the cleared depth as it was
+  ASSERT_TRUE(g_->SetRenderTarget(0));
+  g_->SetDepth(true, true, CompareFunc::kLessEqual);
+  g_->Clear(0xFF000000, 1.0f);
+  auto depth_rect = [&](float x0, float x1, float z, uint32_t factor) {
+    const ScreenVertex v[4] = {{x0 - 0.5f, -0.5f, z, 1, 0, 0},
+                               {x1 - 0.5f, -0.5f, z, 1, 0, 0},
+                               {x1 - 0.5f, 3.5f, z, 1, 0, 0},
+                               {x0 - 0.5f, 3.5f, z, 1, 0, 0}};
+    g_->SetTextureFactor(factor);
+    g_->DrawScreenFan(v, 4);
+  };
+  depth_rect(0, 8, 0.8f, 0xFFFF0000);
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFF0000u) << "the back buffer's own clear to 1";
+  ASSERT_TRUE(g_->SetRenderTarget(rt));
+  depth_rect(0, 4, 0.8f, 0xFF00FF00);  // behind the target's 0.5
+  depth_rect(4, 8, 0.2f, 0xFF0000FF);  // in front of it
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0u);
+  EXPECT_EQ(Pixel(5, 1) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(Pixel(1, 5) & 0xFFFFFF, 0x202020u);
+  g_->Clear(0xFF000000, 1.0f);
+  depth_rect(4, 8, 0.8f, 0xFF00FF00);  // behind the 0.2 written before, in front of the clear
+  EXPECT_EQ(Pixel(5, 1) & 0xFFFFFF, 0x00FF00u);
+  ASSERT_TRUE(g_->SetRenderTarget(0));
+  g_->DeleteRenderTarget(rt);
 }
 
 TEST_F(GlGraphicsTest, CallsFromAnotherThreadAreRefused) {

@@ -151,5 +151,76 @@ TEST(QuadBatchTest, QuadCornersAreTheQuadProgramsToTheBit) {
   }
 }
 
+// A quad from (x, y) of w by h screen pixels (centres on integers, so edges at -0.5) showing
+// texture coordinates u0..u1 and v0..v1.
+struct QuadCase {
+  const char* what;
+  float x, y, w, h;
+  float u0, v0, u1, v1;
+  float rhw_last;  // the last corner's, 1 for a flat quad
+  float flip;
+  bool one_to_one;
+};
+
+// Which batches draw a 64 by 32 texture texel for pixel, the filter then being free to choose.
+TEST(QuadBatchTest, TexelForPixelOnlyAtWholePixelOffsetsAndUnitScale) {
+  const QuadCase cases[] = {
+      {"texel for pixel", 9.5f, 4.5f, 64, 32, 0, 0, 1, 1, 1, 1, true},
+      {"at the origin", -0.5f, -0.5f, 64, 32, 0, 0, 1, 1, 1, 1, true},
+      {"mirrored left to right", 9.5f, 4.5f, 64, 32, 1, 0, 0, 1, 1, 1, true},
+      {"mirrored top to bottom", 9.5f, 4.5f, 64, 32, 0, 1, 1, 0, 1, 1, true},
+      {"part of the texture", 99.5f, 19.5f, 16, 8, 0.25f, 0.5f, 0.5f, 0.75f, 1, 1, true},
+      {"an off-screen target", 9.5f, 4.5f, 64, 32, 0, 0, 1, 1, 1, -1, true},
+      {"half a pixel across", 10, 4.5f, 64, 32, 0, 0, 1, 1, 1, 1, false},
+      {"half a pixel down", 9.5f, 5, 64, 32, 0, 0, 1, 1, 1, 1, false},
+      {"a fifth of a pixel across", 9.7f, 4.5f, 64, 32, 0, 0, 1, 1, 1, 1, false},
+      {"scaled twice across", 9.5f, 4.5f, 128, 32, 0, 0, 1, 1, 1, 1, false},
+      {"scaled down", 9.5f, 4.5f, 32, 16, 0, 0, 1, 1, 1, 1, false},
+      {"half a texel in", 9.5f, 4.5f, 64, 32, 0.5f / 64, 0, 1 + 0.5f / 64, 1, 1, 1, false},
+      {"in perspective", 9.5f, 4.5f, 64, 32, 0, 0, 1, 1, 0.5f, 1, false},
+  };
+  const BatchKey key = BatchKey::From(PipelineState{}, 1);
+  for (const QuadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScreenVertex fan[4] = {{c.x, c.y, 0, 1, c.u0, c.v0},
+                                 {c.x + c.w, c.y, 0, 1, c.u1, c.v0},
+                                 {c.x + c.w, c.y + c.h, 0, 1, c.u1, c.v1},
+                                 {c.x, c.y + c.h, 0, c.rhw_last, c.u0, c.v1}};
+    QuadBatch batch;
+    const BatchTarget target{1024, 768, c.flip};
+    batch.AddScreenFan(key, fan, 4, 0xFFFFFFFF, target);
+    EXPECT_EQ(batch.MapsTexelsOneToOne(64, 32, target), c.one_to_one);
+  }
+}
+
+// One stray fan, a turned quad, an unknown texture size or nothing queued keep the batch filtered.
+TEST(QuadBatchTest, TexelForPixelHoldsForTheWholeBatchOnly) {
+  const BatchKey key = BatchKey::From(PipelineState{}, 1);
+  const BatchTarget target{800, 600, 1};
+  const ScreenVertex exact[4] = {{-0.5f, -0.5f, 0, 1, 0, 0},
+                                 {63.5f, -0.5f, 0, 1, 1, 0},
+                                 {63.5f, 31.5f, 0, 1, 1, 1},
+                                 {-0.5f, 31.5f, 0, 1, 0, 1}};
+  const ScreenVertex moved[4] = {
+      {0, 0, 0, 1, 0, 0}, {64, 0, 0, 1, 1, 0}, {64, 32, 0, 1, 1, 1}, {0, 32, 0, 1, 0, 1}};
+  // A quarter turn: u runs down the screen, v across it, 32 by 64 pixels of a 64 by 32 texture.
+  const ScreenVertex turned[4] = {{-0.5f, -0.5f, 0, 1, 0, 1},
+                                  {31.5f, -0.5f, 0, 1, 0, 0},
+                                  {31.5f, 63.5f, 0, 1, 1, 0},
+                                  {-0.5f, 63.5f, 0, 1, 1, 1}};
+  QuadBatch batch;
+  EXPECT_FALSE(batch.MapsTexelsOneToOne(64, 32, target)) << "nothing queued";
+  batch.AddScreenFan(key, exact, 4, 0xFFFFFFFF, target);
+  batch.AddScreenFan(key, exact, 4, 0x80FFFFFF, target);
+  EXPECT_TRUE(batch.MapsTexelsOneToOne(64, 32, target));
+  EXPECT_FALSE(batch.MapsTexelsOneToOne(0, 0, target)) << "no texture";
+  EXPECT_FALSE(batch.MapsTexelsOneToOne(128, 32, target)) << "another texture size";
+  batch.AddScreenFan(key, moved, 4, 0xFFFFFFFF, target);
+  EXPECT_FALSE(batch.MapsTexelsOneToOne(64, 32, target)) << "the last fan is half a pixel off";
+  QuadBatch turn;
+  turn.AddScreenFan(key, turned, 4, 0xFFFFFFFF, target);
+  EXPECT_FALSE(turn.MapsTexelsOneToOne(64, 32, target)) << "a quarter turn";
+}
+
 }  // namespace
 }  // namespace vaelmoor
