@@ -702,6 +702,10 @@ const std::vector<WorldText>& WorldTexts() {
       {100040, "You got %s."},
       // The level-up line, the walking Enter's refusal and a weapon without ammunition.
       {1010043, "Level up!"},
+      // The experience lines: gained, gained on the bonus map, lost.
+      {1074009, "You gained %I64d experience."},
+      {1074011, "You gained %I64d experience (bonus map)."},
+      {1074012, "You lost %I64d experience."},
       {1043012, "Stand still to chat."},
       {1015192, "You have no ammunition."},
       // The party's two options as a party list tells them (0 and 1 each).
