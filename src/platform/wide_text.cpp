@@ -1,5 +1,6 @@
 #include "platform/wide_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -32,31 +33,6 @@ bool IsBlank(Char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-template <typename Char>
-int32_t ParseInt(std::basic_string_view<Char> text) {
-  size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  int64_t value = 0;
-  bool overflow = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (!overflow) {
-      value = value * 10 + (text[i] - '0');
-      if (value > static_cast<int64_t>(INT32_MAX) + 1) overflow = true;
-    }
-  }
-  if (negative) {
-    if (overflow || -value < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(-value);
-  }
-  if (overflow || value > INT32_MAX) return INT32_MAX;
-  return static_cast<int32_t>(value);
-}
-
 // As ParseInt over the 64-bit range: digits past it clamp to INT64_MIN / INT64_MAX.
 template <typename Char>
 int64_t ParseInt64(std::basic_string_view<Char> text) {
@@ -82,6 +58,11 @@ int64_t ParseInt64(std::basic_string_view<Char> text) {
   if (negative) return overflow ? INT64_MIN : static_cast<int64_t>(0 - value);
   if (overflow || value > static_cast<uint64_t>(INT64_MAX)) return INT64_MAX;
   return static_cast<int64_t>(value);
+}
+
+template <typename Char>
+int32_t ParseInt(std::basic_string_view<Char> text) {
+  return static_cast<int32_t>(std::clamp<int64_t>(ParseInt64(text), INT32_MIN, INT32_MAX));
 }
 
 template <typename Char>
