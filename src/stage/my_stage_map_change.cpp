@@ -29,6 +29,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
@@ -302,6 +303,8 @@ void PickDungeonEntry(MyStage& my_stage, int32_t theme, int32_t stage) {
 }
 
 void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
+  // The map and NPC name tables, made and loaded by the first change only.
+  CreateMapChangeTables();
   if (Map().MapChangePending != 0) return;
   if (g_pProject == nullptr) return;
   if (CGUIDialog* d38000 = FindDialog(38000)) {

@@ -1173,8 +1173,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   bool entered = false, arrived = false;
   double sky = 0.0, ground = 0.0, platform = 0.0, npc = 0.0, bodies = 0.0, rival = 0.0;
   double monster = 0.0;
-  // The minimap at the top right: the own marker (the gold dot) in its map view.
-  int32_t minimap_marker = 0;
+  // The minimap at the top right: the own marker (the gold dot) in its map view, the map's name
+  // in its name line's colour in the title band.
+  int32_t minimap_marker = 0, map_name = 0;
+  const Canvas::Colour kMapNameColour{255, 255, 155, 255};
   if (creation.emblem_missing.empty()) {
     // The new character in the first slot, then START.
     Click(client, choice.window, 330, 500);
@@ -1202,8 +1204,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
           rival = ColourShare(picture, world::kFemaleBodyColour);
           monster = ColourShare(picture, world::kFieldMonsterColour);
           minimap_marker = MinimapPixels(picture, world::kGold, 27, 138, 7, 205);
+          map_name = MinimapPixels(picture, kMapNameColour, 0, 27, 0, 232);
           return sky > 0.3 && ground > 0.02 && platform > 0.002 && npc > 0.0006 &&
-                 bodies > 0.0007 && rival > 0.0007 && monster > 0.0006 && minimap_marker > 0;
+                 bodies > 0.0007 && rival > 0.0007 && monster > 0.0006 && minimap_marker > 0 &&
+                 map_name > 0;
         },
         30000);
   }
@@ -1377,6 +1381,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(rival, 0.0007) << "the listed character is not drawn in its look (stage.xwd)";
   EXPECT_GT(monster, 0.0006) << "the field role's monster is not drawn (stage.xwd)";
   EXPECT_GT(minimap_marker, 0) << "the minimap shows no own marker (stage.xwd)";
+  EXPECT_GT(map_name, 0) << "the minimap's name line does not show the map's name (stage.xwd)";
   EXPECT_TRUE(talk_shown) << "a click on the guide showed no NPC dialog with its buttons "
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";

@@ -8,6 +8,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "tables/table_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,8 @@ TEST_F(MyStageTest, AFailedWebStartSkipsTheRestOfCreateAndNeverShutsDown) {
 }
 
 TEST_F(MyStageTest, AMissingProjectShowsError1AndLeavesNoChangePending) {
+  // The first change makes the name tables, whose missing files have boxes of their own.
+  CreateMapChangeTables();
   RecordedMessageBoxes boxes;
   stage_->ChangeMap(5, 5, 100, 100);
   ASSERT_EQ(boxes.size(), 1u);

@@ -182,6 +182,8 @@ TEST_F(ArrivalTest, OnTheSpecialMapTheArrivalIsFollowedByMessage757) {
 
 TEST_F(ArrivalTest, AMissingProjectShowsError1AndText1150014AndSendsNoArrival) {
   stage_->Create();  // its own box for the missing price table comes before the recording
+  // The first change makes the name tables, whose missing files have boxes of their own.
+  CreateMapChangeTables();
   RecordedMessageBoxes boxes;
   Deliver(MapOrder(3, 3, 100, 100));
   ASSERT_EQ(boxes.size(), 1u);

@@ -78,6 +78,7 @@
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
 #include "tables/map_location_port.h"
+#include "tables/table_catalogue.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/project_file.h"
 #include "world/scene_draw_stage_port.h"
@@ -222,6 +223,8 @@ class StageTest : public ScratchDirTest {
   void TearDown() override {
     g_pMyStage = nullptr;
     stage_.reset();
+    // A map change makes the map and NPC name tables from this test's folder.
+    ReleaseCatalogueTables();
     GetFieldServer().Disconnect();
     GetUdpClient().CloseSocket();
     SetFieldStagePort(nullptr);

@@ -38,7 +38,7 @@ inline constexpr int32_t kFieldNpcTypeId = 4000001;
 inline constexpr int32_t kFieldNpcX = 448;
 inline constexpr const char* kFieldNpcName = "Moorside Guide";
 // The sample map's name in the map table.
-inline constexpr const char* kFieldMapName = "Heather Moor";
+inline constexpr const char* kFieldMapName = "The Moor";
 // The job name of a new character's class (no growth step yet), which the character list, the
 // party and the messenger show.
 inline constexpr const char* kNewCharacterJobName = "Moor Wanderer";
