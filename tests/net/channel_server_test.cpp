@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -557,25 +558,24 @@ TEST_F(LoginAnswerTest, ReadNotificationArrivesThroughTheWindowQueue) {
   CPacketAgentServerListAck ack;
   ack.text1 = "127.0.0.9";
   ASSERT_TRUE(server.Send(Frame(Serialise(ack))));
-  WindowMessage m;
-  bool got = false;
-  for (int i = 0; i < 100 && !got; ++i) {
-    if (WaitWindowMessage(m, 20) && m.message == kChannelServerMessage &&
-        (m.lParam & 0xFFFF) == kFdRead)
-      got = true;
-  }
-  ASSERT_TRUE(got);
+  // Other notifications (the connect's, the first write's) may come first, as many as they
+  // are: the wait is for a time, not for a number of messages.
+  auto notified = [](uint32_t event) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    WindowMessage m;
+    while (std::chrono::steady_clock::now() < until)
+      if (WaitWindowMessage(m, 20) && m.message == kChannelServerMessage &&
+          (m.lParam & 0xFFFF) == event)
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(notified(kFdRead));
   EXPECT_GT(ch.OnReceive(), 0);
   EXPECT_EQ(CharSelServerAddress, "127.0.0.9");
 
   // The peer ends the link: a close notification follows.
   server.CloseLatest();
-  got = false;
-  for (int i = 0; i < 100 && !got; ++i)
-    if (WaitWindowMessage(m, 20) && m.message == kChannelServerMessage &&
-        (m.lParam & 0xFFFF) == kFdClose)
-      got = true;
-  EXPECT_TRUE(got);
+  EXPECT_TRUE(notified(kFdClose));
 }
 
 }  // namespace
