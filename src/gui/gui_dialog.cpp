@@ -77,13 +77,16 @@ void CGUIDialog::OnFocusOut() {
     if (CGUIControl* c = controls.GetAt(i)) c->OnFocusOut();
 }
 
+bool EndDialogDrag() {
+  const bool notice = GUIDialog19400Dragging != 0;
+  GUIDialogDragging = 0;
+  GUIDialog19400Dragging = 0;
+  return notice;
+}
+
 void CGUIDialog::SetVisible(uint8_t show) {
-  // A dialog that opens ends any drag, the notice window's with it: left set, its panel would
-  // stay dark over the stage.
-  if (!visible && show) {
-    GUIDialogDragging = 0;
-    GUIDialog19400Dragging = 0;
-  }
+  // A dialog that opens ends any drag.
+  if (!visible && show) EndDialogDrag();
   visible = show;
   if (sprite != nullptr) {
     if (show) {

@@ -189,6 +189,9 @@ bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t 
 // Toolkit-wide dialog state (main thread).
 extern uint8_t& GUIDialogDragging;
 extern uint8_t& GUIDialog19400Dragging;
+// Ends any dialog drag, the notice window's with it (left set, its panel would stay dark over the
+// stage); true when the notice window was being dragged.
+bool EndDialogDrag();
 extern int32_t& GUISnapAccumX;
 extern int32_t& GUISnapAccumY;
 

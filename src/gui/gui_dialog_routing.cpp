@@ -122,13 +122,8 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
       GUIDialog19400Dragging = 1;
     }
   } else if (message == WM_LBUTTONUP && GUIDialogDragging) {
-    GUIDialogDragging = 0;
-    // The release ends the notice window's drag whichever dialog takes it: left set, the
-    // notice panel would stay dark over the stage.
-    if (id == 19400 || GUIDialog19400Dragging != 0) {
-      GUIDialog19400Dragging = 0;
-      GetInterfaceSettingsPort().SaveInterfaceSettings();
-    }
+    // The release ends the notice window's drag whichever dialog takes it.
+    if (EndDialogDrag() || id == 19400) GetInterfaceSettingsPort().SaveInterfaceSettings();
   } else if (message == WM_MOUSEMOVE && GUIDialogDragging && !DragDoesNotMove(id)) {
     const int32_t dx = px - GuiMouse.previousX;
     const int32_t dy = py - GuiMouse.previousY;
