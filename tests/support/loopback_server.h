@@ -109,12 +109,20 @@ class LoopbackServer {
   std::vector<uint8_t> received_;
 };
 
-// A free loopback port with nobody listening on it (bound, read, released).
+// A loopback port nobody listens on, for connects that must fail. The port stays bound (not
+// listening) for the rest of the process, so neither another test's server nor a connect's own
+// ephemeral port (a self-connection succeeds) can take it meanwhile.
 inline uint16_t UnusedLoopbackPort() {
-  const SocketHandle s = TcpListenLoopback(0);
-  const uint16_t port = SocketBoundPort(s);
-  SocketClose(s);
-  return port;
+  static std::mutex held_mutex;
+  static std::vector<SocketHandle> held;
+  const SocketHandle s = TcpCreate();
+  if (s == kInvalidSocket || !SocketBindAny(s, 0)) {
+    SocketClose(s);
+    return 0;
+  }
+  const std::lock_guard<std::mutex> lock(held_mutex);
+  held.push_back(s);
+  return SocketBoundPort(s);
 }
 
 }  // namespace vaelmoor::test
