@@ -3,11 +3,17 @@
 #include "ui/inventory/item_registration_grading.h"
 
 #include <string>
+#include <vector>
 
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
+#include "gamedata/item_records.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_minor_controls.h"
 #include "platform/format.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/item_process_clicks.h"
@@ -94,10 +100,105 @@ void Place500021(const RegisterItem& item) {
   ShowRegisterCost(1071008, kPrices[k]);
 }
 
+void Place500022(const RegisterItem& item) {
+  if (!InBand(item.record.itemId, 8100001, 8100006)) return;
+  if (item.record.HeadValue == 0) return RegisterNotice(1080054, kRegisterSalmon);
+  if (!ApplicablePlace(item)) return;
+  FillRegisterSlot(800001, item);
+  static constexpr int64_t kAmounts[] = {5000, 20000, 40000, 70000, 150000, 300000};
+  const int64_t amount = kAmounts[item.record.itemId - 8100001];
+  const MyInfoState* state = RegisterOwnState();
+  if (AppliedItemId() == 8849014) return SetRegisterText(800013, GradingText(1072038));
+  const bool affordable = state != nullptr && state->Pockets().money >= amount;
+  SetRegisterText(
+      800013, FormatW(GradingText(affordable ? 1072037 : 1072036), FormatNumberWithCommas(amount)));
+}
+
+void Place500023(const RegisterItem& item) {
+  if (InBand(item.id, 8100000, 8109999)) {
+    if (AppliedItemId() != 8844107) return RegisterNotice(1072006, kRegisterSalmon);
+    if (ApplicablePlace(item)) FillRegisterSlot(800001, item);
+    return;
+  }
+  if (item.id > 0) RegisterNotice(1073099, kRegisterSalmon);
+}
+
+template <int S>
+void ShowSetMembers(int32_t id) {
+  std::vector<ItemRecord<S>> members;
+  const ItemDatabase& db = GetItemDatabase();
+  if constexpr (S == 2) db.CollectSameSetItems(id, members);
+  if constexpr (S == 8) db.CollectSameSetItems8(id, members);
+  if constexpr (S == 5) db.CollectSameSetItems5(id, members);
+  for (int32_t slot = 800002; slot <= 800006; ++slot) ClearRegisterSlot(slot);
+  for (size_t k = 0; k < members.size(); ++k) {
+    CGUISlot* slot = RegisterSlot(800002 + static_cast<int32_t>(k));
+    if (slot == nullptr) break;
+    slot->SetContent(static_cast<int32_t>(ReadItemField(S, members[k].bytes, 1)), -1, -1);
+  }
+}
+
+void Place500040(const RegisterItem& item) {
+  OwnRegister* r = OwnRegisterFields();
+  if (r == nullptr) return;
+  int section = 0;
+  size_t offset = 0;
+  int32_t full = 0;
+  int32_t fullText = 0;
+  if (r->setCollectorKey == 8849019 && InBand(item.id, 9510000, 9609999) &&
+      IsListedClassCode(item.pocketArg)) {
+    section = 2, offset = 124, full = 10000, fullText = 1131030;
+  } else if (r->setCollectorKey == 8849020 && InBand(item.id, 8610000, 8689999)) {
+    section = 8, offset = 112, full = 20000, fullText = 1131029;
+  } else if (r->setCollectorKey == 8849021 && InBand(item.id, 8410000, 8509999)) {
+    section = 5, offset = 116, full = 30000, fullText = 1131028;
+  } else {
+    if (item.id > 0) RegisterNotice(1074091, kRegisterSalmon);
+    return;
+  }
+  r->setCollectorFlag = 0;
+  int32_t value = 0;
+  if (SectionInt(section, item.id, offset, value) && value == full)
+    return RegisterNotice(fullText, kRegisterRedLong);
+  FillRegisterSlot(800001, item);
+  SetRegisterText(800009, GradingItemName(item.id));
+  if (section == 2) ShowSetMembers<2>(item.id);
+  if (section == 8) ShowSetMembers<8>(item.id);
+  if (section == 5) ShowSetMembers<5>(item.id);
+}
+
+void Place500043(const RegisterItem& item) {
+  if (IsListedClassCode(item.pocketArg) && PassesItemIdRule(item.id)) {
+    if (!IsItemValueAtLeast30(item.id)) return RegisterNotice(1074330, kRegisterRedLong);
+    FillRegisterSlot(800001, item);
+    const int32_t factor = GetSlotItemFactor(item.id, item.pocketArg, item.index);
+    if (factor > 0) SetRegisterText(800013, FormatW(GradingText(1083031), factor));
+    return;
+  }
+  if (InBand(item.id, 8844901, 8844902)) return FillRegisterSlot(800002, item);
+  if (InBand(item.id, 8844903, 8844905)) return FillRegisterSlot(800003, item);
+  if (InBand(item.id, 8844051, 8844054)) return FillRegisterSlot(800004, item);
+  RegisterNotice(1074330, kRegisterRedLong);
+}
+
+void Place500057(const RegisterItem& item) {
+  if (item.id <= 0) return;
+  ClearRegisterSlot(800003);
+  const bool refused = InIdList(item.id, {7410015, 7410019, 7410020, 7410024, 7410052, 7410053,
+                                          7410071, 7410142, 7410232}) ||
+                       InBand(item.id, 7419000, 7419999) || !InBand(item.id, 7410000, 7419999);
+  if (refused) return RegisterNotice(1080130, kRegisterRedPink);
+  const int32_t other = RegisterSlotEmpty(800001) ? 800002 : 800001;
+  if (RegisterSlotHolds(other, item)) return RegisterBox(1074457);
+  if (GetItemDatabase().CheckItemUse2(item.id)) return RegisterBox(1080130);
+  if (item.pocket == 1 && item.record.Locked != 0) return RegisterBox(1074184);
+  if (item.pocketArg == 0 && item.index == 20) return RegisterBox(1074458);
+  FillRegisterSlot(RegisterSlotEmpty(800001) && RegisterSlotEmpty(800002) ? 800001 : 800002, item);
+}
+
 constexpr ModePlaceRow kGradingRows[] = {
-    {500008, &Place500008},
-    {500014, &Place500014},
-    {500021, &Place500021},
+    {500008, &Place500008}, {500014, &Place500014}, {500021, &Place500021}, {500022, &Place500022},
+    {500023, &Place500023}, {500040, &Place500040}, {500043, &Place500043}, {500057, &Place500057},
 };
 
 }  // namespace

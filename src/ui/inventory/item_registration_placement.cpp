@@ -6,11 +6,14 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
 #include "platform/format.h"
+#include "stage/stage_item_rules.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_register.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_process_clicks.h"
+#include "ui/inventory/item_process_id_sets.h"
 #include "ui/inventory/item_registration_rules.h"
 
 namespace vaelmoor {
@@ -66,6 +69,54 @@ void Place500030(const RegisterItem& item) {
   if (RegisterModeAccepts(500030, item)) FillRegisterSlot(800001, item);
 }
 
+void Place500018(const RegisterItem& item) {
+  const int32_t digit = item.id % 10;
+  if (!IsArmourId(item.id) && !IsWeaponId(item.id)) {
+    if (item.id > 0) RegisterNotice(1080062, kRegisterSalmon);
+    return;
+  }
+  if (digit == 5) return RegisterNotice(11080100, kRegisterSalmon);
+  if (!IsItemNotExcepted(item.id)) return RegisterNotice(1080062, kRegisterSalmon);
+  if (GetItemDatabase().CheckItemUse2(item.id)) return RegisterNotice(1080133, kRegisterRedPink);
+  if (item.record.OptionBytes[8] > 0) return RegisterNotice(1080104, kRegisterSalmon);
+  if (digit == 8 || digit == 6) return RegisterNotice(1080074, kRegisterSalmon);
+  const int32_t level = EquipmentLevel(item.id);
+  if (level < 0) return;
+  if (level < 30) return RegisterNotice(1074071, kRegisterSalmon);
+  const int32_t limit = AppliedLevelLimit();
+  if (limit < 0) return RegisterNotice(1080029, kRegisterSalmon);
+  if (level > limit) return RegisterNotice(1080028, kRegisterSalmon);
+  if (!ApplicablePlace(item)) return;
+  FillRegisterSlot(800001, item);
+}
+
+void Place500025(const RegisterItem& item) {
+  if (InBand(item.id, 9230001, 9239998)) return RegisterBox(1113017);
+  const ItemDatabase& db = GetItemDatabase();
+  if (db.CheckItemUse2(item.id) || db.IsItemKind6(item.id) || db.IsItemKind7(item.id))
+    return RegisterNotice(1113006, kRegisterRedPink);
+  if (item.pocketArg == 0 && item.index == 10) return;
+  if (InBand(item.id, 9220011, 9229999) || InBand(item.id, 7810000, 7909999))
+    return RegisterNotice(1074331, kRegisterRedPink);
+  if (BagRecord(5, item.index).ValuesA[2] != 0) return FillRegisterSlot(800001, item);
+  if (item.index >= 0) RegisterNotice(1113008, kRegisterRedPink);
+}
+
+void Place500033(const RegisterItem& item) {
+  const ItemDatabase& db = GetItemDatabase();
+  if (RegisterModeAccepts(500033, item)) return FillRegisterSlot(800001, item);
+  if (db.CheckItemUse2(item.id)) return RegisterNotice(1113103, kRegisterRedPink);
+  if (db.IsItemKind6(item.id)) return RegisterNotice(1073059, kRegisterRedPink);
+  if (item.pocketArg == 0 && item.index == 15) return;
+  RegisterNotice(1113022, kRegisterRedPink);
+}
+
+void Place500038(const RegisterItem& item) {
+  if (item.id != 9232111) return RegisterNotice(1140093, kRegisterSalmon);
+  if (RegisterModeAccepts(500038, item)) return FillRegisterSlot(800001, item);
+  RegisterNotice(1140094, kRegisterSalmon);
+}
+
 // The tokens a mode counts over pocket 4: (id, total needed, text when too few).
 struct TokenNeed {
   int32_t id;
@@ -109,15 +160,67 @@ void PlaceTwoSlotToken(const RegisterItem& item) {
   if (RegisterSlotEmpty(800001) && kSpecial(item.id)) FillRegisterSlot(800001, item);
 }
 
+void Place500029(const RegisterItem& item) {
+  if (RegisterModeAccepts(500029, item)) FillRegisterSlotAs(800001, item, 2);
+}
+
+void Place500031(const RegisterItem& item) {
+  if (InProcessRefusedIds(item.id)) return RegisterNotice(1074336, kRegisterRedPink);
+  if (RegisterModeAccepts(500031, item)) FillRegisterSlot(800001, item);
+}
+
+void Place500032(const RegisterItem& item) {
+  if (InBand(item.id, 8000001, 8009999)) return;
+  if (RegisterModeAccepts(500032, item)) FillRegisterSlot(800001, item);
+}
+
+void Place500037(const RegisterItem& item) {
+  if (item.id != 8980113) return RegisterNotice(1140090, kRegisterSalmon);
+  bool worn = InIdList(BagRecord(0, 15).itemId, {9232111, 9232112});
+  for (int32_t c = 0; c < GetPocketSlotCount(5) && !worn; ++c)
+    worn = InIdList(BagRecord(5, c).itemId, {9232111, 9232112});
+  if (worn) return RegisterNotice(1074260, kRegisterSalmon);
+  if (Pocket4Total(item.id) < 50) return RegisterNotice(1140091, kRegisterSalmon);
+  FillRegisterSlot(800001, item);
+}
+
+void Place500060(const RegisterItem& item) {
+  int32_t value = 0;
+  if (InBand(item.id, 7300001, 7399999) && SectionInt(21, item.id, 100, value) && value == 50000)
+    return RegisterNotice(1074454, kRegisterSalmon);
+  if (RegisterModeAccepts(500060, item)) return FillRegisterSlot(800001, item);
+  RegisterNotice(1074145, kRegisterSalmon);
+}
+
+void Place500064(const RegisterItem& item) {
+  if (!RegisterModeAccepts(500064, item)) return RegisterBox(1074145);
+  FillRegisterSlot(800001, item);
+  const char16_t* name = GetItemDatabase().GetItemName(item.id);
+  SetRegisterText(800009, name != nullptr ? name : u"");
+}
+
+void Place500065(const RegisterItem& item) {
+  if (!RegisterModeAccepts(500065, item)) return RegisterBox(1075002);
+  FillRegisterSlot(800001, item);
+}
+
 constexpr ModePlaceRow kSingleSlotRows[] = {
     {500001, &Place500001},
     {500003, &PlaceToken<500003, 0, TokenRefusal::kNothing>},
     {500004, &Place500004},
+    {500018, &Place500018},
     {500019, &Place500019},
+    {500025, &Place500025},
     {500026, &PlaceToken<500026, 0, TokenRefusal::kNothing>},
     {500028, &PlaceToken<500028, 0, TokenRefusal::kNothing>},
+    {500029, &Place500029},
     {500030, &Place500030},
+    {500031, &Place500031},
+    {500032, &Place500032},
+    {500033, &Place500033},
     {500035, &Place500035},
+    {500037, &Place500037},
+    {500038, &Place500038},
     {500039, &PlaceToken<500039, 1140089, TokenRefusal::kSalmon>},
     {500041, &PlaceToken<500041, 1140106, TokenRefusal::kSalmon>},
     {500047, &PlaceToken<500047, 1074115, TokenRefusal::kSalmon>},
@@ -130,7 +233,11 @@ constexpr ModePlaceRow kSingleSlotRows[] = {
     {500056, &PlaceGradeMode<500056, 1074453>},
     {500058, &PlaceToken<500058, 1074380, TokenRefusal::kSalmon>},
     {500059, &PlaceToken<500059, 1074145, TokenRefusal::kSalmon>},
+    {500060, &Place500060},
     {500063, &PlaceToken<500063, 1074145, TokenRefusal::kSalmon>},
+    {500064, &Place500064},
+    {500065, &Place500065},
+    {500066, &PlaceToken<500066, 1074145, TokenRefusal::kSalmon>},
     {500067, &PlaceToken<500067, 1146330, TokenRefusal::kRedLong>},
     {500068, &PlaceToken<500068, 1146352, TokenRefusal::kRedLong>},
     {500070, &PlaceToken<500070, 0, TokenRefusal::kNothing>},

@@ -2,6 +2,7 @@
 #include "ui/inventory/item_registration_rules.h"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "core/id_bands.h"
@@ -10,14 +11,18 @@
 #include "gamedata/item_records.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "stage/stage_item_rules.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "state/own_register.h"
+#include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
 #include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_id_sets.h"
 #include "ui/inventory/item_process_window.h"
 
@@ -176,6 +181,45 @@ int32_t EnchantField(const TB_ENCHANTACC& record, size_t offset) {
   int32_t value = 0;
   std::memcpy(&value, reinterpret_cast<const uint8_t*>(&record) + offset, 4);
   return value;
+}
+
+bool ApplicablePlace(const RegisterItem& i) {
+  if (i.pocketArg >= 6 && i.pocketArg <= 11) return false;
+  return i.pocketArg != 0 || (i.index != 0 && i.index != 1);
+}
+
+int32_t AppliedItemId() {
+  const InventoryState& inv = Inventory();
+  return BagRecord(inv.Question70569Pocket, inv.Question70569Cell).itemId;
+}
+
+int32_t AppliedLevelLimit() {
+  switch (AppliedItemId()) {
+    case 8844024:
+      return 60;
+    case 8844025:
+      return 100;
+    case 8844026:
+      return 132;
+    case 8844027:
+      return 180;
+    default:
+      return -1;
+  }
+}
+
+int32_t UpgradeEquipment(const TB_UPGRADEEQUIP& record) {
+  return static_cast<int32_t>(record.value4);
+}
+
+int32_t UpgradeMaterial(const TB_UPGRADEEQUIP& record) {
+  return static_cast<int32_t>(record.value12);
+}
+
+int32_t UpgradeCost(const TB_UPGRADEEQUIP& record) {
+  int32_t cost = 0;
+  std::memcpy(&cost, record.cells16, 4);
+  return cost;
 }
 
 int32_t EquipmentLevel(int32_t id) {
@@ -426,6 +470,282 @@ bool Accept500087(const RegisterItem& i) {
   return i.id == 8980391 && i.record.Count >= 10;
 }
 
+// The held item decides which half of the equipment a stone upgrades.
+bool HeldStoneAllows(int32_t id) {
+  const int32_t held = HeldItemRef.itemId;
+  if (InIdList(held, {8844011, 8844018, 8844028, 8844081, 8844082, 8844083, 8844084}))
+    return !IsWeaponId(id) && !InBand(id, 9510000, 9609999);
+  if (InIdList(held, {8844012, 8844019, 8844029, 8844091, 8844092, 8844093, 8844094}))
+    return !IsArmourId(id) && !InBand(id, 8000001, 8009999);
+  return true;
+}
+
+bool UpgradeableEquipment(int32_t id) {
+  return InEquipmentRanges(id) || InSection2Range(id) || InBand(id, 8000002, 8004998) ||
+         InBand(id, 8005001, 8009998);
+}
+
+bool Accept500009(const RegisterItem& i) {
+  int32_t maximum = 0;
+  if (SectionInt(7, i.id, 68, maximum)) {
+    if (QuestOpen(2142)) return i.id == 8510012;
+    if (OneOfIds(i, {8590001, 8590002, 8590007, 8590009})) return false;
+    if (i.pocket == 2 && BagRecord(2, i.index).Progress < maximum) return false;
+    if (i.pocket != 2 || !InBand(i.id, 8510001, 8609998)) return false;
+    return !InBand(i.id, 8520000, 8529999) && !InBand(i.id, 8530011, 8530101) && i.id != 8590008;
+  }
+  if (InBand(i.id, 8090011, 8090020) || InBand(i.id, 8090111, 8090141) ||
+      OneOfIds(i, {8090161, 8090171, 8090172, 8090173}) || InBand(i.id, 8090181, 8090192) ||
+      InProcessRefusedIds(i.id))
+    return false;
+  if (GetItemDatabase().CheckItemUse2(i.id) || i.record.Locked != 0) return false;
+  if (QuestOpen(2142)) return i.id == 8010013;
+  if (i.pocket != 1 || IsMarkedId(i.id) || !UpgradeableEquipment(i.id)) return false;
+  return HeldStoneAllows(i.id);
+}
+
+bool UpgradeRecordFor(int32_t id) {
+  if (!g_pUpgradeEquipTbl) return false;
+  const int32_t equipment = RegisterSlotItem(800002);
+  for (const auto& entry : g_pUpgradeEquipTbl->Records()) {
+    const TB_UPGRADEEQUIP* r = entry.second;
+    if (r == nullptr) continue;
+    if (UpgradeEquipment(*r) == id) return true;
+    if (UpgradeMaterial(*r) == id && UpgradeEquipment(*r) == equipment) return true;
+  }
+  return false;
+}
+
+bool Accept500010(const RegisterItem& i) {
+  const ItemDatabase& db = GetItemDatabase();
+  return !db.CheckItemUse2(i.id) && !db.IsItemKind7(i.id) && UpgradeRecordFor(i.id);
+}
+
+bool Accept500013(const RegisterItem& i) {
+  if (i.pocket == 2 && InBand(i.id, 8530011, 8530101)) {
+    int32_t word = 0;
+    if (!SectionInt(7, i.id, 68, word)) return false;
+    if (QuestOpen(2144)) return i.id == 8530013;
+    return i.record.Progress == word;
+  }
+  if (i.pocket == 4 && InBand(i.id, 8929011, 8929051)) return !QuestOpen(2144) || i.id == 8929022;
+  if (IsMarkedId(i.id) || InBand(i.id, 8090011, 8090020) || InBand(i.id, 8090111, 8090141) ||
+      OneOfIds(i, {8090161, 8090171, 8090172, 8090173}) || InBand(i.id, 8090181, 8090192) ||
+      InProcessRefusedIds(i.id))
+    return false;
+  if (i.pocket != 1 || !InEquipmentRanges(i.id)) return false;
+  if (QuestOpen(2144)) return i.id == 8110021;
+  return i.record.OptionBytes[15] == 0;
+}
+
+// The class bytes of two pieces of one kind may not be mixed (a = the placed piece).
+bool ClassesConflict(int32_t a, int32_t b, bool weapons) {
+  if (a >= 6 && b < 6 && a != 11) return true;
+  if (a >= 6 && a <= 10 && b == 11) return true;
+  return weapons && a == 11 && b >= 6 && b <= 10;
+}
+
+bool TransferStone(int32_t id) {
+  return InBand(id, 8849004, 8849007) || InBand(id, 8849044, 8849047);
+}
+
+bool Accept500015(const RegisterItem& i) {
+  if (i.pocket == 4) return OneOfIds(i, {8921011, 8921021, 8921111, 8921121, 8921211, 8921221});
+  if (TransferStone(i.id)) return true;
+  if (!IsArmourId(i.id) && !IsWeaponId(i.id)) return false;
+  if (InAnyBand(i.id, {{7991011, 7992255}})) return false;
+  if (i.pocket != 1 || IsMarkedId(i.id) || !InEquipmentRanges(i.id)) return false;
+  if (InProcessExceptIds(i.id) ||
+      OneOfIds(i, {8011006, 8021006, 8031006, 8041006, 8051006, 8061006, 8071006, 8081006, 8111006,
+                   8111007, 8121006, 8121007, 8131006, 8131007, 8141006, 8141007}))
+    return false;
+  if (i.record.OptionBytes[8] == 0) return false;
+  const int32_t placed = RegisterSlotItem(800003);
+  const bool bothWeapons = IsWeaponId(placed) && IsWeaponId(i.id);
+  const bool bothArmour = IsArmourId(placed) && IsArmourId(i.id);
+  if (placed > 0 && (bothWeapons || bothArmour)) {
+    const int section = bothWeapons ? 1 : 0;
+    int32_t a = 0;
+    int32_t b = 0;
+    if (SectionByte(section, placed, 67, a) && SectionByte(section, i.id, 67, b) &&
+        ClassesConflict(a, b, bothWeapons))
+      return false;
+  }
+  const ItemDatabase& db = GetItemDatabase();
+  if (db.GetItemClassCode(i.id) == 5) return false;
+  if (placed <= 0) return true;
+  if (RegisterSlotRecord(800003).OptionBytes[8] != i.record.OptionBytes[8]) return false;
+  int32_t level = 0;
+  if (!SectionByte(IsWeaponId(placed) ? 1 : 0, placed, 68, level)) return false;
+  return db.GetItemByteField(i.id) == level;
+}
+
+bool Accept500022(const RegisterItem& i) {
+  return InBand(i.record.itemId, 8100001, 8100006) && i.record.HeadValue != 0 && ApplicablePlace(i);
+}
+
+bool Accept500018(const RegisterItem& i) {
+  const int32_t digit = i.id % 10;
+  if (!IsWeaponId(i.id) && !IsArmourId(i.id)) return false;
+  if (digit == 5 || digit == 6 || digit == 8 || !IsItemNotExcepted(i.id)) return false;
+  const ItemDatabase& db = GetItemDatabase();
+  if (db.CheckItemUse2(i.id) || db.IsItemKind7(i.id) || i.record.OptionBytes[8] > 0) return false;
+  const int32_t level = EquipmentLevel(i.id);
+  if (level < 30) return false;
+  int32_t unused = 0;
+  if (InBand(i.id, 7920000, 7929999) && !SectionByte(1, i.id, 68, unused) && level < 130)
+    return false;
+  const int32_t limit = AppliedLevelLimit();
+  return limit >= 0 && level <= limit && ApplicablePlace(i);
+}
+
+bool Accept500023(const RegisterItem& i) {
+  return InBand(i.id, 8100000, 8109999) && AppliedItemId() == 8844107 && ApplicablePlace(i);
+}
+
+// The pocket 5 entry at the item's index (the pet's own record).
+ItemData PetEntry(const RegisterItem& i) {
+  return BagRecord(5, i.index);
+}
+
+bool Accept500025(const RegisterItem& i) {
+  if (!InBand(i.id, 9210001, 9299998) || InBand(i.id, 9220011, 9229999) ||
+      InBand(i.id, 9230001, 9239998))
+    return false;
+  const ItemDatabase& db = GetItemDatabase();
+  if (db.CheckItemUse2(i.id) || db.IsItemKind6(i.id) || db.IsItemKind7(i.id)) return false;
+  if (i.pocketArg == 0 && i.index == 10) return false;
+  return PetEntry(i).ValuesA[2] != 0;
+}
+
+bool Accept500033(const RegisterItem& i) {
+  const ItemDatabase& db = GetItemDatabase();
+  if (!InBand(i.id, 9230001, 9239998) || db.CheckItemUse2(i.id) || db.IsItemKind6(i.id))
+    return false;
+  if (i.pocketArg == 0 && i.index == 15) return false;
+  return PetEntry(i).ValuesA[2] > 0;
+}
+
+bool Accept500038(const RegisterItem& i) {
+  return i.id == 9232111 && i.pocketArg != 0 && PetEntry(i).ByteB == 10;
+}
+
+bool Accept500027(const RegisterItem& i) {
+  if (InBand(i.id, 8090011, 8090020) || InBand(i.id, 8090111, 8090141) || InProcessRefusedIds(i.id))
+    return false;
+  if (GetItemDatabase().CheckItemUse2(i.id) || i.record.Locked != 0) return false;
+  if (i.pocket != 1 || IsMarkedId(i.id) || !UpgradeableEquipment(i.id)) return false;
+  return HeldStoneAllows(i.id);
+}
+
+bool Accept500029(const RegisterItem& i) {
+  if (i.id < 0 || i.pocketArg != 2) return false;
+  const ItemRecord<11>* record = GetItemDatabase().FindSection<11>(i.id);
+  if (record == nullptr) return false;
+  const std::u16string_view name(record->name);
+  const std::u16string_view mark(StringText(1080105));
+  return name.size() >= 4 && !mark.empty() &&
+         name.substr(name.size() - 4).find(mark) != std::u16string_view::npos;
+}
+
+bool Accept500031(const RegisterItem& i) {
+  if (i.pocket == 2)
+    return InAnyBand(i.id, {{8211011, 8211015},
+                            {8211021, 8211025},
+                            {8211031, 8211035},
+                            {8211041, 8211045},
+                            {8211051, 8211054},
+                            {8211061, 8211064},
+                            {8211071, 8211074},
+                            {8211081, 8211084},
+                            {8211101, 8211112},
+                            {8311011, 8311015},
+                            {8311101, 8311112},
+                            {7511011, 7529999},
+                            {7530001, 7530999}}) ||
+           OneOfIds(i, {8311021, 8311031, 8311042, 8311043});
+  if (i.pocket != 1 || InProcessRefusedIds(i.id) || IsMarkedId(i.id)) return false;
+  const bool band = InEquipmentRanges(i.id) || InBand(i.id, 7930000, 7949999) ||
+                    InSection2Range(i.id) || InBand(i.id, 8000001, 8009999);
+  return band && !InProcessExceptIds(i.id);
+}
+
+bool Accept500032(const RegisterItem& i) {
+  if (i.pocket != 1 || IsMarkedId(i.id)) return false;
+  const ItemData entry = BagRecord(1, i.index);
+  if (entry.LockCounter > 0 || entry.OptionBytes[15] == 0) return false;
+  return (InEquipmentRanges(i.id) || InSection2Range(i.id)) && !InProcessExceptIds(i.id);
+}
+
+bool Accept500040(const RegisterItem& i) {
+  OwnRegister* r = OwnRegisterFields();
+  if (r == nullptr) return false;
+  int32_t value = 0;
+  switch (r->setCollectorKey) {
+    case 8849019:
+      r->setCollectorFlag = 0;
+      return InBand(i.id, 9510000, 9609999) && IsListedClassCode(i.pocketArg) &&
+             SectionInt(2, i.id, 124, value) && value != 10000;
+    case 8849020:
+      return InBand(i.id, 8610000, 8689999) && SectionInt(8, i.id, 112, value) && value != 20000;
+    case 8849021:
+      return InBand(i.id, 8410000, 8509999) && SectionInt(5, i.id, 116, value) && value != 30000;
+    default:
+      return false;
+  }
+}
+
+bool Accept500043(const RegisterItem& i) {
+  if (i.id <= 0) {
+    HeldItemRef.Clear();
+    return false;
+  }
+  if (i.id == 8844051 || InBand(i.id, 8844901, 8844905)) return true;
+  return IsListedClassCode(i.pocketArg) && PassesItemIdRule(i.id) && IsItemValueAtLeast30(i.id);
+}
+
+bool Accept500057(const RegisterItem& i) {
+  if (!InBand(i.id, 7410000, 7418999)) return false;
+  if (OneOfIds(i, {7410015, 7410019, 7410020, 7410024, 7410052, 7410053, 7410071, 7410142, 7410232,
+                   7410234, 7410235}))
+    return false;
+  if (GetItemDatabase().CheckItemUse2(i.id) || BagRecord(1, i.index).Locked != 0) return false;
+  if (RegisterSlotHolds(800002, i)) return false;
+  return i.pocketArg != 0 || i.index != 20;
+}
+
+bool Accept500060(const RegisterItem& i) {
+  int32_t value = 0;
+  return InBand(i.id, 7300001, 7399999) && i.pocketArg != 0 && SectionInt(21, i.id, 100, value) &&
+         value != 50000;
+}
+
+bool Accept500064(const RegisterItem& i) {
+  const ItemDatabase& db = GetItemDatabase();
+  if (i.id <= 0 || db.IsItemKind7(i.id) || db.CheckItemUse(i.id) != 0 || db.CheckItemUse2(i.id) ||
+      db.IsItemKind6(i.id) || InProcessExceptIds(i.id))
+    return false;
+  return InIdList(db.GetItemValueA(i.id), {0, 1, 2, 3, 13, 17, 19, 24, 25});
+}
+
+bool Accept500065(const RegisterItem& i) {
+  return i.id > 0 && (GetItemDatabase().IsItemFlagged(i.id) || i.record.Locked != 0) &&
+         i.record.Restriction != 1 && IsListedClassCode(i.pocketArg);
+}
+
+bool Accept500066(const RegisterItem& i) {
+  const ItemDatabase& db = GetItemDatabase();
+  return i.id >= 0 && i.pocketArg != 0 && db.IsItemFlag2(i.id) && !db.IsItemKind7(i.id) &&
+         db.GetItemByteField(i.id) >= 60 && (IsItemRangeA(i.id) || IsItemRangeB(i.id));
+}
+
+bool Accept500037(const RegisterItem& i) {
+  if (i.id != 8980113 || Pocket4Total(i.id) < 50) return false;
+  for (int32_t c = 0; c < GetPocketSlotCount(5); ++c)
+    if (InIdList(BagRecord(5, c).itemId, {9232111, 9232112})) return false;
+  return !InIdList(BagRecord(0, 15).itemId, {9232111, 9232112});
+}
+
 template <int32_t kId>
 bool AcceptOnly(const RegisterItem& i) {
   return i.id == kId;
@@ -443,17 +763,34 @@ constexpr ModeAcceptRow kAcceptRows[] = {
     {500004, &Accept500004},
     {500007, &Accept500007},
     {500008, &Accept500008},
+    {500009, &Accept500009},
+    {500010, &Accept500010},
     {500011, &Accept500011},
     {500012, &Accept500012},
+    {500013, &Accept500013},
     {500014, &Accept500014},
+    {500015, &Accept500015},
+    {500018, &Accept500018},
     {500019, &Accept500019},
     {500021, &Accept500021},
+    {500022, &Accept500022},
+    {500023, &Accept500023},
+    {500025, &Accept500025},
     {500026, &Accept500026},
+    {500027, &Accept500027},
     {500028, &Accept500028},
+    {500029, &Accept500029},
     {500030, &Accept500030},
+    {500031, &Accept500031},
+    {500032, &Accept500032},
+    {500033, &Accept500033},
     {500035, &Accept500035},
+    {500037, &Accept500037},
+    {500038, &Accept500038},
     {500039, &AcceptOnly<8980113>},
+    {500040, &Accept500040},
     {500041, &AcceptOnly<8980115>},
+    {500043, &Accept500043},
     {500047, &AcceptOnly<8841011>},
     {500050, &AcceptOnly<8980249>},
     {500051, &Accept500051},
@@ -462,9 +799,14 @@ constexpr ModeAcceptRow kAcceptRows[] = {
     {500054, &AcceptGradeMode<3>},
     {500055, &AcceptGradeMode<4>},
     {500056, &AcceptGradeMode<5>},
+    {500057, &Accept500057},
     {500058, &AcceptOnly<8980162>},
     {500059, &Accept500059},
+    {500060, &Accept500060},
     {500063, &Accept500063},
+    {500064, &Accept500064},
+    {500065, &Accept500065},
+    {500066, &Accept500066},
     {500067, &AcceptOnly<8980183>},
     {500068, &AcceptOnly<8980202>},
     {500069, &Accept500069},

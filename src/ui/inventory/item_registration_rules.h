@@ -13,6 +13,7 @@ class CGUISlot;
 class MyInfoState;
 struct OwnRegister;
 struct TB_ENCHANTACC;
+struct TB_UPGRADEEQUIP;
 
 // Which bag items each mode of the item registration dialog (800000) takes, one row per mode
 // id; the placement rows of the same modes live beside them, one file per family. Main thread.
@@ -78,6 +79,18 @@ bool SectionInt(int section, int32_t id, size_t offset, int32_t& out);
 bool SectionByte(int section, int32_t id, size_t offset, int32_t& out);
 // An int at a byte offset of an enchantment table record (4 kind, 8 group, 12 stone, 16 cost).
 int32_t EnchantField(const TB_ENCHANTACC& record, size_t offset);
+
+// The item whose use opened the dialog (the bag place the inventory keeps for it), and the
+// level it lets a piece reach in mode 500018 (-1 for another item).
+int32_t AppliedItemId();
+int32_t AppliedLevelLimit();
+// Pocket argument 0 (the equipment) refuses indexes 0 and 1; pocket arguments 6-11 refuse.
+bool ApplicablePlace(const RegisterItem& item);
+
+// The upgrade table's equipment (offset 4), material (12) and cost (16).
+int32_t UpgradeEquipment(const TB_UPGRADEEQUIP& record);
+int32_t UpgradeMaterial(const TB_UPGRADEEQUIP& record);
+int32_t UpgradeCost(const TB_UPGRADEEQUIP& record);
 
 // The id sets the rules share.
 // The crystals and gems the registration mode 500002 counts.

@@ -10,9 +10,11 @@
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "platform/format.h"
 #include "state/own_character.h"
+#include "state/own_quests.h"
 #include "state/own_register.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/item_receiving_windows.h"
@@ -32,6 +34,7 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
     GUIManager.dialogList.Add(&Captions());
   }
   void TearDown() override {
+    HeldItemRef.Clear();
     RegisterCounter = 0;
     GetItemDatabase() = ItemDatabase{};
     CaptionsCaseTest::TearDown();
@@ -209,6 +212,82 @@ TEST_F(ItemRegistrationRulesTest, Mode500078FillsTheTokenSlotOnce) {
   EXPECT_FALSE(IsItemUseAllowed(8980325, 0, 4)) << "the stack already in slot 800002";
   UseInventoryItem(8980325, 1, 4);
   EXPECT_EQ(Slot(800002).SourceIndex, 0) << "unchanged";
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500009FollowsTheHeldStone) {
+  Activate(500009);
+  Put(1, 0, 8010011);  // unmarked armour
+  Put(1, 1, 8110011);  // unmarked weapon
+  Put(1, 2, 8010016);  // marked armour
+  Put(1, 3, 8010021);
+  g_pMyInfoState->Pockets().pockets[0][3].Locked = 1;
+  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1)) << "no held stone: any unmarked piece";
+  EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8010016, 2, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8010021, 3, 1)) << "byte 38 set";
+  HeldItemRef.Set(8844011, 3, 0);
+  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8110011, 1, 1)) << "an armour stone refuses weapons";
+  HeldItemRef.Set(8844012, 3, 0);
+  EXPECT_FALSE(IsItemUseAllowed(8010011, 0, 1)) << "a weapon stone refuses armour";
+  EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
+  HeldItemRef.Clear();
+  UseInventoryItem(8010011, 0, 1);
+  EXPECT_EQ(Slot(800002).ContentId, 8010011);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500007WithItsQuestOpenTakesOnlyTheQuestStones) {
+  Activate(500007);
+  Put(2, 0, 8510012);
+  Put(2, 1, 8510021);
+  Put(2, 2, 8530012);
+  EXPECT_TRUE(IsItemUseAllowed(8510021, 1, 2));
+  g_pMyInfoState->Quests().m_QuestData[2143].state = 1;
+  EXPECT_TRUE(IsItemUseAllowed(8510012, 0, 2));
+  EXPECT_TRUE(IsItemUseAllowed(8530012, 2, 2));
+  EXPECT_FALSE(IsItemUseAllowed(8510021, 1, 2));
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500015TakesAFirstPieceWithAClass) {
+  Activate(500015);
+  Put(1, 0, 8010011);
+  Put(1, 1, 8010021);
+  g_pMyInfoState->Pockets().pockets[0][0].OptionBytes[8] = 2;
+  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8010021, 1, 1)) << "byte 23 zero";
+  EXPECT_TRUE(IsItemUseAllowed(8921011, 0, 4));
+  EXPECT_FALSE(IsItemUseAllowed(8921311, 0, 4));
+  EXPECT_TRUE(IsItemUseAllowed(8849005, 0, 3)) << "a transfer stone";
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500057RefusesTheVeryItemInSlot2) {
+  Activate(500057);
+  Put(1, 0, 7410030);
+  Put(1, 1, 7410030);
+  Put(1, 2, 7410015);
+  EXPECT_FALSE(IsItemUseAllowed(7410015, 2, 1));
+  UseInventoryItem(7410030, 0, 1);
+  EXPECT_EQ(Slot(800001).SourceIndex, 0);
+  UseInventoryItem(7410030, 1, 1);
+  EXPECT_EQ(Slot(800002).SourceIndex, 1);
+  EXPECT_FALSE(IsItemUseAllowed(7410030, 1, 1)) << "the item already in slot 800002";
+  Put(1, 3, 7410030);
+  EXPECT_TRUE(IsItemUseAllowed(7410030, 3, 1)) << "another copy from another index";
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500013ShowsTheScrollCostAndKeepsSocketedPiecesOut) {
+  AddItem(8530041, ItemRole::kId, 8530041);
+  Activate(500013);
+  Put(2, 0, 8530041);
+  Put(1, 1, 8010011);
+  g_pMyInfoState->Pockets().pockets[0][1].OptionBytes[15] = 1;
+  EXPECT_FALSE(IsItemUseAllowed(8010011, 1, 1)) << "byte 30 set";
+  UseInventoryItem(8010011, 1, 1);
+  EXPECT_EQ(LastNotice(), StringText(1080091));
+  EXPECT_TRUE(IsItemUseAllowed(8530041, 0, 2)) << "progress 0 equals the record's 0";
+  UseInventoryItem(8530041, 0, 2);
+  EXPECT_EQ(Slot(800001).ContentId, 8530041);
+  EXPECT_EQ(Text(800013), FormatW(StringText(1071009), std::u16string(u"20,000")));
 }
 
 TEST_F(ItemRegistrationRulesTest, EveryModeIdHasAtMostOneRowOfEachKind) {
