@@ -2,11 +2,16 @@
 #include "ui/inventory/buff_icon_bars.h"
 
 #include "core/app_globals.h"
+#include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "state/my_info_state.h"
+#include "state/skill_data.h"
 #include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/slot_drawing.h"
 
@@ -14,6 +19,8 @@ namespace vaelmoor {
 
 namespace {
 
+constexpr int32_t kFirstPassiveIcon = 18611;
+constexpr int32_t kLastPassiveIcon = 18616;
 constexpr int32_t kFirstBuffCell = 18622;
 constexpr int32_t kLastBuffCell = 18648;
 constexpr int32_t kFirstSkillBuffCell = 32101;
@@ -32,7 +39,53 @@ int32_t SkillBuffTime(int32_t cellId) {
       .SkillBuffTimes[static_cast<size_t>(cellId - kFirstSkillBuffCell + 1)];
 }
 
+constexpr float kBuffIconScale = 0.8f;
+constexpr uint32_t kBuffWhite = 0xFFFFFFFFu;
+
+jSprite* BuffFrameSprite() {
+  LoadInventorySprites();
+  return GetInventorySprites().buffFrame.get();
+}
+
+// The skill's icon frame with the extended draw, scale 0.8; false when it has none.
+bool DrawSkillFrame(int32_t skillId, int32_t x, int32_t y, uint32_t colour) {
+  jSpriteFrame* frame = const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(skillId));
+  if (frame == nullptr) return false;
+  frame->DrawEx(x, y, 1, kBuffIconScale, 0.0f, colour, 0.0f, 0.0f);
+  return true;
+}
+
+bool HasSkillFrame(int32_t skillId) {
+  return GetBuiltinIdTable().GetLinkedEntry(skillId) != nullptr;
+}
+
 }  // namespace
+
+int32_t PassiveIconAlpha(int32_t cellId) {
+  if (g_pMyStage == nullptr || cellId < kFirstPassiveIcon || cellId > kLastPassiveIcon) return 0;
+  return g_pMyStage->BuffBarsData()
+      .OwnToggleBarAlpha[static_cast<size_t>(cellId - kFirstPassiveIcon)];
+}
+
+void RenderPassiveSkillIcon(CGUISlot& slot) {
+  const int32_t id = static_cast<int32_t>(slot.id);
+  if (slot.ContentId <= 0 || id < kFirstPassiveIcon || id > kLastPassiveIcon) return;
+  if (slot.ContentId == 6 && g_pMyStage != nullptr) {
+    MyStageBuffBarsData& bars = g_pMyStage->BuffBarsData();
+    if (MyInfoState* state = OwnState()) {
+      const SkillData* selected =
+          state->GetSelectedSkillSlot(static_cast<int8_t>(bars.OwnSoulFormActive));
+      if (selected != nullptr)
+        bars.OwnToggleBarAlpha[static_cast<size_t>(id - kFirstPassiveIcon)] =
+            selected->on != 0 ? 255 : 100;
+    }
+  }
+  const SlotPlace place = PlaceOf(slot);
+  if (jSprite* frame = BuffFrameSprite())
+    frame->DrawFrameEx(0, place.left - 3, place.top - 3, 1, kBuffIconScale, 0.0f, kBuffWhite, 0.0f, 0.0f);
+  const auto alpha = static_cast<uint32_t>(PassiveIconAlpha(id));
+  DrawSkillFrame(slot.ContentId, place.left, place.top, (alpha << 24) | 0xFFFFFFu);
+}
 
 int32_t BuffBlinkAlpha(int32_t remaining) {
   if (remaining >= 200) return 255;
@@ -70,7 +123,13 @@ void RenderBuffBarCell(CGUISlot& slot) {
   const SlotPlace place = PlaceOf(slot);
   const int32_t remaining = BuffCellTime(id);
   Inventory().ActiveBuffItemId = slot.ContentId;
-  DrawSlotSkillIcon(slot.ContentId, place.left + 1, place.top - 32, BuffBlinkColour(remaining));
+  const uint32_t colour = BuffBlinkColour(remaining);
+  if (HasSkillFrame(slot.ContentId)) {
+    if (jSprite* frame = BuffFrameSprite())
+      frame->DrawFrameEx2(0, place.left + 14, place.top - 18, 1, kBuffIconScale, 0.0f, colour, 0.0f,
+                          0.0f);
+    DrawSkillFrame(slot.ContentId, place.left + 1, place.top - 32, colour);
+  }
   if (slot.dialog == nullptr) return;
   const BuffHoverRect rect = BuffCellHoverRect(id, slot.dialog->x, slot.dialog->y);
   if (rect.Contains(MouseX.load(), MouseY.load())) {
@@ -88,7 +147,10 @@ void RenderSkillBuffCell(CGUISlot& slot) {
   if (!SkillBuffCellShown(remaining) || slot.dialog == nullptr) return;
   const SlotPlace place = PlaceOf(slot);
   const int32_t x = slot.dialog->x - slot.x;
-  DrawSlotSkillIcon(slot.ContentId, x, place.top, BuffBlinkColour(remaining));
+  const uint32_t colour = BuffBlinkColour(remaining);
+  if (jSprite* frame = BuffFrameSprite())
+    frame->DrawFrameEx(0, x - 3, place.top - 3, 1, kBuffIconScale, 0.0f, colour, 0.0f, 0.0f);
+  DrawSkillFrame(slot.ContentId, x, place.top, colour);
 }
 
 }  // namespace vaelmoor

@@ -38,6 +38,11 @@ struct BuffBarHover {
 };
 BuffBarHover& GetBuffBarHover();
 
+// The passive skill icons (dialog 18609, cells 18611-18616; later icons draw nothing): each with
+// its own alpha, the selected skill's icon (content 6) bright while that skill is on.
+int32_t PassiveIconAlpha(int32_t cellId);
+void RenderPassiveSkillIcon(CGUISlot& slot);
+
 void RenderBuffBarCell(CGUISlot& slot);
 void RenderSkillBuffCell(CGUISlot& slot);
 

@@ -31,7 +31,7 @@ constexpr std::array kCases = {
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
     SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
-    SlotCase{18611, 18616, nullptr, nullptr, nullptr, &SkillIconHover},
+    SlotCase{18611, 18616, &RenderPassiveSkillIcon, nullptr, nullptr, &SkillIconHover},
     SlotCase{18622, 18648, &RenderBuffBarCell, nullptr, nullptr, nullptr},
     SlotCase{18670, 18670, nullptr, &OrbCellLeftClick, nullptr, &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,

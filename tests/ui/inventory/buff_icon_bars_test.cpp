@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/inventory/slot_cases.h"
+
 namespace vaelmoor {
 namespace {
 
@@ -45,6 +47,23 @@ TEST(BuffIconBarsTest, HoverRectanglesReachFurtherInTheFirstColumnAndRow) {
   EXPECT_TRUE(first.Contains(503, 100));
   EXPECT_FALSE(first.Contains(533, 100));
   EXPECT_FALSE(first.Contains(503, 130));
+}
+
+TEST(BuffIconBarsTest, EachBarDrawsItsOwnCellsAndASeventhPassiveIconNothing) {
+  struct Case {
+    int32_t cell;
+    void (*render)(CGUISlot&);
+  };
+  for (const Case& c : {Case{18611, &RenderPassiveSkillIcon}, Case{18616, &RenderPassiveSkillIcon},
+                        Case{18622, &RenderBuffBarCell}, Case{18648, &RenderBuffBarCell},
+                        Case{32101, &RenderSkillBuffCell}, Case{32110, &RenderSkillBuffCell}}) {
+    const SlotCase* found = FindSlotCase(c.cell);
+    ASSERT_NE(found, nullptr) << c.cell;
+    EXPECT_EQ(found->render, c.render) << c.cell;
+  }
+  const SlotCase* seventh = FindSlotCase(18617);
+  EXPECT_TRUE(seventh == nullptr || seventh->render == nullptr);
+  EXPECT_EQ(PassiveIconAlpha(18617), 0);
 }
 
 }  // namespace
