@@ -82,7 +82,8 @@ void RenderPassiveSkillIcon(CGUISlot& slot) {
   }
   const SlotPlace place = PlaceOf(slot);
   if (jSprite* frame = BuffFrameSprite())
-    frame->DrawFrameEx(0, place.left - 3, place.top - 3, 1, kBuffIconScale, 0.0f, kBuffWhite, 0.0f, 0.0f);
+    frame->DrawFrameEx(0, place.left - 3, place.top - 3, 1, kBuffIconScale, 0.0f, kBuffWhite, 0.0f,
+                       0.0f);
   const auto alpha = static_cast<uint32_t>(PassiveIconAlpha(id));
   DrawSkillFrame(slot.ContentId, place.left, place.top, (alpha << 24) | 0xFFFFFFu);
 }
