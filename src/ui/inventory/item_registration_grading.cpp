@@ -10,14 +10,18 @@
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
 #include "gui/button_drawing.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
 #include "platform/format.h"
+#include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_id_sets.h"
+#include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_placement.h"
 
 namespace vaelmoor {
@@ -87,6 +91,171 @@ void Place500014(const RegisterItem& item) {
   SetRegisterText(800009,
                   FormatW(GradingText(first ? 1074029 : 1074034), GradingText(kGradeTexts[d])));
   ShowRegisterCost(1071008, 2 * kFactors[d] * v * v);
+}
+
+constexpr RegisterNoticeColour kTransferMagenta{255, 0, 255, 1000};
+
+// The class text of a piece kind and class byte 1-5; 0 for another byte.
+int32_t TransferClassText(int32_t pieceId, int32_t classByte) {
+  const bool armour = IsArmourId(pieceId);
+  if (classByte == 1) return armour ? 1074443 : 1074448;
+  if (classByte == 2 || classByte == 3) return armour ? 1074445 : 1074447;
+  if (classByte == 4 || classByte == 5) return armour ? 1074444 : 1074446;
+  return 0;
+}
+
+void ShowTransferClass(int32_t pieceId, int32_t classByte, int32_t x, int32_t y) {
+  const int32_t text = TransferClassText(pieceId, classByte);
+  if (text != 0) SetRegisterText(800010, GradingText(text));
+  if (CGUIControl* label = ItemProcessWindow().GetStatic(800010)) label->SetLocation(x, y);
+}
+
+// The excluded pieces: a notice with the name of the piece.
+bool TransferExcluded(const RegisterItem& item) {
+  const bool named =
+      InProcessExceptIds(item.id) ||
+      InIdList(item.id, {8011006, 8021006, 8031006, 8041006, 8051006, 8061006, 8071006, 8081006,
+                         8111006, 8111007, 8121006, 8121007, 8131006, 8131007, 8141006, 8141007});
+  if (named)
+    ProcessNoticeText(FormatW(GradingText(1074033), GradingItemName(item.id)), kProcessRedShort);
+  return named;
+}
+
+int32_t PieceLevel(int32_t id, bool& found) {
+  int32_t level = 0;
+  found = SectionByte(IsWeaponId(id) ? 1 : 0, id, 68, level);
+  return level;
+}
+
+void TransferFirstPiece(const RegisterItem& item) {
+  if (TransferStone(item.id)) return RegisterNotice(1080128, kRegisterRed);
+  if (InBand(item.id, 7991011, 7992255)) return;
+  if (item.pocket != 1 || IsMarkedId(item.id) || !InEquipmentRanges(item.id)) return;
+  if (!IsItemNotExcepted(item.id) || TransferExcluded(item)) return;
+  const int32_t placed = RegisterSlotItem(800003);
+  const ItemData placedRecord = RegisterSlotRecord(800003);
+  const CGUISlot* second = RegisterSlot(800003);
+  if (placed > 0 && second != nullptr && second->SourceIndex == item.index)
+    return RegisterNotice(1074258, kRegisterRed);
+  if (item.record.OptionBytes[8] == 0) return RegisterNotice(1074363, kRegisterRed);
+  if (TransferClassConflict(placed, item.id)) return RegisterNotice(1074439, kRegisterRed);
+  if (GetItemDatabase().GetItemClassCode(item.id) == 5)
+    return RegisterNotice(1074440, kRegisterRed);
+  if (placed > 0) {
+    if (placedRecord.OptionBytes[8] != item.record.OptionBytes[8]) {
+      RegisterNotice(1074442, kTransferMagenta);
+      return ClearRegisterSlot(800004);
+    }
+    bool found = false;
+    const int32_t level = PieceLevel(placed, found);
+    if (!found) {
+      RegisterNotice(1074208, kRegisterRed);
+      return ClearRegisterSlot(800004);
+    }
+    if (level != GetItemDatabase().GetItemByteField(item.id)) {
+      RegisterNotice(1074441, kRegisterRed);
+      return ClearRegisterSlot(800004);
+    }
+  }
+  FillRegisterSlot(800001, item);
+  if (placed > 0) {
+    const int32_t classByte = placedRecord.OptionBytes[8];
+    const int32_t x = classByte == 1 ? 103 : classByte <= 3 ? 115 : 96;
+    ShowTransferClass(item.id, classByte, x, 130);
+  }
+  ClearRegisterSlot(800004);
+}
+
+// The stone's own limit on the first piece; 0 when it may carry it, else the refusal text.
+int32_t TransferStoneRefusal(int32_t stone, int32_t firstId, const ItemData& first,
+                             RegisterNoticeColour& colour) {
+  colour = kRegisterRed;
+  const int32_t classByte = first.OptionBytes[8];
+  if (InBand(stone, 8849004, 8849007) && classByte == 1) {
+    static constexpr int32_t kLimits[] = {60, 100, 132, 150};
+    bool found = false;
+    const int32_t level = PieceLevel(firstId, found);
+    return level <= kLimits[stone - 8849004] ? 0 : 1080125;
+  }
+  if (InBand(stone, 8849044, 8849047) && classByte > 0)
+    return classByte == stone - 8849043 ? 0 : 1074480;
+  colour = kTransferMagenta;
+  return 1074480;
+}
+
+void TransferSecondPiece(const RegisterItem& item) {
+  const int32_t firstId = RegisterSlotItem(800001);
+  const ItemData first = RegisterSlotRecord(800001);
+  const bool stone = TransferStone(item.id);
+  if (stone) {
+    const int32_t digit = firstId % 10;
+    const bool marked =
+        (IsArmourId(firstId) && digit == 8) || (IsWeaponId(firstId) && (digit == 8 || digit == 9));
+    if (!marked) return RegisterNotice(110024, kRegisterRed);
+  }
+  if (InBand(item.id, 7991011, 7992255)) return RegisterNotice(1074148, kRegisterRed);
+  const bool piece = (item.pocket == 1 || item.pocket == 3) && !IsMarkedId(item.id) &&
+                     (InEquipmentRanges(item.id) || stone);
+  if (!piece) return;
+  if (!IsItemNotExcepted(item.id)) return RegisterNotice(1074344, kRegisterRed);
+  if (GetItemDatabase().GetItemClassCode(item.id) == 5)
+    return RegisterNotice(1074440, kRegisterRed);
+  if (TransferExcluded(item)) return;
+  if (!stone) {
+    const CGUISlot* firstSlot = RegisterSlot(800001);
+    if (firstSlot != nullptr && firstSlot->SourceIndex == item.index)
+      return RegisterNotice(1074258, kRegisterRed);
+    if (item.record.OptionBytes[8] == 0) return RegisterNotice(1074363, kRegisterRed);
+    if (TransferClassConflict(firstId, item.id)) return RegisterNotice(1074439, kRegisterRed);
+    if (item.record.OptionBytes[8] == first.OptionBytes[8]) {
+      bool found = false;
+      const int32_t level = PieceLevel(firstId, found);
+      if (!found) {
+        RegisterNotice(1074208, kRegisterRed);
+        return ClearRegisterSlot(800004);
+      }
+      if (level != GetItemDatabase().GetItemByteField(item.id))
+        return RegisterNotice(1080125, kRegisterRed);
+    }
+  } else {
+    RegisterNoticeColour colour = kRegisterRed;
+    const int32_t refusal = TransferStoneRefusal(item.id, firstId, first, colour);
+    if (refusal != 0) return RegisterNotice(refusal, colour);
+  }
+  FillRegisterSlot(800003, item);
+  ShowTransferClass(firstId, first.OptionBytes[8], ItemProcessWindow().width / 2, 130);
+  ClearRegisterSlot(800004);
+}
+
+void TransferStoneSlot(const RegisterItem& item) {
+  const int32_t second = RegisterSlotItem(800003);
+  if (RegisterSlotEmpty(800001) || second <= 0) return;
+  if (item.pocket != 4 ||
+      !InIdList(item.id, {8921011, 8921021, 8921111, 8921121, 8921211, 8921221}))
+    return;
+  const CGUISlot* a = RegisterSlot(800001);
+  const CGUISlot* b = RegisterSlot(800003);
+  if (a->SourceIndex < 0 || b->SourceIndex < 0) return RegisterNotice(1074154, kRegisterRed);
+  const int32_t classByte = RegisterSlotRecord(800001).OptionBytes[8];
+  const bool armour = IsArmourId(second);
+  int32_t wanted = 0;
+  if (classByte == 1) wanted = armour ? 8921221 : 8921211;
+  if (classByte == 2 || classByte == 3) wanted = armour ? 8921121 : 8921111;
+  if (classByte == 4 || classByte == 5) wanted = armour ? 8921021 : 8921011;
+  if (item.id != wanted) {
+    RegisterNotice(1080060, kRegisterRed);
+    return ClearRegisterSlot(800004);
+  }
+  SetRegisterText(800010, GradingText(300001));
+  if (CGUIControl* label = ItemProcessWindow().GetStatic(800010)) label->SetLocation(107, 130);
+  FillRegisterSlot(800002, item);
+  ClearRegisterSlot(800004);
+}
+
+void Place500015(const RegisterItem& item) {
+  if (RegisterSlotEmpty(800001)) return TransferFirstPiece(item);
+  if (RegisterSlotEmpty(800002) && RegisterSlotEmpty(800003)) return TransferSecondPiece(item);
+  TransferStoneSlot(item);
 }
 
 void Place500021(const RegisterItem& item) {
@@ -197,8 +366,9 @@ void Place500057(const RegisterItem& item) {
 }
 
 constexpr ModePlaceRow kGradingRows[] = {
-    {500008, &Place500008}, {500014, &Place500014}, {500021, &Place500021}, {500022, &Place500022},
-    {500023, &Place500023}, {500040, &Place500040}, {500043, &Place500043}, {500057, &Place500057},
+    {500008, &Place500008}, {500014, &Place500014}, {500015, &Place500015},
+    {500021, &Place500021}, {500022, &Place500022}, {500023, &Place500023},
+    {500040, &Place500040}, {500043, &Place500043}, {500057, &Place500057},
 };
 
 }  // namespace

@@ -222,6 +222,23 @@ int32_t UpgradeCost(const TB_UPGRADEEQUIP& record) {
   return cost;
 }
 
+bool TransferClassConflict(int32_t placed, int32_t id) {
+  const bool weapons = IsWeaponId(placed) && IsWeaponId(id);
+  const bool armour = IsArmourId(placed) && IsArmourId(id);
+  if (placed <= 0 || (!weapons && !armour)) return false;
+  const int section = weapons ? 1 : 0;
+  int32_t a = 0;
+  int32_t b = 0;
+  if (!SectionByte(section, placed, 67, a) || !SectionByte(section, id, 67, b)) return false;
+  if (a >= 6 && b < 6 && a != 11) return true;
+  if (a >= 6 && a <= 10 && b == 11) return true;
+  return weapons && a == 11 && b >= 6 && b <= 10;
+}
+
+bool TransferStone(int32_t id) {
+  return InBand(id, 8849004, 8849007) || InBand(id, 8849044, 8849047);
+}
+
 int32_t EquipmentLevel(int32_t id) {
   int32_t level = 0;
   if (SectionByte(1, id, 68, level)) return level;
@@ -538,17 +555,6 @@ bool Accept500013(const RegisterItem& i) {
   return i.record.OptionBytes[15] == 0;
 }
 
-// The class bytes of two pieces of one kind may not be mixed (a = the placed piece).
-bool ClassesConflict(int32_t a, int32_t b, bool weapons) {
-  if (a >= 6 && b < 6 && a != 11) return true;
-  if (a >= 6 && a <= 10 && b == 11) return true;
-  return weapons && a == 11 && b >= 6 && b <= 10;
-}
-
-bool TransferStone(int32_t id) {
-  return InBand(id, 8849004, 8849007) || InBand(id, 8849044, 8849047);
-}
-
 bool Accept500015(const RegisterItem& i) {
   if (i.pocket == 4) return OneOfIds(i, {8921011, 8921021, 8921111, 8921121, 8921211, 8921221});
   if (TransferStone(i.id)) return true;
@@ -561,16 +567,7 @@ bool Accept500015(const RegisterItem& i) {
     return false;
   if (i.record.OptionBytes[8] == 0) return false;
   const int32_t placed = RegisterSlotItem(800003);
-  const bool bothWeapons = IsWeaponId(placed) && IsWeaponId(i.id);
-  const bool bothArmour = IsArmourId(placed) && IsArmourId(i.id);
-  if (placed > 0 && (bothWeapons || bothArmour)) {
-    const int section = bothWeapons ? 1 : 0;
-    int32_t a = 0;
-    int32_t b = 0;
-    if (SectionByte(section, placed, 67, a) && SectionByte(section, i.id, 67, b) &&
-        ClassesConflict(a, b, bothWeapons))
-      return false;
-  }
+  if (TransferClassConflict(placed, i.id)) return false;
   const ItemDatabase& db = GetItemDatabase();
   if (db.GetItemClassCode(i.id) == 5) return false;
   if (placed <= 0) return true;

@@ -101,6 +101,11 @@ bool IsMarkedId(int32_t id);
 bool InEquipmentRanges(int32_t id);
 bool InSection2Range(int32_t id);
 int32_t TensDigit(int32_t id);
+// Two pieces of one kind whose class bytes (offset 67) may not be mixed; `placed` is the piece
+// already in the dialog.
+bool TransferClassConflict(int32_t placed, int32_t id);
+// The stones that carry a transfer between two pieces.
+bool TransferStone(int32_t id);
 // The level byte at offset 68 of the section 1 record, else of the section 0 record; -1 when
 // the id has neither.
 int32_t EquipmentLevel(int32_t id);

@@ -16,6 +16,7 @@
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "state/own_register.h"
+#include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/item_receiving_windows.h"
 #include "ui/inventory/item_use_service.h"
@@ -60,6 +61,15 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
       return;
     }
   }
+
+  // Every text a case looks for answers its own id; the formats show where the value goes.
+  StringTableFixture strings_{
+      {1042005, 1140380, 1140379, 1140089, 1074115, 1149254, 1146320, 1080091, 1074463, 1074469,
+       1080060, 300001, 1130142, 1130139, 1140090, 1074145},
+      {{1071009, "cost %s"},
+       {1071008, "price %s"},
+       {1074029, "title A %s"},
+       {1074034, "title B %s"}}};
 };
 
 TEST_F(ItemRegistrationRulesTest, Mode500003TintsAllButItsTicketAndFillsTheFirstSlot) {
@@ -108,7 +118,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500011TakesOnlyTensDigitTwoStonesWithoutAn
   EXPECT_FALSE(IsItemUseAllowed(8921011, 1, 4));
   UseInventoryItem(8921021, 0, 4);
   EXPECT_EQ(Slot(800001).ContentId, 8921021);
-  EXPECT_EQ(Text(800013), FormatW(StringText(1071009), std::u16string(u"1,600,000")));
+  EXPECT_EQ(Text(800013), u"cost 1,600,000");
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500035CountsTheTokenOverEveryPocket4Cell) {
@@ -172,9 +182,8 @@ TEST_F(ItemRegistrationRulesTest, Mode500014AppraisesWithTheGradeTitleAndPrice) 
   EXPECT_TRUE(IsItemUseAllowed(7991012, 2, 1));
   UseInventoryItem(7991012, 2, 1);
   EXPECT_EQ(Slot(800001).ContentId, 7991012);
-  EXPECT_EQ(Text(800009), FormatW(StringText(1074029), std::u16string(StringText(1130142))));
-  EXPECT_EQ(Text(800013), FormatW(StringText(1071008), std::u16string(u"9,800")))
-      << "2 x 100 x 7 x 7";
+  EXPECT_EQ(Text(800009), u"title A T1130142");
+  EXPECT_EQ(Text(800013), u"price 9,800") << "2 x 100 x 7 x 7";
   g_pMyInfoState->registers.appraiseLockB = 1;
   EXPECT_FALSE(IsItemUseAllowed(7991012, 2, 1));
 }
@@ -287,7 +296,38 @@ TEST_F(ItemRegistrationRulesTest, Mode500013ShowsTheScrollCostAndKeepsSocketedPi
   EXPECT_TRUE(IsItemUseAllowed(8530041, 0, 2)) << "progress 0 equals the record's 0";
   UseInventoryItem(8530041, 0, 2);
   EXPECT_EQ(Slot(800001).ContentId, 8530041);
-  EXPECT_EQ(Text(800013), FormatW(StringText(1071009), std::u16string(u"20,000")));
+  EXPECT_EQ(Text(800013), u"cost 20,000");
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500015TakesOnlyTheStoneOfTheFirstPiecesClass) {
+  Activate(500015);
+  Put(4, 0, 8921021);
+  Put(4, 1, 8921121);
+  Slot(800001).SetContent(8010011, 1, 0);
+  Slot(800003).SetContent(8010021, 1, 1);
+  Put(1, 0, 8010011);
+  Put(1, 1, 8010021);
+  g_pMyInfoState->Pockets().pockets[0][0].OptionBytes[8] = 3;
+  UseInventoryItem(8921021, 0, 4);
+  EXPECT_EQ(LastNotice(), StringText(1080060));
+  EXPECT_LE(Slot(800002).ContentId, 0);
+  UseInventoryItem(8921121, 1, 4);
+  EXPECT_EQ(Slot(800002).ContentId, 8921121);
+  EXPECT_EQ(Text(800010), StringText(300001));
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500008NamesTheGradeByTheLevelTens) {
+  AddItem(8010016, ItemRole::kByte5, 45);
+  Activate(500008);
+  Put(1, 0, 8010016);
+  EXPECT_TRUE(IsItemUseAllowed(8010016, 0, 1));
+  UseInventoryItem(8010016, 0, 1);
+  EXPECT_EQ(Slot(800002).ContentId, 8010016);
+  EXPECT_EQ(Text(800009), u"T1074463") << "level 45: the forties";
+  Put(4, 0, 8921821);
+  UseInventoryItem(8921821, 0, 4);
+  EXPECT_EQ(Slot(800001).ContentId, 8921821);
+  EXPECT_EQ(Text(800013), u"cost 1,500");
 }
 
 TEST_F(ItemRegistrationRulesTest, EveryModeIdHasAtMostOneRowOfEachKind) {
