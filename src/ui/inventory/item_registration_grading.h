@@ -1,5 +1,13 @@
 #pragma once
 
-// The placement rows of the item registration modes that grade and appraise equipment
-// (GradingPlaceRows, declared with the other rule tables in item_registration_rules.h).
+#include <span>
+
 #include "ui/inventory/item_registration_rules.h"
+
+namespace vaelmoor {
+
+// The placement rows of the item registration modes that grade, appraise, transfer, fuse or
+// collect sets. Main thread.
+std::span<const ModePlaceRow> GradingPlaceRows();
+
+}  // namespace vaelmoor

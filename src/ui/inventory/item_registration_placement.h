@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "ui/inventory/item_registration_rules.h"
 
 namespace vaelmoor {
 
-// The refusal forms the item registration dialog's placement rules share (the rule tables are
-// in item_registration_rules.h). Main thread.
+// The placement rows of the item registration dialog's one-slot and token modes, and the
+// refusal forms every placement rule shares. Main thread.
+std::span<const ModePlaceRow> SingleSlotPlaceRows();
+
 struct RegisterNoticeColour {
   uint8_t r, g, b;
   int32_t life;

@@ -25,6 +25,9 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_id_sets.h"
 #include "ui/inventory/item_process_window.h"
+#include "ui/inventory/item_registration_grading.h"
+#include "ui/inventory/item_registration_multi_slot.h"
+#include "ui/inventory/item_registration_placement.h"
 
 namespace vaelmoor {
 

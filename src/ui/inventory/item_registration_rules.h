@@ -41,10 +41,7 @@ struct ModePlaceRow {
 };
 
 std::span<const ModeAcceptRow> RegisterAcceptRows();
-// The placement rows: one-slot modes, multi-slot modes, grading and appraisal modes.
-std::span<const ModePlaceRow> SingleSlotPlaceRows();
-std::span<const ModePlaceRow> MultiSlotPlaceRows();
-std::span<const ModePlaceRow> GradingPlaceRows();
+// The placement rows are SingleSlotPlaceRows, MultiSlotPlaceRows and GradingPlaceRows.
 
 // The first mode id that has two rows of one kind, -1 when every id has at most one.
 int32_t RepeatedAcceptMode(std::span<const ModeAcceptRow> rows);

@@ -19,6 +19,9 @@
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/item_receiving_windows.h"
+#include "ui/inventory/item_registration_grading.h"
+#include "ui/inventory/item_registration_multi_slot.h"
+#include "ui/inventory/item_registration_placement.h"
 #include "ui/inventory/item_use_service.h"
 
 namespace vaelmoor::test {
