@@ -141,11 +141,6 @@ OwnRegister* OwnRegisterFields() {
   return state != nullptr ? &state->registers : nullptr;
 }
 
-namespace {
-
-// The record field that starts at a byte offset of the record as the game's own structures lay
-// it out: every field on its natural boundary (4-byte ints on 4, words and the wide name on 2),
-// where our records keep the fields packed. 0 when no field starts there.
 int FieldAtRecordOffset(int section, size_t offset) {
   const ItemSectionLayout& layout = GetItemSectionLayout(section);
   size_t at = 0;
@@ -159,6 +154,8 @@ int FieldAtRecordOffset(int section, size_t offset) {
   }
   return 0;
 }
+
+namespace {
 
 bool SectionField(int section, int32_t id, size_t offset, int32_t& out) {
   if (section < 0 || section >= kItemSectionCount) return false;

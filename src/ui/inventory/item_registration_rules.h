@@ -70,6 +70,10 @@ bool QuestOpen(int32_t questId);
 
 // The own state's registration values, null without an own state.
 OwnRegister* OwnRegisterFields();
+// The record field that starts at a byte offset of an item-file record as the game's own
+// structures lay it out: every field on its natural boundary (4-byte ints on 4, words and the
+// wide name on 2), where our records keep the fields packed. 0 when no field starts there.
+int FieldAtRecordOffset(int section, size_t offset);
 // An int or a byte at a byte offset of the id's record in an item-file section; false when the
 // id has no record there or the offset lies outside the record.
 bool SectionInt(int section, int32_t id, size_t offset, int32_t& out);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
+#include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
@@ -17,9 +18,12 @@
 #include "gui/gui_static.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/state_inventory.h"
+#include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
 #include "ui/inventory/item_receiving_windows.h"
+#include "ui/inventory/item_registration_rules.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor::test {
@@ -27,8 +31,12 @@ namespace {
 
 class ItemReceivingDialogsTest : public UiCaseTest {
  protected:
-  void SetUp() override { g_pMyInfoState->loaded = 1; }
+  void SetUp() override {
+    g_pMyInfoState->loaded = 1;
+    SetInventoryPort(&inventory_);  // the room rules read the own pockets
+  }
   void TearDown() override {
+    SetInventoryPort(nullptr);
     GUIManager.dialogList.RemoveAll();
     dialogs_.clear();
     g_pEquipGrowupTbl.reset();
@@ -50,6 +58,7 @@ class ItemReceivingDialogsTest : public UiCaseTest {
     d.Count = count;
   }
   std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  StateInventory inventory_;
 };
 
 TEST_F(ItemReceivingDialogsTest, CombinationKind2TintsEverySection2Material) {
@@ -66,6 +75,40 @@ TEST_F(ItemReceivingDialogsTest, CombinationKind2TintsEverySection2Material) {
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8844016, 0, 3));
   PlaceItemInOpenWindow(8844110, 4, 3);
   EXPECT_EQ(d.GetSlot(70394)->ContentId, 8844110);
+}
+
+TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade) {
+  const int gradeField = FieldAtRecordOffset(2, 128);
+  ASSERT_NE(gradeField, 0);
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(2, 9510011, u"First").Field(gradeField, 1), 2);
+  file.Add(ItemRecordWriter(2, 9510021, u"Other grade").Field(gradeField, 2), 2);
+  file.Add(ItemRecordWriter(2, 9510031, u"Same grade").Field(gradeField, 1), 2);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  StringTableFixture strings{{1131016, 1130034}};
+  CGUIDialog& d = Open(70385);
+  for (uint32_t id : {70393u, 70394u, 70395u, 70396u})
+    ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
+  Put(1, 0, 9510011);
+  Put(1, 1, 9510021);
+  Put(1, 2, 9510031);
+  CombineKind() = 0;
+  EXPECT_TRUE(IsItemAcceptedByOpenWindow(9510011, 0, 1));
+  PlaceItemInOpenWindow(9510011, 0, 1);
+  EXPECT_EQ(d.GetSlot(70393)->ContentId, 9510011);
+  EXPECT_FALSE(IsItemAcceptedByOpenWindow(9510011, 0, 1)) << "the same bag place";
+  EXPECT_FALSE(IsItemAcceptedByOpenWindow(9510021, 1, 1)) << "another grade";
+  PlaceItemInOpenWindow(9510021, 1, 1);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1131016") << "the placed material has grade 1";
+  EXPECT_LE(d.GetSlot(70395)->ContentId, 0);
+  EXPECT_TRUE(IsItemAcceptedByOpenWindow(9510031, 2, 1));
+  d.GetSlot(70396)->SetContent(1, 1, 1);
+  PlaceItemInOpenWindow(9510031, 2, 1);
+  EXPECT_EQ(d.GetSlot(70395)->ContentId, 9510031);
+  EXPECT_LE(d.GetSlot(70396)->ContentId, 0) << "the result empties on every fill";
+  // A section 8 material conflicts with the placed section 2 pair.
+  EXPECT_FALSE(IsItemAcceptedByOpenWindow(8610011, 3, 2));
 }
 
 TEST_F(ItemReceivingDialogsTest, Dialog70928ListsCandidatesFourToAScrollRow) {

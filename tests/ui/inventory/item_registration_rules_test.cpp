@@ -333,6 +333,18 @@ TEST_F(ItemRegistrationRulesTest, Mode500008NamesTheGradeByTheLevelTens) {
   EXPECT_EQ(Text(800013), u"cost 1,500");
 }
 
+TEST(ItemRecordOffsetsTest, OffsetsNameTheFieldsOnTheirNaturalBoundaries) {
+  struct Case {
+    int section;
+    size_t offset;
+    int field;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{0, 4, 2}, Case{0, 66, 3}, Case{0, 67, 4},
+                        Case{0, 68, 5}, Case{0, 72, 6}, Case{1, 68, 5}, Case{7, 68, 4},
+                        Case{0, 69, 0}, Case{0, 70, 0}, Case{7, 2000, 0}})
+    EXPECT_EQ(FieldAtRecordOffset(c.section, c.offset), c.field) << c.section << " at " << c.offset;
+}
+
 TEST_F(ItemRegistrationRulesTest, EveryModeIdHasAtMostOneRowOfEachKind) {
   EXPECT_EQ(RepeatedAcceptMode(RegisterAcceptRows()), -1);
   EXPECT_EQ(RepeatedPlaceMode({SingleSlotPlaceRows(), MultiSlotPlaceRows(), GradingPlaceRows()}),
