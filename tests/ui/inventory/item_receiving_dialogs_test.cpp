@@ -40,6 +40,7 @@ class ItemReceivingDialogsTest : public UiCaseTest {
     GUIManager.dialogList.RemoveAll();
     dialogs_.clear();
     g_pEquipGrowupTbl.reset();
+    g_pEquipRefineTbl.reset();
     GetItemDatabase() = ItemDatabase{};
     UiCaseTest::TearDown();
   }
@@ -109,6 +110,31 @@ TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade
   EXPECT_LE(d.GetSlot(70396)->ContentId, 0) << "the result empties on every fill";
   // A section 8 material conflicts with the placed section 2 pair.
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8610011, 3, 2));
+}
+
+TEST_F(ItemReceivingDialogsTest, RefineMaterialsFillTheirSlotsBesideTheFirstPiece) {
+  TblFileWriter table;
+  table.Column(3, "nID").Column(5, "material").Column(5, "catalyst");
+  for (int i = 0; i < 10; ++i) table.Column(1, "b" + std::to_string(i));
+  table.Record().U16(1).U32(8990101).U32(8990201);
+  for (int i = 0; i < 10; ++i) table.U8(0);
+  table.WriteChart("tb_EquipRefine.tbl");
+  g_pEquipRefineTbl = std::make_unique<EquipRefineTbl>();
+  CGUIDialog& d = Open(71687);
+  for (uint32_t id = 71689; id <= 71692; ++id)
+    ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
+  d.GetSlot(71689)->SetContent(8010001, 1, 0);
+  GetRefineChoice().RefineArmourChosen = 1;
+  EXPECT_TRUE(IsItemAcceptedByOpenWindow(8990101, 3, 4));
+  EXPECT_FALSE(IsItemAcceptedByOpenWindow(8990102, 3, 4)) << "no record names it";
+  EXPECT_TRUE(IsInventoryItemBlocked(8990102, 3, 4));
+  PlaceItemInOpenWindow(8990101, 3, 4);
+  EXPECT_EQ(d.GetSlot(71691)->ContentId, 8990101);
+  EXPECT_LE(d.GetSlot(71690)->ContentId, 0) << "the second piece's slot is left alone";
+  PlaceItemInOpenWindow(8990201, 4, 4);
+  EXPECT_EQ(d.GetSlot(71692)->ContentId, 8990201);
+  EXPECT_LE(d.GetSlot(71690)->ContentId, 0);
+  g_pEquipRefineTbl.reset();
 }
 
 TEST_F(ItemReceivingDialogsTest, Dialog70928ListsCandidatesFourToAScrollRow) {
