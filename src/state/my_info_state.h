@@ -8,6 +8,7 @@
 #include "gamedata/item_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_limits.h"
+#include "state/own_register.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -404,6 +405,8 @@ class MyInfoState {
 
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
+  // The item registration dialog's values.
+  OwnRegister registers;
 
   // The state by concern, each in its own header.
   OwnCharacter& Character() { return *character_; }

@@ -36,6 +36,7 @@ void LoadInventorySprites() {
   LoadOne(s.white, u"white.spr");
   LoadOne(s.tabCover, u"Dialog_Tooltip_Piece.spr");
   LoadOne(s.boxChoice, u"selectboxcho.spr");
+  LoadOne(s.buffFrame, u"SItem.spr");
 }
 
 void ReleaseInventorySprites() {

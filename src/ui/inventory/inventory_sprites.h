@@ -21,6 +21,7 @@ struct InventorySprites {
   std::unique_ptr<jSprite> white;      // "white.spr"
   std::unique_ptr<jSprite> tabCover;   // "Dialog_Tooltip_Piece.spr"
   std::unique_ptr<jSprite> boxChoice;  // "selectboxcho.spr"
+  std::unique_ptr<jSprite> buffFrame;  // "SItem.spr"
   bool loaded = false;
 };
 

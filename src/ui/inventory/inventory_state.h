@@ -4,8 +4,10 @@
 
 #include "field/field_msg_layouts.h"
 #include "gui/item_drag_state.h"
+#include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/item_process_display.h"
 #include "ui/inventory/item_process_first_cell.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 
 namespace vaelmoor {
 
@@ -81,6 +83,8 @@ struct InventoryState {
   // The item-process cells' display values (the own state's process code animates them).
   ItemProcessDisplayValues processDisplay;
   ItemProcessFirstCellState processFirstCell;
+  ReceivingDialogsState receivingDialogs;
+  BuffBarHover buffBarHover;
   // The player object the character view of the look preview dresses (not owned).
   jObject_Player* CharacterViewPlayer = nullptr;
   // While 1 the look preview's option cells ignore clicks (a field handler sets it).

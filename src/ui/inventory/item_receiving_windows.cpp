@@ -2,6 +2,8 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_manager.h"
+#include "ui/inventory/item_receiving_dialogs.h"
+#include "ui/inventory/item_registration_rules.h"
 
 namespace vaelmoor {
 
@@ -23,9 +25,25 @@ bool ValidPocket(int32_t pocket) {
   return pocket >= 1 && pocket <= 5;
 }
 
-// The acceptance rules of each mode and of the other receiving dialogs come with their own
-// windows; a window without its rules accepts nothing.
-bool WindowAccepts(ReceivingWindow, uint32_t, int32_t, int32_t, int32_t) {
+bool WindowAccepts(ReceivingWindow window, uint32_t mode, int32_t itemId, int32_t cell,
+                   int32_t pocket) {
+  switch (window) {
+    case ReceivingWindow::kItemRegister:
+      return RegisterModeAccepts(static_cast<int32_t>(mode),
+                                 MakeRegisterItem(itemId, cell, pocket));
+    case ReceivingWindow::kCombination:
+      return CombinationAccepts(itemId, cell, pocket);
+    case ReceivingWindow::kDialog70928:
+      return Dialog70928Accepts(itemId, cell, pocket);
+    case ReceivingWindow::kDialog24000:
+      return Dialog24000Accepts(itemId);
+    case ReceivingWindow::kRefine:
+      return RefineAccepts(itemId, cell, pocket);
+    case ReceivingWindow::kGrowth:
+      return GrowthAccepts(itemId, pocket);
+    case ReceivingWindow::kNone:
+      break;
+  }
   return false;
 }
 
@@ -63,9 +81,15 @@ bool IsInventoryItemBlocked(int32_t itemId, int32_t cell, int32_t pocket) {
   return false;
 }
 
-void PlaceItemInOpenWindow(int32_t, int32_t, int32_t) {
-  // The placement rules of the modes and of dialogs 70385, 70928, 71687 and 75041 come with
-  // their windows; until then a right click places nothing.
+void PlaceItemInOpenWindow(int32_t itemId, int32_t cell, int32_t pocket) {
+  // A mode is active only while its dialog is open, so the dialog itself is not asked.
+  const uint32_t mode = GetActiveListEntryId();
+  if (InModes(mode))
+    RegisterModePlaces(static_cast<int32_t>(mode), MakeRegisterItem(itemId, cell, pocket));
+  if (IsDialogVisible(70385)) return CombinationPlaces(itemId, cell, pocket);
+  if (IsDialogVisible(70928)) return Dialog70928Places(itemId, cell, pocket);
+  if (IsDialogVisible(71687)) return RefinePlaces(itemId, cell, pocket);
+  if (IsDialogVisible(75041)) GrowthPlaces(itemId, cell, pocket);
 }
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/emoticon_cells.h"
 #include "ui/inventory/feature_window_cells.h"
 #include "ui/inventory/growth_source_cell.h"
@@ -30,12 +31,14 @@ constexpr std::array kCases = {
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
     SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
-    SlotCase{18611, 18616, nullptr, nullptr, nullptr, &SkillIconHover},
+    SlotCase{18611, 18616, &RenderPassiveSkillIcon, nullptr, nullptr, &SkillIconHover},
+    SlotCase{18622, 18648, &RenderBuffBarCell, nullptr, nullptr, nullptr},
     SlotCase{18670, 18670, nullptr, &OrbCellLeftClick, nullptr, &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
              &QuickSlotBarLeftClick, nullptr, &SharedSlotHover},
     SlotCase{24309, 24309, &RenderShoutItemCell, &ShoutItemCellLeftClick, nullptr,
              &SharedSlotHover},
+    SlotCase{32101, 32110, &RenderSkillBuffCell, nullptr, nullptr, nullptr},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},
     SlotCase{70661, 70661, nullptr, &WhisperTokenCellLeftClick, nullptr, nullptr},

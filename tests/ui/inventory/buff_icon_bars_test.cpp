@@ -1,0 +1,70 @@
+// The buff bars' blink and the buff bar's hover rectangles.
+#include "ui/inventory/buff_icon_bars.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/inventory/slot_cases.h"
+
+namespace vaelmoor {
+namespace {
+
+TEST(BuffIconBarsTest, IconsBlinkInTurnsOf20UnitsBelow200) {
+  struct Case {
+    int32_t remaining;
+    int32_t alpha;
+  };
+  for (const Case& c : {Case{0, 55}, Case{19, 55}, Case{20, 255}, Case{39, 255}, Case{40, 55},
+                        Case{199, 255}, Case{200, 255}, Case{5000, 255}, Case{-3, 55}}) {
+    EXPECT_EQ(BuffBlinkAlpha(c.remaining), c.alpha) << c.remaining;
+    EXPECT_EQ(BuffBlinkColour(c.remaining), (static_cast<uint32_t>(c.alpha) << 24) | 0xFFFFFFu)
+        << c.remaining;
+  }
+}
+
+TEST(BuffIconBarsTest, TheSkillBuffBarShowsACellOnlyBelow200) {
+  EXPECT_TRUE(SkillBuffCellShown(199));
+  EXPECT_FALSE(SkillBuffCellShown(200)) << "solid on the buff bar, nothing here";
+  EXPECT_FALSE(SkillBuffCellShown(1000));
+}
+
+TEST(BuffIconBarsTest, HoverRectanglesReachFurtherInTheFirstColumnAndRow) {
+  const BuffHoverRect first = BuffCellHoverRect(18622, 500, 100);
+  EXPECT_EQ(first.left, 503);
+  EXPECT_EQ(first.right - first.left, 30);
+  EXPECT_EQ(first.bottom - first.top, 30);
+  const BuffHoverRect second = BuffCellHoverRect(18623, 500, 100);
+  EXPECT_EQ(second.left, 471) << "one column to the left";
+  EXPECT_EQ(second.right - second.left, 28);
+  EXPECT_EQ(second.bottom - second.top, 30);
+  const BuffHoverRect row1 = BuffCellHoverRect(18622 + 12, 500, 100);
+  EXPECT_EQ(row1.top, 68) << "rows grow upward, 32 apart";
+  EXPECT_EQ(row1.right - row1.left, 30);
+  EXPECT_EQ(row1.bottom - row1.top, 28);
+  const BuffHoverRect last = BuffCellHoverRect(18648, 500, 100);
+  EXPECT_EQ(last.top, 36) << "the 27th icon sits in the third row";
+  EXPECT_EQ(last.left, 503 - 32 * 2);
+  // Left and top inside, right and bottom outside.
+  EXPECT_TRUE(first.Contains(503, 100));
+  EXPECT_FALSE(first.Contains(533, 100));
+  EXPECT_FALSE(first.Contains(503, 130));
+}
+
+TEST(BuffIconBarsTest, EachBarDrawsItsOwnCellsAndASeventhPassiveIconNothing) {
+  struct Case {
+    int32_t cell;
+    void (*render)(CGUISlot&);
+  };
+  for (const Case& c : {Case{18611, &RenderPassiveSkillIcon}, Case{18616, &RenderPassiveSkillIcon},
+                        Case{18622, &RenderBuffBarCell}, Case{18648, &RenderBuffBarCell},
+                        Case{32101, &RenderSkillBuffCell}, Case{32110, &RenderSkillBuffCell}}) {
+    const SlotCase* found = FindSlotCase(c.cell);
+    ASSERT_NE(found, nullptr) << c.cell;
+    EXPECT_EQ(found->render, c.render) << c.cell;
+  }
+  const SlotCase* seventh = FindSlotCase(18617);
+  EXPECT_TRUE(seventh == nullptr || seventh->render == nullptr);
+  EXPECT_EQ(PassiveIconAlpha(18617), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

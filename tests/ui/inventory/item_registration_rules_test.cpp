@@ -1,0 +1,372 @@
+// The item registration dialog's modes as the bag meets them: what is tinted and blocked, where
+// a right click puts an item, and the texts and counts that come with it.
+#include "ui/inventory/item_registration_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../gamedata/gamedata_test_files.h"
+#include "captions_case_fixture.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gui/item_drag_state.h"
+#include "gui/notice_lines.h"
+#include "platform/format.h"
+#include "state/own_character.h"
+#include "state/own_quests.h"
+#include "state/own_register.h"
+#include "support/string_table_fixture.h"
+#include "tables/string_tbl.h"
+#include "ui/inventory/item_receiving_windows.h"
+#include "ui/inventory/item_registration_grading.h"
+#include "ui/inventory/item_registration_multi_slot.h"
+#include "ui/inventory/item_registration_placement.h"
+#include "ui/inventory/item_use_service.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class ItemRegistrationRulesTest : public CaptionsCaseTest {
+ protected:
+  void SetUp() override {
+    CaptionsCaseTest::SetUp();
+    g_pMyInfoState->loaded = 1;
+    g_pMyInfoState->registers = OwnRegister{};
+    RegisterCounter = 0;
+    Captions().visible = 1;
+    GUIManager.dialogList.Add(&Captions());
+  }
+  void TearDown() override {
+    HeldItemRef.Clear();
+    RegisterCounter = 0;
+    GetItemDatabase() = ItemDatabase{};
+    CaptionsCaseTest::TearDown();
+  }
+  static void Activate(uint32_t mode) {
+    for (CaptionEntry& e : CaptionEntryList) e.active = e.id == mode ? 1 : 0;
+  }
+  static CGUISlot& Slot(uint32_t id) { return *Captions().GetSlot(id); }
+  static std::u16string Text(uint32_t id) { return Captions().GetStatic(id)->text; }
+  // The newest notice line's text, empty when none.
+  static std::u16string LastNotice() { return std::get<0>(NewestNotice()); }
+  // A record of the item-file section that takes the id, with one field set by role.
+  static void AddItem(int32_t id, ItemRole role, uint32_t value) {
+    for (int s = 0; s < kItemSectionCount; ++s) {
+      if (!GetItemDatabase().SectionAccepts(s, id)) continue;
+      ItemFileWriter file;
+      ItemRecordWriter record(s, id, u"Piece");
+      const uint8_t field = GetItemSectionLayout(s).roleField[static_cast<size_t>(role)];
+      if (field != 0) record.Field(field, value);
+      file.Add(record, s);
+      const auto bytes = file.Bytes();
+      GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+      return;
+    }
+  }
+
+  // Every text a case looks for answers its own id; the formats show where the value goes.
+  StringTableFixture strings_{
+      {1042005, 1140380, 1140379, 1140089, 1074115, 1149254, 1146320, 1080091, 1074463, 1074469,
+       1080060, 300001, 1130142, 1130139, 1140090, 1074145},
+      {{1071009, "cost %s"},
+       {1071008, "price %s"},
+       {1074029, "title A %s"},
+       {1074034, "title B %s"}}};
+};
+
+TEST_F(ItemRegistrationRulesTest, Mode500003TintsAllButItsTicketAndFillsTheFirstSlot) {
+  Activate(500003);
+  Put(4, 0, 8990097);
+  Put(4, 1, 8990096);
+  EXPECT_TRUE(IsItemUseAllowed(8990097, 0, 4));
+  EXPECT_FALSE(IsItemUseRefused(8990097, 0, 4));
+  EXPECT_FALSE(IsItemUseAllowed(8990096, 1, 4)) << "tinted 0xFF5A5A5A";
+  EXPECT_TRUE(IsItemUseRefused(8990096, 1, 4)) << "not picked up";
+  UseInventoryItem(8990096, 1, 4);
+  EXPECT_LE(Slot(800001).ContentId, 0);
+  UseInventoryItem(8990097, 0, 4);
+  EXPECT_EQ(Slot(800001).ContentId, 8990097);
+  EXPECT_EQ(Slot(800001).SourceList, 4);
+  EXPECT_EQ(Slot(800001).SourceIndex, 0);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500002CapsTheStackAt100AgainstTheNeededCount) {
+  Activate(500002);
+  Put(4, 0, 8920121, 150);
+  Put(4, 1, 8920121, 9);
+  EXPECT_TRUE(IsItemUseAllowed(8920121, 0, 4));
+  EXPECT_FALSE(IsItemUseAllowed(8920121, 1, 4)) << "fewer than the ten needed";
+  UseInventoryItem(8920121, 0, 4);
+  const OwnRegister& r = g_pMyInfoState->registers;
+  EXPECT_EQ(Slot(800001).ContentId, 8920121);
+  EXPECT_EQ(r.registerCount, 100) << "150 counts as 100";
+  EXPECT_EQ(r.registerValue, 100) << "100 / 10 x 10";
+  EXPECT_EQ(r.registerResult, 2);
+  UseInventoryItem(8920121, 1, 4);
+  EXPECT_EQ(r.registerResult, 1);
+  EXPECT_LE(Slot(800001).ContentId, 0) << "too few clears the slot";
+  UseInventoryItem(8010001, 0, 1);
+  EXPECT_EQ(r.registerResult, 3);
+  g_pMyInfoState->registers.registerPendingB = 1;
+  UseInventoryItem(8920121, 0, 4);
+  EXPECT_LE(Slot(800001).ContentId, 0) << "nothing while a registration waits";
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500011TakesOnlyTensDigitTwoStonesWithoutAnAccessory) {
+  Activate(500011);
+  Put(4, 0, 8921021);
+  Put(4, 1, 8921011);
+  EXPECT_TRUE(IsItemUseAllowed(8921021, 0, 4));
+  EXPECT_FALSE(IsItemUseAllowed(8921011, 1, 4));
+  UseInventoryItem(8921021, 0, 4);
+  EXPECT_EQ(Slot(800001).ContentId, 8921021);
+  EXPECT_EQ(Text(800013), u"cost 1,600,000");
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500035CountsTheTokenOverEveryPocket4Cell) {
+  Activate(500035);
+  Put(4, 0, 8980105, 5);
+  Put(4, 3, 8980105, 4);
+  EXPECT_FALSE(IsItemUseAllowed(8980105, 0, 4));
+  UseInventoryItem(8980105, 0, 4);
+  EXPECT_EQ(LastNotice(), StringText(1042005));
+  EXPECT_LE(Slot(800001).ContentId, 0);
+  Put(4, 7, 8980105, 1);
+  EXPECT_TRUE(IsItemUseAllowed(8980105, 3, 4));
+  UseInventoryItem(8980105, 3, 4);
+  EXPECT_EQ(Slot(800001).ContentId, 8980105);
+  EXPECT_EQ(Slot(800001).SourceIndex, 3);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500001PlacesNothingWhileARegistrationIsPending) {
+  Activate(500001);
+  Put(4, 0, 8910005);
+  Put(4, 1, 8919001);
+  EXPECT_TRUE(IsItemUseAllowed(8910005, 0, 4));
+  EXPECT_FALSE(IsItemUseAllowed(8919001, 1, 4));
+  g_pMyInfoState->registers.registerPendingA = 1;
+  UseInventoryItem(8910005, 0, 4);
+  EXPECT_LE(Slot(800001).ContentId, 0);
+  g_pMyInfoState->registers.registerPendingA = 0;
+  UseInventoryItem(8910005, 0, 4);
+  EXPECT_EQ(Slot(800001).ContentId, 8910005);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500069RegistersNoMoreThanTheCounterLeaves) {
+  Activate(500069);
+  Put(4, 0, 8970013, 7);
+  Put(4, 1, 8970013, 12);
+  // The grade table needs ten: a stack of 7 is refused.
+  EXPECT_FALSE(IsItemUseAllowed(8970013, 0, 4));
+  UseInventoryItem(8970013, 0, 4);
+  EXPECT_EQ(LastNotice(), StringText(1140380));
+  EXPECT_EQ(g_pMyInfoState->registers.registerResult, 1);
+  RegisterCounter = 498;
+  EXPECT_TRUE(IsItemUseAllowed(8970013, 1, 4));
+  UseInventoryItem(8970013, 1, 4);
+  EXPECT_EQ(Slot(800001).ContentId, 8970013);
+  EXPECT_EQ(g_pMyInfoState->registers.registerCount, 2) << "500 - 498";
+  RegisterCounter = 500;
+  EXPECT_FALSE(IsItemUseAllowed(8970013, 1, 4));
+  UseInventoryItem(8970013, 1, 4);
+  EXPECT_EQ(LastNotice(), StringText(1140379));
+  EXPECT_LE(Slot(800001).ContentId, 0);
+  RegisterCounter = 0;
+  g_pMyInfoState->Character().level = 194;
+  EXPECT_FALSE(IsItemUseAllowed(8970013, 1, 4));
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500014AppraisesWithTheGradeTitleAndPrice) {
+  AddItem(7991012, ItemRole::kByte5, 7);
+  ASSERT_EQ(GetItemDatabase().GetItemByteField(7991012), 7);
+  Activate(500014);
+  Put(1, 2, 7991012);
+  EXPECT_TRUE(IsItemUseAllowed(7991012, 2, 1));
+  UseInventoryItem(7991012, 2, 1);
+  EXPECT_EQ(Slot(800001).ContentId, 7991012);
+  EXPECT_EQ(Text(800009), u"title A T1130142");
+  EXPECT_EQ(Text(800013), u"price 9,800") << "2 x 100 x 7 x 7";
+  g_pMyInfoState->registers.appraiseLockB = 1;
+  EXPECT_FALSE(IsItemUseAllowed(7991012, 2, 1));
+}
+
+TEST_F(ItemRegistrationRulesTest, TokenModesTakeTheirItemAndExplainTheRest) {
+  struct Case {
+    uint32_t mode;
+    int32_t taken;
+    int32_t other;
+    int32_t refusal;
+  };
+  for (const Case& c :
+       {Case{500039, 8980113, 8980114, 1140089}, Case{500047, 8841011, 8841012, 1074115},
+        Case{500076, 8980294, 8980296, 1149254}, Case{500084, 8980333, 8980113, 1146320}}) {
+    Slot(800001).SetContent(-1, -1, -1);
+    Activate(c.mode);
+    Put(4, 0, c.taken);
+    Put(4, 1, c.other);
+    EXPECT_TRUE(IsItemUseAllowed(c.taken, 0, 4)) << c.mode;
+    EXPECT_TRUE(IsItemUseRefused(c.other, 1, 4)) << c.mode;
+    PlaceItemInOpenWindow(c.other, 1, 4);
+    EXPECT_EQ(LastNotice(), StringText(c.refusal)) << c.mode;
+    EXPECT_LE(Slot(800001).ContentId, 0) << c.mode;
+    UseInventoryItem(c.taken, 0, 4);
+    EXPECT_EQ(Slot(800001).ContentId, c.taken) << c.mode;
+  }
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500078FillsTheTokenSlotOnce) {
+  Activate(500078);
+  Put(4, 0, 8980325, 12);
+  Put(4, 1, 8980325, 15);
+  UseInventoryItem(8980325, 0, 4);
+  EXPECT_EQ(Slot(800002).SourceIndex, 0);
+  EXPECT_FALSE(IsItemUseAllowed(8980325, 0, 4)) << "the stack already in slot 800002";
+  UseInventoryItem(8980325, 1, 4);
+  EXPECT_EQ(Slot(800002).SourceIndex, 0) << "unchanged";
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500009FollowsTheHeldStone) {
+  Activate(500009);
+  Put(1, 0, 8010011);  // unmarked armour
+  Put(1, 1, 8110011);  // unmarked weapon
+  Put(1, 2, 8010016);  // marked armour
+  Put(1, 3, 8010021);
+  g_pMyInfoState->Pockets().pockets[0][3].Locked = 1;
+  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1)) << "no held stone: any unmarked piece";
+  EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8010016, 2, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8010021, 3, 1)) << "byte 38 set";
+  HeldItemRef.Set(8844011, 3, 0);
+  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8110011, 1, 1)) << "an armour stone refuses weapons";
+  HeldItemRef.Set(8844012, 3, 0);
+  EXPECT_FALSE(IsItemUseAllowed(8010011, 0, 1)) << "a weapon stone refuses armour";
+  EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
+  HeldItemRef.Clear();
+  UseInventoryItem(8010011, 0, 1);
+  EXPECT_EQ(Slot(800002).ContentId, 8010011);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500007WithItsQuestOpenTakesOnlyTheQuestStones) {
+  Activate(500007);
+  Put(2, 0, 8510012);
+  Put(2, 1, 8510021);
+  Put(2, 2, 8530012);
+  EXPECT_TRUE(IsItemUseAllowed(8510021, 1, 2));
+  g_pMyInfoState->Quests().m_QuestData[2143].state = 1;
+  EXPECT_TRUE(IsItemUseAllowed(8510012, 0, 2));
+  EXPECT_TRUE(IsItemUseAllowed(8530012, 2, 2));
+  EXPECT_FALSE(IsItemUseAllowed(8510021, 1, 2));
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500015TakesAFirstPieceWithAClass) {
+  Activate(500015);
+  Put(1, 0, 8010011);
+  Put(1, 1, 8010021);
+  g_pMyInfoState->Pockets().pockets[0][0].OptionBytes[8] = 2;
+  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8010021, 1, 1)) << "byte 23 zero";
+  EXPECT_TRUE(IsItemUseAllowed(8921011, 0, 4));
+  EXPECT_FALSE(IsItemUseAllowed(8921311, 0, 4));
+  EXPECT_TRUE(IsItemUseAllowed(8849005, 0, 3)) << "a transfer stone";
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500057RefusesTheVeryItemInSlot2) {
+  Activate(500057);
+  Put(1, 0, 7410030);
+  Put(1, 1, 7410030);
+  Put(1, 2, 7410015);
+  EXPECT_FALSE(IsItemUseAllowed(7410015, 2, 1));
+  UseInventoryItem(7410030, 0, 1);
+  EXPECT_EQ(Slot(800001).SourceIndex, 0);
+  UseInventoryItem(7410030, 1, 1);
+  EXPECT_EQ(Slot(800002).SourceIndex, 1);
+  EXPECT_FALSE(IsItemUseAllowed(7410030, 1, 1)) << "the item already in slot 800002";
+  Put(1, 3, 7410030);
+  EXPECT_TRUE(IsItemUseAllowed(7410030, 3, 1)) << "another copy from another index";
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500013ShowsTheScrollCostAndKeepsSocketedPiecesOut) {
+  AddItem(8530041, ItemRole::kId, 8530041);
+  Activate(500013);
+  Put(2, 0, 8530041);
+  Put(1, 1, 8010011);
+  g_pMyInfoState->Pockets().pockets[0][1].OptionBytes[15] = 1;
+  EXPECT_FALSE(IsItemUseAllowed(8010011, 1, 1)) << "byte 30 set";
+  UseInventoryItem(8010011, 1, 1);
+  EXPECT_EQ(LastNotice(), StringText(1080091));
+  EXPECT_TRUE(IsItemUseAllowed(8530041, 0, 2)) << "progress 0 equals the record's 0";
+  UseInventoryItem(8530041, 0, 2);
+  EXPECT_EQ(Slot(800001).ContentId, 8530041);
+  EXPECT_EQ(Text(800013), u"cost 20,000");
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500015TakesOnlyTheStoneOfTheFirstPiecesClass) {
+  Activate(500015);
+  Put(4, 0, 8921021);
+  Put(4, 1, 8921121);
+  Slot(800001).SetContent(8010011, 1, 0);
+  Slot(800003).SetContent(8010021, 1, 1);
+  Put(1, 0, 8010011);
+  Put(1, 1, 8010021);
+  g_pMyInfoState->Pockets().pockets[0][0].OptionBytes[8] = 3;
+  UseInventoryItem(8921021, 0, 4);
+  EXPECT_EQ(LastNotice(), StringText(1080060));
+  EXPECT_LE(Slot(800002).ContentId, 0);
+  UseInventoryItem(8921121, 1, 4);
+  EXPECT_EQ(Slot(800002).ContentId, 8921121);
+  EXPECT_EQ(Text(800010), StringText(300001));
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500008NamesTheGradeByTheLevelTens) {
+  AddItem(8010016, ItemRole::kByte5, 45);
+  Activate(500008);
+  Put(1, 0, 8010016);
+  EXPECT_TRUE(IsItemUseAllowed(8010016, 0, 1));
+  UseInventoryItem(8010016, 0, 1);
+  EXPECT_EQ(Slot(800002).ContentId, 8010016);
+  EXPECT_EQ(Text(800009), u"T1074463") << "level 45: the forties";
+  Put(4, 0, 8921821);
+  UseInventoryItem(8921821, 0, 4);
+  EXPECT_EQ(Slot(800001).ContentId, 8921821);
+  EXPECT_EQ(Text(800013), u"cost 1,500");
+}
+
+TEST(ItemRecordOffsetsTest, OffsetsNameTheFieldsOnTheirNaturalBoundaries) {
+  struct Case {
+    int section;
+    size_t offset;
+    int field;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{0, 4, 2}, Case{0, 66, 3}, Case{0, 67, 4},
+                        Case{0, 68, 5}, Case{0, 72, 6}, Case{1, 68, 5}, Case{7, 68, 4},
+                        Case{0, 69, 0}, Case{0, 70, 0}, Case{7, 2000, 0}})
+    EXPECT_EQ(FieldAtRecordOffset(c.section, c.offset), c.field) << c.section << " at " << c.offset;
+}
+
+TEST_F(ItemRegistrationRulesTest, EveryModeIdHasAtMostOneRowOfEachKind) {
+  EXPECT_EQ(RepeatedAcceptMode(RegisterAcceptRows()), -1);
+  EXPECT_EQ(RepeatedPlaceMode({SingleSlotPlaceRows(), MultiSlotPlaceRows(), GradingPlaceRows()}),
+            -1);
+  // The check finds a repeat across the tables.
+  EXPECT_EQ(RepeatedPlaceMode({SingleSlotPlaceRows(), SingleSlotPlaceRows().subspan(2, 1)}),
+            SingleSlotPlaceRows()[2].mode);
+  const ModeAcceptRow twice[] = {RegisterAcceptRows()[0], RegisterAcceptRows()[1],
+                                 RegisterAcceptRows()[0]};
+  EXPECT_EQ(RepeatedAcceptMode(twice), RegisterAcceptRows()[0].mode);
+}
+
+TEST_F(ItemRegistrationRulesTest, ModesWithoutRulesTakeAndPlaceNothing) {
+  for (uint32_t mode : {500016u, 500062u}) {
+    Activate(mode);
+    Put(4, 0, 8980113);
+    EXPECT_FALSE(IsItemUseAllowed(8980113, 0, 4)) << mode;
+    EXPECT_FALSE(IsItemUseRefused(8980113, 0, 4)) << mode;
+    UseInventoryItem(8980113, 0, 4);
+    EXPECT_LE(Slot(800001).ContentId, 0) << mode;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
