@@ -36,6 +36,9 @@ void LoadInventorySprites() {
   LoadOne(s.white, u"white.spr");
   LoadOne(s.tabCover, u"Dialog_Tooltip_Piece.spr");
   LoadOne(s.boxChoice, u"selectboxcho.spr");
+  LoadOne(s.donationFrame, u"Screen_Donation_Item.spr");
+  LoadOne(s.tagEnable, u"img_Tag_Enable.spr");
+  LoadOne(s.tagActive, u"img_Tag_Active.spr");
 }
 
 void ReleaseInventorySprites() {

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vaelmoor {
+
+class CGUISlot;
+
+// The reward choice cells: the quest rewards 432-435 (shown by dialogs 40000 and 16010, always
+// at dialog 40000's cells) and the item-quest rewards 16032-16035 of dialog 16024. They draw the
+// lists the quest scripts keep, not their content words; a click chooses a reward. Main thread.
+void RenderQuestRewardCell(CGUISlot& slot);
+void RenderItemQuestRewardCell(CGUISlot& slot);
+void QuestRewardCellLeftClick(CGUISlot& slot);
+void ItemQuestRewardCellLeftClick(CGUISlot& slot);
+
+}  // namespace vaelmoor
