@@ -398,5 +398,62 @@ TEST_F(FeatureItemCellsTest, TheRepairEnchantCellTakesPockets1And2Only) {
   EXPECT_EQ(cell.ContentId, 8010005);
 }
 
+TEST_F(FeatureItemCellsTest, ALockedMixtureIngredientTurnsItsLockWhileItIsTheHeldItem) {
+  GetResourcesState().item_icons[8610005].sprite = icon_.get();
+  CGUISlot& cell = Cell(70385, 70393, 30, 134);
+  Put(2, 4, 8610005);
+  g_pMyInfoState->Pockets().pockets[1][4].Locked = 1;
+  cell.SetContent(8610005, 2, 4);
+  const jSprite& mini = *GetInventorySprites().miniIcons;
+  const auto lockDraw = [&] {
+    calls_.clear();
+    RenderSlot(cell);
+    for (const test::ImageDrawCall& c : calls_)
+      if (test::FrameOfCall(mini, c) == 16) return c;
+    return test::ImageDrawCall{};
+  };
+  const test::ImageDrawCall plain = lockDraw();
+  EXPECT_EQ(plain.image, mini.frames[16].image.get());
+  EXPECT_FLOAT_EQ(plain.scaleX, 1.0f);
+  HeldItemRef.Set(8610005, 2, 4);
+  const test::ImageDrawCall held = lockDraw();
+  EXPECT_EQ(held.image, mini.frames[16].image.get());
+  EXPECT_FLOAT_EQ(held.scaleX, 1.35f);
+  // Another pocket shows no lock at all.
+  HeldItemRef.Clear();
+  Put(4, 4, 8610005);
+  g_pMyInfoState->Pockets().pockets[3][4].Locked = 1;
+  cell.SetContent(8610005, 4, 4);
+  EXPECT_EQ(lockDraw().image, nullptr);
+}
+
+TEST_F(FeatureItemCellsTest, TheRecommendedGoodsOfNoPocketDrawNoMarks) {
+  CGUISlot& cell = Cell(800018, 800025, 22, 87);
+  cell.SetContent(kItem, 9999, -1);
+  RenderSlot(cell);
+  const auto icons = DrawsOf(*icon_);
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0].x, 100 + 22 + 13 - 16);
+  EXPECT_TRUE(FramesOf(*GetInventorySprites().miniIcons).empty());
+  Put(3, 2, kItem);
+  g_pMyInfoState->Pockets().pockets[2][2].Locked = 1;
+  g_pMyInfoState->Pockets().pockets[2][2].Restriction = 2;
+  cell.SetContent(kItem, 3, 2);
+  calls_.clear();
+  RenderSlot(cell);
+  EXPECT_EQ(FramesOf(*GetInventorySprites().miniIcons), (std::vector<int>{29, 16}));
+}
+
+TEST_F(FeatureItemCellsTest, TheAuctionCellShowsItsCountFromTwo) {
+  CGUISlot& cell = Cell(70712, 70721, 49, 292, 32);
+  Put(3, 0, kItem, 5);
+  cell.SetContentEx(kItem, 3, 0, 1);
+  RenderSlot(cell);
+  EXPECT_TRUE(Texts().empty());
+  cell.SetContentEx(kItem, 3, 0, 2);
+  RenderSlot(cell);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"2"});
+}
+
 }  // namespace
 }  // namespace vaelmoor
