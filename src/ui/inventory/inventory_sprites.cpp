@@ -39,6 +39,7 @@ void LoadInventorySprites() {
   LoadOne(s.donationFrame, u"Screen_Donation_Item.spr");
   LoadOne(s.tagEnable, u"img_Tag_Enable.spr");
   LoadOne(s.tagActive, u"img_Tag_Active.spr");
+  LoadOne(s.eventRewardSlot, u"img_DailymissionRewardDlg_Slot.spr");
 }
 
 void ReleaseInventorySprites() {

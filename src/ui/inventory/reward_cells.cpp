@@ -6,10 +6,14 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "scripting/scripting_state.h"
+#include "ui/events/quest_window_state.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/static/static_drawing.h"
@@ -118,6 +122,39 @@ void ChooseReward(Entry& entries, int32_t k, IdOf&& id) {
     item = -1;
 }
 
+bool RadioChecked(const CGUIDialog& d, uint32_t id) {
+  const CGUIRadioButton* r = d.GetRadioButton(id);
+  return r != nullptr && r->checked != 0;
+}
+
+// A frame's top-left that centres its image in the journal's first reward cell's size, placed
+// from `cell`'s own left and top.
+struct FramePoint {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+FramePoint EventRewardPoint(const CGUISlot& cell, const CGUISlot& first, const jSpriteFrame& f) {
+  const SlotPlace p = PlaceOf(cell);
+  const int32_t w = f.image != nullptr ? f.image->width : 0;
+  const int32_t h = f.image != nullptr ? f.image->height : 0;
+  return {p.left + first.width / 2 - w / 2 - 2, p.top + first.height / 2 - h / 2 - 5};
+}
+
+jSpriteFrame* ItemIconFrame(int32_t itemId) {
+  return itemId > 0 ? SpriteSet::GetFrame(GetItemIconSprite(itemId), 0) : nullptr;
+}
+
+// The daily mission window's one reward: its slot frame and the mission reward item.
+void DrawDailyMissionReward(const CGUIDialog& daily) {
+  if (jSprite* slot = GetInventorySprites().eventRewardSlot.get())
+    slot->DrawFrame(0, daily.x + 110, daily.y + 202);
+  const CGUISlot* cell = daily.GetSlot(15354);
+  jSpriteFrame* icon = ItemIconFrame(8990157);
+  if (cell == nullptr || icon == nullptr || icon->image == nullptr) return;
+  const SlotPlace p = PlaceOf(*cell);
+  icon->Draw(p.cx - icon->image->width / 2, p.cy - icon->image->height / 2);
+}
+
 }  // namespace
 
 void RenderQuestRewardCell(CGUISlot&) {
@@ -126,6 +163,46 @@ void RenderQuestRewardCell(CGUISlot&) {
 
 void RenderItemQuestRewardCell(CGUISlot&) {
   DrawRewardList(ItemQuestRewards());
+}
+
+void RenderEventRewardCell(CGUISlot& slot) {
+  CGUIDialog* journal = FindDialog(15335);
+  if (journal == nullptr || (!RadioChecked(*journal, 15337) && !RadioChecked(*journal, 15338)))
+    return;
+  CGUISlot* first = journal->GetSlot(15354);
+  const int32_t k = static_cast<int32_t>(slot.id) - 15354;
+  if (first == nullptr || k < 0 || k >= static_cast<int32_t>(kRewards)) return;
+  const QuestRewardItem& e = QuestTrees.rewardItems[static_cast<size_t>(k)];
+  if (e.itemId >= 0 && e.itemId <= 90000) {
+    first->SetContent(-1, -1, -1);
+    if (const jSpriteFrame* f = GetBuiltinIdTable().GetLinkedEntry(e.itemId)) {
+      const FramePoint at = EventRewardPoint(slot, *first, *f);
+      DrawSlotSkillIcon(e.itemId, at.x, at.y);
+    }
+    return;
+  }
+  if (e.itemId >= 6800000 && e.itemId <= 6999999) {
+    first->SetContent(-1, -1, -1);
+    if (jSpriteFrame* f = ItemIconFrame(e.itemId)) {
+      const FramePoint at = EventRewardPoint(slot, *first, *f);
+      f->Draw(at.x, at.y);
+    }
+    return;
+  }
+  if (const CGUIDialog* daily = FindDialog(24100); daily != nullptr && daily->visible != 0)
+    return DrawDailyMissionReward(*daily);
+  if (e.itemId < 7000000 && (e.itemId < 1100000 || e.itemId > 1199999)) return;
+  slot.SetContent(-1, -1, -1);
+  SelectStaticFont(7);
+  jSpriteFrame* f = ItemIconFrame(e.itemId);
+  if (f == nullptr) return;
+  FramePoint at = EventRewardPoint(slot, *first, *f);
+  if (GetQuestWindowState().QuestRewardDisplayOffset == 1) {
+    at.x += 1;
+    at.y += 2;
+  }
+  f->Draw(at.x, at.y);
+  if (e.count > 1) DrawSlotCount(e.count, at.x, at.y, 0.54f);
 }
 
 void QuestRewardCellLeftClick(CGUISlot& slot) {

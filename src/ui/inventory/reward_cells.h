@@ -9,6 +9,9 @@ class CGUISlot;
 // lists the quest scripts keep, not their content words; a click chooses a reward. Main thread.
 void RenderQuestRewardCell(CGUISlot& slot);
 void RenderItemQuestRewardCell(CGUISlot& slot);
+// The quest journal's (15335) reward cells 15354-15357, drawn from its reward list while its
+// running or finished page is shown; the daily mission window (24100) shows its one reward.
+void RenderEventRewardCell(CGUISlot& slot);
 void QuestRewardCellLeftClick(CGUISlot& slot);
 void ItemQuestRewardCellLeftClick(CGUISlot& slot);
 

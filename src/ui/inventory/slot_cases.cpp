@@ -32,6 +32,7 @@ constexpr std::array kCases = {
     SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
              &ParcelEntryHover},
     SlotCase{15331, 15331, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr, nullptr},
+    SlotCase{15354, 15357, &RenderEventRewardCell, nullptr, nullptr, nullptr},
     SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
              &RewardChoiceHover},
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,

@@ -10,13 +10,16 @@
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
 #include "scripting/scripting_state.h"
 #include "support/sized_sprite.h"
+#include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -453,6 +456,38 @@ TEST_F(FeatureItemCellsTest, TheAuctionCellShowsItsCountFromTwo) {
   cell.SetContentEx(kItem, 3, 0, 2);
   RenderSlot(cell);
   EXPECT_EQ(Texts(), std::vector<std::string>{"2"});
+}
+
+TEST_F(FeatureItemCellsTest, JournalRewardsShowOnlyOnTheRunningAndFinishedPages) {
+  CGUIDialog& journal = Other(15335, true);
+  journal.x = 0;
+  journal.y = 0;
+  CGUIRadioButton* running = nullptr;
+  journal.AddRadioButton(15337, 4, 0, 0, nullptr, 0, 1, 0, &running);
+  journal.AddRadioButton(15338, 4, 0, 0, nullptr, 0, 1, 0, nullptr);
+  ASSERT_TRUE(journal.AddSlot(15354, 481, 350, 0, 35, 35, 1, nullptr));
+  ASSERT_TRUE(journal.AddSlot(15355, 523, 350, 0, 35, 35, 1, nullptr));
+  QuestTrees.rewardItems[1] = {kItem, 0, 4};
+  CGUISlot& second = *journal.GetSlot(15355);
+  second.SetContent(kItem, 3, 0);
+  RenderSlot(second);
+  EXPECT_TRUE(DrawsOf(*icon_).empty());
+  running->checked = 1;
+  for (uint8_t offset : {0, 1}) {
+    calls_.clear();
+    renderer_->Flush();
+    GetQuestWindowState().QuestRewardDisplayOffset = offset;
+    RenderSlot(second);
+    const auto icons = DrawsOf(*icon_);
+    ASSERT_EQ(icons.size(), 1u);
+    // The first cell's size (35) centres the 32-pixel icon, raised by 5 and left by 2.
+    EXPECT_EQ(icons[0].x, 523 + 17 - 16 - 2 + offset);
+    EXPECT_EQ(icons[0].y, 350 + 17 - 16 - 5 + 2 * offset);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"4"});
+  }
+  EXPECT_EQ(second.ContentId, -1);
+  GetQuestWindowState().QuestRewardDisplayOffset = 0;
+  QuestTrees.rewardItems = {};
 }
 
 }  // namespace
