@@ -490,5 +490,32 @@ TEST_F(FeatureItemCellsTest, JournalRewardsShowOnlyOnTheRunningAndFinishedPages)
   QuestTrees.rewardItems = {};
 }
 
+TEST_F(FeatureItemCellsTest, TheShoutCellShowsThePetsLookAndItsGemOnlyUnderTheMouse) {
+  GetResourcesState().item_icons[9210005].sprite = icon_.get();
+  auto look = test::FramesOfSize({{30, 30}}, &calls_);
+  GetResourcesState().item_icons[9210777].sprite = look.get();
+  GetInventorySprites().socket =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(8, {5, 5}), &calls_);
+  CGUISlot& cell = Cell(24305, 24309, 20, 20);
+  Put(5, 3, 9210005);
+  g_pMyInfoState->Pockets().pockets[4][3].OptionWords[0] = 1220005;  // a gem of frame 1
+  cell.SetContent(9210005, 5, 3);
+  HoverItemPos.kind = 5;
+  HoverItemPos.index = 3;
+  HoverItemPos.owner = 11000;  // the bag's, not this window's
+  RenderSlot(cell);
+  EXPECT_EQ(DrawsOf(*icon_).size(), 1u);
+  EXPECT_TRUE(DrawsOf(*GetInventorySprites().socket).empty());
+  calls_.clear();
+  g_pMyInfoState->Pockets().pocket5Extra[3][0] = 9210777;
+  HoverItemPos.owner = 24305;
+  RenderSlot(cell);
+  EXPECT_TRUE(DrawsOf(*icon_).empty());
+  EXPECT_EQ(DrawsOf(*look).size(), 1u);
+  EXPECT_EQ(DrawsOf(*GetInventorySprites().socket).size(), 1u);
+  HoverItemPos = {};
+  GetResourcesState().item_icons.clear();
+}
+
 }  // namespace
 }  // namespace vaelmoor
