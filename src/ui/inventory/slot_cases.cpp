@@ -12,6 +12,7 @@
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/key_config_cells.h"
+#include "ui/inventory/mixture_cells.h"
 #include "ui/inventory/orb_and_shout_cells.h"
 #include "ui/inventory/parcel_cells.h"
 #include "ui/inventory/pocket_info_cells.h"
@@ -49,7 +50,13 @@ constexpr std::array kCases = {
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70206, 70206, &RenderEquipmentCell, &EquipmentCellLeftClick, nullptr, nullptr},
     SlotCase{70216, 70216, &RenderSoulEquipmentCell, &SoulEquipmentCellLeftClick, nullptr, nullptr},
-    SlotCase{70393, 70396, &RenderMixtureCell, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{70393, 70393, &RenderMixtureCell, &MixtureFirstCellLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{70394, 70394, &RenderMixtureCell, &MixtureAdditiveCellLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{70395, 70395, &RenderMixtureCell, &MixtureSecondCellLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{70396, 70396, &RenderMixtureCell, nullptr, nullptr, &SharedSlotHover},
     SlotCase{70412, 70412, &RenderRepairEnchantCell, &RepairEnchantCellLeftClick, nullptr, nullptr},
     SlotCase{70440, 70440, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr, nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},

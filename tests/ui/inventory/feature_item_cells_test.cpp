@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
@@ -19,12 +20,14 @@
 #include "resources/resource_services.h"
 #include "scripting/scripting_state.h"
 #include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_effects.h"
+#include "ui/inventory/mixture_cells.h"
 #include "ui/inventory/pocket_info_cells.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/inventory/slot_mouse.h"
@@ -515,6 +518,91 @@ TEST_F(FeatureItemCellsTest, TheShoutCellShowsThePetsLookAndItsGemOnlyUnderTheMo
   EXPECT_EQ(DrawsOf(*GetInventorySprites().socket).size(), 1u);
   HoverItemPos = {};
   GetResourcesState().item_icons.clear();
+}
+
+class MixtureCellsTest : public FeatureItemCellsTest {
+ protected:
+  void SetUp() override {
+    FeatureItemCellsTest::SetUp();
+    first_ = &Cell(70385, 70393, 30, 134);
+    additive_ = &Cell(70385, 70394, 123, 171);
+    second_ = &Cell(70385, 70395, 30, 200);
+    result_ = &Cell(70385, 70396, 199, 172);
+    test::ItemFileWriter file;
+    file.Add(test::ItemRecordWriter(8, 8610005, u"S8"), 8);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+    MainNoticeLines = CNoticeLines{};
+  }
+  void TearDown() override {
+    GetItemDatabase() = ItemDatabase{};
+    FeatureItemCellsTest::TearDown();
+  }
+  static std::u16string Notice() { return std::get<0>(NewestNotice()); }
+
+  CGUISlot* first_ = nullptr;
+  CGUISlot* additive_ = nullptr;
+  CGUISlot* second_ = nullptr;
+  CGUISlot* result_ = nullptr;
+  test::StringTableFixture strings_{{1074398, 1074399, 1080127, 1080130}};
+};
+
+TEST_F(MixtureCellsTest, AnIngredientThatDoesNotGoWithTheOtherOneIsRefusedAndStaysHeld) {
+  second_->SetContent(9510005, 2, 0);
+  Put(2, 1, 8610007);
+  Click(*first_, 8610007, 2, 1);
+  EXPECT_EQ(Notice(), u"T1074398");
+  EXPECT_EQ(HeldItemRef.itemId, 8610007);
+  EXPECT_EQ(first_->ContentId, -1);
+
+  second_->SetContent(-1, -1, -1);
+  first_->SetContent(8410005, 2, 0);
+  MainNoticeLines = CNoticeLines{};
+  Put(1, 1, 9510007);
+  Click(*second_, 9510007, 1, 1);
+  EXPECT_EQ(Notice(), u"T1074399");
+  EXPECT_EQ(second_->ContentId, -1);
+}
+
+TEST_F(MixtureCellsTest, TheSpecialIngredientGoesOnlyIntoTheSecondCell) {
+  Put(3, 0, 8849013);
+  result_->SetContent(8610005, 2, 9);
+  Click(*first_, 8849013, 3, 0);
+  EXPECT_EQ(Notice(), u"T1080127");
+  EXPECT_EQ(first_->ContentId, -1);
+  Click(*second_, 8849013, 3, 0);
+  EXPECT_EQ(second_->ContentId, 8849013);
+  EXPECT_EQ(HeldItemRef.itemId, 0);  // zeroed, not cleared
+  EXPECT_EQ(result_->ContentId, -1);
+}
+
+TEST_F(MixtureCellsTest, AnItemNoMixtureTakesIsLetGo) {
+  EXPECT_TRUE(MixtureNeverTakes(8650005));
+  EXPECT_TRUE(MixtureNeverTakes(9519302));
+  EXPECT_FALSE(MixtureNeverTakes(9519303));
+  Put(2, 0, 8650005);
+  Click(*first_, 8650005, 2, 0);
+  EXPECT_EQ(Notice(), u"T1080130");
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_EQ(first_->ContentId, -1);
+}
+
+TEST_F(MixtureCellsTest, TheAdditiveCellTakesTheAdditiveOfTheIngredientsSection) {
+  Put(3, 4, 8844016);
+  Put(3, 5, 8844110);
+  first_->SetContent(8610005, 2, 0);  // a section-8 record
+  result_->SetContent(8610005, 2, 9);
+  Click(*additive_, 8844016, 3, 4);
+  EXPECT_EQ(additive_->ContentId, -1);
+  Click(*additive_, 8844110, 3, 5);
+  EXPECT_EQ(additive_->ContentId, 8844110);
+  EXPECT_EQ(additive_->SourceIndex, 5);
+  EXPECT_EQ(result_->ContentId, -1);
+  // Without ingredients any of the three additives goes in.
+  first_->SetContent(-1, -1, -1);
+  additive_->SetContent(-1, -1, -1);
+  Click(*additive_, 8844016, 3, 4);
+  EXPECT_EQ(additive_->ContentId, 8844016);
 }
 
 }  // namespace
