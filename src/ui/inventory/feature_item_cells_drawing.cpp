@@ -1,13 +1,19 @@
 #include "ui/inventory/feature_item_cells_drawing.h"
 
+#include <cstring>
+#include <vector>
+
 #include "gamedata/item_database.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "ui/events/messenger_window_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"
@@ -86,6 +92,15 @@ void Pocket1Marks(const CGUISlot& slot, const SlotPlace& p, const ItemData& r) {
   }
   RareMark(p, r);
   PropertyMark(p, r);
+}
+
+// The letter entry shown, read within the table; an empty record for a row past it.
+ItemData LetterEntry(const std::vector<uint8_t>& entries, int32_t row) {
+  ItemData out{};
+  const auto size = static_cast<size_t>(MessengerRecords::kLetterEntrySize);
+  if (row < 0 || (static_cast<size_t>(row) + 1) * size > entries.size()) return out;
+  std::memcpy(&out, entries.data() + static_cast<size_t>(row) * size, sizeof(ItemData));
+  return out;
 }
 
 }  // namespace
@@ -210,6 +225,23 @@ void RenderEventExchangeCell(CGUISlot& slot) {
   r->DrawText(p.cx - 12 * d + 11, p.cy + 14, FormatW(u"x%d", slot.Amount), 0x10001, 1.0f,
               kCellWhite, 255, 0xFF000000);
   r->Flush();
+}
+
+void RenderLetterItemCell(CGUISlot& slot) {
+  if (slot.ContentId <= 0) return;
+  const SlotPlace p = PlaceOf(slot);
+  DrawSlotItemIcon(slot.ContentId, p.cx + 1, p.cy + 1);
+  const bool received = slot.id == 71357;
+  const MessengerRecords& records = GetMessengerServer().Records();
+  const MessengerWindowState& window = GetMessengerWindowState();
+  const ItemData entry =
+      received ? LetterEntry(records.receivedLetterEntries, window.ShownReceivedLetter)
+               : LetterEntry(records.sentLetterEntries, window.ShownSentLetter);
+  DrawSlotCornerMark(p, entry, !received);
+  if (IsStackableItem(slot.ContentId)) {
+    SelectStaticFont(1);
+    DrawSlotCount(entry.Count, p.left + 1, p.top + 1, 0.54f);
+  }
 }
 
 }  // namespace vaelmoor

@@ -16,6 +16,9 @@ void RenderAuctionSellCell(CGUISlot& slot);    // 70721
 void RenderRecycleCell(CGUISlot& slot);        // 70762-70770
 void RenderLookChangeCell(CGUISlot& slot);     // 70933
 void RenderEventExchangeCell(CGUISlot& slot);  // 71108-71114
+// The messenger letters' attached item (71357 received, 71360 sent), with the marks and count
+// of the letter entry shown.
+void RenderLetterItemCell(CGUISlot& slot);
 // The "x%d" label's shift left of an event exchange amount, by its digits.
 int32_t ExchangeAmountShift(int32_t amount);
 

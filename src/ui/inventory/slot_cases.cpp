@@ -65,6 +65,8 @@ constexpr std::array kCases = {
     SlotCase{70762, 70770, &RenderRecycleCell, nullptr, nullptr, &CellItemHover},
     SlotCase{70933, 70933, &RenderLookChangeCell, &LookChangeSourceCellLeftClick, nullptr, nullptr},
     SlotCase{71108, 71114, &RenderEventExchangeCell, nullptr, nullptr, nullptr},
+    SlotCase{71357, 71357, &RenderLetterItemCell, nullptr, nullptr, nullptr},
+    SlotCase{71360, 71360, &RenderLetterItemCell, nullptr, nullptr, nullptr},
     SlotCase{71689, 71693, &RenderRefineCell, &RefineCellLeftClick, nullptr, &CellItemHover},
     SlotCase{71901, 71905, &RenderGoldStoreCell, nullptr, nullptr, nullptr},
     SlotCase{71992, 72001, &RenderDonationCell, &DonationCellLeftClick, nullptr, nullptr},

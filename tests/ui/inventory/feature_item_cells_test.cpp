@@ -3,6 +3,7 @@
 // take.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,14 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
 #include "scripting/scripting_state.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
@@ -518,6 +522,28 @@ TEST_F(FeatureItemCellsTest, TheShoutCellShowsThePetsLookAndItsGemOnlyUnderTheMo
   EXPECT_EQ(DrawsOf(*GetInventorySprites().socket).size(), 1u);
   HoverItemPos = {};
   GetResourcesState().item_icons.clear();
+}
+
+TEST_F(FeatureItemCellsTest, ALetterItemShowsItsEntrysCountAndARowPastTheTableNone) {
+  auto& entries = GetMessengerServer().Records().receivedLetterEntries;
+  entries.assign(2 * MessengerRecords::kLetterEntrySize, 0);
+  ItemData second{};
+  second.itemId = kItem;
+  second.Count = 7;
+  std::memcpy(entries.data() + MessengerRecords::kLetterEntrySize, &second, sizeof(ItemData));
+  CGUISlot& cell = Cell(71349, 71357, 53, 23, 32);
+  cell.SetContent(kItem, -1, -1);
+  GetMessengerWindowState().ShownReceivedLetter = 1;
+  RenderSlot(cell);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"7"});
+  ASSERT_EQ(DrawsOf(*icon_).size(), 1u);
+  EXPECT_EQ(DrawsOf(*icon_)[0].x, 100 + 53 + 16 + 1 - 16);
+  renderer_->Flush();
+  GetMessengerWindowState().ShownReceivedLetter = 2;  // past the table: an empty entry
+  RenderSlot(cell);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"0"});
+  entries.clear();
+  GetMessengerWindowState().ShownReceivedLetter = -1;
 }
 
 class MixtureCellsTest : public FeatureItemCellsTest {
