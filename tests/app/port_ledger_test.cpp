@@ -274,6 +274,7 @@
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/pocket_item_table_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/stage_restart_port.h"
@@ -495,6 +496,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PlayerFormPort),
     LEDGER_PORT(PlayerOwnStatePort),
     LEDGER_PORT(PocketExtensionPort),
+    LEDGER_PORT(PocketItemTablePort),
     LEDGER_PORT(PremiumBeautyShopPort),
     LEDGER_PORT(PreviewFigurePort),
     LEDGER_PORT(PropertyInventoryFramePort),
@@ -655,6 +657,7 @@ const WaitingPort kWaiting[] = {
     {"MusaWindowPort", "the soul-warrior window"},
     {"NoticeBoxPort", "the centre notice box"},
     {"OxQuizPort", "the OX quiz event"},
+    {"PocketItemTablePort", "the pocket item table window"},
     {"PremiumBeautyShopPort", "the premium beauty shop window"},
     {"PreviewFigurePort", "the GUI's info preview figure (no built window makes it)"},
     {"PropertyInventoryFramePort", "the property inventory window"},

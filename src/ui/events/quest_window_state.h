@@ -45,6 +45,8 @@ struct QuestWindowState {
   // Quest 861's flag and counter, set and zeroed when it is accepted, cleared on a give-up.
   uint8_t Quest861Flag = 0;
   uint32_t Quest861Counter = 0;
+  // While 1 the journal's reward cells draw their items one pixel right and two down.
+  uint8_t QuestRewardDisplayOffset = 0;
 };
 
 QuestWindowState& GetQuestWindowState();

@@ -32,11 +32,6 @@ constexpr int32_t kLookListPerRow = 4;
 constexpr int64_t kLookWalkLevelCap = 185;
 // Where a section-7 record keeps the progress that charges its item in full.
 
-void TakeHeldItem(CGUISlot& cell) {
-  cell.SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
-  HeldItemRef.Clear();
-}
-
 // The looks that may stand for a section-0 weapon or a section-1 armour piece.
 bool LookWeaponBand(int32_t id) {
   return InAnyBand(id, {{8010000, 8099999},
@@ -154,7 +149,7 @@ void DonationCellLeftClick(CGUISlot& slot) {
   const int64_t progress = BagRecord(2, HeldItemRef.cell).Progress;
   const int64_t maximum = ProgressMaximumOf(progressRecord);
   // A record without a maximum is never ready.
-  if (maximum > 0 && progress * 100 / maximum == 100) return TakeHeldItem(slot);
+  if (maximum > 0 && progress * 100 / maximum == 100) return TakeHeldItemInto(slot);
   Box(1060087);
   HeldItemRef.Clear();
 }
@@ -162,7 +157,7 @@ void DonationCellLeftClick(CGUISlot& slot) {
 void WhisperTokenCellLeftClick(CGUISlot& slot) {
   const int32_t id = HeldItemRef.itemId;
   if (id == kWhisperToken && GetItemPocket(id, HeldItemRef.container) == 4)
-    return TakeHeldItem(slot);
+    return TakeHeldItemInto(slot);
   if (id <= 0) return;
   Notice(1074251, 255, 0, 0, 1600);
   HeldItemRef.Clear();
@@ -182,7 +177,7 @@ void LookChangeSourceCellLeftClick(CGUISlot& slot) {
     return;
   }
   const ItemData worn = BagRecord(HeldItemRef.container, HeldItemRef.cell);
-  TakeHeldItem(slot);
+  TakeHeldItemInto(slot);
   CGUIDialog* window = slot.dialog;
   if (window != nullptr)
     if (CGUIStatic* text = window->GetStatic(70934)) text->SetTextNoResize(StringText(1074608));

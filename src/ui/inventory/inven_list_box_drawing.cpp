@@ -99,12 +99,6 @@ uint32_t PocketTint(int32_t pocket, const ItemData& r) {
 }
 
 // The blink alpha of the blinking overlays: a triangle over one second, 0 to 255 and back.
-uint32_t BlinkAlpha() {
-  const uint32_t phase = TickCount() % 1000u;
-  const uint32_t up = phase < 500u ? phase : 1000u - phase;
-  return up * 255u / 500u;
-}
-
 uint32_t Blinking(uint32_t rgb) {
   return (BlinkAlpha() << 24) | (rgb & 0xFFFFFFu);
 }
@@ -385,6 +379,12 @@ void DrawBoxContents(CGUIInvenListBox& list) {
 }
 
 }  // namespace
+
+uint32_t BlinkAlpha() {
+  const uint32_t phase = TickCount() % 1000u;
+  const uint32_t up = phase < 500u ? phase : 1000u - phase;
+  return up * 255u / 500u;
+}
 
 void RenderInvenListBox(CGUIInvenListBox& list) {
   if (!list.visible) return;

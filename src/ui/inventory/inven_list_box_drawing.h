@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
 
 class CGUIInvenListBox;
@@ -8,5 +10,8 @@ class CGUIInvenListBox;
 // marks and counts, the warehouse grid (24005) with its icons and counts, then the scroll bar.
 // Nothing changes but the bag's expansion button. Main thread.
 void RenderInvenListBox(CGUIInvenListBox& list);
+
+// The alpha (0 to 255 and back each second) of the blinking overlays on items.
+uint32_t BlinkAlpha();
 
 }  // namespace vaelmoor

@@ -16,6 +16,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -38,6 +39,11 @@ ItemData BagRecord(int32_t container, int32_t cell) {
   ItemData out{};
   if (const MyInfoState* state = OwnState()) state->GetItemRecord(out, container, cell);
   return out;
+}
+
+void TakeHeldItemInto(CGUISlot& cell) {
+  cell.SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
+  HeldItemRef.Clear();
 }
 
 ItemData WarehouseRecord(int32_t tab, int32_t cell) {

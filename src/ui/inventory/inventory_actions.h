@@ -9,6 +9,7 @@
 namespace vaelmoor {
 
 class CGUIInvenListBox;
+class CGUISlot;
 class MyInfoState;
 struct InventoryState;
 struct TradeMark;
@@ -24,6 +25,8 @@ ItemData BagRecord(int32_t container, int32_t cell);
 ItemData WarehouseRecord(int32_t tab, int32_t cell);
 
 bool Visible(uint32_t dialogId);
+// The cell takes the held item (its id, container and cell) and nothing is held any more.
+void TakeHeldItemInto(CGUISlot& cell);
 // Whether the item-process mode record with that id has its active flag set.
 bool ModeActive(int32_t mode);
 

@@ -37,6 +37,10 @@ void LoadInventorySprites() {
   LoadOne(s.tabCover, u"Dialog_Tooltip_Piece.spr");
   LoadOne(s.boxChoice, u"selectboxcho.spr");
   LoadOne(s.buffFrame, u"SItem.spr");
+  LoadOne(s.donationFrame, u"Screen_Donation_Item.spr");
+  LoadOne(s.tagEnable, u"img_Tag_Enable.spr");
+  LoadOne(s.tagActive, u"img_Tag_Active.spr");
+  LoadOne(s.eventRewardSlot, u"img_DailymissionRewardDlg_Slot.spr");
 }
 
 void ReleaseInventorySprites() {

@@ -12,6 +12,7 @@
 #include "ui/events/number_entry_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
+#include "ui/inventory/item_process_effects.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/parcel_cells.h"
 #include "ui/inventory/slot_drawing.h"
@@ -85,6 +86,13 @@ void RenderPetItemCell(CGUISlot& slot) {
   if (slot.SourceList != 11 || slot.SourceIndex < 0 || slot.ContentId <= 0) return;
   const SlotPlace p = PlaceOf(slot);
   DrawSlotItemIcon(slot.ContentId, p.cx, p.cy);
+}
+
+void RenderOrbCell(CGUISlot& slot) {
+  if (slot.ContentId <= 0 || GetItemDatabase().FindSection6(slot.ContentId) == nullptr) return;
+  const SlotPlace p = PlaceOf(slot);
+  if (!DrawSlotItemIcon(slot.ContentId, p.left + 22, p.top + 22)) return;
+  GetItemProcessEffects().DrawItemCursor(p.left + 5, p.top, 0, 1);
 }
 
 }  // namespace vaelmoor

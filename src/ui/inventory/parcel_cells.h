@@ -24,10 +24,12 @@ struct ParcelEntry {
 };
 ParcelEntry ParcelEntryAt(int32_t k);
 
-// The drawing of the parcel, pet item cells.
+// The drawing of the parcel and pet item cells and of the orb window's cell 18670 (its item,
+// then the own state's item cursor over it).
 void RenderParcelSendCell(CGUISlot& slot);
 void RenderParcelPetCell(CGUISlot& slot);
 void RenderParcelEntryCell(CGUISlot& slot);
 void RenderPetItemCell(CGUISlot& slot);
+void RenderOrbCell(CGUISlot& slot);
 
 }  // namespace vaelmoor

@@ -47,11 +47,6 @@ EquipRefineState* RefineModes() {
   return g_pMyInfoState != nullptr ? &g_pMyInfoState->Display().equipRefine : nullptr;
 }
 
-void TakeHeldInto(CGUISlot& cell) {
-  cell.SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
-  HeldItemRef.Clear();
-}
-
 // Whether a held weapon may be refined; false lets it go without a word.
 bool WeaponRefinable(int32_t id) {
   const ItemDatabase& items = GetItemDatabase();
@@ -74,10 +69,10 @@ void RefineEquipmentCell(CGUISlot& cell) {
       HeldItemRef.Clear();
       return;
     }
-    TakeHeldInto(cell);
+    TakeHeldItemInto(cell);
     if (modes != nullptr) modes->weaponMode = 1;
   } else if (RefineArmour(id)) {
-    TakeHeldInto(cell);
+    TakeHeldItemInto(cell);
     if (modes != nullptr) modes->armourMode = 1;
   }
   CGUISlot* material = cell.dialog != nullptr ? cell.dialog->GetSlot(71690) : nullptr;
@@ -101,7 +96,7 @@ void RefineMaterialEquipmentCell(CGUISlot& cell) {
     HeldItemRef.Clear();
     return;
   }
-  TakeHeldInto(cell);
+  TakeHeldItemInto(cell);
 }
 
 // The third and fourth cells: the first refine record naming the held item as a material (the
@@ -112,7 +107,7 @@ void RefineTableCell(CGUISlot& cell, bool catalyst) {
   for (const auto& entry : g_pEquipRefineTbl->Records()) {
     const TB_EQUIPREFINE* r = entry.second;
     if (r != nullptr && (catalyst ? r->value6 : r->value2) == held) {
-      TakeHeldInto(cell);
+      TakeHeldItemInto(cell);
       return;
     }
   }

@@ -6,6 +6,7 @@
 #include "resources/sprite.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
+#include "ui/inventory/item_process_window.h"
 #include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {
@@ -13,8 +14,8 @@ namespace vaelmoor {
 void RenderShoutItemCell(CGUISlot& slot) {
   if (slot.SourceIndex < 0 || slot.ContentId <= 0 || slot.SourceList <= 0) return;
   const SlotPlace p = PlaceOf(slot);
-  // The look item of a pocket-5 cell has no owner in the own state yet: the item's own icon.
-  if (!DrawSlotItemIcon(slot.ContentId, p.cx + 1, p.cy + 1)) return;
+  const int32_t look = slot.SourceList == 5 ? ProcessPetCellShown(slot.SourceIndex) : 0;
+  if (!DrawSlotItemIcon(look > 0 ? look : slot.ContentId, p.cx + 1, p.cy + 1)) return;
   const InventorySprites& sprites = GetInventorySprites();
   if (GetItemDatabase().CheckItemUse(slot.ContentId) != 0 && sprites.miniIcons)
     sprites.miniIcons->DrawFrame(14, p.left + 23, p.top + 23);

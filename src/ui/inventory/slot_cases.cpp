@@ -5,15 +5,21 @@
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/emoticon_cells.h"
+#include "ui/inventory/equipment_cells.h"
+#include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/feature_window_cells.h"
+#include "ui/inventory/feature_window_item_cells.h"
 #include "ui/inventory/growth_source_cell.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/key_config_cells.h"
+#include "ui/inventory/mixture_cells.h"
 #include "ui/inventory/orb_and_shout_cells.h"
 #include "ui/inventory/parcel_cells.h"
+#include "ui/inventory/pocket_info_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/refine_cells.h"
+#include "ui/inventory/reward_cells.h"
 #include "ui/inventory/shout_item_cell.h"
 #include "ui/inventory/slot_hover.h"
 
@@ -21,38 +27,59 @@ namespace vaelmoor {
 namespace {
 
 constexpr std::array kCases = {
-    SlotCase{432, 435, nullptr, nullptr, nullptr, &RewardChoiceHover},
+    SlotCase{432, 435, &RenderQuestRewardCell, &QuestRewardCellLeftClick, nullptr,
+             &RewardChoiceHover},
     SlotCase{14101, 14107, &RenderEmoticonCell, &EmoticonCellLeftClick, nullptr, nullptr},
     SlotCase{15305, 15305, &RenderParcelSendCell, &ParcelSendCellLeftClick, nullptr, nullptr},
     SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
              &ParcelEntryHover},
     SlotCase{15331, 15331, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr, nullptr},
-    SlotCase{16032, 16035, nullptr, nullptr, nullptr, &RewardChoiceHover},
+    SlotCase{15354, 15357, &RenderEventRewardCell, nullptr, nullptr, nullptr},
+    SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
+             &RewardChoiceHover},
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
     SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
     SlotCase{18611, 18616, &RenderPassiveSkillIcon, nullptr, nullptr, &SkillIconHover},
     SlotCase{18622, 18648, &RenderBuffBarCell, nullptr, nullptr, nullptr},
-    SlotCase{18670, 18670, nullptr, &OrbCellLeftClick, nullptr, &CellItemHover},
+    SlotCase{18670, 18670, &RenderOrbCell, &OrbCellLeftClick, nullptr, &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
              &QuickSlotBarLeftClick, nullptr, &SharedSlotHover},
+    SlotCase{19030, 19038, &RenderPocketInfoCell, nullptr, nullptr, nullptr},
     SlotCase{24309, 24309, &RenderShoutItemCell, &ShoutItemCellLeftClick, nullptr,
              &SharedSlotHover},
     SlotCase{32101, 32110, &RenderSkillBuffCell, nullptr, nullptr, nullptr},
+    SlotCase{37915, 37916, &RenderDungeonRewardCell, nullptr, nullptr, nullptr},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
-    SlotCase{70393, 70396, nullptr, nullptr, nullptr, &SharedSlotHover},
-    SlotCase{70661, 70661, nullptr, &WhisperTokenCellLeftClick, nullptr, nullptr},
-    SlotCase{70721, 70721, nullptr, &AuctionSellCellLeftClick, nullptr, &CellItemHover},
-    SlotCase{70762, 70770, nullptr, nullptr, nullptr, &CellItemHover},
-    SlotCase{70933, 70933, nullptr, &LookChangeSourceCellLeftClick, nullptr, nullptr},
-    SlotCase{71689, 71693, nullptr, &RefineCellLeftClick, nullptr, &CellItemHover},
-    SlotCase{71992, 72001, nullptr, &DonationCellLeftClick, nullptr, nullptr},
-    SlotCase{73939, 73941, nullptr, nullptr, nullptr, &ListedItemHover},
-    SlotCase{75042, 75042, nullptr, &GrowthSourceCellLeftClick, nullptr, &FilledCellHover},
-    SlotCase{75045, 75048, nullptr, nullptr, nullptr, &FilledCellHover},
+    SlotCase{70206, 70206, &RenderEquipmentCell, &EquipmentCellLeftClick, nullptr, nullptr},
+    SlotCase{70216, 70216, &RenderSoulEquipmentCell, &SoulEquipmentCellLeftClick, nullptr, nullptr},
+    SlotCase{70393, 70393, &RenderMixtureCell, &MixtureFirstCellLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{70394, 70394, &RenderMixtureCell, &MixtureAdditiveCellLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{70395, 70395, &RenderMixtureCell, &MixtureSecondCellLeftClick, nullptr,
+             &SharedSlotHover},
+    SlotCase{70396, 70396, &RenderMixtureCell, nullptr, nullptr, &SharedSlotHover},
+    SlotCase{70412, 70412, &RenderRepairEnchantCell, &RepairEnchantCellLeftClick, nullptr, nullptr},
+    SlotCase{70440, 70440, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr, nullptr},
+    SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},
+    SlotCase{70721, 70721, &RenderAuctionSellCell, &AuctionSellCellLeftClick, nullptr,
+             &CellItemHover},
+    SlotCase{70762, 70770, &RenderRecycleCell, nullptr, nullptr, &CellItemHover},
+    SlotCase{70933, 70933, &RenderLookChangeCell, &LookChangeSourceCellLeftClick, nullptr, nullptr},
+    SlotCase{71108, 71114, &RenderEventExchangeCell, nullptr, nullptr, nullptr},
+    SlotCase{71357, 71357, &RenderLetterItemCell, nullptr, nullptr, nullptr},
+    SlotCase{71360, 71360, &RenderLetterItemCell, nullptr, nullptr, nullptr},
+    SlotCase{71689, 71693, &RenderRefineCell, &RefineCellLeftClick, nullptr, &CellItemHover},
+    SlotCase{71901, 71905, &RenderGoldStoreCell, nullptr, nullptr, nullptr},
+    SlotCase{71992, 72001, &RenderDonationCell, &DonationCellLeftClick, nullptr, nullptr},
+    SlotCase{73939, 73941, &RenderTagRewardCell, nullptr, nullptr, &ListedItemHover},
+    SlotCase{75042, 75042, &RenderUpgradeItemCell, &GrowthSourceCellLeftClick, nullptr,
+             &FilledCellHover},
+    SlotCase{75045, 75048, &RenderUpgradeMaterialCell, nullptr, nullptr, &FilledCellHover},
     SlotCase{800001, 800007, &RenderItemProcessCell, &ItemProcessCellLeftClick, nullptr,
              &SharedSlotHover},
-    SlotCase{800025, 800027, nullptr, &DropHeldCellLeftClick, nullptr, &CellItemHover},
+    SlotCase{800025, 800027, &RenderRecommendCell, &DropHeldCellLeftClick, nullptr, &CellItemHover},
 };
 
 }  // namespace

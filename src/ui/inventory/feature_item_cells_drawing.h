@@ -1,0 +1,25 @@
+#pragma once
+
+namespace vaelmoor {
+
+class CGUISlot;
+
+// The drawing of the item cells of the repair, mixture, reset, sale, recycle, restyle, exchange
+// and event windows: each shows the bag item its content words name with the marks of its
+// record. Main thread.
+void RenderEquipmentCell(CGUISlot& slot);      // 70206, 70440
+void RenderSoulEquipmentCell(CGUISlot& slot);  // 70216
+void RenderMixtureCell(CGUISlot& slot);        // 70393-70396
+void RenderRepairEnchantCell(CGUISlot& slot);  // 70412
+void RenderWhisperTokenCell(CGUISlot& slot);   // 70661
+void RenderAuctionSellCell(CGUISlot& slot);    // 70721
+void RenderRecycleCell(CGUISlot& slot);        // 70762-70770
+void RenderLookChangeCell(CGUISlot& slot);     // 70933
+void RenderEventExchangeCell(CGUISlot& slot);  // 71108-71114
+// The messenger letters' attached item (71357 received, 71360 sent), with the marks and count
+// of the letter entry shown.
+void RenderLetterItemCell(CGUISlot& slot);
+// The "x%d" label's shift left of an event exchange amount, by its digits.
+int32_t ExchangeAmountShift(int32_t amount);
+
+}  // namespace vaelmoor

@@ -1,0 +1,60 @@
+#include "ui/inventory/pocket_info_cells.h"
+
+#include "gamedata/item_database.h"
+#include "gui/gui_minor_controls.h"
+#include "resources/sprite.h"
+#include "ui/inventory/inventory_sprites.h"
+#include "ui/inventory/slot_drawing.h"
+#include "ui/pocket_item_table_port.h"
+#include "ui/static/static_drawing.h"
+
+namespace vaelmoor {
+
+int32_t PocketInfoMarkFrame(int32_t itemId, int32_t markKind) {
+  switch (markKind) {
+    case 1:
+      return 26;
+    case 2:
+      return 15;
+    case 3:
+      return 33;
+    default:
+      break;
+  }
+  if (markKind > 0) return 0;
+  const ItemDatabase& items = GetItemDatabase();
+  const int32_t use = items.CheckItemUse(itemId);
+  if (use == 2) return 28;
+  if (use == 1) return 29;
+  if (items.CheckItemUse2(itemId)) {
+    const int32_t code = items.GetItemClassCode(itemId);
+    if (code == 3) return 15;
+    if (code == 5) return 30;
+  }
+  return 0;
+}
+
+void RenderPocketInfoCell(CGUISlot& slot) {
+  if (slot.ContentId <= 0) return;
+  const SlotPlace p = PlaceOf(slot);
+  if (!DrawSlotItemIcon(slot.ContentId, p.cx, p.cy)) return;
+  const auto entry = GetPocketItemTablePort().Find(static_cast<int32_t>(slot.id) - 19030);
+  if (!entry) return;
+  jSprite* mini = GetInventorySprites().miniIcons.get();
+  if (entry->locked != 0 && mini != nullptr) mini->DrawFrameCentered(16, p.cx, p.cy);
+  if (mini != nullptr)
+    if (const int32_t frame = PocketInfoMarkFrame(slot.ContentId, entry->markKind); frame != 0)
+      mini->DrawFrame(frame, p.left + 23, p.top + 23);
+  if (IsStackableItem(slot.ContentId)) {
+    SelectStaticFont(1);
+    DrawSlotCount(entry->count, p.left + 1, p.top + 1, 0.54f);
+  }
+}
+
+void RenderDungeonRewardCell(CGUISlot& slot) {
+  // The dungeon window's code puts each entry's item id into its cell's content.
+  const SlotPlace p = PlaceOf(slot);
+  DrawSlotItemIcon(slot.ContentId, p.left + 21, p.top + 29);
+}
+
+}  // namespace vaelmoor
