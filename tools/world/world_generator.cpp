@@ -518,6 +518,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr", "NPC_NAMEBG.spr",
         "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr", "img_ComboBack1.spr",
         "img_ComboBack2.spr", "GuildWarUI.spr",
+        // the OX quiz's windows, digits and result picture, loaded at the resource preload
+        "OX_RESULT.spr", "OX_GM_UI.spr", "BTN_OX_O.spr", "BTN_OX_X.spr", "OX_WINNER_UI.spr",
+        "OX_USER_UI.spr", "OX_NUMBER.spr",
         // the own character state's item cursor, loaded at every stage entry, and its item
         // banner, loaded when the first one comes
         "inven_LastItemCursor.spr", "her.spr",
