@@ -8,12 +8,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../features_test_fixture.h"
 #include "core/app_globals.h"
 #include "features/features_wiring.h"
 #include "field/event_features_port.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
@@ -396,6 +399,69 @@ TEST_F(OxQuizEventTest, TheQuestionOfTheGameMasterGoesOutIn416Bytes) {
   EXPECT_EQ(m[12], 1);
   for (size_t i = 13; i < 213; ++i) ASSERT_EQ(m[i], 'q') << i;
   for (size_t i = 213; i < 416; ++i) ASSERT_EQ(m[i], 0) << i;
+}
+
+// The banner's colour is worked out each time the banner is drawn, so it shows which states
+// draw it.
+TEST_F(OxQuizEventTest, TheResultPhaseDrawsOnlyWhileItsFramesRemain) {
+  quiz_->SetState(5);
+  quiz_->bannerKind = 4;
+  quiz_->bannerColourKind = 1;
+  quiz_->bannerAlpha = 0x32;
+  quiz_->bannerColour = 0;
+  quiz_->resultFrames = 0;
+  quiz_->Draw();
+  EXPECT_EQ(quiz_->bannerColour, 0u);
+  quiz_->resultFrames = 1;
+  OnQuizMap(false);
+  quiz_->Draw();
+  EXPECT_EQ(quiz_->bannerColour, 0u);
+  OnQuizMap(true);
+  quiz_->Draw();
+  EXPECT_EQ(quiz_->bannerColour, 0x32FFFF00u);
+  for (const auto& [kind, colour] :
+       {std::pair{0, 0x32808080u}, {2, 0x328080FFu}, {3, 0x3232FF32u}, {9, 0x3232FF32u}}) {
+    quiz_->bannerColourKind = kind;
+    quiz_->DrawBanner();
+    EXPECT_EQ(quiz_->bannerColour, colour) << kind;
+  }
+  // States 0, 1, 3, 7 and 10 draw nothing.
+  for (int32_t s : {0, 1, 3, 7, 10}) {
+    quiz_->SetState(s);
+    quiz_->bannerColourKind = 1;
+    quiz_->bannerColour = 0;
+    quiz_->Draw();
+    EXPECT_EQ(quiz_->bannerColour, 0u) << s;
+  }
+}
+
+TEST_F(OxQuizEventTest, TheWindowsAreLaidOutAndRecentredAfterAResolutionChange) {
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutOxQuiz1], &quiz_->gmWindow);
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutOxQuiz2], &quiz_->questionWindow);
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutOxQuiz3], &quiz_->winnerWindow);
+  EXPECT_EQ(quiz_->gmWindow.captionHeight, 20);
+  EXPECT_EQ(quiz_->questionWindow.captionHeight, 0);
+  const std::array<std::tuple<uint32_t, int32_t, int32_t>, 3> statics = {
+      {{kOxQuizQuestionText, 30, 77},
+       {kOxQuizQuestionNumber, 71, 56},
+       {kOxQuizSecondsLeft, 317, 169}}};
+  for (const auto& [id, x, y] : statics) {
+    CGUIStatic* control = quiz_->questionWindow.GetStatic(id);
+    ASSERT_NE(control, nullptr) << id;
+    EXPECT_EQ(control->x, x);
+    EXPECT_EQ(control->y, y);
+    EXPECT_EQ(control->visible, 0);
+  }
+  for (uint32_t i = 0; i < 5; ++i) {
+    CGUIStatic* line = quiz_->winnerWindow.GetStatic(kOxQuizWinnerFirst + i);
+    ASSERT_NE(line, nullptr) << i;
+    EXPECT_EQ(line->y, static_cast<int32_t>(50 + 16 * i));
+    EXPECT_EQ(line->visible, i == 4 ? 1 : 0);
+  }
+  ReleaseOxQuizEvent();
+  quiz_ = nullptr;
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutOxQuiz1], nullptr);
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutOxQuiz3], nullptr);
 }
 
 TEST_F(OxQuizEventTest, ThePortsAnswerFromTheQuizObject) {

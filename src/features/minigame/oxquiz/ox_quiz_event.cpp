@@ -11,6 +11,7 @@
 #include "core/screen_size.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
@@ -96,6 +97,10 @@ OxQuizEvent::~OxQuizEvent() {
   for (CGUIDialog* window : {&gmWindow, &questionWindow, &winnerWindow})
     if (int32_t at = GUIManager.dialogList.IndexOf(window); at >= 0)
       GUIManager.dialogList.Remove(at);
+  for (RelayoutSlot slot : {kRelayoutOxQuiz1, kRelayoutOxQuiz2, kRelayoutOxQuiz3})
+    if (RelayoutDialogSlots[slot] == &gmWindow || RelayoutDialogSlots[slot] == &questionWindow ||
+        RelayoutDialogSlots[slot] == &winnerWindow)
+      RelayoutDialogSlots[slot] = nullptr;
 }
 
 void OxQuizEvent::Init() {

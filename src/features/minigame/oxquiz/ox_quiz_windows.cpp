@@ -9,6 +9,7 @@
 #include "core/screen_size.h"
 #include "features/minigame/minigame_fireworks.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -96,6 +97,9 @@ void OxQuizEvent::BuildWindows() {
     line->visible = i == kWinnerLines - 1 ? 1 : 0;
   }
   AddToManager(winnerWindow);
+  RelayoutDialogSlots[kRelayoutOxQuiz1] = &gmWindow;
+  RelayoutDialogSlots[kRelayoutOxQuiz2] = &questionWindow;
+  RelayoutDialogSlots[kRelayoutOxQuiz3] = &winnerWindow;
 }
 
 void OxQuizEvent::OpenGmWindow() {
