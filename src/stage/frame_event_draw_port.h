@@ -8,8 +8,9 @@ class jObject;
 class jObject_Player;
 
 // What the stage frame draws of the mini-games and events: the omok board, the boss-raid HUD,
-// the wedding's partners and rings for the wedding shout and the OX quiz. Main thread, inside the
-// stage draw. Implemented by: features/
+// the wedding's partners and rings for the wedding shout and the OX quiz. Main thread, inside
+// the stage draw.
+// Implemented by: features/
 class FrameEventDrawPort {
  public:
   virtual ~FrameEventDrawPort() = default;

@@ -521,6 +521,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         // the OX quiz's windows, digits and result picture, loaded at the resource preload
         "OX_RESULT.spr", "OX_GM_UI.spr", "BTN_OX_O.spr", "BTN_OX_X.spr", "OX_WINNER_UI.spr",
         "OX_USER_UI.spr", "OX_NUMBER.spr",
+        // the gamble wheel's ring, cells and prizes, loaded at the resource preload
+        "GemblesystemUi2.spr", "GembleSelPiece.spr", "Gemble_Get_item.spr",
         // the own character state's item cursor, loaded at every stage entry, and its item
         // banner, loaded when the first one comes
         "inven_LastItemCursor.spr", "her.spr",
