@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "../features_test_fixture.h"
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "features/features_wiring.h"
 #include "field/event_features_port.h"
 #include "gui/dialog_relayout.h"
@@ -30,6 +32,8 @@
 #include "support/player_report_sink_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/ox_quiz_port.h"
+#include "world/project_file.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -399,6 +403,77 @@ TEST_F(OxQuizEventTest, TheQuestionOfTheGameMasterGoesOutIn416Bytes) {
   EXPECT_EQ(m[12], 1);
   for (size_t i = 13; i < 213; ++i) ASSERT_EQ(m[i], 'q') << i;
   for (size_t i = 213; i < 416; ++i) ASSERT_EQ(m[i], 0) << i;
+}
+
+TEST_F(OxQuizEventTest, TheAnnouncementBuildsTheActorsOfTheirMonsterTypes) {
+  // Only the host's type and two figures' types exist.
+  for (int32_t type : {1005002, 1090001, 1090003}) {
+    auto record = std::make_unique<MonsterTypeRecord>();
+    record->typeId = type;
+    record->spriteFile.Assign(u"/missing.spr");
+    record->motionFile.Assign(u"/missing.mot");
+    g_pProject->monsterTypes.resize(static_cast<size_t>(std::max(g_pProject->monsterTypeCount, 0)));
+    g_pProject->monsterTypes.push_back(std::move(record));
+    g_pProject->monsterTypeCount = static_cast<int32_t>(g_pProject->monsterTypes.size());
+  }
+  State(1);
+  ASSERT_NE(quiz_->host, nullptr);
+  EXPECT_EQ(quiz_->host->object.typeId, 1005002);
+  EXPECT_EQ(quiz_->host->object.inUse, 1);
+  EXPECT_EQ(quiz_->host->object.active, 0);
+  EXPECT_EQ(quiz_->host->object.IsVisible(), 1);
+  EXPECT_EQ(quiz_->host->object.GetX(), 100.0);
+  EXPECT_EQ(quiz_->host->sprite, nullptr)
+      << "a file that fails to load leaves the actor without it";
+  ASSERT_NE(quiz_->figures[0], nullptr);
+  EXPECT_EQ(quiz_->figures[1], nullptr);
+  ASSERT_NE(quiz_->figures[2], nullptr);
+  // With a figure missing none is placed for a question.
+  Question("Q", 1);
+  EXPECT_EQ(quiz_->figures[0]->object.active, 0);
+  EXPECT_EQ(quiz_->figures[0]->object.GetY(), 100.0);
+}
+
+TEST_F(OxQuizEventTest, AQuestionDropsTheThreeFiguresAndTheEndHidesThem) {
+  for (auto& figure : quiz_->figures) figure = std::make_unique<OxQuizActor>();
+  Question("Q", 1);
+  const double top = GetScreenHeight() / 2 - 210;
+  const std::array<double, 3> xs = {487, 517, 547};
+  const std::array<float, 3> speeds = {5.0f, 4.0f, 3.0f};
+  for (size_t i = 0; i < 3; ++i) {
+    const jObject& o = quiz_->figures[i]->object;
+    EXPECT_EQ(o.active, 1) << i;
+    EXPECT_EQ(o.GetX(), xs[i]) << i;
+    EXPECT_EQ(o.GetY(), -450.0) << i;
+    EXPECT_EQ(o.targetX, static_cast<float>(xs[i])) << i;
+    EXPECT_EQ(o.targetY, static_cast<float>(top)) << i;
+    EXPECT_EQ(o.moveSpeed, speeds[i]) << i;
+  }
+  // They fall from 12 seconds on (countdown 760).
+  for (int i = 0; i < 480; ++i) quiz_->Update();
+  EXPECT_EQ(quiz_->figures[0]->object.GetY(), -450.0);
+  quiz_->Update();
+  EXPECT_EQ(quiz_->figures[0]->object.GetY(), -445.0);
+  EXPECT_EQ(quiz_->figures[2]->object.GetY(), -447.0);
+  // They land where they were sent and then stand.
+  for (int i = 0; i < 400; ++i) quiz_->Update();
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(quiz_->figures[i]->object.GetY(), top) << i;
+  quiz_->countdown = 0;
+  quiz_->Update();
+  for (const auto& figure : quiz_->figures) EXPECT_EQ(figure->object.active, 0);
+}
+
+TEST_F(OxQuizEventTest, TheHostsAnnouncementSendsItAcrossTheScreen) {
+  quiz_->host = std::make_unique<OxQuizActor>();
+  Result(2, 3, 0);
+  const jObject& o = quiz_->host->object;
+  const int32_t h = GetScreenHeight();
+  EXPECT_EQ(o.active, 1);
+  EXPECT_EQ(o.GetX(), -100.0);
+  EXPECT_EQ(o.GetY(), static_cast<double>(h / 2 - 184));
+  EXPECT_EQ(o.targetX, static_cast<float>(h + 640));
+  EXPECT_EQ(o.moveSpeed, 9.0f);
+  EXPECT_EQ(quiz_->bannerKind, 3);
 }
 
 // The banner's colour is worked out each time the banner is drawn, so it shows which states

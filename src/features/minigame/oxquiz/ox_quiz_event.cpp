@@ -239,7 +239,8 @@ void OxQuizEvent::StartQuestion() {
     o.SetAction(0);
     o.SetPos(kFigureX[i], -450.0);
     o.SetMoveTarget(static_cast<float>(kFigureX[i]), top);
-    o.SetSpeed(kFigureSpeeds[i]);
+    // The speed the steps toward the target move by, per frame.
+    o.moveSpeed = kFigureSpeeds[i];
     o.SetVisible(1);
   }
 }
@@ -262,7 +263,7 @@ void OxQuizEvent::OnResultMessage(const uint8_t* message, size_t size) {
         o.SetAction(1);
         o.SetPos(-100.0, h / 2 - 184);
         o.SetMoveTarget(static_cast<float>(h + 640), static_cast<float>(h / 2 - 184));
-        o.SetSpeed(9.0f);
+        o.moveSpeed = 9.0f;
         o.SetVisible(1);
       }
       bannerKind = 3;
