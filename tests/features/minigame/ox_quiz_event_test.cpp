@@ -52,10 +52,6 @@ class OxQuizEventTest : public test::FeaturesTest {
     stage_->LocalPlayer = nullptr;
     AccountLevel = 0;
     ClearTestClock();
-    SetEventFeaturesPort(nullptr);
-    SetEventMapPort(nullptr);
-    SetOxQuizPort(nullptr);
-    SetScriptEventStatePort(nullptr);
     ResetGuiState();
     FeaturesTest::TearDown();
   }
