@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "features/guild_war/guild_war_ui.h"
+#include "features/minigame/gamble_system.h"
+#include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
@@ -57,7 +59,10 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
     case Kind::kAction:
       if (entry.name == "build game dialogs") BuildGameDialogs();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
-      // The feature objects the other steps create belong to subsystems that are not built yet.
+      // Each creation replaces the object of an earlier preload.
+      if (entry.name == "create ox quiz") CreateOxQuizEvent();
+      if (entry.name == "create gamble system") CreateGambleSystem();
+      // The other feature objects belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:
     case Kind::kPackByPath:

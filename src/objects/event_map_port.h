@@ -7,7 +7,7 @@ namespace vaelmoor {
 // Which event maps the current map is, as the local player asks. The mini-game and feature
 // code implements it; the null twin knows no event map and no running event or war. Main
 // thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class EventMapPort {
  public:
   virtual ~EventMapPort() = default;

@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The quiz events' states as EVENT_OX_STATE and EVENT_KEYBOARD_BATTLE_STATE report them.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class ScriptEventStatePort {
  public:
   virtual ~ScriptEventStatePort() = default;

@@ -7,9 +7,9 @@ namespace vaelmoor {
 class jObject;
 class jObject_Player;
 
-// What the stage frame draws of the mini-games and events: the omok board, the boss-raid HUD
-// and the wedding's partners and rings for the wedding shout. Main thread, inside the stage
-// draw.
+// What the stage frame draws of the mini-games and events: the omok board, the boss-raid HUD,
+// the wedding's partners and rings for the wedding shout and the OX quiz. Main thread, inside
+// the stage draw.
 // Implemented by: features/
 class FrameEventDrawPort {
  public:
@@ -30,6 +30,8 @@ class FrameEventDrawPort {
   // frame places them where it draws them.
   virtual jObject_Player* WeddingPartner(int32_t partner) = 0;
   virtual jObject* WeddingRing(int32_t partner) = 0;
+  // The OX quiz's banner, actors and result over the stage, on its map.
+  virtual void DrawOxQuiz() = 0;
 };
 
 // No events yet: the omok board is closed and nothing is drawn.
@@ -46,6 +48,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawBossRaidEffect(int32_t, int32_t) override {}
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   jObject* WeddingRing(int32_t) override { return nullptr; }
+  void DrawOxQuiz() override {}
 };
 
 // Not owned; null restores the null port.

@@ -292,6 +292,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   }
   if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();
   DrawSpecialStageGuideTexts(stage);
+  events.DrawOxQuiz();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   DrawHudHints(stage);

@@ -6,15 +6,16 @@ namespace vaelmoor {
 
 class jSprite;
 
-// The OX quiz event object (OxQuizEvent) as its leave reply asks it: whether the player has
-// joined, and the leave, which puts its state to 0, its result to -1 and clears its joined and
-// lock values; and what the question window's statics draw: the shown flag, the time left in
-// updates, the question number and the digit sprite "OX_NUMBER.spr". Null until the event object
-// exists; the reply then does nothing and nothing is drawn. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// The OX quiz event object (OxQuizEvent) as its join and leave replies ask it: the join sets
+// its joined value; the leave puts its state to 0, its result to -1 and clears its joined and
+// lock values. And what the question window's statics draw: the shown flag, the time left in
+// updates, the question number and the digit sprite "OX_NUMBER.spr". Null until the event
+// object exists; the replies then do nothing and nothing is drawn. Main thread.
+// Implemented by: features/
 class OxQuizPort {
  public:
   virtual ~OxQuizPort() = default;
+  virtual void JoinOxQuiz() = 0;
   virtual bool OxQuizJoined() = 0;
   virtual void LeaveOxQuiz() = 0;
   virtual bool OxQuizShown() = 0;
@@ -26,6 +27,7 @@ class OxQuizPort {
 // No quiz object yet: nobody has joined.
 class NullOxQuizPort final : public OxQuizPort {
  public:
+  void JoinOxQuiz() override {}
   bool OxQuizJoined() override { return false; }
   void LeaveOxQuiz() override {}
   bool OxQuizShown() override { return false; }

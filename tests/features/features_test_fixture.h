@@ -10,6 +10,7 @@
 #include "../stage/stage_test_fixture.h"
 #include "features/features_state.h"
 #include "field/character_state_port.h"
+#include "field/event_features_port.h"
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
 #include "field/shop_parcel_port.h"
@@ -18,15 +19,18 @@
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/notice_lines.h"
+#include "objects/event_map_port.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
+#include "scripting/script_event_state_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/ox_quiz_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -61,6 +65,10 @@ class FeaturesTest : public StageTest {
     SetCharacterStatePort(nullptr);
     SetShopParcelPort(nullptr);
     SetPartyShopPort(nullptr);
+    SetEventFeaturesPort(nullptr);
+    SetEventMapPort(nullptr);
+    SetOxQuizPort(nullptr);
+    SetScriptEventStatePort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();

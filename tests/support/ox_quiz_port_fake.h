@@ -6,8 +6,8 @@
 
 namespace vaelmoor::test {
 
-// Answers the joined flag and the question window's values set and counts the leaves. Installs
-// itself while it lives.
+// Answers the joined flag and the question window's values set and counts the joins and leaves.
+// Installs itself while it lives.
 class OxQuizPortFake final : public OxQuizPort {
  public:
   OxQuizPortFake() { SetOxQuizPort(this); }
@@ -15,6 +15,7 @@ class OxQuizPortFake final : public OxQuizPort {
   OxQuizPortFake(const OxQuizPortFake&) = delete;
   OxQuizPortFake& operator=(const OxQuizPortFake&) = delete;
 
+  void JoinOxQuiz() override { ++joins; }
   bool OxQuizJoined() override { return joined; }
   void LeaveOxQuiz() override { ++leaves; }
   bool OxQuizShown() override { return shown; }
@@ -28,6 +29,7 @@ class OxQuizPortFake final : public OxQuizPort {
   int32_t questionNumber = 0;
   jSprite* digits = nullptr;
   int leaves = 0;
+  int joins = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -1,6 +1,7 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
 #include "features/minigame/omok_game.h"
+#include "features/minigame/oxquiz/ox_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -14,6 +15,10 @@ void FrameEventDrawAdapter::DrawOmokBoard() {
 
 void FrameEventDrawAdapter::DrawOmokStones() {
   GetOmokGame().DrawOverlay();
+}
+
+void FrameEventDrawAdapter::DrawOxQuiz() {
+  if (OxQuizEvent* quiz = GetOxQuizEvent()) quiz->Draw();
 }
 
 }  // namespace vaelmoor

@@ -94,12 +94,21 @@ void GambleSystem::Create() {
   BuildWindow();
 }
 
+std::span<const char16_t* const> GambleSystem::SpriteFiles() {
+  static constexpr std::array<const char16_t*, 5> kFiles = {
+      u"GemblesystemUi2.spr", u"GembleSelPiece.spr", u"Gemble_Get_item.spr",
+      u"btn_dialog_start.spr", u"btn_dialog_close.spr"};
+  return kFiles;
+}
+
 bool GambleSystem::LoadSprites() {
-  return LoadUISprite(background_, u"GemblesystemUi2.spr") &&
-         LoadUISprite(cells_, u"GembleSelPiece.spr") &&
-         LoadUISprite(pieces_, u"Gemble_Get_item.spr") &&
-         LoadUISprite(startButton_, u"btn_dialog_start.spr") &&
-         LoadUISprite(closeButton_, u"btn_dialog_close.spr");
+  const std::array<std::unique_ptr<jSprite>*, 5> slots = {&background_, &cells_, &pieces_,
+                                                          &startButton_, &closeButton_};
+  const auto files = SpriteFiles();
+  // The first file that fails ends the loading.
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (!LoadUISprite(*slots[i], files[i])) return false;
+  return true;
 }
 
 void GambleSystem::BuildWindow() {

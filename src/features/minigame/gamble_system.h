@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "gui/gui_dialog.h"
 #include "resources/sprite.h"
@@ -33,6 +34,8 @@ class GambleSystem {
 
   void Create();
   void BuildWindow();
+  // The interface files LoadSprites loads, in its order.
+  static std::span<const char16_t* const> SpriteFiles();
   bool LoadSprites();
   void Release();
   void PrepareOpen();

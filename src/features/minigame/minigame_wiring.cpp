@@ -1,13 +1,21 @@
 #include "features/minigame/minigame_wiring.h"
 
+#include "features/minigame/event_features_adapter.h"
+#include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
+#include "features/minigame/oxquiz/ox_quiz_adapter.h"
+#include "features/minigame/oxquiz/script_event_state_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
+#include "field/event_features_port.h"
+#include "objects/event_map_port.h"
+#include "scripting/script_event_state_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
+#include "ui/ox_quiz_port.h"
 
 namespace vaelmoor {
 
@@ -20,6 +28,14 @@ void InstallMinigames() {
   SetStageFrameEventPort(&frame_steps);
   static GambleSystemAdapter gamble;
   SetGambleSystemPort(&gamble);
+  static EventFeaturesAdapter event_features;
+  SetEventFeaturesPort(&event_features);
+  static EventMapAdapter event_maps;
+  SetEventMapPort(&event_maps);
+  static OxQuizAdapter ox_quiz;
+  SetOxQuizPort(&ox_quiz);
+  static ScriptEventStateAdapter script_event_states;
+  SetScriptEventStatePort(&script_event_states);
 }
 
 }  // namespace vaelmoor

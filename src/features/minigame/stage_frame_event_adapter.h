@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// The stage update's steps of the mini-games: the omok game's frame. The other events have no
-// feature yet.
+// The stage update's steps of the mini-games: the omok game's frame and the OX quiz's update and
+// winner window. The other events have no feature yet.
 class StageFrameEventAdapter final : public StageFrameEventPort {
  public:
   // Waits for: the battle match.
@@ -34,13 +34,11 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
   // Waits for: the wedding system.
   void UpdateWeddingSystem() override {}
-  // Waits for: the OX quiz.
-  void UpdateOxQuiz() override {}
+  void UpdateOxQuiz() override;
   void UpdateOmokGame() override;
   // Waits for: the QWKeeper game.
   void UpdateQWKeeperGame() override {}
-  // Waits for: the OX quiz.
-  void UpdateOxQuizState() override {}
+  void UpdateOxQuizState() override;
   // Waits for: the yut game.
   void UpdateYutGame() override {}
   // Waits for: the fate war.

@@ -9,6 +9,7 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/ox_quiz_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -49,6 +50,7 @@ void OnNpcReply498() {
   auto m = NewUnnumberedFieldMessage<16>(498);
   m[12] = 1;
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  GetOxQuizPort().JoinOxQuiz();
 }
 
 }  // namespace vaelmoor

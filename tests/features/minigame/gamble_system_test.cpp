@@ -11,6 +11,8 @@
 
 #include "../features_test_fixture.h"
 #include "core/app_globals.h"
+#include "features/features_wiring.h"
+#include "field/event_features_port.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "support/loopback_server.h"
@@ -192,6 +194,33 @@ TEST_F(GambleSystemTest, TheIdleRingClosesInAndThePieceFadesIn) {
   EXPECT_EQ(wheel_->state, GambleSystem::kClosed);
   EXPECT_EQ(wheel_->target, -1);
   EXPECT_FALSE(wheel_->IsOpen());
+}
+
+// The field messages reach the run's one wheel, made at the resource preload.
+TEST_F(GambleSystemTest, TheFeatureMessagesReachThePreloadedWheel) {
+  InstallFeatures();
+  GambleSystem& wheel = CreateGambleSystem();
+  wheel.PrepareOpen();
+  std::array<uint8_t, 20> m{};
+  WriteFieldMsgHeader(m.data(), 510, 20, 0);
+  PutLe16(m.data() + 16, 4);
+  GetEventFeaturesPort().OnFeatureMessage(510, m.data(), m.size());
+  EXPECT_EQ(wheel.state, GambleSystem::kRunning);
+  EXPECT_EQ(wheel.target, 4);
+
+  wheel.PrepareOpen();
+  PutLe16(m.data() + 16, static_cast<uint16_t>(-1));
+  GetEventFeaturesPort().OnFeatureMessage(510, m.data(), m.size());
+  EXPECT_EQ(wheel.state, GambleSystem::kIdle);
+  EXPECT_EQ(wheel.target, -1);
+  const auto lines = Notices(255, 0, 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(std::get<0>(lines[0]), u"T1071016");
+
+  ReleaseGambleSystem();
+  // Without the wheel the message is dropped.
+  GetEventFeaturesPort().OnFeatureMessage(510, m.data(), m.size());
+  EXPECT_EQ(GetGambleSystem(), nullptr);
 }
 
 }  // namespace

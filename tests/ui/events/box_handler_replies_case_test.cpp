@@ -25,6 +25,7 @@
 #include "support/feature_replies_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/messenger_frames.h"
+#include "support/ox_quiz_port_fake.h"
 #include "support/stage_port_fake.h"
 #include "support/stage_restart_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -229,11 +230,13 @@ TEST_F(BoxHandlerRepliesCaseTest, ThePreparedMessagesGoOutAndTheOxQuizClosesTheN
 
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.visible = 1;
+  test::OxQuizPortFake quiz;
   Reply(37720);
   const auto sent = OfType(498);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][12], 1);
   EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(quiz.joins, 1) << "the OX quiz's join sets its joined flag";
 }
 
 TEST_F(BoxHandlerRepliesCaseTest, TheKeyConfigRepliesApplyOrDiscardThenClose) {

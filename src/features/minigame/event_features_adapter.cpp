@@ -1,0 +1,32 @@
+#include "features/minigame/event_features_adapter.h"
+
+#include "features/minigame/gamble_system.h"
+#include "features/minigame/oxquiz/ox_quiz_event.h"
+
+namespace vaelmoor {
+
+void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) {
+  switch (id) {
+    case 493:
+    case 495:
+    case 496:
+    case 497: {
+      OxQuizEvent* quiz = GetOxQuizEvent();
+      if (quiz == nullptr) return;
+      if (id == 493) return quiz->OnStateMessage(record, size);
+      if (id == 495) return quiz->OnQuestionMessage(record, size);
+      if (id == 496) return quiz->OnResultMessage(record, size);
+      return quiz->OnWinnersMessage(record, size);
+    }
+    case 510:
+      if (GambleSystem* gamble = GetGambleSystem()) gamble->OnIndex(record, size);
+      return;
+    case 512:
+      if (GambleSystem* gamble = GetGambleSystem()) gamble->OnResult(record, size);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace vaelmoor

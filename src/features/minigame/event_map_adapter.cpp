@@ -1,0 +1,20 @@
+#include "features/minigame/event_map_adapter.h"
+
+#include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "gamedata/event_map_rules.h"
+
+namespace vaelmoor {
+
+bool EventMapAdapter::IsOxQuizMap() {
+  return vaelmoor::IsOxQuizMap();
+}
+
+bool EventMapAdapter::IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) {
+  return theme == 103 && stage >= 11 && stage <= 15;
+}
+
+bool EventMapAdapter::IsGtEventMap() {
+  return vaelmoor::IsGtEventMap();
+}
+
+}  // namespace vaelmoor

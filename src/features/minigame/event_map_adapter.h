@@ -1,0 +1,35 @@
+#pragma once
+
+#include "objects/event_map_port.h"
+
+namespace vaelmoor {
+
+// The event maps as the objects ask them: the OX quiz map, the battle map of the monster
+// whisper event and the gt event maps are plain tests of the map; the running events and wars
+// have no objects yet.
+class EventMapAdapter final : public EventMapPort {
+ public:
+  bool IsOxQuizMap() override;
+  bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) override;
+  bool IsGtEventMap() override;
+  // Waits for: the whisper-of-monster event.
+  int32_t MonsterBattleCounter() override { return 0; }
+  // Waits for: the mini-game HUD's state words.
+  bool IsMinigameArmed() override { return false; }
+  // Waits for: the TraGr event.
+  int32_t TraGrEventScore() override { return 0; }
+  // Waits for: the TraGr event.
+  bool TraGrEventGuard() override { return false; }
+  // Waits for: the fate war.
+  int32_t FateWarState() override { return 0; }
+  // Waits for: the chaos war.
+  int32_t ChaosWarState() override { return 0; }
+  // Waits for: the chaos server war.
+  int32_t ChaosServerWarState() override { return 0; }
+  // Waits for: the PvP league match.
+  bool PvpLeagueMatchEnabled() override { return false; }
+  // Waits for: the gt event object.
+  bool GtEventEnabled() override { return false; }
+};
+
+}  // namespace vaelmoor
