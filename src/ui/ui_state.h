@@ -24,6 +24,11 @@ static_assert(sizeof(ConvenientFunctionRecord) == 24);
 struct UiState {
   // The one item tooltip record, which carries the box positions from frame to frame.
   CItemTooltip itemTooltip;
+  // The screenshot option chosen and not yet taken (0 or more); -1 none. The item and skill
+  // tooltips draw nothing while one is pending.
+  int8_t PendingScreenshotChoice = -1;
+  // The count the NPC dialogue handlers keep (they clear it), shown on item 8980097's tooltip.
+  int32_t NpcDialogueItemCount = 0;
   // The system dialogs are built once per run, whoever asks first.
   bool systemDialogsBuilt = false;
   // The game dialogs likewise, while the resources load.

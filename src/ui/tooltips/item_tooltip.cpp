@@ -10,6 +10,7 @@
 #include "ui/tooltips/item_tooltip_box.h"
 #include "ui/tooltips/item_tooltip_closing.h"
 #include "ui/tooltips/item_tooltip_source.h"
+#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -61,8 +62,32 @@ void RunBlock(CItemTooltip& tooltip, ItemTooltipCall& call) {
     case 6:
       AddSection2Lines(tooltip, call);
       break;
+    case 7:
+      AddPocketTwoEquipmentLines(tooltip, call, 3);
+      break;
+    case 8:
+      AddPocketTwoEquipmentLines(tooltip, call, 4);
+      break;
+    case 9:
+      AddPocketTwoEquipmentLines(tooltip, call, 5);
+      break;
+    case 10:
+      AddGaugeItemLines(tooltip, call);
+      break;
     case 11:
       AddSocketStoneLines(tooltip, call);
+      break;
+    case 12:
+      AddUsableItemLines(tooltip, call);
+      break;
+    case 13:
+      AddCardItemLines(call);
+      break;
+    case 15:
+      AddPetPocketItemLines(tooltip, call);
+      break;
+    case 16:
+      AddSpecialPocketItemLines(tooltip, call);
       break;
     default:
       // The other sections' blocks are not built yet; their items show the closing lines.
@@ -106,6 +131,12 @@ void ItemTooltipCall::SetWidth(int32_t width) {
   if (CTextRenderer* r = TooltipRenderer()) r->SetTooltipWidth(width);
 }
 
+void ItemTooltipCall::Icon(int32_t frame, int32_t percent, bool noAdvance) {
+  texts.push_back(
+      {TooltipText::Kind::kIcon, {}, noAdvance ? 1u : 0u, 1.0f, kTipWhite, frame, percent});
+  if (CTextRenderer* r = TooltipRenderer()) r->AddIconLine(frame, percent, noAdvance, kTipWhite);
+}
+
 void SetNoComparison(CItemTooltip& tooltip, const ItemTooltipCall& call, uint8_t value) {
   if (!call.comparison) tooltip.noComparison = value;
 }
@@ -134,8 +165,9 @@ void CItemTooltip::DrawHoverTooltip() {
 void CItemTooltip::DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t comparison) {
   if (comparison == 0) drawnBoxes.clear();
   const StageState& stage = GetStageState();
-  // The interface hide level is the stage's view mode; no screenshot option is ever pending.
-  if (stage.GmViewMode >= 1 || stage.HudHidden != 0) return;
+  // The interface hide level is the stage's view mode.
+  if (stage.GmViewMode >= 1 || GetUiState().PendingScreenshotChoice >= 0 || stage.HudHidden != 0)
+    return;
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
 
   ItemTooltipCall call;

@@ -13,13 +13,14 @@ namespace vaelmoor {
 // One text a tooltip handed to the text renderer, kept as it was queued so that the box can be
 // checked after it is drawn.
 struct TooltipText {
-  enum class Kind : uint8_t { kParagraph, kLine, kLineAlt, kFont, kPenDown, kWidth };
+  enum class Kind : uint8_t { kParagraph, kLine, kLineAlt, kFont, kPenDown, kWidth, kIcon };
   Kind kind = Kind::kLine;
   std::u16string text;
   uint32_t flags = 0;
   float scale = 1.0f;
   uint32_t colour = 0;
-  int32_t value = 0;  // the font slot, the pen step or the width
+  int32_t value = 0;    // the font slot, the pen step, the width or the icon frame
+  int32_t percent = 0;  // an icon's share of the text width
 };
 
 // The colours the blocks of lines share.
@@ -69,6 +70,9 @@ struct ItemTooltipCall {
   void LineAlt(std::u16string_view text, uint32_t flags, float scale, uint32_t colour);
   void PenDown(int32_t pixels);
   void SetWidth(int32_t width);
+  // An icon stretched over `percent` of the text width (AddIconLine); the pen stays when
+  // `noAdvance` (flags 1).
+  void Icon(int32_t frame, int32_t percent, bool noAdvance);
   // Label row: the label in 0xFFB1A7FF, the pen stays.
   void Label(std::u16string_view text) { LineAlt(text, 0x10000, 1.0f, 0xFFB1A7FF); }
   // Value row: flags 0x10000, scale 1.0, markup on.
