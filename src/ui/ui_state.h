@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/inventory/inventory_state.h"
 #include "ui/minigame_hud.h"
@@ -29,6 +30,12 @@ struct UiState {
   int8_t PendingScreenshotChoice = -1;
   // The count the NPC dialogue handlers keep (they clear it), shown on item 8980097's tooltip.
   int32_t NpcDialogueItemCount = 0;
+  // The effect text a field message leaves for the buff-bar items 8871611 and 8871621
+  // (multibyte, client code page).
+  std::string BuffEffectText;
+  // The local player's alternate-mode flag that the skill tooltip reads; the player's skill
+  // and field handling set and clear it.
+  uint8_t LocalPlayerAltMode = 0;
   // The system dialogs are built once per run, whoever asks first.
   bool systemDialogsBuilt = false;
   // The game dialogs likewise, while the resources load.

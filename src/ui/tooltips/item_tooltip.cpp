@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -126,6 +127,11 @@ void ItemTooltipCall::PenDown(int32_t pixels) {
   if (CTextRenderer* r = TooltipRenderer()) r->penY += pixels;
 }
 
+void ItemTooltipCall::PenX(int32_t x) {
+  texts.push_back({TooltipText::Kind::kPenX, {}, 0, 1.0f, 0, x});
+  if (CTextRenderer* r = TooltipRenderer()) r->penX = x;
+}
+
 void ItemTooltipCall::SetWidth(int32_t width) {
   texts.push_back({TooltipText::Kind::kWidth, {}, 0, 1.0f, 0, width});
   if (CTextRenderer* r = TooltipRenderer()) r->SetTooltipWidth(width);
@@ -158,12 +164,16 @@ void ChooseGradeColours(ItemTooltipCall& call) {
 }
 
 void CItemTooltip::DrawHoverTooltip() {
-  // The skill and buff-bar tooltips run here first once they are built.
+  drawnBoxes.clear();
+  inHoverPass_ = true;
+  DrawBuffIconTooltip();
+  DrawSkillTooltip(HoverContent.id);
   DrawItemTooltip(-1, 0, 0);
+  inHoverPass_ = false;
 }
 
 void CItemTooltip::DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t comparison) {
-  if (comparison == 0) drawnBoxes.clear();
+  if (comparison == 0 && !inHoverPass_) drawnBoxes.clear();
   const StageState& stage = GetStageState();
   // The interface hide level is the stage's view mode.
   if (stage.GmViewMode >= 1 || GetUiState().PendingScreenshotChoice >= 0 || stage.HudHidden != 0)

@@ -3,7 +3,9 @@
 #include "core/app_globals.h"
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
@@ -36,6 +38,31 @@ bool ComparisonItem(ItemTooltipCall& call, int32_t itemId) {
   if ((w == 0 && equipment[0].itemId <= 0) || InBand(itemId, 7920000, 7929999)) slot = 21;
   call.item = equipment[static_cast<size_t>(slot)];
   return true;
+}
+
+// The quest tree's reward entry s, or 0; a list whose first entry is below 6800000 is empty.
+int32_t QuestTreeRewardItem(int32_t s) {
+  const auto& rewards = QuestTrees.rewardItems;
+  if (rewards[0].itemId < 6800000 || !InBand(s, 0, static_cast<int32_t>(rewards.size()) - 1))
+    return 0;
+  return rewards[static_cast<size_t>(s)].itemId;
+}
+
+// The hovered controls that name an item of their own. Only the quest tree's reward row is
+// kept by the toolkit so far; the market and trade lists, the script and quest reward lists and
+// the registration slots come with their windows.
+void ControlItem(ItemTooltipCall& call) {
+  const CGUIControl* hover = GUIHoverControl;
+  const uint32_t id = hover != nullptr ? hover->id : 0;
+  const CGUIDialog* quest = FindDialog(24100);
+  const bool rewardRow =
+      (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
+      (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
+  if (!rewardRow) return;
+  if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
+    call.item.itemId = item;
+    call.listedItemMark = 1;
+  }
 }
 
 // The container table; true when an item record was taken. Indexes outside a container take
@@ -76,7 +103,18 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   if (k == 27) {
     call.item.itemId = value;
     call.cashShopItemMark = 1;
+    return;
   }
+  if (k == 25 || k == 26) return;
+  // Kind 29 is the quest tree's reward list while no skill is hovered; an empty entry falls
+  // through to the hovered controls, as do kinds the table does not name.
+  if (k == 29 && HoverContent.id < 1) {
+    const auto& rewards = QuestTrees.rewardItems;
+    if (InBand(s, 0, static_cast<int32_t>(rewards.size()) - 1))
+      call.item.itemId = rewards[static_cast<size_t>(s)].itemId;
+    if (call.item.itemId > 0) return;
+  }
+  ControlItem(call);
 }
 
 // While a market list is open, the mouse over dialog 19000 shows no item tooltip.
