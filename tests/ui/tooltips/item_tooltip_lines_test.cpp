@@ -10,6 +10,9 @@
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 #include "stage/stage_state.h"
@@ -325,6 +328,33 @@ TEST_F(ItemTooltipLinesTest, APendingScreenshotChoiceDrawsNothing) {
   EXPECT_TRUE(Draw().empty());
   GetUiState().PendingScreenshotChoice = -1;
   EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+}
+
+TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  QuestTrees.rewardItems[0].itemId = 8800011;
+  QuestTrees.rewardItems[1].itemId = 8800012;
+  HoverItemPos.kind = 29;
+  HoverItemPos.index = 1;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  HoverItemPos.index = 7;  // past the four entries
+  EXPECT_TRUE(Draw().empty());
+
+  // The reward row of dialog 15335 names the entry of the slot index.
+  CGUIDialog& quests = Dialog(15335, 0, 0, 10, 10);
+  quests.visible = 1;
+  ASSERT_TRUE(quests.AddButton(15355, 0, 0, nullptr, 0, 0, nullptr));
+  GUIHoverControl = quests.GetButton(15355);
+  HoverItemPos.kind = 40;
+  HoverItemPos.index = 0;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  // A list whose first entry is below 6800000 counts as empty.
+  QuestTrees.rewardItems[0].itemId = 100;
+  EXPECT_TRUE(Draw().empty());
+  GUIHoverControl = nullptr;
+  QuestTrees.rewardItems = {};
 }
 
 }  // namespace
