@@ -1,5 +1,8 @@
 #include "ui/tooltips/item_tooltip_source.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/app_globals.h"
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
@@ -11,6 +14,7 @@
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
+#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
@@ -55,9 +59,8 @@ void ControlItem(ItemTooltipCall& call) {
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
   const CGUIDialog* quest = FindDialog(24100);
-  const bool rewardRow =
-      (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
-      (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
+  const bool rewardRow = (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
+                         (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
   if (!rewardRow) return;
   if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
     call.item.itemId = item;
@@ -94,14 +97,21 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     call.item.itemId = value;
     return;
   }
-  if (k == 23 || k == 24) {
-    call.item.itemId = itemId;
-    if (k == 24) call.item.ExpireTime = call.expiryArgument;
-    if (k == 23) call.cashShopItemMark = 1;
+  if (k == 24) {
+    // The buy dialog (70000) shows the item the hover names, not the argument.
+    call.item.itemId = IsDialogVisible(70000) ? value : itemId;
+    call.item.ExpireTime = call.expiryArgument;
     return;
   }
-  if (k == 27) {
-    call.item.itemId = value;
+  if (k == 23 || k == 27) {
+    call.item.itemId = k == 23 ? itemId : value;
+    TooltipCashShopEntry entry;
+    if (GetTooltipCashShopPort().CurrentEntry(entry)) {
+      call.item.HeadValue = entry.headValue;
+      call.item.Locked = entry.locked;
+      if (call.cashShopMode != 0)
+        std::copy(std::begin(entry.options), std::end(entry.options), call.item.OptionBytes);
+    }
     call.cashShopItemMark = 1;
     return;
   }

@@ -19,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/ui_state.h"
@@ -101,17 +102,18 @@ class ItemTooltipLinesTest : public GuiTest {
   static constexpr uint32_t kRed = 0xFFFF0000;
 
   StringTableFixture strings_{
-      {1015096, 1015094, 1015013, 1015070, 1015031, 1015026, 220035,  1015095,
-       1015077, 1015008, 220006,  1080022, 1010023, 1010025, 1010027, 1015289,
-       1015022, 1015010, 1074272, 1015310, 1015018, 1015016, 1015017, 1073135,
-       1073136, 1015039, 1015003, 1015036, 1015076, 1073067, 1130128},
+      {1015096, 1015094, 1015013, 1015070, 1015031, 1015026, 220035,  1015095, 1015077,
+       1015008, 220006,  1080022, 1010023, 1010025, 1010027, 1015289, 1015022, 1015010,
+       1074272, 1015310, 1015018, 1015016, 1015017, 1073135, 1073136, 1015039, 1015003,
+       1015036, 1015076, 1073067, 1130128, 1130158, 1130159, 1130160},
       {{1074309, "sell %s"},
        {1022065, "heal %d for %d min"},
        {1090138, "only %d"},
        {1090139, "%d for %d"},
        {1031001, "card of %s"},
        {1031006, "%s piece %d"},
-       {1140345, "count %d"}}};
+       {1140345, "count %d"},
+       {1015038, "cash %s"}}};
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   jProject project_;
 };
@@ -328,6 +330,98 @@ TEST_F(ItemTooltipLinesTest, APendingScreenshotChoiceDrawsNothing) {
   EXPECT_TRUE(Draw().empty());
   GetUiState().PendingScreenshotChoice = -1;
   EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+}
+
+// A cash shop whose grid holds one hovered cell and whose current entry is set by the test.
+class CashShopFake final : public TooltipCashShopPort {
+ public:
+  CashShopFake() { SetTooltipCashShopPort(this); }
+  ~CashShopFake() override { SetTooltipCashShopPort(nullptr); }
+  CashShopFake(const CashShopFake&) = delete;
+  CashShopFake& operator=(const CashShopFake&) = delete;
+
+  bool ListedItemCount(int32_t, int32_t, int32_t, int32_t&) override { return false; }
+  int32_t FirstVisibleRow() override { return row; }
+  int32_t HoveredPosition() override { return position; }
+  bool CellAt(int32_t index, TooltipCashShopCell& out) override {
+    asked.push_back(index);
+    out = cell;
+    return true;
+  }
+  uint32_t CurrencyMode() override { return mode; }
+  uint32_t SelectedItemId() override { return selected; }
+  int32_t GetItemPrice(uint32_t) override { return price; }
+  bool CurrentEntry(TooltipCashShopEntry& out) override {
+    out = entry;
+    return true;
+  }
+
+  int32_t row = 0;
+  int32_t position = 0;
+  TooltipCashShopCell cell;
+  TooltipCashShopEntry entry;
+  uint32_t mode = 0;
+  uint32_t selected = 0;
+  int32_t price = 0;
+  std::vector<int32_t> asked;
+};
+
+TEST_F(ItemTooltipLinesTest, CashShopCellShowsItsLabelOrItsCashPrice) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6)
+      .Add(ItemRecordWriter(6, 8800012, u"Gem").Field(14, 2).Field(7, 100), 6);
+  Load(file);
+  CashShopFake shop;
+  shop.row = 3;
+  shop.position = 4;
+  shop.price = 1100;
+  shop.selected = 8800011;
+  GetStageState().CurrentTheme = 77;  // the cash-shop map
+  HoverItemPos.kind = 23;
+  auto draw = [&] {
+    Tooltip().DrawItemTooltip(8800011, 0, 0);
+    return Tooltip().drawnBoxes.empty() ? std::vector<TooltipText>{}
+                                        : Tooltip().drawnBoxes[0].texts;
+  };
+  EXPECT_NE(Find(draw(), u"cash 200"), nullptr) << "(1100 / 11 x 10) x 0.2";
+  EXPECT_EQ(shop.asked, (std::vector<int32_t>{19}));
+  shop.selected = 8800012;  // use kind 2
+  EXPECT_NE(Find(draw(), u"cash 220"), nullptr);
+  shop.cell.options[19] = 1;
+  EXPECT_NE(Find(draw(), u"T1130160"), nullptr);
+  shop.cell.labelKind[0] = 3;
+  EXPECT_NE(Find(draw(), u"T1130159"), nullptr);
+  shop.mode = 1;
+  shop.cell.labelKind[1] = 1;
+  EXPECT_NE(Find(draw(), u"T1130158"), nullptr);
+  // Past the grid's 80 cells: no cash-shop lines at all.
+  shop.row = 16;
+  shop.asked.clear();
+  const auto outside = draw();
+  EXPECT_TRUE(shop.asked.empty());
+  EXPECT_EQ(Find(outside, u"T1130158"), nullptr);
+  // Outside the cash-shop map the cell's lines are left out.
+  shop.row = 0;
+  GetStageState().CurrentTheme = 0;
+  EXPECT_EQ(Find(draw(), u"T1130158"), nullptr);
+}
+
+TEST_F(ItemTooltipLinesTest, CashShopEntryGivesItsBytesAndOptionsOnlyInTheShopMap) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
+  Load(file);
+  CashShopFake shop;
+  shop.position = -1;
+  shop.entry.options[8] = 3;  // grade 3
+  HoverItemPos.kind = 23;
+  Tooltip().DrawItemTooltip(8110001, 0, 0);
+  ASSERT_FALSE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(Find(Tooltip().drawnBoxes[0].texts, u"Coat")->colour, 0xFF54B1FFu)
+      << "no option bytes outside the shop map";
+  GetStageState().CurrentTheme = 77;
+  Tooltip().DrawItemTooltip(8110001, 0, 0);
+  ASSERT_FALSE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(Find(Tooltip().drawnBoxes[0].texts, u"Coat")->colour, 0xFF8333BFu);
 }
 
 TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered) {
