@@ -14,8 +14,10 @@
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
+#include "ui/inventory/parcel_cells.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
@@ -127,6 +129,18 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   ControlItem(call);
 }
 
+// The overlays after every source. Only the hovered parcel entry is kept so far; the other
+// windows' item records come with them. False when the tooltip is to draw nothing.
+bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
+  if (parcel < 0) return true;
+  const ParcelEntry entry = ParcelEntryAt(parcel);
+  if (entry.item.itemId != 9800006) call.item = entry.item;
+  if (call.item.itemId <= 0) return false;
+  tooltip.comparable = 1;
+  return true;
+}
+
 // While a market list is open, the mouse over dialog 19000 shows no item tooltip.
 bool MarketListCoversTheMouse() {
   if (!IsDialogVisible(70692) && !IsDialogVisible(70712) && !IsDialogVisible(70773)) return false;
@@ -161,6 +175,7 @@ bool FindTooltipItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemI
   if (call.containerKind == 0 && call.slotIndex == 16) return false;
   tooltip.comparable = 0;
   ContainerItem(tooltip, call, itemId);
+  if (!ApplyOverlays(tooltip, call)) return false;
   return call.item.itemId > 0;
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
+#include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -422,6 +424,27 @@ TEST_F(ItemTooltipLinesTest, CashShopEntryGivesItsBytesAndOptionsOnlyInTheShopMa
   Tooltip().DrawItemTooltip(8110001, 0, 0);
   ASSERT_FALSE(Tooltip().drawnBoxes.empty());
   EXPECT_EQ(Find(Tooltip().drawnBoxes[0].texts, u"Coat")->colour, 0xFF8333BFu);
+}
+
+TEST_F(ItemTooltipLinesTest, HoveredParcelEntryReplacesTheItemAndAnEmptyOneDrawsNothing) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  ParcelList.fill(0);
+  auto putEntry = [](int32_t k, int32_t id) {
+    ItemData item{};
+    item.itemId = id;
+    std::memcpy(ParcelList.data() + 12 + 216 * k, &item, sizeof(item));
+  };
+  Hover(8800011);
+  GetUiState().inventory.ParcelHoverIndex = 1;
+  EXPECT_TRUE(Draw().empty()) << "an empty parcel entry, whatever the bag cell holds";
+  putEntry(1, 8800012);
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  putEntry(1, 9800006);
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr) << "9800006 leaves the earlier item";
+  ParcelList.fill(0);
 }
 
 TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered) {
