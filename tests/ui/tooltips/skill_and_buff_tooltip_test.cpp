@@ -22,6 +22,8 @@
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
 #include "world/map_view.h"
@@ -75,7 +77,8 @@ class SkillAndBuffTooltipTest : public GuiTest {
   }
 
   // One skill of weapon class `weapon` and kind flag `kind`, with an attribute row of code 5.
-  void LoadSkill(int32_t weapon, int32_t kind, int8_t maxLevel) {
+  void LoadSkill(int32_t weapon, int32_t kind, int8_t maxLevel,
+                 const std::vector<std::pair<int32_t, int32_t>>& rows = {{5, 10}}) {
     auto text = [](int32_t v) {
       const std::string t = std::to_string(v);
       return std::u16string(t.begin(), t.end());
@@ -90,9 +93,11 @@ class SkillAndBuffTooltipTest : public GuiTest {
     for (const std::u16string& v : {text(kind), std::u16string(u"0"), std::u16string(u"1.0"),
                                     std::u16string(u"0"), std::u16string(u"0")})
       AddSkillField(file, v);
-    AddSkillField(file, u"1");
-    AddSkillField(file, u"5");
-    for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, text(level * 10));
+    AddSkillField(file, text(static_cast<int32_t>(rows.size())));
+    for (const auto& [code, step] : rows) {
+      AddSkillField(file, text(code));
+      for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, text(level * step));
+    }
     file.insert(file.end(), 256, 0);
     for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
     WriteBytes("M000011.spr", file);
@@ -234,6 +239,32 @@ TEST_F(SkillAndBuffTooltipTest, AltModeSwapsTheWeaponAndLevelRowsAndNoPlayerDraw
   GetUiState().PendingScreenshotChoice = 1;
   Tooltip().DrawHoverTooltip();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+}
+
+TEST_F(SkillAndBuffTooltipTest, AttributeRowsShowTheLevelAndTheNextAndSkipUnknownCodes) {
+  TblFileWriter table;
+  table.Column(4, "nID").Column(7, "szName").Column(4, "mask").Column(2, "show");
+  table.Record().U16(5).Text("Power").U16(1).U8(1);
+  table.Record().U16(6).Text("Hidden").U16(1).U8(0);
+  table.Record().U16(7).Text("Other job").U16(2).U8(1);
+  table.WriteChart("tb_SkillAttribute.tbl");
+  g_pSkillAttrTbl = std::make_unique<SkillAttrTbl>();
+  g_pSkillAttrTbl->Load();
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(0, 0, 10, {{5, 10}, {6, 10}, {7, 10}, {99, 10}}));
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  HoverContent.id = kSlashSkill;
+  Tooltip().DrawHoverTooltip();
+  g_pSkillAttrTbl.reset();
+  std::vector<std::u16string> rows;
+  bool after = false;
+  for (const TooltipText& t : Box()) {
+    if (t.text == u"next 1")
+      after = true;
+    else if (after && (t.kind == Kind::kLine || t.kind == Kind::kLineAlt))
+      rows.push_back(t.text);
+  }
+  // Only code 5 is shown for job 0: the level-0 value, then the label again and level 1's.
+  EXPECT_EQ(rows, (std::vector<std::u16string>{u"Power : ", u"   0", u"Power : ", u"10"}));
 }
 
 }  // namespace
