@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -54,10 +57,53 @@ int32_t QuestTreeRewardItem(int32_t s) {
   return rewards[static_cast<size_t>(s)].itemId;
 }
 
-// The hovered controls that name an item of their own. Only the quest tree's reward row is
-// kept by the toolkit so far; the market and trade lists, the script and quest reward lists and
-// the registration slots come with their windows.
-void ControlItem(ItemTooltipCall& call) {
+// The item id in the hovered row and column of the multi-column list `list` of `dialog`; false
+// when the list is missing or has no hovered row.
+bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
+  const CGUIDialog* d = FindDialog(dialog);
+  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(list) : nullptr;
+  if (box == nullptr || box->hover < 0) return false;
+  const MColItemPairRow* row = box->GetItem(box->hover);
+  const int32_t c = box->hoverColumn;
+  itemId = row != nullptr && (c == 0 || c == 1) ? row->itemId[c] : 0;
+  return true;
+}
+
+// A gauge item of the trade lists: its counter from the section-7 record, the upgrade bytes
+// cleared; an open dialog 33000 clears the copy again.
+void TradeListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
+  call.item.itemId = itemId;
+  if (const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(itemId))
+    call.item.Progress = static_cast<int16_t>(ReadItemField(7, record->bytes, 5) & 0xFFFF);
+  std::fill(std::begin(call.item.HeadValues), std::end(call.item.HeadValues), int8_t{0});
+  if (IsDialogVisible(33000)) call.item = ItemData{};
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// The lists of item ids whose hovered cell names the item with its upgrade and option bytes
+// cleared, tried in this order (dialog, list).
+constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
+    {70344, 70348}, {70366, 70370}, {70378, 70382}, {70373, 70374}, {70415, 70416}, {70420, 70421},
+    {70940, 70941}, {70425, 70426}, {71663, 71664}, {71063, 71064}, {70919, 70920}, {71076, 71077},
+    {71091, 71092}, {71600, 71604}, {71637, 71641}, {71670, 71674}};
+
+// The hovered controls that name an item of their own, the first that applies. The trade lists
+// of item ids and the quest tree's reward row are kept by the toolkit so far; the market and
+// storage lists, the script and quest reward lists and the registration slots come with their
+// windows.
+void ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  int32_t listed = 0;
+  if (HoveredListItem(27000, 27004, listed)) return TradeListItem(tooltip, call, listed);
+  if (call.containerKind == 1000 || call.containerKind == 1001) return;
+  if (HoveredListItem(27010, 27004, listed)) return TradeListItem(tooltip, call, listed);
+  for (const auto& [dialog, list] : kItemIdLists) {
+    if (!HoveredListItem(dialog, list, listed)) continue;
+    call.item.itemId = listed;
+    std::fill(std::begin(call.item.HeadValues), std::end(call.item.HeadValues), int8_t{0});
+    std::fill(std::begin(call.item.OptionBytes), std::end(call.item.OptionBytes), int8_t{0});
+    if (listed > 0) tooltip.comparable = 1;
+    return;
+  }
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
   const CGUIDialog* quest = FindDialog(24100);
@@ -67,6 +113,7 @@ void ControlItem(ItemTooltipCall& call) {
   if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
     call.item.itemId = item;
     call.listedItemMark = 1;
+    tooltip.comparable = 1;
   }
 }
 
@@ -126,7 +173,7 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
       call.item.itemId = rewards[static_cast<size_t>(s)].itemId;
     if (call.item.itemId > 0) return;
   }
-  ControlItem(call);
+  ControlItem(tooltip, call);
 }
 
 // The overlays after every source. Only the hovered parcel entry is kept so far; the other

@@ -14,6 +14,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
@@ -445,6 +446,36 @@ TEST_F(ItemTooltipLinesTest, HoveredParcelEntryReplacesTheItemAndAnEmptyOneDraws
   putEntry(1, 9800006);
   EXPECT_NE(Find(Draw(), u"Potion"), nullptr) << "9800006 leaves the earlier item";
   ParcelList.fill(0);
+}
+
+TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
+      .Add(ItemRecordWriter(7, 8510011, u"Orb").Field(4, 25).Field(5, 11), 7);
+  Load(file);
+  CGUIDialog& market = Dialog(70344, 0, 0, 200, 200);
+  CGUIListBoxMCol* list = nullptr;
+  ASSERT_TRUE(market.AddListBoxMCol(70348, 0, 0, 100, 20, 4, &list));
+  ASSERT_EQ(list->AddItem(8510011, 1, 0, 0), S_OK);
+  ASSERT_EQ(list->AddItem(8110001, 1, 0, 0), S_OK);
+  HoverItemPos.kind = 40;
+  list->hover = 0;
+  list->hoverColumn = 1;
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  list->hoverColumn = 5;  // no such column: nothing
+  EXPECT_TRUE(Draw().empty());
+
+  // The trade window's list reads the gauge counter from the section-7 record.
+  CGUIDialog& trade = Dialog(27000, 0, 0, 200, 200);
+  CGUIListBoxMCol* goods = nullptr;
+  ASSERT_TRUE(trade.AddListBoxMCol(27004, 0, 0, 100, 20, 4, &goods));
+  ASSERT_EQ(goods->AddItem(8510011, 1, 0, 0), S_OK);
+  goods->hover = 0;
+  goods->hoverColumn = 0;
+  EXPECT_EQ(RowAfter(Draw(), u"T1015010"), (Row{{u" 44%", kWhite}}));
+  Dialog(33000, 0, 0, 10, 10).visible = 1;
+  EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
 }
 
 TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered) {
