@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "gamedata/item_records.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "resources/text_renderer.h"
@@ -145,6 +146,21 @@ void ItemTooltipCall::Icon(int32_t frame, int32_t percent, bool noAdvance) {
 
 void SetNoComparison(CItemTooltip& tooltip, const ItemTooltipCall& call, uint8_t value) {
   if (!call.comparison) tooltip.noComparison = value;
+}
+
+std::u16string ItemRecordText(int section, const uint8_t* bytes, int field) {
+  const ItemSectionLayout& layout = GetItemSectionLayout(section);
+  if (field < 1 || field > layout.fieldCount) return {};
+  const size_t offset = layout.memoryOffset[static_cast<size_t>(field - 1)];
+  const size_t width = layout.width[static_cast<size_t>(field - 1)];
+  const size_t size = layout.recordSize;
+  std::u16string text;
+  for (size_t i = 0; i + 1 < width && offset + i + 1 < size; i += 2) {
+    const char16_t c = static_cast<char16_t>(bytes[offset + i] | (bytes[offset + i + 1] << 8));
+    if (c == 0) break;
+    text.push_back(c);
+  }
+  return text;
 }
 
 int32_t ItemTooltipChainRow(int32_t itemId) {

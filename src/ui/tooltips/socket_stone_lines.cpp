@@ -32,21 +32,6 @@ std::u16string SocketFlagList(uint32_t id) {
 
 }  // namespace
 
-std::u16string ItemRecordText(int section, const uint8_t* bytes, int field) {
-  const ItemSectionLayout& layout = GetItemSectionLayout(section);
-  if (field < 1 || field > layout.fieldCount) return {};
-  const size_t offset = layout.memoryOffset[static_cast<size_t>(field - 1)];
-  const size_t width = layout.width[static_cast<size_t>(field - 1)];
-  const size_t size = layout.recordSize;
-  std::u16string text;
-  for (size_t i = 0; i + 1 < width && offset + i + 1 < size; i += 2) {
-    const char16_t c = static_cast<char16_t>(bytes[offset + i] | (bytes[offset + i + 1] << 8));
-    if (c == 0) break;
-    text.push_back(c);
-  }
-  return text;
-}
-
 void AddSocketStoneLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const int32_t id = call.itemId;
   const ItemRecord<20>* found = GetItemDatabase().FindSection<20>(id);
