@@ -27,6 +27,8 @@ struct OwnStats {
   uint32_t auxGlowTime = 40;
   float auxGlowScale = 0.5f;
   uint8_t auxLimitReached = 0;
+  // The running item effects' tick counters T1-T40 (40 ticks a second), one per item group.
+  std::array<int32_t, 40> itemEffectTimers{};
 };
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/inventory/inventory_state.h"
 #include "ui/minigame_hud.h"
@@ -24,6 +25,17 @@ static_assert(sizeof(ConvenientFunctionRecord) == 24);
 struct UiState {
   // The one item tooltip record, which carries the box positions from frame to frame.
   CItemTooltip itemTooltip;
+  // The screenshot option chosen and not yet taken (0 or more); -1 none. The item and skill
+  // tooltips draw nothing while one is pending.
+  int8_t PendingScreenshotChoice = -1;
+  // The count the NPC dialogue handlers keep (they clear it), shown on item 8980097's tooltip.
+  int32_t NpcDialogueItemCount = 0;
+  // The effect text a field message leaves for the buff-bar items 8871611 and 8871621
+  // (multibyte, client code page).
+  std::string BuffEffectText;
+  // The local player's alternate-mode flag that the skill tooltip reads; the player's skill
+  // and field handling set and clear it.
+  uint8_t LocalPlayerAltMode = 0;
   // The system dialogs are built once per run, whoever asks first.
   bool systemDialogsBuilt = false;
   // The game dialogs likewise, while the resources load.

@@ -278,6 +278,7 @@
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/stage_restart_port.h"
+#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tutorial_guide_port.h"
 #include "ui/wedding_system_port.h"
@@ -582,6 +583,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(TextCheckPort),
     LEDGER_PORT(TextWidthPort),
     LEDGER_PORT(TimedEventsPort),
+    LEDGER_PORT(TooltipCashShopPort),
     LEDGER_PORT(TotalWorldMapPort),
     LEDGER_PORT(TradePort),
     LEDGER_PORT(TutorialGuidePort),
@@ -674,6 +676,7 @@ const WaitingPort kWaiting[] = {
     {"StageFrameFeaturePort", "the feature windows' frame steps"},
     {"SystemReportPort", "the shell's system report"},
     {"TalkPanelPort", "the talk panel"},
+    {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
     {"VideoCapturePort", "the screen-video capture"},

@@ -1223,6 +1223,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // A click on the guide opens the NPC dialog with its words and its buttons (drawn in the
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
+  bool slot_item_tip = false, slot_skill_tip = false;
   std::vector<uint8_t> purchase, bag_move, slot_fill, potion_use;
   const Canvas::Colour kButtonGreen{50, 255, 0, 255};
   const auto [npc_x, npc_y] = ColourMean(picture, world::kFieldNpcColour);
@@ -1281,6 +1282,13 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       Click(client, choice.window, 155, 335);
       Click(client, choice.window, 468, 732);
       sent_body(168, 13, slot_fill);
+      // The mouse stays on the filled quick slot: the potion's tooltip; then the first quick
+      // slot, which holds the strike: the skill's tooltip.
+      slot_item_tip = client.WaitUntil(
+          [&] { return frame_share("slot-potion.xwd") > frame_before + 0.0005; }, 5000);
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "431", "732"}, nullptr, 5000);
+      slot_skill_tip = client.WaitUntil(
+          [&] { return frame_share("slot-skill.xwd") > frame_before + 0.0005; }, 5000);
       client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335", "sleep", "0.2",
                    "click", "3"},
                   nullptr, 5000);
@@ -1386,6 +1394,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
   EXPECT_TRUE(tooltip_shown) << "the mouse on bag cell 0 showed no tooltip frame (bag-tooltip.xwd)";
+  EXPECT_TRUE(slot_item_tip) << "the potion's quick slot showed no tooltip frame (slot-potion.xwd)";
+  EXPECT_TRUE(slot_skill_tip) << "the strike's quick slot showed no tooltip frame (slot-skill.xwd)";
   EXPECT_EQ(bag_move, (std::vector<uint8_t>{1, 1, 1, 4, 0, 0, 0, 0}))
       << "the staff's move from bag cell 1 to 4 (108)";
   EXPECT_EQ(slot_fill, (std::vector<uint8_t>{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0, 3, 0, 0, 0, 0}))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "ui/property_inventory_port.h"
@@ -17,8 +19,12 @@ class PropertyInventoryPortFake final : public PropertyInventoryPort {
 
   void OnClick() override { calls += 'c'; }
   void OnStartButton() override { calls += 's'; }
+  int32_t EffectTimer(int32_t index) override {
+    return index >= 0 && index < 4 ? timers[static_cast<size_t>(index)] : 0;
+  }
 
   std::string calls;
+  std::array<int32_t, 4> timers{};
 };
 
 }  // namespace vaelmoor::test

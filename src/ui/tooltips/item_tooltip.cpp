@@ -3,13 +3,16 @@
 
 #include <utility>
 
+#include "gamedata/item_records.h"
 #include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/item_tooltip_box.h"
 #include "ui/tooltips/item_tooltip_closing.h"
 #include "ui/tooltips/item_tooltip_source.h"
+#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -61,8 +64,32 @@ void RunBlock(CItemTooltip& tooltip, ItemTooltipCall& call) {
     case 6:
       AddSection2Lines(tooltip, call);
       break;
+    case 7:
+      AddPocketTwoEquipmentLines(tooltip, call, 3);
+      break;
+    case 8:
+      AddPocketTwoEquipmentLines(tooltip, call, 4);
+      break;
+    case 9:
+      AddPocketTwoEquipmentLines(tooltip, call, 5);
+      break;
+    case 10:
+      AddGaugeItemLines(tooltip, call);
+      break;
     case 11:
       AddSocketStoneLines(tooltip, call);
+      break;
+    case 12:
+      AddUsableItemLines(tooltip, call);
+      break;
+    case 13:
+      AddCardItemLines(call);
+      break;
+    case 15:
+      AddPetPocketItemLines(tooltip, call);
+      break;
+    case 16:
+      AddSpecialPocketItemLines(tooltip, call);
       break;
     default:
       // The other sections' blocks are not built yet; their items show the closing lines.
@@ -101,13 +128,39 @@ void ItemTooltipCall::PenDown(int32_t pixels) {
   if (CTextRenderer* r = TooltipRenderer()) r->penY += pixels;
 }
 
+void ItemTooltipCall::PenX(int32_t x) {
+  texts.push_back({TooltipText::Kind::kPenX, {}, 0, 1.0f, 0, x});
+  if (CTextRenderer* r = TooltipRenderer()) r->penX = x;
+}
+
 void ItemTooltipCall::SetWidth(int32_t width) {
   texts.push_back({TooltipText::Kind::kWidth, {}, 0, 1.0f, 0, width});
   if (CTextRenderer* r = TooltipRenderer()) r->SetTooltipWidth(width);
 }
 
+void ItemTooltipCall::Icon(int32_t frame, int32_t percent, bool noAdvance) {
+  texts.push_back(
+      {TooltipText::Kind::kIcon, {}, noAdvance ? 1u : 0u, 1.0f, kTipWhite, frame, percent});
+  if (CTextRenderer* r = TooltipRenderer()) r->AddIconLine(frame, percent, noAdvance, kTipWhite);
+}
+
 void SetNoComparison(CItemTooltip& tooltip, const ItemTooltipCall& call, uint8_t value) {
   if (!call.comparison) tooltip.noComparison = value;
+}
+
+std::u16string ItemRecordText(int section, const uint8_t* bytes, int field) {
+  const ItemSectionLayout& layout = GetItemSectionLayout(section);
+  if (field < 1 || field > layout.fieldCount) return {};
+  const size_t offset = layout.memoryOffset[static_cast<size_t>(field - 1)];
+  const size_t width = layout.width[static_cast<size_t>(field - 1)];
+  const size_t size = layout.recordSize;
+  std::u16string text;
+  for (size_t i = 0; i + 1 < width && offset + i + 1 < size; i += 2) {
+    const char16_t c = static_cast<char16_t>(bytes[offset + i] | (bytes[offset + i + 1] << 8));
+    if (c == 0) break;
+    text.push_back(c);
+  }
+  return text;
 }
 
 int32_t ItemTooltipChainRow(int32_t itemId) {
@@ -127,15 +180,20 @@ void ChooseGradeColours(ItemTooltipCall& call) {
 }
 
 void CItemTooltip::DrawHoverTooltip() {
-  // The skill and buff-bar tooltips run here first once they are built.
+  drawnBoxes.clear();
+  inHoverPass_ = true;
+  DrawBuffIconTooltip();
+  DrawSkillTooltip(HoverContent.id);
   DrawItemTooltip(-1, 0, 0);
+  inHoverPass_ = false;
 }
 
 void CItemTooltip::DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t comparison) {
-  if (comparison == 0) drawnBoxes.clear();
+  if (comparison == 0 && !inHoverPass_) drawnBoxes.clear();
   const StageState& stage = GetStageState();
-  // The interface hide level is the stage's view mode; no screenshot option is ever pending.
-  if (stage.GmViewMode >= 1 || stage.HudHidden != 0) return;
+  // The interface hide level is the stage's view mode.
+  if (stage.GmViewMode >= 1 || GetUiState().PendingScreenshotChoice >= 0 || stage.HudHidden != 0)
+    return;
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
 
   ItemTooltipCall call;

@@ -13,13 +13,14 @@ namespace vaelmoor {
 // One text a tooltip handed to the text renderer, kept as it was queued so that the box can be
 // checked after it is drawn.
 struct TooltipText {
-  enum class Kind : uint8_t { kParagraph, kLine, kLineAlt, kFont, kPenDown, kWidth };
+  enum class Kind : uint8_t { kParagraph, kLine, kLineAlt, kFont, kPenDown, kWidth, kIcon, kPenX };
   Kind kind = Kind::kLine;
   std::u16string text;
   uint32_t flags = 0;
   float scale = 1.0f;
   uint32_t colour = 0;
-  int32_t value = 0;  // the font slot, the pen step or the width
+  int32_t value = 0;    // the font slot, the pen step, the width or the icon frame
+  int32_t percent = 0;  // an icon's share of the text width
 };
 
 // The colours the blocks of lines share.
@@ -68,7 +69,12 @@ struct ItemTooltipCall {
             bool markup = true);
   void LineAlt(std::u16string_view text, uint32_t flags, float scale, uint32_t colour);
   void PenDown(int32_t pixels);
+  // Sets the pen's x, where the next text of the row starts.
+  void PenX(int32_t x);
   void SetWidth(int32_t width);
+  // An icon stretched over `percent` of the text width (AddIconLine); the pen stays when
+  // `noAdvance` (flags 1).
+  void Icon(int32_t frame, int32_t percent, bool noAdvance);
   // Label row: the label in 0xFFB1A7FF, the pen stays.
   void Label(std::u16string_view text) { LineAlt(text, 0x10000, 1.0f, 0xFFB1A7FF); }
   // Value row: flags 0x10000, scale 1.0, markup on.
@@ -97,6 +103,11 @@ class CItemTooltip {
   void DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t comparison);
   void DrawGiftPocketBox(int32_t itemId, int32_t x, int32_t y);
   void DrawSetItemBox(int32_t itemId, int32_t x, uint8_t setBoxBelow, uint8_t secondWay);
+  // The skill tooltip and the buff bar's tooltip (of the entry the slot drawing marked).
+  void DrawSkillTooltip(int32_t skillId);
+  void DrawBuffIconTooltip();
+  // The ticks left on the effect timer of the item's group; 0 for an id of no group.
+  int32_t GetItemEffectTimer(int32_t itemId) const;
 
   uint32_t hoveredBuffId = 0;
   int32_t hoveredBuffRect[4] = {};
@@ -120,7 +131,15 @@ class CItemTooltip {
     uint32_t frameColour = 0;
   };
   std::vector<DrawnBox> drawnBoxes;
+
+ private:
+  // Set during the hover pass, whose three tooltips share one list of drawn boxes.
+  bool inHoverPass_ = false;
 };
+
+// True when the skill's effect list holds an attribute counted by the skill counters (codes 12,
+// 13, 31, 32).
+bool SkillHasCountedEffect(int32_t skillId);
 
 // The block of lines the dispatch chain picks for an item id: its row 1-31, 0 for none.
 int32_t ItemTooltipChainRow(int32_t itemId);

@@ -20,6 +20,23 @@ void AddSection1Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
 void AddSection2Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
 // Section-20 socket stones (row 11).
 void AddSocketStoneLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+// Sections 3, 4 and 5 (rows 7-9), pocket-two equipment.
+void AddPocketTwoEquipmentLines(CItemTooltip& tooltip, ItemTooltipCall& call, int section);
+// Section-7 gauge items (row 10).
+void AddGaugeItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+// The gauge's fill: 100 / (maximum / counter) in double, truncated; 0 for an empty counter.
+int32_t GaugeFillPercent(uint32_t maximum, int32_t counter);
+
+// Section-6 usable items (row 12).
+void AddUsableItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+// Section-17 cards (row 13), section-15 pet-pocket items (row 15) and section-13 special items
+// (row 16).
+void AddCardItemLines(ItemTooltipCall& call);
+void AddPetPocketItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddSpecialPocketItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+
+// The wide text of a record's text field, up to its NUL or the field's end.
+std::u16string ItemRecordText(int section, const uint8_t* bytes, int field);
 
 // The name with its enhancement mark ("%s{colour}+%d{END}"), the bare name at 0 or below.
 std::u16string EnhancedItemName(const char16_t* name, int32_t level);

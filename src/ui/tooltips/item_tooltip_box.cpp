@@ -24,14 +24,6 @@ uint32_t TooltipFrameColour(bool second, bool highlight) {
   return second ? 0xFFC80000u : highlight ? 0xFF966700u : 0xFF969696u;
 }
 
-// Draws the queued lines at (x, y) and keeps what the box showed.
-void FlushTooltipBox(CItemTooltip& tooltip, std::vector<TooltipText>&& texts, int32_t x, int32_t y,
-                     bool highlight, bool second, bool record) {
-  if (CTextRenderer* r = GetGuiServices().textRenderer)
-    r->FlushAsTooltip(x, y, highlight, second, !record);
-  tooltip.drawnBoxes.push_back({std::move(texts), x, y, TooltipFrameColour(second, highlight)});
-}
-
 int32_t TooltipRendererRight() {
   CTextRenderer* r = GetGuiServices().textRenderer;
   return r != nullptr ? r->GetTooltipRight() : 0;
@@ -60,6 +52,13 @@ bool ComparisonActionHeld() {
 }
 
 }  // namespace
+
+void FlushTooltipBox(CItemTooltip& tooltip, std::vector<TooltipText>&& texts, int32_t x, int32_t y,
+                     bool highlight, bool second, bool record) {
+  if (CTextRenderer* r = GetGuiServices().textRenderer)
+    r->FlushAsTooltip(x, y, highlight, second, !record);
+  tooltip.drawnBoxes.push_back({std::move(texts), x, y, TooltipFrameColour(second, highlight)});
+}
 
 void DrawTooltipBoxes(CItemTooltip& tooltip, ItemTooltipCall& call) {
   CTextRenderer* r = GetGuiServices().textRenderer;

@@ -18,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
 #include "tables/string_tbl.h"
+#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
@@ -170,6 +171,36 @@ std::u16string NoteText(const ItemData& item) {
   return std::u16string(wide);
 }
 
+// The cash shop's lines of its hovered grid cell: the socket line, then the cell's label or the
+// cash price. A cell index outside the grid's 80 cells shows none.
+void CashShopLines(ItemTooltipCall& call) {
+  TooltipCashShopPort& shop = GetTooltipCashShopPort();
+  const int32_t position = shop.HoveredPosition();
+  const int64_t index = static_cast<int64_t>(shop.FirstVisibleRow()) * 5 + position;
+  TooltipCashShopCell cell;
+  if (position < 0 || index < 0 || index > 79 || !shop.CellAt(static_cast<int32_t>(index), cell))
+    return;
+  if (InBand(static_cast<int32_t>(cell.socketItemId), 1200000, 1299999))
+    call.Line(TooltipFormat(u"%s : %s%d", ClosingText(1015538),
+                            FormatItemText(cell.socketItemId, true), cell.socketValue),
+              0x10000, 1.0f, kTipYellow);
+  const uint32_t mode = shop.CurrencyMode();
+  const uint8_t label = mode == 0 ? cell.labelKind[0] : mode == 1 ? cell.labelKind[1] : 0;
+  if (label == 1) return call.Line(TooltipFormat(ClosingText(1130158)), 0x10000, 1.0f, kTipYellow);
+  if (label == 2 || label == 3)
+    return call.Line(TooltipFormat(ClosingText(1130159)), 0x10000, 1.0f, kTipYellow);
+  const uint32_t selected = shop.SelectedItemId();
+  const int32_t price = shop.GetItemPrice(selected);
+  const int32_t use = GetItemDatabase().CheckItemUse(static_cast<int32_t>(selected));
+  const int64_t amount = use == 2
+                             ? static_cast<int64_t>(price * 0.2)
+                             : static_cast<int64_t>(static_cast<double>(price / 11 * 10) * 0.2);
+  if ((use == 1 || use == 2) && mode == 0 && cell.options[19] > 0)
+    return call.Line(TooltipFormat(ClosingText(1130160)), 0x10000, 1.0f, kTipYellow);
+  call.Line(TooltipFormat(ClosingText(1015038), FormatNumberWithCommas(amount)), 0x10000, 1.0f,
+            kTipYellow);
+}
+
 void TailLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const ItemData& item = call.item;
   call.SelectFont(0);
@@ -181,7 +212,7 @@ void TailLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
                       FormatItemText(static_cast<uint32_t>(socket), true), item.OptionWords[1]),
         0x10000, 1.0f, kTipYellow);
   }
-  // The cash shop's own lines come with the cash shop's tooltip.
+  if (call.cashShopItemMark != 0 && call.cashShopMode != 0) CashShopLines(call);
   if (item.LookItemId > 0) {
     const char16_t* name = GetItemDatabase().GetItemName(item.LookItemId);
     if (name != nullptr && name[0] != 0)

@@ -1,15 +1,26 @@
 #include "ui/tooltips/item_tooltip_source.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "core/app_globals.h"
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
+#include "ui/inventory/parcel_cells.h"
+#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
@@ -36,6 +47,74 @@ bool ComparisonItem(ItemTooltipCall& call, int32_t itemId) {
   if ((w == 0 && equipment[0].itemId <= 0) || InBand(itemId, 7920000, 7929999)) slot = 21;
   call.item = equipment[static_cast<size_t>(slot)];
   return true;
+}
+
+// The quest tree's reward entry s, or 0; a list whose first entry is below 6800000 is empty.
+int32_t QuestTreeRewardItem(int32_t s) {
+  const auto& rewards = QuestTrees.rewardItems;
+  if (rewards[0].itemId < 6800000 || !InBand(s, 0, static_cast<int32_t>(rewards.size()) - 1))
+    return 0;
+  return rewards[static_cast<size_t>(s)].itemId;
+}
+
+// The item id in the hovered row and column of the multi-column list `list` of `dialog`; false
+// when the list is missing or has no hovered row.
+bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
+  const CGUIDialog* d = FindDialog(dialog);
+  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(list) : nullptr;
+  if (box == nullptr || box->hover < 0) return false;
+  const MColItemPairRow* row = box->GetItem(box->hover);
+  const int32_t c = box->hoverColumn;
+  itemId = row != nullptr && (c == 0 || c == 1) ? row->itemId[c] : 0;
+  return true;
+}
+
+// A gauge item of the trade lists: its counter from the section-7 record, the upgrade bytes
+// cleared; an open dialog 33000 clears the copy again.
+void TradeListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
+  call.item.itemId = itemId;
+  if (const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(itemId))
+    call.item.Progress = static_cast<int16_t>(ReadItemField(7, record->bytes, 5) & 0xFFFF);
+  std::fill(std::begin(call.item.HeadValues), std::end(call.item.HeadValues), int8_t{0});
+  if (IsDialogVisible(33000)) call.item = ItemData{};
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// The lists of item ids whose hovered cell names the item with its upgrade and option bytes
+// cleared, tried in this order (dialog, list).
+constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
+    {70344, 70348}, {70366, 70370}, {70378, 70382}, {70373, 70374}, {70415, 70416}, {70420, 70421},
+    {70940, 70941}, {70425, 70426}, {71663, 71664}, {71063, 71064}, {70919, 70920}, {71076, 71077},
+    {71091, 71092}, {71600, 71604}, {71637, 71641}, {71670, 71674}};
+
+// The hovered controls that name an item of their own, the first that applies. The trade lists
+// of item ids and the quest tree's reward row are kept by the toolkit so far; the market and
+// storage lists, the script and quest reward lists and the registration slots come with their
+// windows.
+void ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  int32_t listed = 0;
+  if (HoveredListItem(27000, 27004, listed)) return TradeListItem(tooltip, call, listed);
+  if (call.containerKind == 1000 || call.containerKind == 1001) return;
+  if (HoveredListItem(27010, 27004, listed)) return TradeListItem(tooltip, call, listed);
+  for (const auto& [dialog, list] : kItemIdLists) {
+    if (!HoveredListItem(dialog, list, listed)) continue;
+    call.item.itemId = listed;
+    std::fill(std::begin(call.item.HeadValues), std::end(call.item.HeadValues), int8_t{0});
+    std::fill(std::begin(call.item.OptionBytes), std::end(call.item.OptionBytes), int8_t{0});
+    if (listed > 0) tooltip.comparable = 1;
+    return;
+  }
+  const CGUIControl* hover = GUIHoverControl;
+  const uint32_t id = hover != nullptr ? hover->id : 0;
+  const CGUIDialog* quest = FindDialog(24100);
+  const bool rewardRow = (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
+                         (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
+  if (!rewardRow) return;
+  if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
+    call.item.itemId = item;
+    call.listedItemMark = 1;
+    tooltip.comparable = 1;
+  }
 }
 
 // The container table; true when an item record was taken. Indexes outside a container take
@@ -67,16 +146,46 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     call.item.itemId = value;
     return;
   }
-  if (k == 23 || k == 24) {
-    call.item.itemId = itemId;
-    if (k == 24) call.item.ExpireTime = call.expiryArgument;
-    if (k == 23) call.cashShopItemMark = 1;
+  if (k == 24) {
+    // The buy dialog (70000) shows the item the hover names, not the argument.
+    call.item.itemId = IsDialogVisible(70000) ? value : itemId;
+    call.item.ExpireTime = call.expiryArgument;
     return;
   }
-  if (k == 27) {
-    call.item.itemId = value;
+  if (k == 23 || k == 27) {
+    call.item.itemId = k == 23 ? itemId : value;
+    TooltipCashShopEntry entry;
+    if (GetTooltipCashShopPort().CurrentEntry(entry)) {
+      call.item.HeadValue = entry.headValue;
+      call.item.Locked = entry.locked;
+      if (call.cashShopMode != 0)
+        std::copy(std::begin(entry.options), std::end(entry.options), call.item.OptionBytes);
+    }
     call.cashShopItemMark = 1;
+    return;
   }
+  if (k == 25 || k == 26) return;
+  // Kind 29 is the quest tree's reward list while no skill is hovered; an empty entry falls
+  // through to the hovered controls, as do kinds the table does not name.
+  if (k == 29 && HoverContent.id < 1) {
+    const auto& rewards = QuestTrees.rewardItems;
+    if (InBand(s, 0, static_cast<int32_t>(rewards.size()) - 1))
+      call.item.itemId = rewards[static_cast<size_t>(s)].itemId;
+    if (call.item.itemId > 0) return;
+  }
+  ControlItem(tooltip, call);
+}
+
+// The overlays after every source. Only the hovered parcel entry is kept so far; the other
+// windows' item records come with them. False when the tooltip is to draw nothing.
+bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
+  if (parcel < 0) return true;
+  const ParcelEntry entry = ParcelEntryAt(parcel);
+  if (entry.item.itemId != 9800006) call.item = entry.item;
+  if (call.item.itemId <= 0) return false;
+  tooltip.comparable = 1;
+  return true;
 }
 
 // While a market list is open, the mouse over dialog 19000 shows no item tooltip.
@@ -113,6 +222,7 @@ bool FindTooltipItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemI
   if (call.containerKind == 0 && call.slotIndex == 16) return false;
   tooltip.comparable = 0;
   ContainerItem(tooltip, call, itemId);
+  if (!ApplyOverlays(tooltip, call)) return false;
   return call.item.itemId > 0;
 }
 

@@ -17,21 +17,6 @@ constexpr int kS20Gender = 3;
 constexpr int kS20Price = 7;
 constexpr int kS20Description = 19;
 
-// The wide text of a text field, up to its NUL or the field's end.
-std::u16string S20Text(const ItemRecord<20>& record, int field) {
-  const ItemSectionLayout& layout = GetItemSectionLayout(20);
-  const size_t offset = layout.memoryOffset[static_cast<size_t>(field - 1)];
-  const size_t width = layout.width[static_cast<size_t>(field - 1)];
-  std::u16string text;
-  for (size_t i = 0; i + 1 < width && offset + i + 1 < ItemRecord<20>::kSize; i += 2) {
-    const char16_t c =
-        static_cast<char16_t>(record.bytes[offset + i] | (record.bytes[offset + i + 1] << 8));
-    if (c == 0) break;
-    text.push_back(c);
-  }
-  return text;
-}
-
 // The texts of the entry's set flags joined by commas.
 std::u16string SocketFlagList(uint32_t id) {
   static constexpr int32_t kTexts[11] = {1074521, 1074526, 1074522, 1074520, 1074525, 1074517,
@@ -68,7 +53,7 @@ void AddSocketStoneLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
   call.Value(TooltipFormat(u"%d", GetSocketValue(stone)));
   call.Label(StringText(1130147));
   call.Value(TooltipFormat(u"%s", SocketFlagList(stone)));
-  call.Value(TooltipFormat(u"%s", S20Text(record, kS20Description)), kTipGreen);
+  call.Value(TooltipFormat(u"%s", ItemRecordText(20, record.bytes, kS20Description)), kTipGreen);
   if (id > 0) tooltip.noComparison = 1;
 }
 

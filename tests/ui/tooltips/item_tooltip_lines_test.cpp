@@ -1,0 +1,509 @@
+// The item tooltip's blocks of pocket-two equipment (sections 3-5), gauge items (section 7),
+// usable items (section 6), cards, pet-pocket and special items (sections 17, 15, 13).
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../gamedata/gamedata_test_files.h"
+#include "core/app_globals.h"
+#include "field/field_state.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_tree.h"
+#include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
+#include "ui/tooltip_cash_shop_port.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/tooltips/item_tooltip_blocks.h"
+#include "ui/ui_state.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Kind = TooltipText::Kind;
+
+class ItemTooltipLinesTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ResetUiState();
+    GetStageState() = {};
+    state_->loaded = 1;
+    state_->Character().sex = 1;
+    state_->Character().level = 20;
+    g_pMyInfoState = state_.get();
+    project_.mapView = std::make_unique<jMapView>();
+    g_pProject = &project_;
+    MouseX.store(100);
+    MouseY.store(100);
+    HoverItemPos.Clear();
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    project_.mapView.reset();
+    g_pMyInfoState = nullptr;
+    HoverItemPos.Clear();
+    GetItemDatabase() = ItemDatabase{};
+    GetStageState() = {};
+    ResetUiState();
+    GuiTest::TearDown();
+  }
+
+  void Load(const ItemFileWriter& file) {
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  }
+  CItemTooltip& Tooltip() { return GetUiState().itemTooltip; }
+  // Puts `id` into bag cell `cell` of pocket 1, hovers it and returns the cell.
+  ItemData& Hover(int32_t id, int32_t cell = 0) {
+    ItemData& item = state_->Pockets().pockets[0][static_cast<size_t>(cell)];
+    item = ItemData{};
+    item.itemId = id;
+    HoverItemPos.kind = 1;
+    HoverItemPos.index = static_cast<int16_t>(cell);
+    return item;
+  }
+  const std::vector<TooltipText>& Draw() {
+    Tooltip().DrawHoverTooltip();
+    static const std::vector<TooltipText> kNone;
+    return Tooltip().drawnBoxes.empty() ? kNone : Tooltip().drawnBoxes[0].texts;
+  }
+  static const TooltipText* Find(const std::vector<TooltipText>& box, std::u16string_view text) {
+    for (const TooltipText& t : box)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+  // The texts queued right after the label `label`, up to the row's closing AddLine.
+  static std::vector<std::pair<std::u16string, uint32_t>> RowAfter(
+      const std::vector<TooltipText>& box, std::u16string_view label) {
+    std::vector<std::pair<std::u16string, uint32_t>> row;
+    bool in = false;
+    for (const TooltipText& t : box) {
+      if (!in) {
+        in = t.text == label;
+        continue;
+      }
+      row.emplace_back(t.text, t.colour);
+      if (t.kind == Kind::kLine) break;
+    }
+    return row;
+  }
+  using Row = std::vector<std::pair<std::u16string, uint32_t>>;
+  static constexpr uint32_t kWhite = 0xFFFFFFFF;
+  static constexpr uint32_t kRed = 0xFFFF0000;
+
+  StringTableFixture strings_{
+      {1015096, 1015094, 1015013, 1015070, 1015031, 1015026, 220035,  1015095, 1015077,
+       1015008, 220006,  1080022, 1010023, 1010025, 1010027, 1015289, 1015022, 1015010,
+       1074272, 1015310, 1015018, 1015016, 1015017, 1073135, 1073136, 1015039, 1015003,
+       1015036, 1015076, 1073067, 1130128, 1130158, 1130159, 1130160},
+      {{1074309, "sell %s"},
+       {1022065, "heal %d for %d min"},
+       {1090138, "only %d"},
+       {1090139, "%d for %d"},
+       {1031001, "card of %s"},
+       {1031006, "%s piece %d"},
+       {1140345, "count %d"},
+       {1015038, "cash %s"}}};
+  std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
+  jProject project_;
+};
+
+TEST_F(ItemTooltipLinesTest, SectionThreeValuesCarryTheUpgradeBonusInRed) {
+  ItemFileWriter file;
+  file.Header(4, 2, 5);  // the first upgrade byte weighs 5
+  file.Add(ItemRecordWriter(3, 8210001, u"Cape").Field(4, 10).Field(5, 12).Field(12, 10), 3);
+  Load(file);
+  ItemData& cape = Hover(8210001);
+  cape.HeadValues[0] = 1;  // U 5
+  cape.HeadValues[9] = 2;  // 28 x 2 on the attack row
+  const auto& box = Draw();
+  EXPECT_EQ(RowAfter(box, u"T1015096"), (Row{{u" 12", kWhite}, {u" +5", kRed}}));
+  EXPECT_EQ(RowAfter(box, u"T220035"), (Row{{u"66", kWhite}, {u" +56", kRed}}));
+  EXPECT_EQ(RowAfter(box, u"T220006"), (Row{{u" 10", kWhite}}));
+  EXPECT_EQ(Tooltip().noComparison, 0) << "these sections are always compared";
+
+  cape.HeadValues[0] = 0;
+  cape.HeadValues[9] = 0;
+  const auto& plain = Draw();
+  EXPECT_EQ(RowAfter(plain, u"T1015096"), (Row{{u" 12", kWhite}}));
+  EXPECT_EQ(RowAfter(plain, u"T220035"), (Row{{u"10", kWhite}}));
+}
+
+TEST_F(ItemTooltipLinesTest, SectionThreeZeroValuesKeepTheirRowOnlyForListedIds) {
+  ItemFileWriter file;
+  file.Header(4, 2, 1).Header(2, 2, 1);  // bytes 0 and 2 weigh 1: U = 1 + 2 = 3
+  file.Add(ItemRecordWriter(3, 8211011, u"A"), 3)
+      .Add(ItemRecordWriter(3, 8211016, u"B"), 3)
+      .Add(ItemRecordWriter(3, 8211051, u"C"), 3);
+  Load(file);
+  for (int32_t id : {8211011, 8211016, 8211051}) {
+    ItemData& item = Hover(id);
+    item.HeadValues[0] = 1;
+    item.HeadValues[2] = 2;
+    const auto& box = Draw();
+    const Row expected = id == 8211011   ? Row{{u" 3", kRed}}
+                         : id == 8211051 ? Row{{u" 11", kRed}}  // W = 5 + 3 x 2
+                                         : Row{};
+    EXPECT_EQ(RowAfter(box, u"T1015096"), expected) << id;
+  }
+  // Without an upgrade bonus the W row is gone too.
+  GetItemDatabase() = ItemDatabase{};
+  ItemFileWriter weightless;
+  weightless.Add(ItemRecordWriter(3, 8211051, u"C"), 3);
+  Load(weightless);
+  ItemData& item = Hover(8211051);
+  item.HeadValues[0] = 1;
+  item.HeadValues[2] = 2;
+  EXPECT_EQ(Find(Draw(), u"T1015096"), nullptr);
+}
+
+TEST_F(ItemTooltipLinesTest, SectionFourScalesItsBonusAndEndsOneIdWithGreenRows) {
+  ItemFileWriter file;
+  file.Header(4, 2, 2);  // U = 2 with the first byte at 1
+  file.Add(ItemRecordWriter(4, 8390001, u"Boots").Field(10, 7).Field(21, 3), 4)
+      .Add(ItemRecordWriter(4, 8390002, u"Shoes").Field(10, 7), 4);
+  Load(file);
+  ItemData& boots = Hover(8390001);
+  boots.HeadValues[0] = 1;
+  boots.HeadValue = 1;  // one slot spent of 3
+  const auto& box = Draw();
+  EXPECT_EQ(RowAfter(box, u"T1015077"), (Row{{u" 7", kWhite}, {u" +80", kRed}}));
+  EXPECT_EQ(RowAfter(box, u"T1015008"), (Row{{u" 50", kRed}}));
+  EXPECT_EQ(RowAfter(box, u"T1080022"), (Row{{u" 2", kWhite}}));
+  for (std::u16string_view green : {u"T1010023", u"T1010025", u"T1010027"}) {
+    const TooltipText* row = Find(box, green);
+    ASSERT_NE(row, nullptr) << "8390001";
+    EXPECT_EQ(row->colour, 0xFF64FF64u);
+  }
+  Hover(8390002);
+  const auto& other = Draw();
+  EXPECT_EQ(Find(other, u"T1010023"), nullptr);
+  EXPECT_EQ(Find(other, u"T1080022"), nullptr) << "no slots, no slot row";
+}
+
+TEST_F(ItemTooltipLinesTest, SectionFivePercentRowRareNameAndIdText) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(5, 8497001, u"Belt").Field(3, 2).Field(10, 7), 5)
+      .Add(ItemRecordWriter(5, 8497177, u"Sash"), 5);
+  Load(file);
+  Hover(8497001);
+  const auto& box = Draw();
+  EXPECT_EQ(RowAfter(box, u"T1015095"), (Row{{u" 7 %", kWhite}}));
+  ASSERT_NE(Find(box, u"T1015289"), nullptr);
+  EXPECT_EQ(Find(box, u"Belt")->colour, kRed) << "gender 2 for a character of gender 1";
+  Hover(8497177).OptionBytes[19] = 1;
+  const auto& rare = Draw();
+  EXPECT_EQ(Find(rare, u"T1015289"), nullptr);
+  EXPECT_EQ(Find(rare, u"Sash")->colour, 0xFFFFFF00u);
+}
+
+TEST(ItemTooltipGaugeTest, FillIsComputedInDoubleAndTruncated) {
+  struct Case {
+    uint32_t maximum;
+    int32_t counter;
+    int32_t fill;
+  };
+  for (const Case& c :
+       {Case{10, 3, 30}, Case{25, 11, 43}, Case{200, 200, 100}, Case{200, 0, 0}, Case{0, 5, 0}})
+    EXPECT_EQ(GaugeFillPercent(c.maximum, c.counter), c.fill) << c.maximum << "/" << c.counter;
+}
+
+TEST_F(ItemTooltipLinesTest, GaugeItemShowsStepGaugeAndPercentAndIsNeverCompared) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(7, 8510011, u"Orb").Field(4, 25), 7)
+      .Add(ItemRecordWriter(7, 8510051, u"Orb6"), 7)
+      .Add(ItemRecordWriter(7, 8510055, u"Odd"), 7)
+      .Add(ItemRecordWriter(7, 8520001, u"Seal").Field(4, 10), 7);
+  Load(file);
+  Hover(8510011).Progress = 11;
+  const auto& box = Draw();
+  EXPECT_EQ(RowAfter(box, u"T1015022"), (Row{{u" 10", kWhite}}));
+  std::vector<std::pair<int32_t, int32_t>> icons;
+  for (const TooltipText& t : box)
+    if (t.kind == Kind::kIcon) icons.emplace_back(t.value, t.percent);
+  EXPECT_EQ(icons, (std::vector<std::pair<int32_t, int32_t>>{{9, 43}, {10, 43}}));
+  EXPECT_EQ(RowAfter(box, u"T1015010"), (Row{{u" 44%", kWhite}}));
+  EXPECT_EQ(Find(box, u"T1074272"), nullptr);
+  EXPECT_EQ(Tooltip().noComparison, 1);
+
+  Hover(8510051);
+  EXPECT_EQ(RowAfter(Draw(), u"T1015022"), (Row{{u" 6", kWhite}}));
+  Hover(8510055);
+  EXPECT_EQ(Find(Draw(), u"T1015022"), nullptr) << "outside both series: no step of its own";
+
+  Hover(8520001).Progress = 3;
+  const auto& seal = Draw();
+  EXPECT_EQ(Find(seal, u"T1015022"), nullptr);
+  ASSERT_NE(Find(seal, u"T1074272"), nullptr);
+  EXPECT_EQ(Find(seal, u"T1074272")->colour, 0xFFFF3C3Cu);
+  ASSERT_NE(Find(seal, u"T1015310"), nullptr);
+  EXPECT_EQ(RowAfter(seal, u"T1015010"), (Row{{u" 30%", kWhite}}));
+}
+
+TEST_F(ItemTooltipLinesTest, UsableItemKindRowsPricesAndCounters) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion")
+               .Field(4, 5)
+               .Field(5, 25)
+               .Field(6, std::bit_cast<uint32_t>(90.0f))
+               .Field(7, 1000),
+           6)
+      .Add(ItemRecordWriter(6, 8800012, u"Tonic").Field(4, 11).Field(5, 9), 6)
+      .Add(ItemRecordWriter(6, 8880311, u"Free").Field(7, 1000), 6)
+      .Add(ItemRecordWriter(6, 8800013, u"Battery").Field(4, 21).Field(5, 2000000), 6);
+  Load(file);
+  Dialog(27010, 0, 0, 100, 100).visible = 1;  // the shop shows the sell price
+
+  Hover(8800011);
+  const auto& potion = Draw();
+  EXPECT_NE(Find(potion, u"heal 25 for 1 min"), nullptr);
+  EXPECT_NE(Find(potion, u"sell 200"), nullptr);
+  EXPECT_EQ(Tooltip().noComparison, 1);
+
+  Hover(8800012);
+  EXPECT_NE(Find(Draw(), u"only 9"), nullptr) << "kind 11 without a duration";
+
+  Hover(8880311);
+  EXPECT_NE(Find(Draw(), u"sell 0"), nullptr);
+
+  // A charged item in cell 1 reads its live counter from the bag.
+  Hover(8800013, 1).ValueA = 1234567;
+  const auto& battery = Draw();
+  EXPECT_EQ(RowAfter(battery, u"T1015018 "), (Row{{u"1,234,567", kWhite}}));
+  std::vector<int32_t> frames;
+  for (const TooltipText& t : battery)
+    if (t.kind == Kind::kIcon) frames.push_back(t.value);
+  EXPECT_EQ(frames, (std::vector<int32_t>{9, 12}));
+}
+
+TEST_F(ItemTooltipLinesTest, CardPiecePetPocketAndSpecialPocketRows) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(17, 1100021, u"Card").Field(3, 1000), 17)
+      .Add(ItemRecordWriter(17, 1100001, u"Card0"), 17)
+      .Add(ItemRecordWriter(15, 9220011, u"Feed").Field(5, 4), 15)
+      .Add(ItemRecordWriter(13, 8990111, u"Key").Field(4, 77), 13)
+      .Add(ItemRecordWriter(13, 8990112, u"Lock").Field(4, 77), 13)
+      .Add(ItemRecordWriter(13, 8980097, u"Timer"), 13);
+  Load(file);
+  Dialog(27010, 0, 0, 100, 100).visible = 1;
+
+  Hover(1100021);
+  const auto& card = Draw();
+  EXPECT_NE(Find(card, u" piece 2"), nullptr) << "tens digit 2, no dictionary name";
+  EXPECT_NE(Find(card, u"sell 200"), nullptr);
+  Hover(1100001);
+  EXPECT_NE(Find(Draw(), u"card of "), nullptr);
+
+  Hover(9220011);
+  const auto& feed = Draw();
+  EXPECT_NE(Find(feed, u"T1015039"), nullptr);
+  EXPECT_EQ(Find(feed, u"T1015003"), nullptr) << "a zero number has no row";
+  EXPECT_EQ(RowAfter(feed, u"T1015036"), (Row{{u"4", kWhite}}));
+
+  Hover(8990111);
+  EXPECT_NE(Find(Draw(), u"sell 0"), nullptr);
+  Hover(8990112);
+  EXPECT_NE(Find(Draw(), u"sell 77"), nullptr) << "the stored value, no factor";
+  Hover(8990112).ExpireTime = 2000000000;
+  EXPECT_NE(Find(Draw(), u"LockT1130128"), nullptr);
+  GetUiState().NpcDialogueItemCount = 5;
+  Hover(8980097);
+  EXPECT_NE(Find(Draw(), u"count 5"), nullptr);
+}
+
+TEST_F(ItemTooltipLinesTest, APendingScreenshotChoiceDrawsNothing) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6);
+  Load(file);
+  Hover(8800011);
+  GetUiState().PendingScreenshotChoice = 0;
+  EXPECT_TRUE(Draw().empty());
+  GetUiState().PendingScreenshotChoice = -1;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+}
+
+// A cash shop whose grid holds one hovered cell and whose current entry is set by the test.
+class CashShopFake final : public TooltipCashShopPort {
+ public:
+  CashShopFake() { SetTooltipCashShopPort(this); }
+  ~CashShopFake() override { SetTooltipCashShopPort(nullptr); }
+  CashShopFake(const CashShopFake&) = delete;
+  CashShopFake& operator=(const CashShopFake&) = delete;
+
+  bool ListedItemCount(int32_t, int32_t, int32_t, int32_t&) override { return false; }
+  int32_t FirstVisibleRow() override { return row; }
+  int32_t HoveredPosition() override { return position; }
+  bool CellAt(int32_t index, TooltipCashShopCell& out) override {
+    asked.push_back(index);
+    out = cell;
+    return true;
+  }
+  uint32_t CurrencyMode() override { return mode; }
+  uint32_t SelectedItemId() override { return selected; }
+  int32_t GetItemPrice(uint32_t) override { return price; }
+  bool CurrentEntry(TooltipCashShopEntry& out) override {
+    out = entry;
+    return true;
+  }
+
+  int32_t row = 0;
+  int32_t position = 0;
+  TooltipCashShopCell cell;
+  TooltipCashShopEntry entry;
+  uint32_t mode = 0;
+  uint32_t selected = 0;
+  int32_t price = 0;
+  std::vector<int32_t> asked;
+};
+
+TEST_F(ItemTooltipLinesTest, CashShopCellShowsItsLabelOrItsCashPrice) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6)
+      .Add(ItemRecordWriter(6, 8800012, u"Gem").Field(14, 2).Field(7, 100), 6);
+  Load(file);
+  CashShopFake shop;
+  shop.row = 3;
+  shop.position = 4;
+  shop.price = 1100;
+  shop.selected = 8800011;
+  GetStageState().CurrentTheme = 77;  // the cash-shop map
+  HoverItemPos.kind = 23;
+  auto draw = [&] {
+    Tooltip().DrawItemTooltip(8800011, 0, 0);
+    return Tooltip().drawnBoxes.empty() ? std::vector<TooltipText>{}
+                                        : Tooltip().drawnBoxes[0].texts;
+  };
+  EXPECT_NE(Find(draw(), u"cash 200"), nullptr) << "(1100 / 11 x 10) x 0.2";
+  EXPECT_EQ(shop.asked, (std::vector<int32_t>{19}));
+  shop.selected = 8800012;  // use kind 2
+  EXPECT_NE(Find(draw(), u"cash 220"), nullptr);
+  shop.cell.options[19] = 1;
+  EXPECT_NE(Find(draw(), u"T1130160"), nullptr);
+  shop.cell.labelKind[0] = 3;
+  EXPECT_NE(Find(draw(), u"T1130159"), nullptr);
+  shop.mode = 1;
+  shop.cell.labelKind[1] = 1;
+  EXPECT_NE(Find(draw(), u"T1130158"), nullptr);
+  // Past the grid's 80 cells: no cash-shop lines at all.
+  shop.row = 16;
+  shop.asked.clear();
+  const auto outside = draw();
+  EXPECT_TRUE(shop.asked.empty());
+  EXPECT_EQ(Find(outside, u"T1130158"), nullptr);
+  // Outside the cash-shop map the cell's lines are left out.
+  shop.row = 0;
+  GetStageState().CurrentTheme = 0;
+  EXPECT_EQ(Find(draw(), u"T1130158"), nullptr);
+}
+
+TEST_F(ItemTooltipLinesTest, CashShopEntryGivesItsBytesAndOptionsOnlyInTheShopMap) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
+  Load(file);
+  CashShopFake shop;
+  shop.position = -1;
+  shop.entry.options[8] = 3;  // grade 3
+  HoverItemPos.kind = 23;
+  Tooltip().DrawItemTooltip(8110001, 0, 0);
+  ASSERT_FALSE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(Find(Tooltip().drawnBoxes[0].texts, u"Coat")->colour, 0xFF54B1FFu)
+      << "no option bytes outside the shop map";
+  GetStageState().CurrentTheme = 77;
+  Tooltip().DrawItemTooltip(8110001, 0, 0);
+  ASSERT_FALSE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(Find(Tooltip().drawnBoxes[0].texts, u"Coat")->colour, 0xFF8333BFu);
+}
+
+TEST_F(ItemTooltipLinesTest, HoveredParcelEntryReplacesTheItemAndAnEmptyOneDrawsNothing) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  ParcelList.fill(0);
+  auto putEntry = [](int32_t k, int32_t id) {
+    ItemData item{};
+    item.itemId = id;
+    std::memcpy(ParcelList.data() + 12 + 216 * k, &item, sizeof(item));
+  };
+  Hover(8800011);
+  GetUiState().inventory.ParcelHoverIndex = 1;
+  EXPECT_TRUE(Draw().empty()) << "an empty parcel entry, whatever the bag cell holds";
+  putEntry(1, 8800012);
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  putEntry(1, 9800006);
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr) << "9800006 leaves the earlier item";
+  ParcelList.fill(0);
+}
+
+TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
+      .Add(ItemRecordWriter(7, 8510011, u"Orb").Field(4, 25).Field(5, 11), 7);
+  Load(file);
+  CGUIDialog& market = Dialog(70344, 0, 0, 200, 200);
+  CGUIListBoxMCol* list = nullptr;
+  ASSERT_TRUE(market.AddListBoxMCol(70348, 0, 0, 100, 20, 4, &list));
+  ASSERT_EQ(list->AddItem(8510011, 1, 0, 0), S_OK);
+  ASSERT_EQ(list->AddItem(8110001, 1, 0, 0), S_OK);
+  HoverItemPos.kind = 40;
+  list->hover = 0;
+  list->hoverColumn = 1;
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  list->hoverColumn = 5;  // no such column: nothing
+  EXPECT_TRUE(Draw().empty());
+
+  // The trade window's list reads the gauge counter from the section-7 record.
+  CGUIDialog& trade = Dialog(27000, 0, 0, 200, 200);
+  CGUIListBoxMCol* goods = nullptr;
+  ASSERT_TRUE(trade.AddListBoxMCol(27004, 0, 0, 100, 20, 4, &goods));
+  ASSERT_EQ(goods->AddItem(8510011, 1, 0, 0), S_OK);
+  goods->hover = 0;
+  goods->hoverColumn = 0;
+  EXPECT_EQ(RowAfter(Draw(), u"T1015010"), (Row{{u" 44%", kWhite}}));
+  Dialog(33000, 0, 0, 10, 10).visible = 1;
+  EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
+}
+
+TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  QuestTrees.rewardItems[0].itemId = 8800011;
+  QuestTrees.rewardItems[1].itemId = 8800012;
+  HoverItemPos.kind = 29;
+  HoverItemPos.index = 1;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  HoverItemPos.index = 7;  // past the four entries
+  EXPECT_TRUE(Draw().empty());
+
+  // The reward row of dialog 15335 names the entry of the slot index.
+  CGUIDialog& quests = Dialog(15335, 0, 0, 10, 10);
+  quests.visible = 1;
+  ASSERT_TRUE(quests.AddButton(15355, 0, 0, nullptr, 0, 0, nullptr));
+  GUIHoverControl = quests.GetButton(15355);
+  HoverItemPos.kind = 40;
+  HoverItemPos.index = 0;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  // A list whose first entry is below 6800000 counts as empty.
+  QuestTrees.rewardItems[0].itemId = 100;
+  EXPECT_TRUE(Draw().empty());
+  GUIHoverControl = nullptr;
+  QuestTrees.rewardItems = {};
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,271 @@
+// The skill tooltip, the buff bar's tooltip and the item effect timers they read.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../gamedata/gamedata_test_files.h"
+#include "core/app_globals.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
+#include "gamedata/skill_tables.h"
+#include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
+#include "support/property_inventory_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "support/test_files.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Kind = TooltipText::Kind;
+
+constexpr int32_t kSlashSkill = 31207;
+constexpr int32_t kTonicBuff = 8871706;  // timer T1
+constexpr int32_t kSealBuff = 8871713;
+
+class SkillAndBuffTooltipTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ResetUiState();
+    GetStageState() = {};
+    state_->loaded = 1;
+    g_pMyInfoState = state_.get();
+    project_.mapView = std::make_unique<jMapView>();
+    g_pProject = &project_;
+    MouseX.store(100);
+    MouseY.store(100);
+    HoverItemPos.Clear();
+    HoverContent.Clear();
+  }
+  void TearDown() override {
+    g_pProject = nullptr;
+    g_pMyInfoState = nullptr;
+    HoverContent.Clear();
+    GetItemDatabase() = ItemDatabase{};
+    GetSkillTable().Clear();
+    GetBuiltinIdTable().entries = {};
+    GetStageState() = {};
+    ResetUiState();
+    GuiTest::TearDown();
+  }
+
+  CItemTooltip& Tooltip() { return GetUiState().itemTooltip; }
+  static const TooltipText* Find(const std::vector<TooltipText>& box, std::u16string_view text) {
+    for (const TooltipText& t : box)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+  const std::vector<TooltipText>& Box(size_t i = 0) {
+    static const std::vector<TooltipText> kNone;
+    return Tooltip().drawnBoxes.size() > i ? Tooltip().drawnBoxes[i].texts : kNone;
+  }
+
+  // One skill of weapon class `weapon` and kind flag `kind`, with an attribute row of code 5.
+  void LoadSkill(int32_t weapon, int32_t kind, int8_t maxLevel,
+                 const std::vector<std::pair<int32_t, int32_t>>& rows = {{5, 10}}) {
+    auto text = [](int32_t v) {
+      const std::string t = std::to_string(v);
+      return std::u16string(t.begin(), t.end());
+    };
+    std::vector<uint8_t> file;
+    AddSkillField(file, u"1");
+    for (const std::u16string& v :
+         {std::u16string(u"0"), std::u16string(u"0"), std::u16string(u"0"), text(weapon)})
+      AddSkillField(file, v);
+    AddSkillField(file, text(kSlashSkill));
+    AddSkillField(file, u"Slash");
+    for (const std::u16string& v : {text(kind), std::u16string(u"0"), std::u16string(u"1.0"),
+                                    std::u16string(u"0"), std::u16string(u"0")})
+      AddSkillField(file, v);
+    AddSkillField(file, text(static_cast<int32_t>(rows.size())));
+    for (const auto& [code, step] : rows) {
+      AddSkillField(file, text(code));
+      for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, text(level * step));
+    }
+    file.insert(file.end(), 256, 0);
+    for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
+    WriteBytes("M000011.spr", file);
+    GetSkillTable().Clear();
+    ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+    BuiltinIdEntry& entry = GetBuiltinIdTable().entries[0];
+    entry.skillId = kSlashSkill;
+    std::u16string name = u"Slash";
+    std::copy(name.begin(), name.end(), entry.name);
+    entry.maxLevel = static_cast<uint8_t>(maxLevel);
+  }
+  void MakePlayer() {
+    project_.CreateMyPlayer(&body_, &motions_, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+    ASSERT_NE(project_.GetMyPlayer(), nullptr);
+  }
+  // The buff bar shown, the mouse over its entry for `id`.
+  void HoverBuff(uint32_t id) {
+    Dialog(18621, 0, 0, 300, 40).visible = 1;
+    Tooltip().hoveredBuffId = id;
+    Tooltip().hoveredBuffControl = 18622;
+    const int32_t rect[4] = {90, 90, 120, 120};
+    std::copy(rect, rect + 4, Tooltip().hoveredBuffRect);
+  }
+
+  StringTableFixture strings_{
+      {220000, 1090028, 1090067, 220003, 101000, 220004, 220005, 1015344},
+      {{220007, "level %d"}, {220008, "next %d"}, {1090088, "%d min left"}}};
+  std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
+  jProject project_;
+  jSprite body_;
+  jMotionSet motions_;
+};
+
+TEST_F(SkillAndBuffTooltipTest, EffectTimersMapIdGroupsToTheirCounters) {
+  PropertyInventoryPortFake property;
+  property.timers = {7, 0, 0, 0};
+  auto& timers = state_->Stats().itemEffectTimers;
+  for (size_t i = 0; i < timers.size(); ++i) timers[i] = static_cast<int32_t>(1000 + i + 1);
+  struct Case {
+    int32_t id;
+    int32_t ticks;
+  };
+  for (const Case& c :
+       {Case{8890320, 1005}, Case{8890321, 1005}, Case{8890322, 1005}, Case{8890319, 0},
+        Case{8890323, 1007}, Case{8871727, 1017}, Case{7810511, 1033}, Case{7810525, 1033},
+        Case{8899164, 1039}, Case{8871471, 1040}, Case{8872011, 7}, Case{8800011, 0}, Case{1, 0}})
+    EXPECT_EQ(Tooltip().GetItemEffectTimer(c.id), c.ticks) << c.id;
+}
+
+TEST_F(SkillAndBuffTooltipTest, BuffEntryShowsTheMinutesLeftPlusOne) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, kTonicBuff, u"Tonic"), 6)
+      .Add(ItemRecordWriter(6, kSealBuff, u"Seal"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  HoverBuff(kTonicBuff);
+  for (const auto& [ticks, minutes] :
+       {std::pair{100, u"1 min left"}, std::pair{2400, u"2 min left"}}) {
+    state_->Stats().itemEffectTimers[0] = ticks;
+    Tooltip().DrawHoverTooltip();
+    ASSERT_EQ(Tooltip().drawnBoxes.size(), 1u);
+    EXPECT_NE(Find(Box(), u"Tonic"), nullptr);
+    const TooltipText* row = Find(Box(), minutes);
+    ASSERT_NE(row, nullptr) << ticks;
+    EXPECT_EQ(row->colour, 0xFFFF6464u);
+  }
+  HoverBuff(kSealBuff);
+  Tooltip().DrawHoverTooltip();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 1u);
+  for (const TooltipText& t : Box()) EXPECT_EQ(t.text.find(u"min left"), std::u16string::npos);
+}
+
+TEST_F(SkillAndBuffTooltipTest, LeavingTheEntryOrAnOpenInventoryHidesTheBuffTooltip) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, kTonicBuff, u"Tonic"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  HoverBuff(kTonicBuff);
+  CGUIDialog& inventory = Dialog(11000, 50, 50, 100, 100);
+  inventory.visible = 1;
+  Tooltip().DrawHoverTooltip();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(Tooltip().hoveredBuffId, static_cast<uint32_t>(kTonicBuff)) << "kept while covered";
+  inventory.visible = 0;
+  MouseX.store(200);
+  Tooltip().DrawHoverTooltip();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(Tooltip().hoveredBuffId, 0u);
+  EXPECT_EQ(Tooltip().hoveredBuffControl, 0u);
+}
+
+TEST_F(SkillAndBuffTooltipTest, SkillBelowItsMaximumShowsTheNextLevelInRed) {
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(2, 1, 10));
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  state_->Pockets().equipment[0].itemId = 8019999;
+  HoverContent.id = kSlashSkill;
+  Tooltip().DrawHoverTooltip();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 1u);
+  const auto& box = Box();
+  EXPECT_EQ(Tooltip().drawnBoxes[0].y, 130) << "30 pixels below the mouse";
+  ASSERT_NE(Find(box, u"Slash "), nullptr);
+  EXPECT_EQ(Find(box, u"T1090067")->colour, 0xFFFF0000u) << "kind flag set";
+  EXPECT_EQ(Find(box, u"Weapon class 2")->colour, 0xFFFFFFFFu) << "8019999 is a class-2 weapon";
+  EXPECT_NE(Find(box, u"level 0"), nullptr);
+  ASSERT_NE(Find(box, u"next 1"), nullptr);
+  EXPECT_EQ(Find(box, u"next 1")->colour, 0xFFFF0000u);
+  EXPECT_EQ(Find(box, u"Skill ID : 31207"), nullptr);
+
+  state_->Pockets().equipment[0].itemId = 8020001;
+  Tooltip().DrawHoverTooltip();
+  EXPECT_EQ(Find(Box(), u"Weapon class 2")->colour, 0xFFFF0000u);
+}
+
+TEST_F(SkillAndBuffTooltipTest, SkillAtItsMaximumShowsOnlyItsLevel) {
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(0, 0, 0));
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  HoverContent.id = kSlashSkill;
+  Tooltip().DrawHoverTooltip();
+  const auto& box = Box();
+  EXPECT_NE(Find(box, u"level 0"), nullptr);
+  EXPECT_EQ(Find(box, u"next 1"), nullptr);
+  EXPECT_NE(Find(box, u"T101000 "), nullptr) << "any weapon";
+  EXPECT_EQ(Find(box, u"T1090028")->colour, 0xFFFF0000u);
+}
+
+TEST_F(SkillAndBuffTooltipTest, AltModeSwapsTheWeaponAndLevelRowsAndNoPlayerDrawsNothing) {
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(2, 1, 10));
+  HoverContent.id = kSlashSkill;
+  Tooltip().DrawHoverTooltip();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty()) << "no local player";
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  GetUiState().LocalPlayerAltMode = 1;
+  Tooltip().DrawHoverTooltip();
+  const auto& box = Box();
+  EXPECT_NE(Find(box, u"T1015344 "), nullptr);
+  EXPECT_EQ(Find(box, u"T220003 "), nullptr);
+  EXPECT_EQ(Find(box, u"level 0"), nullptr);
+  GetUiState().LocalPlayerAltMode = 0;
+  GetUiState().PendingScreenshotChoice = 1;
+  Tooltip().DrawHoverTooltip();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+}
+
+TEST_F(SkillAndBuffTooltipTest, AttributeRowsShowTheLevelAndTheNextAndSkipUnknownCodes) {
+  TblFileWriter table;
+  table.Column(4, "nID").Column(7, "szName").Column(4, "mask").Column(2, "show");
+  table.Record().U16(5).Text("Power").U16(1).U8(1);
+  table.Record().U16(6).Text("Hidden").U16(1).U8(0);
+  table.Record().U16(7).Text("Other job").U16(2).U8(1);
+  table.WriteChart("tb_SkillAttribute.tbl");
+  g_pSkillAttrTbl = std::make_unique<SkillAttrTbl>();
+  g_pSkillAttrTbl->Load();
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(0, 0, 10, {{5, 10}, {6, 10}, {7, 10}, {99, 10}}));
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  HoverContent.id = kSlashSkill;
+  Tooltip().DrawHoverTooltip();
+  g_pSkillAttrTbl.reset();
+  std::vector<std::u16string> rows;
+  bool after = false;
+  for (const TooltipText& t : Box()) {
+    if (t.text == u"next 1")
+      after = true;
+    else if (after && (t.kind == Kind::kLine || t.kind == Kind::kLineAlt))
+      rows.push_back(t.text);
+  }
+  // Only code 5 is shown for job 0: the level-0 value, then the label again and level 1's.
+  EXPECT_EQ(rows, (std::vector<std::u16string>{u"Power : ", u"   0", u"Power : ", u"10"}));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
