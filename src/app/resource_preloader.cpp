@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "features/guild_war/guild_war_ui.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
@@ -56,6 +57,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
   switch (entry.kind) {
     case Kind::kAction:
       if (entry.name == "build game dialogs") BuildGameDialogs();
+      if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       // The feature objects the other steps create belong to subsystems that are not built yet.
       return true;

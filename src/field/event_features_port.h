@@ -10,7 +10,7 @@ namespace vaelmoor {
 // objects (PropertyInventory, OxQuizEvent, GambleSystem, CoupleSystem, QWKeeperGame,
 // SeanceCardAlbum, WeddingSystem, BattleMatch, YutGame, ChaosWarStatus, ChainEffectDisplay) and
 // of the stage. Records are the messages' local copies. Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class EventFeaturesPort {
  public:
   virtual ~EventFeaturesPort() = default;

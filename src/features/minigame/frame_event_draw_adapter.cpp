@@ -1,6 +1,7 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
 #include "features/minigame/omok_game.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 
 namespace vaelmoor {
 
@@ -14,6 +15,10 @@ void FrameEventDrawAdapter::DrawOmokBoard() {
 
 void FrameEventDrawAdapter::DrawOmokStones() {
   GetOmokGame().DrawOverlay();
+}
+
+void FrameEventDrawAdapter::DrawQWKeeperGame() {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->Draw();
 }
 
 }  // namespace vaelmoor

@@ -5,12 +5,13 @@
 namespace vaelmoor {
 
 // The stage frame's draws of the mini-games: the omok game's background and overlay around its
-// board window. The boss raids and the wedding have no feature yet.
+// board window, and the QWKeeper game. The boss raids and the wedding have no feature yet.
 class FrameEventDrawAdapter final : public FrameEventDrawPort {
  public:
   bool IsOmokOpen() override;
   void DrawOmokBoard() override;
   void DrawOmokStones() override;
+  void DrawQWKeeperGame() override;
   // Waits for: the boss raids.
   void DrawBossRaidNotice() override {}
   // Waits for: the boss raids.

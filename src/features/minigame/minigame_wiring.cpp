@@ -1,9 +1,13 @@
 #include "features/minigame/minigame_wiring.h"
 
+#include "features/minigame/board_game_adapter.h"
+#include "features/minigame/event_features_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
+#include "field/board_game_port.h"
+#include "field/event_features_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "ui/gamble_system_port.h"
@@ -20,6 +24,10 @@ void InstallMinigames() {
   SetStageFrameEventPort(&frame_steps);
   static GambleSystemAdapter gamble;
   SetGambleSystemPort(&gamble);
+  static BoardGameAdapter board_game;
+  SetBoardGamePort(&board_game);
+  static EventFeaturesAdapter event_features;
+  SetEventFeaturesPort(&event_features);
 }
 
 }  // namespace vaelmoor

@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// The stage update's steps of the mini-games: the omok game's frame. The other events have no
-// feature yet.
+// The stage update's steps of the mini-games: the omok and QWKeeper games' frames. The other
+// events have no feature yet.
 class StageFrameEventAdapter final : public StageFrameEventPort {
  public:
   // Waits for: the battle match.
@@ -28,8 +28,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateTutorialGuide() override {}
   // Waits for: the tutorial guide.
   void NotifyTutorialGuide(int32_t, int32_t) override {}
-  // Waits for: the QWKeeper game.
-  bool QWKeeperLetsMusicRestart() override { return false; }
+  bool QWKeeperLetsMusicRestart() override;
   // Waits for: the battle match.
   void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
   // Waits for: the wedding system.
@@ -37,8 +36,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   // Waits for: the OX quiz.
   void UpdateOxQuiz() override {}
   void UpdateOmokGame() override;
-  // Waits for: the QWKeeper game.
-  void UpdateQWKeeperGame() override {}
+  void UpdateQWKeeperGame() override;
   // Waits for: the OX quiz.
   void UpdateOxQuizState() override {}
   // Waits for: the yut game.

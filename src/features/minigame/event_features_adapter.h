@@ -1,0 +1,41 @@
+#pragma once
+
+#include "field/event_features_port.h"
+
+namespace vaelmoor {
+
+// The event and mini-game messages the field dispatcher forwards: the QWKeeper game's (555, 558,
+// 564, 565) reach the one game while it exists; the other features are not built yet.
+class EventFeaturesAdapter final : public EventFeaturesPort {
+ public:
+  void OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) override;
+  // Waits for: the couple system.
+  void OnCoupleRequest(const uint8_t*, const std::u16string&) override {}
+  bool QWKeeperGameExists() override;
+  // Waits for: the property inventory.
+  void OnPropertyEntry(const uint8_t*) override {}
+  // Waits for: the couple system.
+  void OnCoupleEntry(const uint8_t*) override {}
+  // Waits for: the chain effect display.
+  int32_t ChainCount() override { return 0; }
+  // Waits for: the chain effect display.
+  void SetChainCount(int32_t) override {}
+  // Waits for: the chain effect display.
+  void RequestChainReset() override {}
+  // Waits for: the chain effect display.
+  void StartChainDisplay() override {}
+  // Waits for: the battle match.
+  void CloseTopDialogs() override {}
+  // Waits for: the battle match.
+  void ShowBattleMatchIndices() override {}
+  // Waits for: the battle match.
+  void SetBattleMatchOpponent(const uint8_t*) override {}
+  // Waits for: the battle match.
+  void SetBattleMatchResult(const uint8_t*) override {}
+  // Waits for: the chaos war status.
+  void SetChaosWarState(uint32_t) override {}
+  // Waits for: the chaos war status.
+  void SetChaosWarFlag(uint8_t) override {}
+};
+
+}  // namespace vaelmoor
