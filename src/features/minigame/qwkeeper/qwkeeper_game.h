@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "gui/gui_dialog.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/keeper_game_port.h"
 #include "ui/keeper_player_record.h"
 
@@ -178,6 +180,8 @@ class QWKeeperGame {
   // The three windows with their controls and the six tricks' texts; once per object, by the
   // resource loader.
   void CreateWindows();
+  // The window sprites' files and their shared slots.
+  static std::span<const GuiSpriteFile> WindowSpriteFiles();
   // The ranking window on table 0 (page 0, the total) or 1 (today's).
   void ShowRanking(int32_t page);
   // The tooltip of the trick under the mouse while a game window is shown.

@@ -105,6 +105,10 @@ CGUIListBox* KeeperList(const CGUIDialog& window, uint32_t id) {
 
 }  // namespace
 
+std::span<const GuiSpriteFile> QWKeeperGame::WindowSpriteFiles() {
+  return kKeeperWindowSprites;
+}
+
 void QWKeeperGame::CreateWindows() {
   LoadGuiSpriteFiles(kKeeperWindowSprites);
 
