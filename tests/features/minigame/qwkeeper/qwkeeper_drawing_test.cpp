@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../../gui/gui_test_support.h"
 #include "../../../world/solid_sprite_support.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
@@ -97,6 +98,108 @@ TEST_F(QWKeeperDrawingTest, AFallingUnitShowsOnlyInsideItsBoard) {
   device_.Clear(0xFF000000u, 1.0f);
   game_->Sprites[QWKeeperGame::kUnitsSprite]->DrawFrame(0, ux - 10, by - 20);
   EXPECT_EQ(Pixel(ux, by - 10), 0xFF0000u);
+}
+
+// The 2P boards' pictures drawn by recording sprites.
+class QWKeeperBoardPicturesTest : public QWKeeperTest {
+ protected:
+  void SetUp() override {
+    QWKeeperTest::SetUp();
+    game_->CreateWindows();
+    game_->StartGame(false, 1, kOpponent);
+    for (QWKeeperGame::SpriteIndex i :
+         {QWKeeperGame::kTrickMarksSprite, QWKeeperGame::kWallSprite,
+          QWKeeperGame::kDyingUnitsSprite, QWKeeperGame::kUnitDeleteSprite}) {
+      auto sprite = std::make_unique<jSprite>();
+      MakeSprite(*sprite, {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}}, &calls_, &releases_);
+      game_->Sprites[static_cast<size_t>(i)] = std::move(sprite);
+    }
+  }
+  void TearDown() override {
+    for (auto& s : game_->Sprites) s.reset();
+    QWKeeperTest::TearDown();
+  }
+  // (frame, call) of each draw of one sprite since the last call.
+  std::vector<std::pair<int, ImageDrawCall>> Drawn(QWKeeperGame::SpriteIndex i) {
+    std::vector<std::pair<int, ImageDrawCall>> out;
+    const jSprite& sprite = *game_->Sprites[static_cast<size_t>(i)];
+    for (const ImageDrawCall& c : calls_)
+      if (FrameIn(sprite, c) >= 0) out.emplace_back(FrameIn(sprite, c), c);
+    return out;
+  }
+  std::vector<int> Frames(QWKeeperGame::SpriteIndex i) {
+    std::vector<int> out;
+    for (const auto& [f, c] : Drawn(i)) out.push_back(f);
+    return out;
+  }
+
+  std::vector<ImageDrawCall> calls_;
+  int releases_ = 0;
+};
+
+TEST_F(QWKeeperBoardPicturesTest, TheTrickPictureFadesInAndTheBlockedTrickGrows) {
+  QWKeeperPlayerRecord& a = game_->Players[0];
+  a.TrickShown = 2;
+  a.TrickShownTimer = 70;
+  game_->DrawTrickEffects();
+  auto drawn = Drawn(QWKeeperGame::kTrickMarksSprite);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 1);
+  EXPECT_EQ(drawn[0].second.colour, 0xC8FFFFFFu);
+  EXPECT_EQ(drawn[0].second.scaleX, 2.0f);
+  const CGUIStatic* at = game_->TwoPlayerWindow.GetStatic(kKeeperTrickPictureA);
+  EXPECT_EQ(drawn[0].second.y, game_->TwoPlayerWindow.y + at->y - 32);
+  calls_.clear();
+  a.TrickShownTimer = 67;
+  game_->DrawTrickEffects();
+  EXPECT_EQ(Drawn(QWKeeperGame::kTrickMarksSprite)[0].second.colour, 0xFFFFFFFFu);
+  // A blocked trick on side B: frame 3 at scale 1 and alpha 180, its timer counted here.
+  calls_.clear();
+  a.TrickShownTimer = -1;
+  QWKeeperPlayerRecord& b = game_->Players[1];
+  b._bGuardHit = 1;
+  b.GuardHitTimer = 120;
+  game_->DrawTrickEffects();
+  drawn = Drawn(QWKeeperGame::kTrickMarksSprite);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].first, 3);
+  EXPECT_EQ(drawn[0].second.scaleX, 1.0f);
+  EXPECT_EQ(drawn[0].second.colour >> 24, 180u);
+  EXPECT_EQ(b.GuardHitTimer, 119);
+}
+
+TEST_F(QWKeeperBoardPicturesTest, TheDeletionShowsTheDyingUnitThenTheSparkle) {
+  QWKeeperPlayerRecord& a = game_->Players[0];
+  uint8_t deleted[64];
+  std::fill(std::begin(deleted), std::end(deleted), QWKeeperGame::kEmpty);
+  deleted[9] = 4;
+  a.DeleteTimer = 11;
+  game_->DrawDelete(a, deleted, true);
+  EXPECT_EQ(Frames(QWKeeperGame::kDyingUnitsSprite), std::vector<int>{3});
+  EXPECT_TRUE(Frames(QWKeeperGame::kUnitDeleteSprite).empty());
+  calls_.clear();
+  a.DeleteTimer = 10;
+  game_->DrawDelete(a, deleted, true);
+  EXPECT_TRUE(Frames(QWKeeperGame::kDyingUnitsSprite).empty());
+  ASSERT_EQ(Frames(QWKeeperGame::kUnitDeleteSprite).size(), 1u);
+  calls_.clear();
+  a.DeleteTimer = 0;
+  game_->DrawDelete(a, deleted, true);
+  EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(QWKeeperBoardPicturesTest, TheWallBuildsUpFromTheBottom) {
+  struct Case {
+    int16_t timer;
+    std::vector<int> frames;
+  } cases[] = {{400, {0}}, {395, {0, 1}}, {200, {0, 1, 2, 3, 4}}, {10, {2, 3, 4}}, {0, {4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timer);
+    calls_.clear();
+    game_->Players[1].DisruptTimer = c.timer;
+    game_->DrawDisrupt(false);
+    EXPECT_EQ(Frames(QWKeeperGame::kWallSprite), c.frames);
+  }
 }
 
 }  // namespace
