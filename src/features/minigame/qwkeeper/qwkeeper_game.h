@@ -275,6 +275,8 @@ class QWKeeperGame {
   void OpenTwoPlayerWindow();
   // The soul share of the worn item (equipment position 5) at the suction's end.
   void SoulText(bool twoPlayer);
+  // The soul items of pocket 4 (8950601, 8950608, unlocked) each burst at the window's control.
+  void SoulBursts(const CGUIDialog& window, uint32_t control);
   CGUIStatic* BoardStatic(bool isRecordA) const;
 
   // Frames the own record spent in a waiting board state: 1P states 1 and 2, 2P states 1, 3, 5,

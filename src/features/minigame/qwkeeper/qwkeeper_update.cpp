@@ -19,12 +19,15 @@
 #include "net/wire_bytes.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
+#include "resources/resource_id_maps.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/static/static_drawing.h"
+#include "world/map_view.h"
 #include "world/particle_manager.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -448,6 +451,7 @@ void QWKeeperGame::UpdateOnePlayerPlay() {
       for (int32_t i = 0; i < 3; ++i) PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
     } else if (p.SuctionTimer == 0) {
       SoulText(false);
+      SoulBursts(OnePlayerWindow, kKeeperOnePlayerSoulItem);
     }
   }
 }
@@ -462,6 +466,28 @@ void QWKeeperGame::SoulText(bool twoPlayer) {
     SetList2(text, 0xFF9632FFu);
   else
     SetList1(text, 0xFF9632FFu);
+}
+
+void QWKeeperGame::SoulBursts(const CGUIDialog& window, uint32_t control) {
+  const CGUIControl* target = window.GetControlById(control);
+  if (g_pMyInfoState == nullptr || SceneParticles == nullptr || target == nullptr) return;
+  int32_t cameraX = 0;
+  int32_t cameraY = 0;
+  if (g_pProject != nullptr && g_pProject->GetMapView() != nullptr) {
+    cameraX = static_cast<int32_t>(g_pProject->GetMapView()->cameraX);
+    cameraY = static_cast<int32_t>(g_pProject->GetMapView()->cameraY);
+  }
+  const auto x = static_cast<float>(window.x + target->x + cameraX + 17);
+  const auto y = static_cast<float>(window.y + target->y + cameraY + 17);
+  const auto& pocket = g_pMyInfoState->Pockets().pockets[3];
+  for (const auto& [item, entry] : {std::pair{8950601, 32}, std::pair{8950608, 110}}) {
+    const bool held = std::any_of(pocket.begin(), pocket.end(), [item = item](const ItemData& d) {
+      return d.itemId == item && ItemLockByte(d) == 0;
+    });
+    if (!held) continue;
+    SceneParticles->Emit(1035, GetEffectSpriteOfGroup80(entry), GetEffectSpriteOfGroup80Fast(0), 0,
+                         x, y, 1, 0.0f, 1, 0, 0, 0.0f, -2.0f, 0.0f, 1.2f, 1, 0);
+  }
 }
 
 void QWKeeperGame::UpdateTwoPlayerPlay() {
