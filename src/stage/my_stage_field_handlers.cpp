@@ -324,6 +324,7 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
   }
   if (result == 3) {
     game.EndQWKeeperGame();
+    stage.LocalPlayer->SetCaption(u"", 0);
     GetStageState().QWKeeperFlag = 0;
     if (value == 10000) PlainNotice(StringText(1015516));
     return;
@@ -336,10 +337,11 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
       GetStageState().QWKeeperFlag = 1;
       game.StartQWKeeperGame(false, flag, value);
     }
-    return;
+  } else {
+    GetStageState().QWKeeperFlag = 0;
+    game.StartQWKeeperGame(true, flag, value);
   }
-  GetStageState().QWKeeperFlag = 0;
-  game.StartQWKeeperGame(true, flag, value);
+  stage.LocalPlayer->SetCaption(NameField(message, size, 28, 52, 50), caption);
 }
 
 void OnQWKeeperBoardResult(MyStage&, const uint8_t* message, size_t size) {

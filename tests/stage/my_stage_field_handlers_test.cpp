@@ -293,6 +293,10 @@ TEST_F(StageFieldHandlersTest, TheQWKeeperRoomStartsPreparesOrEndsTheGame) {
     EXPECT_EQ(game.ends, c.ends);
     EXPECT_EQ(game.state, c.state);
     EXPECT_EQ(GetStageState().QWKeeperFlag, c.flag);
+    // The own character keeps the room's kind (and ends it with the room).
+    if (c.result >= 1) {
+      EXPECT_EQ(player.m_roomKind, c.result == 3 ? 0 : c.caption);
+    }
     if (c.starts == 1) {
       EXPECT_EQ(game.started_1p, c.onePlayer);
       EXPECT_EQ(game.start_side_a, c.sideA);

@@ -15,8 +15,10 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
+#include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
@@ -246,6 +248,9 @@ void QWKeeperGame::OpenOnePlayerWindow() {
     CentreKeeperWindow(RankingWindow);
     EmptyKeeperList(OnePlayerWindow, kKeeperList1);
     SetList1(StringText(1030091), kKeeperGameText);
+    const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+    if (own != nullptr && own->m_roomKind == 200)
+      ShowSystemMessage(u"", 29296, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   }
   GameState = 2;
 }
