@@ -5,6 +5,7 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
@@ -58,6 +59,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
   switch (entry.kind) {
     case Kind::kAction:
       if (entry.name == "build game dialogs") BuildGameDialogs();
+      if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create ox quiz") CreateOxQuizEvent();

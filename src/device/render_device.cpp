@@ -393,6 +393,11 @@ void CRenderDevice::SetTextureFilter(D3DTEXTUREFILTERTYPE filter) {
   graphics_->SetSampler(s);
 }
 
+D3DTEXTUREFILTERTYPE CRenderDevice::MagnificationFilter() const {
+  if (!graphics_) return D3DTEXF_LINEAR;
+  return graphics_->state().sampler.mag == TextureFilter::kPoint ? D3DTEXF_POINT : D3DTEXF_LINEAR;
+}
+
 int32_t CRenderDevice::CreateSlotTexture(uint32_t width, uint32_t height) {
   if (!graphics_ || width == 0 || height == 0 || width > 4096 || height > 4096) return 0;
   for (int32_t i = 1; i < kSlotCount; ++i) {

@@ -127,6 +127,8 @@ class CRenderDevice {
   int32_t ToggleFullscreen();
   bool CheckTextureFormat(D3DFORMAT format);
   void SetTextureFilter(D3DTEXTUREFILTERTYPE filter);
+  // The sampler's magnification filter as SetTextureFilter takes it (linear without a device).
+  D3DTEXTUREFILTERTYPE MagnificationFilter() const;
 
   int32_t CreateSlotTexture(uint32_t width, uint32_t height);
   void ReleaseSlotTexture(int32_t slot);

@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The board game between two players, as the relay broadcast needs it. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class BoardGamePort {
  public:
   virtual ~BoardGamePort() = default;

@@ -263,6 +263,11 @@ void jObject_MyPlayer::ResetOmokState() {
   SetAction(0);
 }
 
+void jObject_MyPlayer::SetCaption(std::u16string_view text, int32_t kind) {
+  m_roomCaption.assign(text.substr(0, 50));
+  m_roomKind = kind;
+}
+
 void jObject_MyPlayer::SetLinkedName(std::u16string_view text, int32_t id) {
   const size_t keep = text.size() < m_linkedName.size() - 1 ? text.size() : m_linkedName.size() - 1;
   m_linkedName.fill(u'\0');

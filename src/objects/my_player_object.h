@@ -319,6 +319,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
     if (m_nCondition != 12 || kind == 12) m_bHitEffect = kind;
   }
   void ResetOmokState();
+  // The mini-game room's title (at most 50 characters) and kind, which the room message sets.
+  void SetCaption(std::u16string_view text, int32_t kind);
   void SetLinkedName(std::u16string_view text, int32_t id);
   std::u16string_view GetLinkedName() const { return m_linkedName.data(); }
   int32_t GetLinkedNameId() const { return m_linkedNameId; }
@@ -487,6 +489,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int8_t m_omokSeatB = -1;
   uint8_t m_omokFlag = 0;
   jString m_omokName;
+  std::u16string m_roomCaption;
+  int32_t m_roomKind = 0;
   int32_t m_skillId = 0;
   uint8_t m_targetKind = 0;
   std::array<int16_t, kLinkedIds> m_targetIds{-1, -1, -1, -1, -1, -1};

@@ -18,6 +18,8 @@ class FrameEventDrawPort {
   virtual bool IsOmokOpen() = 0;
   virtual void DrawOmokBoard() = 0;
   virtual void DrawOmokStones() = 0;
+  // The QWKeeper game over the stage (its background, windows and animations), while it exists.
+  virtual void DrawQWKeeperGame() = 0;
   // The boss raids' notice, gauge, timer and stone gauges, the raid state (4: the gauge and
   // timer are not drawn) and the boss gauge picture.
   virtual void DrawBossRaidNotice() = 0;
@@ -40,6 +42,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   bool IsOmokOpen() override { return false; }
   void DrawOmokBoard() override {}
   void DrawOmokStones() override {}
+  void DrawQWKeeperGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }
   void DrawBossRaidGauge(int32_t, int32_t) override {}

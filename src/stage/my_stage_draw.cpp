@@ -286,6 +286,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     if (CGUIDialog* board = FindDialog(29223)) board->OnRender();
     events.DrawOmokStones();
   }
+  events.DrawQWKeeperGame();
   if (stage.WorldMap().WorldMapStateA != 0) {
     const int32_t override_theme = GetWorldMapViewPort().OverrideTheme();
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);

@@ -38,6 +38,11 @@ void OnEventStates(MyStage& stage, const uint8_t* message, size_t size);
 void OnEventResultBoard(MyStage& stage, const uint8_t* message, size_t size);
 void OnQWKeeperScore(MyStage& stage, const uint8_t* message, size_t size);
 void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size);
+// 547, the QWKeeper room: results 1 and 2 start a 1P or 2P game (2 with caption kind 202 prepares
+// the pre-start), 3 ends it; other results refuse with a notice.
+void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size);
+// 552, a QWKeeper board result, handed to the game.
+void OnQWKeeperBoardResult(MyStage& stage, const uint8_t* message, size_t size);
 void SendPendingFriendMemo(MyStage& stage, int8_t result);
 void SendMemberNameRequest(MyStage& stage);
 void ClearEventLists(MyStage& stage);

@@ -7,11 +7,15 @@
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "device/sound_player.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_slider.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -286,6 +290,65 @@ void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size) {
   }
 }
 
+// The room message: a game starts, a 2P match is prepared, or the room closes.
+void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
+  StageGamesPort& game = GetStageGamesPort();
+  if (!game.QWKeeperExists()) {
+    MainNoticeLines.AddLine(StringText(1010034), 250, 50, 50, 1000);
+    return;
+  }
+  const int32_t result = I32At(message, size, 12);
+  const auto who = static_cast<int32_t>(U32At(message, size, 16));
+  const int32_t value = I32At(message, size, 20);
+  const int32_t caption = I32At(message, size, 24);
+  if (result < 1 || result > 3) {
+    const int32_t text = result == -1   ? 1030022
+                         : result == -2 ? 1015515
+                         : result == -3 ? 1030038
+                                        : 1030039;
+    MainNoticeLines.AddLine(StringText(text), 250, 50, 50, 1000);
+    game.SetQWKeeperState(-1);
+    return;
+  }
+  if (who != MyCharacterId || stage.LocalPlayer == nullptr) return;
+  const bool flag = caption == 200 || caption == 201 || caption == 202;
+  if (result != 3 && g_pMSound != nullptr) {
+    g_pMSound->StopMusic();
+    const CGUIDialog* options = FindDialog(17026);
+    const CGUICheckBox* box = options != nullptr ? options->GetCheckBox(17017) : nullptr;
+    if (box != nullptr && box->checked != 0) {
+      const auto* slider = static_cast<const CGUISlider*>(options->GetControl(17016, kGuiSlider));
+      g_pMSound->ChangeMusic(0, "sound/bgm/BGM_cashmall.mp3",
+                             slider != nullptr ? slider->current : 100, 0);
+    }
+  }
+  if (result == 3) {
+    game.EndQWKeeperGame();
+    stage.LocalPlayer->SetCaption(u"", 0);
+    GetStageState().QWKeeperFlag = 0;
+    if (value == 10000) PlainNotice(StringText(1015516));
+    return;
+  }
+  if (result == 2 && value != -1) {
+    if (caption == 202) {
+      game.SetQWKeeperOpponent(value);
+      game.SetQWKeeperTimerAndState(120, 7);
+    } else {
+      GetStageState().QWKeeperFlag = 1;
+      game.StartQWKeeperGame(false, flag, value);
+    }
+  } else {
+    GetStageState().QWKeeperFlag = 0;
+    game.StartQWKeeperGame(true, flag, value);
+  }
+  stage.LocalPlayer->SetCaption(NameField(message, size, 28, 52, 50), caption);
+}
+
+void OnQWKeeperBoardResult(MyStage&, const uint8_t* message, size_t size) {
+  StageGamesPort& game = GetStageGamesPort();
+  if (game.QWKeeperExists()) game.OnQWKeeperBoardResult(message, size);
+}
+
 void SendPendingFriendMemo(MyStage& stage, int8_t result) {
   if (result != 1) {
     PlainNotice(StringText(1010204));
@@ -346,6 +409,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {550, &OnNotice550},           {687, &OnEventStates},
       {688, &OnEventResultBoard},    {468, &OnBuffBoardTimes},
       {553, &OnQWKeeperScore},       {556, &OnQWKeeperResult},
+      {547, &OnQWKeeperState},       {552, &OnQWKeeperBoardResult},
       {790, &OnGoToCharacterSelect}, {867, &UpdatePointGauge},
       {792, &FillRecordPageA},       {793, &FillRecordPageB},
       {765, &OnRecipeList},          {1851, &OnSkill33403State},

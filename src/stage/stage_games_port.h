@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -20,6 +21,13 @@ class StageGamesPort {
   virtual void SetQWKeeperOwnScore(uint32_t value) = 0;
   virtual void SetQWKeeperOpponentScore(uint32_t value) = 0;
   virtual void SetQWKeeperTimerAndState(int32_t timer, int32_t state) = 0;
+  virtual void SetQWKeeperState(int32_t state) = 0;
+  // QWKeeperGame::StartGame (1P or 2P, side A, opponent) and the end of the room (the game reset,
+  // its windows hidden).
+  virtual void StartQWKeeperGame(bool is1P, bool isSideA, int32_t opponent) = 0;
+  virtual void EndQWKeeperGame() = 0;
+  // The board result 552 with its local record.
+  virtual void OnQWKeeperBoardResult(const uint8_t* record, size_t size) = 0;
   // The dungeon direction object: armed with its three display values, or started.
   virtual void ArmStageDirection(int32_t a, int32_t b, int32_t c) = 0;
   virtual void StartStageDirection(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
@@ -37,6 +45,10 @@ class NullStageGamesPort final : public StageGamesPort {
   void SetQWKeeperOwnScore(uint32_t) override {}
   void SetQWKeeperOpponentScore(uint32_t) override {}
   void SetQWKeeperTimerAndState(int32_t, int32_t) override {}
+  void SetQWKeeperState(int32_t) override {}
+  void StartQWKeeperGame(bool, bool, int32_t) override {}
+  void EndQWKeeperGame() override {}
+  void OnQWKeeperBoardResult(const uint8_t*, size_t) override {}
   void ArmStageDirection(int32_t, int32_t, int32_t) override {}
   void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
   }

@@ -69,6 +69,8 @@ struct StageState {
   // The map the player is on, and the map of the last map change order or respawn.
   int32_t CurrentTheme = 0;
   int32_t CurrentStage = 0;
+  // Set while a hosted QWKeeper match is arranged (the room message and the pre-start's end).
+  uint8_t QWKeeperFlag = 0;
   // Set to 1 when the own character dies.
   uint8_t OwnDeathFlag = 0;
   int32_t WarpTheme = 0;

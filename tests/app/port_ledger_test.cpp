@@ -613,7 +613,6 @@ const WaitingPort kWaiting[] = {
     {"AppearanceFlagsPort", "the stage's event and costume flags"},
     {"AutoHuntPort", "the auto-hunt assistant"},
     {"BattleServerPort", "the battle-server flows (the stage keeps none of their flags yet)"},
-    {"BoardGamePort", "the board game between two players"},
     {"BossGaugePort", "the boss raid's gauge picture"},
     {"BuffInfoBoxPort", "the character list's buff information box"},
     {"CardAlbumPort", "the card album window"},

@@ -17,6 +17,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
@@ -257,6 +258,56 @@ TEST_F(StageFieldHandlersTest, BoardGameScoresFollowTheSides) {
   Deliver(556, Message(556, 36, {{32, 1}}));
   EXPECT_EQ(game.timer, 120);
   EXPECT_EQ(game.state, 6);
+  MyCharacterId = 0;
+}
+
+TEST_F(StageFieldHandlersTest, TheQWKeeperRoomStartsPreparesOrEndsTheGame) {
+  StageGamesPortFake game;
+  jObject_MyPlayer player;
+  stage_->LocalPlayer = &player;
+  MyCharacterId = 40;
+  struct Case {
+    int32_t result, partner, caption;
+    int32_t starts, ends, state;
+    bool onePlayer, sideA;
+    uint8_t flag;
+  } cases[] = {
+      {1, -1, 200, 1, 0, 0, true, true, 0},    // a 1P game
+      {2, -1, 0, 1, 0, 0, true, false, 0},     // 2P without an opponent plays alone
+      {2, 41, 201, 1, 0, 0, false, true, 1},   // a 2P game as side A
+      {2, 41, 202, 0, 0, 7, false, false, 0},  // the 2P pre-start
+      {3, 0, 0, 0, 1, 0, false, false, 0},     // the room closes
+      {-2, 0, 0, 0, 0, -1, false, false, 0},   // refused
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result * 1000 + c.caption);
+    game.starts = game.ends = 0;
+    game.state = 0;
+    GetStageState().QWKeeperFlag = 0;
+    Deliver(547, Message(547, 80,
+                         {{12, static_cast<uint32_t>(c.result)},
+                          {16, 40},
+                          {20, static_cast<uint32_t>(c.partner)},
+                          {24, static_cast<uint32_t>(c.caption)}}));
+    EXPECT_EQ(game.starts, c.starts);
+    EXPECT_EQ(game.ends, c.ends);
+    EXPECT_EQ(game.state, c.state);
+    EXPECT_EQ(GetStageState().QWKeeperFlag, c.flag);
+    // The own character keeps the room's kind (and ends it with the room).
+    if (c.result >= 1) {
+      EXPECT_EQ(player.m_roomKind, c.result == 3 ? 0 : c.caption);
+    }
+    if (c.starts == 1) {
+      EXPECT_EQ(game.started_1p, c.onePlayer);
+      EXPECT_EQ(game.start_side_a, c.sideA);
+      EXPECT_EQ(game.opponent, c.partner);
+    }
+  }
+  EXPECT_EQ(game.timer, 120) << "the pre-start's time";
+  // The board result goes to the game whole.
+  Deliver(552, Message(552, 160, {}));
+  EXPECT_EQ(game.result_size, 160u);
+  stage_->LocalPlayer = nullptr;
   MyCharacterId = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "stage/stage_games_port.h"
@@ -23,6 +24,15 @@ class StageGamesPortFake : public StageGamesPort {
     timer = t;
     state = s;
   }
+  void SetQWKeeperState(int32_t s) override { state = s; }
+  void StartQWKeeperGame(bool is1P, bool isSideA, int32_t id) override {
+    started_1p = is1P;
+    start_side_a = isSideA;
+    opponent = id;
+    ++starts;
+  }
+  void EndQWKeeperGame() override { ++ends; }
+  void OnQWKeeperBoardResult(const uint8_t*, size_t size) override { result_size = size; }
   void ArmStageDirection(int32_t a, int32_t, int32_t) override { armed = a; }
   void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t text,
                            int32_t) override {
@@ -38,6 +48,11 @@ class StageGamesPortFake : public StageGamesPort {
   int32_t timer = 0;
   int32_t armed = 0;
   int32_t started_text = 0;
+  bool started_1p = false;
+  bool start_side_a = false;
+  int32_t starts = 0;
+  int32_t ends = 0;
+  size_t result_size = 0;
 };
 
 }  // namespace vaelmoor::test

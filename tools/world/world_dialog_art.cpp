@@ -549,6 +549,19 @@ constexpr Art kArts[] = {
     {"btn_CW_ATT_Donate.spr", 90, 26, Look::kButton, "DONATE", 0},
     {"btn_CW_ATT_Apply.spr", 90, 26, Look::kButton, "APPLY", 0},
     {"Screen_Donation_Item.spr", 34, 34, Look::kTrack, "", 0},
+    // the QWKeeper game's 1P, 2P and ranking windows
+    {"QWKeeper_1P_UI.spr", 660, 400, Look::kPanel, "QWKEEPER", 1},
+    {"QWKeeper_1P_UI_startbtn.spr", 60, 40, Look::kButton, "START", 0},
+    {"QWKeeper_Ranking.spr", 60, 20, Look::kButton, "RANK", 0},
+    {"QWKeeper_1P_UI_exitbtn.spr", 60, 20, Look::kButton, "EXIT", 0},
+    {"QWKeeper_2P_UI.spr", 660, 500, Look::kPanel, "QWKEEPER", 1},
+    {"QWKeeper_2P_UI_startbtn.spr", 70, 30, Look::kButton, "START", 0},
+    {"QWKeeper_2P_UI_exitbtn.spr", 60, 20, Look::kButton, "EXIT", 0},
+    {"QWKeeper_2P_UI_readybtn.spr", 70, 30, Look::kButton, "READY", 0},
+    {"QWKeeper_2P_UI_getoutbtn.spr", 60, 20, Look::kButton, "OUT", 0},
+    {"QWKeeper_UI_Ranking.spr", 400, 370, Look::kPanel, "RANKING", 1},
+    {"QWKeeper_Rank_Todaybtn.spr", 120, 24, Look::kBox, "TODAY", 0},
+    {"QWKeeper_Rank_Totalbtn.spr", 120, 24, Look::kBox, "TOTAL", 0},
 };
 
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,

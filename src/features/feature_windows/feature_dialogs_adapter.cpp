@@ -3,6 +3,7 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 
 namespace vaelmoor {
 
@@ -31,7 +32,7 @@ void FeatureDialogsAdapter::BuildCwAttRankingDialog() {
 std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {
   std::vector<GuiSpriteFile> files;
   for (const auto list : {InfinityDungeon1PUI::SpriteFiles(), AdRaidRankDialog::SpriteFiles(),
-                          CwAttRanking::SpriteFiles()})
+                          CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles()})
     files.insert(files.end(), list.begin(), list.end());
   return files;
 }

@@ -1,6 +1,7 @@
 #include "features/field_handlers/own_state_level_up.h"
 
 #include "features/field_handlers/level_up_handlers.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
@@ -11,6 +12,11 @@ void OwnStateLevelUp::OnLevelUp(const uint8_t* record) {
   message.Init();
   message.CopyReceived(record, FieldMsg93::kBytes);
   vaelmoor::OnLevelUp(*g_pMyStage, message);
+}
+
+void OwnStateLevelUp::OnOwnInfoForBoardGame() {
+  if (QWKeeperGame* game = GetQWKeeperGame())
+    game->OnOwnStateApplied(game->OnePlayerWindow.visible != 0, game->TwoPlayerWindow.visible != 0);
 }
 
 }  // namespace vaelmoor

@@ -36,7 +36,8 @@ class OwnStateLevelUp final : public OwnStateStagePort {
   void OnPickupEffect(const uint8_t* record) override { stage_.OnPickupEffect(record); }
   void ShowQuestRewardDialog() override { stage_.ShowQuestRewardDialog(); }
   void BroadcastOwnSync() override { stage_.BroadcastOwnSync(); }
-  void OnOwnInfoForBoardGame() override { stage_.OnOwnInfoForBoardGame(); }
+  // The QWKeeper game's soul suction (1P window) or its relay code (2P window).
+  void OnOwnInfoForBoardGame() override;
   void RebuildQuestTrees() override { stage_.RebuildQuestTrees(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 
 namespace vaelmoor {
 
@@ -24,9 +25,18 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     case 512:
       if (GambleSystem* gamble = GetGambleSystem()) gamble->OnResult(record, size);
       return;
+    case 555:
+    case 558:
+    case 564:
+    case 565:
+      return OnQWKeeperFieldMessage(id, record, size);
     default:
       return;
   }
+}
+
+bool EventFeaturesAdapter::QWKeeperGameExists() {
+  return GetQWKeeperGame() != nullptr;
 }
 
 }  // namespace vaelmoor

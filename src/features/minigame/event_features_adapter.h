@@ -4,15 +4,15 @@
 
 namespace vaelmoor {
 
-// The event and mini-game messages of the features that exist: the OX quiz's and the gamble
-// wheel's. The others' objects are not built; their messages are dropped.
+// The event and mini-game messages the field dispatcher forwards to the features that exist: the
+// OX quiz's, the gamble wheel's and the QWKeeper game's (555, 558, 564, 565, while it exists).
+// The others' objects are not built; their messages are dropped.
 class EventFeaturesAdapter final : public EventFeaturesPort {
  public:
   void OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) override;
   // Waits for: the couple system.
   void OnCoupleRequest(const uint8_t*, const std::u16string&) override {}
-  // Waits for: the QWKeeper game's object at preload.
-  bool QWKeeperGameExists() override { return false; }
+  bool QWKeeperGameExists() override;
   // Waits for: the property inventory.
   void OnPropertyEntry(const uint8_t*) override {}
   // Waits for: the couple system.

@@ -2,6 +2,7 @@
 
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 
 namespace vaelmoor {
 
@@ -19,6 +20,10 @@ void FrameEventDrawAdapter::DrawOmokStones() {
 
 void FrameEventDrawAdapter::DrawOxQuiz() {
   if (OxQuizEvent* quiz = GetOxQuizEvent()) quiz->Draw();
+}
+
+void FrameEventDrawAdapter::DrawQWKeeperGame() {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->Draw();
 }
 
 }  // namespace vaelmoor

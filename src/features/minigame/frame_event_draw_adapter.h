@@ -5,13 +5,15 @@
 namespace vaelmoor {
 
 // The stage frame's draws of the mini-games: the omok game's background and overlay around its
-// board window, and the OX quiz. The boss raids and the wedding have no feature yet.
+// board window, the OX quiz and the QWKeeper game. The boss raids and the wedding have no feature
+// yet.
 class FrameEventDrawAdapter final : public FrameEventDrawPort {
  public:
   bool IsOmokOpen() override;
   void DrawOmokBoard() override;
   void DrawOmokStones() override;
   void DrawOxQuiz() override;
+  void DrawQWKeeperGame() override;
   // Waits for: the boss raids.
   void DrawBossRaidNotice() override {}
   // Waits for: the boss raids.

@@ -1,5 +1,6 @@
 #include "features/minigame/minigame_wiring.h"
 
+#include "features/minigame/board_game_adapter.h"
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
@@ -8,6 +9,7 @@
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
+#include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
@@ -36,6 +38,8 @@ void InstallMinigames() {
   SetOxQuizPort(&ox_quiz);
   static ScriptEventStateAdapter script_event_states;
   SetScriptEventStatePort(&script_event_states);
+  static BoardGameAdapter board_game;
+  SetBoardGamePort(&board_game);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
 
 namespace vaelmoor {
 
@@ -15,6 +16,20 @@ void StageFrameEventAdapter::UpdateOxQuizState() {
 
 void StageFrameEventAdapter::UpdateOmokGame() {
   GetOmokGame().Update();
+}
+
+// The map's music may come back only while neither game window is up.
+bool StageFrameEventAdapter::QWKeeperLetsMusicRestart() {
+  const QWKeeperGame* game = GetQWKeeperGame();
+  return game != nullptr && game->OnePlayerWindow.visible == 0 &&
+         game->TwoPlayerWindow.visible == 0;
+}
+
+void StageFrameEventAdapter::UpdateQWKeeperGame() {
+  QWKeeperGame* game = GetQWKeeperGame();
+  if (game == nullptr) return;
+  game->Update();
+  game->TickRequestCooldown();
 }
 
 }  // namespace vaelmoor

@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// The stage update's steps of the mini-games: the omok game's frame and the OX quiz's update and
-// winner window. The other events have no feature yet.
+// The stage update's steps of the mini-games: the omok and QWKeeper games' frames and the OX
+// quiz's update and winner window. The other events have no feature yet.
 class StageFrameEventAdapter final : public StageFrameEventPort {
  public:
   // Waits for: the battle match.
@@ -28,16 +28,14 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateTutorialGuide() override {}
   // Waits for: the tutorial guide.
   void NotifyTutorialGuide(int32_t, int32_t) override {}
-  // Waits for: the QWKeeper game.
-  bool QWKeeperLetsMusicRestart() override { return false; }
+  bool QWKeeperLetsMusicRestart() override;
   // Waits for: the battle match.
   void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
   // Waits for: the wedding system.
   void UpdateWeddingSystem() override {}
   void UpdateOxQuiz() override;
   void UpdateOmokGame() override;
-  // Waits for: the QWKeeper game.
-  void UpdateQWKeeperGame() override {}
+  void UpdateQWKeeperGame() override;
   void UpdateOxQuizState() override;
   // Waits for: the yut game.
   void UpdateYutGame() override {}

@@ -57,9 +57,8 @@ void KeeperGameAdapter::BeginRound() {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->PrepareRound();
 }
 
-// The ranking window's lists are built with the game's windows; the table's rows are readied.
 void KeeperGameAdapter::ShowRankingPage(int32_t page) {
-  if (QWKeeperGame* game = GetQWKeeperGame()) game->FillRankRows(page);
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->ShowRanking(page);
 }
 
 void KeeperGameAdapter::SetList1(const std::u16string& text, uint32_t colour) {

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/app_globals.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/qwkeeper/qwkeeper_traces.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 
 namespace vaelmoor {
@@ -11,6 +13,11 @@ namespace {
 constexpr size_t kResultSize = 158;
 constexpr size_t kCellsAt = 30;
 constexpr size_t kMaskAt = 94;
+
+bool KeeperStaffLevel() {
+  const int32_t level = AccountLevel.load();
+  return level == 1 || level == 2;
+}
 
 bool KeeperResultCell(int32_t v) {
   return v >= 0 && v <= 7;
@@ -120,7 +127,13 @@ void QWKeeperGame::OnBoardResult2P(const uint8_t* m) {
   if (m[29] != 0) {
     if (p.BoardState == 5) p.ClearMove();
     // A deletion while the record still falls is a fault of the exchange; the fall goes on.
-    if (p.BoardState != 9) p.BoardState = 7;
+    if (p.BoardState != 9) {
+      p.BoardState = 7;
+    } else if (KeeperStaffLevel()) {
+      SetList2(x == 0 ? u"[GM]버그났어요~" : u"버그났어요~", 0xFFFA3232u);
+      ShowSystemMessage(x == 0 ? u"[GM]버그났어요~ 상태회복합니다" : u"버그났어요~ 상태회복합니다",
+                        31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    }
     if (x == 0) {
       DeleteMarkedA(m + kMaskAt);
       for (int32_t c = 0; c < 8; ++c) ApplyFallA(c, cells);
@@ -160,6 +173,7 @@ void QWKeeperGame::OnBoardResult2P(const uint8_t* m) {
     p.BoardState = 2;
     return;
   }
+  if (KeeperStaffLevel()) SetList2(u"[GM]보여지는게 이상한가 본다!!", 0xFFFA3232u);
   p.BoardState = -1;
 }
 

@@ -280,12 +280,16 @@ void QWKeeperGame::StartSuction(QWKeeperPlayerRecord& player, int32_t code) {
 }
 
 void QWKeeperGame::StepSuction(QWKeeperPlayerRecord& player, bool mine, bool isRecordA) {
-  (void)mine;
   (void)isRecordA;
   if (player.SuctionTimer <= 0) return;
   --player.SuctionTimer;
   if (player.SuctionTimer == 40)
     for (int32_t i = 0; i < 3; ++i) PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
+  if (player.SuctionTimer == 0 && mine) {
+    SoulText(true);
+    // Both sides' bursts go to the own side's soul counter.
+    SoulBursts(TwoPlayerWindow, _isSideA != 0 ? 29278u : 29279u);
+  }
 }
 
 }  // namespace vaelmoor

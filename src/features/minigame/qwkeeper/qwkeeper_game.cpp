@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "features/minigame/qwkeeper/qwkeeper_traces.h"
+#include "gui/gui_manager.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "world/particle_manager.h"
@@ -45,8 +46,6 @@ constexpr KeeperSpriteFile kKeeperSpriteFiles[QWKeeperGame::kSpriteCount] = {
     {u"Back1024_768.spr", u"Back1024_768.spr"},
 };
 
-enum KeeperSprite { kKeeperCursor = 0, kKeeperUiParts = 1, kKeeperNumbers = 2, kKeeperUnits = 3 };
-
 struct KeeperTrickRow {
   int32_t cost;
   int32_t cooldownSec;
@@ -64,7 +63,12 @@ QWKeeperGame::QWKeeperGame() {
   ClearBoards();
 }
 
-QWKeeperGame::~QWKeeperGame() = default;
+QWKeeperGame::~QWKeeperGame() {
+  for (CGUIDialog* w : {&RankingWindow, &OnePlayerWindow, &TwoPlayerWindow}) {
+    const int32_t at = GUIManager.dialogList.IndexOf(w);
+    if (at >= 0) GUIManager.dialogList.Remove(at);
+  }
+}
 
 void QWKeeperGame::ClearBoards() {
   for (uint8_t* b : {BoardA, BoardB}) std::fill_n(b, kCells, kEmpty);
@@ -87,6 +91,7 @@ void QWKeeperGame::Reset() {
   StateTimer = 0;
   ReleaseSprites();
   Fireworks.reset();
+  HideWindows();
   OpponentIndex = -1;
   StartAck = -1;
   FreshPlayers();
@@ -177,9 +182,6 @@ bool QWKeeperGame::RankingRequestAllowed() const {
   return RequestCooldown == 0 && (GameState == 2 || GameState == 6 || GameState == 9);
 }
 
-void QWKeeperGame::SetList1(const std::u16string&, uint32_t) {}
-void QWKeeperGame::SetList2(const std::u16string&, uint32_t) {}
-
 void QWKeeperGame::PublishPicture() {
   for (int32_t b = 0; b < 2; ++b) {
     const uint8_t* board = b == 0 ? BoardA : BoardB;
@@ -192,10 +194,16 @@ void QWKeeperGame::PublishPicture() {
           static_cast<uint32_t>(fall[kVisible + i].Distance);
     }
   }
-  Picture.cursor = Sprites[kKeeperCursor].get();
-  Picture.pieces = Sprites[kKeeperUiParts].get();
-  Picture.digits = Sprites[kKeeperNumbers].get();
-  Picture.units = Sprites[kKeeperUnits].get();
+  Picture.cursor = Sprite(kCursorSprite);
+  Picture.pieces = Sprite(kUiPartsSprite);
+  Picture.digits = Sprite(kNumbersSprite);
+  Picture.units = Sprite(kUnitsSprite);
+  Picture.items = Sprite(kTrickMarksSprite);
+  Picture.comboDigits = Sprite(kComboNumbersSprite);
+  for (size_t i = 0; i < Tricks.size(); ++i)
+    Picture.cooldowns[i] = {Tricks[i].CooldownSec, Tricks[i].CooldownLeft};
+  Picture.rankingVisible = RankingWindow.visible;
+  Picture.rankingFrame = static_cast<uint32_t>(RankingPage);
 }
 
 QWKeeperPicture& QWKeeperGame::SyncPicture() {

@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "gui/gui_dialog.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/keeper_game_port.h"
 #include "ui/keeper_player_record.h"
 
@@ -13,6 +16,7 @@ namespace vaelmoor {
 
 class jSprite;
 class ParticleManager;
+class CGUIStatic;
 
 // One ranking list as message 558 carries it.
 #pragma pack(push, 1)
@@ -60,6 +64,33 @@ class QWKeeperGame {
   static constexpr int32_t kVisible = 64;
   static constexpr uint8_t kEmpty = 255;
   static constexpr int32_t kSpriteCount = 23;
+  // The sprite handles in their order.
+  enum SpriteIndex : int32_t {
+    kCursorSprite,
+    kUiPartsSprite,
+    kNumbersSprite,
+    kUnitsSprite,
+    kDyingUnitsSprite,
+    kReadyOkSprite,
+    kComboNumbersSprite,
+    kLoserSprite,
+    kNotUnitSprite,
+    kTrickMarksSprite,
+    kReadyStartSprite,
+    kStartNumbersSprite,
+    kTimeOverSprite,
+    kTitleSprite,
+    kUnitDeleteSprite,
+    kUnitScoreSprite,
+    kWallSprite,
+    kWinnerSprite,
+    kTrickImageSprite,
+    kChallengeSprite,
+    kSoulMarkSprite,
+    kBack800Sprite,
+    kBack1024Sprite,
+  };
+  jSprite* Sprite(SpriteIndex index) const { return Sprites[static_cast<size_t>(index)].get(); }
 
   QWKeeperGame();
   ~QWKeeperGame();
@@ -146,6 +177,32 @@ class QWKeeperGame {
   // After the own character's state message: the soul suction of the shown window's board.
   void OnOwnStateApplied(bool onePlayerShown, bool twoPlayerShown);
 
+  // The three windows with their controls and the six tricks' texts; once per object, by the
+  // resource loader.
+  void CreateWindows();
+  // The window sprites' files and their shared slots.
+  static std::span<const GuiSpriteFile> WindowSpriteFiles();
+  // The ranking window on table 0 (page 0, the total) or 1 (today's).
+  void ShowRanking(int32_t page);
+  // The tooltip of the trick under the mouse while a game window is shown.
+  void HoverTricks();
+  void DrawTrickTooltip(int32_t index);
+  // The cool-down dial over an icon; nothing once no frames are left.
+  static void DrawCooldownOverlay(float x, float y, float totalFrames, float framesLeft);
+
+  // The per-frame step of the game states and the drawing over the stage.
+  void Update();
+  void Draw();
+  // The 2P boards' animations (record 0 on board A's static, record 1 on board B's).
+  void DrawSwap(const QWKeeperPlayerRecord& player, const uint8_t* board, bool isRecordA);
+  void DrawSwapBack(const QWKeeperPlayerRecord& player, const uint8_t* board, bool isRecordA);
+  void DrawChange(const QWKeeperPlayerRecord& player, const uint8_t* board, bool isRecordA);
+  void DrawDelete(const QWKeeperPlayerRecord& player, const uint8_t* deleted, bool isRecordA);
+  void DrawFall(const QWKeeperPlayerRecord& player, const uint8_t* board, const QWKeeperFall* fall,
+                bool isRecordA);
+  void DrawDisrupt(bool isRecordA);
+  void DrawTrickEffects();
+
   // Takes the statics' edits of the shared picture (the 1P click empties cells), then hands them
   // the game as it is now.
   QWKeeperPicture& SyncPicture();
@@ -182,6 +239,11 @@ class QWKeeperGame {
   std::array<std::unique_ptr<jSprite>, kSpriteCount> Sprites;
   uint8_t& _bRemovePending = Picture.removalByte;
   int32_t& RemoveCount = Picture.removalCount;
+  CGUIDialog RankingWindow;
+  CGUIDialog OnePlayerWindow;
+  CGUIDialog TwoPlayerWindow;
+  // The ranking window's page value: 1 while it shows table 0, 0 while it shows table 1.
+  int32_t RankingPage = 1;
   // A board whose last result deleted cells: its next result without deletions settles it.
   std::array<uint8_t, 2> DeletionPending{};
 
@@ -203,6 +265,24 @@ class QWKeeperGame {
   void Cancel(int32_t side, const int8_t* cells);
   void GuardBlocked(int32_t record);
   void PublishPicture();
+  void HideWindows();
+  // The update's parts.
+  void UpdateCountdown(bool twoPlayer);
+  void UpdateOnePlayerPlay();
+  void UpdateTwoPlayerPlay();
+  void UpdateResult();
+  void OpenOnePlayerWindow();
+  void OpenTwoPlayerWindow();
+  // The soul share of the worn item (equipment position 5) at the suction's end.
+  void SoulText(bool twoPlayer);
+  // The soul items of pocket 4 (8950601, 8950608, unlocked) each burst at the window's control.
+  void SoulBursts(const CGUIDialog& window, uint32_t control);
+  CGUIStatic* BoardStatic(bool isRecordA) const;
+
+  // Frames the own record spent in a waiting board state: 1P states 1 and 2, 2P states 1, 3, 5,
+  // 8 and 10.
+  int32_t watch1P_[2] = {};
+  int32_t watch2P_[5] = {};
 
   std::array<std::array<int8_t, kVisible>, 2> published_{};
 };

@@ -470,7 +470,7 @@ void QWKeeperGame::OnTrickEffect(const uint8_t* m, size_t size) {
 void QWKeeperGame::OnRankTables(const uint8_t* m, size_t size) {
   if (size < 12 + 2 * sizeof(QWKeeperRankTable)) return;
   std::memcpy(RankTables.data(), m + 12, 2 * sizeof(QWKeeperRankTable));
-  FillRankRows(1);
+  ShowRanking(1);
 }
 
 void OnQWKeeperFieldMessage(uint32_t id, const uint8_t* record, size_t size) {

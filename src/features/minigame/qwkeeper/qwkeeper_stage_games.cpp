@@ -42,4 +42,21 @@ void QWKeeperStageGames::SetQWKeeperTimerAndState(int32_t timer, int32_t state) 
   }
 }
 
+void QWKeeperStageGames::SetQWKeeperState(int32_t state) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->GameState = state;
+}
+
+void QWKeeperStageGames::StartQWKeeperGame(bool is1P, bool isSideA, int32_t opponent) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->StartGame(is1P, isSideA ? 1 : 0, opponent);
+}
+
+void QWKeeperStageGames::EndQWKeeperGame() {
+  // Reset hides the three windows as well.
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->Reset();
+}
+
+void QWKeeperStageGames::OnQWKeeperBoardResult(const uint8_t* record, size_t size) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->OnBoardResult(record, size);
+}
+
 }  // namespace vaelmoor

@@ -17,6 +17,10 @@ class QWKeeperStageGames final : public StageGamesPort {
   void SetQWKeeperOwnScore(uint32_t value) override;
   void SetQWKeeperOpponentScore(uint32_t value) override;
   void SetQWKeeperTimerAndState(int32_t timer, int32_t state) override;
+  void SetQWKeeperState(int32_t state) override;
+  void StartQWKeeperGame(bool is1P, bool isSideA, int32_t opponent) override;
+  void EndQWKeeperGame() override;
+  void OnQWKeeperBoardResult(const uint8_t* record, size_t size) override;
   // Waits for: the stage's dungeon direction object.
   void ArmStageDirection(int32_t, int32_t, int32_t) override {}
   // Waits for: the stage's dungeon direction object.

@@ -6,6 +6,7 @@
 #include "field/relay_message_registry.h"
 #include "field/udp_client.h"
 #include "qwkeeper_test_fixture.h"
+#include "stage/stage_games_port.h"
 #include "support/board_game_port_fake.h"
 
 namespace vaelmoor::test {
@@ -64,6 +65,29 @@ TEST_F(QWKeeperMessagesTest, TheInstalledRelayHandlersTakeTheOwnBroadcast) {
   GetRelayMessageRegistry().Clear();
   SetBoardGamePort(nullptr);
   SetKeeperGamePort(nullptr);
+}
+
+TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
+  BoardGamePortFake board_game;
+  board_game.exists = true;
+  SetBoardGamePort(&board_game);
+  GetRelayMessageRegistry().Clear();
+  InstallQWKeeper();
+  // 2P: side A's relay code 10 comes back through the own broadcast to board A's record.
+  game_->OnOwnStateApplied(false, true);
+  EXPECT_EQ(game_->Players[0].SuctionTimer, 80);
+  EXPECT_EQ(game_->Players[1].SuctionTimer, 0);
+  // 1P: record 0 at once; no window shown: nothing.
+  game_->Players[0].SuctionTimer = 0;
+  game_->OnOwnStateApplied(true, false);
+  EXPECT_EQ(game_->Players[0].SuctionTimer, 80);
+  game_->Players[0].SuctionTimer = 0;
+  game_->OnOwnStateApplied(false, false);
+  EXPECT_EQ(game_->Players[0].SuctionTimer, 0);
+  GetRelayMessageRegistry().Clear();
+  SetBoardGamePort(nullptr);
+  SetKeeperGamePort(nullptr);
+  SetStageGamesPort(nullptr);
 }
 
 TEST_F(QWKeeperMessagesTest, EachConfirmationSetsItsFlagInTheConfirmingSidesRecord) {

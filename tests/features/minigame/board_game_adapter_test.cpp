@@ -1,0 +1,65 @@
+// What the relay and the map's leave messages learn of the board game.
+#include "features/minigame/board_game_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include "features/minigame/event_features_adapter.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "qwkeeper/qwkeeper_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using BoardGameAdapterTest = QWKeeperTest;
+
+TEST_F(BoardGameAdapterTest, TheQWKeeperGameIsTheBoardGameAndItsOpponentThePartner) {
+  BoardGameAdapter board;
+  EventFeaturesAdapter events;
+  EXPECT_TRUE(board.Exists());
+  EXPECT_TRUE(events.QWKeeperGameExists());
+  EXPECT_EQ(board.Partner(), -1);
+  game_->OpponentIndex = 77;
+  EXPECT_EQ(board.Partner(), 77);
+  DestroyQWKeeperGame();
+  EXPECT_FALSE(board.Exists());
+  EXPECT_FALSE(events.QWKeeperGameExists());
+  EXPECT_EQ(board.Partner(), -1);
+  game_ = &CreateQWKeeperGame();
+}
+
+TEST_F(BoardGameAdapterTest, TheEventMessagesOfTheGameReachIt) {
+  EventFeaturesAdapter events;
+  game_->StartGame(false, 1, kOpponent);
+  auto notice = Field(564, 16);
+  events.OnFeatureMessage(564, notice.data(), notice.size());
+  EXPECT_EQ(game_->_bOpponentReady, 1);
+  const auto confirm = Confirm(9);
+  events.OnFeatureMessage(565, confirm.data(), confirm.size());
+  EXPECT_EQ(game_->Players[1]._bDownOK, 1);
+  // Another feature's id does not reach the game.
+  game_->_bOpponentReady = 0;
+  events.OnFeatureMessage(493, notice.data(), notice.size());
+  EXPECT_EQ(game_->_bOpponentReady, 0);
+}
+
+TEST_F(BoardGameAdapterTest, ThePartnerLeavingClosesTheOmokWindowAndDropsItsFirstLine) {
+  CGUIDialog window;
+  window.id = 29223;
+  window.visible = 1;
+  CGUIListBox* list = nullptr;
+  window.AddListBox(29229, 0, 0, 212, 190, nullptr, 0, 0, &list);
+  ASSERT_NE(list, nullptr);
+  list->AddItem(u"first", 0xFFFFFFFFu, 0);
+  list->AddItem(u"second", 0xFFFFFFFFu, 0);
+  GUIManager.dialogList.Add(&window);
+  BoardGameAdapter board;
+  board.EndWithPartnerGone();
+  EXPECT_EQ(window.visible, 0);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"second");
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&window));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
