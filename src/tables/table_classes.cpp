@@ -6,6 +6,19 @@ namespace vaelmoor {
 
 std::unique_ptr<SkillTbl> g_pSkillTbl;
 
+#define VM_DEFINE_TABLE_CLASS(Class, File, Record, Base, Keeper, ...)             \
+  Class::Class() : Base(File, u"nID") {}                                          \
+  Class::~Class() {                                                               \
+    ReleaseTextCells(TextCells::kPositions.data(), TextCells::kPositions.size()); \
+  }                                                                               \
+  bool Class::Load() {                                                            \
+    return LoadRecords();                                                         \
+  }
+#define VM_SKIP_CUSTOM_TABLE(Class, File, Record, ...)
+VM_TABLE_CATALOGUE(VM_DEFINE_TABLE_CLASS, VM_SKIP_CUSTOM_TABLE)
+#undef VM_DEFINE_TABLE_CLASS
+#undef VM_SKIP_CUSTOM_TABLE
+
 FilterTbl::FilterTbl(const char16_t* file_name) : CTblChart(file_name, u"nID") {}
 
 FilterTbl::~FilterTbl() {

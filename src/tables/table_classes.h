@@ -34,18 +34,18 @@ struct TblTextCells {
 };
 
 // Created unloaded and without reading a file; Load (by the creator or the first lookup) reads
-// it. Deleting a table frees the texts of its cells, then its records.
+// it. Deleting a table frees the texts of its cells, then its records. The members are defined
+// in table_classes.cpp, so that the chart's virtual functions and its container's code are
+// compiled there once, not in every file that makes a table.
 #define VM_DECLARE_TABLE_CLASS(Class, File, Record, Base, Keeper, ...)                    \
   class Class final : public Base {                                                       \
    public:                                                                                \
     using TextCells = TblTextCells<__VA_ARGS__>;                                          \
     static_assert(std::is_same_v<RecordType, Record>, "the row's record and base agree"); \
     static_assert(TextCells::FitIn(sizeof(Record)), "text cells lie inside the record");  \
-    Class() : Base(File, u"nID") {}                                                       \
-    ~Class() override {                                                                   \
-      ReleaseTextCells(TextCells::kPositions.data(), TextCells::kPositions.size());       \
-    }                                                                                     \
-    bool Load() override { return LoadRecords(); }                                        \
+    Class();                                                                              \
+    ~Class() override;                                                                    \
+    bool Load() override;                                                                 \
   };
 #define VM_SKIP_CUSTOM_TABLE(Class, File, Record, ...)
 VM_TABLE_CATALOGUE(VM_DECLARE_TABLE_CLASS, VM_SKIP_CUSTOM_TABLE)

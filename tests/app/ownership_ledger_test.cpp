@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -24,14 +25,20 @@ struct Finding {
   std::string text;
 };
 
-std::vector<Finding> Scan(const std::regex& pattern, const std::set<std::string>& allowed) {
+// `needles`: words every match contains. The regex runs only on the few lines that hold one,
+// since running it on every line of the tree costs seconds.
+std::vector<Finding> Scan(const std::regex& pattern, const std::vector<std::string>& needles,
+                          const std::set<std::string>& allowed) {
   std::vector<Finding> found;
   for (const auto& [file, text] : test::SourceFiles()) {
     if (allowed.count(file) != 0) continue;
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      if (std::regex_search(line, pattern)) found.push_back({file, number, line});
+      const bool candidate = std::any_of(needles.begin(), needles.end(), [&](const std::string& n) {
+        return line.find(n) != std::string::npos;
+      });
+      if (candidate && std::regex_search(line, pattern)) found.push_back({file, number, line});
     }
   }
   return found;
@@ -63,7 +70,8 @@ TEST(OwnershipLedgerTest, EveryFileIsWrittenThroughTheAtomicWriter) {
       // The single-instance lock file: locked, never written.
       "platform/single_instance.cpp",
   };
-  const std::vector<Finding> found = Scan(writes, allowed);
+  const std::vector<Finding> found =
+      Scan(writes, {"fstream", "fopen", "O_WRONLY", "O_RDWR", "TextFile::Mode::"}, allowed);
   EXPECT_TRUE(found.empty()) << "write these through WriteFileAtomic:\n" << Listed(found);
 }
 
@@ -86,7 +94,7 @@ TEST(OwnershipLedgerTest, NoFunctionLocalStaticOwnsADialogOrAWindow) {
       // The character-select chapter (a chapter object, made outside the installers).
       "charselect/my_char_select.cpp",
   };
-  const std::vector<Finding> found = Scan(owners, allowed);
+  const std::vector<Finding> found = Scan(owners, {"static"}, allowed);
   EXPECT_TRUE(found.empty()) << "own these through ProcessOwned<T>() or a table entry:\n"
                              << Listed(found);
 }

@@ -345,10 +345,12 @@ class CharSelectTest : public ScratchDirTest {
     uint8_t marker[16];
     const int32_t n = BuildLoginFrame(marker_body, 4, marker, sizeof marker);
     const size_t before = login_server_.received().size();
-    GetChannelServer().Send(marker, n);
+    const bool marked = GetChannelServer().Send(marker, n) == n;
     GetChannelServer().SetActive(active ? 1 : 0);
-    // Everything sent before the marker has arrived once the marker has.
-    for (int waited = 0; waited < 3000; waited += 2) {
+    // Everything sent before the marker has arrived once the marker has. A closed link takes
+    // no marker: then only a short quiet wait, not the whole limit.
+    if (!marked) SleepMs(50);
+    for (int waited = 0; marked && waited < 3000; waited += 2) {
       const std::vector<uint8_t> now = login_server_.received();
       if (now.size() >= before + static_cast<size_t>(n) &&
           std::equal(marker, marker + n, now.end() - n))

@@ -100,10 +100,16 @@ inline void LinkFieldServer(LoopbackServer& server) {
   SendSerial = 300;
 }
 
-// What the client has sent to `server`, wrappers opened: waits for `bytes` first (0: only a
-// short quiet wait).
+// What the client has sent to `server`, wrappers opened: waits until the opened messages hold
+// `bytes` (0: no wait), then a short quiet wait. The count is of the messages, not of the wire:
+// the client packs its wrappers, so the wire may never hold that many bytes.
 inline std::vector<std::vector<uint8_t>> ClientMessages(LoopbackServer& server, size_t bytes) {
-  if (bytes > 0) server.WaitReceived(bytes);
+  for (uint32_t waited = 0; bytes > 0 && waited < 3000; waited += 5) {
+    size_t opened = 0;
+    for (const std::vector<uint8_t>& m : SplitClientStream(server.received())) opened += m.size();
+    if (opened >= bytes) break;
+    SleepMs(5);
+  }
   SleepMs(50);
   return SplitClientStream(server.received());
 }

@@ -6,32 +6,29 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbl_file_builder.h"
 
 namespace vaelmoor::test {
 
-// Writes a .tbl file for a packed record type from record images: the key column as wide as
-// the record's nID (or a text column where the record starts with a text), a text column at
-// every text position, and fixed columns of 8, 4, 2 and 1 bytes over the rest. Text columns
-// alternate between the two text type codes; an empty column follows the key.
-template <typename Record>
-class RecordFileWriter {
+// Writes a .tbl file from record images of `record_size` bytes: a key column `key_width` bytes
+// wide (0: a text column, for a record that starts with a text), a text column at every text
+// position, and fixed columns of 8, 4, 2 and 1 bytes over the rest. Text columns alternate
+// between the two text type codes; an empty column follows the key. Untyped, so that a test
+// over many record types compiles it once.
+class RecordBytesWriter {
  public:
-  template <size_t N>
-  explicit RecordFileWriter(const std::array<size_t, N>& text_positions)
-      : texts_(text_positions.begin(), text_positions.end()) {
-    PlanColumns();
-  }
-  explicit RecordFileWriter(std::vector<size_t> text_positions)
-      : texts_(std::move(text_positions)) {
-    PlanColumns();
+  RecordBytesWriter(size_t record_size, size_t key_width, std::vector<size_t> text_positions)
+      : record_size_(record_size), texts_(std::move(text_positions)) {
+    PlanColumns(key_width);
   }
 
-  // One record: its fixed bytes from `image`, its texts by position (missing ones are empty).
-  RecordFileWriter& Add(const Record& image, const std::map<size_t, std::string>& texts = {}) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&image);
+  // One record: its fixed bytes from `bytes` (record_size of them), its texts by position
+  // (missing ones are empty).
+  RecordBytesWriter& AddBytes(const uint8_t* bytes,
+                              const std::map<size_t, std::string>& texts = {}) {
     builder_.Record();
     for (const Column& column : columns_) {
       if (column.text) {
@@ -54,8 +51,6 @@ class RecordFileWriter {
     builder.WriteChart(file_name);
   }
 
-  static constexpr bool kStartsWithText = !requires { sizeof(Record::nID); };
-
  private:
   struct Column {
     uint32_t type;
@@ -75,15 +70,14 @@ class RecordFileWriter {
     columns_.push_back({kTypes[width], position, width, false});
   }
 
-  void PlanColumns() {
+  void PlanColumns(size_t key_width) {
     size_t position = 0;
-    if constexpr (!kStartsWithText) {
-      const size_t key = sizeof(Record::nID);
-      Fixed(0, key);
-      position = key;
+    if (key_width != 0) {
+      Fixed(0, key_width);
+      position = key_width;
     }
     bool second_code = false;
-    while (position < sizeof(Record)) {
+    while (position < record_size_) {
       // An empty column, which takes no bytes anywhere, right after the first column.
       if (columns_.size() == 1) columns_.push_back({0, position, 0, false});
       if (IsText(position)) {
@@ -93,7 +87,7 @@ class RecordFileWriter {
         continue;
       }
       size_t gap = 1;
-      while (position + gap < sizeof(Record) && !IsText(position + gap)) ++gap;
+      while (position + gap < record_size_ && !IsText(position + gap)) ++gap;
       for (size_t width : {8, 4, 2, 1}) {
         while (gap >= width) {
           Fixed(position, width);
@@ -105,9 +99,39 @@ class RecordFileWriter {
     for (const Column& column : columns_) builder_.Column(column.type, "col");
   }
 
+  size_t record_size_;
   std::vector<size_t> texts_;
   std::vector<Column> columns_;
   TblFileBuilder builder_;
+};
+
+// The writer for a packed record type: the key column as wide as the record's nID, or a text
+// column where the record starts with a text.
+template <typename Record>
+class RecordFileWriter : public RecordBytesWriter {
+ public:
+  static constexpr bool kStartsWithText = !requires { sizeof(Record::nID); };
+
+  template <size_t N>
+  explicit RecordFileWriter(const std::array<size_t, N>& text_positions)
+      : RecordBytesWriter(sizeof(Record), KeyWidth(),
+                          std::vector<size_t>(text_positions.begin(), text_positions.end())) {}
+  explicit RecordFileWriter(std::vector<size_t> text_positions)
+      : RecordBytesWriter(sizeof(Record), KeyWidth(), std::move(text_positions)) {}
+
+  RecordFileWriter& Add(const Record& image, const std::map<size_t, std::string>& texts = {}) {
+    AddBytes(reinterpret_cast<const uint8_t*>(&image), texts);
+    return *this;
+  }
+
+ private:
+  static constexpr size_t KeyWidth() {
+    if constexpr (kStartsWithText) {
+      return 0;
+    } else {
+      return sizeof(Record::nID);
+    }
+  }
 };
 
 }  // namespace vaelmoor::test

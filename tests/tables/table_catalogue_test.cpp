@@ -20,6 +20,7 @@
 namespace vaelmoor {
 namespace {
 
+using test::RecordBytesWriter;
 using test::RecordFileWriter;
 using test::TblFileBuilder;
 
@@ -52,88 +53,117 @@ std::unique_ptr<Table> MakeTable(const char16_t* file_name) {
 template <typename Record>
 constexpr bool kTextKey = RecordFileWriter<Record>::kStartsWithText;
 
+// What the checks below need of one table class. The checks reach each class through this
+// only, so that they compile once instead of once for each of the catalogue's classes.
+struct TableKind {
+  size_t record_size = 0;
+  size_t key_width = 0;  // 0: the record starts with a text, whose cell gives the key
+  // The string table reads its file in its constructor; every other table waits for Load.
+  bool loads_in_constructor = false;
+  std::unique_ptr<TblChartBase> (*make)(const char16_t* file_name) = nullptr;
+  // The find by key of the chart itself, which a table's own Find may hide.
+  const uint8_t* (*find)(TblChartBase& table, int32_t key) = nullptr;
+  // The records kept under `key`, in the container's order.
+  std::vector<const uint8_t*> (*records_under)(TblChartBase& table, int32_t key) = nullptr;
+  size_t (*record_total)(TblChartBase& table) = nullptr;
+};
+
+template <typename Table>
+TableKind KindOf() {
+  using Record = typename Table::RecordType;
+  using Chart = CTblChart<Record, typename Table::ContainerType>;
+  TableKind kind;
+  kind.record_size = sizeof(Record);
+  if constexpr (!kTextKey<Record>) kind.key_width = sizeof(Record::nID);
+  kind.loads_in_constructor = std::is_same_v<Table, StringTbl>;
+  kind.make = [](const char16_t* file_name) -> std::unique_ptr<TblChartBase> {
+    return MakeTable<Table>(file_name);
+  };
+  kind.find = [](TblChartBase& table, int32_t key) {
+    Chart& chart = static_cast<Table&>(table);
+    return reinterpret_cast<const uint8_t*>(chart.Find(key));
+  };
+  kind.records_under = [](TblChartBase& table, int32_t key) {
+    std::vector<const uint8_t*> under;
+    auto [begin, end] = static_cast<Table&>(table).Records().equal_range(key);
+    for (auto it = begin; it != end; ++it)
+      under.push_back(reinterpret_cast<const uint8_t*>(it->second));
+    return under;
+  };
+  kind.record_total = [](TblChartBase& table) {
+    return static_cast<Table&>(table).Records().size();
+  };
+  return kind;
+}
+
 // The key the loader takes from a record: the key bytes of the image, or, where the record
 // starts with a text, the first four stored bytes of that text cell.
-template <typename Record>
-int32_t ExpectedKey(const Record& image, const std::string& first_text) {
+int32_t ExpectedKey(const uint8_t* image, size_t key_width, const std::string& first_text) {
   uint8_t bytes[4] = {};
-  if constexpr (kTextKey<Record>) {
+  if (key_width == 0) {
     const auto stored = TblFileBuilder::Scramble(first_text);
     bytes[0] = static_cast<uint8_t>(stored.size());
     bytes[1] = static_cast<uint8_t>(stored.size() >> 8);
     std::memcpy(bytes + 2, stored.data(), std::min<size_t>(2, stored.size()));
   } else {
-    std::memcpy(bytes, &image, sizeof(Record::nID));
+    std::memcpy(bytes, image, key_width);
   }
   int32_t key = 0;
   std::memcpy(&key, bytes, 4);
   return key;
 }
 
-// The string table reads its file in its constructor; every other table waits for Load.
-template <typename Table>
-constexpr bool kLoadsInConstructor = std::is_same_v<Table, StringTbl>;
-
-// The find by key of the chart itself, which a table's own Find may hide.
-template <typename Table>
-auto KeyedFind(Table& table, int32_t key) {
-  using Chart = CTblChart<typename Table::RecordType, typename Table::ContainerType>;
-  return static_cast<Chart&>(table).Find(key);
-}
-
 struct CatalogueRow {
   std::string class_name;
   std::string file_name;
   std::vector<size_t> text_cells;
-  void (*check_loads)(const CatalogueRow&);
-  void (*check_repeated_key)(const CatalogueRow&);
+  TableKind kind;
 };
 
 // Three records with distinct keys, written out of key order: every byte and every text lands
 // at its place, and a file one byte wider than the record is refused with the record's size.
-template <typename Table>
 void CheckLoads(const CatalogueRow& row) {
-  using Record = typename Table::RecordType;
+  const TableKind& kind = row.kind;
+  const bool text_key = kind.key_width == 0;
   RecordedMessageBoxes boxes;
-  RecordFileWriter<Record> writer(row.text_cells);
-  std::vector<Record> images(3);
+  RecordBytesWriter writer(kind.record_size, kind.key_width, row.text_cells);
+  std::vector<std::vector<uint8_t>> images(3, std::vector<uint8_t>(kind.record_size));
   std::vector<std::string> first_texts;
   std::vector<int32_t> keys;
   const uint8_t file_keys[] = {3, 1, 2};
   for (size_t i = 0; i < images.size(); ++i) {
-    auto* bytes = reinterpret_cast<uint8_t*>(&images[i]);
-    for (size_t p = 0; p < sizeof(Record); ++p) bytes[p] = Pattern(i, p);
+    uint8_t* bytes = images[i].data();
+    for (size_t p = 0; p < kind.record_size; ++p) bytes[p] = Pattern(i, p);
     std::map<size_t, std::string> texts;
     for (size_t position : row.text_cells) texts[position] = TextFor(i, position);
-    if constexpr (kTextKey<Record>) {
+    if (text_key) {
       texts[0] = std::string(i + 3, 'k');  // lengths differ, so the keys do
     } else {
-      std::memset(bytes, 0, sizeof(Record::nID));
+      std::memset(bytes, 0, kind.key_width);
       bytes[0] = file_keys[i];
     }
     first_texts.push_back(texts[0]);
-    keys.push_back(ExpectedKey(images[i], texts[0]));
-    writer.Add(images[i], texts);
+    keys.push_back(ExpectedKey(bytes, kind.key_width, texts[0]));
+    writer.AddBytes(bytes, texts);
   }
   writer.Write(row.file_name);
 
   const std::u16string file16 = Utf8ToUtf16(row.file_name);
-  auto table = MakeTable<Table>(file16.c_str());
-  EXPECT_EQ(table->IsLoaded(), kLoadsInConstructor<Table>);
+  auto table = kind.make(file16.c_str());
+  EXPECT_EQ(table->IsLoaded(), kind.loads_in_constructor);
   ASSERT_TRUE(table->Load());
   EXPECT_EQ(boxes.size(), 0u);
   EXPECT_EQ(std::u16string(table->FileName()), file16);
   EXPECT_EQ(table->RecordCount(), 3);
-  EXPECT_EQ(table->Records().size(), 3u);
+  EXPECT_EQ(kind.record_total(*table), 3u);
   EXPECT_EQ(table->KeyList(), keys);
 
   for (size_t i = 0; i < images.size(); ++i) {
     SCOPED_TRACE("record " + std::to_string(i));
-    const Record* record = KeyedFind(*table, keys[i]);
-    ASSERT_NE(record, nullptr);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(record);
-    const auto* image = reinterpret_cast<const uint8_t*>(&images[i]);
-    for (size_t p = 0; p < sizeof(Record); ++p) {
+    const uint8_t* bytes = kind.find(*table, keys[i]);
+    ASSERT_NE(bytes, nullptr);
+    const uint8_t* image = images[i].data();
+    for (size_t p = 0; p < kind.record_size; ++p) {
       const bool in_text = std::any_of(row.text_cells.begin(), row.text_cells.end(),
                                        [&](size_t t) { return p >= t && p < t + 4; });
       if (!in_text) {
@@ -146,47 +176,47 @@ void CheckLoads(const CatalogueRow& row) {
       const char16_t* text = table->TextOf(ref);
       ASSERT_NE(text, nullptr) << "text at " << position;
       const std::string expected =
-          position == 0 && kTextKey<Record> ? first_texts[i] : TextFor(i, position);
+          position == 0 && text_key ? first_texts[i] : TextFor(i, position);
       EXPECT_EQ(Utf16ToUtf8(text), expected) << "text at " << position;
     }
   }
 
   writer.WriteOversized(row.file_name);
   boxes.clear();
-  auto oversized = MakeTable<Table>(file16.c_str());
-  if constexpr (!kLoadsInConstructor<Table>) {
+  auto oversized = kind.make(file16.c_str());
+  if (!kind.loads_in_constructor) {
     EXPECT_FALSE(oversized->Load());
   }
   EXPECT_FALSE(oversized->IsLoaded());
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, u"Table Size Mismatch [" + file16 + u"] -  Code Size = " +
-                                       Num(sizeof(Record)) + u", Data Size = " +
-                                       Num(sizeof(Record) + 1));
+                                       Num(kind.record_size) + u", Data Size = " +
+                                       Num(kind.record_size + 1));
 }
 
 // Two records under one key: a multimap table keeps both in file order, a map table refuses
 // the file with the duplicate-key message and asks to quit. The records tell themselves apart
 // by their first fixed byte after the key, or by a text where they have none.
-template <typename Table>
 void CheckRepeatedKey(const CatalogueRow& row) {
-  using Record = typename Table::RecordType;
+  const TableKind& kind = row.kind;
+  const bool text_key = kind.key_width == 0;
   ResetQuitRequested();
   RecordedMessageBoxes boxes;
-  size_t key_width = 4;
-  if constexpr (!kTextKey<Record>) key_width = sizeof(Record::nID);
+  const size_t key_width = text_key ? 4 : kind.key_width;
   auto in_text = [&](size_t p) {
     return std::any_of(row.text_cells.begin(), row.text_cells.end(),
                        [&](size_t t) { return p >= t && p < t + 4; });
   };
   size_t marker = key_width;
-  while (marker < sizeof(Record) && in_text(marker)) ++marker;
-  const bool text_marker = marker == sizeof(Record);
+  while (marker < kind.record_size && in_text(marker)) ++marker;
+  const bool text_marker = marker == kind.record_size;
 
-  Record images[2] = {};
+  std::vector<uint8_t> images[2] = {std::vector<uint8_t>(kind.record_size),
+                                    std::vector<uint8_t>(kind.record_size)};
   std::map<size_t, std::string> texts[2];
   for (int i = 0; i < 2; ++i) {
-    auto* bytes = reinterpret_cast<uint8_t*>(&images[i]);
-    if constexpr (kTextKey<Record>) {
+    uint8_t* bytes = images[i].data();
+    if (text_key) {
       texts[i][0] = "same";
     } else {
       bytes[0] = 5;
@@ -197,25 +227,24 @@ void CheckRepeatedKey(const CatalogueRow& row) {
       bytes[marker] = static_cast<uint8_t>(0x11 * (i + 1));
     }
   }
-  RecordFileWriter<Record> writer(row.text_cells);
-  writer.Add(images[0], texts[0]).Add(images[1], texts[1]);
+  RecordBytesWriter writer(kind.record_size, kind.key_width, row.text_cells);
+  writer.AddBytes(images[0].data(), texts[0]).AddBytes(images[1].data(), texts[1]);
   writer.Write(row.file_name);
-  const int32_t key = ExpectedKey(images[0], texts[0][0]);
+  const int32_t key = ExpectedKey(images[0].data(), kind.key_width, texts[0][0]);
 
   const std::u16string file16 = Utf8ToUtf16(row.file_name);
-  auto table = MakeTable<Table>(file16.c_str());
+  auto table = kind.make(file16.c_str());
   const bool multi = kMultimapTables.count(row.class_name) != 0;
-  if constexpr (!kLoadsInConstructor<Table>) {
+  if (!kind.loads_in_constructor) {
     EXPECT_EQ(table->Load(), multi);
   }
   EXPECT_EQ(table->IsLoaded(), multi);
   if (multi) {
     EXPECT_EQ(boxes.size(), 0u);
-    auto [begin, end] = table->Records().equal_range(key);
-    ASSERT_EQ(std::distance(begin, end), 2);
+    const std::vector<const uint8_t*> under = kind.records_under(*table, key);
+    ASSERT_EQ(under.size(), 2u);
     std::vector<std::string> order;
-    for (auto it = begin; it != end; ++it) {
-      const auto* bytes = reinterpret_cast<const uint8_t*>(it->second);
+    for (const uint8_t* bytes : under) {
       if (text_marker) {
         TblTextRef ref = 0;
         std::memcpy(&ref, bytes + row.text_cells.back(), sizeof ref);
@@ -237,8 +266,7 @@ void CheckRepeatedKey(const CatalogueRow& row) {
 }
 
 #define VM_ROW(Class, File, Record, ...) \
-  CatalogueRow{                          \
-      #Class, Utf16ToUtf8(File), {__VA_ARGS__}, &CheckLoads<Class>, &CheckRepeatedKey<Class>},
+  CatalogueRow{#Class, Utf16ToUtf8(File), {__VA_ARGS__}, KindOf<Class>()},
 #define VM_TABLE_ROW(Class, File, Record, Base, Keeper, ...) \
   VM_ROW(Class, File, Record, __VA_ARGS__)
 const std::vector<CatalogueRow>& Catalogue() {
@@ -262,7 +290,7 @@ TEST_F(CatalogueTest, EveryTableClassLoadsAFileOfItsRecordSize) {
   for (const CatalogueRow& row : Catalogue()) {
     SCOPED_TRACE(row.class_name);
     files.insert(row.file_name);
-    row.check_loads(row);
+    CheckLoads(row);
   }
   EXPECT_EQ(files.size(), Catalogue().size()) << "two classes read one file";
 }
@@ -270,7 +298,7 @@ TEST_F(CatalogueTest, EveryTableClassLoadsAFileOfItsRecordSize) {
 TEST_F(CatalogueTest, ExactlyTheMultimapTablesKeepRepeatedKeys) {
   for (const CatalogueRow& row : Catalogue()) {
     SCOPED_TRACE(row.class_name);
-    row.check_repeated_key(row);
+    CheckRepeatedKey(row);
   }
 }
 
