@@ -1072,6 +1072,33 @@ std::string LastLine(const std::string& text) {
 }
 
 // The share of the picture's pixels within a few steps of `colour`.
+// The share of the box [x0, x1) x [y0, y1) of the picture in `colour`.
+double BoxShare(const WindowPicture& picture, Canvas::Colour colour, int32_t x0, int32_t y0,
+                int32_t x1, int32_t y1) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, picture.width);
+  y1 = std::min(y1, picture.height);
+  if (x1 <= x0 || y1 <= y0) return 0.0;
+  int64_t hits = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x)
+      if (picture.Near(picture.At(x, y), colour)) ++hits;
+  return static_cast<double>(hits) / static_cast<double>((x1 - x0) * (y1 - y0));
+}
+
+// The pixels of two pictures of one size where one of them shows the money figures' yellow and
+// the other does not: how much a money line was drawn anew.
+int32_t ChangedYellow(const WindowPicture& a, const WindowPicture& b) {
+  const Canvas::Colour kMoneyYellow{255, 255, 0, 255};
+  if (a.width != b.width || a.height != b.height) return 0;
+  int32_t changed = 0;
+  for (int32_t y = 0; y < a.height; ++y)
+    for (int32_t x = 0; x < a.width; ++x)
+      if (a.Near(a.At(x, y), kMoneyYellow) != b.Near(b.At(x, y), kMoneyYellow)) ++changed;
+  return changed;
+}
+
 double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
   if (picture.pixels.empty()) return 0.0;
   size_t near = 0;
@@ -1224,7 +1251,16 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
   bool slot_item_tip = false, slot_skill_tip = false;
-  std::vector<uint8_t> purchase, bag_move, slot_fill, potion_use;
+  bool equipped_shown = false, potion_follows = false;
+  bool money_answered = false, money_redrawn = false;
+  std::vector<uint8_t> purchase, bag_move, equip_move, slot_fill, potion_use;
+  // The red of the potion's icon.
+  const Canvas::Colour kPotionRed{200, 40, 40, 255};
+  auto shot = [&](const char* file) {
+    std::string e;
+    return client.RunX({"xwd", "-id", choice.window, "-silent", "-out", file}, nullptr, 5000) &&
+           ParseXwd(ReadBytes(file), picture, e);
+  };
   const Canvas::Colour kButtonGreen{50, 255, 0, 255};
   const auto [npc_x, npc_y] = ColourMean(picture, world::kFieldNpcColour);
   if (arrived && npc_x >= 0.0) {
@@ -1249,6 +1285,22 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     // a right click on the potion uses it (111). I again closes the bag. The bag's cells and the
     // quick slots are 37 pixels apart, from (155, 335) and (431, 732).
     if (talk_closed) {
+      auto sent_count = [&](uint16_t type) {
+        size_t n = 0;
+        for (const ReceivedMessage& m : field_role.Messages())
+          if (!m.sent && m.connection != 0 && m.payload.size() >= 12 &&
+              GetLe16(m.payload.data() + 2) == type)
+            ++n;
+        return n;
+      };
+      auto last_body = [&](uint16_t type, size_t size) {
+        std::vector<uint8_t> body;
+        for (const ReceivedMessage& m : field_role.Messages())
+          if (!m.sent && m.connection != 0 && m.payload.size() >= 12 + size &&
+              GetLe16(m.payload.data() + 2) == type)
+            body.assign(m.payload.begin() + 12, m.payload.begin() + 12 + size);
+        return body;
+      };
       auto sent_body = [&](uint16_t type, size_t size, std::vector<uint8_t>& body) {
         return client.WaitUntil(
             [&] {
@@ -1279,7 +1331,19 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       Click(client, choice.window, 303, 335);
       sent_body(108, 8, bag_move);
       Click(client, choice.window, 226, 302);
+      // The potion follows the pointer between the press on it and the press on the slot: the
+      // pointer moves in steps, and a picture on the way shows the red flask at it.
       Click(client, choice.window, 155, 335);
+      for (int step = 1; step <= 4; ++step)
+        client.RunX({"xdotool", "mousemove", "--window", choice.window,
+                     std::to_string(155 + step * 50), std::to_string(335 + step * 90)},
+                    nullptr, 5000);
+      potion_follows = client.WaitUntil(
+          [&] {
+            return shot("potion-held.xwd") &&
+                   BoxShare(picture, kPotionRed, 315, 655, 400, 740) > 0.01;
+          },
+          3000);
       Click(client, choice.window, 468, 732);
       sent_body(168, 13, slot_fill);
       // The mouse stays on the filled quick slot: the potion's tooltip; then the first quick
@@ -1293,6 +1357,21 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                    "click", "3"},
                   nullptr, 5000);
       sent_body(111, 2, potion_use);
+      // Equipping from the bag: the staff, now in cell 4, onto the weapon slot (11012, the
+      // bag window's top left slot at (245, 107)) asks the role to put it on (108 to container
+      // 0, slot 0); the role's answer shows the staff's wood in that slot.
+      const size_t moves_before = sent_count(108);
+      Click(client, choice.window, 153, 302);
+      Click(client, choice.window, 303, 335);
+      Click(client, choice.window, 245, 107);
+      client.WaitUntil([&] { return sent_count(108) > moves_before; }, 5000);
+      equip_move = last_body(108, 4);
+      equipped_shown = client.WaitUntil(
+          [&] {
+            return shot("equipped.xwd") &&
+                   BoxShare(picture, world::kWood, 227, 89, 263, 125) > 0.02;
+          },
+          5000);
       PressKeys(client, choice.window, {"i"});
       SleepMs(500);
     }
@@ -1308,6 +1387,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       if (talk_again) {
         Click(client, choice.window, 432, 293);
         SleepMs(1000);
+        shot("shop.xwd");
+        const WindowPicture before_purchase = picture;
         Click(client, choice.window, 469, 250);
         Click(client, choice.window, 527, 555);
         SleepMs(1000);
@@ -1324,6 +1405,25 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
               return !purchase.empty();
             },
             5000);
+        // The role answers with the money left (107), and the bag's money line shows it.
+        const int64_t money_left = world::kFieldMoney - 3 * world::kFieldStoreGoods[1].price;
+        money_answered =
+            bought &&
+            client.WaitUntil(
+                [&] {
+                  // The role's sends are in its record file only.
+                  for (const ReceivedMessage& m : RecordFile("field-record.txt", false).Lines())
+                    if (m.sent && m.payload.size() >= 20 && GetLe16(m.payload.data() + 2) == 107 &&
+                        GetLe32(m.payload.data() + 12) == static_cast<uint32_t>(money_left))
+                      return true;
+                  return false;
+                },
+                5000);
+        money_redrawn =
+            money_answered &&
+            client.WaitUntil(
+                [&] { return shot("bought.xwd") && ChangedYellow(before_purchase, picture) > 20; },
+                5000);
         // OUT closes the shop, X the inventory that opened beside it (its figure is drawn in
         // the own body's colour), so the walk below is seen again.
         Click(client, choice.window, 590, 555);
@@ -1401,7 +1501,15 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_EQ(slot_fill, (std::vector<uint8_t>{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0, 3, 0, 0, 0, 0}))
       << "the potion dropped on the second quick slot (168)";
   EXPECT_EQ(potion_use, (std::vector<uint8_t>{3, 0})) << "the right click on the potion (111)";
+  EXPECT_EQ(equip_move, (std::vector<uint8_t>{1, 4, 0, 0}))
+      << "the staff's move from bag cell 4 onto the weapon slot (108)";
+  EXPECT_TRUE(equipped_shown) << "the weapon slot does not show the staff (equipped.xwd)";
+  EXPECT_TRUE(potion_follows) << "the held potion's icon did not follow the pointer "
+                                 "(potion-held.xwd)";
   EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";
+  EXPECT_TRUE(money_answered) << "the field role did not answer the purchase with the money left";
+  EXPECT_TRUE(money_redrawn) << "the money line did not change after the purchase (shop.xwd, "
+                                "bought.xwd)";
   if (bought) {
     EXPECT_EQ(static_cast<int32_t>(GetLe32(purchase.data() + 12)), world::kFieldStoreListId);
     EXPECT_EQ(static_cast<int32_t>(GetLe32(purchase.data() + 16)), world::kFieldStoreGoods[1].row);
@@ -1413,13 +1521,14 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     // start point on to the right, never going back.
     const std::vector<RelayMove> moves = RelayMovesRight(field_role, settings);
     const float floor_top = static_cast<float>(world::kFieldFloorRow * 32);
-    float last_x = static_cast<float>(settings.start_x);
+    // The beetle's blows may push the figure back before the walk: from the first move on.
+    float last_x = moves.front().x;
     for (const RelayMove& move : moves) {
       EXPECT_GE(move.x, last_x);
       EXPECT_NEAR(move.y, floor_top, 2.0f) << "a move off the floor at x " << move.x;
       last_x = move.x;
     }
-    EXPECT_GT(moves.back().x, static_cast<float>(settings.start_x));
+    EXPECT_GT(moves.back().x, moves.front().x);
     EXPECT_GT(standing, -1.0e9) << "the own body or the platform is not drawn (stage.xwd)";
     EXPECT_GT(walked_to, standing + 16.0)
         << "the own character is not drawn further right after Right (walked.xwd)";

@@ -13,6 +13,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/shop_trade_state.h"
 #include "objects/npc_object.h"
 #include "platform/paths.h"
@@ -122,6 +123,37 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
   state_->SetPocket3(answer[1].data(), answer[1].size());
   EXPECT_EQ(state_->Pockets().money, kFieldMoney - 3 * kFieldStoreGoods[1].price);
   EXPECT_EQ(state_->Pockets().pockets[2][0].itemId, kFieldStoreGoods[1].item);
+}
+
+// The bag's road to the weapon slot, through the bag window's own mouse routing: the press on the
+// staff's cell picks it up, the press on the weapon slot asks for the swap (108) and leaves the
+// hand empty, so nothing follows the pointer afterwards.
+TEST_F(WorldStoreRoadTest, TheStaffPutOnFromTheBagLeavesTheHandEmpty) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.SetVisible(1);
+  bag.UpdateRect();
+  bag.Refresh();
+  state_->Pockets().pockets[0][4].itemId = 8010002;
+  state_->Pockets().pockets[0][4].Count = 1;
+  state_->Pockets().equipment[0].itemId = 8010001;
+  state_->Character().level = 12;
+  auto click = [&](int32_t x, int32_t y) {
+    const int64_t at = MakeLParam(bag.x + x, bag.y + y);
+    bag.MsgProc(nullptr, WM_MOUSEMOVE, 0, at);
+    bag.MsgProc(nullptr, WM_LBUTTONDOWN, 1, at);
+    bag.MsgProc(nullptr, WM_LBUTTONUP, 0, at);
+  };
+  click(15 + 4 * 37 + 18, 257 + 18);
+  EXPECT_EQ(HeldItemRef.itemId, 8010002) << "the press on cell 4 picks the staff up";
+  click(107 + 18, 29 + 18);
+  std::vector<std::vector<uint8_t>> moves;
+  for (const auto& m : Sent())
+    if (Type(m) == 108) moves.push_back(m);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(std::vector<uint8_t>(moves[0].begin() + 12, moves[0].begin() + 16),
+            (std::vector<uint8_t>{1, 4, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0) << "the hand still holds " << HeldItemRef.itemId;
 }
 
 }  // namespace

@@ -611,6 +611,40 @@ std::vector<Canvas> MinimapFrames() {
   return frames;
 }
 
+// The inventory's frames: its window, then the pictures its own drawing lays over it. Frame 6
+// (11 on the extended page) is the equipment board at (104, 9) under the slots, frame 7 the
+// figure's board at (10, 26), frame 8 the small shade under the figure at (28, 200) and frame 9
+// the convenience panel, whose size places the panel. None of them may be a whole window: each
+// lands inside the bag's own window.
+std::vector<Canvas> InventoryFrames() {
+  const Canvas window = Draw(Art{"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 1}).front();
+  Canvas board(158, 222, kBar);
+  board.Frame(0, 0, 158, 222, 1, kGold);
+  // The basic page's slots, 39 pixels apart, as the window places its slot statics.
+  for (int column = 0; column < 4; ++column)
+    for (int y : {20, 61, 101, 140, 182}) board.Frame(3 + 39 * column, y, 37, 37, 1, kMist);
+  Canvas extended(158, 222, kBar);
+  extended.Frame(0, 0, 158, 222, 1, kGold);
+  Canvas figure_board(90, 200, kBar);
+  figure_board.Frame(0, 0, 90, 200, 1, kGold);
+  Canvas shade(64, 8, kClear);
+  shade.FillRect(4, 2, 56, 4, kMist);
+  Canvas convenience(44, 196, kPanel);
+  convenience.Frame(0, 0, 44, 196, 1, kGold);
+  return {window,
+          window,
+          window,
+          window,
+          window,
+          window,
+          board,
+          figure_board,
+          std::move(shade),
+          std::move(convenience),
+          board,
+          std::move(extended)};
+}
+
 // The gauges: hit points, spirit points, experience on the panel, an empty frame, the bar's.
 std::vector<Canvas> Gauges() {
   return {Canvas(173, 10, Canvas::Colour{200, 50, 50, 255}),
@@ -811,6 +845,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
+  if (name == "Dialog_inven.spr") return InventoryFrames();
   for (const Art& a : kArts)
     if (name == a.name) return Draw(a);
   for (const char* plain : kPlainArts)

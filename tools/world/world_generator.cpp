@@ -814,7 +814,7 @@ const std::vector<WorldText>& WorldTexts() {
       {220006, "Level"},
       {1015003, "Attack"},
       {1015088, "Slots"},
-      {110032, "Hold Ctrl to compare with your equipment."},
+      {110032, "Hold Ctrl to compare with the worn one."},
       {1074150, "Equipped"},
   };
   return texts;
