@@ -4,15 +4,15 @@
 
 namespace vaelmoor {
 
-// The numeric launch parameter text. Its owner implements it; until then the text is empty.
-// Main thread.
-// Implemented by: none yet (subsystem 1, app/)
+// The numeric launch parameter text (the launch line's partner code). Main thread.
+// Implemented by: app/
 class LaunchCodePort {
  public:
   virtual ~LaunchCodePort() = default;
   virtual std::string LaunchCodeText() = 0;
 };
 
+// Without a launch line: no code.
 class NullLaunchCodePort final : public LaunchCodePort {
  public:
   std::string LaunchCodeText() override { return {}; }
