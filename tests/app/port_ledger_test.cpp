@@ -642,7 +642,6 @@ const WaitingPort kWaiting[] = {
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
     {"ItemElementLinesPort", "the property inventory's element rows of the item tooltip"},
-    {"ItemListingPort", "the inventory's marked item list (InventoryMarkedItems) and the expand dialog's refill (OnInvenExpandDialog)"},
     {"KeyBindingPort", "the key binding table"},
     {"KeyConfigPort", "the key configuration dialog"},
     {"KeyConfigWindowPort", "the key configuration window"},
