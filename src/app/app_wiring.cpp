@@ -18,7 +18,6 @@
 #include "app/main_window_input.h"
 #include "app/main_window_presence.h"
 #include "app/otp_dialog_case.h"
-#include "app/partner_launch_code.h"
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
 #include "app/process_objects.h"
@@ -55,9 +54,6 @@ void InstallApp() {
   SetMainWindowPort(&main_window);
   static TextRendererWidth text_width;
   SetTextWidthPort(&text_width);
-  // The shops and the cash shop read the launch line's partner code as a number.
-  static PartnerLaunchCode launch_code;
-  SetLaunchCodePort(&launch_code);
   static WinAppWindowStyle window_style;
   SetWindowStylePort(&window_style);
   // Every finished sprite or motion file moves the loading bar (counted only while the

@@ -79,7 +79,6 @@
 #include "gamedata/gate_player_port.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/inventory_port.h"
-#include "gamedata/launch_code_port.h"
 #include "gamedata/own_player_port.h"
 #include "gamedata/quest_alarm_place_port.h"
 #include "gamedata/server_choice_port.h"
@@ -428,7 +427,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(KeyBindingPort),
     LEDGER_PORT(KeyConfigPort),
     LEDGER_PORT(KeyConfigWindowPort),
-    LEDGER_PORT(LaunchCodePort),
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),

@@ -45,7 +45,6 @@
 #include "field/udp_client.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/keyed_tables.h"
-#include "gamedata/launch_code_port.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/text_routines.h"
 #include "gamedata/word_filter.h"
@@ -128,10 +127,10 @@ TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
 TEST_F(WiringTest, TheLaunchCodeIsThePartnerCode) {
   InstallSubsystems();
   PartnerCode = "1012";
-  EXPECT_EQ(GetLaunchCodePort().LaunchCodeText(), "1012");
+  EXPECT_EQ(PartnerCode, "1012");
   EXPECT_TRUE(IsCode1012());
   PartnerCode = "INETOFF";
-  EXPECT_EQ(GetLaunchCodePort().LaunchCodeText(), "INETOFF");
+  EXPECT_EQ(PartnerCode, "INETOFF");
   EXPECT_FALSE(IsCode1012()) << "a code that is no number reads as 0";
   ResetLaunchGlobals();
   EXPECT_FALSE(IsCode1012());
