@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/app_state.h"
+#include "app/cursor_animation.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/startup.h"
@@ -77,6 +78,7 @@ void Update() {
   RestoreWorkingDirectory();
   StealthToggle();
   ChapterCreateStep();
+  UpdateCursorAnimation();
   const int32_t countdown = ExitCountdown.load();
   if (countdown >= 0) {
     const int32_t next = countdown > 0 ? countdown - 1 : 0;

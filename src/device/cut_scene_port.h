@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The stage's Flash mode for the sound front ends: no effect starts while a cut-scene plays.
 // Main thread.
-// Implemented by: none yet (subsystem 1, app/)
+// Implemented by: stage/
 class CutScenePort {
  public:
   virtual ~CutScenePort() = default;
@@ -14,7 +14,7 @@ class CutScenePort {
   virtual int32_t FlashMode() const = 0;
 };
 
-// Installed until the owner installs its own: no cut-scene.
+// Without a stage: no cut-scene.
 class NullCutScenePort final : public CutScenePort {
  public:
   int32_t FlashMode() const override { return 0; }

@@ -4,20 +4,20 @@ namespace vaelmoor {
 
 // What the item listing replies (801 to 922) ask of the GUI handlers and the inventory.
 // Main thread, inside a receive step.
-// Implemented by: none yet (subsystem 23, ui/)
+// Implemented by: ui/
 class ItemListingPort {
  public:
   virtual ~ItemListingPort() = default;
-  // OnInvenExpandDialog: refills the controls of dialog 70712.
+  // OnInvenExpandDialog: refills the controls of dialog 70712 (the auction sell window) after
+  // new listing dates.
   virtual void OnInvenExpandDialog() = 0;
   // Empties InventoryMarkedItems, the inventory's list of marked item entries.
   virtual void ClearInventoryMarkedItems() = 0;
 };
 
-// Installed until the owner installs its own: nothing refilled, nothing emptied.
+// Without the GUI handlers: nothing refilled, nothing emptied.
 class NullItemListingPort final : public ItemListingPort {
  public:
-  // Waits for: the inventory's marked item list and the expand dialog's refill.
   void OnInvenExpandDialog() override {}
   void ClearInventoryMarkedItems() override {}
 };

@@ -39,10 +39,9 @@ class RealmWarPort {
   virtual int32_t FateWarDisplayValue() = 0;
   // A war's UpdateMember(mode, character id).
   virtual void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) = 0;
-  // MyStage::PlayMapBgm; MyCharSelect::GetChannelIndex; the current map's monster-whisper test.
+  // MyStage::PlayMapBgm; MyCharSelect::GetChannelIndex.
   virtual void PlayMapBgm(int32_t theme, int32_t stage) = 0;
   virtual int32_t ChannelIndex() = 0;
-  virtual bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) = 0;
   // The own player's side byte (only while it exists) and the own character's name.
   virtual bool SetOwnSideByte(uint8_t side) = 0;
   virtual std::u16string OwnCharacterName() = 0;
@@ -68,7 +67,6 @@ class NullRealmWarPort final : public RealmWarPort {
   void UpdateWarMember(RealmWar, int8_t, int32_t) override {}
   void PlayMapBgm(int32_t, int32_t) override {}
   int32_t ChannelIndex() override { return 0; }
-  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return false; }
   bool SetOwnSideByte(uint8_t) override { return false; }
   std::u16string OwnCharacterName() override { return {}; }
   void PlayScreenEffect(int32_t) override {}

@@ -16,7 +16,7 @@ struct ShoutAvatarLook {
 // The stage's side of a shout (message 251): its theme-77 flag, the avatar preview
 // (ShoutAvatar) and the panel's item object (ShoutItemObject). Main thread, inside a receive
 // step.
-// Implemented by: none yet (subsystem 16, stage/)
+// Implemented by: stage/
 class ShoutStagePort {
  public:
   virtual ~ShoutStagePort() = default;
@@ -31,11 +31,9 @@ class ShoutStagePort {
   virtual void SetShoutItemShown(uint8_t shown) = 0;
 };
 
-// Installed until the owner installs its own: not on theme 77, no avatar and no item object.
+// Without a stage: not on theme 77, no avatar and no item object.
 class NullShoutStagePort final : public ShoutStagePort {
  public:
-  // Waits for: the shout panel's avatar preview and item object (nothing draws them yet) and the
-  // theme-77 map flag.
   bool Theme77Flag() override { return false; }
   void ShowShoutAvatar(const ShoutAvatarLook&) override {}
   bool PrepareShoutItemObject() override { return false; }

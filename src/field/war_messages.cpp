@@ -200,7 +200,7 @@ void OnWarMember(const uint8_t* message, size_t available) {
   RealmWarPort& war = GetRealmWarPort();
   const int32_t character = I32(r, 12);
   const auto mode = static_cast<int8_t>(r[16]);
-  if (war.IsWhisperOfMonsterBattleMap(theme, stage))
+  if (IsWhisperOfMonsterBattleMap(theme, stage))
     war.OnWarMessage(1026, r.data(), r.size());
   else if (IsChaosWarMap(theme, stage))
     war.UpdateWarMember(RealmWar::kChaosWar, mode, character);

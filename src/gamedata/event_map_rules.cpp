@@ -49,6 +49,10 @@ bool IsKbQuizMap() {
   return CurrentTheme() == 100 && CurrentStage() == 43;
 }
 
+bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) {
+  return theme == 103 && InBand(stage, 11, 15);
+}
+
 bool IsTraGrMap() {
   return CurrentTheme() == 106;
 }

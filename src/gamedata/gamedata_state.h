@@ -71,6 +71,9 @@ struct GameDataState {
   std::unique_ptr<jMotionSet> girl_motion_set;
   std::unique_ptr<jSprite> rating_sprite;
   std::unique_ptr<jSprite> o_brin_sprite;
+  // The sprite cursor's frames and motions; null when either file failed.
+  std::unique_ptr<jSprite> cursor_sprite;
+  std::unique_ptr<jMotionSet> cursor_motion_set;
   // text_routines.h
   uint8_t view_flag_dialogs_hidden = 0;
   uint8_t dialog_hide_pending = 0;

@@ -18,6 +18,7 @@
 #include "gamedata/sprite_path_lists.h"
 #include "gamedata/startup_steps_port.h"
 #include "gamedata/word_filter.h"
+#include "platform/cursor_display.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "resources/effect_resources.h"
@@ -97,6 +98,18 @@ std::vector<std::array<uint8_t, 20>> TakeWeaponAccRecords() {
   return records;
 }
 
+void LoadCursorObject() {
+  CursorSprite = std::make_unique<jSprite>();
+  if (!LoadSpriteInto(*CursorSprite, u"./Image/Cursor/cursor.spr")) CursorSprite.reset();
+  CursorMotionSet = std::make_unique<jMotionSet>();
+  if (!CursorMotionSet->Load(u"./Image/Cursor/cursor.mot")) CursorMotionSet.reset();
+  if (CursorSprite && CursorMotionSet &&
+      GetStartupStepsPort().CreateCursorObject(CursorSprite.get(), CursorMotionSet.get()))
+    return;
+  ShowCursor(true);
+  CursorShown = true;
+}
+
 void CreateStartupCursors() {
   if (CursorSet == nullptr) CursorSet = new CCursorSet();
   CursorSet->LoadStartupCursors();
@@ -162,6 +175,7 @@ int InitGameData() {
   steps.CreatePreviewPlayers();
   PumpOneMessage();
   MarkStartupStep("cooldowns, pockets, themes and preview players");
+  LoadCursorObject();
   CreateStartupCursors();
   LoadUISprite(RatingSprite, u"rating.spr");
   LoadUISprite(OBrinSprite, u"o_brin.spr");

@@ -19,6 +19,9 @@ extern std::unique_ptr<jMotionSet>& GirlMotionSet;
 // The interface sprites "rating.spr" and "o_brin.spr" (the stage draws the second).
 extern std::unique_ptr<jSprite>& RatingSprite;
 extern std::unique_ptr<jSprite>& OBrinSprite;
+// The sprite cursor's "cursor.spr" and "cursor.mot"; each null when its file failed.
+extern std::unique_ptr<jSprite>& CursorSprite;
+extern std::unique_ptr<jMotionSet>& CursorMotionSet;
 
 // Theme numbers are 16-bit; each has one signed value from the theme table (0 when unnamed).
 inline constexpr size_t kThemeNumberCount = 65536;
@@ -38,6 +41,9 @@ std::vector<std::array<uint8_t, 20>> TakeWeaponAccRecords();
 // The game's cursor set with its animated start-up cursors, when absent; the application's
 // release of the global objects deletes it.
 void CreateStartupCursors();
+// Loads the sprite cursor's two files and lets the owner of the cursor object create it; without
+// either file, or without the object, the system cursor shows instead.
+void LoadCursorObject();
 // The steps that later subsystems own go through StartupStepsPort; the chapter table is the
 // application's to fill before it calls this. 1 when every step succeeded; -1 when a data file
 // start-up depends on failed ("item table read failed." is shown for the item file); 0 when an

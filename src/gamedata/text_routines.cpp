@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "core/chapter_machine.h"
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "gamedata/event_map_rules.h"
-#include "gamedata/launch_code_port.h"
 #include "gamedata/own_player_port.h"
 #include "gamedata/quest_alarm_place_port.h"
 #include "gamedata/server_choice_port.h"
@@ -142,7 +142,7 @@ bool IsStateFive() {
 }
 
 bool IsCode1012() {
-  return AToI(GetLaunchCodePort().LaunchCodeText()) == 1012;
+  return AToI(PartnerCode) == 1012;
 }
 
 void ReloadMotionSet(std::unique_ptr<jMotionSet>& owner, const std::u16string& path) {

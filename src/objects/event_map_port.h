@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "gamedata/event_map_rules.h"
+
 namespace vaelmoor {
 
-// Which event maps the current map is, as the local player asks. The mini-game and feature
-// code implements it; the null twin knows no event map and no running event or war. Main
-// thread.
+// Which event maps the current map is, as the local player asks, and the only port that asks
+// the monster-battle map question. The mini-game and feature code implements it; the null twin
+// knows no running event or war and answers the battle map by its plain map rule. Main thread.
 // Implemented by: features/
 class EventMapPort {
  public:
@@ -35,7 +37,9 @@ class EventMapPort {
 class NullEventMapPort final : public EventMapPort {
  public:
   bool IsOxQuizMap() override { return false; }
-  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return false; }
+  bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) override {
+    return vaelmoor::IsWhisperOfMonsterBattleMap(theme, stage);
+  }
   bool IsGtEventMap() override { return false; }
   int32_t MonsterBattleCounter() override { return 0; }
   bool IsMinigameArmed() override { return false; }

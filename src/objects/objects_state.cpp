@@ -21,6 +21,7 @@ int32_t& RelayTargetId = g_ObjectsState.relayTargetId;
 int32_t& RelayTargetId2 = g_ObjectsState.relayTargetId2;
 jObject_Player*& OwnAvatarA = g_ObjectsState.ownAvatarA;
 jObject_Player*& OwnAvatarB = g_ObjectsState.ownAvatarB;
+std::unique_ptr<jObject>& CursorObject = g_ObjectsState.cursorObject;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

@@ -49,6 +49,9 @@ struct ObjectsState {
   // from the windows that own them; null while none is shown.
   jObject_Player* ownAvatarA = nullptr;
   jObject_Player* ownAvatarB = nullptr;
+  // The sprite mouse cursor, on the start-up's cursor sprite and motions; null while the system
+  // cursor shows.
+  std::unique_ptr<jObject> cursorObject;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -69,6 +72,7 @@ extern int32_t& RelayTargetId;
 extern int32_t& RelayTargetId2;
 extern jObject_Player*& OwnAvatarA;
 extern jObject_Player*& OwnAvatarB;
+extern std::unique_ptr<jObject>& CursorObject;
 
 void ResetObjectsState();
 

@@ -29,9 +29,9 @@ struct QuestListRow {
   uint32_t colour = 0;
 };
 
-// Collects the quests under way from the quest table (at most 16), sorts them by need level
-// and builds their rows (BuildQuestListRows); the rows go into list box 16056 when the list
-// exists. Main thread.
+// FillAvailableQuestList: collects the quests under way from the quest table (at most 16),
+// sorts them by need level and builds their rows (BuildQuestListRows); the rows go into list
+// box 16056 when the list exists. Main thread.
 void FillQuestProgressList();
 
 // The rows for the collected entries: title, item goal and kill rows, or the empty-list rows.

@@ -6,12 +6,14 @@ namespace vaelmoor {
 
 // The data start-up's stage steps: the dungeon texts (after their four sprites), then the NPC
 // texts. The monster dictionary's and the world map's tables, the pocket items and the preview
-// players belong to subsystems that are not here yet.
+// players belong to subsystems that are not here yet. The sprite cursor's object is the
+// objects' global.
 class StageStartupSteps final : public StartupStepsPort {
  public:
   void LoadFeatureTexts(const std::u16string& tableFolder) override;
   void BuildPocketItemTable() override;
   void CreatePreviewPlayers() override;
+  bool CreateCursorObject(jSprite* sprite, jMotionSet* motions) override;
 };
 
 }  // namespace vaelmoor

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "stage/my_stage_limited_items.h"
+#include "stage/stage_shout.h"
 
 namespace vaelmoor {
 namespace {
@@ -25,6 +26,7 @@ StageState& GetStageState() {
 void ResetStageState() {
   g_state = {};
   ResetLimitedItemData();
+  ResetShoutPanelObjects();
 }
 
 void RemoveWarpPoint(StageState& state, uint16_t index) {

@@ -28,6 +28,7 @@
 #include "stage/stage_buff_cancel.h"
 #include "stage/stage_channel_change.h"
 #include "stage/stage_character_state.h"
+#include "stage/stage_cut_scene.h"
 #include "stage/stage_edit_box_keys.h"
 #include "stage/stage_entry_adapter.h"
 #include "stage/stage_equip_npc_parts.h"
@@ -63,6 +64,7 @@
 #include "stage/stage_seance_owners.h"
 #include "stage/stage_select.h"
 #include "stage/stage_shadow_adapter.h"
+#include "stage/stage_shout.h"
 #include "stage/stage_slash_commands.h"
 #include "stage/stage_slash_stage.h"
 #include "stage/stage_special_costumes.h"
@@ -135,6 +137,9 @@ void InstallStage() {
   Install<StageSlashCommands>(&SetSlashCommandPort);
   Install<StageSlashStage>(&SetSlashStagePort);
   Install<StageScriptView>(&SetScriptStagePort);
+  // The shout panel's objects and the Flash mode the sound front ends ask.
+  Install<StageShout>(&SetShoutStagePort);
+  Install<StageCutScene>(&SetCutScenePort);
   InstallStageMessages();
 }
 

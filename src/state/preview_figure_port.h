@@ -8,7 +8,7 @@ class jObject_Player;
 
 // The player figure the GUI keeps for its appearance previews; the own state's per-frame update
 // runs it while a preview window shows it. Main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class PreviewFigurePort {
  public:
   virtual ~PreviewFigurePort() = default;
@@ -16,7 +16,7 @@ class PreviewFigurePort {
   virtual jObject_Player* PreviewFigure() = 0;
 };
 
-// No figure.
+// Without the user information dialogs: no figure.
 class NullPreviewFigurePort final : public PreviewFigurePort {
  public:
   jObject_Player* PreviewFigure() override { return nullptr; }

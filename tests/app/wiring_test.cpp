@@ -46,6 +46,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/startup_data.h"
+#include "gamedata/text_routines.h"
 #include "gamedata/word_filter.h"
 #include "gui/gui_services.h"
 #include "net/field_msg_header.h"
@@ -120,6 +121,19 @@ TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
       "charselect", "state", "scripting", "stage",    "skills", "ui",           "features", "app",
   };
   EXPECT_EQ(InstalledSubsystems(), expected);
+}
+
+// The numeric launch parameter the shops read is the launch line's partner code.
+TEST_F(WiringTest, TheLaunchCodeIsThePartnerCode) {
+  InstallSubsystems();
+  PartnerCode = "1012";
+  EXPECT_EQ(PartnerCode, "1012");
+  EXPECT_TRUE(IsCode1012());
+  PartnerCode = "INETOFF";
+  EXPECT_EQ(PartnerCode, "INETOFF");
+  EXPECT_FALSE(IsCode1012()) << "a code that is no number reads as 0";
+  ResetLaunchGlobals();
+  EXPECT_FALSE(IsCode1012());
 }
 
 TEST_F(WiringTest, TheWindowStepCreatesTheApplicationObjectAndAHeadlessClientGetsNoDevice) {

@@ -156,9 +156,10 @@ TEST_F(WarMessagesTest, TheApplicationResult) {
 TEST_F(WarMessagesTest, MembersGoToExactlyOneWar) {
   auto m = WordMessage(1026, 20, {42});
   m[16] = 1;
-  war_.whisper_map = true;
+  // The monster-battle maps (theme 103, stages 11 to 15) hand the member on.
+  map_.theme = 103;
+  map_.stage = 12;
   Run<&OnWarMember>(m);
-  war_.whisper_map = false;
   map_.theme = 15;
   map_.stage = 43;
   Run<&OnWarMember>(m);

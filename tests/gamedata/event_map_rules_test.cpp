@@ -69,6 +69,16 @@ TEST(EventMapRulesTest, TheWarMapTestsTakeTheirMapAndIgnoreTheLoadedOne) {
   }
 }
 
+TEST(EventMapRulesTest, TheMonsterBattleMapsAreTheme103Stages11To15) {
+  const struct {
+    int32_t theme, stage;
+    bool battle;
+  } cases[] = {{103, 10, false}, {103, 11, true},  {103, 15, true},  {103, 16, false},
+               {103, 1, false},  {102, 12, false}, {104, 12, false}, {103, INT_MIN, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(IsWhisperOfMonsterBattleMap(c.theme, c.stage), c.battle) << c.theme << "," << c.stage;
+}
+
 // Either side asks whether the map is the event's at all; other sides never are.
 TEST(EventMapRulesTest, TheFactionEventMapAnswersAlikeForBothSides) {
   test::MapLocationPortFake map;

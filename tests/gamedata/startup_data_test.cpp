@@ -34,7 +34,7 @@ namespace vaelmoor {
 namespace {
 
 // A sprite file with one empty frame and a motion file without motions, naming themselves.
-void WriteCharacter(const std::string& stem) {
+void WriteSpriteAndMotion(const std::string& folder, const std::string& stem) {
   std::vector<uint8_t> sprite(256, 0);
   const std::string name = stem + ".spr";
   std::copy(name.begin(), name.end(), sprite.begin());
@@ -43,12 +43,16 @@ void WriteCharacter(const std::string& stem) {
   test::PutLe(sprite, 0);
   test::PutLe(sprite, 0);
   sprite.push_back(0);
-  test::WriteBytes("data/OBJ/" + stem + ".spr", sprite);
+  test::WriteBytes(folder + stem + ".spr", sprite);
   std::vector<uint8_t> motion(256, 0);
   const std::string motionName = stem + ".mot";
   std::copy(motionName.begin(), motionName.end(), motion.begin());
   test::PutLe(motion, 0);
-  test::WriteBytes("data/OBJ/" + stem + ".mot", motion);
+  test::WriteBytes(folder + stem + ".mot", motion);
+}
+
+void WriteCharacter(const std::string& stem) {
+  WriteSpriteAndMotion("data/OBJ/", stem);
 }
 
 // The data start-up's avatar packs, in their load order.
@@ -221,6 +225,38 @@ TEST_F(StartupDataTest, LaterSubsystemsStepsRunInOrder) {
   EXPECT_EQ(InitGameData(), 1);
   EXPECT_EQ(CursorSet, cursors);
   EXPECT_EQ(g_pEffectResources, groups) << "the effect groups are made once";
+}
+
+// With both cursor files the cursor object's owner is asked to create it; without either file,
+// or when no object came of it, the system cursor shows.
+TEST_F(StartupDataTest, TheSpriteCursorNeedsBothFilesOrTheSystemCursorShows) {
+  CursorShown = false;
+  LoadCursorObject();
+  EXPECT_TRUE(steps_.steps.empty()) << "no cursor files: nothing to create the object on";
+  EXPECT_EQ(CursorSprite, nullptr);
+  EXPECT_EQ(CursorMotionSet, nullptr);
+  EXPECT_TRUE(CursorShown);
+
+  WriteSpriteAndMotion("Image/Cursor/", "cursor");
+  CursorShown = false;
+  steps_.creates_cursor = true;
+  LoadCursorObject();
+  EXPECT_EQ(steps_.steps, (std::vector<std::string>{"cursor object"}));
+  EXPECT_NE(CursorSprite, nullptr);
+  EXPECT_NE(CursorMotionSet, nullptr);
+  EXPECT_FALSE(CursorShown) << "the sprite cursor replaces the system one";
+
+  steps_.creates_cursor = false;
+  LoadCursorObject();
+  EXPECT_TRUE(CursorShown);
+
+  std::filesystem::remove("Image/Cursor/cursor.mot");
+  steps_.steps.clear();
+  CursorShown = false;
+  LoadCursorObject();
+  EXPECT_TRUE(steps_.steps.empty());
+  EXPECT_EQ(CursorMotionSet, nullptr) << "a motion set that failed to load is dropped";
+  EXPECT_TRUE(CursorShown);
 }
 
 // The theme table's values land sign-extended by theme number and the table is freed; the

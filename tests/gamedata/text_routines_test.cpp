@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "core/chapter_machine.h"
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "gamedata_test_files.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "platform/message_box.h"
 #include "resources/motion_set.h"
-#include "support/launch_code_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/own_player_port_fake.h"
 #include "support/quest_alarm_place_port_fake.h"
@@ -188,15 +188,15 @@ TEST(TextRoutinesTest, StateQuestions) {
   EXPECT_FALSE(IsStateFive());
   EXPECT_FALSE(IsCode1012());
   test::ServerChoicePortFake server;
-  test::LaunchCodePortFake code;
   server.server_index = 5;
-  code.code = "1012";
+  PartnerCode = "1012";
   EXPECT_TRUE(IsStateFive());
   EXPECT_TRUE(IsCode1012());
   server.server_index = 4;
-  code.code = "1013";
+  PartnerCode = "1013";
   EXPECT_FALSE(IsStateFive());
   EXPECT_FALSE(IsCode1012());
+  ResetLaunchGlobals();
 }
 
 TEST(TextRoutinesTest, MemoryStatusGivesConsistentFigures) {

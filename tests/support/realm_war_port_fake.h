@@ -48,7 +48,6 @@ class RealmWarPortFake final : public RealmWarPort {
     calls.push_back("PlayMapBgm(" + std::to_string(theme) + "," + std::to_string(stage) + ")");
   }
   int32_t ChannelIndex() override { return channel; }
-  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return whisper_map; }
   bool SetOwnSideByte(uint8_t side) override {
     if (!own_player) return false;
     own_side = side;
@@ -62,7 +61,6 @@ class RealmWarPortFake final : public RealmWarPort {
   uint8_t phase_byte = 0;
   int32_t display_value = 0;
   int32_t channel = 0;
-  bool whisper_map = false;
   bool own_player = false;
   int32_t own_side = -1;
   std::vector<HandedOn> handed_on;

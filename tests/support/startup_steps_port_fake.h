@@ -25,11 +25,16 @@ class StartupStepsPortFake final : public StartupStepsPort {
     pocket_info_table_present = g_pPocketInfoTbl != nullptr;
   }
   void CreatePreviewPlayers() override { steps.push_back("preview players"); }
+  bool CreateCursorObject(jSprite*, jMotionSet*) override {
+    steps.push_back("cursor object");
+    return creates_cursor;
+  }
 
   std::vector<std::string> steps;
   std::u16string feature_text_folder;
   // Whether the pocket-info table the pocket items are built from existed at that step.
   bool pocket_info_table_present = false;
+  bool creates_cursor = false;
 };
 
 }  // namespace vaelmoor::test

@@ -32,9 +32,6 @@ class RealmWarAdapter final : public RealmWarPort {
   }
   void PlayMapBgm(int32_t theme, int32_t stage) override { rest_.PlayMapBgm(theme, stage); }
   int32_t ChannelIndex() override { return rest_.ChannelIndex(); }
-  bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) override {
-    return rest_.IsWhisperOfMonsterBattleMap(theme, stage);
-  }
   bool SetOwnSideByte(uint8_t side) override { return rest_.SetOwnSideByte(side); }
   std::u16string OwnCharacterName() override { return rest_.OwnCharacterName(); }
   void PlayScreenEffect(int32_t motion) override { rest_.PlayScreenEffect(motion); }

@@ -152,6 +152,13 @@ void OnAuctionSellOptionCombo(uint32_t controlId) {
   for (int32_t fee : ui.AuctionSellOptionFees) ui.AuctionSellFeeTotal += fee;
 }
 
+void RefillAuctionSellOptions() {
+  CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
+  for (uint32_t id : kSellOptionCombos) EmptyAuctionCombo(sell, id);
+  FillSellOptionCombos(sell);
+  for (uint32_t id : kSellOptionCombos) SelectFirstAuctionEntry(sell, id);
+}
+
 void OnAuctionBuyTab() {
   AuctionDialogs& auction = GetAuctionDialogs();
   if (auction.AuctionSellDialog.visible != 0) HideAuctionSellWindow(auction.AuctionSellDialog);
@@ -178,11 +185,9 @@ void OnAuctionSellTab() {
   if (sell.visible == 0) return;
   auto dates = NewFieldMessage<12>(229);
   GetFieldServer().SendPacket(dates.data(), static_cast<int32_t>(dates.size()));
-  for (uint32_t id : kSellOptionCombos) EmptyAuctionCombo(sell, id);
   if (CGUIIMEEditBox* price = sell.GetIMEEditBox(70722)) price->buffer.Clear();
   if (CGUIStatic* page = sell.GetStatic(70738)) page->SetTextNoResize(u"1");
-  FillSellOptionCombos(sell);
-  for (uint32_t id : kSellOptionCombos) SelectFirstAuctionEntry(sell, id);
+  RefillAuctionSellOptions();
   if (CGUIRadioButton* tab = sell.GetRadioButton(11001)) tab->SetChecked(1, 1, 0);
   if (auto* bag = static_cast<CGUIInvenListBox*>(sell.GetControl(11007, kGuiInvenListBox))) {
     bag->scrollBar.SetPosition(0);

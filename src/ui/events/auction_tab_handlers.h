@@ -13,6 +13,10 @@ class CGUIComboBox;
 // sends the sale request in its initial form (800). Main thread.
 void OnAuctionBuyTab();
 void OnAuctionSellTab();
+// The sell window's five option combos emptied and filled again by the held options, each on its
+// first entry: the sell tab's step, and the refill the listing dates' reply (806) asks for. It
+// sends nothing, since the dates' request would bring the same reply again.
+void RefillAuctionSellOptions();
 
 // OpenAuctionBuyDialog (49323): the bag and the top windows close, the sale fee total starts
 // over, the search goes out with every field empty (802) and the buy window opens on its groups.

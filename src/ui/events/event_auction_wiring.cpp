@@ -2,6 +2,7 @@
 
 #include "ui/events/auction_combo_case.h"
 #include "ui/events/auction_recycle_case.h"
+#include "ui/events/auction_sell_refill.h"
 #include "ui/events/band_reply_case.h"
 #include "ui/events/event_crafting_case.h"
 #include "ui/events/event_windows_wiring.h"
@@ -23,6 +24,9 @@ void InstallEventAuctionCases() {
   for (uint32_t id : BandReplyCase::kIds) GetGuiEventTable().cases.Register(id, band_replies);
   static PanicJoinCase panic_join;
   for (uint32_t id : PanicJoinCase::kIds) GetGuiEventTable().cases.Register(id, panic_join);
+  // New listing dates refill the sell window's option combos.
+  static AuctionSellRefill sell_refill;
+  SetItemListingPort(&sell_refill);
   InstallEventWindowCases();
 }
 

@@ -1,7 +1,6 @@
 #include "ui/events/main_menu_case.h"
 
 #include "field/field_stage_port.h"
-#include "field/realm_war_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gui/feature_window_port.h"
@@ -157,7 +156,7 @@ void MenuAskAboutSoulShop() {
   if (MenuShown(70385)) return static_cast<void>(MenuRefuse(1080110));
   if (GetPetModeRulesPort().IsFactionZoneEventMap(0)) return static_cast<void>(MenuRefuse(1130017));
   if (MenuShown(35400)) return static_cast<void>(MenuRefuse(1051051));
-  if (GetRealmWarPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
+  if (GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
       GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))
     return static_cast<void>(MenuRefuse(1130065));
   if (GetEventGamesPort().GambleOpen()) return static_cast<void>(MenuRefuse(1130098));
@@ -182,7 +181,7 @@ void OnInfoWindowButton() {
     return ShowTextBox(1065197);
   if (MenuChaosServerWarHere(theme, stage)) return ShowTextBox(1065207);
   if (IsInfinityDungeonMap()) return ShowTextBox(1074285);
-  if (GetRealmWarPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
+  if (GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
       GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))
     return AddTextNotice(1100097, 255, 175, 0, 1600);
   if (theme == 1 && MenuIn(stage, 91, 95)) return;

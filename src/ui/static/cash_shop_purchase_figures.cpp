@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "gamedata/launch_code_port.h"
+#include "core/launch_forms.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
@@ -41,7 +41,7 @@ void ShadowedNumber(const ScreenPoint& p, int64_t number, int32_t y0, uint32_t c
 }
 
 bool ChannelHidesPrice() {
-  const int32_t code = AToI(GetLaunchCodePort().LaunchCodeText());
+  const int32_t code = AToI(PartnerCode);
   return code == 1013 || code == 1011;
 }
 

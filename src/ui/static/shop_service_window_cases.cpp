@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/app_globals.h"
-#include "gamedata/launch_code_port.h"
+#include "core/launch_forms.h"
 #include "gamedata/text_routines.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
@@ -34,7 +34,7 @@ constexpr int32_t kShopDisplayStandSlot = 850;  // "auction_displaystand.spr"
 
 // The launch line's channel code, read as a number (LaunchChannelCode).
 int32_t LaunchChannelCode() {
-  return AToI(GetLaunchCodePort().LaunchCodeText());
+  return AToI(PartnerCode);
 }
 
 void ShopOwnText(const CGUIStatic& control, int32_t dx, int32_t dy, uint32_t flags,

@@ -5,6 +5,7 @@
 #include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/guild_window_texts.h"
 #include "ui/static/inspect_avatar_adapter.h"
+#include "ui/static/inspect_preview_figure.h"
 #include "ui/static/parcel_shop_skill_texts.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/user_info_cases.h"
@@ -14,6 +15,8 @@ namespace vaelmoor {
 void InstallWindowTextCases(StaticCaseTable& statics) {
   static InspectAvatarAdapter inspect_avatar;
   SetMessengerScenePort(&inspect_avatar);
+  static InspectPreviewFigure preview_figure;
+  SetPreviewFigurePort(&preview_figure);
   static CaptionWindowCases caption_window;
   caption_window.Register(statics);
   static UserInfoCases user_info;

@@ -11,6 +11,7 @@
 
 #include "../tables/tbl_file_builder.h"
 #include "field/field_state.h"
+#include "field/item_listing_messages.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
@@ -18,6 +19,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "support/cash_item_buy_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -112,6 +114,34 @@ TEST_F(AuctionTabHandlersTest, TheBuyTabShowsTheGroupsUpToTheFirstMissingThousan
   Click(Buy().GetButton(70690));
   EXPECT_EQ(Buy().GetIMEEditBox(70694)->buffer.GetLength(), 5);
   EXPECT_EQ(groups.GetItemCount(), 2);
+}
+
+// The sell tab asks for the listing dates and fills its combos at once, by the dates held then;
+// the dates' reply refills them by the new dates through the installed port, and sends nothing.
+TEST_F(AuctionTabHandlersTest, TheListingDatesRefillTheShownSellWindowsOptions) {
+  SellTable({{5, 0, 10}, {6, 1, 20}, {301, 0, 40}, {302, 1, 50}});
+  Buy().visible = 1;
+  Click(Buy().GetButton(70691));
+  ASSERT_TRUE(Sell().visible);
+  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
+  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{301}));
+  EXPECT_EQ(Sent().size(), 2u) << "the dates' request and the initial sale";
+
+  std::array<uint8_t, 36> dates{};
+  WriteFieldMsgHeader(dates.data(), 806, 36, 0);
+  PutLe32(dates.data() + 12 + 4 * 2, 1700000000);  // the third band's option is held
+  OnListingDates(dates.data(), dates.size());
+  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
+  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{302}));
+  EXPECT_EQ(Combo(Sell(), 70728).selected, 0);
+  EXPECT_TRUE(Sent().empty()) << "the refill asks for nothing";
+
+  // A hidden sell window is left as it is.
+  Sell().visible = 0;
+  dates = {};
+  WriteFieldMsgHeader(dates.data(), 806, 36, 0);
+  OnListingDates(dates.data(), dates.size());
+  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{302}));
 }
 
 TEST_F(AuctionTabHandlersTest, TheSellTabFillsEachBandByItsHeldOptionAndSendsTheInitialSale) {

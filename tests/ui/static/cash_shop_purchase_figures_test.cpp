@@ -3,11 +3,11 @@
 #include "ui/static/cash_shop_purchase_figures.h"
 
 #include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "resources/text_renderer.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
 #include "support/cash_shop_balances_port_fake.h"
-#include "support/launch_code_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
@@ -18,11 +18,13 @@ class CashShopFiguresTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
+    ResetLaunchGlobals();
     purchase_ = &Dialog(70000, 100, 50, 300, 300);
     gift_ = &Dialog(70100, 400, 50, 300, 300);
   }
   void TearDown() override {
     GetCashBuyDialogs().AuctionChargeBuyDialog.visible = 0;
+    ResetLaunchGlobals();
     StaticTest::TearDown();
   }
   CGUIStatic& Figure(CGUIDialog& d, uint32_t id, const char16_t* text) {
@@ -42,7 +44,6 @@ class CashShopFiguresTest : public StaticTest {
   CGUIDialog* purchase_ = nullptr;
   CGUIDialog* gift_ = nullptr;
   CashShopBalancesPortFake shop_;
-  LaunchCodePortFake launch_;
   StringTableFixture strings_{{1015140, 1015141}};
 };
 
@@ -84,7 +85,7 @@ TEST_F(CashShopFiguresTest, TheModeHidesTheFirstFigureAndRaisesThePrice) {
 
 TEST_F(CashShopFiguresTest, ChannelCodes1011And1013HideThePrice) {
   for (const char* code : {"1013", "1011"}) {
-    launch_.code = code;
+    PartnerCode = code;
     EXPECT_TRUE(Shown(Figure(*purchase_, 70031, u"300")).empty()) << code;
     EXPECT_TRUE(Shown(Figure(*gift_, 70131, u"300")).empty()) << code;
     EXPECT_EQ(Shown(Figure(*purchase_, 70030, u"3")).size(), 1u) << "only the price hides";

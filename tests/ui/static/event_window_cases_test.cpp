@@ -5,19 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/launch_forms.h"
 #include "gamedata/item_id_rules.h"
-#include "gamedata/launch_code_port.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
 namespace {
-
-class FixedLaunchCode final : public LaunchCodePort {
- public:
-  std::string LaunchCodeText() override { return text; }
-  std::string text;
-};
 
 // The device's drawn text quads (the flushed texts) as (left, top, width, colour).
 struct DrawnQuad {
@@ -29,12 +23,12 @@ class EventWindowCasesTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    SetLaunchCodePort(&code_);
+    ResetLaunchGlobals();
     window_ = &Dialog(70800, 100, 50, 400, 300);
     MakeSprite(frame_, {{40, 10}, {40, 10}}, &calls_, &releases_);
   }
   void TearDown() override {
-    SetLaunchCodePort(nullptr);
+    ResetLaunchGlobals();
     GetBuiltinIdTable() = BuiltinIdTable{};
     StaticTest::TearDown();
   }
@@ -63,7 +57,6 @@ class EventWindowCasesTest : public StaticTest {
     textDevice_.quads.clear();
     Draw(control);
   }
-  FixedLaunchCode code_;
   CGUIDialog* window_ = nullptr;
   jSprite frame_;
 };
@@ -254,7 +247,7 @@ TEST_F(EventWindowCasesTest, ThePanicAmountsUseTheFormatOfTheChannel) {
   ASSERT_EQ(second.size(), 1u);
   EXPECT_NEAR(second[0].top - first[0].top, 16.0f, 0.01f);
   EXPECT_NEAR(second[0].width, 6 * 8.0f, 2.0f) << "Cost 5";
-  code_.text = "1012";
+  PartnerCode = "1012";
   Redraw(amounts);
   first = Quads(0xFFA5FB29u);
   ASSERT_EQ(first.size(), 1u);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/app_globals.h"
-#include "gamedata/launch_code_port.h"
+#include "core/launch_forms.h"
 #include "gui/gui_list_control.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
@@ -18,21 +18,15 @@
 namespace vaelmoor::test {
 namespace {
 
-class FixedLaunchCode final : public LaunchCodePort {
- public:
-  std::string LaunchCodeText() override { return text; }
-  std::string text;
-};
-
 class ShopServiceWindowCasesTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    SetLaunchCodePort(&code_);
+    ResetLaunchGlobals();
     purchase_ = &Dialog(70000, 100, 50, 300, 400);
   }
   void TearDown() override {
-    SetLaunchCodePort(nullptr);
+    ResetLaunchGlobals();
     g_pProject = nullptr;
     GetCashBuyDialogs().AuctionChargeBuyDialog.SetLocation(0, 0);
     StaticTest::TearDown();
@@ -64,7 +58,6 @@ class ShopServiceWindowCasesTest : public StaticTest {
       if (q.colour == colour && (y < 0 || q.v[0].y < y)) y = q.v[0].y;
     return y;
   }
-  FixedLaunchCode code_;
   CGUIDialog* purchase_ = nullptr;
 };
 
@@ -80,7 +73,7 @@ TEST_F(ShopServiceWindowCasesTest, PriceFiguresEnd133PixelsRightAndHideForTwoCha
                {"1013", 70749, true, 0xFF96FF96u}, {"1013", 70750, false, 0},
                {"1011", 70750, false, 0},          {"1011", 70749, true, 0xFF96FF96u}};
   for (const Case& c : cases) {
-    code_.text = c.code;
+    PartnerCode = c.code;
     CGUIStatic& price = Price(c.id, u"12345");
     ClearDrawn();
     textDevice_.quads.clear();
@@ -107,7 +100,7 @@ TEST_F(ShopServiceWindowCasesTest, WithCode1012TheStandGoesUnderASecondCopyOfThe
   jSprite& stand = GlobalSpriteTable()[850];
   MakeSprite(stand, {{120, 40}}, &calls_, &releases_);
   GetCashBuyDialogs().AuctionChargeBuyDialog.SetLocation(300, 200);
-  code_.text = "1012";
+  PartnerCode = "1012";
   EXPECT_EQ(Line(Price(70748, u"990")), (std::vector<std::string>{"990"}));
   const auto draws = DrawsOf(stand);
   ASSERT_EQ(draws.size(), 1u);
@@ -115,7 +108,7 @@ TEST_F(ShopServiceWindowCasesTest, WithCode1012TheStandGoesUnderASecondCopyOfThe
   EXPECT_EQ(draws[0].second.y, 498);
   // The other figures and other codes have no stand.
   EXPECT_TRUE(Line(Price(70747, u"990")).empty());
-  code_.text = "";
+  PartnerCode = "";
   EXPECT_TRUE(Line(Price(70748, u"990")).empty());
   EXPECT_TRUE(DrawsOf(stand).empty());
 }

@@ -11,6 +11,7 @@
 #include "objects/player_object.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
+#include "state/preview_figure_port.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/static/inspect_avatar_adapter.h"
@@ -143,6 +144,15 @@ TEST_F(UserInfoTest, TheMessengersAnswerDressesTheInspectedPlayerAndFillsBothRec
   EXPECT_EQ(lines[1].text, "T220006 37");
   EXPECT_EQ(lines[1].colour, 0xFF9CDBFFu) << "black in full alpha draws light blue";
   EXPECT_EQ(lines[2].y, 50 + 20 + 40);
+}
+
+TEST_F(UserInfoTest, ThePreviewFigureTheOwnStateAnimatesIsTheInspectedAvatar) {
+  // The fixture ran the real installers: no figure until the messenger's view dresses one.
+  EXPECT_EQ(GetPreviewFigurePort().PreviewFigure(), nullptr);
+  std::array<uint8_t, 2244> record{};
+  ASSERT_TRUE(GetMessengerScenePort().ShowOnPreview(record.data(), 2244, u"Ayla", 0));
+  ASSERT_NE(Ui().avatars.InspectAvatar, nullptr);
+  EXPECT_EQ(GetPreviewFigurePort().PreviewFigure(), Ui().avatars.InspectAvatar.get());
 }
 
 TEST_F(UserInfoTest, FormThreeDrawsTheSubstituteSpriteByItsFrameRecord) {
