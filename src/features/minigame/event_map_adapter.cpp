@@ -10,7 +10,7 @@ bool EventMapAdapter::IsOxQuizMap() {
 }
 
 bool EventMapAdapter::IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) {
-  return theme == 103 && stage >= 11 && stage <= 15;
+  return vaelmoor::IsWhisperOfMonsterBattleMap(theme, stage);
 }
 
 bool EventMapAdapter::IsGtEventMap() {
