@@ -180,15 +180,7 @@ void RenderAuctionSellCell(CGUISlot& slot) {
   DrawSlotItemIcon(slot.ContentId, p.left + 21, p.top + 18);
   const ItemData r = BagRecord(slot.SourceList, slot.SourceIndex);
   const int32_t use = GetItemDatabase().CheckItemUse(slot.ContentId);
-  int32_t corner = 0;
-  if (r.Restriction == 1)
-    corner = 26;
-  else if (r.Restriction == 2)
-    corner = 29;
-  else if (use == 2)
-    corner = 28;
-  else if (use == 1)
-    corner = 14;
+  const int32_t corner = FeatureCellCornerFrame(r.Restriction, use);
   if (corner != 0) FeatureEx(FeatureMini(), corner, p.left + 23, p.top + 23);
   if (r.Locked != 0) FeatureEx(FeatureMini(), 16, p.left + 5, p.top + 2);
   if (r.LookItemId > 0) FeatureEx(GetInventorySprites().lookMark.get(), 0, p.left + 25, p.top + 23);

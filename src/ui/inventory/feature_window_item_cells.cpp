@@ -124,15 +124,7 @@ void RenderRecommendCell(CGUISlot& slot) {
   if (mini == nullptr) return;
   const ItemData r = BagRecord(slot.SourceList, slot.SourceIndex);
   const int32_t use = GetItemDatabase().CheckItemUse(r.itemId);
-  int32_t corner = 0;
-  if (r.Restriction == 1)
-    corner = 26;
-  else if (r.Restriction == 2)
-    corner = 29;
-  else if (use == 2)
-    corner = 28;
-  else if (use == 1)
-    corner = 14;
+  const int32_t corner = FeatureCellCornerFrame(r.Restriction, use);
   if (corner != 0)
     mini->DrawFrameEx(corner, p.left + 23, p.top + 23, 0, 1.0f, 0.0f, kGoodsWhite, 0.0f, 0.0f);
   if (r.Locked != 0)

@@ -33,6 +33,26 @@ inline bool ProcessHighGrade(int32_t id) {
   return false;
 }
 
+// The pocket-2 pieces the class modes take (500031).
+inline bool InProcessPocket2Bands(int32_t id) {
+  return InAnyBand(id, {{8211011, 8211015},
+                        {8211021, 8211025},
+                        {8211031, 8211035},
+                        {8211041, 8211045},
+                        {8211051, 8211054},
+                        {8211061, 8211064},
+                        {8211071, 8211074},
+                        {8211081, 8211084},
+                        {8211101, 8211112},
+                        {8311011, 8311015},
+                        {8311021, 8311021},
+                        {8311031, 8311031},
+                        {8311042, 8311043},
+                        {8311101, 8311112},
+                        {7511011, 7529999},
+                        {7530001, 7530999}});
+}
+
 inline bool InIdList(int32_t id, std::initializer_list<int32_t> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }

@@ -101,20 +101,17 @@ bool QuestOpen(int32_t questId) {
   return it != quests.end() && it->second.state == 1;
 }
 
+// The item-process cells' band sets, under the names the registration rules use.
 bool IsArmourId(int32_t id) {
-  return InAnyBand(
-      id, {{8010000, 8099999}, {7910000, 7949999}, {18010000, 18089999}, {17930000, 17959999}});
+  return InProcessBandsW(id);
 }
 
 bool IsWeaponId(int32_t id) {
-  return InAnyBand(id, {{8110000, 8209999}, {18110000, 18209999}});
+  return InProcessBandsA(id);
 }
 
 bool IsMarkedId(int32_t id) {
-  const int32_t digit = id % 10;
-  if (IsArmourId(id)) return digit == 6 || digit == 8;
-  if (IsWeaponId(id)) return digit >= 6 && digit <= 9;
-  return false;
+  return ProcessHighGrade(id);
 }
 
 bool InEquipmentRanges(int32_t id) {
@@ -646,21 +643,7 @@ bool Accept500029(const RegisterItem& i) {
 }
 
 bool Accept500031(const RegisterItem& i) {
-  if (i.pocket == 2)
-    return InAnyBand(i.id, {{8211011, 8211015},
-                            {8211021, 8211025},
-                            {8211031, 8211035},
-                            {8211041, 8211045},
-                            {8211051, 8211054},
-                            {8211061, 8211064},
-                            {8211071, 8211074},
-                            {8211081, 8211084},
-                            {8211101, 8211112},
-                            {8311011, 8311015},
-                            {8311101, 8311112},
-                            {7511011, 7529999},
-                            {7530001, 7530999}}) ||
-           OneOfIds(i, {8311021, 8311031, 8311042, 8311043});
+  if (i.pocket == 2) return InProcessPocket2Bands(i.id);
   if (i.pocket != 1 || InProcessRefusedIds(i.id) || IsMarkedId(i.id)) return false;
   const bool band = InEquipmentRanges(i.id) || InBand(i.id, 7930000, 7949999) ||
                     InSection2Range(i.id) || InBand(i.id, 8000001, 8009999);

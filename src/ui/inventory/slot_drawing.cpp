@@ -86,6 +86,14 @@ void DrawSlotLockMark(const SlotPlace& place, const ItemData& record) {
     lock->DrawEx2(place.cx, place.cy, 0, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
 }
 
+int32_t FeatureCellCornerFrame(int32_t restriction, int32_t use) {
+  if (restriction == 1) return 26;
+  if (restriction == 2) return 29;
+  if (use == 2) return 28;
+  if (use == 1) return 14;
+  return 0;
+}
+
 void DrawSlotCornerMark(const SlotPlace& place, const ItemData& record, bool shortForm) {
   const ItemDatabase& items = GetItemDatabase();
   const int32_t id = record.itemId;

@@ -35,6 +35,9 @@ void DrawSlotLockMark(const SlotPlace& place, const ItemData& record);
 // The corner mark at (left + 23, top + 23): the long form or, with `shortForm`, only the
 // restriction and item-use tests.
 void DrawSlotCornerMark(const SlotPlace& place, const ItemData& record, bool shortForm);
+// The feature windows' item cells' corner mark of the mini icons by the entry's restriction and
+// its item's use check (`CheckItemUse`): 26, 29, 28 or 14; 0 for none.
+int32_t FeatureCellCornerFrame(int32_t restriction, int32_t use);
 // The gem socket mark centred on (left + 18, top + 18) when the record carries a gem.
 void DrawSlotGemMark(const SlotPlace& place, const ItemData& record);
 // The item cool-down frame ("cooltime.spr") of the item's group while that group runs, -1
