@@ -20,6 +20,9 @@ class EventMapPort {
   virtual int32_t MonsterBattleCounter() = 0;
   // The mini-game HUD's state words are armed: a mini-game runs.
   virtual bool IsMinigameArmed() = 0;
+  // On the OX quiz map, the quiz's lock: from shortly before a question ends until its result
+  // the player's keys are held back.
+  virtual bool OxQuizHoldsKeys() = 0;
   // TraGrEvent::GetScore and its guard byte: scores 2 and 3 void damage on its field stages
   // while the guard byte is set.
   virtual int32_t TraGrEventScore() = 0;
@@ -43,6 +46,7 @@ class NullEventMapPort final : public EventMapPort {
   bool IsGtEventMap() override { return false; }
   int32_t MonsterBattleCounter() override { return 0; }
   bool IsMinigameArmed() override { return false; }
+  bool OxQuizHoldsKeys() override { return false; }
   int32_t TraGrEventScore() override { return 0; }
   bool TraGrEventGuard() override { return false; }
   int32_t FateWarState() override { return 0; }

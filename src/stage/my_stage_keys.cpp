@@ -20,6 +20,7 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
@@ -266,6 +267,11 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   if (g_pProject == nullptr || g_pProject->loaded == 0) return;
   if (stage.BusyCounter > 0 || GetStageState().StageKeyLock != 0) return;
   if (GetFieldServer().PollCloseNotice()) return;
+  // The OX quiz's lock holds the player where the answer is taken; Enter still passes.
+  if (GetEventMapPort().OxQuizHoldsKeys() && !input->WasKeyPressed(DIK_RETURN)) {
+    player->moveSpeed = 0.0f;
+    return;
+  }
   // A game master typing in the chat box keeps every key but Esc for the box.
   if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
       GUIFocusControl != nullptr && GUIFocusControl->id == kChatEditBox)

@@ -289,6 +289,32 @@ TEST_F(MyStageUpdateTest, ReversedArrowsAndRefusedJumpsByStatusByte) {
   EXPECT_EQ(NoticeRecords()[0].life, 1600);
 }
 
+// While the OX quiz's lock holds, the arrows neither walk nor turn and a walk stops; Enter
+// still passes (the chat opens), and with the lock gone the arrows walk again.
+TEST_F(MyStageUpdateTest, TheOxQuizLockHoldsTheArrowsButNotEnter) {
+  LoadMap(5, 1);
+  GetStageState().CurrentTheme = 5;
+  EventMapPortFake maps;
+  maps.ox_quiz_lock = true;
+  player_.moveSpeed = 4.0f;
+  const int8_t facing = player_.GetDirection();
+  Keys({DIK_LEFT});
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_EQ(player_.GetDirection(), facing);
+  stage_->Chat().ChatEnterArmed = 1;
+  Keys({});
+  Keys({DIK_RETURN});
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+  stage_->Chat().ChatInputActive = 0;
+  maps.ox_quiz_lock = false;
+  Keys({});
+  Keys({DIK_RIGHT});
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_GT(player_.moveSpeed, 0.0f);
+}
+
 TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
   LoadMap(5, 1);
   GetStageState().CurrentTheme = 5;

@@ -17,6 +17,7 @@ class EventMapPortFake final : public EventMapPort {
   bool IsGtEventMap() override { return gt_event; }
   int32_t MonsterBattleCounter() override { return battle_counter; }
   bool IsMinigameArmed() override { return minigame_armed; }
+  bool OxQuizHoldsKeys() override { return ox_quiz_lock; }
   int32_t TraGrEventScore() override { return tra_gr_score; }
   bool TraGrEventGuard() override { return tra_gr_guard; }
   int32_t FateWarState() override { return fate_war; }
@@ -30,6 +31,7 @@ class EventMapPortFake final : public EventMapPort {
   bool gt_event = false;
   int32_t battle_counter = 0;
   bool minigame_armed = false;
+  bool ox_quiz_lock = false;
   int32_t tra_gr_score = 0;
   bool tra_gr_guard = false;
   int32_t fate_war = 0;

@@ -13,6 +13,11 @@ bool EventMapAdapter::IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) 
   return vaelmoor::IsWhisperOfMonsterBattleMap(theme, stage);
 }
 
+bool EventMapAdapter::OxQuizHoldsKeys() {
+  const OxQuizEvent* quiz = GetOxQuizEvent();
+  return quiz != nullptr && vaelmoor::IsOxQuizMap() && quiz->OxQuizLock == 1;
+}
+
 bool EventMapAdapter::IsGtEventMap() {
   return vaelmoor::IsGtEventMap();
 }

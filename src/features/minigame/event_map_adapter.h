@@ -12,6 +12,7 @@ class EventMapAdapter final : public EventMapPort {
   bool IsOxQuizMap() override;
   bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) override;
   bool IsGtEventMap() override;
+  bool OxQuizHoldsKeys() override;
   // Waits for: the whisper-of-monster event.
   int32_t MonsterBattleCounter() override { return 0; }
   // Waits for: the mini-game HUD's state words.

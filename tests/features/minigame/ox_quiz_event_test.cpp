@@ -17,6 +17,7 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "features/features_wiring.h"
+#include "features/minigame/event_map_adapter.h"
 #include "field/event_features_port.h"
 #include "gui/dialog_relayout.h"
 #include "gui/gui_ime_edit_box.h"
@@ -228,6 +229,12 @@ TEST_F(OxQuizEventTest, TheCountdownLocksAt160AndReportsThePositionOnce) {
 
   quiz_->Update();
   EXPECT_EQ(quiz_->OxQuizLock, 1);
+  // The lock is what holds the stage's keys, on the quiz map only.
+  EventMapAdapter maps;
+  EXPECT_TRUE(maps.OxQuizHoldsKeys());
+  OnQuizMap(false);
+  EXPECT_FALSE(maps.OxQuizHoldsKeys());
+  OnQuizMap(true);
   for (int i = 0; i < 100; ++i) quiz_->Update();
   ASSERT_EQ(sink.sent.size(), 2u);
   EXPECT_EQ(sink.sent[0].to, 'b');
