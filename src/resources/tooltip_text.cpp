@@ -123,11 +123,8 @@ int32_t CTextRenderer::AddLine(std::u16string_view text, uint32_t layout, float 
 
 int32_t CTextRenderer::AddLineAlt(std::u16string_view text, uint32_t layout, float scale,
                                   uint32_t colour) {
-  const int32_t x = penX, y = penY;
-  const int32_t advance = QueueLine(text, layout, scale, colour, true);
-  penX = x;
-  penY = y;
-  return advance;
+  // The pen stays where the text ended: the next text of the row follows it.
+  return QueueLine(text, layout, scale, colour, true);
 }
 
 int32_t CTextRenderer::AddParagraph(std::u16string_view text, uint32_t layout, float scale,

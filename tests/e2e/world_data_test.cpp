@@ -84,6 +84,7 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/tooltips/item_tooltip_blocks.h"
 #include "world/field_role_server.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
@@ -678,6 +679,15 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(ReadItemField(0, blade->bytes, 19), 1000) << "price";
   EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
   EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
+  // The usable items' tooltips show the description field's text as their green line.
+  for (const int32_t usable :
+       {GetWorldSettings().field_potion, GetWorldSettings().field_buff_item}) {
+    const auto* record = GetItemDatabase().FindSection6(usable);
+    ASSERT_NE(record, nullptr) << usable;
+    const std::u16string description = ItemRecordText(6, record->bytes, 19);
+    EXPECT_GT(description.size(), 10u) << usable;
+    EXPECT_EQ(description.find(u"NonData"), std::u16string::npos);
+  }
 
   // The field role's timed buff is an item the client knows, so its icon shows on the bar for
   // its time and goes with the role's end message.

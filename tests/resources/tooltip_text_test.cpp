@@ -55,6 +55,25 @@ TEST_F(TooltipTextTest, ListOverflowingAtACommaContinuesUnderItsRun) {
   EXPECT_EQ(Entry(1).y, 17);
 }
 
+TEST_F(TooltipTextTest, LabelLeavesThePenAtItsEndSoTheValueFollowsOnTheRow) {
+  r_.SetTooltipWidth(150);
+  r_.AddLineAlt(u"Level ", 0x10000, 1.0f, 0xFFB1A7FF);
+  r_.AddLineAlt(u"12", 0x10000, 1.0f, 0xFFFFFFFF);
+  r_.AddLine(u" +3", 0x10000, 1.0f, 0xFFFFFFFF, true);
+  r_.AddLine(u"Next", 0x10000, 1.0f, 0xFFFFFFFF, true);
+  ASSERT_EQ(r_.QueueCount(), 4);
+  ASSERT_GT(Entry(0).width, 0);
+  // Each text of the row starts where the one before ended, on the same line.
+  EXPECT_EQ(Entry(0).x, 0);
+  EXPECT_EQ(Entry(1).x, Entry(0).width);
+  EXPECT_EQ(Entry(2).x, Entry(0).width + Entry(1).width);
+  EXPECT_EQ(Entry(1).y, 0);
+  EXPECT_EQ(Entry(2).y, 0);
+  // The closing line starts the next row at the left.
+  EXPECT_EQ(Entry(3).x, 0);
+  EXPECT_EQ(Entry(3).y, 14 + 14 / 4);
+}
+
 TEST_F(TooltipTextTest, LongWordsWithoutBreaksAreNeverWrapped) {
   r_.SetTooltipWidth(16);
   r_.AddLineA("abcdefghijk", 0, 1.0f, 0xFFFFFFFF);

@@ -46,6 +46,17 @@ void WordNumber(std::vector<uint8_t>& out, int32_t value) {
   WordField(out, std::u16string(digits.begin(), digits.end()));
 }
 
+// The description's field of a section-6 record.
+constexpr int kSection6DescriptionField = 19;
+
+// UTF-16LE into a zeroed field, keeping a terminator.
+void PutFieldText(std::vector<uint8_t>& field, const std::u16string& text) {
+  for (size_t i = 0; i < text.size() && 2 * i + 1 < field.size() - 2; ++i) {
+    field[2 * i] = static_cast<uint8_t>(text[i]);
+    field[2 * i + 1] = static_cast<uint8_t>(text[i] >> 8);
+  }
+}
+
 // One record of `section` in file order: the id and name in their fields, the rest zero.
 std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
   const ItemSectionLayout& layout = GetItemSectionLayout(item.section);
@@ -68,10 +79,9 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
     } else if (f == price_field && item.price != 0 && field.size() == 4) {
       for (size_t i = 0; i < 4; ++i) field[i] = static_cast<uint8_t>(item.price >> (8 * i));
     } else if (f == name_field) {
-      for (size_t i = 0; i < item.name.size() && 2 * i + 1 < field.size() - 2; ++i) {
-        field[2 * i] = static_cast<uint8_t>(item.name[i]);
-        field[2 * i + 1] = static_cast<uint8_t>(item.name[i] >> 8);
-      }
+      PutFieldText(field, item.name);
+    } else if (item.section == 6 && f == kSection6DescriptionField && field.size() > 2) {
+      PutFieldText(field, item.description);
     }
     out.insert(out.end(), field.begin(), field.end());
   }

@@ -19,6 +19,8 @@ struct WorldItem {
   // The level the item needs and its shop price (0: the item does not say).
   int32_t level = 0;
   uint32_t price = 0;
+  // A usable item's description, the tooltip's green line (section 6 only).
+  std::u16string description;
 };
 
 // The plain item file: the 50-value header (zero), then the 26 sections with their counts.

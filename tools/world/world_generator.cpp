@@ -813,9 +813,18 @@ const std::vector<WorldText>& WorldTexts() {
       {1015071, "Job"},
       {220006, "Level"},
       {1015003, "Attack"},
-      {1015088, "Slots"},
+      {1015088, "Slots "},
       {110032, "Hold Ctrl to compare with the worn one."},
       {1074150, "Equipped"},
+      // The skill tooltip's rows of the sample skills: kind, weapon, element and the levels.
+      {220000, "Kind"},
+      {1090028, "Active"},
+      {1090067, "Passive"},
+      {220003, "Weapon"},
+      {101000, "Any"},
+      {220005, "Element"},
+      {220007, "Level %d"},
+      {220008, "Next %d"},
   };
   return texts;
 }
@@ -881,6 +890,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // Job 0, that of the items any job uses: the item tooltip's job row names it.
       table.Record().U32(0).Text("Any");
       for (int i = 0; i < 32; ++i) table.U8(0);
+    } else if (row.file == u"tb_Condition.tbl") {
+      // Condition 1, the one the sample strike names.
+      table.Record().U16(1).Text("Heather").U8(0).U8(0).Text("").U8(0).U8(0);
     } else if (row.file == u"tb_JobGrowth.tbl") {
       // Tier 1, variant 0, the class: the key of a class without a growth step.
       table.Record().U32(1).Text(kNewCharacterJobName).Text(kNewCharacterJobName);
@@ -956,10 +968,12 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // the client keeps them.
   const fs::path table = area / "table";
   put(table / "item.itm",
-      ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000},
-                     {0, 8010002, u"Heather Staff", 0, 1, 1000},
-                     {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack},
-                     {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
+      ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000, u""},
+                     {0, 8010002, u"Heather Staff", 0, 1, 1000, u""},
+                     {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
+                      u"An ale of heather that wards the body."},
+                     {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
+                      u"A draught of moor herbs that mends wounds."}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
