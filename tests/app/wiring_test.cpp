@@ -53,6 +53,7 @@
 #include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "objects/game_object.h"
+#include "objects/objects_state.h"
 #include "platform/clock.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/message_box.h"
@@ -373,6 +374,9 @@ class WorldWiringTest : public WiringTest {
   void TearDown() override {
     ReleaseCatalogueTables();
     ReleaseClientConfig();
+    // The data start-up's cursor object draws on the start-up's motion set, which the next
+    // test's data reset releases.
+    ResetObjectsState();
   }
 };
 
