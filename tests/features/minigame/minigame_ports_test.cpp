@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../features_test_fixture.h"
+#include "features/features_wiring.h"
 #include "features/minigame/gamble_system.h"
-#include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "gui/feature_window_port.h"
 #include "platform/window_messages.h"
@@ -21,11 +21,12 @@ class MinigamePortsTest : public test::FeaturesTest {
  protected:
   void SetUp() override {
     FeaturesTest::SetUp();
-    InstallMinigames();
+    InstallFeatures();
   }
   void TearDown() override {
     ReleaseGambleSystem();
     DestroyQWKeeperGame();
+    SetFeatureWindowPort(nullptr);
     FeaturesTest::TearDown();
   }
 };
