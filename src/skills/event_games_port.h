@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // What skill use, the hit pass and the progress board ask of the mini-games and events: the
 // gamble window, the seance card album and the board game. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class EventGamesPort {
  public:
   virtual ~EventGamesPort() = default;

@@ -10,7 +10,7 @@ namespace vaelmoor {
 // release, its mouse-up handling, and the few states the release tests. The mouse-up calls take
 // the release's message as the window procedure gave it. Main thread, inside the release or the
 // key pass.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class StageClickPort {
  public:
   virtual ~StageClickPort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // What the stage asks of the mini-game and event features (their folder implements it): the
 // auto-hunt assistant's two steps, the per-frame steps of the event windows, and the event
 // states that open a map to player fights. Main thread, inside the stage update and its rules.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class StageEventPort {
  public:
   virtual ~StageEventPort() = default;

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The per-frame steps and resets that the stage's frame groups ask of the feature windows
 // (their folder implements it). Main thread, inside the stage update.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class StageFrameFeaturePort {
  public:
   virtual ~StageFrameFeaturePort() = default;

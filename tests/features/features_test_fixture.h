@@ -26,8 +26,12 @@
 #include "resources/resource_id_maps.h"
 #include "scripting/script_event_state_port.h"
 #include "skills/dialog_rules_port.h"
+#include "skills/event_games_port.h"
 #include "stage/return_to_select_port.h"
+#include "stage/stage_click_port.h"
+#include "stage/stage_event_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "stage/stage_frame_feature_port.h"
 #include "state/war_windows_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
@@ -69,6 +73,10 @@ class FeaturesTest : public StageTest {
     SetEventMapPort(nullptr);
     SetOxQuizPort(nullptr);
     SetScriptEventStatePort(nullptr);
+    SetStageFrameFeaturePort(nullptr);
+    SetStageClickPort(nullptr);
+    SetStageEventPort(nullptr);
+    SetEventGamesPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();

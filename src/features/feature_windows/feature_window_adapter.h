@@ -1,12 +1,13 @@
 #pragma once
 
 #include "gui/feature_window_port.h"
+#include "ui/gamble_system_port.h"
 
 namespace vaelmoor {
 
-// The feature windows as the toolkit's rules ask them. Only the selection box's item count and
-// the limited-edition window's drawing are answered so far; the windows and event objects not
-// built yet answer as the null port does.
+// The feature windows as the toolkit's rules ask them. Only the selection box's item count, the
+// limited-edition window's drawing and the gamble reset are answered so far; the windows and event
+// objects not built yet answer as the null port does.
 class FeatureWindowAdapter final : public FeatureWindowPort {
  public:
   bool IsTraGrMap() override { return rest_.IsTraGrMap(); }
@@ -15,8 +16,10 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   CGUIDialog* ChaosServerWarWindow(int32_t which) override {
     return rest_.ChaosServerWarWindow(which);
   }
+  // Waits for: the gamble result dialog.
   CGUIDialog* GambleResultDialog() override { return rest_.GambleResultDialog(); }
-  void ResetGamble() override { rest_.ResetGamble(); }
+  // The gamble wheel's reset.
+  void ResetGamble() override { GetGambleSystemPort().ResetGamble(); }
   void DrawRarodaLinkBuffInfo(int32_t x, int32_t y) override { rest_.DrawRarodaLinkBuffInfo(x, y); }
   CGUIDialog* SeanceSummonDialog() override { return rest_.SeanceSummonDialog(); }
   void DrawSeanceSummonEffect(int32_t x, int32_t y) override { rest_.DrawSeanceSummonEffect(x, y); }

@@ -2,19 +2,27 @@
 
 #include "features/minigame/board_game_adapter.h"
 #include "features/minigame/event_features_adapter.h"
+#include "features/minigame/event_games_adapter.h"
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
+#include "features/minigame/stage_click_adapter.h"
+#include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
+#include "features/minigame/stage_frame_feature_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
+#include "skills/event_games_port.h"
 #include "stage/frame_event_draw_port.h"
+#include "stage/stage_click_port.h"
+#include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
+#include "stage/stage_frame_feature_port.h"
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
@@ -40,6 +48,14 @@ void InstallMinigames() {
   SetScriptEventStatePort(&script_event_states);
   static BoardGameAdapter board_game;
   SetBoardGamePort(&board_game);
+  static StageFrameFeatureAdapter frame_features;
+  SetStageFrameFeaturePort(&frame_features);
+  static StageClickAdapter clicks;
+  SetStageClickPort(&clicks);
+  static StageEventAdapter stage_events;
+  SetStageEventPort(&stage_events);
+  static EventGamesAdapter event_games;
+  SetEventGamesPort(&event_games);
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 
 #include "device/sound_front_ends.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/qwkeeper/qwkeeper_windows.h"
 
 namespace vaelmoor {
 namespace {
@@ -275,20 +276,27 @@ void QWKeeperGame::ApplyFall1P(int32_t column, const uint8_t* newCells) {
 
 void QWKeeperGame::StartSuction(QWKeeperPlayerRecord& player, int32_t code) {
   if (code < 200 || code > 203) return;
+  const CGUIDialog& window = code <= 201 ? OnePlayerWindow : TwoPlayerWindow;
+  const uint32_t board = code <= 201   ? kKeeperOnePlayerBoard
+                         : code == 202 ? kKeeperBoardA
+                                       : kKeeperBoardB;
+  if (!LaunchCornerSouls(window, board)) return;
   PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
   player.SuctionTimer = 80;
 }
 
 void QWKeeperGame::StepSuction(QWKeeperPlayerRecord& player, bool mine, bool isRecordA) {
-  (void)isRecordA;
   if (player.SuctionTimer <= 0) return;
   --player.SuctionTimer;
-  if (player.SuctionTimer == 40)
+  if (player.SuctionTimer == 40) {
+    LaunchFlyingSoul(TwoPlayerWindow, isRecordA ? kKeeperBoardA : kKeeperBoardB,
+                     isRecordA ? kKeeperSoulCounterA : kKeeperSoulCounterB);
     for (int32_t i = 0; i < 3; ++i) PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
+  }
   if (player.SuctionTimer == 0 && mine) {
     SoulText(true);
     // Both sides' bursts go to the own side's soul counter.
-    SoulBursts(TwoPlayerWindow, _isSideA != 0 ? 29278u : 29279u);
+    SoulBursts(TwoPlayerWindow, _isSideA != 0 ? kKeeperSoulCounterA : kKeeperSoulCounterB);
   }
 }
 

@@ -277,6 +277,11 @@ class QWKeeperGame {
   void SoulText(bool twoPlayer);
   // The soul items of pocket 4 (8950601, 8950608, unlocked) each burst at the window's control.
   void SoulBursts(const CGUIDialog& window, uint32_t control);
+  // The suction's souls, floating items of the world's item pool: four (kind 9900004) from the
+  // corners of the board control to its centre, false without that control; then one (9900007)
+  // from the board's centre to the counter control.
+  bool LaunchCornerSouls(const CGUIDialog& window, uint32_t board);
+  void LaunchFlyingSoul(const CGUIDialog& window, uint32_t board, uint32_t counter);
   CGUIStatic* BoardStatic(bool isRecordA) const;
 
   // Frames the own record spent in a waiting board state: 1P states 1 and 2, 2P states 1, 3, 5,

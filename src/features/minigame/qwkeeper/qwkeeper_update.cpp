@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
@@ -18,10 +19,13 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/item_object.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -38,6 +42,44 @@ constexpr uint32_t kKeeperGameText = 0xFF7FFA7Fu;
 constexpr uint32_t kKeeperOnePlayerFault = 0xFFFF3232u;
 constexpr uint32_t kKeeperTwoPlayerFault = 0xFFFA3232u;
 constexpr uint32_t kKeeperResultText = 0xFF7F7FFAu;
+// The suction's souls borrow the sprites of the spirit's floating item.
+constexpr int32_t kKeeperSoulSprites = 9900004;
+constexpr int32_t kKeeperCornerSoul = 9900004;
+constexpr int32_t kKeeperFlyingSoul = 9900007;
+
+// The camera's top-left world position, truncated; (0, 0) without a map view.
+std::pair<int32_t, int32_t> KeeperCamera() {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return {0, 0};
+  return {static_cast<int32_t>(g_pProject->GetMapView()->cameraX),
+          static_cast<int32_t>(g_pProject->GetMapView()->cameraY)};
+}
+
+struct SoulFlight {
+  float scale;
+  float bob;  // the floating item's sideways offset
+  float accel;
+};
+
+// One soul flying from (x, y) to (tx, ty), where it vanishes; nothing without the stage's world
+// or a free item.
+void LaunchSoul(int32_t kind, int32_t x, int32_t y, float tx, float ty, SoulFlight flight) {
+  if (g_pMyStage == nullptr) return;
+  jObject_Item* soul =
+      CreateDroppedItem(*g_pMyStage, GetItemIconSprite(kKeeperSoulSprites),
+                        GetEffectSpriteOfItem(kKeeperSoulSprites), kind, 0, x, y, 1);
+  if (soul == nullptr) return;
+  soul->SetMoveTarget(tx, ty, 0.0f);
+  soul->active = 0;
+  soul->workFlagC = 0;
+  soul->workFlagD = 0;
+  soul->SetSpeed(0.0f);
+  soul->SetAction(2);
+  soul->SetScale(flight.scale);
+  soul->moveSpeed = 4.0f;
+  soul->bobOffset = flight.bob;
+  soul->accel = flight.accel;
+  soul->lifetime = 400;
+}
 constexpr int32_t kKeeperCell1P = 41;
 
 void KeeperSendPhase(uint32_t phase) {
@@ -453,6 +495,7 @@ void QWKeeperGame::UpdateOnePlayerPlay() {
   if (p.SuctionTimer > 0) {
     --p.SuctionTimer;
     if (p.SuctionTimer == 40) {
+      LaunchFlyingSoul(OnePlayerWindow, kKeeperOnePlayerBoard, kKeeperOnePlayerSoulItem);
       for (int32_t i = 0; i < 3; ++i) PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
     } else if (p.SuctionTimer == 0) {
       SoulText(false);
@@ -476,12 +519,7 @@ void QWKeeperGame::SoulText(bool twoPlayer) {
 void QWKeeperGame::SoulBursts(const CGUIDialog& window, uint32_t control) {
   const CGUIControl* target = window.GetControlById(control);
   if (g_pMyInfoState == nullptr || SceneParticles == nullptr || target == nullptr) return;
-  int32_t cameraX = 0;
-  int32_t cameraY = 0;
-  if (g_pProject != nullptr && g_pProject->GetMapView() != nullptr) {
-    cameraX = static_cast<int32_t>(g_pProject->GetMapView()->cameraX);
-    cameraY = static_cast<int32_t>(g_pProject->GetMapView()->cameraY);
-  }
+  const auto [cameraX, cameraY] = KeeperCamera();
   const auto x = static_cast<float>(window.x + target->x + cameraX + 17);
   const auto y = static_cast<float>(window.y + target->y + cameraY + 17);
   const auto& pocket = g_pMyInfoState->Pockets().pockets[3];
@@ -493,6 +531,34 @@ void QWKeeperGame::SoulBursts(const CGUIDialog& window, uint32_t control) {
     SceneParticles->Emit(1035, GetEffectSpriteOfGroup80(entry), GetEffectSpriteOfGroup80Fast(0), 0,
                          x, y, 1, 0.0f, 1, 0, 0, 0.0f, -2.0f, 0.0f, 1.2f, 1, 0);
   }
+}
+
+bool QWKeeperGame::LaunchCornerSouls(const CGUIDialog& window, uint32_t board) {
+  const CGUIControl* c = window.GetControlById(board);
+  if (c == nullptr) return false;
+  const auto [cameraX, cameraY] = KeeperCamera();
+  const int32_t left = window.x + c->x + cameraX;
+  const int32_t top = window.y + c->y + cameraY;
+  const auto cx = static_cast<float>(left + c->width / 2);
+  const auto cy = static_cast<float>(top + c->height / 2);
+  const std::array<std::pair<int32_t, int32_t>, 4> corners = {{{left, top},
+                                                               {left + c->width, top},
+                                                               {left, top + c->height},
+                                                               {left + c->width, top + c->height}}};
+  for (const auto& [x, y] : corners)
+    LaunchSoul(kKeeperCornerSoul, x, y, cx, cy, {0.05f, 0.0f, 1.0f});
+  return true;
+}
+
+void QWKeeperGame::LaunchFlyingSoul(const CGUIDialog& window, uint32_t board, uint32_t counter) {
+  const CGUIControl* from = window.GetControlById(board);
+  const CGUIControl* to = window.GetControlById(counter);
+  if (from == nullptr || to == nullptr) return;
+  const auto [cameraX, cameraY] = KeeperCamera();
+  LaunchSoul(kKeeperFlyingSoul, window.x + from->x + from->width / 2 + cameraX,
+             window.y + from->y + from->height / 2 + cameraY,
+             static_cast<float>(window.x + to->x + 17 + cameraX),
+             static_cast<float>(window.y + to->y + 17 + cameraY), {2.0f, 10.0f, 10.0f});
 }
 
 void QWKeeperGame::UpdateTwoPlayerPlay() {

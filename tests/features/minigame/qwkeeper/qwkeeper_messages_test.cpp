@@ -68,6 +68,7 @@ TEST_F(QWKeeperMessagesTest, TheInstalledRelayHandlersTakeTheOwnBroadcast) {
 }
 
 TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
+  game_->CreateWindows();
   BoardGamePortFake board_game;
   board_game.exists = true;
   SetBoardGamePort(&board_game);

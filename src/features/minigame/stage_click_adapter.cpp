@@ -1,0 +1,26 @@
+#include "features/minigame/stage_click_adapter.h"
+
+#include "features/minigame/gamble_system.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
+
+namespace vaelmoor {
+
+bool StageClickAdapter::GambleRunning() {
+  const GambleSystem* wheel = GetGambleSystem();
+  return wheel != nullptr && wheel->active != 0;
+}
+
+bool StageClickAdapter::QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  QWKeeperGame* game = GetQWKeeperGame();
+  if (game == nullptr) return false;
+  bool took = false;
+  for (CGUIDialog* window :
+       {&game->TwoPlayerWindow, &game->RankingWindow, &game->OnePlayerWindow}) {
+    if (window->visible == 0) continue;
+    window->MsgProc(nullptr, message, wparam, lparam);
+    took = true;
+  }
+  return took;
+}
+
+}  // namespace vaelmoor

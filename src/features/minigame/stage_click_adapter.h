@@ -1,0 +1,65 @@
+#pragma once
+
+#include "stage/stage_click_port.h"
+
+namespace vaelmoor {
+
+// The stage release's questions the mini-games answer: the gamble wheel's gate and the QWKeeper
+// game's windows. The other dialogs and events have no object yet.
+class StageClickAdapter final : public StageClickPort {
+ public:
+  // The wheel shows its ring.
+  bool GambleRunning() override;
+  // Waits for: the faction-zone event.
+  bool FactionZoneBlocksClicks() override { return false; }
+  // Waits for: the IE dialog.
+  bool IEDialogShown() override { return false; }
+  // Waits for: the IE dialog.
+  void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // Waits for: the encyclopedia window.
+  bool EncyclopediaExists() override { return false; }
+  // Waits for: the encyclopedia window.
+  void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // Waits for: the divination event.
+  bool DivinationActive() override { return false; }
+  // Waits for: the divination event.
+  void DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // Waits for: the whisper-of-monster event.
+  bool WhisperEventActive() override { return false; }
+  // Waits for: the whisper-of-monster event.
+  void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // Waits for: the seance card album.
+  bool SeanceAlbumShown() override { return false; }
+  // Waits for: the seance card album.
+  void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // Waits for: the seance card album.
+  void ToggleSeanceAlbum(int32_t, int32_t) override {}
+  // Waits for: the cash shop.
+  void CashShopMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // Waits for: the skill pop-up dialog.
+  bool SkillPopupShown() override { return false; }
+  // Waits for: the skill pop-up dialog.
+  void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // Each visible game window takes the release: 2P, ranking, then 1P.
+  bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  // Waits for: the PvP league match.
+  bool PvpLeagueActive() override { return false; }
+  // Waits for: the PvP league match.
+  void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // Waits for: the gt_ event.
+  bool GtEventInputOn() override { return false; }
+  // Waits for: the gt_ event.
+  void GtEventMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // Waits for: the TraGr event.
+  bool TraGrActive() override { return false; }
+  // Waits for: the TraGr event.
+  void TraGrMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // Waits for: the wedding feature.
+  bool WeddingTargetHit(int32_t, float, float) override { return false; }
+  // Waits for: the wedding feature.
+  std::u16string WeddingPartnerName(int32_t) override { return {}; }
+  // Waits for: the chat window's filter presets.
+  void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+};
+
+}  // namespace vaelmoor

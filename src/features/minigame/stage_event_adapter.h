@@ -1,0 +1,26 @@
+#pragma once
+
+#include "stage/stage_event_port.h"
+
+namespace vaelmoor {
+
+// The stage's questions to the events: only the omok game's room is built.
+class StageEventAdapter final : public StageEventPort {
+ public:
+  // Waits for: the auto-hunt assistant.
+  void AutoHuntFirstStep() override {}
+  // Waits for: the auto-hunt assistant.
+  void AutoHuntSecondStep() override {}
+  // Waits for: the seance card album.
+  void UpdateSeanceAlbum() override {}
+  // Waits for: the runtime quest window.
+  void UpdateRuntimeQuestTimer() override {}
+  // Waits for: the chaos war status.
+  bool ChaosWarRunsHere(int32_t) override { return false; }
+  // Waits for: the mini-game HUD, the PvP league match, the gt_ event and the TraGr event.
+  bool EventRoundAllowsFights() override { return false; }
+  // The omok opponent the board's messages address.
+  int32_t BoardGameRoom() override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "stage/stage_frame_feature_port.h"
+
+namespace vaelmoor {
+
+// The stage's frame steps of the feature windows: only the gamble wheel's step is built; the
+// other windows have no object yet.
+class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
+ public:
+  // Waits for: the screen effect holder.
+  void UpdateScreenEffectHolder() override {}
+  // Waits for: the battle-versus window.
+  void UpdateBattleVersus() override {}
+  // Waits for: the infinity dungeon.
+  void UpdateInfinityDungeon() override {}
+  // Waits for: the TraGr event.
+  void UpdateTraGrEvent() override {}
+  // Waits for: the infinity dungeon.
+  void ResetInfinityDungeon() override {}
+  // Waits for: the PvP league match.
+  void ResetPvpLeagueMatch() override {}
+  // Waits for: the KB quiz.
+  void UpdateKbQuiz() override {}
+  // The wheel's frame, while the preload has made it.
+  void UpdateGambleSystem() override;
+  // Waits for: the mini-game HUD.
+  void UpdateMinigameHud() override {}
+  // Waits for: the mini-game HUD.
+  void StepMinigameCountdown() override {}
+  // Waits for: the KB quiz.
+  void UpdateKbQuizState() override {}
+  // Waits for: the war status icons.
+  void UpdateWarStatusIcons() override {}
+  // Waits for: the information board.
+  void UpdateInfoBoard() override {}
+};
+
+}  // namespace vaelmoor

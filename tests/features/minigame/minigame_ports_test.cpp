@@ -1,0 +1,82 @@
+// The stage's and the skills' questions the installed mini-game adapters answer: the gamble
+// wheel's gates and frame, the omok room and the QWKeeper windows' release.
+#include <gtest/gtest.h>
+
+#include "../features_test_fixture.h"
+#include "features/features_wiring.h"
+#include "features/minigame/gamble_system.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "gui/feature_window_port.h"
+#include "platform/window_messages.h"
+#include "skills/event_games_port.h"
+#include "stage/stage_click_port.h"
+#include "stage/stage_event_port.h"
+#include "stage/stage_frame_feature_port.h"
+#include "stage/stage_state.h"
+
+namespace vaelmoor {
+namespace {
+
+class MinigamePortsTest : public test::FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    InstallFeatures();
+  }
+  void TearDown() override {
+    ReleaseGambleSystem();
+    DestroyQWKeeperGame();
+    SetFeatureWindowPort(nullptr);
+    FeaturesTest::TearDown();
+  }
+};
+
+TEST_F(MinigamePortsTest, TheGambleGatesFollowTheWheel) {
+  // No wheel before the preload: nothing is open or running, the frame does nothing.
+  EXPECT_FALSE(GetEventGamesPort().GambleOpen());
+  EXPECT_FALSE(GetStageClickPort().GambleRunning());
+  GetStageFrameFeaturePort().UpdateGambleSystem();
+
+  GambleSystem& wheel = CreateGambleSystem();
+  EXPECT_FALSE(GetEventGamesPort().GambleOpen());
+  EXPECT_FALSE(GetStageClickPort().GambleRunning());
+  wheel.PrepareOpen();
+  wheel.Open();
+  EXPECT_TRUE(GetEventGamesPort().GambleOpen());
+  EXPECT_TRUE(GetStageClickPort().GambleRunning()) << "the ring shows";
+
+  // The stage's frame steps the idle ring: it closes in.
+  const int32_t spread = wheel.spreadX;
+  GetStageFrameFeaturePort().UpdateGambleSystem();
+  EXPECT_EQ(wheel.ticks, 1);
+  EXPECT_EQ(wheel.spreadX, spread - 1);
+
+  // The toolkit's reset clears the wheel's state.
+  wheel.target = 3;
+  GetFeatureWindowPort().ResetGamble();
+  EXPECT_EQ(wheel.state, GambleSystem::kClosed);
+  EXPECT_EQ(wheel.target, -1);
+  EXPECT_FALSE(GetStageClickPort().GambleRunning());
+}
+
+TEST_F(MinigamePortsTest, TheBoardGameRoomIsTheOmokOpponent) {
+  EXPECT_EQ(GetStageEventPort().BoardGameRoom(), -1);
+  GetStageState().OmokOpponentId = 1234;
+  EXPECT_EQ(GetStageEventPort().BoardGameRoom(), 1234);
+}
+
+TEST_F(MinigamePortsTest, OnlyVisibleQWKeeperWindowsTakeTheRelease) {
+  StageClickPort& clicks = GetStageClickPort();
+  EXPECT_FALSE(clicks.QWKeeperWindowsMouseUp(WM_LBUTTONUP, 0, 0)) << "no game";
+  QWKeeperGame& game = CreateQWKeeperGame();
+  game.CreateWindows();
+  EXPECT_FALSE(clicks.QWKeeperWindowsMouseUp(WM_LBUTTONUP, 0, 0)) << "all hidden";
+  for (CGUIDialog* window : {&game.OnePlayerWindow, &game.TwoPlayerWindow, &game.RankingWindow}) {
+    window->SetVisible(1);
+    EXPECT_TRUE(clicks.QWKeeperWindowsMouseUp(WM_LBUTTONUP, 0, 0)) << window->id;
+    window->SetVisible(0);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
