@@ -138,6 +138,10 @@ uint32_t BuffBlinkColour(int32_t remaining) {
   return (static_cast<uint32_t>(BuffBlinkAlpha(remaining)) << 24) | 0xFFFFFFu;
 }
 
+uint32_t BuffItemBlinkColour(int32_t itemId) {
+  return BuffBlinkColour(ItemEffectTimer(itemId));
+}
+
 bool SkillBuffCellShown(int32_t remaining) {
   return remaining < 200;
 }
@@ -183,7 +187,7 @@ void RenderBuffBarCell(CGUISlot& slot) {
   if (slot.ContentId <= 0 || id < kFirstBuffCell || id > kLastBuffCell) return;
   const SlotPlace place = PlaceOf(slot);
   const int32_t buff = slot.ContentId;
-  const uint32_t itemColour = BuffBlinkColour(ItemEffectTimer(buff));
+  const uint32_t itemColour = BuffItemBlinkColour(buff);
   Inventory().ActiveBuffItemId = buff;
   Inventory().ActiveBuffValue = ItemEffectTimer(kActiveBuffTimerItem);
   jSprite* icon = GetItemIconSprite(buff);

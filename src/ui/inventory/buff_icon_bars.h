@@ -13,6 +13,9 @@ class CGUISlot;
 // 55 and 255 in turns of 20 units below 200, 255 from 200 on.
 int32_t BuffBlinkAlpha(int32_t remaining);
 uint32_t BuffBlinkColour(int32_t remaining);
+// An item buff's icon colour: the blink rule on the effect timer the item runs on (an id with no
+// timer blinks at 55).
+uint32_t BuffItemBlinkColour(int32_t itemId);
 // The skill-buff bar draws a cell only while fewer than 200 units remain.
 bool SkillBuffCellShown(int32_t remaining);
 

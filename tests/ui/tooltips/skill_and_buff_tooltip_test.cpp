@@ -269,6 +269,20 @@ TEST_F(SkillAndBuffTooltipTest, ItemBuffSweepsRunOnTheirTimersAndRecordDurations
     EXPECT_FLOAT_EQ(sweep.remaining, c.remaining) << c.id;
   }
 
+  // The icon blinks on the item's own timer, not on the timer its sweep borrows.
+  struct Blink {
+    int32_t id;
+    int32_t t1;
+    uint32_t alpha;
+  };
+  for (const Blink& b :
+       {Blink{kTonicBuff, 0, 55}, Blink{kTonicBuff, 25, 255}, Blink{kTonicBuff, 45, 55},
+        Blink{kTonicBuff, 1800, 255}, Blink{8846721, 1800, 55}, Blink{8800999, 1800, 55}}) {
+    timers[0] = b.t1;
+    EXPECT_EQ(BuffItemBlinkColour(b.id), (b.alpha << 24) | 0xFFFFFFu) << b.id << " " << b.t1;
+  }
+  timers[0] = 1800;
+
   // Whatever the cell shows, the active buff value is 8843231's timer.
   CGUIDialog& bar = Dialog(18621, 300, 100, 300, 40);
   ASSERT_TRUE(bar.AddSlot(18622, 4, 32, 0, 24, 24, 1, nullptr));
