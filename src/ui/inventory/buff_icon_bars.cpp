@@ -2,18 +2,23 @@
 #include "ui/inventory/buff_icon_bars.h"
 
 #include "core/app_globals.h"
+#include "core/id_bands.h"
+#include "gamedata/item_duration.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
 #include "state/skill_data.h"
+#include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/slot_drawing.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
@@ -59,6 +64,41 @@ bool HasSkillFrame(int32_t skillId) {
   return GetBuiltinIdTable().GetLinkedEntry(skillId) != nullptr;
 }
 
+int32_t ItemEffectTimer(int32_t itemId) {
+  return GetUiState().itemTooltip.GetItemEffectTimer(itemId);
+}
+
+// The buff whose fixed timer feeds `ActiveBuffValue`, whatever the cell shows.
+constexpr int32_t kActiveBuffTimerItem = 8843231;
+
+// Items that run on another item's timer.
+int32_t SweepTimerItem(int32_t itemId) {
+  switch (itemId) {
+    case 8846721:
+      return 8871511;
+    case 8846722:
+      return 8871512;
+    case 8846723:
+    case 8890126:
+    case 8890149:
+      return kActiveBuffTimerItem;
+    default:
+      return itemId;
+  }
+}
+
+bool DrawsNoSweep(int32_t itemId) {
+  if (InBand(itemId, 7810516, 7810520) || InBand(itemId, 8871723, 8871725) ||
+      InBand(itemId, 8871735, 8871739))
+    return true;
+  for (int32_t one : {8871713, 8871714, 8871717, 8871718, 8871728, 8871729})
+    if (itemId == one) return true;
+  return false;
+}
+
+// The player's state keeps no total of its own for this buff yet.
+constexpr int32_t kOwnTotalBuffItem = 8871709;
+
 }  // namespace
 
 int32_t PassiveIconAlpha(int32_t cellId) {
@@ -98,6 +138,10 @@ uint32_t BuffBlinkColour(int32_t remaining) {
   return (static_cast<uint32_t>(BuffBlinkAlpha(remaining)) << 24) | 0xFFFFFFu;
 }
 
+uint32_t BuffItemBlinkColour(int32_t itemId) {
+  return BuffBlinkColour(ItemEffectTimer(itemId));
+}
+
 bool SkillBuffCellShown(int32_t remaining) {
   return remaining < 200;
 }
@@ -114,31 +158,59 @@ BuffHoverRect BuffCellHoverRect(int32_t cellId, int32_t barX, int32_t barY) {
   return rect;
 }
 
-BuffBarHover& GetBuffBarHover() {
-  return Inventory().buffBarHover;
+bool MarkHoveredBuff(int32_t cellId, int32_t buffId, int32_t barX, int32_t barY, int32_t mx,
+                     int32_t my) {
+  if (cellId < kFirstBuffCell || cellId > kLastBuffCell) return false;
+  const BuffHoverRect rect = BuffCellHoverRect(cellId, barX, barY);
+  if (!rect.Contains(mx, my)) return false;
+  CItemTooltip& tooltip = GetUiState().itemTooltip;
+  tooltip.HoveredBuff.id = static_cast<uint32_t>(buffId);
+  tooltip.HoveredBuff.rect = {rect.left, rect.top, rect.right, rect.bottom};
+  tooltip.HoveredBuffCell = static_cast<uint32_t>(cellId);
+  return true;
+}
+
+bool FindBuffItemSweep(int32_t itemId, BuffItemSweep* sweep) {
+  float seconds = 0.0f;
+  const bool found = InBand(itemId, 7810511, 7810525) ? FindSection14Duration(itemId, &seconds)
+                                                      : FindSection6Duration(itemId, &seconds);
+  if (!found || DrawsNoSweep(itemId) || itemId == kOwnTotalBuffItem) return false;
+  if (sweep != nullptr) {
+    sweep->total = seconds * 40.0f;
+    sweep->remaining = static_cast<float>(ItemEffectTimer(SweepTimerItem(itemId)));
+  }
+  return true;
 }
 
 void RenderBuffBarCell(CGUISlot& slot) {
   const int32_t id = static_cast<int32_t>(slot.id);
   if (slot.ContentId <= 0 || id < kFirstBuffCell || id > kLastBuffCell) return;
   const SlotPlace place = PlaceOf(slot);
-  const int32_t remaining = BuffCellTime(id);
-  Inventory().ActiveBuffItemId = slot.ContentId;
-  const uint32_t colour = BuffBlinkColour(remaining);
-  if (HasSkillFrame(slot.ContentId)) {
+  const int32_t buff = slot.ContentId;
+  const uint32_t itemColour = BuffItemBlinkColour(buff);
+  Inventory().ActiveBuffItemId = buff;
+  Inventory().ActiveBuffValue = ItemEffectTimer(kActiveBuffTimerItem);
+  jSprite* icon = GetItemIconSprite(buff);
+  if (icon != nullptr && SpriteSet::GetFrame(icon, 0) != nullptr) {
+    if (jSprite* frame = BuffFrameSprite())
+      frame->DrawFrameEx2(0, place.left + 14, place.top - 18, 1, kBuffIconScale, 0.0f, itemColour,
+                          0.0f, 0.0f);
+    icon->DrawFrameEx2(0, place.left + 14, place.top - 18, 1, kBuffIconScale, 0.0f, itemColour,
+                       0.0f, 0.0f);
+  }
+  const uint32_t colour = BuffBlinkColour(BuffCellTime(id));
+  if (HasSkillFrame(buff)) {
     if (jSprite* frame = BuffFrameSprite())
       frame->DrawFrameEx2(0, place.left + 14, place.top - 18, 1, kBuffIconScale, 0.0f, colour, 0.0f,
                           0.0f);
-    DrawSkillFrame(slot.ContentId, place.left + 1, place.top - 32, colour);
+    DrawSkillFrame(buff, place.left + 1, place.top - 32, colour);
   }
-  if (slot.dialog == nullptr) return;
-  const BuffHoverRect rect = BuffCellHoverRect(id, slot.dialog->x, slot.dialog->y);
-  if (rect.Contains(MouseX.load(), MouseY.load())) {
-    BuffBarHover& hover = GetBuffBarHover();
-    hover.buffId = slot.ContentId;
-    hover.rect = rect;
-    hover.cellId = id;
-  }
+  BuffItemSweep sweep;
+  if (FindBuffItemSweep(buff, &sweep))
+    DrawCooldownOverlayScaled(static_cast<float>(place.left), static_cast<float>(place.top - 31),
+                              kBuffIconScale, sweep.total, sweep.remaining);
+  if (slot.dialog != nullptr)
+    MarkHoveredBuff(id, buff, slot.dialog->x, slot.dialog->y, MouseX.load(), MouseY.load());
 }
 
 void RenderSkillBuffCell(CGUISlot& slot) {

@@ -4,7 +4,6 @@
 
 #include "field/field_msg_layouts.h"
 #include "gui/item_drag_state.h"
-#include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/item_process_display.h"
 #include "ui/inventory/item_process_first_cell.h"
 #include "ui/inventory/item_receiving_dialogs.h"
@@ -84,7 +83,6 @@ struct InventoryState {
   ItemProcessDisplayValues processDisplay;
   ItemProcessFirstCellState processFirstCell;
   ReceivingDialogsState receivingDialogs;
-  BuffBarHover buffBarHover;
   // The player object the character view of the look preview dresses (not owned).
   jObject_Player* CharacterViewPlayer = nullptr;
   // While 1 the look preview's option cells ignore clicks (a field handler sets it).

@@ -306,6 +306,10 @@ void Dialog70928Places(int32_t itemId, int32_t index, int32_t pocket) {
 
 // ---- Dialog 24000.
 
+bool CwAttDonationAccepts(int32_t itemId) {
+  return InBand(itemId, 8510011, 8510101);
+}
+
 bool Dialog24000Accepts(int32_t itemId) {
   const ItemDatabase& db = GetItemDatabase();
   if (db.IsItemKind7(itemId) || db.CheckItemUse2(itemId)) return false;

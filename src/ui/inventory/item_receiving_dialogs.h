@@ -7,8 +7,8 @@ namespace vaelmoor {
 
 // What the receiving dialogs other than the item registration dialog take from the bag, and
 // where a right-clicked item goes: the combination (70385), the look exchange (70928), the
-// donation list (24000, acceptance only), the refine (71687) and the growth (75041) dialogs.
-// Main thread.
+// donation list (24000, acceptance only), the refine (71687) and the growth (75041) dialogs,
+// and the CW_ATT donation screen (acceptance only). Main thread.
 
 // The combination dialog's material kind: 0 or 1 section 2, 2 section 8, 3 section 5 materials.
 // Set when the dialog opens.
@@ -34,6 +34,7 @@ bool Dialog70928Accepts(int32_t itemId, int32_t index, int32_t pocket);
 bool Dialog24000Accepts(int32_t itemId);
 bool RefineAccepts(int32_t itemId, int32_t index, int32_t pocket);
 bool GrowthAccepts(int32_t itemId, int32_t pocket);
+bool CwAttDonationAccepts(int32_t itemId);
 
 void CombinationPlaces(int32_t itemId, int32_t index, int32_t pocket);
 void Dialog70928Places(int32_t itemId, int32_t index, int32_t pocket);

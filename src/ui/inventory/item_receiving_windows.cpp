@@ -21,6 +21,8 @@ bool BlocksNothing(uint32_t mode) {
   return false;
 }
 
+constexpr uint32_t kCwAttDialog = 71987;
+
 bool ValidPocket(int32_t pocket) {
   return pocket >= 1 && pocket <= 5;
 }
@@ -41,6 +43,8 @@ bool WindowAccepts(ReceivingWindow window, uint32_t mode, int32_t itemId, int32_
       return RefineAccepts(itemId, cell, pocket);
     case ReceivingWindow::kGrowth:
       return GrowthAccepts(itemId, pocket);
+    case ReceivingWindow::kCwAttDonation:
+      return CwAttDonationAccepts(itemId);
     case ReceivingWindow::kNone:
       break;
   }
@@ -56,6 +60,7 @@ ReceivingWindow FindReceivingWindow() {
   if (IsDialogVisible(24000)) return ReceivingWindow::kDialog24000;
   if (IsDialogVisible(71687)) return ReceivingWindow::kRefine;
   if (IsDialogVisible(75041)) return ReceivingWindow::kGrowth;
+  if (IsDialogVisible(kCwAttDialog)) return ReceivingWindow::kCwAttDonation;
   return ReceivingWindow::kNone;
 }
 

@@ -17,6 +17,9 @@ enum class ReceivingWindow : uint8_t {
   kDialog24000,
   kRefine,  // 71687
   kGrowth,  // 75041
+  // The CW_ATT window (71987): its dialog is in the table only while the window exists, and
+  // shown only while it is open.
+  kCwAttDonation,
 };
 ReceivingWindow FindReceivingWindow();
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "core/code_page_fonts.h"
@@ -50,13 +51,13 @@ void CItemTooltip::DrawBuffIconTooltip() {
   for (uint32_t id : {11000u, 12000u, 10000u, 71300u, 800000u})
     if (MouseInDialog(id, true, mx, my)) return;
   if (MouseInDialog(15335, false, mx, my)) return;
-  if (mx < hoveredBuffRect[0] || mx >= hoveredBuffRect[2] || my < hoveredBuffRect[1] ||
-      my >= hoveredBuffRect[3]) {
-    hoveredBuffId = 0;
-    hoveredBuffControl = 0;
+  const std::array<int32_t, 4>& rect = HoveredBuff.rect;
+  if (mx < rect[0] || mx >= rect[2] || my < rect[1] || my >= rect[3]) {
+    HoveredBuff.id = 0;
+    HoveredBuffCell = 0;
     return;
   }
-  const int32_t id = static_cast<int32_t>(hoveredBuffId);
+  const int32_t id = static_cast<int32_t>(HoveredBuff.id);
   const ItemDatabase& items = GetItemDatabase();
   const bool petEffect = InBand(id, 7810511, 7810525);
   const char16_t* name = nullptr;

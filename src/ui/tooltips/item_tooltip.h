@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -109,9 +110,14 @@ class CItemTooltip {
   // The ticks left on the effect timer of the item's group; 0 for an id of no group.
   int32_t GetItemEffectTimer(int32_t itemId) const;
 
-  uint32_t hoveredBuffId = 0;
-  int32_t hoveredBuffRect[4] = {};
-  uint32_t hoveredBuffControl = 0;
+  // The buff-bar entry under the mouse, as the buff bar's cells set it while they draw: the
+  // buff id with its screen rectangle {left, top, right, bottom}, and the cell (0 none).
+  struct HoveredBuffEntry {
+    uint32_t id = 0;
+    std::array<int32_t, 4> rect{};
+  };
+  HoveredBuffEntry HoveredBuff;
+  uint32_t HoveredBuffCell = 0;
   uint8_t noComparison = 1;
   uint8_t comparable = 0;
   int32_t comparisonX = 0;

@@ -129,7 +129,7 @@ void LevelRows(CItemTooltip& tooltip, ItemTooltipCall& call, const SkillEntry& s
     if (!AttributeKnown(code) || !g_pSkillAttrTbl->IsShow(code) ||
         !g_pSkillAttrTbl->IsInvalidJob(code, job))
       continue;
-    const int32_t shown = tooltip.hoveredBuffControl != 0 ? own.GetSkillField(id) : level;
+    const int32_t shown = tooltip.HoveredBuffCell != 0 ? own.GetSkillField(id) : level;
     const std::u16string label = TooltipFormat(u"%s : ", g_pSkillAttrTbl->GetName(code));
     call.LineAlt(label, 0x10000, 1.0f, 0xFFB1A7FF);
     const float value = SkillRowValue(row, shown);

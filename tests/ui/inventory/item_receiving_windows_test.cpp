@@ -83,6 +83,26 @@ TEST_F(ItemReceivingWindowsTest, OtherReceivingDialogsInTheirOrder) {
   }
 }
 
+TEST_F(ItemReceivingWindowsTest, TheOpenCwAttWindowTakesItsDonationItemsAndBlocksNothing) {
+  CGUIDialog& window = Open(71987);
+  EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kCwAttDonation);
+  struct Case {
+    int32_t id;
+    bool accepted;
+  };
+  for (const Case& c : {Case{8510010, false}, Case{8510011, true}, Case{8510060, true},
+                        Case{8510101, true}, Case{8510102, false}, Case{8010001, false}}) {
+    EXPECT_EQ(IsItemUseAllowed(c.id, 0, 2), c.accepted) << c.id;
+    EXPECT_FALSE(IsItemUseRefused(c.id, 0, 2)) << c.id;
+  }
+  Open(75041);
+  EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kGrowth) << "the growth dialog comes first";
+  FindDialog(75041)->visible = 0;
+  window.visible = 0;
+  EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kNone) << "a closed window takes nothing";
+  EXPECT_FALSE(IsItemUseAllowed(8510011, 0, 2));
+}
+
 TEST_F(ItemReceivingWindowsTest, RegisterDialogComesFirstWhateverElseIsOpen) {
   Open(71687);
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kRefine);

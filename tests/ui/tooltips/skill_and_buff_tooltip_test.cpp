@@ -1,6 +1,7 @@
 // The skill tooltip, the buff bar's tooltip and the item effect timers they read.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@
 #include "support/test_files.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/inventory/buff_icon_bars.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
 #include "world/map_view.h"
@@ -116,10 +120,9 @@ class SkillAndBuffTooltipTest : public GuiTest {
   // The buff bar shown, the mouse over its entry for `id`.
   void HoverBuff(uint32_t id) {
     Dialog(18621, 0, 0, 300, 40).visible = 1;
-    Tooltip().hoveredBuffId = id;
-    Tooltip().hoveredBuffControl = 18622;
-    const int32_t rect[4] = {90, 90, 120, 120};
-    std::copy(rect, rect + 4, Tooltip().hoveredBuffRect);
+    Tooltip().HoveredBuff.id = id;
+    Tooltip().HoveredBuffCell = 18622;
+    Tooltip().HoveredBuff.rect = {90, 90, 120, 120};
   }
 
   StringTableFixture strings_{
@@ -180,13 +183,113 @@ TEST_F(SkillAndBuffTooltipTest, LeavingTheEntryOrAnOpenInventoryHidesTheBuffTool
   inventory.visible = 1;
   Tooltip().DrawHoverTooltip();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());
-  EXPECT_EQ(Tooltip().hoveredBuffId, static_cast<uint32_t>(kTonicBuff)) << "kept while covered";
+  EXPECT_EQ(Tooltip().HoveredBuff.id, static_cast<uint32_t>(kTonicBuff)) << "kept while covered";
   inventory.visible = 0;
   MouseX.store(200);
   Tooltip().DrawHoverTooltip();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());
-  EXPECT_EQ(Tooltip().hoveredBuffId, 0u);
-  EXPECT_EQ(Tooltip().hoveredBuffControl, 0u);
+  EXPECT_EQ(Tooltip().HoveredBuff.id, 0u);
+  EXPECT_EQ(Tooltip().HoveredBuffCell, 0u);
+}
+
+TEST_F(SkillAndBuffTooltipTest, TheBuffBarCellUnderTheMouseGivesTheTooltipItsEntry) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, kTonicBuff, u"Tonic"), 6)
+      .Add(ItemRecordWriter(6, kSealBuff, u"Seal"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  CGUIDialog& bar = Dialog(18621, 300, 100, 300, 40);
+  bar.visible = 1;
+  ASSERT_TRUE(bar.AddSlot(18622, 4, 32, 0, 24, 24, 1, nullptr));
+  ASSERT_TRUE(bar.AddSlot(18623, -28, 32, 0, 24, 24, 1, nullptr));
+  bar.GetSlot(18622)->ContentId = kTonicBuff;
+  bar.GetSlot(18623)->ContentId = kSealBuff;
+  MouseX.store(310);
+  MouseY.store(110);
+  RenderBuffBarCell(*bar.GetSlot(18623));
+  EXPECT_EQ(Tooltip().HoveredBuffCell, 0u) << "the mouse is not over the second cell";
+  RenderBuffBarCell(*bar.GetSlot(18622));
+  EXPECT_EQ(Tooltip().HoveredBuff.id, static_cast<uint32_t>(kTonicBuff));
+  EXPECT_EQ(Tooltip().HoveredBuff.rect, (std::array<int32_t, 4>{303, 100, 333, 130}));
+  EXPECT_EQ(Tooltip().HoveredBuffCell, 18622u);
+  Tooltip().DrawHoverTooltip();
+  ASSERT_FALSE(Tooltip().drawnBoxes.empty());
+  EXPECT_NE(Find(Box(), u"Tonic"), nullptr);
+
+  // Column 1 is 28 wide: its left edge is inside, 28 to the right is outside.
+  Tooltip().drawnBoxes.clear();
+  MouseX.store(271 + 28);
+  RenderBuffBarCell(*bar.GetSlot(18623));
+  EXPECT_EQ(Tooltip().HoveredBuffCell, 18622u);
+  MouseX.store(271);
+  RenderBuffBarCell(*bar.GetSlot(18623));
+  EXPECT_EQ(Tooltip().HoveredBuff.id, static_cast<uint32_t>(kSealBuff));
+  EXPECT_EQ(Tooltip().HoveredBuffCell, 18623u);
+  Tooltip().DrawHoverTooltip();
+  EXPECT_NE(Find(Box(), u"Seal"), nullptr);
+
+  // Off the bar the cells leave the entry and the tooltip clears it.
+  MouseX.store(10);
+  RenderBuffBarCell(*bar.GetSlot(18622));
+  Tooltip().DrawHoverTooltip();
+  EXPECT_EQ(Tooltip().HoveredBuff.id, 0u);
+  EXPECT_EQ(Tooltip().HoveredBuffCell, 0u);
+}
+
+TEST_F(SkillAndBuffTooltipTest, ItemBuffSweepsRunOnTheirTimersAndRecordDurations) {
+  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  ItemFileWriter file;
+  for (int32_t id : {kTonicBuff, kSealBuff, 8846721, 8890126, 8871709})
+    file.Add(ItemRecordWriter(6, id).Field(4, bits(90.0f)), 6);
+  file.Add(ItemRecordWriter(14, 7810511).Field(4, bits(30.0f)), 14)
+      .Add(ItemRecordWriter(14, 7810516).Field(4, bits(30.0f)), 14);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  std::array<int32_t, 40>& timers = state_->Stats().itemEffectTimers;
+  timers[0] = 1800;  // T1: the tonic
+  timers[6] = 700;   // T7: 8843231's
+  timers[7] = 40;    // T8: 8871511's
+  timers[32] = 12;   // T33: the pet effects
+
+  struct Case {
+    int32_t id;
+    bool drawn;
+    float total;
+    float remaining;
+  };
+  for (const Case& c :
+       {Case{kTonicBuff, true, 3600.0f, 1800.0f}, Case{8846721, true, 3600.0f, 40.0f},
+        Case{8890126, true, 3600.0f, 700.0f}, Case{7810511, true, 1200.0f, 12.0f},
+        Case{kSealBuff, false, 0, 0}, Case{7810516, false, 0, 0}, Case{8871709, false, 0, 0},
+        Case{8800999, false, 0, 0}}) {
+    BuffItemSweep sweep;
+    EXPECT_EQ(FindBuffItemSweep(c.id, &sweep), c.drawn) << c.id;
+    if (!c.drawn) continue;
+    EXPECT_FLOAT_EQ(sweep.total, c.total) << c.id;
+    EXPECT_FLOAT_EQ(sweep.remaining, c.remaining) << c.id;
+  }
+
+  // The icon blinks on the item's own timer, not on the timer its sweep borrows.
+  struct Blink {
+    int32_t id;
+    int32_t t1;
+    uint32_t alpha;
+  };
+  for (const Blink& b :
+       {Blink{kTonicBuff, 0, 55}, Blink{kTonicBuff, 25, 255}, Blink{kTonicBuff, 45, 55},
+        Blink{kTonicBuff, 1800, 255}, Blink{8846721, 1800, 55}, Blink{8800999, 1800, 55}}) {
+    timers[0] = b.t1;
+    EXPECT_EQ(BuffItemBlinkColour(b.id), (b.alpha << 24) | 0xFFFFFFu) << b.id << " " << b.t1;
+  }
+  timers[0] = 1800;
+
+  // Whatever the cell shows, the active buff value is 8843231's timer.
+  CGUIDialog& bar = Dialog(18621, 300, 100, 300, 40);
+  ASSERT_TRUE(bar.AddSlot(18622, 4, 32, 0, 24, 24, 1, nullptr));
+  bar.GetSlot(18622)->ContentId = kTonicBuff;
+  RenderBuffBarCell(*bar.GetSlot(18622));
+  EXPECT_EQ(Inventory().ActiveBuffItemId, kTonicBuff);
+  EXPECT_EQ(Inventory().ActiveBuffValue, 700);
 }
 
 TEST_F(SkillAndBuffTooltipTest, SkillBelowItsMaximumShowsTheNextLevelInRed) {
