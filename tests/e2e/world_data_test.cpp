@@ -678,6 +678,12 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(ReadItemField(0, blade->bytes, 19), 1000) << "price";
   EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
   EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
+  // The draughts are used from the quick bar: the bar's item rules end on a usable byte of 0.
+  for (const int32_t id : {GetWorldSettings().field_potion, GetWorldSettings().field_buff_item}) {
+    const auto* draught = GetItemDatabase().FindSection6(id);
+    ASSERT_NE(draught, nullptr) << id;
+    EXPECT_EQ(ReadItemField(6, draught->bytes, 12), 1) << id << " usable";
+  }
 
   // The field role's timed buff is an item the client knows, so its icon shows on the bar for
   // its time and goes with the role's end message.

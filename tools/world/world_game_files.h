@@ -19,6 +19,8 @@ struct WorldItem {
   // The level the item needs and its shop price (0: the item does not say).
   int32_t level = 0;
   uint32_t price = 0;
+  // A section-6 item's usable byte: 0 keeps the item off the quick-slot keys.
+  uint8_t usable = 0;
 };
 
 // The plain item file: the 50-value header (zero), then the 26 sections with their counts.

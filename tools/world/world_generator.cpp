@@ -958,8 +958,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put(table / "item.itm",
       ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000},
                      {0, 8010002, u"Heather Staff", 0, 1, 1000},
-                     {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack},
-                     {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack}}));
+                     {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0, 1},
+                     {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0, 1}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
