@@ -1,6 +1,7 @@
 #include "gui/gui_control.h"
 
 #include "gui/gui_dialog.h"
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
 
@@ -72,6 +73,8 @@ void CGUIControl::OnMouseLeave() {
   GUIHoverControl = nullptr;
   if (ItemTooltipTarget.index.first >= 0 || ItemTooltipTarget.index.second >= 0)
     ItemTooltipTarget.Clear();
+  // The cell under the mouse goes with the control, so the tooltip does not outlive it.
+  HoverItemPos.Clear();
   if (RowTooltipTarget.row > 0) RowTooltipTarget.Clear();
   for (size_t i = 0; i < TooltipShownFlags.size(); ++i) {
     if (TooltipShownFlags[i] == 0) continue;

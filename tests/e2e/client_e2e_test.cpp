@@ -1251,7 +1251,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
   bool slot_item_tip = false, slot_skill_tip = false;
-  bool equipped_shown = false, potion_follows = false;
+  bool equipped_shown = false, potion_follows = false, key_used = false;
   bool money_answered = false, money_redrawn = false;
   std::vector<uint8_t> purchase, bag_move, equip_move, slot_fill, potion_use;
   // The red of the potion's icon.
@@ -1357,6 +1357,12 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                    "click", "3"},
                   nullptr, 5000);
       sent_body(111, 2, potion_use);
+      // X, the second quick slot's key, uses the potion it holds: one more use (111) of
+      // pocket 3's first cell.
+      const size_t uses_before = sent_count(111);
+      PressKeys(client, choice.window, {"x"});
+      key_used = client.WaitUntil([&] { return sent_count(111) > uses_before; }, 5000) &&
+                 last_body(111, 2) == std::vector<uint8_t>{3, 0};
       // Equipping from the bag: the staff, now in cell 4, onto the weapon slot (11012, the
       // bag window's top left slot at (245, 107)) asks the role to put it on (108 to container
       // 0, slot 0); the role's answer shows the staff's wood in that slot.
@@ -1501,6 +1507,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_EQ(slot_fill, (std::vector<uint8_t>{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0, 3, 0, 0, 0, 0}))
       << "the potion dropped on the second quick slot (168)";
   EXPECT_EQ(potion_use, (std::vector<uint8_t>{3, 0})) << "the right click on the potion (111)";
+  EXPECT_TRUE(key_used) << "X sent no use (111) of the potion in the second quick slot";
   EXPECT_EQ(equip_move, (std::vector<uint8_t>{1, 4, 0, 0}))
       << "the staff's move from bag cell 4 onto the weapon slot (108)";
   EXPECT_TRUE(equipped_shown) << "the weapon slot does not show the staff (equipped.xwd)";

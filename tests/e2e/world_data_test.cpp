@@ -679,7 +679,8 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(ReadItemField(0, blade->bytes, 19), 1000) << "price";
   EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
   EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
-  // The usable items' tooltips show the description field's text as their green line.
+  // The usable items' tooltips show the description field's text as their green line, and the
+  // draughts are used from the quick bar: the bar's item rules end on a usable byte of 0.
   for (const int32_t usable :
        {GetWorldSettings().field_potion, GetWorldSettings().field_buff_item}) {
     const auto* record = GetItemDatabase().FindSection6(usable);
@@ -687,6 +688,7 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
     const std::u16string description = ItemRecordText(6, record->bytes, 19);
     EXPECT_GT(description.size(), 10u) << usable;
     EXPECT_EQ(description.find(u"NonData"), std::u16string::npos);
+    EXPECT_EQ(ReadItemField(6, record->bytes, 12), 1) << usable << " usable";
   }
 
   // The field role's timed buff is an item the client knows, so its icon shows on the bar for

@@ -28,6 +28,8 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/tooltips/item_tooltip_source.h"
 #include "ui/ui_case_fixture.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
@@ -154,6 +156,71 @@ TEST_F(WorldStoreRoadTest, TheStaffPutOnFromTheBagLeavesTheHandEmpty) {
   EXPECT_EQ(std::vector<uint8_t>(moves[0].begin() + 12, moves[0].begin() + 16),
             (std::vector<uint8_t>{1, 4, 0, 0}));
   EXPECT_LE(HeldItemRef.itemId, 0) << "the hand still holds " << HeldItemRef.itemId;
+}
+
+// The same road as the pointer walks it through the window manager: moves between the presses,
+// press and release at each place, and the role's swap answer putting the blade into cell 4. The
+// hand ends empty and the tooltip follows the cell under the mouse, never the grid cell it left.
+TEST_F(WorldStoreRoadTest, TheStaffPutOnThroughTheManagersRoutingLeavesNoStaleTooltip) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.SetVisible(1);
+  // The window's art gives its size; the test's world draws none here.
+  bag.width = 270;
+  bag.height = 430;
+  bag.UpdateRect();
+  bag.Refresh();
+  state_->Pockets().pockets[0][0].itemId = 8010001;
+  state_->Pockets().pockets[0][0].Count = 1;
+  state_->Pockets().pockets[0][4].itemId = 8010002;
+  state_->Pockets().pockets[0][4].Count = 1;
+  state_->Pockets().equipment[0].itemId = 8010001;
+  state_->Character().level = 12;
+  int32_t last_x = bag.x, last_y = bag.y;
+  auto move_to = [&](int32_t x, int32_t y) {
+    for (int step = 1; step <= 4; ++step) {
+      const int32_t mx = last_x + (x - last_x) * step / 4, my = last_y + (y - last_y) * step / 4;
+      GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, MakeLParam(mx, my));
+    }
+    last_x = x;
+    last_y = y;
+  };
+  auto click = [&](int32_t x, int32_t y) {
+    move_to(bag.x + x, bag.y + y);
+    const int64_t at = MakeLParam(bag.x + x, bag.y + y);
+    GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, 1, at);
+    GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, at);
+  };
+  click(15 + 10, 233 + 8);  // the first pocket's tab
+  click(15 + 4 * 37 + 18, 257 + 18);
+  EXPECT_EQ(HeldItemRef.itemId, 8010002) << "the press on cell 4 picks the staff up";
+  click(107 + 18, 29 + 18);
+  EXPECT_LE(HeldItemRef.itemId, 0) << "after the press the hand still holds " << HeldItemRef.itemId;
+  // The swap's answer, then the pointer rests on the weapon slot.
+  state_->Pockets().pockets[0][4].itemId = 8010001;
+  state_->Pockets().equipment[0].itemId = 8010002;
+  move_to(bag.x + 107 + 20, bag.y + 29 + 20);
+  EXPECT_LE(HeldItemRef.itemId, 0) << "after the answer the hand holds " << HeldItemRef.itemId;
+  // The tooltip names the worn staff under the mouse, not the grid cell the mouse left.
+  EXPECT_EQ(HoverItemPos.kind, 0);
+  EXPECT_EQ(HoverItemPos.index, 0);
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8010002);
+  // Back onto the grid's cell 4 the tooltip names the blade the swap put there; off the bag
+  // window it names nothing.
+  move_to(bag.x + 15 + 4 * 37 + 18, bag.y + 257 + 18);
+  EXPECT_EQ(HoverItemPos.kind, 1);
+  EXPECT_EQ(HoverItemPos.index, 4);
+  move_to(bag.x + 600, bag.y + 200);
+  EXPECT_EQ(HoverItemPos.index, -1) << "the grid's cell outlived the mouse leaving the grid";
+  std::vector<std::vector<uint8_t>> moves;
+  for (const auto& m : Sent())
+    if (Type(m) == 108) moves.push_back(m);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(std::vector<uint8_t>(moves[0].begin() + 12, moves[0].begin() + 16),
+            (std::vector<uint8_t>{1, 4, 0, 0}));
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
   const int stack_field = layout.roleField[static_cast<size_t>(ItemRole::kValueC)];
   const int level_field = layout.roleField[static_cast<size_t>(ItemRole::kByte5)];
   const int price_field = layout.roleField[static_cast<size_t>(ItemRole::kPrice)];
+  // The usable byte the quick-bar item rules read.
+  constexpr int kSection6UsableField = 12;
+  const int usable_field = item.section == 6 ? kSection6UsableField : 0;
   std::vector<uint8_t> out;
   for (int f = 1; f <= layout.fieldCount; ++f) {
     std::vector<uint8_t> field(layout.width[static_cast<size_t>(f - 1)], 0);
@@ -78,6 +81,8 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
       field[0] = static_cast<uint8_t>(item.level);
     } else if (f == price_field && item.price != 0 && field.size() == 4) {
       for (size_t i = 0; i < 4; ++i) field[i] = static_cast<uint8_t>(item.price >> (8 * i));
+    } else if (f == usable_field && item.usable != 0 && field.size() == 1) {
+      field[0] = item.usable;
     } else if (f == name_field) {
       PutFieldText(field, item.name);
     } else if (item.section == 6 && f == kSection6DescriptionField && field.size() > 2) {

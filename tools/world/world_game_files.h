@@ -21,6 +21,8 @@ struct WorldItem {
   uint32_t price = 0;
   // A usable item's description, the tooltip's green line (section 6 only).
   std::u16string description;
+  // A section-6 item's usable byte: 0 keeps the item off the quick-slot keys.
+  uint8_t usable = 0;
 };
 
 // The plain item file: the 50-value header (zero), then the 26 sections with their counts.

@@ -968,12 +968,12 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // the client keeps them.
   const fs::path table = area / "table";
   put(table / "item.itm",
-      ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000, u""},
-                     {0, 8010002, u"Heather Staff", 0, 1, 1000, u""},
+      ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000, u"", 0},
+                     {0, 8010002, u"Heather Staff", 0, 1, 1000, u"", 0},
                      {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
-                      u"An ale of heather that wards the body."},
+                      u"An ale of heather that wards the body.", 1},
                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
-                      u"A draught of moor herbs that mends wounds."}}));
+                      u"A draught of moor herbs that mends wounds.", 1}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));

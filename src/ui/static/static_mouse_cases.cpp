@@ -45,10 +45,13 @@ bool PageEnabled(uint32_t id) {
   return k < 4 && GetUiState().ConvenientFunctionEnabled[k] != 0;
 }
 
+// The item tooltip reads the hovered cell from HoverItemPos, the grids' hover; without it the
+// tooltip kept naming the last grid cell the mouse crossed.
 void SetHoveredSlot(int32_t pocket, int32_t slot, int32_t value) {
   ItemTooltipTarget.index.first = pocket;
   ItemTooltipTarget.index.second = slot;
   ItemTooltipTarget.controlId = value;
+  HoverItemPos = ItemPos{static_cast<int16_t>(pocket), static_cast<int16_t>(slot), value};
 }
 
 bool IsPartyItem(int32_t id) {
