@@ -20,10 +20,12 @@
 #include "scripting/npc_script_registry.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_world_data.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
+#include "ui/inventory/item_process_window.h"
 #include "world/world_generator.h"
 
 namespace vaelmoor::world {
@@ -132,6 +134,46 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   const CGUIDialog* inventory = GUIManager.FindDialog(11000);
   ASSERT_NE(inventory, nullptr);
   EXPECT_NE(inventory->visible, 0);
+}
+
+// The role's event states on arrival let the guide's script add its equipment delivery button,
+// which opens the item-process window in its delivery mode with the world's texts.
+TEST_F(FieldRoleNpcTalkTest, TheGuidesDeliveryButtonOpensTheItemProcessWindowInItsDeliveryMode) {
+  Enter();
+  ASSERT_TRUE(Frames([] { return Guide() != nullptr; }, 10)) << "the map has no guide";
+  ASSERT_TRUE(Frames([] { return g_pMyStage->Events().EventStateA == kFieldEventState; }, 20))
+      << "the role's event states did not come";
+  BuildGameDialogs();
+  CGUIDialog* npc_dialog = FindDialog(40000);
+  ASSERT_NE(npc_dialog, nullptr);
+  ChapterTable[kChapterStage] = g_pMyStage;
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+
+  int32_t x = 0, y = 0;
+  Frame({});
+  FigureMiddle(*Guide(), &x, &y);
+  MainWndProc(WM_MOUSEMOVE, 0, MakeLParam(x, y));
+  Frame({});
+  MainWndProc(WM_LBUTTONDOWN, 1, MakeLParam(x, y));
+  Frame({});
+  MainWndProc(WM_LBUTTONUP, 0, MakeLParam(x, y));
+  Frame({});
+  ASSERT_NE(npc_dialog->visible, 0) << "the NPC dialog did not open";
+  auto* delivery = dynamic_cast<CGUIButton*>(npc_dialog->GetControl(49264, kGuiButton));
+  ASSERT_NE(delivery, nullptr) << "no delivery button in the guide's talk";
+  EXPECT_NE(delivery->visible, 0);
+  EXPECT_EQ(std::u16string(delivery->text),
+            std::u16string(kFieldNpcDeliveryCaption,
+                           kFieldNpcDeliveryCaption +
+                               std::char_traits<char>::length(kFieldNpcDeliveryCaption)));
+  EXPECT_EQ(delivery->userValue1, kFieldNpcTypeId);
+
+  EXPECT_EQ(ItemProcessActiveMode(), 0);
+  npc_dialog->SendEvent(kGuiEventClicked, 1, delivery);
+  Frame({});
+  EXPECT_NE(ItemProcessWindow().visible, 0) << "the item-process window did not open";
+  EXPECT_EQ(ItemProcessActiveMode(), 500030);
 }
 
 }  // namespace
