@@ -13,7 +13,9 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
 #include "platform/window_messages.h"
@@ -174,6 +176,34 @@ TEST_F(FieldRoleNpcTalkTest, TheGuidesDeliveryButtonOpensTheItemProcessWindowInI
   Frame({});
   EXPECT_NE(ItemProcessWindow().visible, 0) << "the item-process window did not open";
   EXPECT_EQ(ItemProcessActiveMode(), 500030);
+
+  // The staff picked from the bag beside it and put on the first cell: the cell shows it and
+  // nothing goes to the field.
+  const CGUIDialog* bag = GUIManager.FindDialog(11000);
+  ASSERT_NE(bag, nullptr);
+  ASSERT_NE(bag->visible, 0) << "the bag did not open beside the window";
+  auto* grid = dynamic_cast<CGUIInvenListBox*>(bag->GetControl(11007, kGuiInvenListBox));
+  ASSERT_NE(grid, nullptr);
+  // What the client sent the role so far.
+  const auto client_sends = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : role_->Messages()) n += m.sent ? 0 : 1;
+    return n;
+  };
+  const size_t sent_before = client_sends();
+  const int32_t gx = grid->itemArea.left + 37 + 10, gy = grid->itemArea.top + 10;
+  grid->HandleMouse(WM_LBUTTONDOWN, gx, gy, 0, MakeLParam(gx, gy));
+  Frame({});
+  ASSERT_EQ(HeldItemRef.itemId, settings_.field_pocket1_items[1]) << "the staff is not held";
+  CGUISlot* first = ItemProcessCell(1);
+  ASSERT_NE(first, nullptr);
+  const int32_t cx = first->x + 5, cy = first->y + 5;
+  first->HandleMouse(WM_LBUTTONDOWN, cx, cy, 0, MakeLParam(cx, cy));
+  Frame({});
+  EXPECT_EQ(first->ContentId, settings_.field_pocket1_items[1]);
+  EXPECT_LE(HeldItemRef.itemId, 0) << "the hand still holds " << HeldItemRef.itemId;
+  Frames([] { return false; }, 5);
+  EXPECT_EQ(client_sends(), sent_before) << "the first cell sent a message";
 }
 
 }  // namespace
