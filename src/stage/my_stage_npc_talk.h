@@ -28,10 +28,8 @@ struct MyStageNpcTalk {
   // The NPC dialogue's answer and quest selection, -1 at the start of every conversation.
   std::array<int32_t, 15> NpcSelectionIds{-1, -1, -1, -1, -1, -1, -1, -1,
                                           -1, -1, -1, -1, -1, -1, -1};
-  // What the NPC scripts read of the stage: the PC-room type (0 none) and the two state bytes,
-  // kept by the handlers that know them.
+  // What the NPC scripts read of the stage besides its event states: the PC-room type (0 none).
   uint8_t PcRoomType = 0;
-  std::array<uint8_t, 2> StateBytes{};
 };
 
 // The NPC dialogue keys of the key pass: talking, advancing and the answer highlight; true

@@ -1,6 +1,7 @@
 #include "stage/stage_script_view.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_npc_talk.h"
 
 namespace vaelmoor {
@@ -14,7 +15,9 @@ bool StageScriptView::LocalPlayerValues(int32_t* guild, int32_t* alliance) {
 
 uint8_t StageScriptView::StageStateByte(int32_t index) {
   if (g_pMyStage == nullptr || index < 0 || index > 1) return 0;
-  return g_pMyStage->NpcTalk().StateBytes[static_cast<size_t>(index)];
+  // The two event states that the field's event-state message sets.
+  const MyStageEvents& events = g_pMyStage->Events();
+  return static_cast<uint8_t>(index == 0 ? events.EventStateA : events.EventStateB);
 }
 
 uint8_t StageScriptView::PcRoomType() {

@@ -13,17 +13,21 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
 #include "platform/window_messages.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_world_data.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
+#include "ui/inventory/item_process_window.h"
 #include "world/world_generator.h"
 
 namespace vaelmoor::world {
@@ -132,6 +136,74 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   const CGUIDialog* inventory = GUIManager.FindDialog(11000);
   ASSERT_NE(inventory, nullptr);
   EXPECT_NE(inventory->visible, 0);
+}
+
+// The role's event states on arrival let the guide's script add its equipment delivery button,
+// which opens the item-process window in its delivery mode with the world's texts.
+TEST_F(FieldRoleNpcTalkTest, TheGuidesDeliveryButtonOpensTheItemProcessWindowInItsDeliveryMode) {
+  Enter();
+  ASSERT_TRUE(Frames([] { return Guide() != nullptr; }, 10)) << "the map has no guide";
+  ASSERT_TRUE(Frames([] { return g_pMyStage->Events().EventStateA == kFieldEventState; }, 20))
+      << "the role's event states did not come";
+  BuildGameDialogs();
+  CGUIDialog* npc_dialog = FindDialog(40000);
+  ASSERT_NE(npc_dialog, nullptr);
+  ChapterTable[kChapterStage] = g_pMyStage;
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+
+  int32_t x = 0, y = 0;
+  Frame({});
+  FigureMiddle(*Guide(), &x, &y);
+  MainWndProc(WM_MOUSEMOVE, 0, MakeLParam(x, y));
+  Frame({});
+  MainWndProc(WM_LBUTTONDOWN, 1, MakeLParam(x, y));
+  Frame({});
+  MainWndProc(WM_LBUTTONUP, 0, MakeLParam(x, y));
+  Frame({});
+  ASSERT_NE(npc_dialog->visible, 0) << "the NPC dialog did not open";
+  auto* delivery = dynamic_cast<CGUIButton*>(npc_dialog->GetControl(49264, kGuiButton));
+  ASSERT_NE(delivery, nullptr) << "no delivery button in the guide's talk";
+  EXPECT_NE(delivery->visible, 0);
+  EXPECT_EQ(std::u16string(delivery->text),
+            std::u16string(kFieldNpcDeliveryCaption,
+                           kFieldNpcDeliveryCaption +
+                               std::char_traits<char>::length(kFieldNpcDeliveryCaption)));
+  EXPECT_EQ(delivery->userValue1, kFieldNpcTypeId);
+
+  EXPECT_EQ(ItemProcessActiveMode(), 0);
+  npc_dialog->SendEvent(kGuiEventClicked, 1, delivery);
+  Frame({});
+  EXPECT_NE(ItemProcessWindow().visible, 0) << "the item-process window did not open";
+  EXPECT_EQ(ItemProcessActiveMode(), 500030);
+
+  // The staff picked from the bag beside it and put on the first cell: the cell shows it and
+  // nothing goes to the field.
+  const CGUIDialog* bag = GUIManager.FindDialog(11000);
+  ASSERT_NE(bag, nullptr);
+  ASSERT_NE(bag->visible, 0) << "the bag did not open beside the window";
+  auto* grid = dynamic_cast<CGUIInvenListBox*>(bag->GetControl(11007, kGuiInvenListBox));
+  ASSERT_NE(grid, nullptr);
+  // What the client sent the role so far.
+  const auto client_sends = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : role_->Messages()) n += m.sent ? 0 : 1;
+    return n;
+  };
+  const size_t sent_before = client_sends();
+  const int32_t gx = grid->itemArea.left + 37 + 10, gy = grid->itemArea.top + 10;
+  grid->HandleMouse(WM_LBUTTONDOWN, gx, gy, 0, MakeLParam(gx, gy));
+  Frame({});
+  ASSERT_EQ(HeldItemRef.itemId, settings_.field_pocket1_items[1]) << "the staff is not held";
+  CGUISlot* first = ItemProcessCell(1);
+  ASSERT_NE(first, nullptr);
+  const int32_t cx = first->x + 5, cy = first->y + 5;
+  first->HandleMouse(WM_LBUTTONDOWN, cx, cy, 0, MakeLParam(cx, cy));
+  Frame({});
+  EXPECT_EQ(first->ContentId, settings_.field_pocket1_items[1]);
+  EXPECT_LE(HeldItemRef.itemId, 0) << "the hand still holds " << HeldItemRef.itemId;
+  Frames([] { return false; }, 5);
+  EXPECT_EQ(client_sends(), sent_before) << "the first cell sent a message";
 }
 
 }  // namespace

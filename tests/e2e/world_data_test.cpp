@@ -1556,6 +1556,8 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(mend->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(std::u16string(mend->text), Utf8ToUtf16(kFieldNpcMendCaption));
   EXPECT_LT(storage->y, mend->y);
+  // Without the field's event states the delivery button stays out of the talk.
+  EXPECT_EQ(dialog.GetButton(49264), nullptr);
 
   // The quest under way with its beetle killed: the guide's answer that finishes it (its yes,
   // 49015) stands where the quest's button stood; under way without the kill, the button talks.

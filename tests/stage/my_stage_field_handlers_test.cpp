@@ -28,6 +28,7 @@
 #include "stage/stage_field_adapter.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_name_messages.h"
+#include "stage/stage_script_view.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -182,6 +183,27 @@ TEST_F(StageFieldHandlersTest, EventStateOneArmsAndThreeStartsTheDirection) {
   m[12] = 3;
   Deliver(687, m);
   EXPECT_EQ(games.started_text, 1015514);
+}
+
+// The NPC scripts' gated buttons read the two event states as the stage's state bytes.
+TEST_F(StageFieldHandlersTest, EventStatesAreTheStateBytesTheNpcScriptsRead) {
+  StageGamesPortFake games;
+  StageScriptView view;
+  EXPECT_EQ(view.StageStateByte(0), 0);
+  std::vector<uint8_t> m = Message(687, 16, {});
+  m[12] = 2;
+  m[13] = 1;
+  m[14] = 1;
+  Deliver(687, m);
+  EXPECT_EQ(view.StageStateByte(0), 2);
+  EXPECT_EQ(view.StageStateByte(1), 1);
+  EXPECT_EQ(view.StageStateByte(2), 0) << "only two state bytes";
+  EXPECT_EQ(view.StageStateByte(-1), 0);
+  m[12] = 0;
+  m[14] = 0;
+  Deliver(687, m);
+  EXPECT_EQ(view.StageStateByte(0), 0);
+  EXPECT_EQ(view.StageStateByte(1), 0);
 }
 
 TEST_F(StageFieldHandlersTest, BuffBoardEndsAreNoticedOnlyForRealEnds) {

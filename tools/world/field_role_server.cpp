@@ -469,6 +469,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
         open = open && SendRecorded(peer, connection, TitleList(settings_));
         open = open && SendRecorded(peer, connection, QuestList(settings_, quest_state));
+        open = open && SendRecorded(peer, connection, EventStates(settings_));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -709,6 +710,13 @@ std::vector<uint8_t> FieldRoleServer::TitleList(const WorldSettings& settings) {
     PutLe32(m.data() + 412 + 4 * k, static_cast<uint32_t>(settings.field_titles[k].progress));
   }
   PutLe32(m.data() + 2012, settings.field_title_points);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::EventStates(const WorldSettings&) {
+  std::vector<uint8_t> m = Message(687, 16);
+  m[12] = static_cast<uint8_t>(kFieldEventState);
+  m[14] = static_cast<uint8_t>(kFieldEventState);
   return m;
 }
 

@@ -152,6 +152,8 @@ class FieldRoleServer {
   static std::vector<uint8_t> ItemBanner(const WorldSettings& settings, const std::string& name);
   // The title list (928): each title's status character and progress, and the title points.
   static std::vector<uint8_t> TitleList(const WorldSettings& settings);
+  // The field's event states (687): the first and the second kFieldEventState, phases 0.
+  static std::vector<uint8_t> EventStates(const WorldSettings& settings);
   // The quest list (121) with the guide's quest in `state` (0 offered, 1 under way), and its
   // progress (128) with `kills`.
   static std::vector<uint8_t> QuestList(const WorldSettings& settings, uint8_t state);

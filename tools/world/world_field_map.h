@@ -95,6 +95,14 @@ inline constexpr int32_t kFieldNpcAllianceText = 1012038;
 inline constexpr const char* kFieldNpcAllianceCaption = "Alliance quests";
 inline constexpr int32_t kFieldAllianceQuestNotice = 1010002;
 inline constexpr const char* kFieldAllianceQuestLine = "No alliance quest is open now.";
+// And the equipment delivery button (text 1032055), which the guide's talk shows while the
+// field's first event state (sent on arrival) is 1 or 2; it opens the item-process window in
+// its delivery mode with these title and help texts.
+inline constexpr int32_t kFieldNpcDeliveryText = 1032055;
+inline constexpr const char* kFieldNpcDeliveryCaption = "Equipment delivery";
+inline constexpr int32_t kFieldEventState = 2;
+inline constexpr const char* kFieldDeliveryTitle = "Deliver equipment";
+inline constexpr const char* kFieldDeliveryHelp = "Put the equipment to deliver in the first cell.";
 // The title of the guide's quest button.
 inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
 

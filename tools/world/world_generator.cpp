@@ -711,6 +711,10 @@ const std::vector<WorldText>& WorldTexts() {
       // The alliance quest button and its answer.
       {kFieldNpcAllianceText, kFieldNpcAllianceCaption},
       {kFieldAllianceQuestNotice, kFieldAllianceQuestLine},
+      // The equipment delivery button and its window's title and help.
+      {kFieldNpcDeliveryText, kFieldNpcDeliveryCaption},
+      {1064004, kFieldDeliveryTitle},
+      {1074118, kFieldDeliveryHelp},
       // The guide's store: its button, the count box's prompt and the purchase refusals.
       {1012188, kFieldStoreCaption},
       {1110005, kFieldCountPrompt},
