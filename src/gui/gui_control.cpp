@@ -73,8 +73,10 @@ void CGUIControl::OnMouseLeave() {
   GUIHoverControl = nullptr;
   if (ItemTooltipTarget.index.first >= 0 || ItemTooltipTarget.index.second >= 0)
     ItemTooltipTarget.Clear();
-  // The cell under the mouse goes with the control, so the tooltip does not outlive it.
+  // The cell under the mouse and the skill or content in it go with the control, so neither
+  // tooltip outlives it.
   HoverItemPos.Clear();
+  HoverContent.Clear();
   if (RowTooltipTarget.row > 0) RowTooltipTarget.Clear();
   for (size_t i = 0; i < TooltipShownFlags.size(); ++i) {
     if (TooltipShownFlags[i] == 0) continue;

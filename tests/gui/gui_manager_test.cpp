@@ -1,8 +1,10 @@
 #include "gui/gui_manager.h"
 
 #include "gui/gui_button.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
 #include "support/buff_cancel_port_fake.h"
 #include "support/gui_block_port_fake.h"
 
@@ -85,6 +87,24 @@ TEST_F(ManagerTest, ACoveredControlOfALowerDialogGetsNoHoverAndRadiosNever) {
   EXPECT_EQ(GUIHoverControl, covered);
   GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(155, 155));
   EXPECT_NE(GUIHoverControl, radio);
+}
+
+// Leaving a cell takes its hover state along: the item under the mouse and the skill or content
+// under it, so neither tooltip outlives the cell (a skill's tooltip stayed over the next cell's).
+TEST_F(ManagerTest, LeavingACellClearsTheHoveredItemAndContent) {
+  CGUIDialog& bar = Dialog(100, 0, 0, 200, 200);
+  CGUISlot* cell = nullptr;
+  bar.AddSlot(19001, 10, 10, 0, 30, 30, 1, &cell);
+  bar.Refresh();
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(20, 20));
+  ASSERT_EQ(GUIHoverControl, cell);
+  HoverContent.id = 4;
+  HoverItemPos.kind = 3;
+  HoverItemPos.index = 0;
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(150, 150));
+  EXPECT_EQ(GUIHoverControl, nullptr);
+  EXPECT_EQ(HoverContent.id, -1);
+  EXPECT_EQ(HoverItemPos.kind, -1);
 }
 
 TEST_F(ManagerTest, BlockedGuiTakesEveryMouseMessage) {
