@@ -310,7 +310,23 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
     game.SetQWKeeperState(-1);
     return;
   }
-  if (who != MyCharacterId || stage.LocalPlayer == nullptr) return;
+  if (who != MyCharacterId) {
+    // Another character's room sign: the first shown player with that server id. (Its copy into
+    // the partner's preview figure waits for the preview players.)
+    if (g_pProject == nullptr) return;
+    for (jObject_Player& player : g_pProject->players) {
+      if (player.inUse == 0 || player.visible == 0 ||
+          static_cast<uint32_t>(player.GetServerId()) != static_cast<uint32_t>(who))
+        continue;
+      CharacterMarks& marks = player.m_marks;
+      marks.boardGameTitle.Assign(result == 3 ? std::u16string()
+                                              : NameField(message, size, 28, 52, 50));
+      marks.boardGameState = result == 3 ? 0 : caption;
+      return;
+    }
+    return;
+  }
+  if (stage.LocalPlayer == nullptr) return;
   const bool flag = caption == 200 || caption == 201 || caption == 202;
   if (result != 3 && g_pMSound != nullptr) {
     g_pMSound->StopMusic();

@@ -333,6 +333,42 @@ TEST_F(StageFieldHandlersTest, TheQWKeeperRoomStartsPreparesOrEndsTheGame) {
   MyCharacterId = 0;
 }
 
+// Another character's room message puts the room's sign over that character (the first shown
+// player with its server id) and takes it down when the room closes; the own game is untouched.
+TEST_F(StageFieldHandlersTest, AnotherCharactersQWKeeperRoomShowsItsSign) {
+  LoadMap(1, 1);
+  StageGamesPortFake game;
+  MyCharacterId = 40;
+  jObject_Player& hidden = g_pProject->players[0];
+  hidden.inUse = 1;
+  hidden.visible = 0;
+  hidden.SetServerId(77);
+  jObject_Player& shown = g_pProject->players[1];
+  shown.inUse = 1;
+  shown.visible = 1;
+  shown.SetServerId(77);
+  auto room = [&](int32_t result, int32_t caption) {
+    std::vector<uint8_t> m = Message(547, 80,
+                                     {{12, static_cast<uint32_t>(result)},
+                                      {16, 77},
+                                      {20, static_cast<uint32_t>(-1)},
+                                      {24, static_cast<uint32_t>(caption)}});
+    const char title[] = "Moor room";
+    std::copy(std::begin(title), std::end(title) - 1, m.begin() + 28);
+    Deliver(547, m);
+  };
+  room(1, 201);
+  EXPECT_EQ(shown.m_marks.boardGameState, 201);
+  EXPECT_EQ(shown.m_marks.boardGameTitle.view(), u"Moor room");
+  EXPECT_EQ(hidden.m_marks.boardGameState, 0) << "a hidden player is passed over";
+  EXPECT_EQ(game.starts, 0);
+  room(3, 201);
+  EXPECT_EQ(shown.m_marks.boardGameState, 0);
+  EXPECT_TRUE(shown.m_marks.boardGameTitle.view().empty());
+  EXPECT_EQ(game.ends, 0);
+  MyCharacterId = 0;
+}
+
 TEST_F(StageFieldHandlersTest, MemberNameRequestNamesRidersUntilAWalkerMatches) {
   LoadMap(1, 1);
   jObject_Player& rider = g_pProject->players[0];
