@@ -1,11 +1,14 @@
 #include "ui/inventory/bag_click_routing.h"
 
+#include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "platform/window_messages.h"
+#include "state/my_info_state.h"
+#include "ui/feature_dialogs_port.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/bag_right_click.h"
 #include "ui/inventory/inventory_actions.h"
@@ -14,6 +17,10 @@
 
 namespace vaelmoor {
 namespace {
+
+constexpr uint32_t kDonationDialog = 71987;
+constexpr uint32_t kFirstDonationCell = 71992;
+constexpr uint32_t kLastDonationCell = 72001;
 
 // Steps 1 and 2; true when the click ends (false) here.
 bool OutOfBounds(CGUIInvenListBox& list) {
@@ -43,6 +50,38 @@ bool ItemTargetOpen() {
   return Visible(800000) || Visible(70385) || Visible(70928) || Visible(71687) || Visible(75041);
 }
 
+// The CW_ATT window's dialog is in the table only while the window exists.
+bool DonationWindowOpen() {
+  return GetFeatureDialogsPort().CwAttRankingExists() && Visible(kDonationDialog);
+}
+
+// The held pocket-2 item goes into the first free donation cell when it is fully charged; the
+// held item is let go in every case.
+void OfferDonation() {
+  const int32_t id = HeldItemRef.itemId;
+  const uint8_t* record = GetItemDatabase().FindSectionBytes(7, id);
+  if (record == nullptr || id < 8510011 || id > 8510101) {
+    Box(1060086);
+    HeldItemRef.Clear();
+    return;
+  }
+  const int64_t maximum = ProgressMaximumOf(record);
+  const int64_t progress = BagRecord(2, HeldItemRef.cell).Progress;
+  // A record without a maximum is never charged.
+  if (maximum == 0 || progress * 100 / maximum != 100) {
+    Box(1060087);
+    HeldItemRef.Clear();
+    return;
+  }
+  CGUIDialog* window = FindDialog(kDonationDialog);
+  for (uint32_t slot = kFirstDonationCell; window != nullptr && slot <= kLastDonationCell; ++slot) {
+    CGUISlot* cell = window->GetSlot(slot);
+    if (cell != nullptr && cell->ContentId <= 0) return TakeHeldItemInto(*cell);
+  }
+  Box(1046017);
+  HeldItemRef.Clear();
+}
+
 }  // namespace
 
 bool RouteBagClick(CGUIInvenListBox& list, uint32_t message) {
@@ -63,7 +102,8 @@ bool RouteBagClick(CGUIInvenListBox& list, uint32_t message) {
     HeldItemRef.Clear();
   }
 
-  // The shop being set up; the donation window that comes next is not built yet.
+  // The shop being set up; past its first two phases the donation window may take the item.
+  bool donationTurn = true;
   if (Visible(15000)) {
     if (PrivateShopState == 0) {
       if (ShopOfferHolds(3, cell, false)) {
@@ -71,8 +111,19 @@ bool RouteBagClick(CGUIInvenListBox& list, uint32_t message) {
         HeldItemRef.Clear();
         return true;
       }
+      donationTurn = false;
     } else if (PrivateShopState == 1) {
       inv.ShopListDragRef.Clear();
+      donationTurn = false;
+    }
+  }
+  if (donationTurn && DonationWindowOpen()) {
+    if (cell >= 0 && BagTabIs(list, 2))
+      HeldItemRef.Set(BagRecord(2, cell).itemId, 2, static_cast<uint8_t>(cell));
+    if (HeldItemRef.itemId > 0) {
+      if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), static_cast<uint32_t>(-1), 0))
+        return true;
+      OfferDonation();
     }
   }
 

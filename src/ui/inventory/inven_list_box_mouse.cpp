@@ -3,15 +3,21 @@
 #include <algorithm>
 
 #include "gamedata/item_box_contents.h"
+#include "gamedata/shared_lookups.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
+#include "stage/my_stage.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_use_service.h"
 #include "ui/inventory/registration_grids.h"
 #include "ui/inventory/trade_offer_grid.h"
@@ -36,19 +42,68 @@ bool Refuse() {
   return false;
 }
 
+// The owner dialog of the list has its radio 11003 (the third pocket's tab) checked.
+bool OwnerTabThreeChecked(const CGUIInvenListBox& list) {
+  if (list.dialog == nullptr) return false;
+  const CGUIRadioButton* radio = list.dialog->GetRadioButton(11003);
+  return radio != nullptr && radio->checked != 0;
+}
+
+// One of the item-process window's cells 800001-800004 exists.
+bool AnyProcessCell() {
+  const CGUIDialog* window = FindDialog(800000);
+  if (window == nullptr) return false;
+  for (uint32_t id = 800001; id <= 800004; ++id)
+    if (window->GetSlot(id) != nullptr) return true;
+  return false;
+}
+
+bool OwnPlayerBusy() {
+  return g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr &&
+         g_pMyStage->LocalPlayer->GetStatusValue() > 0;
+}
+
+// The auction sell window's cell gives its item back (emptied, its price cleared); true when
+// it held one.
+bool EmptyAuctionSellCell() {
+  if (!Visible(70712)) return false;
+  CGUIDialog* sell = FindDialog(70712);
+  CGUISlot* cell = sell != nullptr ? sell->GetSlot(70721) : nullptr;
+  if (cell == nullptr || cell->ContentId <= 0) return false;
+  cell->SetContentEx(-1, -1, -1, -1);
+  if (CGUIIMEEditBox* price = sell->GetIMEEditBox(70722)) price->buffer.Clear();
+  return true;
+}
+
 // The pre-checks of a press; true when the press goes on to its branch.
 bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   result = false;
   const uint8_t tab = list.GetSelectedBagTab();
   const bool bag = list.dialog != nullptr && list.dialog->id == 11000 && tab < 5;
   if (Visible(70000)) return false;
-  // The bag with an item-target window open asks the item-use refusal alone; otherwise it goes
-  // through the refusals of the open dialogs below like every other list.
-  if (bag && AnyItemTargetOpen()) {
-    const int32_t pocket = tab + 1;
-    const int32_t cell = list.pressedCell;
-    const int32_t id = cell >= 0 ? BagRecord(pocket, cell).itemId : 0;
-    return !IsItemUseRefused(id, cell, pocket);
+  // A request of the item-process window still waits for its answer.
+  if (Visible(800000) && GetItemRequestFlag() != 0 && AnyProcessCell()) {
+    result = Refuse();
+    return false;
+  }
+  if (bag) {
+    // The bag with an item-target window open asks the item-use refusal alone; otherwise it
+    // goes through the refusals of the open dialogs below like every other list.
+    if (AnyItemTargetOpen()) {
+      const int32_t pocket = tab + 1;
+      const int32_t cell = list.pressedCell;
+      const int32_t id = cell >= 0 ? BagRecord(pocket, cell).itemId : 0;
+      return !IsItemUseRefused(id, cell, pocket);
+    }
+  } else {
+    if (Visible(800000) && ModeActive(500060) && OwnerTabThreeChecked(list)) {
+      Box(1010194);
+      result = Refuse();
+      return false;
+    }
+    // An open question about an item lets the press through without the refusals below.
+    if (Visible(800000) && Inventory().PendingItemRef.itemId > 0 && OwnerTabThreeChecked(list))
+      return true;
   }
   if (Visible(37770)) {
     Box(1010194);
@@ -57,6 +112,17 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   }
   if (Visible(14486)) {
     Box(1074410);
+    result = Refuse();
+    return false;
+  }
+  if (OwnPlayerBusy()) {
+    Notice(1022017, 255, 50, 50, 1000);
+    result = Refuse();
+    return false;
+  }
+  if (EmptyAuctionSellCell()) return true;
+  if (Visible(70928) && HeldItemRef.itemId == 8844118) {
+    Notice(1074334, 255, 50, 50, 1600);
     result = Refuse();
     return false;
   }

@@ -1,0 +1,214 @@
+// The refusals every press on an inventory list passes before its branch, and the donation
+// window's turn in the bag's right-click routing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gamedata/gamedata_test_files.h"
+#include "gamedata/item_database.h"
+#include "gamedata/shared_lookups.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "support/feature_dialogs_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/inventory_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+class BagPressChecksTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+    ShowTab(3);
+  }
+  void TearDown() override {
+    g_pMyStage = nullptr;
+    HeldItemRef.Clear();
+    Inventory().PendingItemRef.Clear();
+    GetItemDatabase() = ItemDatabase{};
+    InventoryTest::TearDown();
+  }
+  std::u16string LastBox() const {
+    return RecentSystemMessages().empty() ? u"" : RecentSystemMessages().back().text;
+  }
+  std::u16string LastNotice() const {
+    const int32_t n = MainNoticeLines.count;
+    return n == 0 ? u"" : MainNoticeLines.texts[n - 1];
+  }
+  CGUIDialog& ProcessWindow() {
+    CGUIDialog& window = Dialog(800000, 400, 400, 100, 100);
+    window.AddSlot(800002, 0, 0, 0, 34, 34, 1, nullptr);
+    return window;
+  }
+  // The CW_ATT window's donation page with its ten cells.
+  CGUIDialog& DonationWindow() {
+    CGUIDialog& window = Dialog(71987, 400, 0, 300, 100);
+    for (uint32_t id = 71992; id <= 72001; ++id) window.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+    return window;
+  }
+  static void ChargeItems(int32_t maximum) {
+    test::ItemFileWriter file;
+    file.Add(test::ItemRecordWriter(7, 8510011, u"Lamp").Field(4, static_cast<uint32_t>(maximum)),
+             7);
+    file.Add(test::ItemRecordWriter(7, 8510200, u"Torch").Field(4, 100), 7);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  }
+  MyStage stage_;
+  jObject_MyPlayer player_;
+};
+
+// A press refused before its branch lets go of the held item and moves nothing; each refusal
+// says why with its own box or notice line.
+TEST_F(BagPressChecksTest, RefusedPressesLetGoOfTheHeldItemWithTheirReason) {
+  test::StringTableFixture texts({1010194, 1074410, 1022017, 1074334});
+  Put(3, 0, 8800011, 5);
+  Put(3, 1, 8800012, 5);
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    const char16_t* box;
+    const char16_t* notice;
+    int32_t held;
+  };
+  const Case cases[] = {
+      {"a request of the item-process window waits",
+       [&] {
+         ProcessWindow();
+         SetItemRequestFlag(1);
+       },
+       u"", u"", 8800011},
+      {"the own player is busy",
+       [&] {
+         player_.m_dead = 1;
+         stage_.LocalPlayer = &player_;
+         g_pMyStage = &stage_;
+       },
+       u"", u"T1022017", 8800011},
+      {"the look change window holds its locked scroll",
+       [&] {
+         Dialog(70928, 500, 500, 10, 10);
+         ShowTab(0);  // with a pocket shown the bag asks the item-use refusal instead
+       },
+       u"", u"T1074334", 8844118},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+    HeldItemRef.Set(c.held, 3, 0);
+    EXPECT_FALSE(Press(1, WM_LBUTTONDOWN));
+    EXPECT_EQ(LastBox(), c.box);
+    EXPECT_EQ(LastNotice(), c.notice);
+    EXPECT_LE(HeldItemRef.itemId, 0) << "the held item is let go";
+    EXPECT_EQ(Cell(3, 1).itemId, 8800012) << "nothing moved";
+    // Put back what the case opened.
+    SetItemRequestFlag(0);
+    g_pMyStage = nullptr;
+    for (uint32_t id : {800000u, 70928u})
+      if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
+  }
+}
+
+// A request still waiting refuses nothing while the item-process window has none of its cells.
+TEST_F(BagPressChecksTest, AWaitingRequestRefusesOnlyWithTheProcessWindowsCells) {
+  Put(3, 1, 8800012, 5);
+  Dialog(800000, 400, 400, 100, 100);
+  SetItemRequestFlag(1);
+  Press(1, WM_LBUTTONDOWN);
+  EXPECT_EQ(+HeldItemRef.itemId, 8800012) << "the press picks up the item";
+}
+
+// The auction sell window's cell gives its item back on any press, its price cleared, and the
+// press goes on.
+TEST_F(BagPressChecksTest, AnyPressEmptiesTheAuctionSellCellAndGoesOn) {
+  CGUIDialog& sell = Dialog(70712, 500, 0, 100, 100);
+  ASSERT_TRUE(sell.AddSlot(70721, 0, 0, 0, 34, 34, 1, nullptr));
+  ASSERT_TRUE(sell.AddIMEEditBox(70722, nullptr, 10, 32, 0, 40, 60, 20, 1, nullptr));
+  sell.GetSlot(70721)->SetContent(8800011, 3, 0);
+  sell.GetIMEEditBox(70722)->buffer.SetText(u"500", 3);
+  Put(3, 2, 8800013, 1);
+  Press(2, WM_LBUTTONDOWN);
+  EXPECT_LE(sell.GetSlot(70721)->ContentId, 0);
+  EXPECT_EQ(sell.GetIMEEditBox(70722)->buffer.GetLength(), 0);
+  EXPECT_EQ(+HeldItemRef.itemId, 8800013);
+}
+
+// A right click on pocket 2 offers the item to the open donation window: a fully charged item
+// takes the first free cell, any other one is refused with its reason.
+TEST_F(BagPressChecksTest, TheDonationWindowTakesOnlyFullyChargedItemsIntoItsFirstFreeCell) {
+  test::StringTableFixture texts({1060086, 1060087, 1046017});
+  test::FeatureDialogsPortFake feature;
+  feature.cwAttRanking = true;
+  ChargeItems(250);
+  CGUIDialog& window = DonationWindow();
+  window.GetSlot(71992)->SetContent(8510011, 2, 9);
+  ShowTab(2);
+  struct Case {
+    int32_t item;
+    int16_t progress;
+    const char16_t* box;
+    uint32_t filled;  // 0: no cell takes it
+  };
+  const Case cases[] = {
+      {8510011, 250, u"", 71993},      // full: the first free cell after the taken one
+      {8510011, 249, u"T1060087", 0},  // not full yet
+      {8510200, 100, u"T1060086", 0},  // outside the donated band
+      {8510012, 100, u"T1060086", 0},  // in the band, no record
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    for (uint32_t id = 71993; id <= 72001; ++id) window.GetSlot(id)->SetContentEx(-1, -1, -1, -1);
+    ClearRecentSystemMessages();
+    Put(2, 4, c.item, 1);
+    Cell(2, 4).Progress = c.progress;
+    Press(4, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastBox(), c.box);
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    for (uint32_t id = 71993; id <= 72001; ++id) {
+      const CGUISlot& cell = *window.GetSlot(id);
+      if (id == c.filled) {
+        EXPECT_EQ(cell.ContentId, c.item);
+        EXPECT_EQ(cell.SourceList, 2);
+        EXPECT_EQ(cell.SourceIndex, 4);
+      } else {
+        EXPECT_LE(cell.ContentId, 0) << id;
+      }
+    }
+  }
+  // Every cell taken: the window says it is full.
+  for (uint32_t id = 71993; id <= 72001; ++id) window.GetSlot(id)->SetContent(8510011, 2, 10);
+  ClearRecentSystemMessages();
+  Put(2, 4, 8510011, 1);
+  Cell(2, 4).Progress = 250;
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1046017");
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+// Without the window object, or while the private shop is in its first phases, the donation
+// page takes nothing.
+TEST_F(BagPressChecksTest, TheDonationPageTakesNothingWithoutItsWindowObject) {
+  test::StringTableFixture texts({1060086, 1060087, 1046017});
+  test::FeatureDialogsPortFake feature;
+  ChargeItems(100);
+  CGUIDialog& window = DonationWindow();
+  ShowTab(2);
+  Put(2, 4, 8510011, 1);
+  Cell(2, 4).Progress = 100;
+  Press(4, WM_RBUTTONDOWN);
+  for (uint32_t id = 71992; id <= 72001; ++id) EXPECT_LE(window.GetSlot(id)->ContentId, 0) << id;
+  EXPECT_EQ(LastBox(), u"");
+}
+
+}  // namespace
+}  // namespace vaelmoor
