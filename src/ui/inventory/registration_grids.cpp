@@ -1,17 +1,26 @@
 #include "ui/inventory/registration_grids.h"
 
+#include <vector>
+
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "objects/pet_mode_rules_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_process_look_preview.h"
 
 namespace vaelmoor {
 namespace {
@@ -79,6 +88,36 @@ bool RegistrationGridPress(CGUIInvenListBox& list) {
     return false;
   }
   return AskRegistration();
+}
+
+bool ItemChoiceListPress(CGUIInvenListBox& list) {
+  const std::vector<int32_t>& candidates = GetServiceReplyState().LookChangeCandidates;
+  const int32_t cell = list.pressedCell;
+  if (cell < 0) return false;
+  if (static_cast<size_t>(cell) >= candidates.size()) {
+    list.pressedCell = -1;
+    return false;
+  }
+  const int32_t id = candidates[static_cast<size_t>(cell)];
+  if (id <= 0) return false;
+  if (CGUIDialog* window = FindDialog(70928))
+    if (CGUIStatic* name = window->GetStatic(70934)) {
+      const char16_t* text = GetItemDatabase().GetItemName(id);
+      name->SetTextNoResize(text != nullptr ? text : u"");
+    }
+  PlayerEquipIds look = OwnLookIds();
+  if (GetItemDatabase().FindSection0(id) != nullptr) {
+    look.weapon = id;
+    look.weaponAccessory = 0;
+  } else if (GetItemDatabase().FindSection1(id) != nullptr) {
+    look.dress = id;
+    look.dress2 = 0;
+  } else {
+    return false;
+  }
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    ApplyMyPlayerEquipLook(*g_pMyStage, g_pMyStage->LocalPlayer, look);
+  return false;
 }
 
 }  // namespace vaelmoor

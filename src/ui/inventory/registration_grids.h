@@ -8,5 +8,9 @@ class CGUIInvenListBox;
 // bag item (the confirmation sends the prepared 244), the second (70564) refuses any drop.
 // Always false. Main thread.
 bool RegistrationGridPress(CGUIInvenListBox& list);
+// A button press on the look change window's candidate list (70931): the candidate's name
+// shows in 70934 and the own character tries it on (a weapon without its accessory, a dress
+// without its second part). Always false. Main thread.
+bool ItemChoiceListPress(CGUIInvenListBox& list);
 
 }  // namespace vaelmoor

@@ -15,6 +15,7 @@
 #include "stage/my_stage.h"
 #include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
 
@@ -208,6 +209,47 @@ TEST_F(BagPressChecksTest, TheDonationPageTakesNothingWithoutItsWindowObject) {
   Press(4, WM_RBUTTONDOWN);
   for (uint32_t id = 71992; id <= 72001; ++id) EXPECT_LE(window.GetSlot(id)->ContentId, 0) << id;
   EXPECT_EQ(LastBox(), u"");
+}
+
+// A press on a candidate of the look change window names it and has the own character try a
+// weapon or a dress on; a cell past the candidates is let go.
+TEST_F(BagPressChecksTest, ACandidateOfTheLookChangeListIsNamedAndTriedOn) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0);
+  file.Add(test::ItemRecordWriter(1, 8110001, u"Robe"), 1);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  CGUIDialog& window = Dialog(70928, 0, 0, 300, 300);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(window.AddInvenListBox(70931, 10, 10, 37, 37, 4, 2, &list));
+  window.AddStatic(70934, 0, 250, nullptr, 0, 1, nullptr);
+  window.Refresh();
+  GetServiceReplyState().LookChangeCandidates = {8010001, 8110001, 8999999, 0};
+  stage_.LocalPlayer = &player_;
+  g_pMyStage = &stage_;
+  const auto press = [&](int32_t cell) {
+    const int32_t x = list->itemArea.left + (cell % 4) * 37 + 10;
+    const int32_t y = list->itemArea.top + (cell / 4) * 37 + 10;
+    return list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  };
+  struct Case {
+    int32_t cell;
+    const char16_t* name;
+    bool triedOn;
+  };
+  const Case cases[] = {{0, u"Sword", true}, {1, u"Robe", true}, {2, u"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    window.GetStatic(70934)->SetTextNoResize(u"");
+    player_.Layer(kLayerEye).value = 77;  // reset whenever a look is applied
+    EXPECT_FALSE(press(c.cell));
+    EXPECT_EQ(std::u16string(window.GetStatic(70934)->text), c.name);
+    EXPECT_EQ(player_.Layer(kLayerEye).value == 77, !c.triedOn);
+    EXPECT_EQ(list->pressedCell, c.cell);
+  }
+  press(5);
+  EXPECT_EQ(list->pressedCell, -1) << "a cell past the candidates";
+  GetServiceReplyState().LookChangeCandidates.clear();
 }
 
 }  // namespace
