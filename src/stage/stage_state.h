@@ -218,6 +218,12 @@ struct StageState {
   // copy the stage compares against.
   std::array<int32_t, 12> BeautyPreviewLook{};
   std::array<int32_t, 12> BeautySavedPreviewLook{};
+  // The eyes (section 9) and hair (section 10) looks tried on the preview, and the same kept
+  // for the stage; 0 or below for none.
+  int32_t PreviewSection9Id = 0;
+  int32_t PreviewSection10Id = 0;
+  int32_t PickedSection9Id = 0;
+  int32_t PickedSection10Id = 0;
   // The battle match's five banner timers and the key block after some message boxes.
   int32_t BattleBannerTimer1 = 0;
   int32_t BattleBannerTimer2 = 0;

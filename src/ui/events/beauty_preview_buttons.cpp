@@ -22,6 +22,9 @@ void DressBeautyPreview(bool partial) {
       if (i != kPartialHair && i != kPartialEyes) s.BeautyPreviewParts[i] = -1;
   }
   s.BeautyPreviewPartial = partial ? 1 : 0;
+  // Both resets take the tried looks off.
+  s.PreviewSection9Id = 0;
+  s.PreviewSection10Id = 0;
 }
 
 }  // namespace

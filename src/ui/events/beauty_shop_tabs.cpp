@@ -119,6 +119,8 @@ void OpenBeautyShop() {
   std::copy_n(s.BeautyPreviewLook.begin(), s.BeautyPreviewParts.size(),
               s.BeautyPreviewParts.begin());
   s.BeautySavedPreviewLook = s.BeautyPreviewLook;
+  s.PreviewSection9Id = 0;
+  s.PreviewSection10Id = 0;
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearItemBlock();
   OnBeautyShopTab1();
 }

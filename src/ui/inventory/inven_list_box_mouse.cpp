@@ -168,6 +168,7 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   if (list.id == kTradeOwnGrid) return TradeOfferGridPress(list);
   if (list.id == 73950 || list.id == 70564) return RegistrationGridPress(list);
   if (list.id == 70931) return ItemChoiceListPress(list);
+  if (list.id == 71612) return BeautyShopListPress(list);
   if (list.id != kBagList) return false;
   if (message == WM_RBUTTONDOWN && Visible(kStorageDialogId)) return WarehouseDepositFromBag(list);
   return RouteBagClick(list, message);

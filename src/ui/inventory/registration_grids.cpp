@@ -1,5 +1,6 @@
 #include "ui/inventory/registration_grids.h"
 
+#include <array>
 #include <vector>
 
 #include "gamedata/event_map_rules.h"
@@ -12,8 +13,10 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "objects/pet_mode_rules_port.h"
+#include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
@@ -21,6 +24,7 @@
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_look_preview.h"
+#include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
 namespace {
@@ -117,6 +121,54 @@ bool ItemChoiceListPress(CGUIInvenListBox& list) {
   }
   if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
     ApplyMyPlayerEquipLook(*g_pMyStage, g_pMyStage->LocalPlayer, look);
+  return false;
+}
+
+bool BeautyShopListPress(CGUIInvenListBox& list) {
+  const int32_t cell = list.pressedCell;
+  MyInfoState* state = OwnState();
+  if (state == nullptr || cell < 0 ||
+      static_cast<size_t>(cell) >= state->Pockets().itemAreaB.size() ||
+      state->Pockets().itemAreaB[static_cast<size_t>(cell)].itemId <= 0) {
+    list.pressedCell = -1;
+    return false;
+  }
+  ItemData& record = state->Pockets().itemAreaB[static_cast<size_t>(cell)];
+  const int32_t id = record.itemId;
+  if (CGUIDialog* shop = FindDialog(71605)) {
+    if (CGUIStatic* name = shop->GetStatic(71607)) {
+      const char16_t* text = GetItemDatabase().GetItemName(id);
+      name->SetTextNoResize(text != nullptr ? text : u"");
+    }
+    if (CGUIStatic* count = shop->GetStatic(71608))
+      count->SetTextNoResize(FormatW(u"%d", static_cast<int32_t>(record.Count)).c_str());
+  }
+  record.ValueA = cell;
+  StageState& s = GetStageState();
+  std::array<int32_t, 11>& parts = s.BeautyPreviewParts;
+  const auto own = [&](size_t position) { return s.BeautyPreviewLook[position - 1]; };
+  const auto put = [&](size_t position, int32_t value) { parts[position - 1] = value; };
+  const bool bare = s.BeautyPreviewPartial != 0;
+  if (GetItemDatabase().FindSectionBytes(10, id) != nullptr) {
+    const int32_t eyes = s.PreviewSection9Id > 0 ? s.PreviewSection9Id : own(5);
+    for (size_t k = 1; k <= parts.size(); ++k) put(k, bare ? -1 : own(k));
+    put(5, eyes);
+    put(7, id);
+    if (!bare) put(8, -1), put(9, -1);
+    s.PickedSection10Id = id;
+    s.PreviewSection10Id = id;
+    if (s.PreviewSection9Id > 0) s.PickedSection9Id = s.PreviewSection9Id;
+  } else if (GetItemDatabase().FindSectionBytes(9, id) != nullptr) {
+    const int32_t hair = s.PreviewSection10Id > 0 ? s.PreviewSection10Id : own(7);
+    for (size_t k = 1; k <= parts.size(); ++k) put(k, bare ? -1 : own(k));
+    put(5, id);
+    put(6, -1);
+    put(7, hair);
+    if (!bare) put(8, -1), put(9, -1);
+    s.PickedSection9Id = id;
+    s.PreviewSection9Id = id;
+    if (s.PreviewSection10Id > 0) s.PickedSection10Id = s.PreviewSection10Id;
+  }
   return false;
 }
 

@@ -12,5 +12,8 @@ bool RegistrationGridPress(CGUIInvenListBox& list);
 // shows in 70934 and the own character tries it on (a weapon without its accessory, a dress
 // without its second part). Always false. Main thread.
 bool ItemChoiceListPress(CGUIInvenListBox& list);
+// A button press on the beauty shop's looks (71612): the look's name and price show, and an
+// eyes or hair look is tried on the shop's preview with the other one kept. Always false.
+bool BeautyShopListPress(CGUIInvenListBox& list);
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 // window's turn in the bag's right-click routing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/service_reply_state.h"
@@ -250,6 +252,61 @@ TEST_F(BagPressChecksTest, ACandidateOfTheLookChangeListIsNamedAndTriedOn) {
   press(5);
   EXPECT_EQ(list->pressedCell, -1) << "a cell past the candidates";
   GetServiceReplyState().LookChangeCandidates.clear();
+}
+
+// A press on a look of the beauty shop shows its name and price and tries it on the preview: a
+// hair look keeps the eyes tried before, an eyes look hides the hat and keeps the hair; the
+// partial preview shows only those two.
+TEST_F(BagPressChecksTest, ABeautyShopLookIsNamedAndTriedOnThePreview) {
+  constexpr int32_t kEyes = 9010005, kHair = 9110007;
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(9, kEyes, u"Grey eyes"), 9);
+  file.Add(test::ItemRecordWriter(10, kHair, u"Long hair"), 10);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  CGUIDialog& shop = Dialog(71605, 0, 0, 400, 400);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(shop.AddInvenListBox(71612, 10, 10, 38, 38, 4, 6, &list));
+  shop.AddStatic(71607, 0, 300, nullptr, 0, 1, nullptr);
+  shop.AddStatic(71608, 0, 320, nullptr, 0, 1, nullptr);
+  shop.Refresh();
+  auto& looks = state_->Pockets().itemAreaB;
+  looks[0].itemId = kHair, looks[0].Count = 12;
+  looks[1].itemId = kEyes, looks[1].Count = 30;
+  StageState& s = GetStageState();
+  for (size_t k = 0; k < 11; ++k) s.BeautyPreviewLook[k] = 100 + static_cast<int32_t>(k);
+  const auto press = [&](int32_t cell) {
+    const int32_t x = list->itemArea.left + (cell % 4) * 38 + 10;
+    const int32_t y = list->itemArea.top + (cell / 4) * 38 + 10;
+    return list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  };
+  using Parts = std::array<int32_t, 11>;
+
+  EXPECT_FALSE(press(0));
+  EXPECT_EQ(std::u16string(shop.GetStatic(71607)->text), u"Long hair");
+  EXPECT_EQ(std::u16string(shop.GetStatic(71608)->text), u"12");
+  EXPECT_EQ(looks[0].ValueA, 0);
+  EXPECT_EQ(s.BeautyPreviewParts, (Parts{100, 101, 102, 103, 104, 105, kHair, -1, -1, 109, 110}));
+  EXPECT_EQ(s.PreviewSection10Id, kHair);
+  EXPECT_EQ(s.PickedSection10Id, kHair);
+
+  EXPECT_FALSE(press(1));
+  EXPECT_EQ(std::u16string(shop.GetStatic(71607)->text), u"Grey eyes");
+  EXPECT_EQ(looks[1].ValueA, 1);
+  EXPECT_EQ(s.BeautyPreviewParts, (Parts{100, 101, 102, 103, kEyes, -1, kHair, -1, -1, 109, 110}));
+  EXPECT_EQ(s.PickedSection9Id, kEyes);
+  EXPECT_EQ(s.PickedSection10Id, kHair);
+
+  s.BeautyPreviewPartial = 1;
+  press(0);
+  EXPECT_EQ(s.BeautyPreviewParts, (Parts{-1, -1, -1, -1, kEyes, -1, kHair, -1, -1, -1, -1}));
+
+  // An empty cell is let go and changes nothing.
+  const Parts before = s.BeautyPreviewParts;
+  press(2);
+  EXPECT_EQ(list->pressedCell, -1);
+  EXPECT_EQ(s.BeautyPreviewParts, before);
+  ResetStageState();
 }
 
 }  // namespace
