@@ -23,6 +23,13 @@ void MyCharSelect::FillChannelTable(const ServerGroups& groups) {
   channel_table_.Fill(groups, selected_server_, selected_channel_);
 }
 
+bool MyCharSelect::GetChannelRecord(ChannelRecord& out, int32_t server, int32_t channel) const {
+  const ChannelRecord* record = channel_table_.Find(server, channel);
+  if (record == nullptr) return false;
+  out = *record;
+  return true;
+}
+
 void MyCharSelect::CopyChannelTable(const uint8_t* message, size_t length) {
   if (message == nullptr) return;
   if (!channel_table_.CopyFromMessage(message, length))

@@ -133,6 +133,9 @@ class MyCharSelect : public CMyChapter, public Thread {
   void FillChannelTable(const ServerGroups& groups);
   // The raw type-6 message (header and 216 records); null or a short message does nothing.
   void CopyChannelTable(const uint8_t* message, size_t length);
+  // Copies the record of (server, channel) into `out`; false, `out` untouched, outside the
+  // table.
+  bool GetChannelRecord(ChannelRecord& out, int32_t server, int32_t channel) const;
   void SetSelectedChannelAddress(const std::string& address);
   void SetSelectedChannelPort(uint16_t port);
   void SetSelectedChannelWord1(uint16_t word1);

@@ -27,6 +27,10 @@
 
 namespace vaelmoor {
 
+std::u16string ListControlRow::GetColumn(size_t n) const {
+  return n < cells.size() ? cells[n] : std::u16string();
+}
+
 std::u16string& LetterDetailText = g_GuiState.letterDetailText;
 uint8_t& ListControlPageSizedOnce = g_GuiState.listControlPageSizedOnce;
 int32_t& ListControlQuestionRow = g_GuiState.listControlQuestionRow;

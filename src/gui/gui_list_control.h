@@ -26,6 +26,9 @@ struct ListControlRow {
   uint32_t checkFlag = 0;
   // Data its dialog attached (the skill learning list keeps an id in the first four bytes).
   std::vector<uint8_t> userData;
+
+  // The text of column n; empty past the row's cells.
+  std::u16string GetColumn(size_t n) const;
 };
 
 // A record of the two extra record lists (136 bytes as the messages carry it).

@@ -27,7 +27,7 @@ void StageCharacterState::OnStoragePage(const uint8_t*) {}
 
 // Only a mode of kind 2 carries a value to clear.
 void StageCharacterState::ClearOwnModeValue() {
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().modeByte == 2)
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->IsDisplayModeTwo())
     g_pMyInfoState->Display().modeValue = 0;
 }
 

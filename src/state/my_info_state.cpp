@@ -397,6 +397,10 @@ void MyInfoState::SetModeByte(uint8_t v) {
   ModeWord = v > 0 ? 2 : 0;
 }
 
+bool MyInfoState::IsDisplayModeTwo() const {
+  return Display().modeByte == 2;
+}
+
 void MyInfoState::SetLevelPair(uint32_t v) {
   Display().displayState.levelPair = {v, (v * 5 + 5) * 8};
 }

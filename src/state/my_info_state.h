@@ -69,6 +69,8 @@ class MyInfoState {
   void SetDisplayValue(int32_t v);
   // Also sets the mode word (ModeWord) to 2 for a value above 0, else 0.
   void SetModeByte(uint8_t v);
+  // The mode byte is 2, the mode whose value the stage clears.
+  bool IsDisplayModeTwo() const;
   // v and its countdown (v x 5 + 5) x 8.
   void SetLevelPair(uint32_t v);
   void ClearTargetMarks();

@@ -268,6 +268,27 @@ TEST_F(ChapterTableTest, CopyChannelTableKeepsTheGroupCount) {
   EXPECT_EQ(Log(), std::vector<std::u16string>{u"Channel table message too short; dropped"});
 }
 
+// A channel's record is copied whole; outside the 12 x 18 table nothing is written.
+TEST_F(ChapterTableTest, GetChannelRecordCopiesOneRecordInsideTheTable) {
+  auto chapter = CreatedChapter();
+  ChannelRecord& stored = *chapter->channel_table().Find(11, 17);
+  stored.port = 7001;
+  stored.state = 3;
+  ChannelRecord out{};
+  ASSERT_TRUE(chapter->GetChannelRecord(out, 11, 17));
+  EXPECT_EQ(std::memcmp(&out, &stored, sizeof(ChannelRecord)), 0);
+  struct Case {
+    int32_t server, channel;
+  };
+  for (const Case c : {Case{12, 0}, Case{0, 18}, Case{-1, 0}, Case{0, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.server << "/" << c.channel);
+    ChannelRecord untouched{};
+    untouched.port = 55;
+    EXPECT_FALSE(chapter->GetChannelRecord(untouched, c.server, c.channel));
+    EXPECT_EQ(untouched.port, 55);
+  }
+}
+
 TEST_F(ChapterTableTest, LoadChannelTableReplacesTheRows) {
   auto chapter = CreatedChapter();
   EtbWriter etb(1, 1);

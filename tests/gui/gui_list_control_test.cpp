@@ -79,6 +79,10 @@ TEST_F(ListControlTest, RowsArePaddedToTheColumnCountWhateverTheWidthsSay) {
   EXPECT_EQ(list_->scrollBar.end, 2);
   EXPECT_EQ(list_->GetRow(2), nullptr);
   EXPECT_EQ(list_->GetRow(-1), nullptr);
+  // A row's column texts by index; past its cells the text is empty.
+  EXPECT_EQ(row->GetColumn(0), u"a");
+  EXPECT_EQ(row->GetColumn(1), u"");
+  EXPECT_EQ(row->GetColumn(2), u"");
 }
 
 TEST_F(ListControlTest, SetCellTextRefusesBadCellsWithOutOfMemoryAndCutsLongTexts) {

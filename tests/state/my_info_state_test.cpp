@@ -204,8 +204,12 @@ TEST_F(MyInfoStateTest, SingleFieldSettersStoreTheirValuesAndCheckTheirIndexes) 
   EXPECT_EQ(s.TailValues().tailPairs[19], (std::array<uint32_t, 2>{1, 2}));
   s.SetModeByte(3);
   EXPECT_EQ(ModeWord, 2);
+  EXPECT_FALSE(s.IsDisplayModeTwo());
+  s.SetModeByte(2);
+  EXPECT_TRUE(s.IsDisplayModeTwo());
   s.SetModeByte(0);
   EXPECT_EQ(ModeWord, 0);
+  EXPECT_FALSE(s.IsDisplayModeTwo());
   s.SetLevelPair(4);
   EXPECT_EQ(s.Display().displayState.levelPair, (std::array<uint32_t, 2>{4, 200}));
   s.Display().displayState.targetMark = 9;
