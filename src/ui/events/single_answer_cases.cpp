@@ -37,7 +37,7 @@ bool UsedWithoutIcon(int32_t itemId) {
 
 // 37609: the item the question 37607 asked about is used from the cell the box keeps, and its
 // buff icon shows for the item's duration.
-void OnReply37609(const CGUIControl* control) {
+void OnItemUseReply(const CGUIControl* control) {
   if (OwnPlayerBusy()) return AddTextNotice(1020007, 255, 0, 0, 1600);
   if (!IsActionAllowedOnMap()) return AddTextNotice(1073078, 255, 0, 0, 1600);
   GUIHoverControl = nullptr;
@@ -100,7 +100,7 @@ bool SingleAnswerCases::OnGuiEvent(GuiEvent& event) {
       if (OnWhisperNameConfirm()) HideOwnerDialogResetHover(event.control);
       return true;
     default:  // 37609
-      OnReply37609(event.control);
+      OnItemUseReply(event.control);
       HideOwnerDialogResetHover(event.control);
       return true;
   }
