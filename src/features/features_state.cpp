@@ -3,6 +3,7 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/encyclopedia/monster_dictionary.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
@@ -20,6 +21,7 @@ void ResetFeaturesState() {
   ResetInfDunDisplay();
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
+  ResetMonsterDictionary();
 }
 
 }  // namespace vaelmoor

@@ -645,8 +645,6 @@ const WaitingPort kWaiting[] = {
     {"KeyConfigWindowPort", "the key configuration window"},
     {"ListFeaturePort", "the list controls' owning features"},
     {"MiniGamesPort", "the boss gauges, BossRaidStatus, FateWarStatus, AutoHunt, TutorialGuide and the battle match"},
-    {"MonsterDictionaryPort", "the monster dictionary"},
-    {"MonsterLabelPort", "the monster dictionary's labels"},
     {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"NoticeBoxPort", "the centre notice box"},
     {"PocketItemTablePort", "the pocket item table window"},
