@@ -6,6 +6,7 @@
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
+#include "features/events/screen_effect_holder.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/event_windows_adapter.h"
@@ -103,6 +104,7 @@ void InstallFeatures() {
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();
+  CreateScreenEffectHolder();
   static AdRaidStatics ad_raid_statics;
   ad_raid_statics.Register(GetStaticCaseTable());
   InstallFeatureWindowCases();

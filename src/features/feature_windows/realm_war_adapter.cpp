@@ -1,6 +1,7 @@
 #include "features/feature_windows/realm_war_adapter.h"
 
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/screen_effect_holder.h"
 
 namespace vaelmoor {
 
@@ -24,6 +25,10 @@ void RealmWarAdapter::OnWarMessage(uint32_t id, const uint8_t* record, size_t si
 
 bool RealmWarAdapter::CwAttRankDialogExists() {
   return TheCwAttRanking() != nullptr;
+}
+
+void RealmWarAdapter::PlayScreenEffect(int32_t motion) {
+  if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->OnPlayMessage(motion);
 }
 
 }  // namespace vaelmoor

@@ -34,7 +34,7 @@ class RealmWarAdapter final : public RealmWarPort {
   int32_t ChannelIndex() override { return rest_.ChannelIndex(); }
   bool SetOwnSideByte(uint8_t side) override { return rest_.SetOwnSideByte(side); }
   std::u16string OwnCharacterName() override { return rest_.OwnCharacterName(); }
-  void PlayScreenEffect(int32_t motion) override { rest_.PlayScreenEffect(motion); }
+  void PlayScreenEffect(int32_t motion) override;
 
  private:
   NullRealmWarPort rest_;

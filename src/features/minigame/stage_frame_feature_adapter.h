@@ -8,8 +8,8 @@ namespace vaelmoor {
 // other windows have no object yet.
 class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
  public:
-  // Waits for: the screen effect holder.
-  void UpdateScreenEffectHolder() override {}
+  // The screen effect's animation, while the holder exists.
+  void UpdateScreenEffectHolder() override;
   // Waits for: the battle-versus window.
   void UpdateBattleVersus() override {}
   // Waits for: the infinity dungeon.
