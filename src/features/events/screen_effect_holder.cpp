@@ -1,5 +1,6 @@
 #include "features/events/screen_effect_holder.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "objects/my_player_object.h"
 #include "resources/resource_id_maps.h"
@@ -10,8 +11,7 @@ namespace vaelmoor {
 namespace {
 
 std::unique_ptr<ScreenEffectHolder>& TheScreenEffectHolder() {
-  static std::unique_ptr<ScreenEffectHolder> holder;
-  return holder;
+  return ProcessOwned<std::unique_ptr<ScreenEffectHolder>, struct ScreenEffectHolderSlot>();
 }
 
 }  // namespace
