@@ -4,6 +4,7 @@
 #include "features/cash_shop/limited_edition.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
+#include "features/events/chaos_war_status.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
@@ -22,6 +23,7 @@ void ResetFeaturesState() {
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
   ResetMonsterDictionary();
+  GetChaosWarStatus().Release();
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "features/feature_windows/realm_war_adapter.h"
 
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/chaos_war_status.h"
 #include "features/events/screen_effect_holder.h"
 
 namespace vaelmoor {
@@ -29,6 +30,11 @@ bool RealmWarAdapter::CwAttRankDialogExists() {
 
 void RealmWarAdapter::PlayScreenEffect(int32_t motion) {
   if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->OnPlayMessage(motion);
+}
+
+void RealmWarAdapter::UpdateWarMember(RealmWar war, int8_t mode, int32_t character) {
+  if (war == RealmWar::kChaosWar) return GetChaosWarStatus().UpdateMember(mode, character);
+  rest_.UpdateWarMember(war, mode, character);
 }
 
 }  // namespace vaelmoor

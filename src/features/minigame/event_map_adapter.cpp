@@ -1,5 +1,6 @@
 #include "features/minigame/event_map_adapter.h"
 
+#include "features/events/chaos_war_status.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -16,6 +17,10 @@ bool EventMapAdapter::IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) 
 bool EventMapAdapter::OxQuizHoldsKeys() {
   const OxQuizEvent* quiz = GetOxQuizEvent();
   return quiz != nullptr && vaelmoor::IsOxQuizMap() && quiz->OxQuizLock == 1;
+}
+
+int32_t EventMapAdapter::ChaosWarState() {
+  return GetChaosWarStatus().GetState();
 }
 
 bool EventMapAdapter::IsGtEventMap() {
