@@ -5,6 +5,7 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
@@ -24,6 +25,7 @@ void ResetFeaturesState() {
   ReleaseCwAttRanking();
   ResetMonsterDictionary();
   GetChaosWarStatus().Release();
+  ResetGtEvent();
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
-#include "features/events/screen_effect_holder.h"
+#include "features/events/events_wiring.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/event_windows_adapter.h"
@@ -104,7 +104,6 @@ void InstallFeatures() {
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();
-  CreateScreenEffectHolder();
   static AdRaidStatics ad_raid_statics;
   ad_raid_statics.Register(GetStaticCaseTable());
   InstallFeatureWindowCases();
@@ -125,6 +124,7 @@ void InstallFeatures() {
   InstallMinigames();
   InstallQWKeeper();
   InstallEncyclopedia();
+  InstallEvents();
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);

@@ -1,6 +1,7 @@
 #include "features/feature_windows/event_windows_adapter.h"
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/events/gt_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
 namespace vaelmoor {
@@ -12,6 +13,18 @@ bool EventWindowsAdapter::EventObjectExists(EventObject object) {
 
 void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* record, size_t size) {
   switch (id) {
+    case 931:
+      return GetGtEvent().OnState(record, size);
+    case 933:
+      return GetGtEvent().OnJoinResult(record, size);
+    case 934:
+      return GetGtEvent().OnMatchUp(record, size);
+    case 935:
+      return GetGtEvent().OnResult(record, size);
+    case 938:
+      return GetGtEvent().OnScores(record, size);
+    case 940:
+      return GetGtEvent().OnRemainingTime(record, size);
     case 845:
       InfDunDisplay().OnRankList(record, size);
       return;

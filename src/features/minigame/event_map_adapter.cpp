@@ -1,6 +1,7 @@
 #include "features/minigame/event_map_adapter.h"
 
 #include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -21,6 +22,10 @@ bool EventMapAdapter::OxQuizHoldsKeys() {
 
 int32_t EventMapAdapter::ChaosWarState() {
   return GetChaosWarStatus().GetState();
+}
+
+bool EventMapAdapter::GtEventEnabled() {
+  return GetGtEvent().Running != 0;
 }
 
 bool EventMapAdapter::IsGtEventMap() {

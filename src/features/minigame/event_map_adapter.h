@@ -28,8 +28,7 @@ class EventMapAdapter final : public EventMapPort {
   int32_t ChaosServerWarState() override { return 0; }
   // Waits for: the PvP league match.
   bool PvpLeagueMatchEnabled() override { return false; }
-  // Waits for: the gt event object.
-  bool GtEventEnabled() override { return false; }
+  bool GtEventEnabled() override;
 };
 
 }  // namespace vaelmoor

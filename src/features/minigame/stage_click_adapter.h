@@ -46,9 +46,9 @@ class StageClickAdapter final : public StageClickPort {
   bool PvpLeagueActive() override { return false; }
   // Waits for: the PvP league match.
   void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override {}
-  // Waits for: the gt_ event.
-  bool GtEventInputOn() override { return false; }
-  // Waits for: the gt_ event.
+  // The gt_ event takes the mouse once it has been reset for a run.
+  bool GtEventInputOn() override;
+  // Waits for: the gt_ event's icon and screens.
   void GtEventMouseUp(uint32_t, uint32_t, uint32_t) override {}
   // Waits for: the TraGr event.
   bool TraGrActive() override { return false; }
