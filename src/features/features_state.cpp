@@ -6,6 +6,7 @@
 #include "features/encyclopedia/monster_dictionary.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
+#include "features/events/pvp_league_match.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
@@ -26,6 +27,7 @@ void ResetFeaturesState() {
   ResetMonsterDictionary();
   GetChaosWarStatus().Release();
   ResetGtEvent();
+  ResetPvpLeagueMatch();
 }
 
 }  // namespace vaelmoor

@@ -4,7 +4,7 @@
 
 namespace vaelmoor {
 
-// The event values the scene's map objects and tiles ask: the gt_ event's so far.
+// The event values the scene's map objects and tiles ask: the gt_ event's and the league's so far.
 class SceneEventStateAdapter final : public SceneEventStatePort {
  public:
   // Waits for: the mini-game HUD.
@@ -21,8 +21,8 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   int32_t FactionZonePhase() override { return 0; }
   // Waits for: the fate war.
   int32_t FateWarState() override { return 0; }
-  // Waits for: the PvP league match.
-  bool PvpLeagueOnBattleMap() override { return false; }
+  // The league is open and the current map is a match map.
+  bool PvpLeagueOnBattleMap() override;
   // The gt_ event runs and the current map is one of its maps.
   bool GtEventOnBattleMap() override;
   bool IsGtEventMap() override;
@@ -34,12 +34,11 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   int32_t MatchTeamCount() override { return 0; }
   // Waits for: the battle match.
   int32_t MatchTeamId(int32_t) override { return -1; }
-  // Waits for: the PvP league match.
-  bool PvpLeagueActive() override { return false; }
+  bool PvpLeagueActive() override;
   // Waits for: the PvP league match.
   int32_t PvpLeagueColourSwap() override { return 0; }
-  // Waits for: the PvP league match.
-  bool IsInLeagueGroup(int32_t) override { return false; }
+  // The own party's members.
+  bool IsInLeagueGroup(int32_t serverId) override;
   // Waits for: the stage's event value.
   int32_t StageEventValue() override { return 0; }
 };

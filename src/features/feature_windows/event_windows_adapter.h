@@ -19,10 +19,11 @@ class EventWindowsAdapter final : public EventWindowsPort {
   void SetInfinityDungeonValue(int32_t which, int32_t value) override {
     rest_.SetInfinityDungeonValue(which, value);
   }
-  bool PvpLeagueMatchActive() override { return rest_.PvpLeagueMatchActive(); }
-  void PreparePvpLeagueMatchState() override { rest_.PreparePvpLeagueMatchState(); }
-  int32_t PvpLeagueMatchStateWord() override { return rest_.PvpLeagueMatchStateWord(); }
-  void ApplyPvpLeaguePlayerFlags(int32_t mode) override { rest_.ApplyPvpLeaguePlayerFlags(mode); }
+  // The PvP league: its active flag, its opening by 1818, its state and the combat flags.
+  bool PvpLeagueMatchActive() override;
+  void PreparePvpLeagueMatchState() override;
+  int32_t PvpLeagueMatchStateWord() override;
+  void ApplyPvpLeaguePlayerFlags(int32_t mode) override;
   bool OwnPlayerHasServerId(int32_t id) override { return rest_.OwnPlayerHasServerId(id); }
   int32_t SetTraGrValue(int32_t value) override { return rest_.SetTraGrValue(value); }
   void SetPlayersEventValue(int32_t id, int32_t value) override {

@@ -2,6 +2,7 @@
 
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
+#include "features/events/pvp_league_match.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -22,6 +23,10 @@ bool EventMapAdapter::OxQuizHoldsKeys() {
 
 int32_t EventMapAdapter::ChaosWarState() {
   return GetChaosWarStatus().GetState();
+}
+
+bool EventMapAdapter::PvpLeagueMatchEnabled() {
+  return GetPvpLeagueMatch().active != 0;
 }
 
 bool EventMapAdapter::GtEventEnabled() {

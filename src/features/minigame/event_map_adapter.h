@@ -26,8 +26,7 @@ class EventMapAdapter final : public EventMapPort {
   int32_t ChaosWarState() override;
   // Waits for: the chaos server war.
   int32_t ChaosServerWarState() override { return 0; }
-  // Waits for: the PvP league match.
-  bool PvpLeagueMatchEnabled() override { return false; }
+  bool PvpLeagueMatchEnabled() override;
   bool GtEventEnabled() override;
 };
 

@@ -1,5 +1,6 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 
+#include "features/events/pvp_league_match.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/minigame/gamble_system.h"
 
@@ -11,6 +12,10 @@ void StageFrameFeatureAdapter::UpdateGambleSystem() {
 
 void StageFrameFeatureAdapter::UpdateScreenEffectHolder() {
   if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Update();
+}
+
+void StageFrameFeatureAdapter::ResetPvpLeagueMatch() {
+  GetPvpLeagueMatch().Reset();
 }
 
 }  // namespace vaelmoor

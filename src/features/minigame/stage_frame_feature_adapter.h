@@ -18,8 +18,7 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateTraGrEvent() override {}
   // Waits for: the infinity dungeon.
   void ResetInfinityDungeon() override {}
-  // Waits for: the PvP league match.
-  void ResetPvpLeagueMatch() override {}
+  void ResetPvpLeagueMatch() override;
   // Waits for: the KB quiz.
   void UpdateKbQuiz() override {}
   // The wheel's frame, while the preload has made it.
