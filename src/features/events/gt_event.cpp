@@ -70,10 +70,10 @@ int32_t MinimapFrameWidth() {
   return frame != nullptr && frame->GetRect(&box) ? box.right - box.left : 0;
 }
 
-void SendGtMessage(uint16_t type, uint16_t size, uint16_t check, uint8_t flag) {
+// The requests carry the send serial 0.
+void SendGtMessage(uint16_t type, uint16_t size, uint8_t flag) {
   std::array<uint8_t, 16> m{};
   WriteFieldMsgHeader(m.data(), type, size, 0);
-  PutLe16(m.data() + 6, check);
   if (size > 12) m[12] = flag;
   GetFieldServer().SendPacket(m.data(), size);
 }
@@ -160,11 +160,11 @@ void GtEvent::Update() {
 
 void GtEvent::SendJoin(uint8_t flag) {
   if (JoinResult == 1) GtMessageBox(1010146);
-  SendGtMessage(932, 16, 0x04B9, flag);
+  SendGtMessage(932, 16, flag);
 }
 
 void GtEvent::RequestStatus() {
-  SendGtMessage(936, 12, 0x04B9, 0);
+  SendGtMessage(936, 12, 0);
 }
 
 void GtEvent::OnState(const uint8_t* message, size_t size) {

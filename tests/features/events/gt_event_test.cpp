@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../stage/stage_link_fixture.h"
 #include "../features_test_fixture.h"
 #include "charselect/my_char_select.h"
 #include "features/features_wiring.h"
@@ -226,6 +227,52 @@ TEST_F(GtEventTest, ShortCopiesAreRefused) {
   Gt().OnScores(m.data(), 31);
   EXPECT_EQ(Gt().Running, 0);
   EXPECT_EQ(MainNoticeLines.count, 0);
+}
+
+// The join and status requests on a field link: 932 with its flag and 936 alone, both with the
+// send serial 0; a join while one was accepted first shows text 1010146.
+class GtEventRequestTest : public test::StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    ResetGtEvent();
+    ClearRecentSystemMessages();
+  }
+  void TearDown() override {
+    ResetGtEvent();
+    StageLinkTest::TearDown();
+  }
+  test::StringTableFixture texts_{{1010146}};
+};
+
+TEST_F(GtEventRequestTest, JoinAndStatusRequestsAreSentAsTheServerReadsThem) {
+  GetGtEvent().SendJoin(1);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  GetGtEvent().JoinResult = 1;
+  GetGtEvent().SendJoin(0);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, StringText(1010146));
+  GetGtEvent().RequestStatus();
+  std::vector<std::vector<uint8_t>> requests;
+  for (auto& m : Sent())
+    if (GetLe16(m.data() + 2) == 932 || GetLe16(m.data() + 2) == 936) requests.push_back(m);
+  ASSERT_EQ(requests.size(), 3u);
+  struct Expected {
+    uint16_t type;
+    size_t size;
+    int flag;
+  };
+  const Expected expected[] = {{932, 16, 1}, {932, 16, 0}, {936, 12, -1}};
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& m = requests[i];
+    ASSERT_EQ(m.size(), expected[i].size) << i;
+    EXPECT_EQ(GetLe16(m.data() + 2), expected[i].type);
+    EXPECT_EQ(GetLe16(m.data() + 6), 0x04B9);
+    EXPECT_EQ(GetLe32(m.data() + 8), 0u);
+    if (expected[i].flag >= 0) {
+      EXPECT_EQ(m[12], expected[i].flag) << i;
+    }
+  }
 }
 
 }  // namespace
