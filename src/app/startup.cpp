@@ -32,6 +32,7 @@
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "features/encyclopedia/monster_dictionary.h"
 #include "field/field_server.h"
 #include "field/udp_client.h"
 #include "gamedata/startup_data.h"
@@ -425,6 +426,7 @@ int InitShell3D() {
   PumpOneMessage();
 
   LoadNewTables();
+  GetMonsterDictionary().LoadTable(TableFilePath(u"Mon_Data.etb"));
   MarkStartupStep("10 ms wait and new tables");
   // The chapter table is filled first, as the data start-up always began.
   FillChapterTable();

@@ -3,6 +3,10 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/encyclopedia/monster_dictionary.h"
+#include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
+#include "features/events/pvp_league_match.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
@@ -20,6 +24,10 @@ void ResetFeaturesState() {
   ResetInfDunDisplay();
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
+  ResetMonsterDictionary();
+  GetChaosWarStatus().Release();
+  ResetGtEvent();
+  ResetPvpLeagueMatch();
 }
 
 }  // namespace vaelmoor

@@ -5,6 +5,8 @@
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/encyclopedia/encyclopedia_wiring.h"
+#include "features/events/events_wiring.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/event_windows_adapter.h"
@@ -121,6 +123,8 @@ void InstallFeatures() {
   InstallFieldHandlers();
   InstallMinigames();
   InstallQWKeeper();
+  InstallEncyclopedia();
+  InstallEvents();
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);

@@ -9,7 +9,7 @@ namespace vaelmoor {
 // a tab's entry range, PrevPage and NextPage, which play their turn sound when they turn,
 // ClearSelection and Reset), and the drawing of its open pages into static 50214
 // (MonsterDictionary::DrawOpenPages, in the frame's drawing). Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class MonsterDictionaryPort {
  public:
   virtual ~MonsterDictionaryPort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The monster dictionary and the map tests the monster labels ask. Implemented by the feature
 // windows; main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class MonsterLabelPort {
  public:
   virtual ~MonsterLabelPort() = default;

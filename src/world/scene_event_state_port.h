@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The mini-game and event values that choose which map objects and tiles show. Implemented by
 // the mini-games and events; main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class SceneEventStatePort {
  public:
   virtual ~SceneEventStatePort() = default;

@@ -619,10 +619,17 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     ++tables;
     CEtbTable table;
     EXPECT_TRUE(table.Load(Utf8ToUtf16(file.string()).c_str())) << file;
-    // Only the channel bonus table (read back below), the pet table (its one pet) and the RarOda
-    // skill rows carry rows.
+    // Only the channel bonus table (read back below), the pet table (its one pet), the
+    // encyclopedia's field monster and the RarOda skill rows carry rows.
     int32_t rows = 0;
     if (file.filename() == "ChannelExp.etb" || file.filename() == "Pet.etb") rows = 1;
+    if (file.filename() == "Mon_Data.etb") {
+      rows = 1;
+      // The field monster on page 3 with its name, as the quest lines and labels look it up.
+      EXPECT_EQ(table.GetInt(0, 0, u"A"), 1000301);
+      EXPECT_EQ(std::u16string(table.GetString(0, 0, u"B")), u"Moor Beetle");
+      EXPECT_EQ(table.GetInt(0, 0, u"C"), 3);
+    }
     if (file.filename() == "rarodaskill.etb") {
       rows = 2;
       EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);

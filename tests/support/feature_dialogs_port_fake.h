@@ -22,6 +22,8 @@ class FeatureDialogsPortFake final : public FeatureDialogsPort {
   bool CwAttRankingExists() override { return cwAttRanking; }
   void BuildCwAttRankingDialog() override { calls.push_back("cwatt"); }
   void BuildAutoHuntDialogs() override { calls.push_back("autohunt"); }
+  // Not a builder: the initialisation before the builds.
+  void CreateScreenEffect() override {}
 
   bool cwAttRanking = false;
   std::vector<std::string> calls;

@@ -949,11 +949,19 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   }
 
   // The .etb tables of the data start-up and the login chapter, without rows.
-  for (const char* name :
-       {"sockettable.etb", "Selectbox.etb", "Mon_Data.etb", "WorldMapData.etb", "indun_text.etb",
-        "npc_text.etb", "spendcool.etb", "helpsay.etb", "PetSay.etb"}) {
+  for (const char* name : {"sockettable.etb", "Selectbox.etb", "WorldMapData.etb", "indun_text.etb",
+                           "npc_text.etb", "spendcool.etb", "helpsay.etb", "PetSay.etb"}) {
     put(area / "table" / name, EtbFileBytes({0, 2}, 1));
   }
+  // The monster encyclopedia: the field map's monster on page 3 (its id ends in 1), so that its
+  // name labels it and names it in the quest lines.
+  put(area / "table" / "Mon_Data.etb",
+      EtbFileBytes({0, 2, 0, 2, 2, 2, 2, 0, 2},
+                   {{EtbValue{kFieldMonsterKind, ""}, EtbValue{0, kFieldMonsterName},
+                     EtbValue{(kFieldMonsterKind - 1000000) / 100, ""}, EtbValue{0, "Beetle"},
+                     EtbValue{0, "Moor"}, EtbValue{0, "Marsh"},
+                     EtbValue{0, "A beetle of the moor's wet ground."}, EtbValue{0, ""},
+                     EtbValue{0, "0"}}}));
   // The hidden prices the stage creation reads: item id in "C", price in "E"; no rows.
   put(area / "table" / "Hidden_cash.etb", EtbFileBytes({0, 0, 0, 0, 0}, 1));
   put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));

@@ -7,8 +7,9 @@
 
 namespace vaelmoor {
 
-// The event window messages the feature objects take. The infinity dungeon's ranking list (845)
-// and the AD raid window's answers (1844, 1845) are taken so far; the other objects are not built
+// The event window messages the feature objects take. The infinity dungeon's ranking list (845),
+// the gt_ event's state messages (931 to 940 but the result board) and the AD raid window's
+// answers (1844, 1845) are taken so far; the other objects are not built
 // yet and answer as the null port does (they do not exist, nothing is active).
 class EventWindowsAdapter final : public EventWindowsPort {
  public:
@@ -18,10 +19,11 @@ class EventWindowsAdapter final : public EventWindowsPort {
   void SetInfinityDungeonValue(int32_t which, int32_t value) override {
     rest_.SetInfinityDungeonValue(which, value);
   }
-  bool PvpLeagueMatchActive() override { return rest_.PvpLeagueMatchActive(); }
-  void PreparePvpLeagueMatchState() override { rest_.PreparePvpLeagueMatchState(); }
-  int32_t PvpLeagueMatchStateWord() override { return rest_.PvpLeagueMatchStateWord(); }
-  void ApplyPvpLeaguePlayerFlags(int32_t mode) override { rest_.ApplyPvpLeaguePlayerFlags(mode); }
+  // The PvP league: its active flag, its opening by 1818, its state and the combat flags.
+  bool PvpLeagueMatchActive() override;
+  void PreparePvpLeagueMatchState() override;
+  int32_t PvpLeagueMatchStateWord() override;
+  void ApplyPvpLeaguePlayerFlags(int32_t mode) override;
   bool OwnPlayerHasServerId(int32_t id) override { return rest_.OwnPlayerHasServerId(id); }
   int32_t SetTraGrValue(int32_t value) override { return rest_.SetTraGrValue(value); }
   void SetPlayersEventValue(int32_t id, int32_t value) override {

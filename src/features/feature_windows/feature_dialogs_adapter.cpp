@@ -2,6 +2,7 @@
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/screen_effect_holder.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 
@@ -35,6 +36,10 @@ std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {
                           CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles()})
     files.insert(files.end(), list.begin(), list.end());
   return files;
+}
+
+void FeatureDialogsAdapter::CreateScreenEffect() {
+  if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Create();
 }
 
 }  // namespace vaelmoor

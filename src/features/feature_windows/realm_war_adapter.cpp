@@ -1,6 +1,8 @@
 #include "features/feature_windows/realm_war_adapter.h"
 
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/chaos_war_status.h"
+#include "features/events/screen_effect_holder.h"
 
 namespace vaelmoor {
 
@@ -24,6 +26,15 @@ void RealmWarAdapter::OnWarMessage(uint32_t id, const uint8_t* record, size_t si
 
 bool RealmWarAdapter::CwAttRankDialogExists() {
   return TheCwAttRanking() != nullptr;
+}
+
+void RealmWarAdapter::PlayScreenEffect(int32_t motion) {
+  if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->OnPlayMessage(motion);
+}
+
+void RealmWarAdapter::UpdateWarMember(RealmWar war, int8_t mode, int32_t character) {
+  if (war == RealmWar::kChaosWar) return GetChaosWarStatus().UpdateMember(mode, character);
+  rest_.UpdateWarMember(war, mode, character);
 }
 
 }  // namespace vaelmoor

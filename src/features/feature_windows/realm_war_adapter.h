@@ -27,14 +27,13 @@ class RealmWarAdapter final : public RealmWarPort {
   }
   uint8_t FateWarPhaseByte() override { return rest_.FateWarPhaseByte(); }
   int32_t FateWarDisplayValue() override { return rest_.FateWarDisplayValue(); }
-  void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override {
-    rest_.UpdateWarMember(war, mode, character);
-  }
+  // The Chaos war's punish list; the other wars wait for their status objects.
+  void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override;
   void PlayMapBgm(int32_t theme, int32_t stage) override { rest_.PlayMapBgm(theme, stage); }
   int32_t ChannelIndex() override { return rest_.ChannelIndex(); }
   bool SetOwnSideByte(uint8_t side) override { return rest_.SetOwnSideByte(side); }
   std::u16string OwnCharacterName() override { return rest_.OwnCharacterName(); }
-  void PlayScreenEffect(int32_t motion) override { rest_.PlayScreenEffect(motion); }
+  void PlayScreenEffect(int32_t motion) override;
 
  private:
   NullRealmWarPort rest_;

@@ -1,5 +1,9 @@
 #include "features/field_handlers/stage_event_rewards.h"
 
+#include <algorithm>
+#include <array>
+
+#include "features/encyclopedia/monster_dictionary.h"
 #include "features/features_state.h"
 #include "features/field_handlers/action_results.h"
 #include "features/field_handlers/field_record_copy.h"
@@ -15,6 +19,18 @@ void StageEventRewards::OnEventReward(const uint8_t* record) {
 
 void StageEventRewards::ResetMinigameHud() {
   GetUiState().Minigame.Reset();
+}
+
+void StageEventRewards::LoadMonsterDictionaryPage(const std::u16string& path,
+                                                  const uint8_t* record) {
+  // The dictionary writes the piece words back as it reads them, so it gets its own copy.
+  std::array<uint8_t, MonsterDictionary::kPieceMessageSize> message{};
+  std::copy_n(record, message.size(), message.begin());
+  GetMonsterDictionary().ApplyPieceMessage(path, message.data());
+}
+
+void StageEventRewards::SetMonsterDictionaryPieces(const uint8_t* record) {
+  GetMonsterDictionary().ApplyPieceUpdate(record);
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "features/minigame/event_features_adapter.h"
 
+#include "features/events/chaos_war_status.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -30,9 +31,26 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     case 564:
     case 565:
       return OnQWKeeperFieldMessage(id, record, size);
+    case 772:
+      GetChaosWarStatus().OnTeamScores(record, size);
+      return GetChaosWarStatus().OnRanking(record, size);
+    case 773:
+      return GetChaosWarStatus().OnResult(record, size);
+    case 776:
+      return GetChaosWarStatus().OnEntryCounts(record, size);
+    case 778:
+      return GetChaosWarStatus().OnScoreGained(record, size);
     default:
       return;
   }
+}
+
+void EventFeaturesAdapter::SetChaosWarState(uint32_t state) {
+  GetChaosWarStatus().SetState(static_cast<int32_t>(state));
+}
+
+void EventFeaturesAdapter::SetChaosWarFlag(uint8_t flag) {
+  GetChaosWarStatus().entryOpen = flag;
 }
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {

@@ -5,7 +5,8 @@
 namespace vaelmoor {
 
 // The event and mini-game messages the field dispatcher forwards to the features that exist: the
-// OX quiz's, the gamble wheel's and the QWKeeper game's (555, 558, 564, 565, while it exists).
+// OX quiz's, the gamble wheel's, the Chaos war's (772, 773, 776, 778) and the QWKeeper game's
+// (555, 558, 564, 565, while it exists).
 // The others' objects are not built; their messages are dropped.
 class EventFeaturesAdapter final : public EventFeaturesPort {
  public:
@@ -33,10 +34,9 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   void SetBattleMatchOpponent(const uint8_t*) override {}
   // Waits for: the battle match.
   void SetBattleMatchResult(const uint8_t*) override {}
-  // Waits for: the chaos war status.
-  void SetChaosWarState(uint32_t) override {}
-  // Waits for: the chaos war status.
-  void SetChaosWarFlag(uint8_t) override {}
+  // ChaosWarStatus::SetState and 776's entry open byte.
+  void SetChaosWarState(uint32_t state) override;
+  void SetChaosWarFlag(uint8_t flag) override;
 };
 
 }  // namespace vaelmoor

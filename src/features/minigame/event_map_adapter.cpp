@@ -1,5 +1,8 @@
 #include "features/minigame/event_map_adapter.h"
 
+#include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
+#include "features/events/pvp_league_match.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -16,6 +19,18 @@ bool EventMapAdapter::IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) 
 bool EventMapAdapter::OxQuizHoldsKeys() {
   const OxQuizEvent* quiz = GetOxQuizEvent();
   return quiz != nullptr && vaelmoor::IsOxQuizMap() && quiz->OxQuizLock == 1;
+}
+
+int32_t EventMapAdapter::ChaosWarState() {
+  return GetChaosWarStatus().GetState();
+}
+
+bool EventMapAdapter::PvpLeagueMatchEnabled() {
+  return GetPvpLeagueMatch().active != 0;
+}
+
+bool EventMapAdapter::GtEventEnabled() {
+  return GetGtEvent().Running != 0;
 }
 
 bool EventMapAdapter::IsGtEventMap() {

@@ -23,14 +23,11 @@ class EventMapAdapter final : public EventMapPort {
   bool TraGrEventGuard() override { return false; }
   // Waits for: the fate war.
   int32_t FateWarState() override { return 0; }
-  // Waits for: the chaos war.
-  int32_t ChaosWarState() override { return 0; }
+  int32_t ChaosWarState() override;
   // Waits for: the chaos server war.
   int32_t ChaosServerWarState() override { return 0; }
-  // Waits for: the PvP league match.
-  bool PvpLeagueMatchEnabled() override { return false; }
-  // Waits for: the gt event object.
-  bool GtEventEnabled() override { return false; }
+  bool PvpLeagueMatchEnabled() override;
+  bool GtEventEnabled() override;
 };
 
 }  // namespace vaelmoor

@@ -1,5 +1,7 @@
 #include "features/minigame/stage_click_adapter.h"
 
+#include "features/events/gt_event.h"
+#include "features/events/pvp_league_match.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 
@@ -21,6 +23,14 @@ bool StageClickAdapter::QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam
     took = true;
   }
   return took;
+}
+
+bool StageClickAdapter::GtEventInputOn() {
+  return GetGtEvent().Enabled != 0;
+}
+
+bool StageClickAdapter::PvpLeagueActive() {
+  return GetPvpLeagueMatch().active != 0;
 }
 
 }  // namespace vaelmoor

@@ -42,13 +42,12 @@ class StageClickAdapter final : public StageClickPort {
   void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
   // Each visible game window takes the release: 2P, ranking, then 1P.
   bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
-  // Waits for: the PvP league match.
-  bool PvpLeagueActive() override { return false; }
+  bool PvpLeagueActive() override;
   // Waits for: the PvP league match.
   void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override {}
-  // Waits for: the gt_ event.
-  bool GtEventInputOn() override { return false; }
-  // Waits for: the gt_ event.
+  // The gt_ event takes the mouse once it has been reset for a run.
+  bool GtEventInputOn() override;
+  // Waits for: the gt_ event's icon and screens.
   void GtEventMouseUp(uint32_t, uint32_t, uint32_t) override {}
   // Waits for: the TraGr event.
   bool TraGrActive() override { return false; }

@@ -15,8 +15,8 @@ class StageEventAdapter final : public StageEventPort {
   void UpdateSeanceAlbum() override {}
   // Waits for: the runtime quest window.
   void UpdateRuntimeQuestTimer() override {}
-  // Waits for: the chaos war status.
-  bool ChaosWarRunsHere(int32_t) override { return false; }
+  // Kind 1, the Chaos war; the cross-server war (2) waits for its status object.
+  bool ChaosWarRunsHere(int32_t kind) override;
   // Waits for: the mini-game HUD, the PvP league match, the gt_ event and the TraGr event.
   bool EventRoundAllowsFights() override { return false; }
   // The omok opponent the board's messages address.

@@ -1,11 +1,21 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 
+#include "features/events/pvp_league_match.h"
+#include "features/events/screen_effect_holder.h"
 #include "features/minigame/gamble_system.h"
 
 namespace vaelmoor {
 
 void StageFrameFeatureAdapter::UpdateGambleSystem() {
   if (GambleSystem* wheel = GetGambleSystem()) wheel->Update();
+}
+
+void StageFrameFeatureAdapter::UpdateScreenEffectHolder() {
+  if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Update();
+}
+
+void StageFrameFeatureAdapter::ResetPvpLeagueMatch() {
+  GetPvpLeagueMatch().Reset();
 }
 
 }  // namespace vaelmoor

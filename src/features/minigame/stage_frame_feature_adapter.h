@@ -8,8 +8,8 @@ namespace vaelmoor {
 // other windows have no object yet.
 class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
  public:
-  // Waits for: the screen effect holder.
-  void UpdateScreenEffectHolder() override {}
+  // The screen effect's animation, while the holder exists.
+  void UpdateScreenEffectHolder() override;
   // Waits for: the battle-versus window.
   void UpdateBattleVersus() override {}
   // Waits for: the infinity dungeon.
@@ -18,8 +18,7 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateTraGrEvent() override {}
   // Waits for: the infinity dungeon.
   void ResetInfinityDungeon() override {}
-  // Waits for: the PvP league match.
-  void ResetPvpLeagueMatch() override {}
+  void ResetPvpLeagueMatch() override;
   // Waits for: the KB quiz.
   void UpdateKbQuiz() override {}
   // The wheel's frame, while the preload has made it.

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // What the combat handlers ask of the feature windows: the boss HP bar (BossHpBar and the byte
 // BossHpBarShown that makes the stage draw it), whether a mini-game runs (the mini-game HUD's
 // state words armed) and whether the gt_ event is active. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class FeatureWindowsPort {
  public:
   virtual ~FeatureWindowsPort() = default;

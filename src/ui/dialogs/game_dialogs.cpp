@@ -9,6 +9,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/feature_dialogs_port.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -24,6 +25,7 @@ void InitFeatureWindows() {
   LoadQuestSprites();
   LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");
   GetBuiltinIdTable().iconSprite = &SkillIconSprite();
+  GetFeatureDialogsPort().CreateScreenEffect();
   PumpOneMessage();
 }
 

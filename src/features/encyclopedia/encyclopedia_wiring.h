@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vaelmoor {
+
+// Installs the encyclopedia's ports. Once, at start-up.
+void InstallEncyclopedia();
+
+}  // namespace vaelmoor

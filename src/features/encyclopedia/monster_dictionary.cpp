@@ -1,0 +1,498 @@
+#include "features/encyclopedia/monster_dictionary.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/app_globals.h"
+#include "device/sound_front_ends.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_radio_button.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "platform/file_io.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "resources/ui_sprite_loaders.h"
+#include "tables/etb_table.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/free_warp_dialogs.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kEntryShortText = 24;
+constexpr size_t kEntryLongText = 512;
+constexpr uint32_t kDictionaryPrev = 50212;
+constexpr uint32_t kDictionaryNext = 50213;
+
+// The field holds at most `size` units, the terminating zero included.
+std::u16string DictionaryFieldText(const char16_t* text, size_t size) {
+  std::u16string out = text != nullptr ? std::u16string(text) : std::u16string();
+  if (out.size() > size - 1) out.resize(size - 1);
+  return out;
+}
+
+int32_t DictionaryTextNumber(const char16_t* text) {
+  if (text == nullptr) return 0;
+  int64_t value = 0;
+  bool negative = false;
+  size_t i = 0;
+  while (text[i] == u' ') ++i;
+  if (text[i] == u'-' || text[i] == u'+') negative = text[i++] == u'-';
+  for (; text[i] >= u'0' && text[i] <= u'9' && value < INT32_MAX; ++i)
+    value = value * 10 + (text[i] - u'0');
+  value = std::min<int64_t>(value, INT32_MAX);
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+bool DictionaryStaff() {
+  const int32_t level = AccountLevel.load();
+  return level == 1 || level == 2;
+}
+
+void DictionaryNoticeBox(const char16_t* text) {
+  ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+CGUIDialog& DictionaryWindow() {
+  return GetFreeWarpDialogs().MonsterDictionaryDialog;
+}
+
+void ShowDictionaryButton(uint32_t id, bool show) {
+  if (CGUIControl* control = DictionaryWindow().GetControlById(id)) control->visible = show ? 1 : 0;
+}
+
+// The ids that stand for another monster's entry.
+int32_t DictionaryAlias(int32_t id) {
+  switch (id) {
+    case 1004111:
+      return 1004101;
+    case 1010021:
+      return 1010005;
+    case 1010023:
+      return 1010006;
+    case 1010024:
+      return 1010007;
+    default:
+      return id;
+  }
+}
+
+bool IsUnnamedEntry(int32_t id) {
+  return id == 1004101 || (id >= 1010005 && id <= 1010007) || (id >= 1090001 && id <= 1090003);
+}
+
+// The string-table name of a special id; 0 when it has none.
+int32_t SpecialEntryNameText(int32_t id) {
+  switch (id) {
+    case 1090016:
+      return 1140100;
+    case 1090035:
+      return 1112009;
+    case 1060001:
+      return 1031008;
+    case 1060002:
+      return 1031009;
+    case 1060003:
+      return 1031010;
+    case 1005803:
+      return 1031011;
+    case 1005804:
+      return 1031012;
+    case 1005805:
+      return 1031013;
+    case 1090038:
+      return 1140344;
+    default:
+      return 0;
+  }
+}
+
+int32_t EntryPageDigit(int32_t id) {
+  if (id >= 1100001) return id - 1100000;
+  if (id >= 1000001) return id - 1000000;
+  return 0;
+}
+
+struct DictionaryTabRange {
+  uint32_t id;
+  int32_t first, last;
+};
+
+constexpr DictionaryTabRange kDictionaryTabRanges[] = {
+    {50203, 1, 30},    {50204, 31, 60},   {50205, 61, 90},   {50206, 91, 120},
+    {50207, 121, 150}, {50208, 151, 180}, {50209, 181, 200}, {50215, 700, 999}};
+
+}  // namespace
+
+int32_t MonsterEntry::PieceCount() const {
+  return static_cast<int32_t>(std::count(Pieces.begin(), Pieces.end(), uint8_t{1}));
+}
+
+void MonsterEntry::Release() {
+  Pieces.fill(0);
+  Complete = 0;
+  PieceSprite.reset();
+}
+
+MonsterDictionary::MonsterDictionary() {
+  Slots.fill(-1);
+}
+
+bool MonsterDictionary::LoadTable(const std::u16string& path) {
+  Entries.clear();
+  EntryCount = 0;
+  CEtbTable table;
+  if (!table.Load(path.c_str())) {
+    ShowMessageBox(u"error_MonExecl88888", u"ERROR", 0);
+    return false;
+  }
+  EntryCount = std::max(table.RowCount(), 0);
+  Entries.reserve(static_cast<size_t>(EntryCount));
+  for (int32_t r = 0; r < EntryCount; ++r) {
+    MonsterEntry entry;
+    entry.Id = table.GetInt(r, 0, u"A");
+    entry.Name = DictionaryFieldText(table.GetString(r, 0, u"B"), kEntryShortText);
+    entry.Page = table.GetInt(r, 0, u"C");
+    entry.Detail = DictionaryFieldText(table.GetString(r, 0, u"D"), kEntryShortText);
+    std::u16string pair = DictionaryFieldText(table.GetString(r, 0, u"E"), kEntryLongText);
+    pair += u" / ";
+    pair += DictionaryFieldText(table.GetString(r, 0, u"F"), kEntryLongText);
+    entry.Pair = DictionaryFieldText(pair.c_str(), kEntryShortText);
+    entry.Description = DictionaryFieldText(table.GetString(r, 0, u"G"), kEntryLongText);
+    entry.ImageFrame = table.GetInt(r, 0, u"H");
+    entry.Extra = DictionaryTextNumber(table.GetString(r, 0, u"I"));
+    Entries.push_back(std::move(entry));
+  }
+  return true;
+}
+
+bool MonsterDictionary::PageState(const MonsterEntry& entry, int32_t mode) {
+  const int32_t count = entry.PieceCount();
+  switch (mode) {
+    case 0:
+      return count == 0;
+    case 1:
+      return count > 0;
+    case 2:
+      return count == 9;
+    default:
+      return false;
+  }
+}
+
+MonsterEntry* MonsterDictionary::FindById(int32_t id) {
+  for (MonsterEntry& entry : Entries)
+    if (entry.Id == id) return &entry;
+  return nullptr;
+}
+
+const MonsterEntry* MonsterDictionary::FindById(int32_t id) const {
+  for (const MonsterEntry& entry : Entries)
+    if (entry.Id == id) return &entry;
+  return nullptr;
+}
+
+const MonsterEntry* MonsterDictionary::FindByPageDigit(int32_t n) const {
+  for (const MonsterEntry& entry : Entries)
+    if (entry.Page == n / 100 && entry.Id % 10 == n % 10) return &entry;
+  return nullptr;
+}
+
+const MonsterEntry* MonsterDictionary::FindByPieceItem(int32_t itemId, int32_t* piece) const {
+  const int32_t n = itemId - 1100000;
+  *piece = n % 100 / 10;
+  return FindByPageDigit(n);
+}
+
+bool MonsterDictionary::HasPiece(int32_t itemId) const {
+  int32_t piece = 0;
+  const MonsterEntry* entry = FindByPieceItem(itemId, &piece);
+  if (entry == nullptr || piece < 1 || piece > 9) return false;
+  return entry->Pieces[static_cast<size_t>(piece - 1)] != 0;
+}
+
+uint8_t MonsterDictionary::IsComplete(int32_t monsterId) const {
+  const MonsterEntry* entry = FindById(monsterId);
+  return entry != nullptr ? entry->Complete : 0;
+}
+
+int32_t MonsterDictionary::CountPieces(int32_t monsterId) const {
+  if (monsterId == 1004101 || (monsterId >= 1010005 && monsterId <= 1010007)) return -1;
+  const MonsterEntry* entry = FindById(DictionaryAlias(monsterId));
+  return entry != nullptr ? entry->PieceCount() : -1;
+}
+
+void MonsterDictionary::SelectByPieceItem(int32_t itemId) {
+  int32_t piece = 0;
+  const MonsterEntry* entry = FindByPieceItem(itemId, &piece);
+  Selected = entry != nullptr && entry->PieceCount() > 0 ? entry->Id : -1;
+}
+
+void MonsterDictionary::GetEntryName(int32_t id, std::u16string& out) const {
+  if (IsUnnamedEntry(id)) return;
+  if (const int32_t text = SpecialEntryNameText(id); text != 0) {
+    out = StringText(text);
+    return;
+  }
+  if (const MonsterEntry* entry = FindByPageDigit(EntryPageDigit(DictionaryAlias(id))))
+    out = entry->Name;
+}
+
+bool MonsterDictionary::GetMonsterName(int32_t id, std::u16string& out) const {
+  if ((id >= 1006003 && id <= 1006013) || id == 1010003 || (id >= 1010201 && id <= 1010203))
+    return false;
+  if (id == 1099801 || id == 1099802) {
+    out = StringText(1031014);
+    return true;
+  }
+  if (IsUnnamedEntry(id)) return false;
+  if (const int32_t text = SpecialEntryNameText(id); text != 0) {
+    out = StringText(text);
+    return true;
+  }
+  const MonsterEntry* entry = FindByPageDigit(EntryPageDigit(DictionaryAlias(id)));
+  if (entry == nullptr) return false;
+  out = entry->Name;
+  return true;
+}
+
+bool MonsterDictionary::IsListedMonster(int32_t id) {
+  constexpr int32_t kListed[] = {1008801, 1010001, 1010002, 1010601, 1010801, 1011001, 1010902,
+                                 1085001, 1011301, 1011501, 1011701, 1012001, 1012301, 1012801,
+                                 1013001, 1013201, 1013401, 1013801, 1014001, 1014201, 1014401,
+                                 1014601, 1014801, 1012401, 1014903, 1013103, 1015003};
+  if ((id >= 1000021 && id <= 1000027) || (id >= 1004101 && id <= 1004110)) return true;
+  return std::find(std::begin(kListed), std::end(kListed), id) != std::end(kListed);
+}
+
+void MonsterDictionary::ApplyPieceMessage(const std::u16string& path, uint8_t* message) {
+  Reset();
+  if (Entries.empty()) {
+    if (DictionaryStaff()) DictionaryNoticeBox(StringText(1031003));
+    return;
+  }
+  ClearPieces();
+  CGUIDialog& window = DictionaryWindow();
+  if (window.visible != 0) {
+    window.SetVisible(0);
+    CGUIDialog::ClearFocus();
+  }
+  const std::optional<std::filesystem::path> resolved = ResolveDataPath(path);
+  const std::optional<std::vector<uint8_t>> bytes =
+      resolved ? ReadFileBytes(*resolved) : std::nullopt;
+  if (!bytes || bytes->size() < 4) {
+    ShowMessageBox(u"error_MonOpen88888", u"ERROR", 0);
+    return;
+  }
+  // Only the ids the file holds are read, and only the 600 the message has words for.
+  const uint32_t promised = GetLe32(bytes->data());
+  const size_t present = (bytes->size() - 4) / 4;
+  const size_t n = std::min<size_t>({promised, kPieceWords, present});
+  for (MonsterEntry& entry : Entries) {
+    size_t k = 0;
+    while (k < n && static_cast<int32_t>(GetLe32(bytes->data() + 4 + 4 * k)) != entry.Id) ++k;
+    if (k == n) continue;
+    uint8_t* word = message + 12 + 2 * k;
+    const uint8_t low = word[0];
+    if (static_cast<int8_t>(word[1]) < 64) word[1] = static_cast<uint8_t>(word[1] * 2);
+    const uint8_t high = word[1];
+    for (size_t i = 0; i < 6; ++i) entry.Pieces[i] = (high >> i) & 1;
+    for (size_t i = 0; i < 3; ++i) entry.Pieces[6 + i] = (low >> i) & 1;
+    if (entry.PieceCount() == 9) entry.Complete = 1;
+  }
+  LoadImages();
+}
+
+void MonsterDictionary::ApplyPieceUpdate(const uint8_t* message) {
+  const auto id = static_cast<int32_t>(GetLe32(message + 12));
+  MonsterEntry* entry = FindById(id);
+  if (entry == nullptr) return;
+  for (size_t i = 0; i < 8; ++i) entry->Pieces[i] = (message[16] >> i) & 1;
+  entry->Pieces[8] = message[17] & 1;
+  if (DictionaryWindow().visible == 0) return;
+  Selected = id;
+  SelectTab((id - 1000000) / 100);
+  // The completion is marked once, so a later update does not count it again.
+  if (entry->PieceCount() == 9 && entry->Complete == 0) entry->Complete = 1;
+}
+
+bool MonsterDictionary::LoadImages() {
+  ReleaseImages();
+  const bool picture = LoadUISprite(ImageSprite, u"Mon_Dic_Image.spr");
+  if (!picture && DictionaryStaff())
+    DictionaryNoticeBox(u"[GM]MonsterDictionary MonsterImage Loading Fail");
+  const bool mask = picture && LoadUISprite(MaskSprite, u"Mon_Dic_Mask.spr");
+  GrayLeft = std::make_unique<jSprite>();
+  GrayRight = std::make_unique<jSprite>();
+  if (!mask) {
+    ReleaseImages();
+    return false;
+  }
+  return true;
+}
+
+void MonsterDictionary::ReleaseImages() {
+  ImageSprite.reset();
+  GrayLeft.reset();
+  GrayRight.reset();
+  MaskSprite.reset();
+  for (MonsterEntry& entry : Entries) entry.PieceSprite.reset();
+}
+
+int32_t MonsterDictionary::SlotAt(int32_t index) const {
+  if (index < 0 || index >= static_cast<int32_t>(kSlotCount)) return -1;
+  return Slots[static_cast<size_t>(index)];
+}
+
+void MonsterDictionary::ReleasePieceSpriteAt(int32_t slotIndex) {
+  const int32_t id = SlotAt(slotIndex);
+  if (id <= 0) return;
+  if (MonsterEntry* entry = FindById(id)) entry->PieceSprite.reset();
+}
+
+void MonsterDictionary::Reset() {
+  ReleaseImages();
+  for (int32_t index : {Cursor, Cursor + 1, PrevCursor, PrevCursor + 1})
+    ReleasePieceSpriteAt(index);
+  PrevCursor = -1;
+  Selected = -1;
+  RangeFrom = -1;
+  RangeTo = -1;
+  Slots.fill(-1);
+}
+
+void MonsterDictionary::ClearPieces() {
+  for (MonsterEntry& entry : Entries) entry.Release();
+}
+
+void MonsterDictionary::ClearSelection() {
+  PageButtons = 0;
+  ShowDictionaryButton(kDictionaryPrev, false);
+  ShowDictionaryButton(kDictionaryNext, false);
+  Slots.fill(-1);
+}
+
+void MonsterDictionary::ShowPage(int32_t first, int32_t last) {
+  if (DictionaryWindow().visible == 0) return;
+  bool changed = false;
+  if (first != RangeFrom || last != RangeTo) {
+    ReleasePieceSpriteAt(PrevCursor);
+    ReleasePieceSpriteAt(PrevCursor + 1);
+    PrevCursor = -1;
+    changed = true;
+  }
+  ClearSelection();
+  if (first == 0 && last == 0) {
+    RangeFrom = RangeTo = Cursor = PrevCursor = TabFrom = TabTo = -1;
+    return;
+  }
+  if (first > 0 && last > 0 && first != TabFrom && last != TabTo) {
+    TabFrom = first;
+    TabTo = last;
+    Cursor = 0;
+    PrevCursor = -1;
+  }
+  size_t count = 0;
+  for (const MonsterEntry& entry : Entries) {
+    if (count == kSlotCount) break;
+    if (entry.Page >= first && entry.Page <= last && PageState(entry, 1)) Slots[count++] = entry.Id;
+  }
+  std::sort(Slots.begin(), Slots.begin() + static_cast<std::ptrdiff_t>(count));
+  if (count == 1) {
+    PageButtons = 2;
+    ShowDictionaryButton(kDictionaryPrev, true);
+    ShowDictionaryButton(kDictionaryNext, false);
+    if (changed || Cursor < 0) Cursor = 0;
+    LoadPageImages(false);
+  } else if (count == 0) {
+    PageButtons = 0;
+    PrevCursor = -1;
+  } else {
+    if (Selected >= 1) {
+      const auto* at =
+          std::find(Slots.begin(), Slots.begin() + static_cast<std::ptrdiff_t>(count), Selected);
+      if (at != Slots.begin() + static_cast<std::ptrdiff_t>(count))
+        Cursor = static_cast<int32_t>(at - Slots.begin()) / 2 * 2;
+    }
+    const bool single = Cursor + 1 == static_cast<int32_t>(count) && count % 2 == 1;
+    PageButtons = single ? 2 : 1;
+    ShowDictionaryButton(kDictionaryPrev, true);
+    ShowDictionaryButton(kDictionaryNext, !single);
+    LoadPageImages(!single);
+  }
+  Selected = -1;
+  RangeFrom = first;
+  RangeTo = last;
+}
+
+void MonsterDictionary::SelectTab(int32_t page) {
+  CGUIDialog& window = DictionaryWindow();
+  for (uint32_t id : {50202u, 50203u, 50204u, 50205u, 50206u, 50207u, 50208u, 50209u, 50215u})
+    if (CGUIRadioButton* radio = window.GetRadioButton(id)) radio->SetChecked(0, 0, 0);
+  for (const DictionaryTabRange& tab : kDictionaryTabRanges) {
+    if (page < tab.first || page > tab.last) continue;
+    CGUIRadioButton* radio = window.GetRadioButton(tab.id);
+    if (radio == nullptr) return;
+    window.SendEvent(kGuiEventRadioChanged, 1, radio);
+    radio->SetChecked(1, 0, 0);
+    return;
+  }
+}
+
+void MonsterDictionary::PrevPage() {
+  if (Cursor < 2 || SlotAt(Cursor - 2) == -1) return;
+  Cursor -= 2;
+  if (PageButtons == 2) {
+    PageButtons = 1;
+    ShowDictionaryButton(kDictionaryNext, true);
+  }
+  LoadPageImages(true);
+  PlaySound2D(498, "sound/ETC/encyclopedia_turn.wav", 0, 0);
+}
+
+void MonsterDictionary::NextPage() {
+  if (Cursor < 0 || Cursor + 2 >= static_cast<int32_t>(kSlotCount) || SlotAt(Cursor + 2) == -1)
+    return;
+  Cursor += 2;
+  if (SlotAt(Cursor + 1) == -1) {
+    PageButtons = 2;
+    ShowDictionaryButton(kDictionaryNext, false);
+    LoadPageImages(false);
+  } else {
+    LoadPageImages(true);
+  }
+  PlaySound2D(498, "sound/ETC/encyclopedia_turn.wav", 0, 0);
+}
+
+void MonsterDictionary::LoadPageImages(bool twoPages) {
+  if (DictionaryWindow().visible == 0 || PrevCursor < -1) return;
+  const int32_t left = SlotAt(Cursor);
+  const int32_t right = twoPages ? SlotAt(Cursor + 1) : -1;
+  for (MonsterEntry& entry : Entries) {
+    if (entry.Id != left && (right == -1 || entry.Id != right)) continue;
+    if (!LoadUISprite(entry.PieceSprite, u"Mon_Dic_Mask.spr")) {
+      ReleaseImages();
+      return;
+    }
+  }
+  if (PrevCursor >= 0 && PrevCursor != Cursor) {
+    ReleasePieceSpriteAt(PrevCursor);
+    ReleasePieceSpriteAt(PrevCursor + 1);
+  }
+  PrevCursor = Cursor;
+}
+
+MonsterDictionary& GetMonsterDictionary() {
+  static MonsterDictionary dictionary;
+  return dictionary;
+}
+
+void ResetMonsterDictionary() {
+  GetMonsterDictionary() = MonsterDictionary();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,35 @@
+#include "features/encyclopedia/monster_dictionary_adapter.h"
+
+#include "features/encyclopedia/monster_dictionary.h"
+
+namespace vaelmoor {
+
+bool MonsterDictionaryAdapter::HasPiece(int32_t itemId) {
+  return GetMonsterDictionary().HasPiece(itemId);
+}
+
+void MonsterDictionaryAdapter::ShowPage(int32_t first, int32_t last) {
+  GetMonsterDictionary().ShowPage(first, last);
+}
+
+void MonsterDictionaryAdapter::PrevPage() {
+  GetMonsterDictionary().PrevPage();
+}
+
+void MonsterDictionaryAdapter::NextPage() {
+  GetMonsterDictionary().NextPage();
+}
+
+void MonsterDictionaryAdapter::ClearSelection() {
+  GetMonsterDictionary().ClearSelection();
+}
+
+void MonsterDictionaryAdapter::LoadImages() {
+  GetMonsterDictionary().LoadImages();
+}
+
+void MonsterDictionaryAdapter::Reset() {
+  GetMonsterDictionary().Reset();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/monster_dictionary_port.h"
+
+namespace vaelmoor {
+
+// Window 50201's pages and the piece test of items, from the encyclopedia.
+class MonsterDictionaryAdapter final : public MonsterDictionaryPort {
+ public:
+  bool HasPiece(int32_t itemId) override;
+  void ShowPage(int32_t first, int32_t last) override;
+  void PrevPage() override;
+  void NextPage() override;
+  void ClearSelection() override;
+  void LoadImages() override;
+  void Reset() override;
+  // Waits for: the encyclopedia's page drawing.
+  void DrawOpenPages() override {}
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "world/monster_label_port.h"
+
+namespace vaelmoor {
+
+// The monster labels' names from the encyclopedia and the infinity dungeon's map test.
+class MonsterLabelAdapter final : public MonsterLabelPort {
+ public:
+  std::u16string EntryName(int32_t kind) override;
+  int32_t LabelText(int32_t kind, std::u16string& label) override;
+  bool IsInfinityDungeonMap() override;
+  // Waits for: the stage's label map test.
+  bool IsMonsterLabelMap() override { return false; }
+  // Waits for: the game data's restricted-view list.
+  bool IsRestrictedViewMonster(int32_t) override { return true; }
+};
+
+}  // namespace vaelmoor

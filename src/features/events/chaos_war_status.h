@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "objects/game_object.h"
+
+namespace vaelmoor {
+
+// The Chaos war's client state as the field server announces it: the state, the entry counts,
+// the scores and the top five, the result and the punish list. One object
+// (GetChaosWarStatus); main thread. The icon, boards and pictures are drawn by its display.
+class ChaosWarStatus {
+ public:
+  static constexpr size_t kPunishSlots = 100;
+  static constexpr int32_t kMaxEntryCount = 99999;
+  static constexpr size_t kNameUnits = 20;
+
+  ChaosWarStatus();
+
+  int32_t GetState() const { return state; }
+  void SetState(int32_t newState) { state = newState; }
+  // Message 772 (152 bytes), 773 (44), 776 (32), 778 (16); shorter copies are refused.
+  void OnTeamScores(const uint8_t* message, size_t size);
+  void OnRanking(const uint8_t* message, size_t size);
+  void OnResult(const uint8_t* message, size_t size);
+  void OnEntryCounts(const uint8_t* message, size_t size);
+  void OnScoreGained(const uint8_t* message, size_t size);
+  // Mode 1 adds the id to the first free slot; any other mode clears its first slot.
+  void UpdateMember(int32_t mode, int32_t characterId);
+  void ClearPunishList();
+  // Back to the state at construction (the display's objects are dropped).
+  void Release();
+
+  int32_t state = 0;
+  std::array<int32_t, 4> entryCounts{};
+  uint8_t entryFull = 0;
+  uint8_t iconHovered = 0;
+  uint8_t entryOpen = 1;
+  std::array<int32_t, kPunishSlots> punishList{};
+  std::unique_ptr<jObject> punishIcon;
+  int32_t remainingTime = 0;
+  uint8_t mapIndex = 0;
+  std::array<std::u16string, 5> topNames;
+  std::array<int32_t, 5> topScores{};
+  std::array<int32_t, 2> sideScores{};
+  int32_t ownRank = 0;
+  int32_t resultRank = 0;
+  int32_t gainedScore = 0;
+  int32_t ownScore = 0;
+  int32_t gainedScoreCountdown = 0;
+  int32_t resultValue = 0;
+  uint8_t winPlaying = 0;
+  int32_t resultTick = 0;
+  int32_t resultFrame = -1;
+  int32_t resultAlpha = 255;
+  uint8_t losePlaying = 0;
+  int32_t logoHold = 255;
+};
+
+ChaosWarStatus& GetChaosWarStatus();
+// The war runs on the current map: state 1 on a Chaos war map.
+bool ChaosWarRunsOnCurrentMap();
+
+}  // namespace vaelmoor

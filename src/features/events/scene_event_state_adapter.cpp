@@ -1,0 +1,29 @@
+#include "features/events/scene_event_state_adapter.h"
+
+#include "features/events/gt_event.h"
+#include "features/events/pvp_league_match.h"
+#include "gamedata/event_map_rules.h"
+
+namespace vaelmoor {
+
+bool SceneEventStateAdapter::GtEventOnBattleMap() {
+  return GetGtEvent().Running != 0 && vaelmoor::IsGtEventMap();
+}
+
+bool SceneEventStateAdapter::IsGtEventMap() {
+  return vaelmoor::IsGtEventMap();
+}
+
+bool SceneEventStateAdapter::PvpLeagueOnBattleMap() {
+  return GetPvpLeagueMatch().active != 0 && IsGtEventMapCopy();
+}
+
+bool SceneEventStateAdapter::PvpLeagueActive() {
+  return GetPvpLeagueMatch().active != 0;
+}
+
+bool SceneEventStateAdapter::IsInLeagueGroup(int32_t serverId) {
+  return PvpLeagueMatch::IsPartyMember(serverId);
+}
+
+}  // namespace vaelmoor

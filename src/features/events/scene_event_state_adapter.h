@@ -1,0 +1,46 @@
+#pragma once
+
+#include "world/scene_event_state_port.h"
+
+namespace vaelmoor {
+
+// The event values the scene's map objects and tiles ask: the gt_ event's and the league's so far.
+class SceneEventStateAdapter final : public SceneEventStatePort {
+ public:
+  // Waits for: the mini-game HUD.
+  int32_t MiniGameMode() override { return 0; }
+  // Waits for: the mini-game HUD.
+  int32_t MiniGameSide() override { return -1; }
+  // Waits for: the mini-games' event-state bytes.
+  std::array<int8_t, 4> EventStateBytes() override { return {0, 0, 0, 0}; }
+  // Waits for: the TraGr event.
+  int32_t TraGrEventValue() override { return 0; }
+  // Waits for: the map switch value.
+  int32_t MapSwitchValue() override { return 0; }
+  // Waits for: the faction-zone event's phase.
+  int32_t FactionZonePhase() override { return 0; }
+  // Waits for: the fate war.
+  int32_t FateWarState() override { return 0; }
+  // The league is open and the current map is a match map.
+  bool PvpLeagueOnBattleMap() override;
+  // The gt_ event runs and the current map is one of its maps.
+  bool GtEventOnBattleMap() override;
+  bool IsGtEventMap() override;
+  // Waits for: the gt_ event's display.
+  int32_t GtEventSecondValue() override { return 0; }
+  // Waits for: the WhisperOfMonster event.
+  bool IsWhisperOfMonsterMap() override { return false; }
+  // Waits for: the battle match.
+  int32_t MatchTeamCount() override { return 0; }
+  // Waits for: the battle match.
+  int32_t MatchTeamId(int32_t) override { return -1; }
+  bool PvpLeagueActive() override;
+  // Waits for: the PvP league match.
+  int32_t PvpLeagueColourSwap() override { return 0; }
+  // The own party's members.
+  bool IsInLeagueGroup(int32_t serverId) override;
+  // Waits for: the stage's event value.
+  int32_t StageEventValue() override { return 0; }
+};
+
+}  // namespace vaelmoor
