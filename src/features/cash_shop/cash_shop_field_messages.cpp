@@ -1,0 +1,35 @@
+#include "features/cash_shop/cash_shop.h"
+#include "features/features_state.h"
+
+namespace vaelmoor {
+
+void CashShop::OnCashStorageList(const CashStorageList& list) {
+  m_CashStorage = list;
+  m_nStorageSel = -1;
+  FeaturesState& state = GetFeaturesState();
+  if ((list.wReminder & 0xFF) != 1) {
+    state.ShopButtonReminder = -1;
+    state.ShopButtonReminderKind = 0;
+    return;
+  }
+  if (state.LaunchStartChapter == 1)
+    state.ShopButtonReminder = 2400;
+  else if (state.LaunchStartChapter == 0)
+    state.ShopButtonReminder = 12000;
+  state.ShopButtonReminderKind = 1;
+}
+
+void CashShop::OnGiftBoxList(const GiftBoxList& list) {
+  m_GiftBox = list;
+  m_nGiftSel = -1;
+}
+
+void CashShop::OnMileageBalance(const MileageBalance& message) {
+  m_Msg242 = message;
+}
+
+void CashShop::OnCashBalances(const CashBalances& message) {
+  m_Msg243 = message;
+}
+
+}  // namespace vaelmoor
