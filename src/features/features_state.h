@@ -49,6 +49,11 @@ struct FeaturesState {
   int32_t LaunchStartChapter = 0;
   // The special item the limited-edition window chose for the buy dialog; 0 none.
   int32_t ShopPendingItemId = 0;
+  // What the buy and gift dialogs' OK handlers read: the entry is of the mileage category, and
+  // the coupon kind (-1, or 6 with the event coupon).
+  int32_t ShopBuyMileage = 0;
+  int32_t ShopGiftMileage = 0;
+  int32_t ShopCouponKind = -1;
   // Set while the player stands on the shop map.
   uint8_t ShopMapActive = 0;
 };

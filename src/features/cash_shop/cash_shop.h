@@ -52,6 +52,14 @@ struct CashShopPick {
   int32_t index = 0;
 };
 
+// The catalogue entry a grid cell's buy or gift button names.
+struct CashShopSelectedEntry {
+  CashShopEntry entry{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}};
+  int32_t mainIndex = -1;
+  int32_t subIndex = -1;
+  int32_t hitIndex = -1;
+};
+
 // One record of the shop's menu table as the group building reads it.
 struct CashShopMenuRecord {
   int8_t group = 0;
@@ -107,6 +115,13 @@ class CashShop {
   int32_t StorageItemBonus(int32_t slot) const;
   static int32_t ItemTypeOfId(int32_t itemId);
   static bool IsSpecialShopItem(int32_t itemId);
+
+  // The buy dialog (70000) and the gift dialog (70100): their controls, and their preparation
+  // for the entry of grid cell `cell` with the price split over the balances.
+  void BuildShopDialogs();
+  CashShopSelectedEntry LookUpCellEntry(int32_t cell) const;
+  void PrepareBuyDialog(int32_t cell);
+  void PrepareGiftDialog(int32_t cell);
 
   // Builds m_vecMenuGroups from the menu records in key order.
   void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);

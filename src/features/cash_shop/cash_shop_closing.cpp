@@ -1,5 +1,6 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/features_state.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {
 
@@ -27,6 +28,8 @@ void CashShop::CloseCashShop() {
   GetFeaturesState().ShopPendingItemId = 0;
   ResetBrowsing();
   m_nStorageRow = 0;
+  GetCashBuyDialogs().CashBuyDialog.RemoveAllControls();
+  GetCashBuyDialogs().CashGiftDialog.RemoveAllControls();
   m_nStorageSel = -1;
   m_nGiftSel = -1;
   m_nReleasedPackage = -1;

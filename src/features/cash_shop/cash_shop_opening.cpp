@@ -178,6 +178,7 @@ void CashShop::OpenCashShop() {
   m_nPageCount = 0;
   m_nPage = -1;
   m_nStorageTab = 0;
+  BuildShopDialogs();
   m_fRollX = 400.0f;
   const char16_t* roll = CreateAndLoad(g_pCashShopRollingMsgTbl).GetText();
   m_pszRollText = roll != nullptr ? roll : u"";

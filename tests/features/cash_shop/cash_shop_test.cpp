@@ -8,17 +8,26 @@
 #include <memory>
 #include <vector>
 
+#include "core/launch_forms.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
+#include "platform/format.h"
 #include "platform/paths.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -623,6 +632,161 @@ TEST_F(CashShopTest, ShopButtonsStopAtTheArrayAndRoundTheirPlace) {
   EXPECT_DOUBLE_EQ(last->GetX(), 99.0);
   EXPECT_DOUBLE_EQ(last->GetY(), 7.0);
   EXPECT_EQ(last->IsVisible(), 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class CashShopDialogTest : public CashShopOpenTest {
+ protected:
+  void SetUp() override {
+    CashShopOpenTest::SetUp();
+    ResetSystemMessageState();
+    strings_ = std::make_unique<test::StringTableFixture>(std::vector<int32_t>{
+        1130115, 1130070, 1130059, 1074164, 1074045, 1015535, 1015536, 1015537, 940023});
+    shop_->OpenCashShop();
+    shop_->m_Msg243.m_nCash = 5000;
+    shop_->m_Msg243.m_nSecondCash = 300;
+    shop_->m_Msg242.m_nMileage = 120;
+  }
+  void TearDown() override {
+    strings_.reset();
+    PartnerCode.clear();
+    ResetSystemMessageState();
+    CashShopOpenTest::TearDown();
+  }
+  // Entry 0 of `sub` under `main` at `price`, shown on page 0.
+  void Show(int32_t main, int32_t sub, int32_t id, int32_t price) {
+    Copy(0).WriteEntry(sub, 0, Item(id, price));
+    shop_->SelectCategory(main);
+    shop_->SelectSubCategory(sub);
+  }
+  static std::u16string Text(CGUIDialog& d, uint32_t id) {
+    auto* s = static_cast<CGUIStatic*>(d.GetControl(id, kGuiStatic));
+    return s != nullptr ? s->text : u"<none>";
+  }
+  static std::vector<std::u16string> Notices() {
+    std::vector<std::u16string> texts;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) texts.push_back(r.text);
+    return texts;
+  }
+  std::unique_ptr<test::StringTableFixture> strings_;
+};
+
+TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
+  struct Case {
+    int32_t id;
+    int32_t price;
+    int32_t cash;
+    int32_t second;
+    std::u16string from_cash;
+    std::u16string from_second;
+    uint8_t cash_only;
+    std::vector<std::u16string> notices;
+  };
+  const Case cases[] = {
+      {8010001, 1000, 5000, 300, u"700", u"300", 0, {}},
+      {8010001, 1000, 5000, 2000, u"0", u"1000", 0, {}},
+      {8010001, 1000, 400, 0, u"400", u"0", 0, {}},
+      {8010001, 0, 400, 50, u"0", u"0", 0, {}},
+      {9231101, 800, 500, 300, u"500", u"0", 1, {u"T1130115"}},
+      {7410023, 800, 900, 300, u"800", u"0", 1, {u"T1074045", u"T1130115"}},
+      {9610611, 2500, 10, 10, u"2500", u"0", 1, {u"T1130070"}},
+      {8843162, 2500, 10, 10, u"2500", u"0", 1, {u"T1130059"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ClearRecentSystemMessages();
+    shop_->m_Msg243.m_nCash = c.cash;
+    shop_->m_Msg243.m_nSecondCash = c.second;
+    shop_->m_bCashOnly = 7;
+    Show(1101, 1112, c.id, c.price);
+    shop_->PrepareBuyDialog(0);
+    CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+    EXPECT_EQ(d.visible, 1);
+    EXPECT_EQ(Text(d, 70030), c.from_cash);
+    EXPECT_EQ(Text(d, 70031), c.from_second);
+    EXPECT_EQ(Text(d, 70032), FormatW(u"%d", c.price));
+    EXPECT_EQ(shop_->m_bCashOnly, c.cash_only);
+    EXPECT_EQ(Notices(), c.notices);
+    auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(70001, kGuiListBoxSCol));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(static_cast<int32_t>(list->GetItem(0)->data), c.id);
+  }
+  EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8843162);
+  EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 0);
+}
+
+TEST_F(CashShopDialogTest, BuyInTheMileageCategoryPaysFromTheMileage) {
+  Show(1107, 1171, 8010001, 500);
+  shop_->PrepareBuyDialog(0);
+  CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+  EXPECT_EQ(Text(d, 70031), u"120");
+  EXPECT_EQ(Text(d, 70032), u"500");
+  EXPECT_EQ(Text(d, 70030), u"");
+  EXPECT_EQ(Text(d, 70004), u"");
+  EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 1);
+}
+
+TEST_F(CashShopDialogTest, BuyOfAnEmptyCellOpensAnEmptyDialog) {
+  shop_->SelectCategory(1108);
+  shop_->SelectSubCategory(1185);
+  shop_->PrepareBuyDialog(3);
+  CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+  EXPECT_EQ(d.visible, 1);
+  auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(70001, kGuiListBoxSCol));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItemCount(), 0);
+  EXPECT_EQ(Text(d, 70032), u"");
+  // A partner that may not buy is told so, and the dialog stays shut.
+  d.SetVisible(0);
+  PartnerCode = "1011";
+  Show(1101, 1111, 8010001, 100);
+  shop_->PrepareBuyDialog(0);
+  EXPECT_EQ(d.visible, 0);
+  EXPECT_EQ(Notices(), std::vector<std::u16string>{u"T940023"});
+}
+
+TEST_F(CashShopDialogTest, GiftSplitsLikeTheBuyAndReadiesTheReceiver) {
+  CGUIDialog& d = GetCashBuyDialogs().CashGiftDialog;
+  auto* to = static_cast<CGUIIMEEditBox*>(d.GetControl(70120, kGuiIMEEditBox));
+  ASSERT_NE(to, nullptr);
+  to->buffer.text = u"someone";
+  shop_->m_bReceiverChecked = 1;
+  Show(1102, 1121, 8010001, 1000);
+  shop_->PrepareGiftDialog(0);
+  EXPECT_EQ(Text(d, 70131), u"300");
+  EXPECT_EQ(Text(d, 70130), u"700");
+  EXPECT_EQ(Text(d, 70132), u"1000");
+  EXPECT_EQ(Text(d, 70004), u"T1015536");
+  EXPECT_EQ(shop_->m_bCashOnly, 0);
+  EXPECT_TRUE(to->buffer.text.empty());
+  EXPECT_EQ(shop_->m_bReceiverChecked, 0);
+
+  ClearRecentSystemMessages();
+  Show(1102, 1121, 9610611, 2500);
+  shop_->PrepareGiftDialog(0);
+  EXPECT_EQ(Notices(), std::vector<std::u16string>{u"T1130070"});
+  EXPECT_EQ(Text(d, 70130), u"2500");
+  EXPECT_EQ(Text(d, 70131), u"0");
+  EXPECT_EQ(shop_->m_bCashOnly, 1);
+
+  Show(1107, 1171, 8010002, 50);
+  shop_->m_Msg242.m_nMileage = 0;
+  shop_->PrepareGiftDialog(0);
+  EXPECT_EQ(Text(d, 70131), u"0");
+  EXPECT_EQ(Text(d, 70132), u"50");
+  EXPECT_EQ(GetFeaturesState().ShopGiftMileage, 1);
+}
+
+TEST_F(CashShopDialogTest, ClosingEmptiesTheDialogs) {
+  shop_->CloseCashShop();
+  EXPECT_EQ(GetCashBuyDialogs().CashBuyDialog.GetControl(70030, kGuiStatic), nullptr);
+  EXPECT_EQ(GetCashBuyDialogs().CashGiftDialog.GetControl(70120, kGuiIMEEditBox), nullptr);
 }
 
 }  // namespace
