@@ -54,8 +54,6 @@ struct FeaturesState {
   int32_t ShopBuyMileage = 0;
   int32_t ShopGiftMileage = 0;
   int32_t ShopCouponKind = -1;
-  // Set while the player stands on the shop map.
-  uint8_t ShopMapActive = 0;
 };
 
 FeaturesState& GetFeaturesState();

@@ -127,6 +127,7 @@ void InstallFeatures() {
   Install<CashShopStateAdapter>(&SetCashShopPort);
   Install<CashShopPreviewAdapter>(&SetCashShopPreviewPort);
   Install<RelayoutCashShopAdapter>(&SetRelayoutCashShopPort);
+  Install<StageFrameCashShopAdapter>(&SetStageFrameCashShopPort);
   InstallFieldHandlers();
   InstallMinigames();
   InstallQWKeeper();

@@ -4,7 +4,7 @@ namespace vaelmoor {
 
 // The per-frame step the stage asks of the cash shop inside the stage while it is open (the
 // cash shop's folder implements it). Main thread, inside the stage update.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class StageFrameCashShopPort {
  public:
   virtual ~StageFrameCashShopPort() = default;

@@ -654,7 +654,6 @@ const WaitingPort kWaiting[] = {
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"SoulWarriorPort", "the soul-warrior state"},
     {"StageAnimationPort", "the stage's gift animation object (nothing built makes or draws it)"},
-    {"StageFrameCashShopPort", "the cash shop's frame step"},
     {"SystemReportPort", "the shell's system report"},
     {"TalkPanelPort", "the talk panel"},
     {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},

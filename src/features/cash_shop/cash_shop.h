@@ -123,6 +123,10 @@ class CashShop {
   void PrepareBuyDialog(int32_t cell);
   void PrepareGiftDialog(int32_t cell);
 
+  // Once per fixed-step update while the shop map is shown: the hovered grid entry, the rolling
+  // message and the buttons' looks, for the cursor at (mouseX, mouseY).
+  void Update(int32_t mouseX, int32_t mouseY);
+
   // Builds m_vecMenuGroups from the menu records in key order.
   void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);
 

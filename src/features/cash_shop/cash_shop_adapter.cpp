@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 
 namespace vaelmoor {
 
@@ -21,12 +24,21 @@ Record Copied(const uint8_t* bytes) {
 
 }  // namespace
 
+namespace {
+
+// The stage's shop flag (ShopMapActive): set while the player stands on the shop map.
+void MarkShopMap(uint8_t on) {
+  if (g_pMyStage != nullptr) g_pMyStage->WindowsData().CashShopOpen = on;
+}
+
+}  // namespace
+
 bool CashShopAdapter::CashShopMarkedOpen() {
-  return GetFeaturesState().ShopMapActive != 0;
+  return g_pMyStage != nullptr && g_pMyStage->WindowsData().CashShopOpen != 0;
 }
 
 void CashShopAdapter::OpenCashShop() {
-  GetFeaturesState().ShopMapActive = 1;
+  MarkShopMap(1);
   CashShop* shop = GetCashShop();
   if (shop == nullptr) return;
   shop->OpenCashShop();
@@ -35,7 +47,7 @@ void CashShopAdapter::OpenCashShop() {
 
 void CashShopAdapter::CloseCashShop() {
   if (CashShop* shop = GetCashShop()) shop->CloseCashShop();
-  GetFeaturesState().ShopMapActive = 0;
+  MarkShopMap(0);
 }
 
 bool CashShopAdapter::CashShopWindowOpen() {
@@ -160,6 +172,10 @@ bool CashShopPreviewAdapter::CashShopOpen() {
 // Waits for: the part previews of the try-on (not built).
 jObject* CashShopPreviewAdapter::PreviewObject(int32_t) {
   return nullptr;
+}
+
+void StageFrameCashShopAdapter::UpdateCashShop() {
+  if (CashShop* shop = GetCashShop()) shop->Update(MouseX.load(), MouseY.load());
 }
 
 std::optional<CashShopLayout> RelayoutCashShopAdapter::CashShop() {

@@ -5,6 +5,7 @@
 
 #include "field/field_cash_shop_port.h"
 #include "gui/relayout_cash_shop_port.h"
+#include "stage/stage_frame_cash_shop_port.h"
 #include "state/cash_shop_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_balances_port.h"
@@ -69,6 +70,12 @@ class CashShopPreviewAdapter final : public CashShopPreviewPort {
  public:
   bool CashShopOpen() override;
   jObject* PreviewObject(int32_t number) override;
+};
+
+// The shop's per-frame step, for the cursor where the application last saw it.
+class StageFrameCashShopAdapter final : public StageFrameCashShopPort {
+ public:
+  void UpdateCashShop() override;
 };
 
 // The shop's origin for the dialog re-layout.

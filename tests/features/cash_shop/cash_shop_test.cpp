@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/launch_forms.h"
+#include "features/cash_shop/cash_shop_adapter.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
 #include "field/field_msg_layouts.h"
@@ -787,6 +788,121 @@ TEST_F(CashShopDialogTest, ClosingEmptiesTheDialogs) {
   shop_->CloseCashShop();
   EXPECT_EQ(GetCashBuyDialogs().CashBuyDialog.GetControl(70030, kGuiStatic), nullptr);
   EXPECT_EQ(GetCashBuyDialogs().CashGiftDialog.GetControl(70120, kGuiIMEEditBox), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(CashShopOpenTest, UpdateRollsTheMessageAndFindsTheHoveredEntry) {
+  shop_->OpenCashShop();
+  shop_->m_pszRollText = u"0123456789";
+  shop_->m_nRollWidth = 60;
+  shop_->m_fRollX = 142.0f;
+  shop_->Update(0, 0);
+  EXPECT_FLOAT_EQ(shop_->m_fRollX, 141.0f);
+  EXPECT_EQ(shop_->m_nRollWidth, 60);
+  // Without a rolling-message table the new text is its missing-text answer.
+  shop_->Update(0, 0);
+  EXPECT_FLOAT_EQ(shop_->m_fRollX, 700.0f);
+  EXPECT_NE(shop_->m_pszRollText, u"0123456789");
+  EXPECT_EQ(shop_->m_nRollWidth, 6 * static_cast<int32_t>(shop_->m_pszRollText.size()));
+
+  FillList(1183, 8010000, 3);
+  shop_->SelectSubCategory(1183);
+  // Cell 1's centre is (432, 271); 35 px away still hovers, 36 does not.
+  struct Case {
+    int32_t x, y;
+    int32_t item;
+    int32_t index;
+  };
+  const Case cases[] = {{432, 271, 8010001, 1}, {467, 306, 8010001, 1}, {397, 236, 8010001, 1},
+                        {468, 271, 0, -1},      {432, 235, 0, -1},      {199, 439, 0, 4},
+                        {199, 355, 8010002, 2}, {199, 271, 8010000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    shop_->Update(c.x, c.y);
+    EXPECT_EQ(shop_->m_nHoverItemId, c.item);
+    EXPECT_EQ(shop_->m_nHoverIndex, c.index);
+    EXPECT_EQ(shop_->m_nHoverMain, c.item != 0 ? 7 : 0);
+    EXPECT_EQ(shop_->m_nHoverSub, c.item != 0 ? 2 : 0);
+  }
+  // No page: nothing is hovered.
+  shop_->m_nPage = -1;
+  shop_->Update(432, 271);
+  EXPECT_EQ(shop_->m_nHoverIndex, -1);
+  // With the buy dialog shown the message still moves, the grid is not hovered.
+  shop_->m_nPage = 0;
+  GetCashBuyDialogs().CashBuyDialog.SetVisible(1);
+  const float x = shop_->m_fRollX;
+  shop_->Update(432, 271);
+  EXPECT_FLOAT_EQ(shop_->m_fRollX, x - 1.0f);
+  EXPECT_EQ(shop_->m_nHoverIndex, -1);
+  GetCashBuyDialogs().CashBuyDialog.SetVisible(0);
+}
+
+TEST_F(CashShopOpenTest, PageGroupButtonsActOnlyWithMoreThanFivePages) {
+  shop_->OpenCashShop();
+  const std::unique_ptr<jMotionSet> looks = test::MakeUniformMotionSet(3);
+  for (int32_t i = 0; i < shop_->m_nButtonObjs; ++i)
+    shop_->m_pButtonObjs[i].motionSet = looks.get();
+  const jObject* next = shop_->FindButton(1010);
+  ASSERT_NE(next, nullptr);
+  const int32_t nx = static_cast<int32_t>(next->GetX());
+  const int32_t ny = static_cast<int32_t>(next->GetY());
+  struct Case {
+    int32_t pages;
+    int32_t page;
+    int32_t dx;
+    int32_t motion;
+  };
+  const Case cases[] = {{5, 0, 0, 0},   {10, 5, 0, 1}, {10, 5, 12, 1},
+                        {10, 5, 13, 0}, {10, 0, 0, 1}, {12, 10, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pages << " " << c.page << " " << c.dx);
+    shop_->m_nPageCount = c.pages;
+    shop_->m_nPage = c.page;
+    shop_->Update(nx + c.dx, ny);
+    EXPECT_EQ(next->GetMotion(), c.motion);
+  }
+}
+
+TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
+  CashShop* previous = GetCashShop();
+  SetCashShop(shop_.get());
+  ResetCashShopCatalogue();
+  std::vector<uint8_t> message(28812, 0);
+  WriteFieldMsgHeader(message.data(), 299, 28812, 0);
+  PutLe32(message.data() + 12, 8010042);
+  GetCashShopCatalogue().Store(299, message.data(), message.size());
+  CashShopAdapter port;
+  port.OpenCashShop();
+  EXPECT_TRUE(port.CashShopWindowOpen());
+  EXPECT_EQ(shop_->m_nMainCategory, 1108);
+  EXPECT_EQ(shop_->m_anCellItemId[0], 8010042);
+  EXPECT_EQ(shop_->m_nPageCount, 1);
+
+  FieldMsg243 cash;
+  cash.Init();
+  cash.SetU32(12, 700);
+  cash.SetU32(16, 30);
+  port.OnBalanceB(cash.data());
+  CashShopBalancesAdapter balances;
+  ASSERT_TRUE(balances.Balances().has_value());
+  EXPECT_EQ(balances.Balances()->balance1, 700);
+  EXPECT_EQ(balances.Balances()->balance2, 30);
+  EXPECT_EQ(balances.DialogMode(70000), 0);
+  CashItemBuyAdapter prices;
+  EXPECT_EQ(prices.CashShopPrice(8010042), 0);
+  (*shop_->m_Catalogue)[1].WriteEntry(1181, 2, Item(8010043, 450));
+  EXPECT_EQ(prices.CashShopPrice(8010043), 450);
+
+  port.CloseCashShop();
+  EXPECT_FALSE(port.CashShopWindowOpen());
+  SetCashShop(previous);
+  ResetCashShopCatalogue();
 }
 
 }  // namespace
