@@ -9,12 +9,15 @@ class StageFrameCashShopPort {
  public:
   virtual ~StageFrameCashShopPort() = default;
   virtual void UpdateCashShop() = 0;
+  // CashShop::Draw, once per drawn frame while the shop flag is set.
+  virtual void DrawCashShop() = 0;
 };
 
 // No cash shop yet: nothing runs.
 class NullStageFrameCashShopPort final : public StageFrameCashShopPort {
  public:
   void UpdateCashShop() override {}
+  void DrawCashShop() override {}
 };
 
 // Not owned; null restores the null port.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,13 @@ class CashShop {
   // message and the buttons' looks, for the cursor at (mouseX, mouseY).
   void Update(int32_t mouseX, int32_t mouseY);
 
+  // Once per drawn frame while the shop map is shown: the frame, the title line, the grid with
+  // its page numbers, the storage list, the balances, the buttons and the dialogs over them.
+  void Draw();
+  void DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t number, int32_t alpha,
+                      float scale);
+  void DrawItemTooltips();
+
   // Builds m_vecMenuGroups from the menu records in key order.
   void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);
 
@@ -206,6 +214,13 @@ class CashShop {
 
   // The sprites and motion sets the opening loads (the buttons borrow them), freed by Close.
   std::vector<std::unique_ptr<jSprite>> m_vecSprites;
+  jSprite* m_pSprBack = nullptr;
+  jSprite* m_pSprFrame = nullptr;
+  jSprite* m_pSprStand = nullptr;
+  jSprite* m_pSprNumber = nullptr;
+  jSprite* m_pSprScrollBar = nullptr;
+  jSprite* m_pSprBundle = nullptr;
+  jSprite* m_pSprEvent = nullptr;
   std::unique_ptr<jMotionSet> m_pMotion2;
   std::unique_ptr<jMotionSet> m_pMotion3;
 
@@ -229,6 +244,10 @@ using ShopPositionTable = std::array<ShopPosition, 25>;
 ShopPositionTable& ShopPositions();
 // The table's relative values.
 ShopPositionTable RelativeShopPositions();
+
+// A grid name wider than 130 px cut to at most 120 px and "..."; `width` measures in the font.
+std::u16string CutShopItemName(std::u16string_view name,
+                               const std::function<int32_t(std::u16string_view)>& width);
 
 // Whether `sub` is one of main category `main`'s catalogue lists (1185, the search, is not).
 bool IsShopListSubCategory(int32_t main, int32_t sub);

@@ -178,6 +178,10 @@ void StageFrameCashShopAdapter::UpdateCashShop() {
   if (CashShop* shop = GetCashShop()) shop->Update(MouseX.load(), MouseY.load());
 }
 
+void StageFrameCashShopAdapter::DrawCashShop() {
+  if (CashShop* shop = GetCashShop()) shop->Draw();
+}
+
 std::optional<CashShopLayout> RelayoutCashShopAdapter::CashShop() {
   const vaelmoor::CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;

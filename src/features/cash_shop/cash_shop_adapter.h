@@ -76,6 +76,7 @@ class CashShopPreviewAdapter final : public CashShopPreviewPort {
 class StageFrameCashShopAdapter final : public StageFrameCashShopPort {
  public:
   void UpdateCashShop() override;
+  void DrawCashShop() override;
 };
 
 // The shop's origin for the dialog re-layout.

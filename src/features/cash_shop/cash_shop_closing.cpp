@@ -15,6 +15,8 @@ void CashShop::CloseCashShop() {
   }
   m_pButtonObjs.reset();
   m_nButtonObjs = 0;
+  m_pSprBack = m_pSprFrame = m_pSprStand = m_pSprNumber = nullptr;
+  m_pSprScrollBar = m_pSprBundle = m_pSprEvent = nullptr;
   m_vecSprites.clear();
   m_pMotion2.reset();
   m_pMotion3.reset();

@@ -151,7 +151,7 @@ void CashShop::OpenCashShop() {
   if (m_bOpened != 0) return;
   m_bThumbDrag = 0;
   GetFeaturesState().ShopPendingItemId = 0;
-  LoadShopSprite(u"Dialog_CashShop_Back.spr");
+  m_pSprBack = LoadShopSprite(u"Dialog_CashShop_Back.spr");
   m_nX = 112;
   m_nY = 84;
   m_rcThumb = {870, 590, 884, 601};
@@ -161,10 +161,11 @@ void CashShop::OpenCashShop() {
   }
   const bool fenwy = PartnerCode == "1009";
   const bool qrn = PartnerCode == "1012";
-  LoadShopSprite(fenwy ? u"mainframe_fenwy.spr" : qrn ? u"mainframe_qrn.spr" : u"mainframe.spr");
-  for (const char16_t* name :
-       {u"displaystand.spr", u"number.spr", u"dialog_buy.spr", u"dialog_gift.spr"})
-    LoadShopSprite(name);
+  m_pSprFrame = LoadShopSprite(fenwy ? u"mainframe_fenwy.spr"
+                               : qrn ? u"mainframe_qrn.spr"
+                                     : u"mainframe.spr");
+  m_pSprStand = LoadShopSprite(u"displaystand.spr");
+  m_pSprNumber = LoadShopSprite(u"number.spr");
   LoadShopSprite(qrn ? u"cash_loading_qrn.spr" : u"cash_charge_loding.spr");
   m_pButtonObjs = std::make_unique<jObject[]>(kButtonCapacity);
   m_nButtonObjs = 0;
@@ -173,6 +174,9 @@ void CashShop::OpenCashShop() {
   AddShopButton(LoadShopSprite(u"btn_exit.spr"), m_pMotion3.get(), 1001, 0, m_nX + 684, m_nY + 19,
                 1);
   MakeButtons();
+  m_pSprScrollBar = LoadShopSprite(u"cashshop_scrollbar.spr");
+  m_pSprBundle = LoadShopSprite(u"seance_Eunhon.spr");
+  m_pSprEvent = LoadShopSprite(u"seance_Event.spr");
   ReadRememberedCategory();
   SelectCategory(1108);
   m_nPageCount = 0;

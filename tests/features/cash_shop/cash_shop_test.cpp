@@ -907,3 +907,40 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST(CashShopNameTest, LongNamesAreCutToTheirFirst120PixelsAndAnEllipsis) {
+  // Every character is 10 px wide, "W" 11.
+  const auto width = [](std::u16string_view text) {
+    int32_t w = 0;
+    for (char16_t c : text) w += c == u'W' ? 11 : 10;
+    return w;
+  };
+  struct Case {
+    std::u16string name;
+    std::u16string shown;
+  };
+  const Case cases[] = {
+      {u"abcdefghijklm", u"abcdefghijklm"},      // 130 px: kept
+      {u"abcdefghijklW", u"abcdefghijkl..."},    // 131 px: cut to 120 px
+      {u"Wbcdefghijklmnop", u"Wbcdefghijk..."},  // 111 px, the next would pass 120
+      {u"", u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CutShopItemName(c.name, width), c.shown);
+}
+
+TEST_F(CashShopOpenTest, DrawingAClosedOrEmptyShopLeavesItsStateAlone) {
+  shop_->Draw();
+  EXPECT_EQ(shop_->m_bOpened, 0);
+  shop_->OpenCashShop();
+  shop_->m_nPage = 0;
+  shop_->m_nPageCount = 12;
+  shop_->Draw();
+  EXPECT_EQ(shop_->m_nPage, 0);
+  EXPECT_EQ(shop_->m_bOpened, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
