@@ -9,6 +9,7 @@
 #include "field/cash_shop_catalogue.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 
@@ -106,7 +107,21 @@ int32_t CashItemBuyAdapter::CashShopPrice(int32_t itemId) {
 }
 
 void CashShopCategoryAdapter::SelectCategory(int32_t category) {
-  if (CashShop* shop = GetCashShop()) shop->SelectCategory(category);
+  CashShop* shop = GetCashShop();
+  if (shop == nullptr) return;
+  // The item search's finds become the results sub-category's entries.
+  if (category == 9999) {
+    shop->m_vecSearchHits.clear();
+    for (const ShopSearchResult& found : GetCashShopState().SearchResults) {
+      CashShopSearchHit hit;
+      if (found.entry != nullptr) std::memcpy(&hit.entry, found.entry, sizeof(hit.entry));
+      hit.mainIndex = static_cast<int16_t>(found.category);
+      hit.subIndex = static_cast<int16_t>(found.tab);
+      hit.entryIndex = static_cast<int16_t>(found.index);
+      shop->m_vecSearchHits.push_back(hit);
+    }
+  }
+  shop->SelectCategory(category);
 }
 
 void CashShopCategoryAdapter::SelectSubCategory(int32_t subCategory) {

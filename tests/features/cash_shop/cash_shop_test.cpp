@@ -29,6 +29,7 @@
 #include "state/own_character.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -60,6 +61,7 @@ class CashShopTest : public testing::Test {
   }
   void TearDown() override {
     shop_.reset();
+    GetCashShopState() = CashShopState{};
     g_pMyInfoState = nullptr;
     GetItemDatabase() = ItemDatabase{};
     ShopPositions() = RelativeShopPositions();
@@ -235,6 +237,10 @@ TEST_F(CashShopTest, GiftBoxAndBalancesAreKeptWhileClosed) {
   EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 300);
   EXPECT_EQ(shop_->m_Msg242.m_nMileage, 42);
   EXPECT_EQ(GetLe16(shop_->m_Msg243.header + 2), 243);
+  // The dialog cases weigh prices against the same balances.
+  EXPECT_EQ(GetCashShopState().CashBalanceA, 5000);
+  EXPECT_EQ(GetCashShopState().CashBalanceB, 300);
+  EXPECT_EQ(GetCashShopState().CashBalanceC, 42);
 }
 
 TEST_F(CashShopTest, ItemKindsFollowTheIdRanges) {
@@ -898,6 +904,19 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   EXPECT_EQ(prices.CashShopPrice(8010042), 0);
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 2, Item(8010043, 450));
   EXPECT_EQ(prices.CashShopPrice(8010043), 450);
+
+  // The item search's finds show as the results sub-category.
+  CashShopEntry found = Item(8010077, 300);
+  GetCashShopState().SearchResults = {
+      ShopSearchResult{reinterpret_cast<const uint8_t*>(&found), nullptr, 2, 1, 5}};
+  CashShopCategoryAdapter categories;
+  categories.SelectCategory(9999);
+  EXPECT_EQ(categories.CurrentCategory(), 1108);
+  EXPECT_EQ(shop_->m_anCellItemId[0], 8010077);
+  EXPECT_EQ(shop_->m_anCellPrice[0], 300);
+  ASSERT_EQ(shop_->m_vecSearchHits.size(), 1u);
+  EXPECT_EQ(shop_->m_vecSearchHits[0].entryIndex, 5);
+  GetCashShopState() = CashShopState{};
 
   port.CloseCashShop();
   EXPECT_FALSE(port.CashShopWindowOpen());
