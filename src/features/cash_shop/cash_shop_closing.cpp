@@ -1,4 +1,5 @@
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
@@ -38,6 +39,7 @@ void CashShop::CloseCashShop() {
   m_GiftBox.Init();
   m_bOpened = 0;
   m_abPackageReleased.fill(0);
+  GetLimitedEdition().ReleaseSprites();
   m_vecTryOnPicks.clear();
 }
 

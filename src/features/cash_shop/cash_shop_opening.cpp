@@ -3,6 +3,7 @@
 
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
@@ -190,6 +191,7 @@ void CashShop::OpenCashShop() {
   // The limited-item icon's button, without its own motion set here.
   AddShopButton(LoadShopSprite(u"CashShopLimitedItemIcon.spr"), nullptr, 1184, 0, m_nX + 590,
                 m_nY + 140, 1);
+  GetLimitedEdition().Build();
   m_vecTryOnPicks.clear();
   m_bOpened = 1;
   if (PartnerCode == "1011") {

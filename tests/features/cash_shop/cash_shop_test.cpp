@@ -10,6 +10,7 @@
 
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop_adapter.h"
+#include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
 #include "field/field_msg_layouts.h"
@@ -449,6 +450,8 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_TRUE(Shown(1181));
   EXPECT_FALSE(Shown(1111));
   EXPECT_FALSE(Shown(1030));
+  EXPECT_TRUE(GetLimitedEdition().Built());
+  EXPECT_NE(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
   // A second opening changes nothing.
   shop_->m_nMainCategory = 1103;
   shop_->OpenCashShop();
@@ -470,6 +473,7 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_EQ(shop_->m_GiftBox.anSerial[0], -1);
   EXPECT_EQ(shop_->m_CashStorage.anItemId[0], 9010002);
   EXPECT_EQ(shop_->m_rcThumb, (CashShop::Rect{870, 590, 884, 601}));
+  EXPECT_EQ(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
   // A second Close moves nothing.
   shop_->CloseCashShop();
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{87, 187}));
