@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "features/cash_shop/shop_positions.h"
 #include "features/faction_zone/faction_zone_event.h"
 #include "features/field_handlers/party_table.h"
 
@@ -54,6 +55,8 @@ struct FeaturesState {
   int32_t ShopBuyMileage = 0;
   int32_t ShopGiftMileage = 0;
   int32_t ShopCouponKind = -1;
+  // The cash shop's places, relative until it opens.
+  ShopPositionTable ShopPositions = kRelativeShopPositions;
 };
 
 FeaturesState& GetFeaturesState();

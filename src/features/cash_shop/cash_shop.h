@@ -13,6 +13,7 @@
 
 #include "features/cash_shop/cash_shop_catalogue_copy.h"
 #include "features/cash_shop/cash_shop_lists.h"
+#include "features/cash_shop/shop_positions.h"
 
 namespace vaelmoor {
 
@@ -233,16 +234,8 @@ class CashShop {
   const CashShopCatalogueCopy& Prices() const { return (*m_Catalogue)[1]; }
 };
 
-// The shop's places relative to its origin, made absolute while it is open: grid cells 0..9,
-// the lower list's cells 10..19, the page numbers 20..24.
-struct ShopPosition {
-  int32_t x = 0;
-  int32_t y = 0;
-  bool operator==(const ShopPosition&) const = default;
-};
-using ShopPositionTable = std::array<ShopPosition, 25>;
+// The shop's places (ShopPositions), the feature folder's state: absolute while it is open.
 ShopPositionTable& ShopPositions();
-// The table's relative values.
 ShopPositionTable RelativeShopPositions();
 
 // A grid name wider than 130 px cut to at most 120 px and "..."; `width` measures in the font.

@@ -20,13 +20,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr ShopPositionTable kRelativePositions = {{
-    {87, 187},  {320, 187}, {87, 271},  {320, 271}, {87, 355},  {320, 355}, {87, 439},
-    {320, 439}, {87, 523},  {320, 523}, {562, 491}, {600, 491}, {638, 491}, {676, 491},
-    {714, 491}, {562, 529}, {600, 529}, {638, 529}, {676, 529}, {714, 529}, {242, 580},
-    {259, 580}, {276, 580}, {293, 580}, {310, 580},
-}};
-
 struct SubTabRow {
   int32_t first;
   const char16_t* prefix;
@@ -67,12 +60,11 @@ std::unique_ptr<jMotionSet> NewMotionSet(const char* path) {
 }  // namespace
 
 ShopPositionTable& ShopPositions() {
-  static ShopPositionTable table = kRelativePositions;
-  return table;
+  return GetFeaturesState().ShopPositions;
 }
 
 ShopPositionTable RelativeShopPositions() {
-  return kRelativePositions;
+  return kRelativeShopPositions;
 }
 
 jSprite* CashShop::LoadShopSprite(const char16_t* name) {

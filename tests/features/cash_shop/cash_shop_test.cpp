@@ -57,8 +57,19 @@ class CashShopTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetFeaturesState();
+    ClearShopDialogs();
     ShopPositions() = RelativeShopPositions();
     shop_ = std::make_unique<CashShop>();
+  }
+  // The shop's dialogs live as long as the process: no test sees another's.
+  static void ClearShopDialogs() {
+    CashBuyDialogs& dialogs = GetCashBuyDialogs();
+    for (CGUIDialog* d : {&dialogs.CashBuyDialog, &dialogs.CashGiftDialog,
+                          &dialogs.CashLoadingDialog, &dialogs.LimitedEditionDialog}) {
+      d->RemoveAllControls();
+      d->SetVisible(0);
+    }
+    CloseSystemMessage();
   }
   void TearDown() override {
     shop_.reset();
@@ -66,6 +77,7 @@ class CashShopTest : public testing::Test {
     g_pMyInfoState = nullptr;
     GetItemDatabase() = ItemDatabase{};
     ShopPositions() = RelativeShopPositions();
+    ClearShopDialogs();
     ResetFeaturesState();
   }
   CashShopCatalogueCopy& Copy(int n) { return (*shop_->m_Catalogue)[static_cast<size_t>(n)]; }
