@@ -20,6 +20,7 @@
 #include "device/render_text_device.h"
 #include "device/sound_player.h"
 #include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/cash_shop/cash_shop.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -63,6 +64,7 @@ struct ProcessObjectsState {
   std::unique_ptr<CTextRenderer> text_renderer;
   std::unique_ptr<MyInfoState> my_info_state;
   std::unique_ptr<MyStage> stage;
+  std::unique_ptr<CashShop> cash_shop;
   // The frame loop's overlay drawing over both; installed while the renderer exists.
   std::unique_ptr<FrameOverlayDrawing> frame_overlay;
   std::vector<std::string>* log = nullptr;
@@ -265,6 +267,18 @@ void ReleaseStage() {
   state.stage.reset();
 }
 
+bool CreateCashShopObject() {
+  ProcessObjectsState& state = State();
+  if (!state.cash_shop) state.cash_shop = std::make_unique<CashShop>();
+  SetCashShop(state.cash_shop.get());
+  return true;
+}
+
+void ReleaseCashShopObject() {
+  SetCashShop(nullptr);
+  State().cash_shop.reset();
+}
+
 bool StartConnectionThread() {
   ProcessObjectsState& state = State();
   if (!state.connect_thread) state.connect_thread = std::make_unique<CConnectThread>();
@@ -298,6 +312,7 @@ constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCou
     {ProcessObject::kWorldScene, "world scene", &CreateWorldSceneEntry, &ReleaseWorldSceneEntry},
     {ProcessObject::kMyInfoState, "own character state", &CreateMyInfoState, &ReleaseMyInfoState},
     {ProcessObject::kStage, "stage", &CreateStage, &ReleaseStage},
+    {ProcessObject::kCashShop, "cash shop", &CreateCashShopObject, &ReleaseCashShopObject},
     {ProcessObject::kConnectionThread, "connection thread", &StartConnectionThread,
      &StopConnectionThread},
 }};

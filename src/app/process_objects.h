@@ -35,6 +35,8 @@ enum class ProcessObject : size_t {
   kWorldScene,   // with the scene particles and the character list
   kMyInfoState,  // g_pMyInfoState: made before the first stage entry; holds sprites and particles
   kStage,        // g_pMyStage, chapter 5: released before the state and the scene it draws
+  // The stage's cash shop with its catalogue copies: made with the stage, released before it.
+  kCashShop,
   kConnectionThread,
   kCount,
 };

@@ -379,6 +379,7 @@ void FillChapterTable() {
   // and the stage's keys read it.
   CreateProcessObject(ProcessObject::kMyInfoState);
   if (CreateProcessObject(ProcessObject::kStage)) ChapterTable[kChapterStage] = g_pMyStage;
+  CreateProcessObject(ProcessObject::kCashShop);
 }
 
 bool CreateDevice() {

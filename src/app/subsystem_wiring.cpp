@@ -87,10 +87,11 @@ void ResetWiringState() {
   // Today's objects of the installers' steps, and the scene a test's scene step may have left;
   // sound and tables have their folders' resets.
   for (ProcessObject object :
-       {ProcessObject::kConnectionThread, ProcessObject::kStage, ProcessObject::kWorldScene,
-        ProcessObject::kTextRenderer, ProcessObject::kBaseSprites, ProcessObject::kCursorSet,
-        ProcessObject::kPreloadedResources, ProcessObject::kEffectResources,
-        ProcessObject::kInputLayer, ProcessObject::kRenderDevice}) {
+       {ProcessObject::kConnectionThread, ProcessObject::kCashShop, ProcessObject::kStage,
+        ProcessObject::kWorldScene, ProcessObject::kTextRenderer, ProcessObject::kBaseSprites,
+        ProcessObject::kCursorSet, ProcessObject::kPreloadedResources,
+        ProcessObject::kEffectResources, ProcessObject::kInputLayer,
+        ProcessObject::kRenderDevice}) {
     ReleaseProcessObject(object);
   }
   // The lower folders' seams that the installers filled go back to their process-start state.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "features/cash_shop/shop_positions.h"
 #include "features/faction_zone/faction_zone_event.h"
 #include "features/field_handlers/party_table.h"
 
@@ -41,6 +42,21 @@ struct FeaturesState {
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
   SubKind9EventWindow EventWindow;
+  // The HUD shop button's reminder: a countdown in update frames (-1 off) and its kind (0 none,
+  // 1 armed by the cash storage list, 2 the stage's own).
+  int32_t ShopButtonReminder = -1;
+  int32_t ShopButtonReminderKind = 0;
+  // The launch's start chapter as the reminder reads it: 1 counts one minute, 0 five.
+  int32_t LaunchStartChapter = 0;
+  // The special item the limited-edition window chose for the buy dialog; 0 none.
+  int32_t ShopPendingItemId = 0;
+  // What the buy and gift dialogs' OK handlers read: the entry is of the mileage category, and
+  // the coupon kind (-1, or 6 with the event coupon).
+  int32_t ShopBuyMileage = 0;
+  int32_t ShopGiftMileage = 0;
+  int32_t ShopCouponKind = -1;
+  // The cash shop's places, relative until it opens.
+  ShopPositionTable ShopPositions = kRelativeShopPositions;
 };
 
 FeaturesState& GetFeaturesState();

@@ -2,6 +2,7 @@
 #include "features/feature_windows/shape_sprite_slots.h"
 
 #include "features/ad_raid/ad_raid_statics.h"
+#include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/cw_att/cw_att_ranking.h"
@@ -120,6 +121,15 @@ void InstallFeatures() {
   Install<ShopParcelMessages>(&SetShopParcelPort);
   Install<PrivateShopAdapter>(&SetPartyShopPort);
   Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
+  // The cash shop on its map.
+  Install<CashShopAdapter>(&SetFieldCashShopPort);
+  Install<CashShopBalancesAdapter>(&SetCashShopBalancesPort);
+  Install<CashItemBuyAdapter>(&SetCashItemBuyPort);
+  Install<CashShopCategoryAdapter>(&SetCashShopCategoryPort);
+  Install<CashShopStateAdapter>(&SetCashShopPort);
+  Install<CashShopPreviewAdapter>(&SetCashShopPreviewPort);
+  Install<RelayoutCashShopAdapter>(&SetRelayoutCashShopPort);
+  Install<StageFrameCashShopAdapter>(&SetStageFrameCashShopPort);
   InstallFieldHandlers();
   InstallMinigames();
   InstallQWKeeper();

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The cash shop as the own character's arrival opens and closes it (theme 77 is the shop's
 // map). Implemented by the cash shop and browser; main thread, inside a receive step.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class FieldCashShopPort {
  public:
   virtual ~FieldCashShopPort() = default;

@@ -16,7 +16,7 @@ struct CashShopLayout {
 };
 
 // What the dialog re-layout reads of the cash shop. Implemented by its owner; main thread.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class RelayoutCashShopPort {
  public:
   virtual ~RelayoutCashShopPort() = default;

@@ -39,6 +39,7 @@
 #include "stage/my_stage_world_map.h"
 #include "stage/my_stage_world_map_draw.h"
 #include "stage/stage_effect_draw.h"
+#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
@@ -280,6 +281,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
 
 // The omok board and the tail of the frame (steps 56-69).
 void DrawFrameTail(MyStage& stage, jProject& world) {
+  // The cash shop covers the game screen, before the tail's boards.
+  if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().DrawCashShop();
   FrameEventDrawPort& events = GetFrameEventDrawPort();
   if (events.IsOmokOpen()) {
     events.DrawOmokBoard();

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The cash shop as the own state reads it: whether it is open and its try-on copy of equipment
 // slot 20. Implemented by the cash shop; main thread.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class CashShopPort {
  public:
   virtual ~CashShopPort() = default;

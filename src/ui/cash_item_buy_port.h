@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The cash shop's buy dialog (70000) for one of its offers, which the item lock service opens
 // instead of taking money. Main thread.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class CashItemBuyPort {
  public:
   virtual ~CashItemBuyPort() = default;

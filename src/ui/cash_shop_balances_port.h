@@ -17,7 +17,7 @@ struct CashShopBalances {
 };
 
 // The cash shop object's figures that its dialogs' statics draw. Main thread.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class CashShopBalancesPort {
  public:
   virtual ~CashShopBalancesPort() = default;

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The cash shop's pages: the categories the special map's shop answers turn to, and its web page
 // that the web-page frame's close buttons close. Main thread.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class CashShopCategoryPort {
  public:
   virtual ~CashShopCategoryPort() = default;

@@ -8,7 +8,7 @@ class jObject;
 
 // The cash shop's try-on preview as the scene draw pass shows it. Implemented by the cash shop;
 // main thread.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class CashShopPreviewPort {
  public:
   virtual ~CashShopPreviewPort() = default;

@@ -57,6 +57,7 @@ const std::vector<std::string> kCreationOrder = {
     "world scene",
     "own character state",
     "stage",
+    "cash shop",
     "connection thread",
 };
 

@@ -1,0 +1,46 @@
+#include "features/cash_shop/cash_shop.h"
+
+#include "objects/game_object.h"
+
+namespace vaelmoor {
+
+namespace {
+
+CashShop* CurrentShop = nullptr;
+
+}  // namespace
+
+CashShop::CashShop() : m_Catalogue(std::make_unique<std::array<CashShopCatalogueCopy, 2>>()) {
+  m_Msg243.Init();
+  m_Msg242.Init();
+  m_CashStorage.Init();
+  m_GiftBox.Init();
+  ResetBrowsing();
+  // Set while the origin is still 0.
+  m_rcThumb = {m_nX + 758, m_nY + 506, m_nX + 772, m_nY + 517};
+}
+
+CashShop::~CashShop() {
+  CloseCashShop();
+}
+
+void CashShop::ResetBrowsing() {
+  m_nMainCategory = 1101;
+  m_anSubCategory = {1111, 1121, 1131, 1141, 1151, 1161, 1171, 1181};
+  m_anTryOnItem.fill(-1);
+}
+
+int32_t CashShop::CurrentSubCategory() const {
+  if (m_nMainCategory < 1101 || m_nMainCategory > 1108) return 0;
+  return m_anSubCategory[static_cast<size_t>(m_nMainCategory - 1101)];
+}
+
+void SetCashShop(CashShop* shop) {
+  CurrentShop = shop;
+}
+
+CashShop* GetCashShop() {
+  return CurrentShop;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,255 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/game_object.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+
+#include "features/cash_shop/cash_shop_catalogue_copy.h"
+#include "features/cash_shop/cash_shop_lists.h"
+#include "features/cash_shop/shop_positions.h"
+
+namespace vaelmoor {
+
+class jObject;
+class jSprite;
+class jMotionSet;
+struct CashShopCatalogue;
+
+// One line of a menu group: its text and where it stands in the group's title.
+struct CashShopMenuLine {
+  std::u16string szText;
+  int32_t nX = 0;
+  int32_t nY = 0;
+  int32_t nWidth = 0;
+  int32_t nHeight = 0;
+  int32_t nGroup = 0;
+  int32_t nColumn = 0;
+  int32_t nOrder = 0;
+};
+
+struct CashShopMenuGroup {
+  std::vector<CashShopMenuLine> lines;
+  std::u16string title;  // at most 255 characters
+};
+
+// One hit of the item-name search: the entry of the received catalogue it names.
+struct CashShopSearchHit {
+  CashShopEntry entry;
+  int16_t mainIndex = 0;
+  int16_t subIndex = 0;
+  int16_t entryIndex = 0;
+};
+
+// A try-on pick in the order it was made.
+struct CashShopPick {
+  int32_t main = 0;
+  int32_t sub = 0;
+  int32_t index = 0;
+};
+
+// The catalogue entry a grid cell's buy or gift button names.
+struct CashShopSelectedEntry {
+  CashShopEntry entry{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}};
+  int32_t mainIndex = -1;
+  int32_t subIndex = -1;
+  int32_t hitIndex = -1;
+};
+
+// One record of the shop's menu table as the group building reads it.
+struct CashShopMenuRecord {
+  int8_t group = 0;
+  int8_t column = 0;
+  int8_t order = 0;
+  std::u16string text;
+};
+
+// Ascending nOrder; of equal ones the later table record first (a stable order over the
+// reversed table, the same for every group size).
+bool CompareMenuLineOrder(const CashShopMenuLine& a, const CashShopMenuLine& b);
+void SortMenuLines(std::vector<CashShopMenuLine>& lines);
+
+// The cash shop of the shop map (theme 77): its catalogue copies, the storage, gift box and
+// balances the server last sent, the browsing state and its sprite buttons. One object of the
+// process-object table, made with the stage; no thread. Main thread.
+class CashShop {
+ public:
+  static constexpr int32_t kButtonCapacity = 100;
+  static constexpr int32_t kTryOnSlots = 47;
+
+  CashShop();
+  ~CashShop();
+  CashShop(const CashShop&) = delete;
+  CashShop& operator=(const CashShop&) = delete;
+
+  // Opening and closing with the shop map.
+  void OpenCashShop();
+  void RefreshCatalogue(const CashShopCatalogue& received);
+  void CloseCashShop();
+
+  // The field server's lists and balances; they are kept whether the shop is open or not.
+  void OnCashStorageList(const CashStorageList& list);
+  void OnGiftBoxList(const GiftBoxList& list);
+  void OnMileageBalance(const MileageBalance& message);
+  void OnCashBalances(const CashBalances& message);
+
+  // Browsing.
+  void SelectCategory(int32_t category);
+  void SelectSubCategory(int32_t sub);
+  void FillGridPage();
+  void AddShopButton(jSprite* sprite, jMotionSet* motions, int32_t id, int32_t motion, int32_t x,
+                     int32_t y, uint8_t shown);
+  // The in-use button with `id`, null when none.
+  jObject* FindButton(int32_t id) const;
+
+  // Look-ups.
+  int32_t CountPages();
+  int32_t FindEntryPrice(int32_t itemId) const;
+  int32_t FindFlaggedListPrice(int32_t itemId) const;
+  int32_t PackageFitsPlayer(FiveSlotRecord record) const;
+  static bool IsCountInDaysItem(int32_t itemId);
+  int32_t StorageItemBonus(int32_t slot) const;
+  static int32_t ItemTypeOfId(int32_t itemId);
+  static bool IsSpecialShopItem(int32_t itemId);
+
+  // The buy dialog (70000) and the gift dialog (70100): their controls, and their preparation
+  // for the entry of grid cell `cell` with the price split over the balances.
+  void BuildShopDialogs();
+  CashShopSelectedEntry LookUpCellEntry(int32_t cell) const;
+  void PrepareBuyDialog(int32_t cell);
+  void PrepareGiftDialog(int32_t cell);
+
+  // Once per fixed-step update while the shop map is shown: the hovered grid entry, the rolling
+  // message and the buttons' looks, for the cursor at (mouseX, mouseY).
+  void Update(int32_t mouseX, int32_t mouseY);
+
+  // Once per drawn frame while the shop map is shown: the frame, the title line, the grid with
+  // its page numbers, the storage list, the balances, the buttons and the dialogs over them.
+  void Draw();
+  void DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t number, int32_t alpha,
+                      float scale);
+  void DrawItemTooltips();
+
+  // Builds m_vecMenuGroups from the menu records in key order.
+  void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);
+
+  // The remembered sub-category of the current main category; 0 outside 1101..1108.
+  int32_t CurrentSubCategory() const;
+
+  // Menu, search and open state.
+  std::vector<CashShopMenuGroup> m_vecMenuGroups;
+  std::vector<CashShopSearchHit> m_vecSearchHits;
+  uint8_t m_bOpened = 0;
+
+  int32_t m_nSeriesStep = 0;
+  std::u16string m_szCharName;
+  int32_t m_nCharValue = 0;
+  uint8_t m_bThumbDrag = 0;
+  uint8_t m_bCashOnly = 0;
+
+  // The ten grid cells of the current page.
+  std::array<int32_t, 10> m_anCellItemId{};
+  std::array<int32_t, 10> m_anCellPrice{};
+  std::array<int32_t, 10> m_anCellListPrice{};
+  std::array<int32_t, 10> m_anCellCount{};
+  std::array<int32_t, 10> m_anCellDays{};
+  std::array<int32_t, 10> m_anCellTime{};
+  std::array<uint16_t, 10> m_awCellMark{};
+  std::array<int32_t, 10> m_anCellBundle{};
+  std::array<uint8_t, 10> m_abCellEvent{};
+
+  int32_t m_nX = 0;
+  int32_t m_nY = 0;
+  int32_t m_nHoverItemId = 0;
+  int32_t m_nHoverPrice = 0;
+  int32_t m_nHoverTime = 0;
+  int32_t m_nHoverMain = 0;
+  int32_t m_nHoverSub = 0;
+  int32_t m_nHoverIndex = -1;
+  int32_t m_nHoverStoreItemId = 0;
+  int32_t m_nHoverStoreCell = -1;
+
+  // The sprite buttons and tabs; each object's type id is its control id.
+  std::unique_ptr<jObject[]> m_pButtonObjs;
+  int32_t m_nButtonObjs = 0;
+
+  int32_t m_nMainCategory = 1101;
+  std::array<int32_t, 8> m_anSubCategory{};
+  std::array<int32_t, kTryOnSlots> m_anTryOnItem{};
+  int32_t m_nPageCount = 0;
+  int32_t m_nPage = -1;
+  int32_t m_nStorageTab = 0;
+  float m_fRollX = 400.0f;
+  std::u16string m_pszRollText;
+  int32_t m_nRollWidth = 0;
+
+  // Copy 0 feeds browsing and drawing, copy 1 the price look-ups; both on the heap.
+  std::unique_ptr<std::array<CashShopCatalogueCopy, 2>> m_Catalogue;
+  // Entries the price look-ups search after the catalogue; nothing fills it.
+  std::vector<CashShopEntry> m_vecExtraEntries;
+
+  CashBalances m_Msg243;
+  MileageBalance m_Msg242;
+  CashStorageList m_CashStorage;
+  GiftBoxList m_GiftBox;
+
+  int32_t m_nStorageRow = 0;
+  int32_t m_nStorageSel = -1;
+  int32_t m_nGiftSel = -1;
+  uint8_t m_bReceiverChecked = 0;
+  std::array<char, 20> m_szCheckedReceiver{};
+  std::array<uint8_t, 5> m_abPackageReleased{};
+  int32_t m_nReleasedPackage = -1;
+  struct Rect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Rect&) const = default;
+  } m_rcThumb;
+
+  std::vector<CashShopPick> m_vecTryOnPicks;
+
+  // The sprites and motion sets the opening loads (the buttons borrow them), freed by Close.
+  std::vector<std::unique_ptr<jSprite>> m_vecSprites;
+  jSprite* m_pSprBack = nullptr;
+  jSprite* m_pSprFrame = nullptr;
+  jSprite* m_pSprStand = nullptr;
+  jSprite* m_pSprNumber = nullptr;
+  jSprite* m_pSprScrollBar = nullptr;
+  jSprite* m_pSprBundle = nullptr;
+  jSprite* m_pSprEvent = nullptr;
+  std::unique_ptr<jMotionSet> m_pMotion2;
+  std::unique_ptr<jMotionSet> m_pMotion3;
+
+ private:
+  jSprite* LoadShopSprite(const char16_t* name);
+  void MakeButtons();
+  void ReadRememberedCategory();
+  void ResetBrowsing();
+  const CashShopCatalogueCopy& Browse() const { return (*m_Catalogue)[0]; }
+  const CashShopCatalogueCopy& Prices() const { return (*m_Catalogue)[1]; }
+};
+
+// The shop's places (ShopPositions), the feature folder's state: absolute while it is open.
+ShopPositionTable& ShopPositions();
+ShopPositionTable RelativeShopPositions();
+
+// A grid name wider than 130 px cut to at most 120 px and "..."; `width` measures in the font.
+std::u16string CutShopItemName(std::u16string_view name,
+                               const std::function<int32_t(std::u16string_view)>& width);
+
+// Whether `sub` is one of main category `main`'s catalogue lists (1185, the search, is not).
+bool IsShopListSubCategory(int32_t main, int32_t sub);
+// The player's sex code (1 or 2) as a signed byte; 0 without the own state.
+int8_t ShopPlayerSex();
+
+// The process object (app's table owns it: made with the stage, released before it); null while
+// there is none. Not owned here.
+void SetCashShop(CashShop* shop);
+CashShop* GetCashShop();
+
+}  // namespace vaelmoor

@@ -1,0 +1,213 @@
+#include "features/cash_shop/cash_shop_adapter.h"
+
+#include <cstring>
+
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/features_state.h"
+#include "field/cash_shop_catalogue.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "ui/events/cash_shop_state.h"
+
+namespace vaelmoor {
+
+namespace {
+
+template <typename Record>
+Record Copied(const uint8_t* bytes) {
+  Record record;
+  record.Init();
+  if (bytes != nullptr) std::memcpy(&record, bytes, sizeof(Record));
+  return record;
+}
+
+}  // namespace
+
+namespace {
+
+// The stage's shop flag (ShopMapActive): set while the player stands on the shop map.
+void MarkShopMap(uint8_t on) {
+  if (g_pMyStage != nullptr) g_pMyStage->WindowsData().CashShopOpen = on;
+}
+
+}  // namespace
+
+bool CashShopAdapter::CashShopMarkedOpen() {
+  return g_pMyStage != nullptr && g_pMyStage->WindowsData().CashShopOpen != 0;
+}
+
+void CashShopAdapter::OpenCashShop() {
+  MarkShopMap(1);
+  CashShop* shop = GetCashShop();
+  if (shop == nullptr) return;
+  shop->OpenCashShop();
+  shop->RefreshCatalogue(GetCashShopCatalogue());
+}
+
+void CashShopAdapter::CloseCashShop() {
+  if (CashShop* shop = GetCashShop()) shop->CloseCashShop();
+  MarkShopMap(0);
+}
+
+bool CashShopAdapter::CashShopWindowOpen() {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr && shop->m_bOpened != 0;
+}
+
+void CashShopAdapter::OnSessionData(const uint8_t* record) {
+  if (CashShop* shop = GetCashShop()) {
+    // On the heap: the list is 5 KB.
+    auto list = std::make_unique<CashStorageList>(Copied<CashStorageList>(record));
+    shop->OnCashStorageList(*list);
+  }
+}
+
+void CashShopAdapter::OnBalanceA(const uint8_t* record) {
+  if (CashShop* shop = GetCashShop()) shop->OnMileageBalance(Copied<MileageBalance>(record));
+}
+
+void CashShopAdapter::OnBalanceB(const uint8_t* record) {
+  if (CashShop* shop = GetCashShop()) shop->OnCashBalances(Copied<CashBalances>(record));
+}
+
+void CashShopAdapter::OnEntryList(const uint8_t* record) {
+  if (CashShop* shop = GetCashShop()) shop->OnGiftBoxList(Copied<GiftBoxList>(record));
+}
+
+// Waits for: the stage's cash-shop item list box (no Part here builds it).
+void CashShopAdapter::StoreEntryListCopy(const uint8_t*) {}
+
+int32_t CashShopBalancesAdapter::DialogMode(uint32_t) {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr && shop->m_nMainCategory == 1107 ? 1 : 0;
+}
+
+std::optional<CashShopBalances> CashShopBalancesAdapter::Balances() {
+  const CashShop* shop = GetCashShop();
+  if (shop == nullptr) return std::nullopt;
+  CashShopBalances balances;
+  balances.balance1 = shop->m_Msg243.m_nCash;
+  balances.balance2 = shop->m_Msg243.m_nSecondCash;
+  balances.balance3 = shop->m_Msg242.m_nMileage;
+  balances.balance2Blocked = shop->m_bCashOnly;
+  return balances;
+}
+
+// Waits for: the item lock service's offers (the shop's buy dialog for them is not built).
+void CashItemBuyAdapter::OpenCashItemBuyDialog(int32_t) {}
+
+// Waits for: the item service window's recommended offers.
+void CashItemBuyAdapter::OpenRecommendedCashItemBuy(uint32_t, int32_t) {}
+
+int32_t CashItemBuyAdapter::CashShopPrice(int32_t itemId) {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;
+}
+
+void CashShopCategoryAdapter::SelectCategory(int32_t category) {
+  CashShop* shop = GetCashShop();
+  if (shop == nullptr) return;
+  // The item search's finds become the results sub-category's entries.
+  if (category == 9999) {
+    shop->m_vecSearchHits.clear();
+    for (const ShopSearchResult& found : GetCashShopState().SearchResults) {
+      CashShopSearchHit hit;
+      if (found.entry != nullptr) std::memcpy(&hit.entry, found.entry, sizeof(hit.entry));
+      hit.mainIndex = static_cast<int16_t>(found.category);
+      hit.subIndex = static_cast<int16_t>(found.tab);
+      hit.entryIndex = static_cast<int16_t>(found.index);
+      shop->m_vecSearchHits.push_back(hit);
+    }
+  }
+  shop->SelectCategory(category);
+}
+
+void CashShopCategoryAdapter::SelectSubCategory(int32_t subCategory) {
+  if (CashShop* shop = GetCashShop()) shop->SelectSubCategory(subCategory);
+}
+
+// Waits for: the shop's web page (the browser window is not built).
+void CashShopCategoryAdapter::CloseWebPage() {}
+
+int32_t CashShopCategoryAdapter::CurrentCategory() {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr ? shop->m_nMainCategory : 0;
+}
+
+bool CashShopStateAdapter::CashShopOpen() {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr && shop->m_bOpened != 0;
+}
+
+// Waits for: the try-on look (not built).
+int32_t CashShopStateAdapter::CashShopTryOnSlot20() {
+  return 0;
+}
+
+// Waits for: the try-on previews (not built).
+bool CashShopStateAdapter::PreviewMode() {
+  return false;
+}
+
+// Waits for: the try-on previews (not built).
+int32_t CashShopStateAdapter::PreviewedItemId() {
+  return 0;
+}
+
+void CashShopStateAdapter::LastPreviewRequest(int32_t& category, int32_t& subCategory,
+                                              int32_t& index) {
+  // No preview has been asked for while the try-on previews are not built.
+  category = subCategory = index = -1;
+}
+
+// Waits for: the try-on previews (not built).
+int32_t CashShopStateAdapter::ShopStateValue() {
+  return 0;
+}
+
+int32_t CashShopStateAdapter::ShopListItemId(int32_t subCategory, int32_t index, int32_t which) {
+  const CashShop* shop = GetCashShop();
+  if (shop == nullptr || which < 0 || which > 4) return 0;
+  const CashShopCatalogueCopy& copy = (*shop->m_Catalogue)[0];
+  if (subCategory >= 1152 && subCategory <= 1156) {
+    FiveSlotRecord record;
+    return copy.ReadPackage(subCategory, index, record) ? record.aEntries[which].nItemId : 0;
+  }
+  CashShopEntry entry;
+  return which == 0 && copy.ReadEntry(subCategory, index, entry) ? entry.nItemId : 0;
+}
+
+bool CashShopPreviewAdapter::CashShopOpen() {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr && shop->m_bOpened != 0;
+}
+
+// Waits for: the part previews of the try-on (not built).
+jObject* CashShopPreviewAdapter::PreviewObject(int32_t) {
+  return nullptr;
+}
+
+void StageFrameCashShopAdapter::UpdateCashShop() {
+  if (CashShop* shop = GetCashShop()) shop->Update(MouseX.load(), MouseY.load());
+}
+
+void StageFrameCashShopAdapter::DrawCashShop() {
+  if (CashShop* shop = GetCashShop()) shop->Draw();
+}
+
+std::optional<CashShopLayout> RelayoutCashShopAdapter::CashShop() {
+  const vaelmoor::CashShop* shop = GetCashShop();
+  if (shop == nullptr) return std::nullopt;
+  CashShopLayout layout;
+  layout.x = shop->m_nX;
+  layout.y = shop->m_nY;
+  return layout;
+}
+
+bool RelayoutCashShopAdapter::IsCode1012() {
+  return PartnerCode == "1012";
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,161 @@
+#include <cmath>
+
+#include "features/cash_shop/cash_shop.h"
+#include "gamedata/item_database.h"
+#include "objects/game_object.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool IsSubTabOf(int32_t main, int32_t id) {
+  return main >= 1101 && main <= 1108 && IsShopListSubCategory(main, id);
+}
+
+bool IsSubTab(int32_t id) {
+  for (int32_t main = 1101; main <= 1108; ++main)
+    if (IsSubTabOf(main, id)) return true;
+  return false;
+}
+
+double OneDecimal(int32_t v) {
+  return std::floor((v + 0.05) * 10.0) / 10.0;
+}
+
+}  // namespace
+
+jObject* CashShop::FindButton(int32_t id) const {
+  for (int32_t i = 0; i < m_nButtonObjs; ++i)
+    if (m_pButtonObjs[i].inUse != 0 && m_pButtonObjs[i].GetTypeId() == id) return &m_pButtonObjs[i];
+  return nullptr;
+}
+
+void CashShop::AddShopButton(jSprite* sprite, jMotionSet* motions, int32_t id, int32_t motion,
+                             int32_t x, int32_t y, uint8_t shown) {
+  // The array holds 100; a further button is refused.
+  if (!m_pButtonObjs || m_nButtonObjs >= kButtonCapacity) return;
+  jObject& b = m_pButtonObjs[m_nButtonObjs];
+  b.sprite = sprite;
+  b.motionSet = motions;
+  b.typeId = id;
+  b.SetMotion(motion);
+  b.SetFrame(0);
+  b.inUse = 1;
+  b.SetVisible(shown);
+  b.SetPos(OneDecimal(x), OneDecimal(y));
+  ++m_nButtonObjs;
+}
+
+void CashShop::SelectCategory(int32_t category) {
+  if (category == 9999) {
+    m_nMainCategory = 1108;
+    m_anSubCategory[7] = 1185;
+  } else {
+    m_nMainCategory = category;
+  }
+  for (int32_t i = 0; i < m_nButtonObjs; ++i) {
+    jObject& b = m_pButtonObjs[i];
+    if (b.inUse == 0) continue;
+    const int32_t id = b.GetTypeId();
+    if (id == m_nMainCategory) {
+      b.SetAction(1);
+      for (int32_t k = 0; k < m_nButtonObjs; ++k)
+        if (m_pButtonObjs[k].inUse != 0 && IsSubTabOf(id, m_pButtonObjs[k].GetTypeId()))
+          m_pButtonObjs[k].SetVisible(1);
+    } else if (id >= 1101 && id <= 1108) {
+      b.SetAction(0);
+      for (int32_t k = 0; k < m_nButtonObjs; ++k)
+        if (m_pButtonObjs[k].inUse != 0 && IsSubTabOf(id, m_pButtonObjs[k].GetTypeId()))
+          m_pButtonObjs[k].SetVisible(0);
+    }
+  }
+  if (m_nMainCategory >= 1101 && m_nMainCategory <= 1108) SelectSubCategory(CurrentSubCategory());
+}
+
+void CashShop::SelectSubCategory(int32_t sub) {
+  if (m_nMainCategory >= 1101 && m_nMainCategory <= 1108)
+    m_anSubCategory[static_cast<size_t>(m_nMainCategory - 1101)] = sub;
+  for (int32_t i = 0; i < m_nButtonObjs; ++i) {
+    jObject& b = m_pButtonObjs[i];
+    if (b.inUse != 0 && IsSubTab(b.GetTypeId())) b.SetAction(b.GetTypeId() == sub ? 1 : 0);
+  }
+  m_nPageCount = CountPages();
+  m_nPage = m_nPageCount > 0 ? 0 : -1;
+  FillGridPage();
+}
+
+void CashShop::FillGridPage() {
+  m_anCellItemId.fill(0);
+  m_anCellPrice.fill(0);
+  m_anCellListPrice.fill(0);
+  m_anCellCount.fill(0);
+  m_anCellDays.fill(0);
+  m_anCellTime.fill(0);
+  m_awCellMark.fill(0);
+  m_anCellBundle.fill(0);
+  m_abCellEvent.fill(0);
+  const int32_t main = m_nMainCategory;
+  const int32_t sub = CurrentSubCategory();
+  // A page past the list's end stays empty rather than reading past it.
+  if (m_nPage >= 0 && m_nPage < 30) {
+    for (int32_t j = 0; j < 10; ++j) {
+      const int32_t k = 10 * m_nPage + j;
+      CashShopEntry entry;
+      bool have = false;
+      if (IsShopListSubCategory(main, sub)) {
+        have = Browse().ReadEntry(sub, k, entry) && entry.nItemId > 0;
+      } else if (main == 1108 && sub == 1185 && k < static_cast<int32_t>(m_vecSearchHits.size())) {
+        entry = m_vecSearchHits[static_cast<size_t>(k)].entry;
+        have = true;
+      }
+      if (!have) continue;
+      m_anCellItemId[j] = entry.nItemId;
+      m_anCellPrice[j] = entry.nPrice;
+      m_anCellListPrice[j] = entry.nListPrice;
+      m_anCellCount[j] = entry.nCount;
+      m_anCellDays[j] = entry.nDays;
+      m_anCellTime[j] = entry.nTime;
+      m_awCellMark[j] = entry.wMark;
+      m_anCellBundle[j] = entry.nBundle;
+      m_abCellEvent[j] = entry.bEvent;
+    }
+  }
+  for (int32_t i = 0; i < m_nButtonObjs; ++i) {
+    jObject& b = m_pButtonObjs[i];
+    const int32_t id = b.GetTypeId();
+    if (b.inUse != 0 && id >= 1030 && id <= 1049) b.SetVisible(0);
+  }
+  const int8_t sex = ShopPlayerSex();
+  for (int32_t j = 0; j < 10; ++j) {
+    const int32_t item = m_anCellItemId[j];
+    if (item <= 0) continue;
+    const int32_t made_for = GetItemDatabase().GetItemValueD(item);
+    const int32_t kind = ItemTypeOfId(item);
+    bool buy = true;
+    bool gift = true;
+    if (main == 1107) {
+      gift = false;
+    } else if (main == 1108 && sub >= 1181 && sub <= 1183) {
+      buy = made_for == 0 || kind == 3 || kind == 4 || kind == 5 || kind == 6 || kind == 9 ||
+            made_for == sex;
+    } else if (main == 1105 && sub >= 1152 && sub <= 1156) {
+      buy = false;
+      CashShopEntry entry;
+      for (int32_t n = 0; n < 300; ++n) {
+        if (!Browse().ReadEntry(sub, n, entry) || entry.nItemId != item) continue;
+        FiveSlotRecord record;
+        buy =
+            sub == 1152 || (Browse().ReadPackage(sub, n, record) && PackageFitsPlayer(record) == 1);
+        break;
+      }
+    }
+    for (int32_t i = 0; i < m_nButtonObjs; ++i) {
+      jObject& b = m_pButtonObjs[i];
+      if (b.inUse == 0) continue;
+      if ((buy && b.GetTypeId() == 1030 + j) || (gift && b.GetTypeId() == 1040 + j))
+        b.SetVisible(1);
+    }
+  }
+}
+
+}  // namespace vaelmoor

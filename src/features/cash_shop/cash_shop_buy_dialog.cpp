@@ -1,0 +1,298 @@
+#include <algorithm>
+#include <string>
+
+#include "core/launch_forms.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/features_state.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "platform/format.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr char16_t kQuenbyNotice[] =
+    u"Quenby 채널링 종료예정으로 구매가 제한됩니다. 자세한 내용은 공지사항을 참고바랍니다.";
+
+int32_t PartnerNumber() {
+  try {
+    return std::stoi(PartnerCode);
+  } catch (...) {
+    return 0;
+  }
+}
+
+void Notice(const char16_t* text) {
+  ShowSystemMessage(text != nullptr ? text : u"", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void SetNumber(CGUIDialog& d, uint32_t id, int32_t value) {
+  if (auto* s = static_cast<CGUIStatic*>(d.GetControl(id, kGuiStatic)))
+    s->SetTextNoResize(FormatW(u"%d", value).c_str());
+}
+
+void SetText(CGUIDialog& d, uint32_t id, const char16_t* text) {
+  if (auto* s = static_cast<CGUIStatic*>(d.GetControl(id, kGuiStatic)))
+    s->SetTextNoResize(text != nullptr ? text : u"");
+}
+
+void Uncheck(CGUIDialog& d) {
+  if (auto* box = static_cast<CGUICheckBox*>(d.GetControl(70003, kGuiCheckBox))) box->SetCheck(0);
+}
+
+CGUIListBoxSCol* RowList(CGUIDialog& d, uint32_t id) {
+  return static_cast<CGUIListBoxSCol*>(d.GetControl(id, kGuiListBoxSCol));
+}
+
+void AddFigure(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
+  d.AddStatic(id, x, y, nullptr, 0, 0, nullptr);
+  ResizeControl(d, id, kGuiStatic, 120, 16);
+}
+
+// Where `sub` stands among its main category's sub-categories.
+int32_t SubIndex(int32_t main, int32_t sub) {
+  return sub - (1111 + 10 * (main - 1101));
+}
+
+// The smaller of the price and a balance; 0 for a price of 0.
+int32_t PaidFrom(int32_t price, int32_t balance) {
+  return price == 0 ? 0 : std::min(price, balance);
+}
+
+int32_t PeriodText(int32_t itemId, const CashShopEntry& entry) {
+  const ItemDatabase& items = GetItemDatabase();
+  if (items.FindSection<6>(itemId) != nullptr || items.FindSection<20>(itemId) != nullptr ||
+      entry.nDays > 0)
+    return 1015537;
+  return entry.nTime > 0 ? 1015535 : 1015536;
+}
+
+bool IsPaidWithCashOnlyItem(int32_t id) {
+  return id == 9231101 || id == 9232151 || id == 7410023;
+}
+
+}  // namespace
+
+void CashShop::BuildShopDialogs() {
+  CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  CGUIDialog& buy = dialogs.CashBuyDialog;
+  BeginDialog(buy, 70000, GuiSprite(u"dialog_buy.spr"));
+  buy.captionHeight = 20;
+  PlaceDialog(buy, m_nX - buy.width / 2 + 400, m_nY + 100);
+  AddCloseButton(buy);
+  AddFigure(buy, 70030, 110, 296);
+  AddFigure(buy, 70031, 110, 317);
+  AddFigure(buy, 70032, 110, 347);
+  AddFigure(buy, 70004, 110, 50);
+  buy.AddStatic(70033, 18, 252, nullptr, 0, 0, nullptr);
+  buy.AddButton(70010, 76, 392, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
+  buy.AddButton(70011, 142, 392, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
+  buy.AddListBoxSCol(70001, 20, 37, 247, 81, 3, nullptr);
+  buy.AddListControl(70002, 43, 144, 213, 80, 2, nullptr, 0, 0, nullptr);
+  buy.AddCheckBox(70003, 21, 241, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  FinishDialog(buy);
+  buy.SetVisible(0);
+
+  CGUIDialog& gift = dialogs.CashGiftDialog;
+  BeginDialog(gift, 70100, GuiSprite(u"dialog_gift.spr"));
+  gift.captionHeight = 20;
+  PlaceDialog(gift, m_nX - gift.width / 2 + 400, m_nY + 50);
+  AddCloseButton(gift);
+  AddFigure(gift, 70130, 110, 425);
+  AddFigure(gift, 70131, 110, 447);
+  AddFigure(gift, 70132, 110, 475);
+  gift.AddStatic(70034, 36, 240, nullptr, 0, 0, nullptr);
+  gift.AddButton(70110, 76, 512, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
+  gift.AddButton(70111, 142, 512, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
+  gift.AddButton(70112, 209, 127, GuiSprite(u"btn_checkid_ok.spr"), 0, 0, nullptr);
+  gift.AddIMEEditBox(70120, u"", 12, 108, 99, 129, 115, 16, 0, nullptr);
+  gift.AddIMEEditBox(70121, u"", 128, 1152, 29, 171, 213, 104, 0, nullptr);
+  gift.AddListBoxSCol(70101, 20, 37, 244, 81, 1, nullptr);
+  gift.AddListControl(70002, 42, 267, 213, 80, 2, nullptr, 0, 0, nullptr);
+  AddFigure(gift, 70004, 110, 50);
+  gift.AddCheckBox(70003, 20, 364, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  HideControl(gift, 70003, kGuiCheckBox);
+  FinishDialog(gift);
+  gift.SetVisible(0);
+}
+
+CashShopSelectedEntry CashShop::LookUpCellEntry(int32_t cell) const {
+  CashShopSelectedEntry selected;
+  const int32_t sub = CurrentSubCategory();
+  const int32_t index = cell + m_nPage * 10;
+  if (IsShopListSubCategory(m_nMainCategory, sub)) {
+    CashShopEntry entry;
+    if (Browse().ReadEntry(sub, index, entry)) {
+      selected.entry = entry;
+      selected.mainIndex = m_nMainCategory - 1101;
+      selected.subIndex = SubIndex(m_nMainCategory, sub);
+    }
+  } else if (m_nMainCategory == 1108 && sub == 1185 && index >= 0 &&
+             index < static_cast<int32_t>(m_vecSearchHits.size())) {
+    const CashShopSearchHit& hit = m_vecSearchHits[static_cast<size_t>(index)];
+    selected.entry = hit.entry;
+    selected.mainIndex = hit.mainIndex;
+    selected.subIndex = hit.subIndex;
+    selected.hitIndex = hit.entryIndex;
+  }
+  return selected;
+}
+
+void CashShop::PrepareBuyDialog(int32_t cell) {
+  CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+  FeaturesState& state = GetFeaturesState();
+  if (CGUIListBoxSCol* list = RowList(d, 70001)) list->RemoveAllItems();
+  const int32_t partner = PartnerNumber();
+  if (partner == 1011) return Notice(StringText(940023));
+  if (partner == 1013) return Notice(kQuenbyNotice);
+  const CashShopSelectedEntry selected = LookUpCellEntry(cell);
+  const CashShopEntry& e = selected.entry;
+  d.SetVisible(1);
+  Uncheck(d);
+  CGUIDialog::ClearFocus();
+  if (e.nItemId <= 0) return;
+  d.focus = 1;
+  if (CGUIListBoxSCol* list = RowList(d, 70001))
+    list->AddTextItem(static_cast<uint32_t>(e.nItemId), GetItemDatabase().GetItemName(e.nItemId),
+                      e.nPrice, e.nListPrice, e.wMark, e.nCount, e.nDays, e.nTime,
+                      selected.mainIndex, selected.subIndex, selected.hitIndex);
+  const int32_t price = e.nPrice;
+  if (m_nMainCategory == 1107) {
+    state.ShopBuyMileage = 1;
+    Uncheck(d);
+    SetNumber(d, 70031, PaidFrom(price, m_Msg242.m_nMileage));
+    SetNumber(d, 70032, price);
+    d.Refresh();
+    return;
+  }
+  state.ShopBuyMileage = 0;
+  if (e.nItemId == 7830011) {
+    Notice(StringText(1113048));
+  } else if (e.nItemId >= 7410001 && e.nItemId <= 7419998) {
+    Notice(StringText(1074045));
+  }
+  if (partner == 1011) {
+    SetNumber(d, 70030, price);
+    m_bCashOnly = 1;
+    SetNumber(d, 70032, price);
+    return;
+  }
+  const int32_t id = e.nItemId;
+  if (id == 8990084) {
+    Notice(StringText(partner == 1009 ? 940000 : 1074164));
+    state.ShopPendingItemId = id;
+    SetNumber(d, 70030, price);
+    SetNumber(d, 70031, 0);
+    SetNumber(d, 70032, price);
+    return;
+  }
+  if (id == 9610611 || id == 9610621 || id == 8843162) {
+    Notice(StringText(id == 8843162 ? 1130059 : 1130070));
+    state.ShopPendingItemId = id;
+    SetNumber(d, 70030, price);
+    SetNumber(d, 70031, 0);
+    m_bCashOnly = 1;
+    SetNumber(d, 70032, price);
+    return;
+  }
+  if (IsPaidWithCashOnlyItem(id)) {
+    Notice(StringText(1130115));
+    state.ShopPendingItemId = id;
+    SetNumber(d, 70030, PaidFrom(price, m_Msg243.m_nCash));
+    SetNumber(d, 70031, 0);
+    m_bCashOnly = 1;
+    SetNumber(d, 70032, price);
+    return;
+  }
+  if (m_nMainCategory != 1108) {
+    state.ShopPendingItemId = id;
+    state.ShopCouponKind = -1;
+  }
+  const int32_t second = PaidFrom(price, m_Msg243.m_nSecondCash);
+  SetNumber(d, 70031, second);
+  const int32_t rest = std::max(price - m_Msg243.m_nSecondCash, 0);
+  SetText(d, 70004, StringText(PeriodText(id, e)));
+  SetNumber(d, 70030, PaidFrom(rest, m_Msg243.m_nCash));
+  m_bCashOnly = 0;
+  SetNumber(d, 70032, price);
+}
+
+void CashShop::PrepareGiftDialog(int32_t cell) {
+  CGUIDialog& d = GetCashBuyDialogs().CashGiftDialog;
+  FeaturesState& state = GetFeaturesState();
+  if (CGUIListBoxSCol* list = RowList(d, 70101)) list->RemoveAllItems();
+  const int32_t partner = PartnerNumber();
+  if (partner == 1011) return Notice(StringText(940023));
+  if (partner == 1013) return Notice(kQuenbyNotice);
+  const CashShopSelectedEntry selected = LookUpCellEntry(cell);
+  const CashShopEntry& e = selected.entry;
+  d.SetVisible(1);
+  Uncheck(d);
+  CGUIDialog::ClearFocus();
+  d.focus = 1;
+  if (e.nItemId > 0) {
+    if (CGUIListBoxSCol* list = RowList(d, 70101))
+      list->AddTextItem(static_cast<uint32_t>(e.nItemId), GetItemDatabase().GetItemName(e.nItemId),
+                        e.nPrice, e.nListPrice, e.wMark, e.nCount, e.nTime, e.nDays,
+                        selected.mainIndex, selected.subIndex, selected.hitIndex);
+    const int32_t id = e.nItemId;
+    const int32_t price = e.nPrice;
+    if (m_nMainCategory == 1107) {
+      state.ShopGiftMileage = 1;
+      SetNumber(d, 70131, PaidFrom(price, m_Msg242.m_nMileage));
+    } else {
+      state.ShopGiftMileage = 0;
+      if (partner == 1011) {
+        SetNumber(d, 70130, price);
+        m_bCashOnly = 1;
+      } else if (id == 8990084) {
+        Notice(StringText(partner == 1009 ? 940000 : 1074164));
+        state.ShopPendingItemId = id;
+        SetNumber(d, 70130, price);
+        SetNumber(d, 70131, 0);
+      } else if (id == 9610611 || id == 9610621 || id == 8843162) {
+        Notice(StringText(id == 8843162 ? 1130059 : 1130070));
+        state.ShopPendingItemId = id;
+        SetNumber(d, 70130, price);
+        SetNumber(d, 70131, 0);
+        m_bCashOnly = 1;
+      } else if (IsPaidWithCashOnlyItem(id)) {
+        Notice(StringText(1130115));
+        state.ShopPendingItemId = id;
+        SetNumber(d, 70130, PaidFrom(price, m_Msg243.m_nCash));
+        SetNumber(d, 70131, 0);
+        m_bCashOnly = 1;
+      } else {
+        if (m_nMainCategory != 1108) {
+          state.ShopPendingItemId = id;
+          state.ShopCouponKind = -1;
+        }
+        SetNumber(d, 70131, PaidFrom(price, m_Msg243.m_nSecondCash));
+        const int32_t rest = std::max(price - m_Msg243.m_nSecondCash, 0);
+        SetText(d, 70004, StringText(PeriodText(id, e)));
+        SetNumber(d, 70130, PaidFrom(rest, m_Msg243.m_nCash));
+        m_bCashOnly = 0;
+      }
+    }
+    SetNumber(d, 70132, price);
+  }
+  auto* to = static_cast<CGUIIMEEditBox*>(d.GetControl(70120, kGuiIMEEditBox));
+  auto* note = static_cast<CGUIIMEEditBox*>(d.GetControl(70121, kGuiIMEEditBox));
+  if (to != nullptr) to->buffer.Clear();
+  if (note != nullptr) note->buffer.Clear();
+  if (to != nullptr) d.RequestFocus(to);
+  m_bReceiverChecked = 0;
+}
+
+}  // namespace vaelmoor

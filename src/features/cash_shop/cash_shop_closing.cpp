@@ -1,0 +1,46 @@
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/limited_edition.h"
+#include "features/features_state.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+
+namespace vaelmoor {
+
+void CashShop::CloseCashShop() {
+  m_rcThumb = {m_nX + 758, m_nY + 506, m_nX + 772, m_nY + 517};
+  // Only an opened shop made its positions absolute: a second Close moves nothing.
+  if (m_bOpened != 0) {
+    for (ShopPosition& p : ShopPositions()) {
+      p.x -= m_nX;
+      p.y -= m_nY;
+    }
+  }
+  m_pButtonObjs.reset();
+  m_nButtonObjs = 0;
+  m_pSprBack = m_pSprFrame = m_pSprStand = m_pSprNumber = nullptr;
+  m_pSprScrollBar = m_pSprBundle = m_pSprEvent = nullptr;
+  m_vecSprites.clear();
+  m_pMotion2.reset();
+  m_pMotion3.reset();
+  m_anCellItemId.fill(0);
+  m_anCellPrice.fill(0);
+  m_anCellListPrice.fill(0);
+  m_anCellCount.fill(0);
+  m_anCellDays.fill(0);
+  m_anCellTime.fill(0);
+  m_awCellMark.fill(0);
+  GetFeaturesState().ShopPendingItemId = 0;
+  ResetBrowsing();
+  m_nStorageRow = 0;
+  GetCashBuyDialogs().CashBuyDialog.RemoveAllControls();
+  GetCashBuyDialogs().CashGiftDialog.RemoveAllControls();
+  m_nStorageSel = -1;
+  m_nGiftSel = -1;
+  m_nReleasedPackage = -1;
+  m_GiftBox.Init();
+  m_bOpened = 0;
+  m_abPackageReleased.fill(0);
+  GetLimitedEdition().ReleaseSprites();
+  m_vecTryOnPicks.clear();
+}
+
+}  // namespace vaelmoor

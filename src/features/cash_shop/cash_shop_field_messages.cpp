@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "features/cash_shop/cash_shop.h"
+#include "features/features_state.h"
+#include "ui/events/cash_shop_state.h"
+
+namespace vaelmoor {
+
+void CashShop::OnCashStorageList(const CashStorageList& list) {
+  m_CashStorage = list;
+  m_nStorageSel = -1;
+  // The dialog cases check free storage slots on their own copy.
+  std::copy(std::begin(list.anItemId), std::end(list.anItemId),
+            GetCashShopState().CashStorage.begin());
+  FeaturesState& state = GetFeaturesState();
+  if ((list.wReminder & 0xFF) != 1) {
+    state.ShopButtonReminder = -1;
+    state.ShopButtonReminderKind = 0;
+    return;
+  }
+  if (state.LaunchStartChapter == 1)
+    state.ShopButtonReminder = 2400;
+  else if (state.LaunchStartChapter == 0)
+    state.ShopButtonReminder = 12000;
+  state.ShopButtonReminderKind = 1;
+}
+
+void CashShop::OnGiftBoxList(const GiftBoxList& list) {
+  m_GiftBox = list;
+  m_nGiftSel = -1;
+}
+
+void CashShop::OnMileageBalance(const MileageBalance& message) {
+  m_Msg242 = message;
+  GetCashShopState().CashBalanceC = message.m_nMileage;
+}
+
+void CashShop::OnCashBalances(const CashBalances& message) {
+  m_Msg243 = message;
+  GetCashShopState().CashBalanceA = message.m_nCash;
+  GetCashShopState().CashBalanceB = message.m_nSecondCash;
+}
+
+}  // namespace vaelmoor

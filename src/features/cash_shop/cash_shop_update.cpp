@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include "core/screen_size.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/limited_edition.h"
+#include "gui/gui_manager.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool IsPlainLookButton(int32_t id) {
+  return id == 1001 || id == 1002 || id == 1004 || id == 1005 || id == 1006 || id == 1008 ||
+         (id >= 1030 && id <= 1049);
+}
+
+// Idle look 0, hovered look 1; a pressed button (2) keeps its look while hovered.
+void FollowHover(jObject& b, bool hovered) {
+  const int32_t motion = b.GetMotion();
+  if (hovered) {
+    if (motion != 1 && motion != 2) b.SetAction(1);
+  } else if (motion != 0) {
+    b.SetAction(0);
+  }
+}
+
+}  // namespace
+
+void CashShop::Update(int32_t mouseX, int32_t mouseY) {
+  if (m_bOpened == 0) return;
+  m_nHoverItemId = m_nHoverPrice = m_nHoverTime = m_nHoverMain = m_nHoverSub = 0;
+  m_nHoverIndex = -1;
+
+  m_fRollX -= 1.0f;
+  if (static_cast<int32_t>(m_fRollX) + m_nRollWidth <= 200) {
+    const char16_t* text = CreateAndLoad(g_pCashShopRollingMsgTbl).GetText();
+    m_pszRollText = text != nullptr ? text : u"";
+    m_fRollX = 700.0f;
+    m_nRollWidth = static_cast<int32_t>(m_pszRollText.size()) * 6;
+  }
+
+  const CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  if (dialogs.CashBuyDialog.visible != 0 || dialogs.CashGiftDialog.visible != 0 ||
+      IsDialogVisible(37000) || IsDialogVisible(31000))
+    return;
+  if (dialogs.LimitedEditionDialog.visible != 0) {
+    GetLimitedEdition().Update(mouseX, mouseY);
+    return;
+  }
+
+  const int32_t sub = CurrentSubCategory();
+  for (int32_t c = 0; c < 10; ++c) {
+    const ShopPosition centre = ShopPositions()[static_cast<size_t>(c)];
+    if (mouseX < centre.x - 35 || mouseX > centre.x + 35 || mouseY < centre.y - 35 ||
+        mouseY > centre.y + 35)
+      continue;
+    const int32_t i = c + m_nPage * 10;
+    if (i < 0 || i >= 300) continue;
+    CashShopEntry entry;
+    if (IsShopListSubCategory(m_nMainCategory, sub) && Browse().ReadEntry(sub, i, entry) &&
+        entry.nItemId > 0) {
+      m_nHoverItemId = entry.nItemId;
+      m_nHoverPrice = entry.nPrice;
+      m_nHoverTime = entry.nTime;
+      m_nHoverMain = m_nMainCategory - 1101;
+      m_nHoverSub = sub % 10 - 1;
+      m_nHoverIndex = i;
+    } else if (m_nMainCategory == 1108 && sub == 1185 &&
+               i < static_cast<int32_t>(m_vecSearchHits.size())) {
+      const CashShopSearchHit& hit = m_vecSearchHits[static_cast<size_t>(i)];
+      m_nHoverItemId = hit.entry.nItemId;
+      m_nHoverPrice = hit.entry.nPrice;
+      m_nHoverTime = hit.entry.nTime;
+      m_nHoverMain = hit.mainIndex;
+      m_nHoverSub = hit.subIndex;
+      m_nHoverIndex = hit.entryIndex;
+    } else {
+      m_nHoverIndex = i;
+    }
+  }
+
+  const int32_t width = GetScreenWidth();
+  const int32_t height = GetScreenHeight();
+  for (int32_t n = 0; n < m_nButtonObjs; ++n) {
+    jObject& b = m_pButtonObjs[n];
+    if (b.inUse == 0 || b.IsVisible() == 0) continue;
+    const int32_t id = b.GetTypeId();
+    const bool over = b.HitTestRect(0, 0, width, height, mouseX, mouseY);
+    if (IsPlainLookButton(id) || ((id == 1011 || id == 1012) && m_nStorageTab == 0)) {
+      FollowHover(b, over);
+    } else if (id == 1009 || id == 1010) {
+      const double x = b.GetX();
+      const double y = b.GetY();
+      FollowHover(b, x - 12 <= mouseX && mouseX <= x + 12 && y - 13 <= mouseY && mouseY <= y + 13);
+      const bool idle = m_nPageCount <= 5 || (id == 1009 && m_nPage / 5 == 0) ||
+                        (id == 1010 && m_nPage / 5 == m_nPageCount / 5);
+      if (idle) b.SetAction(0);
+    }
+    b.Process();
+  }
+}
+
+}  // namespace vaelmoor

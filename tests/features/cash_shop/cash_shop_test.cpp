@@ -1,0 +1,981 @@
+#include "features/cash_shop/cash_shop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "core/launch_forms.h"
+#include "features/cash_shop/cash_shop_adapter.h"
+#include "features/cash_shop/limited_edition.h"
+#include "features/features_state.h"
+#include "field/cash_shop_catalogue.h"
+#include "field/field_msg_layouts.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/object_fixtures.h"
+#include "platform/format.h"
+#include "platform/paths.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/cash_shop_state.h"
+
+namespace vaelmoor {
+namespace {
+
+CashShopEntry Item(int32_t id, int32_t price = 100) {
+  CashShopEntry entry;
+  entry.nItemId = id;
+  entry.nPrice = price;
+  return entry;
+}
+
+// An item of section S made for `sex` (0 for both).
+template <int S>
+void AddItem(int32_t id, uint8_t sex) {
+  ItemRecord<S> record{};
+  PutLe32(record.bytes, static_cast<uint32_t>(id));
+  const ItemSectionLayout& layout = GetItemSectionLayout(S);
+  const uint8_t field = layout.roleField[static_cast<size_t>(ItemRole::kByte3)];
+  record.bytes[layout.memoryOffset[field - 1]] = sex;
+  ASSERT_TRUE(GetItemDatabase().Section<S>().Append(record));
+}
+
+class CashShopTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFeaturesState();
+    ClearShopDialogs();
+    ShopPositions() = RelativeShopPositions();
+    shop_ = std::make_unique<CashShop>();
+  }
+  // The shop's dialogs live as long as the process: no test sees another's.
+  static void ClearShopDialogs() {
+    CashBuyDialogs& dialogs = GetCashBuyDialogs();
+    for (CGUIDialog* d : {&dialogs.CashBuyDialog, &dialogs.CashGiftDialog,
+                          &dialogs.CashLoadingDialog, &dialogs.LimitedEditionDialog}) {
+      d->RemoveAllControls();
+      d->SetVisible(0);
+    }
+    CloseSystemMessage();
+  }
+  void TearDown() override {
+    shop_.reset();
+    GetCashShopState() = CashShopState{};
+    g_pMyInfoState = nullptr;
+    GetItemDatabase() = ItemDatabase{};
+    ShopPositions() = RelativeShopPositions();
+    ClearShopDialogs();
+    ResetFeaturesState();
+  }
+  CashShopCatalogueCopy& Copy(int n) { return (*shop_->m_Catalogue)[static_cast<size_t>(n)]; }
+  // Fills `count` entries of sub-category `sub` in both copies with ids first, first + 1, ...
+  void FillList(int32_t sub, int32_t first, int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+      for (int n = 0; n < 2; ++n) Copy(n).WriteEntry(sub, i, Item(first + i, 10 * (i + 1)));
+  }
+  void PlayerOfSex(uint8_t sex) {
+    state_ = std::make_unique<MyInfoState>();
+    state_->Character().sex = sex;
+    g_pMyInfoState = state_.get();
+  }
+  bool Shown(int32_t id) const {
+    const jObject* button = shop_->FindButton(id);
+    return button != nullptr && button->IsVisible() != 0;
+  }
+
+  std::unique_ptr<CashShop> shop_;
+  std::unique_ptr<MyInfoState> state_;
+};
+
+TEST_F(CashShopTest, CatalogueBlockHasItsPiecesAndEmptyEntries) {
+  EXPECT_EQ(sizeof(std::array<uint8_t, CashShopCatalogueCopy::kBytes>), 694108u);
+  const std::array<size_t, 9> pieces = {0,      38412,  76824,  134436, 198448,
+                                        275260, 578872, 607684, 665296};
+  EXPECT_EQ(CashShopCatalogueCopy::kPieces, pieces);
+  // Whole-message pieces keep their header: marker, id, size, check, serial 0.
+  struct Header {
+    size_t offset;
+    uint16_t id;
+    uint16_t size;
+  };
+  const Header headers[] = {{0, 284, 38412},      {38412, 285, 38412},  {76824, 286, 57612},
+                            {134436, 287, 64012}, {578872, 297, 28812}, {607684, 298, 57612},
+                            {665296, 299, 28812}};
+  const uint8_t* block = Copy(0).data();
+  for (const Header& h : headers) {
+    SCOPED_TRACE(h.id);
+    EXPECT_EQ(GetLe16(block + h.offset), 0x0105);
+    EXPECT_EQ(GetLe16(block + h.offset + 2), h.id);
+    EXPECT_EQ(GetLe16(block + h.offset + 4), h.size);
+    EXPECT_EQ(GetLe16(block + h.offset + 6), static_cast<uint16_t>(0x0105 + h.id + h.size));
+    EXPECT_EQ(GetLe32(block + h.offset + 8), 0u);
+  }
+  // The two pieces made of bodies start with 12 bytes nothing writes.
+  EXPECT_EQ(GetLe32(block + 198448), 0u);
+  EXPECT_EQ(GetLe32(block + 275260), 0u);
+  for (int32_t sub : {1111, 1118, 1126, 1136, 1148, 1151, 1156, 1163, 1176, 1183}) {
+    for (int32_t index : {0, 299}) {
+      CashShopEntry entry = Item(5);
+      ASSERT_TRUE(Copy(1).ReadEntry(sub, index, entry)) << sub;
+      EXPECT_EQ(entry.nItemId, 0);
+      EXPECT_EQ(entry.nCount, 1);
+      EXPECT_EQ(entry.nPrice, 0);
+      EXPECT_EQ(entry.nTime, -1);
+      EXPECT_EQ(entry.nListPrice, 0);
+    }
+  }
+  FiveSlotRecord record;
+  ASSERT_TRUE(Copy(0).ReadPackage(1156, 299, record));
+  EXPECT_EQ(record.aEntries[4].nCount, 1);
+  EXPECT_EQ(record.aEntries[4].nTime, -1);
+  CashShopEntry entry;
+  EXPECT_FALSE(Copy(0).ReadEntry(1185, 0, entry));
+  EXPECT_FALSE(Copy(0).ReadEntry(1111, 300, entry));
+  EXPECT_FALSE(Copy(0).ReadEntry(1111, -1, entry));
+  EXPECT_FALSE(Copy(0).ReadPackage(1151, 0, record));
+}
+
+TEST_F(CashShopTest, ReceivedMessagesLandInTheirSubCategories) {
+  auto received = std::make_unique<CashShopCatalogue>();
+  struct Case {
+    uint16_t message;
+    size_t size;
+    int32_t list;  // list of the message
+    int32_t sub;
+  };
+  const Case cases[] = {{284, 38412, 0, 1111}, {285, 38412, 3, 1118}, {286, 57612, 5, 1126},
+                        {287, 64012, 2, 1133}, {288, 38412, 1, 1142}, {289, 38412, 3, 1148},
+                        {291, 9612, 0, 1151},  {292, 58812, 0, 1152}, {296, 58812, 0, 1156},
+                        {297, 28812, 2, 1163}, {298, 57612, 0, 1171}, {299, 28812, 2, 1183}};
+  int32_t id = 7000;
+  for (const Case& c : cases) {
+    std::vector<uint8_t> message(c.size, 0);
+    WriteFieldMsgHeader(message.data(), c.message, static_cast<uint16_t>(c.size), 0);
+    PutLe32(message.data() + 12 + static_cast<size_t>(c.list) * 9600 + 32 * 4,
+            static_cast<uint32_t>(++id));
+    received->Store(c.message, message.data(), message.size());
+  }
+  // 290 has no place in the block.
+  std::vector<uint8_t> m290(9612, 0xAB);
+  received->Store(290, m290.data(), m290.size());
+  shop_->RefreshCatalogue(*received);
+  id = 7000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sub);
+    for (int n = 0; n < 2; ++n) {
+      CashShopEntry entry;
+      ASSERT_TRUE(Copy(n).ReadEntry(c.sub, 4, entry));
+      EXPECT_EQ(entry.nItemId, id + 1);
+    }
+    ++id;
+  }
+  const uint8_t* block = Copy(0).data();
+  EXPECT_EQ(std::count(block, block + CashShopCatalogueCopy::kBytes, uint8_t{0xAB}), 0);
+}
+
+TEST_F(CashShopTest, HeaderOnlyRequestsCarryTheirWords) {
+  FieldMsg229 balances;
+  balances.Init();
+  const uint8_t expected[12] = {0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(balances.data(), expected, 12), 0);
+  uint8_t refresh[12] = {};
+  WriteFieldMsgHeader(refresh, 587, 12, 0);
+  EXPECT_EQ(GetLe16(refresh + 6), 0x035C);
+  uint8_t gifts[12] = {};
+  WriteFieldMsgHeader(gifts, 459, 12, 0);
+  EXPECT_EQ(GetLe16(gifts + 6), 0x02DC);
+}
+
+TEST_F(CashShopTest, StorageListArmsOrStopsTheShopButtonReminder) {
+  struct Case {
+    uint16_t reminder;
+    int32_t chapter;
+    int32_t countdown;
+    int32_t kind;
+  };
+  const Case cases[] = {{1, 1, 2400, 1}, {1, 0, 12000, 1}, {0x0101, 1, 2400, 1}, {1, 5, 777, 1},
+                        {0, 1, -1, 0},   {2, 0, -1, 0},    {0x0100, 0, -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reminder);
+    FeaturesState& state = GetFeaturesState();
+    state.LaunchStartChapter = c.chapter;
+    state.ShopButtonReminder = 777;
+    state.ShopButtonReminderKind = 2;
+    shop_->m_nStorageSel = 7;
+    auto list = std::make_unique<CashStorageList>();
+    list->Init();
+    list->wReminder = c.reminder;
+    list->anItemId[3] = 8110001;
+    shop_->OnCashStorageList(*list);
+    EXPECT_EQ(state.ShopButtonReminder, c.countdown);
+    EXPECT_EQ(state.ShopButtonReminderKind, c.kind);
+    EXPECT_EQ(shop_->m_nStorageSel, -1);
+    EXPECT_EQ(shop_->m_CashStorage.anItemId[3], 8110001);
+  }
+}
+
+TEST_F(CashShopTest, GiftBoxAndBalancesAreKeptWhileClosed) {
+  GiftBoxList gifts;
+  gifts.Init();
+  EXPECT_EQ(gifts.anSerial[29], -1);
+  gifts.anItemId[0] = 9010001;
+  shop_->m_nGiftSel = 3;
+  shop_->OnGiftBoxList(gifts);
+  EXPECT_EQ(shop_->m_nGiftSel, -1);
+  EXPECT_EQ(shop_->m_GiftBox.anItemId[0], 9010001);
+  CashBalances cash;
+  cash.Init();
+  cash.m_nCash = 5000;
+  cash.m_nSecondCash = 300;
+  shop_->OnCashBalances(cash);
+  MileageBalance mileage;
+  mileage.Init();
+  mileage.m_nMileage = 42;
+  shop_->OnMileageBalance(mileage);
+  EXPECT_EQ(shop_->m_bOpened, 0);
+  EXPECT_EQ(shop_->m_Msg243.m_nCash, 5000);
+  EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 300);
+  EXPECT_EQ(shop_->m_Msg242.m_nMileage, 42);
+  EXPECT_EQ(GetLe16(shop_->m_Msg243.header + 2), 243);
+  // The dialog cases weigh prices against the same balances.
+  EXPECT_EQ(GetCashShopState().CashBalanceA, 5000);
+  EXPECT_EQ(GetCashShopState().CashBalanceB, 300);
+  EXPECT_EQ(GetCashShopState().CashBalanceC, 42);
+}
+
+TEST_F(CashShopTest, ItemKindsFollowTheIdRanges) {
+  const std::pair<int32_t, int32_t> cases[] = {
+      {7930000, -1}, {7930001, 0},  {7949998, 0},  {7949999, -1}, {8099999, 0},   {8100000, -1},
+      {8110000, 1},  {7850000, 10}, {7860000, 10}, {7850001, 7},  {9220010, 7},   {9220011, 16},
+      {9229999, 16}, {9230000, 7},  {9231010, 7},  {9231011, 17}, {9239999, 17},  {9240000, 7},
+      {9299999, 7},  {9300000, -1}, {8689999, 3},  {8690000, -1}, {8699001, 18},  {1200000, 24},
+      {1300000, -1}, {0, -1},       {-5, -1},      {18089999, 0}, {18090000, -1}, {18209999, 1},
+      {8410000, 2},  {8710000, 4},  {9010000, 5},  {9110000, 6},  {9410000, 8},   {9510000, 9},
+      {8210000, 11}, {8310000, 12}, {8510000, 13}, {8800000, 14}, {8910000, 15},  {7300001, 19},
+      {7410000, 20}};
+  for (const auto& [id, kind] : cases) EXPECT_EQ(CashShop::ItemTypeOfId(id), kind) << id;
+  for (int32_t id : {8990084, 9610611, 9610621, 8843162, 9231101, 7410023, 9232151})
+    EXPECT_TRUE(CashShop::IsSpecialShopItem(id)) << id;
+  for (int32_t id : {8990083, 8990085, 0}) EXPECT_FALSE(CashShop::IsSpecialShopItem(id)) << id;
+}
+
+TEST_F(CashShopTest, PagesCountTheEntriesBeforeTheFirstEmptyOne) {
+  struct Case {
+    int32_t entries;
+    int32_t pages;
+  };
+  for (const Case c :
+       {Case{0, 0}, Case{1, 1}, Case{10, 1}, Case{11, 2}, Case{13, 2}, Case{300, 30}}) {
+    shop_ = std::make_unique<CashShop>();
+    FillList(1122, 8010000, c.entries);
+    shop_->m_nMainCategory = 1102;
+    shop_->m_anSubCategory[1] = 1122;
+    EXPECT_EQ(shop_->CountPages(), c.pages) << c.entries;
+  }
+  shop_->m_nMainCategory = 1109;
+  EXPECT_EQ(shop_->CountPages(), 0);
+  shop_->m_nMainCategory = 1108;
+  shop_->m_anSubCategory[7] = 1185;
+  shop_->m_vecSearchHits.resize(21);
+  EXPECT_EQ(shop_->CountPages(), 3);
+  shop_->m_anSubCategory[7] = 1184;
+  EXPECT_EQ(shop_->CountPages(), 0);
+}
+
+TEST_F(CashShopTest, PriceLookUpsSearchIndexFirstInTheSecondCopy) {
+  Copy(1).WriteEntry(1112, 5, Item(8010005, 55));
+  Copy(1).WriteEntry(1111, 7, Item(8010005, 77));
+  Copy(0).WriteEntry(1111, 0, Item(8010005, 11));  // the browsing copy is not searched
+  EXPECT_EQ(shop_->FindEntryPrice(8010005), 55);
+  EXPECT_EQ(shop_->FindEntryPrice(8010006), 0);
+  Copy(1).WriteEntry(1183, 299, Item(8010007, 99));
+  EXPECT_EQ(shop_->FindEntryPrice(8010007), 99);
+  Copy(1).WriteEntry(1124, 0, Item(8010008, 12));  // 1124 is not a price list
+  EXPECT_EQ(shop_->FindEntryPrice(8010008), 0);
+
+  struct Case {
+    int32_t sub;
+    uint8_t flag;
+    int32_t id;
+    int32_t expected;
+  };
+  const Case cases[] = {{1117, 1, 8020001, 500}, {1117, 0, 8020002, 0}, {1117, 2, 8020003, 0},
+                        {1154, 1, 8020004, 500}, {1181, 1, 8020005, 0}, {1111, 1, 8950101, 0},
+                        {1111, 1, 7830011, 0}};
+  for (const Case& c : cases) {
+    CashShopEntry entry = Item(c.id);
+    entry.nListPrice = 500;
+    entry.bFlag = c.flag;
+    Copy(1).WriteEntry(c.sub, 3, entry);
+    EXPECT_EQ(shop_->FindFlaggedListPrice(c.id), c.expected) << c.id;
+  }
+  // An extra entry wins over the catalogue.
+  shop_->m_vecExtraEntries.push_back(Item(8010005, 66));
+  EXPECT_EQ(shop_->FindEntryPrice(8010005), 66);
+}
+
+TEST_F(CashShopTest, PackagesFitWhenNoItemIsForTheOtherSex) {
+  PlayerOfSex(1);
+  AddItem<0>(8010001, 0);
+  AddItem<1>(8110001, 2);
+  AddItem<5>(8410001, 1);
+  FiveSlotRecord record;
+  record.Init();
+  record.wCount = 3;
+  record.aEntries[0].nItemId = 8010001;
+  record.aEntries[1].nItemId = 8410001;
+  record.aEntries[2].nItemId = 8110001;
+  EXPECT_EQ(shop_->PackageFitsPlayer(record), -1);
+  record.wCount = 2;
+  EXPECT_EQ(shop_->PackageFitsPlayer(record), 1);
+  // A count beyond five reads only the five entries.
+  record.wCount = 9;
+  record.aEntries[2].nItemId = 8010001;
+  EXPECT_EQ(shop_->PackageFitsPlayer(record), 1);
+  record.wCount = 0;
+  record.aEntries[0].nItemId = 8110001;
+  EXPECT_EQ(shop_->PackageFitsPlayer(record), 1);
+}
+
+TEST_F(CashShopTest, StorageBonusWeighsTheLevels) {
+  shop_->m_CashStorage.achLevel[4][0] = 1;
+  shop_->m_CashStorage.achLevel[4][9] = 2;
+  shop_->m_CashStorage.achLevel[4][5] = -3;
+  shop_->m_CashStorage.anItemId[4] = 8010000;
+  EXPECT_EQ(shop_->StorageItemBonus(4), 22);
+  for (int32_t id : {8150000, 9510000, 18110000}) {
+    shop_->m_CashStorage.anItemId[4] = id;
+    EXPECT_EQ(shop_->StorageItemBonus(4), 44) << id;
+  }
+  shop_->m_CashStorage.achLevel[79][1] = 2;
+  EXPECT_EQ(shop_->StorageItemBonus(79), 30);
+  EXPECT_EQ(shop_->StorageItemBonus(80), 0);
+  EXPECT_EQ(shop_->StorageItemBonus(-1), 0);
+  EXPECT_TRUE(CashShop::IsCountInDaysItem(8090141));
+  EXPECT_TRUE(CashShop::IsCountInDaysItem(8890192));
+  EXPECT_FALSE(CashShop::IsCountInDaysItem(8090142));
+}
+
+TEST_F(CashShopTest, MenuLinesOrderAscendingWithLaterRecordsFirst) {
+  std::vector<CashShopMenuLine> lines(2);
+  lines[0].nOrder = 3;
+  lines[0].nGroup = 10;  // the record, in table order
+  lines[1].nOrder = 3;
+  lines[1].nGroup = 12;
+  SortMenuLines(lines);
+  EXPECT_EQ(lines[0].nGroup, 12);
+  EXPECT_EQ(lines[1].nGroup, 10);
+  EXPECT_TRUE(CompareMenuLineOrder(lines[0], lines[1]));
+  // A large group keeps the same order: ascending, equal ones in reverse table order.
+  std::vector<CashShopMenuLine> many(70);
+  for (int32_t i = 0; i < 70; ++i) {
+    many[static_cast<size_t>(i)].nOrder = (i * 7) % 5;
+    many[static_cast<size_t>(i)].nGroup = i;
+  }
+  SortMenuLines(many);
+  for (size_t i = 1; i < many.size(); ++i) {
+    ASSERT_LE(many[i - 1].nOrder, many[i].nOrder);
+    if (many[i - 1].nOrder == many[i].nOrder) {
+      EXPECT_GT(many[i - 1].nGroup, many[i].nGroup);
+    }
+  }
+}
+
+TEST_F(CashShopTest, MenuGroupsFollowRunsOfGroupNumbers) {
+  const std::u16string long_text(200, u'a');
+  shop_->BuildMenuGroups({{1, 0, 2, u"b"},
+                          {1, 0, 1, u"a"},
+                          {1, 0, 0, u"0"},
+                          {2, 0, 0, u"0"},
+                          {1, 0, 0, long_text},
+                          {1, 0, 1, long_text}});
+  ASSERT_EQ(shop_->m_vecMenuGroups.size(), 3u);
+  const CashShopMenuGroup& first = shop_->m_vecMenuGroups[0];
+  ASSERT_EQ(first.lines.size(), 2u);
+  EXPECT_EQ(first.lines[0].szText, u"a");
+  EXPECT_EQ(first.lines[1].szText, u"b");
+  EXPECT_EQ(first.lines[0].nX, 0);
+  EXPECT_EQ(first.title.substr(0, 1), u"a");
+  EXPECT_TRUE(shop_->m_vecMenuGroups[1].lines.empty());
+  // Two 200-character lines: the title stops at 255 characters.
+  EXPECT_EQ(shop_->m_vecMenuGroups[2].title.size(), 255u);
+  shop_->BuildMenuGroups({});
+  EXPECT_TRUE(shop_->m_vecMenuGroups.empty());
+}
+
+class CashShopOpenTest : public CashShopTest {
+ protected:
+  void SetUp() override {
+    CashShopTest::SetUp();
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("vaelmoor_cash_shop_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder_ / "zKorea" / "table");
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    ClearPathCache();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+    ClearPathCache();
+    CashShopTest::TearDown();
+  }
+  void WriteCategoryFile(const std::string& text) {
+    std::ofstream(folder_ / "zKorea" / "table" / "cl.dat") << text;
+    ClearPathCache();
+  }
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
+  WriteCategoryFile("1102\n1123");
+  shop_->OpenCashShop();
+  EXPECT_EQ(shop_->m_bOpened, 1);
+  EXPECT_EQ(shop_->m_nMainCategory, 1108);
+  EXPECT_EQ(shop_->m_anSubCategory[1], 1123);
+  EXPECT_EQ(ShopPositions()[0], (ShopPosition{199, 271}));
+  EXPECT_EQ(ShopPositions()[24], (ShopPosition{422, 664}));
+  EXPECT_EQ(shop_->m_rcThumb, (CashShop::Rect{870, 590, 884, 601}));
+  EXPECT_EQ(shop_->m_nPage, -1);
+  EXPECT_EQ(shop_->m_nPageCount, 0);
+  // Buttons: 1001, 9 plain, 20 grid, 2 lower tabs, 6 main tabs, 46 sub-tabs, the limited icon.
+  EXPECT_EQ(shop_->m_nButtonObjs, 85);
+  const jObject* exit = shop_->FindButton(1001);
+  ASSERT_NE(exit, nullptr);
+  EXPECT_DOUBLE_EQ(exit->GetX(), 796.0);
+  EXPECT_DOUBLE_EQ(exit->GetY(), 103.0);
+  EXPECT_TRUE(Shown(1181));
+  EXPECT_FALSE(Shown(1111));
+  EXPECT_FALSE(Shown(1030));
+  EXPECT_TRUE(GetLimitedEdition().Built());
+  EXPECT_NE(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
+  // A second opening changes nothing.
+  shop_->m_nMainCategory = 1103;
+  shop_->OpenCashShop();
+  EXPECT_EQ(shop_->m_nMainCategory, 1103);
+  EXPECT_EQ(ShopPositions()[0], (ShopPosition{199, 271}));
+
+  shop_->m_nGiftSel = 2;
+  shop_->m_GiftBox.anItemId[0] = 9010001;
+  shop_->m_CashStorage.anItemId[0] = 9010002;
+  shop_->CloseCashShop();
+  EXPECT_EQ(shop_->m_bOpened, 0);
+  EXPECT_EQ(ShopPositions()[0], (ShopPosition{87, 187}));
+  EXPECT_EQ(shop_->m_nMainCategory, 1101);
+  EXPECT_EQ(shop_->m_anSubCategory[1], 1121);
+  EXPECT_EQ(shop_->m_nButtonObjs, 0);
+  EXPECT_EQ(shop_->FindButton(1001), nullptr);
+  EXPECT_EQ(shop_->m_nGiftSel, -1);
+  EXPECT_EQ(shop_->m_GiftBox.anItemId[0], 0);
+  EXPECT_EQ(shop_->m_GiftBox.anSerial[0], -1);
+  EXPECT_EQ(shop_->m_CashStorage.anItemId[0], 9010002);
+  EXPECT_EQ(shop_->m_rcThumb, (CashShop::Rect{870, 590, 884, 601}));
+  EXPECT_EQ(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
+  // A second Close moves nothing.
+  shop_->CloseCashShop();
+  EXPECT_EQ(ShopPositions()[0], (ShopPosition{87, 187}));
+}
+
+TEST_F(CashShopOpenTest, CategoryFileChoosesWhatTheMainCategoriesRemember) {
+  struct Case {
+    const char* text;
+    size_t main_index;
+    int32_t remembered;
+  };
+  const Case cases[] = {{"1101\n1135", 0, 1135},
+                        {"1101\n1118", 0, 1111},
+                        {"2000\n1182", 7, 1182},
+                        {"1105\n1156", 4, 1156},
+                        {"", 7, 1181}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    shop_ = std::make_unique<CashShop>();
+    ShopPositions() = RelativeShopPositions();
+    WriteCategoryFile(c.text);
+    shop_->OpenCashShop();
+    EXPECT_EQ(shop_->m_nMainCategory, 1108);
+    EXPECT_EQ(shop_->m_anSubCategory[c.main_index], c.remembered);
+  }
+  // No file at all: the shop still opens on 1108.
+  std::filesystem::remove(folder_ / "zKorea" / "table" / "cl.dat");
+  ClearPathCache();
+  shop_ = std::make_unique<CashShop>();
+  ShopPositions() = RelativeShopPositions();
+  shop_->OpenCashShop();
+  EXPECT_EQ(shop_->m_nMainCategory, 1108);
+  EXPECT_EQ(shop_->m_bOpened, 1);
+}
+
+TEST_F(CashShopOpenTest, GridPagesFillCellsAndTheirButtons) {
+  shop_->OpenCashShop();
+  FillList(1122, 8010000, 13);
+  shop_->SelectCategory(1102);
+  shop_->SelectSubCategory(1122);
+  EXPECT_EQ(shop_->m_nPageCount, 2);
+  EXPECT_EQ(shop_->m_nPage, 0);
+  EXPECT_TRUE(Shown(1122));
+  EXPECT_FALSE(Shown(1181));
+  shop_->m_nPage = 1;
+  shop_->FillGridPage();
+  for (int32_t j = 0; j < 10; ++j) {
+    SCOPED_TRACE(j);
+    const bool filled = j < 3;
+    EXPECT_EQ(shop_->m_anCellItemId[j], filled ? 8010010 + j : 0);
+    EXPECT_EQ(shop_->m_anCellPrice[j], filled ? 10 * (11 + j) : 0);
+    EXPECT_EQ(shop_->m_anCellCount[j], filled ? 1 : 0);
+    EXPECT_EQ(shop_->m_anCellTime[j], filled ? -1 : 0);
+    EXPECT_EQ(Shown(1030 + j), filled);
+    EXPECT_EQ(Shown(1040 + j), filled);
+  }
+  // An empty entry in the middle of a page leaves only its cell empty.
+  Copy(0).WriteEntry(1122, 1, CashShopEntry{});
+  shop_->SelectSubCategory(1122);
+  EXPECT_EQ(shop_->m_anCellItemId[0], 8010000);
+  EXPECT_EQ(shop_->m_nPageCount, 1);
+  EXPECT_EQ(shop_->m_anCellItemId[1], 0);
+  EXPECT_FALSE(Shown(1031));
+}
+
+TEST_F(CashShopOpenTest, BuyAndGiftButtonsFollowTheCategoryRules) {
+  PlayerOfSex(1);
+  AddItem<0>(8010001, 0);  // kind 0, for both
+  AddItem<1>(8110001, 2);  // kind 1, for the other sex
+  AddItem<8>(8610001, 2);  // kind 3, for the other sex
+  AddItem<2>(9510001, 2);  // kind 9, for the other sex
+  AddItem<5>(8410001, 1);  // kind 2, for the player's sex
+  shop_->OpenCashShop();
+  const int32_t ids[] = {8010001, 8110001, 8610001, 9510001, 8410001};
+  for (int32_t i = 0; i < 5; ++i)
+    for (int32_t sub : {1171, 1181, 1121}) Copy(0).WriteEntry(sub, i, Item(ids[i]));
+
+  shop_->SelectCategory(1107);
+  shop_->SelectSubCategory(1171);
+  for (int32_t j = 0; j < 5; ++j) {
+    EXPECT_TRUE(Shown(1030 + j)) << j;
+    EXPECT_FALSE(Shown(1040 + j)) << j;
+  }
+  shop_->SelectCategory(1108);
+  shop_->SelectSubCategory(1181);
+  const bool buy_in_1108[] = {true, false, true, true, true};
+  for (int32_t j = 0; j < 5; ++j) {
+    EXPECT_EQ(Shown(1030 + j), buy_in_1108[j]) << j;
+    EXPECT_TRUE(Shown(1040 + j)) << j;
+  }
+  shop_->SelectCategory(1102);
+  shop_->SelectSubCategory(1121);
+  for (int32_t j = 0; j < 5; ++j) EXPECT_TRUE(Shown(1030 + j) && Shown(1040 + j)) << j;
+}
+
+TEST_F(CashShopOpenTest, PackageListsShowBuyOnlyForFittingPackages) {
+  PlayerOfSex(1);
+  AddItem<0>(8010001, 0);
+  AddItem<1>(8110001, 2);
+  shop_->OpenCashShop();
+  FiveSlotRecord fits;
+  fits.Init();
+  fits.wCount = 1;
+  fits.aEntries[0].nItemId = 8010001;
+  FiveSlotRecord other = fits;
+  other.wCount = 2;
+  other.aEntries[1].nItemId = 8110001;
+  for (int32_t sub : {1152, 1153}) {
+    Copy(0).WriteEntry(sub, 0, Item(7000001));
+    Copy(0).WritePackage(sub, 0, other);
+    Copy(0).WriteEntry(sub, 1, Item(7000002));
+    Copy(0).WritePackage(sub, 1, fits);
+    // The same id again: its first occurrence's package decides.
+    Copy(0).WriteEntry(sub, 2, Item(7000001));
+    Copy(0).WritePackage(sub, 2, fits);
+  }
+  shop_->SelectCategory(1105);
+  shop_->SelectSubCategory(1153);
+  const bool buy[] = {false, true, false};
+  for (int32_t j = 0; j < 3; ++j) {
+    EXPECT_EQ(Shown(1030 + j), buy[j]) << j;
+    EXPECT_TRUE(Shown(1040 + j)) << j;
+  }
+  shop_->SelectSubCategory(1152);
+  for (int32_t j = 0; j < 3; ++j) EXPECT_TRUE(Shown(1030 + j)) << j;
+}
+
+TEST_F(CashShopOpenTest, SearchAndUnknownCategoriesSelectNothingElse) {
+  shop_->OpenCashShop();
+  // The tabs' two looks need a motion set with two motions.
+  const std::unique_ptr<jMotionSet> looks = test::MakeUniformMotionSet(3);
+  for (int32_t i = 0; i < shop_->m_nButtonObjs; ++i)
+    shop_->m_pButtonObjs[i].motionSet = looks.get();
+  shop_->SelectCategory(9999);
+  EXPECT_EQ(shop_->m_nMainCategory, 1108);
+  EXPECT_EQ(shop_->m_anSubCategory[7], 1185);
+  EXPECT_EQ(shop_->m_nPageCount, 0);
+  EXPECT_EQ(shop_->m_nPage, -1);
+  EXPECT_TRUE(Shown(1181) && Shown(1183));
+  EXPECT_EQ(shop_->FindButton(1108)->GetMotion(), 1);
+  for (int32_t id : {1181, 1182, 1183}) EXPECT_EQ(shop_->FindButton(id)->GetMotion(), 0);
+  // A hit whose entry is empty fills its cell with zeros and shows no buttons.
+  shop_->m_vecSearchHits.resize(2);
+  shop_->m_vecSearchHits[0].entry = Item(8010001, 5);
+  shop_->SelectSubCategory(1185);
+  EXPECT_EQ(shop_->m_anCellItemId[0], 8010001);
+  EXPECT_EQ(shop_->m_anCellItemId[1], 0);
+  EXPECT_TRUE(Shown(1030) && Shown(1040));
+  EXPECT_FALSE(Shown(1031) || Shown(1041));
+
+  shop_->SelectCategory(0);
+  EXPECT_EQ(shop_->m_nMainCategory, 0);
+  for (int32_t id : {1101, 1102, 1103, 1104, 1105, 1108})
+    EXPECT_EQ(shop_->FindButton(id)->GetMotion(), 0) << id;
+  for (int32_t id : {1111, 1121, 1151, 1181}) EXPECT_FALSE(Shown(id)) << id;
+  // The grid keeps what it showed.
+  EXPECT_EQ(shop_->m_anCellItemId[0], 8010001);
+}
+
+TEST_F(CashShopTest, ShopButtonsStopAtTheArrayAndRoundTheirPlace) {
+  shop_->m_pButtonObjs = std::make_unique<jObject[]>(CashShop::kButtonCapacity);
+  for (int32_t i = 0; i < 105; ++i) shop_->AddShopButton(nullptr, nullptr, 2000 + i, 0, i, 7, 1);
+  EXPECT_EQ(shop_->m_nButtonObjs, 100);
+  EXPECT_EQ(shop_->FindButton(2100), nullptr);
+  const jObject* last = shop_->FindButton(2099);
+  ASSERT_NE(last, nullptr);
+  EXPECT_DOUBLE_EQ(last->GetX(), 99.0);
+  EXPECT_DOUBLE_EQ(last->GetY(), 7.0);
+  EXPECT_EQ(last->IsVisible(), 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class CashShopDialogTest : public CashShopOpenTest {
+ protected:
+  void SetUp() override {
+    CashShopOpenTest::SetUp();
+    ResetSystemMessageState();
+    strings_ = std::make_unique<test::StringTableFixture>(std::vector<int32_t>{
+        1130115, 1130070, 1130059, 1074164, 1074045, 1015535, 1015536, 1015537, 940023});
+    shop_->OpenCashShop();
+    shop_->m_Msg243.m_nCash = 5000;
+    shop_->m_Msg243.m_nSecondCash = 300;
+    shop_->m_Msg242.m_nMileage = 120;
+  }
+  void TearDown() override {
+    strings_.reset();
+    PartnerCode.clear();
+    ResetSystemMessageState();
+    CashShopOpenTest::TearDown();
+  }
+  // Entry 0 of `sub` under `main` at `price`, shown on page 0.
+  void Show(int32_t main, int32_t sub, int32_t id, int32_t price) {
+    Copy(0).WriteEntry(sub, 0, Item(id, price));
+    shop_->SelectCategory(main);
+    shop_->SelectSubCategory(sub);
+  }
+  static std::u16string Text(CGUIDialog& d, uint32_t id) {
+    auto* s = static_cast<CGUIStatic*>(d.GetControl(id, kGuiStatic));
+    return s != nullptr ? s->text : u"<none>";
+  }
+  static std::vector<std::u16string> Notices() {
+    std::vector<std::u16string> texts;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) texts.push_back(r.text);
+    return texts;
+  }
+  std::unique_ptr<test::StringTableFixture> strings_;
+};
+
+TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
+  struct Case {
+    int32_t id;
+    int32_t price;
+    int32_t cash;
+    int32_t second;
+    std::u16string from_cash;
+    std::u16string from_second;
+    uint8_t cash_only;
+    std::vector<std::u16string> notices;
+  };
+  const Case cases[] = {
+      {8010001, 1000, 5000, 300, u"700", u"300", 0, {}},
+      {8010001, 1000, 5000, 2000, u"0", u"1000", 0, {}},
+      {8010001, 1000, 400, 0, u"400", u"0", 0, {}},
+      {8010001, 0, 400, 50, u"0", u"0", 0, {}},
+      {9231101, 800, 500, 300, u"500", u"0", 1, {u"T1130115"}},
+      {7410023, 800, 900, 300, u"800", u"0", 1, {u"T1074045", u"T1130115"}},
+      {9610611, 2500, 10, 10, u"2500", u"0", 1, {u"T1130070"}},
+      {8843162, 2500, 10, 10, u"2500", u"0", 1, {u"T1130059"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ClearRecentSystemMessages();
+    shop_->m_Msg243.m_nCash = c.cash;
+    shop_->m_Msg243.m_nSecondCash = c.second;
+    shop_->m_bCashOnly = 7;
+    Show(1101, 1112, c.id, c.price);
+    shop_->PrepareBuyDialog(0);
+    CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+    EXPECT_EQ(d.visible, 1);
+    EXPECT_EQ(Text(d, 70030), c.from_cash);
+    EXPECT_EQ(Text(d, 70031), c.from_second);
+    EXPECT_EQ(Text(d, 70032), FormatW(u"%d", c.price));
+    EXPECT_EQ(shop_->m_bCashOnly, c.cash_only);
+    EXPECT_EQ(Notices(), c.notices);
+    auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(70001, kGuiListBoxSCol));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(static_cast<int32_t>(list->GetItem(0)->data), c.id);
+  }
+  EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8843162);
+  EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 0);
+}
+
+TEST_F(CashShopDialogTest, BuyInTheMileageCategoryPaysFromTheMileage) {
+  Show(1107, 1171, 8010001, 500);
+  shop_->PrepareBuyDialog(0);
+  CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+  EXPECT_EQ(Text(d, 70031), u"120");
+  EXPECT_EQ(Text(d, 70032), u"500");
+  EXPECT_EQ(Text(d, 70030), u"");
+  EXPECT_EQ(Text(d, 70004), u"");
+  EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 1);
+}
+
+TEST_F(CashShopDialogTest, BuyOfAnEmptyCellOpensAnEmptyDialog) {
+  shop_->SelectCategory(1108);
+  shop_->SelectSubCategory(1185);
+  shop_->PrepareBuyDialog(3);
+  CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+  EXPECT_EQ(d.visible, 1);
+  auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(70001, kGuiListBoxSCol));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItemCount(), 0);
+  EXPECT_EQ(Text(d, 70032), u"");
+  // A partner that may not buy is told so, and the dialog stays shut.
+  d.SetVisible(0);
+  PartnerCode = "1011";
+  Show(1101, 1111, 8010001, 100);
+  shop_->PrepareBuyDialog(0);
+  EXPECT_EQ(d.visible, 0);
+  EXPECT_EQ(Notices(), std::vector<std::u16string>{u"T940023"});
+}
+
+TEST_F(CashShopDialogTest, GiftSplitsLikeTheBuyAndReadiesTheReceiver) {
+  CGUIDialog& d = GetCashBuyDialogs().CashGiftDialog;
+  auto* to = static_cast<CGUIIMEEditBox*>(d.GetControl(70120, kGuiIMEEditBox));
+  ASSERT_NE(to, nullptr);
+  to->buffer.text = u"someone";
+  shop_->m_bReceiverChecked = 1;
+  Show(1102, 1121, 8010001, 1000);
+  shop_->PrepareGiftDialog(0);
+  EXPECT_EQ(Text(d, 70131), u"300");
+  EXPECT_EQ(Text(d, 70130), u"700");
+  EXPECT_EQ(Text(d, 70132), u"1000");
+  EXPECT_EQ(Text(d, 70004), u"T1015536");
+  EXPECT_EQ(shop_->m_bCashOnly, 0);
+  EXPECT_TRUE(to->buffer.text.empty());
+  EXPECT_EQ(shop_->m_bReceiverChecked, 0);
+
+  ClearRecentSystemMessages();
+  Show(1102, 1121, 9610611, 2500);
+  shop_->PrepareGiftDialog(0);
+  EXPECT_EQ(Notices(), std::vector<std::u16string>{u"T1130070"});
+  EXPECT_EQ(Text(d, 70130), u"2500");
+  EXPECT_EQ(Text(d, 70131), u"0");
+  EXPECT_EQ(shop_->m_bCashOnly, 1);
+
+  Show(1107, 1171, 8010002, 50);
+  shop_->m_Msg242.m_nMileage = 0;
+  shop_->PrepareGiftDialog(0);
+  EXPECT_EQ(Text(d, 70131), u"0");
+  EXPECT_EQ(Text(d, 70132), u"50");
+  EXPECT_EQ(GetFeaturesState().ShopGiftMileage, 1);
+}
+
+TEST_F(CashShopDialogTest, ClosingEmptiesTheDialogs) {
+  shop_->CloseCashShop();
+  EXPECT_EQ(GetCashBuyDialogs().CashBuyDialog.GetControl(70030, kGuiStatic), nullptr);
+  EXPECT_EQ(GetCashBuyDialogs().CashGiftDialog.GetControl(70120, kGuiIMEEditBox), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(CashShopOpenTest, UpdateRollsTheMessageAndFindsTheHoveredEntry) {
+  shop_->OpenCashShop();
+  shop_->m_pszRollText = u"0123456789";
+  shop_->m_nRollWidth = 60;
+  shop_->m_fRollX = 142.0f;
+  shop_->Update(0, 0);
+  EXPECT_FLOAT_EQ(shop_->m_fRollX, 141.0f);
+  EXPECT_EQ(shop_->m_nRollWidth, 60);
+  // Without a rolling-message table the new text is its missing-text answer.
+  shop_->Update(0, 0);
+  EXPECT_FLOAT_EQ(shop_->m_fRollX, 700.0f);
+  EXPECT_NE(shop_->m_pszRollText, u"0123456789");
+  EXPECT_EQ(shop_->m_nRollWidth, 6 * static_cast<int32_t>(shop_->m_pszRollText.size()));
+
+  FillList(1183, 8010000, 3);
+  shop_->SelectSubCategory(1183);
+  // Cell 1's centre is (432, 271); 35 px away still hovers, 36 does not.
+  struct Case {
+    int32_t x, y;
+    int32_t item;
+    int32_t index;
+  };
+  const Case cases[] = {{432, 271, 8010001, 1}, {467, 306, 8010001, 1}, {397, 236, 8010001, 1},
+                        {468, 271, 0, -1},      {432, 235, 0, -1},      {199, 439, 0, 4},
+                        {199, 355, 8010002, 2}, {199, 271, 8010000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    shop_->Update(c.x, c.y);
+    EXPECT_EQ(shop_->m_nHoverItemId, c.item);
+    EXPECT_EQ(shop_->m_nHoverIndex, c.index);
+    EXPECT_EQ(shop_->m_nHoverMain, c.item != 0 ? 7 : 0);
+    EXPECT_EQ(shop_->m_nHoverSub, c.item != 0 ? 2 : 0);
+  }
+  // No page: nothing is hovered.
+  shop_->m_nPage = -1;
+  shop_->Update(432, 271);
+  EXPECT_EQ(shop_->m_nHoverIndex, -1);
+  // With the buy dialog shown the message still moves, the grid is not hovered.
+  shop_->m_nPage = 0;
+  GetCashBuyDialogs().CashBuyDialog.SetVisible(1);
+  const float x = shop_->m_fRollX;
+  shop_->Update(432, 271);
+  EXPECT_FLOAT_EQ(shop_->m_fRollX, x - 1.0f);
+  EXPECT_EQ(shop_->m_nHoverIndex, -1);
+  GetCashBuyDialogs().CashBuyDialog.SetVisible(0);
+}
+
+TEST_F(CashShopOpenTest, PageGroupButtonsActOnlyWithMoreThanFivePages) {
+  shop_->OpenCashShop();
+  const std::unique_ptr<jMotionSet> looks = test::MakeUniformMotionSet(3);
+  for (int32_t i = 0; i < shop_->m_nButtonObjs; ++i)
+    shop_->m_pButtonObjs[i].motionSet = looks.get();
+  const jObject* next = shop_->FindButton(1010);
+  ASSERT_NE(next, nullptr);
+  const int32_t nx = static_cast<int32_t>(next->GetX());
+  const int32_t ny = static_cast<int32_t>(next->GetY());
+  struct Case {
+    int32_t pages;
+    int32_t page;
+    int32_t dx;
+    int32_t motion;
+  };
+  const Case cases[] = {{5, 0, 0, 0},   {10, 5, 0, 1}, {10, 5, 12, 1},
+                        {10, 5, 13, 0}, {10, 0, 0, 1}, {12, 10, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pages << " " << c.page << " " << c.dx);
+    shop_->m_nPageCount = c.pages;
+    shop_->m_nPage = c.page;
+    shop_->Update(nx + c.dx, ny);
+    EXPECT_EQ(next->GetMotion(), c.motion);
+  }
+}
+
+TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
+  CashShop* previous = GetCashShop();
+  SetCashShop(shop_.get());
+  ResetCashShopCatalogue();
+  std::vector<uint8_t> message(28812, 0);
+  WriteFieldMsgHeader(message.data(), 299, 28812, 0);
+  PutLe32(message.data() + 12, 8010042);
+  GetCashShopCatalogue().Store(299, message.data(), message.size());
+  CashShopAdapter port;
+  port.OpenCashShop();
+  EXPECT_TRUE(port.CashShopWindowOpen());
+  EXPECT_EQ(shop_->m_nMainCategory, 1108);
+  EXPECT_EQ(shop_->m_anCellItemId[0], 8010042);
+  EXPECT_EQ(shop_->m_nPageCount, 1);
+
+  FieldMsg243 cash;
+  cash.Init();
+  cash.SetU32(12, 700);
+  cash.SetU32(16, 30);
+  port.OnBalanceB(cash.data());
+  CashShopBalancesAdapter balances;
+  ASSERT_TRUE(balances.Balances().has_value());
+  EXPECT_EQ(balances.Balances()->balance1, 700);
+  EXPECT_EQ(balances.Balances()->balance2, 30);
+  EXPECT_EQ(balances.DialogMode(70000), 0);
+  CashItemBuyAdapter prices;
+  EXPECT_EQ(prices.CashShopPrice(8010042), 0);
+  (*shop_->m_Catalogue)[1].WriteEntry(1181, 2, Item(8010043, 450));
+  EXPECT_EQ(prices.CashShopPrice(8010043), 450);
+
+  // The item search's finds show as the results sub-category.
+  CashShopEntry found = Item(8010077, 300);
+  GetCashShopState().SearchResults = {
+      ShopSearchResult{reinterpret_cast<const uint8_t*>(&found), nullptr, 2, 1, 5}};
+  CashShopCategoryAdapter categories;
+  categories.SelectCategory(9999);
+  EXPECT_EQ(categories.CurrentCategory(), 1108);
+  EXPECT_EQ(shop_->m_anCellItemId[0], 8010077);
+  EXPECT_EQ(shop_->m_anCellPrice[0], 300);
+  ASSERT_EQ(shop_->m_vecSearchHits.size(), 1u);
+  EXPECT_EQ(shop_->m_vecSearchHits[0].entryIndex, 5);
+  GetCashShopState() = CashShopState{};
+
+  port.CloseCashShop();
+  EXPECT_FALSE(port.CashShopWindowOpen());
+  SetCashShop(previous);
+  ResetCashShopCatalogue();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST(CashShopNameTest, LongNamesAreCutToTheirFirst120PixelsAndAnEllipsis) {
+  // Every character is 10 px wide, "W" 11.
+  const auto width = [](std::u16string_view text) {
+    int32_t w = 0;
+    for (char16_t c : text) w += c == u'W' ? 11 : 10;
+    return w;
+  };
+  struct Case {
+    std::u16string name;
+    std::u16string shown;
+  };
+  const Case cases[] = {
+      {u"abcdefghijklm", u"abcdefghijklm"},      // 130 px: kept
+      {u"abcdefghijklW", u"abcdefghijkl..."},    // 131 px: cut to 120 px
+      {u"Wbcdefghijklmnop", u"Wbcdefghijk..."},  // 111 px, the next would pass 120
+      {u"", u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CutShopItemName(c.name, width), c.shown);
+}
+
+TEST_F(CashShopOpenTest, DrawingAClosedOrEmptyShopLeavesItsStateAlone) {
+  shop_->Draw();
+  EXPECT_EQ(shop_->m_bOpened, 0);
+  shop_->OpenCashShop();
+  shop_->m_nPage = 0;
+  shop_->m_nPageCount = 12;
+  shop_->Draw();
+  EXPECT_EQ(shop_->m_nPage, 0);
+  EXPECT_EQ(shop_->m_bOpened, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
