@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "world/world_select_screen.h"
@@ -23,6 +24,10 @@ class WorldBag {
   struct Cell {
     int32_t id = 0;
     int16_t count = 0;
+    // A pet item's level and values (pocket 5), which move with it.
+    uint8_t petLevel = 0;
+    int32_t petValue1 = 0;
+    int32_t petValue2 = 0;
   };
 
   explicit WorldBag(const WorldSettings& settings);
@@ -57,6 +62,7 @@ class WorldBag {
  private:
   std::array<int32_t, kEquipmentSlots> equipment_{};
   std::array<std::array<Cell, kCells>, kPockets> pockets_{};
+  std::string pet_name_;
   int32_t hp_;
   int32_t max_hp_;
   int32_t mp_;
