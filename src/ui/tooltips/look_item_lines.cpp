@@ -43,7 +43,7 @@ void AddLookItemLines(CItemTooltip& tooltip, ItemTooltipCall& call, int section)
                    gender != 0 && gender != ownGender ? kTipRed : 0xFF54B1FF);
     call.SelectFont(6);
   }
-  // Eyes (section 10) may be compared; hair and skin are not.
+  // Hair and skin are never compared; eyes leave the flag as it was.
   if (section != 10) SetNoComparison(tooltip, call, 1);
 }
 

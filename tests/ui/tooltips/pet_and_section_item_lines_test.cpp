@@ -795,6 +795,75 @@ TEST_F(PetAndSectionItemLinesTest, LevelEquipmentRowsOfTheFourSections) {
   EXPECT_EQ(RowAfter(b25, u"T1015096"), (Row{{u"3", kRed}}));
 }
 
+TEST_F(PetAndSectionItemLinesTest, LevelEquipmentBonusRowsOfEachSection) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(21, 7300002, u"Clip"), 21);
+  ItemRecordWriter badge(23, 7200001, u"Badge");
+  Put(badge, 23, 0x44, 10);
+  file.Add(badge, 23);
+  file.Add(ItemRecordWriter(25, 7530002, u"Vest"), 25);
+  file.Add(ItemRecordWriter(22, 7520002, u"Cord"), 22);
+  Load(file);
+
+  // Section 21 with the field 0: one red row of 28 per ninth upgrade byte.
+  Hover(7300002, 2, 0).HeadValues[9] = 2;
+  EXPECT_EQ(RowAfter(Draw(), u"T220035"), (Row{{u"56", kRed}}));
+
+  // Section 23: the attack split with the ninth byte, and lowered by a negative one.
+  ItemData& item23 = Hover(7200001, 2, 1);
+  item23.HeadValues[9] = 1;
+  EXPECT_EQ(RowAfter(Draw(), u"T220035"), (Row{{u"38", kWhite}, {u" +28", kRed}}));
+  item23.HeadValues[9] = -1;
+  const auto& lowered = Draw();
+  EXPECT_EQ(RowAfter(lowered, u"T220035"), (Row{{u"-18", kWhite}}));
+  EXPECT_NE(Find(lowered, u"T1015573"), nullptr);
+
+  // Section 25: option byte 4 with the field 0 shows 0 and the red +20 on one row.
+  Hover(7530002, 2, 2).OptionBytes[4] = 2;
+  EXPECT_EQ(RowAfter(Draw(), u"T1015077"), (Row{{u"0", kWhite}, {u" +20", kRed}}));
+
+  // Section 22's option pairs: o0 and o2 on one row, o3 alone on the next.
+  ItemData& cord = Hover(7520002, 2, 3);
+  cord.OptionBytes[0] = 5;
+  cord.OptionBytes[2] = 7;
+  cord.OptionBytes[3] = 9;
+  const auto& pairs = Draw();
+  EXPECT_EQ(RowAfter(pairs, u"T1015096"),
+            (Row{{u"5", kWhite}, {u"T1015094", kYellow}, {u"7", kWhite}}));
+  EXPECT_EQ(RowAfter(pairs, u"T1015070"), (Row{{u"9", kWhite}}));
+  EXPECT_EQ(Find(pairs, u" "), nullptr) << "no open row is left";
+}
+
+TEST_F(PetAndSectionItemLinesTest, PackageCountSuffixFollowsTheBand) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(13, 9610001, u"Box"), 13);
+  for (int32_t id : {8800000, 8800001, 8909998, 8909999})
+    file.Add(ItemRecordWriter(6, id, u"I" + std::u16string(1, char16_t(u'0' + id % 10))), 6);
+  Load(file);
+  CashShopPackages shop;
+  HoverItemPos.kind = 13;
+  HoverItemPos.index = 0;
+  HoverItemPos.owner = 9610001;
+  struct Case {
+    int32_t id;
+    int32_t count;
+    std::u16string line;
+  };
+  const Case cases[] = {{8800000, 1, u"I0"}, {8800001, 1, u"I1x 1"}, {8909998, 1, u"I8x 1"},
+                        {8909999, 1, u"I9"}, {8909999, 3, u"I9x 3"}, {8800001, 0, u"I1"}};
+  for (const Case& c : cases) {
+    shop.package = {};
+    shop.package.lead = 1;
+    shop.package.entries[0] = {c.id, c.count, 0, 0, 0, 0, 0, 0};
+    const auto& box = Draw();
+    EXPECT_NE(Find(box, c.line), nullptr) << c.id << " x " << c.count;
+  }
+  // A package of count 0 shows its name in blue and its description only.
+  shop.package = {};
+  shop.usable = false;
+  EXPECT_EQ(Name(Draw())->colour, kBlue);
+}
+
 TEST_F(PetAndSectionItemLinesTest, WeaponAccessoryAttackKindsAndOptions) {
   ItemFileWriter file;
   file.Header(9, 0, 12);  // upgrade byte 0 weighs 12
