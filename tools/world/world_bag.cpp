@@ -105,12 +105,12 @@ Canvas Flask(Canvas::Colour liquid) {
   return c;
 }
 
-// The pocket-5 pet: a round orange body with two ears.
+// The pocket-5 pet: a round body with two ears.
 Canvas PetIcon() {
   Canvas c(32, 32, kClear);
-  c.FillCircle(16, 19, 10, Canvas::Colour{230, 120, 40, 255});
-  c.FillRect(8, 5, 5, 7, Canvas::Colour{230, 120, 40, 255});
-  c.FillRect(19, 5, 5, 7, Canvas::Colour{230, 120, 40, 255});
+  c.FillCircle(16, 19, 10, kPetIconColour);
+  c.FillRect(8, 5, 5, 7, kPetIconColour);
+  c.FillRect(19, 5, 5, 7, kPetIconColour);
   c.FillRect(12, 16, 2, 2, kWood);
   c.FillRect(18, 16, 2, 2, kWood);
   return c;

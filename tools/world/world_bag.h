@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "world/world_canvas.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
+
+// The body colour of the pocket-5 pet's icon, which nothing else in the world draws.
+inline constexpr Canvas::Colour kPetIconColour{91, 203, 211, 255};
 
 // The items one character of the field role holds: the 25 equipment slots and the five bag
 // pockets of 72 cells (item id and stack count), the HP the potions restore and the messages
