@@ -44,8 +44,9 @@ class ItemDatabase {
   void ParseItemStream(const uint8_t* data, size_t size);
   // Pet.etb into the pet list; 1 on success, 0 when the table cannot be loaded.
   int LoadPetFile(const char16_t* path);
-  // Writes the five parts of a packed value into that pet's record.
-  void UnpackPetValue(int32_t value, int32_t petId);
+  // Writes the five parts of a packed bonus word into that pet's record (sign kept in the top
+  // nine bits).
+  void UnpackPetBonus(int32_t value, int32_t petId);
 
   template <int S>
   ItemRecordArray<ItemRecord<S>>& Section() {
@@ -73,6 +74,18 @@ class ItemDatabase {
   const ItemRecord<16>* FindSection16(int32_t id) const { return FindSection<16>(id); }
   const ItemRecord<18>* FindSection18(int32_t id) const { return FindSection<18>(id); }
   const ItemRecord<19>* FindSection19(int32_t id) const { return FindSection<19>(id); }
+  const ItemRecord<9>* FindSection9(int32_t id) const { return FindSection<9>(id); }
+  const ItemRecord<10>* FindSection10(int32_t id) const { return FindSection<10>(id); }
+  const ItemRecord<11>* FindSection11(int32_t id) const { return FindSection<11>(id); }
+  const ItemRecord<12>* FindSection12(int32_t id) const { return FindSection<12>(id); }
+  const ItemRecord<13>* FindSection13(int32_t id) const { return FindSection<13>(id); }
+  const ItemRecord<14>* FindSection14(int32_t id) const { return FindSection<14>(id); }
+  const ItemRecord<15>* FindSection15(int32_t id) const { return FindSection<15>(id); }
+  const ItemRecord<21>* FindSection21(int32_t id) const { return FindSection<21>(id); }
+  const ItemRecord<22>* FindSection22(int32_t id) const { return FindSection<22>(id); }
+  const ItemRecord<23>* FindSection23(int32_t id) const { return FindSection<23>(id); }
+  const ItemRecord<24>* FindSection24(int32_t id) const { return FindSection<24>(id); }
+  const ItemRecord<25>* FindSection25(int32_t id) const { return FindSection<25>(id); }
 
   // Lookups by item id; a negative id gives the default at once.
   const char16_t* GetItemName(int32_t id) const;

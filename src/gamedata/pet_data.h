@@ -18,7 +18,7 @@ struct PetRecord {
   int32_t levelK[kPetLevels] = {};
   int32_t levelL[kPetLevels] = {};
   uint16_t levelM[kPetLevels] = {};
-  int32_t levelJ[kPetLevels] = {};
+  int32_t levelJ[kPetLevels] = {};         // column J: the growth step of each level
   uint16_t levelNtoU[8][kPetLevels] = {};  // columns N, O, P, Q, R, S, T, U
   float levelV[kPetLevels] = {};           // column V / 100
   uint8_t byteD = 0;
@@ -44,12 +44,12 @@ inline bool PetDamageShare(const PetRecord& pet, int32_t index, float* share) {
   return true;
 }
 
-// The sum of a pet record's first n - 1 level amounts for n 1 to 10 (0 for level 1), 0 for
-// any other n.
+// The sum of a pet record's growth steps of levels 1 to n - 1 for n 1 to 10 (0 for level 1), 0
+// for any other n.
 inline uint32_t GetCumulativeStepTotal(const PetRecord& pet, int32_t n) {
   if (n < 1 || n > kPetLevels) return 0;
   uint32_t total = 0;
-  for (int32_t i = 0; i + 1 < n; ++i) total += static_cast<uint32_t>(pet.levelK[i]);
+  for (int32_t i = 0; i + 1 < n; ++i) total += static_cast<uint32_t>(pet.levelJ[i]);
   return total;
 }
 

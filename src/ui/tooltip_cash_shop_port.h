@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/five_slot_record.h"
+
 namespace vaelmoor {
 
 // One cell of the cash shop's item grid as the item tooltip reads it: the socket item and its
@@ -43,6 +45,13 @@ class TooltipCashShopPort {
   virtual int32_t GetItemPrice(uint32_t itemId) = 0;
   // The current entry; false when the shop has none.
   virtual bool CurrentEntry(TooltipCashShopEntry& out) = 0;
+  // The option block the shop filled from the entry it shows; false when it holds none.
+  virtual bool OptionBlock(int8_t (&out)[20]) = 0;
+  // Package record `index` (0-299) of package list `list` (0-4); false when the shop has none.
+  virtual bool PackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) = 0;
+  // CashShop::IsPackageUsable and CashShop::IsAltCountItem.
+  virtual bool IsPackageUsable(const FiveSlotRecord& record) = 0;
+  virtual bool IsAltCountItem(int32_t itemId) = 0;
 };
 
 // No cash shop yet: its lists and grid hold nothing.
@@ -56,6 +65,10 @@ class NullTooltipCashShopPort final : public TooltipCashShopPort {
   uint32_t SelectedItemId() override { return 0; }
   int32_t GetItemPrice(uint32_t) override { return 0; }
   bool CurrentEntry(TooltipCashShopEntry&) override { return false; }
+  bool OptionBlock(int8_t (&)[20]) override { return false; }
+  bool PackageRecord(int32_t, int32_t, FiveSlotRecord&) override { return false; }
+  bool IsPackageUsable(const FiveSlotRecord&) override { return false; }
+  bool IsAltCountItem(int32_t) override { return false; }
 };
 
 // Not owned; null restores the null port.

@@ -43,6 +43,7 @@
 #include "world/char_select_server.h"
 #include "world/field_role_server.h"
 #include "world/login_server.h"
+#include "world/world_bag.h"
 #include "world/world_canvas.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
@@ -1250,6 +1251,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // A click on the guide opens the NPC dialog with its words and its buttons (drawn in the
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
+  bool pet_tooltip_shown = false, pet_icon_shown = false;
   bool slot_item_tip = false, slot_skill_tip = false;
   bool equipped_shown = false, potion_follows = false, key_used = false;
   bool money_answered = false, money_redrawn = false;
@@ -1363,6 +1365,14 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       PressKeys(client, choice.window, {"x"});
       key_used = client.WaitUntil([&] { return sent_count(111) > uses_before; }, 5000) &&
                  last_body(111, 2) == std::vector<uint8_t>{3, 0};
+      // Bag tab 5 (at (299, 302)) with the mouse on cell 0: the world's pet shows its tooltip.
+      Click(client, choice.window, 299, 302);
+      SleepMs(300);
+      const double pet_before = frame_share("bag-pocket5.xwd");
+      pet_icon_shown = ColourShare(picture, kPetIconColour) > 0.0001;
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335"}, nullptr, 5000);
+      pet_tooltip_shown = client.WaitUntil(
+          [&] { return frame_share("bag-pet-tooltip.xwd") > pet_before + 0.0005; }, 5000);
       // Equipping from the bag: the staff, now in cell 4, onto the weapon slot (11012, the
       // bag window's top left slot at (245, 107)) asks the role to put it on (108 to container
       // 0, slot 0); the role's answer shows the staff's wood in that slot.
@@ -1500,6 +1510,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
   EXPECT_TRUE(tooltip_shown) << "the mouse on bag cell 0 showed no tooltip frame (bag-tooltip.xwd)";
+  EXPECT_TRUE(pet_icon_shown) << "bag tab 5 showed no pet icon in cell 0 (bag-pocket5.xwd)";
+  EXPECT_TRUE(pet_tooltip_shown)
+      << "the mouse on cell 0 of bag tab 5 showed no pet tooltip frame (bag-pet-tooltip.xwd)";
   EXPECT_TRUE(slot_item_tip) << "the potion's quick slot showed no tooltip frame (slot-potion.xwd)";
   EXPECT_TRUE(slot_skill_tip) << "the strike's quick slot showed no tooltip frame (slot-skill.xwd)";
   EXPECT_EQ(bag_move, (std::vector<uint8_t>{1, 1, 1, 4, 0, 0, 0, 0}))

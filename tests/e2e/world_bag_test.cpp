@@ -7,6 +7,7 @@
 
 #include "field/field_request_sender.h"
 #include "field_role_fixture.h"
+#include "gamedata/item_database.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -21,10 +22,16 @@
 #include "state/own_stats.h"
 #include "state/pocket_extension_port.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
 #include "world/world_bag.h"
 #include "world/world_field_map.h"
+#include "world/world_pet.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -131,6 +138,41 @@ TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
   EXPECT_EQ(state_.Stats().hp, settings_.field_hp + settings_.field_potion_heal);
   EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
   EXPECT_EQ(state_.Pockets().ammoSlot, -1) << "pocket 3's message names no ammunition";
+}
+
+// Pocket 5's first cell holds the world's pet at its level with the pet's name, and its tooltip
+// over the client's own data names the pet, the required level and the level.
+TEST_F(WorldBagLinkTest, ThePocketFivePetShowsItsTooltipRows) {
+  ASSERT_TRUE(WriteBytes("table/Pet.etb", PetTableBytes(settings_)));
+  ASSERT_EQ(GetItemDatabase().LoadPetFile(u"table/Pet.etb"), 1);
+  Arrive();
+  ASSERT_TRUE(Pump([&] { return Cell(5, 0).itemId != 0; })) << "no pocket 5";
+  EXPECT_EQ(Cell(5, 0).itemId, settings_.field_pocket5_pet);
+  EXPECT_EQ(Cell(5, 0).ByteA, settings_.field_pocket5_pet_level);
+  EXPECT_EQ(Cell(5, 0).ValuesA[0], settings_.field_pocket5_pet_value1);
+  EXPECT_EQ(Cell(5, 0).ValuesA[1], settings_.field_pocket5_pet_value2);
+
+  test::StringTableFixture strings({1015063, 220006, 1015022});
+  jProject project;
+  project.mapView = std::make_unique<jMapView>();
+  g_pProject = &project;
+  HoverItemPos.kind = 5;
+  HoverItemPos.index = 0;
+  CItemTooltip& tooltip = GetUiState().itemTooltip;
+  tooltip.DrawHoverTooltip();
+  g_pProject = nullptr;
+  HoverItemPos.Clear();
+  ASSERT_FALSE(tooltip.drawnBoxes.empty());
+  const auto& texts = tooltip.drawnBoxes[0].texts;
+  auto after = [&](std::u16string_view label) -> std::u16string {
+    for (size_t i = 0; i + 1 < texts.size(); ++i)
+      if (texts[i].text == label) return texts[i + 1].text;
+    return u"(none)";
+  };
+  EXPECT_EQ(after(u"T1015063"), u" Moss");
+  EXPECT_EQ(after(u"T220006"), u" 0");
+  EXPECT_EQ(after(u"T1015022"), u" 3");
+  GetItemDatabase().pets.Clear();
 }
 
 TEST(WorldBagTest, TheLastPotionEmptiesItsCellAndAnEmptyCellAnswersNothing) {

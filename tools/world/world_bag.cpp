@@ -32,6 +32,12 @@ constexpr PocketLayout kLayouts[WorldBag::kPockets] = {
     {104, 1528, 12, 300, 804, 10852, 11140, 11788},
     {105, 1236, 12, 300, 516, 12076, 12364, 12580},
     {106, 5052, 12, 2964, 0, 13012, 16396, 0}};
+// Pocket 5's pet arrays (names of 20 bytes, levels, values 1 and 2) in message 106 and in 100.
+struct PetArrays {
+  size_t names, levels, value1, value2;
+};
+constexpr PetArrays kPocket5Pets{300, 1740, 1812, 2100};
+constexpr PetArrays kItemsPocket5Pets{13300, 14740, 14812, 15100};
 constexpr size_t kItemsSize = 23088;
 constexpr size_t kEquipmentIds = 12;
 constexpr size_t kPetOut = 1524;
@@ -57,6 +63,16 @@ void PutCell(std::vector<uint8_t>& m, size_t ids, size_t counts, size_t expiry, 
   PutLe32(m.data() + ids + 4 * i, static_cast<uint32_t>(c.id));
   if (counts != 0) PutLe16(m.data() + counts + 2 * i, static_cast<uint16_t>(c.count));
   if (expiry != 0 && c.id > 0) PutLe32(m.data() + expiry + 4 * i, 0xFFFFFFFFu);
+}
+
+void PutPetCell(std::vector<uint8_t>& m, const PetArrays& a, int32_t cell, const WorldBag::Cell& c,
+                const std::string& name) {
+  if (c.id < 9210000 || c.id > 9299999) return;
+  const auto i = static_cast<size_t>(cell);
+  std::memcpy(m.data() + a.names + 20 * i, name.data(), std::min<size_t>(name.size(), 19));
+  m[a.levels + i] = c.petLevel;
+  PutLe32(m.data() + a.value1 + 4 * i, static_cast<uint32_t>(c.petValue1));
+  PutLe32(m.data() + a.value2 + 4 * i, static_cast<uint32_t>(c.petValue2));
 }
 
 bool InBag(int32_t container, int32_t cell) {
@@ -89,6 +105,17 @@ Canvas Flask(Canvas::Colour liquid) {
   return c;
 }
 
+// The pocket-5 pet: a round body with two ears.
+Canvas PetIcon() {
+  Canvas c(32, 32, kClear);
+  c.FillCircle(16, 19, 10, kPetIconColour);
+  c.FillRect(8, 5, 5, 7, kPetIconColour);
+  c.FillRect(19, 5, 5, 7, kPetIconColour);
+  c.FillRect(12, 16, 2, 2, kWood);
+  c.FillRect(18, 16, 2, 2, kWood);
+  return c;
+}
+
 PackRecord IconRecord(const std::string& name, int32_t id, const Canvas& picture) {
   return {0, 0, {static_cast<uint32_t>(id)}, SpriteFileBytes(name, {picture})};
 }
@@ -106,6 +133,10 @@ WorldBag::WorldBag(const WorldSettings& settings)
   for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
     pockets_[0][i] = {settings.field_pocket1_items[i], 1};
   pockets_[2][0] = {settings.field_potion, settings.field_potion_count};
+  if (settings.field_pocket5_pet > 0)
+    pockets_[4][0] = {settings.field_pocket5_pet, 1, settings.field_pocket5_pet_level,
+                      settings.field_pocket5_pet_value1, settings.field_pocket5_pet_value2};
+  pet_name_ = settings.field_pet_name;
 }
 
 int32_t WorldBag::Equipment(int32_t slot) const {
@@ -127,6 +158,8 @@ std::vector<uint8_t> WorldBag::ItemsMessage() const {
       PutCell(m, l.items_ids, l.items_counts, l.items_expiry, i,
               pockets_[p][static_cast<size_t>(i)]);
   }
+  for (int32_t i = 0; i < kCells; ++i)
+    PutPetCell(m, kItemsPocket5Pets, i, pockets_[4][static_cast<size_t>(i)], pet_name_);
   PutLe32(m.data() + kPetOut, 0xFFFFFFFFu);
   PutLe32(m.data() + kMoneyAt, static_cast<uint32_t>(static_cast<uint64_t>(money)));
   PutLe32(m.data() + kMoneyAt + 4, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
@@ -155,6 +188,9 @@ std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
     PutCell(m, l.ids, l.counts, l.expiry, i,
             pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(i)]);
   if (pocket == 3) m[kPocket3AmmoSlot] = 0xFF;
+  if (pocket == 5)
+    for (int32_t i = 0; i < kCells; ++i)
+      PutPetCell(m, kPocket5Pets, i, pockets_[4][static_cast<size_t>(i)], pet_name_);
   return m;
 }
 
@@ -224,12 +260,19 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
                  Flask(Canvas::Colour{200, 40, 40, 255})),
       IconRecord("DP_spend_" + std::to_string(settings.field_buff_item), settings.field_buff_item,
                  Flask(kMoss))};
-  return {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
-          {item / "DP_spend.csp", SpritePackBytes(spend)}};
+  std::vector<WorldFile> files = {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
+                                  {item / "DP_spend.csp", SpritePackBytes(spend)}};
+  if (settings.field_pocket5_pet > 0)
+    files.push_back(
+        {item / "DP_pet.csp",
+         SpritePackBytes({IconRecord("DP_pet_" + std::to_string(settings.field_pocket5_pet),
+                                     settings.field_pocket5_pet, PetIcon())})});
+  return files;
 }
 
 bool IsWorldItemIconPack(const char* name) {
-  return std::strcmp(name, "DP_weapon") == 0 || std::strcmp(name, "DP_spend") == 0;
+  return std::strcmp(name, "DP_weapon") == 0 || std::strcmp(name, "DP_spend") == 0 ||
+         std::strcmp(name, "DP_pet") == 0;
 }
 
 }  // namespace vaelmoor::world

@@ -2,12 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "world/world_canvas.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
+
+// The body colour of the pocket-5 pet's icon, which nothing else in the world draws.
+inline constexpr Canvas::Colour kPetIconColour{91, 203, 211, 255};
 
 // The items one character of the field role holds: the 25 equipment slots and the five bag
 // pockets of 72 cells (item id and stack count), the HP the potions restore and the messages
@@ -23,6 +28,10 @@ class WorldBag {
   struct Cell {
     int32_t id = 0;
     int16_t count = 0;
+    // A pet item's level and values (pocket 5), which move with it.
+    uint8_t petLevel = 0;
+    int32_t petValue1 = 0;
+    int32_t petValue2 = 0;
   };
 
   explicit WorldBag(const WorldSettings& settings);
@@ -57,6 +66,7 @@ class WorldBag {
  private:
   std::array<int32_t, kEquipmentSlots> equipment_{};
   std::array<std::array<Cell, kCells>, kPockets> pockets_{};
+  std::string pet_name_;
   int32_t hp_;
   int32_t max_hp_;
   int32_t mp_;

@@ -197,6 +197,12 @@ struct WorldSettings {
   uint8_t field_pet_level = 1;
   int32_t field_pet_value1 = 1;
   int32_t field_pet_value2 = 1;
+  // The pet item in pocket 5's first cell (0 none): a row of the world's Pet.etb, with its
+  // level and its two values; it carries the pet's name.
+  int32_t field_pocket5_pet = 9210011;
+  uint8_t field_pocket5_pet_level = 3;
+  int32_t field_pocket5_pet_value1 = 120;
+  int32_t field_pocket5_pet_value2 = 45;
   // The titles of the title window, which the field role's title list (928) at the arrival
   // colours and describes, and the title points it reports.
   std::vector<WorldTitle> field_titles{{"Moor Walker", 0, 1, '1', -1},

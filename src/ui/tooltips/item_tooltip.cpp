@@ -91,8 +91,62 @@ void RunBlock(CItemTooltip& tooltip, ItemTooltipCall& call) {
     case 16:
       AddSpecialPocketItemLines(tooltip, call);
       break;
+    case 3:
+      AddSection19Lines(tooltip, call);
+      break;
+    case 4:
+      AddSection8Lines(tooltip, call);
+      break;
+    case 14:
+      AddPetItemLines(tooltip, call);
+      break;
+    case 17:
+      AddStatItemLines(tooltip, call);
+      break;
+    case 18:
+      AddSection12Lines(tooltip, call);
+      break;
+    case 19:
+      AddFirstPetPlaceLines(tooltip, call);
+      break;
+    case 20:
+      AddSecondPetPlaceLines(tooltip, call);
+      break;
+    case 21:
+      AddSection18Lines(tooltip, call);
+      break;
+    case 22:
+      AddLookItemLines(tooltip, call, 10);
+      break;
+    case 23:
+      AddLookItemLines(tooltip, call, 9);
+      break;
+    case 24:
+      AddLookItemLines(tooltip, call, 24);
+      break;
+    case 25:
+      AddLevelEquipmentLines(tooltip, call, 21);
+      break;
+    case 26:
+      AddLevelEquipmentLines(tooltip, call, 22);
+      break;
+    case 27:
+      AddWeaponAccessoryLines(tooltip, call);
+      break;
+    case 28:
+      AddPackageLines(call);
+      break;
+    case 29:
+      AddItem9800006Lines(tooltip, call);
+      break;
+    case 30:
+      AddLevelEquipmentLines(tooltip, call, 23);
+      break;
+    case 31:
+      AddLevelEquipmentLines(tooltip, call, 25);
+      break;
     default:
-      // The other sections' blocks are not built yet; their items show the closing lines.
+      // Ids no row holds show the closing lines only.
       break;
   }
 }

@@ -35,6 +35,39 @@ void AddCardItemLines(ItemTooltipCall& call);
 void AddPetPocketItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
 void AddSpecialPocketItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
 
+// Sections 19 and 8 (rows 3, 4), section 14 pet items (row 14), section-11 stat items (row 17),
+// section 12 (row 18), the two pet places (rows 19, 20) and section 18 (row 21).
+void AddSection19Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddSection8Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddPetItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddStatItemLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddSection12Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddFirstPetPlaceLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddSecondPetPlaceLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddSection18Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
+// Look items of sections 10, 9 and 24 (rows 22-24) and the one line of item 9800006 (row 29).
+void AddLookItemLines(CItemTooltip& tooltip, ItemTooltipCall& call, int section);
+void AddItem9800006Lines(CItemTooltip& tooltip, ItemTooltipCall& call);
+// Level-bound equipment of sections 21, 22, 23 and 25 (rows 25, 26, 30, 31).
+void AddLevelEquipmentLines(CItemTooltip& tooltip, ItemTooltipCall& call, int section);
+// Section-16 weapon accessories (row 27) and packages (row 28).
+void AddWeaponAccessoryLines(CItemTooltip& tooltip, ItemTooltipCall& call);
+void AddPackageLines(ItemTooltipCall& call);
+// A packed item's duration as days, hours and minutes (each piece only when above 0).
+std::u16string PackageDurationText(int32_t seconds);
+
+// A record's shop price as it sells: the price (unsigned) times the single-precision 0.2 in
+// double, truncated.
+int32_t ItemSellPrice(uint32_t price);
+// The field of a section record that starts at `offset` of the item file's record, 0 when no
+// field starts there; and the text of a text field there.
+int64_t RecordValueAt(int section, const uint8_t* bytes, size_t offset, bool signedValue = false);
+std::u16string RecordTextAt(int section, const uint8_t* bytes, size_t offset);
+// The record's description: its long text field, wherever the section keeps it.
+std::u16string RecordDescription(int section, const uint8_t* bytes);
+// The kinds of the item's restriction record, their names joined by ","; empty without one.
+std::u16string BuildUsableKindList(int32_t itemId);
+
 // The wide text of a record's text field, up to its NUL or the field's end.
 std::u16string ItemRecordText(int section, const uint8_t* bytes, int field);
 

@@ -136,6 +136,10 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
       if (!InBand(s, 0, kPocketSlots - 1)) return;
       call.item = pockets.pockets[static_cast<size_t>(k - 1)][static_cast<size_t>(s)];
       if (k <= 2) comparable();
+      // A pocket-5 entry brings the extra-value triple kept beside it.
+      if (k == 5)
+        for (size_t i = 0; i < 3; ++i)
+          call.extra[i] = static_cast<int32_t>(pockets.pocket5Extra[static_cast<size_t>(s)][i]);
     } else {
       if (!InBand(s, 0, kWarehouseTabSlots - 1)) return;
       call.item = pockets.warehouse[static_cast<size_t>((k - 6) * kWarehouseTabSlots + s)];

@@ -27,7 +27,7 @@ class PetPairWorkCaseTest : public test::CaptionsCaseTest {
     g_pMyInfoState->Pockets().money = 5000000;
     PetRecord pet;
     pet.id = kPetB;
-    for (int32_t& amount : pet.levelK) amount = 100;  // the full amount T: 900
+    for (int32_t& amount : pet.levelJ) amount = 100;  // the full amount T: 900
     GetItemDatabase().pets.Append(pet);
     Pet(1, kPetA, 0);
     Pet(2, kPetB, 1);

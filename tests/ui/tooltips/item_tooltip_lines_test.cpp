@@ -358,6 +358,10 @@ class CashShopFake final : public TooltipCashShopPort {
     out = entry;
     return true;
   }
+  bool OptionBlock(int8_t (&)[20]) override { return false; }
+  bool PackageRecord(int32_t, int32_t, FiveSlotRecord&) override { return false; }
+  bool IsPackageUsable(const FiveSlotRecord&) override { return false; }
+  bool IsAltCountItem(int32_t) override { return false; }
 
   int32_t row = 0;
   int32_t position = 0;
