@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/couples/couple_system.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
@@ -58,7 +59,11 @@ ResourcePreloader& GetResourcePreloader() {
 bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
   switch (entry.kind) {
     case Kind::kAction:
-      if (entry.name == "build game dialogs") BuildGameDialogs();
+      if (entry.name == "build game dialogs") {
+        BuildGameDialogs();
+        // The couple dialogs use the game dialogs' shared button sprites.
+        GetCoupleSystem().Init();
+      }
       if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       // Each creation replaces the object of an earlier preload.

@@ -4,6 +4,7 @@
 #include "features/ad_raid/ad_raid_statics.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
+#include "features/couples/couple_window_adapter.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
@@ -38,6 +39,7 @@
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "field/character_state_port.h"
+#include "gui/relayout_feature_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
@@ -59,6 +61,7 @@
 #include "state/war_windows_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/couple_window_port.h"
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
@@ -122,6 +125,9 @@ void InstallFeatures() {
   InstallMinigames();
   InstallQWKeeper();
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
+  // The couple system's dialogs, for the couple page and the resolution change.
+  Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
+  Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
   static LimitedEditionSelectionCase limited_selection;

@@ -31,8 +31,7 @@ class StageLeave final : public LeaveStagePort {
   // Waits for: the trade window.
   void CloseTrade() override {}
   void LeaveFactionZone() override;
-  // Waits for: the couple system.
-  void ResetCoupleSystem() override {}
+  void ResetCoupleSystem() override;
   // Waits for: the boss raid.
   void ResetBossRaid() override {}
   // Waits for: the runtime quest dialog.

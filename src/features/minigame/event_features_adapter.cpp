@@ -1,5 +1,6 @@
 #include "features/minigame/event_features_adapter.h"
 
+#include "features/couples/couple_system.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -25,6 +26,18 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     case 512:
       if (GambleSystem* gamble = GetGambleSystem()) gamble->OnResult(record, size);
       return;
+    case 525:
+      return GetCoupleSystem().OnBindResult(record);
+    case 527:
+      return GetCoupleSystem().OnDivorceResult(record);
+    case 529:
+      return GetCoupleSystem().OnPartnerLetter(record);
+    case 531:
+      return GetCoupleSystem().OnCoupleInfo(record, size);
+    case 532:
+      return GetCoupleSystem().OnCoupleNotice(record);
+    case 535:
+      return GetCoupleSystem().OnCoupleMark(record);
     case 555:
     case 558:
     case 564:
@@ -33,6 +46,14 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     default:
       return;
   }
+}
+
+void EventFeaturesAdapter::OnCoupleRequest(const uint8_t* record, const std::u16string& partner) {
+  GetCoupleSystem().OnBindRequest(record, partner);
+}
+
+void EventFeaturesAdapter::OnCoupleEntry(const uint8_t* entry) {
+  GetCoupleSystem().OnCoupleMarkEntry(entry);
 }
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {

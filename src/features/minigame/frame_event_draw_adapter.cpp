@@ -1,5 +1,6 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
+#include "features/couples/couple_system.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -16,6 +17,10 @@ void FrameEventDrawAdapter::DrawOmokBoard() {
 
 void FrameEventDrawAdapter::DrawOmokStones() {
   GetOmokGame().DrawOverlay();
+}
+
+void FrameEventDrawAdapter::DrawCoupleSystem() {
+  GetCoupleSystem().Draw();
 }
 
 void FrameEventDrawAdapter::DrawOxQuiz() {
