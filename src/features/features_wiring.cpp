@@ -34,11 +34,14 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/keys/key_binding_adapter.h"
+#include "features/keys/key_config_adapter.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "field/character_state_port.h"
+#include "gui/key_config_window_port.h"
 #include "gui/relayout_feature_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
@@ -56,6 +59,7 @@
 #include "net/stage_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
+#include "stage/key_config_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
@@ -65,6 +69,7 @@
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
+#include "ui/key_binding_port.h"
 #include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
@@ -128,6 +133,10 @@ void InstallFeatures() {
   // The couple system's dialogs, for the couple page and the resolution change.
   Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
+  // The key bindings and their window.
+  Install<KeyConfigAdapter>(&SetKeyConfigPort);
+  Install<KeyBindingAdapter>(&SetKeyBindingPort);
+  Install<KeyConfigWindowAdapter>(&SetKeyConfigWindowPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
   static LimitedEditionSelectionCase limited_selection;
