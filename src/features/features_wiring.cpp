@@ -37,6 +37,7 @@
 #include "features/keys/key_binding_adapter.h"
 #include "features/keys/key_config_adapter.h"
 #include "features/messenger/guild_messenger_window.h"
+#include "features/timers/chain_display_adapter.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
@@ -57,6 +58,7 @@
 #include "field/trade_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
+#include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/key_config_port.h"
@@ -137,6 +139,7 @@ void InstallFeatures() {
   Install<KeyConfigAdapter>(&SetKeyConfigPort);
   Install<KeyBindingAdapter>(&SetKeyBindingPort);
   Install<KeyConfigWindowAdapter>(&SetKeyConfigWindowPort);
+  Install<ChainDisplayAdapter>(&SetChainDisplayPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
   static LimitedEditionSelectionCase limited_selection;

@@ -620,7 +620,6 @@ const WaitingPort kWaiting[] = {
     {"CashShopCategoryPort", "the cash shop's pages"},
     {"CashShopPort", "the cash shop window"},
     {"CashShopPreviewPort", "the cash shop's try-on preview"},
-    {"ChainDisplayPort", "the stage dialogs' chain display"},
     {"CharInfoDialogPort", "the character-info dialog"},
     {"CoupleAvatarPort", "the couple window's partner avatar"},
     {"DailyMissionRewardPort", "the daily missions' reward window"},

@@ -4,6 +4,7 @@
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/timers/chain_effect_display.h"
 
 namespace vaelmoor {
 
@@ -54,6 +55,18 @@ void EventFeaturesAdapter::OnCoupleRequest(const uint8_t* record, const std::u16
 
 void EventFeaturesAdapter::OnCoupleEntry(const uint8_t* entry) {
   GetCoupleSystem().OnCoupleMarkEntry(entry);
+}
+
+int32_t EventFeaturesAdapter::ChainCount() {
+  return vaelmoor::ChainCount();
+}
+
+void EventFeaturesAdapter::SetChainCount(int32_t count) {
+  vaelmoor::SetChainCount(count);
+}
+
+void EventFeaturesAdapter::StartChainDisplay() {
+  GetChainEffectDisplay().Show();
 }
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {

@@ -16,14 +16,11 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   // Waits for: the property inventory.
   void OnPropertyEntry(const uint8_t*) override {}
   void OnCoupleEntry(const uint8_t* entry) override;
-  // Waits for: the chain effect display.
-  int32_t ChainCount() override { return 0; }
-  // Waits for: the chain effect display.
-  void SetChainCount(int32_t) override {}
-  // Waits for: the chain effect display.
+  int32_t ChainCount() override;
+  void SetChainCount(int32_t count) override;
+  // A 0x0250 that is no chain step is ignored: the chain runs on.
   void RequestChainReset() override {}
-  // Waits for: the chain effect display.
-  void StartChainDisplay() override {}
+  void StartChainDisplay() override;
   // Waits for: the battle match.
   void CloseTopDialogs() override {}
   // Waits for: the battle match.
