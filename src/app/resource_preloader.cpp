@@ -4,6 +4,7 @@
 
 #include "features/couples/couple_system.h"
 #include "features/guild_war/guild_war_ui.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -69,6 +70,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
       if (entry.name == "create gamble system") CreateGambleSystem();
+      if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
       // The other feature objects belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:

@@ -34,8 +34,7 @@ class StageLeave final : public LeaveStagePort {
   void ResetCoupleSystem() override;
   // Waits for: the boss raid.
   void ResetBossRaid() override {}
-  // Waits for: the runtime quest dialog.
-  void ResetRuntimeQuestDialog() override {}
+  void ResetRuntimeQuestDialog() override;
   void OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) override;
 };
 

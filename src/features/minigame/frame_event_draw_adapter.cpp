@@ -4,6 +4,7 @@
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/timers/runtime_quest_dialog.h"
 
 namespace vaelmoor {
 
@@ -17,6 +18,15 @@ void FrameEventDrawAdapter::DrawOmokBoard() {
 
 void FrameEventDrawAdapter::DrawOmokStones() {
   GetOmokGame().DrawOverlay();
+}
+
+void FrameEventDrawAdapter::DrawRuntimeQuest() {
+  RuntimeQuestDialog* quest = GetRuntimeQuestDialog();
+  if (quest == nullptr) return;
+  if (quest->Mode == 0)
+    quest->Draw();
+  else
+    quest->Reset();
 }
 
 void FrameEventDrawAdapter::DrawCoupleSystem() {

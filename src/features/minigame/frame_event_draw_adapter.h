@@ -12,6 +12,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   bool IsOmokOpen() override;
   void DrawOmokBoard() override;
   void DrawOmokStones() override;
+  void DrawRuntimeQuest() override;
   void DrawCoupleSystem() override;
   void DrawOxQuiz() override;
   void DrawQWKeeperGame() override;
