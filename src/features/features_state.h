@@ -41,6 +41,8 @@ struct FeaturesState {
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
   SubKind9EventWindow EventWindow;
+  // Frames left to answer an omok invitation.
+  int32_t OmokInviteCountdown = 0;
 };
 
 FeaturesState& GetFeaturesState();

@@ -26,9 +26,9 @@ class StageEventRewards final : public TimedEventsPort {
   void SetMonsterDictionaryPieces(const uint8_t* r) override {
     rest_.SetMonsterDictionaryPieces(r);
   }
-  void OnBoardGameSeat(const uint8_t* r) override { rest_.OnBoardGameSeat(r); }
-  void OnBoardGameJoin(const uint8_t* r) override { rest_.OnBoardGameJoin(r); }
-  void OnBoardGameMessage(const uint8_t* r) override { rest_.OnBoardGameMessage(r); }
+  void OnBoardGameSeat(const uint8_t* r) override;
+  void OnBoardGameJoin(const uint8_t* r) override;
+  void OnBoardGameMessage(const uint8_t* r) override;
   void SetRaidActive(uint8_t a) override { rest_.SetRaidActive(a); }
   void SetRaidTimerDuration(int32_t ms) override { rest_.SetRaidTimerDuration(ms); }
   void MarkRaidTime() override { rest_.MarkRaidTime(); }
