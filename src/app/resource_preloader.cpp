@@ -4,10 +4,10 @@
 
 #include "features/couples/couple_system.h"
 #include "features/guild_war/guild_war_ui.h"
-#include "features/timers/runtime_quest_dialog.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"

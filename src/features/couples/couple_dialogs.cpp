@@ -109,23 +109,30 @@ void CoupleSetNames(CGUIDialog& dialog, uint32_t ownId, uint32_t partnerId,
 
 }  // namespace
 
+std::span<const char16_t* const> CoupleSystem::SpriteFiles() {
+  static constexpr std::array<const char16_t*, 11> kFiles = {u"Couple_LoverBindUi.spr",
+                                                             u"Couple_LoverBind_appLiCant_UI.spr",
+                                                             u"Couple_LoverBind_Respondent_UI.spr",
+                                                             u"Couple_LoverBind_Respondent_BTN.spr",
+                                                             u"Couple_LoverDivorce.spr",
+                                                             u"Btn_Msg_Divorce.spr",
+                                                             u"Couple_Shodow.spr",
+                                                             u"Couple_LoverMsgEnd.spr",
+                                                             u"Couple_LoverInfo.spr",
+                                                             u"Staic_couplechange.spr",
+                                                             u"btn_CoupleMove.spr"};
+  return kFiles;
+}
+
 bool CoupleSystem::LoadSprites() {
-  bool all = true;
-  const std::pair<std::unique_ptr<jSprite>*, const char16_t*> files[] = {
-      {&bindRequestSprite, u"Couple_LoverBindUi.spr"},
-      {&applicantWaitSprite, u"Couple_LoverBind_appLiCant_UI.spr"},
-      {&respondentSprite, u"Couple_LoverBind_Respondent_UI.spr"},
-      {&respondentButtonSprite, u"Couple_LoverBind_Respondent_BTN.spr"},
-      {&divorceSprite, u"Couple_LoverDivorce.spr"},
-      {&divorceButtonSprite, u"Btn_Msg_Divorce.spr"},
-      {&shadowSprite, u"Couple_Shodow.spr"},
-      {&celebrationSprite, u"Couple_LoverMsgEnd.spr"},
-      {&otherLookSprite, u"Couple_LoverInfo.spr"},
-      {&coupleChangeSprite, u"Staic_couplechange.spr"},
-      {&coupleMoveSprite, u"btn_CoupleMove.spr"},
-  };
+  const std::array<std::unique_ptr<jSprite>*, 11> slots = {
+      &bindRequestSprite, &applicantWaitSprite, &respondentSprite, &respondentButtonSprite,
+      &divorceSprite,     &divorceButtonSprite, &shadowSprite,     &celebrationSprite,
+      &otherLookSprite,   &coupleChangeSprite,  &coupleMoveSprite};
   // A sprite that does not load is simply not drawn.
-  for (const auto& [slot, file] : files) all = LoadUISprite(*slot, file) && all;
+  bool all = true;
+  const auto files = SpriteFiles();
+  for (size_t i = 0; i < slots.size(); ++i) all = LoadUISprite(*slots[i], files[i]) && all;
   return all;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "field/field_msg_layouts.h"
@@ -77,7 +78,8 @@ class CoupleSystem {
   void SetRelationKind(int32_t kind) { relationKind = kind; }
   void SetCeremonyState(int32_t state) { ceremonyState = state; }
 
-  // The dialogs.
+  // The dialogs; their eleven sprite files in load order.
+  static std::span<const char16_t* const> SpriteFiles();
   bool LoadSprites();
   void BuildDialogs();
   void RecenterDialogs();

@@ -18,7 +18,7 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   void OnCoupleEntry(const uint8_t* entry) override;
   int32_t ChainCount() override;
   void SetChainCount(int32_t count) override;
-  // A 0x0250 that is no chain step is ignored: the chain runs on.
+  // Constant: a 0x0250 that is no chain step is ignored; the chain runs on.
   void RequestChainReset() override {}
   void StartChainDisplay() override;
   // Waits for: the battle match.

@@ -57,9 +57,15 @@ void RuntimeQuestDialog::Init() {
   Create();
 }
 
+std::span<const char16_t* const> RuntimeQuestDialog::SpriteFiles() {
+  static constexpr std::array<const char16_t*, 2> kFiles = {u"dialog_runtime2.spr",
+                                                            u"quest_number.spr"};
+  return kFiles;
+}
+
 bool RuntimeQuestDialog::LoadSprites() {
-  const bool background = LoadUISprite(BackgroundSprite, u"dialog_runtime2.spr");
-  const bool digits = LoadUISprite(DigitSprite, u"quest_number.spr");
+  const bool background = LoadUISprite(BackgroundSprite, SpriteFiles()[0]);
+  const bool digits = LoadUISprite(DigitSprite, SpriteFiles()[1]);
   return background && digits;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "gui/gui_dialog.h"
 
@@ -26,6 +27,8 @@ class RuntimeQuestDialog {
 
   void Init();
   void Create();
+  // The background's and the digits' files.
+  static std::span<const char16_t* const> SpriteFiles();
   bool LoadSprites();
   void SetVisible(uint8_t show);
   void Start();
