@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "features/couples/couple_system.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
@@ -58,12 +60,17 @@ ResourcePreloader& GetResourcePreloader() {
 bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
   switch (entry.kind) {
     case Kind::kAction:
-      if (entry.name == "build game dialogs") BuildGameDialogs();
+      if (entry.name == "build game dialogs") {
+        BuildGameDialogs();
+        // The couple dialogs use the game dialogs' shared button sprites.
+        GetCoupleSystem().Init();
+      }
       if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
       if (entry.name == "create gamble system") CreateGambleSystem();
+      if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
       // The other feature objects belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:

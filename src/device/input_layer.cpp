@@ -444,6 +444,10 @@ void cInputLayer::ResetKeyMap() {
   activeMap_.fill(-1);
 }
 
+void cInputLayer::ClearKeyMapping(int input) {
+  if (input >= 0 && input < kInputCount) activeMap_[input] = -1;
+}
+
 void cInputLayer::SetKeyMapping(int action, int input) {
   // Action numbers index the 67-entry action flags: anything else would write past them.
   if (action == -1 || !ValidAction(action) || input < 0 || input >= kInputCount) return;

@@ -62,6 +62,8 @@ class cInputLayer {
   void ResetKeyMap();
   // Ignored for action -1, for an action outside 0..66 and for an input outside 0..291.
   void SetKeyMapping(int action, int input);
+  // The input triggers no action; ignored for an input outside 0..291.
+  void ClearKeyMapping(int input);
   // Writes the active map to "Data\key.cfg"; false when the file cannot be written.
   bool SaveKeyMap() const;
   void LoadKeyMap();

@@ -57,6 +57,8 @@ struct FeaturesState {
   int32_t ShopCouponKind = -1;
   // The cash shop's places, relative until it opens.
   ShopPositionTable ShopPositions = kRelativeShopPositions;
+  // Frames left to answer an omok invitation.
+  int32_t OmokInviteCountdown = 0;
 };
 
 FeaturesState& GetFeaturesState();

@@ -5,6 +5,7 @@
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
+#include "features/couples/couple_window_adapter.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
 #include "features/events/events_wiring.h"
@@ -36,10 +37,13 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/keys/key_binding_adapter.h"
+#include "features/keys/key_config_adapter.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
+#include "features/timers/chain_display_adapter.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
@@ -53,18 +57,24 @@
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "gui/key_config_window_port.h"
+#include "gui/relayout_feature_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
+#include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
+#include "stage/key_config_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
+#include "ui/couple_window_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
+#include "ui/key_binding_port.h"
 #include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
@@ -136,6 +146,14 @@ void InstallFeatures() {
   InstallEncyclopedia();
   InstallEvents();
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
+  // The couple system's dialogs, for the couple page and the resolution change.
+  Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
+  Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
+  // The key bindings and their window.
+  Install<KeyConfigAdapter>(&SetKeyConfigPort);
+  Install<KeyBindingAdapter>(&SetKeyBindingPort);
+  Install<KeyConfigWindowAdapter>(&SetKeyConfigWindowPort);
+  Install<ChainDisplayAdapter>(&SetChainDisplayPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
   static LimitedEditionSelectionCase limited_selection;

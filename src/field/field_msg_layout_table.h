@@ -331,12 +331,16 @@
   X(519, 519, 12, 12, kSerialZero) \
   X(520, 520, 12, 12, kSerialZero) \
   X(521, 521, 12, 12, kSerialZero) \
+  N(522, 522, 40, 40, kSerialZero, (VM_FIELD(InventoryPocket, int32_t, 12) VM_FIELD(BindItemSlot, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   X(523, 523, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(524, 524, 16, 16, kSerialZero, (VM_FIELD(Answer, uint8_t, 12))) \
   X(525, 525, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(526, 526, 16, 16, kSerialZero, (VM_FIELD(DivorceCode, uint16_t, 12))) \
   X(527, 527, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(528, 528, 16, 16, kSerialZero) \
   X(529, 529, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(530, 530, 12, 12, kSerialZero) \
+  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) VM_FIELD(PartnerChannel, uint8_t, 112) VM_FIELD(DivorceCount, int32_t, 120)), VM_FILL(1, 255, 37, 1, 4)) \
   X(532, 532, 36, 36, kSerialZero) \
   X(533, 533, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(534, 534, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -345,6 +349,7 @@
   X(537, 537, 28, 28, kSerialZero) \
   X(538, 538, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(539, 539, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
+  N(540, 540, 104, 104, kSerialZero, (), VM_FILL(1, 255, 35, 1, 4)) \
   X(541, 541, 16, 16, kSerialZero) \
   X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
   X(544, 544, 52, 52, kSerialZero, VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \

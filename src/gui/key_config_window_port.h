@@ -8,7 +8,7 @@ class jSprite;
 
 // The key configuration window: while it is open the message popup goes to the bottom centre.
 // Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class KeyConfigWindowPort {
  public:
   virtual ~KeyConfigWindowPort() = default;

@@ -656,6 +656,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // that hold the couple window back; the recruitment board's and couple page's guards read them.
   uint8_t ActionBlockFlag = 0;
   int32_t ActionBlockCount = 0;
+  // The couple mark the server sends for the character; drawing it is the figure's business.
+  uint8_t coupleMark = 0;
+  void SetCoupleMark(uint8_t mark) { coupleMark = mark; }
   // The pet-out byte and the three action-lock bytes the grab rules read.
   uint8_t m_petOut = 0;
   std::array<uint8_t, 3> m_actionLocks{};

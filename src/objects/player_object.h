@@ -681,6 +681,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_modeCode = 0;
   // The link to the pet this player shows; the stage's leave zeroes it.
   int32_t m_petLink = 0;
+  // The couple mark the server sends for the character; drawing it is the figure's business.
+  uint8_t coupleMark = 0;
+  void SetCoupleMark(uint8_t mark) { coupleMark = mark; }
 
  private:
   // The jump particles of the take-off (motion 5) and of the rise (motion 6).

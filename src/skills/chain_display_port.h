@@ -4,7 +4,7 @@ namespace vaelmoor {
 
 // The stage dialogs' chain display, which the pinned skill marks reset once they play out.
 // Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class ChainDisplayPort {
  public:
   virtual ~ChainDisplayPort() = default;

@@ -32,6 +32,10 @@ class FrameEventDrawPort {
   // frame places them where it draws them.
   virtual jObject_Player* WeddingPartner(int32_t partner) = 0;
   virtual jObject* WeddingRing(int32_t partner) = 0;
+  // The timed quest's remaining time while it counts; any other state resets it.
+  virtual void DrawRuntimeQuest() = 0;
+  // The couple celebration's particles and banner.
+  virtual void DrawCoupleSystem() = 0;
   // The OX quiz's banner, actors and result over the stage, on its map.
   virtual void DrawOxQuiz() = 0;
 };
@@ -51,6 +55,8 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawBossRaidEffect(int32_t, int32_t) override {}
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   jObject* WeddingRing(int32_t) override { return nullptr; }
+  void DrawRuntimeQuest() override {}
+  void DrawCoupleSystem() override {}
   void DrawOxQuiz() override {}
 };
 

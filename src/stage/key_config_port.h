@@ -11,7 +11,7 @@ namespace vaelmoor {
 // copy (an action group's sort, the page's clearing, the defaults), and the name of the key bound
 // to an action code. Main thread, inside the
 // left-button release and the GUI events.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class KeyConfigPort {
  public:
   virtual ~KeyConfigPort() = default;
@@ -39,6 +39,8 @@ class KeyConfigPort {
   // KeyConfig::GetKeyName: the display name of the key bound to the code, in the configuration's
   // own storage (valid until it changes; callers never write into it); empty when unbound.
   virtual std::u16string_view GetKeyName(int32_t code) = 0;
+  // KeyConfig::OnStageCreate: the bindings read from the game's action map at each stage start.
+  virtual void OnStageCreate() = 0;
 };
 
 // No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened,
@@ -61,6 +63,7 @@ class NullKeyConfigPort final : public KeyConfigPort {
   void ClearPage() override {}
   void LoadDefaults() override {}
   std::u16string_view GetKeyName(int32_t) override { return {}; }
+  void OnStageCreate() override {}
 };
 
 // Not owned; null restores the null port.

@@ -29,6 +29,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/guild_war_ui_port.h"
+#include "stage/key_config_port.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_arrival.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -201,6 +202,7 @@ void MyStage::ComputeIconAreas() {
 
 void MyStage::Create() {
   GuildWarUiPort& guild_war = GetGuildWarUiPort();
+  GetKeyConfigPort().OnStageCreate();
   if (StageStarted != 0) {
     guild_war.Release();
     guild_war.Create(kGuildWarFirst, kGuildWarSecond);

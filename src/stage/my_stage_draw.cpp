@@ -296,6 +296,8 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   }
   if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();
   DrawSpecialStageGuideTexts(stage);
+  events.DrawRuntimeQuest();
+  events.DrawCoupleSystem();
   events.DrawOxQuiz();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);

@@ -17,6 +17,8 @@ class StageEventPort {
   // The seance card album's and the runtime quest window's per-frame steps.
   virtual void UpdateSeanceAlbum() = 0;
   virtual void UpdateRuntimeQuestTimer() = 0;
+  // Arrival on the timed quest map (theme 100, stage 41, at 100, 500): its count starts.
+  virtual void BeginRuntimeQuest() = 0;
   // The chaos war (1) and its cross-server twin (2) run on the current map.
   virtual bool ChaosWarRunsHere(int32_t kind) = 0;
   // One of the event rounds that let players fight on the current map is on: the mini-game
@@ -33,6 +35,7 @@ class NullStageEventPort final : public StageEventPort {
   void AutoHuntSecondStep() override {}
   void UpdateSeanceAlbum() override {}
   void UpdateRuntimeQuestTimer() override {}
+  void BeginRuntimeQuest() override {}
   bool ChaosWarRunsHere(int32_t) override { return false; }
   bool EventRoundAllowsFights() override { return false; }
   int32_t BoardGameRoom() override { return -1; }

@@ -38,6 +38,8 @@ struct OwnCombat {
   uint16_t elementWord = 0;
   std::array<uint8_t, 2> elementBytes{};  // the element bytes the hit pass's element rules read
   int32_t attackDelay = 0;
+  // The chain steps the field server reported in the running chain (0 none, 10 at most).
+  int32_t ChainCount = 0;
   std::array<int32_t, 13> kindValues{};
   std::array<uint32_t, 2> weightedCounters{};
   // The special stance the local player's stance aura started: its kind and ticks.

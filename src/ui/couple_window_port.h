@@ -22,12 +22,12 @@ struct CoupleInfoView {
 // The couple feature's window as the messenger's couple page opens it (main thread, inside a
 // GUI event), and the information window's content as its static draws it (main thread, in the
 // frame's drawing).
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class CoupleWindowPort {
  public:
   virtual ~CoupleWindowPort() = default;
-  // CoupleSystem::OpenBindDialog: the bind dialog shown with the focus and its fee set.
-  virtual void OpenBindDialog() = 0;
+  // CoupleSystem::OpenDivorceDialog: the divorce dialog shown with the focus and its fee set.
+  virtual void OpenDivorceDialog() = 0;
   virtual CoupleInfoView CoupleInfo() = 0;
   // CoupleSystem::DrawInfoEffect: effect 0-2, when it exists and is shown, placed at (x, y) and
   // drawn with the dialog camera.
@@ -37,7 +37,7 @@ class CoupleWindowPort {
 // No couple feature yet: nothing opens and no information window exists.
 class NullCoupleWindowPort final : public CoupleWindowPort {
  public:
-  void OpenBindDialog() override {}
+  void OpenDivorceDialog() override {}
   CoupleInfoView CoupleInfo() override { return {}; }
   void DrawInfoEffect(int32_t, int32_t, int32_t) override {}
 };

@@ -8,7 +8,7 @@ namespace vaelmoor {
 // palette (entries 0-66) and the shortcut palette (67-79), the 91 key bindings (keyboard 0-68,
 // keypad 69-78, joystick 79-90), the action held on the mouse and the return of an action to
 // its palette group. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class KeyBindingPort {
  public:
   virtual ~KeyBindingPort() = default;

@@ -15,7 +15,7 @@ class CoupleWindowPortFake final : public CoupleWindowPort {
  public:
   CoupleWindowPortFake() { SetCoupleWindowPort(this); }
   ~CoupleWindowPortFake() override { SetCoupleWindowPort(nullptr); }
-  void OpenBindDialog() override { ++opened; }
+  void OpenDivorceDialog() override { ++opened; }
   CoupleInfoView CoupleInfo() override { return info; }
   void DrawInfoEffect(int32_t index, int32_t x, int32_t y) override {
     effects.push_back({index, x, y});

@@ -20,6 +20,7 @@ class StageEventPortFake : public StageEventPort {
     if (on_seance_album != nullptr) on_seance_album->Run();
   }
   void UpdateRuntimeQuestTimer() override { calls.push_back("quest timer"); }
+  void BeginRuntimeQuest() override { calls.push_back("quest begin"); }
   bool ChaosWarRunsHere(int32_t kind) override { return kind == chaos_war_kind; }
   bool EventRoundAllowsFights() override { return event_round; }
   int32_t BoardGameRoom() override { return board_game_room; }

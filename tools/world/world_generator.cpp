@@ -523,6 +523,14 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "OX_USER_UI.spr", "OX_NUMBER.spr",
         // the gamble wheel's ring, cells and prizes, loaded at the resource preload
         "GemblesystemUi2.spr", "GembleSelPiece.spr", "Gemble_Get_item.spr",
+        // the couple dialogs and celebration, and the timed quest's window, loaded at the
+        // resource preload; the key window's captions at the stage start, its icons on opening
+        "Couple_LoverBindUi.spr", "Couple_LoverBind_appLiCant_UI.spr",
+        "Couple_LoverBind_Respondent_UI.spr", "Couple_LoverBind_Respondent_BTN.spr",
+        "Couple_LoverDivorce.spr", "Btn_Msg_Divorce.spr", "Couple_Shodow.spr",
+        "Couple_LoverMsgEnd.spr", "Couple_LoverInfo.spr", "Staic_couplechange.spr",
+        "btn_CoupleMove.spr", "dialog_runtime2.spr", "quest_number.spr", "spr_ShortCutPrint.spr",
+        "spr_KeyConfigAction.spr", "spr_KeyConfigPrint.spr",
         // the own character state's item cursor, loaded at every stage entry, and its item
         // banner, loaded when the first one comes
         "inven_LastItemCursor.spr", "her.spr",

@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "features/cash_shop/limited_edition.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/item_box_contents.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
+
+bool FeatureWindowAdapter::RuntimeQuestActive() {
+  const RuntimeQuestDialog* quest = GetRuntimeQuestDialog();
+  return quest != nullptr && quest->Running == 1;
+}
 
 int32_t FeatureWindowAdapter::PocketItemCount50526() {
   const ItemBoxRecords& records = PocketItemRecords50526();

@@ -11,7 +11,7 @@ namespace vaelmoor {
 class FeatureWindowAdapter final : public FeatureWindowPort {
  public:
   bool IsTraGrMap() override { return rest_.IsTraGrMap(); }
-  bool RuntimeQuestActive() override { return rest_.RuntimeQuestActive(); }
+  bool RuntimeQuestActive() override;
   int32_t ChaosServerWarState() override { return rest_.ChaosServerWarState(); }
   CGUIDialog* ChaosServerWarWindow(int32_t which) override {
     return rest_.ChaosServerWarWindow(which);

@@ -7,6 +7,7 @@
 #include "features/features_state.h"
 #include "features/field_handlers/action_results.h"
 #include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/omok_messages.h"
 #include "stage/my_stage.h"
 #include "ui/ui_state.h"
 
@@ -15,6 +16,18 @@ namespace vaelmoor {
 void StageEventRewards::OnEventReward(const uint8_t* record) {
   if (g_pMyStage != nullptr)
     OnActionResult(*g_pMyStage, CopyFieldRecord<FieldMsg217>(record, FieldMsg217::kBytes));
+}
+
+void StageEventRewards::OnBoardGameSeat(const uint8_t* record) {
+  OnOmokSeatState(record);
+}
+
+void StageEventRewards::OnBoardGameJoin(const uint8_t* record) {
+  OnOmokSeatTitle(record);
+}
+
+void StageEventRewards::OnBoardGameMessage(const uint8_t* record) {
+  OnOmokMessage(record);
 }
 
 void StageEventRewards::ResetMinigameHud() {

@@ -20,12 +20,11 @@ class StageEventRewards final : public TimedEventsPort {
   void ClearMinigameSlot(int32_t s) override { rest_.ClearMinigameSlot(s); }
   void ResetMinigameHudIfLastPlayer() override { rest_.ResetMinigameHudIfLastPlayer(); }
   void ShowMinigameResults(const uint8_t* r) override { rest_.ShowMinigameResults(r); }
-  // The encyclopedia's piece messages.
   void LoadMonsterDictionaryPage(const std::u16string& p, const uint8_t* r) override;
   void SetMonsterDictionaryPieces(const uint8_t* r) override;
-  void OnBoardGameSeat(const uint8_t* r) override { rest_.OnBoardGameSeat(r); }
-  void OnBoardGameJoin(const uint8_t* r) override { rest_.OnBoardGameJoin(r); }
-  void OnBoardGameMessage(const uint8_t* r) override { rest_.OnBoardGameMessage(r); }
+  void OnBoardGameSeat(const uint8_t* r) override;
+  void OnBoardGameJoin(const uint8_t* r) override;
+  void OnBoardGameMessage(const uint8_t* r) override;
   void SetRaidActive(uint8_t a) override { rest_.SetRaidActive(a); }
   void SetRaidTimerDuration(int32_t ms) override { rest_.SetRaidTimerDuration(ms); }
   void MarkRaidTime() override { rest_.MarkRaidTime(); }

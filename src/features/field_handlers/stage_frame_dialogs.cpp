@@ -1,11 +1,21 @@
 #include "features/field_handlers/stage_frame_dialogs.h"
 
+#include "features/couples/couple_system.h"
 #include "features/field_handlers/item_pickup_handler.h"
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/guild_war/guild_war_ui.h"
+#include "features/timers/chain_effect_display.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
+
+void StageFrameDialogs::UpdateCoupleSystem() {
+  GetCoupleSystem().Update();
+}
+
+void StageFrameDialogs::UpdateChainEffects(bool) {
+  GetChainEffectDisplay().UpdateTimer();
+}
 
 void StageFrameDialogs::UpdateGuildWarUi() {
   GetGuildWarUI().Update();

@@ -5,19 +5,18 @@
 namespace vaelmoor {
 
 // The stage frame's steps that the feature folder answers so far: the guild war board, the
-// beginner windows after a level-up and the riding pick-up. The guild-war window, couple and
-// chain steps wait for their features and do nothing yet.
+// beginner windows after a level-up, the riding pick-up, the couple system's frame and the
+// chain counter. The guild-war window's step waits for its feature and does nothing yet.
 class StageFrameDialogs final : public StageFrameDialogPort {
  public:
   void UpdateGuildWarUi() override;
   void ShowLevelUpGuide() override;
   void OnItemPickup(const uint8_t* message) override;
-  // Waits for: the couple window.
-  void UpdateCoupleSystem() override {}
+  void UpdateCoupleSystem() override;
   // Waits for: the guild-war window.
   void UpdateGuildWarWindow() override {}
-  // Waits for: the chain display.
-  void UpdateChainEffects(bool) override {}
+  // The chain's window; its pictures are never drawn, so they have no animation to step.
+  void UpdateChainEffects(bool numbers) override;
   void DrawGuildWarUi(uint8_t force) override;
 };
 

@@ -1,11 +1,24 @@
 #include "features/field_handlers/stage_leave.h"
 
+#include "features/couples/couple_system.h"
 #include "features/features_state.h"
 #include "features/field_handlers/return_to_char_select.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
+
+void StageLeave::ResetRuntimeQuestDialog() {
+  if (RuntimeQuestDialog* quest = GetRuntimeQuestDialog()) {
+    quest->Reset();
+    quest->SetMode(1);
+  }
+}
+
+void StageLeave::ResetCoupleSystem() {
+  GetCoupleSystem().Reset();
+}
 
 void StageLeave::LeaveFactionZone() {
   if (!IsFactionZoneEventMap(0)) return;

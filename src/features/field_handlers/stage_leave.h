@@ -31,12 +31,10 @@ class StageLeave final : public LeaveStagePort {
   // Waits for: the trade window.
   void CloseTrade() override {}
   void LeaveFactionZone() override;
-  // Waits for: the couple system.
-  void ResetCoupleSystem() override {}
+  void ResetCoupleSystem() override;
   // Waits for: the boss raid.
   void ResetBossRaid() override {}
-  // Waits for: the runtime quest dialog.
-  void ResetRuntimeQuestDialog() override {}
+  void ResetRuntimeQuestDialog() override;
   void OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) override;
 };
 

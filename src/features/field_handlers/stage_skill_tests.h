@@ -5,11 +5,11 @@
 namespace vaelmoor {
 
 // The dialog rules with the stage's two skill tests (MyStage::HasGuardSkill and
-// MyStage::HasSkill31202AboveLevel10). The runtime quest window and the property inventory are
-// not built: their answers stay those of no window.
+// MyStage::HasSkill31202AboveLevel10) and the timed quest's running byte. The property inventory
+// is not built: its answers stay those of no window.
 class StageSkillTests final : public DialogRulesPort {
  public:
-  bool RuntimeQuestRunning() override { return rest_.RuntimeQuestRunning(); }
+  bool RuntimeQuestRunning() override;
   int32_t PropertyInventoryBusy() override { return rest_.PropertyInventoryBusy(); }
   int32_t ApplyElementRelation(int32_t damage, uint8_t element, uint8_t level, uint8_t a,
                                uint8_t b) override {

@@ -1,9 +1,11 @@
 #include "features/minigame/event_features_adapter.h"
 
+#include "features/couples/couple_system.h"
 #include "features/events/chaos_war_status.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/timers/chain_effect_display.h"
 
 namespace vaelmoor {
 
@@ -26,6 +28,18 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     case 512:
       if (GambleSystem* gamble = GetGambleSystem()) gamble->OnResult(record, size);
       return;
+    case 525:
+      return GetCoupleSystem().OnBindResult(record);
+    case 527:
+      return GetCoupleSystem().OnDivorceResult(record);
+    case 529:
+      return GetCoupleSystem().OnPartnerLetter(record);
+    case 531:
+      return GetCoupleSystem().OnCoupleInfo(record, size);
+    case 532:
+      return GetCoupleSystem().OnCoupleNotice(record);
+    case 535:
+      return GetCoupleSystem().OnCoupleMark(record);
     case 555:
     case 558:
     case 564:
@@ -51,6 +65,26 @@ void EventFeaturesAdapter::SetChaosWarState(uint32_t state) {
 
 void EventFeaturesAdapter::SetChaosWarFlag(uint8_t flag) {
   GetChaosWarStatus().entryOpen = flag;
+}
+
+void EventFeaturesAdapter::OnCoupleRequest(const uint8_t* record, const std::u16string& partner) {
+  GetCoupleSystem().OnBindRequest(record, partner);
+}
+
+void EventFeaturesAdapter::OnCoupleEntry(const uint8_t* entry) {
+  GetCoupleSystem().OnCoupleMarkEntry(entry);
+}
+
+int32_t EventFeaturesAdapter::ChainCount() {
+  return vaelmoor::ChainCount();
+}
+
+void EventFeaturesAdapter::SetChainCount(int32_t count) {
+  vaelmoor::SetChainCount(count);
+}
+
+void EventFeaturesAdapter::StartChainDisplay() {
+  GetChainEffectDisplay().Show();
 }
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {

@@ -5,27 +5,22 @@
 namespace vaelmoor {
 
 // The event and mini-game messages the field dispatcher forwards to the features that exist: the
-// OX quiz's, the gamble wheel's, the Chaos war's (772, 773, 776, 778) and the QWKeeper game's
-// (555, 558, 564, 565, while it exists).
+// OX quiz's, the gamble wheel's, the Chaos war's (772, 773, 776, 778), the couple system's and the
+// QWKeeper game's (555, 558, 564, 565, while it exists).
 // The others' objects are not built; their messages are dropped.
 class EventFeaturesAdapter final : public EventFeaturesPort {
  public:
   void OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) override;
-  // Waits for: the couple system.
-  void OnCoupleRequest(const uint8_t*, const std::u16string&) override {}
+  void OnCoupleRequest(const uint8_t* record, const std::u16string& partner) override;
   bool QWKeeperGameExists() override;
   // Waits for: the property inventory.
   void OnPropertyEntry(const uint8_t*) override {}
-  // Waits for: the couple system.
-  void OnCoupleEntry(const uint8_t*) override {}
-  // Waits for: the chain effect display.
-  int32_t ChainCount() override { return 0; }
-  // Waits for: the chain effect display.
-  void SetChainCount(int32_t) override {}
-  // Waits for: the chain effect display.
+  void OnCoupleEntry(const uint8_t* entry) override;
+  int32_t ChainCount() override;
+  void SetChainCount(int32_t count) override;
+  // Constant: a 0x0250 that is no chain step is ignored; the chain runs on.
   void RequestChainReset() override {}
-  // Waits for: the chain effect display.
-  void StartChainDisplay() override {}
+  void StartChainDisplay() override;
   // Waits for: the battle match.
   void CloseTopDialogs() override {}
   // Waits for: the battle match.

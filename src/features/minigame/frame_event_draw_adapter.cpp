@@ -1,8 +1,10 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
+#include "features/couples/couple_system.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/timers/runtime_quest_dialog.h"
 
 namespace vaelmoor {
 
@@ -16,6 +18,19 @@ void FrameEventDrawAdapter::DrawOmokBoard() {
 
 void FrameEventDrawAdapter::DrawOmokStones() {
   GetOmokGame().DrawOverlay();
+}
+
+void FrameEventDrawAdapter::DrawRuntimeQuest() {
+  RuntimeQuestDialog* quest = GetRuntimeQuestDialog();
+  if (quest == nullptr) return;
+  if (quest->Mode == 0)
+    quest->Draw();
+  else
+    quest->Reset();
+}
+
+void FrameEventDrawAdapter::DrawCoupleSystem() {
+  GetCoupleSystem().Draw();
 }
 
 void FrameEventDrawAdapter::DrawOxQuiz() {

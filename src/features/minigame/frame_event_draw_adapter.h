@@ -12,6 +12,8 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   bool IsOmokOpen() override;
   void DrawOmokBoard() override;
   void DrawOmokStones() override;
+  void DrawRuntimeQuest() override;
+  void DrawCoupleSystem() override;
   void DrawOxQuiz() override;
   void DrawQWKeeperGame() override;
   // Waits for: the boss raids.

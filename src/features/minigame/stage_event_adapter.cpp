@@ -1,9 +1,18 @@
 #include "features/minigame/stage_event_adapter.h"
 
 #include "features/events/chaos_war_status.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
+
+void StageEventAdapter::UpdateRuntimeQuestTimer() {
+  if (RuntimeQuestDialog* quest = GetRuntimeQuestDialog()) quest->Update();
+}
+
+void StageEventAdapter::BeginRuntimeQuest() {
+  if (RuntimeQuestDialog* quest = GetRuntimeQuestDialog()) quest->Begin();
+}
 
 int32_t StageEventAdapter::BoardGameRoom() {
   return GetStageState().OmokOpponentId;

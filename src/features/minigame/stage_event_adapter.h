@@ -4,7 +4,7 @@
 
 namespace vaelmoor {
 
-// The stage's questions to the events: only the omok game's room is built.
+// The stage's questions to the events: the omok game's room and the timed quest's count.
 class StageEventAdapter final : public StageEventPort {
  public:
   // Waits for: the auto-hunt assistant.
@@ -13,8 +13,8 @@ class StageEventAdapter final : public StageEventPort {
   void AutoHuntSecondStep() override {}
   // Waits for: the seance card album.
   void UpdateSeanceAlbum() override {}
-  // Waits for: the runtime quest window.
-  void UpdateRuntimeQuestTimer() override {}
+  void UpdateRuntimeQuestTimer() override;
+  void BeginRuntimeQuest() override;
   // Kind 1, the Chaos war; the cross-server war (2) waits for its status object.
   bool ChaosWarRunsHere(int32_t kind) override;
   // Waits for: the mini-game HUD, the PvP league match, the gt_ event and the TraGr event.

@@ -419,7 +419,7 @@ void OnCoupleButton() {
   if (mode == 2) return red(1061032);
   if (player != nullptr && player->ActionBlockCount > 0) return red(1022017);
   if (s.GuildWarPhase >= 2) return red(1060039);
-  GetCoupleWindowPort().OpenBindDialog();
+  GetCoupleWindowPort().OpenDivorceDialog();
 }
 
 bool IsPartyBoardAllowedHere() {

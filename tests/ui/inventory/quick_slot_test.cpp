@@ -49,6 +49,7 @@ class ClosedCells final : public KeyConfigPort {
   void ClearPage() override {}
   void LoadDefaults() override {}
   std::u16string_view GetKeyName(int32_t) override { return {}; }
+  void OnStageCreate() override {}
   int32_t closed = -1;
 };
 

@@ -1,0 +1,26 @@
+#include "features/couples/couple_window_adapter.h"
+
+#include "features/couples/couple_system.h"
+
+namespace vaelmoor {
+
+void CoupleWindowAdapter::OpenDivorceDialog() {
+  GetCoupleSystem().OpenDivorceDialog();
+}
+
+CoupleInfoView CoupleWindowAdapter::CoupleInfo() {
+  CoupleSystem& couple = GetCoupleSystem();
+  CoupleInfoView view;
+  view.windowVisible = couple.otherCoupleDialog.visible != 0;
+  view.avatars = {couple.inspectedAvatar.get(), couple.inspectedPartnerAvatar.get()};
+  view.itemId = couple.otherCoupleLook.I32(88);
+  view.shadow = couple.shadowSprite.get();
+  view.change = couple.coupleChangeSprite.get();
+  return view;
+}
+
+void RelayoutFeatureAdapter::RelayoutStageDialogGroup() {
+  GetCoupleSystem().RecenterDialogs();
+}
+
+}  // namespace vaelmoor
