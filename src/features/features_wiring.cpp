@@ -1,6 +1,7 @@
 #include "features/features_wiring.h"
 #include "features/feature_windows/shape_sprite_slots.h"
 
+#include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/ad_raid/ad_raid_statics.h"
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/limited_edition_adapter.h"
