@@ -20,6 +20,7 @@
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "world/monster_label_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -92,8 +93,10 @@ void AddKillRow(std::vector<QuestListRow>& rows, int32_t quest) {
   if (monster <= 0 || g_pMyInfoState == nullptr) return;
   const int32_t need = QuestScriptInt("getkillMonsterCount", quest);
   const int32_t kills = GetQuestProgress(*g_pMyInfoState, quest).killMonster[monster];
-  // The monster dictionary's names are not loaded yet: the row names the monster by its id.
-  const std::u16string name = FormatW(u"%d", monster);
+  // The dictionary's name, within its 64-character buffer; a kind it does not name keeps its id,
+  // so the row still says which monster counts.
+  std::u16string name = GetMonsterLabelPort().EntryName(monster).substr(0, 63);
+  if (name.empty()) name = FormatW(u"%d", monster);
   if (kills < need)
     rows.push_back({FormatW(u"     %s %d / %d\n", name, kills, need), kOpenColour});
   else

@@ -259,6 +259,9 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");
   EXPECT_EQ(FormatW(strings.GetString(190101), std::u16string_view(u"1,250")), u"Money: 1,250");
   EXPECT_EQ(FormatW(strings.GetString(100070), 3), u"Please wait 3 seconds.");
+  // The quest kill notice's state after "Beetles on the Moor 1 / 1".
+  EXPECT_EQ(std::u16string(strings.GetString(1010135)), u"done");
+  EXPECT_EQ(FormatW(strings.GetString(1032205), 2), u"2 to go");
   // The item tooltip's rows of the sample weapons.
   for (int32_t id : {1015071, 220006, 1015003, 1015088, 110032, 1074150})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;

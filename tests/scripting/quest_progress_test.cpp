@@ -16,6 +16,7 @@
 #include "scripting_fixture.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "support/monster_label_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
 
@@ -117,6 +118,35 @@ TEST_F(QuestProgressTest, GoalRowsShowHeldItemsAndKillsWithTheirColours) {
   // Kills above the goal show the goal twice, done.
   EXPECT_NE(rows[2].text.find(u"5 / 5"), std::u16string::npos);
   EXPECT_EQ(rows[2].colour, 0xFFFF6533u);
+}
+
+TEST_F(QuestProgressTest, TheKillRowNamesTheMonsterFromTheDictionaryOrByItsId) {
+  test::MonsterLabelPortFake dictionary;
+  dictionary.names[501] = u"Moor Beetle";
+  dictionary.names[502] = std::u16string(70, u'w');
+  struct Case {
+    int32_t monster;
+    std::u16string row;
+  };
+  const Case cases[] = {
+      {501, u"     Moor Beetle 2 / 5\n"},
+      // A name longer than the dictionary's buffer is cut to 63 characters.
+      {502, u"     " + std::u16string(63, u'w') + u" 2 / 5\n"},
+      // A kind the dictionary does not name: its id.
+      {503, u"     503 2 / 5\n"},
+  };
+  SetQuests({7});
+  UnderWay(7);
+  for (const Case& c : cases) {
+    state_->Quests().m_QuestData[7].killMonster[c.monster] = 2;
+    ASSERT_EQ(Run("Q[7] = {level = 1, name = 'Beetles', monster = " + std::to_string(c.monster) +
+                  ", kills = 5}"),
+              "");
+    FillQuestProgressList();
+    const std::vector<QuestListRow> rows = BuildQuestListRows();
+    ASSERT_EQ(rows.size(), 2u) << c.monster;
+    EXPECT_EQ(rows[1].text, c.row) << c.monster;
+  }
 }
 
 TEST_F(QuestProgressTest, HeldItemsCountInTheirPocketAndWornInItemsOnlyWhenWornIn) {
