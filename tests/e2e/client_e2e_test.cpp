@@ -1251,7 +1251,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
   bool slot_item_tip = false, slot_skill_tip = false;
-  bool equipped_shown = false, potion_follows = false, key_used = false;
+  bool equipped_shown = false, potion_follows = false, release_kept_potion = false,
+       key_used = false;
   bool money_answered = false, money_redrawn = false;
   std::vector<uint8_t> purchase, bag_move, equip_move, slot_fill, potion_use;
   // The red of the potion's icon.
@@ -1331,19 +1332,26 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       Click(client, choice.window, 303, 335);
       sent_body(108, 8, bag_move);
       Click(client, choice.window, 226, 302);
-      // The potion follows the pointer between the press on it and the press on the slot: the
-      // pointer moves in steps, and a picture on the way shows the red flask at it.
-      Click(client, choice.window, 155, 335);
+      // The potion is dragged: pressed, the button held while the pointer moves in steps (a
+      // picture on the way shows the red flask at it), and released short of the slot. The bag
+      // and the quick slots act on the press only, so the release drops nothing (no 168) and the
+      // flask stays on the pointer until the press on the slot.
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335", "sleep", "0.2",
+                   "mousedown", "1"},
+                  nullptr, 5000);
       for (int step = 1; step <= 4; ++step)
         client.RunX({"xdotool", "mousemove", "--window", choice.window,
                      std::to_string(155 + step * 50), std::to_string(335 + step * 90)},
                     nullptr, 5000);
-      potion_follows = client.WaitUntil(
-          [&] {
-            return shot("potion-held.xwd") &&
-                   BoxShare(picture, kPotionRed, 315, 655, 400, 740) > 0.01;
-          },
-          3000);
+      auto flask_on_pointer = [&](const char* file) {
+        return shot(file) && BoxShare(picture, kPotionRed, 315, 655, 400, 740) > 0.01;
+      };
+      potion_follows = client.WaitUntil([&] { return flask_on_pointer("potion-held.xwd"); }, 3000);
+      const size_t fills_before = sent_count(168);
+      client.RunX({"xdotool", "mouseup", "1"}, nullptr, 5000);
+      SleepMs(800);
+      release_kept_potion =
+          sent_count(168) == fills_before && flask_on_pointer("potion-released.xwd");
       Click(client, choice.window, 468, 732);
       sent_body(168, 13, slot_fill);
       // The mouse stays on the filled quick slot: the potion's tooltip; then the first quick
@@ -1513,6 +1521,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(equipped_shown) << "the weapon slot does not show the staff (equipped.xwd)";
   EXPECT_TRUE(potion_follows) << "the held potion's icon did not follow the pointer "
                                  "(potion-held.xwd)";
+  EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
+                                      "slot fill (168) (potion-released.xwd)";
   EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";
   EXPECT_TRUE(money_answered) << "the field role did not answer the purchase with the money left";
   EXPECT_TRUE(money_redrawn) << "the money line did not change after the purchase (shop.xwd, "
