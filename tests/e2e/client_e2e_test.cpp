@@ -1472,6 +1472,48 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         5000);
   }
 
+  // The window walk: each window key of the stage opens its window over the map, and the key
+  // again closes it (each picture is kept for a look; Esc would open the system menu once
+  // nothing is open). No tooltip of an item hovered
+  // earlier stays drawn: the bag's weapon slot was left under a resting pointer when the shop
+  // took the focus.
+  struct WalkedWindow {
+    const char* key;
+    const char* what;
+  };
+  const WalkedWindow walk[] = {{"s", "the character window"}, {"i", "the bag"},
+                               {"d", "the skill window"},     {"q", "the quest window"},
+                               {"f", "the window of key F"},  {"e", "the emoticon window"}};
+  const Canvas::Colour kTooltipGrey{150, 150, 150, 255};
+  // The share of the screen above the floor whose colour differs between two pictures.
+  auto changed_share = [](const WindowPicture& a, const WindowPicture& b) {
+    int64_t changed = 0, seen = 0;
+    for (int32_t y = 0; y < std::min({a.height, b.height, 560}); y += 2)
+      for (int32_t x = 0; x < std::min(a.width, b.width); x += 2, ++seen)
+        if (!a.Near(a.At(x, y), b.At(x, y))) ++changed;
+    return seen == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(seen);
+  };
+  std::string not_opened, stale_tooltip;
+  if (arrived) {
+    for (const WalkedWindow& w : walk) {
+      PressKeys(client, choice.window, {w.key});
+      SleepMs(900);
+      const std::string open_file = std::string("window-") + w.key + ".xwd";
+      const bool open_taken = shot(open_file.c_str());
+      const WindowPicture opened = picture;
+      PressKeys(client, choice.window, {w.key});
+      SleepMs(600);
+      const std::string closed_file = std::string("window-") + w.key + "-closed.xwd";
+      const bool closed_taken = shot(closed_file.c_str());
+      // A window is at least a tenth of the screen; the figures' steps change far less.
+      if (!open_taken || !closed_taken || changed_share(opened, picture) < 0.06)
+        not_opened += std::string(w.what) + " (" + open_file + "); ";
+      if (!closed_taken || ColourShare(opened, kTooltipGrey) > 0.0005 ||
+          ColourShare(picture, kTooltipGrey) > 0.0005)
+        stale_tooltip += open_file + " ";
+    }
+  }
+
   const ClientRun run = client.Finish(250);
   field_role.Stop();
   server.Stop();
@@ -1521,6 +1563,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(equipped_shown) << "the weapon slot does not show the staff (equipped.xwd)";
   EXPECT_TRUE(potion_follows) << "the held potion's icon did not follow the pointer "
                                  "(potion-held.xwd)";
+  EXPECT_EQ(not_opened, "") << "window keys that opened no window, or whose window stayed";
+  EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
   EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
                                       "slot fill (168) (potion-released.xwd)";
   EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";
