@@ -18,6 +18,7 @@
 #include "state/own_quests.h"
 #include "support/monster_label_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/test_text_renderer.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -90,6 +91,46 @@ TEST_F(QuestProgressTest, TheRowsReplaceWhatTheListBesideTheMinimapShowed) {
   EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"[3]Wolves");
   EXPECT_EQ(list->GetItem(0)->colour, 0xFF00FFFFu);
   EXPECT_NE(std::u16string(list->GetItem(1)->text).find(u"0 / 5"), std::u16string::npos);
+}
+
+// The list's rows are 8 pixels a letter; the dialog is 110 wide, so a row takes 80 pixels.
+TEST_F(QuestProgressTest, AListLineWiderThanTheDialogGoesOnASecondRowAndAMarkerSplitsOne) {
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  CGUIDialog dialog;
+  dialog.id = 16053;
+  dialog.width = 110;
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(dialog.AddListBox(16056, 0, 0, 110, 100, nullptr, 0, 0, &list));
+  GUIManager.dialogList.Add(&dialog);
+  const std::u16string seven(7, u'\t'), eight(8, u'\t');
+  struct Case {
+    std::u16string text;
+    std::vector<std::u16string> rows;
+  };
+  const Case cases[] = {
+      {u"[1]Beetles", {u"[1]Beetles"}},
+      {u"Mo\\nBeet", {u"Mo", seven + u"Beet"}},
+      {u"Moor\\n", {u"Moor"}},
+      // The tenth letter reaches 80 pixels and starts the second row.
+      {u"[1]Beetles on the Moor", {u"[1]Beetle", eight + u"s on the Moor"}},
+      // A "]" that reaches the width stays in the first row.
+      {u"[12345678]ab", {u"[12345678]", eight + u"ab"}},
+      {u"0123456\\n789abcdef", {u"0123456", eight + u"789abcdef"}},
+  };
+  for (const Case& c : cases) {
+    list->RemoveAllItems();
+    AddQuestListLine(c.text, 0xFF00FFFFu);
+    std::vector<std::u16string> rows;
+    for (int32_t i = 0; i < list->GetItemCount(); ++i) {
+      rows.push_back(list->GetItem(i)->text);
+      EXPECT_EQ(list->GetItem(i)->colour, 0xFF00FFFFu);
+    }
+    EXPECT_EQ(rows, c.rows) << std::string(c.text.begin(), c.text.end());
+  }
+  GUIManager.dialogList.RemoveAll();
+  GetGuiServices().textRenderer = nullptr;
 }
 
 TEST_F(QuestProgressTest, TheExchangeSortPutsTiesBehindALowerLevelInReverseOrder) {
