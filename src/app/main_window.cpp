@@ -14,6 +14,7 @@
 #include "core/screen_size.h"
 #include "field/field_server.h"
 #include "field/udp_client.h"
+#include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
@@ -197,6 +198,9 @@ using MouseOperation = void (CMyChapter::*)(ChapterWindow, uint32_t, uint32_t, u
                                             int32_t);
 
 void CallMouse(MouseOperation operation, uint32_t message, uint64_t wparam, int64_t lparam) {
+  // The toolkit's drags step by the current minus the previous point; the wheel's lParam holds
+  // screen coordinates and is not noted.
+  if (message != WM_MOUSEWHEEL) NoteMousePosition(GetXLParam(lparam), GetYLParam(lparam));
   if (!InputGateOpen()) return;
   CMyChapter* chapter = CurrentChapter();
   if (chapter == nullptr) return;

@@ -68,16 +68,20 @@ void CGUIControl::OnMouseEnter() {
   GUIHoverControl = this;
 }
 
-void CGUIControl::OnMouseLeave() {
-  mouseOver = 0;
-  GUIHoverControl = nullptr;
+void ClearHoveredTooltipTargets() {
   if (ItemTooltipTarget.index.first >= 0 || ItemTooltipTarget.index.second >= 0)
     ItemTooltipTarget.Clear();
-  // The cell under the mouse and the skill or content in it go with the control, so neither
-  // tooltip outlives it.
   HoverItemPos.Clear();
   HoverContent.Clear();
   if (RowTooltipTarget.row > 0) RowTooltipTarget.Clear();
+}
+
+void CGUIControl::OnMouseLeave() {
+  mouseOver = 0;
+  GUIHoverControl = nullptr;
+  // The cell under the mouse and the skill or content in it go with the control, so neither
+  // tooltip outlives it.
+  ClearHoveredTooltipTargets();
   for (size_t i = 0; i < TooltipShownFlags.size(); ++i) {
     if (TooltipShownFlags[i] == 0) continue;
     TooltipShownFlags[i] = 0;
@@ -96,6 +100,8 @@ void CGUIControl::OnFocusOut() {
     GUIHoverControl->focus = 0;
     GUIHoverControl->mouseOver = 0;
     GUIHoverControl = nullptr;
+    // With the hover control gone no later leave would clear what it hovered.
+    ClearHoveredTooltipTargets();
     return;
   }
   focus = 0;

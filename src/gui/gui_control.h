@@ -62,6 +62,9 @@ class CGUIControl {
 // and whoever deletes a control clears a pointer that still names it.
 extern CGUIControl*& GUIFocusControl;
 extern CGUIControl*& GUIHoverControl;
+// Clears the item cell, the content and the list row the tooltips read as hovered: what a
+// control under the mouse set goes when it stops being the hover control. Main thread.
+void ClearHoveredTooltipTargets();
 
 // Handlers may remove or delete the very control whose message or event is being handled.
 // While a GuiHandlerScope is open (the dialog's and the manager's message routing, events sent

@@ -117,6 +117,11 @@ void CGUIDialog::Refresh() {
   UpdateRect();
   for (int32_t i = 0; i < controls.GetSize(); ++i)
     if (CGUIControl* c = controls.GetAt(i)) c->UpdateRects();
+  // A control leaves only on a mouse move; one that moved out from under a resting pointer
+  // leaves now, so its tooltip does not stay over whatever lies there now.
+  if (GUIHoverControl != nullptr && GUIHoverControl->dialog == this &&
+      !GUIHoverControl->ContainsPoint(GuiMouse.x, GuiMouse.y))
+    GUIHoverControl->OnMouseLeave();
 }
 
 void CGUIDialog::CenterOnScreen(int32_t dx, int32_t dy) {

@@ -166,6 +166,8 @@ bool CGUIStatic::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t 
 void CGUIStatic::OnMouseLeave() {
   mouseOver = 0;
   GUIHoverControl = nullptr;
+  // The equipment and page cells are statics: their hovered cell leaves with them.
+  ClearHoveredTooltipTargets();
   MenuButtonHovered = 0;
   if (mouseState != 0) mouseState = 1;
 }

@@ -7,9 +7,11 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_services.h"
 #include "objects/npc_object.h"
 #include "objects/seance_object.h"
 #include "platform/format.h"
+#include "resources/text_renderer.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_loader.h"
@@ -20,6 +22,7 @@
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "world/monster_label_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -92,8 +95,10 @@ void AddKillRow(std::vector<QuestListRow>& rows, int32_t quest) {
   if (monster <= 0 || g_pMyInfoState == nullptr) return;
   const int32_t need = QuestScriptInt("getkillMonsterCount", quest);
   const int32_t kills = GetQuestProgress(*g_pMyInfoState, quest).killMonster[monster];
-  // The monster dictionary's names are not loaded yet: the row names the monster by its id.
-  const std::u16string name = FormatW(u"%d", monster);
+  // The dictionary's name, within its 64-character buffer; a kind it does not name keeps its id,
+  // so the row still says which monster counts.
+  std::u16string name = GetMonsterLabelPort().EntryName(monster).substr(0, 63);
+  if (name.empty()) name = FormatW(u"%d", monster);
   if (kills < need)
     rows.push_back({FormatW(u"     %s %d / %d\n", name, kills, need), kOpenColour});
   else
@@ -202,8 +207,51 @@ void FillQuestProgressList() {
         std::swap(s.questList[static_cast<size_t>(i)], s.questList[static_cast<size_t>(j)]);
   const std::vector<QuestListRow> rows = BuildQuestListRows();
   if (list == nullptr) return;
-  for (const QuestListRow& row : rows) list->AddItem(row.text.c_str(), row.colour, 0);
+  for (const QuestListRow& row : rows) AddQuestListLine(row.text, row.colour);
   list->UpdateRects();
+}
+
+void AddQuestListLine(std::u16string_view text, uint32_t colour) {
+  CGUIDialog* dialog = FindDialog(kQuestListDialog);
+  CGUIListBox* list = QuestListBox();
+  if (dialog == nullptr || list == nullptr) return;
+  constexpr std::u16string_view kMarker = u"\\n";
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  auto width = [renderer](std::u16string_view t) {
+    return renderer != nullptr ? renderer->GetTextWidth(t) : 0;
+  };
+  const int32_t limit = dialog->width - 30;
+  std::u16string first;
+  std::u16string rest;
+  bool second = false;
+  std::u16string indent(7, u'\t');
+  // Without a renderer nothing can be measured: the text is taken as fitting.
+  if (renderer == nullptr || width(text) <= limit) {
+    const size_t marker = text.find(kMarker);
+    first = text.substr(0, marker);
+    if (marker != std::u16string_view::npos && marker + kMarker.size() < text.size()) {
+      rest = text.substr(marker + kMarker.size());
+      second = true;
+    }
+  } else {
+    size_t i = 0;
+    for (; i < text.size(); ++i) {
+      if (text.substr(i, kMarker.size()) == kMarker) {
+        rest = text.substr(i + kMarker.size());
+        break;
+      }
+      first.push_back(text[i]);
+      if (text[i] != u']' && width(first) >= limit) {
+        first.pop_back();
+        rest = text.substr(i);
+        break;
+      }
+    }
+    second = true;
+    indent.push_back(u'\t');
+  }
+  list->AddItem(first.c_str(), colour, 0);
+  if (second) list->AddItem((indent + rest).c_str(), colour, 0);
 }
 
 void RefreshNpcQuestStates(bool withExtraObject) {

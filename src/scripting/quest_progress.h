@@ -36,6 +36,12 @@ void FillQuestProgressList();
 
 // The rows for the collected entries: title, item goal and kill rows, or the empty-list rows.
 std::vector<QuestListRow> BuildQuestListRows();
+// Appends `text` to list box 16056 of dialog 16053 as one or two rows in `colour`: a text that
+// fits the dialog's width less 30 is split at its first two-character marker "\\n" (the second
+// row indented by seven tabs); a wider one is broken where it reaches that width (never before
+// a "]") or at a marker, the rest on a second row indented by eight tabs. Nothing without the
+// list box. Main thread.
+void AddQuestListLine(std::u16string_view text, uint32_t colour);
 
 // Runs each NPC script of the map's NPC index and, when it ran, its "chkQState" with the NPC's
 // id; with `withExtraObject` spirit slot 0 too when its id is not 0.

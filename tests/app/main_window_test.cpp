@@ -361,6 +361,30 @@ TEST_F(MainWindowTest, MouseOperationsGetTheStoredPositionAndTheWheelActsAsDoubl
                                       "rdown:516@-3,250", "ldbl:515@-3,250", "ldbl:522@-3,250"}));
 }
 
+TEST_F(MainWindowTest, MouseMessagesNoteTheToolkitsPointButTheWheelDoesNot) {
+  CreateWindow();
+  struct Step {
+    uint32_t message;
+    int64_t lparam;
+    int32_t x, y, previousX, previousY;
+  };
+  // The toolkit's caption drag steps by the current minus the previous point.
+  const Step steps[] = {
+      {WM_MOUSEMOVE, MakeLParam(100, 200), 100, 200, 0, 0},
+      {WM_LBUTTONDOWN, MakeLParam(104, 203), 104, 203, 100, 200},
+      {WM_MOUSEMOVE, MakeLParam(110, 190), 110, 190, 104, 203},
+      {WM_MOUSEWHEEL, MakeLParam(900, 700), 110, 190, 104, 203},
+      {WM_LBUTTONUP, MakeLParam(111, 191), 111, 191, 110, 190},
+  };
+  for (const Step& step : steps) {
+    Send(step.message, step.message == WM_MOUSEWHEEL ? MakeWParam(0, 120) : 0, step.lparam);
+    EXPECT_EQ(GuiMouse.x, step.x) << step.message;
+    EXPECT_EQ(GuiMouse.y, step.y) << step.message;
+    EXPECT_EQ(GuiMouse.previousX, step.previousX) << step.message;
+    EXPECT_EQ(GuiMouse.previousY, step.previousY) << step.message;
+  }
+}
+
 TEST_F(MainWindowTest, MovesWhileDraggingMoveTheWindowInsteadOfReachingTheChapter) {
   CreateWindow();
   g_pWinApp->dragging = 1;

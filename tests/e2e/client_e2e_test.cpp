@@ -1253,7 +1253,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
   bool pet_tooltip_shown = false, pet_icon_shown = false;
   bool slot_item_tip = false, slot_skill_tip = false;
-  bool equipped_shown = false, potion_follows = false, key_used = false;
+  bool equipped_shown = false, potion_follows = false, release_kept_potion = false,
+       key_used = false;
   bool money_answered = false, money_redrawn = false;
   std::vector<uint8_t> purchase, bag_move, equip_move, slot_fill, potion_use;
   // The red of the potion's icon.
@@ -1333,19 +1334,26 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       Click(client, choice.window, 303, 335);
       sent_body(108, 8, bag_move);
       Click(client, choice.window, 226, 302);
-      // The potion follows the pointer between the press on it and the press on the slot: the
-      // pointer moves in steps, and a picture on the way shows the red flask at it.
-      Click(client, choice.window, 155, 335);
+      // The potion is dragged: pressed, the button held while the pointer moves in steps (a
+      // picture on the way shows the red flask at it), and released short of the slot. The bag
+      // and the quick slots act on the press only, so the release drops nothing (no 168) and the
+      // flask stays on the pointer until the press on the slot.
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335", "sleep", "0.2",
+                   "mousedown", "1"},
+                  nullptr, 5000);
       for (int step = 1; step <= 4; ++step)
         client.RunX({"xdotool", "mousemove", "--window", choice.window,
                      std::to_string(155 + step * 50), std::to_string(335 + step * 90)},
                     nullptr, 5000);
-      potion_follows = client.WaitUntil(
-          [&] {
-            return shot("potion-held.xwd") &&
-                   BoxShare(picture, kPotionRed, 315, 655, 400, 740) > 0.01;
-          },
-          3000);
+      auto flask_on_pointer = [&](const char* file) {
+        return shot(file) && BoxShare(picture, kPotionRed, 315, 655, 400, 740) > 0.01;
+      };
+      potion_follows = client.WaitUntil([&] { return flask_on_pointer("potion-held.xwd"); }, 3000);
+      const size_t fills_before = sent_count(168);
+      client.RunX({"xdotool", "mouseup", "1"}, nullptr, 5000);
+      SleepMs(800);
+      release_kept_potion =
+          sent_count(168) == fills_before && flask_on_pointer("potion-released.xwd");
       Click(client, choice.window, 468, 732);
       sent_body(168, 13, slot_fill);
       // The mouse stays on the filled quick slot: the potion's tooltip; then the first quick
@@ -1474,6 +1482,48 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         5000);
   }
 
+  // The window walk: each window key of the stage opens its window over the map, and the key
+  // again closes it (each picture is kept for a look; Esc would open the system menu once
+  // nothing is open). No tooltip of an item hovered
+  // earlier stays drawn: the bag's weapon slot was left under a resting pointer when the shop
+  // took the focus.
+  struct WalkedWindow {
+    const char* key;
+    const char* what;
+  };
+  const WalkedWindow walk[] = {{"s", "the character window"}, {"i", "the bag"},
+                               {"d", "the skill window"},     {"q", "the quest window"},
+                               {"f", "the window of key F"},  {"e", "the emoticon window"}};
+  const Canvas::Colour kTooltipGrey{150, 150, 150, 255};
+  // The share of the screen above the floor whose colour differs between two pictures.
+  auto changed_share = [](const WindowPicture& a, const WindowPicture& b) {
+    int64_t changed = 0, seen = 0;
+    for (int32_t y = 0; y < std::min({a.height, b.height, 560}); y += 2)
+      for (int32_t x = 0; x < std::min(a.width, b.width); x += 2, ++seen)
+        if (!a.Near(a.At(x, y), b.At(x, y))) ++changed;
+    return seen == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(seen);
+  };
+  std::string not_opened, stale_tooltip;
+  if (arrived) {
+    for (const WalkedWindow& w : walk) {
+      PressKeys(client, choice.window, {w.key});
+      SleepMs(900);
+      const std::string open_file = std::string("window-") + w.key + ".xwd";
+      const bool open_taken = shot(open_file.c_str());
+      const WindowPicture opened = picture;
+      PressKeys(client, choice.window, {w.key});
+      SleepMs(600);
+      const std::string closed_file = std::string("window-") + w.key + "-closed.xwd";
+      const bool closed_taken = shot(closed_file.c_str());
+      // A window is at least a tenth of the screen; the figures' steps change far less.
+      if (!open_taken || !closed_taken || changed_share(opened, picture) < 0.06)
+        not_opened += std::string(w.what) + " (" + open_file + "); ";
+      if (!closed_taken || ColourShare(opened, kTooltipGrey) > 0.0005 ||
+          ColourShare(picture, kTooltipGrey) > 0.0005)
+        stale_tooltip += open_file + " ";
+    }
+  }
+
   const ClientRun run = client.Finish(250);
   field_role.Stop();
   server.Stop();
@@ -1526,6 +1576,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(equipped_shown) << "the weapon slot does not show the staff (equipped.xwd)";
   EXPECT_TRUE(potion_follows) << "the held potion's icon did not follow the pointer "
                                  "(potion-held.xwd)";
+  EXPECT_EQ(not_opened, "") << "window keys that opened no window, or whose window stayed";
+  EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
+  EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
+                                      "slot fill (168) (potion-released.xwd)";
   EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";
   EXPECT_TRUE(money_answered) << "the field role did not answer the purchase with the money left";
   EXPECT_TRUE(money_redrawn) << "the money line did not change after the purchase (shop.xwd, "

@@ -90,6 +90,8 @@
 #include "world/map_environment.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
+#include "world/world_canvas.h"
+#include "world/world_dialog_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
@@ -259,9 +261,41 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");
   EXPECT_EQ(FormatW(strings.GetString(190101), std::u16string_view(u"1,250")), u"Money: 1,250");
   EXPECT_EQ(FormatW(strings.GetString(100070), 3), u"Please wait 3 seconds.");
+  // The quest kill notice's state after "Beetles on the Moor 1 / 1".
+  EXPECT_EQ(std::u16string(strings.GetString(1010135)), u"done");
+  EXPECT_EQ(FormatW(strings.GetString(1032205), 2), u"2 to go");
   // The item tooltip's rows of the sample weapons.
   for (int32_t id : {1015071, 220006, 1015003, 1015088, 110032, 1074150})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+}
+
+// The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
+// would be left out of the art.
+TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
+  const std::pair<const char*, const char*> buttons[] = {
+      {"btn_Menu_Main_Char_ReS3.spr", "CHAR"},
+      {"btn_Menu_Main_Community_ReS3.spr", "SOCIAL"},
+      {"btn_Menu_Main_Dictionary_ReS3.spr", "BOOKS"},
+      {"btn_Menu_Main_Setting_ReS3.spr", "SETUP"},
+      {"btn_soulshop_ReS3.spr", "SHOP"},
+  };
+  auto white = [](const world::Canvas& c) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        const world::Canvas::Colour p = c.At(x, y);
+        n += p.r == 255 && p.g == 255 && p.b == 255 ? 1 : 0;
+      }
+    return n;
+  };
+  for (const auto& [name, label] : buttons) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value() && !art->empty()) << name;
+    world::Canvas word(64, 16, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(0, 0, label, 1, world::kWhite);
+    EXPECT_GT(white(word), 0) << label;
+    EXPECT_EQ(white((*art)[0]), white(word)) << name << " does not show " << label;
+  }
 }
 
 // The world's font draws the client's own Korean texts with letters of the Korean face

@@ -199,6 +199,32 @@ TEST_F(DialogTest, RefreshNeedsControlStorage) {
   EXPECT_EQ(d.rect.left, 40);
 }
 
+TEST_F(DialogTest, ARefreshLeavesTheHoveredControlThatMovedOutFromUnderTheRestingPointer) {
+  struct Case {
+    int32_t newX;
+    bool stays;
+  };
+  // The slot spans 110..139 on screen; the pointer rests at 120.
+  const Case cases[] = {{100, true}, {95, true}, {300, false}, {-40, false}};
+  for (const Case& c : cases) {
+    CGUIDialog& d = Dialog(100, 100, 100, 300, 200);
+    // An equipment slot: leaving it takes the cell under the mouse with it.
+    CGUISlot* b = nullptr;
+    ASSERT_TRUE(d.AddSlot(1, 10, 10, 0, 30, 20, 0, &b));
+    d.Refresh();
+    NoteMousePosition(120, 115);
+    b->OnMouseEnter();
+    HoverItemPos = ItemPos{3, 4, 11000};
+    d.SetLocation(c.newX, 100);
+    d.Refresh();
+    EXPECT_EQ(GUIHoverControl == b, c.stays) << c.newX;
+    EXPECT_EQ(b->mouseOver, c.stays ? 1 : 0) << c.newX;
+    EXPECT_EQ(HoverItemPos.kind, c.stays ? 3 : -1) << c.newX;
+    GUIHoverControl = nullptr;
+    d.RemoveAllControls();
+  }
+}
+
 TEST_F(DialogTest, CenterOnScreenTruncatesHalves) {
   CGUIDialog& d = Dialog(100, 0, 0, 301, 201);
   d.CenterOnScreen(0, 0);

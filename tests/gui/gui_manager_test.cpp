@@ -3,8 +3,10 @@
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/tooltip_state.h"
 #include "support/buff_cancel_port_fake.h"
 #include "support/gui_block_port_fake.h"
 
@@ -105,6 +107,31 @@ TEST_F(ManagerTest, LeavingACellClearsTheHoveredItemAndContent) {
   EXPECT_EQ(GUIHoverControl, nullptr);
   EXPECT_EQ(HoverContent.id, -1);
   EXPECT_EQ(HoverItemPos.kind, -1);
+}
+
+// The equipment cells are statics, and a window that opens takes the focus from the one under
+// a resting pointer: either way the cell's hovered item goes with it, so its tooltip does not
+// stay drawn over whatever opens there.
+TEST_F(ManagerTest, AStaticCellLeftOrFocusedOutClearsTheHoveredItem) {
+  enum class Way { kMouseMovesOff, kDialogLosesTheFocus };
+  for (const Way way : {Way::kMouseMovesOff, Way::kDialogLosesTheFocus}) {
+    CGUIDialog& bag = Dialog(11000, 0, 0, 200, 200);
+    CGUIStatic* cell = nullptr;
+    ASSERT_TRUE(bag.AddStatic(11012, 10, 10, nullptr, 0, 1, &cell));
+    cell->SetSize(36, 36);
+    bag.Refresh();
+    cell->OnMouseEnter();
+    ItemTooltipTarget.index = {3, 0};
+    HoverItemPos = ItemPos{3, 0, 11000};
+    if (way == Way::kMouseMovesOff)
+      GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(150, 150));
+    else
+      bag.OnFocusOut();
+    EXPECT_EQ(GUIHoverControl, nullptr) << static_cast<int>(way);
+    EXPECT_EQ(HoverItemPos.kind, -1) << static_cast<int>(way);
+    EXPECT_EQ(ItemTooltipTarget.index.first, -1) << static_cast<int>(way);
+    bag.RemoveAllControls();
+  }
 }
 
 TEST_F(ManagerTest, BlockedGuiTakesEveryMouseMessage) {

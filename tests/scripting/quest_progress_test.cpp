@@ -16,7 +16,9 @@
 #include "scripting_fixture.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "support/monster_label_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/test_text_renderer.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -91,6 +93,46 @@ TEST_F(QuestProgressTest, TheRowsReplaceWhatTheListBesideTheMinimapShowed) {
   EXPECT_NE(std::u16string(list->GetItem(1)->text).find(u"0 / 5"), std::u16string::npos);
 }
 
+// The list's rows are 8 pixels a letter; the dialog is 110 wide, so a row takes 80 pixels.
+TEST_F(QuestProgressTest, AListLineWiderThanTheDialogGoesOnASecondRowAndAMarkerSplitsOne) {
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  CGUIDialog dialog;
+  dialog.id = 16053;
+  dialog.width = 110;
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(dialog.AddListBox(16056, 0, 0, 110, 100, nullptr, 0, 0, &list));
+  GUIManager.dialogList.Add(&dialog);
+  const std::u16string seven(7, u'\t'), eight(8, u'\t');
+  struct Case {
+    std::u16string text;
+    std::vector<std::u16string> rows;
+  };
+  const Case cases[] = {
+      {u"[1]Beetles", {u"[1]Beetles"}},
+      {u"Mo\\nBeet", {u"Mo", seven + u"Beet"}},
+      {u"Moor\\n", {u"Moor"}},
+      // The tenth letter reaches 80 pixels and starts the second row.
+      {u"[1]Beetles on the Moor", {u"[1]Beetle", eight + u"s on the Moor"}},
+      // A "]" that reaches the width stays in the first row.
+      {u"[12345678]ab", {u"[12345678]", eight + u"ab"}},
+      {u"0123456\\n789abcdef", {u"0123456", eight + u"789abcdef"}},
+  };
+  for (const Case& c : cases) {
+    list->RemoveAllItems();
+    AddQuestListLine(c.text, 0xFF00FFFFu);
+    std::vector<std::u16string> rows;
+    for (int32_t i = 0; i < list->GetItemCount(); ++i) {
+      rows.push_back(list->GetItem(i)->text);
+      EXPECT_EQ(list->GetItem(i)->colour, 0xFF00FFFFu);
+    }
+    EXPECT_EQ(rows, c.rows) << std::string(c.text.begin(), c.text.end());
+  }
+  GUIManager.dialogList.RemoveAll();
+  GetGuiServices().textRenderer = nullptr;
+}
+
 TEST_F(QuestProgressTest, TheExchangeSortPutsTiesBehindALowerLevelInReverseOrder) {
   SetQuests({10, 20, 30});
   for (int32_t id : {10, 20, 30}) UnderWay(id);
@@ -117,6 +159,35 @@ TEST_F(QuestProgressTest, GoalRowsShowHeldItemsAndKillsWithTheirColours) {
   // Kills above the goal show the goal twice, done.
   EXPECT_NE(rows[2].text.find(u"5 / 5"), std::u16string::npos);
   EXPECT_EQ(rows[2].colour, 0xFFFF6533u);
+}
+
+TEST_F(QuestProgressTest, TheKillRowNamesTheMonsterFromTheDictionaryOrByItsId) {
+  test::MonsterLabelPortFake dictionary;
+  dictionary.names[501] = u"Moor Beetle";
+  dictionary.names[502] = std::u16string(70, u'w');
+  struct Case {
+    int32_t monster;
+    std::u16string row;
+  };
+  const Case cases[] = {
+      {501, u"     Moor Beetle 2 / 5\n"},
+      // A name longer than the dictionary's buffer is cut to 63 characters.
+      {502, u"     " + std::u16string(63, u'w') + u" 2 / 5\n"},
+      // A kind the dictionary does not name: its id.
+      {503, u"     503 2 / 5\n"},
+  };
+  SetQuests({7});
+  UnderWay(7);
+  for (const Case& c : cases) {
+    state_->Quests().m_QuestData[7].killMonster[c.monster] = 2;
+    ASSERT_EQ(Run("Q[7] = {level = 1, name = 'Beetles', monster = " + std::to_string(c.monster) +
+                  ", kills = 5}"),
+              "");
+    FillQuestProgressList();
+    const std::vector<QuestListRow> rows = BuildQuestListRows();
+    ASSERT_EQ(rows.size(), 2u) << c.monster;
+    EXPECT_EQ(rows[1].text, c.row) << c.monster;
+  }
 }
 
 TEST_F(QuestProgressTest, HeldItemsCountInTheirPocketAndWornInItemsOnlyWhenWornIn) {

@@ -34,11 +34,12 @@ constexpr Art kArts[] = {
     {"Toggle_btn.spr", 24, 24, Look::kBox, "", 0},
     {"btn_SeanceArrowUp.spr", 20, 14, Look::kButton, "", 0},
     {"btn_SeanceArrowDown.spr", 20, 14, Look::kButton, "", 0},
-    // the menu bar, its submenus and the information window
-    {"btn_Menu_Main_Char_ReS3.spr", 44, 43, Look::kButton, "CH", 0},
-    {"btn_Menu_Main_Community_ReS3.spr", 44, 43, Look::kButton, "CO", 0},
-    {"btn_Menu_Main_Dictionary_ReS3.spr", 44, 43, Look::kButton, "DI", 0},
-    {"btn_Menu_Main_Setting_ReS3.spr", 44, 43, Look::kButton, "SE", 0},
+    // the menu bar (its 44-pixel buttons take six letters at the small scale), its submenus and
+    // the information window
+    {"btn_Menu_Main_Char_ReS3.spr", 44, 43, Look::kButton, "CHAR", 0},
+    {"btn_Menu_Main_Community_ReS3.spr", 44, 43, Look::kButton, "SOCIAL", 0},
+    {"btn_Menu_Main_Dictionary_ReS3.spr", 44, 43, Look::kButton, "BOOKS", 0},
+    {"btn_Menu_Main_Setting_ReS3.spr", 44, 43, Look::kButton, "SETUP", 0},
     {"btn_soulshop_ReS3.spr", 50, 43, Look::kButton, "SHOP", 0},
     {"btn_SubMenu_Char_Status_ReS3.spr", 96, 40, Look::kButton, "STATUS", 0},
     {"btn_SubMenu_Char_Bag_ReS3.spr", 96, 40, Look::kButton, "BAG", 0},

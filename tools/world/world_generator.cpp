@@ -581,6 +581,9 @@ const std::vector<WorldText>& WorldTexts() {
       {100211, "There is no character yet. Please create one."},
       // The quest panel below the minimap with no quest under way.
       {1032007, "No quests yet."},
+      // The kill notice's state: the goal reached, or the kills still wanted.
+      {1010135, "done"},
+      {1032205, "%d to go"},
       // The minimap's map kind label of a field.
       {1015147, "Field"},
       {100212, "Type your account ID to delete the character."},
