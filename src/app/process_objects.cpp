@@ -21,6 +21,7 @@
 #include "device/sound_player.h"
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/lottery/lottery_dialog.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -214,6 +215,7 @@ void ReleaseGameWindows() {
   ReleaseGameDialogs();
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
+  ReleaseLotteryDialog();
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();

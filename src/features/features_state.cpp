@@ -5,6 +5,7 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/lottery/lottery_dialog.h"
 
 namespace vaelmoor {
 
@@ -20,6 +21,7 @@ void ResetFeaturesState() {
   ResetInfDunDisplay();
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
+  ReleaseLotteryDialog();
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/lottery/lottery_dialog.h"
 
 namespace vaelmoor {
 
@@ -14,6 +15,12 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
   switch (id) {
     case 845:
       InfDunDisplay().OnRankList(record, size);
+      return;
+    case 913:
+      TheLotteryDialog().OnLotteryState(record, size);
+      return;
+    case 916:
+      TheLotteryDialog().OnRoundResult(record, size);
       return;
     case 1844:
       if (AdRaidRankDialog* window = AdRaidRankWindow()) window->OnTopRanking(record, size);
