@@ -22,6 +22,7 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/rankings/faction_rank_dialog.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -216,6 +217,7 @@ void ReleaseGameWindows() {
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
   ReleaseLotteryDialog();
+  ReleaseFactionRankDialog();
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();

@@ -6,6 +6,7 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/rankings/faction_rank_dialog.h"
 
 namespace vaelmoor {
 
@@ -22,6 +23,7 @@ void ResetFeaturesState() {
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
   ReleaseLotteryDialog();
+  ReleaseFactionRankDialog();
 }
 
 }  // namespace vaelmoor
