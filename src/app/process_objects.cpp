@@ -23,6 +23,7 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
+#include "features/shops/premium_beauty_shop.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -218,6 +219,7 @@ void ReleaseGameWindows() {
   ReleaseCwAttRanking();
   ReleaseLotteryDialog();
   ReleaseFactionRankDialog();
+  ReleasePremiumBeautyShop();
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();

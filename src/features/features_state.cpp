@@ -7,6 +7,7 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
+#include "features/shops/premium_beauty_shop.h"
 
 namespace vaelmoor {
 
@@ -24,6 +25,7 @@ void ResetFeaturesState() {
   ReleaseCwAttRanking();
   ReleaseLotteryDialog();
   ReleaseFactionRankDialog();
+  ReleasePremiumBeautyShop();
 }
 
 }  // namespace vaelmoor

@@ -37,6 +37,7 @@
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
+#include "features/shops/premium_beauty_shop_adapter.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
@@ -50,6 +51,7 @@
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "gui/dialog_objects_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
 #include "skills/dialog_rules_port.h"
@@ -62,6 +64,7 @@
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
+#include "ui/premium_beauty_shop_port.h"
 #include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
@@ -124,6 +127,12 @@ void InstallFeatures() {
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
+  // The premium beauty shop, its page numbers, and its preview figure beside the scene's objects.
+  Install<PremiumBeautyShopAdapter>(&SetPremiumBeautyShopPort);
+  static PremiumBeautyShopPageClick beauty_pages;
+  beauty_pages.Register(GetStaticCaseTable());
+  static BeautyPreviewObjects beauty_preview;
+  beauty_preview.InstallOver(GetDialogObjectsPort());
   static LimitedEditionSelectionCase limited_selection;
   GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
 }

@@ -19,21 +19,21 @@
 namespace vaelmoor {
 namespace {
 
-constexpr size_t kStateSize = 84;
-constexpr size_t kResultSize = 40;
+constexpr size_t kLotteryStateSize = 84;
+constexpr size_t kLotteryResultSize = 40;
 constexpr uint32_t kFirstTicketStatic = 70865;
 
 std::unique_ptr<LotteryDialog>& LotterySlot() {
   return ProcessOwned<std::unique_ptr<LotteryDialog>, struct LotteryDialogSlot>();
 }
 
-bool InRange(int32_t number) {
+bool InLotteryGrid(int32_t number) {
   return number >= 1 && number <= LotteryDialog::kNumbers;
 }
 
 // A double share rounded to single precision, then truncated; a value beyond 64 bits is held at
 // the limit instead of overflowing the conversion.
-int64_t SingleRounded(double value) {
+int64_t LotterySingleRounded(double value) {
   const float f = static_cast<float>(value);
   if (std::isnan(f)) return 0;
   if (f >= 9.2233720368547758e18f) return std::numeric_limits<int64_t>::max();
@@ -41,7 +41,7 @@ int64_t SingleRounded(double value) {
   return static_cast<int64_t>(f);
 }
 
-std::u16string Decimal(int64_t value) {
+std::u16string LotteryDecimal(int64_t value) {
   return FormatW(u"%I64d", value);
 }
 
@@ -54,7 +54,7 @@ void LotteryDialog::ClearPicks() {
 }
 
 void LotteryDialog::TogglePick(int32_t number) {
-  if (!InRange(number)) return;
+  if (!InLotteryGrid(number)) return;
   uint8_t& pick = picks[static_cast<size_t>(number - 1)];
   if (pick != 0) {
     pick = 0;
@@ -107,7 +107,7 @@ bool LotteryDialog::HasDrawResult() const {
 }
 
 int32_t LotteryDialog::GetNumberMark(int32_t number) const {
-  if (!InRange(number)) return 0;
+  if (!InLotteryGrid(number)) return 0;
   return numberMarks[static_cast<size_t>(number - 1)];
 }
 
@@ -138,12 +138,14 @@ void LotteryDialog::ComputePrizes(int32_t mode) {
       if (rank >= 1 && rank <= 4) ++myRankCounts[static_cast<size_t>(rank - 1)];
     const int64_t pool =
         prizePool - (10 * static_cast<int64_t>(roundWinners[2]) + roundWinners[3]) * kFourthPrize;
-    const int64_t share2 = roundWinners[1] != 0
-                               ? SingleRounded(static_cast<double>(pool) * 0.25 / roundWinners[1])
-                               : 0;
-    const int64_t share1 = roundWinners[0] != 0
-                               ? SingleRounded(static_cast<double>(pool) * 0.75 / roundWinners[0])
-                               : 0;
+    const int64_t share2 =
+        roundWinners[1] != 0
+            ? LotterySingleRounded(static_cast<double>(pool) * 0.25 / roundWinners[1])
+            : 0;
+    const int64_t share1 =
+        roundWinners[0] != 0
+            ? LotterySingleRounded(static_cast<double>(pool) * 0.75 / roundWinners[0])
+            : 0;
     myWinnings = share2 * myRankCounts[1] + share1 * myRankCounts[0] +
                  myRankCounts[2] * kThirdPrize + myRankCounts[3] * kFourthPrize;
     return;
@@ -153,20 +155,20 @@ void LotteryDialog::ComputePrizes(int32_t mode) {
   const int64_t c3 = resultWinners[2];
   const int64_t c4 = resultWinners[3];
   resultTotal -= (10 * c3 + c4) * kFourthPrize;
-  const int64_t p1 = SingleRounded(static_cast<double>(resultTotal) * 0.75);
-  const int64_t p2 = SingleRounded(static_cast<double>(resultTotal) * 0.25);
-  resultTotalTexts[0] = Decimal(p1);
-  resultTotalTexts[1] = Decimal(p2);
-  resultTotalTexts[2] = Decimal(c3 > 0 ? c3 * kThirdPrize : kThirdPrize);
-  resultTotalTexts[3] = Decimal(c4 > 0 ? c4 * kFourthPrize : kFourthPrize);
-  resultShareTexts[0] = Decimal(c1 != 0 ? p1 / c1 : 0);
-  resultShareTexts[1] = Decimal(c2 != 0 ? p2 / c2 : 0);
-  resultShareTexts[2] = c3 > 0 ? Decimal(kThirdPrize) : u"0";
-  resultShareTexts[3] = c4 > 0 ? Decimal(kFourthPrize) : u"0";
+  const int64_t p1 = LotterySingleRounded(static_cast<double>(resultTotal) * 0.75);
+  const int64_t p2 = LotterySingleRounded(static_cast<double>(resultTotal) * 0.25);
+  resultTotalTexts[0] = LotteryDecimal(p1);
+  resultTotalTexts[1] = LotteryDecimal(p2);
+  resultTotalTexts[2] = LotteryDecimal(c3 > 0 ? c3 * kThirdPrize : kThirdPrize);
+  resultTotalTexts[3] = LotteryDecimal(c4 > 0 ? c4 * kFourthPrize : kFourthPrize);
+  resultShareTexts[0] = LotteryDecimal(c1 != 0 ? p1 / c1 : 0);
+  resultShareTexts[1] = LotteryDecimal(c2 != 0 ? p2 / c2 : 0);
+  resultShareTexts[2] = c3 > 0 ? LotteryDecimal(kThirdPrize) : u"0";
+  resultShareTexts[3] = c4 > 0 ? LotteryDecimal(kFourthPrize) : u"0";
 }
 
 void LotteryDialog::OnLotteryState(const uint8_t* message, size_t size) {
-  if (message == nullptr || size < kStateSize) return;
+  if (message == nullptr || size < kLotteryStateSize) return;
   // The server's state is what opens the lottery: its windows exist from then on.
   if (active == 0) Init();
   for (size_t k = 0; k < tickets.size(); ++k)
@@ -180,10 +182,10 @@ void LotteryDialog::OnLotteryState(const uint8_t* message, size_t size) {
   if (first > 0) {
     for (size_t j = 0; j < 5; ++j) {
       const auto n = static_cast<int8_t>(message[74 + j]);
-      if (InRange(n)) numberMarks[static_cast<size_t>(n - 1)] = 1;
+      if (InLotteryGrid(n)) numberMarks[static_cast<size_t>(n - 1)] = 1;
     }
     const auto bonus = static_cast<int8_t>(message[79]);
-    if (InRange(bonus)) numberMarks[static_cast<size_t>(bonus - 1)] = 2;
+    if (InLotteryGrid(bonus)) numberMarks[static_cast<size_t>(bonus - 1)] = 2;
   }
   for (size_t r = 0; r < roundWinners.size(); ++r)
     roundWinners[r] = static_cast<int8_t>(message[80 + r]);
@@ -214,7 +216,7 @@ void LotteryDialog::OnLotteryState(const uint8_t* message, size_t size) {
 }
 
 void LotteryDialog::OnRoundResult(const uint8_t* message, size_t size) {
-  if (message == nullptr || size < kResultSize || active == 0) return;
+  if (message == nullptr || size < kLotteryResultSize || active == 0) return;
   for (size_t j = 0; j < resultDraw.size(); ++j)
     resultDraw[j] = static_cast<int8_t>(message[16 + j]);
   for (size_t r = 0; r < resultWinners.size(); ++r)

@@ -32,7 +32,7 @@ enum LotterySprite : size_t {
   kClose,
 };
 
-constexpr const char16_t* kSpriteFiles[] = {
+constexpr const char16_t* kLotterySpriteFiles[] = {
     u"btn_lotteryresult_dropdown.spr", u"btn_lotteryresult_close.spr", u"btn_lottery_purchase.spr",
     u"btn_lottery_random.spr",         u"btn_lottery_reset.spr",       u"btn_lottery_receive.spr",
     u"btn_lottery_clear.spr",          u"btn_lottery_result.spr",      u"dialog_lotterymain.spr",
@@ -43,15 +43,15 @@ constexpr uint32_t kRoundCombo = 70875;
 constexpr uint32_t kComboChanged = 0x0201;
 constexpr uint32_t kLeftButtonUp = 0x0202;
 constexpr uint32_t kNumberFlags = 0x11001;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr int32_t kCell = 22;
+constexpr uint32_t kLotteryWhite = 0xFFFFFFFFu;
+constexpr int32_t kLotteryCell = 22;
 
 uint32_t OnLotteryDialogEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control) {
   TheLotteryDialog().OnDialogEvent(eventCode, controlId, control);
   return 0;
 }
 
-void DrawNumber(int32_t x, int32_t y, int32_t number, uint32_t colour) {
+void DrawLotteryNumber(int32_t x, int32_t y, int32_t number, uint32_t colour) {
   DrawStaticText(x, y, FormatW(u"%d", number), kNumberFlags, colour);
 }
 
@@ -59,7 +59,7 @@ void DrawNumber(int32_t x, int32_t y, int32_t number, uint32_t colour) {
 
 void LotteryDialog::LoadSprites() {
   if (built != 0) return;
-  for (size_t i = 0; i < sprites.size(); ++i) LoadUISprite(sprites[i], kSpriteFiles[i]);
+  for (size_t i = 0; i < sprites.size(); ++i) LoadUISprite(sprites[i], kLotterySpriteFiles[i]);
 }
 
 void LotteryDialog::Init() {
@@ -162,7 +162,7 @@ void LotteryDialog::OnDialogEvent(uint32_t eventCode, uint32_t controlId, CGUICo
       return;
     case 70861:
       if (HasDrawResult() && myWinnings > 0 && !resultShown)
-        ShowSystemMessage(StringText(1120140), 70876, 1, 0, 0, 0, 0, 8.0f, 53.0f, kWhite);
+        ShowSystemMessage(StringText(1120140), 70876, 1, 0, 0, 0, 0, 8.0f, 53.0f, kLotteryWhite);
       return;
     case 70862:
       if (!resultShown && HasDrawResult()) SendAction(2);
@@ -227,7 +227,8 @@ bool LotteryDialog::OnMouse(uint32_t, uint32_t message, uint64_t, int64_t lParam
   for (int32_t i = 0; i < kNumbers; ++i) {
     const int32_t left = mainDialog.x + columnX[static_cast<size_t>(i % 6)] + 54;
     const int32_t top = mainDialog.y + rowY[static_cast<size_t>(i / 6)] + 293;
-    if (px >= left && px < left + kCell && py >= top && py < top + kCell) TogglePick(i + 1);
+    if (px >= left && px < left + kLotteryCell && py >= top && py < top + kLotteryCell)
+      TogglePick(i + 1);
   }
   return true;
 }
@@ -239,16 +240,17 @@ void LotteryDialog::Draw() {
   if (resultDialog.visible == 0 && mainDialog.visible != 0) {
     SelectStaticFont(6);
     for (int32_t i = 0; i < kNumbers; ++i)
-      DrawNumber(mx + columnX[static_cast<size_t>(i % 6)] + 67,
-                 my + rowY[static_cast<size_t>(i / 6)] + 293, i + 1,
-                 picks[static_cast<size_t>(i)] != 0 ? 0xFFFF0000u : kWhite);
+      DrawLotteryNumber(mx + columnX[static_cast<size_t>(i % 6)] + 67,
+                        my + rowY[static_cast<size_t>(i / 6)] + 293, i + 1,
+                        picks[static_cast<size_t>(i)] != 0 ? 0xFFFF0000u : kLotteryWhite);
     if (HasDrawResult()) {
       SelectStaticFont(6);
       size_t j = 0;
       for (int32_t n = 1; n <= kNumbers; ++n) {
         const int32_t mark = GetNumberMark(n);
-        if (mark == 1 && j < 5) DrawNumber(mx + columnX[j++] + 313, my + 145, n, kWhite);
-        if (mark == 2) DrawNumber(mx + columnX[5] + 335, my + 145, n, kWhite);
+        if (mark == 1 && j < 5)
+          DrawLotteryNumber(mx + columnX[j++] + 313, my + 145, n, kLotteryWhite);
+        if (mark == 2) DrawLotteryNumber(mx + columnX[5] + 335, my + 145, n, kLotteryWhite);
       }
     }
     for (size_t k = 0; k < tickets.size(); ++k)
@@ -256,9 +258,9 @@ void LotteryDialog::Draw() {
         const int32_t n = tickets[k][j];
         if (n <= 0) continue;
         const int32_t mark = GetNumberMark(n);
-        const uint32_t colour = mark == 1 ? 0xFF75CC52u : mark == 2 ? 0xFF6AA6FFu : kWhite;
-        DrawNumber(mx + 302 + 30 * static_cast<int32_t>(j), my + 183 + 30 * static_cast<int32_t>(k),
-                   n, colour);
+        const uint32_t colour = mark == 1 ? 0xFF75CC52u : mark == 2 ? 0xFF6AA6FFu : kLotteryWhite;
+        DrawLotteryNumber(mx + 302 + 30 * static_cast<int32_t>(j),
+                          my + 183 + 30 * static_cast<int32_t>(k), n, colour);
       }
   } else if (resultDialog.visible != 0 && resultDraw[0] != 0) {
     const auto* combo = static_cast<CGUIComboBox*>(resultDialog.GetControlById(kRoundCombo));
@@ -267,8 +269,8 @@ void LotteryDialog::Draw() {
       const int32_t rx = resultDialog.x;
       const int32_t ry = resultDialog.y;
       for (size_t j = 0; j < 5; ++j)
-        DrawNumber(rx + columnX[j] + 103, ry + 78, resultDraw[j], kWhite);
-      DrawNumber(rx + columnX[5] + 125, ry + 78, resultDraw[5], kWhite);
+        DrawLotteryNumber(rx + columnX[j] + 103, ry + 78, resultDraw[j], kLotteryWhite);
+      DrawLotteryNumber(rx + columnX[5] + 125, ry + 78, resultDraw[5], kLotteryWhite);
     }
   }
   SelectStaticFont(0);

@@ -25,9 +25,9 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint16_t kClearedListWord = 3652;
-constexpr size_t kNameBytes = 20;
+constexpr size_t kFactionNameBytes = 20;
 
-constexpr const char16_t* kSpriteFiles[] = {
+constexpr const char16_t* kFactionSpriteFiles[] = {
     u"FactionRank1.spr",         u"FactionRank2.spr",         u"FactionRank4.spr",
     u"FactionRank_PageBTN.spr",  u"FactionRank_PageBTN1.spr", u"FactionRank_PageBTN2.spr",
     u"FactionRank_PageBTN3.spr", u"FactionRank_All.spr",      u"FactionRank_honest.spr",
@@ -41,7 +41,7 @@ struct ButtonPlace {
   int32_t dx;
   int32_t dy;
 };
-constexpr ButtonPlace kButtons[] = {
+constexpr ButtonPlace kFactionButtons[] = {
     {1001, 10, 407, -209}, {1002, 7, 222, -181}, {1003, 8, 278, -181},
     {1004, 9, 334, -181},  {1005, 11, 391, 31},
 };
@@ -99,7 +99,7 @@ FactionRankDialog::~FactionRankDialog() {
 
 bool FactionRankDialog::LoadSprites() {
   ReleaseSprites();
-  for (size_t i = 0; i < sprites.size(); ++i) LoadUISprite(sprites[i], kSpriteFiles[i]);
+  for (size_t i = 0; i < sprites.size(); ++i) LoadUISprite(sprites[i], kFactionSpriteFiles[i]);
   motionSets[0] = NewMotionSetFromFile(u"./Image/Ui/Motion/2btn.mot");
   motionSets[1] = NewMotionSetFromFile(u"./Image/Ui/Motion/3btn.mot");
   spritesLoaded = 1;
@@ -135,7 +135,7 @@ void FactionRankDialog::PlaceButtons() {
   const int32_t cx = GetScreenWidth() / 2;
   const int32_t cy = GetScreenHeight() / 2;
   for (auto& button : buttons)
-    for (const ButtonPlace& b : kButtons)
+    for (const ButtonPlace& b : kFactionButtons)
       if (button->typeId == b.typeId)
         button->SetPos(RoundTenth(static_cast<double>(cx + b.dx)),
                        RoundTenth(static_cast<double>(cy + b.dy)));
@@ -148,7 +148,7 @@ bool FactionRankDialog::Open() {
   buttonCount = 0;
   const int32_t cx = GetScreenWidth() / 2;
   const int32_t cy = GetScreenHeight() / 2;
-  for (const ButtonPlace& b : kButtons)
+  for (const ButtonPlace& b : kFactionButtons)
     AddButtonObject(sprites[b.sprite].get(), motionSets[1].get(), b.typeId, 0, cx + b.dx, cy + b.dy,
                     1);
   CGUIDialog& d = searchDialog;
@@ -244,7 +244,7 @@ void FactionRankDialog::Search() {
   // At most 19 bytes of the name, so that its terminator always fits the field.
   char narrow[4 * sizeof wide] = {};
   WideToAnsi(narrow, wide, ClientCodePage, sizeof narrow);
-  std::memcpy(m.data() + 12, narrow, strnlen(narrow, kNameBytes - 1));
+  std::memcpy(m.data() + 12, narrow, strnlen(narrow, kFactionNameBytes - 1));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   edit->buffer.Clear();
   searchDialog.RequestFocus(edit);
