@@ -22,9 +22,10 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
 #include "features/shops/premium_beauty_shop.h"
-#include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
@@ -220,6 +221,7 @@ void ReleaseGameWindows() {
   ReleaseLotteryDialog();
   ReleaseFactionRankDialog();
   ReleasePremiumBeautyShop();
+  ReleaseIEDialog();
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();

@@ -6,6 +6,7 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
 #include "features/shops/premium_beauty_shop.h"
 
@@ -26,6 +27,7 @@ void ResetFeaturesState() {
   ReleaseLotteryDialog();
   ReleaseFactionRankDialog();
   ReleasePremiumBeautyShop();
+  ReleaseIEDialog();
 }
 
 }  // namespace vaelmoor

@@ -37,6 +37,7 @@
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
+#include "features/npc_scene/ie_relayout_adapter.h"
 #include "features/shops/premium_beauty_shop_adapter.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
@@ -52,6 +53,7 @@
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/dialog_objects_port.h"
+#include "gui/relayout_feature_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
 #include "skills/dialog_rules_port.h"
@@ -133,6 +135,7 @@ void InstallFeatures() {
   beauty_pages.Register(GetStaticCaseTable());
   static BeautyPreviewObjects beauty_preview;
   beauty_preview.InstallOver(GetDialogObjectsPort());
+  Install<IeRelayoutAdapter>(&SetRelayoutFeaturePort);
   static LimitedEditionSelectionCase limited_selection;
   GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
 }

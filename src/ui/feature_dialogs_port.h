@@ -17,6 +17,8 @@ class FeatureDialogsPort {
   virtual bool CwAttRankingExists() = 0;
   virtual void BuildCwAttRankingDialog() = 0;
   virtual void BuildAutoHuntDialogs() = 0;
+  // The NPC scene window (IEDialog): its sprites and its dialog 49218.
+  virtual void BuildNpcSceneDialog() = 0;
 };
 
 // No feature windows yet: nothing is built, and no CW_ATT ranking object exists.
@@ -28,6 +30,7 @@ class NullFeatureDialogsPort final : public FeatureDialogsPort {
   bool CwAttRankingExists() override { return false; }
   void BuildCwAttRankingDialog() override {}
   void BuildAutoHuntDialogs() override {}
+  void BuildNpcSceneDialog() override {}
 };
 
 // Not owned; null restores the null port.

@@ -653,7 +653,6 @@ const WaitingPort kWaiting[] = {
     {"PropertyInventoryFramePort", "the property inventory window"},
     {"PropertyInventoryPort", "the property inventory window"},
     {"RelayoutCashShopPort", "the cash shop's layout"},
-    {"RelayoutFeaturePort", "the feature objects' own layouts"},
     {"SceneEventStatePort", "the mini-game and event map values"},
     {"ScriptGuildPort", "the own guild and the castle war"},
     {"SeanceAlbumPort", "the seance card album"},

@@ -22,6 +22,7 @@ class FeatureDialogsPortFake final : public FeatureDialogsPort {
   bool CwAttRankingExists() override { return cwAttRanking; }
   void BuildCwAttRankingDialog() override { calls.push_back("cwatt"); }
   void BuildAutoHuntDialogs() override { calls.push_back("autohunt"); }
+  void BuildNpcSceneDialog() override { calls.push_back("npcscene"); }
 
   bool cwAttRanking = false;
   std::vector<std::string> calls;

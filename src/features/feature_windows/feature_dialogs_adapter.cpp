@@ -4,6 +4,7 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/npc_scene/ie_dialog.h"
 
 namespace vaelmoor {
 
@@ -27,6 +28,13 @@ void FeatureDialogsAdapter::BuildCwAttRankingDialog() {
   if (window == nullptr || window->built) return;
   window->LoadSprites();
   window->BuildDialog();
+}
+
+void FeatureDialogsAdapter::BuildNpcSceneDialog() {
+  IEDialog& window = TheIEDialog();
+  if (window.created) return;
+  window.LoadSprites();
+  window.Create();
 }
 
 std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {

@@ -19,6 +19,7 @@ class FeatureDialogsAdapter final : public FeatureDialogsPort {
   bool CwAttRankingExists() override;
   void BuildCwAttRankingDialog() override;
   void BuildAutoHuntDialogs() override { rest_.BuildAutoHuntDialogs(); }
+  void BuildNpcSceneDialog() override;
 
  private:
   NullFeatureDialogsPort rest_;
