@@ -4,7 +4,7 @@ namespace vaelmoor {
 
 // The feature objects that lay out their own dialogs when the screen size changes. Implemented
 // by their owner; main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class RelayoutFeaturePort {
  public:
   virtual ~RelayoutFeaturePort() = default;
