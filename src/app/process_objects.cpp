@@ -23,7 +23,11 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/lottery/lottery_dialog.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/npc_scene/ie_dialog.h"
+#include "features/rankings/faction_rank_dialog.h"
+#include "features/shops/premium_beauty_shop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
@@ -218,6 +222,10 @@ void ReleaseGameWindows() {
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
   ReleaseScreenEffectHolder();
+  ReleaseLotteryDialog();
+  ReleaseFactionRankDialog();
+  ReleasePremiumBeautyShop();
+  ReleaseIEDialog();
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();

@@ -9,6 +9,10 @@
 #include "features/events/pvp_league_match.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/lottery/lottery_dialog.h"
+#include "features/npc_scene/ie_dialog.h"
+#include "features/rankings/faction_rank_dialog.h"
+#include "features/shops/premium_beauty_shop.h"
 
 namespace vaelmoor {
 
@@ -28,6 +32,10 @@ void ResetFeaturesState() {
   GetChaosWarStatus().Release();
   ResetGtEvent();
   ResetPvpLeagueMatch();
+  ReleaseLotteryDialog();
+  ReleaseFactionRankDialog();
+  ReleasePremiumBeautyShop();
+  ReleaseIEDialog();
 }
 
 }  // namespace vaelmoor

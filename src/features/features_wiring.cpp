@@ -1,11 +1,10 @@
 #include "features/features_wiring.h"
 #include "features/feature_windows/shape_sprite_slots.h"
+#include "features/features_install.h"
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/ad_raid/ad_raid_statics.h"
-#include "features/cash_shop/cash_shop_adapter.h"
-#include "features/cash_shop/limited_edition_adapter.h"
-#include "features/cash_shop/limited_edition_selection_case.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "features/couples/couple_window_adapter.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
@@ -17,6 +16,7 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
+#include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/feature_windows/window_cases_wiring.h"
 #include "features/field_handlers/appear_aura_states.h"
 #include "features/field_handlers/character_state_with_pages.h"
@@ -38,12 +38,12 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
-#include "features/keys/key_binding_adapter.h"
-#include "features/keys/key_config_adapter.h"
+#include "features/keys/keys_wiring.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
+#include "features/shops/shops_wiring.h"
 #include "features/timers/chain_display_adapter.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
@@ -58,14 +58,12 @@
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
-#include "gui/key_config_window_port.h"
 #include "gui/relayout_feature_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
-#include "stage/key_config_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "state/war_windows_port.h"
@@ -75,20 +73,9 @@
 #include "ui/events/letter_window_port.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
-#include "ui/key_binding_port.h"
 #include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
-
-namespace {
-
-template <typename Adapter, typename Port>
-void Install(void (*set_port)(Port*)) {
-  static Adapter adapter;
-  set_port(&adapter);
-}
-
-}  // namespace
 
 void InstallFeatures() {
   // Takes the ground items over from the stage's map-object handling and hands it the rest.
@@ -131,16 +118,7 @@ void InstallFeatures() {
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
   Install<PrivateShopAdapter>(&SetPartyShopPort);
-  Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
-  // The cash shop on its map.
-  Install<CashShopAdapter>(&SetFieldCashShopPort);
-  Install<CashShopBalancesAdapter>(&SetCashShopBalancesPort);
-  Install<CashItemBuyAdapter>(&SetCashItemBuyPort);
-  Install<CashShopCategoryAdapter>(&SetCashShopCategoryPort);
-  Install<CashShopStateAdapter>(&SetCashShopPort);
-  Install<CashShopPreviewAdapter>(&SetCashShopPreviewPort);
-  Install<RelayoutCashShopAdapter>(&SetRelayoutCashShopPort);
-  Install<StageFrameCashShopAdapter>(&SetStageFrameCashShopPort);
+  InstallCashShop();
   InstallFieldHandlers();
   InstallMinigames();
   InstallQWKeeper();
@@ -150,15 +128,11 @@ void InstallFeatures() {
   // The couple system's dialogs, for the couple page and the resolution change.
   Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
-  // The key bindings and their window.
-  Install<KeyConfigAdapter>(&SetKeyConfigPort);
-  Install<KeyBindingAdapter>(&SetKeyBindingPort);
-  Install<KeyConfigWindowAdapter>(&SetKeyConfigWindowPort);
+  InstallKeys();
   Install<ChainDisplayAdapter>(&SetChainDisplayPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
-  static LimitedEditionSelectionCase limited_selection;
-  GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
+  InstallShops();
 }
 
 }  // namespace vaelmoor

@@ -19,6 +19,8 @@ class FeatureDialogsPort {
   virtual void BuildAutoHuntDialogs() = 0;
   // The feature-window initialisation: the screen effect holder makes its object.
   virtual void CreateScreenEffect() = 0;
+  // The NPC scene window (IEDialog): its sprites and its dialog 49218.
+  virtual void BuildNpcSceneDialog() = 0;
 };
 
 // No feature windows yet: nothing is built, and no CW_ATT ranking object exists.
@@ -31,6 +33,7 @@ class NullFeatureDialogsPort final : public FeatureDialogsPort {
   void BuildCwAttRankingDialog() override {}
   void BuildAutoHuntDialogs() override {}
   void CreateScreenEffect() override {}
+  void BuildNpcSceneDialog() override {}
 };
 
 // Not owned; null restores the null port.

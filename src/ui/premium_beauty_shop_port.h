@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The premium beauty shop window (dialog 800118, the feature object ExchangeShopDialog) as its
 // controls' cases drive it. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class PremiumBeautyShopPort {
  public:
   virtual ~PremiumBeautyShopPort() = default;

@@ -636,7 +636,6 @@ const WaitingPort kWaiting[] = {
     {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"NoticeBoxPort", "the centre notice box"},
     {"PocketItemTablePort", "the pocket item table window"},
-    {"PremiumBeautyShopPort", "the premium beauty shop window"},
     {"PropertyInventoryFramePort", "the property inventory window"},
     {"PropertyInventoryPort", "the property inventory window"},
     {"ScriptGuildPort", "the own guild and the castle war"},

@@ -24,6 +24,7 @@ class FeatureDialogsPortFake final : public FeatureDialogsPort {
   void BuildAutoHuntDialogs() override { calls.push_back("autohunt"); }
   // Not a builder: the initialisation before the builds.
   void CreateScreenEffect() override {}
+  void BuildNpcSceneDialog() override { calls.push_back("npcscene"); }
 
   bool cwAttRanking = false;
   std::vector<std::string> calls;

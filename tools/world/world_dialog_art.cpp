@@ -550,6 +550,12 @@ constexpr Art kArts[] = {
     {"btn_CW_ATT_Donate.spr", 90, 26, Look::kButton, "DONATE", 0},
     {"btn_CW_ATT_Apply.spr", 90, 26, Look::kButton, "APPLY", 0},
     {"Screen_Donation_Item.spr", 34, 34, Look::kTrack, "", 0},
+    // the NPC scene window: one illustration, plate and name a scene, and its two buttons
+    {"spr_IE_Char.spr", 300, 230, Look::kPanel, "NPC", 4},
+    {"spr_IE_Name_BG.spr", 240, 40, Look::kPanel, "", 3},
+    {"spr_IE_Name.spr", 160, 24, Look::kPanel, "NAME", 4},
+    {"btn_IE_Close.spr", 34, 20, Look::kButton, "X", 0},
+    {"btn_IE_OK.spr", 34, 20, Look::kButton, "OK", 0},
     // the QWKeeper game's 1P, 2P and ranking windows
     {"QWKeeper_1P_UI.spr", 660, 400, Look::kPanel, "QWKEEPER", 1},
     {"QWKeeper_1P_UI_startbtn.spr", 60, 40, Look::kButton, "START", 0},

@@ -19,8 +19,4 @@ CoupleInfoView CoupleWindowAdapter::CoupleInfo() {
   return view;
 }
 
-void RelayoutFeatureAdapter::RelayoutStageDialogGroup() {
-  GetCoupleSystem().RecenterDialogs();
-}
-
 }  // namespace vaelmoor

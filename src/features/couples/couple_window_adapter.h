@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gui/relayout_feature_port.h"
 #include "ui/couple_window_port.h"
 
 namespace vaelmoor {
@@ -13,23 +12,6 @@ class CoupleWindowAdapter final : public CoupleWindowPort {
   CoupleInfoView CoupleInfo() override;
   // Waits for: the couple part objects.
   void DrawInfoEffect(int32_t, int32_t, int32_t) override {}
-};
-
-// The feature dialogs that lay themselves out again after a resolution change: so far the
-// couple dialogs.
-class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
- public:
-  // Waits for: the card album.
-  void RelayoutCardAlbum() override {}
-  // Waits for: the browser dialog.
-  void BuildIeDialog() override {}
-  // Waits for: the soul-warrior windows.
-  void RelayoutSoulWarriors() override {}
-  void RelayoutStageDialogGroup() override;
-  // Waits for: the monster whisper event.
-  void RelayoutWhisperOfMonster() override {}
-  // Waits for: the auto hunt.
-  void RelayoutAutoHunt() override {}
 };
 
 }  // namespace vaelmoor

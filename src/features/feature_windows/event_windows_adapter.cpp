@@ -4,11 +4,14 @@
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/lottery/lottery_dialog.h"
+#include "features/shops/premium_beauty_shop.h"
 
 namespace vaelmoor {
 
 bool EventWindowsAdapter::EventObjectExists(EventObject object) {
   if (object == EventObject::kAdRaidRanking) return AdRaidRankWindow() != nullptr;
+  if (object == EventObject::kSeanceSummon) return PremiumBeautyShopWindow() != nullptr;
   return rest_.EventObjectExists(object);
 }
 
@@ -38,6 +41,15 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
       return GetPvpLeagueMatch().OnGaugeUpdate(record, size);
     case 845:
       InfDunDisplay().OnRankList(record, size);
+      return;
+    case 913:
+      TheLotteryDialog().OnLotteryState(record, size);
+      return;
+    case 916:
+      TheLotteryDialog().OnRoundResult(record, size);
+      return;
+    case 986:
+      if (PremiumBeautyShop* shop = PremiumBeautyShopWindow()) shop->OnPickupResult(record, size);
       return;
     case 1844:
       if (AdRaidRankDialog* window = AdRaidRankWindow()) window->OnTopRanking(record, size);

@@ -7,9 +7,9 @@
 
 namespace vaelmoor {
 
-// The event window messages the feature objects take. The infinity dungeon's ranking list (845),
-// the gt_ event's state messages (931 to 940 but the result board) and the AD raid window's
-// answers (1844, 1845) are taken so far; the other objects are not built
+// The event window messages the feature objects take. The lottery (913, 916), the infinity
+// dungeon's ranking list (845), the gt_ event's state messages (931 to 940 but the result board)
+// and the AD raid window's answers (1844, 1845) are taken so far; the other objects are not built
 // yet and answer as the null port does (they do not exist, nothing is active).
 class EventWindowsAdapter final : public EventWindowsPort {
  public:

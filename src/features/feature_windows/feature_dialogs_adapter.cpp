@@ -5,6 +5,7 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/npc_scene/ie_dialog.h"
 
 namespace vaelmoor {
 
@@ -28,6 +29,13 @@ void FeatureDialogsAdapter::BuildCwAttRankingDialog() {
   if (window == nullptr || window->built) return;
   window->LoadSprites();
   window->BuildDialog();
+}
+
+void FeatureDialogsAdapter::BuildNpcSceneDialog() {
+  IEDialog& window = TheIEDialog();
+  if (window.created) return;
+  window.LoadSprites();
+  window.Create();
 }
 
 std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {

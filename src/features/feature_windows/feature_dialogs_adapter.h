@@ -20,6 +20,7 @@ class FeatureDialogsAdapter final : public FeatureDialogsPort {
   void BuildCwAttRankingDialog() override;
   void BuildAutoHuntDialogs() override { rest_.BuildAutoHuntDialogs(); }
   void CreateScreenEffect() override;
+  void BuildNpcSceneDialog() override;
 
  private:
   NullFeatureDialogsPort rest_;

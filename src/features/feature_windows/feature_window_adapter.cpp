@@ -4,6 +4,7 @@
 
 #include "features/cash_shop/limited_edition.h"
 #include "features/timers/runtime_quest_dialog.h"
+#include "features/shops/premium_beauty_shop.h"
 #include "gamedata/item_box_contents.h"
 #include "state/my_info_state.h"
 
@@ -22,6 +23,14 @@ int32_t FeatureWindowAdapter::PocketItemCount50526() {
 
 void FeatureWindowAdapter::DrawEventPageMarks() {
   DrawLevelUpEventMarks();
+}
+
+CGUIDialog* FeatureWindowAdapter::SeanceSummonDialog() {
+  return PremiumBeautyShopWindow();
+}
+
+void FeatureWindowAdapter::DrawSeanceSummonEffect(int32_t x, int32_t y) {
+  if (PremiumBeautyShop* shop = PremiumBeautyShopWindow()) shop->DrawSummonEffect(x, y);
 }
 
 void FeatureWindowAdapter::DrawCombo70142Extra() {

@@ -21,8 +21,9 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   // The gamble wheel's reset.
   void ResetGamble() override { GetGambleSystemPort().ResetGamble(); }
   void DrawRarodaLinkBuffInfo(int32_t x, int32_t y) override { rest_.DrawRarodaLinkBuffInfo(x, y); }
-  CGUIDialog* SeanceSummonDialog() override { return rest_.SeanceSummonDialog(); }
-  void DrawSeanceSummonEffect(int32_t x, int32_t y) override { rest_.DrawSeanceSummonEffect(x, y); }
+  // The premium beauty shop's window and its summon effect.
+  CGUIDialog* SeanceSummonDialog() override;
+  void DrawSeanceSummonEffect(int32_t x, int32_t y) override;
   void DrawEventStampMarks() override { rest_.DrawEventStampMarks(); }
   // The level-up event page's stamps, reward buttons and level.
   void DrawEventPageMarks() override;

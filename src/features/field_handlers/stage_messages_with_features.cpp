@@ -4,12 +4,14 @@
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/field_handlers/party_table.h"
 #include "features/field_handlers/skill_aura_router.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
 
 void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
+  if (id == 666) return TheIEDialog().Close();
   if (IsSkillAuraType(id)) return RouteSkillAuraMessage(static_cast<uint16_t>(id), 0, record, size);
   if (g_pMyStage == nullptr || (id != 450 && id != 717 && id != 718)) {
     stage_.OnStageMessage(id, record, size);

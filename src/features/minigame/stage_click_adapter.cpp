@@ -4,8 +4,17 @@
 #include "features/events/pvp_league_match.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/npc_scene/ie_dialog.h"
 
 namespace vaelmoor {
+
+bool StageClickAdapter::IEDialogShown() {
+  return TheIEDialog().dialog.visible != 0;
+}
+
+void StageClickAdapter::IEDialogMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  TheIEDialog().dialog.MsgProc(nullptr, message, wparam, static_cast<int32_t>(lparam));
+}
 
 bool StageClickAdapter::GambleRunning() {
   const GambleSystem* wheel = GetGambleSystem();

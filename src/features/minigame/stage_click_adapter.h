@@ -12,10 +12,9 @@ class StageClickAdapter final : public StageClickPort {
   bool GambleRunning() override;
   // Waits for: the faction-zone event.
   bool FactionZoneBlocksClicks() override { return false; }
-  // Waits for: the IE dialog.
-  bool IEDialogShown() override { return false; }
-  // Waits for: the IE dialog.
-  void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // The NPC scene window takes the release while it shows.
+  bool IEDialogShown() override;
+  void IEDialogMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // Waits for: the encyclopedia window.
   bool EncyclopediaExists() override { return false; }
   // Waits for: the encyclopedia window.

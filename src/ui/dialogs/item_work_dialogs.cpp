@@ -164,6 +164,7 @@ void BuildUpgradeItemDialog() {
   FeatureDialogsPort& features = GetFeatureDialogsPort();
   features.BuildAdRaidRankDialog();
   if (features.CwAttRankingExists()) features.BuildCwAttRankingDialog();
+  features.BuildNpcSceneDialog();
   features.BuildAutoHuntDialogs();
 }
 

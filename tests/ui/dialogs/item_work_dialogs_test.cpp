@@ -118,14 +118,14 @@ TEST_F(ItemWorkDialogsTest, TheBuildEndsWithTheAutoHuntWindowsAndSkipsAnAbsentRa
     FeatureDialogsPortFake features;
     Build();
     EXPECT_EQ(features.calls,
-              (std::vector<std::string>{"infinity", "tragr", "adraid", "autohunt"}));
+              (std::vector<std::string>{"infinity", "tragr", "adraid", "npcscene", "autohunt"}));
   }
   ReleaseGameDialogs();
   FeatureDialogsPortFake features;
   features.cwAttRanking = true;
   Build();
-  EXPECT_EQ(features.calls,
-            (std::vector<std::string>{"infinity", "tragr", "adraid", "cwatt", "autohunt"}));
+  EXPECT_EQ(features.calls, (std::vector<std::string>{"infinity", "tragr", "adraid", "cwatt",
+                                                      "npcscene", "autohunt"}));
 }
 
 }  // namespace

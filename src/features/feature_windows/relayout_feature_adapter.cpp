@@ -1,0 +1,17 @@
+#include "features/feature_windows/relayout_feature_adapter.h"
+
+#include "features/couples/couple_system.h"
+#include "features/npc_scene/ie_dialog.h"
+
+namespace vaelmoor {
+
+void RelayoutFeatureAdapter::BuildIeDialog() {
+  IEDialog& window = TheIEDialog();
+  if (window.created) window.Build();
+}
+
+void RelayoutFeatureAdapter::RelayoutStageDialogGroup() {
+  GetCoupleSystem().RecenterDialogs();
+}
+
+}  // namespace vaelmoor

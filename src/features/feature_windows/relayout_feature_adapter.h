@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/relayout_feature_port.h"
+
+namespace vaelmoor {
+
+// The feature dialogs that lay themselves out again after a resolution change: so far the couple
+// dialogs and the NPC scene window.
+class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
+ public:
+  // Waits for: the card album.
+  void RelayoutCardAlbum() override {}
+  void BuildIeDialog() override;
+  // Waits for: the soul-warrior windows.
+  void RelayoutSoulWarriors() override {}
+  void RelayoutStageDialogGroup() override;
+  // Waits for: the monster whisper event.
+  void RelayoutWhisperOfMonster() override {}
+  // Waits for: the auto hunt.
+  void RelayoutAutoHunt() override {}
+};
+
+}  // namespace vaelmoor
