@@ -5,6 +5,8 @@
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/elements/element_roll_adapter.h"
+#include "features/elements/property_inventory_frame_adapter.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/event_windows_adapter.h"
@@ -52,10 +54,12 @@
 #include "field/trade_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
+#include "objects/element_roll_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/property_inventory_frame_port.h"
 #include "state/war_windows_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
@@ -113,6 +117,9 @@ void InstallFeatures() {
   Install<StageResultHandOffs>(&SetStageHandOffPort);
   Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
+  // The element rules of the property inventory.
+  Install<ElementRollAdapter>(&SetElementRollPort);
+  Install<PropertyInventoryFrameAdapter>(&SetPropertyInventoryFramePort);
   // The trade contents (in TradeRequests), the item pages and the second shop list.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);

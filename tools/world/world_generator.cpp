@@ -478,6 +478,13 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     }
     return frames;
   }
+  // The element icons, frame e - 1 for element e.
+  if (name == "Property_Inven.spr") {
+    std::vector<Canvas> icons;
+    for (const char* e : {"1", "2", "3", "4", "5"})
+      icons.push_back(Labelled(16, 16, kInk, kGold, e, 1, kWhite));
+    return icons;
+  }
   if (name == "cwtime.spr") {
     std::vector<Canvas> digits;
     for (char d = '0'; d <= '9'; ++d)
@@ -523,6 +530,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "OX_USER_UI.spr", "OX_NUMBER.spr",
         // the gamble wheel's ring, cells and prizes, loaded at the resource preload
         "GemblesystemUi2.spr", "GembleSelPiece.spr", "Gemble_Get_item.spr",
+        // the five element icons of the property inventory, loaded at the resource preload
+        "Property_Inven.spr",
         // the own character state's item cursor, loaded at every stage entry, and its item
         // banner, loaded when the first one comes
         "inven_LastItemCursor.spr", "her.spr",

@@ -1,5 +1,6 @@
 #include "features/minigame/event_features_adapter.h"
 
+#include "features/elements/property_inventory.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -19,6 +20,10 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       if (id == 496) return quiz->OnResultMessage(record, size);
       return quiz->OnWinnersMessage(record, size);
     }
+    case 501:
+      if (PropertyInventory* inventory = GetPropertyInventory())
+        inventory->OnElementState(record, size);
+      return;
     case 510:
       if (GambleSystem* gamble = GetGambleSystem()) gamble->OnIndex(record, size);
       return;
@@ -33,6 +38,10 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     default:
       return;
   }
+}
+
+void EventFeaturesAdapter::OnPropertyEntry(const uint8_t* entry) {
+  if (PropertyInventory* inventory = GetPropertyInventory()) inventory->OnElementStateEntry(entry);
 }
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {

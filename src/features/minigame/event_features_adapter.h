@@ -5,7 +5,8 @@
 namespace vaelmoor {
 
 // The event and mini-game messages the field dispatcher forwards to the features that exist: the
-// OX quiz's, the gamble wheel's and the QWKeeper game's (555, 558, 564, 565, while it exists).
+// OX quiz's, the gamble wheel's, the QWKeeper game's (555, 558, 564, 565, while it exists) and
+// the element states of the property inventory (501, the entries of 502).
 // The others' objects are not built; their messages are dropped.
 class EventFeaturesAdapter final : public EventFeaturesPort {
  public:
@@ -13,8 +14,7 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   // Waits for: the couple system.
   void OnCoupleRequest(const uint8_t*, const std::u16string&) override {}
   bool QWKeeperGameExists() override;
-  // Waits for: the property inventory.
-  void OnPropertyEntry(const uint8_t*) override {}
+  void OnPropertyEntry(const uint8_t* entry) override;
   // Waits for: the couple system.
   void OnCoupleEntry(const uint8_t*) override {}
   // Waits for: the chain effect display.
