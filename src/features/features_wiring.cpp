@@ -39,9 +39,11 @@
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
+#include "features/notice_box/notice_box_adapter.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
+#include "field/notice_box_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
@@ -120,6 +122,7 @@ void InstallFeatures() {
   // The element rules of the property inventory.
   Install<ElementRollAdapter>(&SetElementRollPort);
   Install<PropertyInventoryFrameAdapter>(&SetPropertyInventoryFramePort);
+  Install<NoticeBoxAdapter>(&SetNoticeBoxPort);
   // The trade contents (in TradeRequests), the item pages and the second shop list.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);

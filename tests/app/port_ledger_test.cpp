@@ -647,7 +647,6 @@ const WaitingPort kWaiting[] = {
     {"MonsterDictionaryPort", "the monster dictionary"},
     {"MonsterLabelPort", "the monster dictionary's labels"},
     {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
-    {"NoticeBoxPort", "the centre notice box"},
     {"PocketItemTablePort", "the pocket item table window"},
     {"PremiumBeautyShopPort", "the premium beauty shop window"},
     {"PropertyInventoryPort", "the property inventory window"},
