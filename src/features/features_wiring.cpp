@@ -6,6 +6,7 @@
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/elements/element_roll_adapter.h"
+#include "features/elements/item_element_lines_adapter.h"
 #include "features/elements/property_inventory_frame_adapter.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
@@ -69,6 +70,7 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/static/static_case_table.h"
+#include "ui/tooltips/item_element_lines_port.h"
 
 namespace vaelmoor {
 
@@ -122,6 +124,7 @@ void InstallFeatures() {
   // The element rules of the property inventory.
   Install<ElementRollAdapter>(&SetElementRollPort);
   Install<PropertyInventoryFrameAdapter>(&SetPropertyInventoryFramePort);
+  Install<ItemElementLinesAdapter>(&SetItemElementLinesPort);
   Install<NoticeBoxAdapter>(&SetNoticeBoxPort);
   // The trade contents (in TradeRequests), the item pages and the second shop list.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);

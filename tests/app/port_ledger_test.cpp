@@ -638,7 +638,6 @@ const WaitingPort kWaiting[] = {
     {"GuildWarUiPort", "the guild-war interface"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
-    {"ItemElementLinesPort", "the property inventory's element rows of the item tooltip"},
     {"KeyBindingPort", "the key binding table"},
     {"KeyConfigPort", "the key configuration dialog"},
     {"KeyConfigWindowPort", "the key configuration window"},

@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "resources/sprite.h"
 
 namespace vaelmoor {
 
 class jObject_Effect;
+struct ItemData;
+struct ItemTooltipCall;
+
+// The element bonus of a level 1..10 for kind 1 or 2; 0 otherwise.
+int32_t ElementBonus(int32_t level, int32_t kind);
 
 // One property chance table: values 0-3 are kept as read, value 4 + L is the chance of element
 // level L in 1/10000.
@@ -55,6 +61,13 @@ class PropertyInventory {
   bool RollElementResistA(uint8_t atkElement, int8_t atkLevel, uint8_t defElement, int8_t defLevel);
   // An element effect reached the own character.
   void OnEffectHit(const jObject_Effect& effect);
+
+  // The item tooltip's element title ("<element-level name> <text>", at most 127 characters);
+  // false, with nothing queued, for an element or level without a name.
+  static bool AddElementNameLine(ItemTooltipCall& call, const ItemData& item, uint32_t colour,
+                                 std::u16string_view text);
+  // The element block: element, level, the bonus of kind 1 or 2 and the count.
+  static void AddElementTooltipLines(ItemTooltipCall& call, const ItemData& item, int32_t kind);
 
   // The element state word of the last armour roll: element bits 0-2, level bits 3-6, active
   // bit 8.
