@@ -17,6 +17,7 @@
 #include "device/cursor_set.h"
 #include "device/input_layer.h"
 #include "device/render_device.h"
+#include "features/notice_box/notice_box.h"
 #include "field/field_server.h"
 #include "field/periodic_status.h"
 #include "gui/notice_lines.h"
@@ -88,6 +89,7 @@ void Update() {
   ChapterPhaseStep();
   TopNoticeLines.Tick();
   BannerNoticeLines.Tick();
+  if (GetNoticeBox().IsShown()) GetNoticeBox().Tick();
   if (cInputLayer* input = cInputLayer::Instance()) input->Update();
   if (CursorSet != nullptr) CursorSet->UpdateIdle();
   if (++FrameCounter > kFrameCounterWrap) FrameCounter = 0;
@@ -301,6 +303,7 @@ bool DrawFrame() {
   device.BeginScene();
 
   if (CMyChapter* chapter = CurrentChapter()) chapter->Draw();
+  if (GetNoticeBox().IsShown()) GetNoticeBox().Draw();
 
   const int32_t fade = ScreenFadeAlpha.load();
   if (g_drawing != nullptr && fade >= 1 && fade <= 254) {

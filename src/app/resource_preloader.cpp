@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "features/couples/couple_system.h"
+#include "features/elements/property_inventory.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
@@ -68,6 +69,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       // Each creation replaces the object of an earlier preload.
+      if (entry.name == "create property inventory") CreatePropertyInventory();
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
       if (entry.name == "create gamble system") CreateGambleSystem();
       if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();

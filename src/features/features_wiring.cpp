@@ -7,6 +7,9 @@
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/couples/couple_window_adapter.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/elements/element_roll_adapter.h"
+#include "features/elements/item_element_lines_adapter.h"
+#include "features/elements/property_inventory_frame_adapter.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
 #include "features/events/events_wiring.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
@@ -43,11 +46,13 @@
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
+#include "features/notice_box/notice_box_adapter.h"
 #include "features/shops/shops_wiring.h"
 #include "features/timers/chain_display_adapter.h"
 #include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
+#include "field/notice_box_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
 #include "field/party_shop_port.h"
@@ -61,11 +66,13 @@
 #include "gui/relayout_feature_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
+#include "objects/element_roll_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/property_inventory_frame_port.h"
 #include "state/war_windows_port.h"
 #include "ui/couple_window_port.h"
 #include "ui/events/gui_event_table.h"
@@ -74,6 +81,7 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/static/static_case_table.h"
+#include "ui/tooltips/item_element_lines_port.h"
 
 namespace vaelmoor {
 
@@ -114,6 +122,11 @@ void InstallFeatures() {
   Install<StageResultHandOffs>(&SetStageHandOffPort);
   Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
+  // The element rules of the property inventory.
+  Install<ElementRollAdapter>(&SetElementRollPort);
+  Install<PropertyInventoryFrameAdapter>(&SetPropertyInventoryFramePort);
+  Install<ItemElementLinesAdapter>(&SetItemElementLinesPort);
+  Install<NoticeBoxAdapter>(&SetNoticeBoxPort);
   // The trade contents (in TradeRequests), the item pages and the second shop list.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);

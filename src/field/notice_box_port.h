@@ -6,7 +6,7 @@
 namespace vaelmoor {
 
 // The centre notice box (NoticeBox), one global object of the stage's features. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class NoticeBoxPort {
  public:
   virtual ~NoticeBoxPort() = default;

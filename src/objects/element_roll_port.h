@@ -8,7 +8,7 @@ namespace vaelmoor {
 // (PropertyInventory): the armour-property roll, the rolled (current) and recorded element, the
 // hit flag word and the element buff. The null twin has no property inventory: the roll never
 // takes effect and no buff is shown. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class ElementRollPort {
  public:
   virtual ~ElementRollPort() = default;

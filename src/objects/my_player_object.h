@@ -706,6 +706,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // modes' restore clear it.
   uint8_t m_stanceByte = 0;
   uint16_t m_wHitFlags = 0;
+  // The element relation of the last damage the element rules scaled: kind 1 advantage,
+  // 2 disadvantage (other 2 and 1), 0 none.
+  int32_t relationKind = 0;
+  int32_t relationOther = 0;
   int32_t m_nHitExtraA = 0;
   int32_t m_nHitExtraB = 0;
   // The protections the buff and skill code set.

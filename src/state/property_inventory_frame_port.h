@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The property inventory's share of the own state's per-frame update: its timer step and its
 // two item-service animations. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class PropertyInventoryFramePort {
  public:
   virtual ~PropertyInventoryFramePort() = default;

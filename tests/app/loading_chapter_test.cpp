@@ -13,6 +13,7 @@
 #include "app/resource_preloader.h"
 #include "core/core_state.h"
 #include "features/couples/couple_system.h"
+#include "features/elements/property_inventory.h"
 #include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
@@ -90,8 +91,9 @@ std::vector<std::string> DialogFiles() {
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
   for (const GuiSpriteFile& row : FeatureWindowSpriteFiles())
     names.push_back(Utf16ToUtf8(row.file));
-  for (const auto files : {OxQuizEvent::SpriteFiles(), GambleSystem::SpriteFiles(),
-                           CoupleSystem::SpriteFiles(), RuntimeQuestDialog::SpriteFiles()})
+  for (const auto files :
+       {OxQuizEvent::SpriteFiles(), GambleSystem::SpriteFiles(), CoupleSystem::SpriteFiles(),
+        RuntimeQuestDialog::SpriteFiles(), PropertyInventory::SpriteFiles()})
     for (const char16_t* file : files) names.push_back(Utf16ToUtf8(file));
   names.push_back(kSoundThumbSpriteFile);
   return names;

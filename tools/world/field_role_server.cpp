@@ -470,6 +470,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, TitleList(settings_));
         open = open && SendRecorded(peer, connection, QuestList(settings_, quest_state));
         open = open && SendRecorded(peer, connection, EventStates(settings_));
+        open = open && SendRecorded(peer, connection, RoundNotice(settings_));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -717,6 +718,12 @@ std::vector<uint8_t> FieldRoleServer::EventStates(const WorldSettings&) {
   std::vector<uint8_t> m = Message(687, 16);
   m[12] = static_cast<uint8_t>(kFieldEventState);
   m[14] = static_cast<uint8_t>(kFieldEventState);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::RoundNotice(const WorldSettings&) {
+  std::vector<uint8_t> m = Message(kRoundNoticeType, 20);
+  PutLe32(m.data() + 12, kFirstRoundState);
   return m;
 }
 

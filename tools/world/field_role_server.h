@@ -154,6 +154,9 @@ class FieldRoleServer {
   static std::vector<uint8_t> TitleList(const WorldSettings& settings);
   // The field's event states (687): the first and the second kFieldEventState, phases 0.
   static std::vector<uint8_t> EventStates(const WorldSettings& settings);
+  // The war state message (0x03ED) of the first round: the client shows text 1063054 in its
+  // notice box and echoes it into the chat.
+  static std::vector<uint8_t> RoundNotice(const WorldSettings& settings);
   // The quest list (121) with the guide's quest in `state` (0 offered, 1 under way), and its
   // progress (128) with `kills`.
   static std::vector<uint8_t> QuestList(const WorldSettings& settings, uint8_t state);

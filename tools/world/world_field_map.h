@@ -101,6 +101,11 @@ inline constexpr const char* kFieldAllianceQuestLine = "No alliance quest is ope
 inline constexpr int32_t kFieldNpcDeliveryText = 1032055;
 inline constexpr const char* kFieldNpcDeliveryCaption = "Equipment delivery";
 inline constexpr int32_t kFieldEventState = 2;
+// The war state message sent last on arrival: state 11 (the first round) shows text 1063054,
+// formatted with the round, in the client's notice box.
+inline constexpr uint16_t kRoundNoticeType = 0x03ED;
+inline constexpr uint32_t kFirstRoundState = 11;
+inline constexpr int32_t kRoundNoticeText = 1063054;
 inline constexpr const char* kFieldDeliveryTitle = "Deliver equipment";
 inline constexpr const char* kFieldDeliveryHelp = "Put the equipment to deliver in the first cell.";
 // The title of the guide's quest button.

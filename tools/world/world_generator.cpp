@@ -478,6 +478,20 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     }
     return frames;
   }
+  // The notice box: frame 0 for screens up to 800 pixels, 1 above; the panel inside it at
+  // (37, 26), where the text shows.
+  if (name == "noticebox.spr")
+    return {Labelled(700, 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite),
+            Labelled(900, 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
+  if (name == "NoticeBox_Back.spr")
+    return {Canvas(626, 22, Colour{40, 44, 64, 255}), Canvas(826, 22, Colour{40, 44, 64, 255})};
+  // The element icons, frame e - 1 for element e.
+  if (name == "Property_Inven.spr") {
+    std::vector<Canvas> icons;
+    for (const char* e : {"1", "2", "3", "4", "5"})
+      icons.push_back(Labelled(16, 16, kInk, kGold, e, 1, kWhite));
+    return icons;
+  }
   if (name == "cwtime.spr") {
     std::vector<Canvas> digits;
     for (char d = '0'; d <= '9'; ++d)
@@ -531,6 +545,10 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "Couple_LoverMsgEnd.spr", "Couple_LoverInfo.spr", "Staic_couplechange.spr",
         "btn_CoupleMove.spr", "dialog_runtime2.spr", "quest_number.spr", "spr_ShortCutPrint.spr",
         "spr_KeyConfigAction.spr", "spr_KeyConfigPrint.spr",
+        // the five element icons of the property inventory, loaded at the resource preload
+        "Property_Inven.spr",
+        // the notice box and the panel its notices scroll through
+        "noticebox.spr", "NoticeBox_Back.spr",
         // the own character state's item cursor, loaded at every stage entry, and its item
         // banner, loaded when the first one comes
         "inven_LastItemCursor.spr", "her.spr",
@@ -586,6 +604,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1032205, "%d to go"},
       // The minimap's map kind label of a field.
       {1015147, "Field"},
+      // The notice box's round notice sent on arrival.
+      {kRoundNoticeText, "Round %d: the moor's watch begins"},
       {100212, "Type your account ID to delete the character."},
       {100213, "This name cannot be used."},
       {109016, "Cancel the deletion of this character?"},

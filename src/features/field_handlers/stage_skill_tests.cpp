@@ -1,5 +1,7 @@
 #include "features/field_handlers/stage_skill_tests.h"
 
+#include "features/elements/element_relation.h"
+#include "features/elements/property_inventory.h"
 #include "features/field_handlers/skill_presence.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "stage/my_stage.h"
@@ -17,6 +19,20 @@ bool StageSkillTests::IsElementStatusImmune() {
 
 bool StageSkillTests::HasGuardSkill(uint8_t kind) {
   return g_pMyStage != nullptr && vaelmoor::HasGuardSkill(*g_pMyStage, kind);
+}
+
+int32_t StageSkillTests::ApplyElementRelation(int32_t damage, uint8_t element, uint8_t level,
+                                              uint8_t ownElement, uint8_t ownLevel) {
+  return vaelmoor::ApplyElementRelation(damage, element, static_cast<int8_t>(level), ownElement,
+                                        static_cast<int8_t>(ownLevel));
+}
+
+void StageSkillTests::ApplyElementStatus(jObject_Effect& effect) {
+  if (PropertyInventory* inventory = GetPropertyInventory()) inventory->OnEffectHit(effect);
+}
+
+int32_t StageSkillTests::GetElementEffectKind(int32_t element) {
+  return ElementHitEffectKind(element);
 }
 
 }  // namespace vaelmoor

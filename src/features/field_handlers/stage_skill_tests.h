@@ -5,22 +5,18 @@
 namespace vaelmoor {
 
 // The dialog rules with the stage's two skill tests (MyStage::HasGuardSkill and
-// MyStage::HasSkill31202AboveLevel10) and the timed quest's running byte. The property inventory
-// is not built: its answers stay those of no window.
+// MyStage::HasSkill31202AboveLevel10), the timed quest's running byte and the element rules. The
+// property window's busy state is not built: its answer stays that of no window.
 class StageSkillTests final : public DialogRulesPort {
  public:
   bool RuntimeQuestRunning() override;
   int32_t PropertyInventoryBusy() override { return rest_.PropertyInventoryBusy(); }
   int32_t ApplyElementRelation(int32_t damage, uint8_t element, uint8_t level, uint8_t a,
-                               uint8_t b) override {
-    return rest_.ApplyElementRelation(damage, element, level, a, b);
-  }
+                               uint8_t b) override;
   bool IsElementStatusImmune() override;
-  void ApplyElementStatus(jObject_Effect& effect) override { rest_.ApplyElementStatus(effect); }
+  void ApplyElementStatus(jObject_Effect& effect) override;
   bool HasGuardSkill(uint8_t kind) override;
-  int32_t GetElementEffectKind(int32_t element) override {
-    return rest_.GetElementEffectKind(element);
-  }
+  int32_t GetElementEffectKind(int32_t element) override;
 
  private:
   NullDialogRulesPort rest_;

@@ -1,6 +1,7 @@
 #include "features/minigame/event_features_adapter.h"
 
 #include "features/couples/couple_system.h"
+#include "features/elements/property_inventory.h"
 #include "features/events/chaos_war_status.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
@@ -22,6 +23,10 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       if (id == 496) return quiz->OnResultMessage(record, size);
       return quiz->OnWinnersMessage(record, size);
     }
+    case 501:
+      if (PropertyInventory* inventory = GetPropertyInventory())
+        inventory->OnElementState(record, size);
+      return;
     case 510:
       if (GambleSystem* gamble = GetGambleSystem()) gamble->OnIndex(record, size);
       return;
@@ -85,6 +90,10 @@ void EventFeaturesAdapter::SetChainCount(int32_t count) {
 
 void EventFeaturesAdapter::StartChainDisplay() {
   GetChainEffectDisplay().Show();
+}
+
+void EventFeaturesAdapter::OnPropertyEntry(const uint8_t* entry) {
+  if (PropertyInventory* inventory = GetPropertyInventory()) inventory->OnElementStateEntry(entry);
 }
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {

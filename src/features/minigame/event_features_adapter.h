@@ -5,16 +5,16 @@
 namespace vaelmoor {
 
 // The event and mini-game messages the field dispatcher forwards to the features that exist: the
-// OX quiz's, the gamble wheel's, the Chaos war's (772, 773, 776, 778), the couple system's and the
-// QWKeeper game's (555, 558, 564, 565, while it exists).
+// OX quiz's, the gamble wheel's, the Chaos war's (772, 773, 776, 778), the couple system's, the
+// QWKeeper game's (555, 558, 564, 565, while it exists) and the element states of the property
+// inventory (501, the entries of 502).
 // The others' objects are not built; their messages are dropped.
 class EventFeaturesAdapter final : public EventFeaturesPort {
  public:
   void OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) override;
   void OnCoupleRequest(const uint8_t* record, const std::u16string& partner) override;
   bool QWKeeperGameExists() override;
-  // Waits for: the property inventory.
-  void OnPropertyEntry(const uint8_t*) override {}
+  void OnPropertyEntry(const uint8_t* entry) override;
   void OnCoupleEntry(const uint8_t* entry) override;
   int32_t ChainCount() override;
   void SetChainCount(int32_t count) override;

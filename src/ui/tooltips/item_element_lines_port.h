@@ -8,7 +8,7 @@ struct ItemTooltipCall;
 
 // The property inventory's element rows of the item tooltip: the element, its level and value
 // rows, and the element title before an item's name. Main thread, inside the tooltip's build.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class ItemElementLinesPort {
  public:
   virtual ~ItemElementLinesPort() = default;

@@ -1,0 +1,11 @@
+#include "features/elements/property_inventory_frame_adapter.h"
+
+#include "features/elements/property_inventory.h"
+
+namespace vaelmoor {
+
+void PropertyInventoryFrameAdapter::StepTimers() {
+  if (PropertyInventory* inventory = GetPropertyInventory()) inventory->UpdateElementBuffs();
+}
+
+}  // namespace vaelmoor
