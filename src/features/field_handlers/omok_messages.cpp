@@ -92,7 +92,7 @@ void Box(int32_t text, int32_t kind = kPlainBox) {
   ShowSystemMessage(Text(text).c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
-jObject_MyPlayer* OwnPlayer() {
+jObject_MyPlayer* OmokOwnPlayer() {
   return g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
 }
 
@@ -286,7 +286,7 @@ void OnOmokSeatState(const uint8_t* record) {
   const int32_t id = I32(record, 12);
   const int32_t code = I32(record, 16);
   if (id == MyCharacterId) {
-    if (jObject_MyPlayer* own = OwnPlayer()) ApplySeatCode(*own, code);
+    if (jObject_MyPlayer* own = OmokOwnPlayer()) ApplySeatCode(*own, code);
     return;
   }
   if (jObject_Player* player = PlayerById(id)) ApplySeatCode(*player, code);
@@ -297,7 +297,7 @@ void OnOmokSeatTitle(const uint8_t* record) {
   const auto seat = static_cast<int8_t>(record[16]);
   std::u16string title = FieldText(record + 32, kTitleBytes);
   if (id == MyCharacterId) {
-    jObject_MyPlayer* own = OwnPlayer();
+    jObject_MyPlayer* own = OmokOwnPlayer();
     if (own == nullptr || own->inUse == 0) return;
     if (title.size() > kOwnTitleUnits) title.resize(kOwnTitleUnits);
     own->m_omokSeatA = seat;
@@ -314,7 +314,7 @@ void OnOmokSeatTitle(const uint8_t* record) {
 }
 
 void OnOmokMessage(const uint8_t* record) {
-  jObject_MyPlayer* own = OwnPlayer();
+  jObject_MyPlayer* own = OmokOwnPlayer();
   if (own == nullptr) return;
   const int32_t sender = I32(record, 12);
   const int32_t receiver = I32(record, 16);
