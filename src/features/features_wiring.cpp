@@ -7,9 +7,7 @@
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/couples/couple_window_adapter.h"
 #include "features/cw_att/cw_att_ranking.h"
-#include "features/elements/element_roll_adapter.h"
-#include "features/elements/item_element_lines_adapter.h"
-#include "features/elements/property_inventory_frame_adapter.h"
+#include "features/elements/elements_wiring.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
 #include "features/events/events_wiring.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
@@ -66,13 +64,11 @@
 #include "gui/relayout_feature_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
-#include "objects/element_roll_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
-#include "state/property_inventory_frame_port.h"
 #include "state/war_windows_port.h"
 #include "ui/couple_window_port.h"
 #include "ui/events/gui_event_table.h"
@@ -81,7 +77,6 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/static/static_case_table.h"
-#include "ui/tooltips/item_element_lines_port.h"
 
 namespace vaelmoor {
 
@@ -122,10 +117,7 @@ void InstallFeatures() {
   Install<StageResultHandOffs>(&SetStageHandOffPort);
   Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
-  // The element rules of the property inventory.
-  Install<ElementRollAdapter>(&SetElementRollPort);
-  Install<PropertyInventoryFrameAdapter>(&SetPropertyInventoryFramePort);
-  Install<ItemElementLinesAdapter>(&SetItemElementLinesPort);
+  InstallElements();
   Install<NoticeBoxAdapter>(&SetNoticeBoxPort);
   // The trade contents (in TradeRequests), the item pages and the second shop list.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);

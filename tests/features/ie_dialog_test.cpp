@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../ui/ui_case_fixture.h"
+#include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/features_state.h"
 #include "features/minigame/stage_click_adapter.h"
-#include "features/feature_windows/relayout_feature_adapter.h"
 #include "gui/gui_button.h"
 #include "objects/player_object.h"
 #include "stage/frame_event_draw_port.h"

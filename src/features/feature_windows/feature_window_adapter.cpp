@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "features/cash_shop/limited_edition.h"
-#include "features/timers/runtime_quest_dialog.h"
 #include "features/shops/premium_beauty_shop.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/item_box_contents.h"
 #include "state/my_info_state.h"
 
