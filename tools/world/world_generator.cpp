@@ -851,6 +851,14 @@ const std::vector<WorldText>& WorldTexts() {
       {1015088, "Slots "},
       {110032, "Hold Ctrl to compare with the worn one."},
       {1074150, "Equipped"},
+      // The pet item's rows: name, its level, stamina, growth, defence and its temper.
+      {1015063, "Name"},
+      {1015022, "Pet level"},
+      {151020, "Stamina"},
+      {151021, "Growth"},
+      {220035, "Defence "},
+      {1015079, "Tame"},
+      {1015078, "Wild"},
       // The skill tooltip's rows of the sample skills: kind, weapon, element and the levels.
       {220000, "Kind"},
       {1090028, "Active"},
