@@ -60,6 +60,7 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "world/enchant_particles.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -430,6 +431,7 @@ int InitShell3D() {
   FillChapterTable();
   MarkStartupStep("chapter table, own state and stage");
   if (InitGameData() == -1) return -1;
+  FillEnchantEffectRecords();
   PumpOneMessage();
   return 1;
 }
