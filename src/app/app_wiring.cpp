@@ -21,6 +21,7 @@
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
 #include "app/process_objects.h"
+#include "app/screenshot_owner.h"
 #include "app/select_window_focus.h"
 #include "app/stage_restart.h"
 #include "app/system_dialogs.h"
@@ -30,6 +31,7 @@
 #include "charselect/select_window_port.h"
 #include "core/main_window_port.h"
 #include "core/text_width_port.h"
+#include "device/screenshot_port.h"
 #include "device/window_style_port.h"
 #include "field/field_entry_port.h"
 #include "field/main_window_close_port.h"
@@ -86,6 +88,9 @@ void InstallApp() {
   // The message box's restart reply enters the stage chapter again.
   static StageRestart stage_restart;
   SetStageRestartPort(&stage_restart);
+  // Screenshots are named after the own character and noticed in the main notice lines.
+  static ScreenshotOwner screenshot_owner;
+  SetScreenshotPort(&screenshot_owner);
 }
 
 void InstallLoginScreenPorts() {
