@@ -4,6 +4,7 @@
 
 #include "app/app_select_drawing.h"
 #include "app/client_version_file.h"
+#include "app/dump_report_sender.h"
 #include "app/effect_pack_sprites.h"
 #include "app/field_entry_answers.h"
 #include "app/loading_chapter.h"
@@ -26,6 +27,7 @@
 #include "app/stage_restart.h"
 #include "app/system_dialogs.h"
 #include "app/text_renderer_width.h"
+#include "app/video_capture_stand_in.h"
 #include "app/win_app_window_style.h"
 #include "charselect/select_drawing_port.h"
 #include "charselect/select_window_port.h"
@@ -45,6 +47,8 @@
 #include "objects/quest_mark_port.h"
 #include "objects/stall_board_port.h"
 #include "resources/file_loaded_port.h"
+#include "stage/system_report_port.h"
+#include "stage/video_capture_port.h"
 #include "ui/stage_restart_port.h"
 #include "world/scene_effect_sprite_port.h"
 
@@ -91,6 +95,11 @@ void InstallApp() {
   // Screenshots are named after the own character and noticed in the main notice lines.
   static ScreenshotOwner screenshot_owner;
   SetScreenshotPort(&screenshot_owner);
+  // The game master's report and the screen-video capture (a stand-in on Linux).
+  static DumpReportSender dump_report;
+  SetSystemReportPort(&dump_report);
+  static VideoCaptureStandIn video_capture;
+  SetVideoCapturePort(&video_capture);
 }
 
 void InstallLoginScreenPorts() {

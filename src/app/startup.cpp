@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/process_objects.h"
+#include "app/system_report.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -422,6 +423,7 @@ int InitShell3D() {
   CreateSceneObjects();
   CreateBlankTexture();
   MarkStartupStep("scene, particles, text renderer, dialogs");
+  CollectSystemInfo(g_pWinApp != nullptr ? g_pWinApp->window() : nullptr);
   SleepMs(10);
   PumpOneMessage();
 

@@ -31,8 +31,6 @@ constexpr int32_t kTextFallbackFolder = 1014009;
 constexpr int32_t kTextFileName = 1014018;
 constexpr int32_t kTextSaved = 1014005;
 constexpr int32_t kTextSavedElsewhere = 1014016;
-constexpr char16_t kShellFolders[] =
-    u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr char16_t kCaption[] = u"error checking";
 // The registry buffer: 260 wide characters with the terminator.
 constexpr size_t kFolderBufferChars = 260;
@@ -42,7 +40,7 @@ constexpr int32_t kJpegQuality = 90;
 // when neither is known or the path does not fit the buffer with its terminator.
 std::optional<std::u16string> DocumentsFolder() {
   std::optional<std::u16string> folder =
-      RegistryGetString(RegistryRoot::CurrentUser, kShellFolders, u"Personal");
+      RegistryGetString(RegistryRoot::CurrentUser, kShellFoldersKey, u"Personal");
   if (!folder) {
     std::string xdg;
     if (const char* dir = std::getenv("XDG_DOCUMENTS_DIR"); dir != nullptr && *dir != '\0') {

@@ -28,9 +28,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr char16_t kShellFolders[] =
-    u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
 class ScreenshotKeyTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
@@ -39,7 +36,7 @@ class ScreenshotKeyTest : public test::ScratchDirTest {
     savedRegistry_ = RegistryFile();
     SetRegistryFile(std::filesystem::current_path() / "registry.ini");
     std::filesystem::create_directory("docs");
-    RegistrySetString(RegistryRoot::CurrentUser, kShellFolders, u"Personal",
+    RegistrySetString(RegistryRoot::CurrentUser, kShellFoldersKey, u"Personal",
                       Utf8ToUtf16((std::filesystem::current_path() / "docs").string()));
     MainNoticeLines = CNoticeLines{};
     SetScreenshotPort(&owner_);

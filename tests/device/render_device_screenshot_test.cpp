@@ -24,9 +24,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr char16_t kShellFolders[] =
-    u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
 class RecordingScreenshotPort final : public ScreenshotPort {
  public:
   RecordingScreenshotPort() { SetScreenshotPort(this); }
@@ -61,7 +58,8 @@ class ScreenshotTest : public test::GlDeviceFixture {
     GlDeviceFixture::TearDown();
   }
   void SetDocuments(const std::u16string& folder) {
-    ASSERT_TRUE(RegistrySetString(RegistryRoot::CurrentUser, kShellFolders, u"Personal", folder));
+    ASSERT_TRUE(
+        RegistrySetString(RegistryRoot::CurrentUser, kShellFoldersKey, u"Personal", folder));
   }
   // A 2 x 2 red block at (10, 20) on blue.
   void DrawScene() {
