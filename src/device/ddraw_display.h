@@ -1,0 +1,132 @@
+#pragma once
+
+// The 2D surface layer: 16-bit surfaces in memory (the DirectDraw display's primary, back and
+// 100 numbered off-screen surfaces) with colour keys, fills and keyed blits, the blend channel
+// tables, the software light map, the run-length coding of keyed rows and the frame counter.
+// Start-up never makes it: the process-wide pointer stays null and every caller takes its
+// Direct3D path. Main thread.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vaelmoor {
+
+class PlatformWindow;
+
+// One 16-bit surface in memory.
+struct DDSurface16 {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint16_t> pixels;  // rows top to bottom, `width` pixels apart
+  bool keyed = false;
+  uint16_t key = 0;
+
+  uint16_t* Row(int32_t y) { return pixels.data() + static_cast<size_t>(y) * width; }
+};
+
+class CDDrawDisplay {
+ public:
+  static constexpr int32_t kSlotCount = 100;
+  static constexpr int32_t kLightWidth = 800;
+  static constexpr int32_t kLightHeight = 600;
+  static constexpr uint16_t kKeyPixel = 0xF81F;
+  // The display results (DD_OK and DirectDraw's generic failure).
+  static constexpr int32_t kOk = 0;
+  static constexpr int32_t kFailed = static_cast<int32_t>(0x80004005u);
+
+  // The 16 channel tables: 5-bit ones are 32 x 32, 6-bit ones 64 x 64, indexed [source][dest].
+  enum Table { kAdd, kDodge, kLighten, kScreen, kScreenOfDodge, kDodgeByScreen, kShade, kDiff };
+
+  CDDrawDisplay();
+  ~CDDrawDisplay() = default;
+  CDDrawDisplay(const CDDrawDisplay&) = delete;
+  CDDrawDisplay& operator=(const CDDrawDisplay&) = delete;
+
+  // Memory primary and back surfaces of width x height (RGB565); the window is kept.
+  int32_t Create(PlatformWindow* window, int32_t width, int32_t height, int32_t bitsPerPixel,
+                 int32_t fullscreen);
+  void ReleaseSurfaces();
+
+  int32_t Table5(Table t, int32_t a, int32_t b) const { return tables5_[t][a * 32 + b]; }
+  int32_t Table6(Table t, int32_t a, int32_t b) const { return tables6_[t][a * 64 + b]; }
+  void BuildBlendTables5();
+  void BuildBlendTables6();
+
+  // The display's pixel of an 8-bit colour: RGB565, or RGB555 when `is565` is 0.
+  uint16_t PackColor(uint8_t r, uint8_t g, uint8_t b) const;
+
+  // Surfaces; null or a failed result when the size is not positive.
+  int32_t CreateOffscreenSurface(std::unique_ptr<DDSurface16>& out, int32_t width, int32_t height,
+                                 int32_t videoMemory);
+  int32_t CreateBackSurface(int32_t width, int32_t height);
+  int32_t CreateSlotSurface(int32_t index, int32_t width, int32_t height);
+  int32_t ReleaseSlot(int32_t index);
+  DDSurface16* Slot(int32_t index) const;
+  int32_t SetColorKey(DDSurface16* surface, uint16_t key);
+  int32_t FillRect(DDSurface16* surface, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                   uint16_t colour);
+  int32_t FillSurface(DDSurface16* surface, uint16_t colour);
+  // The source rectangle (position and size) stretched onto the destination one; keyed passes
+  // over the source's key pixels. Both rectangles are cut to their surfaces.
+  int32_t Blt(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+              DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  int32_t BltMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                      DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  // The back surface onto the primary.
+  int32_t Flip();
+
+  // Frames counted in the last whole second.
+  void CountFrame(uint32_t now);
+  int32_t framesPerSecond() const { return framesPerSecond_; }
+
+  // The light map and its brush.
+  int32_t FillLightMap(uint16_t level);
+  int32_t BuildLightBrush(int32_t r);
+  void AddLight(int32_t x, int32_t y, int32_t v);
+  void ApplyLightMap();
+  uint16_t Light(int32_t x, int32_t y) const { return lightMap_[y * kLightWidth + x]; }
+  uint16_t BrushCell(int32_t x, int32_t y) const { return lightBrush_[y * brushWidth_ + x]; }
+  int32_t brushWidth() const { return brushWidth_; }
+
+  // Run-length rows of keyed images (the key is PackColor(255, 0, 255)).
+  int32_t CountKeyRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
+  int32_t CountOpaqueRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
+  std::vector<uint16_t> EncodeRow(const uint16_t* pixels, int32_t width) const;
+
+  DDSurface16* primary() const { return primary_.get(); }
+  DDSurface16* back() const { return back_.get(); }
+  int32_t is565 = 1;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t bitsPerPixel = 16;
+  int32_t fullscreen = 0;
+  int32_t lastResult = kOk;
+
+ private:
+  int32_t BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                  DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed,
+                  bool mirrored);
+
+  std::vector<uint16_t> lightMap_;
+  std::vector<uint16_t> lightBrush_;
+  int32_t brushWidth_ = 0;
+  int32_t brushHeight_ = 0;
+  int32_t brushCentreX_ = 0;
+  int32_t brushCentreY_ = 0;
+  PlatformWindow* window_ = nullptr;
+  std::unique_ptr<DDSurface16> primary_;
+  std::unique_ptr<DDSurface16> back_;
+  std::array<std::unique_ptr<DDSurface16>, kSlotCount> slots_;
+  int32_t framesThisSecond_ = 1;
+  uint32_t frameTick_ = 0;
+  int32_t framesPerSecond_ = 0;
+  std::array<std::vector<int32_t>, 8> tables5_;
+  std::array<std::vector<int32_t>, 8> tables6_;
+};
+
+// The one display; null for the whole run (start-up never makes it).
+extern CDDrawDisplay* g_pDDrawDisplay;
+
+}  // namespace vaelmoor
