@@ -28,7 +28,9 @@ class LinuxCaptureLibrary final : public CaptureLibrary {
 class VideoCaptureStandIn final : public VideoCapturePort {
  public:
   bool IsCapturing() override { return library_.IsCapturing(); }
+  // Constant: the stand-in never records, so no time passes and no file grows.
   uint32_t CaptureTimeMs() override { return 0; }
+  // Constant: the stand-in never records, so no time passes and no file grows.
   uint64_t CaptureFileBytes() override { return 0; }
   // The preset picks the library's quality settings, which the stand-in has none of.
   void ToggleVideoCapture(int32_t preset) override;

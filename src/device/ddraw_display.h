@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vaelmoor {
@@ -95,6 +97,32 @@ class CDDrawDisplay {
   int32_t CountOpaqueRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
   std::vector<uint16_t> EncodeRow(const uint16_t* pixels, int32_t width) const;
 
+  // Text on the back surface (colours are COLORREFs, red in the low byte). The markup forms
+  // draw "{0xAARRGGBB}" colour tags closed by "{END}", an outline of up to eight offset copies
+  // and only the characters of the range; nothing when x or y is negative or the text empty.
+  void DrawMarkupTextW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                       uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                       int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd,
+                       int32_t fixedColour);
+  void DrawMarkupTextA(int32_t x, int32_t y, std::string_view text, int32_t fontHeight,
+                       uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                       int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd,
+                       int32_t fixedColour);
+  void DrawMarkupTextCenteredW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                               uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                               int32_t weight, int32_t ignored, int32_t rangeStart,
+                               int32_t rangeEnd, int32_t fixedColour);
+  void DrawMarkupTextRightW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                            uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                            int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd);
+  void DrawFraction(int32_t x, int32_t y, int32_t a, int32_t b, int32_t fontHeight,
+                    uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                    int32_t weight);
+  void DrawNumber2(int32_t x, int32_t y, int32_t value, int32_t fontHeight, uint32_t textColour,
+                   uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  // Width in pixels of the text in a font of that height and weight (the configured face).
+  static int32_t GetTextWidthW(std::u16string_view text, int32_t fontHeight, int32_t weight);
+
   DDSurface16* primary() const { return primary_.get(); }
   DDSurface16* back() const { return back_.get(); }
   int32_t is565 = 1;
@@ -105,6 +133,11 @@ class CDDrawDisplay {
   int32_t lastResult = kOk;
 
  private:
+  void DrawMarkup(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                  uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight,
+                  int32_t rangeStart, int32_t rangeEnd, int32_t fixedColour, int32_t align);
+  void DrawPlain(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                 uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight);
   int32_t BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                   DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed,
                   bool mirrored);
