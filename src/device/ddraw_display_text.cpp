@@ -43,7 +43,7 @@ int32_t Width(FontFace* face, std::u16string_view text) {
 
 // What TextOut does on a 16-bit surface: covered pixels take the colour, the rest stays.
 void PaintText(DDSurface16* surface, FontFace* face, uint16_t pixel, int32_t x, int32_t y,
-             int32_t align, std::u16string_view text) {
+               int32_t align, std::u16string_view text) {
   if (surface == nullptr || face == nullptr || text.empty()) return;
   if (align == kAlignCenter) x -= Width(face, text) / 2;
   if (align == kAlignRight) x -= Width(face, text);
@@ -132,7 +132,7 @@ void CDDrawDisplay::DrawMarkup(int32_t x, int32_t y, std::u16string_view text, i
   }
   for (int32_t k = 0; k < std::min(outlineCount, 8); ++k) {
     PaintText(back_.get(), face.get(), pixel(outlineColour), x + kOutline[k][0], y + kOutline[k][1],
-            align, plain);
+              align, plain);
   }
   int32_t offset = 0;
   uint32_t markup = kWhite;
@@ -210,7 +210,7 @@ void CDDrawDisplay::DrawPlain(int32_t x, int32_t y, std::u16string_view text, in
   };
   for (int32_t k = 0; k < std::min(outlineCount, 8); ++k) {
     PaintText(back_.get(), face.get(), pixel(outlineColour), x + kOutline[k][0], y + kOutline[k][1],
-            kAlignLeft, text);
+              kAlignLeft, text);
   }
   PaintText(back_.get(), face.get(), pixel(textColour), x, y, kAlignLeft, text);
 }
