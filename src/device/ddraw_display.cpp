@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/clock.h"
+
 namespace vaelmoor {
 
 CDDrawDisplay* g_pDDrawDisplay = nullptr;
@@ -43,7 +45,7 @@ void BuildTables(std::array<std::vector<int32_t>, 8>& tables, int32_t m) {
 
 }  // namespace
 
-CDDrawDisplay::CDDrawDisplay() {
+CDDrawDisplay::CDDrawDisplay() : fadeTick_(TickCount()) {
   BuildBlendTables5();
   BuildBlendTables6();
   lightMap_.assign(static_cast<size_t>(kLightWidth) * kLightHeight, 0);

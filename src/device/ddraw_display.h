@@ -79,6 +79,36 @@ class CDDrawDisplay {
   // The back surface onto the primary.
   int32_t Flip();
 
+  // Table effects: each non-key pixel of the w x h source at (x, y) of dst becomes the tables'
+  // channels of (source, destination); cut to the screen area (800 x 600) and to dst.
+  void BlendAdd(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendAddMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                        DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDodge(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                  int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendLighten(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                    DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendScreen(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                   int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendShade(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                  int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDifference(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                       DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  // Source over dst with the factor a (0 to 32), written into dst; key pixels keep dst.
+  void BlendAlphaInPlace(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                         DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
+  static uint16_t AlphaPixel(uint16_t s, uint16_t d, int32_t a);
+  // Timed fades drawn with BlendAlphaInPlace at the fade level, stepped at most once per
+  // 100 ms; 1 on the call that ends them.
+  int32_t FadeOut(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                  DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h);
+  int32_t FadeIn(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t, DDSurface16* dst,
+                 int32_t x, int32_t y, int32_t w, int32_t h);
+  int32_t Pulse(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t, DDSurface16* dst,
+                int32_t x, int32_t y, int32_t w, int32_t h);
+  int32_t fadeLevel() const { return fadeLevel_; }
+
   // Frames counted in the last whole second.
   void CountFrame(uint32_t now);
   int32_t framesPerSecond() const { return framesPerSecond_; }
@@ -138,6 +168,9 @@ class CDDrawDisplay {
                   int32_t rangeStart, int32_t rangeEnd, int32_t fixedColour, int32_t align);
   void DrawPlain(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
                  uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  void BlendTable(Table t, const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst,
+                  int32_t x, int32_t y, int32_t areaW, int32_t areaH, bool mirrored);
+  bool FadeStepDue();
   int32_t BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                   DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed,
                   bool mirrored);
@@ -152,6 +185,11 @@ class CDDrawDisplay {
   std::unique_ptr<DDSurface16> primary_;
   std::unique_ptr<DDSurface16> back_;
   std::array<std::unique_ptr<DDSurface16>, kSlotCount> slots_;
+  uint32_t fadeTick_ = 0;
+  int32_t fadeLevel_ = -1;
+  int32_t pulseRising_ = 1;
+  int32_t fadeOutDone_ = 1;
+  int32_t fadeInDone_ = 1;
   int32_t framesThisSecond_ = 1;
   uint32_t frameTick_ = 0;
   int32_t framesPerSecond_ = 0;

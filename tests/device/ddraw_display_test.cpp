@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace vaelmoor {
 namespace {
@@ -110,6 +113,91 @@ TEST(DDrawDisplayTest, TheFrameCounterReportsWholeSeconds) {
   EXPECT_EQ(display.framesPerSecond(), 1);
   display.CountFrame(2001);
   EXPECT_EQ(display.framesPerSecond(), 49);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class DDrawEffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTestClock(10000, LocalTime{});
+    display_ = std::make_unique<CDDrawDisplay>();
+    ASSERT_EQ(display_->CreateSlotSurface(0, 2, 1), 0);
+    ASSERT_EQ(display_->CreateSlotSurface(1, 4, 4), 0);
+  }
+  void TearDown() override { ClearTestClock(); }
+  std::unique_ptr<CDDrawDisplay> display_;
+};
+
+TEST_F(DDrawEffectsTest, TableBlendsWorkPerChannelAndPassOverTheKey) {
+  DDSurface16* src = display_->Slot(0);
+  DDSurface16* dst = display_->Slot(1);
+  const uint16_t s = (20 << 11) | (40 << 5) | 3;
+  src->pixels = {CDDrawDisplay::kKeyPixel, s};
+  const uint16_t d = (20 << 11) | (40 << 5) | 10;
+  display_->FillSurface(dst, d);
+  display_->BlendAdd(src, 0, 0, 2, 1, dst, 0, 0, 2, 1);
+  EXPECT_EQ(dst->Row(0)[0], d) << "the key passes over";
+  EXPECT_EQ(dst->Row(0)[1], (31 << 11) | (63 << 5) | 13);
+  display_->FillSurface(dst, d);
+  display_->BlendDifference(src, 0, 0, 2, 1, dst, 0, 0, 2, 1);
+  EXPECT_EQ(dst->Row(0)[1], 7);
+  display_->FillSurface(dst, d);
+  display_->BlendAddMirrored(src, 0, 0, 2, 1, dst, 0, 0, 2, 1);
+  EXPECT_EQ(dst->Row(0)[0], (31 << 11) | (63 << 5) | 13);
+  EXPECT_EQ(dst->Row(0)[1], d);
+  // At or beyond the screen area's edge: nothing.
+  display_->FillSurface(dst, d);
+  display_->BlendAdd(src, 0, 0, 2, 1, dst, 800, 0, 2, 1);
+  display_->BlendAdd(src, 0, 0, 2, 1, dst, -2, 0, 2, 1);
+  EXPECT_EQ(dst->pixels, std::vector<uint16_t>(16, d));
+}
+
+TEST_F(DDrawEffectsTest, AlphaMixesBothPixelsByTheFactor) {
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0xFFFF, 0x0000, 32), 0xFFFF);
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0xFFFF, 0x0000, 0), 0x0000);
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0xF800, 0x001F, 16), (15 << 11) | 15);
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0x07E0, 0x0000, 16), 31 << 5);
+}
+
+TEST_F(DDrawEffectsTest, FadeOutStepsEveryHundredMillisecondsAndStartsAgain) {
+  DDSurface16* src = display_->Slot(0);
+  DDSurface16* dst = display_->Slot(1);
+  src->pixels = {0xFFFF, 0xFFFF};
+  EXPECT_EQ(display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1), 0);
+  EXPECT_EQ(display_->fadeLevel(), 31);
+  EXPECT_EQ(display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1), 0);
+  EXPECT_EQ(display_->fadeLevel(), 31) << "not 100 ms yet";
+  int calls = 0;
+  int32_t ended = 0;
+  while (ended == 0 && calls < 100) {
+    AdvanceTestClock(101);
+    ended = display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1);
+    ++calls;
+  }
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(calls, 16);  // 31, 29, ..., 1, -1
+  EXPECT_EQ(display_->fadeLevel(), -1);
+  display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1);
+  EXPECT_EQ(display_->fadeLevel(), 31);
+}
+
+TEST_F(DDrawEffectsTest, FadeInEndsPastThirty) {
+  DDSurface16* src = display_->Slot(0);
+  DDSurface16* dst = display_->Slot(1);
+  int calls = 0;
+  int32_t ended = 0;
+  while (ended == 0 && calls < 100) {
+    AdvanceTestClock(101);
+    ended = display_->FadeIn(src, 0, 0, 0, 0, dst, 0, 0, 2, 1);
+    ++calls;
+  }
+  EXPECT_EQ(calls, 16);  // 2, 4, ..., 32
+  EXPECT_EQ(display_->fadeLevel(), 32);
 }
 
 }  // namespace
