@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace vaelmoor {
 
 class PlatformWindow;
@@ -150,6 +152,15 @@ class CDDrawDisplay {
                     int32_t weight);
   void DrawNumber2(int32_t x, int32_t y, int32_t value, int32_t fontHeight, uint32_t textColour,
                    uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  void DrawFloat(int32_t x, int32_t y, float value, int32_t fontHeight, uint32_t textColour,
+                 uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  // Text 1014001 with the date and time, 12 pixels, weight 700, blue, no outline.
+  void DrawDateTime(int32_t x, int32_t y, const LocalTime& time);
+  // The text drawn on a black-keyed temporary surface of width x height, then keyed onto the
+  // back surface at (left, top).
+  void DrawTextBox(int32_t left, int32_t top, int32_t width, int32_t height, int32_t textX,
+                   int32_t textY, int32_t fontHeight, int32_t weight, uint32_t colour,
+                   std::u16string_view text);
   // Width in pixels of the text in a font of that height and weight (the configured face).
   static int32_t GetTextWidthW(std::u16string_view text, int32_t fontHeight, int32_t weight);
 

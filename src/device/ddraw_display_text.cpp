@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/font_face.h"
 #include "platform/format.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 namespace {
@@ -225,6 +226,35 @@ void CDDrawDisplay::DrawNumber2(int32_t x, int32_t y, int32_t value, int32_t hei
                                 uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
                                 int32_t weight) {
   DrawPlain(x, y, FormatW(u"%02d", value), height, textColour, outlineColour, outlineCount, weight);
+}
+
+void CDDrawDisplay::DrawFloat(int32_t x, int32_t y, float value, int32_t height,
+                              uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                              int32_t weight) {
+  DrawPlain(x, y, FormatW(u"%f", value), height, textColour, outlineColour, outlineCount, weight);
+}
+
+void CDDrawDisplay::DrawDateTime(int32_t x, int32_t y, const LocalTime& t) {
+  constexpr int32_t kTextDateTime = 1014001;
+  DrawPlain(x, y,
+            FormatW(StringText(kTextDateTime), t.year, t.month, t.day, t.hour, t.minute, t.second),
+            12, 0xFF0000, 0, 0, 700);
+}
+
+void CDDrawDisplay::DrawTextBox(int32_t left, int32_t top, int32_t w, int32_t h, int32_t textX,
+                                int32_t textY, int32_t fontHeight, int32_t weight, uint32_t colour,
+                                std::u16string_view text) {
+  std::unique_ptr<DDSurface16> temporary;
+  if (CreateOffscreenSurface(temporary, w, h, 0) != kOk || back_ == nullptr) return;
+  const uint16_t black = PackColor(0, 0, 0);
+  FillSurface(temporary.get(), black);
+  SetColorKey(temporary.get(), black);
+  const std::unique_ptr<FontFace> face = OpenFont(fontHeight, weight);
+  PaintText(temporary.get(), face.get(),
+            PackColor(static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
+                      static_cast<uint8_t>(colour >> 16)),
+            textX - left, textY - top, kAlignLeft, text);
+  Blt(temporary.get(), 0, 0, w, h, back_.get(), left, top, w, h, 1);
 }
 
 }  // namespace vaelmoor

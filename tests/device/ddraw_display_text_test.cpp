@@ -75,3 +75,28 @@ TEST_F(DDrawTextTest, OutlinesAndNumbersDrawTheirCopies) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(DDrawTextTest, ATextBoxKeysOnlyItsGlyphsOntoTheBackSurfaceInsideTheBox) {
+  display_.FillSurface(display_.back(), 0x1111);
+  display_.DrawTextBox(10, 2, 20, 30, 10, 2, 16, 400, kRed, u"WWWW");
+  const uint16_t red = display_.PackColor(255, 0, 0);
+  int glyph = 0;
+  for (int32_t y = 0; y < display_.back()->height; ++y)
+    for (int32_t x = 0; x < display_.back()->width; ++x) {
+      const uint16_t p = display_.back()->Row(y)[x];
+      const bool inside = x >= 10 && x < 30 && y >= 2 && y < 32;
+      if (p == red) {
+        ++glyph;
+        EXPECT_TRUE(inside) << x << "," << y;
+      } else {
+        EXPECT_EQ(p, 0x1111) << x << "," << y;  // the black background is keyed away
+      }
+    }
+  EXPECT_GT(glyph, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
