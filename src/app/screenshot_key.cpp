@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/chat_capture.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
@@ -38,7 +39,7 @@ void HandleScreenshotKey() {
   }
   ScreenshotRequested.store(false);
   choice = -1;
-  // The chat capture beside the picture waits for the stage's companion writer.
+  if (path[0] != u'\0') CaptureChatForReport(path.data());
 }
 
 }  // namespace vaelmoor

@@ -60,10 +60,18 @@ class ScreenshotKeyTest : public test::ScratchDirTest {
     g_pRenderDevice = &device_;
     device_.Clear(0xFF00FF00, 1.0f);
   }
+  int Companions() {
+    int n = 0;
+    if (!std::filesystem::exists("docs/Shots")) return 0;
+    for (const auto& entry : std::filesystem::directory_iterator("docs/Shots"))
+      if (entry.path().extension() == ".grp") ++n;
+    return n;
+  }
   int Shots() {
     int n = 0;
     if (!std::filesystem::exists("docs/Shots")) return 0;
     for (const auto& entry : std::filesystem::directory_iterator("docs/Shots")) {
+      if (entry.path().extension() == ".grp") continue;  // the chat companion
       EXPECT_EQ(entry.path().extension(), ".jpg");
       const auto bytes = ReadFileBytes(entry.path());
       EXPECT_TRUE(bytes && DetectImageKind(*bytes) == ImageFileKind::Jpeg);
@@ -87,6 +95,7 @@ TEST_F(ScreenshotKeyTest, ARequestWritesOneJpgAndTellsThePlayer) {
   GetUiState().EventShotChoice = 2;  // the whole screen: no stage to narrow it
   HandleScreenshotKey();
   EXPECT_EQ(Shots(), 1);
+  EXPECT_EQ(Companions(), 1) << "the chat lines are kept beside the picture";
   ASSERT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"T1014005");
   EXPECT_FALSE(ScreenshotRequested.load());
@@ -110,6 +119,7 @@ TEST_F(ScreenshotKeyTest, AFailedCaptureStillEndsTheRequestAndTheChoice) {
     EXPECT_EQ(GetUiState().EventShotChoice, -1);
   }
   EXPECT_EQ(Shots(), 0);
+  EXPECT_EQ(Companions(), 0);
   EXPECT_EQ(MainNoticeLines.count, 0);
 }
 
