@@ -4,6 +4,7 @@
 
 #include "app/app_select_drawing.h"
 #include "app/client_version_file.h"
+#include "app/dump_report_sender.h"
 #include "app/effect_pack_sprites.h"
 #include "app/field_entry_answers.h"
 #include "app/loading_chapter.h"
@@ -21,15 +22,18 @@
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
 #include "app/process_objects.h"
+#include "app/screenshot_owner.h"
 #include "app/select_window_focus.h"
 #include "app/stage_restart.h"
 #include "app/system_dialogs.h"
 #include "app/text_renderer_width.h"
+#include "app/video_capture_stand_in.h"
 #include "app/win_app_window_style.h"
 #include "charselect/select_drawing_port.h"
 #include "charselect/select_window_port.h"
 #include "core/main_window_port.h"
 #include "core/text_width_port.h"
+#include "device/screenshot_port.h"
 #include "device/window_style_port.h"
 #include "field/field_entry_port.h"
 #include "field/main_window_close_port.h"
@@ -43,6 +47,8 @@
 #include "objects/quest_mark_port.h"
 #include "objects/stall_board_port.h"
 #include "resources/file_loaded_port.h"
+#include "stage/system_report_port.h"
+#include "stage/video_capture_port.h"
 #include "ui/stage_restart_port.h"
 #include "world/scene_effect_sprite_port.h"
 
@@ -86,6 +92,14 @@ void InstallApp() {
   // The message box's restart reply enters the stage chapter again.
   static StageRestart stage_restart;
   SetStageRestartPort(&stage_restart);
+  // Screenshots are named after the own character and noticed in the main notice lines.
+  static ScreenshotOwner screenshot_owner;
+  SetScreenshotPort(&screenshot_owner);
+  // The game master's report and the screen-video capture (a stand-in on Linux).
+  static DumpReportSender dump_report;
+  SetSystemReportPort(&dump_report);
+  static VideoCaptureStandIn video_capture;
+  SetVideoCapturePort(&video_capture);
 }
 
 void InstallLoginScreenPorts() {

@@ -8,6 +8,7 @@
 #include "app/cursor_animation.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
+#include "app/screenshot_key.h"
 #include "app/startup.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -271,6 +272,7 @@ void FrameTick() {
     g_state.picture_stale = false;
     g_state.tick_worked = true;
     RenderFrame();
+    HandleScreenshotKey();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/loading_screen.h"
 #include "app/main_window.h"
 #include "app/resource_preloader.h"
+#include "app/system_report.h"
 #include "charselect/my_char_select.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
@@ -156,7 +157,15 @@ bool CreateRenderDevice() {
   PlatformWindow* window = g_pWinApp->window();
   const Rect client = window->ClientRect();
   auto device = std::make_unique<CRenderDevice>();
-  if (!device->Create(window, client.Width(), client.Height(), true)) return false;
+  if (!device->Create(window, client.Width(), client.Height(), true)) {
+    // No device could be made at all: the machine's report goes to the support staff.
+    if ((device->failureCode() & 5) == 5) {
+      CollectSystemInfo(window);
+      WritePerformanceReport();
+      ReadClientVersion(GetSystemReport().version);
+    }
+    return false;
+  }
   device->SetProjection(kFieldOfView, 10.0f, 2000.0f, 1.0f);
   ReleaseRenderDevice();
   g_pRenderDevice = device.release();

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/process_objects.h"
+#include "app/system_report.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -61,6 +62,7 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "world/enchant_particles.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -423,6 +425,7 @@ int InitShell3D() {
   CreateSceneObjects();
   CreateBlankTexture();
   MarkStartupStep("scene, particles, text renderer, dialogs");
+  CollectSystemInfo(g_pWinApp != nullptr ? g_pWinApp->window() : nullptr);
   SleepMs(10);
   PumpOneMessage();
 
@@ -433,6 +436,7 @@ int InitShell3D() {
   FillChapterTable();
   MarkStartupStep("chapter table, own state and stage");
   if (InitGameData() == -1) return -1;
+  FillEnchantEffectRecords();
   PumpOneMessage();
   return 1;
 }

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gl_graphics.h"
+#include "platform/rect.h"
 
 namespace vaelmoor {
 
@@ -53,6 +55,13 @@ inline constexpr D3DTEXTUREFILTERTYPE D3DTEXF_LINEAR = 2;
 inline constexpr int32_t D3D_OK = 0;
 inline constexpr int32_t D3DERR_DEVICELOST = static_cast<int32_t>(0x88760868);
 inline constexpr int32_t D3DERR_DEVICENOTRESET = static_cast<int32_t>(0x88760869);
+// SaveScreenshot's failure (E_FAIL's value).
+inline constexpr int32_t kSaveScreenshotFailed = static_cast<int32_t>(0x80004005u);
+
+// Screenshot file formats (the D3DXIMAGE_FILEFORMAT values) and the size of the path buffer
+// SaveScreenshot fills.
+enum class ScreenshotFormat : uint32_t { kBmp = 0, kJpg = 1, kTga = 2, kPng = 3 };
+inline constexpr size_t kScreenshotPathChars = 256;
 
 // How an 8-bit-per-channel colour packs into a pixel of one format.
 struct PixelFormatInfo {
@@ -148,6 +157,14 @@ class CRenderDevice {
   void DrawQuadFan(const float* xyz);
   // The texture factor, constants c0 and c1 and the unit-quad fan of one image draw.
   void DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz);
+
+  // Saves the picture just rendered (or the part `rect` gives) under the documents folder,
+  // named after the character and the local time, and shows the notice line. `outPath` (may be
+  // null) holds kScreenshotPathChars characters and receives the file's path, empty on
+  // failure. D3D_OK, or kSaveScreenshotFailed when the capture failed. `title` is not used.
+  int32_t SaveScreenshot(std::u16string_view title, int32_t width, int32_t height,
+                         uint32_t fileFormat, std::u16string_view messageArg, char16_t* outPath,
+                         const Rect* rect);
 
   // Reads the bound target, the back buffer unless an off-screen target is bound (A8R8G8B8, top
   // row first); false when it cannot.

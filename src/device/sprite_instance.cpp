@@ -5,6 +5,7 @@
 
 #include "core/screen_size.h"
 #include "device/blitters16.h"
+#include "device/enchant_particle_port.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "device/sprite_image_texture_port.h"
@@ -248,7 +249,11 @@ bool CSpriteInstance::Tick(int32_t left, int32_t top, int32_t right, int32_t bot
 }
 
 void CSpriteInstance::Update(int32_t count) {
-  if (g_world != nullptr) g_world->EmitEnchantParticles(*this, count);
+  EmitEnchantParticles(count);
+}
+
+void CSpriteInstance::EmitEnchantParticles(int32_t count) {
+  if (particles_) GetEnchantParticlePort().EmitEnchantParticles(*this, count);
 }
 
 bool CSpriteInstance::LayerDelta(int32_t layer, int32_t& dx, int32_t& dy) const {

@@ -37,8 +37,8 @@ class SpriteParticles {
 // A new particle system from the installed scene (an inert stand-in without one), enabled.
 std::unique_ptr<SpriteParticles> CreateSpriteParticles();
 
-// Seam to the world scene and the enchant effects, installed by the scene while it exists
-// (null: no scene; particles are inert stand-ins and nothing is emitted).
+// Seam to the world scene, installed by the scene while it exists (null: no scene; particles
+// are inert stand-ins). The enchant effects go through EnchantParticlePort.
 class SpriteInstanceWorld {
  public:
   virtual ~SpriteInstanceWorld() = default;
@@ -47,8 +47,6 @@ class SpriteInstanceWorld {
   virtual int32_t MapViewHeight() const = 0;
   virtual double CameraX() const = 0;
   virtual double CameraY() const = 0;
-  // The enchant particles of the current frame's collision boxes.
-  virtual void EmitEnchantParticles(CSpriteInstance& instance, int32_t count) {}
 };
 void SetSpriteInstanceWorld(SpriteInstanceWorld* world);
 
@@ -76,6 +74,9 @@ class CSpriteInstance {
   }
   void SetPartValue(int32_t level) { enchantLevel_ = level; }
   void SetEnchantFlag(uint8_t e0) { enchant_[0] = e0; }
+  void SetEnchantByte(int i, uint8_t value) {
+    if (i >= 0 && i < 5) enchant_[i] = value;
+  }
   void SetFrameCounter(int32_t n) { frameCounter_ = n; }
 
   // Animation; false (nothing changed) without a motion set, a valid motion or frames.
@@ -96,6 +97,8 @@ class CSpriteInstance {
   bool Tick(const Rect& view);
   bool Tick(int32_t left, int32_t top, int32_t right, int32_t bottom);
   void Update(int32_t count);
+  // The enchant particles of the current frame's collision boxes (EnchantParticlePort).
+  void EmitEnchantParticles(int32_t count);
 
   // Geometry.
   bool GetFrameOffset(const Rect& view, int32_t* x, int32_t* y) const;

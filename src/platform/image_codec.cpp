@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/platform_settings.h"
@@ -444,6 +445,105 @@ std::vector<uint8_t> EncodeBmp24(const ImageArgb& image) {
       row[x * 3 + 1] = static_cast<uint8_t>(p >> 8);
       row[x * 3 + 2] = static_cast<uint8_t>(p >> 16);
     }
+  }
+  return out;
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+
+std::vector<uint8_t> EncodeJpeg(const ImageArgb& image, int32_t quality) {
+  if (image.width < 1 || image.height < 1 ||
+      image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    return {};
+  // Everything that lives across the jump is declared before setjmp.
+  jpeg_compress_struct info;
+  JpegError err;
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  std::vector<uint8_t> row(static_cast<size_t>(image.width) * 3);
+  std::vector<uint8_t> out;
+  info.err = jpeg_std_error(&err.manager);
+  err.manager.error_exit = JpegErrorExit;
+  err.manager.emit_message = JpegSilence;
+  err.message[0] = '\0';
+  if (setjmp(err.jump)) {
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return {};
+  }
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(image.width);
+  info.image_height = static_cast<JDIMENSION>(image.height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    const uint32_t* in =
+        image.pixels.data() + static_cast<size_t>(info.next_scanline) * image.width;
+    for (int32_t x = 0; x < image.width; ++x) {
+      row[x * 3] = static_cast<uint8_t>(in[x] >> 16);
+      row[x * 3 + 1] = static_cast<uint8_t>(in[x] >> 8);
+      row[x * 3 + 2] = static_cast<uint8_t>(in[x]);
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  out.assign(buffer, buffer + size);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return out;
+}
+
+std::vector<uint8_t> EncodePng(const ImageArgb& image) {
+  if (image.width < 1 || image.height < 1 ||
+      image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    return {};
+  std::vector<uint8_t> rgba(image.pixels.size() * 4);
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    const uint32_t px = image.pixels[i];
+    rgba[i * 4] = static_cast<uint8_t>(px >> 16);
+    rgba[i * 4 + 1] = static_cast<uint8_t>(px >> 8);
+    rgba[i * 4 + 2] = static_cast<uint8_t>(px);
+    rgba[i * 4 + 3] = static_cast<uint8_t>(px >> 24);
+  }
+  png_image png;
+  std::memset(&png, 0, sizeof(png));
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
+  std::vector<uint8_t> out(size);
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
+  out.resize(size);
+  return out;
+}
+
+std::vector<uint8_t> EncodeTga32(const ImageArgb& image) {
+  if (image.width < 1 || image.height < 1 || image.width > 0xFFFF || image.height > 0xFFFF ||
+      image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    return {};
+  std::vector<uint8_t> out(18 + image.pixels.size() * 4, 0);
+  out[2] = 2;  // uncompressed true colour
+  out[12] = static_cast<uint8_t>(image.width);
+  out[13] = static_cast<uint8_t>(image.width >> 8);
+  out[14] = static_cast<uint8_t>(image.height);
+  out[15] = static_cast<uint8_t>(image.height >> 8);
+  out[16] = 32;
+  out[17] = 0x28;  // top-left origin, 8 alpha bits
+  size_t at = 18;
+  for (uint32_t px : image.pixels) {
+    out[at++] = static_cast<uint8_t>(px);
+    out[at++] = static_cast<uint8_t>(px >> 8);
+    out[at++] = static_cast<uint8_t>(px >> 16);
+    out[at++] = static_cast<uint8_t>(px >> 24);
   }
   return out;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // Image files in memory: BMP, PNG (libpng) and JPEG (libjpeg) decoding into 32-bit pixels, the
-// device-independent bitmaps inside cursor files, a bilinear scaler, RGB565 quantising and a
-// 24-bit BMP writer. Pure functions on caller-owned data; any thread. Bad input gives nullopt
-// (with a short reason in `error` when given), never a read outside the input.
+// device-independent bitmaps inside cursor files, a bilinear scaler, RGB565 quantising and the
+// BMP, JPEG, PNG and TGA writers. Pure functions on caller-owned data; any thread. Bad input gives
+// nullopt (with a short reason in `error` when given), never a read outside the input.
 
 #include <cstdint>
 #include <optional>
@@ -54,5 +54,11 @@ uint32_t Expand565(uint16_t pixel);
 
 // A complete 24-bit BMP file (bottom-up rows padded to four bytes; alpha is dropped).
 std::vector<uint8_t> EncodeBmp24(const ImageArgb& image);
+// A baseline JPEG file (alpha dropped) at quality 1 to 100; a PNG file with alpha; an
+// uncompressed 32-bit TGA file with top-left origin. An empty or inconsistent image gives no
+// bytes.
+std::vector<uint8_t> EncodeJpeg(const ImageArgb& image, int32_t quality);
+std::vector<uint8_t> EncodePng(const ImageArgb& image);
+std::vector<uint8_t> EncodeTga32(const ImageArgb& image);
 
 }  // namespace vaelmoor

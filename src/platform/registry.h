@@ -16,6 +16,10 @@ namespace vaelmoor {
 // Thread-safe within the process; every write is atomic.
 enum class RegistryRoot : uint32_t { ClassesRoot, CurrentUser, LocalMachine, Users };
 
+// The current user's shell-folder key; its value "Personal" is the documents folder.
+inline constexpr char16_t kShellFoldersKey[] =
+    u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
 // Value types with the Windows numbers.
 enum class RegistryValueType : uint32_t {
   None = 0,

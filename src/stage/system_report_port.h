@@ -5,7 +5,7 @@ namespace vaelmoor {
 // The shell's system report, as the game master's "//dmpsend" asks for it: an entry in the
 // report, the system information gathered, the performance report written and the client
 // version read again. Main thread.
-// Implemented by: none yet (subsystem 1, app/)
+// Implemented by: app/
 class SystemReportPort {
  public:
   virtual ~SystemReportPort() = default;

@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // What the stage draw asks of the screen-video capture library. Main thread, inside the draw.
-// Implemented by: none yet (subsystem 1, app/)
+// Implemented by: app/
 class VideoCapturePort {
  public:
   virtual ~VideoCapturePort() = default;

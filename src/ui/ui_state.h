@@ -27,7 +27,7 @@ struct UiState {
   CItemTooltip itemTooltip;
   // The screenshot option chosen and not yet taken (0 or more); -1 none. The item and skill
   // tooltips draw nothing while one is pending.
-  int8_t PendingScreenshotChoice = -1;
+  int8_t EventShotChoice = -1;
   // The count the NPC dialogue handlers keep (they clear it), shown on item 8980097's tooltip.
   int32_t NpcDialogueItemCount = 0;
   // The effect text a field message leaves for the buff-bar items 8871611 and 8871621

@@ -1,5 +1,6 @@
 #include "world/world_state.h"
 
+#include "world/enchant_particles.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -10,6 +11,7 @@ namespace vaelmoor {
 void ResetWorldState() {
   ReleaseSceneParticles();
   NpcIndex.clear();
+  EnchantEffectRecords.clear();
   MinimapScale = kDefaultMinimapScale;
   GetProjectEnvTable() = ProjectEnvTable{};
 }

@@ -1,5 +1,6 @@
 #include "world/world_wiring.h"
 
+#include "device/enchant_particle_port.h"
 #include "field/field_own_player_port.h"
 #include "gamedata/gate_player_port.h"
 #include "gamedata/own_player_port.h"
@@ -12,6 +13,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
 #include "resources/scene_users_port.h"
+#include "world/enchant_particles.h"
 #include "world/scene_dialog_objects.h"
 #include "world/scene_field_own_player.h"
 #include "world/scene_frame_box_hits.h"
@@ -21,6 +23,7 @@
 #include "world/scene_own_player.h"
 #include "world/scene_particle_emitter.h"
 #include "world/scene_relayout_camera.h"
+#include "world/scene_sprite_instance_world.h"
 #include "world/scene_users.h"
 #include "world/scene_warp_points.h"
 
@@ -53,6 +56,10 @@ void InstallWorld() {
   SetSceneUsersPort(&users);
   static SceneDialogObjects dialogObjects;
   SetDialogObjectsPort(&dialogObjects);
+  static EnchantParticleEmitter enchantParticles;
+  SetEnchantParticlePort(&enchantParticles);
+  static SceneSpriteInstanceWorld spriteInstanceWorld;
+  SetSpriteInstanceWorld(&spriteInstanceWorld);
 }
 
 }  // namespace vaelmoor

@@ -33,6 +33,8 @@
 #include "device/auto_hunt_port.h"
 #include "device/cut_scene_port.h"
 #include "device/effect_volume_port.h"
+#include "device/enchant_particle_port.h"
+#include "device/screenshot_port.h"
 #include "device/sprite_image_texture_port.h"
 #include "device/window_style_port.h"
 #include "field/board_game_port.h"
@@ -369,6 +371,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EffectSteeringPort),
     LEDGER_PORT(EffectUpdatePort),
     LEDGER_PORT(EffectVolumePort),
+    LEDGER_PORT(EnchantParticlePort),
     LEDGER_PORT(ElementRollPort),
     LEDGER_PORT(EquipLookPort),
     LEDGER_PORT(EquipNpcPartsPort),
@@ -522,6 +525,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(SceneEventStatePort),
     LEDGER_PORT(SceneNoticePort),
     LEDGER_PORT(SceneUsersPort),
+    LEDGER_PORT(ScreenshotPort),
     LEDGER_PORT(ScriptEventStatePort),
     LEDGER_PORT(ScriptGuildPort),
     LEDGER_PORT(ScriptStagePort),
@@ -639,12 +643,10 @@ const WaitingPort kWaiting[] = {
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"SoulWarriorPort", "the soul-warrior state"},
     {"StageAnimationPort", "the stage's gift animation object (nothing built makes or draws it)"},
-    {"SystemReportPort", "the shell's system report"},
     {"TalkPanelPort", "the talk panel"},
     {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
-    {"VideoCapturePort", "the screen-video capture"},
     {"WeddingSystemPort", "the wedding feature"},
     {"WorldMapPanelPort", "the world map's two panels"},
     {"WorldMapRecordsPort", "the world-map table's entries"},

@@ -1,5 +1,6 @@
 #include "device/sprite_instance.h"
 #include "device/device_state.h"
+#include "device/enchant_particle_port.h"
 
 #include <gtest/gtest.h>
 
@@ -331,13 +332,24 @@ class FakeWorld : public SpriteInstanceWorld {
   int32_t MapViewHeight() const override { return 600; }
   double CameraX() const override { return 12.9; }
   double CameraY() const override { return -3.5; }
-  void EmitEnchantParticles(CSpriteInstance&, int32_t count) override { log.emitted += count; }
   ParticleLog log;
+};
+
+// Counts the enchant emissions the instances ask for.
+class CountingEnchantPort : public EnchantParticlePort {
+ public:
+  explicit CountingEnchantPort(ParticleLog* log) : log_(log) { SetEnchantParticlePort(this); }
+  ~CountingEnchantPort() override { SetEnchantParticlePort(nullptr); }
+  void EmitEnchantParticles(CSpriteInstance&, int32_t count) override { log_->emitted += count; }
+
+ private:
+  ParticleLog* log_;
 };
 
 TEST_F(SpriteInstanceTest, TickStepsOnScreenAndFeedsTheParticles) {
   FakeWorld world;
   SetSpriteInstanceWorld(&world);
+  CountingEnchantPort enchant(&world.log);
   MakeSprite({{20, 10}});
   MakeMotions({{Frame(1), Frame(1)}});
   Attach();

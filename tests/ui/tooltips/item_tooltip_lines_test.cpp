@@ -324,14 +324,14 @@ TEST_F(ItemTooltipLinesTest, CardPiecePetPocketAndSpecialPocketRows) {
   EXPECT_NE(Find(Draw(), u"count 5"), nullptr);
 }
 
-TEST_F(ItemTooltipLinesTest, APendingScreenshotChoiceDrawsNothing) {
+TEST_F(ItemTooltipLinesTest, AEventShotChoiceDrawsNothing) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6);
   Load(file);
   Hover(8800011);
-  GetUiState().PendingScreenshotChoice = 0;
+  GetUiState().EventShotChoice = 0;
   EXPECT_TRUE(Draw().empty());
-  GetUiState().PendingScreenshotChoice = -1;
+  GetUiState().EventShotChoice = -1;
   EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
 }
 

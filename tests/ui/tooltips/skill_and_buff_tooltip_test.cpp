@@ -339,7 +339,7 @@ TEST_F(SkillAndBuffTooltipTest, AltModeSwapsTheWeaponAndLevelRowsAndNoPlayerDraw
   EXPECT_EQ(Find(box, u"T220003 "), nullptr);
   EXPECT_EQ(Find(box, u"level 0"), nullptr);
   GetUiState().LocalPlayerAltMode = 0;
-  GetUiState().PendingScreenshotChoice = 1;
+  GetUiState().EventShotChoice = 1;
   Tooltip().DrawHoverTooltip();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());
 }

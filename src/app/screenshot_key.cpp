@@ -1,0 +1,45 @@
+#include "app/screenshot_key.h"
+
+#include <array>
+
+#include "app/chat_capture.h"
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_overlays_data.h"
+#include "tables/string_tbl.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kTextScreenshotTitle = 100010;
+
+}  // namespace
+
+void HandleScreenshotKey() {
+  // The key-down test of the original is left out: the request comes from the key-up, and no
+  // later frame would find Print Screen down, so the request would never be carried out.
+  std::array<char16_t, kScreenshotPathChars> path{};
+  if (!ScreenshotRequested.load()) return;
+  int8_t& choice = GetUiState().EventShotChoice;
+  // The rectangle starts as the whole screen, so a stage that does not fill it (no map, or an
+  // interface mode of 2 and above) still saves the whole picture.
+  Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+  Rect* rect = nullptr;
+  if (choice >= 0) {
+    rect = &screen;
+    if (g_pMyStage != nullptr) GetFullScreenRect(*g_pMyStage, &rect);
+  }
+  if (g_pRenderDevice != nullptr) {
+    g_pRenderDevice->SaveScreenshot(
+        StringText(kTextScreenshotTitle), GetScreenWidth(), GetScreenHeight(),
+        static_cast<uint32_t>(ScreenshotFormat::kJpg), u"", path.data(), rect);
+  }
+  ScreenshotRequested.store(false);
+  choice = -1;
+  if (path[0] != u'\0') CaptureChatForReport(path.data());
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,286 @@
+#include "device/ddraw_display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/clock.h"
+
+namespace vaelmoor {
+
+CDDrawDisplay* g_pDDrawDisplay = nullptr;
+
+namespace {
+
+// The eight tables of one channel width M.
+void BuildTables(std::array<std::vector<int32_t>, 8>& tables, int32_t m) {
+  for (auto& t : tables) t.assign(static_cast<size_t>(m) * m, 0);
+  const auto clamp = [m](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, m - 1));
+  };
+  const auto screen = [m](double a, double b) {
+    const double hi = std::max(a, b);
+    const double lo = std::min(a, b);
+    return std::trunc(hi + (m - hi) * lo / m);
+  };
+  for (int32_t a = 0; a < m; ++a) {
+    for (int32_t b = 0; b < m; ++b) {
+      const size_t i = static_cast<size_t>(a) * m + b;
+      const int32_t dodge = (m * b) / (m - a);
+      tables[CDDrawDisplay::kAdd][i] = std::min(a + b, m - 1);
+      tables[CDDrawDisplay::kDodge][i] = clamp(dodge);
+      tables[CDDrawDisplay::kLighten][i] = std::max(a, b);
+      tables[CDDrawDisplay::kScreen][i] = clamp(static_cast<int64_t>(screen(a, b)));
+      const int32_t d = dodge % 256;
+      tables[CDDrawDisplay::kScreenOfDodge][i] = clamp(static_cast<int64_t>(screen(d, b)));
+      const int32_t s = static_cast<int32_t>(screen(a, b)) % 256;
+      // A screen value of M would divide by zero: the largest value instead.
+      tables[CDDrawDisplay::kDodgeByScreen][i] =
+          s >= m ? m - 1 : clamp(static_cast<int64_t>(std::trunc(double(m) * b / (m - s))));
+      tables[CDDrawDisplay::kShade][i] = clamp((a * (m - b)) / m);
+      tables[CDDrawDisplay::kDiff][i] = std::abs(a - b);
+    }
+  }
+}
+
+}  // namespace
+
+CDDrawDisplay::CDDrawDisplay() : fadeTick_(TickCount()) {
+  BuildBlendTables5();
+  BuildBlendTables6();
+  lightMap_.assign(static_cast<size_t>(kLightWidth) * kLightHeight, 0);
+  FillLightMap(32);
+  BuildLightBrush(600);
+}
+
+void CDDrawDisplay::BuildBlendTables5() {
+  BuildTables(tables5_, 32);
+}
+
+void CDDrawDisplay::BuildBlendTables6() {
+  BuildTables(tables6_, 64);
+}
+
+int32_t CDDrawDisplay::Create(PlatformWindow* window, int32_t w, int32_t h, int32_t bpp,
+                              int32_t full) {
+  window_ = window;
+  width = w;
+  height = h;
+  bitsPerPixel = bpp;
+  fullscreen = full;
+  // The memory primary is always RGB565.
+  is565 = 1;
+  lastResult = CreateOffscreenSurface(primary_, w, h, 1);
+  if (lastResult != kOk) return lastResult;
+  return CreateBackSurface(w, h);
+}
+
+void CDDrawDisplay::ReleaseSurfaces() {
+  for (auto& slot : slots_) slot.reset();
+  back_.reset();
+  primary_.reset();
+}
+
+uint16_t CDDrawDisplay::PackColor(uint8_t r, uint8_t g, uint8_t b) const {
+  if (is565 != 0) return static_cast<uint16_t>(((r & 0xF8) << 8) | ((g & 0xFC) << 3) | (b >> 3));
+  return static_cast<uint16_t>(((r & 0xF8) << 7) | ((g & 0xF8) << 2) | (b >> 3));
+}
+
+int32_t CDDrawDisplay::CreateOffscreenSurface(std::unique_ptr<DDSurface16>& out, int32_t w,
+                                              int32_t h, int32_t /*videoMemory*/) {
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) {
+    out.reset();
+    lastResult = kFailed;
+    return lastResult;
+  }
+  out = std::make_unique<DDSurface16>();
+  out->width = w;
+  out->height = h;
+  out->pixels.assign(static_cast<size_t>(w) * h, 0);
+  lastResult = kOk;
+  return lastResult;
+}
+
+int32_t CDDrawDisplay::CreateBackSurface(int32_t w, int32_t h) {
+  return CreateOffscreenSurface(back_, w, h, 0);
+}
+
+int32_t CDDrawDisplay::CreateSlotSurface(int32_t index, int32_t w, int32_t h) {
+  if (index < 0 || index >= kSlotCount) return kFailed;
+  return CreateOffscreenSurface(slots_[index], w, h, 0);
+}
+
+int32_t CDDrawDisplay::ReleaseSlot(int32_t index) {
+  if (index >= 0 && index < kSlotCount) slots_[index].reset();
+  return 1;
+}
+
+DDSurface16* CDDrawDisplay::Slot(int32_t index) const {
+  return index >= 0 && index < kSlotCount ? slots_[index].get() : nullptr;
+}
+
+int32_t CDDrawDisplay::SetColorKey(DDSurface16* surface, uint16_t key) {
+  if (surface == nullptr) return kFailed;
+  surface->keyed = true;
+  surface->key = key;
+  return kOk;
+}
+
+int32_t CDDrawDisplay::FillRect(DDSurface16* s, int32_t left, int32_t top, int32_t right,
+                                int32_t bottom, uint16_t colour) {
+  if (s == nullptr) return lastResult = kFailed;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, s->width);
+  bottom = std::min(bottom, s->height);
+  for (int32_t y = top; y < bottom; ++y)
+    std::fill(s->Row(y) + left, s->Row(y) + std::max(left, right), colour);
+  return lastResult = kOk;
+}
+
+int32_t CDDrawDisplay::FillSurface(DDSurface16* s, uint16_t colour) {
+  return s == nullptr ? kFailed : FillRect(s, 0, 0, s->width, s->height, colour);
+}
+
+int32_t CDDrawDisplay::BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
+                               int32_t sh, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
+                               int32_t h, int32_t keyed, bool mirrored) {
+  if (src == nullptr || dst == nullptr || sw < 1 || sh < 1 || w < 1 || h < 1)
+    return lastResult = kFailed;
+  for (int32_t row = 0; row < h; ++row) {
+    const int32_t ty = y + row;
+    const int32_t fy = sy + static_cast<int32_t>(int64_t{row} * sh / h);
+    if (ty < 0 || ty >= dst->height || fy < 0 || fy >= src->height) continue;
+    for (int32_t col = 0; col < w; ++col) {
+      const int32_t tx = x + col;
+      const int32_t c = mirrored ? w - 1 - col : col;
+      const int32_t fx = sx + static_cast<int32_t>(int64_t{c} * sw / w);
+      if (tx < 0 || tx >= dst->width || fx < 0 || fx >= src->width) continue;
+      const uint16_t p = src->pixels[static_cast<size_t>(fy) * src->width + fx];
+      if (keyed != 0 && src->keyed && p == src->key) continue;
+      dst->Row(ty)[tx] = p;
+    }
+  }
+  return lastResult = kOk;
+}
+
+int32_t CDDrawDisplay::Blt(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                           DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                           int32_t keyed) {
+  return BltImpl(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, false);
+}
+
+int32_t CDDrawDisplay::BltMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
+                                   int32_t sh, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
+                                   int32_t h, int32_t keyed) {
+  return BltImpl(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, true);
+}
+
+int32_t CDDrawDisplay::Flip() {
+  if (back_ == nullptr || primary_ == nullptr) return lastResult = kFailed;
+  return Blt(back_.get(), 0, 0, back_->width, back_->height, primary_.get(), 0, 0, primary_->width,
+             primary_->height, 0);
+}
+
+void CDDrawDisplay::CountFrame(uint32_t now) {
+  if (now - frameTick_ > 999) {
+    frameTick_ = now;
+    framesPerSecond_ = framesThisSecond_;
+    framesThisSecond_ = 0;
+  } else {
+    ++framesThisSecond_;
+  }
+}
+
+int32_t CDDrawDisplay::FillLightMap(uint16_t level) {
+  if (lightMap_.empty()) return 0;
+  std::fill(lightMap_.begin(), lightMap_.end(), level);
+  return 1;
+}
+
+int32_t CDDrawDisplay::BuildLightBrush(int32_t r) {
+  lightBrush_.clear();
+  if (r < 0 || r > 4096) return 0;
+  brushWidth_ = brushHeight_ = 2 * r + 1;
+  brushCentreX_ = brushCentreY_ = r;
+  lightBrush_.resize(static_cast<size_t>(brushWidth_) * brushHeight_);
+  for (int32_t y = 0; y < brushHeight_; ++y) {
+    for (int32_t x = 0; x < brushWidth_; ++x) {
+      const double dx = x - r;
+      const double dy = y - r;
+      lightBrush_[static_cast<size_t>(y) * brushWidth_ + x] =
+          static_cast<uint16_t>(std::trunc(std::sqrt(dx * dx + dy * dy)));
+    }
+  }
+  return 1;
+}
+
+void CDDrawDisplay::AddLight(int32_t x, int32_t y, int32_t v) {
+  if (lightMap_.empty() || v < 1) return;
+  for (int32_t row = std::max(y - v, 0); row < std::min(y + v, kLightHeight); ++row)
+    for (int32_t col = std::max(x - v, 0); col < std::min(x + v, kLightWidth); ++col)
+      lightMap_[static_cast<size_t>(row) * kLightWidth + col] = 0;
+  if (lightBrush_.empty()) return;
+  for (int32_t dy = -v; dy <= v; ++dy) {
+    for (int32_t dx = -v; dx <= v; ++dx) {
+      const int32_t bx = brushCentreX_ + dx;
+      const int32_t by = brushCentreY_ + dy;
+      const int32_t mx = x + dx;
+      const int32_t my = y + dy;
+      if (bx < 0 || by < 0 || bx >= brushWidth_ || by >= brushHeight_) continue;
+      if (mx < 0 || my < 0 || mx >= kLightWidth || my >= kLightHeight) continue;
+      const int32_t distance = lightBrush_[static_cast<size_t>(by) * brushWidth_ + bx];
+      const auto level = static_cast<uint16_t>(std::min(std::max(v - distance, 0), 64) / 2);
+      uint16_t& cell = lightMap_[static_cast<size_t>(my) * kLightWidth + mx];
+      cell = std::max(cell, level);
+    }
+  }
+}
+
+void CDDrawDisplay::ApplyLightMap() {
+  if (back_ == nullptr || lightMap_.empty()) return;
+  const int32_t w = std::min(back_->width, kLightWidth);
+  const int32_t h = std::min(back_->height, kLightHeight);
+  for (int32_t y = 0; y < h; ++y) {
+    uint16_t* row = back_->Row(y);
+    for (int32_t x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t l = lightMap_[static_cast<size_t>(y) * kLightWidth + x];
+      row[x] = static_cast<uint16_t>((((p & 0x07E0) * l) >> 5 & 0x07E0) |
+                                     (((p & 0xF81F) * l) >> 5 & 0xF81F));
+    }
+  }
+}
+
+int32_t CDDrawDisplay::CountKeyRun(const uint16_t* pixels, int32_t w, int32_t& position) const {
+  const uint16_t key = PackColor(255, 0, 255);
+  int32_t n = 0;
+  while (position < w && pixels[position] == key) ++n, ++position;
+  return n;
+}
+
+int32_t CDDrawDisplay::CountOpaqueRun(const uint16_t* pixels, int32_t w, int32_t& position) const {
+  const uint16_t key = PackColor(255, 0, 255);
+  int32_t n = 0;
+  while (position < w && pixels[position] != key) ++n, ++position;
+  return n;
+}
+
+std::vector<uint16_t> CDDrawDisplay::EncodeRow(const uint16_t* pixels, int32_t w) const {
+  std::vector<uint16_t> out;
+  if (pixels == nullptr || w < 1) return out;
+  out.reserve(static_cast<size_t>(w) * 3);
+  int32_t position = 0;
+  out.push_back(static_cast<uint16_t>(CountKeyRun(pixels, w, position)));
+  while (position < w) {
+    const int32_t start = position;
+    const int32_t opaque = CountOpaqueRun(pixels, w, position);
+    out.push_back(static_cast<uint16_t>(opaque));
+    out.insert(out.end(), pixels + start, pixels + start + opaque);
+    if (position >= w) break;
+    out.push_back(static_cast<uint16_t>(CountKeyRun(pixels, w, position)));
+  }
+  return out;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,214 @@
+#pragma once
+
+// The 2D surface layer: 16-bit surfaces in memory (the DirectDraw display's primary, back and
+// 100 numbered off-screen surfaces) with colour keys, fills and keyed blits, the blend channel
+// tables, the software light map, the run-length coding of keyed rows and the frame counter.
+// Start-up never makes it: the process-wide pointer stays null and every caller takes its
+// Direct3D path. Main thread.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace vaelmoor {
+
+class PlatformWindow;
+
+// One 16-bit surface in memory.
+struct DDSurface16 {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint16_t> pixels;  // rows top to bottom, `width` pixels apart
+  bool keyed = false;
+  uint16_t key = 0;
+
+  uint16_t* Row(int32_t y) { return pixels.data() + static_cast<size_t>(y) * width; }
+};
+
+class CDDrawDisplay {
+ public:
+  static constexpr int32_t kSlotCount = 100;
+  static constexpr int32_t kLightWidth = 800;
+  static constexpr int32_t kLightHeight = 600;
+  static constexpr uint16_t kKeyPixel = 0xF81F;
+  // The display results (DD_OK and DirectDraw's generic failure).
+  static constexpr int32_t kOk = 0;
+  static constexpr int32_t kFailed = static_cast<int32_t>(0x80004005u);
+
+  // The 16 channel tables: 5-bit ones are 32 x 32, 6-bit ones 64 x 64, indexed [source][dest].
+  enum Table { kAdd, kDodge, kLighten, kScreen, kScreenOfDodge, kDodgeByScreen, kShade, kDiff };
+
+  CDDrawDisplay();
+  ~CDDrawDisplay() = default;
+  CDDrawDisplay(const CDDrawDisplay&) = delete;
+  CDDrawDisplay& operator=(const CDDrawDisplay&) = delete;
+
+  // Memory primary and back surfaces of width x height (RGB565); the window is kept.
+  int32_t Create(PlatformWindow* window, int32_t width, int32_t height, int32_t bitsPerPixel,
+                 int32_t fullscreen);
+  void ReleaseSurfaces();
+
+  int32_t Table5(Table t, int32_t a, int32_t b) const { return tables5_[t][a * 32 + b]; }
+  int32_t Table6(Table t, int32_t a, int32_t b) const { return tables6_[t][a * 64 + b]; }
+  void BuildBlendTables5();
+  void BuildBlendTables6();
+
+  // The display's pixel of an 8-bit colour: RGB565, or RGB555 when `is565` is 0.
+  uint16_t PackColor(uint8_t r, uint8_t g, uint8_t b) const;
+
+  // Surfaces; null or a failed result when the size is not positive.
+  int32_t CreateOffscreenSurface(std::unique_ptr<DDSurface16>& out, int32_t width, int32_t height,
+                                 int32_t videoMemory);
+  int32_t CreateBackSurface(int32_t width, int32_t height);
+  int32_t CreateSlotSurface(int32_t index, int32_t width, int32_t height);
+  int32_t ReleaseSlot(int32_t index);
+  DDSurface16* Slot(int32_t index) const;
+  int32_t SetColorKey(DDSurface16* surface, uint16_t key);
+  int32_t FillRect(DDSurface16* surface, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                   uint16_t colour);
+  int32_t FillSurface(DDSurface16* surface, uint16_t colour);
+  // The source rectangle (position and size) stretched onto the destination one; keyed passes
+  // over the source's key pixels. Both rectangles are cut to their surfaces.
+  int32_t Blt(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+              DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  int32_t BltMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                      DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  // The back surface onto the primary.
+  int32_t Flip();
+
+  // Table effects: each non-key pixel of the w x h source at (x, y) of dst becomes the tables'
+  // channels of (source, destination); cut to the screen area (800 x 600) and to dst.
+  void BlendAdd(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendAddMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                        DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDodge(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                  int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendLighten(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                    DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendScreen(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                   int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendShade(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                  int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDifference(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                       DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  // Source over dst with the factor a (0 to 32), written into dst; key pixels keep dst.
+  void BlendAlphaInPlace(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                         DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
+  static uint16_t AlphaPixel(uint16_t s, uint16_t d, int32_t a);
+  // Timed fades drawn with BlendAlphaInPlace at the fade level, stepped at most once per
+  // 100 ms; 1 on the call that ends them.
+  int32_t FadeOut(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                  DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h);
+  int32_t FadeIn(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t, DDSurface16* dst,
+                 int32_t x, int32_t y, int32_t w, int32_t h);
+  int32_t Pulse(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t, DDSurface16* dst,
+                int32_t x, int32_t y, int32_t w, int32_t h);
+  int32_t fadeLevel() const { return fadeLevel_; }
+
+  // Frames counted in the last whole second.
+  void CountFrame(uint32_t now);
+  int32_t framesPerSecond() const { return framesPerSecond_; }
+
+  // The light map and its brush.
+  int32_t FillLightMap(uint16_t level);
+  int32_t BuildLightBrush(int32_t r);
+  void AddLight(int32_t x, int32_t y, int32_t v);
+  void ApplyLightMap();
+  uint16_t Light(int32_t x, int32_t y) const { return lightMap_[y * kLightWidth + x]; }
+  uint16_t BrushCell(int32_t x, int32_t y) const { return lightBrush_[y * brushWidth_ + x]; }
+  int32_t brushWidth() const { return brushWidth_; }
+
+  // Run-length rows of keyed images (the key is PackColor(255, 0, 255)).
+  int32_t CountKeyRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
+  int32_t CountOpaqueRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
+  std::vector<uint16_t> EncodeRow(const uint16_t* pixels, int32_t width) const;
+
+  // Text on the back surface (colours are COLORREFs, red in the low byte). The markup forms
+  // draw "{0xAARRGGBB}" colour tags closed by "{END}", an outline of up to eight offset copies
+  // and only the characters of the range; nothing when x or y is negative or the text empty.
+  void DrawMarkupTextW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                       uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                       int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd,
+                       int32_t fixedColour);
+  void DrawMarkupTextA(int32_t x, int32_t y, std::string_view text, int32_t fontHeight,
+                       uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                       int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd,
+                       int32_t fixedColour);
+  void DrawMarkupTextCenteredW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                               uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                               int32_t weight, int32_t ignored, int32_t rangeStart,
+                               int32_t rangeEnd, int32_t fixedColour);
+  void DrawMarkupTextRightW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                            uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                            int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd);
+  void DrawFraction(int32_t x, int32_t y, int32_t a, int32_t b, int32_t fontHeight,
+                    uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                    int32_t weight);
+  void DrawNumber2(int32_t x, int32_t y, int32_t value, int32_t fontHeight, uint32_t textColour,
+                   uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  void DrawFloat(int32_t x, int32_t y, float value, int32_t fontHeight, uint32_t textColour,
+                 uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  // Text 1014001 with the date and time, 12 pixels, weight 700, blue, no outline.
+  void DrawDateTime(int32_t x, int32_t y, const LocalTime& time);
+  // The text drawn on a black-keyed temporary surface of width x height, then keyed onto the
+  // back surface at (left, top).
+  void DrawTextBox(int32_t left, int32_t top, int32_t width, int32_t height, int32_t textX,
+                   int32_t textY, int32_t fontHeight, int32_t weight, uint32_t colour,
+                   std::u16string_view text);
+  // Width in pixels of the text in a font of that height and weight (the configured face).
+  static int32_t GetTextWidthW(std::u16string_view text, int32_t fontHeight, int32_t weight);
+
+  DDSurface16* primary() const { return primary_.get(); }
+  DDSurface16* back() const { return back_.get(); }
+  int32_t is565 = 1;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t bitsPerPixel = 16;
+  int32_t fullscreen = 0;
+  int32_t lastResult = kOk;
+
+ private:
+  void DrawMarkup(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                  uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight,
+                  int32_t rangeStart, int32_t rangeEnd, int32_t fixedColour, int32_t align);
+  void DrawPlain(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
+                 uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  void BlendTable(Table t, const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst,
+                  int32_t x, int32_t y, int32_t areaW, int32_t areaH, bool mirrored);
+  bool FadeStepDue();
+  int32_t BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                  DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed,
+                  bool mirrored);
+
+  std::vector<uint16_t> lightMap_;
+  std::vector<uint16_t> lightBrush_;
+  int32_t brushWidth_ = 0;
+  int32_t brushHeight_ = 0;
+  int32_t brushCentreX_ = 0;
+  int32_t brushCentreY_ = 0;
+  PlatformWindow* window_ = nullptr;
+  std::unique_ptr<DDSurface16> primary_;
+  std::unique_ptr<DDSurface16> back_;
+  std::array<std::unique_ptr<DDSurface16>, kSlotCount> slots_;
+  uint32_t fadeTick_ = 0;
+  int32_t fadeLevel_ = -1;
+  int32_t pulseRising_ = 1;
+  int32_t fadeOutDone_ = 1;
+  int32_t fadeInDone_ = 1;
+  int32_t framesThisSecond_ = 1;
+  uint32_t frameTick_ = 0;
+  int32_t framesPerSecond_ = 0;
+  std::array<std::vector<int32_t>, 8> tables5_;
+  std::array<std::vector<int32_t>, 8> tables6_;
+};
+
+// The one display; null for the whole run (start-up never makes it).
+extern CDDrawDisplay* g_pDDrawDisplay;
+
+}  // namespace vaelmoor

@@ -1,0 +1,204 @@
+// The 2D surface layer: channel tables, colour packing, memory surfaces and blits, the light
+// map, run-length rows and the frame counter.
+#include "device/ddraw_display.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace vaelmoor {
+namespace {
+
+TEST(DDrawDisplayTest, ChannelTablesGiveTheirKnownEntries) {
+  const CDDrawDisplay display;
+  struct Case {
+    CDDrawDisplay::Table table;
+    int32_t a, b, expected;
+  };
+  for (const Case& c :
+       {Case{CDDrawDisplay::kAdd, 20, 20, 31}, Case{CDDrawDisplay::kAdd, 3, 4, 7},
+        Case{CDDrawDisplay::kDodge, 31, 1, 31}, Case{CDDrawDisplay::kDodge, 16, 4, 8},
+        Case{CDDrawDisplay::kShade, 31, 16, 15}, Case{CDDrawDisplay::kDiff, 3, 10, 7},
+        Case{CDDrawDisplay::kLighten, 5, 9, 9}, Case{CDDrawDisplay::kScreen, 16, 16, 24}}) {
+    EXPECT_EQ(display.Table5(c.table, c.a, c.b), c.expected) << c.table << " " << c.a << "," << c.b;
+  }
+  EXPECT_EQ(display.Table6(CDDrawDisplay::kAdd, 40, 40), 63);
+  EXPECT_EQ(display.Table6(CDDrawDisplay::kDodge, 63, 1), 63);
+  // Every entry of every table stays inside its channel.
+  for (int t = 0; t < 8; ++t)
+    for (int a = 0; a < 64; ++a)
+      for (int b = 0; b < 64; ++b) {
+        if (a < 32 && b < 32) {
+          ASSERT_GE(display.Table5(CDDrawDisplay::Table(t), a, b), 0);
+          ASSERT_LE(display.Table5(CDDrawDisplay::Table(t), a, b), 31);
+        }
+        ASSERT_GE(display.Table6(CDDrawDisplay::Table(t), a, b), 0);
+        ASSERT_LE(display.Table6(CDDrawDisplay::Table(t), a, b), 63);
+      }
+}
+
+TEST(DDrawDisplayTest, PackColorFollowsThePrimarysFormat) {
+  CDDrawDisplay display;
+  EXPECT_EQ(display.PackColor(255, 0, 255), 0xF81F);
+  EXPECT_EQ(display.PackColor(0, 255, 0), 0x07E0);
+  display.is565 = 0;  // a red mask of 0x7C00
+  EXPECT_EQ(display.PackColor(255, 0, 255), 0x7C1F);
+  EXPECT_EQ(display.PackColor(0, 255, 0), 0x03E0);
+}
+
+TEST(DDrawDisplayTest, SurfacesFillAndBlitWithTheirKey) {
+  CDDrawDisplay display;
+  ASSERT_EQ(display.Create(nullptr, 16, 8, 16, 0), CDDrawDisplay::kOk);
+  ASSERT_NE(display.back(), nullptr);
+  ASSERT_EQ(display.CreateSlotSurface(3, 2, 1), CDDrawDisplay::kOk);
+  DDSurface16* slot = display.Slot(3);
+  ASSERT_NE(slot, nullptr);
+  slot->pixels = {0xF81F, 0x1234};
+  display.SetColorKey(slot, 0xF81F);
+  display.FillSurface(display.back(), 0x0001);
+  display.FillRect(display.back(), 14, 6, 99, 99, 0x0002);  // cut to the surface
+  EXPECT_EQ(display.back()->Row(7)[15], 0x0002);
+  EXPECT_EQ(display.back()->Row(5)[15], 0x0001);
+
+  display.Blt(slot, 0, 0, 2, 1, display.back(), 0, 0, 4, 1, 1);  // stretched twice, keyed
+  EXPECT_EQ(std::vector<uint16_t>(display.back()->Row(0), display.back()->Row(0) + 5),
+            (std::vector<uint16_t>{0x0001, 0x0001, 0x1234, 0x1234, 0x0001}));
+  display.BltMirrored(slot, 0, 0, 2, 1, display.back(), 0, 1, 2, 1, 0);  // unkeyed
+  EXPECT_EQ(display.back()->Row(1)[0], 0x1234);
+  EXPECT_EQ(display.back()->Row(1)[1], 0xF81F);
+  // Off the surface: nothing written outside it.
+  EXPECT_EQ(display.Blt(slot, 0, 0, 2, 1, display.back(), 15, 7, 8, 8, 0), CDDrawDisplay::kOk);
+  EXPECT_EQ(display.Flip(), CDDrawDisplay::kOk);
+  EXPECT_EQ(display.primary()->pixels, display.back()->pixels);
+
+  EXPECT_NE(display.CreateSlotSurface(100, 2, 2), CDDrawDisplay::kOk);
+  EXPECT_NE(display.CreateSlotSurface(0, 0, 2), CDDrawDisplay::kOk);
+  EXPECT_EQ(display.ReleaseSlot(3), 1);
+  EXPECT_EQ(display.Slot(3), nullptr);
+}
+
+TEST(DDrawDisplayTest, TheLightBrushAndLightsStayInsideTheMap) {
+  CDDrawDisplay display;
+  EXPECT_EQ(display.brushWidth(), 1201);
+  EXPECT_EQ(display.BrushCell(600, 600), 0);
+  EXPECT_EQ(display.BrushCell(0, 600), 600);
+  EXPECT_EQ(display.Light(0, 0), 32);
+  display.AddLight(10, 10, 40);
+  EXPECT_EQ(display.Light(10, 10), 20);  // (40 - 0) / 2 at the centre
+  EXPECT_EQ(display.Light(0, 0), 13);    // distance 14: (40 - 14) / 2
+  EXPECT_EQ(display.Light(60, 60), 32);  // outside the lit square
+}
+
+TEST(DDrawDisplayTest, KeyedRowsCodeAsRuns) {
+  CDDrawDisplay display;
+  const uint16_t k = 0xF81F;
+  const std::vector<uint16_t> row = {k, k, 0x0A, 0x0B, k, 0x0C, k, k};
+  EXPECT_EQ(display.EncodeRow(row.data(), 8),
+            (std::vector<uint16_t>{2, 2, 0x0A, 0x0B, 1, 1, 0x0C, 2}));
+  const std::vector<uint16_t> opaque = {1, 2, 3};
+  EXPECT_EQ(display.EncodeRow(opaque.data(), 3), (std::vector<uint16_t>{0, 3, 1, 2, 3}));
+  int32_t position = 0;
+  EXPECT_EQ(display.CountOpaqueRun(row.data(), 8, position), 0);
+  EXPECT_EQ(position, 0);
+}
+
+TEST(DDrawDisplayTest, TheFrameCounterReportsWholeSeconds) {
+  CDDrawDisplay display;
+  display.CountFrame(1000);  // more than 999 ms after 0: a new second
+  EXPECT_EQ(display.framesPerSecond(), 1);
+  for (uint32_t t = 1010; t < 1500; t += 10) display.CountFrame(t);
+  EXPECT_EQ(display.framesPerSecond(), 1);
+  display.CountFrame(2001);
+  EXPECT_EQ(display.framesPerSecond(), 49);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class DDrawEffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTestClock(10000, LocalTime{});
+    display_ = std::make_unique<CDDrawDisplay>();
+    ASSERT_EQ(display_->CreateSlotSurface(0, 2, 1), 0);
+    ASSERT_EQ(display_->CreateSlotSurface(1, 4, 4), 0);
+  }
+  void TearDown() override { ClearTestClock(); }
+  std::unique_ptr<CDDrawDisplay> display_;
+};
+
+TEST_F(DDrawEffectsTest, TableBlendsWorkPerChannelAndPassOverTheKey) {
+  DDSurface16* src = display_->Slot(0);
+  DDSurface16* dst = display_->Slot(1);
+  const uint16_t s = (20 << 11) | (40 << 5) | 3;
+  src->pixels = {CDDrawDisplay::kKeyPixel, s};
+  const uint16_t d = (20 << 11) | (40 << 5) | 10;
+  display_->FillSurface(dst, d);
+  display_->BlendAdd(src, 0, 0, 2, 1, dst, 0, 0, 2, 1);
+  EXPECT_EQ(dst->Row(0)[0], d) << "the key passes over";
+  EXPECT_EQ(dst->Row(0)[1], (31 << 11) | (63 << 5) | 13);
+  display_->FillSurface(dst, d);
+  display_->BlendDifference(src, 0, 0, 2, 1, dst, 0, 0, 2, 1);
+  EXPECT_EQ(dst->Row(0)[1], 7);
+  display_->FillSurface(dst, d);
+  display_->BlendAddMirrored(src, 0, 0, 2, 1, dst, 0, 0, 2, 1);
+  EXPECT_EQ(dst->Row(0)[0], (31 << 11) | (63 << 5) | 13);
+  EXPECT_EQ(dst->Row(0)[1], d);
+  // At or beyond the screen area's edge: nothing.
+  display_->FillSurface(dst, d);
+  display_->BlendAdd(src, 0, 0, 2, 1, dst, 800, 0, 2, 1);
+  display_->BlendAdd(src, 0, 0, 2, 1, dst, -2, 0, 2, 1);
+  EXPECT_EQ(dst->pixels, std::vector<uint16_t>(16, d));
+}
+
+TEST_F(DDrawEffectsTest, AlphaMixesBothPixelsByTheFactor) {
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0xFFFF, 0x0000, 32), 0xFFFF);
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0xFFFF, 0x0000, 0), 0x0000);
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0xF800, 0x001F, 16), (15 << 11) | 15);
+  EXPECT_EQ(CDDrawDisplay::AlphaPixel(0x07E0, 0x0000, 16), 31 << 5);
+}
+
+TEST_F(DDrawEffectsTest, FadeOutStepsEveryHundredMillisecondsAndStartsAgain) {
+  DDSurface16* src = display_->Slot(0);
+  DDSurface16* dst = display_->Slot(1);
+  src->pixels = {0xFFFF, 0xFFFF};
+  EXPECT_EQ(display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1), 0);
+  EXPECT_EQ(display_->fadeLevel(), 31);
+  EXPECT_EQ(display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1), 0);
+  EXPECT_EQ(display_->fadeLevel(), 31) << "not 100 ms yet";
+  int calls = 0;
+  int32_t ended = 0;
+  while (ended == 0 && calls < 100) {
+    AdvanceTestClock(101);
+    ended = display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1);
+    ++calls;
+  }
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(calls, 16);  // 31, 29, ..., 1, -1
+  EXPECT_EQ(display_->fadeLevel(), -1);
+  display_->FadeOut(src, 0, 0, 0, 0, dst, 0, 0, 2, 1);
+  EXPECT_EQ(display_->fadeLevel(), 31);
+}
+
+TEST_F(DDrawEffectsTest, FadeInEndsPastThirty) {
+  DDSurface16* src = display_->Slot(0);
+  DDSurface16* dst = display_->Slot(1);
+  int calls = 0;
+  int32_t ended = 0;
+  while (ended == 0 && calls < 100) {
+    AdvanceTestClock(101);
+    ended = display_->FadeIn(src, 0, 0, 0, 0, dst, 0, 0, 2, 1);
+    ++calls;
+  }
+  EXPECT_EQ(calls, 16);  // 2, 4, ..., 32
+  EXPECT_EQ(display_->fadeLevel(), 32);
+}
+
+}  // namespace
+}  // namespace vaelmoor
