@@ -21,6 +21,8 @@ class StageFrameCashShopPort {
                                  int32_t x, int32_t y) = 0;
   virtual void CashShopMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                                  int32_t x, int32_t y) = 0;
+  // CashShop::LeaveDialogBoxMode, when the web component reports a web window closed.
+  virtual void LeaveDialogBoxMode() = 0;
 };
 
 // No cash shop yet: nothing runs.
@@ -31,6 +33,7 @@ class NullStageFrameCashShopPort final : public StageFrameCashShopPort {
   void CashShopRButtonDown(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   void CashShopRButtonUp(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   void CashShopMouseMove(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  void LeaveDialogBoxMode() override {}
 };
 
 // Not owned; null restores the null port.

@@ -238,6 +238,7 @@ TEST_F(StageMouseTest, TheShopGetsTheRightButtonAndTheMovesWhileItsFlagIsSet) {
                            int32_t) override {
       calls.push_back({message, x});
     }
+    void LeaveDialogBoxMode() override {}
   } shop;
   SetStageFrameCashShopPort(&shop);
   for (uint8_t open : {0, 1}) {

@@ -137,6 +137,10 @@ class CashShop {
   void OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t mouseX,
                    int32_t mouseY);
 
+  // Switches the render device's dialog-box mode off (nothing without a device); the web
+  // windows switch it on. Reads nothing of the shop.
+  static void LeaveDialogBoxMode();
+
   // Once per drawn frame while the shop map is shown: the frame, the title line, the grid with
   // its page numbers, the storage list, the balances, the buttons and the dialogs over them.
   void Draw();

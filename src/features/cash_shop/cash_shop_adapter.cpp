@@ -215,6 +215,10 @@ void StageFrameCashShopAdapter::CashShopMouseMove(void* window, uint32_t message
     shop->OnMouseMove(window, message, wparam, lparam, MouseX.load(), MouseY.load());
 }
 
+void StageFrameCashShopAdapter::LeaveDialogBoxMode() {
+  vaelmoor::CashShop::LeaveDialogBoxMode();
+}
+
 std::optional<CashShopLayout> RelayoutCashShopAdapter::CashShop() {
   const vaelmoor::CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "device/render_device.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/features_state.h"
 #include "gui/system_message.h"
+#include "stage/stage_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 
@@ -164,6 +166,24 @@ TEST_F(CashShopMouseMoveTest, AWindowOverTheShopTakesTheMoveAndTheShopDoesNothin
   shop_->m_bOpened = 0;
   Move(800, 100);
   EXPECT_EQ(shop_->m_nHoverStoreCell, 0);
+}
+
+TEST(CashShopDialogBoxModeTest, LeavingSwitchesTheDevicesDialogBoxModeOffOnlyWithADevice) {
+  StageState& state = GetStageState();
+  const uint8_t saved = state.DialogBoxMode;
+  CRenderDevice* const previous = g_pRenderDevice;
+  g_pRenderDevice = nullptr;
+  state.DialogBoxMode = 1;
+  CashShop::LeaveDialogBoxMode();
+  EXPECT_EQ(state.DialogBoxMode, 1) << "no device, nothing to switch";
+  CRenderDevice device;
+  g_pRenderDevice = &device;
+  for (int i = 0; i < 2; ++i) {
+    CashShop::LeaveDialogBoxMode();
+    EXPECT_EQ(state.DialogBoxMode, 0) << i;
+  }
+  g_pRenderDevice = previous;
+  state.DialogBoxMode = saved;
 }
 
 }  // namespace
