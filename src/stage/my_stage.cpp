@@ -49,6 +49,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
@@ -139,6 +140,7 @@ void MyStage::AdoptPreparedParticles() {
 
 void MyStage::OnWebWindowEvent(uint32_t event, uint32_t) {
   if (event != kWebWindowClosed) return;
+  GetStageFrameCashShopPort().LeaveDialogBoxMode();
   FieldMsg229 closed;
   closed.Init();
   GetFieldServer().SendPacket(closed.data(), FieldMsg229::kSize);

@@ -27,6 +27,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_view_port.h"
 #include "tables/string_tbl.h"
@@ -100,6 +101,8 @@ void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y) {
 
 void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
+  if (WindowsData().CashShopOpen != 0)
+    GetStageFrameCashShopPort().CashShopMouseMove(window, message, wparam, lparam, x, y);
   SetSidePanelPlace(WindowsData(), x, y);
   if (WorldMap().WorldMapStateA == 0) {
     if (PassFirst({kSystemMessageDialogId, 33000u, 15100u}, window, message, wparam, lparam))
@@ -173,6 +176,8 @@ void SetHudIconHovers(MyStage& stage, int32_t x, int32_t y) {
 
 void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
                             uint32_t lparam, int32_t x, int32_t y) {
+  if (WindowsData().CashShopOpen != 0)
+    GetStageFrameCashShopPort().CashShopRButtonDown(window, message, wparam, lparam, x, y);
   if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0 ||
       WorldMap().WorldMapStateA != 0)
     return;
@@ -192,6 +197,8 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
 
 void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
+  if (WindowsData().CashShopOpen != 0)
+    GetStageFrameCashShopPort().CashShopRButtonUp(window, message, wparam, lparam, x, y);
   if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0) return;
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 15 && s.CurrentStage >= 21 && s.CurrentStage <= 28) return;

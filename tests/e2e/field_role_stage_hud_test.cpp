@@ -3,16 +3,22 @@
 // map change, the world's hit sparks and the window keys through the stage's key pass.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "app/config_files.h"
 #include "app/main_window.h"
 #include "core/chapter_machine.h"
+#include "features/cash_shop/cash_shop.h"
+#include "field/cash_shop_catalogue.h"
+#include "field/cash_shop_messages.h"
+#include "field/field_message_registry.h"
 #include "field_role_fixture.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/window_messages.h"
@@ -22,6 +28,8 @@
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "world/world_cash_shop.h"
 #include "world/world_generator.h"
 
 namespace vaelmoor::world {
@@ -130,6 +138,71 @@ TEST_F(FieldRoleStageHudTest, TheWindowKeysOfTheDefaultKeyMapToggleTheirWindows)
   const std::set<uint32_t> before = VisibleDialogs();
   Tap(DIK_K, 'K');
   EXPECT_EQ(VisibleDialogs(), before);
+}
+
+// The main menu's shop button asks its question; its yes moves the character to the shop map,
+// where the shop opens on the catalogue the role sent.
+TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOpens) {
+  CGUIDialog* bar = FindDialog(kMainMenuBarDialogId);
+  ASSERT_NE(bar, nullptr);
+  CGUIControl* button = bar->GetControlById(kMenuSoulShopButton);
+  ASSERT_NE(button, nullptr);
+  bar->SendEvent(kGuiEventClicked, 1, button);
+  ASSERT_EQ(CurrentMessageBoxKind, 37523);
+  CGUIControl* yes = SystemMessageDialog.GetControlById(37026);
+  ASSERT_NE(yes, nullptr);
+  SystemMessageDialog.SendEvent(kGuiEventClicked, 1, yes);
+
+  // The shop object, as the process makes it at start-up, for this test alone.
+  struct ShopObject {
+    ShopObject() { SetCashShop(object.get()); }
+    ~ShopObject() { SetCashShop(nullptr); }
+    std::unique_ptr<CashShop> object = std::make_unique<CashShop>();
+  } shop_object;
+  const CashShop* shop = GetCashShop();
+  ASSERT_NE(shop, nullptr);
+  // The field's own handlers of the shop's catalogue, storage and balances, which the stage
+  // fixture's installers leave out.
+  RegisterFieldFunction<&OnCashShopCatalogue<284>>(284);
+  RegisterFieldFunction<&OnCashShopSessionData>(230);
+  RegisterFieldFunction<&OnCashShopBalanceB>(243);
+  // The granted move fades the stage out through the chapter machine, which then changes the map.
+  bool opened = false;
+  for (int i = 0; i < 1500 && !opened; ++i) {
+    if (ChapterPhase.load() == 6) {
+      if (SocketPendingBytes(GetFieldServer().GetSocket()) > 0) GetFieldServer().OnReceive();
+      ChapterPhaseStep();
+    } else {
+      Frame({});
+    }
+    opened = shop->m_bOpened != 0;
+    SleepMs(2);
+  }
+  ASSERT_TRUE(opened) << "the shop did not open";
+  EXPECT_EQ(GetStageState().CurrentTheme, kCashShopTheme);
+  EXPECT_EQ(GetStageState().CurrentStage, kCashShopStage);
+  // The way back is the sample map where the character stood.
+  EXPECT_EQ(GetStageState().ReturnPoint.Theme, settings_.map_theme);
+  EXPECT_EQ(GetStageState().ReturnPoint.Stage, settings_.map_stage);
+  // The catalogue's row came before the arrival.
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(GetCashShopCatalogue().block1.data() + 12)),
+            kCashShopItem);
+
+  ASSERT_NO_FATAL_FAILURE(Settle());
+  const std::vector<std::vector<uint8_t>> moves = Recorded(133);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(GetLe16(moves[0].data() + 12), static_cast<uint16_t>(kCashShopTheme));
+  EXPECT_EQ(GetLe16(moves[0].data() + 14), static_cast<uint16_t>(kCashShopStage));
+  EXPECT_EQ(GetLe16(moves[0].data() + 16), static_cast<uint16_t>(kCashShopX));
+  EXPECT_EQ(GetLe16(moves[0].data() + 18), static_cast<uint16_t>(kCashShopY));
+  // Opening the shop asks the server for the shop's session once; the role's balances and
+  // storage reach the shop.
+  EXPECT_EQ(Count(587), 1u);
+  ASSERT_TRUE(Frames([&] { return shop->m_CashStorage.anItemId[0] == kCashShopItem; }, 300))
+      << "the storage did not arrive";
+  EXPECT_EQ(shop->m_CashStorage.awCount[0], 1);
+  EXPECT_EQ(shop->m_CashStorage.anItemId[1], 0);
+  EXPECT_EQ(shop->m_Msg243.m_nCash, kCashShopCash);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "world/world_cash_shop.h"
 #include "world/world_shop.h"
 
 namespace vaelmoor::world {
@@ -174,6 +176,59 @@ class FieldRoleSocketTest : public ::testing::Test {
   SocketHandle socket_ = kInvalidSocket;
   std::vector<uint8_t> pending_;
 };
+
+TEST(FieldRoleMapMoveTest, OnlyTheShopMapAndTheSampleMapAreGranted) {
+  const WorldSettings settings = GetWorldSettings();
+  struct Case {
+    const char* what;
+    int16_t theme, stage, x, y;
+    size_t size;
+    bool granted;
+    int16_t to_theme, to_stage, to_x, to_y;
+  };
+  const Case cases[] = {
+      {"shop map, at its arrival point", kCashShopTheme, kCashShopStage, 5, 6, 28, true,
+       kCashShopTheme, kCashShopStage, kCashShopX, kCashShopY},
+      {"back to the sample map, where it asks", settings.map_theme, settings.map_stage, 321, 654,
+       28, true, settings.map_theme, settings.map_stage, 321, 654},
+      {"shop theme, other stage", kCashShopTheme, 1, 0, 0, 28, false, 0, 0, 0, 0},
+      {"another map", 12, 3, 0, 0, 28, false, 0, 0, 0, 0},
+      {"cut short", kCashShopTheme, kCashShopStage, 0, 0, 20, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> move(28);
+    WriteFieldMsgHeader(move.data(), 133, 28, 0);
+    PutLe16(move.data() + 12, static_cast<uint16_t>(c.theme));
+    PutLe16(move.data() + 14, static_cast<uint16_t>(c.stage));
+    PutLe16(move.data() + 16, static_cast<uint16_t>(c.x));
+    PutLe16(move.data() + 18, static_cast<uint16_t>(c.y));
+    const std::optional<WorldSettings> to =
+        FieldRoleServer::MapMoveTarget(settings, move.data(), c.size);
+    ASSERT_EQ(to.has_value(), c.granted);
+    if (!to) continue;
+    EXPECT_EQ(to->map_theme, c.to_theme);
+    EXPECT_EQ(to->map_stage, c.to_stage);
+    EXPECT_EQ(to->start_x, c.to_x);
+    EXPECT_EQ(to->start_y, c.to_y);
+  }
+  // The answer carries the result and the target as the client's map change reply reads it.
+  const std::vector<uint8_t> reply = FieldRoleServer::MapChangeReply(1, 77, 2, 780, 370);
+  ASSERT_EQ(reply.size(), 24u);
+  EXPECT_EQ(GetLe16(reply.data() + 2), 134u);
+  EXPECT_EQ(GetLe32(reply.data() + 12), 1u);
+  EXPECT_EQ(GetLe16(reply.data() + 16), 77u);
+  EXPECT_EQ(GetLe16(reply.data() + 18), 2u);
+  EXPECT_EQ(GetLe16(reply.data() + 20), 780u);
+  EXPECT_EQ(GetLe16(reply.data() + 22), 370u);
+  // The catalogue row sits where the shop's first list begins.
+  const std::vector<uint8_t> catalogue = CashShopCatalogueMessage();
+  ASSERT_EQ(catalogue.size(), 38412u);
+  EXPECT_EQ(GetLe16(catalogue.data() + 2), 284u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(catalogue.data() + 12)), kCashShopItem);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(catalogue.data() + 20)), kCashShopItemPrice);
+  EXPECT_EQ(GetLe32(catalogue.data() + 44), 0u) << "the second row stays empty";
+}
 
 TEST_F(FieldRoleSocketTest, TheKeepAliveIsRecordedAndTheLinkStaysOpen) {
   FieldRoleServer role({0}, "", 60000, settings_, 0);
@@ -624,6 +679,58 @@ TEST_F(FieldRoleSocketTest, TheMoneyComesWithTheItemsAndAPurchaseIsAnsweredOnThe
   EXPECT_EQ(GetLe16(seen.back().data() + 302), 3);
   ASSERT_TRUE(WaitFor(role, 2));
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 965}));
+}
+
+// A map move to the shop map is granted and the next arrival brings the catalogue before the own
+// appearance on the shop map; the shop's opening gets its balances and storage, a purchase its
+// result; a move elsewhere is refused.
+TEST_F(FieldRoleSocketTest, TheShopMapsMoveArrivalOpeningAndPurchaseAreAnswered) {
+  // Neither the monster's attacks nor the buff's end come between the answers.
+  settings_.field_monster_attack_ms = 60000;
+  settings_.field_buff_time = 100000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  Send(PlainMessage(29, 24));
+  std::vector<std::vector<uint8_t>> seen;
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  std::vector<uint8_t> elsewhere = PlainMessage(133, 28);
+  PutLe16(elsewhere.data() + 12, 12);
+  PutLe16(elsewhere.data() + 14, 3);
+  Send(elsewhere);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 134, seen));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 0u) << "another map is refused";
+  std::vector<uint8_t> move = PlainMessage(133, 28);
+  PutLe16(move.data() + 12, static_cast<uint16_t>(kCashShopTheme));
+  PutLe16(move.data() + 14, static_cast<uint16_t>(kCashShopStage));
+  Send(move);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 134, seen));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 1u);
+  EXPECT_EQ(GetLe16(seen.back().data() + 16), static_cast<uint16_t>(kCashShopTheme));
+  Send(PlainMessage(29, 24));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 30, seen));
+  ASSERT_EQ(seen.size(), 2u) << "only the catalogue and the appearance";
+  EXPECT_EQ(GetLe16(seen[0].data() + 2), 284u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen[0].data() + 12)), kCashShopItem);
+  EXPECT_EQ(GetLe16(seen[1].data() + 56), static_cast<uint16_t>(kCashShopTheme));
+  EXPECT_EQ(GetLe16(seen[1].data() + 58), static_cast<uint16_t>(kCashShopStage));
+  EXPECT_EQ(GetLe16(seen[1].data() + 60), static_cast<uint16_t>(kCashShopX));
+  EXPECT_EQ(GetLe16(seen[1].data() + 62), static_cast<uint16_t>(kCashShopY));
+  Send(PlainMessage(587, 12));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 230, seen));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(GetLe16(seen[0].data() + 2), 243u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen[0].data() + 12)), kCashShopCash);
+  ASSERT_EQ(seen[1].size(), 5056u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen[1].data() + 12)), kCashShopItem);
+  EXPECT_EQ(GetLe16(seen[1].data() + 1532), 1u);
+  Send(PlainMessage(231, 24));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 232, seen));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 1u);
 }
 
 // The relay answers a new sender with the other character's synchronisation, three times as a

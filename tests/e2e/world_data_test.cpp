@@ -91,6 +91,7 @@
 #include "world/map_view.h"
 #include "world/scene_project.h"
 #include "world/world_canvas.h"
+#include "world/world_cash_shop.h"
 #include "world/world_dialog_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
@@ -1208,14 +1209,15 @@ TEST_F(WorldDataTest, ChannelBonusRowsLoadThroughTheChaptersPath) {
   EXPECT_EQ(rows[0].values[2], 120);
 }
 
-// The start-up's environment table reads the world's file and holds the select project's and
-// the field map's records, every value 0.
+// The start-up's environment table reads the world's file and holds the select project's, the
+// field map's and the cash shop map's records, every value 0.
 TEST_F(WorldDataTest, ProjectEnvironmentHoldsTheSelectProjectAndTheFieldMap) {
   Generate(LaunchForm::kArea);
   auto table = std::make_unique<ProjectEnvTable>();
   ASSERT_TRUE(table->Load(vaelmoor::kProjectEnvFile));
-  EXPECT_EQ(table->Count(), 2);
-  for (const std::string& name : {std::string("login.prj"), FieldProjectName()}) {
+  EXPECT_EQ(table->Count(), 3);
+  for (const std::string& name :
+       {std::string("login.prj"), FieldProjectName(), CashShopProjectName()}) {
     SCOPED_TRACE(name);
     ProjectEnvRecord environment;
     for (int32_t& value : environment.values) value = -1;
@@ -1253,6 +1255,25 @@ TEST_F(WorldDataTest, FieldMapLoadsWithAFloorUnderTheStartPointAndAPlatform) {
   // Ten pixels above the floor line the fall is those ten pixels.
   EXPECT_NEAR(view->GetFallDistance(2, settings.start_x, kFieldFloorRow * 32 - 10, 31), 10.0f,
               1.0f);
+  ReleaseWorldScene();
+  ResetWorldState();
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The cash shop's map loads through the scene's project loader under the name the shop's map
+// move makes, with a floor under its arrival point.
+TEST_F(WorldDataTest, CashShopMapLoadsWithAFloorUnderItsArrivalPoint) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  ResetWorldState();
+  CreateWorldScene();
+  ASSERT_TRUE(g_pProject->LoadProject(Utf8ToUtf16("./Data/Project/t77_s2.prj")));
+  const jMapView* view = g_pProject->GetMapView();
+  ASSERT_NE(view, nullptr);
+  const jMapData* grid = view->GetMapData();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_LT(kCashShopY, kFieldFloorRow * 32);
+  EXPECT_EQ(grid->GetAttribute(2, kCashShopX / 32, kFieldFloorRow), 1);
   ReleaseWorldScene();
   ResetWorldState();
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);

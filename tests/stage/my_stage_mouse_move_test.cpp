@@ -18,7 +18,9 @@
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_spawning.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_frame_cash_shop_port.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
 #include "support/window_input_port_fake.h"
@@ -215,6 +217,48 @@ TEST_F(StageMouseTest, TheWheelAndTheDoubleClickNeverReachTheWorld) {
   // The left press at the same place is the world's.
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 300, 200);
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
+}
+
+// While the shop flag is set the stage hands its right button and its moves to the shop first,
+// with the message and the point, and goes on with its own handling.
+TEST_F(StageMouseTest, TheShopGetsTheRightButtonAndTheMovesWhileItsFlagIsSet) {
+  struct Recorder final : StageFrameCashShopPort {
+    std::vector<std::pair<uint32_t, int32_t>> calls;
+    void UpdateCashShop() override {}
+    void DrawCashShop() override {}
+    void CashShopRButtonDown(void*, uint32_t message, uint32_t, uint32_t, int32_t x,
+                             int32_t) override {
+      calls.push_back({message, x});
+    }
+    void CashShopRButtonUp(void*, uint32_t message, uint32_t, uint32_t, int32_t x,
+                           int32_t) override {
+      calls.push_back({message, x});
+    }
+    void CashShopMouseMove(void*, uint32_t message, uint32_t, uint32_t, int32_t x,
+                           int32_t) override {
+      calls.push_back({message, x});
+    }
+    void LeaveDialogBoxMode() override {}
+  } shop;
+  SetStageFrameCashShopPort(&shop);
+  for (uint8_t open : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(open));
+    shop.calls.clear();
+    stage_->WindowsData().CashShopOpen = open;
+    stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 11, 1);
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 12, 1);
+    stage_->OnRButtonUp(nullptr, WM_RBUTTONUP, 0, 0, 13, 1);
+    const std::vector<std::pair<uint32_t, int32_t>> expected =
+        open != 0 ? std::vector<std::pair<uint32_t, int32_t>>{{WM_RBUTTONDOWN, 11},
+                                                              {WM_MOUSEMOVE, 12},
+                                                              {WM_RBUTTONUP, 13}}
+                  : std::vector<std::pair<uint32_t, int32_t>>{};
+    EXPECT_EQ(shop.calls, expected);
+    // The stage's own right drag still runs beside the shop.
+    EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 0);
+  }
+  stage_->WindowsData().CashShopOpen = 0;
+  SetStageFrameCashShopPort(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "field/field_msg_layouts.h"
@@ -14,6 +15,7 @@
 #include "platform/socket_udp.h"
 #include "world/peer_connections.h"
 #include "world/world_bag.h"
+#include "world/world_cash_shop.h"
 #include "world/world_field_map.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
@@ -31,6 +33,11 @@ constexpr uint16_t kEntryReplyType = 24;
 constexpr uint16_t kMapOrderType = 28;
 constexpr uint16_t kMapOrderSize = 20;
 constexpr uint16_t kArrivalType = 29;
+// The map move (133) and its answer (134).
+constexpr uint16_t kMapMoveType = 133;
+constexpr size_t kMapMoveBytes = 28;
+constexpr uint16_t kMapChangeReplyType = 134;
+constexpr uint16_t kMapChangeReplySize = 24;
 constexpr uint16_t kHitReportType = 0x0045;
 constexpr size_t kHitReportBytes = 52;
 // The own character's pick-up request: the item's server id (12) and item id (16).
@@ -210,6 +217,30 @@ std::vector<uint8_t> FieldRoleServer::MapOrder(const WorldSettings& settings) {
   PutLe16(m.data() + 16, static_cast<uint16_t>(settings.start_x));
   PutLe16(m.data() + 18, static_cast<uint16_t>(settings.start_y));
   return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::MapChangeReply(int32_t result, int16_t theme, int16_t stage,
+                                                     int16_t x, int16_t y) {
+  std::vector<uint8_t> m = Message(kMapChangeReplyType, kMapChangeReplySize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(result));
+  PutLe16(m.data() + 16, static_cast<uint16_t>(theme));
+  PutLe16(m.data() + 18, static_cast<uint16_t>(stage));
+  PutLe16(m.data() + 20, static_cast<uint16_t>(x));
+  PutLe16(m.data() + 22, static_cast<uint16_t>(y));
+  return m;
+}
+
+std::optional<WorldSettings> FieldRoleServer::MapMoveTarget(const WorldSettings& settings,
+                                                            const uint8_t* move, size_t size) {
+  if (move == nullptr || size < kMapMoveBytes) return std::nullopt;
+  const auto theme = static_cast<int16_t>(GetLe16(move + 12));
+  const auto stage = static_cast<int16_t>(GetLe16(move + 14));
+  if (theme == kCashShopTheme && stage == kCashShopStage) return CashShopMapSettings(settings);
+  if (theme != settings.map_theme || stage != settings.map_stage) return std::nullopt;
+  WorldSettings back = settings;
+  back.start_x = static_cast<int16_t>(GetLe16(move + 16));
+  back.start_y = static_cast<int16_t>(GetLe16(move + 18));
+  return back;
 }
 
 std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
@@ -414,6 +445,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   // The character's items on this link: moves, uses and purchases change them.
   WorldBag bag(settings_);
   WorldStore store(&bag);
+  // The map the character stands on, from the first arrival on, and map moves change it.
+  WorldSettings here = settings_;
+  bool arrived = false;
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
@@ -453,7 +487,27 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         const char* p = reinterpret_cast<const char*>(m.payload.data() + kNameAt);
         name.assign(p, strnlen(p, kNamePlace));
         open = SendRecorded(peer, connection, MapOrder(settings_));
+      } else if (type == kMapMoveType) {
+        const std::optional<WorldSettings> to =
+            MapMoveTarget(settings_, m.payload.data(), m.payload.size());
+        if (to) here = *to;
+        open = SendRecorded(
+            peer, connection,
+            to ? MapChangeReply(1, to->map_theme, to->map_stage, to->start_x, to->start_y)
+               : MapChangeReply(0, 0, 0, 0, 0));
+      } else if (type == kCashShopPurchaseType) {
+        open = SendRecorded(peer, connection, CashShopPurchaseResult());
+      } else if (type == kCashShopOpenedType) {
+        open = SendRecorded(peer, connection, CashShopBalances());
+        open = open && SendRecorded(peer, connection, CashShopStorage());
+      } else if (type == kArrivalType && arrived) {
+        // A later arrival, after a map move: the own appearance on that map; the shop map's
+        // catalogue goes before it, as the shop copies it when it opens.
+        if (here.map_theme == kCashShopTheme)
+          open = SendRecorded(peer, connection, CashShopCatalogueMessage());
+        open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
       } else if (type == kArrivalType) {
+        arrived = true;
         open = SendRecorded(peer, connection, OwnAppearance(settings_, name));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
         open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +24,10 @@ namespace vaelmoor::world {
 // arrival (29) with the own character's appearance (30), a list (68) of one other character and
 // the own character's information (80), gauges (81), items (100), skills (115) and quick slots
 // (169), the map's monster (66) and a timed buff (87), which it ends (87 with time 0) once the
-// buff's time has passed.
+// buff's time has passed. A map move (133) to the cash shop's map or back to the sample map is
+// granted (134), any other refused; a later arrival gets the own appearance on the map moved to,
+// the shop map's catalogue (284) before it. The shop's opening (587) is answered with its
+// balances and storage, a purchase (231) with its result (world_cash_shop.h).
 // A chat line (23) goes back to the speaker as the map's chat, with the speaker's name; the
 // knock line of the settings is answered instead with a knock-back hit on the own character
 // (45 and 377) that names the other character as its attacker. The
@@ -80,6 +84,15 @@ class FieldRoleServer {
   // The messages the role sends, exposed for the tests.
   static std::vector<uint8_t> EntryMessage(const WorldSettings& settings, uint16_t relay_port);
   static std::vector<uint8_t> MapOrder(const WorldSettings& settings);
+  // The map change reply (134, 24 bytes): the result at 12 (1 granted, 0 refused), then the
+  // theme, stage, x and y as 16-bit words at 16..22.
+  static std::vector<uint8_t> MapChangeReply(int32_t result, int16_t theme, int16_t stage,
+                                             int16_t x, int16_t y);
+  // Where a map move (133: theme, stage, x, y as 16-bit words at 12..18) takes the character:
+  // the shop map at its arrival point, or the sample map at the move's position; nothing for
+  // any other target or a move shorter than its 28 bytes.
+  static std::optional<WorldSettings> MapMoveTarget(const WorldSettings& settings,
+                                                    const uint8_t* move, size_t size);
   static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name);
   // The area character list (68) sent after the own appearance: one other character, "Rival",
   // 120 pixels right of the start point in the rival's body look.

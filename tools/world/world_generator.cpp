@@ -13,6 +13,7 @@
 #include "tables/table_records.h"
 #include "tables/tbl_file_writer.h"
 #include "world/scene_project.h"
+#include "world/world_cash_shop.h"
 #include "world/world_dialog_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
@@ -946,9 +947,12 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       const auto stage = static_cast<uint16_t>(settings.map_stage);
       table.Record().U32(static_cast<uint32_t>(settings.map_theme)).U16(stage).U16(0);
       table.Text(kFieldMapName).Text("").Text("").Text("").U8(0);
+      table.Record().U32(static_cast<uint32_t>(kCashShopTheme)).U16(kCashShopStage).U16(0);
+      table.Text(kCashShopMapName).Text("").Text("").Text("").U8(0);
     } else if (row.file == u"tb_theme.tbl") {
       // The sample map's theme is a field (kind 0); its label follows the name.
       table.Record().U16(static_cast<uint16_t>(settings.map_theme)).U8(0);
+      table.Record().U16(static_cast<uint16_t>(kCashShopTheme)).U8(0);
     } else if (row.file == u"tb_GameTip.tbl") {
       // The chat window's tips, numbered from 1 as the random pick asks for them.
       uint32_t id = 1;
@@ -1079,9 +1083,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   for (const WorldFile& file : SelectScreenFiles())
     if (file.path != fs::path(kProjectEnvFile)) put(file.path, file.bytes);
   for (const WorldFile& file : FieldMapFiles(settings)) put(file.path, file.bytes);
+  for (const WorldFile& file : CashShopMapFiles()) put(file.path, file.bytes);
   for (const WorldFile& file : PetFiles()) put(file.path, file.bytes);
   put(kProjectEnvFile, ProjectEnvFileBytes({MakeEnvRecord(kSelectProjectName),
-                                            MakeEnvRecord(FieldProjectName(settings))}));
+                                            MakeEnvRecord(FieldProjectName(settings)),
+                                            MakeEnvRecord(CashShopProjectName())}));
 
   // Sounds: short tones of our own. The select screen's music stays absent like the login's.
   put("sound/Ui_Effect/UI_buttonselect.wav", SineWavBytes(880.0, 80));

@@ -129,6 +129,18 @@ class CashShop {
   // message and the buttons' looks, for the cursor at (mouseX, mouseY).
   void Update(int32_t mouseX, int32_t mouseY);
 
+  // The right button and the mouse move while the shop is open: the topmost of the windows over
+  // the shop takes the message; the move also finds the storage slot under the cursor
+  // (mouseX, mouseY) and drags the storage list's thumb.
+  void OnRButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam);
+  void OnRButtonUp(void* window, uint32_t message, uint32_t wparam, uint32_t lparam);
+  void OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t mouseX,
+                   int32_t mouseY);
+
+  // Switches the render device's dialog-box mode off (nothing without a device); the web
+  // windows switch it on. Reads nothing of the shop.
+  static void LeaveDialogBoxMode();
+
   // Once per drawn frame while the shop map is shown: the frame, the title line, the grid with
   // its page numbers, the storage list, the balances, the buttons and the dialogs over them.
   void Draw();

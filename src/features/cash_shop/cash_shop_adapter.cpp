@@ -197,6 +197,28 @@ void StageFrameCashShopAdapter::DrawCashShop() {
   if (CashShop* shop = GetCashShop()) shop->Draw();
 }
 
+// The shop takes the cursor from the application's stored position, not the message's point.
+void StageFrameCashShopAdapter::CashShopRButtonDown(void* window, uint32_t message, uint32_t wparam,
+                                                    uint32_t lparam, int32_t, int32_t) {
+  if (vaelmoor::CashShop* shop = GetCashShop())
+    shop->OnRButtonDown(window, message, wparam, lparam);
+}
+
+void StageFrameCashShopAdapter::CashShopRButtonUp(void* window, uint32_t message, uint32_t wparam,
+                                                  uint32_t lparam, int32_t, int32_t) {
+  if (vaelmoor::CashShop* shop = GetCashShop()) shop->OnRButtonUp(window, message, wparam, lparam);
+}
+
+void StageFrameCashShopAdapter::CashShopMouseMove(void* window, uint32_t message, uint32_t wparam,
+                                                  uint32_t lparam, int32_t, int32_t) {
+  if (vaelmoor::CashShop* shop = GetCashShop())
+    shop->OnMouseMove(window, message, wparam, lparam, MouseX.load(), MouseY.load());
+}
+
+void StageFrameCashShopAdapter::LeaveDialogBoxMode() {
+  vaelmoor::CashShop::LeaveDialogBoxMode();
+}
+
 std::optional<CashShopLayout> RelayoutCashShopAdapter::CashShop() {
   const vaelmoor::CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;

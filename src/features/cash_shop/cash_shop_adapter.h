@@ -77,6 +77,13 @@ class StageFrameCashShopAdapter final : public StageFrameCashShopPort {
  public:
   void UpdateCashShop() override;
   void DrawCashShop() override;
+  void CashShopRButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                           int32_t x, int32_t y) override;
+  void CashShopRButtonUp(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                         int32_t x, int32_t y) override;
+  void CashShopMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                         int32_t x, int32_t y) override;
+  void LeaveDialogBoxMode() override;
 };
 
 // The shop's origin for the dialog re-layout.

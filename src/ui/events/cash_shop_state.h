@@ -43,6 +43,9 @@ struct CashShopState {
   // The item search's finds in scan order, and the one chosen of them (-1 none).
   std::vector<ShopSearchResult> SearchResults;
   int32_t SelectedSearchResult = -1;
+  // The 20-byte slot record (five i32) of the cash-storage slot last under the cursor; the
+  // stored item's tooltip reads it.
+  std::array<int32_t, 5> ShopHoverStorageRecord{};
 };
 
 CashShopState& GetCashShopState();

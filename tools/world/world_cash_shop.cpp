@@ -1,0 +1,94 @@
+#include "world/world_cash_shop.h"
+
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "world/world_canvas.h"
+#include "world/world_field_map.h"
+
+namespace vaelmoor::world {
+
+namespace {
+
+std::string Stem() {
+  return "t" + std::to_string(kCashShopTheme) + "_s" + std::to_string(kCashShopStage);
+}
+
+}  // namespace
+
+WorldSettings CashShopMapSettings(const WorldSettings& settings) {
+  WorldSettings shop = settings;
+  shop.map_theme = kCashShopTheme;
+  shop.map_stage = kCashShopStage;
+  shop.start_x = kCashShopX;
+  shop.start_y = kCashShopY;
+  return shop;
+}
+
+std::vector<uint8_t> CashShopCatalogueMessage() {
+  std::vector<uint8_t> m(kCashShopCatalogueBytes);
+  WriteFieldMsgHeader(m.data(), kCashShopCatalogueType, kCashShopCatalogueBytes, 0);
+  uint8_t* row = m.data() + 12;
+  PutLe32(row, static_cast<uint32_t>(kCashShopItem));
+  PutLe32(row + 4, 1);                                           // count
+  PutLe32(row + 8, static_cast<uint32_t>(kCashShopItemPrice));   // price
+  PutLe32(row + 12, 0xFFFFFFFFu);                                // no time limit
+  PutLe32(row + 16, static_cast<uint32_t>(kCashShopItemPrice));  // list price
+  return m;
+}
+
+std::vector<uint8_t> CashShopPurchaseResult() {
+  std::vector<uint8_t> m(16);
+  WriteFieldMsgHeader(m.data(), 232, 16, 0);
+  PutLe32(m.data() + 12, 1);
+  return m;
+}
+
+std::vector<uint8_t> CashShopBalances() {
+  std::vector<uint8_t> m(20);
+  WriteFieldMsgHeader(m.data(), 243, 20, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(kCashShopCash));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(kCashShopSecondCash));
+  return m;
+}
+
+std::vector<uint8_t> CashShopStorage() {
+  constexpr uint16_t kBytes = 5056;
+  constexpr size_t kCountAt = 1532;
+  std::vector<uint8_t> m(kBytes);
+  WriteFieldMsgHeader(m.data(), 230, kBytes, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(kCashShopItem));
+  PutLe16(m.data() + kCountAt, 1);
+  return m;
+}
+
+std::string CashShopProjectName() {
+  return Stem() + ".prj";
+}
+
+WorldProject CashShopProject() {
+  const std::string stem = Stem();
+  WorldProject p;
+  p.map_name = kCashShopMapName;
+  p.theme = kCashShopTheme;
+  p.stage = kCashShopStage;
+  p.tile_file = "/Data/Project/" + stem + ".til";
+  p.map_file = "/Data/Project/" + stem + ".map";
+  p.mode = 1;
+  p.width = kFieldColumns * 32;
+  p.height = kFieldRows * 32;
+  SetLayerExtents(p);
+  return p;
+}
+
+std::vector<WorldFile> CashShopMapFiles() {
+  // The shop covers the screen; the map under it only needs a floor.
+  const std::string stem = Stem();
+  Canvas sheet(1024, 32, kSkyColour);
+  sheet.FillRect(32 * kGroundTile, 0, 32, 32, kGroundColour);
+  sheet.FillRect(32 * kPlatformTile, 0, 32, 32, kPlatformColour);
+  return {{"Data/Project/" + stem + ".prj", ProjectFileBytes(CashShopProject())},
+          {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
+          {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)}};
+}
+
+}  // namespace vaelmoor::world

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/world_project.h"
+#include "world/world_select_screen.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+
+// The cash shop's map: the main menu's shop question moves the character there, and arriving
+// on it opens the client's shop. The field role grants a map move (133) to it and one back to
+// the sample map; any other target is refused.
+inline constexpr int16_t kCashShopTheme = 77;
+inline constexpr int16_t kCashShopStage = 2;
+inline constexpr int16_t kCashShopX = 780;
+inline constexpr int16_t kCashShopY = 370;
+inline constexpr const char* kCashShopMapName = "Moorside Cash Shop";
+
+// The shop's one catalogue row: the first entry of the first sub-category's list (1111), which
+// the catalogue message 284 carries at byte 12.
+inline constexpr uint16_t kCashShopCatalogueType = 284;
+inline constexpr uint16_t kCashShopCatalogueBytes = 38412;
+inline constexpr int32_t kCashShopItem = 8010001;
+inline constexpr int32_t kCashShopItemPrice = 100;
+
+// The shop's answers: the purchase request (231) gets its result (232, 16 bytes, 1 at 12); the
+// shop's opening (587) the balances (243: cash at 12, second cash at 16) and the cash storage
+// (230, 5056 bytes) holding the catalogue's item in slot 0 (its id at 12, its count at 1532).
+inline constexpr uint16_t kCashShopPurchaseType = 231;
+inline constexpr uint16_t kCashShopOpenedType = 587;
+inline constexpr int32_t kCashShopCash = 1000;
+inline constexpr int32_t kCashShopSecondCash = 0;
+std::vector<uint8_t> CashShopPurchaseResult();
+std::vector<uint8_t> CashShopBalances();
+std::vector<uint8_t> CashShopStorage();
+
+// The settings with the shop map as the map and its arrival point as the start point.
+WorldSettings CashShopMapSettings(const WorldSettings& settings = GetWorldSettings());
+// The catalogue message 284 with the shop's one row; the other entries stay zero.
+std::vector<uint8_t> CashShopCatalogueMessage();
+// The shop map's project name ("t77_s2.prj"), its project and its project, map and tile files.
+std::string CashShopProjectName();
+WorldProject CashShopProject();
+std::vector<WorldFile> CashShopMapFiles();
+
+}  // namespace vaelmoor::world
