@@ -7,6 +7,7 @@
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
@@ -22,12 +23,14 @@ void ResetFeaturesState() {
   GetGuildWarUI().Reset();
   GetLimitedEdition().ReleaseSprites();
   ResetInfDunDisplay();
+  ResetInfDunPartyDisplay();
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
   ResetMonsterDictionary();
   GetChaosWarStatus().Release();
   ResetGtEvent();
   ResetPvpLeagueMatch();
+  ResetTraGrEvent();
 }
 
 }  // namespace vaelmoor

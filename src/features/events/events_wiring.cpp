@@ -3,6 +3,7 @@
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/events/tragr_event.h"
 #include "skills/combat/feature_windows_port.h"
 #include "world/scene_event_state_port.h"
 
@@ -14,6 +15,7 @@ void InstallEvents() {
   static FeatureWindowsAdapter feature_windows;
   SetFeatureWindowsPort(&feature_windows);
   CreateScreenEffectHolder();
+  CreateTraGrEvent();
 }
 
 }  // namespace vaelmoor

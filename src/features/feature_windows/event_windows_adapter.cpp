@@ -3,12 +3,36 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
 namespace vaelmoor {
+namespace {
+
+void OnTraGrMessage(TraGrEvent& event, uint32_t id, const uint8_t* record, size_t size) {
+  switch (id) {
+    case 1831:
+      return event.OnPhase(record, size);
+    case 1833:
+      return event.OnJoinAnswer(record, size);
+    case 1835:
+      return event.OnGoldStoreAnswer(record, size);
+    case 1836:
+      return event.OnRemainingTime(record, size);
+    case 1838:
+      return event.OnEntryStates(record, size);
+    case 1839:
+      return event.OnBoardCounter(record, size);
+    default:
+      return event.OnResult(record, size);
+  }
+}
+
+}  // namespace
 
 bool EventWindowsAdapter::EventObjectExists(EventObject object) {
   if (object == EventObject::kAdRaidRanking) return AdRaidRankWindow() != nullptr;
+  if (object == EventObject::kTraGr) return GetTraGrEvent() != nullptr;
   return rest_.EventObjectExists(object);
 }
 
@@ -36,6 +60,21 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
       return GetPvpLeagueMatch().OnScoreBoard(record, size);
     case 1821:
       return GetPvpLeagueMatch().OnGaugeUpdate(record, size);
+    case 1831:
+    case 1833:
+    case 1835:
+    case 1836:
+    case 1838:
+    case 1839:
+    case 1840:
+      if (TraGrEvent* event = GetTraGrEvent()) OnTraGrMessage(*event, id, record, size);
+      return;
+    case 818:
+      return InfDunDisplay().SetStageResult(record, size);
+    case 821:
+      return InfDunPartyDisplay().OnPartyEnterRank(record, size);
+    case 822:
+      return InfDunPartyDisplay().OnPartyEndRank(record, size);
     case 845:
       InfDunDisplay().OnRankList(record, size);
       return;
@@ -65,6 +104,35 @@ int32_t EventWindowsAdapter::PvpLeagueMatchStateWord() {
 
 void EventWindowsAdapter::ApplyPvpLeaguePlayerFlags(int32_t mode) {
   GetPvpLeagueMatch().SetCombatFlags(mode);
+}
+
+void EventWindowsAdapter::SetInfinityDungeonState(int32_t state) {
+  InfDunDisplay().SetState(state);
+}
+
+void EventWindowsAdapter::SetInfinityDungeonValue(int32_t which, int32_t value) {
+  InfinityDungeon1PUI& run = InfDunDisplay();
+  switch (which) {
+    case 0:
+      return run.SetStageNumber(value);
+    case 1:
+      return run.SetPoints(value);
+    case 2:
+      return run.SetStageSeconds(value);
+    case 3:
+      return run.SetTotalSeconds(value);
+    case 4:
+      return run.SetCashUsed(static_cast<uint8_t>(value));
+    default:
+      return;
+  }
+}
+
+int32_t EventWindowsAdapter::SetTraGrValue(int32_t value) {
+  TraGrEvent* event = GetTraGrEvent();
+  if (event == nullptr) return 0;
+  event->SetGold(value);
+  return event->GetGold();
 }
 
 }  // namespace vaelmoor

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "features/cash_shop/limited_edition.h"
+#include "features/events/tragr_event.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_box_contents.h"
 #include "state/my_info_state.h"
 
@@ -20,6 +22,10 @@ void FeatureWindowAdapter::DrawEventPageMarks() {
 
 void FeatureWindowAdapter::DrawCombo70142Extra() {
   GetLimitedEdition().DrawEmptyRows();
+}
+
+bool FeatureWindowAdapter::IsTraGrMap() {
+  return GetTraGrEvent() != nullptr && vaelmoor::IsTraGrMap();
 }
 
 }  // namespace vaelmoor

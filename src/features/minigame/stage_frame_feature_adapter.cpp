@@ -2,6 +2,8 @@
 
 #include "features/events/pvp_league_match.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/events/tragr_event.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/gamble_system.h"
 
 namespace vaelmoor {
@@ -12,6 +14,18 @@ void StageFrameFeatureAdapter::UpdateGambleSystem() {
 
 void StageFrameFeatureAdapter::UpdateScreenEffectHolder() {
   if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Update();
+}
+
+void StageFrameFeatureAdapter::UpdateTraGrEvent() {
+  if (TraGrEvent* event = GetTraGrEvent()) event->OnStageUpdate();
+}
+
+void StageFrameFeatureAdapter::UpdateInfinityDungeon() {
+  if (InfDunDisplay().GetState() > 0) InfDunDisplay().Update();
+}
+
+void StageFrameFeatureAdapter::ResetInfinityDungeon() {
+  InfDunDisplay().Reset();
 }
 
 void StageFrameFeatureAdapter::ResetPvpLeagueMatch() {

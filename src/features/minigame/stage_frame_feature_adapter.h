@@ -12,12 +12,11 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateScreenEffectHolder() override;
   // Waits for: the battle-versus window.
   void UpdateBattleVersus() override {}
-  // Waits for: the infinity dungeon.
-  void UpdateInfinityDungeon() override {}
-  // Waits for: the TraGr event.
-  void UpdateTraGrEvent() override {}
-  // Waits for: the infinity dungeon.
-  void ResetInfinityDungeon() override {}
+  // The infinity dungeon's update while its state is above 0.
+  void UpdateInfinityDungeon() override;
+  // The TraGr event's update on its field stages, while it exists.
+  void UpdateTraGrEvent() override;
+  void ResetInfinityDungeon() override;
   void ResetPvpLeagueMatch() override;
   // Waits for: the KB quiz.
   void UpdateKbQuiz() override {}
