@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/quiz/kb_quiz_event.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
@@ -63,6 +65,8 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
+      if (entry.name == "create kb quiz") CreateKbQuizEvent();
+      if (entry.name == "create tragr event") CreateTraGrEvent();
       if (entry.name == "create gamble system") CreateGambleSystem();
       // The other feature objects belong to subsystems that are not built yet.
       return true;

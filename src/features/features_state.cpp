@@ -10,6 +10,7 @@
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -31,6 +32,7 @@ void ResetFeaturesState() {
   ResetGtEvent();
   ResetPvpLeagueMatch();
   ResetTraGrEvent();
+  ResetKbQuizEvent();
 }
 
 }  // namespace vaelmoor

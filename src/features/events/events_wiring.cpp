@@ -3,7 +3,6 @@
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
-#include "features/events/tragr_event.h"
 #include "skills/combat/feature_windows_port.h"
 #include "world/scene_event_state_port.h"
 
@@ -15,7 +14,6 @@ void InstallEvents() {
   static FeatureWindowsAdapter feature_windows;
   SetFeatureWindowsPort(&feature_windows);
   CreateScreenEffectHolder();
-  CreateTraGrEvent();
 }
 
 }  // namespace vaelmoor

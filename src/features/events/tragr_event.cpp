@@ -38,7 +38,7 @@ constexpr uint32_t kResultDialog = 71914;
 constexpr uint32_t kGoldStatic = 71911;
 constexpr uint32_t kMinimapDialog = 28000;
 
-std::unique_ptr<TraGrEvent>& Instance() {
+std::unique_ptr<TraGrEvent>& TraGrInstance() {
   static std::unique_ptr<TraGrEvent> event;
   return event;
 }
@@ -77,7 +77,7 @@ struct DamagePeriod {
 constexpr DamagePeriod kPeriods[] = {
     {300000, 300, 3000, 30000}, {120000, 250, 2000, 60000}, {60000, 200, 1000, 300000}};
 
-int32_t I32At(const uint8_t* message, size_t at) {
+int32_t TraGrI32(const uint8_t* message, size_t at) {
   return static_cast<int32_t>(GetLe32(message + at));
 }
 
@@ -85,15 +85,15 @@ void TraGrMessageBox(int32_t text) {
   ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
-void RedNotice(int32_t text) {
+void TraGrRedNotice(int32_t text) {
   MainNoticeLines.AddLine(StringText(text), 255, 0, 0, 1600);
 }
 
-void WhiteNotice(int32_t text) {
+void TraGrWhiteNotice(int32_t text) {
   TopNoticeLines.AddLine(StringText(text), 255, 255, 255, 1800);
 }
 
-void SetDialogShown(uint32_t id, uint8_t shown) {
+void ShowTraGrDialog(uint32_t id, uint8_t shown) {
   if (CGUIDialog* d = FindDialog(id)) d->SetVisible(shown);
 }
 
@@ -174,7 +174,7 @@ void TraGrEvent::ClearGoodBuffs() {
 
 void TraGrEvent::OnPhase(const uint8_t* message, size_t size) {
   if (size < 16) return;
-  Phase = I32At(message, 12);
+  Phase = TraGrI32(message, 12);
   switch (Phase) {
     case -2:
     case 0:
@@ -184,13 +184,13 @@ void TraGrEvent::OnPhase(const uint8_t* message, size_t size) {
       DamageAmount = BoardCounter = 0;
       JoinIconShown = IconHovered = JoinPending = 0;
       IconFrame = 0;
-      if (Phase == 0) SetDialogShown(kResultDialog, 0);
+      if (Phase == 0) ShowTraGrDialog(kResultDialog, 0);
       if (!IsViewFlagOn()) ToggleViewFlagDialogs(false);
       if (!MinimapKeepsItsSize()) {
         SetMinimapMode(2);
         RefreshMinimap();
       }
-      SetDialogShown(kStoreDialog, 0);
+      ShowTraGrDialog(kStoreDialog, 0);
       ClearGoodBuffs();
       return;
     case -1:
@@ -204,12 +204,12 @@ void TraGrEvent::OnPhase(const uint8_t* message, size_t size) {
       CloseTopDialogs();
       ClearGoodBuffs();
       DamageTimeLeft = 0;
-      if (IsTraGrMap()) SetDialogShown(kStoreDialog, 1);
+      if (IsTraGrMap()) ShowTraGrDialog(kStoreDialog, 1);
       return;
     case 5:
     case 6:
       JoinIconShown = 0;
-      SetDialogShown(kStoreDialog, 0);
+      ShowTraGrDialog(kStoreDialog, 0);
       CloseTopDialogs();
       if (IsViewFlagOn()) ToggleViewFlagDialogs(true);
       SetGoldStatic(u"0");
@@ -228,7 +228,7 @@ void TraGrEvent::OnPhase(const uint8_t* message, size_t size) {
 
 void TraGrEvent::OnJoinAnswer(const uint8_t* message, size_t size) {
   if (size < 16) return;
-  JoinAnswer = I32At(message, 12);
+  JoinAnswer = TraGrI32(message, 12);
   if (JoinAnswer == -1) TraGrMessageBox(1065241);
   JoinPending = 0;
   if (JoinAnswer == 1) JoinIconShown = 0;
@@ -246,7 +246,7 @@ void TraGrEvent::OnJoinConfirmed() {
 
 void TraGrEvent::OnGoldStoreAnswer(const uint8_t* message, size_t size) {
   if (size < 16) return;
-  const int32_t item = I32At(message, 12);
+  const int32_t item = TraGrI32(message, 12);
   if (item < 1) return;
   for (const Good& good : Goods()) {
     if (good.itemId != item) continue;
@@ -262,12 +262,12 @@ void TraGrEvent::OnRemainingTime(const uint8_t* message, size_t size) {
 
 void TraGrEvent::OnEntryStates(const uint8_t* message, size_t size) {
   if (size < 44) return;
-  for (size_t i = 0; i < EntryStates.size(); ++i) EntryStates[i] = I32At(message, 12 + 4 * i);
+  for (size_t i = 0; i < EntryStates.size(); ++i) EntryStates[i] = TraGrI32(message, 12 + 4 * i);
 }
 
 void TraGrEvent::OnBoardCounter(const uint8_t* message, size_t size) {
   if (size < 16) return;
-  BoardCounter = I32At(message, 12);
+  BoardCounter = TraGrI32(message, 12);
 }
 
 void TraGrEvent::OnResult(const uint8_t* message, size_t size) {
@@ -277,9 +277,9 @@ void TraGrEvent::OnResult(const uint8_t* message, size_t size) {
   const auto line = [&](uint32_t id, std::u16string text) {
     if (CGUIStatic* s = result->GetStatic(id)) s->SetText(text.c_str());
   };
-  line(71915, FormatW(StringText(1065260), I32At(message, 12), I32At(message, 16)));
-  line(71916, FormatW(StringText(1065262), I32At(message, 20)));
-  line(71917, FormatW(StringText(1065261), I32At(message, 24)));
+  line(71915, FormatW(StringText(1065260), TraGrI32(message, 12), TraGrI32(message, 16)));
+  line(71916, FormatW(StringText(1065262), TraGrI32(message, 20)));
+  line(71917, FormatW(StringText(1065261), TraGrI32(message, 24)));
   result->SetVisible(1);
   result->CenterOnScreen(0, 0);
   result->Refresh();
@@ -298,7 +298,7 @@ void TraGrEvent::ProcessGoldStoreKeys() {
       if (Gold >= good.goldNeeded)
         chosen = good.itemId;
       else
-        RedNotice(1065259);
+        TraGrRedNotice(1065259);
       break;
     }
   }
@@ -354,7 +354,7 @@ void TraGrEvent::Update() {
       DamageAmount = p.amount;
       DamageInterval = p.interval;
       DamageTimeLeft = p.length;
-      WhiteNotice(1065252);
+      TraGrWhiteNotice(1065252);
       break;
     }
   }
@@ -366,7 +366,7 @@ void TraGrEvent::Update() {
     if (DamageTimeLeft == 0) {
       DamageAmount = 0;
       DamageInterval = 0;
-      WhiteNotice(1065253);
+      TraGrWhiteNotice(1065253);
     }
   }
 
@@ -385,19 +385,17 @@ void TraGrEvent::Update() {
 }
 
 TraGrEvent* GetTraGrEvent() {
-  return Instance().get();
+  return TraGrInstance().get();
 }
 
 TraGrEvent& CreateTraGrEvent() {
-  if (!Instance()) {
-    Instance() = std::make_unique<TraGrEvent>();
-    Instance()->Reset();
-  }
-  return *Instance();
+  TraGrInstance() = std::make_unique<TraGrEvent>();
+  TraGrInstance()->Reset();
+  return *TraGrInstance();
 }
 
 void ResetTraGrEvent() {
-  Instance().reset();
+  TraGrInstance().reset();
   CooldownClock() = TraGrClock{};
   TickClock() = TraGrClock{};
   PeriodClock() = TraGrClock{};

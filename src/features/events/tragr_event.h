@@ -82,7 +82,7 @@ class TraGrEvent {
   void ApplyDamageTick();
 };
 
-// Null until CreateTraGrEvent.
+// Null until CreateTraGrEvent, which replaces an existing one.
 TraGrEvent* GetTraGrEvent();
 TraGrEvent& CreateTraGrEvent();
 // No object, and the three clocks taken again on first use (tests).

@@ -5,6 +5,7 @@
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 namespace {
@@ -28,11 +29,25 @@ void OnTraGrMessage(TraGrEvent& event, uint32_t id, const uint8_t* record, size_
   }
 }
 
+void OnKbQuizMessage(KbQuizEvent& quiz, uint32_t id, const uint8_t* record, size_t size) {
+  switch (id) {
+    case 826:
+      return quiz.OnPhase(record, size);
+    case 828:
+      return quiz.OnQuestion(record, size);
+    case 830:
+      return quiz.OnRoundRanking(record, size);
+    default:
+      return quiz.OnFinalRanking(record, size);
+  }
+}
+
 }  // namespace
 
 bool EventWindowsAdapter::EventObjectExists(EventObject object) {
   if (object == EventObject::kAdRaidRanking) return AdRaidRankWindow() != nullptr;
   if (object == EventObject::kTraGr) return GetTraGrEvent() != nullptr;
+  if (object == EventObject::kKbQuiz) return GetKbQuizEvent() != nullptr;
   return rest_.EventObjectExists(object);
 }
 
@@ -68,6 +83,12 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
     case 1839:
     case 1840:
       if (TraGrEvent* event = GetTraGrEvent()) OnTraGrMessage(*event, id, record, size);
+      return;
+    case 826:
+    case 828:
+    case 830:
+    case 831:
+      if (KbQuizEvent* quiz = GetKbQuizEvent()) OnKbQuizMessage(*quiz, id, record, size);
       return;
     case 818:
       return InfDunDisplay().SetStageResult(record, size);

@@ -9,9 +9,9 @@ namespace vaelmoor {
 
 // The event window messages the feature objects take. The infinity dungeon's ranking list (845),
 // the gt_ event's state messages (931 to 940 but the result board) and the AD raid window's
-// answers (1844, 1845) and the TraGr event's messages (1831 to 1840) are taken so far; the other
-// objects are not built yet and answer as the null port does (they do not exist, nothing is
-// active).
+// answers (1844, 1845) and the TraGr event's (1831 to 1840), the keyboard battle's (826 to 831) and
+// the infinity dungeon's (818 to 822) messages are taken so far; the other objects are not built
+// yet and answer as the null port does (they do not exist, nothing is active).
 class EventWindowsAdapter final : public EventWindowsPort {
  public:
   void OnEventWindowMessage(uint32_t id, const uint8_t* record, size_t size) override;

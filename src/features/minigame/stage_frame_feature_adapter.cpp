@@ -5,6 +5,7 @@
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/gamble_system.h"
+#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -26,6 +27,14 @@ void StageFrameFeatureAdapter::UpdateInfinityDungeon() {
 
 void StageFrameFeatureAdapter::ResetInfinityDungeon() {
   InfDunDisplay().Reset();
+}
+
+void StageFrameFeatureAdapter::UpdateKbQuiz() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->Update();
+}
+
+void StageFrameFeatureAdapter::UpdateKbQuizState() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->CheckRankTimeout();
 }
 
 void StageFrameFeatureAdapter::ResetPvpLeagueMatch() {

@@ -18,16 +18,16 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateTraGrEvent() override;
   void ResetInfinityDungeon() override;
   void ResetPvpLeagueMatch() override;
-  // Waits for: the KB quiz.
-  void UpdateKbQuiz() override {}
+  // The keyboard battle's countdown and confetti, while it exists.
+  void UpdateKbQuiz() override;
   // The wheel's frame, while the preload has made it.
   void UpdateGambleSystem() override;
   // Waits for: the mini-game HUD.
   void UpdateMinigameHud() override {}
   // Waits for: the mini-game HUD.
   void StepMinigameCountdown() override {}
-  // Waits for: the KB quiz.
-  void UpdateKbQuizState() override {}
+  // The keyboard battle's round ranking timeout.
+  void UpdateKbQuizState() override;
   // Waits for: the war status icons.
   void UpdateWarStatusIcons() override {}
   // Waits for: the information board.
