@@ -10,6 +10,7 @@
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/missions/daily_mission.h"
 #include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
@@ -33,6 +34,7 @@ void ResetFeaturesState() {
   ResetPvpLeagueMatch();
   ResetTraGrEvent();
   ResetKbQuizEvent();
+  GetDailyMission().Reset();
 }
 
 }  // namespace vaelmoor
