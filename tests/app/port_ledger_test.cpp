@@ -628,7 +628,6 @@ const WaitingPort kWaiting[] = {
     {"DungeonDirectionPort", "the dungeon direction screens"},
     {"ElementRollPort", "the property inventory's element protection"},
     {"FieldCashShopPort", "the cash shop inside its map"},
-    {"FrameFeatureDrawPort", "the mini-game gauge and HUD"},
     {"FreeForActionPort", "the game and war states of the features"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiBlockPort", "the help web window and the divination event"},

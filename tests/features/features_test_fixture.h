@@ -28,6 +28,7 @@
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
+#include "stage/frame_feature_draw_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -81,6 +82,7 @@ class FeaturesTest : public StageTest {
     SetEventGamesPort(nullptr);
     SetFeatureEventsPort(nullptr);
     SetDailyMissionRewardPort(nullptr);
+    SetFrameFeatureDrawPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();
