@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "device/input_layer.h"
 #include "field/field_msg_layouts.h"
@@ -39,8 +40,7 @@ constexpr uint32_t kGoldStatic = 71911;
 constexpr uint32_t kMinimapDialog = 28000;
 
 std::unique_ptr<TraGrEvent>& TraGrInstance() {
-  static std::unique_ptr<TraGrEvent> event;
-  return event;
+  return ProcessOwned<std::unique_ptr<TraGrEvent>, struct TraGrEventSlot>();
 }
 
 // The three process-wide clocks, taken on first use.
@@ -389,6 +389,7 @@ TraGrEvent* GetTraGrEvent() {
 }
 
 TraGrEvent& CreateTraGrEvent() {
+  TraGrInstance().reset();
   TraGrInstance() = std::make_unique<TraGrEvent>();
   TraGrInstance()->Reset();
   return *TraGrInstance();

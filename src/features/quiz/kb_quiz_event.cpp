@@ -1,5 +1,6 @@
 #include "features/quiz/kb_quiz_event.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "features/minigame/minigame_fireworks.h"
 #include "gamedata/event_map_rules.h"
@@ -16,8 +17,7 @@ namespace vaelmoor {
 namespace {
 
 std::unique_ptr<KbQuizEvent>& KbQuizInstance() {
-  static std::unique_ptr<KbQuizEvent> event;
-  return event;
+  return ProcessOwned<std::unique_ptr<KbQuizEvent>, struct KbQuizEventSlot>();
 }
 
 void KbQuizNotice(int32_t text) {
@@ -156,6 +156,7 @@ KbQuizEvent* GetKbQuizEvent() {
 }
 
 KbQuizEvent& CreateKbQuizEvent() {
+  KbQuizInstance().reset();
   KbQuizInstance() = std::make_unique<KbQuizEvent>();
   KbQuizInstance()->Init();
   return *KbQuizInstance();

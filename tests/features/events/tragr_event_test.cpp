@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "../../stage/stage_link_fixture.h"
+#include "features/events/scene_event_state_adapter.h"
 #include "features/feature_windows/event_windows_adapter.h"
+#include "features/feature_windows/feature_window_adapter.h"
+#include "features/minigame/event_map_adapter.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
 #include "gui/gui_static.h"
@@ -407,7 +410,22 @@ TEST_F(TraGrEventTest, BoardsAndResultTakeTheirValues) {
   EXPECT_TRUE(windows_.EventObjectExists(EventObject::kTraGr));
   EXPECT_EQ(windows_.SetTraGrValue(17), 17);
   EXPECT_EQ(E().GetGold(), 17);
+  // The map test, the phase for the damage rules and the damage time for the scene.
+  FeatureWindowAdapter toolkit;
+  EventMapAdapter maps;
+  SceneEventStateAdapter scene;
+  E().Phase = 3;
+  E().DamageTimeLeft = 4000;
+  EXPECT_TRUE(toolkit.IsTraGrMap());
+  EXPECT_EQ(maps.TraGrEventScore(), 3);
+  EXPECT_EQ(scene.TraGrEventValue(), 4000);
+  GetStageState().CurrentTheme = 105;
+  EXPECT_FALSE(toolkit.IsTraGrMap());
+  GetStageState().CurrentTheme = 106;
   ResetTraGrEvent();
+  EXPECT_FALSE(toolkit.IsTraGrMap());
+  EXPECT_EQ(maps.TraGrEventScore(), 0);
+  EXPECT_EQ(scene.TraGrEventValue(), 0);
   EXPECT_FALSE(windows_.EventObjectExists(EventObject::kTraGr));
   EXPECT_EQ(windows_.SetTraGrValue(17), 0);
 }
