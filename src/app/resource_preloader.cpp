@@ -4,10 +4,12 @@
 
 #include "features/couples/couple_system.h"
 #include "features/elements/property_inventory.h"
+#include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/quiz/kb_quiz_event.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
@@ -71,6 +73,8 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create property inventory") CreatePropertyInventory();
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
+      if (entry.name == "create kb quiz") CreateKbQuizEvent();
+      if (entry.name == "create tragr event") CreateTraGrEvent();
       if (entry.name == "create gamble system") CreateGambleSystem();
       if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
       // The other feature objects belong to subsystems that are not built yet.

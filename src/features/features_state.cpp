@@ -4,13 +4,17 @@
 #include "features/cash_shop/limited_edition.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
+#include "features/events/boss_gauge.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "features/quiz/kb_quiz_event.h"
 #include "features/rankings/faction_rank_dialog.h"
 #include "features/shops/premium_beauty_shop.h"
 
@@ -26,6 +30,7 @@ void ResetFeaturesState() {
   GetGuildWarUI().Reset();
   GetLimitedEdition().ReleaseSprites();
   ResetInfDunDisplay();
+  ResetInfDunPartyDisplay();
   ReleaseAdRaidRankWindow();
   ReleaseCwAttRanking();
   ResetMonsterDictionary();
@@ -36,6 +41,10 @@ void ResetFeaturesState() {
   ReleaseFactionRankDialog();
   ReleasePremiumBeautyShop();
   ReleaseIEDialog();
+  ResetTraGrEvent();
+  ResetKbQuizEvent();
+  GetDailyMission().Reset();
+  ResetBossGauge();
 }
 
 }  // namespace vaelmoor

@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // What skill use and the hit pass ask of the feature windows' event places. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class FeatureEventsPort {
  public:
   virtual ~FeatureEventsPort() = default;

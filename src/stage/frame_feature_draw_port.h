@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // What the stage frame draws of the feature windows: the mini-game gauge and the mini-game HUD.
 // Main thread, inside the stage draw.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class FrameFeatureDrawPort {
  public:
   virtual ~FrameFeatureDrawPort() = default;

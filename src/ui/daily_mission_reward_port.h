@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The daily missions' reward window as the event window's cases ask it: its chosen tier, its
 // open flag, opening it into the shared event dialog, closing it and the reward request. Main
 // thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class DailyMissionRewardPort {
  public:
   virtual ~DailyMissionRewardPort() = default;

@@ -27,12 +27,15 @@
 #include "scripting/script_event_state_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
+#include "skills/feature_events_port.h"
+#include "stage/frame_feature_draw_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "state/war_windows_port.h"
+#include "ui/daily_mission_reward_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
 #include "world/scene_project.h"
@@ -77,6 +80,9 @@ class FeaturesTest : public StageTest {
     SetStageClickPort(nullptr);
     SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);
+    SetFeatureEventsPort(nullptr);
+    SetDailyMissionRewardPort(nullptr);
+    SetFrameFeatureDrawPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();

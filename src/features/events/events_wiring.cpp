@@ -1,9 +1,15 @@
 #include "features/events/events_wiring.h"
 
+#include "features/events/feature_events_adapter.h"
 #include "features/events/feature_windows_adapter.h"
+#include "features/events/frame_feature_draw_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/missions/daily_mission_reward_adapter.h"
 #include "skills/combat/feature_windows_port.h"
+#include "skills/feature_events_port.h"
+#include "stage/frame_feature_draw_port.h"
+#include "ui/daily_mission_reward_port.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
@@ -14,6 +20,12 @@ void InstallEvents() {
   static FeatureWindowsAdapter feature_windows;
   SetFeatureWindowsPort(&feature_windows);
   CreateScreenEffectHolder();
+  static DailyMissionRewardAdapter daily_missions;
+  SetDailyMissionRewardPort(&daily_missions);
+  static FeatureEventsAdapter feature_events;
+  SetFeatureEventsPort(&feature_events);
+  static FrameFeatureDrawAdapter frame_draws;
+  SetFrameFeatureDrawPort(&frame_draws);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/events/tragr_event.h"
 #include "gamedata/event_map_rules.h"
 
 namespace vaelmoor {
@@ -16,6 +17,11 @@ bool SceneEventStateAdapter::IsGtEventMap() {
 
 bool SceneEventStateAdapter::PvpLeagueOnBattleMap() {
   return GetPvpLeagueMatch().active != 0 && IsGtEventMapCopy();
+}
+
+int32_t SceneEventStateAdapter::TraGrEventValue() {
+  const TraGrEvent* event = GetTraGrEvent();
+  return event != nullptr ? static_cast<int32_t>(event->GetDamageTime()) : 0;
 }
 
 bool SceneEventStateAdapter::PvpLeagueActive() {

@@ -13,8 +13,8 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   int32_t MiniGameSide() override { return -1; }
   // Waits for: the mini-games' event-state bytes.
   std::array<int8_t, 4> EventStateBytes() override { return {0, 0, 0, 0}; }
-  // Waits for: the TraGr event.
-  int32_t TraGrEventValue() override { return 0; }
+  // The TraGr event's damage time left (its map object shows while it runs).
+  int32_t TraGrEventValue() override;
   // Waits for: the map switch value.
   int32_t MapSwitchValue() override { return 0; }
   // Waits for: the faction-zone event's phase.

@@ -3,15 +3,54 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/quiz/kb_quiz_event.h"
 #include "features/shops/premium_beauty_shop.h"
 
 namespace vaelmoor {
+namespace {
+
+void OnTraGrMessage(TraGrEvent& event, uint32_t id, const uint8_t* record, size_t size) {
+  switch (id) {
+    case 1831:
+      return event.OnPhase(record, size);
+    case 1833:
+      return event.OnJoinAnswer(record, size);
+    case 1835:
+      return event.OnGoldStoreAnswer(record, size);
+    case 1836:
+      return event.OnRemainingTime(record, size);
+    case 1838:
+      return event.OnEntryStates(record, size);
+    case 1839:
+      return event.OnBoardCounter(record, size);
+    default:
+      return event.OnResult(record, size);
+  }
+}
+
+void OnKbQuizMessage(KbQuizEvent& quiz, uint32_t id, const uint8_t* record, size_t size) {
+  switch (id) {
+    case 826:
+      return quiz.OnPhase(record, size);
+    case 828:
+      return quiz.OnQuestion(record, size);
+    case 830:
+      return quiz.OnRoundRanking(record, size);
+    default:
+      return quiz.OnFinalRanking(record, size);
+  }
+}
+
+}  // namespace
 
 bool EventWindowsAdapter::EventObjectExists(EventObject object) {
   if (object == EventObject::kAdRaidRanking) return AdRaidRankWindow() != nullptr;
   if (object == EventObject::kSeanceSummon) return PremiumBeautyShopWindow() != nullptr;
+  if (object == EventObject::kTraGr) return GetTraGrEvent() != nullptr;
+  if (object == EventObject::kKbQuiz) return GetKbQuizEvent() != nullptr;
   return rest_.EventObjectExists(object);
 }
 
@@ -39,6 +78,27 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
       return GetPvpLeagueMatch().OnScoreBoard(record, size);
     case 1821:
       return GetPvpLeagueMatch().OnGaugeUpdate(record, size);
+    case 1831:
+    case 1833:
+    case 1835:
+    case 1836:
+    case 1838:
+    case 1839:
+    case 1840:
+      if (TraGrEvent* event = GetTraGrEvent()) OnTraGrMessage(*event, id, record, size);
+      return;
+    case 826:
+    case 828:
+    case 830:
+    case 831:
+      if (KbQuizEvent* quiz = GetKbQuizEvent()) OnKbQuizMessage(*quiz, id, record, size);
+      return;
+    case 818:
+      return InfDunDisplay().SetStageResult(record, size);
+    case 821:
+      return InfDunPartyDisplay().OnPartyEnterRank(record, size);
+    case 822:
+      return InfDunPartyDisplay().OnPartyEndRank(record, size);
     case 845:
       InfDunDisplay().OnRankList(record, size);
       return;
@@ -77,6 +137,35 @@ int32_t EventWindowsAdapter::PvpLeagueMatchStateWord() {
 
 void EventWindowsAdapter::ApplyPvpLeaguePlayerFlags(int32_t mode) {
   GetPvpLeagueMatch().SetCombatFlags(mode);
+}
+
+void EventWindowsAdapter::SetInfinityDungeonState(int32_t state) {
+  InfDunDisplay().SetState(state);
+}
+
+void EventWindowsAdapter::SetInfinityDungeonValue(int32_t which, int32_t value) {
+  InfinityDungeon1PUI& run = InfDunDisplay();
+  switch (which) {
+    case 0:
+      return run.SetStageNumber(value);
+    case 1:
+      return run.SetPoints(value);
+    case 2:
+      return run.SetStageSeconds(value);
+    case 3:
+      return run.SetTotalSeconds(value);
+    case 4:
+      return run.SetCashUsed(static_cast<uint8_t>(value));
+    default:
+      return;
+  }
+}
+
+int32_t EventWindowsAdapter::SetTraGrValue(int32_t value) {
+  TraGrEvent* event = GetTraGrEvent();
+  if (event == nullptr) return 0;
+  event->SetGold(value);
+  return event->GetGold();
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/tragr_event.h"
 
 namespace vaelmoor {
 
@@ -19,6 +20,10 @@ void FeatureRepliesAdapter::CwAttHideDonateButton() {
 
 void FeatureRepliesAdapter::CwAttSendApply() {
   if (CwAttRanking* window = TheCwAttRanking()) window->SendApply();
+}
+
+void FeatureRepliesAdapter::TraGrJoinConfirmed() {
+  if (TraGrEvent* event = GetTraGrEvent()) event->OnJoinConfirmed();
 }
 
 }  // namespace vaelmoor

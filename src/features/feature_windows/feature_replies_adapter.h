@@ -21,7 +21,8 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   bool CwAttSendDonation() override;
   void CwAttHideDonateButton() override;
   void CwAttSendApply() override;
-  void TraGrJoinConfirmed() override { rest_.TraGrJoinConfirmed(); }
+  // TraGrEvent::OnJoinConfirmed, while the event exists.
+  void TraGrJoinConfirmed() override;
   void SetCardAlbumMixing() override { rest_.SetCardAlbumMixing(); }
   void ClearCardAlbumSelection() override { rest_.ClearCardAlbumSelection(); }
   void SendCardAlbumRequest() override { rest_.SendCardAlbumRequest(); }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "features/cash_shop/limited_edition.h"
+#include "features/events/tragr_event.h"
 #include "features/shops/premium_beauty_shop.h"
 #include "features/timers/runtime_quest_dialog.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_box_contents.h"
 #include "state/my_info_state.h"
 
@@ -35,6 +37,10 @@ void FeatureWindowAdapter::DrawSeanceSummonEffect(int32_t x, int32_t y) {
 
 void FeatureWindowAdapter::DrawCombo70142Extra() {
   GetLimitedEdition().DrawEmptyRows();
+}
+
+bool FeatureWindowAdapter::IsTraGrMap() {
+  return GetTraGrEvent() != nullptr && vaelmoor::IsTraGrMap();
 }
 
 }  // namespace vaelmoor

@@ -10,7 +10,8 @@ namespace vaelmoor {
 // objects not built yet answer as the null port does.
 class FeatureWindowAdapter final : public FeatureWindowPort {
  public:
-  bool IsTraGrMap() override { return rest_.IsTraGrMap(); }
+  // Theme 106, once the TraGr event exists.
+  bool IsTraGrMap() override;
   bool RuntimeQuestActive() override;
   int32_t ChaosServerWarState() override { return rest_.ChaosServerWarState(); }
   CGUIDialog* ChaosServerWarWindow(int32_t which) override {

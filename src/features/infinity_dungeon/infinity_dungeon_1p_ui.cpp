@@ -278,8 +278,14 @@ InfinityDungeon1PUI& InfDunDisplay() {
   return ProcessOwned<InfinityDungeon1PUI>();
 }
 
+void InfinityDungeon1PUI::Update() {
+  StepIntro();
+  StepRegeneration();
+}
+
 void ResetInfDunDisplay() {
   InfinityDungeon1PUI& d = InfDunDisplay();
+  static_cast<InfinityDungeonUI&>(d) = InfinityDungeonUI{};
   for (CGUIDialog* dialog : {&d.enterRankDialog, &d.endRankDialog, &d.useCashDialog}) {
     dialog->RemoveAllControls();
     dialog->visible = 0;

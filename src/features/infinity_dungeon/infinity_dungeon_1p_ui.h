@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "features/infinity_dungeon/infinity_dungeon_ui.h"
 #include "gui/gui_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -21,10 +22,10 @@ struct InfDunRankEntry {
 static_assert(sizeof(InfDunRankEntry) == 32);
 #pragma pack(pop)
 
-// The single-player infinity dungeon's three windows: the entry ranking (908) that the NPC's
-// button asks for, the cash-use choice (71725) its enter button opens, and the end ranking
-// (71713) a finished run brings. One object for the run (InfDunDisplay); main thread.
-class InfinityDungeon1PUI {
+// The single-player infinity dungeon's run state with its three windows: the entry ranking (908)
+// that the NPC's button asks for, the cash-use choice (71725) its enter button opens, and the end
+// ranking (71713) a finished run brings. One object for the run (InfDunDisplay); main thread.
+class InfinityDungeon1PUI final : public InfinityDungeonUI {
  public:
   static constexpr uint32_t kEnterRankDialogId = 908;
   static constexpr uint32_t kEndRankDialogId = 71713;
@@ -55,6 +56,9 @@ class InfinityDungeon1PUI {
   // 71730: message 846 with the two options once the ticket is held and the chosen options do
   // not outnumber the cash-use items.
   void ConfirmUseCash();
+  // The stage intro's slide and, while the own character is down, the regeneration countdown
+  // with its move back to the dungeon's first map. Each frame while the state is above 0.
+  void Update();
 
   CGUIDialog enterRankDialog;
   CGUIDialog endRankDialog;

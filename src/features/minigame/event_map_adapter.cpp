@@ -3,6 +3,7 @@
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/events/tragr_event.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -31,6 +32,11 @@ bool EventMapAdapter::PvpLeagueMatchEnabled() {
 
 bool EventMapAdapter::GtEventEnabled() {
   return GetGtEvent().Running != 0;
+}
+
+int32_t EventMapAdapter::TraGrEventScore() {
+  const TraGrEvent* event = GetTraGrEvent();
+  return event != nullptr ? event->GetPhase() : 0;
 }
 
 bool EventMapAdapter::IsGtEventMap() {

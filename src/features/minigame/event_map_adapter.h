@@ -17,9 +17,9 @@ class EventMapAdapter final : public EventMapPort {
   int32_t MonsterBattleCounter() override { return 0; }
   // Waits for: the mini-game HUD's state words.
   bool IsMinigameArmed() override { return false; }
-  // Waits for: the TraGr event.
-  int32_t TraGrEventScore() override { return 0; }
-  // Waits for: the TraGr event.
+  // The TraGr event's phase; 0 without the object.
+  int32_t TraGrEventScore() override;
+  // Waits for: the TraGr event's guard byte, which its state does not hold.
   bool TraGrEventGuard() override { return false; }
   // Waits for: the fate war.
   int32_t FateWarState() override { return 0; }

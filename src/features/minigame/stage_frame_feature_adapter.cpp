@@ -2,7 +2,10 @@
 
 #include "features/events/pvp_league_match.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/events/tragr_event.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/gamble_system.h"
+#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -12,6 +15,26 @@ void StageFrameFeatureAdapter::UpdateGambleSystem() {
 
 void StageFrameFeatureAdapter::UpdateScreenEffectHolder() {
   if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Update();
+}
+
+void StageFrameFeatureAdapter::UpdateTraGrEvent() {
+  if (TraGrEvent* event = GetTraGrEvent()) event->OnStageUpdate();
+}
+
+void StageFrameFeatureAdapter::UpdateInfinityDungeon() {
+  if (InfDunDisplay().GetState() > 0) InfDunDisplay().Update();
+}
+
+void StageFrameFeatureAdapter::ResetInfinityDungeon() {
+  InfDunDisplay().Reset();
+}
+
+void StageFrameFeatureAdapter::UpdateKbQuiz() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->Update();
+}
+
+void StageFrameFeatureAdapter::UpdateKbQuizState() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->CheckRankTimeout();
 }
 
 void StageFrameFeatureAdapter::ResetPvpLeagueMatch() {

@@ -4,31 +4,30 @@
 
 namespace vaelmoor {
 
-// The stage's frame steps of the feature windows: only the gamble wheel's step is built; the
-// other windows have no object yet.
+// The stage's frame steps of the feature windows: the screen effect, the infinity dungeon, the
+// TraGr event, the keyboard battle and the gamble wheel; the other windows have no object yet.
 class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
  public:
   // The screen effect's animation, while the holder exists.
   void UpdateScreenEffectHolder() override;
   // Waits for: the battle-versus window.
   void UpdateBattleVersus() override {}
-  // Waits for: the infinity dungeon.
-  void UpdateInfinityDungeon() override {}
-  // Waits for: the TraGr event.
-  void UpdateTraGrEvent() override {}
-  // Waits for: the infinity dungeon.
-  void ResetInfinityDungeon() override {}
+  // The infinity dungeon's update while its state is above 0.
+  void UpdateInfinityDungeon() override;
+  // The TraGr event's update on its field stages, while it exists.
+  void UpdateTraGrEvent() override;
+  void ResetInfinityDungeon() override;
   void ResetPvpLeagueMatch() override;
-  // Waits for: the KB quiz.
-  void UpdateKbQuiz() override {}
+  // The keyboard battle's countdown and confetti, while it exists.
+  void UpdateKbQuiz() override;
   // The wheel's frame, while the preload has made it.
   void UpdateGambleSystem() override;
   // Waits for: the mini-game HUD.
   void UpdateMinigameHud() override {}
   // Waits for: the mini-game HUD.
   void StepMinigameCountdown() override {}
-  // Waits for: the KB quiz.
-  void UpdateKbQuizState() override {}
+  // The keyboard battle's round ranking timeout.
+  void UpdateKbQuizState() override;
   // Waits for: the war status icons.
   void UpdateWarStatusIcons() override {}
   // Waits for: the information board.

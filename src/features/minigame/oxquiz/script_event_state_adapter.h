@@ -4,12 +4,12 @@
 
 namespace vaelmoor {
 
-// EVENT_OX_STATE's answer: the OX quiz object's state, 0 without it.
+// EVENT_OX_STATE's and EVENT_KEYBOARD_BATTLE_STATE's answers: the quiz objects' states, 0
+// without them.
 class ScriptEventStateAdapter final : public ScriptEventStatePort {
  public:
   int32_t OxQuizState() override;
-  // Waits for: the keyboard battle quiz.
-  int32_t KeyboardBattleState() override { return 0; }
+  int32_t KeyboardBattleState() override;
 };
 
 }  // namespace vaelmoor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "skills/feature_events_port.h"
+
+namespace vaelmoor {
+
+// The event places skill use and the hit pass ask about: the keyboard battle's map so far.
+class FeatureEventsAdapter final : public FeatureEventsPort {
+ public:
+  // The keyboard battle exists and the current map is its map.
+  bool KbQuizMap() override;
+  // Waits for: the mini-game HUD's state words.
+  bool MiniGameRunning() override { return false; }
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "gui/gui_dialog.h"
+#include "world/particle_manager.h"
+
+namespace vaelmoor {
+
+// The keyboard battle, a typing quiz on its own map: the event state the field server's phases
+// set, the 60-second answer countdown, the confetti when it ends, the rankings' timeout and the
+// leave permission. One object (GetKbQuizEvent); main thread. Its windows' contents and its
+// drawing belong to its display.
+class KbQuizEvent {
+ public:
+  static constexpr int32_t kAnswerTicks = 2400;  // 40 frames a second
+  static constexpr int32_t kConfettiTicks = 240;
+  static constexpr uint32_t kRankTimeoutMs = 10000;
+  static constexpr uint32_t kQuestionDialogId = 71115;
+  static constexpr uint32_t kAnswerDialogId = 71118;
+  static constexpr uint32_t kRoundRankDialogId = 71125;
+  static constexpr uint32_t kFinalRankDialogId = 71132;
+
+  KbQuizEvent();
+  void Init();
+  int32_t GetState() const { return state; }
+  void SetState(int32_t value) { state = value; }
+  // Messages 826 (16 bytes), 828 (272), 830 (132) and 831 (232); shorter copies are refused.
+  void OnPhase(const uint8_t* message, size_t size);
+  void OnQuestion(const uint8_t* message, size_t size);
+  void OnRoundRanking(const uint8_t* message, size_t size);
+  void OnFinalRanking(const uint8_t* message, size_t size);
+  void Update();
+  void CheckRankTimeout();
+  void EmitConfetti();
+  // The answer countdown as the panel shows it: whole seconds and frames within the second.
+  int32_t CountdownSeconds() const { return answerTicks / 40; }
+  int32_t CountdownFrames() const { return answerTicks % 40; }
+  bool IsAnswerDialogShown() const { return answerDialog.visible != 0; }
+
+  int32_t state = 0;
+  int32_t mayLeave = 0;
+  int32_t confettiTicks = 0;
+  int32_t answerTicks = kAnswerTicks;
+  int32_t questionNumber = 0;
+  std::unique_ptr<ParticleManager> particles;
+  CGUIDialog questionDialog;
+  CGUIDialog answerDialog;
+  CGUIDialog roundRankDialog;
+  CGUIDialog finalRankDialog;
+  uint8_t isQuestioner = 0;
+  uint32_t rankShownAt = 0;
+
+ private:
+  void ShowRanking(CGUIDialog& dialog);
+};
+
+// Null until CreateKbQuizEvent, which replaces an existing one.
+KbQuizEvent* GetKbQuizEvent();
+KbQuizEvent& CreateKbQuizEvent();
+void ResetKbQuizEvent();
+
+}  // namespace vaelmoor
