@@ -5,6 +5,7 @@
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/couples/couple_window_adapter.h"
+#include "features/courier/courier_wiring.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
@@ -34,8 +35,7 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
-#include "features/keys/key_binding_adapter.h"
-#include "features/keys/key_config_adapter.h"
+#include "features/keys/keys_wiring.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
@@ -135,10 +135,8 @@ void InstallFeatures() {
   // The couple system's dialogs, for the couple page and the resolution change.
   Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
-  // The key bindings and their window.
-  Install<KeyConfigAdapter>(&SetKeyConfigPort);
-  Install<KeyBindingAdapter>(&SetKeyBindingPort);
-  Install<KeyConfigWindowAdapter>(&SetKeyConfigWindowPort);
+  InstallKeys();
+  InstallCourier();
   Install<ChainDisplayAdapter>(&SetChainDisplayPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);

@@ -200,7 +200,7 @@
 #include "stage/frame_feature_draw_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
-#include "stage/guild_war_ui_port.h"
+#include "field/storage_courier_port.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/key_config_port.h"
@@ -412,7 +412,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildBenefitLogPort),
     LEDGER_PORT(GuildMessengerPort),
     LEDGER_PORT(GuildWarBoardPort),
-    LEDGER_PORT(GuildWarUiPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(HudEventPort),
@@ -573,6 +572,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StallBoardPort),
     LEDGER_PORT(StartupStepsPort),
     LEDGER_PORT(StaticContentPort),
+    LEDGER_PORT(StorageCourierPort),
     LEDGER_PORT(SystemDialogsPort),
     LEDGER_PORT(SystemReportPort),
     LEDGER_PORT(TableNoticePort),
@@ -634,7 +634,6 @@ const WaitingPort kWaiting[] = {
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiBlockPort", "the help web window and the divination event"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
-    {"GuildWarUiPort", "the guild-war interface"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
     {"ItemElementLinesPort", "the property inventory's element rows of the item tooltip"},
