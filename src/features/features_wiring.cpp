@@ -134,6 +134,7 @@ void InstallFeatures() {
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   // The couple system's dialogs, for the couple page and the resolution change.
   Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
+  Install<CoupleAvatarAdapter>(&SetCoupleAvatarPort);
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
   InstallKeys();
   InstallCourier();

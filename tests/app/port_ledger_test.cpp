@@ -621,7 +621,6 @@ const WaitingPort kWaiting[] = {
     {"CashShopPort", "the cash shop window"},
     {"CashShopPreviewPort", "the cash shop's try-on preview"},
     {"CharInfoDialogPort", "the character-info dialog"},
-    {"CoupleAvatarPort", "the couple window's partner avatar"},
     {"DailyMissionRewardPort", "the daily missions' reward window"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
     {"DungeonDirectionPort", "the dungeon direction screens"},

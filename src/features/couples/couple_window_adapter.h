@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/relayout_feature_port.h"
+#include "skills/combat/couple_avatar_port.h"
 #include "ui/couple_window_port.h"
 
 namespace vaelmoor {
@@ -11,8 +12,14 @@ class CoupleWindowAdapter final : public CoupleWindowPort {
   // The couple page's divorce button, after its own checks.
   void OpenDivorceDialog() override;
   CoupleInfoView CoupleInfo() override;
-  // Waits for: the couple part objects.
-  void DrawInfoEffect(int32_t, int32_t, int32_t) override {}
+  // The other-couple part objects of the information window.
+  void DrawInfoEffect(int32_t index, int32_t x, int32_t y) override;
+};
+
+// The character information's copy of the inspected player's figure.
+class CoupleAvatarAdapter final : public CoupleAvatarPort {
+ public:
+  void CopyPartnerAvatar(jObject_Player* player) override;
 };
 
 // The feature dialogs that lay themselves out again after a resolution change: so far the
