@@ -652,7 +652,6 @@ const WaitingPort kWaiting[] = {
     {"SeanceAlbumPort", "the seance card album"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"SoulWarriorPort", "the soul-warrior state"},
-    {"StageAnimationPort", "the stage's gift animation object (nothing built makes or draws it)"},
     {"StageFrameCashShopPort", "the cash shop's frame step"},
     {"SystemReportPort", "the shell's system report"},
     {"TalkPanelPort", "the talk panel"},

@@ -14,6 +14,7 @@
 #include "field/field_message_registry.h"
 #include "field/field_message_wiring.h"
 #include "field/field_msg_layouts.h"
+#include "field/stage_animation_port.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -413,6 +414,39 @@ TEST_F(StorageCourierTest, TheStorageListMessageReachesTheStagesCourier) {
   EXPECT_EQ(GetLe32(adapter.Courier()->EntryList.data() + 48), 0u);
   adapter.Release();
   SetStorageCourierPort(nullptr);
+}
+
+TEST_F(StorageCourierTest, ASentGiftsResultReplaysTheStagesDelivery) {
+  test::StringTableFixture texts({});
+  test::LoopbackServer server;
+  ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server));
+  InstallFieldMessages();
+  InstallCourier();
+  StorageCourierAdapter& adapter = GetStorageCourierAdapter();
+  adapter.Create(kItemKind, kDollKind);
+  StorageCourier& courier = *adapter.Courier();
+  courier.EntryCount = 1;
+  courier.Requested = 1;
+  courier.Phase = 5;
+  courier.LabelShown = 1;
+  FieldMessageHandler* handler = GetFieldMessageRegistry().Find(234);
+  ASSERT_NE(handler, nullptr);
+  struct Case {
+    int32_t result;
+    int32_t phase;
+  };
+  for (const Case& c : {Case{3, 5}, Case{2, 0}}) {
+    std::vector<uint8_t> m(16, 0);
+    WriteFieldMsgHeader(m.data(), 234, 16, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(c.result));
+    handler->OnFieldMessage(m.data(), m.size());
+    EXPECT_EQ(courier.Phase, c.phase) << c.result;
+  }
+  EXPECT_EQ(courier.Requested, 0);
+  EXPECT_EQ(courier.LabelShown, 0);
+  adapter.Release();
+  SetStorageCourierPort(nullptr);
+  SetStageAnimationPort(nullptr);
 }
 
 }  // namespace
