@@ -30,6 +30,9 @@ class StorageCourierPort {
   virtual void SuspendClick() = 0;
   // The storage may open here and now; shows the refusal otherwise.
   virtual bool CanOpen() = 0;
+  // The inventory's storage button: opens the storage when a courier exists, the check passes,
+  // the storage is hidden, the courier is ready or has no entries and no auto-hunt runs.
+  virtual void OpenFromInventory() = 0;
 };
 
 // No courier: nothing exists, nothing is drawn, the storage stays closed.
@@ -47,6 +50,7 @@ class NullStorageCourierPort final : public StorageCourierPort {
   void Restart() override {}
   void SuspendClick() override {}
   bool CanOpen() override { return false; }
+  void OpenFromInventory() override {}
 };
 
 // Not owned; null restores the null port.

@@ -33,6 +33,7 @@ class StorageCourierPortFake : public StorageCourierPort {
   void Restart() override { calls.push_back("restart"); }
   void SuspendClick() override { calls.push_back("suspend"); }
   bool CanOpen() override { return can_open; }
+  void OpenFromInventory() override { calls.push_back("open from inventory"); }
   bool can_open = true;
   bool exists = false;
   int32_t offset = 0;

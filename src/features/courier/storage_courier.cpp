@@ -246,6 +246,19 @@ void StorageCourier::OnLButtonDown(uint32_t, uint32_t, uint32_t, int32_t x, int3
   OpenStorage();
 }
 
+void StorageCourier::OpenFromInventory() {
+  if (!CanOpen() || CourierVisibleDialog(kCourierStorageDialog) != nullptr) return;
+  if (Ready != 1 && EntryCount > 0) return;
+  if (GetAutoHuntPort().AutoHuntRunning()) return;
+  CGUIDialog* storage = FindDialog(kCourierStorageDialog);
+  if (storage == nullptr) return;
+  storage->SetVisible(1);
+  storage->x = GetScreenWidth() - 50 - storage->width;
+  storage->y = GetScreenHeight() - 100 - storage->height;
+  if (CGUIControl* list = storage->GetControlById(kCourierStorageList)) list->visible = 1;
+  if (CGUIControl* list = storage->GetControlById(kCourierGiftList)) list->visible = 0;
+}
+
 void StorageCourier::OpenStorage() {
   CGUIDialog* storage = FindDialog(kCourierStorageDialog);
   if (storage == nullptr) return;

@@ -35,6 +35,8 @@ class StorageCourier {
   void Draw();
   void DrawOverlay();
   void OnLButtonDown(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x, int32_t y);
+  // The inventory's storage button: the same window, while ready or without entries.
+  void OpenFromInventory();
   void DrawReadyCountdown(int32_t x, int32_t y);
   void DrawLabel();
   // The refusals of the places and states where the storage must stay closed; reads only.

@@ -37,6 +37,10 @@ void StorageCourierAdapter::SuspendClick() {
   if (courier_) courier_->SuspendClick();
 }
 
+void StorageCourierAdapter::OpenFromInventory() {
+  if (courier_) courier_->OpenFromInventory();
+}
+
 bool StorageCourierAdapter::CanOpen() {
   if (courier_) return courier_->CanOpen();
   StorageCourier check;

@@ -27,6 +27,7 @@ class StorageCourierAdapter final : public StorageCourierPort {
   void SuspendClick() override;
   // The check runs without a courier too (the inventory's storage button asks it).
   bool CanOpen() override;
+  void OpenFromInventory() override;
 
   StorageCourier* Courier() { return courier_.get(); }
 

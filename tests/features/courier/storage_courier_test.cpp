@@ -306,6 +306,33 @@ TEST_F(StorageCourierTest, AClickDoesNothingWhileUnreadyOrAnInventoryWindowIsOpe
   EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
+TEST_F(StorageCourierTest, TheInventoryButtonOpensTheStorageWhileReadyOrWithoutEntries) {
+  test::StringTableFixture texts({1063038});
+  CGUIDialog& storage = StorageWindow();
+  struct Case {
+    uint8_t ready;
+    int32_t entries;
+    int32_t theme;
+    uint8_t opens;
+  };
+  for (const Case& c : {Case{0, 1, 1, 0}, Case{0, 0, 1, 1}, Case{1, 1, 1, 1}, Case{1, 1, 10, 0}}) {
+    SCOPED_TRACE(testing::Message() << int{c.ready} << " " << c.entries << " " << c.theme);
+    storage.visible = 0;
+    storage.GetControlById(73950)->visible = 0;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = 25;
+    courier_.Ready = c.ready;
+    courier_.EntryCount = c.entries;
+    courier_.OpenFromInventory();
+    EXPECT_EQ(storage.visible, c.opens);
+    EXPECT_EQ(storage.GetControlById(73950)->visible, c.opens);
+    if (c.opens != 0) {
+      EXPECT_EQ(storage.x, GetScreenWidth() - 50 - 300);
+      EXPECT_EQ(storage.y, GetScreenHeight() - 100 - 200);
+    }
+  }
+}
+
 TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
   const std::vector<int32_t> ids = {1120010, 1120041, 1065044, 1100102, 1064040, 1064042,
                                     1065197, 1065207, 1074285, 1063038, 1061057, 1110009,
