@@ -6,6 +6,7 @@
 #include "features/ad_raid/ad_raid_statics.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/couples/couple_window_adapter.h"
+#include "features/courier/courier_wiring.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/elements/elements_wiring.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
@@ -132,8 +133,10 @@ void InstallFeatures() {
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   // The couple system's dialogs, for the couple page and the resolution change.
   Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
+  Install<CoupleAvatarAdapter>(&SetCoupleAvatarPort);
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
   InstallKeys();
+  InstallCourier();
   Install<ChainDisplayAdapter>(&SetChainDisplayPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);

@@ -15,6 +15,7 @@
 #include "field/notice_chat_port.h"
 #include "field/parcel_dialog_port.h"
 #include "field/shop_parcel_port.h"
+#include "field/storage_courier_port.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -230,6 +231,7 @@ void OnCashShopEntryList(const uint8_t* message, size_t available) {
   const auto record = LocalFieldRecord(460, 1092, message, available);
   GetFieldCashShopPort().OnEntryList(record.data());
   GetFieldCashShopPort().StoreEntryListCopy(record.data());
+  GetStorageCourierPort().OnEntryList(record.data());
 }
 
 void OnCashShopAvatar(const uint8_t* message, size_t available) {

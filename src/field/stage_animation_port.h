@@ -2,8 +2,9 @@
 
 namespace vaelmoor {
 
-// The stage's animation object (StageAnimation) that a sent gift replays. Main thread.
-// Implemented by: none yet (subsystem 12, objects/)
+// The stage's animation object (StageAnimation, the storage courier) that a sent gift replays.
+// Main thread.
+// Implemented by: features/
 class StageAnimationPort {
  public:
   virtual ~StageAnimationPort() = default;

@@ -28,7 +28,7 @@
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
-#include "stage/guild_war_ui_port.h"
+#include "field/storage_courier_port.h"
 #include "stage/key_config_port.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_arrival.h"
@@ -65,8 +65,8 @@ namespace {
 constexpr uint32_t kWebWindowMessage = 4609;
 constexpr uint32_t kCookieRefreshMs = 39600000;
 constexpr uint32_t kWebWindowClosed = 3;
-constexpr int32_t kGuildWarFirst = 8890121;
-constexpr int32_t kGuildWarSecond = 9232061;
+constexpr int32_t kCourierItemKind = 8890121;
+constexpr int32_t kCourierDollKind = 9232061;
 
 // The account id in the client code page, at most 20 bytes with its terminator.
 WebAccountBuffer AccountBuffer() {
@@ -203,11 +203,11 @@ void MyStage::ComputeIconAreas() {
 }
 
 void MyStage::Create() {
-  GuildWarUiPort& guild_war = GetGuildWarUiPort();
+  StorageCourierPort& courier = GetStorageCourierPort();
   GetKeyConfigPort().OnStageCreate();
   if (StageStarted != 0) {
-    guild_war.Release();
-    guild_war.Create(kGuildWarFirst, kGuildWarSecond);
+    courier.Release();
+    courier.Create(kCourierItemKind, kCourierDollKind);
     return;
   }
   LoadUISprite(WorldMap().WorldMapSprite, u"worldmap.spr");
@@ -237,7 +237,7 @@ void MyStage::Create() {
   Chat().ChatEnterArmed = 1;
   ComputeIconAreas();
   GetMyCharSelect().ResetList();
-  if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);
+  if (!courier.Exists()) courier.Create(kCourierItemKind, kCourierDollKind);
   if (WebComponentStarted == 0 && PartnerCode == "1012" && !StartWebComponent()) return;
   Map().MapBgmLock = -1;
   LoadHiddenCash(*this);
@@ -332,7 +332,7 @@ void MyStage::ReleaseResources() {
   WorldMap().WorldMapPosMotion.reset();
   if (OwnsThread()) Stop();
   Map().DungeonRecords.clear();
-  GetGuildWarUiPort().Release();
+  GetStorageCourierPort().Release();
   Map().SeanceLoadingSprite.reset();
   {
     std::lock_guard<std::mutex> hold(prepared_lock_);

@@ -284,7 +284,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   if (stage.OverlaysData().QuestClearActive != 0 && stage.OverlaysData().QuestClearTimer == 0)
     ReleaseQuestClearBanner(stage);
   if (state.ItemUseCooldown > 0) --state.ItemUseCooldown;
-  if (stage.WindowsData().CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
+  if (stage.WindowsData().CashShopOpen == 0) dialogs.UpdateStorageCourier();
 
   if (IsHighLevelPlayer())
     StepPulse(stage.Notices().HighLevelPulse, stage.Notices().HighLevelPulseDirection, 8, 130, 6);

@@ -19,7 +19,7 @@
 #include "stage/drag_icon_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
-#include "stage/guild_war_ui_port.h"
+#include "field/storage_courier_port.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
@@ -236,10 +236,10 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     DrawHelperMarker(stage);
 
   // Dialogs.
-  GuildWarUiPort& guild_war = GetGuildWarUiPort();
+  StorageCourierPort& courier = GetStorageCourierPort();
   const bool hud =
       stage.WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
-  if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawWorld();
+  if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawWorld();
   if (IsDialogVisible(29000) && stage.WindowsData().ModalScreenMode == -1) RenderDialogs(kMenuBar);
   DrawSkillCaption(stage, 1);
   if (hud) {
@@ -257,7 +257,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawMoneySlotTooltip(stage);
   DrawShortcutBarLabels(stage);
   DrawGuildMessengerTooltip(stage);
-  if (hud && stage.WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
+  if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawOverlay();
   if (CGUIDialog* money = FindDialog(33000)) money->OnRender();
   DrawSmallOverlays(stage);
 

@@ -24,7 +24,7 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/chat_history.h"
-#include "stage/guild_war_ui_port.h"
+#include "field/storage_courier_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_map.h"
@@ -323,7 +323,7 @@ void DrawHelperMarker(MyStage& stage) {
   if (marker == nullptr) return;
   const auto x = static_cast<int32_t>(marker->x - 18.0);
   auto y = static_cast<int32_t>(marker->y - 60.0);
-  y += GetGuildWarUiPort().DisplayOffset();
+  y += GetStorageCourierPort().DisplayOffset();
   jSprite& sprite = GlobalSpriteTable()[kHelperMarkerSlot];
   if (stage.MouseData().QuestMarkerHover == 0) {
     sprite.DrawFrame(0, x, y);

@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "resources/sprite.h"
-#include "stage/guild_war_ui_port.h"
+#include "field/storage_courier_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_mouse_data.h"
@@ -69,7 +69,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   }
   if (PressHudIcons(x, y)) return;
   if (WindowsData().CashShopOpen == 0)
-    GetGuildWarUiPort().OnLButtonDown(message, wparam, lparam, x, y);
+    GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);
 }
 
 bool MyStage::PressHudIcons(int32_t x, int32_t y) {

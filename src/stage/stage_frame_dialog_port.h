@@ -17,10 +17,10 @@ class StageFrameDialogPort {
   virtual void ShowLevelUpGuide() = 0;
   // An item taken locally while riding, handed over as a received message 77 (40 bytes).
   virtual void OnItemPickup(const uint8_t* message) = 0;
-  // Steps after the world: the couple system, the guild-war window (while the cash shop is
+  // Steps after the world: the couple system, the storage courier (while the cash shop is
   // closed) and the chain-effect display with its numbers when `numbers` is set.
   virtual void UpdateCoupleSystem() = 0;
-  virtual void UpdateGuildWarWindow() = 0;
+  virtual void UpdateStorageCourier() = 0;
   virtual void UpdateChainEffects(bool numbers) = 0;
   // The guild war board after the hover tooltip: drawn while it is shown or `force` is set.
   virtual void DrawGuildWarUi(uint8_t force) = 0;
@@ -33,7 +33,7 @@ class NullStageFrameDialogPort final : public StageFrameDialogPort {
   void ShowLevelUpGuide() override {}
   void OnItemPickup(const uint8_t*) override {}
   void UpdateCoupleSystem() override {}
-  void UpdateGuildWarWindow() override {}
+  void UpdateStorageCourier() override {}
   void UpdateChainEffects(bool) override {}
   void DrawGuildWarUi(uint8_t) override {}
 };

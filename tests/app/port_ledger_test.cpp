@@ -202,7 +202,7 @@
 #include "stage/frame_feature_draw_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
-#include "stage/guild_war_ui_port.h"
+#include "field/storage_courier_port.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/key_config_port.h"
@@ -415,7 +415,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildBenefitLogPort),
     LEDGER_PORT(GuildMessengerPort),
     LEDGER_PORT(GuildWarBoardPort),
-    LEDGER_PORT(GuildWarUiPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(HudEventPort),
@@ -577,6 +576,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StallBoardPort),
     LEDGER_PORT(StartupStepsPort),
     LEDGER_PORT(StaticContentPort),
+    LEDGER_PORT(StorageCourierPort),
     LEDGER_PORT(SystemDialogsPort),
     LEDGER_PORT(SystemReportPort),
     LEDGER_PORT(TableNoticePort),
@@ -620,14 +620,12 @@ const WaitingPort kWaiting[] = {
     {"CardAlbumPort", "the card album window"},
     {"CardAlbumStripPort", "the card album's strip on the HUD"},
     {"CharInfoDialogPort", "the character-info dialog"},
-    {"CoupleAvatarPort", "the couple window's partner avatar"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
     {"DungeonDirectionPort", "the dungeon direction screens"},
     {"FreeForActionPort", "the game and war states of the features"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiBlockPort", "the help web window and the divination event"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
-    {"GuildWarUiPort", "the guild-war interface"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
     {"ListFeaturePort", "the list controls' owning features"},
@@ -639,7 +637,6 @@ const WaitingPort kWaiting[] = {
     {"SeanceAlbumPort", "the seance card album"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"SoulWarriorPort", "the soul-warrior state"},
-    {"StageAnimationPort", "the stage's gift animation object (nothing built makes or draws it)"},
     {"TalkPanelPort", "the talk panel"},
     {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},

@@ -39,7 +39,7 @@
 #include "state/own_character.h"
 #include "state/own_stats.h"
 #include "support/combat_messages_port_fake.h"
-#include "support/guild_war_ui_port_fake.h"
+#include "support/storage_courier_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/total_world_map_port_fake.h"
@@ -176,19 +176,19 @@ TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
 }
 
 TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
-  GuildWarUiPortFake guild_war;
+  StorageCourierPortFake courier;
   stage_->Create();
-  EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"create 8890121 9232061"}));
+  EXPECT_EQ(courier.calls, (std::vector<std::string>{"create 8890121 9232061"}));
   stage_->HudData().HudIcons[7].rect.centreX = 99;
   stage_->Map().MapBgmLock = 4;
-  guild_war.calls.clear();
+  courier.calls.clear();
   stage_->Create();
-  EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"release", "create 8890121 9232061"}));
+  EXPECT_EQ(courier.calls, (std::vector<std::string>{"release", "create 8890121 9232061"}));
   EXPECT_EQ(stage_->HudData().HudIcons[7].rect.centreX, 99)
       << "the click areas are not measured again";
   EXPECT_EQ(stage_->Map().MapBgmLock, 4);
   stage_->ReleaseResources();
-  EXPECT_FALSE(guild_war.exists);
+  EXPECT_FALSE(courier.exists);
   EXPECT_EQ(stage_->StageStarted, 0);
 }
 

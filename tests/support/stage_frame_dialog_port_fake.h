@@ -17,7 +17,7 @@ class StageFrameDialogPortFake : public StageFrameDialogPort {
   void UpdateGuildWarUi() override { calls.push_back("guild war"); }
   void ShowLevelUpGuide() override { calls.push_back("level-up guide"); }
   void UpdateCoupleSystem() override { calls.push_back("couple"); }
-  void UpdateGuildWarWindow() override { calls.push_back("guild war window"); }
+  void UpdateStorageCourier() override { calls.push_back("storage courier"); }
   void UpdateChainEffects(bool numbers) override {
     calls.push_back(numbers ? "chain effects with numbers" : "chain effects");
   }

@@ -46,6 +46,12 @@ constexpr size_t kPickupRequestBytes = 24;
 // The answer to the other character's party invitation: 1 accepts.
 constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
+// The storage courier asks for the cash storage's list (header only); the answer is the
+// 30-entry list, here with one entry: the quest reward item in the first entry's first word.
+constexpr uint16_t kStorageListRequestType = 0x01CB;
+constexpr uint16_t kStorageListType = 0x01CC;
+constexpr size_t kStorageListBytes = 1092;
+constexpr size_t kStorageListFirstEntryAt = 12;
 constexpr size_t kHitReportMonsterAt = 14;
 constexpr size_t kHitReportSkillAt = 28;
 // A hit report carries its cast's serial here; a touch report of a monster whose touch the role
@@ -553,6 +559,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, MoneyMessage(bag.money));
         if (bag.AddToPocket(1, kFieldQuestRewardItem, 1, 1))
           open = open && SendRecorded(peer, connection, bag.PocketMessage(1));
+      } else if (type == kStorageListRequestType) {
+        open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
           open = open && SendRecorded(peer, connection, answer);
@@ -635,6 +643,13 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
     }
   }
   --open_links_;
+}
+
+std::vector<uint8_t> FieldRoleServer::StorageList() {
+  std::vector<uint8_t> list(kStorageListBytes, 0);
+  WriteFieldMsgHeader(list.data(), kStorageListType, kStorageListBytes, 0);
+  PutLe32(list.data() + kStorageListFirstEntryAt, kFieldQuestRewardItem);
+  return list;
 }
 
 bool FieldRoleServer::SendRecorded(SocketHandle peer, int32_t connection,

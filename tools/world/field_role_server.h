@@ -118,6 +118,9 @@ class FieldRoleServer {
   // at 36) or PlayerSkill (49, at least 24 bytes, the skill in use at 20) whose sender at 12 is
   // the own character.
   static bool IsOwnSkillReport(const WorldSettings& settings, const uint8_t* datagram, size_t size);
+  // The answer to the storage courier's request 0x01CB: the 30-entry list 0x01CC (1092 bytes)
+  // with one entry, the quest reward item.
+  static std::vector<uint8_t> StorageList();
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,

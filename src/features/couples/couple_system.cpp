@@ -75,17 +75,16 @@ int32_t CoupleI32At(const uint8_t* record, size_t at) {
   return static_cast<int32_t>(GetLe32(record + at));
 }
 
-// A narrow name inside its field, read up to its terminator and never past the field.
-std::u16string CoupleFieldName(const uint8_t* field, size_t bytes) {
-  const auto* start = reinterpret_cast<const char*>(field);
-  return MultiByteToWide(ClientCodePage, std::string_view(start, strnlen(start, bytes)));
-}
-
 std::u16string_view CoupleText(const char16_t* text) {
   return text != nullptr ? std::u16string_view(text) : std::u16string_view();
 }
 
 }  // namespace
+
+std::u16string CoupleFieldName(const uint8_t* field, size_t bytes) {
+  const auto* start = reinterpret_cast<const char*>(field);
+  return MultiByteToWide(ClientCodePage, std::string_view(start, strnlen(start, bytes)));
+}
 
 CoupleSystem::CoupleSystem() {
   coupleInfo.Init();
@@ -271,11 +270,6 @@ void CoupleSystem::OnCoupleMark(const uint8_t* record) {
 
 void CoupleSystem::OnCoupleMarkEntry(const uint8_t* entry) {
   ApplyCoupleMark(CoupleI32At(entry, 0), entry[4]);
-}
-
-void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
-  std::memcpy(coupleInfo.data(), record, std::min(size, FieldMsg531::kBytes));
-  relationKind = coupleInfo.RelationKind();
 }
 
 int64_t DivorceFee(int32_t feeKind) {

@@ -15,6 +15,7 @@ namespace vaelmoor {
 class CGUIControl;
 class jObject;
 class jObject_Player;
+class jMotionSet;
 class jSprite;
 class ParticleManager;
 
@@ -72,8 +73,26 @@ class CoupleSystem {
   void OnCoupleNotice(const uint8_t* record);
   void OnCoupleMark(const uint8_t* record);
   void OnCoupleMarkEntry(const uint8_t* entry);
-  // The stored couple information (its relation kind too).
+  // The couple information (0x0213): stored, shown on the letter window's couple page, and
+  // the partner's avatar and the page's three part objects made from it.
   void OnCoupleInfo(const uint8_t* record, size_t size);
+  // The inspected character's relation kind (0x0216), the refusal of its look (0x021B) and the
+  // look of its partner (0x021C).
+  void OnInspectedRelation(const uint8_t* record);
+  void OnOtherCoupleNone(const uint8_t* record);
+  void OnOtherCoupleLook(const uint8_t* record);
+  // The inspected avatar becomes a copy of `player`'s figure; null changes nothing.
+  void CopyPartnerAvatar(jObject_Player* player);
+  void SetPartnerAvatar(const std::u16string& name, const std::array<int32_t, 12>& equip);
+  void SetOtherPartnerAvatar(const std::u16string& name, const std::array<int32_t, 12>& equip);
+  // A shown part object of one avatar-part item's resources; null when either is missing. The
+  // caller owns it.
+  static std::unique_ptr<jObject> CreatePartObject(jSprite* sprite, jMotionSet* motions,
+                                                   int32_t typeId, int32_t motion, double x,
+                                                   double y, int32_t drawMode, int8_t direction,
+                                                   float scale);
+  // Other-couple part `index` (0-2), when it exists and is displayed, drawn at (x, y).
+  void DrawOtherPart(int32_t index, int32_t x, int32_t y);
 
   void SetRelationKind(int32_t kind) { relationKind = kind; }
   void SetCeremonyState(int32_t state) { ceremonyState = state; }
@@ -145,6 +164,9 @@ class CoupleSystem {
 
 // The run's couple system.
 CoupleSystem& GetCoupleSystem();
+
+// A narrow name inside its field of `bytes`, read up to its terminator and never past the field.
+std::u16string CoupleFieldName(const uint8_t* field, size_t bytes);
 
 // The divorce fee of a DivorceFeeKind; 0 for any other.
 int64_t DivorceFee(int32_t feeKind);

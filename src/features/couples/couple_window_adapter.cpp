@@ -19,4 +19,12 @@ CoupleInfoView CoupleWindowAdapter::CoupleInfo() {
   return view;
 }
 
+void CoupleWindowAdapter::DrawInfoEffect(int32_t index, int32_t x, int32_t y) {
+  GetCoupleSystem().DrawOtherPart(index, x, y);
+}
+
+void CoupleAvatarAdapter::CopyPartnerAvatar(jObject_Player* player) {
+  GetCoupleSystem().CopyPartnerAvatar(player);
+}
+
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skills/combat/couple_avatar_port.h"
 #include "ui/couple_window_port.h"
 
 namespace vaelmoor {
@@ -10,8 +11,14 @@ class CoupleWindowAdapter final : public CoupleWindowPort {
   // The couple page's divorce button, after its own checks.
   void OpenDivorceDialog() override;
   CoupleInfoView CoupleInfo() override;
-  // Waits for: the couple part objects.
-  void DrawInfoEffect(int32_t, int32_t, int32_t) override {}
+  // The other-couple part objects of the information window.
+  void DrawInfoEffect(int32_t index, int32_t x, int32_t y) override;
+};
+
+// The character information's copy of the inspected player's figure.
+class CoupleAvatarAdapter final : public CoupleAvatarPort {
+ public:
+  void CopyPartnerAvatar(jObject_Player* player) override;
 };
 
 }  // namespace vaelmoor

@@ -5,6 +5,7 @@
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/timers/chain_effect_display.h"
+#include "field/storage_courier_port.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
@@ -15,6 +16,10 @@ void StageFrameDialogs::UpdateCoupleSystem() {
 
 void StageFrameDialogs::UpdateChainEffects(bool) {
   GetChainEffectDisplay().UpdateTimer();
+}
+
+void StageFrameDialogs::UpdateStorageCourier() {
+  GetStorageCourierPort().Update();
 }
 
 void StageFrameDialogs::UpdateGuildWarUi() {

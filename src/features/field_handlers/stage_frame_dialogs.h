@@ -6,15 +6,14 @@ namespace vaelmoor {
 
 // The stage frame's steps that the feature folder answers so far: the guild war board, the
 // beginner windows after a level-up, the riding pick-up, the couple system's frame and the
-// chain counter. The guild-war window's step waits for its feature and does nothing yet.
+// chain counter and the storage courier.
 class StageFrameDialogs final : public StageFrameDialogPort {
  public:
   void UpdateGuildWarUi() override;
   void ShowLevelUpGuide() override;
   void OnItemPickup(const uint8_t* message) override;
   void UpdateCoupleSystem() override;
-  // Waits for: the guild-war window.
-  void UpdateGuildWarWindow() override {}
+  void UpdateStorageCourier() override;
   // The chain's window; its pictures are never drawn, so they have no animation to step.
   void UpdateChainEffects(bool numbers) override;
   void DrawGuildWarUi(uint8_t force) override;

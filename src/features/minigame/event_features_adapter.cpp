@@ -43,8 +43,14 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       return GetCoupleSystem().OnCoupleInfo(record, size);
     case 532:
       return GetCoupleSystem().OnCoupleNotice(record);
+    case 534:
+      return GetCoupleSystem().OnInspectedRelation(record);
     case 535:
       return GetCoupleSystem().OnCoupleMark(record);
+    case 539:
+      return GetCoupleSystem().OnOtherCoupleNone(record);
+    case 540:
+      return GetCoupleSystem().OnOtherCoupleLook(record);
     case 555:
     case 558:
     case 564:

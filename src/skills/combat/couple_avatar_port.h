@@ -6,7 +6,7 @@ class jObject_Player;
 
 // What the trade reply asks of the couple window: CoupleSystem::CopyPartnerAvatar, the copy of
 // a player's look into the window's avatar object (null: the window shows none). Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class CoupleAvatarPort {
  public:
   virtual ~CoupleAvatarPort() = default;

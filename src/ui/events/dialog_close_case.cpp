@@ -1,5 +1,6 @@
 #include "ui/events/dialog_close_case.h"
 
+#include "field/storage_courier_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -19,6 +20,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kInventoryDialog = 11000;
+constexpr uint32_t kClosedStorageDialog = 70563;
 
 // The inventory closes at its narrow width, whatever page widened it, with its side strip
 // folding and its preview dressed afresh at the next opening.
@@ -51,6 +53,8 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   dialog.focus = 0;
   control->mouseOver = 0;
   dialog.SetVisible(0);
+  // A closed storage waits five seconds before the courier's icon opens it again.
+  if (dialog.id == kClosedStorageDialog) GetStorageCourierPort().SuspendClick();
   // The gift window's message is never kept for the next gift.
   if (CGUIDialog* gift = FindDialog(70100))
     if (CGUIIMEEditBox* message = gift->GetIMEEditBox(70120)) message->buffer.Clear();

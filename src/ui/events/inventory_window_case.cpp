@@ -1,5 +1,6 @@
 #include "ui/events/inventory_window_case.h"
 
+#include "field/storage_courier_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gui/feature_window_port.h"
@@ -67,9 +68,10 @@ bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
       OnInventoryExtraSlotButton();
       return true;
     case kInventoryGiftBoxButton:
-      // The cash storage opens through its window object, which no feature builds yet: only
-      // the map's refusal shows.
-      if (CurrentTheme() == 102) AddTextNotice(1065044, 255, 50, 50, 1000);
+      if (CurrentTheme() == 102)
+        AddTextNotice(1065044, 255, 50, 50, 1000);
+      else
+        GetStorageCourierPort().OpenFromInventory();
       return true;
     case kInventoryConvenienceShowButton:
       if (IsChaosServerWarLobby(CurrentTheme(), CurrentStage()) ||

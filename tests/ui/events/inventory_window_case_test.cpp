@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/map_location_port_fake.h"
+#include "support/storage_courier_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/dialog_close_case.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -35,6 +40,44 @@ TEST_F(InventoryWindowCaseTest, TheCashStorageRefusesOnTheme102AndASkillRowAsks)
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1074377");
   EXPECT_EQ(PendingSkillRowButton(), 12123);
   d.RemoveAllControls();
+}
+
+TEST_F(InventoryWindowCaseTest, TheCashStorageButtonAsksTheCourierOffTheme102) {
+  test::StorageCourierPortFake courier;
+  CGUIDialog d;
+  d.id = kInventoryDialogId;
+  d.visible = 1;
+  CGUIButton* storage = nullptr;
+  d.AddButton(kInventoryGiftBoxButton, 0, 0, nullptr, 0, 1, &storage);
+  Click(storage);
+  EXPECT_EQ(courier.calls, std::vector<std::string>{"open from inventory"});
+  courier.calls.clear();
+  map_.theme = 102;
+  Click(storage);
+  EXPECT_TRUE(courier.calls.empty());
+  d.RemoveAllControls();
+}
+
+TEST_F(InventoryWindowCaseTest, ClosingTheCashStorageSuspendsTheCouriersIcon) {
+  test::StorageCourierPortFake courier;
+  struct Case {
+    uint32_t dialog;
+    std::vector<std::string> calls;
+  };
+  for (const Case& c : {Case{70563, {"suspend"}}, Case{70564, {}}}) {
+    courier.calls.clear();
+    CGUIDialog d;
+    d.id = c.dialog;
+    d.visible = 1;
+    CGUIButton* close = nullptr;
+    d.AddButton(1, 0, 0, nullptr, 0, 1, &close);
+    DialogCloseCase closing;
+    GuiEvent event{0, 1, close};
+    EXPECT_TRUE(closing.OnGuiEvent(event));
+    EXPECT_EQ(d.visible, 0);
+    EXPECT_EQ(courier.calls, c.calls) << c.dialog;
+    d.RemoveAllControls();
+  }
 }
 
 }  // namespace

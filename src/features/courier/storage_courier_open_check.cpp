@@ -1,0 +1,75 @@
+#include <cstdint>
+#include <optional>
+
+#include "features/courier/storage_courier.h"
+#include "features/features_state.h"
+#include "field/event_windows_port.h"
+#include "gamedata/event_map_rules.h"
+#include "gamedata/gate_player_port.h"
+#include "gamedata/item_gates.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "objects/event_map_port.h"
+#include "skills/event_games_port.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr int32_t kCourierRefusalBoxKind = 31102;
+
+bool CourierRefuse(int32_t text) {
+  const char16_t* shown = StringText(text);
+  ShowSystemMessage(shown != nullptr ? shown : u"", kCourierRefusalBoxKind, 1, 0, 0, 0, 0, 8.0f,
+                    53.0f, 0xFFFFFFFFu);
+  return false;
+}
+
+bool CourierDialogShown(uint32_t id) {
+  const CGUIDialog* d = FindDialog(id);
+  return d != nullptr && d->visible != 0;
+}
+
+}  // namespace
+
+bool StorageCourier::CanOpen() {
+  const StageState& s = GetStageState();
+  const int32_t theme = s.CurrentTheme;
+  const int32_t stage = s.CurrentStage;
+  const std::optional<GatePlayerState> own = GetGatePlayerPort().LocalPlayer();
+  if (s.FishingStateA > 0) return CourierRefuse(1120010);
+  if (s.FishingStateB > 0) return CourierRefuse(1120041);
+  if (theme == 102) {
+    MainNoticeLines.AddLine(StringText(1065044), 255, 50, 50, 1000);
+    return false;
+  }
+  if (theme == 100 && (stage == 41 || stage == 42)) return CourierRefuse(1100102);
+  if (own && own->lockValue1 > 0) return false;
+  if (theme == 23 && (stage == 16 || stage == 17)) return CourierRefuse(1064040);
+  if (theme == 35 && (stage == 2 || stage == 3)) return CourierRefuse(1064042);
+  if (IsChaosWarMap(theme, stage)) return CourierRefuse(1065197);
+  if (IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage))
+    return CourierRefuse(1065207);
+  if (IsInfinityDungeonMap()) return CourierRefuse(1074285);
+  if (IsFactionZoneEventMap(0)) return CourierRefuse(1063038);
+  const int32_t war = GetFeaturesState().GuildWarState;
+  if (war == 1 || war == 2) return CourierRefuse(1061057);
+  if (CourierDialogShown(27000)) return CourierRefuse(1110009);
+  if (CourierDialogShown(71542)) return CourierRefuse(1043014);
+  if (CourierDialogShown(70385)) return CourierRefuse(1080110);
+  if (GetEventWindowsPort().DivinationActive()) return CourierRefuse(1033005);
+  if (CourierDialogShown(35400)) return CourierRefuse(1051052);
+  if (IsInstanceTheme(theme)) return CourierRefuse(1100096);
+  if (GetEventMapPort().IsOxQuizMap()) return CourierRefuse(1140002);
+  if (IsKbQuizMap()) return CourierRefuse(1032249);
+  if (IsWhisperOfMonsterBattleMap(theme, stage) ||
+      GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))
+    return CourierRefuse(1065010);
+  return true;
+}
+
+}  // namespace vaelmoor
