@@ -207,6 +207,15 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3315:
       OnGuildResult3315(message, length);
       return;
+    case 3307:
+      OnAllianceInfo(message, length);
+      return;
+    case 3317:
+      OnAllianceLeaveResult(message, length);
+      return;
+    case 3507:
+      OnCastleWarJoinList(message, length);
+      return;
     case 3901:
       OnLetterList(message, length);
       return;
@@ -254,6 +263,10 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
         const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
         if (id == 3107) OnGuildDirectory(record.data(), static_cast<int32_t>(record.size()));
         if (id == 3601) records_->friendList = record;
+        if (id == 3305) {
+          OnAllianceDirectory(record.data(), static_cast<int32_t>(record.size()));
+          return;
+        }
         GetMessengerPort().Dispatch(id, record.data(), static_cast<int32_t>(record.size()));
         return;
       }

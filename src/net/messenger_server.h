@@ -240,6 +240,14 @@ class CMessengerServer : public MyTcp {
   // The stage's update: a guild question still open 10 s after it came is declined (answer 1).
   void DeclineStaleGuildQuestion();
 
+  // The alliance directory (3305, as the list parser made it) into its window 14966, one
+  // alliance's three guilds (3307) into window 14969 while it is hidden, the result of leaving
+  // an alliance (3317) and the castle-war registration list (3507, always 30 rows).
+  void OnAllianceDirectory(const uint8_t* record, int32_t length);
+  void OnAllianceInfo(const uint8_t* message, int32_t length);
+  void OnAllianceLeaveResult(const uint8_t* message, int32_t length);
+  void OnCastleWarJoinList(const uint8_t* message, int32_t length);
+
   // The letter list of a box (3901): its list control filled, its parcel slots cleared and its
   // attachment buttons following the slots of the visible rows.
   void OnLetterList(const uint8_t* message, int32_t length);

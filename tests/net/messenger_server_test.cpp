@@ -176,13 +176,13 @@ class MessengerLinkTest : public MessengerTest {
 TEST_F(MessengerLinkTest, FramesAreOpenedUnpackedAndDispatchedInOrder) {
   const auto a = Message(3139, 300);
   const auto b = Message(3143, 2);
-  const auto c = Message(3307, 50);
+  const auto c = Message(3111, 50);
   ServerSendsAndClientReads(Concat({ServerFrame(a), ServerFrame(b, 3), ServerFrame(c, 0)}), 3);
   ASSERT_EQ(dispatched_.size(), 3u);
   EXPECT_EQ(dispatched_[0], a);
   EXPECT_EQ(dispatched_[1], b);
   EXPECT_EQ(dispatched_[2], c);
-  EXPECT_EQ(ids_, (std::vector<uint16_t>{3139, 3143, 3307}));
+  EXPECT_EQ(ids_, (std::vector<uint16_t>{3139, 3143, 3111}));
 }
 
 TEST_F(MessengerLinkTest, WrongCheckByteIsLoggedButTheFrameIsUsed) {
