@@ -9,11 +9,15 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "net/guild_marks.h"
+#include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/my_guild_info.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
+#include "platform/format.h"
 
 namespace vaelmoor {
 namespace {
@@ -130,6 +134,52 @@ void CMessengerServer::OnCastleWarJoinList(const uint8_t* message, int32_t lengt
     list->SetCellText(i, 1, AllianceText(kept.data() + 2 + 20 * i, kAllianceNameBytes));
   }
   FocusList(*list);
+}
+
+int32_t CMessengerServer::FindGuildByName(std::u16string_view name) const {
+  const std::vector<uint8_t>& directory = records_->guildDirectory;
+  const size_t records = directory.size() / kGuildListRecordSize;
+  for (size_t i = 0; i < records; ++i) {
+    const uint8_t* entry = directory.data() + i * kGuildListRecordSize;
+    const auto id = static_cast<int32_t>(GetLe32(entry));
+    if (id < 0) continue;
+    const std::optional<GuildListEntry> found = FindGuildListEntry(directory, id);
+    if (found && found->id == id && MultiByteToWide(ServiceCodePage(), found->name) == name)
+      return id;
+  }
+  return -1;
+}
+
+void CMessengerServer::OnGuildWarRequestResult(const uint8_t* message, int32_t length) {
+  if (GetMessengerStagePort().CurrentTheme() == 103) return;
+  std::array<uint8_t, 28> r{};
+  if (length > 0) std::memcpy(r.data(), message, std::min<size_t>(r.size(), length));
+  const uint32_t result = GetLe32(r.data() + 4);
+  if (result == 0) {
+    const int32_t guild = FindGuildByName(AllianceText(r.data() + 8, kAllianceNameBytes));
+    GetMessengerOwnStatePort().SetGuildWarState(1, 4800, guild);
+    if (MyGuildInfo.grade == 10) NetShowMessage(NetString(1061088));
+  } else {
+    struct ResultText {
+      uint32_t result;
+      int32_t text;
+    };
+    static constexpr ResultText kTexts[] = {{1, 1061087},  {2, 1061085}, {3, 1061090}, {4, 1061081},
+                                            {5, 1061094},  {6, 1061089}, {7, 1061093}, {8, 1061065},
+                                            {10, 1061082}, {11, 1061066}};
+    for (const ResultText& t : kTexts)
+      if (t.result == result) NetShowMessage(NetString(t.text));
+  }
+  guildWarRequestPending = 0;
+}
+
+bool CMessengerServer::SendGuildWarReport() {
+  if (GetMessengerStagePort().GuildWarPhase() != 2) return false;
+  uint8_t report[12] = {};
+  PutLe16(report, 3408);
+  PutLe32(report + 4, GetMessengerOwnStatePort().OwnLevel());
+  PutLe32(report + 8, static_cast<uint32_t>(MyGuildInfo.grade));
+  return Send(report, sizeof(report));
 }
 
 }  // namespace vaelmoor

@@ -213,6 +213,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3317:
       OnAllianceLeaveResult(message, length);
       return;
+    case 3401:
+      OnGuildWarRequestResult(message, length);
+      return;
     case 3507:
       OnCastleWarJoinList(message, length);
       return;

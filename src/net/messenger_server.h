@@ -247,6 +247,13 @@ class CMessengerServer : public MyTcp {
   void OnAllianceInfo(const uint8_t* message, int32_t length);
   void OnAllianceLeaveResult(const uint8_t* message, int32_t length);
   void OnCastleWarJoinList(const uint8_t* message, int32_t length);
+  // The answer to the guild-war request (3401): the war against the named guild starts on
+  // result 0; other results have notices. Nothing at all on a map of theme 103.
+  void OnGuildWarRequestResult(const uint8_t* message, int32_t length);
+  // The level and grade report (3408), only while a guild war runs.
+  bool SendGuildWarReport();
+  // The guild id of the first directory record with that name; -1 when none.
+  int32_t FindGuildByName(std::u16string_view name) const;
 
   // The letter list of a box (3901): its list control filled, its parcel slots cleared and its
   // attachment buttons following the slots of the visible rows.
@@ -316,7 +323,9 @@ class CMessengerServer : public MyTcp {
   uint32_t guildQuestionTime = 0;
   uint8_t guildQuestionOpen = 0;
   // A guild join result (3131) came; the join button tests and clears it.
-  uint8_t guildJoinResultArrived = 0;  // 3418: the score also names the banner's guilds
+  uint8_t guildJoinResultArrived = 0;
+  // Set when the guild-war request 3400 goes out; its answer 3401 clears it.
+  uint8_t guildWarRequestPending = 0;  // 3418: the score also names the banner's guilds
   // The mentor page's role as the last follower information gave it: 0 none, 1 master, 2
   // follower (-1 before any).
   int32_t followerRole = -1;

@@ -35,6 +35,9 @@ class MessengerStagePort {
   // The two interface flags of the stage that, with the three auction dialogs shown, hold back
   // the friend question.
   virtual bool FriendQuestionFlagsSet() = 0;
+  // The stage's map theme and its guild-war display phase (2 while a guild war runs).
+  virtual int32_t CurrentTheme() = 0;
+  virtual int32_t GuildWarPhase() = 0;
   // The parcel slots of a letter box (0 or 1; 40 slots): emptied, and a slot's used flag.
   virtual void ClearParcelSlots(uint8_t box) = 0;
   virtual bool ParcelSlotUsed(uint8_t box, int32_t slot) = 0;
@@ -64,6 +67,8 @@ class NullMessengerStagePort final : public MessengerStagePort {
   bool Theme77Map() override { return false; }
   bool SpecialModeActive() override { return false; }
   bool FriendQuestionFlagsSet() override { return false; }
+  int32_t CurrentTheme() override { return 0; }
+  int32_t GuildWarPhase() override { return 0; }
   void ClearParcelSlots(uint8_t) override {}
   bool ParcelSlotUsed(uint8_t, int32_t) override { return false; }
   void StartLetterBell() override {}

@@ -71,6 +71,14 @@ bool StageMessengerAdapter::FriendQuestionFlagsSet() {
   return false;
 }
 
+int32_t StageMessengerAdapter::CurrentTheme() {
+  return GetStageState().CurrentTheme;
+}
+
+int32_t StageMessengerAdapter::GuildWarPhase() {
+  return GetStageState().GuildWarPhase;
+}
+
 void StageMessengerAdapter::ClearParcelSlots(uint8_t box) {
   if (g_pMyStage == nullptr) return;
   if (box == 0) ClearParcelSlotsA(*g_pMyStage);

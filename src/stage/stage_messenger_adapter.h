@@ -22,6 +22,8 @@ class StageMessengerAdapter final : public MessengerStagePort {
   bool Theme77Map() override;
   bool SpecialModeActive() override;
   bool FriendQuestionFlagsSet() override;
+  int32_t CurrentTheme() override;
+  int32_t GuildWarPhase() override;
   void ClearParcelSlots(uint8_t box) override;
   bool ParcelSlotUsed(uint8_t box, int32_t slot) override;
   void StartLetterBell() override;

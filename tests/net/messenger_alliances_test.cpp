@@ -50,7 +50,8 @@ class MessengerAlliancesTest : public test::MessengerLinkFixture {
     return r != nullptr && column < r->cells.size() ? r->cells[column] : u"<none>";
   }
 
-  test::StringTableFixture strings_{{1051026, 1051018}};
+  test::StringTableFixture strings_{{1051026, 1051018, 1061088, 1061087, 1061085, 1061090, 1061081,
+                                     1061094, 1061089, 1061093, 1061065, 1061082, 1061066}};
   CGUIDialog directory_, info_, joins_, guild_;
   CGUIListControl* alliances_ = nullptr;
   CGUIListControl* joinList_ = nullptr;
@@ -146,6 +147,81 @@ TEST_F(MessengerAlliancesTest, LeavingAnAllianceClearsTheAllianceValuesAndTheMem
   PutLe32(m.data() + 4, 2);
   On(m);
   EXPECT_EQ(Shown().size(), 1u);
+}
+
+std::vector<uint8_t> WarAnswer(uint32_t result, const std::string& guild) {
+  auto m = Msg(3401, 28);
+  PutLe32(m.data() + 4, result);
+  std::memcpy(m.data() + 8, guild.data(), std::min<size_t>(guild.size(), 20));
+  return m;
+}
+
+TEST_F(MessengerAlliancesTest, AGuildWarAnswerStartsTheWarAgainstTheNamedGuild) {
+  // The directory: guild 31 "Wolves" at its second record.
+  auto directory = Msg(3107, 8 + 52 * 2);
+  PutLe32(directory.data() + 4, 2);
+  PutLe32(directory.data() + 8, 30);
+  std::memcpy(directory.data() + 12, "Bears", 5);
+  PutLe32(directory.data() + 60, 31);
+  std::memcpy(directory.data() + 64, "Wolves", 6);
+  On(directory);
+  ASSERT_EQ(link_.FindGuildByName(u"Wolves"), 31);
+
+  MyGuildInfo.grade = 10;
+  link_.guildWarRequestPending = 1;
+  On(WarAnswer(0, "Wolves"));
+  EXPECT_EQ(own_.warStates, (std::vector<std::array<int32_t, 3>>{{1, 4800, 31}}));
+  EXPECT_EQ(Shown(), std::vector<std::u16string>{u"T1061088"});
+  EXPECT_EQ(link_.guildWarRequestPending, 0);
+
+  // An unknown guild still starts the war, against -1; a grade below 10 has no notice.
+  ClearRecentSystemMessages();
+  MyGuildInfo.grade = 9;
+  On(WarAnswer(0, "Nobody"));
+  EXPECT_EQ(own_.warStates.back(), (std::array<int32_t, 3>{1, 4800, -1}));
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(MessengerAlliancesTest, GuildWarRefusalsNoticeByResultAndTheme103IgnoresTheAnswer) {
+  const struct {
+    uint32_t result;
+    const char16_t* text;
+  } cases[] = {{1, u"T1061087"}, {2, u"T1061085"},  {3, u"T1061090"},  {4, u"T1061081"},
+               {5, u"T1061094"}, {6, u"T1061089"},  {7, u"T1061093"},  {8, u"T1061065"},
+               {9, nullptr},     {10, u"T1061082"}, {11, u"T1061066"}, {12, nullptr}};
+  for (const auto& c : cases) {
+    ClearRecentSystemMessages();
+    link_.guildWarRequestPending = 1;
+    On(WarAnswer(c.result, "Wolves"));
+    EXPECT_EQ(Shown(), c.text ? std::vector<std::u16string>{c.text} : std::vector<std::u16string>{})
+        << c.result;
+    EXPECT_EQ(link_.guildWarRequestPending, 0) << c.result;
+  }
+  EXPECT_TRUE(own_.warStates.empty());
+
+  stage_.theme = 103;
+  link_.guildWarRequestPending = 1;
+  ClearRecentSystemMessages();
+  On(WarAnswer(0, "Wolves"));
+  On(WarAnswer(1, "Wolves"));
+  EXPECT_EQ(link_.guildWarRequestPending, 1);
+  EXPECT_TRUE(own_.warStates.empty());
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(MessengerAlliancesTest, TheWarReportGoesOnlyWhileAGuildWarRuns) {
+  own_.level = 77;
+  MyGuildInfo.grade = 8;
+  EXPECT_FALSE(link_.SendGuildWarReport());
+  stage_.warPhase = 2;
+  EXPECT_TRUE(link_.SendGuildWarReport());
+  const auto sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3408);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 0);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 77u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 8u);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ class MessengerStagePortFake final : public MessengerStagePort {
   bool Theme77Map() override { return theme77; }
   bool SpecialModeActive() override { return specialMode; }
   bool FriendQuestionFlagsSet() override { return friendQuestionFlags; }
+  int32_t CurrentTheme() override { return theme; }
+  int32_t GuildWarPhase() override { return warPhase; }
+  int32_t theme = 0;
+  int32_t warPhase = 0;
   // Records the clear only: the tests set the slots as the parcel answers would after it.
   void ClearParcelSlots(uint8_t box) override { clearedBoxes.push_back(box); }
   bool ParcelSlotUsed(uint8_t box, int32_t slot) override {
