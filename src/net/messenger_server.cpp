@@ -206,6 +206,7 @@ void CMessengerServer::Reset() {
   guildQuestionTime = 0;
   guildQuestionOpen = 0;
   guildJoinResultArrived = 0;
+  guildWarRequestPending = 0;
   records_->Reset();
   MessengerCipher().DeriveKey();
   GetMessengerPort().ResetState();
