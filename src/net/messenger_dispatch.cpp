@@ -165,6 +165,75 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3904:
       OnLetterNotice(message, length);
       return;
+    case 3117:
+      OnGuildBoard1(message, length);
+      return;
+    case 3311:
+      OnGuildBoard2(message, length);
+      return;
+    case 3313:
+      OnGuildNameTable(message, length);
+      return;
+    case 3320:
+      OnGuildValues(message, length);
+      return;
+    case 3158:
+      OnRelationRequest(message, length);
+      return;
+    case 3159:
+      OnRelationResult(message, length);
+      return;
+    case 3161:
+      OnRelationResult2(message, length);
+      return;
+    case 3301:
+      OnGuildQuestion(message, length);
+      return;
+    case 3302:
+      OnGuildQuestionResult(message, length);
+      return;
+    case 3109:
+      OnGuildResult3109(message, length);
+      return;
+    case 3131:
+      OnGuildResult3131(message, length);
+      return;
+    case 3133:
+      OnGuildResult3133(message, length);
+      return;
+    case 3136:
+      OnGuildResult3136(message, length);
+      return;
+    case 3315:
+      OnGuildResult3315(message, length);
+      return;
+    case 3307:
+      OnAllianceInfo(message, length);
+      return;
+    case 3317:
+      OnAllianceLeaveResult(message, length);
+      return;
+    case 3401:
+      OnGuildWarRequestResult(message, length);
+      return;
+    case 3507:
+      OnCastleWarJoinList(message, length);
+      return;
+    case 3901:
+      OnLetterList(message, length);
+      return;
+    case 3602:
+      OnFriendRequest(message, length);
+      return;
+    case 3603:
+      OnFriendResult(message, length);
+      return;
+    case 3610:
+      OnFriendNotice(message, length);
+      return;
+    case 3632:
+      OnWhisper(message, length);
+      return;
     case 3053:
     case 3055:
     case 3141:
@@ -197,6 +266,10 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
         const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
         if (id == 3107) OnGuildDirectory(record.data(), static_cast<int32_t>(record.size()));
         if (id == 3601) records_->friendList = record;
+        if (id == 3305) {
+          OnAllianceDirectory(record.data(), static_cast<int32_t>(record.size()));
+          return;
+        }
         GetMessengerPort().Dispatch(id, record.data(), static_cast<int32_t>(record.size()));
         return;
       }

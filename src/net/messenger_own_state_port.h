@@ -27,6 +27,10 @@ class MessengerOwnStatePort {
   virtual void OwnJobBytes(uint8_t out[4]) = 0;
   // The channel a confirmed channel move goes to (channel number, from 1).
   virtual void SetChannelMoveTarget(uint32_t channel) = 0;
+  // The level byte of the player state, and the messenger war state set with its value and the
+  // other guild (mode 1 starts a guild war).
+  virtual uint8_t OwnLevel() = 0;
+  virtual void SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) = 0;
 };
 
 // Installed until the owner installs its own: character id 0, channel 0, no opt-in text, grade
@@ -43,6 +47,8 @@ class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
   std::u16string OwnCharacterName() override { return {}; }
   void OwnJobBytes(uint8_t out[4]) override { out[0] = out[1] = out[2] = out[3] = 0; }
   void SetChannelMoveTarget(uint32_t) override {}
+  uint8_t OwnLevel() override { return 0; }
+  void SetGuildWarState(int32_t, int32_t, int32_t) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -202,6 +202,11 @@ void CMessengerServer::Reset() {
   graduateList.fill(0);
   masterNames.fill(0);
   masterValue = 0;
+  boardValues.fill(0);
+  guildQuestionTime = 0;
+  guildQuestionOpen = 0;
+  guildJoinResultArrived = 0;
+  guildWarRequestPending = 0;
   records_->Reset();
   MessengerCipher().DeriveKey();
   GetMessengerPort().ResetState();

@@ -218,6 +218,54 @@ class CMessengerServer : public MyTcp {
   void OnResult3219(const uint8_t* message, int32_t length);
   void OnResult3912(const uint8_t* message, int32_t length);
 
+  // The guild dialog's boards (3117, 3311: kept whole, shown while their tab is selected), its
+  // name table (3313), the kept values (3320), the relation question (3158) and its results
+  // (3159, 3161), the guild question (3301) and the guild requests' results.
+  void OnGuildBoard1(const uint8_t* message, int32_t length);
+  void OnGuildBoard2(const uint8_t* message, int32_t length);
+  void OnGuildNameTable(const uint8_t* message, int32_t length);
+  void OnGuildValues(const uint8_t* message, int32_t length);
+  void OnRelationRequest(const uint8_t* message, int32_t length);
+  void OnRelationResult(const uint8_t* message, int32_t length);
+  void OnRelationResult2(const uint8_t* message, int32_t length);
+  void OnGuildQuestion(const uint8_t* message, int32_t length);
+  void OnGuildQuestionResult(const uint8_t* message, int32_t length);
+  void OnGuildResult3109(const uint8_t* message, int32_t length);
+  void OnGuildResult3131(const uint8_t* message, int32_t length);
+  void OnGuildResult3133(const uint8_t* message, int32_t length);
+  void OnGuildResult3136(const uint8_t* message, int32_t length);
+  void OnGuildResult3315(const uint8_t* message, int32_t length);
+  // The guild question's answer (3302): the box closed and the question time forgotten.
+  void AnswerGuildQuestion(uint32_t answer);
+  // The stage's update: a guild question still open 10 s after it came is declined (answer 1).
+  void DeclineStaleGuildQuestion();
+
+  // The alliance directory (3305, as the list parser made it) into its window 14966, one
+  // alliance's three guilds (3307) into window 14969 while it is hidden, the result of leaving
+  // an alliance (3317) and the castle-war registration list (3507, always 30 rows).
+  void OnAllianceDirectory(const uint8_t* record, int32_t length);
+  void OnAllianceInfo(const uint8_t* message, int32_t length);
+  void OnAllianceLeaveResult(const uint8_t* message, int32_t length);
+  void OnCastleWarJoinList(const uint8_t* message, int32_t length);
+  // The answer to the guild-war request (3401): the war against the named guild starts on
+  // result 0; other results have notices. Nothing at all on a map of theme 103.
+  void OnGuildWarRequestResult(const uint8_t* message, int32_t length);
+  // The level and grade report (3408), only while a guild war runs.
+  bool SendGuildWarReport();
+  // The guild id of the first directory record with that name; -1 when none.
+  int32_t FindGuildByName(std::u16string_view name) const;
+
+  // The letter list of a box (3901): its list control filled, its parcel slots cleared and its
+  // attachment buttons following the slots of the visible rows.
+  void OnLetterList(const uint8_t* message, int32_t length);
+
+  // Friend requests (3602: the question 37504; requesterName is the question's inviteName in
+  // g_NetState), their results (3603), friend notices (3610) and whispers received (3632).
+  void OnFriendRequest(const uint8_t* message, int32_t length);
+  void OnFriendResult(const uint8_t* message, int32_t length);
+  void OnFriendNotice(const uint8_t* message, int32_t length);
+  void OnWhisper(const uint8_t* message, int32_t length);
+
   // Chat lines, chat-room entry and the letter notice.
   void OnGuildChat(const uint8_t* message, int32_t length);
   void OnAllianceChat(const uint8_t* message, int32_t length);
@@ -268,7 +316,16 @@ class CMessengerServer : public MyTcp {
   std::array<uint8_t, kMessengerGraduateRecordSize> graduateList{};
   std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};
   std::array<uint8_t, 24> guildInfoCopy{};  // the last 3322 as it came
-  uint8_t bannerNames = 0;                  // 3418: the score also names the banner's guilds
+  uint8_t bannerNames = 0;
+  // The two board values that 3120 and 3309 send; a shown first board sets the first to 0.
+  std::array<uint32_t, 2> boardValues{};
+  // The guild question's time (TickCount) while it is open.
+  uint32_t guildQuestionTime = 0;
+  uint8_t guildQuestionOpen = 0;
+  // A guild join result (3131) came; the join button tests and clears it.
+  uint8_t guildJoinResultArrived = 0;
+  // Set when the guild-war request 3400 goes out; its answer 3401 clears it.
+  uint8_t guildWarRequestPending = 0;  // 3418: the score also names the banner's guilds
   // The mentor page's role as the last follower information gave it: 0 none, 1 master, 2
   // follower (-1 before any).
   int32_t followerRole = -1;
@@ -284,6 +341,7 @@ class CMessengerServer : public MyTcp {
   bool SendFixed(const uint8_t* message, int32_t length);
   static void CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length);
   void DispatchOwn(uint16_t id, const uint8_t* message, int32_t length);
+  void ShowGuildBoard(const uint8_t* message, int32_t length, bool second);
   void OnWindowState(const uint8_t* message, int32_t length);        // 3807
   void OnGuildCreateResult(const uint8_t* message, int32_t length);  // 3101
   void OnWindowTradeResult(const uint8_t* message, int32_t length);  // 3801

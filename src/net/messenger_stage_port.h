@@ -30,6 +30,17 @@ class MessengerStagePort {
   virtual bool BattleMatchActive() = 0;
   virtual bool InvitationsAllowed() = 0;  // the invitation option of the options data
   virtual bool Theme77Map() = 0;
+  // The special-mode object exists and is active: friend requests are refused.
+  virtual bool SpecialModeActive() = 0;
+  // The two interface flags of the stage that, with the three auction dialogs shown, hold back
+  // the friend question.
+  virtual bool FriendQuestionFlagsSet() = 0;
+  // The stage's map theme and its guild-war display phase (2 while a guild war runs).
+  virtual int32_t CurrentTheme() = 0;
+  virtual int32_t GuildWarPhase() = 0;
+  // The parcel slots of a letter box (0 or 1; 40 slots): emptied, and a slot's used flag.
+  virtual void ClearParcelSlots(uint8_t box) = 0;
+  virtual bool ParcelSlotUsed(uint8_t box, int32_t slot) = 0;
   // Restarts the letter bell's flight; nothing without the bell object.
   virtual void StartLetterBell() = 0;
   // The item the messenger window's trade request named, and that item's two names.
@@ -54,6 +65,12 @@ class NullMessengerStagePort final : public MessengerStagePort {
   bool BattleMatchActive() override { return false; }
   bool InvitationsAllowed() override { return false; }
   bool Theme77Map() override { return false; }
+  bool SpecialModeActive() override { return false; }
+  bool FriendQuestionFlagsSet() override { return false; }
+  int32_t CurrentTheme() override { return 0; }
+  int32_t GuildWarPhase() override { return 0; }
+  void ClearParcelSlots(uint8_t) override {}
+  bool ParcelSlotUsed(uint8_t, int32_t) override { return false; }
   void StartLetterBell() override {}
   int32_t WindowRequestItemId() override { return 0; }
   std::u16string ItemNameById(int32_t) override { return {}; }

@@ -15,6 +15,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
+#include "net/messenger_friends.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
@@ -270,22 +271,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
 }
 
 bool SendQuotedWhisper(std::u16string_view line) {
-  if (line.empty() || line.front() != u'"') return false;
-  const size_t blank = line.find(u' ');
-  std::u16string name;
-  for (const char16_t c : line.substr(0, blank))
-    if (c != u'"') name.push_back(c);
-  const std::u16string_view message =
-      blank == std::u16string_view::npos ? std::u16string_view() : line.substr(blank + 1);
-  constexpr uint32_t kRed = 0xFFFF0000u;
-  if (name.empty()) {
-    AddChatListLine(StringText(1044055), kRed);
-  } else if (message.empty()) {
-    AddChatListLine(StringText(1044056), kRed);
-  } else {
-    GetMessengerServer().Send(WhisperMessage(name, message).data(), kWhisperBytes);
-  }
-  return true;
+  return ParseWhisperCommand(line);
 }
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "net/channel_server.h"
+#include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
@@ -69,6 +70,7 @@ void UpdateEndOfFrame(MyStage& stage) {
   if (IsHighLevelPlayer() && stage.Frame().SoulTimeCounter > 0) --stage.Frame().SoulTimeCounter;
   TickEventCountdowns(stage);
   TickEscapeWait(stage);
+  GetMessengerServer().DeclineStaleGuildQuestion();
 
   const uint32_t now = TickCount();
   CChannelServer& channel = GetChannelServer();

@@ -4,6 +4,7 @@
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -58,6 +59,37 @@ bool StageMessengerAdapter::InvitationsAllowed() {
 // Theme 77 is the cash shop's map.
 bool StageMessengerAdapter::Theme77Map() {
   return GetStageState().CurrentTheme == 77;
+}
+
+// Waits for: the stage's special-mode object.
+bool StageMessengerAdapter::SpecialModeActive() {
+  return false;
+}
+
+// Waits for: the two stage flags that hold back the friend question.
+bool StageMessengerAdapter::FriendQuestionFlagsSet() {
+  return false;
+}
+
+int32_t StageMessengerAdapter::CurrentTheme() {
+  return GetStageState().CurrentTheme;
+}
+
+int32_t StageMessengerAdapter::GuildWarPhase() {
+  return GetStageState().GuildWarPhase;
+}
+
+void StageMessengerAdapter::ClearParcelSlots(uint8_t box) {
+  if (g_pMyStage == nullptr) return;
+  if (box == 0) ClearParcelSlotsA(*g_pMyStage);
+  if (box == 1) ClearParcelSlotsB(*g_pMyStage);
+}
+
+bool StageMessengerAdapter::ParcelSlotUsed(uint8_t box, int32_t slot) {
+  if (g_pMyStage == nullptr || box > 1) return false;
+  const auto& slots =
+      box == 0 ? g_pMyStage->WindowsData().ParcelSlotsA : g_pMyStage->WindowsData().ParcelSlotsB;
+  return slot >= 0 && slot < static_cast<int32_t>(slots.size()) && slots[slot].used != 0;
 }
 
 // Waits for: the letter bell object.

@@ -20,6 +20,12 @@ class StageMessengerAdapter final : public MessengerStagePort {
   bool BattleMatchActive() override;
   bool InvitationsAllowed() override;
   bool Theme77Map() override;
+  bool SpecialModeActive() override;
+  bool FriendQuestionFlagsSet() override;
+  int32_t CurrentTheme() override;
+  int32_t GuildWarPhase() override;
+  void ClearParcelSlots(uint8_t box) override;
+  bool ParcelSlotUsed(uint8_t box, int32_t slot) override;
   void StartLetterBell() override;
   int32_t WindowRequestItemId() override;
   std::u16string ItemNameById(int32_t) override;

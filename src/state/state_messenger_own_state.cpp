@@ -49,4 +49,13 @@ void StateMessengerOwnState::OwnJobBytes(uint8_t out[4]) {
 // Waits for: the channel move.
 void StateMessengerOwnState::SetChannelMoveTarget(uint32_t) {}
 
+uint8_t StateMessengerOwnState::OwnLevel() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
+}
+
+void StateMessengerOwnState::SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) {
+  if (g_pMyInfoState != nullptr)
+    g_pMyInfoState->SetWarState(mode, value, static_cast<uint32_t>(otherGuild));
+}
+
 }  // namespace vaelmoor

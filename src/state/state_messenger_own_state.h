@@ -19,6 +19,8 @@ class StateMessengerOwnState final : public MessengerOwnStatePort {
   std::u16string OwnCharacterName() override;
   void OwnJobBytes(uint8_t out[4]) override;
   void SetChannelMoveTarget(uint32_t channel) override;
+  uint8_t OwnLevel() override;
+  void SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) override;
 };
 
 }  // namespace vaelmoor

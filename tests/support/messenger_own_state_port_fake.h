@@ -2,6 +2,7 @@
 
 // Answers the own character values the test sets and records the guild grade it is given.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
   int32_t warState = 0;
   int localPlayerFlags = 0;
   void SetChannelMoveTarget(uint32_t channel) override { channelMoveTarget = channel; }
+
+  uint8_t OwnLevel() override { return level; }
+  void SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) override {
+    warStates.push_back({mode, value, otherGuild});
+  }
+  uint8_t level = 0;
+  std::vector<std::array<int32_t, 3>> warStates;
 
   uint32_t channelMoveTarget = 0;
   std::u16string name;

@@ -2,6 +2,7 @@
 
 // Records what the messenger's notices hand to the stage; answers the names the test sets.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,18 @@ class MessengerStagePortFake final : public MessengerStagePort {
   bool BattleMatchActive() override { return battleMatch; }
   bool InvitationsAllowed() override { return invitationsAllowed; }
   bool Theme77Map() override { return theme77; }
+  bool SpecialModeActive() override { return specialMode; }
+  bool FriendQuestionFlagsSet() override { return friendQuestionFlags; }
+  int32_t CurrentTheme() override { return theme; }
+  int32_t GuildWarPhase() override { return warPhase; }
+  int32_t theme = 0;
+  int32_t warPhase = 0;
+  // Records the clear only: the tests set the slots as the parcel answers would after it.
+  void ClearParcelSlots(uint8_t box) override { clearedBoxes.push_back(box); }
+  bool ParcelSlotUsed(uint8_t box, int32_t slot) override {
+    usedAsked.push_back(slot);
+    return box < 2 && slot >= 0 && slot < 40 && parcelSlots[box][slot];
+  }
   void StartLetterBell() override { ++bellStarts; }
   int32_t WindowRequestItemId() override { return windowItem; }
   std::u16string ItemNameById(int32_t id) override {
@@ -53,6 +66,11 @@ class MessengerStagePortFake final : public MessengerStagePort {
   bool invitationsAllowed = true;
   bool theme77 = false;
   int bellStarts = 0;
+  std::array<std::array<bool, 40>, 2> parcelSlots{};
+  std::vector<uint8_t> clearedBoxes;
+  std::vector<int32_t> usedAsked;
+  bool specialMode = false;
+  bool friendQuestionFlags = false;
   std::vector<std::u16string> captions;
   bool pendingWindow = false;
   int32_t autoAnswer = 0;

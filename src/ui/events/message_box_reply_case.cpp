@@ -88,6 +88,9 @@ bool AnswerMessenger(GuiEvent& event) {
     GetMessengerServer().SendMsg<3520>(m);
     return true;
   }
+  // Answered in time: the stage's ten-second decline no longer applies.
+  GetMessengerServer().guildQuestionOpen = 0;
+  GetMessengerServer().guildQuestionTime = 0;
   MessengerMsg3302 m;
   MessengerMsg3302::Init(m);
   m.value = event.id == 37654 ? 0 : 1;

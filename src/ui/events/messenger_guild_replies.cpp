@@ -5,6 +5,7 @@
 #include "core/code_page_fonts.h"
 #include "core/id_bands.h"
 #include "gui/item_drag_state.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
@@ -95,7 +96,7 @@ void OnGuildRequestAccept3400() {
                    GetMessengerWindowState().PendingGuildRequestName);
   m[22] = s.CurrentTheme == 10 && s.CurrentStage == 6 ? 1 : 0;
   SendMessengerRequest<3400>(m);
-  GetMessengerWindowState().GuildRequestSent3400 = 1;
+  GetMessengerServer().guildWarRequestPending = 1;
 }
 
 void OnGuildInviteAccept() {

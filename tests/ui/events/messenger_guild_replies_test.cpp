@@ -9,6 +9,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
+#include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/stage_state.h"
@@ -81,6 +82,7 @@ class GuildWarRequestRepliesTest : public MessengerGuildRepliesTest {
     HeldItemRef.Clear();
     GetMiniGameDialogs().MiniGameRoomDialog.visible = 0;
     stage_->LocalPlayer = nullptr;
+    GetMessengerServer().guildWarRequestPending = 0;
     MessengerGuildRepliesTest::TearDown();
   }
   static void BusyIn(int32_t theme, int32_t stage) {
@@ -101,7 +103,7 @@ TEST_F(GuildWarRequestRepliesTest, AFreePlayerSendsTheChallengeAndAnswersYes) {
   ClickReply(37588);
   ClickReply(37592);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
-  EXPECT_EQ(GetMessengerWindowState().GuildRequestSent3400, 1);
+  EXPECT_EQ(GetMessengerServer().guildWarRequestPending, 1);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 3u);
   for (size_t k = 0; k < 2; ++k) {
