@@ -11,6 +11,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/storage_courier_port.h"
 #include "gamedata/startup_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -24,7 +25,6 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/chat_history.h"
-#include "field/storage_courier_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_map.h"
