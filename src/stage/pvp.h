@@ -28,6 +28,13 @@ class PVP final : public Thread {
   // deletes the particles and the four sprite sets and forgets the result.
   void ReleaseSprites();
 
+  // The count-down, the fight clock or the result, from the frames left and the match's total
+  // frames (40 a second); nothing until the sprites are ready.
+  void Draw(int32_t remaining, int32_t total);
+  // A value of 0 to 999 centred at x: kind 0 the big digits 40 px apart, kind 1 the small ones
+  // 30 px apart; white with the alpha.
+  void DrawNumber(int32_t kind, int32_t x, int32_t y, int32_t value, int32_t alpha, float scale);
+
   // Set by the run after all four loads, read by the main thread before the sprites.
   std::atomic<bool> Active{false};
   // Below -1: no result yet; -1: no winner; otherwise the winner's character index.
@@ -42,6 +49,13 @@ class PVP final : public Thread {
 
  protected:
   uint32_t Run() override;
+
+ private:
+  void DrawCountdown(int32_t remaining, int32_t total);
+  void DrawResult(int32_t remaining);
 };
+
+// The result word's frame of "f_state.spr": 1 the own win, 2 no winner, 3 another's win.
+int32_t PvpResultWordFrame(int32_t mode, int32_t own_id);
 
 }  // namespace vaelmoor
