@@ -1,12 +1,17 @@
 #include "stage/pvp.h"
 
 #include "core/screen_size.h"
+#include "device/sound_front_ends.h"
 #include "field/field_state.h"
+#include "platform/crt_random.h"
 #include "platform/rect.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/stage_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -28,6 +33,16 @@ uint32_t Black(int32_t alpha) {
 void Centred(jSprite* sprite, int32_t frame, int32_t x, int32_t y, uint32_t colour,
              float scale = 1.0f) {
   if (sprite != nullptr) sprite->DrawFrameEx2(frame, x, y, 0, scale, 0.0f, colour, 0.0f, 0.0f);
+}
+
+constexpr int32_t kFightStartSound = 461;
+constexpr char kFightStartPath[] = "sound/ETC/fightstart.wav";
+
+// The duel arenas: theme 10 or 110, stages 63 to 68, where players stay hittable.
+bool OnArenaMap() {
+  const StageState& state = GetStageState();
+  return (state.CurrentTheme == 10 || state.CurrentTheme == 110) && state.CurrentStage >= 63 &&
+         state.CurrentStage <= 68;
 }
 
 // The backing panel: frame 0 of the stage's "title.spr".
@@ -169,6 +184,34 @@ void PVP::DrawResult(int32_t remaining) {
     const Rect screen{0, 0, w, h};
     Particles->DrawLayer(&screen, 0, 255, 255, 255, 0, 0);
   }
+}
+
+void PVP::Step(int32_t remaining, int32_t total) {
+  if (!Active.load(std::memory_order_acquire)) return;
+  if (Mode <= kNoResult) {
+    // The first frame of the seventh second: the preparation is over.
+    if (remaining / kFps + 1 == total / kFps - 6 && remaining % kFps == kFps - 1)
+      PlaySoundB(0, kFightStartSound, kFightStartPath, 0, 0);
+    return;
+  }
+  if (g_pMyStage == nullptr) return;
+  MyStage& stage = *g_pMyStage;
+  const int32_t w = GetScreenWidth(), h = GetScreenHeight();
+  if (remaining > 0) {
+    if (Mode == MyCharacterId && remaining > kOtherResultFrames) {
+      stage.War().PlayersHittable = OnArenaMap() ? 1 : 0;
+      if (Particles && CrtRand() % 4 == 0) EmitConfettiParticle(*Particles, w);
+    }
+    if (Particles) Particles->Update(w, h, 0, 0);
+    return;
+  }
+  MyStageNotices& notices = stage.Notices();
+  notices.PvpActive = 0;
+  notices.PvpTimeLeft = 0;
+  notices.PvpTimeTotal = 0;
+  stage.War().PlayersHittable = 0;
+  ReleaseSprites();
+  if (OnArenaMap()) stage.War().PlayersHittable = 1;
 }
 
 uint32_t PVP::Run() {

@@ -34,6 +34,9 @@ class PVP final : public Thread {
   // A value of 0 to 999 centred at x: kind 0 the big digits 40 px apart, kind 1 the small ones
   // 30 px apart; white with the alpha.
   void DrawNumber(int32_t kind, int32_t x, int32_t y, int32_t value, int32_t alpha, float scale);
+  // The update's step after the clock went down: the fight-start sound as the preparation ends,
+  // the own winner's confetti, and the end of the duel once its result has run out.
+  void Step(int32_t remaining, int32_t total);
 
   // Set by the run after all four loads, read by the main thread before the sprites.
   std::atomic<bool> Active{false};
