@@ -29,6 +29,7 @@
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/dialog_file_open.h"
 #include "stage/key_config_port.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_arrival.h"
@@ -49,6 +50,8 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/pvp.h"
+#include "stage/resource_reset.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -104,7 +107,10 @@ MyStage::MyStage()
       events_(std::make_unique<MyStageEvents>()),
       routes_(std::make_unique<MyStageRoutesData>()),
       npctext_(std::make_unique<MyStageNpcText>()),
-      results_(std::make_unique<MyStageResults>()) {
+      results_(std::make_unique<MyStageResults>()),
+      pvp_(std::make_unique<PVP>()),
+      file_open_(std::make_unique<Dialog_FileOpen>()),
+      resource_reset_(std::make_unique<ResourceReset>()) {
   FieldMsg588Record.Init();
   static constexpr float kScales[12] = {0.5f, 1.0f, 0.5f, 0.0f, 0.8f, 0.8f,
                                         0.8f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};

@@ -43,6 +43,9 @@ struct MyStageEvents;
 struct MyStageRoutesData;
 struct MyStageNpcText;
 struct MyStageResults;
+class PVP;
+class Dialog_FileOpen;
+class ResourceReset;
 
 // The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
 // changes. One object for the run (app owns it; g_pMyStage); main thread, except the stage
@@ -106,6 +109,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   MyStageNpcText& NpcText() { return *npctext_; }
   const MyStageNpcText& NpcText() const { return *npctext_; }
   MyStageResults& Results() { return *results_; }
+  // The stage's worker threads: the duel pictures, the guild-mark file selection, the effect
+  // resource refresh.
+  PVP& Pvp() { return *pvp_; }
+  Dialog_FileOpen& FileOpenThread() { return *file_open_; }
+  ResourceReset& ResourceResetThread() { return *resource_reset_; }
 
   // ---- chapter operations ----
   void Create() override;
@@ -199,6 +207,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   std::unique_ptr<ParticleManager> prepared_particles_;
   // The kind-3970 effects' active bytes of the last update (the sound on their end).
   std::array<uint8_t, 400> effect_active_{};
+  // Built in this order with the stage; each stops its own run when it goes.
+  std::unique_ptr<PVP> pvp_;
+  std::unique_ptr<Dialog_FileOpen> file_open_;
+  std::unique_ptr<ResourceReset> resource_reset_;
 };
 
 // The set-up dialog 17026's tab 1..3: its page value and control groups; any other tab

@@ -12,6 +12,7 @@
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/pvp.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -99,6 +100,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
     if (PastOpeningSeconds(stage.Notices().PvpTimeTotal, stage.Notices().PvpTimeLeft))
       stage.War().PlayersHittable = 1;
     stage.Notices().DuelCountdown.Show(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
+    stage.Pvp().Step(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
   }
   CountDown(stage.Notices().DuelCooldown);
   if (stage.Notices().BattleMatchTimeLeft > 0) {

@@ -38,6 +38,7 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/my_stage_world_map_draw.h"
+#include "stage/pvp.h"
 #include "stage/stage_effect_draw.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
@@ -271,6 +272,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetStageFrameDialogPort().DrawGuildWarUi(0);
   DrawStageTitleBanner(stage);
   DrawKillCounters(stage);
+  if (stage.Notices().PvpActive != 0)
+    stage.Pvp().Draw(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
   if (DrawWeddingShout(stage)) return false;
   DrawBuffHighlight(stage);
   DrawTalkPanel(stage);

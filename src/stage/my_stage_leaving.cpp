@@ -23,6 +23,7 @@
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/pvp.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
@@ -140,6 +141,7 @@ void ReturnToCharSelect(MyStage& stage) {
   HideDialog(28019);
   HideDialog(28020);
 
+  stage.Pvp().ReleaseSprites();
   if (stage.Notices().PvpActive != 0) {
     stage.Notices().PvpActive = 0;
     stage.War().PlayersHittable = 0;

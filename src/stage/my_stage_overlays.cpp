@@ -66,23 +66,24 @@ void DrawCentreBanner(MyStage& stage) {
   SelectGuiFontSlot(0);
 }
 
+void EmitConfettiParticle(ParticleManager& particles, int32_t screen_width) {
+  const int32_t id = 118 + CrtRand() % 5;
+  jSprite* sprite = LoadEffectSprite(id);
+  jMotionSet* frames = GetEffectSprite(id);
+  const float x = static_cast<float>(screen_width > 0 ? CrtRand() % screen_width : 0);
+  float a = static_cast<float>(CrtRand() % 10 + 6) / 10.0f;
+  if (CrtRand() % 2 == 0) a = -a;
+  const float b = static_cast<float>(CrtRand() % 10 + 15) / 10.0f;
+  const float c = static_cast<float>(CrtRand() % 10 + 1) / 10.0f + 1.0f;
+  const float d = static_cast<float>(CrtRand() % 10 + 1) / 50.0f + 0.1f;
+  const float e = static_cast<float>(CrtRand() % 10 + 1) / 3.0f + 2.0f;
+  particles.Emit(1003, sprite, frames, 0, x, 0.0f, 1, d, 0, 1, 0, a, b, e, c, 1, 1);
+}
+
 void DrawParticleShower(MyStage& stage) {
   if (!stage.ParticleManagerPtr) return;
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  if (CrtRand() % 4 == 0) {
-    const int32_t id = 118 + CrtRand() % 5;
-    jSprite* sprite = LoadEffectSprite(id);
-    jMotionSet* frames = GetEffectSprite(id);
-    const float x = static_cast<float>(w > 0 ? CrtRand() % w : 0);
-    float a = static_cast<float>(CrtRand() % 10 + 6) / 10.0f;
-    if (CrtRand() % 2 == 0) a = -a;
-    const float b = static_cast<float>(CrtRand() % 10 + 15) / 10.0f;
-    const float c = static_cast<float>(CrtRand() % 10 + 1) / 10.0f + 1.0f;
-    const float d = static_cast<float>(CrtRand() % 10 + 1) / 50.0f + 0.1f;
-    const float e = static_cast<float>(CrtRand() % 10 + 1) / 3.0f + 2.0f;
-    stage.ParticleManagerPtr->Emit(1003, sprite, frames, 0, x, 0.0f, 1, d, 0, 1, 0, a, b, e, c, 1,
-                                   1);
-  }
+  if (CrtRand() % 4 == 0) EmitConfettiParticle(*stage.ParticleManagerPtr, w);
   stage.ParticleManagerPtr->Update(w, h, 0, 0);
 }
 

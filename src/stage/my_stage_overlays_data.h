@@ -14,6 +14,7 @@ class MyStage;
 class jSprite;
 class jMotionSet;
 class jObject;
+class ParticleManager;
 
 // The stage overlays: big hit, quest clear, big numbers, event animation and the small draws.
 struct MyStageOverlaysData {
@@ -143,6 +144,8 @@ void DrawInterfaceFrame(MyStage& stage);
 // The overlays of one frame, each while its state says so (after the HUD).
 void DrawStageOverlays(MyStage& stage);
 void DrawParticleShower(MyStage& stage);
+// One falling confetti piece (effects 118 to 122) from a random column of the screen's top.
+void EmitConfettiParticle(ParticleManager& particles, int32_t screen_width);
 // The stage's event animation: sprite, motion set and object (null unless given a source).
 void ReleaseEventAnimation(MyStage& stage);
 // The draw's fade of the quest-clear banner: one step of its timer per drawn frame, the alpha

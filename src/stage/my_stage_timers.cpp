@@ -12,12 +12,14 @@
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "platform/clock.h"
+#include "resources/effect_resources.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
+#include "stage/resource_reset.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -42,6 +44,8 @@ void CountDown(int32_t& value) {
 
 void UpdateTimersBeforeInput(MyStage& stage) {
   StageState& state = GetStageState();
+  // The resource reset's worker asks; the groups are changed only here, between frames.
+  RunRequestedResourceRelease();
   if (++stage.Frame().PlayTimeFrames >= kPlayHourFrames) {
     ++stage.Frame().PlayTimeHours;
     state.PlayTimeNoticeShown = 1;
@@ -85,9 +89,9 @@ void UpdateTimersBeforeInput(MyStage& stage) {
   CountDown(stage.Actions().OwnPetCombineCooldown);
 }
 
-// The worker that reloads the effect resources is not part of the client yet: nothing to
-// restart.
-void RestartResourceReset(MyStage& stage) {}
+void RestartResourceReset(MyStage& stage) {
+  stage.ResourceResetThread().Restart();
+}
 
 void UpdateTimersBeforeWorld(MyStage& stage) {
   StageState& state = GetStageState();

@@ -4,6 +4,7 @@
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "stage/dialog_file_open.h"
 #include "stage/my_stage_limited_items.h"
 #include "stage/stage_shout.h"
 
@@ -25,6 +26,7 @@ StageState& GetStageState() {
 
 void ResetStageState() {
   g_state = {};
+  FileDialogOpen.store(false);
   ResetLimitedItemData();
   ResetShoutPanelObjects();
 }

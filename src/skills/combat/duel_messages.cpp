@@ -19,6 +19,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
+#include "stage/pvp.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -107,6 +108,7 @@ void OnDuelStart(MyStage& stage, const DuelStartMsg& m) {
   notices.PvpTimeLeft = notices.PvpTimeTotal = CountdownFrames(m.I32(20));
   notices.PvpActive = 1;
   notices.DuelCountdown.Restart();
+  stage.Pvp().Restart();
 }
 
 void OnDuelEnd(MyStage& stage, const DuelEndMsg& m) {
@@ -114,6 +116,7 @@ void OnDuelEnd(MyStage& stage, const DuelEndMsg& m) {
   const int32_t result = m.I32(12);
   MyStageNotices& notices = stage.Notices();
   notices.DuelResultId = result;
+  stage.Pvp().Mode = result;
   GetStageState().DuelRunning = 0;
   // The stage's duel flag stays: the update keeps counting its countdown down.
   notices.PvpTimeLeft = notices.DuelCooldown =

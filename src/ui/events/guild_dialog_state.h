@@ -52,8 +52,6 @@ struct GuildDialogState {
   // The guild mark: whether a picture is loaded with its 512-byte pixel block, and the pocket and
   // cell of the mark item the register button found (the cell is -1 while none is pending).
   uint8_t GuildMarkLoaded = 0;
-  // Set while the file selection for the mark is open.
-  uint8_t FileOpenRunning = 0;
   std::array<uint8_t, 512> GuildMarkBlock{};
   int32_t GuildMarkItemPocket = 3;
   int32_t GuildMarkItemCell = -1;

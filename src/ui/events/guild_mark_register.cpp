@@ -5,6 +5,8 @@
 #include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "stage/dialog_file_open.h"
+#include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -22,10 +24,11 @@ constexpr int32_t kGuildMarkPocket = 3;
 }  // namespace
 
 void OnGuildMarkBrowseButton() {
-  if (GetGuildDialogState().FileOpenRunning != 0) return;
+  // One selection at a time, refused or not.
+  if (FileDialogOpen.load()) return;
   if (OwnGuildId() < 0 || OwnGuildRank() != 10) return ShowTextBox(1051037);
-  // A guild master's pick: this platform has no file dialogs (they answer cancelled), so no
-  // picture is loaded and the register button keeps refusing with 1051028.
+  // The selection waits for the user on the stage's worker, so frames keep coming.
+  if (g_pMyStage != nullptr) g_pMyStage->FileOpenThread().Restart();
 }
 
 void OnGuildMarkRegisterButton() {

@@ -11,8 +11,10 @@
 #include "skills/combat/player_combat_fixture.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
+#include "stage/pvp.h"
 #include "support/notice_lines_record.h"
 #include "support/string_table_fixture.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -81,6 +83,8 @@ TEST_F(DuelMessagesTest, ADuelOfTwoOthersOnlyTellsSoAndClosesTheDuelWindows) {
   EXPECT_EQ(a.m_combat.duelFlag, 0);
   EXPECT_EQ(b.m_combat.duelFlag, 0);
   EXPECT_EQ(stage_->Notices().PvpActive, 0);
+  EXPECT_FALSE(stage_->Pvp().OwnsThread()) << "the duel pictures load only for the own duel";
+  EXPECT_FALSE(stage_->Pvp().Active);
 }
 
 TEST_F(DuelMessagesTest, TheOwnDuelFlagsBothFightersAndCountsDownToTheFight) {
@@ -107,6 +111,13 @@ TEST_F(DuelMessagesTest, TheOwnDuelFlagsBothFightersAndCountsDownToTheFight) {
   EXPECT_EQ(notices.PvpTimeLeft, 400);
   EXPECT_EQ(notices.PvpTimeTotal, 400);
   EXPECT_EQ(notices.DuelCountdown.restarts, restarts + 1);
+  // The pictures load on the stage's worker; once it is done they are ready, with no result.
+  EXPECT_TRUE(stage_->Pvp().OwnsThread());
+  stage_->Pvp().Stop();
+  EXPECT_TRUE(stage_->Pvp().Active);
+  EXPECT_EQ(stage_->Pvp().Mode, PVP::kNoResult);
+  ASSERT_NE(stage_->Pvp().Particles, nullptr);
+  EXPECT_NE(stage_->Pvp().Particles->IsEnabled(), 0);
 
   // The stage update: the fight opens once more than 6 whole seconds have passed.
   for (int32_t frame = 0; frame < 6 * 40; ++frame) UpdateAfterWorldScene(*stage_);
@@ -137,6 +148,7 @@ TEST_F(DuelMessagesTest, TheEndClearsEveryDuelFlagAndShowsTheOwnResultLonger) {
   MyStageNotices& notices = stage_->Notices();
   EXPECT_EQ(GetStageState().DuelRunning, 0);
   EXPECT_EQ(notices.DuelResultId, kDuelRival);
+  EXPECT_EQ(stage_->Pvp().Mode, kDuelRival);
   EXPECT_EQ(notices.DuelCooldown, 200);
   EXPECT_EQ(notices.PvpTimeLeft, 200);
   EXPECT_EQ(notices.PvpActive, 1) << "the update keeps counting the countdown down";
@@ -147,6 +159,7 @@ TEST_F(DuelMessagesTest, TheEndClearsEveryDuelFlagAndShowsTheOwnResultLonger) {
   Send(167, kOwnId, 1, 2);
   EXPECT_EQ(notices.DuelCooldown, 600);
   EXPECT_EQ(notices.PvpTimeLeft, 600);
+  EXPECT_EQ(stage_->Pvp().Mode, kOwnId);
 }
 
 TEST_F(DuelMessagesTest, TheArenaShowsTheRoundAndTheThirdLoss) {

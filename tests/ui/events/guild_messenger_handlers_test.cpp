@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charselect/my_char_select.h"
@@ -19,6 +20,8 @@
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "stage/dialog_file_open.h"
+#include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -105,17 +108,27 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
 };
 
 TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSelection) {
-  Guild(7, 9);
-  ClickIn(Window14714(), 14457);
-  EXPECT_EQ(LastBox(), u"NonData");  // 1051037
-  ClearRecentSystemMessages();
+  for (const auto& [guild, grade] : {std::pair{7, 9}, std::pair{-1, 10}, std::pair{-1, 9}}) {
+    Guild(guild, grade);
+    ClickIn(Window14714(), 14457);
+    EXPECT_EQ(LastBox(), u"NonData") << guild << " " << grade;  // 1051037
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
+    EXPECT_FALSE(g_pMyStage->FileOpenThread().OwnsThread()) << guild << " " << grade;
+    ClearRecentSystemMessages();
+  }
   Guild(7, 10);
   ClickIn(Window14714(), 14457);
   EXPECT_TRUE(BoxTexts().empty());
+  // The selection runs on the stage's worker; this platform's answers cancelled at once.
+  EXPECT_TRUE(g_pMyStage->FileOpenThread().OwnsThread());
+  g_pMyStage->FileOpenThread().Stop();
+  EXPECT_FALSE(FileDialogOpen.load());
   // While the file selection is open a second press does nothing, refused or not.
-  GetGuildDialogState().FileOpenRunning = 1;
+  FileDialogOpen.store(true);
   Guild(-1, -1);
   ClickIn(Window14714(), 14457);
+  FileDialogOpen.store(false);
   EXPECT_TRUE(BoxTexts().empty());
 }
 
