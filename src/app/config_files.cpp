@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "gamedata/word_filter.h"
 #include "platform/ini_file.h"
+#include "objects/musa_window.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "tables/string_tbl.h"
@@ -137,6 +138,8 @@ void LoadClientConfig() {
   // ChatBuffTbl and YangYakTextTbl.
   CreateConfigTables();
   objects.config_tables = true;
+  // The soul names come from the string table just made.
+  g_MusaWindow.Init();
 }
 
 void ReleaseClientConfig() {

@@ -400,11 +400,12 @@
   X(610, 610, 116, 116, kSerialCopied) \
   X(611, 611, 40, 40, kSerialCopied) \
   X(612, 612, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
-  X(613, 613, 128, 128, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(613, 613, 128, 128, kSerialZero, (VM_FIELD(EquippedSlot, int8_t, 12) VM_FIELD(SoulCounter, int8_t, 13) VM_FIELD(LevelEvent, uint32_t, 124)), VM_FILL(1, -1, 12, 0, 1)) \
   X(614, 614, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(616, 616, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
+  N(615, 615, 16, 16, kSerialZero, (VM_FIELD(Slot, uint8_t, 12))) \
+  N(616, 616, 24, 24, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(SoulId, int32_t, 16) VM_FIELD(Slot, int8_t, 20) VM_FIELD(Action, uint8_t, 21)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   X(617, 617, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(618, 618, 20, 20, kSerialZero) \
+  N(618, 618, 20, 20, kSerialZero, (VM_FIELD(TotalSoulExp, uint32_t, 12) VM_FIELD(SoulExp, uint32_t, 16))) \
   X(619, 619, 24, 24, kSerialZero) \
   X(620, 620, 24, 24, kSerialZero) \
   X(621, 621, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \

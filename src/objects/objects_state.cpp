@@ -1,5 +1,7 @@
 #include "objects/objects_state.h"
 
+#include "objects/musa_window.h"
+
 namespace vaelmoor {
 
 ObjectsState g_ObjectsState;
@@ -25,6 +27,7 @@ std::unique_ptr<jObject>& CursorObject = g_ObjectsState.cursorObject;
 
 void ResetObjectsState() {
   g_ObjectsState = {};
+  g_MusaWindow.Init();
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "field/relay_message_registry.h"
 #include "objects/dash_target_port.h"
+#include "objects/musa_state_port.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "skills/combat/approach_tracking.h"
@@ -19,6 +20,7 @@
 #include "skills/skill_perform_port.h"
 #include "skills/skill_use.h"
 #include "skills/skill_use_stage.h"
+#include "skills/soul_warrior_state.h"
 #include "skills/stage_effect_spawner.h"
 #include "skills/stage_target_tests.h"
 #include "skills/status_message_wiring.h"
@@ -65,6 +67,7 @@ PetEffectSpawner g_pet_effects;
 ObjectFinders g_object_finders;
 DashTargetTracker g_dash_targets;
 MapObjectHooks g_map_object_hooks;
+SoulWarriorState g_soul_warrior_state;
 
 }  // namespace
 
@@ -82,6 +85,7 @@ void InstallSkills() {
   SetDashTargetPort(&g_dash_targets);
   SetCombatMessagesPort(&g_combat_messages);
   SetMapObjectBehaviourPort(&g_map_object_hooks);
+  SetMusaStatePort(&g_soul_warrior_state);
   RelayMessageRegistry& relays = GetRelayMessageRegistry();
   relays.Register(39, g_player_move);
   relays.Register(385, g_player_move);

@@ -47,6 +47,7 @@
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
 #include "stage/stage_settings.h"
+#include "stage/stage_soul_messages.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
@@ -434,6 +435,8 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {588, &OnLimitedItemList},     {948, &OnGuildBenefitValue},
       {704, &OnQuestMonsterKilled},  {928, &OnTitleList},
       {930, &OnShownTitle},          {862, &OnQuestMark},
+      {607, &OnSoulLevelUp},         {613, &OnSoulSlotList},
+      {616, &OnSoulEquipBroadcast},  {618, &OnSoulExpMessage},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

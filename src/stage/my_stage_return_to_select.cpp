@@ -17,6 +17,7 @@
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_window.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
@@ -89,6 +90,8 @@ void TearDownWindows(MyStage& stage) {
       inventory->SendEvent(0x0101, 1, first_bag);
   if (IsDialogVisible(15000)) Hide(15000);
   GetMessengerServer().ClearData();
+  // The next character starts without this one's souls.
+  g_MusaWindow.Reset();
 }
 
 }  // namespace

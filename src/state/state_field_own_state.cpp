@@ -1,6 +1,7 @@
 #include "state/state_field_own_state.h"
 
 #include "net/field_msg_header.h"
+#include "objects/musa_window.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -175,6 +176,7 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
       break;
     case 611:
       state->OnSoulWarriorValues(record, size);
+      g_MusaWindow.ComputeUsableSlots();
       break;
     case 695:
       state->OnActiveSkillValue(record, size);

@@ -156,6 +156,7 @@
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
+#include "objects/musa_state_port.h"
 #include "objects/nearest_target_port.h"
 #include "objects/object_finder_port.h"
 #include "objects/object_map_port.h"
@@ -460,6 +461,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MonsterLabelPort),
     LEDGER_PORT(MonsterMessagesPort),
     LEDGER_PORT(MonsterTouchPort),
+    LEDGER_PORT(MusaStatePort),
     LEDGER_PORT(MusaWindowPort),
     LEDGER_PORT(NearestTargetPort),
     LEDGER_PORT(NoticeBoxPort),

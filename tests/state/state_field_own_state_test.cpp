@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "gamedata/gamedata_state.h"
+#include "objects/musa_window.h"
+#include "objects/objects_state.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "state/state_message_builder.h"
+#include "support/musa_state_port_fake.h"
 #include "support/own_quest_script_port_fake.h"
 
 namespace vaelmoor {
@@ -99,6 +102,20 @@ TEST_F(StateFieldOwnStateTest, ExperienceAndPvpPointsAnswerWhatTheirMessagesStor
   EXPECT_EQ(own_.Value723(), -3);
   g_pMyInfoState = nullptr;
   EXPECT_EQ(own_.Experience(), 0);
+}
+
+// The soul stats recount the soul slots the character may use.
+TEST_F(StateFieldOwnStateTest, SoulStatsRecountTheUsableSoulSlots) {
+  ResetObjectsState();
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->OnStageEnter();
+  test::MusaStatePortFake soul;
+  soul.soulLevel = 110;
+  const test::StateMessage stats = test::StateMessage(611, 40).U16(22, 110);
+  own_.OnStateMessage(611, stats.data(), stats.size());
+  EXPECT_EQ(g_MusaWindow.m_nUsableSlots, 9);
+  ResetObjectsState();
 }
 
 // Message 782's remaining cool-down goes to the counter a use waits for and the quick slot shades

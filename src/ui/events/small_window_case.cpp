@@ -13,6 +13,7 @@
 #include "gui/gui_radio_button.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_window.h"
 #include "platform/wide_text.h"
 #include "stage/item_use_sends.h"
 #include "state/emoticon_cheat_table.h"
@@ -91,6 +92,8 @@ void AnswerSoulQuestion(GuiEvent& event, bool inventory) {
       m.SetU8(12, 0xFF);
       m.SetU8(13, mode);
       GetFieldServer().SendPacket(m.data(), FieldMsg612::kSize);
+      // The slot list that answers selects the new soul and opens the soul window.
+      g_MusaWindow.m_bSelectNewSlot = 1;
     } else {
       FieldMsg617 m;
       m.Init();

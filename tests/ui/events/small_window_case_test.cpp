@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "objects/musa_window.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -102,7 +103,11 @@ TEST_F(SmallWindowCaseTest, TheSoulAnswersSendTheBoxModeAndClose) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::StringTableFixture strings({1131013});
   box_.gameValues[0] = 7;
+  g_MusaWindow.m_bSelectNewSlot = 0;
   Click(ReplyButton(18046));
+  // The registration's answer selects the new soul.
+  EXPECT_EQ(g_MusaWindow.m_bSelectNewSlot, 1);
+  g_MusaWindow.m_bSelectNewSlot = 0;
   box_.gameValues[0] = 9;
   Click(ReplyButton(18048));
   const auto sent = Sent();
@@ -112,6 +117,7 @@ TEST_F(SmallWindowCaseTest, TheSoulAnswersSendTheBoxModeAndClose) {
   EXPECT_EQ(sent[0][13], 7);
   EXPECT_EQ(Type(sent[1]), 617);
   EXPECT_EQ(sent[1][12], 9);
+  EXPECT_EQ(g_MusaWindow.m_bSelectNewSlot, 0);
   EXPECT_FALSE(box_.visible);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1131013"});
   // Without a control the soul window's answer leaves at once.
