@@ -270,8 +270,14 @@ namespace {
 // shows.
 TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
   InstallUi();
+  GetQuickSlotBanks().Clear();
   Arrive();
   ASSERT_TRUE(Pump([&] { return Cell(3, 0).itemId == settings_.field_potion; }));
+  // The arrival's quick-slot list (the aura skill in the bar's second cell) comes after the items:
+  // on a loaded machine it could otherwise land after the drop and replace the potion.
+  ASSERT_TRUE(Pump([&] {
+    return GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1).itemId == settings_.field_aura_skill;
+  })) << "no quick-slot list";
   CGUIDialog bag;
   bag.id = 11000;
   bag.width = 300;
