@@ -50,12 +50,6 @@ CaptureTime Now() {
           static_cast<int32_t>(tv.tv_usec / 1000)};
 }
 
-std::filesystem::path FilePath(std::u16string_view text) {
-  std::u16string slashed(text);
-  std::replace(slashed.begin(), slashed.end(), u'\\', u'/');
-  return std::filesystem::path(Utf16ToUtf8(slashed));
-}
-
 std::u16string CaptureFolder() {
   std::optional<std::u16string> documents =
       RegistryGetString(RegistryRoot::CurrentUser, kShellFoldersKey, u"Personal");
@@ -97,7 +91,7 @@ void ToggleVideoCapture(CaptureLibrary& library) {
       g_pMyInfoState != nullptr ? g_pMyInfoState->Character().Name() : std::u16string()));
   const std::u16string folder = CaptureFolder();
   std::error_code ignored;
-  std::filesystem::create_directory(FilePath(folder), ignored);
+  std::filesystem::create_directory(BackslashedPath(folder), ignored);
   if (!library.IsLoaded() && !library.Load()) {
     ShowMessageBox(StringText(kTextLoadFailed), u"BandiCam Error", MB_OK);
   }

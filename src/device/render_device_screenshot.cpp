@@ -54,12 +54,6 @@ std::optional<std::u16string> DocumentsFolder() {
   return folder;
 }
 
-std::filesystem::path FilePath(std::u16string_view text) {
-  std::u16string slashed(text);
-  std::replace(slashed.begin(), slashed.end(), u'\\', u'/');
-  return std::filesystem::path(Utf16ToUtf8(slashed));
-}
-
 const char16_t* Extension(uint32_t format) {
   switch (static_cast<ScreenshotFormat>(format)) {
     case ScreenshotFormat::kBmp:
@@ -121,7 +115,7 @@ int32_t CRenderDevice::SaveScreenshot(std::u16string_view /*title*/, int32_t wid
                                     ? FormatW(StringText(kTextDocumentsFolder), documents->c_str())
                                     : std::u16string(StringText(kTextFallbackFolder));
   std::error_code ignored;
-  std::filesystem::create_directory(FilePath(folder), ignored);
+  std::filesystem::create_directory(BackslashedPath(folder), ignored);
   // 3. File name: folder, character, local date and time, extension. The character's name
   // keeps only the characters safe in a file name.
   const time_t now = time(nullptr);
@@ -135,7 +129,7 @@ int32_t CRenderDevice::SaveScreenshot(std::u16string_view /*title*/, int32_t wid
               Extension(fileFormat));
   // 4. The file; its result is not looked at, as the picture's notice follows either way.
   std::string error;
-  if (!WriteFileAtomic(FilePath(path), Encode(image, fileFormat), &error)) {
+  if (!WriteFileAtomic(BackslashedPath(path), Encode(image, fileFormat), &error)) {
     PlatformLog("screenshot: " + error);
   }
   if (outPath != nullptr) {

@@ -134,4 +134,10 @@ bool IsPathInside(const fs::path& folder, const fs::path& path) {
   return first != "..";
 }
 
+std::filesystem::path BackslashedPath(std::u16string_view text) {
+  std::u16string slashed(text);
+  std::replace(slashed.begin(), slashed.end(), u'\\', u'/');
+  return std::filesystem::path(Utf16ToUtf8(slashed));
+}
+
 }  // namespace vaelmoor

@@ -28,6 +28,10 @@ void ClearPathCache();
 std::string SafePathElement(std::string_view name);
 std::string SafePathElement(std::u16string_view name);
 
+// A path written with Windows backslashes (as the string table's folder and file formats give
+// them) as a filesystem path: each backslash becomes a slash, the text UTF-8.
+std::filesystem::path BackslashedPath(std::u16string_view text);
+
 // True when `path`, made absolute and normalised, lies inside `folder` (or is it).
 // Neither needs to exist.
 bool IsPathInside(const std::filesystem::path& folder, const std::filesystem::path& path);

@@ -8,6 +8,7 @@
 #include "gamedata/file_cipher.h"
 #include "platform/file_io.h"
 #include "platform/log_sink.h"
+#include "platform/paths.h"
 #include "platform/wide_text.h"
 
 namespace vaelmoor {
@@ -15,12 +16,6 @@ namespace {
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-std::filesystem::path FilePath(std::u16string_view text) {
-  std::u16string slashed(text);
-  std::replace(slashed.begin(), slashed.end(), u'\\', u'/');
-  return std::filesystem::path(Utf16ToUtf8(slashed));
 }
 
 }  // namespace
@@ -51,13 +46,13 @@ void WriteScreenshotCompanion(std::u16string_view path, std::u16string_view text
                               std::u16string_view text2, std::u16string_view text3,
                               std::u16string_view text4, std::u16string_view text5,
                               std::u16string_view /*unused*/, std::u16string_view loginId) {
-  const std::optional<std::vector<uint8_t>> picture = ReadFileBytes(FilePath(path));
+  const std::optional<std::vector<uint8_t>> picture = ReadFileBytes(BackslashedPath(path));
   if (!picture) return;
   const std::u16string companion = std::u16string(path) + u".grp";
   const std::u16string_view texts[5] = {text1, text2, text3, text4, text5};
   std::string error;
-  if (!WriteFileAtomic(FilePath(companion), ScreenshotCompanionBytes(*picture, loginId, texts),
-                       &error)) {
+  if (!WriteFileAtomic(BackslashedPath(companion),
+                       ScreenshotCompanionBytes(*picture, loginId, texts), &error)) {
     PlatformLog("screenshot companion: " + error);
     return;
   }
