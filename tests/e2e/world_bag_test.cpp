@@ -141,7 +141,8 @@ TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
 }
 
 // Pocket 5's first cell holds the world's pet at its level with the pet's name, and its tooltip
-// over the client's own data names the pet, the required level and the level.
+// over the client's own data names the pet, the required level, the level and the level's
+// hit points and stamina (the table's third level row: a table of one level row reads 0 there).
 TEST_F(WorldBagLinkTest, ThePocketFivePetShowsItsTooltipRows) {
   ASSERT_TRUE(WriteBytes("table/Pet.etb", PetTableBytes(settings_)));
   ASSERT_EQ(GetItemDatabase().LoadPetFile(u"table/Pet.etb"), 1);
@@ -152,7 +153,7 @@ TEST_F(WorldBagLinkTest, ThePocketFivePetShowsItsTooltipRows) {
   EXPECT_EQ(Cell(5, 0).ValuesA[0], settings_.field_pocket5_pet_value1);
   EXPECT_EQ(Cell(5, 0).ValuesA[1], settings_.field_pocket5_pet_value2);
 
-  test::StringTableFixture strings({1015063, 220006, 1015022});
+  test::StringTableFixture strings({1015063, 220006, 1015022, 151020, 151021});
   jProject project;
   project.mapView = std::make_unique<jMapView>();
   g_pProject = &project;
@@ -172,6 +173,8 @@ TEST_F(WorldBagLinkTest, ThePocketFivePetShowsItsTooltipRows) {
   EXPECT_EQ(after(u"T1015063"), u" Moss");
   EXPECT_EQ(after(u"T220006"), u" 0");
   EXPECT_EQ(after(u"T1015022"), u" 3");
+  EXPECT_EQ(after(u"T151020"), u" 120 / 150");
+  EXPECT_EQ(after(u"T151021"), u" 37.5%");
   GetItemDatabase().pets.Clear();
 }
 

@@ -144,20 +144,22 @@ std::vector<uint8_t> MotionFileBytes(const std::string& name, int32_t frame_coun
 }
 
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types, int32_t sub_rows) {
-  Bytes b;
-  b.Raw(EtbFileBytes(column_types, std::vector<std::vector<EtbValue>>()));
-  // The header's sub-row count is the only difference of a table without rows.
-  const auto n = static_cast<uint32_t>(sub_rows);
-  for (int i = 0; i < 4; ++i) b.out[12 + i] = static_cast<uint8_t>(n >> (8 * i));
-  return b.out;
+  return EtbSubRowFileBytes(column_types, {}, sub_rows);
 }
 
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types,
                                   const std::vector<std::vector<EtbValue>>& rows) {
+  return EtbSubRowFileBytes(column_types, rows, 1);
+}
+
+std::vector<uint8_t> EtbSubRowFileBytes(const std::vector<int32_t>& column_types,
+                                        const std::vector<std::vector<EtbValue>>& records,
+                                        int32_t sub_rows) {
+  const int32_t row_count = sub_rows > 0 ? static_cast<int32_t>(records.size()) / sub_rows : 0;
   Bytes b;
   b.U32(1);  // version 1: the payload follows as it stands
   // rows, an unused word, sub-rows, columns
-  b.I32(static_cast<int32_t>(rows.size())).I32(0).I32(1);
+  b.I32(row_count).I32(0).I32(sub_rows);
   b.I32(static_cast<int32_t>(column_types.size()));
   for (size_t i = 0; i < column_types.size(); ++i) {
     std::string column;
@@ -166,7 +168,8 @@ std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types,
     b.U8(0).EtbLine(column).I32(column_types[i]);
     b.I32(INT32_MIN).I32(INT32_MAX).F32(1.17549435e-38f).F32(3.40282347e+38f).EtbLine("");
   }
-  for (const std::vector<EtbValue>& row : rows) {
+  for (size_t r = 0; r < static_cast<size_t>(row_count) * static_cast<size_t>(sub_rows); ++r) {
+    const std::vector<EtbValue>& row = records[r];
     for (size_t i = 0; i < column_types.size(); ++i) {
       const EtbValue value = i < row.size() ? row[i] : EtbValue{};
       if (column_types[i] == 2) {

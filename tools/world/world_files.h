@@ -59,6 +59,11 @@ struct EtbValue {
 // The same table with one sub-row per row and the given rows, each one value per column.
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types,
                                   const std::vector<std::vector<EtbValue>>& rows);
+// The same with `sub_rows` sub-rows per row: `records` holds each row's sub-rows in turn, so its
+// size is a multiple of `sub_rows`.
+std::vector<uint8_t> EtbSubRowFileBytes(const std::vector<int32_t>& column_types,
+                                        const std::vector<std::vector<EtbValue>>& records,
+                                        int32_t sub_rows);
 
 // A .fnt bitmap font (sixteen grey levels) of the world's own pixel letters for the printable
 // ASCII codes, each letter pixel drawn as a scale x scale block.

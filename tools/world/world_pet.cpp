@@ -53,26 +53,35 @@ std::vector<uint8_t> PetMotionBytes(const std::string& name) {
 }  // namespace
 
 std::vector<uint8_t> PetTableBytes(const WorldSettings& settings) {
-  // "A" the id, "B" the name, the rest numbers.
+  // "A" the id, "B" the name, the rest numbers; one sub-row per pet level, the per-row columns
+  // read from the first.
   std::vector<int32_t> types(26, 0);
   types[1] = 2;
-  std::vector<EtbValue> row(26);
-  const auto set = [&row](char column, int32_t value) { row[column - 'A'].number = value; };
-  set('A', settings.field_pet_id);
-  row[1].text = settings.field_pet_name;
-  set('D', kWorldPetClass);
-  set('E', 1);  // every mode from level 1
-  set('F', 1);
-  set('G', 1);
-  set('J', kWorldPetExpNeeded);
-  set('K', kWorldPetHp);
-  set('L', kWorldPetStamina);
-  set('N', kWorldPetDefence);
-  set('Q', 2);    // the fastest attack and pick-up cool-downs
-  set('S', 100);  // reach
-  set('U', kWorldPetMoveKind);
-  set('V', 100);
-  return EtbFileBytes(types, std::vector<std::vector<EtbValue>>{row});
+  std::vector<std::vector<EtbValue>> levels;
+  for (int32_t level = 1; level <= kWorldPetLevels; ++level) {
+    std::vector<EtbValue> row(26);
+    const auto set = [&row](char column, int32_t value) { row[column - 'A'].number = value; };
+    if (level == 1) {
+      set('A', settings.field_pet_id);
+      row[1].text = settings.field_pet_name;
+      set('D', kWorldPetClass);
+      set('E', 1);  // every mode from level 1
+      set('F', 1);
+      set('G', 1);
+    }
+    // Each level needs more growth and holds more than the last.
+    set('J', kWorldPetExpNeeded * level);
+    set('K', kWorldPetHp + kWorldPetHpPerLevel * (level - 1));
+    set('L', kWorldPetStamina + kWorldPetStaminaPerLevel * (level - 1));
+    set('M', 100);
+    set('N', kWorldPetDefence + (level - 1));
+    set('Q', 2);    // the fastest attack and pick-up cool-downs
+    set('S', 100);  // reach
+    set('U', kWorldPetMoveKind);
+    set('V', 100);
+    levels.push_back(std::move(row));
+  }
+  return EtbSubRowFileBytes(types, levels, kWorldPetLevels);
 }
 
 std::vector<WorldFile> PetFiles() {

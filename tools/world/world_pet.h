@@ -10,16 +10,21 @@
 namespace vaelmoor::world {
 
 // The sample character's pet (the settings' field_pet_id): a walking pet of class 1, one row of
-// Pet.etb, drawn by the files the client's pet sprite list names for id 9210011
+// Pet.etb (ten level sub-rows), drawn by the files the client's pet sprite list names for id
+// 9210011
 // ("Data/OBJ/PET/pet_001_1" below level 6, "_2" from level 6), and summoned by the field role's
 // look change (92).
 inline constexpr const char* kWorldPetStem = "Data/OBJ/PET/pet_001";
-// The record's values at every level: class (column "D"), moving kind ("U": 1 walks, 2 flies),
-// hit points ("K"), stamina ("L"), experience to the next level ("J") and the defence ("N").
+// The record's values at level 1 (each later level adds the per-level steps): class (column "D"),
+// moving kind ("U": 1 walks, 2 flies), hit points ("K"), stamina ("L"), experience to the next
+// level ("J") and the defence ("N").
 inline constexpr int32_t kWorldPetClass = 1;
 inline constexpr int32_t kWorldPetMoveKind = 1;
 inline constexpr int32_t kWorldPetHp = 120;
+inline constexpr int32_t kWorldPetHpPerLevel = 15;
 inline constexpr int32_t kWorldPetStamina = 100;
+inline constexpr int32_t kWorldPetStaminaPerLevel = 10;
+inline constexpr int32_t kWorldPetLevels = 10;
 inline constexpr int32_t kWorldPetExpNeeded = 100;
 inline constexpr int32_t kWorldPetDefence = 5;
 // The figure is 40 x 30; every motion stands it with its feet on the pet's position.
@@ -27,7 +32,7 @@ inline constexpr int32_t kWorldPetWidth = 40;
 inline constexpr int32_t kWorldPetHeight = 30;
 inline constexpr Canvas::Colour kWorldPetColour{230, 120, 40, 255};
 
-// Pet.etb with the world's pet as its one row (columns "A" to "Z", one level row each).
+// Pet.etb with the world's pet as its one row (columns "A" to "Z", a sub-row per level).
 std::vector<uint8_t> PetTableBytes(const WorldSettings& settings = GetWorldSettings());
 // The pet's sprite and motion files, for both of its grades; paths relative to the working
 // directory.
