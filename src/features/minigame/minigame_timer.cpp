@@ -447,17 +447,22 @@ void MinigameHud::DrawClock(int32_t x, int32_t y, int32_t t) {
   auto digit = [&](int32_t d, int32_t at) {
     numbers2->DrawFrameEx2(d, at, y, 1, 1.0f, 0.0f, c, 0.0f, 0.0f);
   };
-  const int32_t seconds = (t % 2400) / kFramesPerSecond;
-  const int32_t hundredths = (t % kFramesPerSecond) * 5 / 2;
-  digit(t / 24000, x - 50);
-  digit((t / 2400) % 10, x - 20);
+  const std::array<int32_t, 5> d = ClockDigits(t);
+  digit(d[0], x - 50);
+  digit(d[1], x - 20);
   if (colonSprite != nullptr)
     colonSprite->DrawFrameEx2(0, x, y, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
-  digit(seconds / 10, x + 20);
-  digit(seconds % 10, x + 50);
+  digit(d[2], x + 20);
+  digit(d[3], x + 50);
   if (commaSprite != nullptr)
     commaSprite->DrawFrameEx2(0, x + 70, y + 11, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
-  digit(hundredths / 10, x + 90);
+  digit(d[4], x + 90);
+}
+
+std::array<int32_t, 5> MinigameHud::ClockDigits(int32_t t) {
+  const int32_t seconds = (t % 2400) / kFramesPerSecond;
+  const int32_t hundredths = (t % kFramesPerSecond) * 5 / 2;
+  return {t / 24000, (t / 2400) % 10, seconds / 10, seconds % 10, hundredths / 10};
 }
 
 void MinigameHud::DrawScores() {

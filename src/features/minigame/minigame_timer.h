@@ -67,6 +67,9 @@ class MinigameHud {
   void Draw();
   void DrawNumber(int32_t x, int32_t y, int32_t value, int32_t alpha, float scale);
   void DrawScores();
+  // The clock's five digits of t frames: minutes' tens and units, seconds' tens and units, the
+  // tens of the hundredths.
+  static std::array<int32_t, 5> ClockDigits(int32_t t);
 
   // A game runs: active with a phase set.
   bool Running() const { return Active == 1 && Phase != -1; }
