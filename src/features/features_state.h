@@ -18,13 +18,6 @@ struct CollectionEventCounter {
   int32_t maximum = 0;
 };
 
-// The event window that result 217 sub-kind 9 shows, with its id word (4300001 or 4300113); its
-// event feature reads them.
-struct SubKind9EventWindow {
-  uint8_t shown = 0;
-  int32_t idWord = 0;
-};
-
 // The feature folder's value globals. Main thread.
 struct FeaturesState {
   CollectionEventCounter CollectionEvent;
@@ -41,7 +34,6 @@ struct FeaturesState {
   PartyState Party;
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
-  SubKind9EventWindow EventWindow;
   // The HUD shop button's reminder: a countdown in update frames (-1 off) and its kind (0 none,
   // 1 armed by the cash storage list, 2 the stage's own).
   int32_t ShopButtonReminder = -1;

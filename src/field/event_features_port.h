@@ -40,6 +40,9 @@ class EventFeaturesPort {
   // ChaosWarStatus::SetState and its flag byte.
   virtual void SetChaosWarState(uint32_t state) = 0;
   virtual void SetChaosWarFlag(uint8_t flag) = 0;
+  // The own character's map entry (message 30), before the new map is stored.
+  virtual void OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, int32_t theme,
+                             int32_t stage) = 0;
 };
 
 // Installed until the owner installs its own: nothing handled, no game, chain count 0.
@@ -60,6 +63,7 @@ class NullEventFeaturesPort final : public EventFeaturesPort {
   void SetBattleMatchResult(const uint8_t*) override {}
   void SetChaosWarState(uint32_t) override {}
   void SetChaosWarFlag(uint8_t) override {}
+  void OnOwnMapEntry(int32_t, int32_t, int32_t, int32_t) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

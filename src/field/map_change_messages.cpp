@@ -7,6 +7,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
+#include "field/event_features_port.h"
 #include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
@@ -305,6 +306,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
         from_theme <= 1000 && theme != 77 && from_theme != 77)
       stage.StartArrivalDisplay();
     if (from_theme == 0 && theme == 99 && map_stage == 1) stage.SetFirstArrival();
+    GetEventFeaturesPort().OnOwnMapEntry(from_theme, CurrentStage(), theme, map_stage);
     stage.SetCurrentMap(theme, map_stage);
     FieldMsg30 first = r;
     stage.OnCharacterAppear(first);

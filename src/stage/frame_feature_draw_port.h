@@ -12,6 +12,11 @@ class FrameFeatureDrawPort {
   virtual ~FrameFeatureDrawPort() = default;
   virtual void DrawMiniGameGauge(int32_t x, int32_t y) = 0;
   virtual void DrawMinigameHud() = 0;
+  // The lottery's numbers over its windows, the NPC scene window and the faction ranking
+  // screen, each while shown.
+  virtual void DrawLottery() = 0;
+  virtual void DrawNpcScene() = 0;
+  virtual void DrawFactionRanking() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -19,6 +24,9 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
  public:
   void DrawMiniGameGauge(int32_t, int32_t) override {}
   void DrawMinigameHud() override {}
+  void DrawLottery() override {}
+  void DrawNpcScene() override {}
+  void DrawFactionRanking() override {}
 };
 
 // Not owned; null restores the null port.

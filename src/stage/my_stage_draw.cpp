@@ -263,6 +263,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawSmallOverlays(stage);
 
   // HUD and feature overlays.
+  GetFrameFeatureDrawPort().DrawLottery();
   DrawHud(stage);
   GetStageSkillPort().DrawProgressBoard();
   DrawStageOverlays(stage);
@@ -304,8 +305,11 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawOxQuiz();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
+  GetFrameFeatureDrawPort().DrawNpcScene();
   DrawHudHints(stage);
   DrawPvpIndexTexts(stage);
+  // Over everything: the ranking darkens the whole screen.
+  GetFrameFeatureDrawPort().DrawFactionRanking();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -49,6 +50,11 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   if (StageStarted == 0 || g_pProject == nullptr || g_pProject->loaded == 0) return;
   if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0) return;
   MouseData().LeftButtonHeld = 1;
+  StageClickPort& features = GetStageClickPort();
+  if (features.FactionRankingOpen()) {
+    features.FactionRankingMouseDown(message, wparam, lparam);
+    return;
+  }
   if (WorldMap().WorldMapStateA == 0 && WorldMap().WorldMapStateB == 0) {
     // The message box takes a press alone.
     if (Pass(Visible(31000), window, message, wparam, lparam)) return;

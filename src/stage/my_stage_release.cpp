@@ -153,6 +153,11 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     features.IEDialogMouseUp(message, wparam, lparam);
     return;
   }
+  if (features.FactionRankingOpen()) {
+    features.FactionRankingMouseUp(message, wparam, lparam);
+    return;
+  }
+  if (features.LotteryShown()) features.LotteryMouseUp(message, wparam, lparam);
   if (features.SeanceAlbumShown()) {
     features.SeanceAlbumMouseUp(message, wparam, lparam);
     return;

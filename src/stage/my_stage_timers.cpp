@@ -151,7 +151,10 @@ void UpdateHooksBeforeWorldSteps(MyStage& my_stage) {
 
   GetStageFrameDialogPort().UpdateGuildWarUi();
   events.UpdateWhisperOfMonsterTimers();
+  GetStageFrameFeaturePort().UpdateNpcScene();
   GetStageFrameFeaturePort().UpdateScreenEffectHolder();
+  GetStageFrameFeaturePort().UpdateBeautyShop();
+  GetStageFrameFeaturePort().UpdateFactionRanking();
 
   if (theme == 42 && stage >= 1 && stage <= 5 && my_stage.Map().ReloadPending != 0)
     my_stage.Map().DimRequest = 1;

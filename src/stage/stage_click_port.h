@@ -57,6 +57,13 @@ class StageClickPort {
   virtual std::u16string WeddingPartnerName(int32_t partner) = 0;
   // The chat window's filter preset (ApplyChatTabFilter).
   virtual void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) = 0;
+  // The lottery's pick grid takes the release while its main window is shown.
+  virtual bool LotteryShown() = 0;
+  virtual void LotteryMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  // The faction ranking screen holds the mouse while open.
+  virtual bool FactionRankingOpen() = 0;
+  virtual void FactionRankingMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  virtual void FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
 };
 
 // No features yet: nothing runs or takes a release, no album, no popup, no partner.
@@ -88,6 +95,11 @@ class NullStageClickPort final : public StageClickPort {
   bool WeddingTargetHit(int32_t, float, float) override { return false; }
   std::u16string WeddingPartnerName(int32_t) override { return {}; }
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+  bool LotteryShown() override { return false; }
+  void LotteryMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool FactionRankingOpen() override { return false; }
+  void FactionRankingMouseDown(uint32_t, uint32_t, uint32_t) override {}
+  void FactionRankingMouseUp(uint32_t, uint32_t, uint32_t) override {}
 };
 
 // Not owned; null restores the null port.

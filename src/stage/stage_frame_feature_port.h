@@ -30,6 +30,11 @@ class StageFrameFeaturePort {
   virtual void UpdateKbQuizState() = 0;
   virtual void UpdateWarStatusIcons() = 0;
   virtual void UpdateInfoBoard() = 0;
+  // Before the screen effect: the NPC scene window's step; after it, the open beauty shop's
+  // preview figure and summon effect. The faction ranking's step while it is open.
+  virtual void UpdateNpcScene() = 0;
+  virtual void UpdateBeautyShop() = 0;
+  virtual void UpdateFactionRanking() = 0;
 };
 
 // No feature windows yet: nothing runs.
@@ -48,6 +53,9 @@ class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
   void UpdateKbQuizState() override {}
   void UpdateWarStatusIcons() override {}
   void UpdateInfoBoard() override {}
+  void UpdateNpcScene() override {}
+  void UpdateBeautyShop() override {}
+  void UpdateFactionRanking() override {}
 };
 
 // Not owned; null restores the null port.

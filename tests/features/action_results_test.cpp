@@ -14,6 +14,7 @@
 #include "features/features_wiring.h"
 #include "features/field_handlers/game_clock_step.h"
 #include "features/field_handlers/skill_presence.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "field/field_state.h"
 #include "field/game_clock.h"
 #include "field/stage_hand_off_port.h"
@@ -107,16 +108,18 @@ TEST_F(ActionResultsTest, SubKindNineStartsOverlayAForKindOneAndOverlayBForOther
   EXPECT_EQ(R().OverlayAOn, 1);
   EXPECT_EQ(R().OverlayAFrames, 240);
   EXPECT_EQ(R().OverlayBOn, 0);
-  EXPECT_EQ(GetFeaturesState().EventWindow.shown, 1);
-  EXPECT_EQ(GetFeaturesState().EventWindow.idWord, 4300001);
+  EXPECT_EQ(TheIEDialog().dialog.visible, 1);
+  EXPECT_EQ(TheIEDialog().sceneId, 4300001);
   EXPECT_TRUE(Boxes().empty());
 
   OnActionResult(*stage_, Result(5, 9));
   EXPECT_EQ(R().OverlayBOn, 1);
   EXPECT_EQ(R().OverlayBFrames, 240);
-  EXPECT_EQ(GetFeaturesState().EventWindow.idWord, 4300113);
+  EXPECT_EQ(TheIEDialog().sceneId, 4300113);
   OnActionResult(*stage_, Result(5, 8));  // any other sub-kind of another kind: nothing
   EXPECT_TRUE(Boxes().empty());
+  TheIEDialog().dialog.SetVisible(0);
+  TheIEDialog().sceneId = 0;
 }
 
 TEST_F(ActionResultsTest, TheBossRaidKindSetsItsStatesAndClearsTheTimerByteFirst) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "../ui/ui_case_fixture.h"
 #include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/features_state.h"
+#include "features/minigame/event_features_adapter.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "gui/gui_button.h"
 #include "objects/player_object.h"
@@ -218,6 +220,45 @@ TEST_F(IEDialogTest, TheClosingMessageHidesTheWindowAndTheStageClicksPassIt) {
   EXPECT_FALSE(W().dialog.visible);
   EXPECT_EQ(W().ceremonyStep, 0);
   EXPECT_FALSE(clicks.IEDialogShown());
+}
+
+TEST_F(IEDialogTest, OnlyTheWayFromStage95ToStage1OfThemeOneOpensTheGuide) {
+  struct Case {
+    int32_t from_theme, from_stage, theme, stage;
+    bool opens;
+  };
+  const Case cases[] = {
+      {1, 95, 1, 1, true},  {1, 94, 1, 1, false}, {1, 95, 1, 2, false},
+      {2, 95, 1, 1, false}, {1, 95, 2, 1, false},
+  };
+  EventFeaturesAdapter features;
+  for (const Case& c : cases) {
+    W().dialog.SetVisible(0);
+    W().sceneId = 0;
+    features.OnOwnMapEntry(c.from_theme, c.from_stage, c.theme, c.stage);
+    EXPECT_EQ(W().dialog.visible != 0, c.opens) << c.from_stage << " " << c.stage;
+    EXPECT_EQ(W().sceneId, c.opens ? IEDialog::kGuideScene : 0);
+    if (c.opens) {
+      EXPECT_TRUE(Shown(kIECloseButton)) << "laid out for the guide";
+    }
+  }
+}
+
+TEST_F(IEDialogTest, TheCeremonyMessageStepsTheWindowAndAShortOneIsRefused) {
+  EventFeaturesAdapter features;
+  std::array<uint8_t, 16> m{};
+  m[12] = 1;
+  features.OnFeatureMessage(659, m.data(), 12);
+  EXPECT_EQ(W().dialog.visible, 0);
+  features.OnFeatureMessage(659, m.data(), m.size());
+  EXPECT_EQ(W().dialog.visible, 1);
+  EXPECT_EQ(W().sceneId, IEDialog::kCeremonyScene);
+  EXPECT_EQ(W().ceremonyStep, 1);
+  m[12] = 3;
+  features.OnFeatureMessage(659, m.data(), m.size());
+  EXPECT_EQ(W().ceremonyStep, 3);
+  EXPECT_EQ(W().firstAnswer, 2);
+  EXPECT_EQ(W().firstAnswers, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/event_features_port_fake.h"
 #include "../support/field_cash_shop_port_fake.h"
 #include "../support/field_own_state_port_fake.h"
 #include "../support/gui_request_port_fake.h"
@@ -522,6 +523,21 @@ TEST_F(MapChangeMessagesTest, AnotherCharacterIsCreatedOnlyOnTheOwnMap) {
   Dispatch(Appearance(23, 3, 4));
   EXPECT_TRUE(stage_.appearances.empty()) << "ignored while warping to the cash-shop map";
   EXPECT_EQ(ChapterPhase.load(), 0) << "another character never fades the stage in";
+}
+
+TEST_F(MapChangeMessagesTest, TheOwnAppearanceTellsTheFeaturesTheWayBeforeTheMapIsStored) {
+  Activate();
+  MyCharacterId = 9;
+  EventFeaturesPortFake features;
+  SetEventFeaturesPort(&features);
+  map_.theme = 1;
+  map_.stage = 95;
+  Dispatch(Appearance(9, 1, 1));
+  Dispatch(Appearance(21, 1, 1));
+  SetEventFeaturesPort(nullptr);
+  EXPECT_EQ(features.calls, (std::vector<std::string>{"OnOwnMapEntry(1,1)"}))
+      << "another character's appearance is no map entry";
+  EXPECT_EQ(features.from_stage, 95);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // talk step, against an in-process field server on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -364,6 +365,34 @@ TEST_F(StageReleaseTest, TheWorldMapCloseButtonActsOnlyAfterItsPress) {
   EXPECT_EQ(view.calls.back(), "click 40,50");
   MouseX = 0;
   MouseY = 0;
+}
+
+TEST_F(StageReleaseTest, TheOpenFactionRankingHoldsPressAndReleaseAndTheLotteryGridSeesReleases) {
+  // The state questions (ending in '?') aside, what the feature windows were handed.
+  auto handed = [this] {
+    std::vector<std::string> out;
+    for (const std::string& c : features_.calls)
+      if (c.empty() || c.back() != '?') out.push_back(c);
+    return out;
+  };
+  features_.faction_ranking = true;
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, 0, 0, 0);
+  Release();
+  EXPECT_EQ(handed(), (std::vector<std::string>{"faction down", "faction up"}))
+      << "nothing behind the ranking screen gets the mouse";
+
+  features_.faction_ranking = false;
+  features_.lottery = true;
+  features_.calls.clear();
+  Release();
+  ASSERT_FALSE(handed().empty());
+  EXPECT_EQ(handed().front(), "lottery");
+  EXPECT_EQ(std::count(features_.calls.begin(), features_.calls.end(), "lottery"), 1);
+
+  features_.lottery = false;
+  features_.calls.clear();
+  Release();
+  EXPECT_EQ(std::count(features_.calls.begin(), features_.calls.end(), "lottery"), 0);
 }
 
 }  // namespace

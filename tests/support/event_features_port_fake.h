@@ -45,11 +45,16 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
   void SetChaosWarState(uint32_t state) override {
     calls.push_back("SetChaosWarState(" + std::to_string(state) + ")");
   }
+  void OnOwnMapEntry(int32_t, int32_t fromStage, int32_t theme, int32_t stage) override {
+    from_stage = fromStage;
+    calls.push_back("OnOwnMapEntry(" + std::to_string(theme) + "," + std::to_string(stage) + ")");
+  }
   void SetChaosWarFlag(uint8_t flag) override {
     calls.push_back("SetChaosWarFlag(" + std::to_string(flag) + ")");
   }
 
   bool qwkeeper = false;
+  int32_t from_stage = -1;
   int32_t chain_count = 0;
   std::vector<Forwarded> forwarded;
   std::vector<std::vector<uint8_t>> property_entries;

@@ -56,6 +56,15 @@ class StageClickPortFake : public StageClickPort {
   void ApplyChatTabFilter(int32_t preset, int32_t, int32_t) override {
     calls.push_back("chat filter " + std::to_string(preset));
   }
+  bool LotteryShown() override { return lottery; }
+  void LotteryMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("lottery"); }
+  bool FactionRankingOpen() override { return faction_ranking; }
+  void FactionRankingMouseDown(uint32_t, uint32_t, uint32_t) override {
+    calls.push_back("faction down");
+  }
+  void FactionRankingMouseUp(uint32_t, uint32_t, uint32_t) override {
+    calls.push_back("faction up");
+  }
 
   bool gamble = false;
   bool faction_zone = false;
@@ -64,6 +73,8 @@ class StageClickPortFake : public StageClickPort {
   bool divination = false;
   bool album = false;
   bool pvp_league = false;
+  bool lottery = false;
+  bool faction_ranking = false;
   bool wedding_hits[2] = {false, false};
   std::vector<std::string> calls;
 };

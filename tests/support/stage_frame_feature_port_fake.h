@@ -26,6 +26,9 @@ class StageFrameFeaturePortFake : public StageFrameFeaturePort {
   void UpdateKbQuizState() override { calls.push_back("kb quiz state"); }
   void UpdateWarStatusIcons() override { calls.push_back("war icons"); }
   void UpdateInfoBoard() override { calls.push_back("info board"); }
+  void UpdateNpcScene() override { calls.push_back("npc scene"); }
+  void UpdateBeautyShop() override { calls.push_back("beauty shop"); }
+  void UpdateFactionRanking() override { calls.push_back("faction ranking"); }
 
   std::vector<std::string> calls;
 };

@@ -1,20 +1,26 @@
 #include "features/encyclopedia/monster_dictionary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "core/app_globals.h"
+#include "device/jdib16.h"
 #include "device/sound_front_ends.h"
+#include "device/sprite_image_texture_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
+#include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/file_io.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/etb_table.h"
 #include "tables/string_tbl.h"
@@ -56,6 +62,57 @@ bool DictionaryStaff() {
 void DictionaryNoticeBox(const char16_t* text) {
   ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
+
+// One frame's texture locked as 1-5-5-5 pixels; reads outside it answer 0. Unlocks when it goes.
+class LockedPixels {
+ public:
+  LockedPixels(jSprite* sprite, int32_t frame) {
+    jSpriteFrame* f = SpriteSet::GetFrame(sprite, frame);
+    dib_ =
+        f != nullptr && f->image ? GetSpriteImageTexturePort().TextureOf(f->image.get()) : nullptr;
+    if (dib_ == nullptr) return;
+    uint32_t pitch = 0;
+    uint8_t* bytes = dib_->Lock(&pitch);
+    const int32_t w = dib_->textureWidth;
+    const int32_t h = dib_->textureHeight;
+    // Only a 16-bit copy that holds every row is used.
+    if (bytes == nullptr || w <= 0 || h <= 0 || pitch < static_cast<uint32_t>(w) * 2 ||
+        dib_->pixels.size() < static_cast<size_t>(pitch) * static_cast<size_t>(h) ||
+        dib_->pixels.size() / (static_cast<size_t>(w) * h) != 2) {
+      if (bytes != nullptr) dib_->Unlock();
+      dib_ = nullptr;
+      return;
+    }
+    pixels_ = bytes;
+    stride_ = pitch / 2;
+    width = w;
+    height = h;
+  }
+  ~LockedPixels() {
+    if (pixels_ != nullptr) dib_->Unlock();
+  }
+  LockedPixels(const LockedPixels&) = delete;
+  LockedPixels& operator=(const LockedPixels&) = delete;
+
+  bool ok() const { return pixels_ != nullptr; }
+  uint16_t& At(int32_t x, int32_t y) {
+    return reinterpret_cast<uint16_t*>(pixels_)[static_cast<size_t>(y) * stride_ + x];
+  }
+  uint16_t Get(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    uint16_t v = 0;
+    std::memcpy(&v, pixels_ + (static_cast<size_t>(y) * stride_ + x) * 2, 2);
+    return v;
+  }
+
+  int32_t width = 0;
+  int32_t height = 0;
+
+ private:
+  jDib16* dib_ = nullptr;
+  uint8_t* pixels_ = nullptr;
+  size_t stride_ = 0;
+};
 
 CGUIDialog& DictionaryWindow() {
   return GetFreeWarpDialogs().MonsterDictionaryDialog;
@@ -478,12 +535,110 @@ void MonsterDictionary::LoadPageImages(bool twoPages) {
       ReleaseImages();
       return;
     }
+    const auto index = static_cast<int32_t>(&entry - Entries.data());
+    MakeGrayImage(index, entry.Id == left ? 0 : 1);
+    if (!CutPieces(index)) return;
   }
   if (PrevCursor >= 0 && PrevCursor != Cursor) {
     ReleasePieceSpriteAt(PrevCursor);
     ReleasePieceSpriteAt(PrevCursor + 1);
   }
   PrevCursor = Cursor;
+}
+
+uint16_t MonsterDictionary::GrayPixel(uint16_t pixel) {
+  if ((pixel & 0x8000) == 0) return 0;
+  int32_t g = (((pixel >> 10) & 31) + ((pixel >> 5) & 31) + (pixel & 31)) / 3;
+  if (g > 2) g -= 2;
+  return static_cast<uint16_t>(0x8000 | g * 0x0421);
+}
+
+bool MonsterDictionary::MakeGrayImage(int32_t entryIndex, int32_t side) {
+  if (side != 0 && side != 1) return false;
+  std::unique_ptr<jSprite>& gray = side == 0 ? GrayLeft : GrayRight;
+  if (!gray || !ImageSprite || entryIndex < 0 || entryIndex >= static_cast<int32_t>(Entries.size()))
+    return false;
+  if (!LoadUISprite(gray, u"MonDic_Gray.spr")) return false;
+  LockedPixels target(gray.get(), 0);
+  LockedPixels picture(ImageSprite.get(), Entries[static_cast<size_t>(entryIndex)].ImageFrame);
+  if (!target.ok() || !picture.ok()) return false;
+  for (int32_t y = 0; y < target.height; ++y)
+    for (int32_t x = 0; x < target.width; ++x) target.At(x, y) = GrayPixel(picture.Get(x, y));
+  return true;
+}
+
+bool MonsterDictionary::CutPieces(int32_t entryIndex) {
+  if (!ImageSprite || ImageSprite->frameCount != EntryCount) {
+    if (DictionaryStaff())
+      MainNoticeLines.AddLine(
+          u"[GM]요괴백과 엑셀데이터의 데이타 총 갯수와 요괴백과 요괴이미지의 총 spr갯수가 "
+          u"맞지않습니다.",
+          255, 50, 50, 1000);
+    return false;
+  }
+  if (entryIndex < 0 || entryIndex >= static_cast<int32_t>(Entries.size())) return false;
+  MonsterEntry& entry = Entries[static_cast<size_t>(entryIndex)];
+  if (!entry.PieceSprite) return false;
+  LockedPixels picture(ImageSprite.get(), entry.ImageFrame);
+  if (!picture.ok()) return false;
+  for (int32_t i = 0; i < 9; ++i) {
+    LockedPixels piece(entry.PieceSprite.get(), i);
+    if (!piece.ok()) return false;
+    for (int32_t y = 0; y < piece.height; ++y)
+      for (int32_t x = 0; x < piece.width; ++x) {
+        uint16_t& p = piece.At(x, y);
+        p = p == 0xFFFF ? picture.Get(x, y) : 0;
+      }
+  }
+  return true;
+}
+
+void MonsterDictionary::DrawPages() {
+  CGUIDialog& window = DictionaryWindow();
+  if (Cursor < 0 || window.visible == 0 || SlotAt(Cursor) == -1) return;
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  const int32_t x = window.x;
+  const int32_t y = window.y;
+  constexpr uint32_t kInk = 0xFF19130Cu;
+  struct Side {
+    int32_t slot;
+    jSprite* gray;
+    int32_t picture, name, number, detail, pair, description;  // x offsets
+  };
+  const Side sides[2] = {{SlotAt(Cursor), GrayLeft.get(), 78, 188, 128, 232, 190, 70},
+                         {SlotAt(Cursor + 1), GrayRight.get(), 314, 424, 364, 470, 428, 310}};
+  for (int32_t s = 0; s < 2; ++s) {
+    const Side& side = sides[s];
+    if (side.slot == -1) continue;
+    for (MonsterEntry& entry : Entries) {
+      if (entry.Id != side.slot) continue;
+      if (side.gray == nullptr || side.gray->frameCount < 1) {
+        if (s == 0) MainNoticeLines.AddLine(StringText(1160129), 255, 255, 255, 1000);
+        return;
+      }
+      side.gray->DrawFrame(0, x + side.picture, y + 31);
+      for (int32_t i = 0; i < 9; ++i)
+        if (entry.Pieces[static_cast<size_t>(i)] != 0 && entry.PieceSprite)
+          entry.PieceSprite->DrawFrame(i, x + side.picture, y + 31);
+      if (text == nullptr) continue;
+      const int32_t pieces = entry.PieceCount();
+      if (pieces > 0)
+        text->DrawText(x + side.name, y + 178, entry.Name, 0x1001, 1.0f, kInk, 255, 0xFF000000u);
+      if (pieces < 9) continue;
+      std::u16string number;
+      if (entry.Page >= 900 && entry.Page <= 999)
+        number = u"???";
+      else if (entry.Page >= 700 && entry.Page <= 899)
+        number = FormatW(u"%d", entry.Page - 700);
+      else
+        number = FormatW(u"%d", entry.Page);
+      text->DrawText(x + side.number, y + 204, number, 0x1001, 1.0f, kInk, 255, 0xFF000000u);
+      text->DrawText(x + side.detail, y + 204, entry.Detail, 0x1001, 1.0f, kInk, 255, 0xFF000000u);
+      text->DrawText(x + side.pair, y + 230, entry.Pair, 0x1001, 1.0f, kInk, 255, 0xFF000000u);
+      text->DrawTextEx(x + side.description, y + 264, 200.0f, 15.0f, entry.Description, 1, 1.0f,
+                       kInk, false, false, false);
+    }
+  }
 }
 
 MonsterDictionary& GetMonsterDictionary() {

@@ -70,6 +70,14 @@ class MonsterDictionary {
   void PrevPage();
   void NextPage();
   void LoadPageImages(bool twoPages);
+  // The grey copy of an entry's picture for side 0 (left) or 1 (right); the entry's nine pieces
+  // cut from its picture through the mask frames. False when a sprite or texture is missing.
+  bool MakeGrayImage(int32_t entryIndex, int32_t side);
+  bool CutPieces(int32_t entryIndex);
+  // The open pages into static 50214: grey pictures with the held pieces, names and texts.
+  void DrawPages();
+  // A 1-5-5-5 picture pixel as its grey copy holds it.
+  static uint16_t GrayPixel(uint16_t pixel);
 
   std::unique_ptr<jSprite> ImageSprite;
   std::unique_ptr<jSprite> GrayLeft;

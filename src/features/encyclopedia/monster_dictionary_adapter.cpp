@@ -32,4 +32,8 @@ void MonsterDictionaryAdapter::Reset() {
   GetMonsterDictionary().Reset();
 }
 
+void MonsterDictionaryAdapter::DrawOpenPages() {
+  GetMonsterDictionary().DrawPages();
+}
+
 }  // namespace vaelmoor

@@ -15,7 +15,7 @@ class MonsterDictionaryAdapter final : public MonsterDictionaryPort {
   void LoadImages() override;
   void Reset() override;
   // Waits for: the encyclopedia's page drawing.
-  void DrawOpenPages() override {}
+  void DrawOpenPages() override;
 };
 
 }  // namespace vaelmoor

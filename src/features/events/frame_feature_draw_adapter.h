@@ -4,13 +4,17 @@
 
 namespace vaelmoor {
 
-// What the stage frame draws of the feature windows: the boss gauge so far.
+// What the stage frame draws of the feature windows: the boss gauge and the pet-holding game.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
   void DrawMiniGameGauge(int32_t x, int32_t y) override;
-  // Waits for: the mini-game HUD.
-  void DrawMinigameHud() override {}
+  // The pet-holding game's countdown, clock and times.
+  void DrawMinigameHud() override;
+  // The lottery's numbers, the NPC scene window and the faction ranking screen.
+  void DrawLottery() override;
+  void DrawNpcScene() override;
+  void DrawFactionRanking() override;
 };
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 
 #include "device/sound_front_ends.h"
 #include "features/features_state.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "field/timed_events_port.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
@@ -42,10 +43,11 @@ void ShowBanner(MyStage& stage, int32_t text_id) {
   stage.Results().BannerMode = 2;
 }
 
-void ShowEventWindow(int32_t id_word) {
-  SubKind9EventWindow& window = GetFeaturesState().EventWindow;
-  window.shown = 1;
-  window.idWord = id_word;
+// The NPC scene window with the scene; it keeps the layout of its last build.
+void ShowEventWindow(int32_t scene) {
+  IEDialog& window = TheIEDialog();
+  window.dialog.SetVisible(1);
+  window.sceneId = scene;
 }
 
 void SetEventButton(bool shown) {

@@ -8,6 +8,7 @@
 #include "features/field_handlers/action_results.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/omok_messages.h"
+#include "features/minigame/minigame_timer.h"
 #include "stage/my_stage.h"
 #include "ui/ui_state.h"
 
@@ -30,8 +31,33 @@ void StageEventRewards::OnBoardGameMessage(const uint8_t* record) {
   OnOmokMessage(record);
 }
 
+void StageEventRewards::StartMinigameHud(int32_t a, int32_t b, int32_t c) {
+  minigame::TheMinigameHud().Start(a, b, c);
+}
+
+void StageEventRewards::SetMinigameRemainingTime(int32_t value) {
+  minigame::TheMinigameHud().Counter = value;
+}
+
+void StageEventRewards::SetMinigameState(int32_t state) {
+  minigame::TheMinigameHud().SetPhase(state);
+}
+
 void StageEventRewards::ResetMinigameHud() {
   GetUiState().Minigame.Reset();
+  minigame::TheMinigameHud().Reset();
+}
+
+void StageEventRewards::ClearMinigameSlot(int32_t slot) {
+  minigame::TheMinigameHud().RemoveParticipant(slot);
+}
+
+void StageEventRewards::ResetMinigameHudIfLastPlayer() {
+  minigame::TheMinigameHud().ResetIfAlone();
+}
+
+void StageEventRewards::ShowMinigameResults(const uint8_t* record) {
+  minigame::TheMinigameHud().ShowResults(record);
 }
 
 void StageEventRewards::LoadMonsterDictionaryPage(const std::u16string& path,

@@ -5,21 +5,19 @@
 namespace vaelmoor {
 
 // The timed-event messages with the stage's result handler: 217 goes to MyStage::OnActionResult.
-// The mini-game HUD's reset clears its record; the rest of the mini-game, the board-game,
-// dictionary and raid objects are not built, so their calls change nothing, as without this
+// The mini-game calls go to the pet-holding game (its reset also clears the party window's
+// record); the raid objects are not built, so their calls change nothing, as without this
 // adapter.
 class StageEventRewards final : public TimedEventsPort {
  public:
   void OnEventReward(const uint8_t* record) override;
-  void StartMinigameHud(int32_t a, int32_t b, int32_t c) override {
-    rest_.StartMinigameHud(a, b, c);
-  }
-  void SetMinigameRemainingTime(int32_t v) override { rest_.SetMinigameRemainingTime(v); }
-  void SetMinigameState(int32_t s) override { rest_.SetMinigameState(s); }
+  void StartMinigameHud(int32_t a, int32_t b, int32_t c) override;
+  void SetMinigameRemainingTime(int32_t v) override;
+  void SetMinigameState(int32_t s) override;
   void ResetMinigameHud() override;
-  void ClearMinigameSlot(int32_t s) override { rest_.ClearMinigameSlot(s); }
-  void ResetMinigameHudIfLastPlayer() override { rest_.ResetMinigameHudIfLastPlayer(); }
-  void ShowMinigameResults(const uint8_t* r) override { rest_.ShowMinigameResults(r); }
+  void ClearMinigameSlot(int32_t s) override;
+  void ResetMinigameHudIfLastPlayer() override;
+  void ShowMinigameResults(const uint8_t* r) override;
   void LoadMonsterDictionaryPage(const std::u16string& p, const uint8_t* r) override;
   void SetMonsterDictionaryPieces(const uint8_t* r) override;
   void OnBoardGameSeat(const uint8_t* r) override;

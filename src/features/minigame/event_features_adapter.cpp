@@ -6,7 +6,9 @@
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "features/timers/chain_effect_display.h"
+#include "net/wire_bytes.h"
 
 namespace vaelmoor {
 
@@ -56,6 +58,10 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     case 564:
     case 565:
       return OnQWKeeperFieldMessage(id, record, size);
+    case 659:
+      // The ceremony's window side; the partners' looks are the wedding system's.
+      if (size >= 16) TheIEDialog().OnCeremonyStep(static_cast<int32_t>(GetLe32(record + 12)));
+      return;
     case 772:
       GetChaosWarStatus().OnTeamScores(record, size);
       return GetChaosWarStatus().OnRanking(record, size);
@@ -76,6 +82,15 @@ void EventFeaturesAdapter::SetChaosWarState(uint32_t state) {
 
 void EventFeaturesAdapter::SetChaosWarFlag(uint8_t flag) {
   GetChaosWarStatus().entryOpen = flag;
+}
+
+void EventFeaturesAdapter::OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, int32_t theme,
+                                         int32_t stage) {
+  if (fromTheme != 1 || fromStage != 95 || theme != 1 || stage != 1) return;
+  IEDialog& window = TheIEDialog();
+  window.sceneId = IEDialog::kGuideScene;
+  window.Build();
+  window.dialog.SetVisible(1);
 }
 
 void EventFeaturesAdapter::OnCoupleRequest(const uint8_t* record, const std::u16string& partner) {

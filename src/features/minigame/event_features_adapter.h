@@ -32,6 +32,8 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   // ChaosWarStatus::SetState and 776's entry open byte.
   void SetChaosWarState(uint32_t state) override;
   void SetChaosWarFlag(uint8_t flag) override;
+  // Leaving theme 1 stage 95 for theme 1 stage 1 opens the NPC scene window's guide.
+  void OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, int32_t theme, int32_t stage) override;
 };
 
 }  // namespace vaelmoor

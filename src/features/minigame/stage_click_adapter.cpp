@@ -2,11 +2,35 @@
 
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/lottery/lottery_dialog.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "features/rankings/faction_rank_dialog.h"
 
 namespace vaelmoor {
+
+bool StageClickAdapter::LotteryShown() {
+  const LotteryDialog& lottery = TheLotteryDialog();
+  return lottery.active != 0 && lottery.mainDialog.visible != 0;
+}
+
+void StageClickAdapter::LotteryMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  TheLotteryDialog().OnMouse(0, message, wparam, static_cast<int32_t>(lparam));
+}
+
+bool StageClickAdapter::FactionRankingOpen() {
+  return TheFactionRankDialog().IsOpen();
+}
+
+void StageClickAdapter::FactionRankingMouseDown(uint32_t message, uint32_t wparam,
+                                                uint32_t lparam) {
+  TheFactionRankDialog().OnMouseDown(message, wparam, static_cast<int32_t>(lparam), 0);
+}
+
+void StageClickAdapter::FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  TheFactionRankDialog().OnMouseUp(message, wparam, static_cast<int32_t>(lparam), 0);
+}
 
 bool StageClickAdapter::IEDialogShown() {
   return TheIEDialog().dialog.visible != 0;

@@ -58,6 +58,13 @@ class StageClickAdapter final : public StageClickPort {
   std::u16string WeddingPartnerName(int32_t) override { return {}; }
   // Waits for: the chat window's filter presets.
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+  // The lottery's pick grid, while its main window shows.
+  bool LotteryShown() override;
+  void LotteryMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  // The faction ranking screen, while open.
+  bool FactionRankingOpen() override;
+  void FactionRankingMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  void FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
 };
 
 }  // namespace vaelmoor

@@ -5,7 +5,14 @@
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/gamble_system.h"
+#include "features/minigame/minigame_timer.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
+#include "features/rankings/faction_rank_dialog.h"
+#include "features/shops/premium_beauty_shop.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -31,6 +38,27 @@ void StageFrameFeatureAdapter::ResetInfinityDungeon() {
 
 void StageFrameFeatureAdapter::UpdateKbQuiz() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->Update();
+}
+
+void StageFrameFeatureAdapter::UpdateMinigameHud() {
+  minigame::TheMinigameHud().Update();
+}
+
+void StageFrameFeatureAdapter::UpdateNpcScene() {
+  TheIEDialog().Update();
+}
+
+void StageFrameFeatureAdapter::UpdateBeautyShop() {
+  PremiumBeautyShop* shop = PremiumBeautyShopWindow();
+  if (shop == nullptr || !shop->IsOpen()) return;
+  jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  jObject_Player* preview = BeautyShopPreviewAvatar();
+  if (preview != nullptr && own != nullptr && own->inUse != 0) preview->Process();
+  shop->UpdateSummonEffect();
+}
+
+void StageFrameFeatureAdapter::UpdateFactionRanking() {
+  TheFactionRankDialog().Update();
 }
 
 void StageFrameFeatureAdapter::UpdateKbQuizState() {

@@ -22,8 +22,8 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateKbQuiz() override;
   // The wheel's frame, while the preload has made it.
   void UpdateGambleSystem() override;
-  // Waits for: the mini-game HUD.
-  void UpdateMinigameHud() override {}
+  // The pet-holding game's frame.
+  void UpdateMinigameHud() override;
   // Waits for: the mini-game HUD.
   void StepMinigameCountdown() override {}
   // The keyboard battle's round ranking timeout.
@@ -32,6 +32,12 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateWarStatusIcons() override {}
   // Waits for: the information board.
   void UpdateInfoBoard() override {}
+  // The NPC scene window's ceremony step.
+  void UpdateNpcScene() override;
+  // The open beauty shop's preview figure and summon effect.
+  void UpdateBeautyShop() override;
+  // The faction ranking screen, while open.
+  void UpdateFactionRanking() override;
 };
 
 }  // namespace vaelmoor
