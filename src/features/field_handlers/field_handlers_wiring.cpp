@@ -1,6 +1,7 @@
 #include "features/field_handlers/field_handlers_wiring.h"
 
 #include "features/faction_zone/faction_zone_event.h"
+#include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/party_table.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
@@ -34,6 +35,8 @@ void InstallFieldHandlers() {
   // The peers relay the members' gauges too, while the own character is in a party.
   static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
   GetRelayMessageRegistry().Register(161, relayed_gauge);
+  static RelayMessageFunction<&CharacterStateNotices::OnRelayValuePair> value_pair;
+  GetRelayMessageRegistry().Register(811, value_pair);
   // The answers to the questions those requests ask.
   static PlayerRequestReplyCase request_replies;
   for (uint32_t id : PlayerRequestReplyCase::kIds)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// Small field and relay messages about one character or a text for the player: the NPC dialog's
+// notice (364) and the value pair peers relay (811). Main thread.
+class CharacterStateNotices {
+ public:
+  // 364, 16 bytes: +12 result. The NPC dialog 40000 keeps only its fixed controls and shows text
+  // 1140073 (result not 0) or 1140096 in its static 49500, and takes the focus.
+  static void OnNpcDialogNotice(const uint8_t* record);
+  // Relay 811, 24 bytes: +12 sender id, +16 value A, +20 value B, kept on every in-use slot of
+  // the sender (never the own character).
+  static void OnRelayValuePair(const uint8_t* record, size_t size);
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,83 @@
+// The NPC dialog's notice and the value pair that peers relay.
+#include "features/field_handlers/character_state_notices.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "features/features_wiring.h"
+#include "features_test_fixture.h"
+#include "field/relay_message_registry.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "objects/player_object.h"
+#include "support/string_table_fixture.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+class CharacterStateNoticesTest : public test::FeaturesTest {
+ protected:
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    FeaturesTest::TearDown();
+  }
+  static std::vector<uint8_t> Record(size_t size, std::initializer_list<uint32_t> words) {
+    std::vector<uint8_t> m(size, 0);
+    size_t at = 12;
+    for (uint32_t w : words) {
+      PutLe32(m.data() + at, w);
+      at += 4;
+    }
+    return m;
+  }
+
+  test::StringTableFixture strings_{{1140073, 1140096}};
+};
+
+TEST_F(CharacterStateNoticesTest, NpcDialogShowsTheResultTextAndTakesTheFocus) {
+  CGUIDialog npc;
+  npc.id = 40000;
+  npc.visible = 1;
+  CGUIStatic* text = nullptr;
+  ASSERT_TRUE(npc.AddStatic(49500, 10, 10, nullptr, 0, 1, &text));
+  ASSERT_TRUE(npc.AddStatic(49501, 10, 30, nullptr, 0, 0, nullptr));
+  GUIManager.dialogList.Add(&npc);
+
+  for (const auto& [result, expected] :
+       {std::pair<uint32_t, std::u16string>{1, u"T1140073"}, {7, u"T1140073"}, {0, u"T1140096"}}) {
+    npc.focus = 0;
+    CharacterStateNotices::OnNpcDialogNotice(Record(16, {result}).data());
+    EXPECT_EQ(std::u16string(text->text), expected) << result;
+    EXPECT_EQ(npc.focus, 1);
+  }
+  // The non-fixed control is gone, the fixed text stays.
+  EXPECT_EQ(npc.GetControlById(49501), nullptr);
+  EXPECT_NE(npc.GetControlById(49500), nullptr);
+}
+
+TEST_F(CharacterStateNoticesTest, RelayValuePairReachesEverySlotOfTheSenderButNeverTheOwn) {
+  jObject_Player& a = PlacePlayer(2, 900, 10.0, 10.0, 1);
+  jObject_Player& b = PlacePlayer(8, 900, 10.0, 10.0, 1);
+  jObject_Player& own_slot = PlacePlayer(3, kOwnId, 10.0, 10.0, 1);
+  InstallFeatures();
+  RelayMessageHandler* handler = GetRelayMessageRegistry().Find(811);
+  ASSERT_NE(handler, nullptr);
+
+  handler->OnRelayMessage(Record(24, {900, 11, 22}).data(), 24);
+  EXPECT_EQ(a.m_relayValueA, 11);
+  EXPECT_EQ(a.m_relayValueB, 22);
+  EXPECT_EQ(b.m_relayValueA, 11);
+  EXPECT_EQ(b.m_relayValueB, 22);
+
+  CharacterStateNotices::OnRelayValuePair(Record(24, {kOwnId, 5, 6}).data(), 24);
+  EXPECT_EQ(own_slot.m_relayValueA, 0);
+  // A short copy is refused.
+  CharacterStateNotices::OnRelayValuePair(Record(24, {900, 1, 2}).data(), 20);
+  EXPECT_EQ(a.m_relayValueA, 11);
+}
+
+}  // namespace
+}  // namespace vaelmoor
