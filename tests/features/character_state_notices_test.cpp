@@ -8,11 +8,15 @@
 #include "features/features_wiring.h"
 #include "features_test_fixture.h"
 #include "field/relay_message_registry.h"
+#include "field/skill_aura_port.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "objects/player_effect_record.h"
 #include "objects/player_object.h"
+#include "platform/rect.h"
 #include "support/string_table_fixture.h"
+#include "world/map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -77,6 +81,37 @@ TEST_F(CharacterStateNoticesTest, RelayValuePairReachesEverySlotOfTheSenderButNe
   // A short copy is refused.
   CharacterStateNotices::OnRelayValuePair(Record(24, {900, 1, 2}).data(), 20);
   EXPECT_EQ(a.m_relayValueA, 11);
+}
+
+std::vector<uint8_t> Kite(int16_t id, uint8_t on, int16_t kind) {
+  std::vector<uint8_t> m(20, 0);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(id));
+  m[14] = on;
+  PutLe16(m.data() + 16, static_cast<uint16_t>(kind));
+  return m;
+}
+
+TEST_F(CharacterStateNoticesTest, KiteHangsBesideTheCharacterAndComesDown) {
+  // Without a drawn frame the character has no screen position: the kite hangs at (0, 0)'s
+  // right side, and the character turns to it even when it faced left.
+  jObject_Player& flyer = PlacePlayer(2, 901, 400.0, 400.0, -1);
+  flyer.moveSpeed = 4.0f;
+  CharacterStateNotices::OnKiteState(Kite(901, 1, 7).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 1);
+  EXPECT_EQ(flyer.m_effectRecord.mirrored, 0);
+  EXPECT_EQ(flyer.m_effectRecord.pointBX, 24);
+  EXPECT_EQ(flyer.GetDirection(), 1);
+  EXPECT_FLOAT_EQ(flyer.moveSpeed, 0.0f);
+
+  CharacterStateNotices::OnKiteState(Kite(901, 0, 7).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 0);
+  // Another id changes nothing.
+  CharacterStateNotices::OnKiteState(Kite(955, 1, 1).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 0);
+  // Through the handler the aura messages route it to.
+  InstallFeatures();
+  GetSkillAuraPort().OnAnchoredEffect(Kite(901, 1, 1).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 1);
 }
 
 }  // namespace

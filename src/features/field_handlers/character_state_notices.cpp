@@ -7,8 +7,11 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "objects/player_effect_record.h"
 #include "objects/player_object.h"
+#include "platform/rect.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -18,6 +21,11 @@ namespace {
 constexpr uint32_t kNpcDialog = 40000;
 constexpr uint32_t kNpcTextStatic = 49500;
 constexpr size_t kRelayPairBytes = 24;
+constexpr int32_t kKiteMotion = 14;
+
+bool SceneLoaded() {
+  return g_pProject != nullptr && g_pProject->loaded != 0 && g_pProject->GetMapView() != nullptr;
+}
 
 }  // namespace
 
@@ -32,6 +40,30 @@ void CharacterStateNotices::OnNpcDialogNotice(const uint8_t* record) {
   if (CGUIStatic* shown = npc->GetStatic(kNpcTextStatic)) shown->SetTextNoResize(text.c_str());
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   npc->focus = 1;
+}
+
+void CharacterStateNotices::OnKiteState(const uint8_t* record) {
+  if (!SceneLoaded()) return;
+  const int32_t id = static_cast<int16_t>(GetLe16(record + 12));
+  // The own character carries no kite display; only others fly one.
+  if (id == MyCharacterId) return;
+  jObject_Player* player = g_pProject->FindPlayerById(id);
+  if (player == nullptr) return;
+  PlayerEffectRecord& kite = player->m_effectRecord;
+  if (record[14] != 1) {
+    kite.Reset();
+    player->SetAction(0);
+    return;
+  }
+  int32_t sx = 0, sy = 0;
+  if (const Rect* view = g_pProject->GetMapView()->GetViewRect(); view != nullptr)
+    player->GetScreenPos(*view, &sx, &sy);
+  kite.Init(sx, sy, player->GetDirection(), static_cast<int16_t>(GetLe16(record + 16)));
+  kite.SetAnchor(sx, sy);
+  kite.shown = 1;
+  player->SetDirection(kite.mirrored != 0 ? -1 : 1);
+  player->moveSpeed = 0.0f;
+  player->SetAction(kKiteMotion);
 }
 
 void CharacterStateNotices::OnRelayValuePair(const uint8_t* record, size_t size) {
