@@ -11,10 +11,14 @@
 #include "field/skill_aura_port.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/player_effect_record.h"
 #include "objects/player_object.h"
 #include "platform/rect.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_notices.h"
 #include "support/string_table_fixture.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -112,6 +116,39 @@ TEST_F(CharacterStateNoticesTest, KiteHangsBesideTheCharacterAndComesDown) {
   InstallFeatures();
   GetSkillAuraPort().OnAnchoredEffect(Kite(901, 1, 1).data());
   EXPECT_EQ(flyer.m_effectRecord.shown, 1);
+}
+
+TEST_F(CharacterStateNoticesTest, LevelAnnouncementOfTheOwnCharacter) {
+  test::StringTableFixture texts{{1021035, 1022033},
+                                 {{1022049, "B%d"}, {1090042, "A%d"}, {1090125, "%d/%d"}}};
+  CGUIDialog hint;
+  hint.id = 24321;
+  hint.visible = 1;
+  GUIManager.dialogList.Add(&hint);
+  std::vector<uint8_t> m = Record(28, {static_cast<uint32_t>(kOwnId), 7, 9, 2});
+
+  // Kind 2 only hides the hint.
+  CharacterStateNotices::OnLevelEffectNotice(m.data(), m.size());
+  EXPECT_EQ(hint.visible, 0);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(RecentSystemMessages().empty());
+
+  PutLe32(m.data() + 24, 1);
+  CharacterStateNotices::OnLevelEffectNotice(m.data(), m.size());
+  const auto lines = Notices();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], std::make_tuple(std::u16string(u"T1021035"), 50, 250, 50, 1600));
+  EXPECT_EQ(std::get<0>(lines[1]), u"T1022033");
+  EXPECT_EQ(std::get<0>(lines[2]), u"B9");
+  EXPECT_EQ(std::get<0>(lines[3]), u"A7");
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"9/7");
+  EXPECT_EQ(g_pMyStage->Notices().LevelUpGuideFrames, 120);
+
+  // Another character's announcement shows no lines; a short copy reads as zeros.
+  MainNoticeLines = CNoticeLines{};
+  CharacterStateNotices::OnLevelEffectNotice(m.data(), 14);
+  EXPECT_TRUE(Notices().empty());
 }
 
 }  // namespace

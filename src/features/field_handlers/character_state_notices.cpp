@@ -1,15 +1,26 @@
 #include "features/field_handlers/character_state_notices.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/effect_object.h"
+#include "objects/my_player_object.h"
 #include "objects/player_effect_record.h"
 #include "objects/player_object.h"
+#include "platform/format.h"
 #include "platform/rect.h"
+#include "skills/hit_effect_spawner.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_notices.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -22,6 +33,25 @@ constexpr uint32_t kNpcDialog = 40000;
 constexpr uint32_t kNpcTextStatic = 49500;
 constexpr size_t kRelayPairBytes = 24;
 constexpr int32_t kKiteMotion = 14;
+constexpr size_t kLevelEffectBytes = 28;
+constexpr int32_t kLevelLight = 2105;
+constexpr int32_t kBeginnerWindowFrames = 120;
+
+// The level light at the character: it fades and grows.
+void LevelLight(MyStage& stage, int32_t id, const jObject& character) {
+  jObject_Effect* light = HitEffectSpawner::SpawnHitEffect(
+      stage, id, kLevelLight, static_cast<int32_t>(character.GetX()),
+      static_cast<int32_t>(character.GetY()), 1, static_cast<uint8_t>(character.drawMode), 0, 1);
+  if (light == nullptr) return;
+  light->fading = 1;
+  light->growing = 1;
+  light->alphaStep = -10.0f;
+  light->scaleStep = 0.01f;
+}
+
+void LevelLine(const std::u16string& text) {
+  MainNoticeLines.AddLine(text.c_str(), 50, 250, 50, 1600);
+}
 
 bool SceneLoaded() {
   return g_pProject != nullptr && g_pProject->loaded != 0 && g_pProject->GetMapView() != nullptr;
@@ -64,6 +94,34 @@ void CharacterStateNotices::OnKiteState(const uint8_t* record) {
   player->SetDirection(kite.mirrored != 0 ? -1 : 1);
   player->moveSpeed = 0.0f;
   player->SetAction(kKiteMotion);
+}
+
+void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t available) {
+  std::array<uint8_t, kLevelEffectBytes> m{};
+  std::memcpy(m.data(), message, std::min(available, m.size()));
+  if (CGUIDialog* shown = FindDialog(24321); shown != nullptr && shown->visible != 0)
+    shown->visible = 0;
+  if (!SceneLoaded() || g_pMyStage == nullptr) return;
+  MyStage& stage = *g_pMyStage;
+  const auto id = static_cast<int32_t>(GetLe32(m.data() + 12));
+  const auto a = static_cast<int32_t>(GetLe32(m.data() + 16));
+  const auto b = static_cast<int32_t>(GetLe32(m.data() + 20));
+  const uint32_t kind = GetLe32(m.data() + 24);
+  if (id != MyCharacterId) {
+    if (const jObject_Player* other = g_pProject->FindPlayerById(id)) LevelLight(stage, id, *other);
+    return;
+  }
+  if (kind != 1) return;
+  if (const jObject_MyPlayer* own = g_pProject->GetMyPlayer(); own != nullptr && own->inUse != 0)
+    LevelLight(stage, id, *own);
+  // The stage update opens the beginner windows when this runs out, as after a level-up.
+  stage.Notices().LevelUpGuideFrames = kBeginnerWindowFrames;
+  LevelLine(StringText(1021035));
+  LevelLine(StringText(1022033));
+  LevelLine(FormatW(StringText(1022049), b));
+  LevelLine(FormatW(StringText(1090042), a));
+  ShowSystemMessage(FormatW(StringText(1090125), b, a).c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                    0xFFFFFFFFu);
 }
 
 void CharacterStateNotices::OnRelayValuePair(const uint8_t* record, size_t size) {
