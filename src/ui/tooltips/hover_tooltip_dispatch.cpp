@@ -16,6 +16,7 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
@@ -64,6 +65,9 @@ constexpr ConstantRow kConstantRows[] = {
     {19403, 1015251, HoverPlacement::kControl}, {71446, 1050922, HoverPlacement::kBelow},
     {71447, 1050923, HoverPlacement::kBelow},   {71448, 1050924, HoverPlacement::kBelow},
 };
+
+// The storage's refresh button hints while its request cool-down is full.
+constexpr int32_t kHoverRefreshCooldownFull = 200;
 
 // The soul window's hints that its side panel switches off.
 constexpr ConstantRow kSoulPanelRows[] = {
@@ -199,6 +203,16 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     }
     case 20151:
       return ExperienceText();
+    case 11026: {
+      // Before the second growth step (the job's third byte), never for class 11.
+      if (g_pMyInfoState == nullptr) return {};
+      const OwnCharacter& own = g_pMyInfoState->Character();
+      if (static_cast<int8_t>(own.profileByte3) > 0 || own.job1 == 11) return {};
+      return Text(110002, HoverPlacement::kControl);
+    }
+    case 73953:
+      if (GetStageState().RequestCooldown != kHoverRefreshCooldownFull) return {};
+      return Text(100073, HoverPlacement::kControl);
     default:
       return {};
   }

@@ -39,8 +39,8 @@ class HoverTooltipDispatchTest : public GuiTest {
     MouseX.store(300);
     MouseY.store(200);
     strings_ = std::make_unique<StringTableFixture>(
-        std::vector<int32_t>{120003, 120008, 160000, 160006, 160606, 1015080, 1015249, 1046037,
-                             1050968, 1050969, 130000},
+        std::vector<int32_t>{100073, 110002, 120003, 120008, 160000, 160006, 160606, 1015080,
+                             1015249, 1046037, 1050968, 1050969, 130000},
         std::map<int32_t, std::string>{{1015226, "E %.2f L%d"}});
   }
   void TearDown() override {
@@ -207,6 +207,33 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
   Dialog(18044, 0, 0, 50, 50);
   Hover(hint);
   EXPECT_TRUE(Record().drawnBoxes.empty());
+
+  // The growth hint shows before the second growth step, never for class 11.
+  CGUIDialog& bag = Dialog(11000, 0, 0, 300, 300);
+  CGUIStatic* growth = Static(bag, 11026, 10, 40);
+  struct GrowthCase {
+    uint8_t job, step;
+    bool shown;
+  };
+  for (const GrowthCase& c : {GrowthCase{3, 0, true}, GrowthCase{3, 255, true},
+                              GrowthCase{3, 1, false}, GrowthCase{11, 0, false}}) {
+    state_->Character().job1 = c.job;
+    state_->Character().profileByte3 = c.step;
+    Hover(growth);
+    EXPECT_EQ(Record().drawnBoxes.size(), c.shown ? 1u : 0u) << int{c.job} << " " << int{c.step};
+  }
+
+  // The storage's refresh hint waits for the full request cool-down.
+  CGUIDialog& storage = Dialog(70563, 0, 0, 300, 300);
+  CGUIStatic* refresh = Static(storage, 73953, 10, 40);
+  GetStageState().RequestCooldown = 199;
+  Hover(refresh);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  GetStageState().RequestCooldown = 200;
+  Hover(refresh);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T100073"), nullptr);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 19);
 
   // The pet window's hint shows only while its static is empty, at (80, 30).
   CGUIDialog& pet = Dialog(18500, 0, 0, 300, 300);
