@@ -9,6 +9,7 @@
 #include "features_test_fixture.h"
 #include "field/relay_message_registry.h"
 #include "field/skill_aura_port.h"
+#include "field/stage_messages_port.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
@@ -29,6 +30,7 @@ namespace {
 class CharacterStateNoticesTest : public test::FeaturesTest {
  protected:
   void TearDown() override {
+    SetStageMessagesPort(nullptr);
     GUIManager.dialogList.RemoveAll();
     FeaturesTest::TearDown();
   }
@@ -144,6 +146,12 @@ TEST_F(CharacterStateNoticesTest, LevelAnnouncementOfTheOwnCharacter) {
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"9/7");
   EXPECT_EQ(g_pMyStage->Notices().LevelUpGuideFrames, 120);
+
+  // The stage's forwarded messages bring it here.
+  MainNoticeLines = CNoticeLines{};
+  InstallFeatures();
+  GetStageMessagesPort().OnStageMessage(457, m.data(), m.size());
+  EXPECT_EQ(Notices().size(), 4u);
 
   // Another character's announcement shows no lines; a short copy reads as zeros.
   MainNoticeLines = CNoticeLines{};

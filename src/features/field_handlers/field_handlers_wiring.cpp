@@ -33,8 +33,6 @@ void InstallFieldHandlers() {
   field.Register(164, duel_request);
   field.Register(165, duel_answer);
   field.Register(351, faction_zone);
-  static FieldMessageFunction<&CharacterStateNotices::OnLevelEffectNotice> level_effect;
-  field.Register(457, level_effect);
   // The peers relay the members' gauges too, while the own character is in a party.
   static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
   GetRelayMessageRegistry().Register(161, relayed_gauge);
