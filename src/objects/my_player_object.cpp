@@ -107,6 +107,8 @@ void jObject_MyPlayer::Reset() {
   m_gatherTimer = 0;
   m_gatherSoundDone = 0;
   m_gatherLate = 0;
+  m_fishingBites = 0;
+  m_miningActive = 0;
   m_omokSeatA = -1;
   m_omokSeatB = -1;
   m_omokFlag = 0;

@@ -485,6 +485,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_gatherTimer = 0;
   uint8_t m_gatherSoundDone = 0;
   uint8_t m_gatherLate = 0;
+  // Fishing's bite count (0 before a cast, else 1 to 3) and mining's active byte, as the
+  // server's fishing and mining messages set them.
+  uint8_t m_fishingBites = 0;
+  uint8_t m_miningActive = 0;
   int8_t m_omokSeatA = -1;
   int8_t m_omokSeatB = -1;
   uint8_t m_omokFlag = 0;

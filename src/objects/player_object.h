@@ -555,6 +555,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int16_t m_stanceTimer = 0;
   int32_t m_blinkFrames = 0;
   float m_rodAngle = 0.0f;
+  // The two values a peer's relay value pair leaves (B, then A); nothing else reads them yet.
+  int32_t m_relayValueB = 0;
+  int32_t m_relayValueA = 0;
   int32_t m_catchItemId = 0;
   int32_t m_catchTimer = 0;
   float m_catchAngle = 0.0f;

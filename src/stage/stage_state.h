@@ -68,6 +68,9 @@ struct StageState {
   int8_t FishingStateB = 0;
   // The map the player is on, and the map of the last map change order or respawn.
   int32_t CurrentTheme = 0;
+  // The level beyond 100 that the extended-level message reports; the experience tooltip shows
+  // it above 100.
+  int32_t ExtendedLevel = 0;
   int32_t CurrentStage = 0;
   // Set while a hosted QWKeeper match is arranged (the room message and the pre-start's end).
   uint8_t QWKeeperFlag = 0;

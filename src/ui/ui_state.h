@@ -21,6 +21,12 @@ struct ConvenientFunctionRecord {
 };
 static_assert(sizeof(ConvenientFunctionRecord) == 24);
 
+inline constexpr std::array<uint8_t, 18> MakeOpenSlotTable() {
+  std::array<uint8_t, 18> table{};
+  for (uint8_t& open : table) open = 1;
+  return table;
+}
+
 // The dialog layer's value globals. Main thread.
 struct UiState {
   // The one item tooltip record, which carries the box positions from frame to frame.
@@ -28,6 +34,9 @@ struct UiState {
   // The screenshot option chosen and not yet taken (0 or more); -1 none. The item and skill
   // tooltips draw nothing while one is pending.
   int8_t EventShotChoice = -1;
+  // Whether each quick-slot cell 19001-19018 is open; a locked cell shows its hint when hovered.
+  // Open until something locks them.
+  std::array<uint8_t, 18> SlotOpenTable = MakeOpenSlotTable();
   // The count the NPC dialogue handlers keep (they clear it), shown on item 8980097's tooltip.
   int32_t NpcDialogueItemCount = 0;
   // The effect text a field message leaves for the buff-bar items 8871611 and 8871621

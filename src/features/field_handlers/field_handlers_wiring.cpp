@@ -1,7 +1,9 @@
 #include "features/field_handlers/field_handlers_wiring.h"
 
 #include "features/faction_zone/faction_zone_event.h"
+#include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/party_table.h"
+#include "features/field_handlers/pet_relay_handlers.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
 #include "features/field_handlers/return_to_char_select.h"
@@ -34,6 +36,19 @@ void InstallFieldHandlers() {
   // The peers relay the members' gauges too, while the own character is in a party.
   static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
   GetRelayMessageRegistry().Register(161, relayed_gauge);
+  static RelayMessageFunction<&CharacterStateNotices::OnRelayValuePair> value_pair;
+  GetRelayMessageRegistry().Register(811, value_pair);
+  // Other clients' pets.
+  static RelayMessageFunction<&PetRelayHandlers::On_UDP_PetSpeed_C> pet_speed;
+  static RelayMessageFunction<&PetRelayHandlers::On_UDP_PetDefence_C> pet_defence;
+  static RelayMessageFunction<&PetRelayHandlers::On_UDP_PetSpell_C> pet_spell;
+  static RelayMessageFunction<&PetRelayHandlers::On_UDP_PetSkill_C> pet_skill;
+  static RelayMessageFunction<&PetRelayHandlers::On_UDP_PetSay_C> pet_say;
+  GetRelayMessageRegistry().Register(271, pet_speed);
+  GetRelayMessageRegistry().Register(274, pet_defence);
+  GetRelayMessageRegistry().Register(276, pet_spell);
+  GetRelayMessageRegistry().Register(278, pet_skill);
+  GetRelayMessageRegistry().Register(280, pet_say);
   // The answers to the questions those requests ask.
   static PlayerRequestReplyCase request_replies;
   for (uint32_t id : PlayerRequestReplyCase::kIds)

@@ -1,5 +1,6 @@
 #include "features/field_handlers/skill_aura_messages.h"
 
+#include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/skill_aura_router.h"
 
 namespace vaelmoor {
@@ -10,6 +11,10 @@ void SkillAuraMessages::OnSkillAuraState(uint32_t id, AuraHandler handler, const
   if (handler == AuraHandler::k400B) variant = 1;
   if (handler == AuraHandler::k400C) variant = 2;
   RouteSkillAuraMessage(static_cast<uint16_t>(id), variant, record, size);
+}
+
+void SkillAuraMessages::OnAnchoredEffect(const uint8_t* record) {
+  CharacterStateNotices::OnKiteState(record);
 }
 
 void SkillAuraMessages::OnEffect2516(const uint8_t* record) {

@@ -10,8 +10,8 @@ class SkillAuraMessages final : public SkillAuraPort {
  public:
   void OnSkillAuraState(uint32_t id, AuraHandler handler, const uint8_t* record,
                         size_t size) override;
-  // Waits for: the anchored effect objects.
-  void OnAnchoredEffect(const uint8_t*) override {}
+  // 383 is a character's kite (CharacterStateNotices::OnKiteState).
+  void OnAnchoredEffect(const uint8_t* record) override;
   void OnEffect2516(const uint8_t* record) override;
 };
 

@@ -1,5 +1,6 @@
 #include "features/field_handlers/stage_messages_with_features.h"
 
+#include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/field_handlers/party_table.h"
@@ -12,6 +13,7 @@ namespace vaelmoor {
 void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
   if (id == 666) return TheIEDialog().Close();
+  if (id == 457) return CharacterStateNotices::OnLevelEffectNotice(record, size);
   if (IsSkillAuraType(id)) return RouteSkillAuraMessage(static_cast<uint16_t>(id), 0, record, size);
   if (g_pMyStage == nullptr || (id != 450 && id != 717 && id != 718)) {
     stage_.OnStageMessage(id, record, size);

@@ -1,7 +1,9 @@
 #include "features/field_handlers/stage_result_hand_offs.h"
 
 #include "features/field_handlers/action_results.h"
+#include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/fishing_mining_messages.h"
 #include "features/field_handlers/item_work_replies.h"
 #include "stage/my_stage.h"
 
@@ -18,6 +20,18 @@ void StageResultHandOffs::OnResultNotice308(const uint8_t* record) {
 
 void StageResultHandOffs::OnItemNotice313(const uint8_t* record) {
   if (g_pMyStage != nullptr) OnNamedItemResult(*g_pMyStage, record);
+}
+
+void StageResultHandOffs::OnFishingState(const uint8_t* record) {
+  FishingMiningMessages::OnFishing(record);
+}
+
+void StageResultHandOffs::OnFishingCatch(const uint8_t* record) {
+  FishingMiningMessages::OnMining(record);
+}
+
+void StageResultHandOffs::OnNpcResultText(const uint8_t* record) {
+  CharacterStateNotices::OnNpcDialogNotice(record);
 }
 
 }  // namespace vaelmoor

@@ -6,17 +6,19 @@ namespace vaelmoor {
 
 // The stage hand-offs with the result handlers: 355 answers the name form
 // (MyStage::OnFormResult36018) and 368 reaches MyStage::OnIgnoredCount, which shows nothing.
-// The fishing, item-work and notice handlers are not built: their calls change nothing.
+// The fishing state (225) and the mining find (306) go to FishingMiningMessages, the NPC
+// dialog's notice (364) to CharacterStateNotices. The item-work
+// and notice handlers are not built: their calls change nothing.
 class StageResultHandOffs final : public StageHandOffPort {
  public:
-  void OnFishingState(const uint8_t* r) override { rest_.OnFishingState(r); }
-  void OnFishingCatch(const uint8_t* r) override { rest_.OnFishingCatch(r); }
+  void OnFishingState(const uint8_t* record) override;
+  void OnFishingCatch(const uint8_t* record) override;
   void OnResultNotice308(const uint8_t* record) override;
   void OnItemProcessResult310(const uint8_t* r) override { rest_.OnItemProcessResult310(r); }
   void OnItemNotice313(const uint8_t* record) override;
   void OnItemProcessResult318(const uint8_t* r) override { rest_.OnItemProcessResult318(r); }
   void OnResultBox355(const uint8_t* record) override;
-  void OnNpcResultText(const uint8_t* r) override { rest_.OnNpcResultText(r); }
+  void OnNpcResultText(const uint8_t* record) override;
   // Waits for: the cash shop's point value.
   void OnCashPointValue(const uint8_t*) override {}
   void OnItemProcessResult410(const uint8_t* r) override { rest_.OnItemProcessResult410(r); }

@@ -8,6 +8,7 @@
 #include "gui/item_drag_state.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
+#include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/item_tooltip_box.h"
 #include "ui/tooltips/item_tooltip_closing.h"
@@ -235,10 +236,12 @@ void ChooseGradeColours(ItemTooltipCall& call) {
 
 void CItemTooltip::DrawHoverTooltip() {
   drawnBoxes.clear();
+  drawnFills.clear();
   inHoverPass_ = true;
   DrawBuffIconTooltip();
   DrawSkillTooltip(HoverContent.id);
   DrawItemTooltip(-1, 0, 0);
+  HoverTooltipDispatch::Draw(*this);
   inHoverPass_ = false;
 }
 

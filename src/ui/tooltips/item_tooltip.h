@@ -137,6 +137,15 @@ class CItemTooltip {
     uint32_t frameColour = 0;
   };
   std::vector<DrawnBox> drawnBoxes;
+  // The white fills the hover pass drew (highlights over slots and beside the quick-slot bar).
+  struct DrawnFill {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t w = 0;
+    int32_t h = 0;
+    uint32_t colour = 0;
+  };
+  std::vector<DrawnFill> drawnFills;
 
  private:
   // Set during the hover pass, whose three tooltips share one list of drawn boxes.

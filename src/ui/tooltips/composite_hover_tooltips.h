@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIControl;
+class CItemTooltip;
+
+// The hover tooltips that build a whole box of their own (several lines, gauges or a highlight)
+// for one control or one family of controls. Main thread, inside the stage draw.
+class CompositeHoverTooltips {
+ public:
+  // True when the id belongs to one of the families; the family's box (if its state allows one)
+  // is drawn on the record.
+  static bool Draw(CItemTooltip& record, const CGUIControl& control);
+
+  // The families, each for its listed ids.
+  static void DrawOneLineBox(CItemTooltip& record, int32_t textId);
+  static void DrawHighlightStrip(CItemTooltip& record, uint32_t hoverId);
+  static void DrawTitleAndTextBox(CItemTooltip& record);
+  static void DrawItemDescriptionBox(CItemTooltip& record, uint32_t hoverId);
+};
+
+// The one-line text of ids 12005-12011 and 70704-70707, 70787-70790; 0 for other ids.
+int32_t CompositeOneLineText(uint32_t hoverId);
+
+}  // namespace vaelmoor

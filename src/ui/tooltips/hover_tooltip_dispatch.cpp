@@ -1,0 +1,289 @@
+#include "ui/tooltips/hover_tooltip_dispatch.h"
+
+#include <utility>
+
+#include "core/screen_size.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
+#include "platform/format.h"
+#include "resources/text_renderer.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "tables/string_tbl.h"
+#include "ui/static/static_drawing.h"
+#include "ui/tooltips/composite_hover_tooltips.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/tooltips/item_tooltip_source.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// Font slots 1, 2, 6 and 7 of the service area, as the renderer's zero-based slot list.
+constexpr int32_t kHoverFontSlot1 = 0;
+constexpr int32_t kHoverFontSlot2 = 1;
+constexpr int32_t kHoverFontSlot6 = 5;
+constexpr int32_t kHoverFontSlot7 = 6;
+
+constexpr uint32_t kHoverQuickSlotDialog = 19000;
+constexpr uint32_t kHoverFirstQuickSlot = 19001;
+constexpr uint32_t kHoverLastQuickSlot = 19018;
+constexpr uint32_t kHoverSlotsPerRow = 6;
+constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
+// The soul-warrior window's side panel; while it shows, four of the window's hints are off.
+constexpr uint32_t kSoulPanelDialog = 18044;
+
+struct ConstantRow {
+  uint32_t id;
+  int32_t text;
+  HoverPlacement placement;
+};
+
+// The rows whose text needs no state.
+constexpr ConstantRow kConstantRows[] = {
+    {10032, 120003, HoverPlacement::kBelow},    {10033, 120004, HoverPlacement::kBelow},
+    {10034, 120005, HoverPlacement::kBelow},    {10036, 120006, HoverPlacement::kBelow},
+    {10037, 120006, HoverPlacement::kBelow},    {10038, 120007, HoverPlacement::kBelow},
+    {10040, 120002, HoverPlacement::kBelow},    {10042, 120000, HoverPlacement::kBelow},
+    {10058, 120008, HoverPlacement::kControl},  {10059, 120009, HoverPlacement::kControl},
+    {10060, 120010, HoverPlacement::kControl},  {10061, 120010, HoverPlacement::kControl},
+    {10062, 120011, HoverPlacement::kControl},  {10106, 120001, HoverPlacement::kBelow},
+    {11035, 102042, HoverPlacement::kControl},  {12015, 160604, HoverPlacement::kBelow},
+    {12016, 160603, HoverPlacement::kBelow},    {18010, 151000, HoverPlacement::kBelow},
+    {18011, 151001, HoverPlacement::kBelow},    {18012, 151002, HoverPlacement::kBelow},
+    {18032, 160607, HoverPlacement::kBelow},    {18033, 160608, HoverPlacement::kBelow},
+    {18050, 160601, HoverPlacement::kBelow},    {18052, 160609, HoverPlacement::kBelow},
+    {19403, 1015251, HoverPlacement::kControl}, {71446, 1050922, HoverPlacement::kBelow},
+    {71447, 1050923, HoverPlacement::kBelow},   {71448, 1050924, HoverPlacement::kBelow},
+};
+
+// The storage's refresh button hints while its request cool-down is full.
+constexpr int32_t kHoverRefreshCooldownFull = 200;
+
+// The soul window's hints that its side panel switches off.
+constexpr ConstantRow kSoulPanelRows[] = {
+    {18035, 160606, HoverPlacement::kBelow},
+    {18036, 160605, HoverPlacement::kBelow},
+    {18051, 160602, HoverPlacement::kBelow},
+};
+
+const CGUIStatic* DialogStatic(uint32_t dialogId, uint32_t staticId) {
+  const CGUIDialog* dialog = FindDialog(dialogId);
+  if (dialog == nullptr) return nullptr;
+  return static_cast<const CGUIStatic*>(dialog->GetControl(staticId, kGuiStatic));
+}
+
+bool RadioChecked(const CGUIDialog& dialog, uint32_t id) {
+  const auto* radio = static_cast<const CGUICheckBox*>(dialog.GetControl(id, kGuiRadioButton));
+  return radio != nullptr && radio->checked != 0;
+}
+
+HoverText Text(int32_t textId, HoverPlacement placement) {
+  HoverText chosen;
+  chosen.text = StringText(textId);
+  chosen.placement = placement;
+  return chosen;
+}
+
+bool InterfaceShown() {
+  const StageState& stage = GetStageState();
+  return stage.GmViewMode == 0 && stage.InterfaceHidden == 0;
+}
+
+// 16008: the help line of dialog 16000's second page, while its static holds text.
+HoverText PageHelpText() {
+  const CGUIDialog* dialog = FindDialog(16000);
+  if (dialog == nullptr || dialog->visible == 0 || !RadioChecked(*dialog, 16006)) return {};
+  const CGUIStatic* text = DialogStatic(16000, 16008);
+  if (text == nullptr || text->text[0] == 0) return {};
+  return Text(1015248, HoverPlacement::kBelow);
+}
+
+HoverText ExperienceText() {
+  if (!InterfaceShown() || g_pMyInfoState == nullptr) return {};
+  const OwnCharacter& own = g_pMyInfoState->Character();
+  HoverText chosen;
+  chosen.text = ExperienceHoverText(own.expA, own.expB, GetStageState().ExtendedLevel);
+  chosen.placement = HoverPlacement::kBelowRight;
+  return chosen;
+}
+
+int32_t TextWidth(std::u16string_view text) {
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  return renderer != nullptr ? renderer->GetTextWidth(text) : 0;
+}
+
+void DrawLockedSlot(CItemTooltip& record, const CGUIControl& control, const HoverText& chosen) {
+  const size_t cell = control.id - kHoverFirstQuickSlot;
+  if (GetUiState().SlotOpenTable[cell] != 0) return;
+  // Only the first row has a place for the highlight; the other rows get none.
+  const bool held = g_pMyStage != nullptr && g_pMyStage->MouseData().LeftButtonHeld != 0;
+  if (cell < kHoverSlotsPerRow && !held) {
+    if (const CGUIDialog* bar = FindDialog(kHoverQuickSlotDialog))
+      DrawTooltipFill(record, bar->x + control.GetX(), bar->y + control.GetY(), 34, 34,
+                      kLockedSlotHighlight);
+  }
+  ItemTooltipCall box;
+  box.SelectFont(kHoverFontSlot6);
+  box.SetWidth(170);
+  AddTooltipTitleLine(box, StringText(1015249), 0xFFFFF200);
+  box.SelectFont(kHoverFontSlot7);
+  AddTooltipBodyLine(box, chosen.text, 0xFF438CCA);
+  FlushPointerBox(record, box, 0, 30);
+}
+
+}  // namespace
+
+std::u16string ExperienceHoverText(int64_t required, int64_t current, int32_t extendedLevel) {
+  const double percentage =
+      required != 0 ? 100.0 * static_cast<double>(current) / static_cast<double>(required) : 0.0;
+  if (extendedLevel > 100)
+    return TooltipFormat(StringText(1015226), percentage, extendedLevel - 100);
+  return TooltipFormat(u"%.2f %%", percentage);
+}
+
+void RaiseTooltipPen(ItemTooltipCall& box) {
+  box.PenDown(-4);
+}
+
+void AddTooltipBodyLine(ItemTooltipCall& box, std::u16string_view text, uint32_t colour,
+                        uint32_t flags) {
+  box.Line(text, flags, 1.0f, colour);
+}
+
+void AddTooltipTitleLine(ItemTooltipCall& box, std::u16string_view text, uint32_t colour) {
+  box.Paragraph(text, 0x11000, 0.8f, colour);
+}
+
+void FlushHoverBox(CItemTooltip& record, ItemTooltipCall& box, int32_t x, int32_t y) {
+  if (CTextRenderer* renderer = GetGuiServices().textRenderer)
+    renderer->FlushAsTooltip(x, y, false, false, false);
+  record.drawnBoxes.push_back({std::move(box.texts), x, y, 0xFF969696u});
+  box.texts.clear();
+  SelectGuiFontSlot(kHoverFontSlot1);
+}
+
+void FlushPointerBox(CItemTooltip& record, ItemTooltipCall& box, int32_t dx, int32_t dy) {
+  FlushHoverBox(record, box, TooltipMouseX() + dx, TooltipMouseY() + dy);
+}
+
+void DrawTooltipFill(CItemTooltip& record, int32_t x, int32_t y, int32_t w, int32_t h,
+                     uint32_t colour) {
+  FillRect(x, y, w, h, colour);
+  record.drawnFills.push_back({x, y, w, h, colour});
+}
+
+HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
+  const uint32_t id = control.id;
+  for (const ConstantRow& row : kConstantRows)
+    if (row.id == id) return Text(row.text, row.placement);
+  for (const ConstantRow& row : kSoulPanelRows)
+    if (row.id == id)
+      return IsDialogVisible(kSoulPanelDialog) ? HoverText{} : Text(row.text, row.placement);
+  if (id >= kHoverFirstQuickSlot && id <= kHoverLastQuickSlot)
+    return Text(1015080, HoverPlacement::kLockedSlot);
+  switch (id) {
+    case 16008:
+      return PageHelpText();
+    case 18501:
+    case 19301: {
+      HoverText chosen = Text(160000, HoverPlacement::kIfEmpty);
+      chosen.emptyDialog = id == 18501 ? 18500 : 19300;
+      chosen.emptyStatic = id;
+      return chosen;
+    }
+    case 20151:
+      return ExperienceText();
+    case 11026: {
+      // Before the second growth step (the job's third byte), never for class 11.
+      if (g_pMyInfoState == nullptr) return {};
+      const OwnCharacter& own = g_pMyInfoState->Character();
+      if (static_cast<int8_t>(own.profileByte3) > 0 || own.job1 == 11) return {};
+      return Text(110002, HoverPlacement::kControl);
+    }
+    case 73953:
+      if (GetStageState().RequestCooldown != kHoverRefreshCooldownFull) return {};
+      return Text(100073, HoverPlacement::kControl);
+    default:
+      return {};
+  }
+}
+
+void HoverTooltipDispatch::Place(CItemTooltip& record, const CGUIControl& control,
+                                 const HoverText& chosen) {
+  if (chosen.text.empty() || chosen.placement == HoverPlacement::kNone) return;
+  SelectGuiFontSlot(kHoverFontSlot2);
+  const CGUIDialog* owner = control.dialog;
+  int32_t x = (owner != nullptr ? owner->x : 0) + control.GetX();
+  const int32_t y = control.GetY() + (owner != nullptr ? owner->y : 0) - 21;
+  const auto w = static_cast<int32_t>(static_cast<double>(TextWidth(chosen.text)) * 0.74);
+  if (x + w > GetScreenWidth()) x = GetScreenWidth() - w;
+
+  ItemTooltipCall box;
+  if (chosen.placement != HoverPlacement::kLockedSlot) box.SelectFont(kHoverFontSlot7);
+  switch (chosen.placement) {
+    case HoverPlacement::kBelow:
+    case HoverPlacement::kBelowRight:
+      RaiseTooltipPen(box);
+      AddTooltipBodyLine(box, chosen.text, kTipWhite);
+      FlushPointerBox(record, box, chosen.placement == HoverPlacement::kBelowRight ? 20 : 0, 30);
+      break;
+    case HoverPlacement::kBelowColoured:
+      if (owner == nullptr) break;
+      RaiseTooltipPen(box);
+      AddTooltipBodyLine(box, chosen.text, chosen.colour);
+      FlushPointerBox(record, box, 0, 30);
+      break;
+    case HoverPlacement::kIfEmpty: {
+      const CGUIStatic* own = DialogStatic(chosen.emptyDialog, chosen.emptyStatic);
+      if (own != nullptr && own->text[0] != 0) break;
+      RaiseTooltipPen(box);
+      AddTooltipBodyLine(box, chosen.text, kTipWhite);
+      FlushPointerBox(record, box, 80, 30);
+      break;
+    }
+    case HoverPlacement::kLockedSlot:
+      DrawLockedSlot(record, control, chosen);
+      break;
+    case HoverPlacement::kControl:
+      AddTooltipBodyLine(box, chosen.text, kTipWhite);
+      FlushHoverBox(record, box, x - 1, y);
+      break;
+    case HoverPlacement::kNone:
+      break;
+  }
+  SelectGuiFontSlot(kHoverFontSlot1);
+}
+
+void HoverTooltipDispatch::DrawTailHints(CItemTooltip& record) {
+  const CGUIDialog* board = FindDialog(70820);
+  if (board != nullptr && board->visible != 0) {
+    const int32_t mx = TooltipMouseX(), my = TooltipMouseY();
+    if (mx >= board->x && mx < board->x + board->width && my >= board->y &&
+        my < board->y + board->height) {
+      ItemTooltipCall box;
+      box.SelectFont(kHoverFontSlot7);
+      AddTooltipBodyLine(box, StringText(160006), kTipWhite);
+      FlushPointerBox(record, box, 0, 40);
+    }
+  }
+}
+
+void HoverTooltipDispatch::Draw(CItemTooltip& record) {
+  const CGUIControl* hover = GUIHoverControl;
+  if (hover != nullptr && GetStageState().CurrentTheme != 0) {
+    if (!CompositeHoverTooltips::Draw(record, *hover)) Place(record, *hover, ChooseText(*hover));
+  }
+  DrawTailHints(record);
+}
+
+}  // namespace vaelmoor

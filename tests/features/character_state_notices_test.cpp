@@ -1,0 +1,163 @@
+// The NPC dialog's notice and the value pair that peers relay.
+#include "features/field_handlers/character_state_notices.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "features/features_wiring.h"
+#include "features_test_fixture.h"
+#include "field/relay_message_registry.h"
+#include "field/skill_aura_port.h"
+#include "field/stage_messages_port.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/player_effect_record.h"
+#include "objects/player_object.h"
+#include "platform/rect.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_notices.h"
+#include "support/string_table_fixture.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+class CharacterStateNoticesTest : public test::FeaturesTest {
+ protected:
+  void TearDown() override {
+    SetStageMessagesPort(nullptr);
+    GUIManager.dialogList.RemoveAll();
+    FeaturesTest::TearDown();
+  }
+  static std::vector<uint8_t> Record(size_t size, std::initializer_list<uint32_t> words) {
+    std::vector<uint8_t> m(size, 0);
+    size_t at = 12;
+    for (uint32_t w : words) {
+      PutLe32(m.data() + at, w);
+      at += 4;
+    }
+    return m;
+  }
+
+  test::StringTableFixture strings_{{1140073, 1140096}};
+};
+
+TEST_F(CharacterStateNoticesTest, NpcDialogShowsTheResultTextAndTakesTheFocus) {
+  CGUIDialog npc;
+  npc.id = 40000;
+  npc.visible = 1;
+  CGUIStatic* text = nullptr;
+  ASSERT_TRUE(npc.AddStatic(49500, 10, 10, nullptr, 0, 1, &text));
+  ASSERT_TRUE(npc.AddStatic(49501, 10, 30, nullptr, 0, 0, nullptr));
+  GUIManager.dialogList.Add(&npc);
+
+  for (const auto& [result, expected] :
+       {std::pair<uint32_t, std::u16string>{1, u"T1140073"}, {7, u"T1140073"}, {0, u"T1140096"}}) {
+    npc.focus = 0;
+    CharacterStateNotices::OnNpcDialogNotice(Record(16, {result}).data());
+    EXPECT_EQ(std::u16string(text->text), expected) << result;
+    EXPECT_EQ(npc.focus, 1);
+  }
+  // The non-fixed control is gone, the fixed text stays.
+  EXPECT_EQ(npc.GetControlById(49501), nullptr);
+  EXPECT_NE(npc.GetControlById(49500), nullptr);
+}
+
+TEST_F(CharacterStateNoticesTest, RelayValuePairReachesEverySlotOfTheSenderButNeverTheOwn) {
+  jObject_Player& a = PlacePlayer(2, 900, 10.0, 10.0, 1);
+  jObject_Player& b = PlacePlayer(8, 900, 10.0, 10.0, 1);
+  jObject_Player& own_slot = PlacePlayer(3, kOwnId, 10.0, 10.0, 1);
+  InstallFeatures();
+  RelayMessageHandler* handler = GetRelayMessageRegistry().Find(811);
+  ASSERT_NE(handler, nullptr);
+
+  handler->OnRelayMessage(Record(24, {900, 11, 22}).data(), 24);
+  EXPECT_EQ(a.m_relayValueA, 11);
+  EXPECT_EQ(a.m_relayValueB, 22);
+  EXPECT_EQ(b.m_relayValueA, 11);
+  EXPECT_EQ(b.m_relayValueB, 22);
+
+  CharacterStateNotices::OnRelayValuePair(Record(24, {kOwnId, 5, 6}).data(), 24);
+  EXPECT_EQ(own_slot.m_relayValueA, 0);
+  // A short copy is refused.
+  CharacterStateNotices::OnRelayValuePair(Record(24, {900, 1, 2}).data(), 20);
+  EXPECT_EQ(a.m_relayValueA, 11);
+}
+
+std::vector<uint8_t> Kite(int16_t id, uint8_t on, int16_t kind) {
+  std::vector<uint8_t> m(20, 0);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(id));
+  m[14] = on;
+  PutLe16(m.data() + 16, static_cast<uint16_t>(kind));
+  return m;
+}
+
+TEST_F(CharacterStateNoticesTest, KiteHangsBesideTheCharacterAndComesDown) {
+  // Without a drawn frame the character has no screen position: the kite hangs at (0, 0)'s
+  // right side, and the character turns to it even when it faced left.
+  jObject_Player& flyer = PlacePlayer(2, 901, 400.0, 400.0, -1);
+  flyer.moveSpeed = 4.0f;
+  CharacterStateNotices::OnKiteState(Kite(901, 1, 7).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 1);
+  EXPECT_EQ(flyer.m_effectRecord.mirrored, 0);
+  EXPECT_EQ(flyer.m_effectRecord.pointBX, 24);
+  EXPECT_EQ(flyer.GetDirection(), 1);
+  EXPECT_FLOAT_EQ(flyer.moveSpeed, 0.0f);
+
+  CharacterStateNotices::OnKiteState(Kite(901, 0, 7).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 0);
+  // Another id changes nothing.
+  CharacterStateNotices::OnKiteState(Kite(955, 1, 1).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 0);
+  // Through the handler the aura messages route it to.
+  InstallFeatures();
+  GetSkillAuraPort().OnAnchoredEffect(Kite(901, 1, 1).data());
+  EXPECT_EQ(flyer.m_effectRecord.shown, 1);
+}
+
+TEST_F(CharacterStateNoticesTest, LevelAnnouncementOfTheOwnCharacter) {
+  test::StringTableFixture texts{{1021035, 1022033},
+                                 {{1022049, "B%d"}, {1090042, "A%d"}, {1090125, "%d/%d"}}};
+  CGUIDialog hint;
+  hint.id = 24321;
+  hint.visible = 1;
+  GUIManager.dialogList.Add(&hint);
+  std::vector<uint8_t> m = Record(28, {static_cast<uint32_t>(kOwnId), 7, 9, 2});
+
+  // Kind 2 only hides the hint.
+  CharacterStateNotices::OnLevelEffectNotice(m.data(), m.size());
+  EXPECT_EQ(hint.visible, 0);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(RecentSystemMessages().empty());
+
+  PutLe32(m.data() + 24, 1);
+  CharacterStateNotices::OnLevelEffectNotice(m.data(), m.size());
+  const auto lines = Notices();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], std::make_tuple(std::u16string(u"T1021035"), 50, 250, 50, 1600));
+  EXPECT_EQ(std::get<0>(lines[1]), u"T1022033");
+  EXPECT_EQ(std::get<0>(lines[2]), u"B9");
+  EXPECT_EQ(std::get<0>(lines[3]), u"A7");
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"9/7");
+  EXPECT_EQ(g_pMyStage->Notices().LevelUpGuideFrames, 120);
+
+  // The stage's forwarded messages bring it here.
+  MainNoticeLines = CNoticeLines{};
+  InstallFeatures();
+  GetStageMessagesPort().OnStageMessage(457, m.data(), m.size());
+  EXPECT_EQ(Notices().size(), 4u);
+
+  // Another character's announcement shows no lines; a short copy reads as zeros.
+  MainNoticeLines = CNoticeLines{};
+  CharacterStateNotices::OnLevelEffectNotice(m.data(), 14);
+  EXPECT_TRUE(Notices().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor

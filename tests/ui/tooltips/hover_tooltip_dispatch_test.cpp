@@ -1,0 +1,321 @@
+// The hover pass over the control under the mouse: the text table, the placements, the locked
+// quick-slot cells, the experience text, the composite boxes and the tail hints.
+#include "ui/tooltips/hover_tooltip_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/gui_test_support.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "support/string_table_fixture.h"
+#include "ui/tooltips/composite_hover_tooltips.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Kind = TooltipText::Kind;
+
+class HoverTooltipDispatchTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ResetUiState();
+    GetStageState() = {};
+    GetStageState().CurrentTheme = 1;
+    state_ = std::make_unique<MyInfoState>();
+    state_->loaded = 1;
+    g_pMyInfoState = state_.get();
+    MouseX.store(300);
+    MouseY.store(200);
+    strings_ = std::make_unique<StringTableFixture>(
+        std::vector<int32_t>{100073, 110002, 120003, 120008, 160000, 160006, 160606, 1015080,
+                             1015249, 1046037, 1050968, 1050969, 130000},
+        std::map<int32_t, std::string>{{1015226, "E %.2f L%d"}});
+  }
+  void TearDown() override {
+    GUIHoverControl = nullptr;
+    g_pMyInfoState = nullptr;
+    strings_.reset();
+    GetStageState() = {};
+    ResetUiState();
+    GuiTest::TearDown();
+  }
+
+  CItemTooltip& Record() { return GetUiState().itemTooltip; }
+  void Hover(CGUIControl* control) {
+    GUIHoverControl = control;
+    Record().DrawHoverTooltip();
+  }
+  CGUIStatic* Static(CGUIDialog& dialog, uint32_t id, int32_t x, int32_t y) {
+    CGUIStatic* s = nullptr;
+    EXPECT_TRUE(dialog.AddStatic(id, x, y, nullptr, 0, 0, &s));
+    return s;
+  }
+  static const TooltipText* Find(const CItemTooltip::DrawnBox& box, std::u16string_view text) {
+    for (const TooltipText& t : box.texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+
+  std::unique_ptr<MyInfoState> state_;
+  std::unique_ptr<StringTableFixture> strings_;
+};
+
+TEST_F(HoverTooltipDispatchTest, LockedQuickSlotShowsHighlightTitleAndHint) {
+  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUISlot* first = nullptr;
+  CGUISlot* second_row = nullptr;
+  ASSERT_TRUE(bar.AddSlot(19001, 10, 12, 0, 34, 34, 0, &first));
+  ASSERT_TRUE(bar.AddSlot(19007, 10, 50, 0, 34, 34, 0, &second_row));
+  GetUiState().SlotOpenTable[0] = 0;
+  GetUiState().SlotOpenTable[6] = 0;
+
+  Hover(first);
+  ASSERT_EQ(Record().drawnFills.size(), 1u);
+  const CItemTooltip::DrawnFill& fill = Record().drawnFills[0];
+  EXPECT_EQ(fill.x, 110);
+  EXPECT_EQ(fill.y, 512);
+  EXPECT_EQ(fill.w, 34);
+  EXPECT_EQ(fill.h, 34);
+  EXPECT_EQ(fill.colour, 0x96FFFFFFu);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  const CItemTooltip::DrawnBox& box = Record().drawnBoxes[0];
+  EXPECT_EQ(box.x, 300);
+  EXPECT_EQ(box.y, 230);
+  const TooltipText* title = Find(box, u"T1015249");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->kind, Kind::kParagraph);
+  EXPECT_EQ(title->colour, 0xFFFFF200u);
+  const TooltipText* hint = Find(box, u"T1015080");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->kind, Kind::kLine);
+  EXPECT_EQ(hint->colour, 0xFF438CCAu);
+
+  // A locked cell of the second row: the hint without a highlight.
+  Hover(second_row);
+  EXPECT_TRUE(Record().drawnFills.empty());
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T1015080"), nullptr);
+
+  // An open cell shows nothing.
+  GetUiState().SlotOpenTable[0] = 1;
+  Hover(first);
+  EXPECT_TRUE(Record().drawnFills.empty());
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, QuickSlotsStartOpen) {
+  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUISlot* slot = nullptr;
+  ASSERT_TRUE(bar.AddSlot(19018, 10, 12, 0, 34, 34, 0, &slot));
+  Hover(slot);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, ExperienceTextByExtendedLevel) {
+  struct Case {
+    int64_t required, current;
+    int32_t extended;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {200, 50, 0, u"25.00 %"}, {200, 50, 100, u"25.00 %"}, {200, 50, 105, u"E 25.00 L5"},
+      {3, 1, 0, u"33.33 %"},    {0, 50, 0, u"0.00 %"},      {0, 50, 101, u"E 0.00 L1"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ExperienceHoverText(c.required, c.current, c.extended), c.text)
+        << c.required << " " << c.current << " " << c.extended;
+}
+
+TEST_F(HoverTooltipDispatchTest, ExperienceBoxBelowRightOnlyWithTheInterfaceShown) {
+  CGUIDialog& hud = Dialog(20000, 0, 0, 800, 100);
+  CGUIStatic* gauge = Static(hud, 20151, 40, 40);
+  state_->Character().expA = 400;
+  state_->Character().expB = 100;
+  GetStageState().ExtendedLevel = 105;
+
+  Hover(gauge);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].x, 320);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 230);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"E 25.00 L5"), nullptr);
+
+  GetStageState().GmViewMode = 1;
+  Hover(gauge);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  GetStageState().GmViewMode = 0;
+  GetStageState().InterfaceHidden = 1;
+  Hover(gauge);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, PlacementsOfTheTable) {
+  CGUIDialog& dialog = Dialog(10000, 200, 100, 300, 300);
+  CGUIStatic* below = Static(dialog, 10032, 20, 30);
+  CGUIStatic* control = Static(dialog, 10058, 20, 30);
+
+  Hover(below);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].x, 300);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 230);
+  const TooltipText* line = Find(Record().drawnBoxes[0], u"T120003");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->colour, 0xFFFFFFFFu);
+  // The pen goes up before the first line.
+  bool raised = false;
+  for (const TooltipText& t : Record().drawnBoxes[0].texts)
+    raised |= t.kind == Kind::kPenDown && t.value == -4;
+  EXPECT_TRUE(raised);
+
+  // At the control: (dialog x + x - 1, y + dialog y - 21).
+  Hover(control);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].x, 219);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 109);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T120008"), nullptr);
+}
+
+TEST_F(HoverTooltipDispatchTest, ControlBoxMovesLeftAtTheScreenEdge) {
+  Renderer();
+  const int32_t screen = GetScreenWidth();
+  CGUIDialog& dialog = Dialog(10000, screen - 10, 100, 10, 300);
+  CGUIStatic* control = Static(dialog, 10058, 0, 30);
+  Hover(control);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  // "T120008": 7 glyphs of 8 pixels, 0.74 of it truncated.
+  const int32_t w = static_cast<int32_t>(56 * 0.74);
+  EXPECT_EQ(Record().drawnBoxes[0].x, screen - w - 1);
+}
+
+TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
+  CGUIDialog& soul = Dialog(18020, 0, 0, 300, 300);
+  CGUIStatic* hint = Static(soul, 18035, 10, 10);
+  Hover(hint);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T160606"), nullptr);
+  Dialog(18044, 0, 0, 50, 50);
+  Hover(hint);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+
+  // The growth hint shows before the second growth step, never for class 11.
+  CGUIDialog& bag = Dialog(11000, 0, 0, 300, 300);
+  CGUIStatic* growth = Static(bag, 11026, 10, 40);
+  struct GrowthCase {
+    uint8_t job, step;
+    bool shown;
+  };
+  for (const GrowthCase& c : {GrowthCase{3, 0, true}, GrowthCase{3, 255, true},
+                              GrowthCase{3, 1, false}, GrowthCase{11, 0, false}}) {
+    state_->Character().job1 = c.job;
+    state_->Character().profileByte3 = c.step;
+    Hover(growth);
+    EXPECT_EQ(Record().drawnBoxes.size(), c.shown ? 1u : 0u) << int{c.job} << " " << int{c.step};
+  }
+
+  // The storage's refresh hint waits for the full request cool-down.
+  CGUIDialog& storage = Dialog(70563, 0, 0, 300, 300);
+  CGUIStatic* refresh = Static(storage, 73953, 10, 40);
+  GetStageState().RequestCooldown = 199;
+  Hover(refresh);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  GetStageState().RequestCooldown = 200;
+  Hover(refresh);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T100073"), nullptr);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 19);
+
+  // The pet window's hint shows only while its static is empty, at (80, 30).
+  CGUIDialog& pet = Dialog(18500, 0, 0, 300, 300);
+  CGUIStatic* name = Static(pet, 18501, 10, 10);
+  Hover(name);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].x, 380);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T160000"), nullptr);
+  name->SetTextNoResize(u"Rex");
+  Hover(name);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+
+  // Theme 0 switches the table off; an id outside it draws nothing.
+  GetStageState().CurrentTheme = 0;
+  name->SetTextNoResize(nullptr);
+  Hover(name);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  GetStageState().CurrentTheme = 1;
+  CGUIStatic* unknown = Static(pet, 18599, 10, 10);
+  Hover(unknown);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, TailHintInsideDialog70820EvenWithoutHover) {
+  Dialog(70820, 250, 150, 100, 100);
+  GetStageState().CurrentTheme = 0;
+  Hover(nullptr);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 240);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T160006"), nullptr);
+
+  // The right and bottom edges lie outside.
+  MouseX.store(350);
+  Hover(nullptr);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  MouseX.store(349);
+  MouseY.store(250);
+  Hover(nullptr);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
+  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUIDialog& other = Dialog(70000, 0, 0, 300, 300);
+
+  // One-line box at (36, 0).
+  Hover(Static(other, 70705, 0, 0));
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].x, 336);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 200);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T1046037"), nullptr);
+  EXPECT_EQ(CompositeOneLineText(12011), 130000);
+  EXPECT_EQ(CompositeOneLineText(12012), 0);
+  EXPECT_EQ(CompositeOneLineText(70790), 1046036);
+
+  // Title and text: the title at scale 1.0.
+  Hover(Static(other, 71589, 0, 0));
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  const TooltipText* title = Find(Record().drawnBoxes[0], u"T1050968");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->kind, Kind::kParagraph);
+  EXPECT_FLOAT_EQ(title->scale, 1.0f);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T1050969"), nullptr);
+
+  // Highlight strips beside the quick-slot bar, no box.
+  Hover(Static(other, 20102, 0, 0));
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  ASSERT_EQ(Record().drawnFills.size(), 1u);
+  EXPECT_EQ(Record().drawnFills[0].x, 401);
+  EXPECT_EQ(Record().drawnFills[0].y, 507);
+  EXPECT_EQ(Record().drawnFills[0].w, 11);
+  EXPECT_EQ(Record().drawnFills[0].colour, 0xB4FFFFFFu);
+  Hover(Static(other, 20103, 0, 0));
+  ASSERT_EQ(Record().drawnFills.size(), 1u);
+  EXPECT_EQ(Record().drawnFills[0].x, 0);
+  EXPECT_EQ(Record().drawnFills[0].y, 505);
+  (void)bar;
+
+  // An item description without its record draws nothing.
+  Hover(Static(other, 71901, 0, 0));
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
