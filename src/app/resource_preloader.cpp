@@ -4,6 +4,7 @@
 
 #include "features/couples/couple_system.h"
 #include "features/elements/property_inventory.h"
+#include "features/events/chaos_war_status.h"
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/minigame/gamble_system.h"
@@ -77,6 +78,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "create tragr event") CreateTraGrEvent();
       if (entry.name == "create gamble system") CreateGambleSystem();
       if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
+      if (entry.name == "load chaos war sprites") GetChaosWarStatus().LoadSprites();
       // The other feature objects belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:

@@ -5,6 +5,7 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "features/events/boss_gauge.h"
+#include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
@@ -35,6 +36,7 @@ void ResetFeaturesState() {
   ReleaseCwAttRanking();
   ResetMonsterDictionary();
   GetChaosWarStatus().Release();
+  GetChaosServerWarStatus().Release();
   ResetGtEvent();
   ResetPvpLeagueMatch();
   ReleaseLotteryDialog();

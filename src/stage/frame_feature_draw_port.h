@@ -12,6 +12,10 @@ class FrameFeatureDrawPort {
   virtual ~FrameFeatureDrawPort() = default;
   virtual void DrawMiniGameGauge(int32_t x, int32_t y) = 0;
   virtual void DrawMinigameHud() = 0;
+  // The Chaos war's icon, boards and result picture (after the dialogs).
+  virtual void DrawChaosWarIcons() = 0;
+  // The gt_ event's icon, boards and screens, while it runs.
+  virtual void DrawGtEvent() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -19,6 +23,8 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
  public:
   void DrawMiniGameGauge(int32_t, int32_t) override {}
   void DrawMinigameHud() override {}
+  void DrawChaosWarIcons() override {}
+  void DrawGtEvent() override {}
 };
 
 // Not owned; null restores the null port.

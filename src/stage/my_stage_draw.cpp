@@ -263,6 +263,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawSmallOverlays(stage);
 
   // HUD and feature overlays.
+  GetFrameFeatureDrawPort().DrawChaosWarIcons();
   DrawHud(stage);
   GetStageSkillPort().DrawProgressBoard();
   DrawStageOverlays(stage);
@@ -272,6 +273,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetStageFrameDialogPort().DrawGuildWarUi(0);
   DrawStageTitleBanner(stage);
   DrawKillCounters(stage);
+  GetFrameFeatureDrawPort().DrawGtEvent();
   if (stage.Notices().PvpActive != 0)
     stage.Pvp().Draw(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
   if (DrawWeddingShout(stage)) return false;

@@ -57,6 +57,10 @@ class StageClickPort {
   virtual std::u16string WeddingPartnerName(int32_t partner) = 0;
   // The chat window's filter preset (ApplyChatTabFilter).
   virtual void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) = 0;
+  // The event entry icons (the wars', the gt_ event's): the stage's mouse move, and its left
+  // press (true when an icon took it).
+  virtual void EventIconsMouseMove(int32_t x, int32_t y) = 0;
+  virtual bool EventIconsLButtonDown(int32_t x, int32_t y) = 0;
 };
 
 // No features yet: nothing runs or takes a release, no album, no popup, no partner.
@@ -88,6 +92,8 @@ class NullStageClickPort final : public StageClickPort {
   bool WeddingTargetHit(int32_t, float, float) override { return false; }
   std::u16string WeddingPartnerName(int32_t) override { return {}; }
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+  void EventIconsMouseMove(int32_t, int32_t) override {}
+  bool EventIconsLButtonDown(int32_t, int32_t) override { return false; }
 };
 
 // Not owned; null restores the null port.

@@ -56,6 +56,11 @@ class StageClickPortFake : public StageClickPort {
   void ApplyChatTabFilter(int32_t preset, int32_t, int32_t) override {
     calls.push_back("chat filter " + std::to_string(preset));
   }
+  void EventIconsMouseMove(int32_t, int32_t) override { calls.push_back("event icons move"); }
+  bool EventIconsLButtonDown(int32_t, int32_t) override {
+    calls.push_back("event icons press");
+    return war_icon_taken;
+  }
 
   bool gamble = false;
   bool faction_zone = false;
@@ -65,6 +70,7 @@ class StageClickPortFake : public StageClickPort {
   bool album = false;
   bool pvp_league = false;
   bool wedding_hits[2] = {false, false};
+  bool war_icon_taken = false;
   std::vector<std::string> calls;
 };
 

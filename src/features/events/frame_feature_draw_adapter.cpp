@@ -1,11 +1,21 @@
 #include "features/events/frame_feature_draw_adapter.h"
 
 #include "features/events/boss_gauge.h"
+#include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
 
 namespace vaelmoor {
 
 void FrameFeatureDrawAdapter::DrawMiniGameGauge(int32_t x, int32_t y) {
   GetBossGauge().Draw(x, y);
+}
+
+void FrameFeatureDrawAdapter::DrawChaosWarIcons() {
+  GetChaosWarStatus().Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawGtEvent() {
+  if (GetGtEvent().Running != 0) GetGtEvent().Draw();
 }
 
 }  // namespace vaelmoor

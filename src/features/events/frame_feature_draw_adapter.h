@@ -4,13 +4,18 @@
 
 namespace vaelmoor {
 
-// What the stage frame draws of the feature windows: the boss gauge so far.
+// What the stage frame draws of the feature windows: the boss gauge, the Chaos war and the gt_
+// event so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
   void DrawMiniGameGauge(int32_t x, int32_t y) override;
   // Waits for: the mini-game HUD.
   void DrawMinigameHud() override {}
+  // The Chaos war's display.
+  void DrawChaosWarIcons() override;
+  // The gt_ event's display while it runs.
+  void DrawGtEvent() override;
 };
 
 }  // namespace vaelmoor

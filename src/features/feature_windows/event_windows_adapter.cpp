@@ -64,6 +64,8 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
       return GetGtEvent().OnMatchUp(record, size);
     case 935:
       return GetGtEvent().OnResult(record, size);
+    case 937:
+      return GetGtEvent().OnResultBoard(record, size);
     case 938:
       return GetGtEvent().OnScores(record, size);
     case 940:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/cash_shop/limited_edition.h"
+#include "features/events/chaos_server_war_status.h"
 #include "features/events/tragr_event.h"
 #include "features/shops/premium_beauty_shop.h"
 #include "features/timers/runtime_quest_dialog.h"
@@ -37,6 +38,14 @@ void FeatureWindowAdapter::DrawSeanceSummonEffect(int32_t x, int32_t y) {
 
 void FeatureWindowAdapter::DrawCombo70142Extra() {
   GetLimitedEdition().DrawEmptyRows();
+}
+
+int32_t FeatureWindowAdapter::ChaosServerWarState() {
+  return GetChaosServerWarStatus().GetState();
+}
+
+CGUIDialog* FeatureWindowAdapter::ChaosServerWarWindow(int32_t which) {
+  return vaelmoor::ChaosServerWarWindow(which);
 }
 
 bool FeatureWindowAdapter::IsTraGrMap() {

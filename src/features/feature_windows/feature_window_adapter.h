@@ -13,10 +13,9 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   // Theme 106, once the TraGr event exists.
   bool IsTraGrMap() override;
   bool RuntimeQuestActive() override;
-  int32_t ChaosServerWarState() override { return rest_.ChaosServerWarState(); }
-  CGUIDialog* ChaosServerWarWindow(int32_t which) override {
-    return rest_.ChaosServerWarWindow(which);
-  }
+  // The cross-server war's state and its two windows.
+  int32_t ChaosServerWarState() override;
+  CGUIDialog* ChaosServerWarWindow(int32_t which) override;
   // Waits for: the gamble result dialog.
   CGUIDialog* GambleResultDialog() override { return rest_.GambleResultDialog(); }
   // The gamble wheel's reset.

@@ -1,5 +1,7 @@
 #include "features/minigame/stage_click_adapter.h"
 
+#include "features/events/chaos_server_war_status.h"
+#include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/minigame/gamble_system.h"
@@ -38,8 +40,29 @@ bool StageClickAdapter::GtEventInputOn() {
   return GetGtEvent().Enabled != 0;
 }
 
+void StageClickAdapter::GtEventMouseUp(uint32_t message, uint32_t, uint32_t) {
+  GetGtEvent().HandleMouse(message);
+}
+
 bool StageClickAdapter::PvpLeagueActive() {
   return GetPvpLeagueMatch().active != 0;
+}
+
+void StageClickAdapter::EventIconsMouseMove(int32_t x, int32_t y) {
+  if (GetGtEvent().Enabled != 0) GetGtEvent().HandleMouse(0x0200);
+  if (GetChaosWarStatus().GetState() > 0) GetChaosWarStatus().UpdateIconHover(x, y);
+  if (GetChaosServerWarStatus().GetState() > 0) GetChaosServerWarStatus().UpdateIconHover(x, y);
+}
+
+bool StageClickAdapter::EventIconsLButtonDown(int32_t x, int32_t y) {
+  GtEvent& gt = GetGtEvent();
+  if (gt.Enabled != 0 && gt.Running != 0) gt.HandleMouse(0x0201);
+  ChaosServerWarStatus& cross = GetChaosServerWarStatus();
+  cross.OnStageClick(x, y);
+  ChaosWarStatus& war = GetChaosWarStatus();
+  if (war.GetState() <= 0 || war.iconHovered == 0) return false;
+  war.OnIconClick();
+  return true;
 }
 
 }  // namespace vaelmoor

@@ -46,8 +46,8 @@ class StageClickAdapter final : public StageClickPort {
   void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override {}
   // The gt_ event takes the mouse once it has been reset for a run.
   bool GtEventInputOn() override;
-  // Waits for: the gt_ event's icon and screens.
-  void GtEventMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // The gt_ event's mouse handling (a release does nothing there).
+  void GtEventMouseUp(uint32_t message, uint32_t, uint32_t) override;
   // Waits for: the TraGr event.
   bool TraGrActive() override { return false; }
   // Waits for: the TraGr event.
@@ -58,6 +58,9 @@ class StageClickAdapter final : public StageClickPort {
   std::u16string WeddingPartnerName(int32_t) override { return {}; }
   // Waits for: the chat window's filter presets.
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+  // The gt_ event's icon, the Chaos war's and the cross-server war's entry icons.
+  void EventIconsMouseMove(int32_t x, int32_t y) override;
+  bool EventIconsLButtonDown(int32_t x, int32_t y) override;
 };
 
 }  // namespace vaelmoor
