@@ -75,7 +75,11 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "create property inventory") CreatePropertyInventory();
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
       if (entry.name == "create kb quiz") CreateKbQuizEvent();
-      if (entry.name == "create tragr event") CreateTraGrEvent();
+      if (entry.name == "create tragr event") {
+        TraGrEvent& tragr = CreateTraGrEvent();
+        tragr.LoadSprites();
+        tragr.BuildDialogs();
+      }
       if (entry.name == "create gamble system") CreateGambleSystem();
       if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
       if (entry.name == "load chaos war sprites") GetChaosWarStatus().LoadSprites();

@@ -16,6 +16,8 @@ class FrameFeatureDrawPort {
   virtual void DrawChaosWarIcons() = 0;
   // The gt_ event's icon, boards and screens, while it runs.
   virtual void DrawGtEvent() = 0;
+  // The TraGr event's icon, boards and damage effect, while it exists.
+  virtual void DrawTraGrEvent() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -25,6 +27,7 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawMinigameHud() override {}
   void DrawChaosWarIcons() override {}
   void DrawGtEvent() override {}
+  void DrawTraGrEvent() override {}
 };
 
 // Not owned; null restores the null port.

@@ -3,6 +3,7 @@
 #include "features/events/boss_gauge.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
+#include "features/events/tragr_event.h"
 
 namespace vaelmoor {
 
@@ -16,6 +17,10 @@ void FrameFeatureDrawAdapter::DrawChaosWarIcons() {
 
 void FrameFeatureDrawAdapter::DrawGtEvent() {
   if (GetGtEvent().Running != 0) GetGtEvent().Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawTraGrEvent() {
+  if (TraGrEvent* tragr = GetTraGrEvent()) tragr->Draw();
 }
 
 }  // namespace vaelmoor

@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// What the stage frame draws of the feature windows: the boss gauge, the Chaos war and the gt_
-// event so far.
+// What the stage frame draws of the feature windows: the boss gauge, the Chaos war, the gt_
+// event and the TraGr event so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
@@ -16,6 +16,8 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawChaosWarIcons() override;
   // The gt_ event's display while it runs.
   void DrawGtEvent() override;
+  // The TraGr event's display while it exists.
+  void DrawTraGrEvent() override;
 };
 
 }  // namespace vaelmoor

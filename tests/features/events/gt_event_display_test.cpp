@@ -226,8 +226,12 @@ TEST_F(GtEventDisplayTest, IconIgnoresPressesInItsFirstSecondAndOffItsBoxes) {
   Gt().HandleMouse(0x0201);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_TRUE(channels.targets.empty());
-  // A mouse move clears the hover the icon does not hold.
+  // A mouse move clears the hover the icon does not hold, unless the message box blocks it.
+  SystemMessageDialog.visible = 1;
   Gt().Hover = 1;
+  Gt().HandleMouse(0x0200);
+  EXPECT_EQ(Gt().Hover, 1);
+  SystemMessageDialog.visible = 0;
   Gt().HandleMouse(0x0200);
   EXPECT_EQ(Gt().Hover, 0);
 }
