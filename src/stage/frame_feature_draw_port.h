@@ -18,6 +18,8 @@ class FrameFeatureDrawPort {
   virtual void DrawGtEvent() = 0;
   // The TraGr event's icon, boards and damage effect, while it exists.
   virtual void DrawTraGrEvent() = 0;
+  // The infinity dungeon's heads-up display, by its state.
+  virtual void DrawInfinityDungeon() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -28,6 +30,7 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawChaosWarIcons() override {}
   void DrawGtEvent() override {}
   void DrawTraGrEvent() override {}
+  void DrawInfinityDungeon() override {}
 };
 
 // Not owned; null restores the null port.

@@ -305,6 +305,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawCoupleSystem();
   events.DrawOxQuiz();
   GetFrameFeatureDrawPort().DrawTraGrEvent();
+  GetFrameFeatureDrawPort().DrawInfinityDungeon();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   DrawHudHints(stage);

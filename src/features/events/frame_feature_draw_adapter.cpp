@@ -4,6 +4,7 @@
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/tragr_event.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 
 namespace vaelmoor {
 
@@ -21,6 +22,10 @@ void FrameFeatureDrawAdapter::DrawGtEvent() {
 
 void FrameFeatureDrawAdapter::DrawTraGrEvent() {
   if (TraGrEvent* tragr = GetTraGrEvent()) tragr->Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawInfinityDungeon() {
+  InfDunDisplay().Draw();
 }
 
 }  // namespace vaelmoor

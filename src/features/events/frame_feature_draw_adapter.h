@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // What the stage frame draws of the feature windows: the boss gauge, the Chaos war, the gt_
-// event and the TraGr event so far.
+// event, the TraGr event and the infinity dungeon so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
@@ -18,6 +18,8 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawGtEvent() override;
   // The TraGr event's display while it exists.
   void DrawTraGrEvent() override;
+  // The infinity dungeon's heads-up display.
+  void DrawInfinityDungeon() override;
 };
 
 }  // namespace vaelmoor
