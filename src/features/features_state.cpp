@@ -12,6 +12,7 @@
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -37,6 +38,7 @@ void ResetFeaturesState() {
   ResetMonsterDictionary();
   GetChaosWarStatus().Release();
   GetChaosServerWarStatus().Release();
+  ResetRarodaLinkBuffInfo();
   ResetGtEvent();
   ResetPvpLeagueMatch();
   ReleaseLotteryDialog();

@@ -20,7 +20,8 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   CGUIDialog* GambleResultDialog() override { return rest_.GambleResultDialog(); }
   // The gamble wheel's reset.
   void ResetGamble() override { GetGambleSystemPort().ResetGamble(); }
-  void DrawRarodaLinkBuffInfo(int32_t x, int32_t y) override { rest_.DrawRarodaLinkBuffInfo(x, y); }
+  // The link buff panel of the character window's button.
+  void DrawRarodaLinkBuffInfo(int32_t x, int32_t y) override;
   // The premium beauty shop's window and its summon effect.
   CGUIDialog* SeanceSummonDialog() override;
   void DrawSeanceSummonEffect(int32_t x, int32_t y) override;
