@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The buff information box the character list shows for the selected character. Implemented
 // by the in-game interface; main thread, while the select screen draws.
-// Implemented by: none yet (subsystem 26, ui/)
+// Implemented by: features/ (the link buff panel)
 class BuffInfoBoxPort {
  public:
   virtual ~BuffInfoBoxPort() = default;

@@ -5,12 +5,14 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "features/events/boss_gauge.h"
+#include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -35,6 +37,8 @@ void ResetFeaturesState() {
   ReleaseCwAttRanking();
   ResetMonsterDictionary();
   GetChaosWarStatus().Release();
+  GetChaosServerWarStatus().Release();
+  ResetRarodaLinkBuffInfo();
   ResetGtEvent();
   ResetPvpLeagueMatch();
   ReleaseLotteryDialog();

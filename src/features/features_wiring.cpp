@@ -41,6 +41,7 @@
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
 #include "features/keys/keys_wiring.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/messenger/guild_messenger_window.h"
 #include "features/messenger/letter_window.h"
 #include "features/minigame/minigame_wiring.h"
@@ -104,6 +105,7 @@ void InstallFeatures() {
   Install<EventWindowsAdapter>(&SetEventWindowsPort);
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);
+  Install<BuffInfoBoxAdapter>(&SetBuffInfoBoxPort);
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();

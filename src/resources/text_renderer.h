@@ -130,6 +130,7 @@ class CTextRenderer {
   int32_t GetTooltipTop(bool second) const { return second ? secondTooltipTop : tooltipTop; }
   // The frame sprite of tooltips ("Dialog_Tooltip_Piece.spr"), owned by the shell.
   void SetTooltipSprite(jSprite* sprite) { tooltipSprite_ = sprite; }
+  jSprite* TooltipSprite() const { return tooltipSprite_; }
 
   CTextCache* Cache() { return cache_.get(); }
   int32_t QueueCount() const { return count_; }

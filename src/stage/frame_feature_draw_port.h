@@ -17,6 +17,14 @@ class FrameFeatureDrawPort {
   virtual void DrawLottery() = 0;
   virtual void DrawNpcScene() = 0;
   virtual void DrawFactionRanking() = 0;
+  // The Chaos war's icon, boards and result picture (after the dialogs).
+  virtual void DrawChaosWarIcons() = 0;
+  // The gt_ event's icon, boards and screens, while it runs.
+  virtual void DrawGtEvent() = 0;
+  // The TraGr event's icon, boards and damage effect, while it exists.
+  virtual void DrawTraGrEvent() = 0;
+  // The infinity dungeon's heads-up display, by its state.
+  virtual void DrawInfinityDungeon() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -27,6 +35,10 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawLottery() override {}
   void DrawNpcScene() override {}
   void DrawFactionRanking() override {}
+  void DrawChaosWarIcons() override {}
+  void DrawGtEvent() override {}
+  void DrawTraGrEvent() override {}
+  void DrawInfinityDungeon() override {}
 };
 
 // Not owned; null restores the null port.

@@ -264,6 +264,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
 
   // HUD and feature overlays.
   GetFrameFeatureDrawPort().DrawLottery();
+  GetFrameFeatureDrawPort().DrawChaosWarIcons();
   DrawHud(stage);
   GetStageSkillPort().DrawProgressBoard();
   DrawStageOverlays(stage);
@@ -273,6 +274,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetStageFrameDialogPort().DrawGuildWarUi(0);
   DrawStageTitleBanner(stage);
   DrawKillCounters(stage);
+  GetFrameFeatureDrawPort().DrawGtEvent();
   if (stage.Notices().PvpActive != 0)
     stage.Pvp().Draw(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
   if (DrawWeddingShout(stage)) return false;
@@ -303,6 +305,8 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawRuntimeQuest();
   events.DrawCoupleSystem();
   events.DrawOxQuiz();
+  GetFrameFeatureDrawPort().DrawTraGrEvent();
+  GetFrameFeatureDrawPort().DrawInfinityDungeon();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   GetFrameFeatureDrawPort().DrawNpcScene();

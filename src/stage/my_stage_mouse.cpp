@@ -73,6 +73,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
              Pass(Visible(31000), window, message, wparam, lparam)) {
     return;
   }
+  if (WindowsData().CashShopOpen == 0 && GetStageClickPort().EventIconsLButtonDown(x, y)) return;
   if (PressHudIcons(x, y)) return;
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);

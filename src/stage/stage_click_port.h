@@ -64,6 +64,10 @@ class StageClickPort {
   virtual bool FactionRankingOpen() = 0;
   virtual void FactionRankingMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   virtual void FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  // The event entry icons (the wars', the gt_ event's): the stage's mouse move, and its left
+  // press (true when an icon took it).
+  virtual void EventIconsMouseMove(int32_t x, int32_t y) = 0;
+  virtual bool EventIconsLButtonDown(int32_t x, int32_t y) = 0;
 };
 
 // No features yet: nothing runs or takes a release, no album, no popup, no partner.
@@ -100,6 +104,8 @@ class NullStageClickPort final : public StageClickPort {
   bool FactionRankingOpen() override { return false; }
   void FactionRankingMouseDown(uint32_t, uint32_t, uint32_t) override {}
   void FactionRankingMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  void EventIconsMouseMove(int32_t, int32_t) override {}
+  bool EventIconsLButtonDown(int32_t, int32_t) override { return false; }
 };
 
 // Not owned; null restores the null port.

@@ -618,7 +618,6 @@ const WaitingPort kWaiting[] = {
     {"AutoHuntPort", "the auto-hunt assistant"},
     {"BattleServerPort", "the stage's battle-entry flag and battle-server state (no handler sets them; 668 is the duel request) and the server move's connect reason and transfer countdown"},
     {"BossGaugePort", "the boss raid's gauge picture"},
-    {"BuffInfoBoxPort", "the character list's buff information box"},
     {"CardAlbumPort", "the card album window"},
     {"CardAlbumStripPort", "the card album's strip on the HUD"},
     {"CharInfoDialogPort", "the character-info dialog"},

@@ -379,5 +379,113 @@ TEST_F(GuildWarUITest, TheStageFrameRunsAndDrawsTheBoard) {
   EXPECT_EQ(Board().Queue.front()->Fresh, 0);
 }
 
+// The head announcement: its bar, plates and fade.
+class GuildWarAnnouncementTest : public GuildWarDrawTest {
+ protected:
+  void SetUp() override {
+    GuildWarDrawTest::SetUp();
+    saved_resolution_ = ResolutionIndex;
+    ResolutionIndex = 0;  // 1024 x 768
+    for (int32_t i = 0; i < 15; ++i) {
+      SpriteImage& image = *Board().Sprite.frames[i].image;
+      image.width = image.displayWidth = i == 5 ? 10 : 28;
+      image.height = image.displayHeight = 126;
+    }
+  }
+  void TearDown() override {
+    ResolutionIndex = saved_resolution_;
+    GuildWarDrawTest::TearDown();
+  }
+  GuildWarAnnouncement& Head(int32_t kind, int32_t phase, int32_t counter, int32_t length) {
+    Board().Queue.clear();
+    Board().Queue.push_back(std::make_unique<GuildWarAnnouncement>());
+    GuildWarAnnouncement& a = *Board().Queue.front();
+    a.Kind = kind;
+    a.Phase = phase;
+    a.Countdown = counter;
+    a.Duration = length;
+    return a;
+  }
+  std::vector<ImageDrawCall> Frame(int32_t frame) const {
+    std::vector<ImageDrawCall> out;
+    for (const ImageDrawCall& call : calls_)
+      if (call.image == Board().Sprite.frames[frame].image.get()) out.push_back(call);
+    return out;
+  }
+  int32_t saved_resolution_ = 0;
+};
+
+TEST_F(GuildWarAnnouncementTest, FullBarSpansTheScreenLessItsMargins) {
+  ASSERT_EQ(GetScreenWidth(), 1024);
+  Head(0, 3, 10, 20);
+  calls_.clear();
+  Board().DrawAnnouncement();
+  const std::vector<ImageDrawCall> middle = Frame(5);
+  ASSERT_EQ(middle.size(), 1u);
+  EXPECT_EQ(middle[0].x, 33);
+  EXPECT_EQ(middle[0].y, 187);
+  EXPECT_EQ(middle[0].kind, "region");
+  EXPECT_EQ(middle[0].right, 958);
+  EXPECT_EQ(middle[0].bottom, 126);
+  ASSERT_EQ(Frame(4).size(), 1u);
+  EXPECT_EQ(Frame(4)[0].x, 5);
+  ASSERT_EQ(Frame(6).size(), 1u);
+  EXPECT_EQ(Frame(6)[0].x, 991);
+  // Style 0 is drawn fully opaque in phase 3; the bar's alpha stops at 200.
+  EXPECT_EQ(Frame(4)[0].colour, 0xC8FFFFFFu);
+  EXPECT_EQ(Frame(0)[0].colour, 0xFFFFFFFFu);
+}
+
+TEST_F(GuildWarAnnouncementTest, LastPhaseFadesAndAPhaseOfNoLengthDividesByNothing) {
+  Head(3, 3, 10, 20);  // half way through the single name's fade
+  calls_.clear();
+  Board().DrawAnnouncement();
+  ASSERT_EQ(Frame(3).size(), 1u);
+  EXPECT_EQ(Frame(3)[0].colour, 0x7F7F7F7Fu);
+  EXPECT_EQ(Frame(4)[0].colour, 0x7F7F7F7Fu);
+
+  // Length 0: progress 0 in phase 1 (the plates stay at their start), fade 255 in the last.
+  Head(0, 1, 0, 0);
+  calls_.clear();
+  Board().DrawAnnouncement();
+  ASSERT_EQ(Frame(0).size(), 1u);
+  EXPECT_EQ(Frame(0)[0].x, -28);
+  ASSERT_EQ(Frame(1).size(), 1u);
+  EXPECT_EQ(Frame(1)[0].x, 1024);
+  Head(3, 3, 0, 0);
+  calls_.clear();
+  Board().DrawAnnouncement();
+  EXPECT_EQ(Frame(3)[0].colour, 0xFFFFFFFFu);
+  // Phase 0 with no length opens a bar of zero-width ends.
+  Head(1, 0, 0, 0);
+  calls_.clear();
+  Board().DrawAnnouncement();
+  ASSERT_EQ(Frame(4).size(), 1u);
+  EXPECT_EQ(Frame(4)[0].x, 512);
+  EXPECT_EQ(Frame(4)[0].right, 0);
+  EXPECT_EQ(Frame(6)[0].right, 0);
+}
+
+TEST_F(GuildWarAnnouncementTest, PlatesSlideInFromTheEdges) {
+  const int32_t g = (1024 - (28 + 28 + 41)) / 2;
+  Head(0, 1, 10, 20);
+  calls_.clear();
+  Board().DrawAnnouncement();
+  ASSERT_EQ(Frame(0).size(), 1u);
+  EXPECT_EQ(Frame(0)[0].x, static_cast<int32_t>(-28 + (g + 28) * 0.5));
+  EXPECT_EQ(Frame(0)[0].y, 194);
+  Head(2, 2, 0, 20);
+  calls_.clear();
+  Board().DrawAnnouncement();
+  EXPECT_EQ(Frame(13)[0].x, g);
+  EXPECT_EQ(Frame(14)[0].x, g + 28 + 41);
+  EXPECT_EQ(Frame(14)[0].y, 197);
+  // The names show from phase 2 on, not in phase 1.
+  Head(0, 1, 5, 20);
+  calls_.clear();
+  Board().DrawAnnouncement();
+  EXPECT_TRUE(Frame(9).empty());
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -66,6 +66,12 @@ class StageClickPortFake : public StageClickPort {
     calls.push_back("faction up");
   }
 
+  void EventIconsMouseMove(int32_t, int32_t) override { calls.push_back("event icons move"); }
+  bool EventIconsLButtonDown(int32_t, int32_t) override {
+    calls.push_back("event icons press");
+    return war_icon_taken;
+  }
+
   bool gamble = false;
   bool faction_zone = false;
   bool ie_dialog = false;
@@ -76,6 +82,7 @@ class StageClickPortFake : public StageClickPort {
   bool lottery = false;
   bool faction_ranking = false;
   bool wedding_hits[2] = {false, false};
+  bool war_icon_taken = false;
   std::vector<std::string> calls;
 };
 

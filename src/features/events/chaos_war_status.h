@@ -7,6 +7,8 @@
 #include <string>
 
 #include "objects/game_object.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
@@ -35,6 +37,24 @@ class ChaosWarStatus {
   // Back to the state at construction (the display's objects are dropped).
   void Release();
 
+  // The display: the sprites and screen objects (graphics start-up), the stage's draw and
+  // update hooks, the entry icon's hover and click.
+  void LoadSprites();
+  void LoadPunishIcon();
+  void Draw();
+  void Update();
+  void UpdateIconHover(int32_t cursorX, int32_t cursorY);
+  void OnIconClick();
+  void DrawTimeAndScoreBoard();
+  void DrawTeamScores();
+  int32_t GetScoreDigit(int32_t place, int32_t side) const;
+  void DrawScoreGained();
+  void DrawPunishIcons();
+  void StepWinAnimation();
+  void StepLoseAnimation();
+  // The level band (0..3) of a level; -1 outside 40..194.
+  static int32_t LevelBand(int32_t level);
+
   int32_t state = 0;
   std::array<int32_t, 4> entryCounts{};
   uint8_t entryFull = 0;
@@ -59,6 +79,25 @@ class ChaosWarStatus {
   int32_t resultAlpha = 255;
   uint8_t losePlaying = 0;
   int32_t logoHold = 255;
+
+  std::unique_ptr<jSprite> logoSprite;
+  std::unique_ptr<jMotionSet> logoMotion;
+  std::unique_ptr<jObject> logoObject;
+  std::unique_ptr<jSprite> joinIconSprite;
+  std::unique_ptr<jMotionSet> joinIconMotion;
+  std::unique_ptr<jObject> joinIcon;
+  std::unique_ptr<jSprite> fullIconSprite;
+  std::unique_ptr<jMotionSet> fullIconMotion;
+  std::unique_ptr<jObject> fullIcon;
+  std::unique_ptr<jSprite> scoreNumberSprite;
+  std::unique_ptr<jSprite> scoreBoardSprite;
+  std::unique_ptr<jSprite> timeBoardSprite;
+  std::unique_ptr<jSprite> timeDigitSprite;
+  std::unique_ptr<jSprite> gainedScoreSprite;
+  std::unique_ptr<jSprite> punishSprite;
+  std::unique_ptr<jMotionSet> punishMotion;
+  std::unique_ptr<jSprite> winSprite;
+  std::unique_ptr<jSprite> loseSprite;
 };
 
 ChaosWarStatus& GetChaosWarStatus();

@@ -1,6 +1,10 @@
 #include "features/events/frame_feature_draw_adapter.h"
 
 #include "features/events/boss_gauge.h"
+#include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
+#include "features/events/tragr_event.h"
+#include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/minigame_timer.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -26,6 +30,22 @@ void FrameFeatureDrawAdapter::DrawNpcScene() {
 
 void FrameFeatureDrawAdapter::DrawFactionRanking() {
   TheFactionRankDialog().Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawChaosWarIcons() {
+  GetChaosWarStatus().Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawGtEvent() {
+  if (GetGtEvent().Running != 0) GetGtEvent().Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawTraGrEvent() {
+  if (TraGrEvent* tragr = GetTraGrEvent()) tragr->Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawInfinityDungeon() {
+  InfDunDisplay().Draw();
 }
 
 }  // namespace vaelmoor

@@ -4,7 +4,9 @@
 
 namespace vaelmoor {
 
-// What the stage frame draws of the feature windows: the boss gauge and the pet-holding game.
+// What the stage frame draws of the feature windows: the boss gauge, the pet-holding game, the
+// lottery, the NPC scene, the faction ranking, the Chaos war, the gt_ event, the TraGr event and
+// the infinity dungeon so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
@@ -15,6 +17,14 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawLottery() override;
   void DrawNpcScene() override;
   void DrawFactionRanking() override;
+  // The Chaos war's display.
+  void DrawChaosWarIcons() override;
+  // The gt_ event's display while it runs.
+  void DrawGtEvent() override;
+  // The TraGr event's display while it exists.
+  void DrawTraGrEvent() override;
+  // The infinity dungeon's heads-up display.
+  void DrawInfinityDungeon() override;
 };
 
 }  // namespace vaelmoor

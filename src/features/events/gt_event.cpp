@@ -8,6 +8,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "features/events/event_screen_object.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -45,21 +46,6 @@ std::u16string GtName(const uint8_t* field) {
 // Theme 77 is the cash shop's map, where the event stays inert.
 bool OnCashShopMap() {
   return CurrentTheme() == 77;
-}
-
-std::unique_ptr<jObject> MakeEventObject(jSprite* sprite, jMotionSet* motions, int32_t x,
-                                         int32_t y) {
-  auto object = std::make_unique<jObject>();
-  object->sprite = sprite;
-  object->motionSet = motions;
-  object->SetMotion(0);
-  object->SetFrame(0);
-  object->typeId = 0;
-  object->inUse = 1;
-  object->active = 1;
-  object->SetVisible(1);
-  object->SetPos(x, y);
-  return object;
 }
 
 int32_t MinimapFrameWidth() {

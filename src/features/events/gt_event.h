@@ -35,6 +35,25 @@ class GtEvent {
   void OnResult(const uint8_t* message, size_t size);
   void OnScores(const uint8_t* message, size_t size);
   void OnRemainingTime(const uint8_t* message, size_t size);
+  // Message 937 (10572 bytes): the result board into list 71103 of the result window.
+  void OnResultBoard(const uint8_t* message, size_t size);
+
+  // The display: the stage's draw while Running, its mouse messages (only the move 0x0200 and
+  // the left press 0x0201 act), and the join question's OK.
+  void Draw();
+  void HandleMouse(uint32_t message);
+  void OnJoinQuestionOk();
+  void DrawLogo();
+  void DrawIcon();
+  void DrawIconTooltip();
+  void DrawCountdown();
+  void DrawStart();
+  void DrawScoreBoard();
+  void DrawMatchUp();
+  void DrawNoOpponent();
+  void DrawResult();
+  // Place 0 the units, any other place p (score / (10 p)) % 10.
+  int32_t GetScoreDigit(int32_t place, int32_t side) const;
 
   std::array<std::u16string, 4> MatchUpNames;
   int32_t MatchUpKind = 0;
@@ -71,6 +90,9 @@ class GtEvent {
   std::unique_ptr<jSprite> BackSprite;
   std::unique_ptr<jSprite> TitleSprite;
   std::unique_ptr<jSprite> BoardSprite;
+  // The two scores' pop scales; they keep their value between events.
+  float PopScaleA = 1.6f;
+  float PopScaleB = 1.6f;
 };
 
 GtEvent& GetGtEvent();

@@ -9,6 +9,7 @@
 #include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -22,7 +23,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kWaitingCancel = 70804;
+constexpr uint32_t kWaitingCancel = 70803;
 
 int32_t LeagueI32(const uint8_t* message, size_t at) {
   return static_cast<int32_t>(GetLe32(message + at));
@@ -48,6 +49,7 @@ void PvpLeagueMatch::Reset() {
   ownTeam = -1;
   gaugeCurrent.fill(0);
   gaugeMaximum.fill(0);
+  ShowGauges();
 }
 
 void PvpLeagueMatch::Open() {
@@ -55,6 +57,14 @@ void PvpLeagueMatch::Open() {
   created = 1;
   active = 1;
   LeagueValue1818 = 0;
+  // The first opening since start loads the display; later ones keep it, even when a sprite
+  // failed to load (building again would list the dialogs twice).
+  if (displayMade != 0) return;
+  displayMade = 1;
+  LoadSprites();
+  CreateIconObject();
+  BuildWaitDialog();
+  BuildScoreBoard();
 }
 
 void PvpLeagueMatch::OnQueueResult(const uint8_t* message, size_t size) {
@@ -102,6 +112,7 @@ void PvpLeagueMatch::OnQueueResult(const uint8_t* message, size_t size) {
 
 void PvpLeagueMatch::OnLeagueAnnounce(const uint8_t* message, size_t size) {
   if (size < 20) return;
+  if (!iconObject) CreateIconObject();
   switch (LeagueI32(message, 12)) {
     case 0:
       state = 0;
@@ -180,6 +191,7 @@ void PvpLeagueMatch::OnScoreBoard(const uint8_t* message, size_t size) {
     gaugeCurrent[k] = LeagueI32(message, 96 + 4 * k);
     gaugeMaximum[k] = LeagueI32(message, 112 + 4 * k);
   }
+  ShowGauges();
   scoreBoard.Refresh();
 }
 
@@ -190,6 +202,7 @@ void PvpLeagueMatch::OnGaugeUpdate(const uint8_t* message, size_t size) {
     if (entryIds[k] != id) continue;
     gaugeCurrent[k] = LeagueI32(message, 16);
     gaugeMaximum[k] = LeagueI32(message, 20);
+    ShowGauges();
     return;
   }
 }
@@ -250,6 +263,19 @@ void ResetPvpLeagueMatch() {
   league.state = 0;
   league.joinKind = 0;
   LeagueValue1818 = 0;
+  // The display goes too, its dialogs out of the manager's list.
+  for (CGUIDialog* dialog : {&league.waitingDialog, &league.scoreBoard}) {
+    const int32_t at = GUIManager.dialogList.IndexOf(dialog);
+    if (at >= 0) GUIManager.dialogList.Remove(at);
+    dialog->RemoveAllControls();
+  }
+  league.displayMade = 0;
+  league.iconObject.reset();
+  league.iconMotion.reset();
+  for (auto* slot : {&league.entryIconSprite, &league.joinIconSprite, &league.waitBackground,
+                     &league.cancelButtonSprite, &league.teamScoreSprite, &league.scoreSprite})
+    slot->reset();
+  for (auto& sprite : league.furtherSprites) sprite.reset();
 }
 
 }  // namespace vaelmoor

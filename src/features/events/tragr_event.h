@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "gui/gui_dialog.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
-
-class CGUIDialog;
 
 // The TraGr event as the field server drives it by its phase: the join flow, the event gold and
 // its store keys with their cooldown, the timed damage periods chosen by the announced remaining
@@ -26,7 +25,26 @@ class TraGrEvent {
   };
   static const std::array<Good, kGoods>& Goods();
 
+  TraGrEvent() = default;
+  ~TraGrEvent();
+  TraGrEvent(const TraGrEvent&) = delete;
+  TraGrEvent& operator=(const TraGrEvent&) = delete;
   void Reset();
+
+  // The display: the five sprites (the last load's result), the store and result windows (built
+  // once with the game's dialogs), the stage's draw hook and the join icon's mouse (the move
+  // 0x0200 and the left release 0x0202 act).
+  bool LoadSprites();
+  void ReleaseSprites();
+  void BuildDialogs();
+  void Draw();
+  void DrawJoinIcon();
+  void DrawEntryBoard();
+  void DrawTimer(int32_t x0);
+  void DrawDamageEffect();
+  // Strictly within 33 pixels of the icon's centre.
+  bool IconUnder(float x, float y) const;
+  void OnJoinIconMouse(uint32_t message, float x, float y);
   // Field messages 1831, 1833, 1835, 1836, 1838, 1839 and 1840; shorter copies are refused.
   void OnPhase(const uint8_t* message, size_t size);
   void OnJoinAnswer(const uint8_t* message, size_t size);
@@ -76,6 +94,8 @@ class TraGrEvent {
   int32_t IconY = 0;
   uint8_t JoinPending = 0;
   std::array<int32_t, 8> EntryStates{};
+  CGUIDialog StoreWindow;
+  CGUIDialog ResultWindow;
 
  private:
   void ClearGoodBuffs();

@@ -5,6 +5,7 @@
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/shops/premium_beauty_shop.h"
@@ -51,6 +52,7 @@ bool EventWindowsAdapter::EventObjectExists(EventObject object) {
   if (object == EventObject::kSeanceSummon) return PremiumBeautyShopWindow() != nullptr;
   if (object == EventObject::kTraGr) return GetTraGrEvent() != nullptr;
   if (object == EventObject::kKbQuiz) return GetKbQuizEvent() != nullptr;
+  if (object == EventObject::kRarodaLinkBuffInfo) return true;
   return rest_.EventObjectExists(object);
 }
 
@@ -64,6 +66,8 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
       return GetGtEvent().OnMatchUp(record, size);
     case 935:
       return GetGtEvent().OnResult(record, size);
+    case 937:
+      return GetGtEvent().OnResultBoard(record, size);
     case 938:
       return GetGtEvent().OnScores(record, size);
     case 940:
@@ -78,6 +82,8 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
       return GetPvpLeagueMatch().OnScoreBoard(record, size);
     case 1821:
       return GetPvpLeagueMatch().OnGaugeUpdate(record, size);
+    case 1849:
+      return GetRarodaLinkBuffInfo().OnLinkBonuses(record, size);
     case 1831:
     case 1833:
     case 1835:

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "features/cash_shop/limited_edition.h"
+#include "features/events/chaos_server_war_status.h"
 #include "features/events/tragr_event.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/shops/premium_beauty_shop.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
@@ -37,6 +39,18 @@ void FeatureWindowAdapter::DrawSeanceSummonEffect(int32_t x, int32_t y) {
 
 void FeatureWindowAdapter::DrawCombo70142Extra() {
   GetLimitedEdition().DrawEmptyRows();
+}
+
+void FeatureWindowAdapter::DrawRarodaLinkBuffInfo(int32_t x, int32_t y) {
+  GetRarodaLinkBuffInfo().Draw(x, y);
+}
+
+int32_t FeatureWindowAdapter::ChaosServerWarState() {
+  return GetChaosServerWarStatus().GetState();
+}
+
+CGUIDialog* FeatureWindowAdapter::ChaosServerWarWindow(int32_t which) {
+  return vaelmoor::ChaosServerWarWindow(which);
 }
 
 bool FeatureWindowAdapter::IsTraGrMap() {

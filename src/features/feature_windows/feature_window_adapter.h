@@ -13,15 +13,15 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   // Theme 106, once the TraGr event exists.
   bool IsTraGrMap() override;
   bool RuntimeQuestActive() override;
-  int32_t ChaosServerWarState() override { return rest_.ChaosServerWarState(); }
-  CGUIDialog* ChaosServerWarWindow(int32_t which) override {
-    return rest_.ChaosServerWarWindow(which);
-  }
+  // The cross-server war's state and its two windows.
+  int32_t ChaosServerWarState() override;
+  CGUIDialog* ChaosServerWarWindow(int32_t which) override;
   // Waits for: the gamble result dialog.
   CGUIDialog* GambleResultDialog() override { return rest_.GambleResultDialog(); }
   // The gamble wheel's reset.
   void ResetGamble() override { GetGambleSystemPort().ResetGamble(); }
-  void DrawRarodaLinkBuffInfo(int32_t x, int32_t y) override { rest_.DrawRarodaLinkBuffInfo(x, y); }
+  // The link buff panel of the character window's button.
+  void DrawRarodaLinkBuffInfo(int32_t x, int32_t y) override;
   // The premium beauty shop's window and its summon effect.
   CGUIDialog* SeanceSummonDialog() override;
   void DrawSeanceSummonEffect(int32_t x, int32_t y) override;

@@ -1,6 +1,7 @@
 #include "features/feature_windows/realm_war_adapter.h"
 
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/screen_effect_holder.h"
 
@@ -18,10 +19,25 @@ void RealmWarAdapter::OnWarMessage(uint32_t id, const uint8_t* record, size_t si
     case 861:
       if (window != nullptr) window->OnRankingList(record, size);
       return;
+    case 784:
+      GetChaosServerWarStatus().OnTeamScores(record, size);
+      return GetChaosServerWarStatus().OnRanking(record, size);
+    case 785:
+      return GetChaosServerWarStatus().OnResult(record, size);
+    case 788:
+      GetChaosServerWarStatus().OnEntryCounts(record, size);
+      if (size >= 56) GetChaosServerWarStatus().entryOpen = record[52];
+      return;
+    case 789:
+      return GetChaosServerWarStatus().OnScoreGained(record, size);
     default:
       rest_.OnWarMessage(id, record, size);
       return;
   }
+}
+
+void RealmWarAdapter::SetChaosServerWarState(int32_t state) {
+  GetChaosServerWarStatus().SetState(state);
 }
 
 bool RealmWarAdapter::CwAttRankDialogExists() {
@@ -34,6 +50,8 @@ void RealmWarAdapter::PlayScreenEffect(int32_t motion) {
 
 void RealmWarAdapter::UpdateWarMember(RealmWar war, int8_t mode, int32_t character) {
   if (war == RealmWar::kChaosWar) return GetChaosWarStatus().UpdateMember(mode, character);
+  if (war == RealmWar::kChaosServerWar)
+    return GetChaosServerWarStatus().UpdateMember(mode, character);
   rest_.UpdateWarMember(war, mode, character);
 }
 

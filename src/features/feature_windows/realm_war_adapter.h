@@ -9,13 +9,13 @@
 namespace vaelmoor {
 
 // The war and realm-event messages' feature objects. The CW_ATT window's answers (857, 859,
-// 861) are taken so far; the war status objects are not built yet and answer as the null port
-// does.
+// 861) and the cross-server war's state and messages (784, 785, 788, 789) are taken so far; the
+// other war status objects are not built yet and answer as the null port does.
 class RealmWarAdapter final : public RealmWarPort {
  public:
   void OnWarMessage(uint32_t id, const uint8_t* record, size_t size) override;
   bool CwAttRankDialogExists() override;
-  void SetChaosServerWarState(int32_t state) override { rest_.SetChaosServerWarState(state); }
+  void SetChaosServerWarState(int32_t state) override;
   void SetFateWarState(int32_t state) override { rest_.SetFateWarState(state); }
   void SetFateWarPhaseFlag(int32_t flag) override { rest_.SetFateWarPhaseFlag(flag); }
   void SetFateWarActiveFlag(int32_t flag) override { rest_.SetFateWarActiveFlag(flag); }
@@ -27,7 +27,7 @@ class RealmWarAdapter final : public RealmWarPort {
   }
   uint8_t FateWarPhaseByte() override { return rest_.FateWarPhaseByte(); }
   int32_t FateWarDisplayValue() override { return rest_.FateWarDisplayValue(); }
-  // The Chaos war's punish list; the other wars wait for their status objects.
+  // The Chaos war's and the cross-server war's punish lists; the fate war waits for its object.
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override;
   void PlayMapBgm(int32_t theme, int32_t stage) override { rest_.PlayMapBgm(theme, stage); }
   int32_t ChannelIndex() override { return rest_.ChannelIndex(); }

@@ -220,6 +220,12 @@ void GuildWarUI::Advance(GuildWarAnnouncement& head) {
 }
 
 void GuildWarUI::Draw(uint8_t force) {
+  DrawBoard(force);
+  // The head announcement comes after the board, whether the board shows or not.
+  DrawAnnouncement();
+}
+
+void GuildWarUI::DrawBoard(uint8_t force) {
   if (Shown == 0 && force == 0) return;
   int32_t a = 255;
   if (FadeIn > 0)

@@ -45,8 +45,13 @@ class GuildWarUI {
   // Non-zero fades the board in, zero fades it out (hidden once the fade ends).
   void SetShown(uint8_t shown);
   void Update();
-  // Draws nothing while the board is hidden and force is clear.
+  // The board (nothing while it is hidden and force is clear), then the head announcement.
   void Draw(uint8_t force);
+  void DrawBoard(uint8_t force);
+  // The head of the queue: a bar that opens, the plates that slide in, the names, the fade.
+  void DrawAnnouncement();
+  void DrawPairAnnouncement(int32_t style);
+  void DrawSingleAnnouncement();
 
   void QueueKind0(std::u16string_view text1, std::u16string_view text2);
   void QueueKind1(std::u16string_view text1, std::u16string_view text2);

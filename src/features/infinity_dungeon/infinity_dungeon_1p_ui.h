@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "features/infinity_dungeon/infinity_dungeon_ui.h"
 #include "gui/gui_dialog.h"
@@ -59,6 +60,19 @@ class InfinityDungeon1PUI final : public InfinityDungeonUI {
   // The stage intro's slide and, while the own character is down, the regeneration countdown
   // with its move back to the dungeon's first map. Each frame while the state is above 0.
   void Update();
+
+  // The heads-up display: its sprites and animations (with the windows' slots), and the
+  // stage's per-frame drawing by state.
+  void LoadHudSprites();
+  void Draw();
+  void DrawTitleLogo();
+  // 1 success, 2 fail; any other kind nothing.
+  void DrawAllClear(int32_t kind);
+  void DrawStageIntro();
+  void DrawMainPanel();
+  void DrawStageTimePanel();
+  // "%02d:%02d:%02d" of the total time, the hours taken modulo 60.
+  static std::u16string TotalTimeText(int32_t totalSeconds);
 
   CGUIDialog enterRankDialog;
   CGUIDialog endRankDialog;

@@ -51,6 +51,12 @@ void InfinityDungeonUI::Reset() {
   regenTicks = kRegenTicks;
 }
 
+void InfinityDungeonUI::StartAnimation(jObject* animation) {
+  if (animation == nullptr) return;
+  animation->inUse = 1;
+  animation->active = 1;
+}
+
 void InfinityDungeonUI::SetState(int32_t value) {
   state = value;
   switch (value) {
@@ -58,8 +64,8 @@ void InfinityDungeonUI::SetState(int32_t value) {
       Clear();
       return;
     case 1:
-      // The title animation is the display's drawing.
       if (stageNumber == 0) stageNumber = 1;
+      StartAnimation(titleLogo.get());
       return;
     case 2:
       if (stageNumber == 0) stageNumber = 1;
@@ -72,6 +78,7 @@ void InfinityDungeonUI::SetState(int32_t value) {
     case 6:
       // The display hid the corner dialogs while it drew.
       if (!IsViewFlagOn()) ToggleViewFlagDialogs(false);
+      StartAnimation(value == 5 ? successAnim.get() : failAnim.get());
       return;
     case 7:
       Clear();

@@ -3,6 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+
+#include "objects/game_object.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
@@ -61,8 +66,29 @@ class InfinityDungeonUI {
   int32_t regenTicks = kRegenTicks;
   uint8_t regenDone = 0;
   int32_t ownEndRow = -1;
+  // The display's sprites and its three animations (each object only when both its files
+  // loaded; in use while it plays, its second flag: stop at the last frame).
+  std::unique_ptr<jSprite> number2Sprite;
+  std::unique_ptr<jSprite> number3Sprite;
+  std::unique_ptr<jSprite> number4Sprite;
+  std::unique_ptr<jSprite> mainPanelSprite;
+  std::unique_ptr<jSprite> stageCaptionSprite;
+  std::unique_ptr<jSprite> stageTimeSprite;
+  std::unique_ptr<jSprite> number5Sprite;
+  std::unique_ptr<jSprite> regenCaptionSprite;
+  std::unique_ptr<jSprite> cashMarkSprite;
+  std::unique_ptr<jSprite> titleLogoSprite;
+  std::unique_ptr<jMotionSet> titleLogoMotion;
+  std::unique_ptr<jObject> titleLogo;
+  std::unique_ptr<jSprite> successSprite;
+  std::unique_ptr<jMotionSet> successMotion;
+  std::unique_ptr<jObject> successAnim;
+  std::unique_ptr<jSprite> failSprite;
+  std::unique_ptr<jMotionSet> failMotion;
+  std::unique_ptr<jObject> failAnim;
 
  protected:
+  static void StartAnimation(jObject* animation);
   // The per-frame steps of the single-player display.
   void StepIntro();
   void StepRegeneration();

@@ -1,5 +1,6 @@
 #include "features/minigame/event_map_adapter.h"
 
+#include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
@@ -20,6 +21,10 @@ bool EventMapAdapter::IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) 
 bool EventMapAdapter::OxQuizHoldsKeys() {
   const OxQuizEvent* quiz = GetOxQuizEvent();
   return quiz != nullptr && vaelmoor::IsOxQuizMap() && quiz->OxQuizLock == 1;
+}
+
+int32_t EventMapAdapter::ChaosServerWarState() {
+  return GetChaosServerWarStatus().GetState();
 }
 
 int32_t EventMapAdapter::ChaosWarState() {

@@ -24,8 +24,7 @@ class EventMapAdapter final : public EventMapPort {
   // Waits for: the fate war.
   int32_t FateWarState() override { return 0; }
   int32_t ChaosWarState() override;
-  // Waits for: the chaos server war.
-  int32_t ChaosServerWarState() override { return 0; }
+  int32_t ChaosServerWarState() override;
   bool PvpLeagueMatchEnabled() override;
   bool GtEventEnabled() override;
 };

@@ -1,7 +1,10 @@
 #include "features/minigame/stage_click_adapter.h"
 
+#include "features/events/chaos_server_war_status.h"
+#include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/events/tragr_event.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -62,8 +65,46 @@ bool StageClickAdapter::GtEventInputOn() {
   return GetGtEvent().Enabled != 0;
 }
 
+bool StageClickAdapter::TraGrActive() {
+  const TraGrEvent* tragr = GetTraGrEvent();
+  return tragr != nullptr && tragr->IsJoinIconShown() != 0;
+}
+
+void StageClickAdapter::TraGrMouseUp(uint32_t message, uint32_t, uint32_t, int32_t x, int32_t y) {
+  GetTraGrEvent()->OnJoinIconMouse(message, static_cast<float>(x), static_cast<float>(y));
+}
+
+void StageClickAdapter::PvpLeagueMouseUp(uint32_t message, uint32_t, uint32_t) {
+  GetPvpLeagueMatch().OnIconMouse(message);
+}
+
+void StageClickAdapter::GtEventMouseUp(uint32_t message, uint32_t, uint32_t) {
+  GetGtEvent().HandleMouse(message);
+}
+
 bool StageClickAdapter::PvpLeagueActive() {
   return GetPvpLeagueMatch().active != 0;
+}
+
+void StageClickAdapter::EventIconsMouseMove(int32_t x, int32_t y) {
+  if (GetGtEvent().Enabled != 0) GetGtEvent().HandleMouse(0x0200);
+  if (GetPvpLeagueMatch().created == 1) GetPvpLeagueMatch().OnIconMouse(0x0200);
+  if (TraGrActive())
+    GetTraGrEvent()->OnJoinIconMouse(0x0200, static_cast<float>(x), static_cast<float>(y));
+  if (GetChaosWarStatus().GetState() > 0) GetChaosWarStatus().UpdateIconHover(x, y);
+  if (GetChaosServerWarStatus().GetState() > 0) GetChaosServerWarStatus().UpdateIconHover(x, y);
+}
+
+bool StageClickAdapter::EventIconsLButtonDown(int32_t x, int32_t y) {
+  GtEvent& gt = GetGtEvent();
+  if (gt.Enabled != 0 && gt.Running != 0) gt.HandleMouse(0x0201);
+  if (GetPvpLeagueMatch().created == 1) GetPvpLeagueMatch().OnIconMouse(0x0201);
+  ChaosServerWarStatus& cross = GetChaosServerWarStatus();
+  cross.OnStageClick(x, y);
+  ChaosWarStatus& war = GetChaosWarStatus();
+  if (war.GetState() <= 0 || war.iconHovered == 0) return false;
+  war.OnIconClick();
+  return true;
 }
 
 }  // namespace vaelmoor

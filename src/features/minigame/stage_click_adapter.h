@@ -42,16 +42,15 @@ class StageClickAdapter final : public StageClickPort {
   // Each visible game window takes the release: 2P, ranking, then 1P.
   bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   bool PvpLeagueActive() override;
-  // Waits for: the PvP league match.
-  void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // The league's entry icon (a release does nothing there).
+  void PvpLeagueMouseUp(uint32_t message, uint32_t, uint32_t) override;
   // The gt_ event takes the mouse once it has been reset for a run.
   bool GtEventInputOn() override;
-  // Waits for: the gt_ event's icon and screens.
-  void GtEventMouseUp(uint32_t, uint32_t, uint32_t) override {}
-  // Waits for: the TraGr event.
-  bool TraGrActive() override { return false; }
-  // Waits for: the TraGr event.
-  void TraGrMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // The gt_ event's mouse handling (a release does nothing there).
+  void GtEventMouseUp(uint32_t message, uint32_t, uint32_t) override;
+  // The TraGr event's join icon, while it shows.
+  bool TraGrActive() override;
+  void TraGrMouseUp(uint32_t message, uint32_t, uint32_t, int32_t x, int32_t y) override;
   // Waits for: the wedding feature.
   bool WeddingTargetHit(int32_t, float, float) override { return false; }
   // Waits for: the wedding feature.
@@ -65,6 +64,10 @@ class StageClickAdapter final : public StageClickPort {
   bool FactionRankingOpen() override;
   void FactionRankingMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   void FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  // The gt_ event's and the league's icons, the Chaos war's and the cross-server war's entry
+  // icons.
+  void EventIconsMouseMove(int32_t x, int32_t y) override;
+  bool EventIconsLButtonDown(int32_t x, int32_t y) override;
 };
 
 }  // namespace vaelmoor

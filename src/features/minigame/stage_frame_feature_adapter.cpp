@@ -1,5 +1,7 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 
+#include "features/events/chaos_server_war_status.h"
+#include "features/events/chaos_war_status.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/events/tragr_event.h"
@@ -63,6 +65,11 @@ void StageFrameFeatureAdapter::UpdateFactionRanking() {
 
 void StageFrameFeatureAdapter::UpdateKbQuizState() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->CheckRankTimeout();
+}
+
+void StageFrameFeatureAdapter::UpdateWarStatusIcons() {
+  GetChaosWarStatus().Update();
+  GetChaosServerWarStatus().Update();
 }
 
 void StageFrameFeatureAdapter::ResetPvpLeagueMatch() {

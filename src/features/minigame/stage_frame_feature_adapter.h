@@ -28,8 +28,8 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void StepMinigameCountdown() override {}
   // The keyboard battle's round ranking timeout.
   void UpdateKbQuizState() override;
-  // Waits for: the war status icons.
-  void UpdateWarStatusIcons() override {}
+  // The Chaos war's and the cross-server war's update steps.
+  void UpdateWarStatusIcons() override;
   // Waits for: the information board.
   void UpdateInfoBoard() override {}
   // The NPC scene window's ceremony step.

@@ -5,6 +5,7 @@
 #include "features/minigame/minigame_fireworks.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/text_routines.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
@@ -47,6 +48,14 @@ void KbQuizEvent::Init() {
   rankShownAt = 0;
   particles = std::make_unique<ParticleManager>();
   particles->Enable();
+  BuildDialogs();
+}
+
+KbQuizEvent::~KbQuizEvent() {
+  for (CGUIDialog* dialog : {&questionDialog, &answerDialog, &roundRankDialog, &finalRankDialog}) {
+    const int32_t at = GUIManager.dialogList.IndexOf(dialog);
+    if (at >= 0) GUIManager.dialogList.Remove(at);
+  }
 }
 
 void KbQuizEvent::OnPhase(const uint8_t* message, size_t size) {
@@ -92,6 +101,7 @@ void KbQuizEvent::OnQuestion(const uint8_t* message, size_t size) {
   if (isQuestioner != 0) return;
   answerDialog.SetVisible(1);
   questionNumber = static_cast<int32_t>(GetLe32(message + 12));
+  FillQuestion(message);
   mayLeave = 0;
 }
 
@@ -105,13 +115,17 @@ void KbQuizEvent::ShowRanking(CGUIDialog& dialog) {
 void KbQuizEvent::OnRoundRanking(const uint8_t* message, size_t size) {
   if (size < 132) return;
   HideKbQuizDialog(answerDialog);
+  FillRanking(roundRankDialog, message, 71126, false);
   ShowRanking(roundRankDialog);
+  PlaceRanking(roundRankDialog);
 }
 
 void KbQuizEvent::OnFinalRanking(const uint8_t* message, size_t size) {
   if (size < 232) return;
   if (!IsViewFlagOn()) ToggleViewFlagDialogs(false);
+  FillRanking(finalRankDialog, message, 71133, true);
   ShowRanking(finalRankDialog);
+  PlaceRanking(finalRankDialog);
   KbQuizNotice(1032251);
 }
 

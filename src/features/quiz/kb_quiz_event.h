@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "gui/gui_dialog.h"
+#include "resources/sprite.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -24,6 +26,10 @@ class KbQuizEvent {
   static constexpr uint32_t kFinalRankDialogId = 71132;
 
   KbQuizEvent();
+  // Its windows leave the manager's list with it.
+  ~KbQuizEvent();
+  KbQuizEvent(const KbQuizEvent&) = delete;
+  KbQuizEvent& operator=(const KbQuizEvent&) = delete;
   void Init();
   int32_t GetState() const { return state; }
   void SetState(int32_t value) { state = value; }
@@ -40,6 +46,30 @@ class KbQuizEvent {
   int32_t CountdownFrames() const { return answerTicks % 40; }
   bool IsAnswerDialogShown() const { return answerDialog.visible != 0; }
 
+  // The windows: their sprites (in file order) and their building, and the lines the question
+  // and the rankings fill in.
+  enum SpriteIndex : size_t {
+    kQuestionBack,
+    kQuestionOk,
+    kAnswerBack,
+    kAnswerOk,
+    kRoundBack,
+    kRoundClose,
+    kFinalBack,
+    kFinalClose,
+    kQuizDigits,
+    kTimePanel,
+    kTimeDigits,
+    kSpriteCount
+  };
+  void LoadSprites();
+  void ReleaseSprites();
+  void BuildDialogs();
+  // "1st [A]        50 P": every rank's line says "st".
+  static std::u16string RankingLine(int32_t rank, const std::u16string& name, int32_t points);
+  std::array<std::unique_ptr<jSprite>, kSpriteCount> sprites;
+  bool windowsBuilt = false;
+
   int32_t state = 0;
   int32_t mayLeave = 0;
   int32_t confettiTicks = 0;
@@ -55,6 +85,9 @@ class KbQuizEvent {
 
  private:
   void ShowRanking(CGUIDialog& dialog);
+  void FillQuestion(const uint8_t* message);
+  void FillRanking(CGUIDialog& dialog, const uint8_t* message, uint32_t firstLine, bool further);
+  void PlaceRanking(CGUIDialog& dialog);
 };
 
 // Null until CreateKbQuizEvent, which replaces an existing one.

@@ -1,0 +1,172 @@
+// The keyboard battle quiz's windows: their sprites and building, and the question and ranking
+// messages' filling of them.
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/code_page_fonts.h"
+#include "features/quiz/kb_quiz_event.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "resources/ui_sprite_loaders.h"
+#include "ui/events/gui_event_callback.h"
+
+namespace vaelmoor {
+namespace {
+
+int32_t QuizFrameWidth(jSprite* sprite) {
+  jSpriteFrame* f = SpriteSet::GetFrame(sprite, 0);
+  SpriteRect box{};
+  return f != nullptr && f->GetRect(&box) ? box.right - box.left : 0;
+}
+
+int32_t QuizFrameHeight(jSprite* sprite) {
+  jSpriteFrame* f = SpriteSet::GetFrame(sprite, 0);
+  SpriteRect box{};
+  return f != nullptr && f->GetRect(&box) ? box.bottom - box.top : 0;
+}
+
+void BeginQuizDialog(CGUIDialog& d, uint32_t id, jSprite* background) {
+  d.callback = &OnGUIEvent;
+  d.id = id;
+  d.sprite = background;
+  d.frameIndex = 0;
+  d.width = QuizFrameWidth(background);
+  d.height = QuizFrameHeight(background);
+}
+
+void FinishQuizDialog(CGUIDialog& d) {
+  d.SetVisible(0);
+  d.Refresh();
+  if (GUIManager.dialogList.IndexOf(&d) < 0) GUIManager.dialogList.Add(&d);
+}
+
+// A code-page name of at most 20 bytes, its end the first zero or the field's end.
+std::u16string QuizName(const uint8_t* field) {
+  const auto* start = reinterpret_cast<const char*>(field);
+  std::u16string name =
+      MultiByteToWide(ClientCodePage, std::string_view(start, strnlen(start, 20)));
+  if (name.size() > 20) name.resize(20);
+  return name;
+}
+
+void SetQuizLine(CGUIDialog& d, uint32_t id, const std::u16string& text, int32_t width) {
+  CGUIStatic* line = d.GetStatic(id);
+  if (line == nullptr) return;
+  line->SetTextNoResize(text.c_str());
+  line->width = width;
+  line->visible = 1;
+}
+
+// The focus goes from the last dialog of the manager's list to the opened window.
+void HandQuizFocus(CGUIDialog& opened) {
+  const int32_t count = GUIManager.dialogList.GetSize();
+  if (count > 0)
+    if (CGUIDialog* last = GUIManager.dialogList.GetAt(count - 1)) last->OnFocusOut();
+  opened.OnFocusIn();
+}
+
+void AddRankLines(CGUIDialog& d, uint32_t first) {
+  for (uint32_t i = 0; i < 5; ++i) {
+    CGUIStatic* line = nullptr;
+    if (d.AddStatic(first + i, 23, 50 + 16 * static_cast<int32_t>(i), nullptr, 0, 1, &line) &&
+        line != nullptr)
+      line->visible = 0;
+  }
+}
+
+}  // namespace
+
+std::u16string KbQuizEvent::RankingLine(int32_t rank, const std::u16string& name, int32_t points) {
+  // The server's texts say "st" for every rank.
+  return FormatW(u"%dst [%s]        %d P", rank, name.c_str(), points);
+}
+
+void KbQuizEvent::LoadSprites() {
+  const char16_t* files[kSpriteCount] = {
+      u"Dialog_KB_Quest.spr",        u"Btn_KB_Quest_OK.spr",      u"Dialog_KB_Answer.spr",
+      u"Btn_KB_Answer_OK.spr",       u"Dialog_Round_Ranking.spr", u"Btn_Close5616.spr",
+      u"Dialog_Final_Ranking.spr",   u"Btn_Close5616.spr",        u"OX_NUMBER.spr",
+      u"fatewar_timeAndScoreUI.spr", u"fatewar_timenumber.spr"};
+  for (size_t i = 0; i < kSpriteCount; ++i) LoadUISprite(sprites[i], files[i]);
+}
+
+void KbQuizEvent::ReleaseSprites() {
+  for (auto& sprite : sprites) sprite.reset();
+}
+
+void KbQuizEvent::BuildDialogs() {
+  if (windowsBuilt) return;
+  windowsBuilt = true;
+  LoadSprites();
+  BeginQuizDialog(questionDialog, kQuestionDialogId, sprites[kQuestionBack].get());
+  questionDialog.captionHeight = 20;
+  questionDialog.AddButton(71116, 117, 154, sprites[kQuestionOk].get(), 0, 0, nullptr);
+  questionDialog.CenterOnScreen(0, 0);
+  FinishQuizDialog(questionDialog);
+
+  BeginQuizDialog(answerDialog, kAnswerDialogId, sprites[kAnswerBack].get());
+  const int32_t places[3][3] = {{71124, 30, 77}, {71123, 71, 56}, {71122, 317, 169}};
+  for (const auto& [id, x, y] : places) {
+    CGUIStatic* s = nullptr;
+    if (answerDialog.AddStatic(static_cast<uint32_t>(id), x, y, nullptr, 0, 0, &s) && s != nullptr)
+      s->visible = 0;
+  }
+  FinishQuizDialog(answerDialog);
+
+  BeginQuizDialog(roundRankDialog, kRoundRankDialogId, sprites[kRoundBack].get());
+  AddRankLines(roundRankDialog, 71126);
+  FinishQuizDialog(roundRankDialog);
+
+  BeginQuizDialog(finalRankDialog, kFinalRankDialogId, sprites[kFinalBack].get());
+  AddRankLines(finalRankDialog, 71133);
+  AddRankLines(finalRankDialog, 71138);
+  FinishQuizDialog(finalRankDialog);
+}
+
+void KbQuizEvent::FillQuestion(const uint8_t* message) {
+  CGUIDialog::ClearFocus();
+  const auto* text = reinterpret_cast<const char*>(message + 16);
+  std::u16string question =
+      MultiByteToWide(ClientCodePage, std::string_view(text, strnlen(text, 256)));
+  if (question.size() > 400) question.resize(400);
+  SetQuizLine(answerDialog, 71124, question, answerDialog.width - 50);
+  for (uint32_t id : {71123u, 71122u})
+    if (CGUIStatic* s = answerDialog.GetStatic(id)) s->visible = 1;
+  HandQuizFocus(answerDialog);
+  if (answerDialog.GetControlById(71121) == nullptr)
+    answerDialog.AddButton(71121, 181, 367, sprites[kAnswerOk].get(), 0, 0, nullptr);
+  answerDialog.CenterOnScreen(0, 0);
+  answerDialog.Refresh();
+}
+
+void KbQuizEvent::FillRanking(CGUIDialog& dialog, const uint8_t* message, uint32_t firstLine,
+                              bool further) {
+  const int32_t width = answerDialog.width - 10;
+  for (uint32_t i = 0; i < 5; ++i) {
+    const int32_t points = static_cast<int32_t>(GetLe32(message + 112 + 4 * i));
+    SetQuizLine(dialog, firstLine + i,
+                RankingLine(static_cast<int32_t>(i) + 1, QuizName(message + 12 + 20 * i), points),
+                width);
+    if (further)
+      SetQuizLine(dialog, firstLine + 5 + i,
+                  FormatW(u"[%s]", QuizName(message + 132 + 20 * i).c_str()), width);
+  }
+  const bool round = &dialog == &roundRankDialog;
+  const uint32_t close = round ? 71131 : 71143;
+  if (dialog.GetControlById(close) == nullptr)
+    dialog.AddButton(close, 105, round ? 190 : 330,
+                     sprites[round ? kRoundClose : kFinalClose].get(), 0, 0, nullptr);
+  CGUIDialog::ClearFocus();
+}
+
+void KbQuizEvent::PlaceRanking(CGUIDialog& dialog) {
+  HandQuizFocus(dialog);
+  dialog.CenterOnScreen(0, 0);
+  dialog.Refresh();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,174 @@
+// The TraGr event's join icon, its timers and counter and its windows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../support/channel_change_port_fake.h"
+#include "../../support/sized_sprite.h"
+#include "../features_test_fixture.h"
+#include "charselect/my_char_select.h"
+#include "core/screen_size.h"
+#include "features/events/tragr_event.h"
+#include "features/features_wiring.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+
+namespace vaelmoor {
+namespace {
+
+struct TraGrDrawn {
+  int frame = -1;
+  int x = 0, y = 0;
+  bool operator==(const TraGrDrawn&) const = default;
+};
+
+class TraGrDisplayTest : public test::FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    InstallFeatures();
+    tragr_ = &CreateTraGrEvent();
+    ClearRecentSystemMessages();
+  }
+  void TearDown() override {
+    GetMyCharSelect().SetChannelIndex(0);
+    ResetTraGrEvent();
+    FeaturesTest::TearDown();
+  }
+  static void OnMap(int32_t theme, int32_t stage) {
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = stage;
+  }
+  std::vector<TraGrDrawn> Digits() const {
+    std::vector<TraGrDrawn> out;
+    for (const test::ImageDrawCall& call : calls_) {
+      const int frame = test::FrameOfCall(*tragr_->NumberSprite, call);
+      if (frame >= 0) out.push_back({frame, call.x, call.y});
+    }
+    return out;
+  }
+
+  TraGrEvent* tragr_ = nullptr;
+  std::vector<test::ImageDrawCall> calls_;
+  test::StringTableFixture texts_{{100035, 1065268, 1010146, 1065265}};
+};
+
+TEST_F(TraGrDisplayTest, HoverNeedsTheMouseStrictlyInsideThirtyThreePixels) {
+  tragr_->IconX = 700;
+  tragr_->IconY = 200;
+  struct Case {
+    float x, y;
+    uint8_t hovered;
+  };
+  for (const Case& c : {Case{733.0f, 200.0f, 0}, Case{732.9f, 200.0f, 1}, Case{700.0f, 167.0f, 0},
+                        Case{700.0f, 200.0f, 1}, Case{724.0f, 224.0f, 0}}) {
+    tragr_->OnJoinIconMouse(0x0200, c.x, c.y);
+    EXPECT_EQ(tragr_->IconHovered, c.hovered) << c.x << " " << c.y;
+  }
+}
+
+TEST_F(TraGrDisplayTest, FieldBoardShowsTheTimeAndTheCounterWithoutLeadingZeros) {
+  tragr_->NumberSprite =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(11, {10, 10}), &calls_);
+  tragr_->BoardSprite = test::FramesOfSize({{200, 40}});
+  OnMap(106, 4);
+  tragr_->Phase = 2;
+  const int32_t xb = GetScreenWidth() - 200;
+  struct Case {
+    uint32_t ms;
+    int32_t counter;
+    std::vector<TraGrDrawn> digits;
+  };
+  const Case cases[] = {
+      {(12 * 60 + 34) * 1000,
+       105,
+       {{1, xb + 150, 56},
+        {2, xb + 167, 56},
+        {10, xb + 186, 58},
+        {3, xb + 201, 56},
+        {4, xb + 218, 56},
+        {1, xb + 158, 89},
+        {0, xb + 175, 89},
+        {5, xb + 192, 89}}},
+      {59999,
+       7,
+       {{0, xb + 150, 56},
+        {0, xb + 167, 56},
+        {10, xb + 186, 58},
+        {5, xb + 201, 56},
+        {9, xb + 218, 56},
+        {7, xb + 192, 89}}},
+      {0,
+       45,
+       {{0, xb + 150, 56},
+        {0, xb + 167, 56},
+        {10, xb + 186, 58},
+        {0, xb + 201, 56},
+        {0, xb + 218, 56},
+        {4, xb + 175, 89},
+        {5, xb + 192, 89}}},
+  };
+  for (const Case& c : cases) {
+    calls_.clear();
+    tragr_->RemainingTime = c.ms;
+    tragr_->BoardCounter = c.counter;
+    tragr_->Draw();
+    EXPECT_EQ(Digits(), c.digits) << c.ms << " " << c.counter;
+  }
+  // Off the running phases nothing of the board.
+  calls_.clear();
+  tragr_->Phase = 1;
+  tragr_->Draw();
+  EXPECT_TRUE(Digits().empty());
+}
+
+TEST_F(TraGrDisplayTest, ReleaseOnTheIconAsksTheJoinOnItsChannelAndTheMoveElsewhere) {
+  test::ChannelChangePortFake channels;
+  tragr_->Phase = 1;
+  tragr_->IconHovered = 1;
+  GetMyCharSelect().SetChannelIndex(5);
+  tragr_->OnJoinIconMouse(0x0202, 0, 0);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 71912);
+  ClearRecentSystemMessages();
+  GetMyCharSelect().SetChannelIndex(1);
+  tragr_->OnJoinIconMouse(0x0202, 0, 0);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 28008);
+  EXPECT_EQ(channels.targets, std::vector<int32_t>{6});
+  // A pending join refuses first; outside phase 1 or off the icon nothing.
+  ClearRecentSystemMessages();
+  tragr_->JoinPending = 1;
+  tragr_->OnJoinIconMouse(0x0202, 0, 0);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, StringText(1010146));
+  ClearRecentSystemMessages();
+  tragr_->Phase = 2;
+  tragr_->OnJoinIconMouse(0x0202, 0, 0);
+  tragr_->Phase = 1;
+  tragr_->IconHovered = 0;
+  tragr_->OnJoinIconMouse(0x0202, 0, 0);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(TraGrDisplayTest, WindowsAreBuiltHiddenWithThePricesAndLeaveTheListWithTheEvent) {
+  tragr_->BuildDialogs();
+  ASSERT_EQ(FindDialog(71900), &tragr_->StoreWindow);
+  EXPECT_EQ(tragr_->StoreWindow.visible, 0);
+  EXPECT_EQ(tragr_->StoreWindow.y, 105);
+  const char16_t* prices[] = {u"2", u"5", u"5", u"5", u"0"};
+  for (uint32_t i = 0; i < 5; ++i)
+    EXPECT_EQ(std::u16string(tragr_->StoreWindow.GetStatic(71906 + i)->text), prices[i]) << i;
+  ASSERT_NE(FindDialog(71914), nullptr);
+  EXPECT_EQ(std::u16string(tragr_->ResultWindow.GetStatic(71916)->text), u"0");
+  EXPECT_NE(tragr_->ResultWindow.GetControlById(71918), nullptr);
+  ResetTraGrEvent();
+  tragr_ = nullptr;
+  EXPECT_EQ(FindDialog(71900), nullptr);
+  EXPECT_EQ(FindDialog(71914), nullptr);
+  tragr_ = &CreateTraGrEvent();
+}
+
+}  // namespace
+}  // namespace vaelmoor
