@@ -19,7 +19,7 @@ struct AutoHuntWindowView {
 // The auto-hunt assistant: while it runs, real key presses set no flags and its radio buttons
 // refuse presses; its window's statics draw its values and ask for its low-points warning.
 // Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class AutoHuntPort {
  public:
   virtual ~AutoHuntPort() = default;
