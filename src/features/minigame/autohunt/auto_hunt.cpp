@@ -122,9 +122,7 @@ void AutoHuntTooltipLine(int32_t textId, int32_t x, int32_t y) {
 uint8_t& g_AutoHuntRunningFlag = ProcessOwned<uint8_t, struct AutoHuntRunningFlagSlot>();
 
 AutoHunt::AutoHunt() {
-  for (AutoHuntSkillRef& s : skillSlots) s = AutoHuntSkillRef{};
-  displacedSkill = AutoHuntSlotSkill{};
-  slotDrag = AutoHuntSlotSkill{};
+  AutoHuntBotReset();
 }
 
 AutoHunt::~AutoHunt() {
@@ -292,6 +290,7 @@ void AutoHunt::Update() {
     mainDialog.opacity =
         static_cast<uint8_t>(over ? std::min(alpha + 5, 250) : std::max(alpha - 5, 100));
   }
+  AutoHuntBotStep();
 }
 
 void AutoHunt::OnStageUpdate() {

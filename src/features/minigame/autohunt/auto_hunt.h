@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "gui/gui_dialog.h"
 #include "gui/item_drag_state.h"
@@ -165,6 +166,39 @@ class AutoHunt {
   void OnPercentResult(const uint8_t* record, size_t size);
   void OnOtherPlayerIcon(const uint8_t* record, size_t size);
 
+  // The bot: its states (one handler each) and its step, run every frame while running.
+  void AutoHuntBotReset();
+  void AutoHuntBotStep();
+  void AutoHuntBotRestart();
+  void AutoHuntBotOnStart();
+  void AutoHuntBotSettle();
+  void AutoHuntBotHunt();
+  void AutoHuntBotJumpUp();
+  void AutoHuntBotDropDown();
+  void AutoHuntBotOnWallAhead();
+  void AutoHuntBotTurnAtEdge();
+  void AutoHuntBotAttack();
+  void AutoHuntBotBackOff();
+  int32_t AutoHuntBotGetTarget() const { return targetId; }
+  void AutoHuntBotSetTarget(int32_t id) { targetId = id; }
+  int32_t AutoHuntBotGetLastDeadMonster() const { return lastDeadId; }
+  void AutoHuntBotSetLastDeadMonster(int32_t id) { lastDeadId = id; }
+  // The bot's perception and actions.
+  bool AutoHuntBotFindNearestMonster();
+  void AutoHuntBotTrackTarget();
+  bool AutoHuntBotIsTargetInRange() const;
+  bool AutoHuntBotTrackTargetInRange();
+  void AutoHuntBotCheckAttack();
+  bool AutoHuntBotIsSupported() const;
+  int32_t AutoHuntBotIsOnDropFloor() const;
+  int32_t AutoHuntBotScanFloorAbove() const;
+  bool AutoHuntBotUseSkills();
+  bool AutoHuntBotUseAttackSkill(int32_t slot);
+  bool AutoHuntBotUseBuffSkill(int32_t slot);
+  void AutoHuntBotUsePotions();
+  // The weapon item ids a skill's weapon class allows (inclusive).
+  static std::pair<int32_t, int32_t> WeaponClassRange(uint8_t weaponClass);
+
   // The bot's target and the last monster it saw die (-1 none).
   int32_t GetTargetId() const { return targetId; }
   void SetTargetId(int32_t id) { targetId = id; }
@@ -186,13 +220,31 @@ class AutoHunt {
   uint8_t autoCharge = 0;
   int32_t skillRotation = 0;
 
-  // Bot state the window sets.
+  // The bot's fields.
+  uint8_t allSlotsSelected = 0;
   uint8_t running = 0;
   int32_t botState = 0;
-  int32_t idleMs = 0;
+  int32_t subState = 0;
+  int32_t skillMode = 0;
+  int32_t targetDistance = 10000;
+  int32_t targetDx = 10000;
+  int32_t targetDy = 10000;
+  int32_t trackedId = -1;
+  int8_t direction = 0;
+  float hpThreshold = 30.0f;
+  float mpThreshold = 30.0f;
+  uint32_t lastPotionMs = 0;
+  uint32_t lastSlotKeyMs = 0;
+  std::array<uint8_t, 24> slotUseFlags{};
+  uint32_t attackIntervalMs = 1000;
+  uint32_t lastAttackMs = 0;
   uint32_t lastSeenMs = 0;
+  uint8_t targetKind = 255;
   int32_t targetId = -1;
+  int32_t jumpChecks = 0;
   int32_t lastDeadId = -1;
+  int32_t nearestMonsterId = -1;
+  int32_t idleMs = 0;
 
   // The tick time of TickSecond; 0 until the first call.
   uint32_t lastTickMs = 0;
