@@ -203,13 +203,14 @@ TEST_F(AutoHuntTest, SelfChargeAddsATenthWithoutACapAndAFailureOnlyTellsSo) {
 }
 
 TEST_F(AutoHuntTest, TheGaugeUpdateSetsLevelFramesAndTimeButLeavesTheTextsForLater) {
+  hunt_->efficiencyPercent = 90;
   const Bytes m = Reply(1864, 24, {{12, 500}, {16, 3}, {20, 7200}});
   hunt_->OnGaugeUpdate(m.data(), m.size());
   EXPECT_EQ(Text(kAutoHuntGaugeText), u"500 / 1000000");
   EXPECT_EQ(hunt_->levelRemainingMs, 3600000);
   EXPECT_EQ(Main(kAutoHuntPlayGauge)->frameIndex, 2u);
   EXPECT_EQ(Text(kAutoHuntLevelText), u"");
-  EXPECT_EQ(hunt_->efficiencyPercent, 100);
+  EXPECT_EQ(hunt_->efficiencyPercent, 90);
 }
 
 TEST_F(AutoHuntTest, TheRunningAnswerStartsOnOneStopsOnZeroOrTwoAndIgnoresTheRest) {
