@@ -20,4 +20,8 @@ void AutoHuntAdapter::ShowLowPointsWarning() {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->DrawLowGaugeWarning();
 }
 
+void AutoHuntAdapter::DrawRunningIcon(int32_t x, int32_t y) {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->DrawRunningIcon(hunt->GetBlinkFrame(), x, y);
+}
+
 }  // namespace vaelmoor

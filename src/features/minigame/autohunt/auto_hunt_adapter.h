@@ -11,6 +11,7 @@ class AutoHuntAdapter final : public AutoHuntPort {
   bool AutoHuntRunning() const override;
   AutoHuntWindowView WindowView() const override;
   void ShowLowPointsWarning() override;
+  void DrawRunningIcon(int32_t x, int32_t y) override;
 };
 
 }  // namespace vaelmoor
