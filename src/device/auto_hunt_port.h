@@ -19,7 +19,7 @@ struct AutoHuntWindowView {
 // The auto-hunt assistant: while it runs, real key presses set no flags and its radio buttons
 // refuse presses; its window's statics draw its values and ask for its low-points warning.
 // Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class AutoHuntPort {
  public:
   virtual ~AutoHuntPort() = default;
@@ -29,6 +29,9 @@ class AutoHuntPort {
   // Text 111105 as a tooltip below the main window's start button, or in the settings dialog
   // while only that one is shown; the statics ask for it while the points are below 21 %.
   virtual void ShowLowPointsWarning() = 0;
+  // The blinking running icon 110 pixels above the local player's screen point (x, y); the
+  // scene draws it every frame while the bot runs.
+  virtual void DrawRunningIcon(int32_t x, int32_t y) = 0;
 };
 
 // Installed until the owner installs its own: not running, no points, no row, no warning.
@@ -37,6 +40,7 @@ class NullAutoHuntPort final : public AutoHuntPort {
   bool AutoHuntRunning() const override { return false; }
   AutoHuntWindowView WindowView() const override { return {}; }
   void ShowLowPointsWarning() override {}
+  void DrawRunningIcon(int32_t, int32_t) override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

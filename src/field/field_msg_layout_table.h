@@ -396,6 +396,7 @@
   X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(606, 606, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(607, 607, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(608, 608, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(609, 609, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(610, 610, 116, 116, kSerialCopied) \
   X(611, 611, 40, 40, kSerialCopied) \

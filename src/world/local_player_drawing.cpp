@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "device/auto_hunt_port.h"
 #include "objects/effect_object.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -347,6 +348,7 @@ void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
     if (m.gateMark > 0 && gateMarkSprite != nullptr)
       gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                   0.0f);
+    if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
   }
   if (layer == 1 && m.balloonTime > 0) DrawMyChatBalloon(player, 255, 10, 11, 37);
   if (m.textBoardShown != 0)

@@ -551,14 +551,8 @@ const std::vector<WaitingId>& WaitingIds() {
       {{15337, 15340},
        "the quest journal's tabs, whose group nodes need the world map's area names"},
       {{24311, 24311}, "the encyclopedia window's answer, not built yet"},
-      {{29077, 29077}, "the auto-hunt assistant's window (mini-games and events)"},
       {{29124, 29124}, "the seance card album (mini-games and events)"},
       {{29317, 29317}, "the cash shop's pocket question (cash shop)"},
-      {{30084, 30086}, "the auto-hunt assistant's window (mini-games and events)"},
-      {{30091, 30096}, "the auto-hunt assistant's window (mini-games and events)"},
-      {{30108, 30110}, "the auto-hunt assistant's window (mini-games and events)"},
-      {{30112, 30113}, "the auto-hunt assistant's window (mini-games and events)"},
-      {{30115, 30116}, "the auto-hunt assistant's window (mini-games and events)"},
   };
   return waiting;
 }

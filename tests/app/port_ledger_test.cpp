@@ -615,7 +615,6 @@ struct WaitingPort {
 // clang-format off
 const WaitingPort kWaiting[] = {
     {"AppearanceFlagsPort", "the stage's event and costume flags"},
-    {"AutoHuntPort", "the auto-hunt assistant"},
     {"BattleServerPort", "the stage's battle-entry flag and battle-server state (no handler sets them; 668 is the duel request) and the server move's connect reason and transfer countdown"},
     {"BossGaugePort", "the boss raid's gauge picture"},
     {"CardAlbumPort", "the card album window"},

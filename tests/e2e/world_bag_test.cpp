@@ -107,6 +107,13 @@ TEST_F(WorldBagLinkTest, ThePotionsArriveInPocketThreesFirstCell) {
   EXPECT_EQ(Cell(3, 1).itemId, 0);
 }
 
+TEST_F(WorldBagLinkTest, TheAutoHuntTicketArrivesInPocketFourWithItsExpiry) {
+  Arrive();
+  EXPECT_EQ(Cell(4, 0).itemId, settings_.field_hunt_ticket);
+  EXPECT_EQ(Cell(4, 0).ExpireTime, settings_.field_hunt_ticket_expiry);
+  EXPECT_GE(Cell(4, 0).ExpireTime, 0) << "a ticket that expires at -1 would not count";
+}
+
 TEST_F(WorldBagLinkTest, AMoveWithinPocketOneChangesTheClientsBag) {
   Arrive();
   Send(Move(1, 1, 1, 4));

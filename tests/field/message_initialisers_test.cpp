@@ -30,7 +30,7 @@ TEST_F(MessageInitialisersTest, HeaderWordsAndSerials) {
       {71, 0x00470105u, 0x0158000Cu, 77},  {40, 0x00280105u, 0x01510024u, 77},
       {267, 0x010B0105u, 0x02340024u, 77}, {268, 0x010C0105u, 0x02350024u, 77},
       {269, 0x010D0105u, 0x02460034u, 77}, {270, 0x010E0105u, 0x024B0038u, 77},
-      {759, 0x02F70105u, 0x04240028u, 0},
+      {759, 0x02F70105u, 0x04240028u, 0},  {608, 0x02600105u, 0x03750010u, 77},
   };
   for (const Case& c : cases) {
     const FieldLayout* layout = FindFieldLayout(c.type);
@@ -42,6 +42,15 @@ TEST_F(MessageInitialisersTest, HeaderWordsAndSerials) {
     EXPECT_EQ(GetLe32(bytes + 4), c.second) << c.type;
     EXPECT_EQ(GetLe32(bytes + 8), c.serial) << c.type;
   }
+}
+
+TEST_F(MessageInitialisersTest, TheMoveModeMessageStartsWithItsValueUnset) {
+  SendSerial = 9;
+  FieldMsg608 mode;
+  mode.Init();
+  const uint8_t want[16] = {0x05, 0x01, 0x60, 0x02, 0x10, 0x00, 0x75, 0x03,
+                            9,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(std::memcmp(mode.data(), want, sizeof want), 0);
 }
 
 TEST_F(MessageInitialisersTest, BodiesTakeTheirFacingAndSelectorDefaults) {

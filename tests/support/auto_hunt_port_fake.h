@@ -16,10 +16,18 @@ class AutoHuntPortFake final : public AutoHuntPort {
   bool AutoHuntRunning() const override { return running; }
   AutoHuntWindowView WindowView() const override { return view; }
   void ShowLowPointsWarning() override { ++warnings; }
+  void DrawRunningIcon(int32_t x, int32_t y) override {
+    iconX = x;
+    iconY = y;
+    ++icons;
+  }
 
   bool running = false;
   AutoHuntWindowView view;
   int warnings = 0;
+  int icons = 0;
+  int32_t iconX = 0;
+  int32_t iconY = 0;
 };
 
 }  // namespace vaelmoor::test

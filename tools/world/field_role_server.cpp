@@ -89,6 +89,12 @@ constexpr uint8_t kQuestDone = 2;
 constexpr uint16_t kQuestFinishType = 124;
 constexpr size_t kQuestFinishBytes = 24;
 constexpr size_t kSkillUseBytes = 29;
+// The auto-hunt running request (0x0744, the wanted state at 12), its answer (0x0745) and the
+// window's information (0x073F).
+constexpr uint16_t kHuntRunRequestType = 0x0744;
+constexpr uint16_t kHuntRunAnswerType = 0x0745;
+constexpr uint16_t kHuntInfoType = 0x073F;
+constexpr uint16_t kHuntInfoBytes = 100;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -559,6 +565,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, MoneyMessage(bag.money));
         if (bag.AddToPocket(1, kFieldQuestRewardItem, 1, 1))
           open = open && SendRecorded(peer, connection, bag.PocketMessage(1));
+      } else if (type == kHuntRunRequestType && m.payload.size() >= 13) {
+        std::vector<uint8_t> answer = Message(kHuntRunAnswerType, 16);
+        answer[12] = m.payload[12] == 1 ? 1 : 0;
+        open = SendRecorded(peer, connection, HuntInfo(settings_)) &&
+               SendRecorded(peer, connection, answer);
       } else if (type == kStorageListRequestType) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {
@@ -643,6 +654,21 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
     }
   }
   --open_links_;
+}
+
+std::vector<uint8_t> FieldRoleServer::HuntInfo(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(kHuntInfoType, kHuntInfoBytes);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(settings.field_hunt_gauge));
+  PutLe32(m.data() + 16, 50);
+  PutLe32(m.data() + 20, 75);
+  // The eight skill slots stay empty: the bot presses the attack action.
+  for (size_t slot = 0; slot < 8; ++slot) {
+    PutLe32(m.data() + 28 + 8 * slot, 0xFFFFFFFFu);
+    PutLe32(m.data() + 32 + 8 * slot, 0xFFFFFFFFu);
+  }
+  PutLe32(m.data() + 92, static_cast<uint32_t>(settings.field_hunt_level));
+  PutLe32(m.data() + 96, static_cast<uint32_t>(settings.field_hunt_seconds));
+  return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::StorageList() {

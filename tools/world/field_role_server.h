@@ -121,6 +121,8 @@ class FieldRoleServer {
   // The answer to the storage courier's request 0x01CB: the 30-entry list 0x01CC (1092 bytes)
   // with one entry, the quest reward item.
   static std::vector<uint8_t> StorageList();
+  // The auto-hunt window's information (0x073F): the gauge, settings and level of the settings.
+  static std::vector<uint8_t> HuntInfo(const WorldSettings& settings);
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,

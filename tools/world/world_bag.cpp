@@ -55,14 +55,14 @@ std::vector<uint8_t> Message(uint16_t type, size_t size) {
   return m;
 }
 
-// A cell's arrays at `ids`, `counts` and `expiry` of a message; an item that is there never
-// expires.
+// A cell's arrays at `ids`, `counts` and `expiry` of a message; an item that is there expires
+// at its cell's time (-1 never).
 void PutCell(std::vector<uint8_t>& m, size_t ids, size_t counts, size_t expiry, int32_t cell,
              const WorldBag::Cell& c) {
   const auto i = static_cast<size_t>(cell);
   PutLe32(m.data() + ids + 4 * i, static_cast<uint32_t>(c.id));
   if (counts != 0) PutLe16(m.data() + counts + 2 * i, static_cast<uint16_t>(c.count));
-  if (expiry != 0 && c.id > 0) PutLe32(m.data() + expiry + 4 * i, 0xFFFFFFFFu);
+  if (expiry != 0 && c.id > 0) PutLe32(m.data() + expiry + 4 * i, static_cast<uint32_t>(c.expiry));
 }
 
 void PutPetCell(std::vector<uint8_t>& m, const PetArrays& a, int32_t cell, const WorldBag::Cell& c,
@@ -137,6 +137,10 @@ WorldBag::WorldBag(const WorldSettings& settings)
     pockets_[4][0] = {settings.field_pocket5_pet, 1, settings.field_pocket5_pet_level,
                       settings.field_pocket5_pet_value1, settings.field_pocket5_pet_value2};
   pet_name_ = settings.field_pet_name;
+  if (settings.field_hunt_ticket > 0) {
+    pockets_[3][0] = {settings.field_hunt_ticket, 1};
+    pockets_[3][0].expiry = settings.field_hunt_ticket_expiry;
+  }
 }
 
 int32_t WorldBag::Equipment(int32_t slot) const {

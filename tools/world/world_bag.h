@@ -32,6 +32,8 @@ class WorldBag {
     uint8_t petLevel = 0;
     int32_t petValue1 = 0;
     int32_t petValue2 = 0;
+    // The expiry time the pockets report (-1: never).
+    int32_t expiry = -1;
   };
 
   explicit WorldBag(const WorldSettings& settings);

@@ -538,6 +538,15 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "OX_USER_UI.spr", "OX_NUMBER.spr",
         // the gamble wheel's ring, cells and prizes, loaded at the resource preload
         "GemblesystemUi2.spr", "GembleSelPiece.spr", "Gemble_Get_item.spr",
+        // the auto-hunt window and its HUD bar, built with the game dialogs
+        "Dialog_AutoHunt_Main.spr", "Btn_AutoHunt_Mini.spr", "Btn_AutoHunt_Normal.spr",
+        "Btn_AutoHunt_Tooltip.spr", "AutoHunt_HPMP_Gauge.spr", "Dialog_HPMPSet_Scroll.spr",
+        "Btn_HPMPSet_Select.spr", "Btn_HPMPSet_Scroll_Down.spr", "Btn_HPMP_SelfCharge.spr",
+        "Btn_HPMP_AutoCharge.spr", "AutoHunt_Play_Gauge.spr", "Btn_AutoHunt_Play.spr",
+        "Btn_AutoHunt_cancel.spr", "Btn_AutoHunt_Close.spr", "Dialog_AutoHunt_Mini.spr",
+        "Btn_AutoHunt_Mini_Main.spr", "AutoHunt_Mini_HPMP_Gauge.spr",
+        "AutoHunt_Mini_Play_Gauge.spr", "Btn_Mini_AutoHunt_OnOff.spr",
+        "Dialog_AutoHunt_Tooltip.spr",
         // the couple dialogs and celebration, and the timed quest's window, loaded at the
         // resource preload; the key window's captions at the stage start, its icons on opening
         "Couple_LoverBindUi.spr", "Couple_LoverBind_appLiCant_UI.spr",

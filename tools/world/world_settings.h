@@ -203,6 +203,14 @@ struct WorldSettings {
   uint8_t field_pocket5_pet_level = 3;
   int32_t field_pocket5_pet_value1 = 120;
   int32_t field_pocket5_pet_value2 = 45;
+  // The auto-hunt ticket in pocket 4's first cell and the time it expires (seconds since 1970),
+  // and what the field role's auto-hunt information (0x073F) reports: the charge gauge, the
+  // play level and the seconds left in its hour.
+  int32_t field_hunt_ticket = 8950613;
+  int32_t field_hunt_ticket_expiry = 1924992000;
+  int32_t field_hunt_gauge = 250000;
+  int32_t field_hunt_level = 1;
+  int32_t field_hunt_seconds = 2700;
   // The titles of the title window, which the field role's title list (928) at the arrival
   // colours and describes, and the title points it reports.
   std::vector<WorldTitle> field_titles{{"Moor Walker", 0, 1, '1', -1},

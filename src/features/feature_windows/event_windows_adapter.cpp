@@ -7,6 +7,7 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/shops/premium_beauty_shop.h"
 
@@ -45,6 +46,33 @@ void OnKbQuizMessage(KbQuizEvent& quiz, uint32_t id, const uint8_t* record, size
   }
 }
 
+void OnAutoHuntMessage(uint32_t id, const uint8_t* record, size_t size) {
+  AutoHunt* hunt = GetAutoHunt();
+  if (hunt == nullptr) return;
+  switch (id) {
+    case 1855:
+      return hunt->OnInfo(record, size);
+    case 1857:
+      return hunt->OnSelfChargeResult(record, size);
+    case 1859:
+      return hunt->OnAutoChargeResult(record, size);
+    case 1861:
+      return hunt->OnRunningResult(record, size);
+    case 1863:
+      return hunt->OnSkillSlotResult(record, size);
+    case 1864:
+      return hunt->OnGaugeUpdate(record, size);
+    case 1866:
+      return hunt->OnOptionResult(record, size);
+    case 1868:
+      return hunt->OnPercentResult(record, size);
+    case 1869:
+      return hunt->OnOtherPlayerIcon(record, size);
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 bool EventWindowsAdapter::EventObjectExists(EventObject object) {
@@ -53,10 +81,12 @@ bool EventWindowsAdapter::EventObjectExists(EventObject object) {
   if (object == EventObject::kTraGr) return GetTraGrEvent() != nullptr;
   if (object == EventObject::kKbQuiz) return GetKbQuizEvent() != nullptr;
   if (object == EventObject::kRarodaLinkBuffInfo) return true;
+  if (object == EventObject::kAutoHunt) return GetAutoHunt() != nullptr;
   return rest_.EventObjectExists(object);
 }
 
 void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* record, size_t size) {
+  if (id >= 1855 && id <= 1869) return OnAutoHuntMessage(id, record, size);
   switch (id) {
     case 931:
       return GetGtEvent().OnState(record, size);

@@ -4,10 +4,17 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/npc_scene/ie_dialog.h"
 
 namespace vaelmoor {
+
+void FeatureDialogsAdapter::BuildAutoHuntDialogs() {
+  AutoHunt* hunt = GetAutoHunt();
+  if (hunt == nullptr) hunt = &CreateAutoHunt();
+  hunt->BuildDialogs();
+}
 
 void FeatureDialogsAdapter::BuildInfinityDungeonDialogs() {
   InfDunDisplay().BuildDialogs();

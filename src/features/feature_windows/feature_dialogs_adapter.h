@@ -18,7 +18,8 @@ class FeatureDialogsAdapter final : public FeatureDialogsPort {
   void BuildAdRaidRankDialog() override;
   bool CwAttRankingExists() override;
   void BuildCwAttRankingDialog() override;
-  void BuildAutoHuntDialogs() override { rest_.BuildAutoHuntDialogs(); }
+  // Creates the assistant when there is none yet, then builds its two dialogs.
+  void BuildAutoHuntDialogs() override;
   void CreateScreenEffect() override;
   void BuildNpcSceneDialog() override;
 

@@ -16,8 +16,8 @@ class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
   void RelayoutStageDialogGroup() override;
   // Waits for: the monster whisper event.
   void RelayoutWhisperOfMonster() override {}
-  // Waits for: the auto hunt.
-  void RelayoutAutoHunt() override {}
+  // The auto-hunt main window is centred again.
+  void RelayoutAutoHunt() override;
 };
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "features/couples/couple_system.h"
 #include "features/features_state.h"
 #include "features/field_handlers/return_to_char_select.h"
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
 #include "stage/stage_state.h"
@@ -29,6 +30,13 @@ void StageLeave::LeaveFactionZone() {
 
 void StageLeave::OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) {
   OnReturnToCharSelectMessage(reply.data(), reply.size());
+}
+
+void StageLeave::StopAutoHunt() {
+  AutoHunt* hunt = GetAutoHunt();
+  if (hunt == nullptr) return;
+  if (hunt->IsRunning()) hunt->RequestRunning(false);
+  hunt->ShowMainDialog(false);
 }
 
 }  // namespace vaelmoor

@@ -14,8 +14,8 @@ class StageLeave final : public LeaveStagePort {
   int32_t FateWarState() override { return 0; }
   // Waits for: the fate war's state.
   void ResetFateWar(bool) override {}
-  // Waits for: the auto-hunt assistant.
-  void StopAutoHunt() override {}
+  // A running bot is asked to stop; the main window goes either way.
+  void StopAutoHunt() override;
   // Waits for: the GT event.
   void ReleaseGtEvent() override {}
   // Waits for: the whisper-of-monster effect.

@@ -1,5 +1,8 @@
 #include "features/minigame/minigame_wiring.h"
 
+#include "device/auto_hunt_port.h"
+#include "features/minigame/autohunt/auto_hunt_adapter.h"
+#include "features/minigame/autohunt/auto_hunt_case.h"
 #include "features/minigame/board_game_adapter.h"
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/event_games_adapter.h"
@@ -23,6 +26,7 @@
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
+#include "ui/events/gui_event_table.h"
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
@@ -56,6 +60,10 @@ void InstallMinigames() {
   SetStageEventPort(&stage_events);
   static EventGamesAdapter event_games;
   SetEventGamesPort(&event_games);
+  static AutoHuntAdapter auto_hunt;
+  SetAutoHuntPort(&auto_hunt);
+  static AutoHuntCase auto_hunt_case;
+  for (uint32_t id : AutoHuntCase::kIds) GetGuiEventTable().cases.Register(id, auto_hunt_case);
 }
 
 }  // namespace vaelmoor

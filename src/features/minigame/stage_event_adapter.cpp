@@ -1,10 +1,15 @@
 #include "features/minigame/stage_event_adapter.h"
 
 #include "features/events/chaos_war_status.h"
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
+
+void StageEventAdapter::AutoHuntFirstStep() {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->Update();
+}
 
 void StageEventAdapter::UpdateRuntimeQuestTimer() {
   if (RuntimeQuestDialog* quest = GetRuntimeQuestDialog()) quest->Update();

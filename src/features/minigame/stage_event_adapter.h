@@ -7,8 +7,8 @@ namespace vaelmoor {
 // The stage's questions to the events: the omok game's room and the timed quest's count.
 class StageEventAdapter final : public StageEventPort {
  public:
-  // Waits for: the auto-hunt assistant.
-  void AutoHuntFirstStep() override {}
+  // The assistant's window step (while it exists).
+  void AutoHuntFirstStep() override;
   // Waits for: the auto-hunt assistant.
   void AutoHuntSecondStep() override {}
   // Waits for: the seance card album.

@@ -1,0 +1,27 @@
+#include "features/minigame/autohunt/auto_hunt_adapter.h"
+
+#include "features/minigame/autohunt/auto_hunt.h"
+
+namespace vaelmoor {
+
+bool AutoHuntAdapter::AutoHuntRunning() const {
+  const AutoHunt* hunt = GetAutoHunt();
+  return hunt != nullptr && hunt->IsRunning();
+}
+
+AutoHuntWindowView AutoHuntAdapter::WindowView() const {
+  const AutoHunt* hunt = GetAutoHunt();
+  if (hunt == nullptr) return {};
+  return {hunt->chargeGauge, hunt->levelRemainingMs, hunt->GetHoveredPercentRow(),
+          hunt->GetPercentSelectSprite()};
+}
+
+void AutoHuntAdapter::ShowLowPointsWarning() {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->DrawLowGaugeWarning();
+}
+
+void AutoHuntAdapter::DrawRunningIcon(int32_t x, int32_t y) {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->DrawRunningIcon(hunt->GetBlinkFrame(), x, y);
+}
+
+}  // namespace vaelmoor

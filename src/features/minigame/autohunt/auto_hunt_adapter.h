@@ -1,0 +1,17 @@
+#pragma once
+
+#include "device/auto_hunt_port.h"
+
+namespace vaelmoor {
+
+// The running byte and the window values of the assistant, for the input layer and the
+// window's statics; without the object nothing runs.
+class AutoHuntAdapter final : public AutoHuntPort {
+ public:
+  bool AutoHuntRunning() const override;
+  AutoHuntWindowView WindowView() const override;
+  void ShowLowPointsWarning() override;
+  void DrawRunningIcon(int32_t x, int32_t y) override;
+};
+
+}  // namespace vaelmoor
