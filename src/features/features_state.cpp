@@ -5,6 +5,7 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "features/events/boss_gauge.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
@@ -45,6 +46,7 @@ void ResetFeaturesState() {
   ResetKbQuizEvent();
   GetDailyMission().Reset();
   ResetBossGauge();
+  raid::ResetRaids();
 }
 
 }  // namespace vaelmoor

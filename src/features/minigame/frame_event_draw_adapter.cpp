@@ -4,6 +4,10 @@
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/raid/blood_tree_raid_status.h"
+#include "features/minigame/raid/boss_raid_status.h"
+#include "features/minigame/raid/boss_time_sprite.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "features/timers/runtime_quest_dialog.h"
 
 namespace vaelmoor {
@@ -39,6 +43,30 @@ void FrameEventDrawAdapter::DrawOxQuiz() {
 
 void FrameEventDrawAdapter::DrawQWKeeperGame() {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->Draw();
+}
+
+void FrameEventDrawAdapter::DrawBossRaidNotice() {
+  raid::GetBloodTreeRaidStatus().Draw();
+}
+
+int32_t FrameEventDrawAdapter::BossRaidState() {
+  return raid::GetBloodTreeRaidStatus().stage;
+}
+
+void FrameEventDrawAdapter::DrawBossRaidGauge(int32_t x, int32_t y) {
+  raid::GetBloodTreeGauge().Draw(x, y);
+}
+
+void FrameEventDrawAdapter::DrawBossRaidTimer(int32_t x, int32_t y) {
+  raid::GetBossTimeSprite().Draw(x, y);
+}
+
+void FrameEventDrawAdapter::DrawBossRaidStoneGauges() {
+  raid::GetBossRaidStatus().Draw();
+}
+
+void FrameEventDrawAdapter::DrawBossRaidEffect(int32_t x, int32_t y) {
+  raid::GetFieldBossGauge().Draw(x, y);
 }
 
 }  // namespace vaelmoor

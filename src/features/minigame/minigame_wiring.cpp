@@ -6,9 +6,11 @@
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
+#include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
@@ -17,7 +19,9 @@
 #include "field/event_features_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
+#include "skills/combat/mini_games_port.h"
 #include "skills/event_games_port.h"
+#include "stage/boss_gauge_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -56,6 +60,10 @@ void InstallMinigames() {
   SetStageEventPort(&stage_events);
   static EventGamesAdapter event_games;
   SetEventGamesPort(&event_games);
+  static MiniGamesAdapter mini_games;
+  SetMiniGamesPort(&mini_games);
+  static raid::FieldBossGaugeAdapter field_boss_gauge;
+  SetBossGaugePort(&field_boss_gauge);
 }
 
 }  // namespace vaelmoor
