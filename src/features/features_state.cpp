@@ -5,7 +5,6 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "features/events/boss_gauge.h"
-#include "features/minigame/raid/raid_hooks.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
@@ -13,6 +12,8 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/divination/divination_event.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -47,6 +48,8 @@ void ResetFeaturesState() {
   GetDailyMission().Reset();
   ResetBossGauge();
   raid::ResetRaids();
+  GetDivinationEvent().Release();
+  GetDivinationEvent() = DivinationEvent{};
 }
 
 }  // namespace vaelmoor

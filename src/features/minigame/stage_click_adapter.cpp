@@ -2,6 +2,7 @@
 
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
+#include "features/minigame/divination/divination_event.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -40,6 +41,14 @@ bool StageClickAdapter::GtEventInputOn() {
 
 bool StageClickAdapter::PvpLeagueActive() {
   return GetPvpLeagueMatch().active != 0;
+}
+
+bool StageClickAdapter::DivinationActive() {
+  return GetDivinationEvent().IsActive();
+}
+
+void StageClickAdapter::DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t x, int32_t y) {
+  GetDivinationEvent().OnLButtonUp(x, y);
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 
+#include "features/minigame/divination/divination_event.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -54,6 +55,11 @@ void StageFrameEventAdapter::ChangeRaidMap(int32_t theme, int32_t stage, int32_t
 
 void StageFrameEventAdapter::UpdateFieldBossGauge() {
   raid::GetFieldBossGauge().Update();
+}
+
+void StageFrameEventAdapter::UpdateDivination() {
+  DivinationEvent& divination = GetDivinationEvent();
+  if (divination.IsActive()) divination.Update();
 }
 
 }  // namespace vaelmoor

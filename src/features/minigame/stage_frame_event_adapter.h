@@ -10,8 +10,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
  public:
   // Waits for: the battle match.
   void ResetBattleMatch() override {}
-  // Waits for: the divination event.
-  void UpdateDivination() override {}
+  void UpdateDivination() override;
   // The stage asks these by map: the first two on the tree-boss maps (theme 23), the third on
   // the stone-boss maps (theme 35); each updates the raid of the map it is asked on.
   void StepBossRaidStone() override;
