@@ -302,6 +302,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawRuntimeQuest();
   events.DrawCoupleSystem();
   events.DrawOxQuiz();
+  events.DrawDivination();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   DrawHudHints(stage);

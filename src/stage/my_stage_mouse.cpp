@@ -18,6 +18,7 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -67,6 +68,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
              Pass(Visible(31000), window, message, wparam, lparam)) {
     return;
   }
+  GetStageClickPort().DivinationMouseDown(x, y);
   if (PressHudIcons(x, y)) return;
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);

@@ -27,6 +27,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_view_port.h"
@@ -122,6 +123,7 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
       Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam))
     return;
   if (StageStarted == 0 || !MapLoaded()) return;
+  GetStageClickPort().DivinationMouseMove(x, y);
 
   // The player frame follows a right drag, never below 160 x 120 nor beyond the screen.
   if (MouseData().FrameOverlayResizing != 0) {

@@ -1,6 +1,7 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
 #include "features/couples/couple_system.h"
+#include "features/minigame/divination/divination_event.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -67,6 +68,10 @@ void FrameEventDrawAdapter::DrawBossRaidStoneGauges() {
 
 void FrameEventDrawAdapter::DrawBossRaidEffect(int32_t x, int32_t y) {
   raid::GetFieldBossGauge().Draw(x, y);
+}
+
+void FrameEventDrawAdapter::DrawDivination() {
+  if (GetDivinationEvent().IsActive()) GetDivinationEvent().Draw();
 }
 
 }  // namespace vaelmoor

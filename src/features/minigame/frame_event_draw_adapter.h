@@ -15,6 +15,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawRuntimeQuest() override;
   void DrawCoupleSystem() override;
   void DrawOxQuiz() override;
+  void DrawDivination() override;
   void DrawQWKeeperGame() override;
   // The tree-boss raid's banner and result, its stage, gauge and the raid clock; the stone-boss
   // raid's gauges, banner and result; the field boss's gauge.

@@ -51,4 +51,12 @@ void StageClickAdapter::DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t 
   GetDivinationEvent().OnLButtonUp(x, y);
 }
 
+void StageClickAdapter::DivinationMouseMove(int32_t x, int32_t y) {
+  if (GetDivinationEvent().IsActive()) GetDivinationEvent().OnMouseMove(x, y);
+}
+
+void StageClickAdapter::DivinationMouseDown(int32_t x, int32_t y) {
+  if (GetDivinationEvent().IsActive()) GetDivinationEvent().OnLButtonDown(x, y);
+}
+
 }  // namespace vaelmoor

@@ -22,6 +22,8 @@ class StageClickAdapter final : public StageClickPort {
   bool DivinationActive() override;
   void DivinationMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                          int32_t y) override;
+  void DivinationMouseMove(int32_t x, int32_t y) override;
+  void DivinationMouseDown(int32_t x, int32_t y) override;
   // Waits for: the whisper-of-monster event.
   bool WhisperEventActive() override { return false; }
   // Waits for: the whisper-of-monster event.

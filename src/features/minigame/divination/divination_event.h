@@ -32,6 +32,8 @@ class DivinationEvent {
   void Release();
   void Layout();
   void Update();
+  // The board, the cards, the picked cards and the result panel, in screen space.
+  void Draw();
   void OnMouseMove(int32_t x, int32_t y);
   void OnLButtonDown(int32_t x, int32_t y);
   void OnLButtonUp(int32_t x, int32_t y);
@@ -81,6 +83,13 @@ class DivinationEvent {
   // Modes 3 and 6: the picked card's turn and flight to its place.
   void UpdatePickedCard(jObject& card, int32_t besideId, double toX);
   void UpdateReveal();
+  void DrawPanel();
+  void DrawCardRows();
+  void DrawBoard();
+  void DrawPickedCard(jObject& card, Sprite face, int32_t turnMode);
+  void DrawEtc(int32_t frame, int32_t x, int32_t y, int32_t alpha);
+  void DrawCard(const jObject& card, int32_t alpha);
+  void DrawSlots(int32_t alpha);
 };
 
 DivinationEvent& GetDivinationEvent();

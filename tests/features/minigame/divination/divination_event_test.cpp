@@ -69,7 +69,7 @@ class DivinationEventTest : public test::FeaturesTest {
     std::vector<std::pair<int, int>> etc(13, {102, 140});
     etc[1] = {300, 200};
     etc[7] = {600, 100};
-    for (auto& s : d.sprites) s = test::FramesOfSize(etc);
+    for (auto& s : d.sprites) s = test::FramesOfSize(etc, &calls_);
     jSprite& e = *d.sprites[DivinationEvent::kEtc];
     for (int frame : {2, 10}) {
       e.frames[frame].boxes = std::make_unique<CollisionBox[]>(1);
@@ -104,6 +104,23 @@ class DivinationEventTest : public test::FeaturesTest {
     return {static_cast<int32_t>(card.x) + 50, static_cast<int32_t>(card.y) + 70};
   }
 
+  // (sprite, frame, x, y) of each recorded draw.
+  std::vector<std::array<int32_t, 4>> Drawn() {
+    std::vector<std::array<int32_t, 4>> out;
+    DivinationEvent& d = GetDivinationEvent();
+    for (const test::ImageDrawCall& c : calls_)
+      for (int32_t k = 0; k < DivinationEvent::kSprites; ++k)
+        if (const int f = test::FrameOfCall(*d.sprites[k], c); f >= 0)
+          out.push_back({k, f, c.x, c.y});
+    return out;
+  }
+  int32_t CountOf(int32_t sprite, int32_t frame) {
+    int32_t n = 0;
+    for (const auto& d : Drawn()) n += d[0] == sprite && d[1] == frame ? 1 : 0;
+    return n;
+  }
+
+  std::vector<test::ImageDrawCall> calls_;
   test::StringTableFixture strings_{{1033003, 1016085}, {{1033001, "%s x %d"}}};
 };
 
@@ -274,6 +291,71 @@ TEST_F(DivinationEventTest, PlayAgainAndCloseWorkInEveryMode) {
   d.SetMode(false);
   Run(d, 40);
   EXPECT_FALSE(d.IsActive());
+}
+
+// During the first deal only the cards already on their way are drawn, at their places.
+TEST_F(DivinationEventTest, TheDealDrawsOnlyTheCardsOnTheirWay) {
+  DivinationEvent& d = Opened(1);
+  Run(d, 45);
+  ASSERT_EQ(d.subState, 0);
+  while (d.subState == 0) d.Update();
+  ASSERT_EQ(d.subState, 1);
+  calls_.clear();
+  d.Draw();
+  EXPECT_EQ(CountOf(DivinationEvent::kEtc, 2), 2);  // cards 101 and 102
+  EXPECT_EQ(CountOf(DivinationEvent::kEtc, 0), 4);  // the four slots
+  EXPECT_EQ(CountOf(DivinationEvent::kEtc, 8), 1);  // the first pick's caption
+  EXPECT_EQ(CountOf(DivinationEvent::kEtc, 7), 1);  // the board
+}
+
+// The picked card turns at 4.5 degrees a frame: the back up to 90 degrees, the face from there.
+TEST_F(DivinationEventTest, ThePickedCardShowsItsFaceFromNinetyDegrees) {
+  DivinationEvent& d = Opened(3);
+  d.hoveredCard = 102;
+  d.cards[1]->SetPos(300, 400);
+  d.shownRewardType = 4;
+  d.Update();  // placed at the picked card
+  ASSERT_EQ(d.subState, 0);
+  const auto turnAt = [&](int32_t counter) {
+    d.frameCounter = counter;
+    calls_.clear();
+    d.Draw();
+  };
+  turnAt(19);
+  EXPECT_EQ(CountOf(DivinationEvent::kLuckyCard, 4), 0);
+  const auto backs = [&] {
+    int32_t n = 0;
+    for (const test::ImageDrawCall& c : calls_)
+      n += test::FrameOfCall(*d.sprites[DivinationEvent::kEtc], c) == 2 && c.angle == 85.5f;
+    return n;
+  };
+  EXPECT_EQ(backs(), 1);
+  turnAt(20);
+  ASSERT_EQ(CountOf(DivinationEvent::kLuckyCard, 4), 1);
+  for (const test::ImageDrawCall& c : calls_)
+    if (test::FrameOfCall(*d.sprites[DivinationEvent::kLuckyCard], c) == 4) {
+      EXPECT_EQ(c.angle, 90.0f);
+      EXPECT_EQ(c.mirror, -1);
+    }
+}
+
+// The OK button shows its plain, hovered and pressed frames at the button's place.
+TEST_F(DivinationEventTest, TheOkButtonShowsItsState) {
+  DivinationEvent& d = Opened(7);
+  d.subState = 5;
+  for (int32_t state : {0, 1, 2}) {
+    d.buttonState = state;
+    calls_.clear();
+    d.Draw();
+    int32_t found = 0;
+    for (const auto& draw : Drawn())
+      if (draw[0] == DivinationEvent::kEtc && draw[1] == 10 + state) {
+        EXPECT_EQ(draw[2], d.buttonX);
+        EXPECT_EQ(draw[3], d.buttonY);
+        ++found;
+      }
+    EXPECT_EQ(found, 1) << state;
+  }
 }
 
 }  // namespace
