@@ -625,7 +625,6 @@ const WaitingPort kWaiting[] = {
     {"DungeonDirectionPort", "the dungeon direction screens"},
     {"FreeForActionPort", "the game and war states of the features"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
-    {"GuiBlockPort", "the help web window and the divination event"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},

@@ -1,6 +1,7 @@
 #include "features/minigame/minigame_wiring.h"
 
 #include "features/minigame/board_game_adapter.h"
+#include "features/minigame/divination/divination_gui_block.h"
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/event_map_adapter.h"
@@ -17,6 +18,7 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
+#include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
 #include "skills/combat/mini_games_port.h"
@@ -64,6 +66,8 @@ void InstallMinigames() {
   SetMiniGamesPort(&mini_games);
   static raid::FieldBossGaugeAdapter field_boss_gauge;
   SetBossGaugePort(&field_boss_gauge);
+  static DivinationGuiBlock divination_block;
+  SetGuiBlockPort(&divination_block);
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@
 #include "../../features_test_fixture.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "features/minigame/divination/divination_gui_block.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/crt_random.h"
@@ -356,6 +357,17 @@ TEST_F(DivinationEventTest, TheOkButtonShowsItsState) {
       }
     EXPECT_EQ(found, 1) << state;
   }
+}
+
+// While the divination runs the GUI routes no mouse message.
+TEST_F(DivinationEventTest, TheRunningDivinationBlocksTheGui) {
+  DivinationGuiBlock block;
+  EXPECT_FALSE(block.GuiBlocked());
+  Opened(2);
+  EXPECT_TRUE(block.GuiBlocked());
+  GetDivinationEvent().SetMode(false);
+  Run(GetDivinationEvent(), 40);
+  EXPECT_FALSE(block.GuiBlocked());
 }
 
 }  // namespace
