@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/screen_size.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "gui/gui_services.h"
+#include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::raid {
@@ -200,6 +205,57 @@ TEST_F(BossRaidsTest, TheFieldBossGaugeStartsFullAndResets) {
   port.ResetGauge();
   EXPECT_FLOAT_EQ(gauge.maxValue, 0.0f);
   EXPECT_EQ(gauge.segments, 1);
+}
+
+// The stone raid draws its main gauge and the three small ones in their row, the banner's black
+// band across the screen at its alpha, and the result picture of its kind at the centre.
+TEST_F(BossRaidsTest, TheStoneRaidDrawsItsGaugesBannerAndResult) {
+  std::vector<test::ImageDrawCall> calls;
+  BossRaidStatus& stone = StoneRaid(8000, 8000);
+  for (auto& g : stone.gauges) {
+    g->sprite = test::FramesOfSize(std::vector<std::pair<int, int>>(10, {100, 12}), &calls);
+    g->frameWidth = 100;
+    g->shakeTicks = 9;  // at rest on its place
+  }
+  auto plain = test::FramesOfSize({{1, 1}}, &calls);
+  jSprite* previousFill = GetGuiServices().fillSprite;
+  GetGuiServices().fillSprite = plain.get();
+  stone.resultSprite = test::FramesOfSize({{40, 20}, {40, 20}}, &calls);
+  stone.banner.Show(u"x", 200);
+  stone.banner.bandAlpha = 120;
+  stone.banner.resultKind = 2;
+  stone.banner.resultAlpha = 50;
+  stone.Draw();
+  GetGuiServices().fillSprite = previousFill;
+
+  const std::pair<int, int> places[] = {{255, 9}, {255, 34}, {437, 34}, {619, 34}};
+  for (int i = 0; i < BossRaidStatus::kGauges; ++i) {
+    int found = 0;
+    for (const test::ImageDrawCall& c : calls)
+      if (test::FrameOfCall(*stone.gauges[i]->sprite, c) == 0) {
+        EXPECT_EQ(std::make_pair(c.x, c.y), places[i]) << i;
+        ++found;
+      }
+    EXPECT_EQ(found, 1) << i;
+  }
+  int bands = 0;
+  for (const test::ImageDrawCall& c : calls)
+    if (test::FrameOfCall(*plain, c) == 0) {
+      EXPECT_EQ(c.y, 200);
+      EXPECT_EQ(c.right, GetScreenWidth());
+      EXPECT_EQ(c.bottom, 35);
+      EXPECT_EQ(c.colour, 120u << 24);
+      ++bands;
+    }
+  EXPECT_EQ(bands, 1);
+  int results = 0;
+  for (const test::ImageDrawCall& c : calls)
+    if (test::FrameOfCall(*stone.resultSprite, c) >= 0) {
+      EXPECT_EQ(test::FrameOfCall(*stone.resultSprite, c), 1);
+      EXPECT_EQ(c.colour, 50u << 24 | 0xFFFFFFu);
+      ++results;
+    }
+  EXPECT_EQ(results, 1);
 }
 
 }  // namespace
