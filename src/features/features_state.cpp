@@ -14,6 +14,8 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/divination/divination_event.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -49,6 +51,9 @@ void ResetFeaturesState() {
   ResetKbQuizEvent();
   GetDailyMission().Reset();
   ResetBossGauge();
+  raid::ResetRaids();
+  GetDivinationEvent().Release();
+  GetDivinationEvent() = DivinationEvent{};
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The stage's block on the GUI (its help web window, the divination event): while blocked the
 // manager takes every mouse message and routes none. Main thread.
-// Implemented by: none yet (subsystem 30, stage/)
+// Implemented by: features/
 class GuiBlockPort {
  public:
   virtual ~GuiBlockPort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The boss raid feature's gauge picture (its BossRaidEffect object) as the dungeon message
 // switches it (the feature implements the port). Main thread, inside a field handler.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class BossGaugePort {
  public:
   virtual ~BossGaugePort() = default;

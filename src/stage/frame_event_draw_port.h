@@ -38,6 +38,8 @@ class FrameEventDrawPort {
   virtual void DrawCoupleSystem() = 0;
   // The OX quiz's banner, actors and result over the stage, on its map.
   virtual void DrawOxQuiz() = 0;
+  // The divination's cards and result panel, while it runs.
+  virtual void DrawDivination() = 0;
 };
 
 // No events yet: the omok board is closed and nothing is drawn.
@@ -58,6 +60,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawRuntimeQuest() override {}
   void DrawCoupleSystem() override {}
   void DrawOxQuiz() override {}
+  void DrawDivination() override {}
 };
 
 // Not owned; null restores the null port.

@@ -307,6 +307,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawOxQuiz();
   GetFrameFeatureDrawPort().DrawTraGrEvent();
   GetFrameFeatureDrawPort().DrawInfinityDungeon();
+  events.DrawDivination();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   GetFrameFeatureDrawPort().DrawNpcScene();

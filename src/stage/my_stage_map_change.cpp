@@ -25,6 +25,7 @@
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_event_port.h"
+#include "stage/stage_frame_event_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -252,6 +253,7 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   const int32_t t = g_pProject->theme, s = g_pProject->stage;
   ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage,
                  WindowsData().CashShopOpen != 0);
+  GetStageFrameEventPort().ChangeRaidMap(t, s, g_pProject->prevTheme, g_pProject->prevStage);
   Map().RaidEntryFlag = 0;
   UpdateAmbience(*this, 0);
   if (Map().MapBgmLock == -1) PlayMapBgm(*this, theme, stage);

@@ -74,6 +74,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     return;
   }
   if (WindowsData().CashShopOpen == 0 && GetStageClickPort().EventIconsLButtonDown(x, y)) return;
+  GetStageClickPort().DivinationMouseDown(x, y);
   if (PressHudIcons(x, y)) return;
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);

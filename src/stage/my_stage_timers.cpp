@@ -15,6 +15,7 @@
 #include "resources/effect_resources.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_combat.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_map.h"
@@ -148,6 +149,7 @@ void UpdateHooksBeforeWorldSteps(MyStage& my_stage) {
   } else if (theme == 35 && (stage == 2 || stage == 3)) {
     events.StepBossRaidTree();
   }
+  if (my_stage.Combat().BossGaugeShown != 0) events.UpdateFieldBossGauge();
 
   GetStageFrameDialogPort().UpdateGuildWarUi();
   events.UpdateWhisperOfMonsterTimers();

@@ -27,6 +27,9 @@ class StageClickPort {
   virtual bool DivinationActive() = 0;
   virtual void DivinationMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                                  int32_t y) = 0;
+  // The stage's mouse move and left press at (x, y); nothing while the divination is not active.
+  virtual void DivinationMouseMove(int32_t x, int32_t y) = 0;
+  virtual void DivinationMouseDown(int32_t x, int32_t y) = 0;
   virtual bool WhisperEventActive() = 0;
   virtual void WhisperEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                                    int32_t y) = 0;
@@ -81,6 +84,8 @@ class NullStageClickPort final : public StageClickPort {
   void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool DivinationActive() override { return false; }
   void DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  void DivinationMouseMove(int32_t, int32_t) override {}
+  void DivinationMouseDown(int32_t, int32_t) override {}
   bool WhisperEventActive() override { return false; }
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool SeanceAlbumShown() override { return false; }

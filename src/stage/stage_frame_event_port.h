@@ -19,6 +19,12 @@ class StageFrameEventPort {
   virtual void StepBossRaidStone() = 0;
   virtual void StepBossRaidGaugeFade() = 0;
   virtual void StepBossRaidTree() = 0;
+  // A map change (the new and the previous theme and stage): the raids load their resources on
+  // entering a raid and release them on leaving it.
+  virtual void ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme,
+                             int32_t prevStage) = 0;
+  // The open-field boss gauge's step while it is shown.
+  virtual void UpdateFieldBossGauge() = 0;
   // The whisper-of-monster event's timers (before the world) and its state (end of the frame).
   virtual void UpdateWhisperOfMonsterTimers() = 0;
   virtual void UpdateWhisperOfMonsterState() = 0;
@@ -51,6 +57,8 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void StepBossRaidStone() override {}
   void StepBossRaidGaugeFade() override {}
   void StepBossRaidTree() override {}
+  void ChangeRaidMap(int32_t, int32_t, int32_t, int32_t) override {}
+  void UpdateFieldBossGauge() override {}
   void UpdateWhisperOfMonsterTimers() override {}
   void UpdateWhisperOfMonsterState() override {}
   void ResetSeanceCardAlbum() override {}

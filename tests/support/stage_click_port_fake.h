@@ -28,6 +28,8 @@ class StageClickPortFake : public StageClickPort {
   void DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {
     calls.push_back("divination");
   }
+  void DivinationMouseMove(int32_t, int32_t) override {}
+  void DivinationMouseDown(int32_t, int32_t) override {}
   bool WhisperEventActive() override { return false; }
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool SeanceAlbumShown() override { return album; }

@@ -18,6 +18,10 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   void StepBossRaidStone() override { calls.push_back("raid stone"); }
   void StepBossRaidGaugeFade() override { calls.push_back("raid gauge fade"); }
   void StepBossRaidTree() override { calls.push_back("raid tree"); }
+  void ChangeRaidMap(int32_t theme, int32_t stage, int32_t, int32_t) override {
+    raid_maps.push_back(theme * 100 + stage);
+  }
+  void UpdateFieldBossGauge() override { calls.push_back("field boss gauge"); }
   void UpdateWhisperOfMonsterTimers() override { calls.push_back("whisper timers"); }
   void UpdateWhisperOfMonsterState() override { calls.push_back("whisper state"); }
   void ResetSeanceCardAlbum() override { calls.push_back("album reset"); }
@@ -46,6 +50,8 @@ class StageFrameEventPortFake : public StageFrameEventPort {
 
   bool music_restart = false;
   std::vector<std::string> calls;
+  // theme x 100 + stage of each map change.
+  std::vector<int32_t> raid_maps;
 };
 
 }  // namespace vaelmoor::test

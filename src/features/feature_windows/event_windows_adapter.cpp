@@ -8,6 +8,7 @@
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "features/minigame/divination/divination_event.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/shops/premium_beauty_shop.h"
 
@@ -202,6 +203,22 @@ int32_t EventWindowsAdapter::SetTraGrValue(int32_t value) {
   if (event == nullptr) return 0;
   event->SetGold(value);
   return event->GetGold();
+}
+
+bool EventWindowsAdapter::DivinationResult(const uint8_t* record) {
+  return GetDivinationEvent().OnResultMessage(record);
+}
+
+bool EventWindowsAdapter::DivinationActive() {
+  return GetDivinationEvent().IsActive();
+}
+
+void EventWindowsAdapter::SetDivinationMode(int32_t mode) {
+  GetDivinationEvent().SetMode(mode != 0);
+}
+
+bool EventWindowsAdapter::FinishDivination() {
+  return GetDivinationEvent().Open();
 }
 
 }  // namespace vaelmoor

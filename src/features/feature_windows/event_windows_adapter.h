@@ -31,10 +31,12 @@ class EventWindowsAdapter final : public EventWindowsPort {
   void SetPlayersEventValue(int32_t id, int32_t value) override {
     rest_.SetPlayersEventValue(id, value);
   }
-  bool DivinationResult(const uint8_t* record) override { return rest_.DivinationResult(record); }
-  bool DivinationActive() override { return rest_.DivinationActive(); }
-  void SetDivinationMode(int32_t mode) override { rest_.SetDivinationMode(mode); }
-  bool FinishDivination() override { return rest_.FinishDivination(); }
+  // The divination: its result message, whether it runs, play again (1) or close, and its
+  // opening.
+  bool DivinationResult(const uint8_t* record) override;
+  bool DivinationActive() override;
+  void SetDivinationMode(int32_t mode) override;
+  bool FinishDivination() override;
 
  private:
   NullEventWindowsPort rest_;

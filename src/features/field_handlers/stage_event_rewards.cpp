@@ -9,6 +9,7 @@
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/omok_messages.h"
 #include "features/minigame/minigame_timer.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "stage/my_stage.h"
 #include "ui/ui_state.h"
 
@@ -70,6 +71,42 @@ void StageEventRewards::LoadMonsterDictionaryPage(const std::u16string& path,
 
 void StageEventRewards::SetMonsterDictionaryPieces(const uint8_t* record) {
   GetMonsterDictionary().ApplyPieceUpdate(record);
+}
+
+void StageEventRewards::SetRaidActive(uint8_t active) {
+  raid::SetRaidActive(active);
+}
+
+void StageEventRewards::SetRaidTimerDuration(int32_t ms) {
+  raid::SetRaidClockDuration(ms);
+}
+
+void StageEventRewards::MarkRaidTime() {
+  raid::MarkRaidClock();
+}
+
+void StageEventRewards::SetRaidEntryValue(int32_t value) {
+  raid::SetTreeGaugeMax(value);
+}
+
+void StageEventRewards::SetRaidValues(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  raid::SetStoneGaugeMaxima(a, b, c, d);
+}
+
+void StageEventRewards::SetRaidPhase(int32_t phase) {
+  raid::SetStonePhase(phase);
+}
+
+void StageEventRewards::SetRaidResult(int32_t result) {
+  raid::SetStoneResult(result);
+}
+
+void StageEventRewards::SetRaidStagePhase(int32_t phase) {
+  raid::SetTreeResult(phase);
+}
+
+void StageEventRewards::SetRaidStage(int32_t stage) {
+  raid::SetTreeStage(stage);
 }
 
 }  // namespace vaelmoor

@@ -1,9 +1,14 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
 #include "features/couples/couple_system.h"
+#include "features/minigame/divination/divination_event.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/raid/blood_tree_raid_status.h"
+#include "features/minigame/raid/boss_raid_status.h"
+#include "features/minigame/raid/boss_time_sprite.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "features/timers/runtime_quest_dialog.h"
 
 namespace vaelmoor {
@@ -39,6 +44,34 @@ void FrameEventDrawAdapter::DrawOxQuiz() {
 
 void FrameEventDrawAdapter::DrawQWKeeperGame() {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->Draw();
+}
+
+void FrameEventDrawAdapter::DrawBossRaidNotice() {
+  raid::GetBloodTreeRaidStatus().Draw();
+}
+
+int32_t FrameEventDrawAdapter::BossRaidState() {
+  return raid::GetBloodTreeRaidStatus().stage;
+}
+
+void FrameEventDrawAdapter::DrawBossRaidGauge(int32_t x, int32_t y) {
+  raid::GetBloodTreeGauge().Draw(x, y);
+}
+
+void FrameEventDrawAdapter::DrawBossRaidTimer(int32_t x, int32_t y) {
+  raid::GetBossTimeSprite().Draw(x, y);
+}
+
+void FrameEventDrawAdapter::DrawBossRaidStoneGauges() {
+  raid::GetBossRaidStatus().Draw();
+}
+
+void FrameEventDrawAdapter::DrawBossRaidEffect(int32_t x, int32_t y) {
+  raid::GetFieldBossGauge().Draw(x, y);
+}
+
+void FrameEventDrawAdapter::DrawDivination() {
+  if (GetDivinationEvent().IsActive()) GetDivinationEvent().Draw();
 }
 
 }  // namespace vaelmoor

@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The stage frame's draws of the mini-games: the omok game's background and overlay around its
-// board window, the OX quiz and the QWKeeper game. The boss raids and the wedding have no feature
-// yet.
+// board window, the OX quiz, the QWKeeper game and the boss raids' HUD. The wedding has no
+// feature yet.
 class FrameEventDrawAdapter final : public FrameEventDrawPort {
  public:
   bool IsOmokOpen() override;
@@ -15,19 +15,16 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawRuntimeQuest() override;
   void DrawCoupleSystem() override;
   void DrawOxQuiz() override;
+  void DrawDivination() override;
   void DrawQWKeeperGame() override;
-  // Waits for: the boss raids.
-  void DrawBossRaidNotice() override {}
-  // Waits for: the boss raids.
-  int32_t BossRaidState() override { return 0; }
-  // Waits for: the boss raids.
-  void DrawBossRaidGauge(int32_t, int32_t) override {}
-  // Waits for: the boss raids.
-  void DrawBossRaidTimer(int32_t, int32_t) override {}
-  // Waits for: the boss raids.
-  void DrawBossRaidStoneGauges() override {}
-  // Waits for: the boss gauge.
-  void DrawBossRaidEffect(int32_t, int32_t) override {}
+  // The tree-boss raid's banner and result, its stage, gauge and the raid clock; the stone-boss
+  // raid's gauges, banner and result; the field boss's gauge.
+  void DrawBossRaidNotice() override;
+  int32_t BossRaidState() override;
+  void DrawBossRaidGauge(int32_t x, int32_t y) override;
+  void DrawBossRaidTimer(int32_t x, int32_t y) override;
+  void DrawBossRaidStoneGauges() override;
+  void DrawBossRaidEffect(int32_t x, int32_t y) override;
   // Waits for: the wedding system.
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   // Waits for: the wedding system.

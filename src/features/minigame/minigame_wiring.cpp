@@ -4,23 +4,29 @@
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
 #include "features/minigame/board_game_adapter.h"
+#include "features/minigame/divination/divination_gui_block.h"
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
+#include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
+#include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
+#include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
+#include "skills/combat/mini_games_port.h"
 #include "skills/event_games_port.h"
+#include "stage/boss_gauge_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -64,6 +70,12 @@ void InstallMinigames() {
   SetAutoHuntPort(&auto_hunt);
   static AutoHuntCase auto_hunt_case;
   for (uint32_t id : AutoHuntCase::kIds) GetGuiEventTable().cases.Register(id, auto_hunt_case);
+  static MiniGamesAdapter mini_games;
+  SetMiniGamesPort(&mini_games);
+  static raid::FieldBossGaugeAdapter field_boss_gauge;
+  SetBossGaugePort(&field_boss_gauge);
+  static DivinationGuiBlock divination_block;
+  SetGuiBlockPort(&divination_block);
 }
 
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/divination/divination_event.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -105,6 +106,22 @@ bool StageClickAdapter::EventIconsLButtonDown(int32_t x, int32_t y) {
   if (war.GetState() <= 0 || war.iconHovered == 0) return false;
   war.OnIconClick();
   return true;
+}
+
+bool StageClickAdapter::DivinationActive() {
+  return GetDivinationEvent().IsActive();
+}
+
+void StageClickAdapter::DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t x, int32_t y) {
+  GetDivinationEvent().OnLButtonUp(x, y);
+}
+
+void StageClickAdapter::DivinationMouseMove(int32_t x, int32_t y) {
+  if (GetDivinationEvent().IsActive()) GetDivinationEvent().OnMouseMove(x, y);
+}
+
+void StageClickAdapter::DivinationMouseDown(int32_t x, int32_t y) {
+  if (GetDivinationEvent().IsActive()) GetDivinationEvent().OnLButtonDown(x, y);
 }
 
 }  // namespace vaelmoor

@@ -19,10 +19,11 @@ class StageClickAdapter final : public StageClickPort {
   bool EncyclopediaExists() override { return false; }
   // Waits for: the encyclopedia window.
   void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
-  // Waits for: the divination event.
-  bool DivinationActive() override { return false; }
-  // Waits for: the divination event.
-  void DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool DivinationActive() override;
+  void DivinationMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                         int32_t y) override;
+  void DivinationMouseMove(int32_t x, int32_t y) override;
+  void DivinationMouseDown(int32_t x, int32_t y) override;
   // Waits for: the whisper-of-monster event.
   bool WhisperEventActive() override { return false; }
   // Waits for: the whisper-of-monster event.

@@ -1,8 +1,12 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 
+#include "features/minigame/divination/divination_event.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/raid/blood_tree_raid_status.h"
+#include "features/minigame/raid/boss_raid_status.h"
+#include "features/minigame/raid/raid_hooks.h"
 
 namespace vaelmoor {
 
@@ -30,6 +34,32 @@ void StageFrameEventAdapter::UpdateQWKeeperGame() {
   if (game == nullptr) return;
   game->Update();
   game->TickRequestCooldown();
+}
+
+void StageFrameEventAdapter::StepBossRaidStone() {
+  raid::GetBloodTreeRaidStatus().Update();
+}
+
+void StageFrameEventAdapter::StepBossRaidGaugeFade() {
+  raid::GetBloodTreeGauge().Update();
+}
+
+void StageFrameEventAdapter::StepBossRaidTree() {
+  raid::GetBossRaidStatus().Update();
+}
+
+void StageFrameEventAdapter::ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme,
+                                           int32_t prevStage) {
+  raid::OnRaidMapChange(theme, stage, prevTheme, prevStage);
+}
+
+void StageFrameEventAdapter::UpdateFieldBossGauge() {
+  raid::GetFieldBossGauge().Update();
+}
+
+void StageFrameEventAdapter::UpdateDivination() {
+  DivinationEvent& divination = GetDivinationEvent();
+  if (divination.IsActive()) divination.Update();
 }
 
 }  // namespace vaelmoor

@@ -5,19 +5,19 @@
 namespace vaelmoor {
 
 // The stage update's steps of the mini-games: the omok and QWKeeper games' frames and the OX
-// quiz's update and winner window. The other events have no feature yet.
+// quiz's update and winner window, the boss raids' steps. The other events have no feature yet.
 class StageFrameEventAdapter final : public StageFrameEventPort {
  public:
   // Waits for: the battle match.
   void ResetBattleMatch() override {}
-  // Waits for: the divination event.
-  void UpdateDivination() override {}
-  // Waits for: the boss raids.
-  void StepBossRaidStone() override {}
-  // Waits for: the boss raids.
-  void StepBossRaidGaugeFade() override {}
-  // Waits for: the boss raids.
-  void StepBossRaidTree() override {}
+  void UpdateDivination() override;
+  // The stage asks these by map: the first two on the tree-boss maps (theme 23), the third on
+  // the stone-boss maps (theme 35); each updates the raid of the map it is asked on.
+  void StepBossRaidStone() override;
+  void StepBossRaidGaugeFade() override;
+  void StepBossRaidTree() override;
+  void ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme, int32_t prevStage) override;
+  void UpdateFieldBossGauge() override;
   // Waits for: the whisper-of-monster event.
   void UpdateWhisperOfMonsterTimers() override {}
   // Waits for: the whisper-of-monster event.
