@@ -12,6 +12,7 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/worldmap/world_map_view.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -45,6 +46,7 @@ void ResetFeaturesState() {
   ResetKbQuizEvent();
   GetDailyMission().Reset();
   ResetBossGauge();
+  ResetWorldMapView();
 }
 
 }  // namespace vaelmoor

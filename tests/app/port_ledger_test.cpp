@@ -644,10 +644,6 @@ const WaitingPort kWaiting[] = {
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
     {"WeddingSystemPort", "the wedding feature"},
-    {"WorldMapPanelPort", "the world map's two panels"},
-    {"WorldMapRecordsPort", "the world-map table's entries"},
-    {"WorldMapRoutePort", "the world map's route question"},
-    {"WorldMapViewPort", "the world-map view"},
     {"YutGamePort", "the yut game"},
 };
 // clang-format on

@@ -13,6 +13,7 @@
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
+#include "features/minigame/worldmap/world_map_wiring.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "objects/event_map_port.h"
@@ -56,6 +57,7 @@ void InstallMinigames() {
   SetStageEventPort(&stage_events);
   static EventGamesAdapter event_games;
   SetEventGamesPort(&event_games);
+  InstallWorldMap();
 }
 
 }  // namespace vaelmoor
