@@ -27,7 +27,7 @@ struct KindLine {
   uint32_t colour;
 };
 
-KindLine KindLineOf(uint8_t kind) {
+KindLine TooltipKindLine(uint8_t kind) {
   switch (kind) {
     case 1:
       return {1100167, 0xFFFF0000u};
@@ -40,7 +40,7 @@ KindLine KindLineOf(uint8_t kind) {
   }
 }
 
-void Ask(const std::u16string& text, int32_t kind) {
+void AskFromWorldMap(const std::u16string& text, int32_t kind) {
   ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
@@ -52,7 +52,7 @@ void QueueEntryTooltip(const WorldMapView& view, CTextRenderer& r) {
   SelectGuiFontSlot(5);
   r.AddParagraph(e->name, kLineFlags, 0.8f, 0xFF9CDBFFu);
   SelectGuiFontSlot(6);
-  const KindLine kind = KindLineOf(e->kind);
+  const KindLine kind = TooltipKindLine(e->kind);
   r.AddLine(StringText(kind.text), kLineFlags, 1.0f, kind.colour, false);
   for (const WorldMapEntry& child : view.Entries()) {
     if (!child.listed || child.parentId != e->id) continue;
@@ -68,8 +68,11 @@ void QueueEntryTooltip(const WorldMapView& view, CTextRenderer& r) {
   for (size_t list = 0; list < 3; ++list) {
     if (e->counts[list] == 0) continue;
     r.AddLine(StringText(kListHeads[list]), kLineFlags, 1.0f, 0xFFC8C896u, false);
-    for (size_t i = 0; i < e->counts[list] && i < WorldMapEntry::kListTexts; ++i)
-      r.AddLine(e->lists[list][i], kLineFlags, 1.0f, 0xFF00FA00u, false);
+    for (size_t i = 0; i < e->counts[list] && i < WorldMapEntry::kListTexts; ++i) {
+      // The renderer gives an empty text no line; a space keeps the line's place.
+      const std::u16string& text = e->lists[list][i];
+      r.AddLine(text.empty() ? u" " : text, kLineFlags, 1.0f, 0xFF00FA00u, false);
+    }
   }
 }
 
@@ -102,9 +105,9 @@ void WorldMapView::OnEntryClicked() {
       auto& words = GetPendingMoveRequest().words;
       words[1] = hovered->theme;
       words[2] = hovered->stage;
-      Ask(StringText(1073123), 70905);
+      AskFromWorldMap(StringText(1073123), 70905);
     } else {
-      Ask(FormatW(StringText(1100005), hovered->name), 29239);
+      AskFromWorldMap(FormatW(StringText(1100005), hovered->name), 29239);
     }
     routeEntry = hovered;
   }

@@ -23,22 +23,22 @@ constexpr int32_t kRegionOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 13
 
 constexpr int32_t kLeadThemes[16] = {1, 7, 12, 22, 20, 24, 27, 37, 42, 45, 51, -1, 52, 57, -1, 65};
 
-bool Between(int32_t v, int32_t lo, int32_t hi) {
+bool InThemeRange(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
 }
 
-bool IsDungeonWing(int32_t theme, int32_t stage) {
-  return theme == 18 && Between(stage, 10, 13);
+bool IsWingOfTheme18(int32_t theme, int32_t stage) {
+  return theme == 18 && InThemeRange(stage, 10, 13);
 }
 
 // Text cut to its field.
-std::u16string Cut(const char16_t* text, size_t chars) {
+std::u16string CutToField(const char16_t* text, size_t chars) {
   std::u16string s = text != nullptr ? std::u16string(text) : std::u16string();
   if (s.size() > chars) s.resize(chars);
   return s;
 }
 
-std::u16string ColumnName(int32_t index) {
+std::u16string EtbColumnName(int32_t index) {
   // 0 -> "A", 25 -> "Z", 26 -> "AA".
   std::u16string name;
   if (index >= 26) name += static_cast<char16_t>(u'A' + index / 26 - 1);
@@ -71,35 +71,35 @@ bool ThemeInRegion(int32_t region, int32_t theme, int32_t stage) {
   const int32_t t = theme;
   switch (region) {
     case 0:
-      return Between(t, 1, 6);
+      return InThemeRange(t, 1, 6);
     case 1:
-      return Between(t, 7, 11) || t == 16;
+      return InThemeRange(t, 7, 11) || t == 16;
     case 2:
-      return Between(t, 12, 19) && t != 16 && !IsDungeonWing(t, stage);
+      return InThemeRange(t, 12, 19) && t != 16 && !IsWingOfTheme18(t, stage);
     case 3:
-      return t == 22 || t == 23 || IsDungeonWing(t, stage);
+      return t == 22 || t == 23 || IsWingOfTheme18(t, stage);
     case 4:
       return t == 20 || t == 21;
     case 5:
-      return Between(t, 24, 26) || Between(t, 31, 36);
+      return InThemeRange(t, 24, 26) || InThemeRange(t, 31, 36);
     case 6:
       return t == 27 || t == 28;
     case 7:
-      return Between(t, 37, 41);
+      return InThemeRange(t, 37, 41);
     case 8:
-      return Between(t, 42, 44);
+      return InThemeRange(t, 42, 44);
     case 9:
-      return Between(t, 45, 48);
+      return InThemeRange(t, 45, 48);
     case 10:
-      return Between(t, 49, 51);
+      return InThemeRange(t, 49, 51);
     case 11:
-      return Between(t, 1101, 1110);
+      return InThemeRange(t, 1101, 1110);
     case 12:
-      return Between(t, 52, 55) || t == 61;
+      return InThemeRange(t, 52, 55) || t == 61;
     case 13:
-      return Between(t, 56, 58) || t == 60 || t == 62 || t == 63;
+      return InThemeRange(t, 56, 58) || t == 60 || t == 62 || t == 63;
     case 14:
-      return Between(t, 1121, 1131);
+      return InThemeRange(t, 1121, 1131);
     case 15:
       return t == 65 || t == 67 || t == 68;
     default:
@@ -109,19 +109,20 @@ bool ThemeInRegion(int32_t region, int32_t theme, int32_t stage) {
 
 int32_t HomeLeadTheme(int32_t theme, int32_t stage) {
   const int32_t t = theme;
-  if (Between(t, 1, 6)) return 1;
-  if (Between(t, 7, 11) || t == 16) return 7;
-  if (Between(t, 12, 15) || Between(t, 17, 19)) return IsDungeonWing(t, stage) ? -1 : 12;
+  if (InThemeRange(t, 1, 6)) return 1;
+  if (InThemeRange(t, 7, 11) || t == 16) return 7;
+  if (InThemeRange(t, 12, 15) || InThemeRange(t, 17, 19))
+    return IsWingOfTheme18(t, stage) ? -1 : 12;
   if (t == 20 || t == 21) return 20;
   if (t == 22 || t == 23) return 22;
-  if (Between(t, 24, 26) || Between(t, 31, 33)) return 24;
+  if (InThemeRange(t, 24, 26) || InThemeRange(t, 31, 33)) return 24;
   if (t == 27 || t == 28) return 27;
-  if (Between(t, 37, 41)) return 37;
-  if (Between(t, 42, 44)) return 42;
-  if (Between(t, 45, 48)) return 45;
+  if (InThemeRange(t, 37, 41)) return 37;
+  if (InThemeRange(t, 42, 44)) return 42;
+  if (InThemeRange(t, 45, 48)) return 45;
   if (t == 50 || t == 51) return 51;
   if (t == 52 || t == 53) return 52;
-  if (Between(t, 56, 58) || t == 60 || t == 62 || t == 63) return 57;
+  if (InThemeRange(t, 56, 58) || t == 60 || t == 62 || t == 63) return 57;
   if (t == 65 || t == 67) return 65;
   return -1;
 }
@@ -145,7 +146,7 @@ void ResetWorldMapView() {
 bool WorldMapView::Load(const std::u16string& path) {
   CEtbTable table;
   if (!table.Load(path.c_str())) {
-    ShowMessageBox(u"WorldMapLoad Error", u"Error", MB_OK);
+    ShowMessageBox(u"WorldMapLoad Error", u"", MB_OK);
     return false;
   }
   entryCount = table.RowCount();
@@ -162,7 +163,7 @@ bool WorldMapView::Load(const std::u16string& path) {
     e.y = integer(r, u"E");
     e.listed = integer(r, u"F") != 0;
     e.parentId = integer(r, u"G");
-    e.name = Cut(table.GetString(r, 0, u"H"), WorldMapEntry::kNameChars);
+    e.name = CutToField(table.GetString(r, 0, u"H"), WorldMapEntry::kNameChars);
     if (r < kRegionNameRows && std::find(names.begin(), names.end(), e.name) == names.end())
       names.push_back(e.name);
     e.theme = integer(r, u"I");
@@ -175,12 +176,13 @@ bool WorldMapView::Load(const std::u16string& path) {
     // Q (16) to AE (30): three lists of five; AF to AN: kept.
     for (size_t list = 0; list < 3; ++list)
       for (size_t i = 0; i < WorldMapEntry::kListTexts; ++i) {
-        const std::u16string column = ColumnName(static_cast<int32_t>(16 + list * 5 + i));
-        e.lists[list][i] = Cut(table.GetString(r, 0, column.c_str()), WorldMapEntry::kListChars);
+        const std::u16string column = EtbColumnName(static_cast<int32_t>(16 + list * 5 + i));
+        e.lists[list][i] =
+            CutToField(table.GetString(r, 0, column.c_str()), WorldMapEntry::kListChars);
       }
     for (size_t i = 0; i < WorldMapEntry::kKeptTexts; ++i) {
-      const std::u16string column = ColumnName(static_cast<int32_t>(31 + i));
-      e.kept[i] = Cut(table.GetString(r, 0, column.c_str()), WorldMapEntry::kListChars);
+      const std::u16string column = EtbColumnName(static_cast<int32_t>(31 + i));
+      e.kept[i] = CutToField(table.GetString(r, 0, column.c_str()), WorldMapEntry::kListChars);
     }
     entries_.push_back(std::move(e));
   }
@@ -226,7 +228,7 @@ bool WorldMapView::IsNearEntry(size_t index, int32_t x, int32_t y) const {
   if (index >= entries_.size()) return false;
   const StageState& s = GetStageState();
   const bool fine = shownRegion == 22 || s.CurrentTheme == 22 || s.CurrentTheme == 23 ||
-                    IsDungeonWing(s.CurrentTheme, s.CurrentStage);
+                    IsWingOfTheme18(s.CurrentTheme, s.CurrentStage);
   const int32_t w = fine ? 5 : 15;
   const WorldMapEntry& e = entries_[index];
   return e.x - w <= x && x <= e.x + w && e.y - w <= y && y <= e.y + w;
@@ -291,7 +293,7 @@ void WorldMapView::GetMarkerPos(int32_t theme, int32_t stage, int32_t& x, int32_
   };
   x = -1;
   y = -1;
-  if (Between(theme, 52, 55)) {
+  if (InThemeRange(theme, 52, 55)) {
     x = 110;
     y = 388;
     return;
