@@ -13,6 +13,7 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/worldmap/world_map_view.h"
+#include "features/minigame/yangyak/yangyak_direction.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -47,6 +48,7 @@ void ResetFeaturesState() {
   GetDailyMission().Reset();
   ResetBossGauge();
   ResetWorldMapView();
+  ResetYangyakDirection();
 }
 
 }  // namespace vaelmoor

@@ -623,7 +623,6 @@ const WaitingPort kWaiting[] = {
     {"CardAlbumStripPort", "the card album's strip on the HUD"},
     {"CharInfoDialogPort", "the character-info dialog"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
-    {"DungeonDirectionPort", "the dungeon direction screens"},
     {"FreeForActionPort", "the game and war states of the features"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiBlockPort", "the help web window and the divination event"},

@@ -14,11 +14,13 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "features/minigame/worldmap/world_map_wiring.h"
+#include "features/minigame/yangyak/yangyak_direction_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
 #include "skills/event_games_port.h"
+#include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -58,6 +60,8 @@ void InstallMinigames() {
   static EventGamesAdapter event_games;
   SetEventGamesPort(&event_games);
   InstallWorldMap();
+  static YangyakDirectionAdapter direction;
+  SetDungeonDirectionPort(&direction);
 }
 
 }  // namespace vaelmoor
