@@ -79,15 +79,26 @@ void YangyakDirection::LoadSprites() {
   LoadUISprite(names_, u"InDun_NAME.spr");
   LoadUISprite(namePlates_, u"InDun_NAMEBG.spr");
   if (LoadUISpriteFolder(titleSprite_, u"yangyak_title.spr", titleMotions_, u"yangyak_title.mot") &&
-      titleSprite_ && titleMotions_) {
-    titleObject_ = std::make_unique<jObject>();
-    titleObject_->sprite = titleSprite_.get();
-    titleObject_->motionSet = titleMotions_.get();
-    titleObject_->SetMotion(0);
-    titleObject_->SetFrame(0);
-    titleObject_->SetVisible(1);
-    titleRunning_ = false;
-  }
+      titleSprite_ && titleMotions_)
+    MakeTitleObject();
+}
+
+void YangyakDirection::MakeTitleObject() {
+  titleObject_ = std::make_unique<jObject>();
+  titleObject_->sprite = titleSprite_.get();
+  titleObject_->motionSet = titleMotions_.get();
+  titleObject_->SetMotion(0);
+  titleObject_->SetFrame(0);
+  titleObject_->SetVisible(1);
+  titleRunning_ = false;
+}
+
+void YangyakDirection::AdoptTitle(std::unique_ptr<jSprite> sprite,
+                                  std::unique_ptr<jMotionSet> motions) {
+  titleObject_.reset();
+  titleSprite_ = std::move(sprite);
+  titleMotions_ = std::move(motions);
+  if (titleSprite_ && titleMotions_) MakeTitleObject();
 }
 
 void YangyakDirection::ReleaseSprites() {

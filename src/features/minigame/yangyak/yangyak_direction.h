@@ -86,8 +86,11 @@ class YangyakDirection {
   void AdoptSprites(std::unique_ptr<jSprite> direction, std::unique_ptr<jSprite> messages,
                     std::unique_ptr<jSprite> illustrations, std::unique_ptr<jSprite> names,
                     std::unique_ptr<jSprite> namePlates);
+  // The title pair as LoadSprites takes it: the title object made on both.
+  void AdoptTitle(std::unique_ptr<jSprite> sprite, std::unique_ptr<jMotionSet> motions);
 
  private:
+  void MakeTitleObject();
   void StepTitleObject();
   void DrawTitle();
   void DrawTextBox();
