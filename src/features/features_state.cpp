@@ -14,6 +14,7 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "features/minigame/yangyak/yangyak_direction.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -49,6 +50,7 @@ void ResetFeaturesState() {
   ResetBossGauge();
   ResetWorldMapView();
   ResetYangyakDirection();
+  ResetYutGame();
 }
 
 }  // namespace vaelmoor

@@ -643,7 +643,6 @@ const WaitingPort kWaiting[] = {
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
     {"WeddingSystemPort", "the wedding feature"},
-    {"YutGamePort", "the yut game"},
 };
 // clang-format on
 

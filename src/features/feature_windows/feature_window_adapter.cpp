@@ -4,6 +4,7 @@
 
 #include "features/cash_shop/limited_edition.h"
 #include "features/events/tragr_event.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/shops/premium_beauty_shop.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
@@ -41,6 +42,27 @@ void FeatureWindowAdapter::DrawCombo70142Extra() {
 
 bool FeatureWindowAdapter::IsTraGrMap() {
   return GetTraGrEvent() != nullptr && vaelmoor::IsTraGrMap();
+}
+
+bool FeatureWindowAdapter::BoardGamePositions(int32_t* gauge, int32_t* target) {
+  const YutGame& yut = GetYutGame();
+  if (gauge != nullptr) *gauge = yut.gauge;
+  if (target != nullptr) *target = yut.target;
+  return true;
+}
+
+void FeatureWindowAdapter::SetBoardGameThrowHeld() {
+  GetYutGame().SetGaugeRunning(true);
+}
+
+void FeatureWindowAdapter::ReleaseBoardGameThrow(uint8_t hit) {
+  YutGame& yut = GetYutGame();
+  yut.gaugeRunning = 0;
+  yut.onTarget = hit != 0;
+}
+
+void FeatureWindowAdapter::ReleaseBoardGameSprites() {
+  GetYutGame().Close();
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/timers/runtime_quest_dialog.h"
 
 namespace vaelmoor {
@@ -39,6 +40,10 @@ void FrameEventDrawAdapter::DrawOxQuiz() {
 
 void FrameEventDrawAdapter::DrawQWKeeperGame() {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->Draw();
+}
+
+void FrameEventDrawAdapter::DrawYutGame() {
+  GetYutGame().Draw();
 }
 
 }  // namespace vaelmoor

@@ -16,6 +16,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawCoupleSystem() override;
   void DrawOxQuiz() override;
   void DrawQWKeeperGame() override;
+  void DrawYutGame() override;
   // Waits for: the boss raids.
   void DrawBossRaidNotice() override {}
   // Waits for: the boss raids.

@@ -15,6 +15,7 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "features/minigame/worldmap/world_map_wiring.h"
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
+#include "features/minigame/yut/yut_game_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "objects/event_map_port.h"
@@ -29,6 +30,7 @@
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/yut_game_port.h"
 
 namespace vaelmoor {
 
@@ -62,6 +64,8 @@ void InstallMinigames() {
   InstallWorldMap();
   static YangyakDirectionAdapter direction;
   SetDungeonDirectionPort(&direction);
+  static YutGameAdapter yut;
+  SetYutGamePort(&yut);
 }
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/yut/yut_game.h"
 
 namespace vaelmoor {
 
@@ -30,6 +31,10 @@ void StageFrameEventAdapter::UpdateQWKeeperGame() {
   if (game == nullptr) return;
   game->Update();
   game->TickRequestCooldown();
+}
+
+void StageFrameEventAdapter::UpdateYutGame() {
+  GetYutGame().Update();
 }
 
 }  // namespace vaelmoor
