@@ -1,7 +1,7 @@
 #include "features/minigame/yangyak/yangyak_direction.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include "platform/crt_random.h"
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
@@ -322,7 +322,7 @@ void YangyakDirection::StepTitleObject() {
           sequenceA.countdown = 560;
           break;
         case 3:
-          StartTitle(4 * (std::rand() % 3));
+          StartTitle(4 * (CrtRand() % 3));
           sequenceA.state = 4;
           break;
         case 5:

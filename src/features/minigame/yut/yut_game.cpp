@@ -1,7 +1,7 @@
 #include "features/minigame/yut/yut_game.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include "platform/crt_random.h"
 
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
@@ -164,7 +164,7 @@ void YutGame::SetStickFaces() {
   };
   switch (result) {
     case 1: {
-      const int32_t flat = 1 + std::rand() % 3;  // never the marked stick
+      const int32_t flat = 1 + CrtRand() % 3;  // never the marked stick
       set(1, 1, 1, 1);
       sticks[static_cast<size_t>(flat)].face = 0;
       break;
@@ -172,14 +172,14 @@ void YutGame::SetStickFaces() {
     case 2: {
       static constexpr uint8_t kPairs[6][4] = {{0, 0, 1, 1}, {0, 1, 0, 1}, {0, 1, 1, 0},
                                                {1, 0, 0, 1}, {1, 0, 1, 0}, {1, 1, 0, 0}};
-      const auto& p = kPairs[std::rand() % 6];
+      const auto& p = kPairs[CrtRand() % 6];
       set(p[0], p[1], p[2], p[3]);
       break;
     }
     case 3: {
       static constexpr uint8_t kThrees[4][4] = {
           {0, 0, 0, 1}, {0, 0, 1, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}};
-      const auto& p = kThrees[std::rand() % 4];
+      const auto& p = kThrees[CrtRand() % 4];
       set(p[0], p[1], p[2], p[3]);
       break;
     }
@@ -207,7 +207,7 @@ void YutGame::Open(int32_t mode) {
   timer = 80;
   ResetSticks();
   static constexpr int32_t kTargets[] = {750, 600, 630, 650};
-  target = kTargets[std::rand() % 4];
+  target = kTargets[CrtRand() % 4];
   const int32_t held = CountStickItems();
   ShowCounts();
   CGUIDialog& board = YutBoardDialog();
@@ -314,7 +314,7 @@ void YutGame::StepGauge() {
 void YutGame::EnterNextThrow() {
   ShowYutControl(71645, CountStickItems() > 0 || result == 4 || result == 5);
   ShowYutControl(71644, true);
-  switch (std::rand() % 4) {
+  switch (CrtRand() % 4) {
     case 1:
       target = 600;
       break;
