@@ -3,17 +3,20 @@
 #include <algorithm>
 #include "platform/crt_random.h"
 
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
+#include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -474,6 +477,17 @@ void YutGame::Draw() {
           (static_cast<uint32_t>(std::clamp<int32_t>(resultAlpha, 0, 255)) << 24) | 0xFFFFFFu;
       resultImage_->DrawFrameEx(11, W / 2 - 110, H / 2, 0, resultScale, 0.0f, colour, 0.0f, 0.0f);
       resultImage_->DrawFrameEx(result + 4, W / 2 - 110, H / 2, 0, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    }
+  }
+  if (board.visible) {
+    const CGUIControl* button = board.GetControlById(71645);
+    CTextRenderer* r = GetGuiServices().textRenderer;
+    if (button != nullptr && button->mouseOver != 0 && r != nullptr) {
+      SelectGuiFontSlot(6);
+      r->penY -= 4;
+      r->AddLine(StringText(1030092), 0x10000, 1.0f, 0xFFFFFFFFu, true);
+      r->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+      SelectGuiFontSlot(0);
     }
   }
   if (YutRulesDialog().visible) YutRulesDialog().OnRender();

@@ -135,6 +135,15 @@ TEST_F(WorldMapViewTest, RegionNamesAreDistinctWithNonDataAtPositionEleven) {
   EXPECT_EQ(names[12], u"NL") << "the name that stood at 11 moves back";
 }
 
+TEST_F(WorldMapViewTest, StartUpLoadsTheTableFromTheTableFolder) {
+  WriteWorldMapTable({{1, 0, 0, 10, 10, 0, 0, u"Mill", 1, 5}});
+  RecordedMessageBoxes boxes;  // the dungeon and NPC texts are not there
+  WorldMapStartupSteps steps;
+  steps.LoadFeatureTexts(u"table");
+  ASSERT_EQ(view().Entries().size(), 1u);
+  EXPECT_EQ(view().Entries()[0].name, u"Mill");
+}
+
 TEST_F(WorldMapViewTest, AMissingTableShowsItsBoxAndLeavesNoEntries) {
   RecordedMessageBoxes boxes;
   EXPECT_FALSE(view().Load(u"./table/missing.etb"));
