@@ -16,6 +16,9 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/worldmap/world_map_view.h"
+#include "features/minigame/yangyak/yangyak_direction.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -54,6 +57,9 @@ void ResetFeaturesState() {
   raid::ResetRaids();
   GetDivinationEvent().Release();
   GetDivinationEvent() = DivinationEvent{};
+  ResetWorldMapView();
+  ResetYangyakDirection();
+  ResetYutGame();
 }
 
 }  // namespace vaelmoor

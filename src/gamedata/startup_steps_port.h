@@ -10,7 +10,7 @@ class jMotionSet;
 // The data start-up's steps that later subsystems own, in the order start-up runs them. Each
 // owner overrides its steps once it exists; until then a step does nothing. Main thread,
 // during start-up.
-// Implemented by: stage/
+// Implemented by: stage/, features/
 class StartupStepsPort {
  public:
   virtual ~StartupStepsPort() = default;

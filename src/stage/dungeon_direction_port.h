@@ -9,7 +9,7 @@ class jSprite;
 // What the dungeon text display asks of the stage's direction screens object (the mini-games
 // folder owns it and implements the port): its sprites, its steps and its drawing. Main thread,
 // inside the stage's start-up data, update and draw.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class DungeonDirectionPort {
  public:
   virtual ~DungeonDirectionPort() = default;

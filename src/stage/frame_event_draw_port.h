@@ -20,6 +20,8 @@ class FrameEventDrawPort {
   virtual void DrawOmokStones() = 0;
   // The QWKeeper game over the stage (its background, windows and animations), while it exists.
   virtual void DrawQWKeeperGame() = 0;
+  // The yut game: its backdrop, board dialog, gauge, markers, horse, sticks and result.
+  virtual void DrawYutGame() = 0;
   // The boss raids' notice, gauge, timer and stone gauges, the raid state (4: the gauge and
   // timer are not drawn) and the boss gauge picture.
   virtual void DrawBossRaidNotice() = 0;
@@ -49,6 +51,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawOmokBoard() override {}
   void DrawOmokStones() override {}
   void DrawQWKeeperGame() override {}
+  void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }
   void DrawBossRaidGauge(int32_t, int32_t) override {}

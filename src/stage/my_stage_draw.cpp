@@ -296,6 +296,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     events.DrawOmokStones();
   }
   events.DrawQWKeeperGame();
+  events.DrawYutGame();
   if (stage.WorldMap().WorldMapStateA != 0) {
     const int32_t override_theme = GetWorldMapViewPort().OverrideTheme();
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);

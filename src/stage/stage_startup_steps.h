@@ -8,7 +8,7 @@ namespace vaelmoor {
 // texts. The monster dictionary's and the world map's tables, the pocket items and the preview
 // players belong to subsystems that are not here yet. The sprite cursor's object is the
 // objects' global.
-class StageStartupSteps final : public StartupStepsPort {
+class StageStartupSteps : public StartupStepsPort {
  public:
   void LoadFeatureTexts(const std::u16string& tableFolder) override;
   void BuildPocketItemTable() override;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The world-map view of the world-map feature (WorldMapView) as the stage's two map panels use
 // it: the entry under the cursor, the whole-world map's area mask, the click, the target and the
 // chosen area. Mouse positions are relative to the panel's top left. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class WorldMapPanelPort {
  public:
   virtual ~WorldMapPanelPort() = default;

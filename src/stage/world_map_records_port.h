@@ -20,7 +20,7 @@ struct WorldMapRecord {
 
 // The world-map table of the world-map feature, searched in table order. Main thread; a record
 // stays valid until the feature reloads its table.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class WorldMapRecordsPort {
  public:
   virtual ~WorldMapRecordsPort() = default;

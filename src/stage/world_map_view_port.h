@@ -8,7 +8,7 @@ namespace vaelmoor {
 // The world-map view of the world-map feature (WorldMapView::FindEntry): the stage asks it
 // whether the current map has an entry before it opens the view, and where the scroll's
 // markers stand. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class WorldMapViewPort {
  public:
   virtual ~WorldMapViewPort() = default;

@@ -4,7 +4,7 @@ namespace vaelmoor {
 
 // The world map's route question as its yes-reply asks it: the route to the entry that asked,
 // labelled with the target name, and the target name emptied afterwards. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class WorldMapRoutePort {
  public:
   virtual ~WorldMapRoutePort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The yut game (YutGame) as the yut board's buttons ask it: its state (0 no game), the second
 // state the throw button reads, the board's started flag, and the reload and start of a new
 // game. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class YutGamePort {
  public:
   virtual ~YutGamePort() = default;

@@ -620,7 +620,6 @@ const WaitingPort kWaiting[] = {
     {"CardAlbumStripPort", "the card album's strip on the HUD"},
     {"CharInfoDialogPort", "the character-info dialog"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
-    {"DungeonDirectionPort", "the dungeon direction screens"},
     {"FreeForActionPort", "the game and war states of the features"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
@@ -639,11 +638,6 @@ const WaitingPort kWaiting[] = {
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
     {"WeddingSystemPort", "the wedding feature"},
-    {"WorldMapPanelPort", "the world map's two panels"},
-    {"WorldMapRecordsPort", "the world-map table's entries"},
-    {"WorldMapRoutePort", "the world map's route question"},
-    {"WorldMapViewPort", "the world-map view"},
-    {"YutGamePort", "the yut game"},
 };
 // clang-format on
 

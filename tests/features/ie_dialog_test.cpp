@@ -28,6 +28,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawOmokStones() override {}
   void DrawQWKeeperGame() override {}
   void DrawDivination() override {}
+  void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }
   void DrawBossRaidGauge(int32_t, int32_t) override {}

@@ -571,6 +571,12 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "helper_npc5.spr", "helper_npc6.spr", "helper_npc7.spr", "helper_npc8.spr",
         // the dungeon display's sprites, loaded by the data start-up
         "InDun_Theme.spr", "InDun_Result.spr", "InDun_LimitTime.spr", "cwtime.spr",
+        // the event direction screens' sprites, loaded by the data start-up, and the yut
+        // game's, loaded when it opens
+        "Yangyak_Direction.spr", "Yangyak_Message.spr", "InDun_ILLUST.spr", "InDun_NAME.spr",
+        "InDun_NAMEBG.spr", "yangyak_title.spr", "img_Yut.spr", "img_YutNoriHorse.spr",
+        "img_YutNoriItem.spr", "yut_image.spr", "img_YutPinpoint.spr", "img_YutGauge.spr",
+        "Back800_600.spr", "Back1024_768.spr",
         // the chat window and its target menu, loaded before the game dialogs' build
         "Dialog_Chat_ReS3.spr", "list_Chat_ReS3.spr", "btn_chatSize_ReS3.spr",
         "Dialog_chattarget_Renewal.spr", "btn_chattarget_guild_Renewal.spr",

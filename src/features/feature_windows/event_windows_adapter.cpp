@@ -9,6 +9,7 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/divination/divination_event.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/shops/premium_beauty_shop.h"
 
@@ -145,6 +146,8 @@ void EventWindowsAdapter::OnEventWindowMessage(uint32_t id, const uint8_t* recor
     case 916:
       TheLotteryDialog().OnRoundResult(record, size);
       return;
+    case 953:
+      return GetYutGame().OnRewardMessage(record, size);
     case 986:
       if (PremiumBeautyShop* shop = PremiumBeautyShopWindow()) shop->OnPickupResult(record, size);
       return;

@@ -6,6 +6,7 @@
 #include "features/events/chaos_server_war_status.h"
 #include "features/events/tragr_event.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/shops/premium_beauty_shop.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
@@ -55,6 +56,27 @@ CGUIDialog* FeatureWindowAdapter::ChaosServerWarWindow(int32_t which) {
 
 bool FeatureWindowAdapter::IsTraGrMap() {
   return GetTraGrEvent() != nullptr && vaelmoor::IsTraGrMap();
+}
+
+bool FeatureWindowAdapter::BoardGamePositions(int32_t* gauge, int32_t* target) {
+  const YutGame& yut = GetYutGame();
+  if (gauge != nullptr) *gauge = yut.gauge;
+  if (target != nullptr) *target = yut.target;
+  return true;
+}
+
+void FeatureWindowAdapter::SetBoardGameThrowHeld() {
+  GetYutGame().SetGaugeRunning(true);
+}
+
+void FeatureWindowAdapter::ReleaseBoardGameThrow(uint8_t hit) {
+  YutGame& yut = GetYutGame();
+  yut.gaugeRunning = 0;
+  yut.onTarget = hit != 0;
+}
+
+void FeatureWindowAdapter::ReleaseBoardGameSprites() {
+  GetYutGame().Close();
 }
 
 }  // namespace vaelmoor

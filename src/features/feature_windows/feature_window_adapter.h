@@ -34,12 +34,11 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   }
   // The records of the shown selection box that hold an item.
   int32_t PocketItemCount50526() override;
-  bool BoardGamePositions(int32_t* gauge, int32_t* target) override {
-    return rest_.BoardGamePositions(gauge, target);
-  }
-  void SetBoardGameThrowHeld() override { rest_.SetBoardGameThrowHeld(); }
-  void ReleaseBoardGameThrow(uint8_t hit) override { rest_.ReleaseBoardGameThrow(hit); }
-  void ReleaseBoardGameSprites() override { rest_.ReleaseBoardGameSprites(); }
+  // The yut game's gauge and target, its throw button and its sprites.
+  bool BoardGamePositions(int32_t* gauge, int32_t* target) override;
+  void SetBoardGameThrowHeld() override;
+  void ReleaseBoardGameThrow(uint8_t hit) override;
+  void ReleaseBoardGameSprites() override;
   bool HellDungeonSelection(int32_t* selectedId) override {
     return rest_.HellDungeonSelection(selectedId);
   }

@@ -7,6 +7,7 @@
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/timers/chain_effect_display.h"
 #include "net/wire_bytes.h"
 
@@ -25,6 +26,8 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       if (id == 496) return quiz->OnResultMessage(record, size);
       return quiz->OnWinnersMessage(record, size);
     }
+    case 699:
+      return GetYutGame().OnStateMessage(record, size);
     case 501:
       if (PropertyInventory* inventory = GetPropertyInventory())
         inventory->OnElementState(record, size);

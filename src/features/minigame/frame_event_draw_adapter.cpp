@@ -9,6 +9,7 @@
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/yut/yut_game.h"
 #include "features/timers/runtime_quest_dialog.h"
 
 namespace vaelmoor {
@@ -72,6 +73,10 @@ void FrameEventDrawAdapter::DrawBossRaidEffect(int32_t x, int32_t y) {
 
 void FrameEventDrawAdapter::DrawDivination() {
   if (GetDivinationEvent().IsActive()) GetDivinationEvent().Draw();
+}
+
+void FrameEventDrawAdapter::DrawYutGame() {
+  GetYutGame().Draw();
 }
 
 }  // namespace vaelmoor

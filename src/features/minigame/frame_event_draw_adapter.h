@@ -25,6 +25,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawBossRaidTimer(int32_t x, int32_t y) override;
   void DrawBossRaidStoneGauges() override;
   void DrawBossRaidEffect(int32_t x, int32_t y) override;
+  void DrawYutGame() override;
   // Waits for: the wedding system.
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   // Waits for: the wedding system.

@@ -19,6 +19,9 @@
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
+#include "features/minigame/worldmap/world_map_wiring.h"
+#include "features/minigame/yangyak/yangyak_direction_adapter.h"
+#include "features/minigame/yut/yut_game_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "gui/gui_block_port.h"
@@ -27,6 +30,7 @@
 #include "skills/combat/mini_games_port.h"
 #include "skills/event_games_port.h"
 #include "stage/boss_gauge_port.h"
+#include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -36,6 +40,7 @@
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/yut_game_port.h"
 
 namespace vaelmoor {
 
@@ -76,6 +81,11 @@ void InstallMinigames() {
   SetBossGaugePort(&field_boss_gauge);
   static DivinationGuiBlock divination_block;
   SetGuiBlockPort(&divination_block);
+  InstallWorldMap();
+  static YangyakDirectionAdapter direction;
+  SetDungeonDirectionPort(&direction);
+  static YutGameAdapter yut;
+  SetYutGamePort(&yut);
 }
 
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/yut/yut_game.h"
 
 namespace vaelmoor {
 
@@ -60,6 +61,10 @@ void StageFrameEventAdapter::UpdateFieldBossGauge() {
 void StageFrameEventAdapter::UpdateDivination() {
   DivinationEvent& divination = GetDivinationEvent();
   if (divination.IsActive()) divination.Update();
+}
+
+void StageFrameEventAdapter::UpdateYutGame() {
+  GetYutGame().Update();
 }
 
 }  // namespace vaelmoor

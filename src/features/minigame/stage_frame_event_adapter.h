@@ -38,7 +38,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateQWKeeperGame() override;
   void UpdateOxQuizState() override;
   // Waits for: the yut game.
-  void UpdateYutGame() override {}
+  void UpdateYutGame() override;
   // Waits for: the fate war.
   void UpdateFateWarStatus() override {}
 };

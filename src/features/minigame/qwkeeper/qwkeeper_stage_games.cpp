@@ -1,6 +1,8 @@
 #include "features/minigame/qwkeeper/qwkeeper_stage_games.h"
 
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/yangyak/yangyak_direction.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
@@ -57,6 +59,19 @@ void QWKeeperStageGames::EndQWKeeperGame() {
 
 void QWKeeperStageGames::OnQWKeeperBoardResult(const uint8_t* record, size_t size) {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->OnBoardResult(record, size);
+}
+
+void QWKeeperStageGames::ArmStageDirection(int32_t running, int32_t countdown, int32_t state) {
+  YangyakDirection& direction = GetYangyakDirection();
+  direction.PlayTitleObject();
+  direction.StartSequenceA(running, countdown, state);
+}
+
+void QWKeeperStageGames::StartStageDirection(int32_t illustration, int32_t name, int32_t hold,
+                                             int32_t namePlate, int32_t layout, int32_t text,
+                                             int32_t autoClose) {
+  GetYangyakDirection().ShowText(illustration, name, hold, namePlate, static_cast<int8_t>(layout),
+                                 StringText(text), autoClose != 0);
 }
 
 }  // namespace vaelmoor

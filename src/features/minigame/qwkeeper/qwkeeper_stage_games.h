@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The stage's handlers and clicks ask the one QWKeeper game: record 0 is side A's, so the "own"
-// score is record 0's time value and the "opponent" score record 1's. The stage's direction
-// object is not a QWKeeper matter: nothing is armed or started here.
+// score is record 0's time value and the "opponent" score record 1's. The direction members
+// reach the one YangyakDirection.
 class QWKeeperStageGames final : public StageGamesPort {
  public:
   bool QWKeeperExists() override;
@@ -21,11 +21,10 @@ class QWKeeperStageGames final : public StageGamesPort {
   void StartQWKeeperGame(bool is1P, bool isSideA, int32_t opponent) override;
   void EndQWKeeperGame() override;
   void OnQWKeeperBoardResult(const uint8_t* record, size_t size) override;
-  // Waits for: the stage's dungeon direction object.
-  void ArmStageDirection(int32_t, int32_t, int32_t) override {}
-  // Waits for: the stage's dungeon direction object.
-  void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
-  }
+  // The direction screens: the title object with its sequence, or a text box.
+  void ArmStageDirection(int32_t running, int32_t countdown, int32_t state) override;
+  void StartStageDirection(int32_t illustration, int32_t name, int32_t hold, int32_t namePlate,
+                           int32_t layout, int32_t text, int32_t autoClose) override;
 };
 
 }  // namespace vaelmoor
