@@ -23,6 +23,7 @@
 #include "stage/hover_tooltip_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_flash_scenes.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_hints.h"
 #include "stage/my_stage_frame_overlays.h"
@@ -266,6 +267,9 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawHud(stage);
   GetStageSkillPort().DrawProgressBoard();
   DrawStageOverlays(stage);
+  // The scene's step runs where its frame is drawn, so that a movie's end is seen each frame.
+  AdvanceFlashScene(stage);
+  DrawFlashMovie(stage);
   GetDragIconPort().DrawDraggedIcon(MouseX.load(), MouseY.load());
   GetHoverTooltipPort().DrawHoverTooltip();
   // Nothing on the stage forces the board on yet.

@@ -381,6 +381,10 @@ struct StageState {
   // Drawn frames while the map drains HP (field message 590); a drain on every multiple of 40.
   // Not reset when the drain stops.
   int32_t FieldDamageCounter = 2400;
+  // The helper tips: the scan runs only while the first is 1; the id of the last tip shown (a
+  // tip is shown again only under another id).
+  uint8_t HelperTipsEnabled = 1;
+  int32_t LastHelperTipId = 0;
 };
 
 StageState& GetStageState();
