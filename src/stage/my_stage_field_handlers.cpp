@@ -34,6 +34,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_event_notices.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
@@ -437,6 +438,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {930, &OnShownTitle},          {862, &OnQuestMark},
       {607, &OnSoulLevelUp},         {613, &OnSoulSlotList},
       {616, &OnSoulEquipBroadcast},  {618, &OnSoulExpMessage},
+      {736, &OnEventNoticeMessage},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {
