@@ -136,6 +136,7 @@
 #include "net/field_connect_port.h"
 #include "net/frame_pacing_port.h"
 #include "net/guild_benefit_log_port.h"
+#include "net/guild_mark_store_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
@@ -414,6 +415,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuiHandlersPort),
     LEDGER_PORT(GuiRequestPort),
     LEDGER_PORT(GuildBenefitLogPort),
+    LEDGER_PORT(GuildMarkStorePort),
     LEDGER_PORT(GuildMessengerPort),
     LEDGER_PORT(GuildWarBoardPort),
     LEDGER_PORT(HellDungeonEntryPort),
