@@ -20,6 +20,7 @@
 #include "stage/drag_icon_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
+#include "stage/gift_roulette.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
@@ -270,6 +271,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   // The scene's step runs where its frame is drawn, so that a movie's end is seen each frame.
   AdvanceFlashScene(stage);
   DrawFlashMovie(stage);
+  DrawGiftRoulette();
   GetDragIconPort().DrawDraggedIcon(MouseX.load(), MouseY.load());
   GetHoverTooltipPort().DrawHoverTooltip();
   // Nothing on the stage forces the board on yet.

@@ -31,6 +31,7 @@
 #include "resources/text_codec.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/chat_line.h"
+#include "stage/gift_roulette.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
@@ -438,7 +439,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {930, &OnShownTitle},          {862, &OnQuestMark},
       {607, &OnSoulLevelUp},         {613, &OnSoulSlotList},
       {616, &OnSoulEquipBroadcast},  {618, &OnSoulExpMessage},
-      {736, &OnEventNoticeMessage},
+      {736, &OnEventNoticeMessage},  {710, &OnGiftRouletteResult},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

@@ -203,6 +203,7 @@
 #include "stage/effect_update_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
+#include "stage/gift_pocket_candidates_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/hover_tooltip_port.h"
@@ -409,6 +410,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateOwnStatePort),
     LEDGER_PORT(GatePlayerPort),
     LEDGER_PORT(GateStagePort),
+    LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
@@ -627,6 +629,7 @@ const WaitingPort kWaiting[] = {
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
     {"DungeonDirectionPort", "the dungeon direction screens"},
     {"FreeForActionPort", "the game and war states of the features"},
+    {"GiftPocketCandidatesPort", "the gift pocket feature's data file"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiBlockPort", "the help web window and the divination event"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
