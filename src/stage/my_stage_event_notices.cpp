@@ -1,10 +1,14 @@
 // Message 736: the event notices of the two event groups.
 #include "stage/my_stage_event_notices.h"
 
+#include "gui/notice_lines.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/stage_state.h"
 #include "tables/byte_order.h"
 #include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -37,6 +41,16 @@ void OnEventNotice(MyStage& stage, uint8_t kind, uint16_t group) {
     ShowDungeonText(stage, StringText(t.text), 1);
     return;
   }
+}
+
+void OnBonusEnd(MyStage& stage) {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  StageState& s = GetStageState();
+  s.BonusMode = 0;
+  s.BonusHintArmed = 0;
+  stage.Events().BonusClock = {};
+  TopNoticeLines.AddLine(StringText(1131005), 255, 255, 50, 240);
+  s.BonusTimeText.clear();
 }
 
 void OnEventNoticeMessage(MyStage& stage, const uint8_t* message, size_t size) {

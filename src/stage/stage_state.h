@@ -385,6 +385,11 @@ struct StageState {
   // tip is shown again only under another id).
   uint8_t HelperTipsEnabled = 1;
   int32_t LastHelperTipId = 0;
+  // The timed bonus (message 358): its mode (2 while its time text is shown), the armed hint
+  // and the time text.
+  uint8_t BonusMode = 0;
+  uint8_t BonusHintArmed = 0;
+  std::u16string BonusTimeText;
 };
 
 StageState& GetStageState();

@@ -6,10 +6,13 @@
 #include <array>
 #include <string>
 
+#include "gui/notice_lines.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
+#include "stage/stage_character_state.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_state.h"
-#include "stage_test_fixture.h"
+#include "stage_link_fixture.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -71,6 +74,35 @@ TEST_F(EventNoticeTest, KindFiveAndSixteenStartTheCountdownsAndOtherPairsDoNothi
     EXPECT_EQ(GetStageState().EventCountdownA, -1);
     EXPECT_EQ(GetStageState().EventCountdownB, -1);
   }
+}
+
+class BonusEndTest : public StageLinkTest {};
+
+TEST_F(BonusEndTest, TheTimedModeTextArmsTheBonusAndItsEndClearsItWithTheTopNotice) {
+  StringTableFixture strings({1131005});
+  StageCharacterState own;
+  own.SetTimedModeText(u"12 min");
+  EXPECT_EQ(GetStageState().BonusMode, 2);
+  EXPECT_EQ(GetStageState().BonusTimeText, u"12 min");
+  GetStageState().BonusHintArmed = 1;
+  stage_->Events().BonusClock = {1, 2, 3, 4};
+  TopNoticeLines.count = 0;
+  own.EndTimedMode();
+  EXPECT_EQ(GetStageState().BonusMode, 0);
+  EXPECT_EQ(GetStageState().BonusHintArmed, 0);
+  EXPECT_TRUE(GetStageState().BonusTimeText.empty());
+  EXPECT_EQ(stage_->Events().BonusClock, (std::array<int32_t, 4>{}));
+  ASSERT_EQ(TopNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(TopNoticeLines.GetLine(0)), u"T1131005");
+}
+
+TEST_F(BonusEndTest, WithoutAWorldTheEndChangesNothing) {
+  GetStageState().BonusMode = 2;
+  jProject* world = g_pProject;
+  g_pProject = nullptr;
+  OnBonusEnd(*stage_);
+  g_pProject = world;
+  EXPECT_EQ(GetStageState().BonusMode, 2);
 }
 
 }  // namespace
