@@ -2,7 +2,8 @@
 
 // One cut-scene player: the host with its 24-bit frame bitmap, a copy of the frame and the
 // texture the frame is uploaded into each update step and drawn from as one quad over the
-// target rectangle. With the Linux host the cut-scene ends at once. Main thread.
+// target rectangle. With the Linux host the cut-scene ends at once. Main thread. The steps are
+// virtual so that a stand-in player can take the host's place.
 
 #include <array>
 #include <cstdint>
@@ -27,17 +28,17 @@ class PFlashRun {
   PFlashRun(const PFlashRun&) = delete;
   PFlashRun& operator=(const PFlashRun&) = delete;
 
-  void Create();
-  void Play(const std::u16string& path, int32_t left, int32_t top, int32_t right, int32_t bottom,
-            PlatformWindow* window);
-  void UploadFrame();
-  void Draw();
-  bool IsFinished() const { return host_ != nullptr && host_->IsFinished(); }
-  bool IsCreated() const { return created_ != 0; }
+  virtual void Create();
+  virtual void Play(const std::u16string& path, int32_t left, int32_t top, int32_t right,
+                    int32_t bottom, PlatformWindow* window);
+  virtual void UploadFrame();
+  virtual void Draw();
+  virtual bool IsFinished() const { return host_ != nullptr && host_->IsFinished(); }
+  virtual bool IsCreated() const { return created_ != 0; }
   int32_t RenderFrame() { return host_ != nullptr ? host_->RenderFrame() : -1; }
   // The bitmap copied into the frame copy; null without frame bits.
   const uint8_t* CopyFrame();
-  void Release();
+  virtual void Release();
 
   int32_t GetWidth() const { return width; }
   int32_t GetHeight() const { return height; }

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "net/guild_mark_store_port.h"
 #include "net/login_state.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_mentor_lists.h"
@@ -222,6 +223,12 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3901:
       OnLetterList(message, length);
       return;
+    case 3111: {
+      // A guild's mark: its id at 4, the 512 bytes of pixels from 8.
+      const auto r = Record<520>(message, length);
+      GetGuildMarkStorePort().StoreGuildMark(r.data() + 8, GetLe32(r.data() + 4));
+      return;
+    }
     case 3602:
       OnFriendRequest(message, length);
       return;

@@ -1,6 +1,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_guild_marks.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_windows_data.h"
@@ -108,10 +109,12 @@ MyStage::MyStage()
       routes_(std::make_unique<MyStageRoutesData>()),
       npctext_(std::make_unique<MyStageNpcText>()),
       results_(std::make_unique<MyStageResults>()),
+      guild_marks_(std::make_unique<MyStageGuildMarks>()),
       pvp_(std::make_unique<PVP>()),
       file_open_(std::make_unique<Dialog_FileOpen>()),
       resource_reset_(std::make_unique<ResourceReset>()) {
   FieldMsg588Record.Init();
+  file_open_->SetMarkUpload([](const std::filesystem::path& picked) { ImportGuildMark(picked); });
   static constexpr float kScales[12] = {0.5f, 1.0f, 0.5f, 0.0f, 0.8f, 0.8f,
                                         0.8f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
   for (size_t i = 0; i < HudData().HudIcons.size(); ++i) HudData().HudIcons[i].scale = kScales[i];

@@ -43,6 +43,7 @@ struct MyStageEvents;
 struct MyStageRoutesData;
 struct MyStageNpcText;
 struct MyStageResults;
+struct MyStageGuildMarks;
 class PVP;
 class Dialog_FileOpen;
 class ResourceReset;
@@ -109,6 +110,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   MyStageNpcText& NpcText() { return *npctext_; }
   const MyStageNpcText& NpcText() const { return *npctext_; }
   MyStageResults& Results() { return *results_; }
+  MyStageGuildMarks& GuildMarks() { return *guild_marks_; }
   // The stage's worker threads: the duel pictures, the guild-mark file selection, the effect
   // resource refresh.
   PVP& Pvp() { return *pvp_; }
@@ -203,6 +205,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   std::unique_ptr<MyStageRoutesData> routes_;
   std::unique_ptr<MyStageNpcText> npctext_;
   std::unique_ptr<MyStageResults> results_;
+  std::unique_ptr<MyStageGuildMarks> guild_marks_;
   std::mutex prepared_lock_;
   std::unique_ptr<ParticleManager> prepared_particles_;
   // The kind-3970 effects' active bytes of the last update (the sound on their end).

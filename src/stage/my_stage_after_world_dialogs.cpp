@@ -24,6 +24,7 @@
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "stage/gift_roulette.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_buff_board.h"
@@ -329,6 +330,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
     stage.Notices().LetterNoticeFrames = 0;
   }
   events.UpdateYutGame();
+  UpdateGiftRoulette(stage);
   features.UpdateWarStatusIcons();
   events.UpdateFateWarStatus();
   if (stage.WindowsData().CashShopOpen == 0) features.UpdateInfoBoard();

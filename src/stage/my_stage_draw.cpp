@@ -20,9 +20,11 @@
 #include "stage/drag_icon_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
+#include "stage/gift_roulette.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_flash_scenes.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_hints.h"
 #include "stage/my_stage_frame_overlays.h"
@@ -268,6 +270,10 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawHud(stage);
   GetStageSkillPort().DrawProgressBoard();
   DrawStageOverlays(stage);
+  // The scene's step runs where its frame is drawn, so that a movie's end is seen each frame.
+  AdvanceFlashScene(stage);
+  DrawFlashMovie(stage);
+  DrawGiftRoulette();
   GetDragIconPort().DrawDraggedIcon(MouseX.load(), MouseY.load());
   GetHoverTooltipPort().DrawHoverTooltip();
   // Nothing on the stage forces the board on yet.

@@ -12,6 +12,8 @@ class MyStage;
 // The event states and the result board of the stage's field messages.
 struct MyStageEvents {
   uint8_t ThrowBusy = 0;
+  // The timed bonus's clock (cleared when the bonus ends).
+  std::array<int32_t, 4> BonusClock{};
   uint8_t PendingEventRefused = 0;
   uint8_t PendingEventKind = 0;
   int8_t EventStateA = 0;

@@ -31,13 +31,16 @@
 #include "resources/text_codec.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/chat_line.h"
+#include "stage/gift_roulette.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_event_notices.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_limited_items.h"
+#include "stage/my_stage_look_change_result.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_quest_kills.h"
@@ -420,23 +423,43 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
     Handler handler;
   };
   static constexpr Route kRoutes[] = {
-      {1011, &OnEventNpcRound},      {483, &SetInDunLimitTimer},
-      {482, &OnInDunResult},         {598, &OnChatBan},
-      {606, &OnPendingEvent},        {597, &OnRequestResult597},
-      {550, &OnNotice550},           {687, &OnEventStates},
-      {688, &OnEventResultBoard},    {468, &OnBuffBoardTimes},
-      {553, &OnQWKeeperScore},       {556, &OnQWKeeperResult},
-      {547, &OnQWKeeperState},       {552, &OnQWKeeperBoardResult},
-      {790, &OnGoToCharacterSelect}, {867, &UpdatePointGauge},
-      {792, &FillRecordPageA},       {793, &FillRecordPageB},
-      {765, &OnRecipeList},          {1851, &OnSkill33403State},
-      {31, &OnPlayerRemoved},        {763, &OnTreeSelectionResult},
-      {803, &FillResultList803},     {900, &FillResultList900},
-      {588, &OnLimitedItemList},     {948, &OnGuildBenefitValue},
-      {704, &OnQuestMonsterKilled},  {928, &OnTitleList},
-      {930, &OnShownTitle},          {862, &OnQuestMark},
-      {607, &OnSoulLevelUp},         {613, &OnSoulSlotList},
-      {616, &OnSoulEquipBroadcast},  {618, &OnSoulExpMessage},
+      {1011, &OnEventNpcRound},
+      {483, &SetInDunLimitTimer},
+      {482, &OnInDunResult},
+      {598, &OnChatBan},
+      {606, &OnPendingEvent},
+      {597, &OnRequestResult597},
+      {550, &OnNotice550},
+      {687, &OnEventStates},
+      {688, &OnEventResultBoard},
+      {468, &OnBuffBoardTimes},
+      {553, &OnQWKeeperScore},
+      {556, &OnQWKeeperResult},
+      {547, &OnQWKeeperState},
+      {552, &OnQWKeeperBoardResult},
+      {790, &OnGoToCharacterSelect},
+      {867, &UpdatePointGauge},
+      {792, &FillRecordPageA},
+      {793, &FillRecordPageB},
+      {765, &OnRecipeList},
+      {1851, &OnSkill33403State},
+      {31, &OnPlayerRemoved},
+      {763, &OnTreeSelectionResult},
+      {803, &FillResultList803},
+      {900, &FillResultList900},
+      {588, &OnLimitedItemList},
+      {948, &OnGuildBenefitValue},
+      {704, &OnQuestMonsterKilled},
+      {928, &OnTitleList},
+      {930, &OnShownTitle},
+      {862, &OnQuestMark},
+      {607, &OnSoulLevelUp},
+      {613, &OnSoulSlotList},
+      {616, &OnSoulEquipBroadcast},
+      {618, &OnSoulExpMessage},
+      {736, &OnEventNoticeMessage},
+      {710, &OnGiftRouletteResult},
+      {595, &OnLookChangeResultMessage},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/flash_run.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -47,7 +48,9 @@ struct MyStageMap {
   uint8_t EventModeByte = 0;
   uint8_t MenuByte = 0;
   // The stage's flags the ambience reads (owned by their features; 0 until they set them).
+  // The cut-scene code (0: none), written through SetFlashPlaying, and the stage's player.
   uint8_t FlashPlaying = 0;
+  std::unique_ptr<PFlashRun> FlashPlayer;
   uint8_t SpecialMapFlag = 0;
   uint8_t DimRequest = 0;
   uint8_t ReloadPending = 0;

@@ -3,6 +3,8 @@
 #include "objects/my_player_object.h"
 #include "stage/combat_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_event_notices.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/own_pockets.h"
@@ -35,11 +37,14 @@ void StageCharacterState::SetStoredMoney(int64_t amount) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().storedMoney = amount;
 }
 
-// Waits for: the timed mode's text.
-void StageCharacterState::SetTimedModeText(const std::u16string&) {}
+void StageCharacterState::SetTimedModeText(const std::u16string& text) {
+  GetStageState().BonusTimeText = text;
+  GetStageState().BonusMode = 2;
+}
 
-// Waits for: the timed mode.
-void StageCharacterState::EndTimedMode() {}
+void StageCharacterState::EndTimedMode() {
+  if (g_pMyStage != nullptr) OnBonusEnd(*g_pMyStage);
+}
 
 // Waits for: the timed mode.
 void StageCharacterState::EndPlayerTimedMode(int32_t) {}

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_helper_tips.h"
 #include "stage/stage_move_report.h"
 
 namespace vaelmoor {
@@ -71,8 +72,9 @@ void StageOwnState::AfterMapBuffs() {
   ApplySoulFormSkills(*g_pMyStage, 0);
 }
 
-// Waits for: the quest tracker.
-void StageOwnState::UpdateQuestTracker() {}
+void StageOwnState::UpdateQuestTracker() {
+  if (g_pMyStage != nullptr) CheckHelperTips(*g_pMyStage);
+}
 
 // Waits for: the player display values.
 void StageOwnState::SetPlayerDisplayValue(int32_t, int32_t) {}

@@ -384,6 +384,15 @@ struct StageState {
   // Drawn frames while the map drains HP (field message 590); a drain on every multiple of 40.
   // Not reset when the drain stops.
   int32_t FieldDamageCounter = 2400;
+  // The helper tips: the scan runs only while the first is 1; the id of the last tip shown (a
+  // tip is shown again only under another id).
+  uint8_t HelperTipsEnabled = 1;
+  int32_t LastHelperTipId = 0;
+  // The timed bonus (message 358): its mode (2 while its time text is shown), the armed hint
+  // and the time text.
+  uint8_t BonusMode = 0;
+  uint8_t BonusHintArmed = 0;
+  std::u16string BonusTimeText;
 };
 
 StageState& GetStageState();

@@ -37,6 +37,7 @@
 #include "stage/stage_flags.h"
 #include "stage/stage_follow_window.h"
 #include "stage/stage_gate_skills.h"
+#include "stage/stage_guild_mark_store.h"
 #include "stage/stage_help_tip.h"
 #include "stage/stage_item_cooldowns.h"
 #include "stage/stage_link_adapter.h"
@@ -140,6 +141,7 @@ void InstallStage() {
   // The shout panel's objects and the Flash mode the sound front ends ask.
   Install<StageShout>(&SetShoutStagePort);
   Install<StageCutScene>(&SetCutScenePort);
+  Install<StageGuildMarkStore>(&SetGuildMarkStorePort);
   InstallStageMessages();
 }
 

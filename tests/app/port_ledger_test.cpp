@@ -136,6 +136,7 @@
 #include "net/field_connect_port.h"
 #include "net/frame_pacing_port.h"
 #include "net/guild_benefit_log_port.h"
+#include "net/guild_mark_store_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
@@ -202,6 +203,7 @@
 #include "stage/effect_update_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
+#include "stage/gift_pocket_candidates_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/hover_tooltip_port.h"
@@ -408,12 +410,14 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateOwnStatePort),
     LEDGER_PORT(GatePlayerPort),
     LEDGER_PORT(GateStagePort),
+    LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
     LEDGER_PORT(GuiHandlersPort),
     LEDGER_PORT(GuiRequestPort),
     LEDGER_PORT(GuildBenefitLogPort),
+    LEDGER_PORT(GuildMarkStorePort),
     LEDGER_PORT(GuildMessengerPort),
     LEDGER_PORT(GuildWarBoardPort),
     LEDGER_PORT(HellDungeonEntryPort),
@@ -621,6 +625,7 @@ const WaitingPort kWaiting[] = {
     {"CharInfoDialogPort", "the character-info dialog"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
     {"FreeForActionPort", "the game and war states of the features"},
+    {"GiftPocketCandidatesPort", "the gift pocket feature's data file"},
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},

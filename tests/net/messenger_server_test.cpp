@@ -176,13 +176,13 @@ class MessengerLinkTest : public MessengerTest {
 TEST_F(MessengerLinkTest, FramesAreOpenedUnpackedAndDispatchedInOrder) {
   const auto a = Message(3139, 300);
   const auto b = Message(3143, 2);
-  const auto c = Message(3111, 50);
+  const auto c = Message(3051, 50);
   ServerSendsAndClientReads(Concat({ServerFrame(a), ServerFrame(b, 3), ServerFrame(c, 0)}), 3);
   ASSERT_EQ(dispatched_.size(), 3u);
   EXPECT_EQ(dispatched_[0], a);
   EXPECT_EQ(dispatched_[1], b);
   EXPECT_EQ(dispatched_[2], c);
-  EXPECT_EQ(ids_, (std::vector<uint16_t>{3139, 3143, 3111}));
+  EXPECT_EQ(ids_, (std::vector<uint16_t>{3139, 3143, 3051}));
 }
 
 TEST_F(MessengerLinkTest, WrongCheckByteIsLoggedButTheFrameIsUsed) {
@@ -198,9 +198,9 @@ TEST_F(MessengerLinkTest, FrameThatDoesNotOpenIsDropped) {
   auto f = ServerFrame(Message(3139, 6));
   f[10] ^= 0xFF;  // ciphertext changed: its trailing CRC no longer matches
   f[f.size() - 3] = MessengerCheckByte(f.data() + 6, static_cast<int32_t>(f.size() - 9));
-  ServerSendsAndClientReads(Concat({f, ServerFrame(Message(3111, 1))}), 1);
+  ServerSendsAndClientReads(Concat({f, ServerFrame(Message(3051, 1))}), 1);
   ASSERT_EQ(dispatched_.size(), 1u);
-  EXPECT_EQ(ids_[0], 3111);
+  EXPECT_EQ(ids_[0], 3051);
   EXPECT_TRUE(Logged("##Recv to Msg - Decryption Error"));
 }
 
