@@ -302,6 +302,52 @@ TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
   }
 }
 
+// Labels the character window's picture carries left of the values its statics draw: each reads
+// whole at its row, in pixels a label drawn alone there would ink, and none lies under a value.
+TEST(WorldArtTest, TheCharacterWindowsRowsCarryTheirLabels) {
+  const std::optional<std::vector<world::Canvas>> art = world::DialogArt("Dialog_char.spr");
+  ASSERT_TRUE(art.has_value() && !art->empty());
+  const world::Canvas& panel = (*art)[0];
+  struct Row {
+    int x, y;
+    const char* text;
+    int value_x;  // where the row's value starts (centred values: their left edge, roughly)
+  };
+  const Row rows[] = {{16, 146, "HP", 72},     {16, 166, "MP", 72},   {16, 186, "EXP", 75},
+                      {16, 241, "STR", 58},    {16, 301, "VIT", 58},  {16, 361, "DEF", 58},
+                      {16, 384, "POINTS", 90}, {100, 206, "PVP", 130}};
+  for (const Row& r : rows) {
+    const int w = world::Canvas::TextWidth(r.text, 1);
+    EXPECT_LT(r.x + w, r.value_x) << r.text << " runs into its value";
+    world::Canvas word(w, 7, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(0, 0, r.text, 1, world::kMist);
+    int inked = 0, matched = 0;
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool ink = word.At(x, y).r == world::kMist.r;
+        inked += ink ? 1 : 0;
+        const world::Canvas::Colour p = panel.At(r.x + x, r.y + y);
+        matched += ink == (p.r == world::kMist.r && p.g == world::kMist.g) ? 1 : 0;
+      }
+    EXPECT_GT(inked, 0) << r.text;
+    EXPECT_EQ(matched, w * 7) << r.text << " is not drawn whole at " << r.x << ", " << r.y;
+  }
+}
+
+// The skill window's tab radios have pictures of their own (one per tab, its number on it), so
+// the tab the skill list adds is seen and can be clicked.
+TEST(WorldArtTest, TheSkillWindowsTabsHaveTheirPictures) {
+  for (const char* name : {"radio_3a.spr", "radio_3b.spr", "radio_3c.spr", "radio_3d.spr",
+                           "radio_3e.spr", "radio_3i.spr", "radio_3j.spr"}) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value()) << name;
+    ASSERT_EQ(art->size(), 2u) << name << ": a box has an off and an on look";
+    // Left of the list at x 67 and within the 28 pixels between two tabs.
+    EXPECT_LE(16 + (*art)[0].width(), 67) << name;
+    EXPECT_LE((*art)[0].height(), 28) << name;
+  }
+}
+
 // The world's font draws the client's own Korean texts with letters of the Korean face
 // fontconfig chooses (scripts/setup installs one): each letter is found under its Korean code
 // page code, with ink, instead of falling on the nearest pixel letter.

@@ -106,6 +106,16 @@ constexpr Art kArts[] = {
     {"btn_cancel22.spr", 52, 22, Look::kButton, "NO", 0},
     {"Img_Inven_Expend_Sel.spr", 90, 20, Look::kTrack, "", 0},
     {"Dialog_skill.spr", 272, 390, Look::kPanel, "SKILLS", 1},
+    // the skill window's seven tab radios, 28 pixels apart at x 16, left of the list at x 67
+    {"radio_3a.spr", 44, 24, Look::kBox, "1", 0},
+    {"radio_3b.spr", 44, 24, Look::kBox, "2", 0},
+    {"radio_3c.spr", 44, 24, Look::kBox, "3", 0},
+    {"radio_3d.spr", 44, 24, Look::kBox, "4", 0},
+    {"radio_3e.spr", 44, 24, Look::kBox, "5", 0},
+    {"radio_3h.spr", 44, 24, Look::kBox, "8", 0},
+    {"radio_3g.spr", 44, 24, Look::kBox, "9", 0},
+    {"radio_3i.spr", 44, 24, Look::kBox, "6", 0},
+    {"radio_3j.spr", 44, 24, Look::kBox, "7", 0},
     {"btn_plus.spr", 16, 16, Look::kButton, "+", 0},
     {"btn_minus.spr", 16, 16, Look::kButton, "-", 0},
     {"btn_RarOda.spr", 24, 16, Look::kButton, "", 0},
@@ -577,6 +587,26 @@ constexpr Art kArts[] = {
     {"QWKeeper_Rank_Totalbtn.spr", 120, 24, Look::kBox, "TOTAL", 0},
 };
 
+// Labels a window's own picture carries beside the values its statics draw (window pixels,
+// left-aligned, three pixels under the value's top so the small letters sit on its line).
+struct PanelLabel {
+  const char* art;
+  int x, y;
+  const char* text;
+};
+constexpr PanelLabel kPanelLabels[] = {
+    // the character page: level, job, HP, MP, experience, fame and duel score, the four stats,
+    // attack, magic, defence and the free points
+    {"Dialog_char.spr", 16, 106, "LV"},     {"Dialog_char.spr", 16, 126, "JOB"},
+    {"Dialog_char.spr", 16, 146, "HP"},     {"Dialog_char.spr", 16, 166, "MP"},
+    {"Dialog_char.spr", 16, 186, "EXP"},    {"Dialog_char.spr", 16, 206, "FAME"},
+    {"Dialog_char.spr", 100, 206, "PVP"},   {"Dialog_char.spr", 16, 241, "STR"},
+    {"Dialog_char.spr", 16, 261, "DEX"},    {"Dialog_char.spr", 16, 281, "INT"},
+    {"Dialog_char.spr", 16, 301, "VIT"},    {"Dialog_char.spr", 16, 321, "ATK"},
+    {"Dialog_char.spr", 16, 341, "MAG"},    {"Dialog_char.spr", 16, 361, "DEF"},
+    {"Dialog_char.spr", 16, 384, "POINTS"},
+};
+
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,
                 Canvas::Colour ink) {
   Canvas c(w, h, fill);
@@ -854,8 +884,14 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
-  for (const Art& a : kArts)
-    if (name == a.name) return Draw(a);
+  for (const Art& a : kArts) {
+    if (name != a.name) continue;
+    std::vector<Canvas> frames = Draw(a);
+    for (const PanelLabel& l : kPanelLabels)
+      if (name == l.art)
+        for (Canvas& frame : frames) frame.Text(l.x, l.y, l.text, 1, kMist);
+    return frames;
+  }
   for (const char* plain : kPlainArts)
     if (name == plain) return Draw(PlainArt(plain));
   return std::nullopt;
