@@ -302,6 +302,53 @@ TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
   }
 }
 
+// The messenger's tabs, sort keys and buttons read whole: a word too wide for its picture would
+// be left out, and the tabs must fit in one row across the window from x 10.
+TEST(WorldArtTest, TheMessengersTabsAndButtonsShowTheirWholeWords) {
+  struct Labelled {
+    const char* name;
+    const char* label;
+    bool box;  // a box's off look inks in mist, a button's in white
+  };
+  const Labelled arts[] = {
+      {"radio_1a.spr", "FRIENDS", true},
+      {"radio_1b.spr", "PARTY", true},
+      {"radio_1c.spr", "LETTERS", true},
+      {"radio_1h.spr", "COUPLE", true},
+      {"radio_1i.spr", "PUPILS", true},
+      {"radio_1f.spr", "BLOCKED", true},
+      {"radio_1j.spr", "MAIL", true},
+      {"radio_sort_1b.spr", "NAME", true},
+      {"btn_whisper.spr", "WHISPER", false},
+      {"btn_msg_fridel.spr", "DELETE", false},
+      {"btn_msg_fricall_croom.spr", "ROOM", false},
+      {"btn_exchange_flist.spr", "VIEW", false},
+  };
+  auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        const world::Canvas::Colour p = c.At(x, y);
+        n += p.r == ink.r && p.g == ink.g && p.b == ink.b ? 1 : 0;
+      }
+    return n;
+  };
+  int tabs_width = 0;
+  for (const Labelled& a : arts) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(a.name);
+    ASSERT_TRUE(art.has_value() && !art->empty()) << a.name;
+    const world::Canvas::Colour ink = a.box ? world::kMist : world::kWhite;
+    world::Canvas word(64, 16, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(0, 0, a.label, 1, ink);
+    // A box's mist border adds its own pixels: 2 (w + h) - 4 of them.
+    const world::Canvas& off = (*art)[0];
+    const int border = a.box ? 2 * (off.width() + off.height()) - 4 : 0;
+    EXPECT_EQ(inked(off, ink) - border, inked(word, ink)) << a.name << " does not show " << a.label;
+    if (std::string_view(a.name).starts_with("radio_1")) tabs_width += off.width();
+  }
+  EXPECT_LE(10 + tabs_width, 445) << "the messenger's tabs run past its window";
+}
+
 // Labels the character window's picture carries left of the values its statics draw: each reads
 // whole at its row, in pixels a label drawn alone there would ink, and none lies under a value.
 TEST(WorldArtTest, TheCharacterWindowsRowsCarryTheirLabels) {

@@ -323,3 +323,38 @@ TEST_F(MenuQuestCasesTest, EverySkillTabRadioHasItsOwnPicture) {
 
 }  // namespace
 }  // namespace vaelmoor
+namespace vaelmoor {
+namespace {
+
+// A tab the skill list adds to the shown window takes a click where it is drawn: the radio is
+// hit there, the click checks it and the list fills with that tab's skills.
+TEST_F(MenuQuestCasesTest, ATabTheSkillListAddsTakesAClickWhereItIsDrawn) {
+  jSprite& sprite = GlobalSpriteTable()[static_cast<size_t>(GuiSpriteSlot(u"radio_3d.spr"))];
+  auto made = test::FramesOfSize({{44, 24}, {44, 24}});
+  sprite.frames = std::move(made->frames);
+  sprite.frameCount = made->frameCount;
+  sprite.imagesLoaded = 1;
+  state_->loaded = 1;
+  std::vector<uint8_t> message(708, 0);
+  message[172] = 4;  // tab 3, first record: skill 4 (four-byte ids from 172)
+  message[252] = 3;  // its level
+  state_->OnSkillList(message.data(), message.size());
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  CGUIRadioButton* tab = skills.GetRadioButton(12004);
+  ASSERT_NE(tab, nullptr);
+  const int32_t px = skills.x + 16 + 22, py = skills.y + 127 + 12;
+  EXPECT_TRUE(tab->ContainsPoint(px, py));
+  EXPECT_TRUE(tab->HandleMouse(WM_LBUTTONDOWN, px, py, 0, 0));
+  EXPECT_EQ(tab->checked, 1);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(list->GetItem(0)->data, 4u);
+  GetSkillWindowPort().ClearSkillWindows();
+  sprite.frames.reset();
+  sprite.frameCount = 0;
+  sprite.imagesLoaded = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor
