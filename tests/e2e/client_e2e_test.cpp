@@ -1503,7 +1503,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         if (!a.Near(a.At(x, y), b.At(x, y))) ++changed;
     return seen == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(seen);
   };
-  std::string not_opened, stale_tooltip;
+  std::string not_opened, stale_tooltip, skill_rows = "not walked";
   if (arrived) {
     for (const WalkedWindow& w : walk) {
       PressKeys(client, choice.window, {w.key});
@@ -1511,6 +1511,43 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       const std::string open_file = std::string("window-") + w.key + ".xwd";
       const bool open_taken = shot(open_file.c_str());
       const WindowPicture opened = picture;
+      if (open_taken && std::string(w.key) == "d") {
+        // The skill window lists nothing until a tab is chosen (the character's skills are on
+        // no first tab): one click on its tab 4 radio, 28 pixels below tab 3 at the window's
+        // left, lists the strike, whose name is drawn in the name colour inside the list.
+        int32_t left = -1, top = -1;
+        const auto is = [&](int32_t x, int32_t y, Canvas::Colour c) {
+          return x >= 0 && y >= 0 && x < opened.width && y < opened.height &&
+                 opened.Near(opened.At(x, y), c);
+        };
+        for (int32_t y = 0; y + 389 < opened.height && left < 0; ++y)
+          for (int32_t x = 0; x + 271 < opened.width; ++x)
+            if (is(x, y, world::kGold) && is(x + 271, y, world::kGold) &&
+                is(x, y + 389, world::kGold) && is(x + 271, y + 389, world::kGold) &&
+                !is(x + 1, y + 1, world::kGold)) {
+              left = x;
+              top = y;
+              break;
+            }
+        int64_t names = 0;
+        if (left >= 0) {
+          Click(client, choice.window, left + 16 + 22, top + 127 + 12);
+          SleepMs(700);
+          if (shot("window-d-tab4.xwd")) {
+            const Canvas::Colour kNameColour{255, 255, 155, 255};
+            for (int32_t y = top + 48; y < top + 48 + 84 && y < picture.height; ++y)
+              for (int32_t x = left + 67; x < left + 249 && x < picture.width; ++x)
+                names += picture.Near(picture.At(x, y), kNameColour) ? 1 : 0;
+          }
+          // Back onto the map, so the key closes the window below.
+          client.RunX({"xdotool", "mousemove", "--window", choice.window, "600", "300"}, nullptr,
+                      5000);
+        }
+        skill_rows = left >= 0 && names >= 20
+                         ? ""
+                         : "window-d.xwd: skill window at " + std::to_string(left) + ", " +
+                               std::to_string(top) + ", " + std::to_string(names) + " name pixels";
+      }
       PressKeys(client, choice.window, {w.key});
       SleepMs(600);
       const std::string closed_file = std::string("window-") + w.key + "-closed.xwd";
@@ -1578,6 +1615,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                                  "(potion-held.xwd)";
   EXPECT_EQ(not_opened, "") << "window keys that opened no window, or whose window stayed";
   EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
+  EXPECT_EQ(skill_rows, "") << "the skill window's tab listed no named rows";
   EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
                                       "slot fill (168) (potion-released.xwd)";
   EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";

@@ -302,6 +302,99 @@ TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
   }
 }
 
+// The messenger's tabs, sort keys and buttons read whole: a word too wide for its picture would
+// be left out, and the tabs must fit in one row across the window from x 10.
+TEST(WorldArtTest, TheMessengersTabsAndButtonsShowTheirWholeWords) {
+  struct Labelled {
+    const char* name;
+    const char* label;
+    bool box;  // a box's off look inks in mist, a button's in white
+  };
+  const Labelled arts[] = {
+      {"radio_1a.spr", "FRIENDS", true},
+      {"radio_1b.spr", "PARTY", true},
+      {"radio_1c.spr", "LETTERS", true},
+      {"radio_1h.spr", "COUPLE", true},
+      {"radio_1i.spr", "PUPILS", true},
+      {"radio_1f.spr", "BLOCKED", true},
+      {"radio_1j.spr", "MAIL", true},
+      {"radio_sort_1b.spr", "NAME", true},
+      {"btn_whisper.spr", "WHISPER", false},
+      {"btn_msg_fridel.spr", "DELETE", false},
+      {"btn_msg_fricall_croom.spr", "ROOM", false},
+      {"btn_exchange_flist.spr", "VIEW", false},
+  };
+  auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        const world::Canvas::Colour p = c.At(x, y);
+        n += p.r == ink.r && p.g == ink.g && p.b == ink.b ? 1 : 0;
+      }
+    return n;
+  };
+  int tabs_width = 0;
+  for (const Labelled& a : arts) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(a.name);
+    ASSERT_TRUE(art.has_value() && !art->empty()) << a.name;
+    const world::Canvas::Colour ink = a.box ? world::kMist : world::kWhite;
+    world::Canvas word(64, 16, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(0, 0, a.label, 1, ink);
+    // A box's mist border adds its own pixels: 2 (w + h) - 4 of them.
+    const world::Canvas& off = (*art)[0];
+    const int border = a.box ? 2 * (off.width() + off.height()) - 4 : 0;
+    EXPECT_EQ(inked(off, ink) - border, inked(word, ink)) << a.name << " does not show " << a.label;
+    if (std::string_view(a.name).starts_with("radio_1")) tabs_width += off.width();
+  }
+  EXPECT_LE(10 + tabs_width, 445) << "the messenger's tabs run past its window";
+}
+
+// Labels the character window's picture carries left of the values its statics draw: each reads
+// whole at its row, in pixels a label drawn alone there would ink, and none lies under a value.
+TEST(WorldArtTest, TheCharacterWindowsRowsCarryTheirLabels) {
+  const std::optional<std::vector<world::Canvas>> art = world::DialogArt("Dialog_char.spr");
+  ASSERT_TRUE(art.has_value() && !art->empty());
+  const world::Canvas& panel = (*art)[0];
+  struct Row {
+    int x, y;
+    const char* text;
+    int value_x;  // where the row's value starts (centred values: their left edge, roughly)
+  };
+  const Row rows[] = {{16, 146, "HP", 72},     {16, 166, "MP", 72},   {16, 186, "EXP", 75},
+                      {16, 241, "STR", 58},    {16, 301, "VIT", 58},  {16, 361, "DEF", 58},
+                      {16, 384, "POINTS", 90}, {100, 206, "PVP", 130}};
+  for (const Row& r : rows) {
+    const int w = world::Canvas::TextWidth(r.text, 1);
+    EXPECT_LT(r.x + w, r.value_x) << r.text << " runs into its value";
+    world::Canvas word(w, 7, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(0, 0, r.text, 1, world::kMist);
+    int inked = 0, matched = 0;
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool ink = word.At(x, y).r == world::kMist.r;
+        inked += ink ? 1 : 0;
+        const world::Canvas::Colour p = panel.At(r.x + x, r.y + y);
+        matched += ink == (p.r == world::kMist.r && p.g == world::kMist.g) ? 1 : 0;
+      }
+    EXPECT_GT(inked, 0) << r.text;
+    EXPECT_EQ(matched, w * 7) << r.text << " is not drawn whole at " << r.x << ", " << r.y;
+  }
+}
+
+// The skill window's tab radios have pictures of their own (one per tab, its number on it), so
+// the tab the skill list adds is seen and can be clicked.
+TEST(WorldArtTest, TheSkillWindowsTabsHaveTheirPictures) {
+  for (const char* name : {"radio_3a.spr", "radio_3b.spr", "radio_3c.spr", "radio_3d.spr",
+                           "radio_3e.spr", "radio_3i.spr", "radio_3j.spr"}) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value()) << name;
+    ASSERT_EQ(art->size(), 2u) << name << ": a box has an off and an on look";
+    // Left of the list at x 67 and within the 28 pixels between two tabs.
+    EXPECT_LE(16 + (*art)[0].width(), 67) << name;
+    EXPECT_LE((*art)[0].height(), 28) << name;
+  }
+}
+
 // The world's font draws the client's own Korean texts with letters of the Korean face
 // fontconfig chooses (scripts/setup installs one): each letter is found under its Korean code
 // page code, with ink, instead of falling on the nearest pixel letter.

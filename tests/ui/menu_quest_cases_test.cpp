@@ -10,6 +10,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "platform/wide_text.h"
+#include "resources/ui_sprite_loaders.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -18,9 +20,11 @@
 #include "state/own_skills.h"
 #include "state/skill_window_port.h"
 #include "support/map_location_port_fake.h"
+#include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
@@ -271,6 +275,85 @@ TEST_F(MenuQuestCasesTest, TheSkillListMessageFillsTheSkillWindow) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 1);
   EXPECT_EQ(list->GetItem(0)->data, 4u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A tab radio without its picture is neither drawn nor clickable: every tab the skill list can
+// add takes its own picture from the sprite table, none shared with another tab.
+TEST_F(MenuQuestCasesTest, EverySkillTabRadioHasItsOwnPicture) {
+  const std::u16string_view files[] = {u"radio_3a.spr", u"radio_3b.spr", u"radio_3c.spr",
+                                       u"radio_3d.spr", u"radio_3e.spr", u"radio_3i.spr",
+                                       u"radio_3j.spr"};
+  std::vector<jSprite*> loaded;
+  for (std::u16string_view file : files) {
+    const int32_t slot = GuiSpriteSlot(file);
+    ASSERT_GE(slot, 0) << Utf16ToUtf8(file) << " has no slot";
+    jSprite& sprite = GlobalSpriteTable()[static_cast<size_t>(slot)];
+    auto made = test::FramesOfSize({{44, 24}, {44, 24}});
+    sprite.frames = std::move(made->frames);
+    sprite.frameCount = made->frameCount;
+    sprite.imagesLoaded = 1;
+    loaded.push_back(&sprite);
+  }
+  SkillWindowPort& windows = GetSkillWindowPort();
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  windows.ClearSkillWindows();
+  std::vector<jSprite*> seen;
+  for (uint32_t id : {12001u, 12002u, 12003u, 12004u, 12014u, 12017u, 12018u}) {
+    windows.AddTabButton(1, id, 16, 43, id == 12001);
+    CGUIRadioButton* radio = skills.GetRadioButton(id);
+    ASSERT_NE(radio, nullptr) << id;
+    EXPECT_NE(radio->sprite, nullptr) << id;
+    EXPECT_EQ(radio->width, 44) << id;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), radio->sprite), 0) << id;
+    seen.push_back(radio->sprite);
+  }
+  windows.ClearSkillWindows();
+  for (jSprite* sprite : loaded) {
+    sprite->frames.reset();
+    sprite->frameCount = 0;
+    sprite->imagesLoaded = 0;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+namespace vaelmoor {
+namespace {
+
+// A tab the skill list adds to the shown window takes a click where it is drawn: the radio is
+// hit there, the click checks it and the list fills with that tab's skills.
+TEST_F(MenuQuestCasesTest, ATabTheSkillListAddsTakesAClickWhereItIsDrawn) {
+  jSprite& sprite = GlobalSpriteTable()[static_cast<size_t>(GuiSpriteSlot(u"radio_3d.spr"))];
+  auto made = test::FramesOfSize({{44, 24}, {44, 24}});
+  sprite.frames = std::move(made->frames);
+  sprite.frameCount = made->frameCount;
+  sprite.imagesLoaded = 1;
+  state_->loaded = 1;
+  std::vector<uint8_t> message(708, 0);
+  message[172] = 4;  // tab 3, first record: skill 4 (four-byte ids from 172)
+  message[252] = 3;  // its level
+  state_->OnSkillList(message.data(), message.size());
+  CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
+  CGUIRadioButton* tab = skills.GetRadioButton(12004);
+  ASSERT_NE(tab, nullptr);
+  const int32_t px = skills.x + 16 + 22, py = skills.y + 127 + 12;
+  EXPECT_TRUE(tab->ContainsPoint(px, py));
+  EXPECT_TRUE(tab->HandleMouse(WM_LBUTTONDOWN, px, py, 0, 0));
+  EXPECT_EQ(tab->checked, 1);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(list->GetItem(0)->data, 4u);
+  GetSkillWindowPort().ClearSkillWindows();
+  sprite.frames.reset();
+  sprite.frameCount = 0;
+  sprite.imagesLoaded = 0;
 }
 
 }  // namespace

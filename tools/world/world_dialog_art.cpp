@@ -106,6 +106,16 @@ constexpr Art kArts[] = {
     {"btn_cancel22.spr", 52, 22, Look::kButton, "NO", 0},
     {"Img_Inven_Expend_Sel.spr", 90, 20, Look::kTrack, "", 0},
     {"Dialog_skill.spr", 272, 390, Look::kPanel, "SKILLS", 1},
+    // the skill window's seven tab radios, 28 pixels apart at x 16, left of the list at x 67
+    {"radio_3a.spr", 44, 24, Look::kBox, "1", 0},
+    {"radio_3b.spr", 44, 24, Look::kBox, "2", 0},
+    {"radio_3c.spr", 44, 24, Look::kBox, "3", 0},
+    {"radio_3d.spr", 44, 24, Look::kBox, "4", 0},
+    {"radio_3e.spr", 44, 24, Look::kBox, "5", 0},
+    {"radio_3h.spr", 44, 24, Look::kBox, "8", 0},
+    {"radio_3g.spr", 44, 24, Look::kBox, "9", 0},
+    {"radio_3i.spr", 44, 24, Look::kBox, "6", 0},
+    {"radio_3j.spr", 44, 24, Look::kBox, "7", 0},
     {"btn_plus.spr", 16, 16, Look::kButton, "+", 0},
     {"btn_minus.spr", 16, 16, Look::kButton, "-", 0},
     {"btn_RarOda.spr", 24, 16, Look::kButton, "", 0},
@@ -173,6 +183,11 @@ constexpr Art kArts[] = {
     {"Dialog_TitleNickName.spr", 345, 440, Look::kPanel, "TITLES", 1},
     {"Dialog_Emoticon.spr", 190, 380, Look::kPanel, "EMOTES", 1},
     {"Dialog_EmoticonList.spr", 340, 380, Look::kPanel, "SHORTCUTS", 1},
+    // the shortcut window's four page tabs, 44 pixels apart
+    {"radio_emoticon_a.spr", 40, 16, Look::kBox, "1", 0},
+    {"radio_emoticon_b.spr", 40, 16, Look::kBox, "2", 0},
+    {"radio_emoticon_c.spr", 40, 16, Look::kBox, "3", 0},
+    {"radio_emoticon_d.spr", 40, 16, Look::kBox, "4", 0},
     {"Btn_EmoticonList_Default.spr", 60, 20, Look::kButton, "RESET", 0},
     {"Btn_EmoticonList_Ok.spr", 60, 20, Look::kButton, "OK", 0},
     {"btn_emoticon_key.spr", 60, 20, Look::kButton, "KEYS", 0},
@@ -220,6 +235,29 @@ constexpr Art kArts[] = {
     {"Dialog_ChatRoomList_Menu.spr", 100, 60, Look::kPanel, "", 1},
     {"Dialog_CreateCRoom.spr", 210, 120, Look::kPanel, "NEW ROOM", 1},
     {"Dialog_Messenger.spr", 445, 380, Look::kPanel, "MESSENGER", 15},
+    // the messenger's page tabs (in a row from x 10), the friend list's sort keys over its
+    // columns, its buttons and the friend menu's entries
+    {"radio_1a.spr", 56, 18, Look::kBox, "FRIENDS", 0},
+    {"radio_1b.spr", 56, 18, Look::kBox, "PARTY", 0},
+    {"radio_1c.spr", 56, 18, Look::kBox, "LETTERS", 0},
+    {"radio_1h.spr", 56, 18, Look::kBox, "COUPLE", 0},
+    {"radio_1i.spr", 56, 18, Look::kBox, "PUPILS", 0},
+    {"radio_1f.spr", 56, 18, Look::kBox, "BLOCKED", 0},
+    {"radio_1j.spr", 56, 18, Look::kBox, "MAIL", 0},
+    {"radio_sort_1a.spr", 40, 16, Look::kBox, "LV", 0},
+    {"radio_sort_1b.spr", 40, 16, Look::kBox, "NAME", 0},
+    {"radio_sort_1c.spr", 40, 16, Look::kBox, "GUILD", 0},
+    {"radio_sort_1d.spr", 40, 16, Look::kBox, "CH", 0},
+    {"btn_whisper.spr", 60, 22, Look::kButton, "WHISPER", 0},
+    {"btn_msg_fridel.spr", 60, 22, Look::kButton, "DELETE", 0},
+    {"btn_msg_fricall_croom.spr", 60, 22, Look::kButton, "ROOM", 0},
+    {"btn_exchange_flist.spr", 60, 22, Look::kButton, "VIEW", 0},
+    {"btn_block_ok.spr", 60, 22, Look::kButton, "BLOCK", 0},
+    {"btn_block_cancle.spr", 60, 22, Look::kButton, "CANCEL", 0},
+    {"btn_mes_equip_info.spr", 86, 22, Look::kButton, "GEAR", 0},
+    {"btn_mes_send_letter.spr", 86, 22, Look::kButton, "LETTER", 0},
+    {"btn_mes_party_request.spr", 86, 22, Look::kButton, "PARTY", 0},
+    {"btn_mes_guild_info.spr", 86, 22, Look::kButton, "GUILD", 0},
     {"dialog_friend_info.spr", 100, 108, Look::kPanel, "", 1},
     {"dialog_ChangeRatio.spr", 200, 60, Look::kPanel, "FEE", 1},
     {"dialog_MasterInfo.spr", 430, 310, Look::kPanel, "MASTER", 1},
@@ -598,6 +636,26 @@ constexpr Art kArts[] = {
     {"QWKeeper_Rank_Totalbtn.spr", 120, 24, Look::kBox, "TOTAL", 0},
 };
 
+// Labels a window's own picture carries beside the values its statics draw (window pixels,
+// left-aligned, three pixels under the value's top so the small letters sit on its line).
+struct PanelLabel {
+  const char* art;
+  int x, y;
+  const char* text;
+};
+constexpr PanelLabel kPanelLabels[] = {
+    // the character page: level, job, HP, MP, experience, fame and duel score, the four stats,
+    // attack, magic, defence and the free points
+    {"Dialog_char.spr", 16, 106, "LV"},     {"Dialog_char.spr", 16, 126, "JOB"},
+    {"Dialog_char.spr", 16, 146, "HP"},     {"Dialog_char.spr", 16, 166, "MP"},
+    {"Dialog_char.spr", 16, 186, "EXP"},    {"Dialog_char.spr", 16, 206, "FAME"},
+    {"Dialog_char.spr", 100, 206, "PVP"},   {"Dialog_char.spr", 16, 241, "STR"},
+    {"Dialog_char.spr", 16, 261, "DEX"},    {"Dialog_char.spr", 16, 281, "INT"},
+    {"Dialog_char.spr", 16, 301, "VIT"},    {"Dialog_char.spr", 16, 321, "ATK"},
+    {"Dialog_char.spr", 16, 341, "MAG"},    {"Dialog_char.spr", 16, 361, "DEF"},
+    {"Dialog_char.spr", 16, 384, "POINTS"},
+};
+
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,
                 Canvas::Colour ink) {
   Canvas c(w, h, fill);
@@ -700,39 +758,14 @@ constexpr const char* kPlainArts[] = {"btn_Change30.spr",
                                       "btn_Clear_68.spr",
                                       "btn_CloseBox.spr",
                                       "Btn_Emoticon_Keysetting.spr",
-                                      "radio_emoticon_a.spr",
-                                      "radio_emoticon_b.spr",
-                                      "radio_emoticon_c.spr",
-                                      "radio_emoticon_d.spr",
                                       "btn_ChatRoomAsk.spr",
                                       "btn_chatroom_info.spr",
                                       "btn_ChatRoomOption.spr",
                                       "btn_chatroom_min.spr",
                                       "btn_ChatRoomList_charinfo.spr",
                                       "btn_ChatRoomList_RM.spr",
-                                      "radio_1a.spr",
-                                      "radio_1b.spr",
-                                      "radio_1c.spr",
-                                      "radio_1f.spr",
-                                      "radio_1h.spr",
-                                      "radio_1i.spr",
-                                      "radio_1j.spr",
-                                      "btn_whisper.spr",
-                                      "btn_msg_fridel.spr",
-                                      "btn_exchange_flist.spr",
-                                      "radio_sort_1a.spr",
-                                      "radio_sort_1b.spr",
-                                      "radio_sort_1c.spr",
-                                      "radio_sort_1d.spr",
-                                      "btn_mes_equip_info.spr",
-                                      "btn_mes_send_letter.spr",
-                                      "btn_mes_party_request.spr",
-                                      "btn_mes_guild_info.spr",
                                       "btn_FeeReceive.spr",
                                       "btn_ChangeFee.spr",
-                                      "btn_msg_fricall_croom.spr",
-                                      "btn_block_ok.spr",
-                                      "btn_block_cancle.spr",
                                       "btn_chat.spr",
                                       "btn_groupAdd.spr",
                                       "btn_letter.spr",
@@ -875,8 +908,14 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
-  for (const Art& a : kArts)
-    if (name == a.name) return Draw(a);
+  for (const Art& a : kArts) {
+    if (name != a.name) continue;
+    std::vector<Canvas> frames = Draw(a);
+    for (const PanelLabel& l : kPanelLabels)
+      if (name == l.art)
+        for (Canvas& frame : frames) frame.Text(l.x, l.y, l.text, 1, kMist);
+    return frames;
+  }
   for (const char* plain : kPlainArts)
     if (name == plain) return Draw(PlainArt(plain));
   return std::nullopt;

@@ -59,7 +59,11 @@ void SkillWindowsAdapter::AddTabButton(int32_t window, uint32_t id, int32_t x, i
                                        bool selected) {
   CGUIDialog* d = SkillWindow(window);
   if (d == nullptr || d->GetControlById(id) != nullptr) return;
-  d->AddRadioButton(id, 3, x, y, GuiSprite(TabSprite(id)), 0, 0, selected ? 1 : 0, nullptr);
+  CGUIRadioButton* radio = nullptr;
+  d->AddRadioButton(id, 3, x, y, GuiSprite(TabSprite(id)), 0, 0, selected ? 1 : 0, &radio);
+  // Its place was taken before its picture sized it: without this its hit box stays empty
+  // until something refreshes the whole window, and a click on the tab does nothing.
+  if (radio != nullptr) radio->UpdateRects();
 }
 
 void SkillWindowsAdapter::SendRadioChanged(uint32_t id) {
