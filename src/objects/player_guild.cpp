@@ -68,6 +68,10 @@ std::unique_ptr<jDib16> MarkImage(const ImageArgb& image) {
   dib->displayHeight = kMarkSide;
   if (!dib->CreateTexture(&dib->texture, kMarkSide, kMarkSide, D3DFMT_A8R8G8B8, nullptr, 0))
     return dib;
+  // A blank texture's size is its owner's to set; without it the rows fall on one another and
+  // the upload has nothing to send.
+  dib->textureWidth = kMarkSide;
+  dib->textureHeight = kMarkSide;
   uint32_t pitch = 0;
   uint8_t* out = dib->Lock(&pitch);
   if (out == nullptr) return dib;

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/screen_size.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
@@ -12,6 +15,7 @@
 #include "net/wire_bytes.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
+#include "platform/gl_recording_graphics.h"
 #include "platform/image_codec.h"
 #include "platform/paths.h"
 #include "support/scratch_dir.h"
@@ -142,6 +146,38 @@ TEST_F(PlayerGuildTest, ThePendingMarkIsLoadedByTheFirstCharacterOfItsGuild) {
   EXPECT_EQ(first.m_guildMark->displayWidth, 16);
   EXPECT_EQ(GetGuildMarkState().PendingGuildMarkKey[0], 0) << "emptied by the first";
   EXPECT_EQ(second.m_guildMark, nullptr) << "the second does not reload";
+}
+
+TEST_F(PlayerGuildTest, ALoadedMarkFillsEveryRowOfItsTexture) {
+  CRenderDevice device;
+  ASSERT_TRUE(
+      device.CreateOn(std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight()),
+                      nullptr, GetScreenWidth(), GetScreenHeight(), true));
+  g_pRenderDevice = &device;
+  // Top row red, bottom row blue.
+  const auto path = GuildMarkFilePath(u"03_Wolves", server_.server_index);
+  ASSERT_TRUE(path);
+  std::filesystem::create_directories(path->parent_path());
+  ImageArgb image{2, 2, {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu}};
+  const std::vector<uint8_t> bytes = EncodeBmp24(image);
+  std::ofstream(*path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  written_.push_back(*path);
+  ClearPathCache();
+  jObject_Player p;
+  p.m_guildId = 12;
+  EXPECT_TRUE(p.LoadGuildMark(u"03_Wolves"));
+  ASSERT_NE(p.m_guildMark, nullptr);
+  uint32_t pitch = 0;
+  const uint8_t* pixels = p.m_guildMark->Lock(&pitch);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pitch, 64u);
+  EXPECT_EQ(GetLe32(pixels) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(GetLe32(pixels + 15 * pitch) & 0xFFFFFF, 0x0000FFu);
+  p.m_guildMark->Unlock();
+  p.m_guildMark.reset();
+  g_pRenderDevice = nullptr;
 }
 
 TEST_F(PlayerGuildTest, ChangedNamesGoToTheFirstCharacterWithANamedRecord) {
