@@ -6,6 +6,7 @@
 #include "features/field_handlers/pet_relay_handlers.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
+#include "features/field_handlers/relay_peer_movement.h"
 #include "features/field_handlers/return_to_char_select.h"
 #include "field/field_message_registry.h"
 #include "field/relay_message_registry.h"
@@ -38,6 +39,8 @@ void InstallFieldHandlers() {
   GetRelayMessageRegistry().Register(161, relayed_gauge);
   static RelayMessageFunction<&CharacterStateNotices::OnRelayValuePair> value_pair;
   GetRelayMessageRegistry().Register(811, value_pair);
+  static RelayMessageFunction<&RelayPeerMovement::OnTargetEffect> target_effect;
+  GetRelayMessageRegistry().Register(703, target_effect);
   // Other clients' pets.
   static RelayMessageFunction<&PetRelayHandlers::On_UDP_PetSpeed_C> pet_speed;
   static RelayMessageFunction<&PetRelayHandlers::On_UDP_PetDefence_C> pet_defence;
