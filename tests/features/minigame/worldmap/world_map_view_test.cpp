@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "scripting/script_state.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
@@ -352,6 +353,31 @@ TEST_F(WorldMapViewTest, StartRouteHandsTheRouteEntryToTheStage) {
   routes.NpcTargetName = u"Smith";
   adapter.ClearTargetName();
   EXPECT_TRUE(routes.NpcTargetName.empty());
+}
+
+TEST_F(WorldMapViewTest, AMissingGoalItemRoutesToTheQuestsMapAndOnlyTheLastGoalCounts) {
+  lua_State* previous = ScriptState;
+  ScriptState = OpenSandboxedState();
+  ASSERT_NE(ScriptState, nullptr);
+  // Quest 1113 asks for 5 of item 7 (never held); quest 1340 for 5 of item 7, then 0 of item 9.
+  ASSERT_EQ(
+      luaL_dostring(ScriptState,
+                    "function getGoalItemKind(q) if q == 1113 then return 1 end return 2 end "
+                    "function getGoalItem(q, k) if k == 1 then return 7 end return 9 end "
+                    "function getGoalItemCount(q, k) if k == 1 then return 5 end return 0 end"),
+      0);
+  Load({{1, 0, 0, 10, 10, 0, 0, u"Farm", 4, 1}, {2, 0, 0, 20, 10, 0, 0, u"Ford", 5, 1}});
+  stage_->RoutesData().NpcTargetName = u"Smith";
+  view().UpdateGoalItemRoute(1, 1113);
+  EXPECT_EQ(view().routeEntry, At(0));
+  EXPECT_EQ(stage_->RoutesData().NpcTargetTheme, 4);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
+
+  view().UpdateGoalItemRoute(2, 1340);
+  EXPECT_EQ(view().routeEntry, At(0)) << "the last goal is held: the route stays";
+  CloseSandboxedState(ScriptState);
+  ScriptState = previous;
 }
 
 class WorldMapTooltipTest : public WorldMapViewTest {
