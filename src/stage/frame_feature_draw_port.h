@@ -20,6 +20,8 @@ class FrameFeatureDrawPort {
   virtual void DrawTraGrEvent() = 0;
   // The infinity dungeon's heads-up display, by its state.
   virtual void DrawInfinityDungeon() = 0;
+  // The daily mission banner.
+  virtual void DrawDailyMissionNotice() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -31,6 +33,7 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawGtEvent() override {}
   void DrawTraGrEvent() override {}
   void DrawInfinityDungeon() override {}
+  void DrawDailyMissionNotice() override {}
 };
 
 // Not owned; null restores the null port.

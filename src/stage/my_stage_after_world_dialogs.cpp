@@ -330,6 +330,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   }
   events.UpdateYutGame();
   features.UpdateWarStatusIcons();
+  features.UpdateDailyMission();
   events.UpdateFateWarStatus();
   if (stage.WindowsData().CashShopOpen == 0) features.UpdateInfoBoard();
 }

@@ -306,6 +306,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawOxQuiz();
   GetFrameFeatureDrawPort().DrawTraGrEvent();
   GetFrameFeatureDrawPort().DrawInfinityDungeon();
+  GetFrameFeatureDrawPort().DrawDailyMissionNotice();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   DrawHudHints(stage);

@@ -30,6 +30,8 @@ class StageFrameFeaturePort {
   virtual void UpdateKbQuizState() = 0;
   virtual void UpdateWarStatusIcons() = 0;
   virtual void UpdateInfoBoard() = 0;
+  // The daily mission banner's animation and the reward window's token count.
+  virtual void UpdateDailyMission() = 0;
 };
 
 // No feature windows yet: nothing runs.
@@ -48,6 +50,7 @@ class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
   void UpdateKbQuizState() override {}
   void UpdateWarStatusIcons() override {}
   void UpdateInfoBoard() override {}
+  void UpdateDailyMission() override {}
 };
 
 // Not owned; null restores the null port.

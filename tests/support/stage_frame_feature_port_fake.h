@@ -26,6 +26,7 @@ class StageFrameFeaturePortFake : public StageFrameFeaturePort {
   void UpdateKbQuizState() override { calls.push_back("kb quiz state"); }
   void UpdateWarStatusIcons() override { calls.push_back("war icons"); }
   void UpdateInfoBoard() override { calls.push_back("info board"); }
+  void UpdateDailyMission() override { calls.push_back("daily mission"); }
 
   std::vector<std::string> calls;
 };

@@ -5,6 +5,7 @@
 #include "features/events/gt_event.h"
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/missions/daily_mission.h"
 
 namespace vaelmoor {
 
@@ -26,6 +27,10 @@ void FrameFeatureDrawAdapter::DrawTraGrEvent() {
 
 void FrameFeatureDrawAdapter::DrawInfinityDungeon() {
   InfDunDisplay().Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawDailyMissionNotice() {
+  GetDailyMission().DrawNotice();
 }
 
 }  // namespace vaelmoor

@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // What the stage frame draws of the feature windows: the boss gauge, the Chaos war, the gt_
-// event, the TraGr event and the infinity dungeon so far.
+// event, the TraGr event, the infinity dungeon and the daily mission banner so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
@@ -20,6 +20,8 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawTraGrEvent() override;
   // The infinity dungeon's heads-up display.
   void DrawInfinityDungeon() override;
+  // The daily mission banner.
+  void DrawDailyMissionNotice() override;
 };
 
 }  // namespace vaelmoor

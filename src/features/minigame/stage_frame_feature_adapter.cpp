@@ -7,6 +7,7 @@
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/gamble_system.h"
+#include "features/missions/daily_mission.h"
 #include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
@@ -37,6 +38,11 @@ void StageFrameFeatureAdapter::UpdateKbQuiz() {
 
 void StageFrameFeatureAdapter::UpdateKbQuizState() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->CheckRankTimeout();
+}
+
+void StageFrameFeatureAdapter::UpdateDailyMission() {
+  GetDailyMission().UpdateNotice();
+  GetDailyMission().UpdateTokenText();
 }
 
 void StageFrameFeatureAdapter::UpdateWarStatusIcons() {

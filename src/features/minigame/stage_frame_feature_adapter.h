@@ -32,6 +32,8 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateWarStatusIcons() override;
   // Waits for: the information board.
   void UpdateInfoBoard() override {}
+  // The daily mission banner and the reward window's token count.
+  void UpdateDailyMission() override;
 };
 
 }  // namespace vaelmoor
