@@ -22,6 +22,8 @@ class FrameFeatureDrawPort {
   virtual void DrawInfinityDungeon() = 0;
   // The daily mission banner.
   virtual void DrawDailyMissionNotice() = 0;
+  // The keyboard battle quiz's countdown and confetti, while it exists.
+  virtual void DrawKbQuiz() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -34,6 +36,7 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawTraGrEvent() override {}
   void DrawInfinityDungeon() override {}
   void DrawDailyMissionNotice() override {}
+  void DrawKbQuiz() override {}
 };
 
 // Not owned; null restores the null port.

@@ -304,6 +304,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawRuntimeQuest();
   events.DrawCoupleSystem();
   events.DrawOxQuiz();
+  GetFrameFeatureDrawPort().DrawKbQuiz();
   GetFrameFeatureDrawPort().DrawTraGrEvent();
   GetFrameFeatureDrawPort().DrawInfinityDungeon();
   GetFrameFeatureDrawPort().DrawDailyMissionNotice();

@@ -6,6 +6,7 @@
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/missions/daily_mission.h"
+#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -31,6 +32,10 @@ void FrameFeatureDrawAdapter::DrawInfinityDungeon() {
 
 void FrameFeatureDrawAdapter::DrawDailyMissionNotice() {
   GetDailyMission().DrawNotice();
+}
+
+void FrameFeatureDrawAdapter::DrawKbQuiz() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->Draw();
 }
 
 }  // namespace vaelmoor

@@ -22,6 +22,8 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawInfinityDungeon() override;
   // The daily mission banner.
   void DrawDailyMissionNotice() override;
+  // The keyboard battle quiz's countdown and confetti.
+  void DrawKbQuiz() override;
 };
 
 }  // namespace vaelmoor
