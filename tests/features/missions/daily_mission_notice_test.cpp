@@ -62,9 +62,9 @@ TEST_F(DailyMissionNoticeTest, BannerDropsBouncesAndSettles) {
     uint32_t ms;
     int32_t y, frame;
   };
-  for (const Key& k :
-       {Key{210, 150, 0}, Key{240, 160, 0}, Key{320, 190, 1}, Key{500, 170, 1}, Key{700, 170, 3}, Key{770, 170, 4},
-        Key{2000, 170, 5}, Key{3720, 170, 3}, Key{3900, 170, 0}, Key{3990, 150, 0}}) {
+  for (const Key& k : {Key{210, 150, 0}, Key{240, 160, 0}, Key{320, 190, 1}, Key{500, 170, 1},
+                       Key{700, 170, 3}, Key{770, 170, 4}, Key{2000, 170, 5}, Key{3720, 170, 3},
+                       Key{3900, 170, 0}, Key{3990, 150, 0}}) {
     At(k.ms);
     EXPECT_EQ(m.BannerY, k.y) << k.ms;
     EXPECT_EQ(m.Frame, k.frame) << k.ms;
