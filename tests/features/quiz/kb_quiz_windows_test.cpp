@@ -23,6 +23,7 @@ class KbQuizWindowsTest : public test::FeaturesTest {
     FeaturesTest::SetUp();
     InstallFeatures();
     quiz_ = &CreateKbQuizEvent();
+    quiz_->BuildDialogs();
   }
   void TearDown() override {
     ResetKbQuizEvent();
