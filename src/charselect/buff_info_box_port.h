@@ -6,7 +6,8 @@ namespace vaelmoor {
 
 // The buff information box the character list shows for the selected character. Implemented
 // by the in-game interface; main thread, while the select screen draws.
-// Implemented by: features/ (the link buff panel)
+// The link buff panel draws it.
+// Implemented by: features/
 class BuffInfoBoxPort {
  public:
   virtual ~BuffInfoBoxPort() = default;

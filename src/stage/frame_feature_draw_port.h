@@ -25,6 +25,10 @@ class FrameFeatureDrawPort {
   virtual void DrawTraGrEvent() = 0;
   // The infinity dungeon's heads-up display, by its state.
   virtual void DrawInfinityDungeon() = 0;
+  // The daily mission banner.
+  virtual void DrawDailyMissionNotice() = 0;
+  // The keyboard battle quiz's countdown and confetti, while it exists.
+  virtual void DrawKbQuiz() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -39,6 +43,8 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawGtEvent() override {}
   void DrawTraGrEvent() override {}
   void DrawInfinityDungeon() override {}
+  void DrawDailyMissionNotice() override {}
+  void DrawKbQuiz() override {}
 };
 
 // Not owned; null restores the null port.

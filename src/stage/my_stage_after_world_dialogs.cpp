@@ -332,6 +332,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   events.UpdateYutGame();
   UpdateGiftRoulette(stage);
   features.UpdateWarStatusIcons();
+  features.UpdateDailyMission();
   events.UpdateFateWarStatus();
   if (stage.WindowsData().CashShopOpen == 0) features.UpdateInfoBoard();
 }

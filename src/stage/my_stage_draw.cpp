@@ -312,9 +312,11 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawRuntimeQuest();
   events.DrawCoupleSystem();
   events.DrawOxQuiz();
+  GetFrameFeatureDrawPort().DrawKbQuiz();
   GetFrameFeatureDrawPort().DrawTraGrEvent();
   GetFrameFeatureDrawPort().DrawInfinityDungeon();
   events.DrawDivination();
+  GetFrameFeatureDrawPort().DrawDailyMissionNotice();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   GetFrameFeatureDrawPort().DrawNpcScene();

@@ -35,6 +35,8 @@ class StageFrameFeaturePort {
   virtual void UpdateNpcScene() = 0;
   virtual void UpdateBeautyShop() = 0;
   virtual void UpdateFactionRanking() = 0;
+  // The daily mission banner's animation and the reward window's token count.
+  virtual void UpdateDailyMission() = 0;
 };
 
 // No feature windows yet: nothing runs.
@@ -56,6 +58,7 @@ class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
   void UpdateNpcScene() override {}
   void UpdateBeautyShop() override {}
   void UpdateFactionRanking() override {}
+  void UpdateDailyMission() override {}
 };
 
 // Not owned; null restores the null port.

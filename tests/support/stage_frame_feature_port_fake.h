@@ -29,6 +29,7 @@ class StageFrameFeaturePortFake : public StageFrameFeaturePort {
   void UpdateNpcScene() override { calls.push_back("npc scene"); }
   void UpdateBeautyShop() override { calls.push_back("beauty shop"); }
   void UpdateFactionRanking() override { calls.push_back("faction ranking"); }
+  void UpdateDailyMission() override { calls.push_back("daily mission"); }
 
   std::vector<std::string> calls;
 };

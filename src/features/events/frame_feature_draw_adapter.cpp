@@ -7,7 +7,9 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/minigame_timer.h"
+#include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "features/quiz/kb_quiz_event.h"
 #include "features/rankings/faction_rank_dialog.h"
 
 namespace vaelmoor {
@@ -46,6 +48,14 @@ void FrameFeatureDrawAdapter::DrawTraGrEvent() {
 
 void FrameFeatureDrawAdapter::DrawInfinityDungeon() {
   InfDunDisplay().Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawDailyMissionNotice() {
+  GetDailyMission().DrawNotice();
+}
+
+void FrameFeatureDrawAdapter::DrawKbQuiz() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->Draw();
 }
 
 }  // namespace vaelmoor

@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // What the stage frame draws of the feature windows: the boss gauge, the pet-holding game, the
-// lottery, the NPC scene, the faction ranking, the Chaos war, the gt_ event, the TraGr event and
-// the infinity dungeon so far.
+// lottery, the NPC scene, the faction ranking, the Chaos war, the gt_ event, the TraGr event, the
+// infinity dungeon and the daily mission banner so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
@@ -25,6 +25,10 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawTraGrEvent() override;
   // The infinity dungeon's heads-up display.
   void DrawInfinityDungeon() override;
+  // The daily mission banner.
+  void DrawDailyMissionNotice() override;
+  // The keyboard battle quiz's countdown and confetti.
+  void DrawKbQuiz() override;
 };
 
 }  // namespace vaelmoor

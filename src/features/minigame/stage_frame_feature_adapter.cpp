@@ -8,6 +8,7 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/minigame_timer.h"
+#include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/rankings/faction_rank_dialog.h"
@@ -65,6 +66,11 @@ void StageFrameFeatureAdapter::UpdateFactionRanking() {
 
 void StageFrameFeatureAdapter::UpdateKbQuizState() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->CheckRankTimeout();
+}
+
+void StageFrameFeatureAdapter::UpdateDailyMission() {
+  GetDailyMission().UpdateNotice();
+  GetDailyMission().UpdateTokenText();
 }
 
 void StageFrameFeatureAdapter::UpdateWarStatusIcons() {

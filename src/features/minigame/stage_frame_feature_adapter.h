@@ -38,6 +38,8 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateBeautyShop() override;
   // The faction ranking screen, while open.
   void UpdateFactionRanking() override;
+  // The daily mission banner and the reward window's token count.
+  void UpdateDailyMission() override;
 };
 
 }  // namespace vaelmoor

@@ -36,6 +36,10 @@ class DailyMission {
   // Message 216 (kind 11) with the chosen tier once the tokens suffice.
   void RequestReward();
   void UpdateTokenText();
+  // The banner: both hooks act only from level 11 on and once the first mission is known.
+  bool NoticeActive() const;
+  void UpdateNotice();
+  void DrawNotice();
 
   uint8_t ShowPanel = 0;
   int32_t RewardChoice = 0;

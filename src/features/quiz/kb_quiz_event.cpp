@@ -48,7 +48,6 @@ void KbQuizEvent::Init() {
   rankShownAt = 0;
   particles = std::make_unique<ParticleManager>();
   particles->Enable();
-  BuildDialogs();
 }
 
 KbQuizEvent::~KbQuizEvent() {

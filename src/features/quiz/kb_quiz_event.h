@@ -64,6 +64,8 @@ class KbQuizEvent {
   };
   void LoadSprites();
   void ReleaseSprites();
+  // The stage's draw: the answer countdown panel in state 4, the confetti in state 5.
+  void Draw();
   void BuildDialogs();
   // "1st [A]        50 P": every rank's line says "st".
   static std::u16string RankingLine(int32_t rank, const std::u16string& name, int32_t points);

@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "core/code_page_fonts.h"
+#include "core/screen_size.h"
 #include "features/quiz/kb_quiz_event.h"
+#include "gamedata/event_map_rules.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
@@ -167,6 +170,27 @@ void KbQuizEvent::PlaceRanking(CGUIDialog& dialog) {
   HandQuizFocus(dialog);
   dialog.CenterOnScreen(0, 0);
   dialog.Refresh();
+}
+
+void KbQuizEvent::Draw() {
+  if (!IsKbQuizMap()) return;
+  if (state == 2 && IsViewFlagOn()) ToggleViewFlagDialogs(true);
+  if (state == 4) {
+    jSprite* panel = sprites[kTimePanel].get();
+    jSprite* digits = sprites[kTimeDigits].get();
+    const int32_t x0 = GetScreenWidth() - QuizFrameWidth(panel);
+    const CGUIDialog* minimap = FindDialog(28000);
+    const int32_t y0 = minimap != nullptr ? minimap->height : 0;
+    if (panel != nullptr) panel->DrawFrameEx(0, x0, y0, 1, 1.0f, 0.0f, 0xC0FFFFFFu, 0.0f, 0.0f);
+    const int32_t s = CountdownSeconds();
+    const int32_t f = CountdownFrames();
+    const int32_t places[4][2] = {{s / 10, 85}, {s % 10, 97}, {f / 10, 152}, {f % 10, 164}};
+    if (digits != nullptr)
+      for (const auto& [frame, dx] : places)
+        digits->DrawFrameEx(frame, x0 + dx, y0 + 8, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+  }
+  if (state == 5 && confettiTicks > 0 && particles)
+    particles->DrawLayer(&ScreenRect, 0, 255, 255, 255, 0, 0);
 }
 
 }  // namespace vaelmoor

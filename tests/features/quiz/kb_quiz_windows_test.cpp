@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "../../support/sized_sprite.h"
 #include "../features_test_fixture.h"
+#include "core/screen_size.h"
 #include "features/features_wiring.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "gui/gui_manager.h"
@@ -21,6 +23,7 @@ class KbQuizWindowsTest : public test::FeaturesTest {
     FeaturesTest::SetUp();
     InstallFeatures();
     quiz_ = &CreateKbQuizEvent();
+    quiz_->BuildDialogs();
   }
   void TearDown() override {
     ResetKbQuizEvent();
@@ -99,6 +102,29 @@ TEST_F(KbQuizWindowsTest, WindowsLeaveTheManagersListWithTheEvent) {
   quiz_ = nullptr;
   EXPECT_LT(GUIManager.dialogList.IndexOf(const_cast<CGUIDialog*>(final)), 0);
   quiz_ = &CreateKbQuizEvent();
+}
+
+TEST_F(KbQuizWindowsTest, CountdownPanelShowsSecondsAndFramesOnTheQuizMap) {
+  std::vector<test::ImageDrawCall> calls;
+  quiz_->sprites[KbQuizEvent::kTimePanel] = test::FramesOfSize({{200, 30}});
+  quiz_->sprites[KbQuizEvent::kTimeDigits] =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(10, {8, 8}), &calls);
+  quiz_->SetState(4);
+  quiz_->answerTicks = 1257;  // 31 s and 17 frames
+  GetStageState().CurrentTheme = 100;
+  GetStageState().CurrentStage = 43;
+  quiz_->Draw();
+  const jSprite& digits = *quiz_->sprites[KbQuizEvent::kTimeDigits];
+  std::vector<std::pair<int, int>> drawn;
+  for (const test::ImageDrawCall& call : calls)
+    drawn.push_back({test::FrameOfCall(digits, call), call.x - (GetScreenWidth() - 200)});
+  const std::vector<std::pair<int, int>> expected = {{3, 85}, {1, 97}, {1, 152}, {7, 164}};
+  EXPECT_EQ(drawn, expected);
+  // Off the quiz map nothing.
+  calls.clear();
+  GetStageState().CurrentTheme = 1;
+  quiz_->Draw();
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace
