@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -335,6 +336,11 @@ class ClientSession {
       const int out = open("xvfb-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, 1);
       dup2(out, 2);
+      // A session outlives a test killed by its time limit: it ends with the test, and it keeps
+      // none of the test's descriptors (the ports lock its caller holds among them), so a left
+      // session never holds up the next run.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      for (int fd = 3; fd < 1024; ++fd) close(fd);
       // The screen is larger than the window: the client centres its window on the desktop and
       // lays its screen out for 1024 x 768 unless the desktop is exactly that size.
       // Each run starts its display search at a number of its own: two runs that start together
