@@ -6,8 +6,8 @@
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
-#include "features/npc_scene/ie_dialog.h"
 #include "features/minigame/yut/yut_game.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "features/timers/chain_effect_display.h"
 #include "net/wire_bytes.h"
 
