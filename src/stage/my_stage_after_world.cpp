@@ -95,6 +95,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
     }
   }
 
+  for (CastleWarStatus& record : stage.War().CastleWarRecords) record.Step();
   if (stage.Notices().PvpActive != 0) {
     CountDown(stage.Notices().PvpTimeLeft);
     if (PastOpeningSeconds(stage.Notices().PvpTimeTotal, stage.Notices().PvpTimeLeft))
