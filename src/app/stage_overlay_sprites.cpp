@@ -3,6 +3,7 @@
 #include "app/process_objects.h"
 #include "app/resource_preloader.h"
 #include "stage/castle_war_status.h"
+#include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_overlays_data.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -26,6 +27,7 @@ void BindStageOverlaySprites(const ResourcePreloader& preloader) {
   o.MiniIconSprite = preloader.Sprite("miniicon.spr");
   // The castle-war gate gauges share the party window's bar.
   CastleWarStatus::GaugeSprite = GuiSprite(u"PartyHpSp.spr");
+  CEncyclopedia::StartButtonSprite = GuiSprite(u"btn_KeyConfig.spr");
 }
 
 }  // namespace vaelmoor

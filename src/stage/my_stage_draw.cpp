@@ -348,6 +348,7 @@ int MyStage::Draw() {
     const bool own_screen =
         GetStageState().PersonalShopMode != 0 || GetFrameEventDrawPort().IsOmokOpen();
     if (!own_screen && !DrawWorldAndInterface(*this, world, *map_view)) return 0;
+    if (WindowsData().Encyclopedia) WindowsData().Encyclopedia->Draw();
     DrawFrameTail(*this, world);
   }
   DrawReturnToSelectScreen(*this);
