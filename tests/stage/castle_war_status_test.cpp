@@ -21,6 +21,8 @@
 #include "resources/text_renderer.h"
 #include "stage/castle_war_status.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -330,6 +332,21 @@ TEST_F(CastleWarStatusTest, TheBannerFadesInHoldsFadesOutAndMovesThePhaseOn) {
   EXPECT_EQ(r.Active, 0);
   EXPECT_EQ(r.State, 0);
   EXPECT_EQ(r.BannerSprite, nullptr);
+}
+
+TEST_F(CastleWarStatusTest, TheStageUpdateStepsBothRecordsAndLeavingTheStageReleasesThem) {
+  for (int i : {0, 1}) {
+    Record(i).Active = 1;
+    Record(i).SetPhase(0, 1);
+  }
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(Record(0).BannerFrames, 1);
+  EXPECT_EQ(Record(1).BannerFrames, 1);
+  Record(0).BannerSprite = Frames(8);
+  ReturnToCharSelect(*stage_);
+  EXPECT_EQ(Record(0).Active, 0);
+  EXPECT_EQ(Record(0).BannerSprite, nullptr);
+  EXPECT_EQ(Record(1).Active, 0);
 }
 
 TEST_F(CastleWarStatusTest, AHudMessageGoesAtTheFirstStepAfter20Seconds) {

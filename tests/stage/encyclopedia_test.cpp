@@ -9,11 +9,13 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/map_change_port.h"
 #include "platform/system_info.h"
 #include "resources/sprite.h"
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_settings.h"
@@ -157,6 +159,17 @@ TEST_F(EncyclopediaTest, TheJobHelpButtonRequestsItsPageOnceOnTheNextUpdate) {
   EXPECT_EQ(stage_->WindowsData().EncyclopediaOpen, 0);
   EXPECT_EQ(stage_->WindowsData().Encyclopedia, nullptr);
   EXPECT_EQ(GetStageState().DialogBoxMode, 0) << "its web window went with it";
+}
+
+TEST_F(EncyclopediaTest, TheStageUpdateOpensTheRequestedPageAndAMapChangeClosesIt) {
+  CEncyclopedia& e = Open(7, 1);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(RecordedWebPages(), (std::vector<std::string>{GuidePage("enjoy", "omok")}));
+  EXPECT_EQ(e.PageState, 2);
+  GetMapChangePort().BeginMapChange();
+  EXPECT_EQ(stage_->WindowsData().Encyclopedia, nullptr);
+  EXPECT_EQ(stage_->WindowsData().EncyclopediaOpen, 0);
+  EXPECT_EQ(GetStageState().DialogBoxMode, 0);
 }
 
 TEST_F(EncyclopediaTest, ASecondPageReplacesTheFirstAndASecondClickOnTheShownPageOnlyMarksIt) {
