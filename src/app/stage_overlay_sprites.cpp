@@ -2,8 +2,11 @@
 
 #include "app/process_objects.h"
 #include "app/resource_preloader.h"
+#include "stage/castle_war_status.h"
+#include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_overlays_data.h"
+#include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 
@@ -22,6 +25,9 @@ void BindStageOverlaySprites(const ResourcePreloader& preloader) {
   o.TalkPanelSprite = preloader.Sprite("range_talk.spr");
   o.TalkClickSprite = preloader.Sprite("sangin_talk_Click.spr");
   o.MiniIconSprite = preloader.Sprite("miniicon.spr");
+  // The castle-war gate gauges share the party window's bar.
+  CastleWarStatus::GaugeSprite = GuiSprite(u"PartyHpSp.spr");
+  CEncyclopedia::StartButtonSprite = GuiSprite(u"btn_KeyConfig.spr");
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
+#include "net/castle_war_tick_port.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_messages.h"
@@ -156,6 +157,7 @@ void CConnectThread::StageStep() {
   if (phase != 4) return;
   GetStagePort().StepGameClock();
   GetStagePort().StepCountdowns();
+  GetCastleWarTickPort().TickCastleWar();
   // The scene value the condition also names is never written anywhere: it reads as 0.
   if (MessengerEnabled.load() != 0 && !messenger_.IsActive() && GetStagePort().OwnPlayerExists() &&
       DisconnectReason.load() == 0 && TickCount() - MessengerRetryTime.load() > 60000u) {

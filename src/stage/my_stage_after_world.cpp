@@ -95,6 +95,8 @@ void UpdateAfterWorldScene(MyStage& stage) {
     }
   }
 
+  for (CastleWarStatus& record : stage.War().CastleWarRecords) record.Step();
+  if (stage.WindowsData().Encyclopedia) stage.WindowsData().Encyclopedia->UpdateWebWindow();
   if (stage.Notices().PvpActive != 0) {
     CountDown(stage.Notices().PvpTimeLeft);
     if (PastOpeningSeconds(stage.Notices().PvpTimeTotal, stage.Notices().PvpTimeLeft))

@@ -293,11 +293,11 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
     else
       FadeDown(tint, 20, 8);
   } else if (pt == 10 && (ps == 32 || ps == 37)) {
-    const std::array<uint8_t, 5>& gates = my_stage.War().CastleGateState[0];
+    const std::array<uint8_t, 5>& gates = my_stage.War().CastleWarRecords[0].GateState;
     if (gates[4] == 2) {
-      if (my_stage.War().CastlePanelAnimKind == 2)
+      if (my_stage.War().CastleWarRecords[0].PanelAnimKind == 2)
         SiegeFlash(tint, state.SiegeFlashDirection, 0);
-      else if (my_stage.War().CastlePanelAnimKind == 1)
+      else if (my_stage.War().CastleWarRecords[0].PanelAnimKind == 1)
         SiegeFlash(tint, state.SiegeFlashDirection, 2);
       else
         RiseTo(tint, 255, 3);
@@ -305,7 +305,7 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
       FadeDown(tint, 120, 4);
     }
   } else if (pt == 11 && (ps == 32 || ps == 37 || ps == 42 || ps == 47) &&
-             AllBroken(my_stage.War().CastleGateState[1])) {
+             AllBroken(my_stage.War().CastleWarRecords[1].GateState)) {
     FadeDown(tint, 120, 4);
   } else if ((my_stage.War().BattleMatchOn != 0 && my_stage.War().PvpMode == -2 && t != 102) ||
              (t == 105 && InBand(s, 11, 20) &&

@@ -36,6 +36,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_talk_panel.h"
+#include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
@@ -214,6 +215,11 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
       if (effect.inUse != 0 && effect.typeId == 401 && PassesEffectFilter(effect, *view, false))
         DrawStageEffect(effect, *view);
   }
+  std::array<CastleWarStatus, 2>& castle = stage.War().CastleWarRecords;
+  if (stage.WindowsData().CashShopOpen == 0) {
+    castle[0].Draw(1, 1);
+    castle[1].Draw(1, 0);
+  }
   DrawRouteArrow(stage);
 
   // World overlays.
@@ -283,11 +289,16 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetFrameFeatureDrawPort().DrawGtEvent();
   if (stage.Notices().PvpActive != 0)
     stage.Pvp().Draw(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
+  if (stage.WindowsData().CashShopOpen == 0)
+    for (CastleWarStatus& record : castle) record.Draw(0, 0);
   if (DrawWeddingShout(stage)) return false;
   DrawBuffHighlight(stage);
   DrawTalkPanel(stage);
   DrawDialog50400Hint(stage);
-  if (stage.WindowsData().CashShopOpen == 0) DrawCastleWarStateIcon(stage);
+  if (stage.WindowsData().CashShopOpen == 0) {
+    DrawCastleWarStateIcon(stage);
+    for (CastleWarStatus& record : castle) record.Draw(2, 0);
+  }
   return true;
 }
 
@@ -339,6 +350,7 @@ int MyStage::Draw() {
     const bool own_screen =
         GetStageState().PersonalShopMode != 0 || GetFrameEventDrawPort().IsOmokOpen();
     if (!own_screen && !DrawWorldAndInterface(*this, world, *map_view)) return 0;
+    if (WindowsData().Encyclopedia) WindowsData().Encyclopedia->Draw();
     DrawFrameTail(*this, world);
   }
   DrawReturnToSelectScreen(*this);

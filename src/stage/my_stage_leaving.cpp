@@ -142,6 +142,7 @@ void ReturnToCharSelect(MyStage& stage) {
   HideDialog(28020);
 
   stage.Pvp().ReleaseSprites();
+  for (CastleWarStatus& record : stage.War().CastleWarRecords) record.Release();
   if (stage.Notices().PvpActive != 0) {
     stage.Notices().PvpActive = 0;
     stage.War().PlayersHittable = 0;

@@ -119,8 +119,8 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     return;
   }
   // 4.-6. The encyclopedia, divination and whisper-of-monster windows.
-  if (WindowsData().EncyclopediaOpen != 0 && features.EncyclopediaExists())
-    features.EncyclopediaMouseUp(message, wparam, lparam, x, y);
+  if (WindowsData().EncyclopediaOpen != 0 && WindowsData().Encyclopedia)
+    WindowsData().Encyclopedia->HandleClick(0, message, wparam, lparam, x, y);
   if (features.DivinationActive()) features.DivinationMouseUp(message, wparam, lparam, x, y);
   if (features.WhisperEventActive()) features.WhisperEventMouseUp(message, wparam, lparam, x, y);
   // 7. The wedding partners' target buttons start a whisper; both are tested.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "stage/castle_war_status.h"
+
 namespace vaelmoor {
 
 // Event and war states: battle match, PvP, raids, castle war and league states.
@@ -19,8 +21,8 @@ struct MyStageWar {
   int32_t RaidPhaseB = 0;
   int32_t BossRaidStateA = 0;  // the second boss raid (theme 23)
   int32_t BossRaidStateB = 0;  // the first boss raid (theme 35)
-  std::array<std::array<uint8_t, 5>, 2> CastleGateState{};
-  uint8_t CastlePanelAnimKind = 0;
+  // The castle-war HUD records: 0 the messenger's war and message 411, 1 message 419.
+  std::array<CastleWarStatus, 2> CastleWarRecords;
   int32_t GtEventState = 0;
   int32_t GtEventTimer = 0;
   int32_t LeagueMatchState = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "stage/encyclopedia.h"
 #include "stage/four_choice_dialog.h"
 
 namespace vaelmoor {
@@ -57,6 +58,8 @@ struct MyStageWindowsData {
   // The skill group the skill learning window lists (2, 3 or 4; any other lists nothing).
   int32_t LearnSkillMode = 0;
   uint8_t EncyclopediaOpen = 0;
+  // The help encyclopedia while it exists (the help buttons make it).
+  std::unique_ptr<CEncyclopedia> Encyclopedia;
   uint8_t SidePanelBusy = 0;
   // The inventory's side panels: the mouse is over slot 16's cell (11025), and the panels open
   // to the inventory's left because that cell is near the screen's right edge.

@@ -24,6 +24,7 @@
 #include "stage/map_object_behaviour_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_spawning.h"
+#include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
@@ -40,6 +41,23 @@ constexpr int32_t kNearNpcPixels = 50;
 
 double Tenth(double v) {
   return std::round(v * 10.0) / 10.0;
+}
+
+// A character's place for the castle-war records: record 0 plants its flag on the character it
+// targets, record 1 follows the character it targets.
+void MarkCastleWarTarget(std::array<CastleWarStatus, 2>& castle, int32_t id, double x, double y) {
+  if (castle[0].GetTargetId() == id) castle[0].SetFlag(Tenth(x), Tenth(y) - 30.0);
+  if (castle[1].GetTargetId() == id) castle[1].SetTarget(Tenth(x), Tenth(y) - 30.0);
+}
+
+// The castle-war gate gauges' monsters: (kind, stage or 0 for any) -> gauge index.
+int32_t CastleWarGaugeIndex(int32_t kind, int32_t stage) {
+  if (kind == 1000031 && (stage == 33 || stage == 43)) return 0;
+  if (kind == 1000031 && (stage == 34 || stage == 44)) return 1;
+  if (kind == 1000032) return 2;
+  if (kind == 1000035) return 3;
+  if (kind == 1000034) return 4;
+  return -1;
 }
 
 // Whether a visible dialog of the GUI manager (other than 19400) covers the point.
@@ -224,13 +242,21 @@ void MyStage::UpdateWorld() {
     ++WorldData().PetCountB;
     world.petsB[i].ProcessInView(view);
   }
-  if (LocalPlayer != nullptr && LocalPlayer->inUse != 0) LocalPlayer->ProcessInView(view);
+  std::array<CastleWarStatus, 2>& castle = War().CastleWarRecords;
+  for (CastleWarStatus& record : castle) record.SetTarget(-1.0, -1.0);
+  if (LocalPlayer != nullptr && LocalPlayer->inUse != 0) {
+    LocalPlayer->ProcessInView(view);
+    for (CastleWarStatus& record : castle)
+      record.SetSource(Tenth(LocalPlayer->x), Tenth(LocalPlayer->y) - 30.0);
+    MarkCastleWarTarget(castle, LocalPlayer->serverId, LocalPlayer->x, LocalPlayer->y);
+  }
 
   WorldData().PlayerCount = 0;
   for (jObject_Player& player : world.players) {
     if (player.inUse == 0 || player.active == 0) continue;
     ++WorldData().PlayerCount;
     player.ProcessInView(view);
+    MarkCastleWarTarget(castle, player.serverId, player.x, player.y);
     if (Hovered(player)) {
       WorldData().HoverPlayerId = player.serverId;
       if (player.m_statusValue > 0) WorldData().HoverPlayerActivityId = player.serverId;
@@ -268,16 +294,31 @@ void MyStage::UpdateWorld() {
   }
   for (jObject_Instantly_Item& item : world.instantItems)
     if (item.inUse != 0) item.Process();
-  for (jObject_Item& item : world.items)
-    if (item.inUse != 0) item.Process();
+  for (jObject_Item& item : world.items) {
+    if (item.inUse == 0) continue;
+    item.Process();
+    const int32_t kind = item.GetTypeId();
+    if ((kind == 8990078 || kind == 8990079 || kind == 8990081) && castle[1].GetTargetId() == -1)
+      castle[1].SetTarget(Tenth(item.x), Tenth(item.y) - 16.0);
+  }
   MapObjectBehaviourPort& behaviours = GetMapObjectBehaviourPort();
   for (jObject_Object& object : world.mapObjects6) {
     if (object.inUse == 0) continue;
     if (!behaviours.HoldsMapObject(object)) object.Process();
     behaviours.ProcessMapObject(object, 6);
   }
-  for (jObject_Monster& monster : world.monsters)
-    if (monster.inUse != 0 && monster.visible != 0) monster.Process();
+  for (CastleWarStatus& record : castle)
+    for (int32_t i = 0; i < CastleWarStatus::kGates; ++i) record.SetGauge(i, 0, 0);
+  const int32_t stage_number = GetStageState().CurrentStage;
+  for (jObject_Monster& monster : world.monsters) {
+    if (monster.inUse == 0 || monster.visible == 0) continue;
+    monster.Process();
+    const int32_t kind = monster.GetTypeId();
+    if (kind == 1000037) castle[0].SetTarget(Tenth(monster.x), Tenth(monster.y) - 30.0);
+    const int32_t gauge = CastleWarGaugeIndex(kind, stage_number);
+    if (gauge >= 0 && monster.hp > 0)
+      for (CastleWarStatus& record : castle) record.SetGauge(gauge, monster.maxHp, monster.hp);
+  }
 
   for (jObject_NPC& npc : world.npcs) {
     if (npc.inUse == 0) continue;

@@ -20,10 +20,6 @@ class StageClickPort {
   // The IE dialog window.
   virtual bool IEDialogShown() = 0;
   virtual void IEDialogMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
-  // The encyclopedia window (the stage's EncyclopediaOpen says whether it is open).
-  virtual bool EncyclopediaExists() = 0;
-  virtual void EncyclopediaMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
-                                   int32_t y) = 0;
   virtual bool DivinationActive() = 0;
   virtual void DivinationMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                                  int32_t y) = 0;
@@ -80,8 +76,6 @@ class NullStageClickPort final : public StageClickPort {
   bool FactionZoneBlocksClicks() override { return false; }
   bool IEDialogShown() override { return false; }
   void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override {}
-  bool EncyclopediaExists() override { return false; }
-  void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool DivinationActive() override { return false; }
   void DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   void DivinationMouseMove(int32_t, int32_t) override {}

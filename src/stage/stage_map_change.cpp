@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "resources/effect_resources.h"
+#include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
@@ -40,7 +41,10 @@ constexpr int32_t kEffectGroupOfDialog71300 = 61;
 }  // namespace
 
 // Waits for: the map change's stage steps.
-void StageMapChange::BeginMapChange() {}
+// An accepted change closes the help encyclopedia with its web window.
+void StageMapChange::BeginMapChange() {
+  if (g_pMyStage != nullptr) CloseEncyclopedia(*g_pMyStage);
+}
 
 // Waits for: the world event.
 int32_t StageMapChange::WorldEventState() {

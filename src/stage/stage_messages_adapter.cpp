@@ -7,6 +7,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_move_report.h"
@@ -15,6 +16,9 @@ namespace vaelmoor {
 
 void StageMessagesAdapter::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr) return;
+  // The castle-war gates, message and target: 411 for record 0, 419 (by side) for record 1.
+  if (id == 411) return g_pMyStage->War().CastleWarRecords[0].OnGateMessage(record, size);
+  if (id == 419) return g_pMyStage->War().CastleWarRecords[1].OnSideGateMessage(record, size);
   if (OnStageHandlerMessage(*g_pMyStage, id, record, size)) return;
   // The soul change and the position correction are the combat code's.
   if (id == 609) return GetCombatMessagesPort().OnSoulChange(record, size);

@@ -37,6 +37,10 @@ void SetStageSettings(const StageSettings& settings) {
   g_settings = settings;
 }
 
+bool IsPlainHostSetting(std::string_view text) {
+  return IsPlainHost(text);
+}
+
 std::string EventCentreAddress() {
   std::string_view host = g_settings.event_centre_host;
   for (std::string_view scheme : {"https://", "http://"}) {

@@ -22,6 +22,9 @@ struct StageSettings {
   int32_t dungeon_notice_delay_frames = 80;
   // The mall's web login page that the mall-login dialog opens (http or https only).
   std::string mall_login_address = "https://mall.vaelmoor.net/login";
+  // The help encyclopedia's guide web server: a host name (and port) only; its pages are
+  // always asked over https.
+  std::string guide_host = "guide.vaelmoor.net";
   // The font slot the talk panel's texts are drawn in.
   int32_t talk_font_slot = 1;
 };
@@ -32,5 +35,7 @@ void SetStageSettings(const StageSettings& settings);
 // The event-centre page's address, or empty when the host setting is not a plain http or https
 // scheme followed by a host name (letters, digits, '.', '-') and an optional port.
 std::string EventCentreAddress();
+// True when `text` is a host name (letters, digits, '.', '-') with an optional ":port".
+bool IsPlainHostSetting(std::string_view text);
 
 }  // namespace vaelmoor

@@ -23,6 +23,7 @@
 #include "objects/shadow_stage_port.h"
 #include "objects/special_costume_port.h"
 #include "scripting/script_stage_port.h"
+#include "stage/castle_war_tick_adapter.h"
 #include "stage/stage_attack_adapter.h"
 #include "stage/stage_buff_bar.h"
 #include "stage/stage_buff_cancel.h"
@@ -110,6 +111,7 @@ void InstallStage() {
   Install<StageEventCostume>(&SetEventCostumePort);
   Install<StageEquipNpcParts>(&SetEquipNpcPartsPort);
   Install<StageMessagesAdapter>(&SetStageMessagesPort);
+  Install<CastleWarTickAdapter>(&SetCastleWarTickPort);
   Install<StageMapObjects>(&SetMapObjectsPort);
   Install<StageOwnState>(&SetOwnStateStagePort);
   Install<StagePeerSync>(&SetPeerSyncPort);

@@ -128,6 +128,7 @@
 #include "gui/static_content_port.h"
 #include "gui/text_check_port.h"
 #include "gui/window_input_port.h"
+#include "net/castle_war_tick_port.h"
 #include "net/char_info_dialog_port.h"
 #include "net/char_select_port.h"
 #include "net/character_names_port.h"
@@ -343,6 +344,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(CashShopCategoryPort),
     LEDGER_PORT(CashShopPort),
     LEDGER_PORT(CashShopPreviewPort),
+    LEDGER_PORT(CastleWarTickPort),
     LEDGER_PORT(ChainDisplayPort),
     LEDGER_PORT(ChannelChangePort),
     LEDGER_PORT(ChannelTablePort),

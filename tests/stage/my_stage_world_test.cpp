@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/effect_object.h"
+#include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/pet_object.h"
@@ -11,8 +12,10 @@
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_spawning.h"
+#include "stage/my_stage_war.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_settings.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/recording_sound_player.h"
 #include "world/scene_project.h"
@@ -123,6 +126,60 @@ TEST_F(StageWorldTest, TheOwnPetsOfSlotZeroRunWhileTheirOwnerIsThere) {
   stage_->UpdateWorld();
   EXPECT_EQ(a->inUse, 0) << "the pet of an owner that left stays";
   EXPECT_EQ(b->inUse, 1);
+}
+
+TEST_F(StageWorldTest, TheWorldStepPlacesTheActiveCastleWarRecordsAndFillsTheirGauges) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  auto monster = [&](size_t slot, int32_t kind, double x, double y, int32_t max_hp, int32_t hp) {
+    jObject_Monster& m = g_pProject->monsters[slot];
+    m.inUse = 1;
+    m.active = 1;
+    m.visible = 1;
+    m.sprite = &sprite;
+    m.motionSet = &motions;
+    m.typeId = kind;
+    m.maxHp = max_hp;
+    m.hp = hp;
+    m.SetPos(x, y);
+    return &m;
+  };
+  GetStageState().CurrentStage = 33;
+  jObject_Monster* base = monster(0, 1000037, 600.04, 330.0, 10, 10);
+  jObject_Monster* gate = monster(1, 1000031, 700.0, 330.0, 200, 50);  // stage 33: index 0
+  jObject_Monster* last = monster(2, 1000034, 800.0, 330.0, 90, 30);   // index 4 -> gauge 3
+  std::array<CastleWarStatus, 2>& castle = stage_->War().CastleWarRecords;
+  stage_->LocalPlayer->SetPos(200.0, 300.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(castle[0].SourceX, -1.0) << "an inactive record keeps its empty places";
+  for (CastleWarStatus& record : castle) record.Active = 1;
+  castle[1].TargetId = 3;  // record 1 follows the own character
+  stage_->UpdateWorld();
+  EXPECT_EQ(castle[0].SourceX, 200.0);
+  EXPECT_EQ(castle[0].SourceY, 270.0);
+  EXPECT_EQ(castle[0].TargetX, 600.0);
+  EXPECT_EQ(castle[0].TargetY, 300.0);
+  EXPECT_EQ(castle[1].TargetX, 200.0);
+  EXPECT_EQ(castle[1].TargetY, 270.0);
+  for (const CastleWarStatus& record : castle) {
+    EXPECT_EQ(record.Gauge[0].maximum, 200);
+    EXPECT_EQ(record.Gauge[0].value, 50);
+    EXPECT_EQ(record.Gauge[3].value, 30);
+    EXPECT_EQ(record.Gauge[4].value, 0);
+  }
+  // A gate with no health left clears its gauge at the next step.
+  gate->hp = 0;
+  stage_->UpdateWorld();
+  EXPECT_EQ(castle[0].Gauge[0].maximum, 0);
+  for (jObject_Monster* m : {base, gate, last}) m->Reset();
+  stage_->UpdateWorld();
+  EXPECT_EQ(castle[0].TargetX, -1.0) << "no base monster: no target";
 }
 
 TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {

@@ -17,10 +17,6 @@ class StageClickPortFake : public StageClickPort {
   bool FactionZoneBlocksClicks() override { return faction_zone; }
   bool IEDialogShown() override { return ie_dialog; }
   void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("ie"); }
-  bool EncyclopediaExists() override { return encyclopedia; }
-  void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {
-    calls.push_back("encyclopedia");
-  }
   bool DivinationActive() override {
     calls.push_back("divination?");
     return divination;
@@ -77,7 +73,6 @@ class StageClickPortFake : public StageClickPort {
   bool gamble = false;
   bool faction_zone = false;
   bool ie_dialog = false;
-  bool encyclopedia = false;
   bool divination = false;
   bool album = false;
   bool pvp_league = false;

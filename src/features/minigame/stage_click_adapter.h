@@ -15,10 +15,6 @@ class StageClickAdapter final : public StageClickPort {
   // The NPC scene window takes the release while it shows.
   bool IEDialogShown() override;
   void IEDialogMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
-  // Waits for: the encyclopedia window.
-  bool EncyclopediaExists() override { return false; }
-  // Waits for: the encyclopedia window.
-  void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool DivinationActive() override;
   void DivinationMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                          int32_t y) override;
