@@ -138,6 +138,7 @@
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_mark_store_port.h"
 #include "net/guild_war_board_port.h"
+#include "net/link_buff_rates_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
@@ -439,6 +440,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),
+    LEDGER_PORT(LinkBuffRatesPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),
     LEDGER_PORT(LocalPlayerPort),
@@ -630,7 +632,6 @@ const WaitingPort kWaiting[] = {
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
-    {"ListFeaturePort", "the list controls' owning features"},
     {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"PocketItemTablePort", "the pocket item table window"},
     {"PropertyInventoryPort", "the property inventory window"},
