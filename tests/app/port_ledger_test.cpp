@@ -273,6 +273,7 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
+#include "ui/gold_store_cooldown_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
@@ -413,6 +414,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateStagePort),
     LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
+    LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
     LEDGER_PORT(GuiHandlersPort),

@@ -3,6 +3,7 @@
 #include "features/events/feature_events_adapter.h"
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/frame_feature_draw_adapter.h"
+#include "features/events/gold_store_cooldown_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/missions/daily_mission_reward_adapter.h"
@@ -10,6 +11,7 @@
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "ui/daily_mission_reward_port.h"
+#include "ui/gold_store_cooldown_port.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
@@ -26,6 +28,8 @@ void InstallEvents() {
   SetFeatureEventsPort(&feature_events);
   static FrameFeatureDrawAdapter frame_draws;
   SetFrameFeatureDrawPort(&frame_draws);
+  static GoldStoreCooldownAdapter gold_store;
+  SetGoldStoreCooldownPort(&gold_store);
 }
 
 }  // namespace vaelmoor
