@@ -17,7 +17,6 @@
 #include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
-#include "features/feature_windows/list_feature_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
 #include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/feature_windows/window_cases_wiring.h"
@@ -107,8 +106,6 @@ void InstallFeatures() {
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);
   Install<BuffInfoBoxAdapter>(&SetBuffInfoBoxPort);
-  Install<LinkBuffRatesAdapter>(&SetLinkBuffRatesPort);
-  Install<ListFeatureAdapter>(&SetListFeaturePort);
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();
