@@ -78,6 +78,8 @@ std::vector<PreloadEntry> BuildPreloadList() {
   l.push_back(Action("create stage feature objects"));
   // The guild war board cannot be drawn without its sprite.
   l.push_back({Kind::kAction, "load guild war board", {}, -1, true});
+  l.push_back(Action("load chaos war sprites"));
+  l.push_back(Action("load link buff info"));
   l.push_back(ByPath("data/OBJ/Item/Arrow.spr"));
   for (const char* s :
        {"premiumTick.spr", "Munjang.spr", "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr",

@@ -4,8 +4,10 @@
 
 #include "features/couples/couple_system.h"
 #include "features/elements/property_inventory.h"
+#include "features/events/chaos_war_status.h"
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -74,9 +76,15 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "create property inventory") CreatePropertyInventory();
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
       if (entry.name == "create kb quiz") CreateKbQuizEvent();
-      if (entry.name == "create tragr event") CreateTraGrEvent();
+      if (entry.name == "create tragr event") {
+        TraGrEvent& tragr = CreateTraGrEvent();
+        tragr.LoadSprites();
+        tragr.BuildDialogs();
+      }
       if (entry.name == "create gamble system") CreateGambleSystem();
       if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
+      if (entry.name == "load chaos war sprites") GetChaosWarStatus().LoadSprites();
+      if (entry.name == "load link buff info") GetRarodaLinkBuffInfo().LoadResources();
       // The other feature objects belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:

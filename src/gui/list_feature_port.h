@@ -8,7 +8,7 @@ namespace vaelmoor {
 // list's drawing on (70002, 70817, 50007), the colour mode of list 70817, the per-row flags that
 // show the companion buttons of lists 71349, 71355 and 71483, and the scroll position the letter
 // lists hand back. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class ListFeaturePort {
  public:
   virtual ~ListFeaturePort() = default;

@@ -37,6 +37,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
+#include "tables/tbl_file_builder.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/feature_dialogs_port.h"
@@ -99,8 +100,42 @@ std::vector<std::string> DialogFiles() {
   return names;
 }
 
+// The map events' displays that the preload's steps load: plain sprites, and sprites loaded
+// with a motion file from the sprite's folder.
+constexpr const char* kEventSprites[] = {"ChaosWar_Score_Board.spr",
+                                         "pvpleague_win.spr",
+                                         "pvpleague_lose.spr",
+                                         "ChaosWar_Score_Number.spr",
+                                         "fatewar_timeAndScoreUI.spr",
+                                         "fatewar_timenumber.spr",
+                                         "fatewar_mygetscore.spr",
+                                         "img_TraGr_Number1.spr",
+                                         "img_TraGr_Statusboard.spr",
+                                         "img_TraGr_GoldStore.spr",
+                                         "TraGr_join_icon.spr",
+                                         "img_TraGr_Result.spr",
+                                         "Dialog_KB_Quest.spr",
+                                         "Btn_KB_Quest_OK.spr",
+                                         "Dialog_KB_Answer.spr",
+                                         "Btn_KB_Answer_OK.spr",
+                                         "Dialog_Round_Ranking.spr",
+                                         "Btn_Close5616.spr",
+                                         "Dialog_Final_Ranking.spr",
+                                         "OX_NUMBER.spr",
+                                         "Dialog_rarodaLink_buff_info.spr",
+                                         "radio_jqv_Char_Info.spr",
+                                         "radio_rarodaLink_char_info.spr",
+                                         "btn_rarodaLink_buff_info.spr"};
+constexpr std::pair<const char*, const char*> kEventAnimations[] = {
+    {"ChaosWar_Icon_Join.spr", "ChaosWar_Icon.mot"},
+    {"ChaosWar_Icon_Full.spr", "ChaosWar_Icon.mot"},
+    {"ChaosWar_Logo.spr", "ChaosWar_Logo.mot"},
+    {"Whisper_Punish.spr", "Whisper_Punish.mot"}};
+
 std::vector<std::string> InterfaceNames() {
   std::vector<std::string> names = DialogFiles();
+  names.insert(names.end(), std::begin(kEventSprites), std::end(kEventSprites));
+  for (const auto& [sprite, motion] : kEventAnimations) names.push_back(sprite);
   names.push_back("ResourceLoading.spr");
   for (const PreloadEntry& e : PreloadList()) {
     const bool bare = e.name.find('/') == std::string::npos;
@@ -176,6 +211,8 @@ int FileSteps(const std::string& last = {}) {
   int count = 0;
   for (const PreloadEntry& e : PreloadList()) {
     if (e.kind != Kind::kAction) ++count;
+    // The link buff panel's four sprites go to their slots by the pumping loader.
+    if (e.name == "load link buff info") count += 4;
     if (e.name == last) break;
   }
   return count;
@@ -238,6 +275,21 @@ class LoadingChapterTest : public test::ScratchDirTest {
         WriteFile(ResourceUiPath(Utf8ToUtf16(name)), test::PlainSpriteRecord(name, 1));
     if (!checked_only)
       WriteFile(u"./Image/Icon/Icon_Skill.spr", test::PlainSpriteRecord("Icon_Skill", 1));
+    if (!checked_only) {
+      // The link buff panel's table, with no rows.
+      test::TblFileBuilder links;
+      for (const char* name : {"nID", "link", "r1", "r2", "r3", "r4"}) links.Column(5, name);
+      links.WriteChart("tb_RarodaLinkBuff.tbl");
+      for (const char* name : kEventSprites)
+        WriteFile(ResourceUiPath(Utf8ToUtf16(name)), test::PlainSpriteRecord(name, 1));
+      for (const auto& [sprite, motion] : kEventAnimations) {
+        const std::u16string folder = u"Ui/" + ResourceDir(Utf8ToUtf16(sprite)) + u"/";
+        WriteFile(ResourceLocalePath(folder + Utf8ToUtf16(sprite)),
+                  test::PlainSpriteRecord(sprite, 1));
+        WriteFile(ResourceLocalePath(folder + Utf8ToUtf16(motion)),
+                  test::PlainMotionRecord(motion, 1));
+      }
+    }
     ClearPathCache();
   }
 

@@ -139,6 +139,7 @@
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_mark_store_port.h"
 #include "net/guild_war_board_port.h"
+#include "net/link_buff_rates_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
@@ -273,6 +274,7 @@
 #include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
+#include "ui/gold_store_cooldown_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
@@ -414,6 +416,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateStagePort),
     LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
+    LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
     LEDGER_PORT(GuiHandlersPort),
@@ -441,6 +444,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),
+    LEDGER_PORT(LinkBuffRatesPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),
     LEDGER_PORT(LocalPlayerPort),
@@ -632,7 +636,6 @@ const WaitingPort kWaiting[] = {
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
-    {"ListFeaturePort", "the list controls' owning features"},
     {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"PocketItemTablePort", "the pocket item table window"},
     {"PropertyInventoryPort", "the property inventory window"},

@@ -93,6 +93,7 @@
 #include "world/world_canvas.h"
 #include "world/world_cash_shop.h"
 #include "world/world_dialog_art.h"
+#include "world/world_event_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
@@ -645,6 +646,61 @@ TEST(WorldDataNames, TheWorldHoldsEveryDialogPicture) {
     for (const GuiSpriteFile& row : list)
       EXPECT_NE(std::find(names.begin(), names.end(), Utf16ToUtf8(row.file)), names.end())
           << Utf16ToUtf8(row.file);
+}
+
+// The map events' pictures are in the world with the frames their drawing indexes and room for
+// what the client draws on them (digits, texts and controls at their fixed places).
+TEST(WorldArtTest, TheMapEventsPicturesHoldTheirFramesAndPlaces) {
+  const std::vector<std::string>& names = world::InterfaceSpriteNames();
+  struct Case {
+    const char* name;
+    size_t frames;  // at least
+    int w, h;       // frame 0 at least
+  };
+  const Case cases[] = {{"fatewar_timenumber.spr", 10, 1, 1},
+                        {"fatewar_mygetscore.spr", 11, 1, 1},
+                        {"ChaosWar_Score_Number.spr", 20, 1, 1},
+                        {"img_TraGr_Number1.spr", 11, 1, 1},
+                        {"Number2.spr", 10, 1, 1},
+                        {"Number3.spr", 10, 1, 1},
+                        {"Number4.spr", 10, 1, 1},
+                        {"Number5.spr", 10, 1, 1},
+                        {"ChaosWar_Score_Board.spr", 9, 1, 1},
+                        {"pvpleague_win.spr", 9, 1, 1},
+                        {"pvpleague_lose.spr", 9, 1, 1},
+                        {"fatewar_timeAndScoreUI.spr", 2, 176, 24},
+                        {"img_InfDun_StageTime.spr", 1, 176, 24},
+                        {"img_TraGr_Statusboard.spr", 1, 234, 58},
+                        {"img_TraGr_GoldStore.spr", 1, 200, 100},
+                        {"img_TraGr_Result.spr", 1, 230, 176},
+                        {"img_InfDun_MainUI_1P.spr", 1, 300, 70},
+                        {"Dialog_KB_Quest.spr", 1, 384, 217},
+                        {"Dialog_KB_Answer.spr", 1, 384, 389},
+                        {"Dialog_Round_Ranking.spr", 1, 160, 206},
+                        {"Dialog_Final_Ranking.spr", 1, 160, 346},
+                        {"Dialog_rarodaLink_buff_info.spr", 1, 243, 76},
+                        {"ChaosWar_Icon_Join.spr", 1, 1, 1},
+                        {"ChaosWar_Icon_Full.spr", 1, 1, 1},
+                        {"ChaosWar_Logo.spr", 2, 1, 1},
+                        {"Whisper_Punish.spr", 1, 1, 1},
+                        {"TraGr_join_icon.spr", 2, 66, 66},
+                        {"img_InfinityDungeon_Title_Logo.spr", 2, 1, 1},
+                        {"img_InfinityDungeon_AllClear_Success.spr", 2, 1, 1},
+                        {"img_InfinityDungeon_AllClear_Fail.spr", 2, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end());
+    const std::vector<world::Canvas> frames = world::InterfaceArt(c.name);
+    ASSERT_GE(frames.size(), c.frames);
+    EXPECT_GE(frames[0].width(), c.w);
+    EXPECT_GE(frames[0].height(), c.h);
+  }
+  // The time board's ranking panel holds its five lines from y 30, 18 apart.
+  EXPECT_GE(InterfaceArt("fatewar_timeAndScoreUI.spr")[1].height(), 30 + 18 * 4 + 16);
+  // Both entry icons share one motion file, which the world writes beside them.
+  const auto& motions = world::EventSharedMotions();
+  ASSERT_EQ(motions.size(), 1u);
+  EXPECT_EQ(motions[0].name, "ChaosWar_Icon.mot");
 }
 
 // The helper guide at the stage's right edge is a figure on a clear ground in each of its eight

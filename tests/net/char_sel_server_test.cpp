@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "net/char_select_messages.h"
+#include "net/link_buff_rates_port.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
 #include "support/char_info_dialog_port_fake.h"
@@ -302,6 +304,42 @@ TEST_F(CharSelServerTest, FailedConnectKeepsRefusingUntilDisconnect) {
   link.Disconnect();
   EXPECT_EQ(link.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
   EXPECT_EQ(link.SendRaw(nullptr, 0), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Every accepted character list goes on to the link buffs after the list's own handling; a
+// refused one does not.
+TEST_F(CharSelServerTest, AnAcceptedListAlsoRecomputesTheLinkBuffs) {
+  struct Recorder final : LinkBuffRatesPort {
+    explicit Recorder(const int& lists) : lists_(lists) {}
+    void ComputeBuffRates(const uint8_t* message, size_t size) override {
+      sizes.push_back(size);
+      lists_when_called.push_back(lists_);
+      first_name.assign(reinterpret_cast<const char*>(message + 16), 5);
+    }
+    const int& lists_;
+    std::vector<size_t> sizes;
+    std::vector<int> lists_when_called;
+    std::string first_name;
+  } recorder(lists_);
+  SetLinkBuffRatesPort(&recorder);
+  Feed(Answer(kCharListAnswerType, 100));
+  Feed({0});
+  link_.ProcessPackets();
+  EXPECT_TRUE(recorder.sizes.empty()) << "a list of the wrong size";
+  link_.ResetRecv();
+  Feed(ListAnswer(12));
+  Feed({0});
+  link_.ProcessPackets();
+  SetLinkBuffRatesPort(nullptr);
+  ASSERT_EQ(recorder.sizes, std::vector<size_t>{kCharListAnswerSize});
+  EXPECT_EQ(recorder.lists_when_called, std::vector<int>{1}) << "after the list was taken";
+  EXPECT_EQ(recorder.first_name, "Alpha");
 }
 
 }  // namespace

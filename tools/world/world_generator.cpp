@@ -15,6 +15,7 @@
 #include "world/scene_project.h"
 #include "world/world_cash_shop.h"
 #include "world/world_dialog_art.h"
+#include "world/world_event_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
@@ -374,6 +375,7 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
 std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
   if (auto dialog = DialogArt(name)) return *dialog;
+  if (auto event = EventArt(name)) return *event;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
   if (name == "white.spr") return {Canvas(20, 20, kWhite)};
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
@@ -590,6 +592,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
     all.insert(all.end(), select.begin(), select.end());
     // the game dialogs' pictures (some, like the soul-shop button, are named above already)
     for (const std::string& name : DialogSpriteNames())
+      if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
+    // the map events' displays
+    for (const std::string& name : EventSpriteNames())
       if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     return all;
   }();
@@ -1073,6 +1078,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     put(area / "Ui" / kUiFolder / motion,
         MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
   }
+  for (const EventMotion& motion : EventSharedMotions())
+    put(area / "Ui" / kUiFolder / motion.name, MotionFileBytes(motion.name, motion.frames, 4));
 
   // The skill icons the skill icon table's frames index.
   put("Image/Icon/Icon_Skill.spr", SpriteFileBytes("Icon_Skill.spr", SkillIconFrames()));

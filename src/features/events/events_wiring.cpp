@@ -3,13 +3,19 @@
 #include "features/events/feature_events_adapter.h"
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/frame_feature_draw_adapter.h"
+#include "features/events/gold_store_cooldown_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/feature_windows/list_feature_adapter.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/missions/daily_mission_reward_adapter.h"
+#include "gui/list_feature_port.h"
+#include "net/link_buff_rates_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "ui/daily_mission_reward_port.h"
+#include "ui/gold_store_cooldown_port.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
@@ -26,6 +32,13 @@ void InstallEvents() {
   SetFeatureEventsPort(&feature_events);
   static FrameFeatureDrawAdapter frame_draws;
   SetFrameFeatureDrawPort(&frame_draws);
+  static GoldStoreCooldownAdapter gold_store;
+  SetGoldStoreCooldownPort(&gold_store);
+  // The league's score list draws by the league; the character lists recompute the link buffs.
+  static ListFeatureAdapter lists;
+  SetListFeaturePort(&lists);
+  static LinkBuffRatesAdapter link_buffs;
+  SetLinkBuffRatesPort(&link_buffs);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/tragr_event.h"
+#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -20,6 +21,14 @@ void FeatureRepliesAdapter::CwAttHideDonateButton() {
 
 void FeatureRepliesAdapter::CwAttSendApply() {
   if (CwAttRanking* window = TheCwAttRanking()) window->SendApply();
+}
+
+void FeatureRepliesAdapter::KbQuizSendQuestion() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendQuestion();
+}
+
+void FeatureRepliesAdapter::KbQuizSendAnswer() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendAnswer();
 }
 
 void FeatureRepliesAdapter::TraGrJoinConfirmed() {

@@ -123,6 +123,7 @@ std::span<const GuiSpriteFile> InfinityDungeon1PUI::SpriteFiles() {
 
 void InfinityDungeon1PUI::LoadSprites() {
   LoadGuiSpriteFiles(SpriteFiles());
+  LoadHudSprites();
 }
 
 void InfinityDungeon1PUI::BuildDialogs() {

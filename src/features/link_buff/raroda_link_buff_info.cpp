@@ -93,4 +93,8 @@ void BuffInfoBoxAdapter::DrawBuffInfo(int32_t x, int32_t y) {
   GetRarodaLinkBuffInfo().Draw(x, y);
 }
 
+void LinkBuffRatesAdapter::ComputeBuffRates(const uint8_t* message, size_t size) {
+  GetRarodaLinkBuffInfo().ComputeBuffRates(message, size);
+}
+
 }  // namespace vaelmoor

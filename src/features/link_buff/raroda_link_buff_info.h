@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "charselect/buff_info_box_port.h"
+#include "net/link_buff_rates_port.h"
 
 namespace vaelmoor {
 
@@ -65,6 +66,12 @@ void ResetRarodaLinkBuffInfo();
 class BuffInfoBoxAdapter final : public BuffInfoBoxPort {
  public:
   void DrawBuffInfo(int32_t x, int32_t y) override;
+};
+
+// Every character list recomputes the link buff panel's rates.
+class LinkBuffRatesAdapter final : public LinkBuffRatesPort {
+ public:
+  void ComputeBuffRates(const uint8_t* message, size_t size) override;
 };
 
 }  // namespace vaelmoor

@@ -48,6 +48,7 @@ void KbQuizEvent::Init() {
   rankShownAt = 0;
   particles = std::make_unique<ParticleManager>();
   particles->Enable();
+  BuildDialogs();
 }
 
 KbQuizEvent::~KbQuizEvent() {

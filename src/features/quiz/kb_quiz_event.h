@@ -67,6 +67,11 @@ class KbQuizEvent {
   // The stage's draw: the answer countdown panel in state 4, the confetti in state 5.
   void Draw();
   void BuildDialogs();
+  // The game master's question window ("//keybattlequestion"), and the OK buttons of the
+  // question (71116) and answer (71121) windows: the typed text goes out as 827 or 829.
+  void OpenQuestionEntry();
+  void SendQuestion();
+  void SendAnswer();
   // "1st [A]        50 P": every rank's line says "st".
   static std::u16string RankingLine(int32_t rank, const std::u16string& name, int32_t points);
   std::array<std::unique_ptr<jSprite>, kSpriteCount> sprites;

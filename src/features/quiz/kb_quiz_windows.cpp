@@ -1,20 +1,32 @@
 // The keyboard battle quiz's windows: their sprites and building, and the question and ranking
 // messages' filling of them.
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "features/quiz/kb_quiz_event.h"
+#include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/text_routines.h"
+#include "gamedata/word_filter.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/chat_line.h"
+#include "tables/string_tbl.h"
 #include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
@@ -81,7 +93,94 @@ void AddRankLines(CGUIDialog& d, uint32_t first) {
   }
 }
 
+// The question and answer boxes: 200 bytes, 1800 pixels, multi-line with 15-pixel lines.
+CGUIIMEEditBox* AddQuizEditBox(CGUIDialog& d, uint32_t id, const char16_t* text, int32_t x,
+                               int32_t y) {
+  CGUIIMEEditBox* box = nullptr;
+  if (!d.AddIMEEditBox(id, text, 200, 1800, x, y, 350, 110, 0, &box) || box == nullptr)
+    return nullptr;
+  box->multiLine = 1;
+  box->lineSpacing = 15;
+  return box;
+}
+
+constexpr size_t kTypedCharacters = 400;
+constexpr size_t kQuizTextBytes = 255;  // of the message's 256-byte field, NUL-terminated
+constexpr uint16_t kQuizMessageBytes = 268;
+
+// The typed text as the message carries it; empty when a check refused it (with its notice).
+// `filterLevels` is the highest account level whose filtered words are refused.
+bool QuizTextPasses(const std::u16string& text, int32_t filterLevels) {
+  const int32_t level = AccountLevel.load();
+  if (text.empty()) {
+    if (level >= 1 && level <= 3)
+      ShowSystemMessage(StringText(1010057), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    return false;
+  }
+  if (level >= 1 && level <= filterLevels && ContainsFilteredWord(text.c_str()) != 0) {
+    MainNoticeLines.AddLine(StringText(1043030), 255, 0, 0, 1600);
+    return false;
+  }
+  return true;
+}
+
+// Messages 827 and 829: the header, then the text cut to 255 bytes on a whole character.
+std::array<uint8_t, kQuizMessageBytes> QuizTextMessage(uint16_t type, const std::u16string& text) {
+  std::array<uint8_t, kQuizMessageBytes> m{};
+  WriteFieldMsgHeader(m.data(), type, kQuizMessageBytes, 0);
+  const std::u16string_view typed =
+      std::u16string_view(text).substr(0, std::min(text.size(), kTypedCharacters));
+  const std::string bytes = NarrowWithin(ClientCodePage, typed, kQuizTextBytes);
+  std::memcpy(m.data() + 12, bytes.data(), std::min(bytes.size(), kQuizTextBytes));
+  return m;
+}
+
+CGUIIMEEditBox* QuizEditBox(CGUIDialog& d, uint32_t id) {
+  CGUIControl* control = d.GetControlById(id);
+  return control != nullptr && control->type == kGuiIMEEditBox
+             ? static_cast<CGUIIMEEditBox*>(control)
+             : nullptr;
+}
+
 }  // namespace
+
+void KbQuizEvent::OpenQuestionEntry() {
+  CGUIDialog::ClearFocus();
+  questionDialog.SetVisible(1);
+  HandQuizFocus(questionDialog);
+  questionDialog.RemoveNonFixedControls();
+  if (CGUIIMEEditBox* box = AddQuizEditBox(questionDialog, 71117, u"", 34, 55)) {
+    questionDialog.RequestFocus(box);
+    box->OnFocusIn();
+    box->focus = 1;
+  }
+  questionDialog.AddButton(71116, 181, 195, sprites[kQuestionOk].get(), 0, 0, nullptr);
+  questionDialog.CenterOnScreen(0, 0);
+  questionDialog.Refresh();
+}
+
+void KbQuizEvent::SendQuestion() {
+  CGUIIMEEditBox* box = QuizEditBox(questionDialog, 71117);
+  const std::u16string text = box != nullptr ? box->buffer.text : std::u16string();
+  if (!QuizTextPasses(text, 2)) return;
+  GetFieldServer().SendMsg827(QuizTextMessage(827, text).data());
+  box->buffer.Clear();
+  questionDialog.SetVisible(0);
+  CGUIDialog::ClearFocus();
+  questionDialog.Refresh();
+  isQuestioner = 1;
+}
+
+void KbQuizEvent::SendAnswer() {
+  CGUIIMEEditBox* box = QuizEditBox(answerDialog, 71120);
+  const std::u16string text = box != nullptr ? box->buffer.text : std::u16string();
+  if (!QuizTextPasses(text, 3)) return;
+  GetFieldServer().SendMsg829(QuizTextMessage(829, text).data());
+  box->buffer.Clear();
+  answerDialog.SetVisible(0);
+  CGUIDialog::ClearFocus();
+  answerDialog.Refresh();
+}
 
 std::u16string KbQuizEvent::RankingLine(int32_t rank, const std::u16string& name, int32_t points) {
   // The server's texts say "st" for every rank.
@@ -117,6 +216,11 @@ void KbQuizEvent::BuildDialogs() {
     CGUIStatic* s = nullptr;
     if (answerDialog.AddStatic(static_cast<uint32_t>(id), x, y, nullptr, 0, 0, &s) && s != nullptr)
       s->visible = 0;
+  }
+  if (CGUIIMEEditBox* box = AddQuizEditBox(answerDialog, 71120, StringText(1010057), 34, 225)) {
+    answerDialog.RequestFocus(box);
+    box->buffer.Clear();
+    box->OnFocusIn();
   }
   FinishQuizDialog(answerDialog);
 

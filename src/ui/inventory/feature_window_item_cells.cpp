@@ -12,6 +12,8 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "ui/gold_store_cooldown_port.h"
+#include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inven_list_box_drawing.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -53,6 +55,10 @@ void RenderGoldStoreCell(CGUISlot& slot) {
   const SlotPlace p = PlaceOf(slot);
   // The goods are fixed, whatever the content words hold.
   if (!GoodsIconCentred(8871725 + n, p.left + 20, p.top + 18)) return;
+  GoldStoreCooldownPort& cooldown = GetGoldStoreCooldownPort();
+  if (const float left = cooldown.CooldownLeft(); left > 0.0f)
+    DrawCooldownOverlay(static_cast<float>(p.left + 20), static_cast<float>(p.top + 18), left,
+                        cooldown.CooldownLength());
   if (CTextRenderer* r = GetGuiServices().textRenderer) {
     const std::u16string caption = u"Ctrl+" + std::u16string(1, u"ZXCVB"[n]);
     r->DrawText(p.left + 20, p.top + 26, caption, 0x1001, 0.92f, kGoodsWhite, 255, 0xFF000000);

@@ -11,6 +11,7 @@
 #include "features/features_wiring.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/list_feature_port.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "ui/static/static_content_state.h"
@@ -116,6 +117,29 @@ TEST_F(PvpLeagueDisplayTest, FirstOpeningBuildsTheDialogsOnceAndFeedsTheGauges) 
   League().OnGaugeUpdate(update.data(), update.size());
   EXPECT_EQ(GetStaticContentState().events.PvpLeagueGaugeValue[2], 50);
   EXPECT_EQ(GetStaticContentState().events.PvpLeagueGaugeBase[2], 200);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The score board's list draws its rows only while the league is active, in its own team's
+// colour mode; other lists keep the null answers.
+TEST_F(PvpLeagueDisplayTest, TheScoreListFollowsTheActiveLeagueAndTheOwnTeam) {
+  ListFeaturePort& lists = GetListFeaturePort();
+  EXPECT_FALSE(lists.ListOptionOn(70817));
+  League().active = 1;
+  EXPECT_TRUE(lists.ListOptionOn(70817));
+  EXPECT_FALSE(lists.ListOptionOn(70002)) << "another feature's list";
+  for (const int32_t team : {0, 1, -1, 2}) {
+    League().ownTeam = team;
+    EXPECT_EQ(lists.ListColourMode(70817), team);
+  }
+  EXPECT_EQ(lists.ListColourMode(71349), 0);
+  League().active = 2;
+  EXPECT_FALSE(lists.ListOptionOn(70817)) << "only 1 is active";
 }
 
 }  // namespace

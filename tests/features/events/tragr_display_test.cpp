@@ -13,6 +13,7 @@
 #include "features/features_wiring.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "ui/gold_store_cooldown_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -168,6 +169,26 @@ TEST_F(TraGrDisplayTest, WindowsAreBuiltHiddenWithThePricesAndLeaveTheListWithTh
   EXPECT_EQ(FindDialog(71900), nullptr);
   EXPECT_EQ(FindDialog(71914), nullptr);
   tragr_ = &CreateTraGrEvent();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The gold store's cells shade by the event's cool-down, and by nothing once the event is gone.
+TEST_F(TraGrDisplayTest, TheGoldStoreReadsTheEventsCooldown) {
+  GoldStoreCooldownPort& cooldown = GetGoldStoreCooldownPort();
+  EXPECT_EQ(cooldown.CooldownLeft(), 0.0f);
+  tragr_->CooldownLeft = 1500.0f;
+  tragr_->CooldownLength = 3000.0f;
+  EXPECT_EQ(cooldown.CooldownLeft(), 1500.0f);
+  EXPECT_EQ(cooldown.CooldownLength(), 3000.0f);
+  ResetTraGrEvent();
+  tragr_ = nullptr;
+  EXPECT_EQ(cooldown.CooldownLeft(), 0.0f);
+  EXPECT_EQ(cooldown.CooldownLength(), 0.0f);
 }
 
 }  // namespace

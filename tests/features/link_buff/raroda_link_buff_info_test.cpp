@@ -9,6 +9,7 @@
 #include "features/features_wiring.h"
 #include "field/event_window_messages.h"
 #include "net/field_msg_header.h"
+#include "net/link_buff_rates_port.h"
 #include "net/wire_bytes.h"
 #include "support/scratch_dir.h"
 #include "tables/tbl_file_builder.h"
@@ -72,6 +73,15 @@ TEST_F(RarodaLinkBuffInfoTest, RatesAreFlooredTenthsOfTheSummedThousandths) {
   info.ComputeBuffRates(m.data(), m.size());
   EXPECT_FLOAT_EQ(info.GetBuffRate1(), 0.04f);  // 38 + 3 = 41
   EXPECT_FLOAT_EQ(info.GetBuffRate4(), 0.02f);  // 14 + 9 = 23
+}
+
+// The character-select link hands every character list to the panel through its port.
+TEST_F(RarodaLinkBuffInfoTest, TheCharacterListReachesThePanelThroughTheLinksPort) {
+  ASSERT_NO_FATAL_FAILURE(Table({{1, 4, {250, 0, 0, 1000}}}));
+  const std::vector<uint8_t> m = Links({{2, 4}});
+  GetLinkBuffRatesPort().ComputeBuffRates(m.data(), m.size());
+  EXPECT_FLOAT_EQ(GetRarodaLinkBuffInfo().GetBuffRate1(), 0.5f);
+  EXPECT_FLOAT_EQ(GetRarodaLinkBuffInfo().GetBuffRate4(), 2.0f);
 }
 
 TEST_F(RarodaLinkBuffInfoTest, ProductsWrapAsUnsignedThirtyTwoBits) {

@@ -1,0 +1,197 @@
+#include "world/world_event_art.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+namespace vaelmoor::world {
+namespace {
+
+using Colour = Canvas::Colour;
+
+constexpr Colour kBoard{20, 24, 40, 230};
+constexpr Colour kBand{28, 34, 52, 255};
+constexpr Colour kShade{0, 0, 0, 0};
+
+// A text label the picture carries where the client draws values beside it.
+struct Label {
+  int x, y;
+  const char* text;
+};
+
+Canvas Panel(int w, int h, std::string_view title, std::initializer_list<Label> labels = {}) {
+  Canvas c(w, h, kBoard);
+  if (!title.empty()) {
+    c.FillRect(0, 0, w, std::min(20, h), kBand);
+    c.Text(8, 6, title, 1, kGold);
+  }
+  c.Frame(0, 0, w, h, 1, kGold);
+  for (const Label& l : labels) c.Text(l.x, l.y, l.text, 1, kMist);
+  return c;
+}
+
+Canvas Centred(int w, int h, Colour fill, std::string_view text, int scale, Colour ink) {
+  Canvas c(w, h, fill);
+  if (fill.a != 0) c.Frame(0, 0, w, h, 1, kGold);
+  const int tw = Canvas::TextWidth(text, scale);
+  if (tw <= w && 7 * scale <= h) c.Text((w - tw) / 2, (h - 7 * scale) / 2, text, scale, ink);
+  return c;
+}
+
+// Frame d shows digit d; `extra` adds frames after the ten digits ("+" or ":").
+std::vector<Canvas> Digits(int w, int h, Colour ink, std::string_view extra = {}) {
+  const int scale = h >= 30 ? 3 : h >= 20 ? 2 : 1;
+  std::vector<Canvas> frames;
+  for (char d = '0'; d <= '9'; ++d)
+    frames.push_back(Centred(w, h, kShade, std::string(1, d), scale, ink));
+  for (char e : extra) frames.push_back(Centred(w, h, kShade, std::string(1, e), scale, ink));
+  return frames;
+}
+
+// An animation: `count` frames of one picture whose band grows, so the frames differ.
+std::vector<Canvas> Animation(int count, int w, int h, std::string_view text) {
+  std::vector<Canvas> frames;
+  for (int f = 0; f < count; ++f) {
+    Canvas c = Centred(w, h, kBoard, text, h >= 60 ? 3 : 2, kGold);
+    c.FillRect(2, h - 6, (w - 4) * (f + 1) / count, 3, kHeather);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+std::vector<Canvas> Button(int w, int h, std::string_view label) {
+  return {Centred(w, h, kMoss, label, 1, kWhite),
+          Centred(w, h, Colour{78, 130, 94, 255}, label, 1, kWhite),
+          Centred(w, h, Colour{36, 62, 46, 255}, label, 1, kMist),
+          Centred(w, h, Colour{90, 90, 90, 255}, label, 1, kMist)};
+}
+
+// The Chaos war board: 0 background, 1 overlay, 3 title, 4 and 5 the two maps' signs, 7 and 8
+// the own side's marker for side 0 and side 1 (2 and 6 are not drawn).
+std::vector<Canvas> ChaosWarBoard() {
+  return {Centred(360, 56, kBoard, "", 1, kGold),
+          Centred(300, 26, Colour{40, 44, 64, 200}, "", 1, kGold),
+          Canvas(1, 1, kShade),
+          Centred(140, 18, kBand, "CHAOS WAR", 1, kGold),
+          Centred(100, 18, kShade, "FIELD I", 1, kMist),
+          Centred(100, 18, kShade, "FIELD II", 1, kMist),
+          Canvas(1, 1, kShade),
+          Centred(60, 18, kHeather, "OURS", 1, kWhite),
+          Centred(60, 18, kMoss, "OURS", 1, kWhite)};
+}
+
+// Side 0's digits, then side 1's in the other colour.
+std::vector<Canvas> SideDigits() {
+  std::vector<Canvas> frames = Digits(28, 34, kHeather);
+  for (Canvas& c : Digits(28, 34, kMoss)) frames.push_back(std::move(c));
+  return frames;
+}
+
+// The time panel (frame 0: minutes at 85 and 97, seconds at 152 and 164, y 8) and the ranking
+// panel under it (own line at 6, five lines from 30).
+std::vector<Canvas> TimeAndRankingBoard() {
+  return {Panel(200, 34, "", {{8, 13, "TIME"}, {112, 13, "M"}, {179, 13, "S"}}),
+          Panel(240, 128, "")};
+}
+
+}  // namespace
+
+const std::vector<std::string>& EventSpriteNames() {
+  static const std::vector<std::string> names = {
+      // the Chaos war, loaded by the graphics start-up
+      "ChaosWar_Icon_Join.spr", "ChaosWar_Icon_Full.spr", "ChaosWar_Logo.spr",
+      "ChaosWar_Score_Board.spr", "pvpleague_win.spr", "pvpleague_lose.spr",
+      "ChaosWar_Score_Number.spr", "fatewar_timeAndScoreUI.spr", "fatewar_timenumber.spr",
+      "fatewar_mygetscore.spr", "Whisper_Punish.spr",
+      // the TraGr event, loaded when its object is made
+      "img_TraGr_Number1.spr", "img_TraGr_Statusboard.spr", "img_TraGr_GoldStore.spr",
+      "TraGr_join_icon.spr", "img_TraGr_Result.spr",
+      // the infinity dungeon's heads-up display
+      "Number2.spr", "Number3.spr", "Number4.spr", "Number5.spr", "img_InfDun_MainUI_1P.spr",
+      "img_InfDun_Stage.spr", "img_InfDun_StageTime.spr", "img_InfDun_RegenCountDown.spr",
+      "img_Infinity_Dungeon_Cash_Use.spr", "img_InfinityDungeon_Title_Logo.spr",
+      "img_InfinityDungeon_AllClear_Success.spr", "img_InfinityDungeon_AllClear_Fail.spr",
+      // the keyboard quiz's windows
+      "Dialog_KB_Quest.spr", "Btn_KB_Quest_OK.spr", "Dialog_KB_Answer.spr", "Btn_KB_Answer_OK.spr",
+      "Dialog_Round_Ranking.spr", "Dialog_Final_Ranking.spr",
+      // the link buff panel
+      "Dialog_rarodaLink_buff_info.spr"};
+  return names;
+}
+
+const std::vector<EventMotion>& EventSharedMotions() {
+  static const std::vector<EventMotion> motions = {{"ChaosWar_Icon.mot", 4}};
+  return motions;
+}
+
+std::optional<std::vector<Canvas>> EventArt(const std::string& name) {
+  // The Chaos war.
+  if (name == "ChaosWar_Icon_Join.spr") return Animation(4, 48, 48, "JOIN");
+  if (name == "ChaosWar_Icon_Full.spr") return Animation(4, 48, 48, "FULL");
+  if (name == "ChaosWar_Logo.spr") return Animation(8, 320, 90, "CHAOS WAR");
+  if (name == "ChaosWar_Score_Board.spr") return ChaosWarBoard();
+  if (name == "pvpleague_win.spr") return Animation(9, 300, 100, "VICTORY");
+  if (name == "pvpleague_lose.spr") return Animation(9, 300, 100, "DEFEAT");
+  if (name == "ChaosWar_Score_Number.spr") return SideDigits();
+  if (name == "fatewar_timeAndScoreUI.spr") return TimeAndRankingBoard();
+  if (name == "fatewar_timenumber.spr") return Digits(12, 16, kWhite);
+  if (name == "fatewar_mygetscore.spr") return Digits(20, 24, kGold, "+");
+  if (name == "Whisper_Punish.spr") return Animation(4, 32, 32, "!");
+  // TraGr: digits with the colon at 10; the board's timer at 150 and counter at 158, y 5 and 38.
+  if (name == "img_TraGr_Number1.spr") return Digits(16, 20, kWhite, ":");
+  if (name == "img_TraGr_Statusboard.spr")
+    return std::vector<Canvas>{Panel(250, 64, "", {{8, 12, "TIME"}, {8, 45, "COUNT"}})};
+  if (name == "img_TraGr_GoldStore.spr")
+    return std::vector<Canvas>{Panel(240, 110, "GOLD STORE", {{140, 87, "GOLD"}})};
+  if (name == "TraGr_join_icon.spr") {
+    std::vector<Canvas> frames;
+    for (int f = 0; f < 4; ++f) {
+      Canvas c(66, 66, kShade);
+      c.FillCircle(33, 33, 32, f % 2 == 0 ? kHeather : kMoss);
+      c.Text(3, 26, "TRAGR", 2, kWhite);
+      frames.push_back(std::move(c));
+    }
+    return frames;
+  }
+  if (name == "img_TraGr_Result.spr") return std::vector<Canvas>{Panel(320, 200, "RESULT")};
+  // The infinity dungeon: the main panel's stage digits at 75 to 120 (y 10) and its time at
+  // 190, 58; the stage-time panel's digits as on the time panel.
+  if (name == "Number2.spr") return Digits(20, 26, kGold);
+  if (name == "Number3.spr") return Digits(40, 52, kGold);
+  if (name == "Number4.spr") return Digits(12, 16, kWhite);
+  if (name == "Number5.spr") return Digits(60, 80, kWhite);
+  if (name == "img_InfDun_MainUI_1P.spr")
+    return std::vector<Canvas>{Panel(300, 80, "", {{10, 18, "STAGE"}, {150, 61, "TIME"}})};
+  if (name == "img_InfDun_Stage.spr")
+    return std::vector<Canvas>{Centred(120, 52, kShade, "STAGE", 3, kGold)};
+  if (name == "img_InfDun_StageTime.spr")
+    return std::vector<Canvas>{
+        Panel(200, 34, "", {{8, 13, "STAGE"}, {112, 13, "M"}, {179, 13, "S"}})};
+  if (name == "img_InfDun_RegenCountDown.spr")
+    return std::vector<Canvas>{Centred(240, 40, kBoard, "REVIVAL IN", 2, kGold)};
+  if (name == "img_Infinity_Dungeon_Cash_Use.spr")
+    return std::vector<Canvas>{Centred(80, 20, kHeather, "CASH USED", 1, kWhite)};
+  if (name == "img_InfinityDungeon_Title_Logo.spr")
+    return Animation(6, 380, 90, "INFINITY DUNGEON");
+  if (name == "img_InfinityDungeon_AllClear_Success.spr") return Animation(6, 380, 90, "ALL CLEAR");
+  if (name == "img_InfinityDungeon_AllClear_Fail.spr") return Animation(6, 380, 90, "FAILED");
+  // The keyboard quiz: the question box at (34, 55), the answer box at (34, 225), the question
+  // number at (71, 56) and the seconds at (317, 169), the rankings' lines from (23, 50).
+  if (name == "Dialog_KB_Quest.spr")
+    return std::vector<Canvas>{Panel(420, 230, "KEYBOARD QUIZ QUESTION")};
+  if (name == "Dialog_KB_Answer.spr")
+    return std::vector<Canvas>{Panel(420, 400, "KEYBOARD QUIZ",
+                                     {{30, 59, "NO."}, {350, 172, "SEC"}, {30, 212, "ANSWER"}})};
+  if (name == "Btn_KB_Quest_OK.spr" || name == "Btn_KB_Answer_OK.spr") return Button(60, 22, "OK");
+  if (name == "Dialog_Round_Ranking.spr")
+    return std::vector<Canvas>{Panel(260, 220, "ROUND RANKING")};
+  if (name == "Dialog_Final_Ranking.spr")
+    return std::vector<Canvas>{Panel(260, 360, "FINAL RANKING")};
+  // The link buff panel: drawn 35 left of and 60 above its four rates, 56 pixels apart.
+  if (name == "Dialog_rarodaLink_buff_info.spr")
+    return std::vector<Canvas>{Panel(
+        270, 80, "LINK BUFF", {{29, 44, "I"}, {85, 44, "II"}, {138, 44, "III"}, {194, 44, "IV"}})};
+  return std::nullopt;
+}
+
+}  // namespace vaelmoor::world
