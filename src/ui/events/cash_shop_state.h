@@ -46,6 +46,10 @@ struct CashShopState {
   // The 20-byte slot record (five i32) of the cash-storage slot last under the cursor; the
   // stored item's tooltip reads it.
   std::array<int32_t, 5> ShopHoverStorageRecord{};
+  // The motion item the try-on body shows instead of its own (a tried motion item); 0 none.
+  int32_t ShopMotionItemOverride = 0;
+  // 2 while a form is shown on the local player, 0 otherwise.
+  uint8_t FormFlag = 0;
 };
 
 CashShopState& GetCashShopState();
