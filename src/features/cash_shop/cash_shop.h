@@ -19,6 +19,7 @@
 namespace vaelmoor {
 
 class jObject;
+class jObject_MyPlayer;
 class jSprite;
 class jMotionSet;
 struct CashShopCatalogue;
@@ -138,6 +139,26 @@ class CashShop {
   void OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t mouseX,
                    int32_t mouseY);
 
+  // The left button while the shop is open: the windows over the shop first, then the shop's
+  // buttons, pages, grid cells and lower list. (x, y) is the message's point; the hit tests use
+  // the application's stored cursor except the thumb's, which uses the point.
+  void OnLButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                     int32_t y);
+  void OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                   int32_t y);
+  // A double click on a filled storage or gift cell asks whether to take it out; the wheel
+  // reaching here does nothing.
+  void OnLButtonDblClk(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                       int32_t y);
+  // One row up (-1) or down (+1) of the storage list, the thumb following.
+  void ScrollStorage(int32_t step);
+  bool SubCategoryTabHit(int32_t id, int32_t mouseX, int32_t mouseY) const;
+
+  // The reverse, clear and exit buttons.
+  void ReverseLook();
+  void ClearLook();
+  void ExitShop();
+
   // Switches the render device's dialog-box mode off (nothing without a device); the web
   // windows switch it on. Reads nothing of the shop.
   static void LeaveDialogBoxMode();
@@ -162,8 +183,9 @@ class CashShop {
   void RemoveTryOnPick(int32_t main, int32_t sub);
   void ReleasePackageOfKind(int32_t kind);
   // A press on grid cell `cell` (0..9) picks its entry for try-on or gives the pick up; `repick`
-  // is raised when the press also fell on the cell's buy or gift button.
-  void PickGridCell(int32_t cell, bool repick);
+  // is raised when the press also fell on the cell's buy or gift button. False when the press
+  // ends there; true after the look composition, when the press goes on.
+  bool PickGridCell(int32_t cell, bool repick);
 
   // The own look back on the try-on body and every pick -1 but 1151's.
   void ResetTryOn();
@@ -187,6 +209,9 @@ class CashShop {
 
   // Composes the try-on look from the picks, keeps it in m_LookTry and dresses the body.
   void ComposeTryOnLook();
+  void Dress(const FieldMsg92& look);
+  void EndFormPreview();
+  void DropStanceAndPicks(jObject_MyPlayer& body);
 
   // The remembered sub-category of the current main category; 0 outside 1101..1108.
   int32_t CurrentSubCategory() const;

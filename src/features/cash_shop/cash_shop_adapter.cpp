@@ -215,6 +215,19 @@ void StageFrameCashShopAdapter::CashShopMouseMove(void* window, uint32_t message
     shop->OnMouseMove(window, message, wparam, lparam, MouseX.load(), MouseY.load());
 }
 
+void StageFrameCashShopAdapter::CashShopLButtonDown(void* window, uint32_t message, uint32_t wparam,
+                                                    uint32_t lparam, int32_t x, int32_t y) {
+  if (vaelmoor::CashShop* shop = GetCashShop())
+    shop->OnLButtonDown(window, message, wparam, lparam, x, y);
+}
+
+void StageFrameCashShopAdapter::CashShopLButtonDblClk(void* window, uint32_t message,
+                                                      uint32_t wparam, uint32_t lparam, int32_t x,
+                                                      int32_t y) {
+  if (vaelmoor::CashShop* shop = GetCashShop())
+    shop->OnLButtonDblClk(window, message, wparam, lparam, x, y);
+}
+
 void StageFrameCashShopAdapter::LeaveDialogBoxMode() {
   vaelmoor::CashShop::LeaveDialogBoxMode();
 }

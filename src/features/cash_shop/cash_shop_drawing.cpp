@@ -68,7 +68,6 @@ std::pair<size_t, size_t> TabLine(int32_t id) {
   return {0, 0};
 }
 
-
 }  // namespace
 
 std::u16string CutShopItemName(std::u16string_view name,

@@ -113,19 +113,19 @@ void CashShop::ReleasePackageOfKind(int32_t kind) {
   }
 }
 
-void CashShop::PickGridCell(int32_t cell, bool repick) {
+bool CashShop::PickGridCell(int32_t cell, bool repick) {
   const int32_t main = m_nMainCategory;
   const int32_t sub = CurrentSubCategory();
-  if (TryOnSlot(sub) < 0) return;
+  if (TryOnSlot(sub) < 0) return false;
   if (main == 1106 && GetPlayerOwnStatePort().PcBangType() != 1 &&
       GetPlayerOwnStatePort().PcBangType() != 2) {
     ShowSystemMessage(StringText(1132012), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
-    return;
+    return false;
   }
   const int32_t e = cell + 10 * m_nPage;
   const int32_t bound = sub == 1185 ? static_cast<int32_t>(m_vecSearchHits.size())
                                     : static_cast<int32_t>(CashShopCatalogueCopy::kListEntries);
-  if (m_nPage < 0 || e < 0 || e >= bound) return;
+  if (m_nPage < 0 || e < 0 || e >= bound) return false;
 
   std::array<int32_t, 4> oldMixed{};
   for (size_t i = 0; i < 4; ++i) oldMixed[i] = PickedItem(kMixed[i]);
@@ -140,7 +140,7 @@ void CashShop::PickGridCell(int32_t cell, bool repick) {
     } else if (Browse().ReadEntry(sub, e, entry)) {
       id = entry.nItemId;
     }
-    if (id <= 0) return;
+    if (id <= 0) return false;
   }
   const int32_t kind = ItemTypeOfId(id);
   auto suits = [&] {
@@ -156,7 +156,7 @@ void CashShop::PickGridCell(int32_t cell, bool repick) {
       RemoveTryOnPick(main, sub);
     } else {
       FiveSlotRecord package;
-      if (!Browse().ReadPackage(sub, e, package) || PackageFitsPlayer(package) != 1) return;
+      if (!Browse().ReadPackage(sub, e, package) || PackageFitsPlayer(package) != 1) return false;
       ResetTryOn();
       Pick(sub) = e;
       m_nReleasedPackage = e;
@@ -221,10 +221,10 @@ void CashShop::PickGridCell(int32_t cell, bool repick) {
   } else {
     const bool genderChecked =
         (sub >= 1111 && sub <= 1126) || sub == 1171 || sub == 1181 || sub == 1182;
-    if (sub == 1113 && ShopPlayerSex() != 1) return;
-    if (sub == 1114 && ShopPlayerSex() != 2) return;
-    if (genderChecked && sub != 1113 && sub != 1114 && !suits()) return;
-    if (sub >= 1181 && kind == -1) return;
+    if (sub == 1113 && ShopPlayerSex() != 1) return false;
+    if (sub == 1114 && ShopPlayerSex() != 2) return false;
+    if (genderChecked && sub != 1113 && sub != 1114 && !suits()) return false;
+    if (sub >= 1181 && kind == -1) return false;
     Pick(sub) = e;
     switch (sub) {
       case 1113:
@@ -273,16 +273,16 @@ void CashShop::PickGridCell(int32_t cell, bool repick) {
       const int32_t part = PickedItem(s);
       if (Pick(s) != -1 && part >= 8892000 && part <= 8895999) ShowPartPreview(part);
     }
-    return;
+    return false;
   }
   if (main == 1106) {
     if (Pick(1163) == -1)
       RestoreOwnLook();
     else
       ShowSpecialPreview(PickedItem(1163), PreviewSource::Group1106);
-    return;
+    return false;
   }
-  if (sub == 1176) return;
+  if (sub == 1176) return false;
   if (main == 1108) {
     const size_t i = static_cast<size_t>(std::find(std::begin(kMixed), std::end(kMixed), sub) -
                                          std::begin(kMixed));
@@ -380,6 +380,7 @@ void CashShop::PickGridCell(int32_t cell, bool repick) {
         if (Pick(mixed) != -1 && ItemTypeOfId(PickedItem(mixed)) == k) Pick(mixed) = -1;
   }
   ComposeTryOnLook();
+  return true;
 }
 
 }  // namespace vaelmoor
