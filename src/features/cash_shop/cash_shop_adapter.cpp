@@ -184,9 +184,11 @@ bool CashShopPreviewAdapter::CashShopOpen() {
   return shop != nullptr && shop->m_bOpened != 0;
 }
 
-// Waits for: the part previews of the try-on (not built).
-jObject* CashShopPreviewAdapter::PreviewObject(int32_t) {
-  return nullptr;
+jObject* CashShopPreviewAdapter::PreviewObject(int32_t number) {
+  CashShop* shop = GetCashShop();
+  if (shop == nullptr || number < 1 || number > 3) return nullptr;
+  jObject* part = shop->m_apPartPreview[static_cast<size_t>(number - 1)].get();
+  return part != nullptr && part->visible != 0 ? part : nullptr;
 }
 
 void StageFrameCashShopAdapter::UpdateCashShop() {
