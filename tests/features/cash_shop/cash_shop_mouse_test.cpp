@@ -10,11 +10,13 @@
 #include "device/render_device.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_settings.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "features/features_state.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
 #include "platform/system_info.h"
+#include "platform/web_ctrl_window.h"
 #include "platform/window_messages.h"
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
@@ -349,6 +351,19 @@ TEST_F(CashShopMouseTest, ClearUndressesToTheBareLookAndReverseToTheOwn) {
   EXPECT_EQ(shop_->m_LookTry.I32(20), 1020);
   EXPECT_EQ(shop_->Pick(1151), 2);
   EXPECT_EQ(shop_->Pick(1185), -1);
+}
+
+TEST_F(CashShopMouseTest, AFinishedPaymentInAWebWindowAsksForTheCashBalanceOnce) {
+  InstallCashShop();
+  const uint32_t id = CreateWebCtrlWindow("https://mall.example/", WebCtrlCreateValues{});
+  CWebEventSink sink(id);
+  sink.OnBeforeNavigate(u"https://pay.example/torvacashcomplete");
+  sink.OnBeforeNavigate(u"https://pay.example/TORVACASHCOMPLETE");
+  const std::vector<std::vector<uint8_t>> expected = {
+      {0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0x00, 0x00, 0x00, 0x00}};
+  EXPECT_EQ(Sent(), expected);
+  DestroyAllWebCtrlWindows();
+  SetWebPaymentCompleteHandler(nullptr);
 }
 
 }  // namespace
