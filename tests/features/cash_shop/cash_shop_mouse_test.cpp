@@ -353,6 +353,33 @@ TEST_F(CashShopMouseTest, ClearUndressesToTheBareLookAndReverseToTheOwn) {
   EXPECT_EQ(shop_->Pick(1185), -1);
 }
 
+TEST_F(CashShopMouseTest, ASubTabIsHitByTheLineItsOrderNamesAndOnlyByALineOfTheGroup) {
+  // Group 1: tab 1118 is place 0, 1117 place 1.
+  shop_->m_vecMenuGroups.resize(2);
+  std::vector<CashShopMenuLine>& lines = shop_->m_vecMenuGroups[1].lines;
+  lines.resize(2);
+  lines[0].nOrder = 1;
+  lines[0].nX = 0;
+  lines[0].nWidth = 40;
+  lines[0].nHeight = 20;
+  lines[1].nOrder = 7;  // names no line of the group
+  lines[1].nX = 100;
+  lines[1].nWidth = 40;
+  lines[1].nHeight = 20;
+  // Place 0 names line 1: its rectangle from x 112 + 43 + 100, both edges inside.
+  EXPECT_TRUE(shop_->SubCategoryTabHit(1118, kOx + 143, kOy + 123));
+  EXPECT_TRUE(shop_->SubCategoryTabHit(1118, kOx + 183, kOy + 143));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1118, kOx + 184, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1118, kOx + 50, kOy + 130));
+  // Place 1's order is out of range; places beyond the lines and unknown tabs hit nothing.
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1117, kOx + 143, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1115, kOx + 143, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1131, kOx + 143, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1001, kOx + 143, kOy + 130));
+  lines[1].nOrder = -1;
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1117, kOx + 143, kOy + 130));
+}
+
 TEST_F(CashShopMouseTest, AFinishedPaymentInAWebWindowAsksForTheCashBalanceOnce) {
   InstallCashShop();
   const uint32_t id = CreateWebCtrlWindow("https://mall.example/", WebCtrlCreateValues{});
