@@ -19,6 +19,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
+#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -56,6 +57,8 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     return;
   }
   if (WorldMap().WorldMapStateA == 0 && WorldMap().WorldMapStateB == 0) {
+    if (WindowsData().CashShopOpen != 0)
+      GetStageFrameCashShopPort().CashShopLButtonDown(window, message, wparam, lparam, x, y);
     // The message box takes a press alone.
     if (Pass(Visible(31000), window, message, wparam, lparam)) return;
     bool taken = false;

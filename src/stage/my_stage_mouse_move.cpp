@@ -278,7 +278,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
 }
 
 void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam,
-                              uint32_t lparam, int32_t, int32_t) {
+                              uint32_t lparam, int32_t x, int32_t y) {
   if (StageStarted == 0 || !MapLoaded()) return;
   if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0 ||
       WorldMap().WorldMapStateA != 0)
@@ -290,6 +290,8 @@ void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t w
   if (taken) return;
   if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
+  if (WindowsData().CashShopOpen != 0)
+    GetStageFrameCashShopPort().CashShopLButtonDblClk(window, message, wparam, lparam, x, y);
   Pass(Visible(800100), window, message, wparam, lparam);
 }
 

@@ -21,6 +21,12 @@ class StageFrameCashShopPort {
                                  int32_t x, int32_t y) = 0;
   virtual void CashShopMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                                  int32_t x, int32_t y) = 0;
+  // The left press (the stage's own checks passed) and the double click or wheel (after the
+  // stage's dialogs saw it), while the shop flag is set.
+  virtual void CashShopLButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                                   int32_t x, int32_t y) = 0;
+  virtual void CashShopLButtonDblClk(void* window, uint32_t message, uint32_t wparam,
+                                     uint32_t lparam, int32_t x, int32_t y) = 0;
   // CashShop::LeaveDialogBoxMode, when the web component reports a web window closed.
   virtual void LeaveDialogBoxMode() = 0;
 };
@@ -33,6 +39,8 @@ class NullStageFrameCashShopPort final : public StageFrameCashShopPort {
   void CashShopRButtonDown(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   void CashShopRButtonUp(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   void CashShopMouseMove(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  void CashShopLButtonDown(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  void CashShopLButtonDblClk(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   void LeaveDialogBoxMode() override {}
 };
 

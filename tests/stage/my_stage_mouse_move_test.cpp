@@ -238,6 +238,14 @@ TEST_F(StageMouseTest, TheShopGetsTheRightButtonAndTheMovesWhileItsFlagIsSet) {
                            int32_t) override {
       calls.push_back({message, x});
     }
+    void CashShopLButtonDown(void*, uint32_t message, uint32_t, uint32_t, int32_t x,
+                             int32_t) override {
+      calls.push_back({message, x});
+    }
+    void CashShopLButtonDblClk(void*, uint32_t message, uint32_t, uint32_t, int32_t x,
+                               int32_t) override {
+      calls.push_back({message, x});
+    }
     void LeaveDialogBoxMode() override {}
   } shop;
   SetStageFrameCashShopPort(&shop);

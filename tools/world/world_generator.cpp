@@ -847,6 +847,12 @@ const std::vector<WorldText>& WorldTexts() {
       // The menu's soul-shop question and the cash shop's map refusal.
       {190102, "Go to the soul shop?"},
       {1040036, "The cash shop cannot be opened here."},
+      // The cash shop's take-out question and its notices.
+      {1016082, "Move this item to your inventory?"},
+      {100011, "Buy the items one at a time."},
+      {940013, "Purchases are not available for this account."},
+      {940015, "Gifts are not available for this account."},
+      {1132012, "These items can be tried on only at a PC cafe."},
       // The chat's money lines: what a purchase cost, what was got and a bonus beside it.
       {1071003, "You spent %I64d gold."},
       {1071004, "You got %I64d gold."},

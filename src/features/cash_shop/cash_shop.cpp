@@ -1,6 +1,9 @@
 #include "features/cash_shop/cash_shop.h"
 
+#include "field/shop_parcel_port.h"
 #include "objects/game_object.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
 
 namespace vaelmoor {
 
@@ -15,6 +18,15 @@ CashShop::CashShop() : m_Catalogue(std::make_unique<std::array<CashShopCatalogue
   m_Msg242.Init();
   m_CashStorage.Init();
   m_GiftBox.Init();
+  m_LookOwn.Init();
+  m_LookTry.Init();
+  // The try-on looks dress the local player as the server's look change and preview avatar do.
+  m_fnAppearance = [](FieldMsg92& look) {
+    if (g_pMyStage != nullptr) OnCharacterLookChange(*g_pMyStage, look);
+  };
+  m_fnCreateAvatar = [](const FieldMsg544& record) {
+    GetShopParcelPort().CreateCashShopAvatar(record.data());
+  };
   ResetBrowsing();
   // Set while the origin is still 0.
   m_rcThumb = {m_nX + 758, m_nY + 506, m_nX + 772, m_nY + 517};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_msg_layouts.h"
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -18,6 +19,7 @@
 namespace vaelmoor {
 
 class jObject;
+class jObject_MyPlayer;
 class jSprite;
 class jMotionSet;
 struct CashShopCatalogue;
@@ -137,6 +139,26 @@ class CashShop {
   void OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t mouseX,
                    int32_t mouseY);
 
+  // The left button while the shop is open: the windows over the shop first, then the shop's
+  // buttons, pages, grid cells and lower list. (x, y) is the message's point; the hit tests use
+  // the application's stored cursor except the thumb's, which uses the point.
+  void OnLButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                     int32_t y);
+  void OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                   int32_t y);
+  // A double click on a filled storage or gift cell asks whether to take it out; the wheel
+  // reaching here does nothing.
+  void OnLButtonDblClk(void* window, uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                       int32_t y);
+  // One row up (-1) or down (+1) of the storage list, the thumb following.
+  void ScrollStorage(int32_t step);
+  bool SubCategoryTabHit(int32_t id, int32_t mouseX, int32_t mouseY) const;
+
+  // The reverse, clear and exit buttons.
+  void ReverseLook();
+  void ClearLook();
+  void ExitShop();
+
   // Switches the render device's dialog-box mode off (nothing without a device); the web
   // windows switch it on. Reads nothing of the shop.
   static void LeaveDialogBoxMode();
@@ -150,6 +172,46 @@ class CashShop {
 
   // Builds m_vecMenuGroups from the menu records in key order.
   void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);
+
+  // Try-on. Pick(S) is the picked entry index of sub-category S (-1 none), PickedItem(S) the
+  // item id of that entry in its catalogue page (0 without one).
+  static int32_t TryOnSlot(int32_t sub);
+  int32_t& Pick(int32_t sub);
+  int32_t PickedItem(int32_t sub) const;
+  bool PickedPackage(int32_t sub, FiveSlotRecord& out) const;
+  void AddTryOnPick(int32_t main, int32_t sub, int32_t index);
+  void RemoveTryOnPick(int32_t main, int32_t sub);
+  void ReleasePackageOfKind(int32_t kind);
+  // A press on grid cell `cell` (0..9) picks its entry for try-on or gives the pick up; `repick`
+  // is raised when the press also fell on the cell's buy or gift button. False when the press
+  // ends there; true after the look composition, when the press goes on.
+  bool PickGridCell(int32_t cell, bool repick);
+
+  // The own look back on the try-on body and every pick -1 but 1151's.
+  void ResetTryOn();
+  static void RandomPetLook(int32_t& out, int32_t boxItemId);
+  void ResetTryOnAvatar();
+  void HidePartPreviews();
+  void ShowPartPreview(int32_t itemId);
+  void HidePartPreview(int32_t itemId);
+  void ShowPetPreview(int32_t itemId);
+  // The own look record (544) with the shop's name and value; `named` builds the named look of
+  // item `named` instead (its name from text 1130112).
+  FieldMsg544 BuildOwnLookRecord(int32_t named = 0) const;
+  void RestoreOwnLook();
+  void RestoreOwnBody();
+  void UndoWholeBodyLook();
+  void ShowWholeBodyLook(int32_t itemId);
+  // Where a kind-15 item was picked: its group's preview rules differ.
+  enum class PreviewSource { Group1103, Group1106, Group1108, Package };
+  void ShowSpecialPreview(int32_t itemId, PreviewSource source);
+  void UndoSpecialPreview(int32_t itemId, bool withPet);
+
+  // Composes the try-on look from the picks, keeps it in m_LookTry and dresses the body.
+  void ComposeTryOnLook();
+  void Dress(const FieldMsg92& look);
+  void EndFormPreview();
+  void DropStanceAndPicks(jObject_MyPlayer& body);
 
   // The remembered sub-category of the current main category; 0 outside 1101..1108.
   int32_t CurrentSubCategory() const;
@@ -224,6 +286,23 @@ class CashShop {
   } m_rcThumb;
 
   std::vector<CashShopPick> m_vecTryOnPicks;
+
+  // The own look as the shop found it and the try-on look last composed (192-byte look records).
+  FieldMsg92 m_LookOwn;
+  FieldMsg92 m_LookTry;
+  // The try-on body's form index (0 none; the player object has no field of its own for it) and
+  // whether it wears a whole-body look.
+  uint8_t m_nFormIndex = 0;
+  uint8_t m_bWholeBodyShown = 0;
+  // Set while the body holds a picked stance weapon (motion 12).
+  uint8_t m_bWeaponStance = 0;
+  // The pet beside the try-on body and the three part previews.
+  jObject m_TryOnAvatar;
+  std::array<std::unique_ptr<jObject>, 3> m_apPartPreview;
+  // Takes every composed look record; the stage's appearance handler unless replaced.
+  std::function<void(FieldMsg92&)> m_fnAppearance;
+  // Takes the own and named look records; the stage's preview avatar unless replaced.
+  std::function<void(const FieldMsg544&)> m_fnCreateAvatar;
 
   // The sprites and motion sets the opening loads (the buttons borrow them), freed by Close.
   std::vector<std::unique_ptr<jSprite>> m_vecSprites;

@@ -184,9 +184,11 @@ bool CashShopPreviewAdapter::CashShopOpen() {
   return shop != nullptr && shop->m_bOpened != 0;
 }
 
-// Waits for: the part previews of the try-on (not built).
-jObject* CashShopPreviewAdapter::PreviewObject(int32_t) {
-  return nullptr;
+jObject* CashShopPreviewAdapter::PreviewObject(int32_t number) {
+  CashShop* shop = GetCashShop();
+  if (shop == nullptr || number < 1 || number > 3) return nullptr;
+  jObject* part = shop->m_apPartPreview[static_cast<size_t>(number - 1)].get();
+  return part != nullptr && part->visible != 0 ? part : nullptr;
 }
 
 void StageFrameCashShopAdapter::UpdateCashShop() {
@@ -213,6 +215,19 @@ void StageFrameCashShopAdapter::CashShopMouseMove(void* window, uint32_t message
                                                   uint32_t lparam, int32_t, int32_t) {
   if (vaelmoor::CashShop* shop = GetCashShop())
     shop->OnMouseMove(window, message, wparam, lparam, MouseX.load(), MouseY.load());
+}
+
+void StageFrameCashShopAdapter::CashShopLButtonDown(void* window, uint32_t message, uint32_t wparam,
+                                                    uint32_t lparam, int32_t x, int32_t y) {
+  if (vaelmoor::CashShop* shop = GetCashShop())
+    shop->OnLButtonDown(window, message, wparam, lparam, x, y);
+}
+
+void StageFrameCashShopAdapter::CashShopLButtonDblClk(void* window, uint32_t message,
+                                                      uint32_t wparam, uint32_t lparam, int32_t x,
+                                                      int32_t y) {
+  if (vaelmoor::CashShop* shop = GetCashShop())
+    shop->OnLButtonDblClk(window, message, wparam, lparam, x, y);
 }
 
 void StageFrameCashShopAdapter::LeaveDialogBoxMode() {

@@ -83,6 +83,10 @@ class StageFrameCashShopAdapter final : public StageFrameCashShopPort {
                          int32_t x, int32_t y) override;
   void CashShopMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                          int32_t x, int32_t y) override;
+  void CashShopLButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                           int32_t x, int32_t y) override;
+  void CashShopLButtonDblClk(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                             int32_t x, int32_t y) override;
   void LeaveDialogBoxMode() override;
 };
 

@@ -68,19 +68,6 @@ std::pair<size_t, size_t> TabLine(int32_t id) {
   return {0, 0};
 }
 
-// Index into m_anTryOnItem of a sub-category, -1 for none.
-int32_t TryOnSlot(int32_t sub) {
-  static constexpr std::pair<int32_t, int32_t> kRuns[] = {{1111, 1118}, {1121, 1126}, {1131, 1136},
-                                                          {1141, 1148}, {1151, 1156}, {1161, 1163},
-                                                          {1171, 1176}, {1181, 1183}};
-  int32_t base = 0;
-  for (const auto& [first, last] : kRuns) {
-    if (sub >= first && sub <= last) return base + sub - first;
-    base += last - first + 1;
-  }
-  return sub == 1185 ? base : -1;
-}
-
 }  // namespace
 
 std::u16string CutShopItemName(std::u16string_view name,

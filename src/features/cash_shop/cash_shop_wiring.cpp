@@ -4,6 +4,9 @@
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/features_install.h"
+#include "field/field_server.h"
+#include "net/field_msg_header.h"
+#include "platform/web_ctrl_window.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -21,6 +24,12 @@ void InstallCashShop() {
   Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
   static LimitedEditionSelectionCase limited_selection;
   GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
+  // A web window that saw a finished payment asks for the new cash balance (header only, 229).
+  SetWebPaymentCompleteHandler([] {
+    uint8_t request[12] = {};
+    WriteFieldMsgHeader(request, 229, 12, 0);
+    GetFieldServer().SendPacket(request, 12);
+  });
 }
 
 }  // namespace vaelmoor

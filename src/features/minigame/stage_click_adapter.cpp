@@ -1,5 +1,6 @@
 #include "features/minigame/stage_click_adapter.h"
 
+#include "features/cash_shop/cash_shop.h"
 #include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
@@ -122,6 +123,11 @@ void StageClickAdapter::DivinationMouseMove(int32_t x, int32_t y) {
 
 void StageClickAdapter::DivinationMouseDown(int32_t x, int32_t y) {
   if (GetDivinationEvent().IsActive()) GetDivinationEvent().OnLButtonDown(x, y);
+}
+
+void StageClickAdapter::CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam,
+                                        int32_t x, int32_t y) {
+  if (CashShop* shop = GetCashShop()) shop->OnLButtonUp(nullptr, message, wparam, lparam, x, y);
 }
 
 }  // namespace vaelmoor

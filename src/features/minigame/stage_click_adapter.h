@@ -30,8 +30,9 @@ class StageClickAdapter final : public StageClickPort {
   void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}
   // Waits for: the seance card album.
   void ToggleSeanceAlbum(int32_t, int32_t) override {}
-  // Waits for: the cash shop.
-  void CashShopMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // The cash shop's left-button release.
+  void CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                       int32_t y) override;
   // Waits for: the skill pop-up dialog.
   bool SkillPopupShown() override { return false; }
   // Waits for: the skill pop-up dialog.

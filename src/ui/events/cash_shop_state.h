@@ -46,6 +46,16 @@ struct CashShopState {
   // The 20-byte slot record (five i32) of the cash-storage slot last under the cursor; the
   // stored item's tooltip reads it.
   std::array<int32_t, 5> ShopHoverStorageRecord{};
+  // The motion item the try-on body shows instead of its own (a tried motion item); 0 none.
+  int32_t ShopMotionItemOverride = 0;
+  // 2 while a form is shown on the local player, 0 otherwise.
+  uint8_t FormFlag = 0;
+  // The storage slot (0..79) and gift entry the take-to-inventory questions 37570 and 37703 are
+  // about; -1 until asked.
+  int32_t ShopStorageTakeIndex = -1;
+  int32_t ShopGiftTakeIndex = -1;
+  // While set the shop ignores its limited-item button.
+  uint8_t HideLimitedItemButton = 0;
 };
 
 CashShopState& GetCashShopState();

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "../../stage/stage_link_fixture.h"
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_settings.h"
+#include "features/cash_shop/cash_shop_wiring.h"
+#include "features/features_state.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/object_fixtures.h"
+#include "platform/system_info.h"
+#include "platform/web_ctrl_window.h"
+#include "platform/window_messages.h"
+#include "stage/stage_state.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/cash_shop_state.h"
+
+namespace vaelmoor::test {
+namespace {
+
+uint32_t IgnoreBox(uint32_t, uint32_t, CGUIControl*) {
+  return 0;
+}
+
+constexpr int32_t kOx = 112;
+constexpr int32_t kOy = 84;
+
+// An open shop at its origin over a linked stage; the cursor is the application's.
+class CashShopMouseTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    ResetFeaturesState();
+    GetCashShopState() = CashShopState{};
+    ClearRecentSystemMessages();
+    BuildSystemMessageDialog(&IgnoreBox);
+    ShopPositions() = RelativeShopPositions();
+    for (ShopPosition& p : ShopPositions()) p.x += kOx, p.y += kOy;
+    shop_ = std::make_unique<CashShop>();
+    shop_->m_bOpened = 1;
+    shop_->m_nX = kOx;
+    shop_->m_nY = kOy;
+    shop_->m_rcThumb = {870, 590, 884, 601};
+    shop_->m_fnAppearance = [this](FieldMsg92& look) { looks_.push_back(look); };
+    shop_->m_fnCreateAvatar = [this](const FieldMsg544& r) { avatars_.push_back(r); };
+    shop_->m_pButtonObjs = std::make_unique<jObject[]>(CashShop::kButtonCapacity);
+    motions_ = MakeUniformMotionSet(3);
+    saved_partner_ = PartnerCode;
+    saved_resolution_ = ResolutionIndex;
+    Sent();
+  }
+  void TearDown() override {
+    shop_.reset();
+    CloseSystemMessage();
+    GetCashBuyDialogs().CashBuyDialog.SetVisible(0);
+    PartnerCode = saved_partner_;
+    ResolutionIndex = saved_resolution_;
+    GetStageState().ReturnPoint = {};
+    GetCashShopState() = CashShopState{};
+    ShopPositions() = RelativeShopPositions();
+    ResetFeaturesState();
+    StageLinkTest::TearDown();
+  }
+  void Cursor(int32_t x, int32_t y) {
+    MouseX.store(x);
+    MouseY.store(y);
+  }
+  void PressAt(int32_t x, int32_t y) {
+    Cursor(x, y);
+    shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, 0, x, y);
+  }
+  void DoubleClickAt(int32_t x, int32_t y, uint32_t message = WM_LBUTTONDBLCLK) {
+    Cursor(x, y);
+    shop_->OnLButtonDblClk(nullptr, message, 0, 0, x, y);
+  }
+  // A shown button pressed (motion 2), then the release; an earlier notice is closed first.
+  void Release(int32_t id) {
+    CloseSystemMessage();
+    shop_->m_nButtonObjs = 0;
+    shop_->AddShopButton(nullptr, motions_.get(), id, 2, 0, 0, 1);
+    shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0);
+  }
+  // Storage slot `i`'s top-left corner on screen.
+  ShopPosition Slot(int32_t i) const { return ShopPositions()[10 + static_cast<size_t>(i)]; }
+  int32_t LastKind() const {
+    const auto shown = RecentSystemMessages();
+    return shown.empty() ? 0 : shown.back().kind;
+  }
+  std::u16string LastText() const {
+    const auto shown = RecentSystemMessages();
+    return shown.empty() ? u"" : shown.back().text;
+  }
+
+  StringTableFixture texts_{{940013, 940015, 100011, 1016082}};
+  std::unique_ptr<CashShop> shop_;
+  std::unique_ptr<jMotionSet> motions_;
+  std::vector<FieldMsg92> looks_;
+  std::vector<FieldMsg544> avatars_;
+  std::string saved_partner_;
+  int32_t saved_resolution_ = 0;
+};
+
+TEST_F(CashShopMouseTest, StorageScrollStopsAtItsEndsWithTheThumb) {
+  struct Case {
+    int32_t row, step, newRow, top, bottom;
+  };
+  const Case cases[] = {
+      {13, 1, 14, 622, 633},
+      {14, 1, 14, 622, 633},
+      {1, -1, 0, 590, 601},
+      {0, -1, 0, 590, 601},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row * 10 + c.step);
+    shop_->m_nStorageRow = c.row;
+    shop_->ScrollStorage(c.step);
+    EXPECT_EQ(shop_->m_nStorageRow, c.newRow);
+    EXPECT_EQ(shop_->m_rcThumb.top, c.top);
+    EXPECT_EQ(shop_->m_rcThumb.bottom, c.bottom);
+  }
+  // Between the ends the thumb moves two pixels a row.
+  shop_->m_nStorageRow = 5;
+  shop_->m_rcThumb = {870, 600, 884, 611};
+  shop_->ScrollStorage(1);
+  EXPECT_EQ(shop_->m_nStorageRow, 6);
+  EXPECT_EQ(shop_->m_rcThumb.top, 602);
+}
+
+TEST_F(CashShopMouseTest, TheThumbIsHeldOnlyInsideItsLeftAndTopEdges) {
+  struct Case {
+    int32_t x, y;
+    uint8_t drag;
+  };
+  const Case cases[] = {{870, 590, 1}, {883, 600, 1}, {884, 595, 0}, {875, 601, 0}, {869, 595, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x * 1000 + c.y);
+    shop_->m_bThumbDrag = 0;
+    PressAt(c.x, c.y);
+    EXPECT_EQ(shop_->m_bThumbDrag, c.drag);
+  }
+}
+
+TEST_F(CashShopMouseTest, PageNumbersSelectTheOtherPagesOfTheGroup) {
+  shop_->m_nPageCount = 9;
+  struct Case {
+    int32_t place, page;
+  };
+  // Current page 7: the places show pages 5..8; place 4 (page 9) does not exist.
+  const Case cases[] = {{2, 7}, {3, 8}, {4, 7}, {0, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    shop_->m_nPage = 7;
+    const ShopPosition p = ShopPositions()[20 + static_cast<size_t>(c.place)];
+    PressAt(p.x, p.y - 12);
+    EXPECT_EQ(shop_->m_nPage, c.page);
+  }
+}
+
+TEST_F(CashShopMouseTest, StorageAndGiftSlotsToggleTheirSelection) {
+  shop_->m_CashStorage.anItemId[21] = 1016021;
+  shop_->m_nStorageRow = 3;
+  const ShopPosition six = Slot(6);
+  PressAt(six.x + 34, six.y);
+  EXPECT_EQ(shop_->m_nStorageSel, 21);
+  PressAt(six.x, six.y + 34);
+  EXPECT_EQ(shop_->m_nStorageSel, -1);
+  PressAt(Slot(0).x, Slot(0).y);  // empty
+  EXPECT_EQ(shop_->m_nStorageSel, -1);
+
+  shop_->m_nStorageTab = 1;
+  shop_->m_GiftBox.anItemId[3] = 9010001;
+  PressAt(Slot(3).x + 1, Slot(3).y + 1);
+  EXPECT_EQ(shop_->m_nGiftSel, 3);
+  EXPECT_EQ(shop_->m_nStorageSel, -1);
+
+  // The message box alone over the shop: the press is left to the stage.
+  ShowSystemMessage(u"?", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  PressAt(Slot(3).x + 1, Slot(3).y + 1);
+  EXPECT_EQ(shop_->m_nGiftSel, 3);
+  PressAt(870, 590);
+  EXPECT_EQ(shop_->m_bThumbDrag, 0);
+}
+
+TEST_F(CashShopMouseTest, PageGroupButtonsJumpToTheNeighbouringGroup) {
+  struct Case {
+    int32_t button, page, count, result;
+  };
+  const Case cases[] = {
+      {1009, 7, 20, 4}, {1009, 12, 20, 9}, {1009, 17, 20, 14},
+      {1010, 3, 10, 5}, {1010, 7, 10, 9},  {1010, 2, 8, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button * 100 + c.page);
+    shop_->m_nPage = c.page;
+    shop_->m_nPageCount = c.count;
+    Release(c.button);
+    EXPECT_EQ(shop_->m_nPage, c.result);
+    EXPECT_EQ(shop_->m_pButtonObjs[0].GetMotion(), 0);
+  }
+  // A button no longer pressed does nothing.
+  shop_->m_nPage = 7;
+  shop_->m_nButtonObjs = 0;
+  shop_->AddShopButton(nullptr, motions_.get(), 1009, 1, 0, 0, 1);
+  shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0);
+  EXPECT_EQ(shop_->m_nPage, 7);
+}
+
+TEST_F(CashShopMouseTest, ReleasedButtonsNoticeAskOrRefuse) {
+  PartnerCode = "1002";
+  Release(1030);
+  EXPECT_EQ(LastText(), u"T940013");
+  EXPECT_EQ(GetCashBuyDialogs().CashBuyDialog.visible, 0);
+  Release(1042);
+  EXPECT_EQ(LastText(), u"T940015");
+
+  Release(1006);
+  EXPECT_EQ(LastText(), u"T100011");
+  EXPECT_EQ(LastKind(), 31102);
+
+  ClearRecentSystemMessages();
+  Release(1008);  // nothing picked
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  shop_->m_nStorageTab = 1;
+  shop_->m_nGiftSel = 3;
+  Release(1008);
+  EXPECT_EQ(LastKind(), 37703);
+  EXPECT_EQ(LastText(), u"T1016082");
+  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 3);
+  shop_->m_nStorageTab = 0;
+  shop_->m_nStorageSel = 21;
+  Release(1008);
+  EXPECT_EQ(LastKind(), 37570);
+  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 21);
+}
+
+TEST_F(CashShopMouseTest, TheChargeButtonOpensOnlyAConfiguredHttpsPortal) {
+  ClearRecordedWebPages();
+  Release(1002);
+  ASSERT_EQ(RecordedWebPages().size(), 1u);
+  EXPECT_EQ(RecordedWebPages()[0], "https://pay.vaelmoor.net/OnlinePay/SelectPayment.html");
+  const CashShopSettings saved = GetCashShopSettings();
+  for (const char* host : {"http://pay.vaelmoor.net", "https://a b", "https://x/y?z", "file:///"}) {
+    SCOPED_TRACE(host);
+    ClearRecordedWebPages();
+    CashShopSettings settings;
+    settings.payment_portal_host = host;
+    SetCashShopSettings(settings);
+    Release(1002);
+    EXPECT_TRUE(RecordedWebPages().empty());
+  }
+  SetCashShopSettings(saved);
+  ClearRecordedWebPages();
+}
+
+TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
+  shop_->m_CashStorage.anItemId[21] = 1016021;
+  shop_->m_nStorageRow = 3;
+  shop_->m_nHoverStoreItemId = 5;
+  shop_->m_nHoverStoreCell = 2;
+  DoubleClickAt(Slot(0).x, Slot(0).y);  // empty: not even the hover ends
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(shop_->m_nHoverStoreCell, 2);
+  DoubleClickAt(Slot(6).x + 34, Slot(6).y, WM_MOUSEWHEEL);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+
+  DoubleClickAt(Slot(6).x + 34, Slot(6).y);
+  EXPECT_EQ(LastKind(), 37570);
+  EXPECT_EQ(LastText(), u"T1016082");
+  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 21);
+  EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
+  EXPECT_EQ(shop_->m_nHoverStoreItemId, 0);
+
+  // With the question up a second double click does nothing.
+  shop_->m_nStorageTab = 1;
+  shop_->m_GiftBox.anItemId[4] = 9010001;
+  DoubleClickAt(Slot(4).x, Slot(4).y);
+  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, -1);
+  CloseSystemMessage();
+  DoubleClickAt(Slot(4).x, Slot(4).y);
+  EXPECT_EQ(LastKind(), 37703);
+  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 4);
+}
+
+TEST_F(CashShopMouseTest, ExitMovesBackAndGivesTheDisplayBackOnce) {
+  StageReturnPoint& back = GetStageState().ReturnPoint;
+  back = {};
+  back.Theme = 3;
+  back.Stage = 20;
+  back.X = 0x10190;  // cut to 16 bits
+  back.Y = 370;
+  back.ResolutionIndex = 2;
+  back.FullscreenSwitched = 1;
+  ResolutionIndex = 0;
+  CRenderDevice* const previous = g_pRenderDevice;
+  CRenderDevice device;
+  g_pRenderDevice = &device;
+  const bool windowed = device.windowed();
+  shop_->m_LookOwn.SetU32(16, 9010007);
+
+  Release(1001);
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), std::vector<uint32_t>{133});
+  ASSERT_EQ(sent[0].size(), 28u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 3);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 20);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 0x0190);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 370);
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u);
+  EXPECT_EQ(ResolutionIndex, 2);
+  EXPECT_NE(device.windowed(), windowed);
+  ASSERT_EQ(looks_.size(), 1u);
+  EXPECT_EQ(looks_[0].I32(16), 9010007);
+  ASSERT_EQ(avatars_.size(), 1u);
+
+  // A second exit moves again but leaves the display as the first gave it back.
+  ResolutionIndex = 1;
+  Release(1001);
+  EXPECT_EQ(Types(Sent()), std::vector<uint32_t>{133});
+  EXPECT_EQ(ResolutionIndex, 1);
+  EXPECT_NE(device.windowed(), windowed);
+  g_pRenderDevice = previous;
+}
+
+TEST_F(CashShopMouseTest, ClearUndressesToTheBareLookAndReverseToTheOwn) {
+  FieldMsg92& own = shop_->m_LookOwn;
+  for (size_t at = 16; at <= 68; at += 4) own.SetU32(at, static_cast<uint32_t>(1000 + at));
+  shop_->m_anTryOnItem.fill(2);
+  Release(1005);
+  ASSERT_EQ(looks_.size(), 2u);
+  EXPECT_EQ(looks_[0].I32(52), 0);
+  EXPECT_EQ(looks_[0].I32(20), 1020);
+  for (size_t at : {16, 32, 68}) EXPECT_EQ(looks_[1].I32(at), static_cast<int32_t>(1000 + at));
+  for (size_t at : {20, 24, 28, 44, 52}) EXPECT_EQ(looks_[1].I32(at), 0) << at;
+  EXPECT_EQ(shop_->m_LookTry.I32(52), 0);
+  EXPECT_EQ(shop_->Pick(1151), 2);
+  EXPECT_EQ(shop_->Pick(1111), -1);
+
+  looks_.clear();
+  shop_->m_anTryOnItem.fill(2);
+  Release(1004);
+  ASSERT_EQ(looks_.size(), 1u);
+  EXPECT_EQ(looks_[0].I32(52), 1052);
+  EXPECT_EQ(shop_->m_LookTry.I32(20), 1020);
+  EXPECT_EQ(shop_->Pick(1151), 2);
+  EXPECT_EQ(shop_->Pick(1185), -1);
+}
+
+TEST_F(CashShopMouseTest, ASubTabIsHitByTheLineItsOrderNamesAndOnlyByALineOfTheGroup) {
+  // Group 1: tab 1118 is place 0, 1117 place 1.
+  shop_->m_vecMenuGroups.resize(2);
+  std::vector<CashShopMenuLine>& lines = shop_->m_vecMenuGroups[1].lines;
+  lines.resize(2);
+  lines[0].nOrder = 1;
+  lines[0].nX = 0;
+  lines[0].nWidth = 40;
+  lines[0].nHeight = 20;
+  lines[1].nOrder = 7;  // names no line of the group
+  lines[1].nX = 100;
+  lines[1].nWidth = 40;
+  lines[1].nHeight = 20;
+  // Place 0 names line 1: its rectangle from x 112 + 43 + 100, both edges inside.
+  EXPECT_TRUE(shop_->SubCategoryTabHit(1118, kOx + 143, kOy + 123));
+  EXPECT_TRUE(shop_->SubCategoryTabHit(1118, kOx + 183, kOy + 143));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1118, kOx + 184, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1118, kOx + 50, kOy + 130));
+  // Place 1's order is out of range; places beyond the lines and unknown tabs hit nothing.
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1117, kOx + 143, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1115, kOx + 143, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1131, kOx + 143, kOy + 130));
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1001, kOx + 143, kOy + 130));
+  lines[1].nOrder = -1;
+  EXPECT_FALSE(shop_->SubCategoryTabHit(1117, kOx + 143, kOy + 130));
+}
+
+TEST_F(CashShopMouseTest, AFinishedPaymentInAWebWindowAsksForTheCashBalanceOnce) {
+  InstallCashShop();
+  const uint32_t id = CreateWebCtrlWindow("https://mall.example/", WebCtrlCreateValues{});
+  CWebEventSink sink(id);
+  sink.OnBeforeNavigate(u"https://pay.example/torvacashcomplete");
+  sink.OnBeforeNavigate(u"https://pay.example/TORVACASHCOMPLETE");
+  const std::vector<std::vector<uint8_t>> expected = {
+      {0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0x00, 0x00, 0x00, 0x00}};
+  EXPECT_EQ(Sent(), expected);
+  DestroyAllWebCtrlWindows();
+  SetWebPaymentCompleteHandler(nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
