@@ -14,6 +14,7 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -50,6 +51,7 @@ void ResetFeaturesState() {
   raid::ResetRaids();
   GetDivinationEvent().Release();
   GetDivinationEvent() = DivinationEvent{};
+  GetWhisperOfMonsterEvent() = WhisperOfMonsterEvent{};
 }
 
 }  // namespace vaelmoor

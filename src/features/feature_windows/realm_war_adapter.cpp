@@ -3,6 +3,7 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 
 namespace vaelmoor {
 
@@ -18,6 +19,22 @@ void RealmWarAdapter::OnWarMessage(uint32_t id, const uint8_t* record, size_t si
     case 861:
       if (window != nullptr) window->OnRankingList(record, size);
       return;
+    case 1016:
+      return GetWhisperOfMonsterEvent().OnEventState(record, size);
+    case 1017:
+      return GetWhisperOfMonsterEvent().OnSideScores(record, size);
+    case 1018:
+      return GetWhisperOfMonsterEvent().OnBonusScore(record, size);
+    case 1019:
+      return GetWhisperOfMonsterEvent().OnRanking(record, size);
+    case 1020:
+      return GetWhisperOfMonsterEvent().OnResult(record, size);
+    case 1023:
+      return GetWhisperOfMonsterEvent().OnJoinResult(record, size);
+    case 1025:
+      return GetWhisperOfMonsterEvent().OnGuardianSkill(record, size);
+    case 1026:  // handed here only on the event's battle maps
+      return GetWhisperOfMonsterEvent().OnPunishMark(record, size);
     default:
       rest_.OnWarMessage(id, record, size);
       return;

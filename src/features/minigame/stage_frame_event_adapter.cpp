@@ -7,6 +7,7 @@
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 
 namespace vaelmoor {
 
@@ -16,6 +17,14 @@ void StageFrameEventAdapter::UpdateOxQuiz() {
 
 void StageFrameEventAdapter::UpdateOxQuizState() {
   if (OxQuizEvent* quiz = GetOxQuizEvent()) quiz->UpdateWinnerWindow();
+}
+
+void StageFrameEventAdapter::UpdateWhisperOfMonsterTimers() {
+  GetWhisperOfMonsterEvent().UpdateBanner();
+}
+
+void StageFrameEventAdapter::UpdateWhisperOfMonsterState() {
+  GetWhisperOfMonsterEvent().Update();
 }
 
 void StageFrameEventAdapter::UpdateOmokGame() {

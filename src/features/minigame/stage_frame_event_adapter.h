@@ -18,10 +18,9 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void StepBossRaidTree() override;
   void ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme, int32_t prevStage) override;
   void UpdateFieldBossGauge() override;
-  // Waits for: the whisper-of-monster event.
-  void UpdateWhisperOfMonsterTimers() override {}
-  // Waits for: the whisper-of-monster event.
-  void UpdateWhisperOfMonsterState() override {}
+  // The whisper-of-monster event's own banner step, then its frame update.
+  void UpdateWhisperOfMonsterTimers() override;
+  void UpdateWhisperOfMonsterState() override;
   // Waits for: the seance card album.
   void ResetSeanceCardAlbum() override {}
   // Waits for: the tutorial guide.
