@@ -9,6 +9,9 @@
 
 #include "../../features_test_fixture.h"
 #include "core/app_globals.h"
+#include "features/feature_windows/realm_war_adapter.h"
+#include "features/minigame/event_games_adapter.h"
+#include "features/minigame/stage_frame_event_adapter.h"
 #include "field/field_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -420,6 +423,41 @@ TEST_F(WhisperOfMonsterTest, CountdownTimeColourAndNumberLayout) {
   EXPECT_EQ(d[2].dx, 40);
   ASSERT_EQ(WhisperOfMonsterEvent::NumberDigits(0, d), 1);
   EXPECT_EQ(d[0].frame, 0);
+}
+
+// The war messages reach the event through the realm-war adapter, and the stage's two frame
+// steps are the banner step and the update.
+TEST_F(WhisperOfMonsterTest, AdaptersRouteMessagesAndFrameSteps) {
+  RealmWarAdapter war;
+  auto ranking = Message<140>(1019);
+  PutLe32(ranking.data() + 136, 77);
+  war.OnWarMessage(1019, ranking.data(), ranking.size());
+  EXPECT_EQ(Event().timeLeft, 77);
+  auto punish = Message<20>(1026);
+  PutLe32(punish.data() + 12, 9);
+  PutLe32(punish.data() + 16, 1);
+  war.OnWarMessage(1026, punish.data(), punish.size());
+  EXPECT_EQ(Event().punishTarget, 9);
+  auto state = Message<20>(1016);
+  state[12] = 3;
+  war.OnWarMessage(1016, state.data(), state.size());
+  EXPECT_EQ(Event().phase, 3);
+
+  EventGamesAdapter games;
+  EXPECT_EQ(games.BattleMapState(), 3);
+  EXPECT_TRUE(games.IsWhisperOfMonsterMap(103, 3));
+  EXPECT_FALSE(games.IsWhisperOfMonsterMap(103, 11));
+
+  StageFrameEventAdapter frames;
+  Event().StartBannerKind3(1);
+  frames.UpdateWhisperOfMonsterTimers();
+  EXPECT_EQ(Event().banner.frame, 1);
+  Event().timeLeft = 5;
+  UpdateFrameCounter = 39;
+  frames.UpdateWhisperOfMonsterState();
+  EXPECT_EQ(Event().banner.frame, 2);
+  EXPECT_EQ(Event().timeLeft, 4);
+  UpdateFrameCounter = 0;
 }
 
 }  // namespace
