@@ -51,6 +51,7 @@ void ResetFeaturesState() {
   raid::ResetRaids();
   GetDivinationEvent().Release();
   GetDivinationEvent() = DivinationEvent{};
+  GetWhisperOfMonsterEvent().Release();
   GetWhisperOfMonsterEvent() = WhisperOfMonsterEvent{};
 }
 

@@ -1,9 +1,14 @@
 #include "features/feature_windows/relayout_feature_adapter.h"
 
 #include "features/couples/couple_system.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 
 namespace vaelmoor {
+
+void RelayoutFeatureAdapter::RelayoutWhisperOfMonster() {
+  GetWhisperOfMonsterEvent().RelayoutDialogs();
+}
 
 void RelayoutFeatureAdapter::BuildIeDialog() {
   IEDialog& window = TheIEDialog();

@@ -16,6 +16,7 @@
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
+#include "features/minigame/whisper/whisper_dialog_callback.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "gui/gui_block_port.h"
@@ -29,6 +30,7 @@
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
+#include "ui/events/gui_event_table.h"
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
@@ -68,6 +70,9 @@ void InstallMinigames() {
   SetBossGaugePort(&field_boss_gauge);
   static DivinationGuiBlock divination_block;
   SetGuiBlockPort(&divination_block);
+  static WhisperDialogCallback whisper_dialogs;
+  for (uint32_t id : WhisperDialogCallback::kIds)
+    GetGuiEventTable().cases.Register(id, whisper_dialogs);
 }
 
 }  // namespace vaelmoor

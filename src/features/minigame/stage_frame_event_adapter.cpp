@@ -60,6 +60,8 @@ void StageFrameEventAdapter::StepBossRaidTree() {
 void StageFrameEventAdapter::ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme,
                                            int32_t prevStage) {
   raid::OnRaidMapChange(theme, stage, prevTheme, prevStage);
+  // Entering one of the monster-whisper lobbies shows how the event goes.
+  if (IsWhisperOfMonsterMap(theme, stage)) GetWhisperOfMonsterEvent().OnEnterEventMap();
 }
 
 void StageFrameEventAdapter::UpdateFieldBossGauge() {

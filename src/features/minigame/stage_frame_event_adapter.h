@@ -12,7 +12,8 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void ResetBattleMatch() override {}
   void UpdateDivination() override;
   // The stage asks these by map: the first two on the tree-boss maps (theme 23), the third on
-  // the stone-boss maps (theme 35); each updates the raid of the map it is asked on.
+  // the stone-boss maps (theme 35); each updates the raid of the map it is asked on. The map
+  // change also shows the monster-whisper explanation on its lobbies.
   void StepBossRaidStone() override;
   void StepBossRaidGaugeFade() override;
   void StepBossRaidTree() override;

@@ -11,6 +11,11 @@
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/text_routines.h"
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -51,6 +56,10 @@ std::u16string FieldName(const uint8_t* field) {
   if (name.size() > WhisperOfMonsterEvent::kNameBytes - 1)
     name.resize(WhisperOfMonsterEvent::kNameBytes - 1);
   return name;
+}
+
+void HideIfVisible(CGUIDialog* d) {
+  if (d != nullptr && d->visible != 0) d->SetVisible(0);
 }
 
 void ShowPlainNotice(const char16_t* text) {
@@ -153,7 +162,10 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
   switch (phase) {
     case 1:
       if (subState == 0) Logo();
-      if (subState == 1) StartBannerKind3(9);
+      if (subState == 1) {
+        HideIfVisible(explanationDialog.get());
+        StartBannerKind3(9);
+      }
       return;
     case 2:
       if (subState == 1) {
@@ -188,6 +200,10 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
       } else if (subState == 4) {
         ToggleViewFlagDialogs(false);
       } else if (subState == 5) {
+        HideIfVisible(resultDialog.get());
+        HideIfVisible(hostResultDialog.get());
+        if (CGUIDialog* box = FindDialog(kSystemMessageDialogId); box != nullptr && box->visible)
+          if (CGUIButton* ok = box->GetButton(31003)) box->SendEvent(kGuiEventClicked, 1, ok);
         MainNoticeLines.AddLine(StringText(1065003), 0, 255, 0, 1600);
       }
       return;
@@ -235,6 +251,9 @@ void WhisperOfMonsterEvent::OnResult(const uint8_t* message, size_t size) {
   if (mode == 1) {
     take(0);
   } else {
+    if (resultDialog != nullptr)
+      if (CGUIListControl* list = resultDialog->GetListControl(kWhisperResultList))
+        list->RemoveAllRows();
     for (int32_t i = 0; i < kResultEntries; ++i) {
       const uint8_t* entry = message + kFirstEntry + kEntryBytes * static_cast<size_t>(i);
       if (WcsICmp(FieldName(entry), own->name.c_str()) == 0) {
@@ -244,6 +263,13 @@ void WhisperOfMonsterEvent::OnResult(const uint8_t* message, size_t size) {
     }
   }
   for (size_t i = 0; i < resultValues.size(); ++i) resultValues[i] = GetLe32(message + 16 + 4 * i);
+  CGUIDialog* shown = mode == 1 ? hostResultDialog.get() : resultDialog.get();
+  if (shown == nullptr) return;
+  const uint32_t box = mode == 1 ? kWhisperHostResultCheckBox : kWhisperResultCheckBox;
+  if (CGUICheckBox* check = shown->GetCheckBox(box)) check->visible = 0;
+  shown->CenterOnScreen(0, 0);
+  shown->SetVisible(1);
+  shown->Refresh();
 }
 
 void WhisperOfMonsterEvent::OnJoinResult(const uint8_t* message, size_t size) {

@@ -3,6 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+
+#include "gui/gui_dialog.h"
+#include "objects/game_object.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
@@ -16,6 +22,28 @@ bool IsStartIconHiddenMap();
 // either playing side (1 or 2).
 bool IsLocalPlayerGuardian();
 bool IsLocalPlayerInEvent();
+
+// The event's five dialogs and their controls.
+enum WhisperControl : uint32_t {
+  kWhisperItemJoinDialog = 70660,
+  kWhisperItemSlot = 70661,
+  kWhisperJoinButton = 70662,
+  kWhisperJoinCancelButton = 70663,
+  kWhisperChannelDialog = 70664,
+  kWhisperChannelOkButton = 70665,
+  kWhisperChannelCancelButton = 70666,
+  kWhisperHostResultDialog = 70667,
+  kWhisperHostResultStatic = 70668,
+  kWhisperHostResultOkButton = 70669,
+  kWhisperHostResultCheckBox = 70672,
+  kWhisperResultDialog = 70673,
+  kWhisperResultCheckBox = 70674,
+  kWhisperResultStatic = 70675,
+  kWhisperResultList = 70676,
+  kWhisperResultOkButton = 70677,
+  kWhisperExplanationDialog = 70680,
+  kWhisperExplanationCloseButton = 70681,
+};
 
 // The timed team battle between the Raroda and the Skeleton sides: the server's phase and
 // sub-state, the scores, the ranking, the results, the guardian skill and the punish mark,
@@ -46,6 +74,27 @@ class WhisperOfMonsterEvent {
   };
 
   WhisperOfMonsterEvent();
+  ~WhisperOfMonsterEvent();
+  WhisperOfMonsterEvent(WhisperOfMonsterEvent&&) = default;
+  WhisperOfMonsterEvent& operator=(WhisperOfMonsterEvent&&) = default;
+
+  // The sprites, the display objects and the five dialogs (once, by the resource preload);
+  // Release takes the dialogs off the manager's list and deletes everything.
+  void LoadResources();
+  void Release();
+  void RelayoutDialogs();
+  // After a map change onto a lobby map: the explanation goes on top.
+  void OnEnterEventMap();
+  // The stage's mouse hooks for the start icon.
+  void OnMouseMove(int32_t x, int32_t y);
+  void OnLButtonUp(int32_t x, int32_t y);
+  // The result dialogs' close (focus and hover cleared, hidden, non-fixed controls removed)
+  // and their check boxes.
+  void CloseResultDialog();
+  void CloseHostResultDialog();
+  bool IsResultCheckBoxChecked() const;
+  bool IsHostResultCheckBoxChecked() const;
+  CGUIDialog* Dialog(uint32_t id) const;
 
   // Field message handlers; each takes the message's local copy and ignores a null or short
   // one, and does nothing without the scene and its local player.
@@ -92,6 +141,22 @@ class WhisperOfMonsterEvent {
     int32_t dx = 0;
   };
   static int32_t NumberDigits(int32_t value, std::array<Digit, 3>& out);
+
+  // A display object of a sprite and motion pair (null unless both loaded).
+  struct Display {
+    std::unique_ptr<jSprite> sprite;
+    std::unique_ptr<jMotionSet> motions;
+    std::unique_ptr<jObject> object;
+  };
+  Display startIcon, startDirection, endDirection, guardianSkill, punishMark;
+  std::unique_ptr<CGUIDialog> itemJoinDialog, channelDialog, hostResultDialog, resultDialog,
+      explanationDialog;
+  std::unique_ptr<jSprite> directionSprite, messageSprite, numberSprite, scoreSprite,
+      rarodaWinSprite, skeletonWinSprite, boardSprite, timeDigits, waitDigits, monsterSkillSprite,
+      bonusDigits;
+  // The dialogs' backgrounds and buttons.
+  std::unique_ptr<jSprite> itemJoinBack, joinButton, channelBack, hostResultBack, explanationBack,
+      explanationClose, resultBack, channelOk, channelCancel;
 
   // Shown state of the display objects the loader makes (the drawing reads them).
   uint8_t startIconHovered = 0;

@@ -425,6 +425,29 @@ TEST_F(WhisperOfMonsterTest, CountdownTimeColourAndNumberLayout) {
   EXPECT_EQ(d[0].frame, 0);
 }
 
+TEST_F(WhisperOfMonsterTest, ResultDialogsShowByModeWithTheirBoxesHidden) {
+  Event().LoadResources();
+  auto m = Message<748>(1020);
+  PutLe32(m.data() + 12, 1);
+  Event().OnResult(m.data(), m.size());
+  CGUIDialog& host = *Event().Dialog(kWhisperHostResultDialog);
+  CGUIDialog& result = *Event().Dialog(kWhisperResultDialog);
+  EXPECT_EQ(host.visible, 1);
+  EXPECT_EQ(host.GetCheckBox(kWhisperHostResultCheckBox)->visible, 0);
+  EXPECT_EQ(result.visible, 0);
+  PutLe32(m.data() + 12, 0);
+  Event().OnResult(m.data(), m.size());
+  EXPECT_EQ(result.visible, 1);
+  EXPECT_EQ(result.GetCheckBox(kWhisperResultCheckBox)->visible, 0);
+
+  // The end of the event takes both away.
+  State(4, 5);
+  EXPECT_EQ(host.visible, 0);
+  EXPECT_EQ(result.visible, 0);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(1065003));
+  Event().Release();
+}
+
 // The war messages reach the event through the realm-war adapter, and the stage's two frame
 // steps are the banner step and the update.
 TEST_F(WhisperOfMonsterTest, AdaptersRouteMessagesAndFrameSteps) {
