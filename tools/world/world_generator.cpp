@@ -538,6 +538,16 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "OX_USER_UI.spr", "OX_NUMBER.spr",
         // the gamble wheel's ring, cells and prizes, loaded at the resource preload
         "GemblesystemUi2.spr", "GembleSelPiece.spr", "Gemble_Get_item.spr",
+        // the monster-whisper event's banner, animations, score board and dialogs, loaded at
+        // the resource preload
+        "Whisper_direction.spr", "Whisper_Message.spr", "WisperOfMonsterStartIcon.spr",
+        "WisperOfMonsterEndDir.spr", "WisperOfMonsterStartDir.spr", "WisperOfMonsterScoreUtil.spr",
+        "WisperOfMonsterRarOdaWin.spr", "WisperOfMonsterSkeletonWin.spr",
+        "fatewar_timeAndScoreUI.spr", "fatewar_mygetscore.spr", "wisperofmonstermonskill.spr",
+        "WisperOfMonsterSuhoSkill.spr", "Whisper_Punish.spr", "Dialog_Whisper_ItemJoin.spr",
+        "BTN_Whisper_Join.spr", "Dialog_Whisper_Channel.spr", "Dialog_Whisper_hostResult.spr",
+        "Dialog_Whisper_Explane.spr", "BTN_Whisper_Explane_Close.spr", "Dialog_Whisper_Result.spr",
+        "BTN_Whisper_Channel_OK.spr", "BTN_Whisper_Channel_CANCEL.spr",
         // the couple dialogs and celebration, and the timed quest's window, loaded at the
         // resource preload; the key window's captions at the stage start, its icons on opening
         "Couple_LoverBindUi.spr", "Couple_LoverBind_appLiCant_UI.spr",

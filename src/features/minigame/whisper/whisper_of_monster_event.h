@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "gui/gui_dialog.h"
 #include "objects/game_object.h"
@@ -81,6 +82,9 @@ class WhisperOfMonsterEvent {
   // The sprites, the display objects and the five dialogs (once, by the resource preload);
   // Release takes the dialogs off the manager's list and deletes everything.
   void LoadResources();
+  // The plain sprites it loads, and the display objects' names (each a .spr and .mot pair).
+  static std::span<const char16_t* const> SpriteFiles();
+  static std::span<const char16_t* const> DisplayFiles();
   void Release();
   void RelayoutDialogs();
   // After a map change onto a lobby map: the explanation goes on top.
@@ -117,6 +121,17 @@ class WhisperOfMonsterEvent {
   void StartBannerKind2();
   void StartBannerKind3(int32_t number);
   void StartBannerKind4();
+
+  // The screen pictures of the phase, after the dialogs; the banner is also drawn by the stage
+  // itself, and the own score marker by the scene's object pass.
+  void Draw();
+  void DrawBanner();
+  void DrawScoreBoard();
+  void DrawWaitCountdown();
+  void DrawBonusScore();
+  void DrawPunishMark();
+  void DrawNumber(int32_t x, int32_t y, int32_t value, int32_t alpha, float scale);
+  void DrawOwnScoreMarker();
 
   // The battle maps' hit rule between an attacker and a target (event state and side each).
   bool CanHit(int32_t attackerState, int32_t attackerSide, int32_t targetState, int32_t targetSide,
@@ -215,6 +230,10 @@ class WhisperOfMonsterEvent {
   void UpdateBattleStart();
   void UpdateBattle();
   void UpdateEnd();
+  void DrawBattle();
+  void DrawTime(jSprite& digits, int32_t x, int32_t y, int32_t seconds);
+  void DrawBand(bool large, int32_t y);
+  void DrawTitle(int32_t frame, int32_t y);
 };
 
 WhisperOfMonsterEvent& GetWhisperOfMonsterEvent();

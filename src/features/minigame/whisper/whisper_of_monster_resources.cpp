@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "charselect/my_char_select.h"
@@ -92,6 +93,38 @@ bool StartIconMapAllows() {
 }
 
 }  // namespace
+
+std::span<const char16_t* const> WhisperOfMonsterEvent::SpriteFiles() {
+  static constexpr std::array<const char16_t*, 21> kFiles = {u"f_number1.spr",
+                                                             u"Whisper_direction.spr",
+                                                             u"Whisper_Message.spr",
+                                                             u"WisperOfMonsterScoreUtil.spr",
+                                                             u"WisperOfMonsterRarOdaWin.spr",
+                                                             u"WisperOfMonsterSkeletonWin.spr",
+                                                             u"fatewar_timeAndScoreUI.spr",
+                                                             u"fatewar_mygetscore.spr",
+                                                             u"wisperofmonstermonskill.spr",
+                                                             u"cwtime.spr",
+                                                             u"Dialog_Whisper_ItemJoin.spr",
+                                                             u"BTN_Whisper_Join.spr",
+                                                             u"Dialog_Whisper_Channel.spr",
+                                                             u"Dialog_Whisper_hostResult.spr",
+                                                             u"Dialog_Whisper_Explane.spr",
+                                                             u"BTN_Whisper_Explane_Close.spr",
+                                                             u"Dialog_Whisper_Result.spr",
+                                                             u"BTN_Whisper_Channel_OK.spr",
+                                                             u"BTN_Whisper_Channel_CANCEL.spr",
+                                                             u"btn_Cancel.spr",
+                                                             u"check_1.spr"};
+  return kFiles;
+}
+
+std::span<const char16_t* const> WhisperOfMonsterEvent::DisplayFiles() {
+  static constexpr std::array<const char16_t*, 5> kFiles = {
+      u"WisperOfMonsterStartIcon", u"WisperOfMonsterEndDir", u"WisperOfMonsterStartDir",
+      u"WisperOfMonsterSuhoSkill", u"Whisper_Punish"};
+  return kFiles;
+}
 
 WhisperOfMonsterEvent::~WhisperOfMonsterEvent() {
   Release();
