@@ -5,6 +5,7 @@
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 
 namespace vaelmoor {
@@ -57,6 +58,14 @@ void StageClickAdapter::DivinationMouseMove(int32_t x, int32_t y) {
 
 void StageClickAdapter::DivinationMouseDown(int32_t x, int32_t y) {
   if (GetDivinationEvent().IsActive()) GetDivinationEvent().OnLButtonDown(x, y);
+}
+
+bool StageClickAdapter::WhisperEventActive() {
+  return GetWhisperOfMonsterEvent().phase == 1;
+}
+
+void StageClickAdapter::WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t x, int32_t y) {
+  GetWhisperOfMonsterEvent().OnLButtonUp(x, y);
 }
 
 }  // namespace vaelmoor

@@ -19,6 +19,7 @@
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "support/recording_sound_player.h"
+#include "support/sized_sprite.h"
 #include "ui/events/option_values.h"
 
 namespace vaelmoor {
@@ -446,6 +447,82 @@ TEST_F(WhisperOfMonsterTest, ResultDialogsShowByModeWithTheirBoxesHidden) {
   EXPECT_EQ(result.visible, 0);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(1065003));
   Event().Release();
+}
+
+// Frames drawn by one recorded sprite, in order, with their x and y.
+struct Drawn {
+  int frame, x, y;
+};
+std::vector<Drawn> DrawsOf(const jSprite& sprite, const std::vector<test::ImageDrawCall>& calls) {
+  std::vector<Drawn> out;
+  for (const test::ImageDrawCall& c : calls)
+    if (int f = test::FrameOfCall(sprite, c); f >= 0) out.push_back({f, c.x, c.y});
+  return out;
+}
+
+TEST_F(WhisperOfMonsterTest, BonusPopupPlacesThePlusAndDigitsByTheValuesWidth) {
+  std::vector<test::ImageDrawCall> calls;
+  Event().bonusDigits = test::FramesOfSize(std::vector<std::pair<int, int>>(11, {10, 10}), &calls);
+  struct Case {
+    int32_t value;
+    std::vector<int> frames;
+    std::vector<int> dx;  // from the plus sign
+  };
+  for (const Case& c : {Case{5, {10, 5}, {0, 15}}, Case{42, {10, 4, 2}, {0, 15, 30}},
+                        Case{307, {10, 3, 0, 7}, {0, 15, 30, 45}},
+                        Case{1234, {10, 1, 2, 3, 4}, {0, 15, 30, 45, 60}}}) {
+    calls.clear();
+    auto m = Message<20>(1018);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(c.value));
+    Event().OnBonusScore(m.data(), m.size());
+    Event().DrawBonusScore();
+    const auto drawn = DrawsOf(*Event().bonusDigits, calls);
+    ASSERT_EQ(drawn.size(), c.frames.size()) << c.value;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].frame, c.frames[i]) << c.value;
+      EXPECT_EQ(drawn[i].x - drawn[0].x, c.dx[i]) << c.value << " digit " << i;
+    }
+  }
+  // The popup rises as its timer runs down, and goes at 0.
+  calls.clear();
+  Event().bonusTimer = 40;
+  Event().DrawBonusScore();
+  const int32_t high = DrawsOf(*Event().bonusDigits, calls)[0].y;
+  calls.clear();
+  Event().bonusTimer = 80;
+  Event().DrawBonusScore();
+  EXPECT_EQ(DrawsOf(*Event().bonusDigits, calls)[0].y - high, 20);
+  calls.clear();
+  Event().bonusTimer = 0;
+  Event().DrawBonusScore();
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(WhisperOfMonsterTest, EqualScoresAnimateTheRarodaEmblemAndTheCountdownShowsElevenFirst) {
+  std::vector<test::ImageDrawCall> calls;
+  const std::vector<std::pair<int, int>> frames(12, {20, 20});
+  Event().scoreSprite = test::FramesOfSize(frames, &calls);
+  Event().rarodaWinSprite = test::FramesOfSize(frames, &calls);
+  Event().skeletonWinSprite = test::FramesOfSize(frames, &calls);
+  Event().numberSprite = test::FramesOfSize(frames, &calls);
+  State(3, 0);
+  UpdateFrameCounter = 5;  // frame 2 of the emblem's cycle
+  Event().Draw();
+  ASSERT_EQ(DrawsOf(*Event().rarodaWinSprite, calls).size(), 1u);
+  EXPECT_EQ(DrawsOf(*Event().rarodaWinSprite, calls)[0].frame, 2);
+  EXPECT_EQ(DrawsOf(*Event().skeletonWinSprite, calls)[0].frame, 0);
+
+  calls.clear();
+  State(2, 2);
+  Event().Draw();
+  const auto digits = DrawsOf(*Event().numberSprite, calls);
+  ASSERT_EQ(digits.size(), 2u);
+  const int32_t half = GetScreenWidth() / 2;
+  EXPECT_EQ(digits[0].frame, 1);
+  EXPECT_EQ(digits[0].x, half - 20);
+  EXPECT_EQ(digits[1].frame, 1);
+  EXPECT_EQ(digits[1].x, half + 20);
+  UpdateFrameCounter = 0;
 }
 
 // The war messages reach the event through the realm-war adapter, and the stage's two frame
