@@ -14,6 +14,7 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -51,6 +52,7 @@ void ResetFeaturesState() {
   raid::ResetRaids();
   GetDivinationEvent().Release();
   GetDivinationEvent() = DivinationEvent{};
+  DestroyWeddingSystem();
   GetWhisperOfMonsterEvent().Release();
   GetWhisperOfMonsterEvent() = WhisperOfMonsterEvent{};
 }

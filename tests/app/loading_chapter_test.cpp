@@ -17,6 +17,7 @@
 #include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gui/gui_manager.h"
@@ -92,9 +93,10 @@ std::vector<std::string> DialogFiles() {
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
   for (const GuiSpriteFile& row : FeatureWindowSpriteFiles())
     names.push_back(Utf16ToUtf8(row.file));
-  for (const auto files : {OxQuizEvent::SpriteFiles(), GambleSystem::SpriteFiles(),
-                           CoupleSystem::SpriteFiles(), RuntimeQuestDialog::SpriteFiles(),
-                           PropertyInventory::SpriteFiles(), WhisperOfMonsterEvent::SpriteFiles()})
+  for (const auto files :
+       {OxQuizEvent::SpriteFiles(), GambleSystem::SpriteFiles(), CoupleSystem::SpriteFiles(),
+        RuntimeQuestDialog::SpriteFiles(), PropertyInventory::SpriteFiles(),
+        WhisperOfMonsterEvent::SpriteFiles(), WeddingSystem::SpriteFiles()})
     for (const char16_t* file : files) names.push_back(Utf16ToUtf8(file));
   for (const char16_t* file : WhisperOfMonsterEvent::DisplayFiles())
     names.push_back(Utf16ToUtf8(file) + ".spr");
@@ -239,6 +241,13 @@ class LoadingChapterTest : public test::ScratchDirTest {
     if (!checked_only)
       for (const std::string& name : DialogFiles())
         WriteFile(ResourceUiPath(Utf8ToUtf16(name)), test::PlainSpriteRecord(name, 1));
+    // The wedding clothes.
+    if (!checked_only)
+      for (const char* dress : {"Wedding_Man", "Wedding_Girl", "Wedding_GirlAcc"}) {
+        const std::u16string base = u"./data/Avatar/" + Utf8ToUtf16(dress);
+        WriteFile(base + u".spr", test::PlainSpriteRecord(std::string(dress) + ".spr", 1));
+        WriteFile(base + u".mot", test::PlainMotionRecord(std::string(dress) + ".mot", 1));
+      }
     // The display objects' motions lie beside their sprites.
     if (!checked_only)
       for (const char16_t* file : WhisperOfMonsterEvent::DisplayFiles()) {

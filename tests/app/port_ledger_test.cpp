@@ -640,7 +640,6 @@ const WaitingPort kWaiting[] = {
     {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
-    {"WeddingSystemPort", "the wedding feature"},
     {"WorldMapPanelPort", "the world map's two panels"},
     {"WorldMapRecordsPort", "the world-map table's entries"},
     {"WorldMapRoutePort", "the world map's route question"},

@@ -16,6 +16,8 @@
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
+#include "features/minigame/wedding/wedding_dialog_callback.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_dialog_callback.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
@@ -34,6 +36,7 @@
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/wedding_system_port.h"
 
 namespace vaelmoor {
 
@@ -70,6 +73,11 @@ void InstallMinigames() {
   SetBossGaugePort(&field_boss_gauge);
   static DivinationGuiBlock divination_block;
   SetGuiBlockPort(&divination_block);
+  static WeddingSystemAdapter wedding;
+  SetWeddingSystemPort(&wedding);
+  static WeddingDialogCallback wedding_dialogs;
+  for (uint32_t id : WeddingDialogCallback::kIds)
+    GetGuiEventTable().cases.Register(id, wedding_dialogs);
   static WhisperDialogCallback whisper_dialogs;
   for (uint32_t id : WhisperDialogCallback::kIds)
     GetGuiEventTable().cases.Register(id, whisper_dialogs);

@@ -7,6 +7,7 @@
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "core/process_owned.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
@@ -123,8 +124,7 @@ WhisperOfMonsterEvent::WhisperOfMonsterEvent() {
 }
 
 WhisperOfMonsterEvent& GetWhisperOfMonsterEvent() {
-  static WhisperOfMonsterEvent event;
-  return event;
+  return ProcessOwned<WhisperOfMonsterEvent>();
 }
 
 int32_t WhisperOfMonsterEvent::RarodaScore() const {
