@@ -6,6 +6,7 @@
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "features/timers/chain_effect_display.h"
 
 namespace vaelmoor {
@@ -22,6 +23,17 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       if (id == 495) return quiz->OnQuestionMessage(record, size);
       if (id == 496) return quiz->OnResultMessage(record, size);
       return quiz->OnWinnersMessage(record, size);
+    }
+    case 649:
+    case 653:
+    case 657:
+    case 663: {
+      WeddingSystem* wedding = GetWeddingSystem();
+      if (wedding == nullptr) return;
+      if (id == 649) return wedding->OnWeddingResult(record, size);
+      if (id == 653) return wedding->OnInvitationCard(record, size);
+      if (id == 657) return wedding->OnGiftList(record, size);
+      return wedding->OnWeddingDateResult(record, size);
     }
     case 501:
       if (PropertyInventory* inventory = GetPropertyInventory())

@@ -7,6 +7,7 @@
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 
 namespace vaelmoor {
@@ -25,6 +26,10 @@ void StageFrameEventAdapter::UpdateWhisperOfMonsterTimers() {
 
 void StageFrameEventAdapter::UpdateWhisperOfMonsterState() {
   GetWhisperOfMonsterEvent().Update();
+}
+
+void StageFrameEventAdapter::UpdateWeddingSystem() {
+  if (WeddingSystem* wedding = GetWeddingSystem()) wedding->Update();
 }
 
 void StageFrameEventAdapter::UpdateOmokGame() {

@@ -31,8 +31,8 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   bool QWKeeperLetsMusicRestart() override;
   // Waits for: the battle match.
   void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
-  // Waits for: the wedding system.
-  void UpdateWeddingSystem() override {}
+  // The wedding's end-of-ceremony countdown.
+  void UpdateWeddingSystem() override;
   void UpdateOxQuiz() override;
   void UpdateOmokGame() override;
   void UpdateQWKeeperGame() override;

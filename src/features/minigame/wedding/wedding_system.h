@@ -69,6 +69,18 @@ class WeddingSystem {
   void SortGifts();
   // Message 0x028C of the five names typed into the card.
   std::array<uint8_t, kCardMessageBytes> CardMessage() const;
+  // The server's wedding messages; each takes the message's local copy and ignores a null or
+  // short one.
+  static constexpr size_t kGiftListBytes = 2604;
+  void OnWeddingResult(const uint8_t* message, size_t size);      // 0x0289
+  void OnInvitationCard(const uint8_t* message, size_t size);     // 0x028D
+  void OnGiftList(const uint8_t* message, size_t size);           // 0x0291
+  void OnWeddingDateResult(const uint8_t* message, size_t size);  // 0x0297
+  // The end-of-ceremony countdown and the banner's fade; the banner and the gift pages.
+  void Update();
+  void Draw();
+  void DrawLoverEndMessage();
+
   // The statics' view of the names, the total, the pages and the gifts.
   void FillView(WeddingSystemView& view) const;
   // The sixteen dialog sprites' files, in their order.
