@@ -7,6 +7,7 @@
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
+#include "features/minigame/hud_event_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
@@ -28,6 +29,7 @@
 #include "skills/event_games_port.h"
 #include "stage/boss_gauge_port.h"
 #include "stage/frame_event_draw_port.h"
+#include "stage/hud_event_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -73,6 +75,8 @@ void InstallMinigames() {
   SetBossGaugePort(&field_boss_gauge);
   static DivinationGuiBlock divination_block;
   SetGuiBlockPort(&divination_block);
+  static HudEventAdapter hud_events;
+  SetHudEventPort(&hud_events);
   static WeddingSystemAdapter wedding;
   SetWeddingSystemPort(&wedding);
   static WeddingDialogCallback wedding_dialogs;
