@@ -11,12 +11,14 @@
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -276,7 +278,11 @@ void WhisperOfMonsterEvent::OnJoinResult(const uint8_t* message, size_t size) {
   if (message == nullptr || size < kJoinResultBytes || WhisperLocalPlayer() == nullptr) return;
   const auto code = static_cast<int8_t>(message[12]);
   if (code == 0) {
+    // Entering the lobby drops whatever the mouse holds.
+    HeldItemRef.Clear();
+    HeldSlotContent.Clear();
     if (IsViewFlagOn()) ToggleViewFlagDialogs(true);
+    CloseTopDialogs();
     waitSeconds = I32At(message, 16);
     return;
   }

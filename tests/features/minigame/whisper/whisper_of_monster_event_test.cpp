@@ -13,6 +13,7 @@
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "field/field_state.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -184,11 +185,13 @@ TEST_F(WhisperOfMonsterTest, JoinRefusalsShowTheirTextAndUnknownCodesAnEmptyBox)
     EXPECT_EQ(shown[0].text.empty(), c.empty) << int(c.code);
   }
   ClearRecentSystemMessages();
+  HeldItemRef.Set(8980118, 4, 2);
   auto ok = Message<20>(1023);
   PutLe32(ok.data() + 16, 45);
   Event().OnJoinResult(ok.data(), ok.size());
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(Event().waitSeconds, 45);
+  EXPECT_EQ(HeldItemRef.itemId, -1) << "the held item is let go";
 }
 
 TEST_F(WhisperOfMonsterTest, PunishMarkShowsAndStateTwoBannersNumberEight) {
