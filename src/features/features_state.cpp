@@ -12,6 +12,7 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/wedding/wedding_system.h"
@@ -53,6 +54,7 @@ void ResetFeaturesState() {
   GetDivinationEvent().Release();
   GetDivinationEvent() = DivinationEvent{};
   DestroyWeddingSystem();
+  GetBattleMatch() = BattleMatch{};
   GetWhisperOfMonsterEvent().Release();
   GetWhisperOfMonsterEvent() = WhisperOfMonsterEvent{};
 }

@@ -3,11 +3,13 @@
 #include "features/couples/couple_system.h"
 #include "features/elements/property_inventory.h"
 #include "features/events/chaos_war_status.h"
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/timers/chain_effect_display.h"
+#include "gamedata/item_gates.h"
 
 namespace vaelmoor {
 
@@ -24,6 +26,8 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       if (id == 496) return quiz->OnResultMessage(record, size);
       return quiz->OnWinnersMessage(record, size);
     }
+    case 673:
+      return GetBattleMatch().OnMatchList(record, size);
     case 649:
     case 653:
     case 657:
@@ -116,6 +120,22 @@ void EventFeaturesAdapter::OnPropertyEntry(const uint8_t* entry) {
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {
   return GetQWKeeperGame() != nullptr;
+}
+
+void EventFeaturesAdapter::CloseTopDialogs() {
+  vaelmoor::CloseTopDialogs();
+}
+
+void EventFeaturesAdapter::ShowBattleMatchIndices() {
+  GetBattleMatch().BeginFight();
+}
+
+void EventFeaturesAdapter::SetBattleMatchOpponent(const uint8_t* record) {
+  GetBattleMatch().OnPairing(record, BattleMatch::kPairingBytes);
+}
+
+void EventFeaturesAdapter::SetBattleMatchResult(const uint8_t* record) {
+  GetBattleMatch().OnResult(record, BattleMatch::kResultBytes);
 }
 
 }  // namespace vaelmoor

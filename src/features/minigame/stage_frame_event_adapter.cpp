@@ -1,5 +1,6 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
@@ -26,6 +27,14 @@ void StageFrameEventAdapter::UpdateWhisperOfMonsterTimers() {
 
 void StageFrameEventAdapter::UpdateWhisperOfMonsterState() {
   GetWhisperOfMonsterEvent().Update();
+}
+
+void StageFrameEventAdapter::ResetBattleMatch() {
+  GetBattleMatch().Reset();
+}
+
+void StageFrameEventAdapter::UpdateBattleMatchCountdown(int32_t left, int32_t total) {
+  GetBattleMatch().Update(left, total);
 }
 
 void StageFrameEventAdapter::UpdateWeddingSystem() {

@@ -8,8 +8,7 @@ namespace vaelmoor {
 // quiz's update and winner window, the boss raids' steps. The other events have no feature yet.
 class StageFrameEventAdapter final : public StageFrameEventPort {
  public:
-  // Waits for: the battle match.
-  void ResetBattleMatch() override {}
+  void ResetBattleMatch() override;
   void UpdateDivination() override;
   // The stage asks these by map: the first two on the tree-boss maps (theme 23), the third on
   // the stone-boss maps (theme 35); each updates the raid of the map it is asked on. The map
@@ -29,8 +28,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   // Waits for: the tutorial guide.
   void NotifyTutorialGuide(int32_t, int32_t) override {}
   bool QWKeeperLetsMusicRestart() override;
-  // Waits for: the battle match.
-  void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
+  void UpdateBattleMatchCountdown(int32_t left, int32_t total) override;
   // The wedding's end-of-ceremony countdown.
   void UpdateWeddingSystem() override;
   void UpdateOxQuiz() override;
