@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "../../features_test_fixture.h"
 #include "core/code_page_fonts.h"
 #include "features/features_state.h"
 #include "gui/gui_dialog.h"
@@ -18,15 +19,13 @@
 namespace vaelmoor {
 namespace {
 
-class BattleMatchTest : public ::testing::Test {
+// A stage in its scratch folder, which the recorded sound files go into.
+class BattleMatchTest : public test::FeaturesTest {
  protected:
   void SetUp() override {
-    ResetFeaturesState();
-    GetStageState() = StageState{};
-  }
-  void TearDown() override {
-    ResetFeaturesState();
-    GetStageState() = StageState{};
+    FeaturesTest::SetUp();
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 5;
   }
   static BattleMatch& M() { return GetBattleMatch(); }
   // The stage's countdown: it decreases the frames left, then updates the match.
