@@ -11,6 +11,8 @@
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "objects/game_object.h"
@@ -85,6 +87,8 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
       if (entry.name == "load chaos war sprites") GetChaosWarStatus().LoadSprites();
       if (entry.name == "load link buff info") GetRarodaLinkBuffInfo().LoadResources();
+      if (entry.name == "create wedding dialogs") CreateWeddingSystem();
+      if (entry.name == "init monster whisper event") GetWhisperOfMonsterEvent().LoadResources();
       // The other feature objects belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:

@@ -14,8 +14,11 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "features/minigame/yangyak/yangyak_direction.h"
 #include "features/minigame/yut/yut_game.h"
@@ -60,6 +63,10 @@ void ResetFeaturesState() {
   ResetWorldMapView();
   ResetYangyakDirection();
   ResetYutGame();
+  DestroyWeddingSystem();
+  GetBattleMatch() = BattleMatch{};
+  GetWhisperOfMonsterEvent().Release();
+  GetWhisperOfMonsterEvent() = WhisperOfMonsterEvent{};
 }
 
 }  // namespace vaelmoor

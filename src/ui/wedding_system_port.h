@@ -25,7 +25,7 @@ struct WeddingSystemView {
 };
 
 // The wedding feature as its dialogs' statics draw it. Main thread, in the frame's drawing.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class WeddingSystemPort {
  public:
   virtual ~WeddingSystemPort() = default;

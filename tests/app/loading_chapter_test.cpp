@@ -17,6 +17,8 @@
 #include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -94,8 +96,11 @@ std::vector<std::string> DialogFiles() {
     names.push_back(Utf16ToUtf8(row.file));
   for (const auto files :
        {OxQuizEvent::SpriteFiles(), GambleSystem::SpriteFiles(), CoupleSystem::SpriteFiles(),
-        RuntimeQuestDialog::SpriteFiles(), PropertyInventory::SpriteFiles()})
+        RuntimeQuestDialog::SpriteFiles(), PropertyInventory::SpriteFiles(),
+        WhisperOfMonsterEvent::SpriteFiles(), WeddingSystem::SpriteFiles()})
     for (const char16_t* file : files) names.push_back(Utf16ToUtf8(file));
+  for (const char16_t* file : WhisperOfMonsterEvent::DisplayFiles())
+    names.push_back(Utf16ToUtf8(file) + ".spr");
   names.push_back(kSoundThumbSpriteFile);
   return names;
 }
@@ -273,6 +278,21 @@ class LoadingChapterTest : public test::ScratchDirTest {
     if (!checked_only)
       for (const std::string& name : DialogFiles())
         WriteFile(ResourceUiPath(Utf8ToUtf16(name)), test::PlainSpriteRecord(name, 1));
+    // The wedding clothes.
+    if (!checked_only)
+      for (const char* dress : {"Wedding_Man", "Wedding_Girl", "Wedding_GirlAcc"}) {
+        const std::u16string base = u"./data/Avatar/" + Utf8ToUtf16(dress);
+        WriteFile(base + u".spr", test::PlainSpriteRecord(std::string(dress) + ".spr", 1));
+        WriteFile(base + u".mot", test::PlainMotionRecord(std::string(dress) + ".mot", 1));
+      }
+    // The display objects' motions lie beside their sprites.
+    if (!checked_only)
+      for (const char16_t* file : WhisperOfMonsterEvent::DisplayFiles()) {
+        const std::u16string sprite = ResourceUiPath(std::u16string(file) + u".spr");
+        const std::string motion = Utf16ToUtf8(file) + ".mot";
+        WriteFile(sprite.substr(0, sprite.size() - 4) + u".mot",
+                  test::PlainMotionRecord(motion, 1));
+      }
     if (!checked_only)
       WriteFile(u"./Image/Icon/Icon_Skill.spr", test::PlainSpriteRecord("Icon_Skill", 1));
     if (!checked_only) {

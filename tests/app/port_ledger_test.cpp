@@ -635,7 +635,6 @@ const WaitingPort kWaiting[] = {
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
-    {"HudEventPort", "the HUD's mini-game and event marks"},
     {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"PocketItemTablePort", "the pocket item table window"},
     {"PropertyInventoryPort", "the property inventory window"},
@@ -647,7 +646,6 @@ const WaitingPort kWaiting[] = {
     {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
-    {"WeddingSystemPort", "the wedding feature"},
 };
 // clang-format on
 

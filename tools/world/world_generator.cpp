@@ -549,6 +549,22 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "Btn_AutoHunt_Mini_Main.spr", "AutoHunt_Mini_HPMP_Gauge.spr",
         "AutoHunt_Mini_Play_Gauge.spr", "Btn_Mini_AutoHunt_OnOff.spr",
         "Dialog_AutoHunt_Tooltip.spr",
+        // the monster-whisper event's banner, animations, score board and dialogs, loaded at
+        // the resource preload
+        "Whisper_direction.spr", "Whisper_Message.spr", "WisperOfMonsterStartIcon.spr",
+        "WisperOfMonsterEndDir.spr", "WisperOfMonsterStartDir.spr", "WisperOfMonsterScoreUtil.spr",
+        "WisperOfMonsterRarOdaWin.spr", "WisperOfMonsterSkeletonWin.spr",
+        "fatewar_timeAndScoreUI.spr", "fatewar_mygetscore.spr", "wisperofmonstermonskill.spr",
+        "WisperOfMonsterSuhoSkill.spr", "Whisper_Punish.spr", "Dialog_Whisper_ItemJoin.spr",
+        "BTN_Whisper_Join.spr", "Dialog_Whisper_Channel.spr", "Dialog_Whisper_hostResult.spr",
+        "Dialog_Whisper_Explane.spr", "BTN_Whisper_Explane_Close.spr", "Dialog_Whisper_Result.spr",
+        "BTN_Whisper_Channel_OK.spr", "BTN_Whisper_Channel_CANCEL.spr",
+        // the wedding's card, received card and gift list, loaded at the resource preload
+        "Wedding_LoverEndMsg.spr", "Dialog_WeddingCard.spr", "btn_WeddingCard_ok.spr",
+        "btn_WeddingCard_Cancle.spr", "Dialog_GetWeddingCard.spr", "btn_GetWeddingCard_ok.spr",
+        "btn_GetWeddingCard_cancle.spr", "btn_GetWeddingMoney.spr", "Dialog_WeddingMoneyList.spr",
+        "number.spr", "btn_number_1.spr", "btn_number_2.spr", "btn_number_3.spr",
+        "btn_number_4.spr", "btn_number_5.spr", "btn_number_6.spr",
         // the couple dialogs and celebration, and the timed quest's window, loaded at the
         // resource preload; the key window's captions at the stage start, its icons on opening
         "Couple_LoverBindUi.spr", "Couple_LoverBind_appLiCant_UI.spr",
@@ -1098,6 +1114,13 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("data/OBJ/boy.mot", CharacterMotionBytes("boy.mot"));
   put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", CharacterFigure(kFemaleBodyColour)));
   put("data/OBJ/girl.mot", CharacterMotionBytes("girl.mot"));
+  // The couple's wedding clothes.
+  for (const char* dress : {"Wedding_Man", "Wedding_Girl", "Wedding_GirlAcc"}) {
+    const std::string base = std::string("data/Avatar/") + dress;
+    put(base + ".spr",
+        SpriteFileBytes(std::string(dress) + ".spr", CharacterFigure(kMaleBodyColour)));
+    put(base + ".mot", CharacterMotionBytes(std::string(dress) + ".mot"));
+  }
 
   // Avatar packs of the data start-up: one small part each.
   for (const WorldFile& file : AvatarPackFiles()) put(file.path, file.bytes);

@@ -3,12 +3,19 @@
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "gamedata/event_map_rules.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
 bool SceneEventStateAdapter::GtEventOnBattleMap() {
   return GetGtEvent().Running != 0 && vaelmoor::IsGtEventMap();
+}
+
+bool SceneEventStateAdapter::IsWhisperOfMonsterMap() {
+  const StageState& s = GetStageState();
+  return vaelmoor::IsWhisperOfMonsterMap(s.CurrentTheme, s.CurrentStage);
 }
 
 bool SceneEventStateAdapter::IsGtEventMap() {

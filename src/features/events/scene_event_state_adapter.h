@@ -28,8 +28,7 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   bool IsGtEventMap() override;
   // Waits for: the gt_ event's display.
   int32_t GtEventSecondValue() override { return 0; }
-  // Waits for: the WhisperOfMonster event.
-  bool IsWhisperOfMonsterMap() override { return false; }
+  bool IsWhisperOfMonsterMap() override;
   // Waits for: the battle match.
   int32_t MatchTeamCount() override { return 0; }
   // Waits for: the battle match.

@@ -4,6 +4,7 @@
 #include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 
 namespace vaelmoor {
 
@@ -30,6 +31,22 @@ void RealmWarAdapter::OnWarMessage(uint32_t id, const uint8_t* record, size_t si
       return;
     case 789:
       return GetChaosServerWarStatus().OnScoreGained(record, size);
+    case 1016:
+      return GetWhisperOfMonsterEvent().OnEventState(record, size);
+    case 1017:
+      return GetWhisperOfMonsterEvent().OnSideScores(record, size);
+    case 1018:
+      return GetWhisperOfMonsterEvent().OnBonusScore(record, size);
+    case 1019:
+      return GetWhisperOfMonsterEvent().OnRanking(record, size);
+    case 1020:
+      return GetWhisperOfMonsterEvent().OnResult(record, size);
+    case 1023:
+      return GetWhisperOfMonsterEvent().OnJoinResult(record, size);
+    case 1025:
+      return GetWhisperOfMonsterEvent().OnGuardianSkill(record, size);
+    case 1026:  // handed here only on the event's battle maps
+      return GetWhisperOfMonsterEvent().OnPunishMark(record, size);
     default:
       rest_.OnWarMessage(id, record, size);
       return;

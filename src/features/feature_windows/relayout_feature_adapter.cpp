@@ -2,12 +2,17 @@
 
 #include "features/couples/couple_system.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 
 namespace vaelmoor {
 
 void RelayoutFeatureAdapter::RelayoutAutoHunt() {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->CenterMainDialog();
+}
+
+void RelayoutFeatureAdapter::RelayoutWhisperOfMonster() {
+  GetWhisperOfMonsterEvent().RelayoutDialogs();
 }
 
 void RelayoutFeatureAdapter::BuildIeDialog() {

@@ -14,8 +14,7 @@ class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
   // Waits for: the soul-warrior windows.
   void RelayoutSoulWarriors() override {}
   void RelayoutStageDialogGroup() override;
-  // Waits for: the monster whisper event.
-  void RelayoutWhisperOfMonster() override {}
+  void RelayoutWhisperOfMonster() override;
   // The auto-hunt main window is centred again.
   void RelayoutAutoHunt() override;
 };

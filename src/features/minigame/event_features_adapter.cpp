@@ -3,12 +3,15 @@
 #include "features/couples/couple_system.h"
 #include "features/elements/property_inventory.h"
 #include "features/events/chaos_war_status.h"
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/timers/chain_effect_display.h"
+#include "gamedata/item_gates.h"
 #include "net/wire_bytes.h"
 
 namespace vaelmoor {
@@ -28,6 +31,19 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     }
     case 699:
       return GetYutGame().OnStateMessage(record, size);
+    case 673:
+      return GetBattleMatch().OnMatchList(record, size);
+    case 649:
+    case 653:
+    case 657:
+    case 663: {
+      WeddingSystem* wedding = GetWeddingSystem();
+      if (wedding == nullptr) return;
+      if (id == 649) return wedding->OnWeddingResult(record, size);
+      if (id == 653) return wedding->OnInvitationCard(record, size);
+      if (id == 657) return wedding->OnGiftList(record, size);
+      return wedding->OnWeddingDateResult(record, size);
+    }
     case 501:
       if (PropertyInventory* inventory = GetPropertyInventory())
         inventory->OnElementState(record, size);
@@ -122,6 +138,22 @@ void EventFeaturesAdapter::OnPropertyEntry(const uint8_t* entry) {
 
 bool EventFeaturesAdapter::QWKeeperGameExists() {
   return GetQWKeeperGame() != nullptr;
+}
+
+void EventFeaturesAdapter::CloseTopDialogs() {
+  vaelmoor::CloseTopDialogs();
+}
+
+void EventFeaturesAdapter::ShowBattleMatchIndices() {
+  GetBattleMatch().BeginFight();
+}
+
+void EventFeaturesAdapter::SetBattleMatchOpponent(const uint8_t* record) {
+  GetBattleMatch().OnPairing(record, BattleMatch::kPairingBytes);
+}
+
+void EventFeaturesAdapter::SetBattleMatchResult(const uint8_t* record) {
+  GetBattleMatch().OnResult(record, BattleMatch::kResultBytes);
 }
 
 }  // namespace vaelmoor

@@ -21,14 +21,11 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   // Constant: a 0x0250 that is no chain step is ignored; the chain runs on.
   void RequestChainReset() override {}
   void StartChainDisplay() override;
-  // Waits for: the battle match.
-  void CloseTopDialogs() override {}
-  // Waits for: the battle match.
-  void ShowBattleMatchIndices() override {}
-  // Waits for: the battle match.
-  void SetBattleMatchOpponent(const uint8_t*) override {}
-  // Waits for: the battle match.
-  void SetBattleMatchResult(const uint8_t*) override {}
+  // The battle match's countdown start closes the top windows; its fight, pairing and result.
+  void CloseTopDialogs() override;
+  void ShowBattleMatchIndices() override;
+  void SetBattleMatchOpponent(const uint8_t* record) override;
+  void SetBattleMatchResult(const uint8_t* record) override;
   // ChaosWarStatus::SetState and 776's entry open byte.
   void SetChaosWarState(uint32_t state) override;
   void SetChaosWarFlag(uint8_t flag) override;

@@ -1,12 +1,21 @@
 #include "features/minigame/event_games_adapter.h"
 
 #include "features/minigame/gamble_system.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 
 namespace vaelmoor {
 
 bool EventGamesAdapter::GambleOpen() {
   const GambleSystem* wheel = GetGambleSystem();
   return wheel != nullptr && wheel->IsOpen();
+}
+
+int32_t EventGamesAdapter::BattleMapState() {
+  return GetWhisperOfMonsterEvent().phase;
+}
+
+bool EventGamesAdapter::IsWhisperOfMonsterMap(int32_t theme, int32_t stage) {
+  return vaelmoor::IsWhisperOfMonsterMap(theme, stage);
 }
 
 }  // namespace vaelmoor

@@ -13,14 +13,13 @@ class EventGamesAdapter final : public EventGamesPort {
   int32_t EquippedCard(int32_t) override { return -1; }
   // Waits for: the seance card album.
   int32_t EquippedCardExtra(int32_t) override { return 0; }
-  // Waits for: the battle map.
-  int32_t BattleMapState() override { return 0; }
+  // The whisper-of-monster event's phase.
+  int32_t BattleMapState() override;
   // Waits for: the battle map.
   bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
   // Waits for: the fate war status.
   bool IsFateWarActiveHere() override { return false; }
-  // Waits for: the whisper-of-monster event.
-  bool IsWhisperOfMonsterMap(int32_t, int32_t) override { return false; }
+  bool IsWhisperOfMonsterMap(int32_t theme, int32_t stage) override;
   // Waits for: the event that fills the progress board.
   void GetBoardPiecePos(int32_t*, int32_t*) override {}
 };

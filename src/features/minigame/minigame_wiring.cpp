@@ -10,6 +10,7 @@
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
+#include "features/minigame/hud_event_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
@@ -19,6 +20,9 @@
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
+#include "features/minigame/wedding/wedding_dialog_callback.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "features/minigame/whisper/whisper_dialog_callback.h"
 #include "features/minigame/worldmap/world_map_wiring.h"
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
 #include "features/minigame/yut/yut_game_adapter.h"
@@ -32,6 +36,7 @@
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
+#include "stage/hud_event_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -40,6 +45,7 @@
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/wedding_system_port.h"
 #include "ui/yut_game_port.h"
 
 namespace vaelmoor {
@@ -86,6 +92,16 @@ void InstallMinigames() {
   SetDungeonDirectionPort(&direction);
   static YutGameAdapter yut;
   SetYutGamePort(&yut);
+  static HudEventAdapter hud_events;
+  SetHudEventPort(&hud_events);
+  static WeddingSystemAdapter wedding;
+  SetWeddingSystemPort(&wedding);
+  static WeddingDialogCallback wedding_dialogs;
+  for (uint32_t id : WeddingDialogCallback::kIds)
+    GetGuiEventTable().cases.Register(id, wedding_dialogs);
+  static WhisperDialogCallback whisper_dialogs;
+  for (uint32_t id : WhisperDialogCallback::kIds)
+    GetGuiEventTable().cases.Register(id, whisper_dialogs);
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
 
@@ -128,6 +129,14 @@ void StageClickAdapter::DivinationMouseDown(int32_t x, int32_t y) {
 void StageClickAdapter::CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam,
                                         int32_t x, int32_t y) {
   if (CashShop* shop = GetCashShop()) shop->OnLButtonUp(nullptr, message, wparam, lparam, x, y);
+}
+
+bool StageClickAdapter::WhisperEventActive() {
+  return GetWhisperOfMonsterEvent().phase == 1;
+}
+
+void StageClickAdapter::WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t x, int32_t y) {
+  GetWhisperOfMonsterEvent().OnLButtonUp(x, y);
 }
 
 }  // namespace vaelmoor

@@ -20,10 +20,10 @@ class StageClickAdapter final : public StageClickPort {
                          int32_t y) override;
   void DivinationMouseMove(int32_t x, int32_t y) override;
   void DivinationMouseDown(int32_t x, int32_t y) override;
-  // Waits for: the whisper-of-monster event.
-  bool WhisperEventActive() override { return false; }
-  // Waits for: the whisper-of-monster event.
-  void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  // The whisper-of-monster event in its lobby phase, whose start icon takes the release.
+  bool WhisperEventActive() override;
+  void WhisperEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                           int32_t y) override;
   // Waits for: the seance card album.
   bool SeanceAlbumShown() override { return false; }
   // Waits for: the seance card album.

@@ -1,5 +1,6 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
@@ -7,6 +8,8 @@
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
 
 namespace vaelmoor {
@@ -17,6 +20,26 @@ void StageFrameEventAdapter::UpdateOxQuiz() {
 
 void StageFrameEventAdapter::UpdateOxQuizState() {
   if (OxQuizEvent* quiz = GetOxQuizEvent()) quiz->UpdateWinnerWindow();
+}
+
+void StageFrameEventAdapter::UpdateWhisperOfMonsterTimers() {
+  GetWhisperOfMonsterEvent().UpdateBanner();
+}
+
+void StageFrameEventAdapter::UpdateWhisperOfMonsterState() {
+  GetWhisperOfMonsterEvent().Update();
+}
+
+void StageFrameEventAdapter::ResetBattleMatch() {
+  GetBattleMatch().Reset();
+}
+
+void StageFrameEventAdapter::UpdateBattleMatchCountdown(int32_t left, int32_t total) {
+  GetBattleMatch().Update(left, total);
+}
+
+void StageFrameEventAdapter::UpdateWeddingSystem() {
+  if (WeddingSystem* wedding = GetWeddingSystem()) wedding->Update();
 }
 
 void StageFrameEventAdapter::UpdateOmokGame() {
@@ -52,6 +75,8 @@ void StageFrameEventAdapter::StepBossRaidTree() {
 void StageFrameEventAdapter::ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme,
                                            int32_t prevStage) {
   raid::OnRaidMapChange(theme, stage, prevTheme, prevStage);
+  // Entering one of the monster-whisper lobbies shows how the event goes.
+  if (IsWhisperOfMonsterMap(theme, stage)) GetWhisperOfMonsterEvent().OnEnterEventMap();
 }
 
 void StageFrameEventAdapter::UpdateFieldBossGauge() {

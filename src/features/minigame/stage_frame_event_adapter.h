@@ -8,20 +8,19 @@ namespace vaelmoor {
 // quiz's update and winner window, the boss raids' steps. The other events have no feature yet.
 class StageFrameEventAdapter final : public StageFrameEventPort {
  public:
-  // Waits for: the battle match.
-  void ResetBattleMatch() override {}
+  void ResetBattleMatch() override;
   void UpdateDivination() override;
   // The stage asks these by map: the first two on the tree-boss maps (theme 23), the third on
-  // the stone-boss maps (theme 35); each updates the raid of the map it is asked on.
+  // the stone-boss maps (theme 35); each updates the raid of the map it is asked on. The map
+  // change also shows the monster-whisper explanation on its lobbies.
   void StepBossRaidStone() override;
   void StepBossRaidGaugeFade() override;
   void StepBossRaidTree() override;
   void ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme, int32_t prevStage) override;
   void UpdateFieldBossGauge() override;
-  // Waits for: the whisper-of-monster event.
-  void UpdateWhisperOfMonsterTimers() override {}
-  // Waits for: the whisper-of-monster event.
-  void UpdateWhisperOfMonsterState() override {}
+  // The whisper-of-monster event's own banner step, then its frame update.
+  void UpdateWhisperOfMonsterTimers() override;
+  void UpdateWhisperOfMonsterState() override;
   // Waits for: the seance card album.
   void ResetSeanceCardAlbum() override {}
   // Waits for: the tutorial guide.
@@ -29,10 +28,9 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   // Waits for: the tutorial guide.
   void NotifyTutorialGuide(int32_t, int32_t) override {}
   bool QWKeeperLetsMusicRestart() override;
-  // Waits for: the battle match.
-  void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
-  // Waits for: the wedding system.
-  void UpdateWeddingSystem() override {}
+  void UpdateBattleMatchCountdown(int32_t left, int32_t total) override;
+  // The wedding's end-of-ceremony countdown.
+  void UpdateWeddingSystem() override;
   void UpdateOxQuiz() override;
   void UpdateOmokGame() override;
   void UpdateQWKeeperGame() override;

@@ -1,0 +1,158 @@
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/code_page_fonts.h"
+#include "core/screen_size.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "field/field_server.h"
+#include "gamedata/text_routines.h"
+#include "gui/gui_services.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "resources/text_renderer.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "ui/events/case_helpers.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kLoverEndMessage = 0;
+
+bool WeddingSceneReady() {
+  return g_pProject != nullptr && g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr;
+}
+
+void WeddingNotice(const char16_t* text) {
+  ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+// A narrow name of a 20-byte field, converted and held to 19 characters; never read past it.
+void ReadName(const uint8_t* field, std::array<char16_t, 20>& out) {
+  const auto* text = reinterpret_cast<const char*>(field);
+  std::u16string name = MultiByteToWide(ClientCodePage, std::string_view(text, strnlen(text, 20)));
+  if (name.size() > 19) name.resize(19);
+  out.fill(0);
+  std::copy(name.begin(), name.end(), out.begin());
+}
+
+uint32_t AlphaOverWhite(int32_t alpha) {
+  return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0x00FFFFFFu;
+}
+
+}  // namespace
+
+void WeddingSystem::OnWeddingResult(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < 16) return;
+  constexpr int32_t kTexts[] = {1041008, 1041057, 1041076, 1041084, 1041064,
+                                1022019, 1041023, 1041062, 1010020};
+  const uint32_t code = GetLe32(message + 12);
+  if (code == 0) {
+    if (g_pMyStage != nullptr) SwitchOffActiveSkills(*g_pMyStage, 0);
+    return;
+  }
+  if (code <= std::size(kTexts)) WeddingNotice(StringText(kTexts[code - 1]));
+}
+
+void WeddingSystem::OnInvitationCard(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < 56 || !WeddingSceneReady()) return;
+  const int32_t role = g_pMyStage->LocalPlayer->m_weddingRole;
+  if (role == 1 || role == 2 || GetStageState().CurrentTheme == 101) return;
+  weddingId = GetLe32(message + 12);
+  ReadName(message + 16, groomName);
+  ReadName(message + 36, brideName);
+  receivedCardDialog.SetVisible(1);
+}
+
+void WeddingSystem::OnGiftList(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < kGiftListBytes) return;
+  for (size_t i = 0; i < kReceivedGifts; ++i) {
+    WeddingGift& gift = gifts[i];
+    const uint8_t* record = message + 12 + sizeof(WeddingGift) * i;
+    std::memcpy(gift.guestName.data(), record, gift.guestName.size());
+    std::memcpy(gift.secondName.data(), record + 20, gift.secondName.size());
+    // The names end within their fields.
+    gift.guestName.back() = 0;
+    gift.secondName.back() = 0;
+    gift.amount = static_cast<int64_t>(static_cast<uint64_t>(GetLe32(record + 40)) |
+                                       static_cast<uint64_t>(GetLe32(record + 44)) << 32);
+    giftTotal += gift.amount;
+  }
+  SortGifts();
+  if (gifts[0].amount > 0 && gifts[0].guestName[0] != 0) giftListDialog.SetVisible(1);
+}
+
+void WeddingSystem::OnWeddingDateResult(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < 20) return;
+  const auto result = static_cast<int32_t>(GetLe32(message + 12));
+  const auto notice = [](int32_t text) {
+    MainNoticeLines.AddLine(StringText(text), 255, 50, 50, 1600);
+  };
+  switch (result) {
+    case 1: {
+      const int64_t when = static_cast<int32_t>(GetLe32(message + 16));
+      const LocalTime t = LocalTimeFromUnix(when);
+      MainNoticeLines.AddLine(
+          FormatW(StringText(1041006), t.year - 2000, t.month, t.day, t.hour, t.minute), 255, 50,
+          50, 1600);
+      return notice(1041081);
+    }
+    case 2:
+      return notice(1041030);
+    case -1:
+      return notice(1010184);
+    case -2:
+      return notice(1010126);
+    default:
+      return;
+  }
+}
+
+void WeddingSystem::Update() {
+  if (!WeddingSceneReady() || ceremonyCountdown <= 0) return;
+  --ceremonyCountdown;
+  if (ceremonyCountdown < 200 && messageAlpha > 0) --messageAlpha;
+  if (ceremonyCountdown > 0) return;
+  ceremonyCountdown = 0;
+  giftTotal = 0;
+  auto m = NewFieldMessage<16>(660);
+  m[12] = 2;
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void WeddingSystem::Draw() {
+  if (!WeddingSceneReady()) return;
+  if (giftListDialog.visible != 0) ShowGiftPageButtons();
+  DrawLoverEndMessage();
+}
+
+void WeddingSystem::DrawLoverEndMessage() {
+  jSprite* s = sprites[kLoverEndMessage].get();
+  if (s == nullptr || ceremonyCountdown <= 0) return;
+  const int32_t w = GetScreenWidth();
+  const uint32_t c = AlphaOverWhite(messageAlpha);
+  const uint32_t band = messageAlpha <= 200 ? c : 0xFFFFFFFFu;
+  s->DrawFrameRegionCentered(4, w / 2 - 1, 200, w - 57, 126, 1, band);
+  s->DrawFrameEx(3, 0, 137, 1, 1.0f, 0.0f, band, 0.0f, 0.0f);
+  s->DrawFrameEx(5, w - 29, 137, 1, 1.0f, 0.0f, band, 0.0f, 0.0f);
+  s->DrawFrameEx(0, w / 2 - 180, 140, 1, 1.0f, 0.0f, c, 0.0f, 0.0f);
+  s->DrawFrameEx(1, w / 2 - 260, 240, 1, 1.0f, 0.0f, c, 0.0f, 0.0f);
+  s->DrawFrameEx(2, w / 2 + 120, 240, 1, 1.0f, 0.0f, c, 0.0f, 0.0f);
+  CTextRenderer* r = GetGuiServices().textRenderer;
+  if (r == nullptr) return;
+  // Without the couple's display characters the banner names them by their roles.
+  r->DrawText(w / 2 - 202, 220, StringText(1041035), 0x11001, 1.0f, c, messageAlpha, 0xFF000000u);
+  r->DrawText(w / 2 + 175, 220, StringText(1041048), 0x11001, 1.0f, c, messageAlpha, 0xFF000000u);
+  r->Flush();
+}
+
+}  // namespace vaelmoor

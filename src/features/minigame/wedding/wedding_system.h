@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "gui/gui_dialog.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+#include "ui/wedding_system_port.h"
+
+namespace vaelmoor {
+
+// The wedding dialogs' controls.
+enum WeddingControl : uint32_t {
+  kWeddingGiftListClose = 1,
+  kWeddingCardDialog = 29528,
+  kWeddingCardFirstName = 29531,
+  kWeddingCardOk = 29536,
+  kWeddingCardCancel = 29537,
+  kWeddingReceivedCardDialog = 29538,
+  kWeddingReceivedFirstStatic = 29539,
+  kWeddingReceivedOk = 29543,
+  kWeddingReceivedCancel = 29544,
+  kWeddingGiftListDialog = 29545,
+  kWeddingGiftTotalStatic = 29546,
+  kWeddingCollectGifts = 29547,
+  kWeddingFirstGiftRowStatic = 29548,
+  kWeddingFirstPageButton = 29578,
+};
+
+// One gift as the gift list message carries it: two narrow names and the amount.
+struct WeddingGift {
+  std::array<char, 20> guestName{};
+  std::array<char, 20> secondName{};
+  int64_t amount = 0;
+};
+static_assert(sizeof(WeddingGift) == 48);
+
+// The wedding: invitation cards to up to five guests, the received card, and the couple's list
+// of money gifts in six pages of ten. One process-wide object made by the resource preload;
+// main thread.
+class WeddingSystem {
+ public:
+  static constexpr int32_t kGuests = 5;
+  static constexpr int32_t kGifts = 60;
+  static constexpr int32_t kReceivedGifts = 54;
+  static constexpr int32_t kPages = 6;
+  static constexpr int32_t kRowsPerPage = 10;
+  static constexpr int32_t kCardItem = 8849016;
+  static constexpr size_t kCardMessageBytes = 120;
+
+  WeddingSystem();
+  ~WeddingSystem();
+  WeddingSystem(const WeddingSystem&) = delete;
+  WeddingSystem& operator=(const WeddingSystem&) = delete;
+
+  void Init();
+  void ResetState();
+  void LoadSprites();
+  void BuildDialogs();
+  void Release();
+  void Clear();
+  // Every frame while the gift list shows: the buttons of the pages that hold gifts.
+  void ShowGiftPageButtons();
+  // The received gifts by amount, largest first; equal amounts keep their order.
+  void SortGifts();
+  // Message 0x028C of the five names typed into the card.
+  std::array<uint8_t, kCardMessageBytes> CardMessage() const;
+  // The server's wedding messages; each takes the message's local copy and ignores a null or
+  // short one.
+  static constexpr size_t kGiftListBytes = 2604;
+  void OnWeddingResult(const uint8_t* message, size_t size);      // 0x0289
+  void OnInvitationCard(const uint8_t* message, size_t size);     // 0x028D
+  void OnGiftList(const uint8_t* message, size_t size);           // 0x0291
+  void OnWeddingDateResult(const uint8_t* message, size_t size);  // 0x0297
+  // The end-of-ceremony countdown and the banner's fade; the banner and the gift pages.
+  void Update();
+  void Draw();
+  void DrawLoverEndMessage();
+
+  // The statics' view of the names, the total, the pages and the gifts.
+  void FillView(WeddingSystemView& view) const;
+  // The sixteen dialog sprites' files, in their order.
+  static std::span<const char16_t* const> SpriteFiles();
+
+  int32_t coupleValue = 0;
+  uint8_t coupleFlag = 0;
+  uint32_t reserved = 0;
+  uint32_t hallState = 0;
+  int32_t messageAlpha = 200;
+  int32_t ceremonyCountdown = 0;
+  uint32_t weddingId = 0;
+  int32_t ceremonyStep = 0;
+  int64_t giftTotal = 0;
+  std::array<int32_t, 6> tabFrames{};
+  std::array<std::unique_ptr<jSprite>, 16> sprites;
+  std::array<char16_t, 20> groomName{};
+  std::array<char16_t, 20> brideName{};
+  std::array<std::array<char16_t, 20>, kGuests> guestNames{};
+  CGUIDialog cardDialog;
+  CGUIDialog receivedCardDialog;
+  CGUIDialog giftListDialog;
+  std::unique_ptr<jSprite> groomDressSprite;
+  std::unique_ptr<jMotionSet> groomDressMotion;
+  std::unique_ptr<jSprite> brideDressSprite;
+  std::unique_ptr<jMotionSet> brideDressMotion;
+  std::unique_ptr<jSprite> brideAccessorySprite;
+  std::unique_ptr<jMotionSet> brideAccessoryMotion;
+  std::array<WeddingGift, kGifts> gifts{};
+  std::array<uint8_t, kPages> pageSelected{};
+  std::array<std::array<uint32_t, 13>, 2> coupleLook{};
+
+ private:
+  void AddPageButton(int32_t page);
+  bool registered_ = false;
+};
+
+// The object of the last preload; null before it.
+WeddingSystem* GetWeddingSystem();
+WeddingSystem& CreateWeddingSystem();
+void DestroyWeddingSystem();
+
+// The names of the wedding feature for the statics.
+class WeddingSystemAdapter final : public WeddingSystemPort {
+ public:
+  const WeddingSystemView* WeddingState() override;
+
+ private:
+  WeddingSystemView view_;
+};
+
+}  // namespace vaelmoor

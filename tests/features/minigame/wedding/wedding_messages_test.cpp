@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../../features_test_fixture.h"
+#include "core/code_page_fonts.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+// The wedding over a stage with a local player outside the wedding hall.
+class WeddingMessagesTest : public test::FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    ClientCodePage = 949;
+    ClearRecentSystemMessages();
+    own_.inUse = 1;
+    stage_->LocalPlayer = &own_;
+    CreateWeddingSystem();
+  }
+  void TearDown() override {
+    stage_->LocalPlayer = nullptr;
+    ClientCodePage = 0;
+    ClearRecentSystemMessages();
+    FeaturesTest::TearDown();
+  }
+  static WeddingSystem& W() { return *GetWeddingSystem(); }
+  static std::vector<uint8_t> Card(uint32_t id, const char* groom, const char* bride) {
+    std::vector<uint8_t> m(56);
+    PutLe32(m.data(), 653);
+    PutLe32(m.data() + 12, id);
+    std::memcpy(m.data() + 16, groom, std::min<size_t>(std::strlen(groom), 20));
+    std::memcpy(m.data() + 36, bride, std::min<size_t>(std::strlen(bride), 20));
+    return m;
+  }
+  static std::vector<uint8_t> Gifts(const std::vector<std::pair<const char*, int64_t>>& gifts) {
+    std::vector<uint8_t> m(WeddingSystem::kGiftListBytes);
+    PutLe32(m.data(), 657);
+    for (size_t i = 0; i < gifts.size(); ++i) {
+      uint8_t* r = m.data() + 12 + 48 * i;
+      std::memcpy(r, gifts[i].first, std::strlen(gifts[i].first));
+      const auto amount = static_cast<uint64_t>(gifts[i].second);
+      PutLe32(r + 40, static_cast<uint32_t>(amount));
+      PutLe32(r + 44, static_cast<uint32_t>(amount >> 32));
+    }
+    return m;
+  }
+
+  jObject_MyPlayer own_;
+};
+
+TEST_F(WeddingMessagesTest, InvitationCardShowsExceptForTheCoupleAndInTheHall) {
+  auto m = Card(77, "Groomsby", std::string(20, 'b').c_str());
+  W().OnInvitationCard(m.data(), m.size());
+  EXPECT_EQ(W().weddingId, 77u);
+  EXPECT_EQ(std::u16string(W().groomName.data()), u"Groomsby");
+  EXPECT_EQ(std::u16string(W().brideName.data()), std::u16string(19, u'b'));
+  EXPECT_EQ(W().receivedCardDialog.visible, 1);
+
+  W().receivedCardDialog.SetVisible(0);
+  own_.m_weddingRole = 2;
+  auto again = Card(78, "x", "y");
+  W().OnInvitationCard(again.data(), again.size());
+  EXPECT_EQ(W().weddingId, 77u);
+  own_.m_weddingRole = 3;
+  GetStageState().CurrentTheme = 101;
+  W().OnInvitationCard(again.data(), again.size());
+  EXPECT_EQ(W().weddingId, 77u);
+  EXPECT_EQ(W().receivedCardDialog.visible, 0);
+}
+
+TEST_F(WeddingMessagesTest, GiftListsAddUpSortAndOpenOnlyWithAFirstGift) {
+  auto first = Gifts({{"ann", 100}, {"bo", 5000000000LL}});
+  W().OnGiftList(first.data(), first.size());
+  EXPECT_EQ(W().giftTotal, 5000000100LL);
+  EXPECT_STREQ(W().gifts[0].guestName.data(), "bo");
+  EXPECT_EQ(W().giftListDialog.visible, 1);
+  W().giftListDialog.SetVisible(0);
+  auto second = Gifts({{"cy", 0}});
+  W().OnGiftList(second.data(), second.size());
+  EXPECT_EQ(W().giftTotal, 5000000100LL) << "both lists add to the total";
+  EXPECT_EQ(W().giftListDialog.visible, 0) << "a first gift of 0 fills the list but keeps it shut";
+  // A name filling its whole field stays within it.
+  auto full = Gifts({{"abcdefghijklmnopqrstuvwxyz", 9}});
+  W().OnGiftList(full.data(), full.size());
+  EXPECT_EQ(std::strlen(W().gifts[0].guestName.data()), 19u);
+}
+
+TEST_F(WeddingMessagesTest, ResultCodesShowTheirTexts) {
+  struct Case {
+    uint32_t code;
+    int32_t text;
+  };
+  for (const Case& c :
+       {Case{1, 1041008}, Case{6, 1022019}, Case{9, 1010020}, Case{10, 0}, Case{0, 0}}) {
+    ClearRecentSystemMessages();
+    std::array<uint8_t, 16> m{};
+    PutLe32(m.data() + 12, c.code);
+    W().OnWeddingResult(m.data(), m.size());
+    const auto shown = RecentSystemMessages();
+    if (c.text == 0) {
+      EXPECT_TRUE(shown.empty()) << c.code;
+    } else {
+      ASSERT_EQ(shown.size(), 1u) << c.code;
+      EXPECT_EQ(shown[0].text, StringText(c.text));
+    }
+  }
+}
+
+TEST_F(WeddingMessagesTest, DateResultsBelowMinusTwoAndZeroShowNothing) {
+  for (int32_t result : {0, -3, 7}) {
+    std::array<uint8_t, 20> m{};
+    PutLe32(m.data() + 12, static_cast<uint32_t>(result));
+    W().OnWeddingDateResult(m.data(), m.size());
+  }
+  EXPECT_EQ(MainNoticeLines.GetLine(0) == nullptr || *MainNoticeLines.GetLine(0) == 0, true);
+  std::array<uint8_t, 20> m{};
+  PutLe32(m.data() + 12, static_cast<uint32_t>(-2));
+  W().OnWeddingDateResult(m.data(), m.size());
+  ASSERT_NE(MainNoticeLines.GetLine(0), nullptr);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(1010126));
+}
+
+TEST_F(WeddingMessagesTest, TheEndBannerFadesOnlyInItsLastTwoHundredFrames) {
+  W().ceremonyCountdown = 201;
+  W().messageAlpha = 200;
+  W().giftTotal = 10;
+  W().Update();
+  EXPECT_EQ(W().ceremonyCountdown, 200);
+  EXPECT_EQ(W().messageAlpha, 200);
+  W().Update();
+  EXPECT_EQ(W().messageAlpha, 199);
+  for (int i = 0; i < 199; ++i) W().Update();
+  EXPECT_EQ(W().ceremonyCountdown, 0);
+  EXPECT_EQ(W().messageAlpha, 0);
+  EXPECT_EQ(W().giftTotal, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
