@@ -27,7 +27,7 @@ namespace vaelmoor {
 namespace {
 
 template <size_t N>
-std::array<uint8_t, N> Message(uint32_t id) {
+std::array<uint8_t, N> WhisperMessage(uint32_t id) {
   std::array<uint8_t, N> m{};
   PutLe32(m.data(), id);
   return m;
@@ -64,7 +64,7 @@ class WhisperOfMonsterTest : public test::FeaturesTest {
   }
   static WhisperOfMonsterEvent& Event() { return GetWhisperOfMonsterEvent(); }
   static void State(uint8_t phase, uint32_t sub) {
-    auto m = Message<20>(1016);
+    auto m = WhisperMessage<20>(1016);
     m[12] = phase;
     PutLe32(m.data() + 16, sub);
     Event().OnEventState(m.data(), m.size());
@@ -91,7 +91,7 @@ TEST_F(WhisperOfMonsterTest, MapPredicatesCoverTheLobbyAndBattleStages) {
 }
 
 TEST_F(WhisperOfMonsterTest, HandlersDoNothingWithoutTheLocalPlayerOrWithAShortMessage) {
-  auto m = Message<20>(1016);
+  auto m = WhisperMessage<20>(1016);
   m[12] = 3;
   Event().OnEventState(m.data(), 19);
   EXPECT_EQ(Event().phase, 0);
@@ -109,7 +109,7 @@ TEST_F(WhisperOfMonsterTest, SideScoresPickTheWinningSoundTiesGoToRaroda) {
     int32_t raroda, skeleton, sound;
   };
   for (const Case& c : {Case{5, 5, 539}, Case{3, 4, 540}, Case{9, 2, 539}}) {
-    auto m = Message<20>(1017);
+    auto m = WhisperMessage<20>(1017);
     PutLe32(m.data() + 12, static_cast<uint32_t>(c.raroda));
     PutLe32(m.data() + 16, static_cast<uint32_t>(c.skeleton));
     Event().OnSideScores(m.data(), m.size());
@@ -121,7 +121,7 @@ TEST_F(WhisperOfMonsterTest, SideScoresPickTheWinningSoundTiesGoToRaroda) {
 }
 
 TEST_F(WhisperOfMonsterTest, RankingSetsTimeAndTheBattleLogoCapsIt) {
-  auto m = Message<140>(1019);
+  auto m = WhisperMessage<140>(1019);
   PutLe32(m.data() + 136, 999);
   Event().OnRanking(m.data(), m.size());
   EXPECT_EQ(Event().timeLeft, 999);
@@ -136,7 +136,7 @@ TEST_F(WhisperOfMonsterTest, RankingSetsTimeAndTheBattleLogoCapsIt) {
 }
 
 TEST_F(WhisperOfMonsterTest, ResultFindsTheOwnNameIgnoringCaseAndKeepsTheRankWhenAbsent) {
-  auto m = Message<748>(1020);
+  auto m = WhisperMessage<748>(1020);
   PutLe32(m.data() + 12, 0);
   for (uint32_t i = 0; i < 3; ++i) PutLe32(m.data() + 16 + 4 * i, 10 + i);
   const auto name = [&](int index, const char* text, uint32_t value) {
@@ -153,13 +153,13 @@ TEST_F(WhisperOfMonsterTest, ResultFindsTheOwnNameIgnoringCaseAndKeepsTheRankWhe
   EXPECT_EQ(Event().resultValues[2], 12u);
 
   // A list without the own name leaves the rank as it was.
-  auto other = Message<748>(1020);
+  auto other = WhisperMessage<748>(1020);
   std::memcpy(other.data() + 28, "Nobody", 6);
   Event().OnResult(other.data(), other.size());
   EXPECT_EQ(Event().resultRank, 5);
 
   // A name filling its whole field is read within it (19 characters kept).
-  auto host = Message<748>(1020);
+  auto host = WhisperMessage<748>(1020);
   PutLe32(host.data() + 12, 1);
   std::memset(host.data() + 28, 'a', 20);
   PutLe32(host.data() + 48, 0x41414141u);
@@ -176,7 +176,7 @@ TEST_F(WhisperOfMonsterTest, JoinRefusalsShowTheirTextAndUnknownCodesAnEmptyBox)
   for (const Case& c : {Case{1, false}, Case{13, false}, Case{15, false}, Case{16, true},
                         Case{128, true}, Case{255, true}}) {
     ClearRecentSystemMessages();
-    auto m = Message<20>(1023);
+    auto m = WhisperMessage<20>(1023);
     m[12] = c.code;
     Event().OnJoinResult(m.data(), m.size());
     const auto shown = RecentSystemMessages();
@@ -186,7 +186,7 @@ TEST_F(WhisperOfMonsterTest, JoinRefusalsShowTheirTextAndUnknownCodesAnEmptyBox)
   }
   ClearRecentSystemMessages();
   HeldItemRef.Set(8980118, 4, 2);
-  auto ok = Message<20>(1023);
+  auto ok = WhisperMessage<20>(1023);
   PutLe32(ok.data() + 16, 45);
   Event().OnJoinResult(ok.data(), ok.size());
   EXPECT_TRUE(RecentSystemMessages().empty());
@@ -195,7 +195,7 @@ TEST_F(WhisperOfMonsterTest, JoinRefusalsShowTheirTextAndUnknownCodesAnEmptyBox)
 }
 
 TEST_F(WhisperOfMonsterTest, PunishMarkShowsAndStateTwoBannersNumberEight) {
-  auto m = Message<20>(1026);
+  auto m = WhisperMessage<20>(1026);
   PutLe32(m.data() + 12, 321);
   PutLe32(m.data() + 16, 1);
   Event().OnPunishMark(m.data(), m.size());
@@ -211,7 +211,7 @@ TEST_F(WhisperOfMonsterTest, PunishMarkShowsAndStateTwoBannersNumberEight) {
 }
 
 TEST_F(WhisperOfMonsterTest, GuardianSkillFailureReachesOnlyGameMasters) {
-  auto m = Message<24>(1025);
+  auto m = WhisperMessage<24>(1025);
   PutLe32(m.data() + 12, static_cast<uint32_t>(kOwnId));
   Event().OnGuardianSkill(m.data(), m.size());
   EXPECT_EQ(MainNoticeLines.GetLine(0) == nullptr || *MainNoticeLines.GetLine(0) == 0, true);
@@ -224,7 +224,7 @@ TEST_F(WhisperOfMonsterTest, GuardianSkillFailureReachesOnlyGameMasters) {
 
 TEST_F(WhisperOfMonsterTest, OwnGuardianSkillStartsAndEnds) {
   SetTestClock(5000, LocalTime{});
-  auto m = Message<24>(1025);
+  auto m = WhisperMessage<24>(1025);
   PutLe32(m.data() + 12, static_cast<uint32_t>(kOwnId));
   PutLe32(m.data() + 20, 1);
   Event().OnGuardianSkill(m.data(), m.size());
@@ -431,7 +431,7 @@ TEST_F(WhisperOfMonsterTest, CountdownTimeColourAndNumberLayout) {
 
 TEST_F(WhisperOfMonsterTest, ResultDialogsShowByModeWithTheirBoxesHidden) {
   Event().LoadResources();
-  auto m = Message<748>(1020);
+  auto m = WhisperMessage<748>(1020);
   PutLe32(m.data() + 12, 1);
   Event().OnResult(m.data(), m.size());
   CGUIDialog& host = *Event().Dialog(kWhisperHostResultDialog);
@@ -475,7 +475,7 @@ TEST_F(WhisperOfMonsterTest, BonusPopupPlacesThePlusAndDigitsByTheValuesWidth) {
                         Case{307, {10, 3, 0, 7}, {0, 15, 30, 45}},
                         Case{1234, {10, 1, 2, 3, 4}, {0, 15, 30, 45, 60}}}) {
     calls.clear();
-    auto m = Message<20>(1018);
+    auto m = WhisperMessage<20>(1018);
     PutLe32(m.data() + 12, static_cast<uint32_t>(c.value));
     Event().OnBonusScore(m.data(), m.size());
     Event().DrawBonusScore();
@@ -532,16 +532,16 @@ TEST_F(WhisperOfMonsterTest, EqualScoresAnimateTheRarodaEmblemAndTheCountdownSho
 // steps are the banner step and the update.
 TEST_F(WhisperOfMonsterTest, AdaptersRouteMessagesAndFrameSteps) {
   RealmWarAdapter war;
-  auto ranking = Message<140>(1019);
+  auto ranking = WhisperMessage<140>(1019);
   PutLe32(ranking.data() + 136, 77);
   war.OnWarMessage(1019, ranking.data(), ranking.size());
   EXPECT_EQ(Event().timeLeft, 77);
-  auto punish = Message<20>(1026);
+  auto punish = WhisperMessage<20>(1026);
   PutLe32(punish.data() + 12, 9);
   PutLe32(punish.data() + 16, 1);
   war.OnWarMessage(1026, punish.data(), punish.size());
   EXPECT_EQ(Event().punishTarget, 9);
-  auto state = Message<20>(1016);
+  auto state = WhisperMessage<20>(1016);
   state[12] = 3;
   war.OnWarMessage(1016, state.data(), state.size());
   EXPECT_EQ(Event().phase, 3);
