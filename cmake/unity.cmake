@@ -28,6 +28,7 @@ set(VAELMOOR_UNITY_SKIP
   src/core/packet_cipher.cpp
   src/features/field_handlers/return_to_char_select.cpp
   src/features/field_handlers/second_shop.cpp
+  src/features/minigame/mini_games_adapter.cpp
   src/field/event_messages.cpp
   src/field/item_listing_messages.cpp
   src/field/own_state_messages.cpp

@@ -14,6 +14,7 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "features/minigame/yangyak/yangyak_direction.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -51,6 +52,7 @@ void ResetFeaturesState() {
   ResetWorldMapView();
   ResetYangyakDirection();
   ResetYutGame();
+  ResetFateWarStatus();
 }
 
 }  // namespace vaelmoor

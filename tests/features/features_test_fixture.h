@@ -40,6 +40,13 @@
 #include "ui/ox_quiz_port.h"
 #include "world/scene_project.h"
 
+namespace vaelmoor {
+// The combat handlers' mini-games port; its header's BossGauge enum clashes with the feature's
+// class of that name in a unit.
+class MiniGamesPort;
+void SetMiniGamesPort(MiniGamesPort* port);
+}  // namespace vaelmoor
+
 namespace vaelmoor::test {
 
 // A stage on a loaded map (theme 1, stage 5, the server's assigned map too) whose item icons
@@ -80,6 +87,7 @@ class FeaturesTest : public StageTest {
     SetStageClickPort(nullptr);
     SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);
+    SetMiniGamesPort(nullptr);
     SetFeatureEventsPort(nullptr);
     SetDailyMissionRewardPort(nullptr);
     SetFrameFeatureDrawPort(nullptr);

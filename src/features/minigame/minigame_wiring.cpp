@@ -6,6 +6,7 @@
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
+#include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
@@ -66,6 +67,7 @@ void InstallMinigames() {
   SetDungeonDirectionPort(&direction);
   static YutGameAdapter yut;
   SetYutGamePort(&yut);
+  InstallMiniGamesAdapter();
 }
 
 }  // namespace vaelmoor

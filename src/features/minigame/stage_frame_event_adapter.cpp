@@ -1,5 +1,6 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -35,6 +36,10 @@ void StageFrameEventAdapter::UpdateQWKeeperGame() {
 
 void StageFrameEventAdapter::UpdateYutGame() {
   GetYutGame().Update();
+}
+
+void StageFrameEventAdapter::UpdateFateWarStatus() {
+  GetFateWarStatus().Update();
 }
 
 }  // namespace vaelmoor

@@ -19,7 +19,7 @@ enum class BossGauge : int32_t {
 // values and AddChange), whether the boss raid is active, the FateWar state, the auto-hunt
 // assistant's target and last-dead monster, the tutorial guide's monster-killed flag and the
 // battle match's opponent (YouPvpIndex). Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class MiniGamesPort {
  public:
   virtual ~MiniGamesPort() = default;

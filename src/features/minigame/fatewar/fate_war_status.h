@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vaelmoor {
+
+class jMotionSet;
+class jObject;
+class jSprite;
+
+// The faction war as the field server reports it: the state, both sides' zone scores and
+// entrants per level band, the top five with the time left, the player's gained score, the kill
+// counts of the name tags and the characters that carry the punish mark. One process-wide object
+// (GetFateWarStatus); main thread, no locks.
+class FateWarStatus {
+ public:
+  static constexpr size_t kKillSlots = 1000;
+  static constexpr size_t kMarkSlots = 100;
+  static constexpr size_t kRankRows = 5;
+  static constexpr size_t kNameBytes = 20;
+  static constexpr int32_t kScoreCap = 99999;
+  static constexpr int32_t kWarChannel = 5;
+
+  struct KillEntry {
+    int32_t id = -1;
+    int32_t count = 0;
+  };
+
+  FateWarStatus();
+  ~FateWarStatus();
+  FateWarStatus(const FateWarStatus&) = delete;
+  FateWarStatus& operator=(const FateWarStatus&) = delete;
+
+  int32_t GetState() const { return state; }
+  void SetState(int32_t value) { state = value; }
+  // The war data back to its start; sprites, the punish effect, the announcement number, the
+  // direction and the per-frame fields stay.
+  void Reset();
+  void LoadSprites();
+  void CreatePunishEffect();
+
+  int32_t GetOwnKillCount() const { return ownKillCount; }
+  void SetOwnKillCount(int32_t count) { ownKillCount = count; }
+  // The entry already holding the id (the last one), else the first empty one, else the hinted
+  // slot when it lies in the table; otherwise the count is dropped.
+  void StoreKillCount(int32_t slotHint, int32_t characterId, int32_t count);
+  int32_t GetKillCount(int32_t characterId) const;
+  // Mode 1 marks the id in the first free slot (no duplicate check); any other mode clears the
+  // first slot holding it. Nothing changes before the scene, its map view and the effect exist.
+  void UpdateMember(int32_t mode, int32_t characterId);
+  void ClearMembers();
+  bool IsMarked(int32_t characterId) const;
+
+  // On a war map with the war running, whatever the channel.
+  bool IsRunningOnWarMap() const;
+  void Update();
+  void DrawStageHook();
+  int32_t GetAnnouncementNumber() const { return announcementNumber; }
+  // Stores the number; the entry dialog, when shown, is filled again by its owner.
+  void ShowAnnouncement(int32_t number) { announcementNumber = number; }
+  // Any mode but 1 replays the entry notice from its fade-in.
+  void SetNoticeMode(int32_t mode);
+
+  // The field messages, each a whole message with its 12-byte header; shorter ones are refused.
+  void OnScoresMessage(const uint8_t* message, size_t size);
+  void OnRankingMessage(const uint8_t* message, size_t size);
+  void OnOwnScoreMessage(const uint8_t* message, size_t size);
+
+  int32_t state = 0;
+  int32_t ownKillCount = 0;
+  std::array<KillEntry, kKillSlots> killTable{};
+  int32_t noticePhase = 0;
+  int32_t noticeAlpha = 0;
+  int32_t noticeHold = 0;
+  // [side][zone] and [side][band].
+  std::array<std::array<int32_t, 4>, 2> zoneScores{};
+  std::array<std::array<int32_t, 4>, 2> bandCounts{};
+  int32_t announcementNumber = 0;
+  int8_t zoneIndex = -1;
+  int8_t entryIconFrame = -1;
+  bool bandFull = false;
+  bool pointerOverEntryIcon = false;
+  std::array<int32_t, kMarkSlots> markedIds{};
+  int32_t secondsLeft = 0;
+  std::array<std::u16string, kRankRows> rankNames;
+  std::array<int32_t, kRankRows> rankScores{};
+  int32_t gainedScore = 0;
+  int32_t totalScore = 0;
+  int32_t gainedScoreRise = 0;
+  std::array<int32_t, 2> resultValues{};
+  int32_t directionFrame = 0;
+  int32_t directionPhase = 0;
+  int32_t directionBarWidth = 0;
+  int32_t directionSubPhase = 0;
+  bool directionActive = false;
+  int32_t directionMessage = -1;
+  int32_t bannerKind = -1;
+  int32_t bannerTimer = 0;
+  bool delayedEntryPending = false;
+  int32_t delayedEntryTimer = 0;
+  uint8_t delayedEntrySide = 0;
+  bool entryNoticeArmed = false;
+
+  std::unique_ptr<jSprite> entryIcon;
+  std::unique_ptr<jSprite> scoreBoard;
+  std::unique_ptr<jSprite> zoneDigits;
+  std::unique_ptr<jSprite> banner;
+  std::unique_ptr<jSprite> killMarks;
+  std::unique_ptr<jSprite> timeAndRanking;
+  std::unique_ptr<jSprite> stateSprite;
+  std::unique_ptr<jSprite> gainedDigits;
+  std::unique_ptr<jSprite> timeDigits;
+  std::unique_ptr<jSprite> direction;
+  std::unique_ptr<jSprite> directionMessages;
+  std::unique_ptr<jSprite> punishSprite;
+  std::unique_ptr<jMotionSet> punishMotions;
+  std::unique_ptr<jObject> punishEffect;
+};
+
+FateWarStatus& GetFateWarStatus();
+// The war map test: theme 10 or 15, stage 21 to 28.
+bool IsFateWarMap(int32_t theme, int32_t stage);
+// The war running on a war map of the war channel.
+bool IsFateWarActiveHere();
+// Tests: the object as at start-up, its sprites and effect dropped.
+void ResetFateWarStatus();
+
+}  // namespace vaelmoor
