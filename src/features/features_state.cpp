@@ -12,9 +12,10 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "features/minigame/yangyak/yangyak_direction.h"
-#include "features/minigame/fatewar/fate_war_status.h"
+#include "features/minigame/yangyak/yangyak_event_icon.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -53,6 +54,7 @@ void ResetFeaturesState() {
   ResetYangyakDirection();
   ResetYutGame();
   ResetFateWarStatus();
+  ResetYangyakIcon();
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // What the HUD's draw step asks of the events of the mini-games and the stage dialogs (their
 // folders implement it). Main thread, inside the stage draw.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class HudEventPort {
  public:
   virtual ~HudEventPort() = default;

@@ -628,7 +628,6 @@ const WaitingPort kWaiting[] = {
     {"GuiBlockPort", "the help web window and the divination event"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
-    {"HudEventPort", "the HUD's mini-game and event marks"},
     {"ListFeaturePort", "the list controls' owning features"},
     {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"PocketItemTablePort", "the pocket item table window"},

@@ -29,6 +29,7 @@
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
+#include "stage/hud_event_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -88,6 +89,7 @@ class FeaturesTest : public StageTest {
     SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);
     SetMiniGamesPort(nullptr);
+    SetHudEventPort(nullptr);
     SetFeatureEventsPort(nullptr);
     SetDailyMissionRewardPort(nullptr);
     SetFrameFeatureDrawPort(nullptr);

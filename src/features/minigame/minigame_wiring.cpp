@@ -6,6 +6,7 @@
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
+#include "features/minigame/hud_event_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
@@ -24,6 +25,7 @@
 #include "skills/event_games_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
+#include "stage/hud_event_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -68,6 +70,8 @@ void InstallMinigames() {
   static YutGameAdapter yut;
   SetYutGamePort(&yut);
   InstallMiniGamesAdapter();
+  static HudEventAdapter hud_events;
+  SetHudEventPort(&hud_events);
 }
 
 }  // namespace vaelmoor
