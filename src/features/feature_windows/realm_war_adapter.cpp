@@ -58,6 +58,10 @@ void RealmWarAdapter::SetFateWarPhaseFlag(int32_t flag) {
   GetFateWarStatus().SetNoticeMode(flag);
 }
 
+void RealmWarAdapter::StartFateWarBoard() {
+  GetFateWarStatus().StartDirection();
+}
+
 void RealmWarAdapter::SetFateWarRound(int32_t round) {
   GetFateWarStatus().ShowAnnouncement(round);
 }

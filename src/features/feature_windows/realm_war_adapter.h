@@ -19,7 +19,7 @@ class RealmWarAdapter final : public RealmWarPort {
   void SetFateWarState(int32_t state) override;
   void SetFateWarPhaseFlag(int32_t flag) override;
   void SetFateWarActiveFlag(int32_t flag) override { rest_.SetFateWarActiveFlag(flag); }
-  void StartFateWarBoard() override { rest_.StartFateWarBoard(); }
+  void StartFateWarBoard() override;
   void SetFateWarRound(int32_t round) override;
   int32_t FateWarState() override;
   void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) override;

@@ -39,7 +39,9 @@ void StageFrameEventAdapter::UpdateYutGame() {
 }
 
 void StageFrameEventAdapter::UpdateFateWarStatus() {
-  GetFateWarStatus().Update();
+  FateWarStatus& war = GetFateWarStatus();
+  war.Update();
+  war.StepBanner();
 }
 
 }  // namespace vaelmoor

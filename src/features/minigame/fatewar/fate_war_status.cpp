@@ -7,6 +7,7 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "field/field_state.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/pet_object.h"
@@ -47,8 +48,15 @@ bool IsFateWarActiveHere() {
          IsFateWarMap(s.CurrentTheme, s.CurrentStage);
 }
 
-FateWarStatus::FateWarStatus() {
+FateWarStatus::FateWarStatus()
+    : bannerKind(FateWarAnnounce.kind),
+      bannerTimer(FateWarAnnounce.timer),
+      delayedEntryPending(FateWarAnnounce.pending),
+      delayedEntryTimer(FateWarAnnounce.pendingDelay),
+      delayedEntrySide(FateWarAnnounce.pendingSide),
+      entryNoticeArmed(FateWarAnnounce.warEntered) {
   markedIds.fill(-1);
+  bannerKind = -1;
 }
 
 FateWarStatus::~FateWarStatus() {
@@ -74,10 +82,10 @@ void FateWarStatus::Reset() {
   markedIds.fill(-1);
   bannerKind = -1;
   bannerTimer = 0;
-  delayedEntryPending = false;
+  delayedEntryPending = 0;
   delayedEntryTimer = 0;
   delayedEntrySide = 255;
-  entryNoticeArmed = false;
+  entryNoticeArmed = 0;
 }
 
 void FateWarStatus::LoadSprites() {
@@ -161,6 +169,7 @@ bool FateWarStatus::IsRunningOnWarMap() const {
 }
 
 void FateWarStatus::Update() {
+  StepDirection();
   if (gainedScoreRise > 0) --gainedScoreRise;
   if (UpdateFrameCounter % kSecondFrames == kSecondFrames - 1) --secondsLeft;
   if (punishEffect && punishEffect->active != 0 && g_pProject != nullptr)

@@ -65,6 +65,21 @@ class FateWarStatus {
   // Any mode but 1 replays the entry notice from its fade-in.
   void SetNoticeMode(int32_t mode);
 
+  // The board, banners, kill marks and direction over the stage.
+  int32_t GetZoneScoreDigit(int32_t place, bool side) const;
+  void DrawOverlay();
+  void DrawZoneScores();
+  void DrawTimeAndRanking();
+  void DrawGainedScore();
+  void DrawBanner();
+  // One update frame of the banner's timer; the kind goes back to -1 when it has run out.
+  void StepBanner();
+  void DrawKillIcon(int32_t x, int32_t y);
+  void DrawEnemyMark(int32_t x, int32_t y);
+  void DrawKillRank(int32_t x, int32_t y, int32_t count);
+  void StartDirection();
+  void StepDirection();
+
   // The field messages, each a whole message with its 12-byte header; shorter ones are refused.
   void OnScoresMessage(const uint8_t* message, size_t size);
   void OnRankingMessage(const uint8_t* message, size_t size);
@@ -98,12 +113,14 @@ class FateWarStatus {
   int32_t directionSubPhase = 0;
   bool directionActive = false;
   int32_t directionMessage = -1;
-  int32_t bannerKind = -1;
-  int32_t bannerTimer = 0;
-  bool delayedEntryPending = false;
-  int32_t delayedEntryTimer = 0;
-  uint8_t delayedEntrySide = 0;
-  bool entryNoticeArmed = false;
+  // The banner, the delayed entry and the entry notice's arming are the war messages' own
+  // record (FateWarAnnounce), which the field dispatcher writes.
+  int32_t& bannerKind;
+  int32_t& bannerTimer;
+  uint8_t& delayedEntryPending;
+  int32_t& delayedEntryTimer;
+  uint8_t& delayedEntrySide;
+  uint8_t& entryNoticeArmed;
 
   std::unique_ptr<jSprite> entryIcon;
   std::unique_ptr<jSprite> scoreBoard;
@@ -124,6 +141,12 @@ class FateWarStatus {
 FateWarStatus& GetFateWarStatus();
 // The war map test: theme 10 or 15, stage 21 to 28.
 bool IsFateWarMap(int32_t theme, int32_t stage);
+// The zone (0 to 3) of a war map, else -1.
+int32_t FateWarZone(int32_t theme, int32_t stage);
+// The decimal digits of a zone score, 1 to 6; 0 for a negative score or one of a million or more.
+int32_t ZoneScoreDigitCount(int32_t score);
+// The rank pieces (0 to 10) a kill count earns.
+int32_t KillRankPieces(int32_t count);
 // The war running on a war map of the war channel.
 bool IsFateWarActiveHere();
 // Tests: the object as at start-up, its sprites and effect dropped.

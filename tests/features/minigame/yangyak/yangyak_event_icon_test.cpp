@@ -182,8 +182,8 @@ TEST_F(YangyakEventIconTest, PetalsComeOnTheFlowerMapsInOneCallOfFourAndTriplesI
   }
   test::WriteFileBytes("data/OBJ/effect/other.csp", test::SpritePackBytes(sprites));
   test::WriteFileBytes("data/OBJ/effect/other.cmo", test::MotionPackBytes(motions));
-  ASSERT_TRUE(LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo",
-                               false));
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo", false));
   CreateSceneParticles();
   ASSERT_NE(SceneParticles, nullptr);
   ASSERT_NE(g_pProject->GetMapView(), nullptr);
