@@ -40,6 +40,8 @@ class FrameEventDrawPort {
   virtual void DrawCoupleSystem() = 0;
   // The OX quiz's banner, actors and result over the stage, on its map.
   virtual void DrawOxQuiz() = 0;
+  // The faction war's board or entry icon, zone digits and banner, and its per-frame hook.
+  virtual void DrawFateWarOverlay() = 0;
 };
 
 // No events yet: the omok board is closed and nothing is drawn.
@@ -61,6 +63,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawRuntimeQuest() override {}
   void DrawCoupleSystem() override {}
   void DrawOxQuiz() override {}
+  void DrawFateWarOverlay() override {}
 };
 
 // Not owned; null restores the null port.

@@ -303,6 +303,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawRuntimeQuest();
   events.DrawCoupleSystem();
   events.DrawOxQuiz();
+  events.DrawFateWarOverlay();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   DrawHudHints(stage);

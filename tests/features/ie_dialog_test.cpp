@@ -25,6 +25,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawOmokBoard() override {}
   void DrawOmokStones() override {}
   void DrawQWKeeperGame() override {}
+  void DrawFateWarOverlay() override {}
   void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }

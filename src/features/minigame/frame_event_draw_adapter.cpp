@@ -1,6 +1,7 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
 #include "features/couples/couple_system.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -44,6 +45,14 @@ void FrameEventDrawAdapter::DrawQWKeeperGame() {
 
 void FrameEventDrawAdapter::DrawYutGame() {
   GetYutGame().Draw();
+}
+
+void FrameEventDrawAdapter::DrawFateWarOverlay() {
+  FateWarStatus& war = GetFateWarStatus();
+  war.DrawOverlay();
+  if (IsFateWarActiveHere()) war.DrawZoneScores();
+  if (war.bannerKind != -1) war.DrawBanner();
+  war.DrawStageHook();
 }
 
 }  // namespace vaelmoor

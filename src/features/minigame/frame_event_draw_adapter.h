@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The stage frame's draws of the mini-games: the omok game's background and overlay around its
-// board window, the OX quiz and the QWKeeper game. The boss raids and the wedding have no feature
-// yet.
+// board window, the OX quiz, the QWKeeper game and the faction war. The boss raids and the wedding
+// have no feature yet.
 class FrameEventDrawAdapter final : public FrameEventDrawPort {
  public:
   bool IsOmokOpen() override;
@@ -17,6 +17,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawOxQuiz() override;
   void DrawQWKeeperGame() override;
   void DrawYutGame() override;
+  void DrawFateWarOverlay() override;
   // Waits for: the boss raids.
   void DrawBossRaidNotice() override {}
   // Waits for: the boss raids.

@@ -14,10 +14,13 @@
 #include "field/war_messages.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "resources/sprite.h"
+#include "stage/frame_event_draw_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -248,6 +251,47 @@ TEST_F(FateWarBoardTest, TheStateOneMessageAfterTheNoticeStartsTheDirection) {
   OnFateWarState(m.data(), m.size());
   EXPECT_TRUE(War().directionActive);
   EXPECT_EQ(War().directionPhase, 1);
+}
+
+TEST_F(FateWarBoardTest, TheStageFrameDrawsTheBoardAndDigitsOnWarMapsInTheWarStatesOnly) {
+  ASSERT_NE(g_pProject->GetMyPlayer(), nullptr);
+  g_pProject->GetMyPlayer()->m_nFaction = 0;
+  FrameSprite board(10);
+  FrameSprite digits(20);
+  Give(War().scoreBoard, board);
+  Give(War().zoneDigits, digits);
+  GetStageState().CurrentTheme = 15;
+  GetStageState().CurrentStage = 26;
+  War().zoneScores[0][3] = 7;
+  War().zoneScores[1][3] = 12;
+  struct Case {
+    int32_t state;
+    bool board;
+    bool digits;
+  };
+  for (const Case& c :
+       {Case{1, true, true}, Case{3, true, false}, Case{9, false, false}, Case{2, false, false}}) {
+    board.Clear();
+    digits.Clear();
+    War().SetState(c.state);
+    GetFrameEventDrawPort().DrawFateWarOverlay();
+    EXPECT_EQ(!board.Frames().empty(), c.board) << c.state;
+    EXPECT_EQ(!digits.Frames().empty(), c.digits) << c.state;
+    if (c.board) {
+      EXPECT_EQ(board.calls[6].size(), 1u) << "zone 3's frame";
+    }
+  }
+  // No faction: no board.
+  board.Clear();
+  War().SetState(1);
+  g_pProject->GetMyPlayer()->m_nFaction = 255;
+  GetFrameEventDrawPort().DrawFateWarOverlay();
+  EXPECT_TRUE(board.Frames().empty());
+
+  // State 0 wipes the scores at the next drawn frame.
+  War().SetState(0);
+  GetFrameEventDrawPort().DrawFateWarOverlay();
+  EXPECT_EQ(War().zoneScores[1][3], 0);
 }
 
 }  // namespace
