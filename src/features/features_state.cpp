@@ -13,6 +13,7 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/fatewar/fate_war_status.h"
+#include "features/minigame/fatewar/protect_charm.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "features/minigame/yangyak/yangyak_direction.h"
 #include "features/minigame/yangyak/yangyak_event_icon.h"
@@ -54,6 +55,7 @@ void ResetFeaturesState() {
   ResetYangyakDirection();
   ResetYutGame();
   ResetFateWarStatus();
+  ResetProtectCharm();
   ResetYangyakIcon();
 }
 
