@@ -7,16 +7,20 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "core/screen_size.h"
 #include "field/field_state.h"
+#include "gui/gui_services.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/pet_object.h"
 #include "platform/code_page.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/static/static_drawing.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -182,7 +186,9 @@ void FateWarStatus::DrawStageHook() {
     Reset();
     return;
   }
+  if (state == 3) DrawEntryNotice();
   if (state != 1) return;
+  DrawEntryNotice();
   const StageState& s = GetStageState();
   if (GetMyCharSelect().GetChannelIndex() != kWarChannel ||
       !IsFateWarMap(s.CurrentTheme, s.CurrentStage) || g_pProject == nullptr)
@@ -196,6 +202,50 @@ void FateWarStatus::SetNoticeMode(int32_t mode) {
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 64 || (s.CurrentTheme == 1 && s.CurrentStage == 96)) return;
   if (mode != 1) noticePhase = 0;
+}
+
+void FateWarStatus::DrawEntryNotice() {
+  const StageState& s = GetStageState();
+  if (s.CurrentTheme == 64 || (s.CurrentTheme == 1 && s.CurrentStage == 96) ||
+      entryNoticeArmed == 0 || noticePhase == 3)
+    return;
+  switch (noticePhase) {
+    case 0:
+      noticeAlpha += 4;
+      if (noticeAlpha > 255) {
+        noticeAlpha = 255;
+        noticePhase = 1;
+      }
+      break;
+    case 1:
+      if (++noticeHold > 30) noticePhase = 2;
+      break;
+    case 2:
+      noticeAlpha -= 2;
+      if (noticeAlpha < 0) {
+        noticePhase = 3;
+        noticeAlpha = 0;
+        noticeHold = 0;
+        if (!IsFateWarMap(s.CurrentTheme, s.CurrentStage)) SetNoticeMode(1);
+      }
+      break;
+    default:
+      break;
+  }
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  const int32_t width = GetScreenWidth();
+  const int32_t half = GetScreenHeight() / 2;
+  const uint32_t shade = static_cast<uint32_t>(noticeAlpha) * 0x1000000u;
+  if (jSprite* white = WhiteSprite())
+    white->DrawFrameStretched(0, 0, half - 99, width, 35, 1, shade);
+  if (text == nullptr) return;
+  const int32_t channel = GetMyCharSelect().GetChannelIndex();
+  const std::u16string line = StringText(channel == 5 || channel == 15 ? 1063031 : 1063030);
+  text->SelectFont(std::string(FontSlotText(FontFiles[2])));
+  text->DrawText((width - text->GetTextWidth(line)) / 2, half - 91, line, 17, 1.0f,
+                 shade + 0xFF0000u, 255, 0xFF000000u);
+  text->Flush();
+  text->SelectFont(std::string(FontSlotText(FontFiles[0])));
 }
 
 void FateWarStatus::OnScoresMessage(const uint8_t* message, size_t size) {

@@ -64,6 +64,9 @@ class FateWarStatus {
   void ShowAnnouncement(int32_t number) { announcementNumber = number; }
   // Any mode but 1 replays the entry notice from its fade-in.
   void SetNoticeMode(int32_t mode);
+  // The entry notice's band: one step of its fade (in over 64 frames, held 31, out over 128),
+  // then the band and its text.
+  void DrawEntryNotice();
 
   // The board, banners, kill marks and direction over the stage.
   int32_t GetZoneScoreDigit(int32_t place, bool side) const;

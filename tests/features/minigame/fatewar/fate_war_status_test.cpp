@@ -23,6 +23,7 @@
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
+#include "support/test_text_renderer.h"
 
 namespace vaelmoor {
 namespace {
@@ -296,6 +297,47 @@ TEST_F(FateWarStatusTest, NoticeModeOtherThanOneReplaysTheNoticeExceptOnTheQuiet
     War().SetNoticeMode(c.mode);
     EXPECT_EQ(War().noticePhase, c.phase) << c.theme << "/" << c.stage << " mode " << c.mode;
   }
+}
+
+TEST_F(FateWarStatusTest, TheEntryNoticeFadesInHoldsFadesOutAndEndsWithOneFrameAtZero) {
+  test::StringTableFixture texts({}, {{1063031, "war"}, {1063030, "elsewhere"}});
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  OnMap(10, 21);
+  GetMyCharSelect().SetChannelIndex(15);
+  War().SetState(3);
+  War().DrawStageHook();
+  EXPECT_TRUE(device.quads.empty());  // not armed
+
+  War().entryNoticeArmed = 1;
+  std::vector<uint32_t> textColours;
+  int32_t frames = 0;
+  while (War().noticePhase != 3 && frames < 1000) {
+    device.quads.clear();
+    War().DrawStageHook();
+    ++frames;
+    ASSERT_FALSE(device.quads.empty()) << frames;
+    textColours.push_back(device.quads.back().colour);
+  }
+  EXPECT_EQ(frames, 64 + 31 + 128);
+  EXPECT_EQ(textColours.front(), 0x04FF0000u);
+  EXPECT_EQ(textColours[63], 0xFFFF0000u);
+  EXPECT_EQ(textColours.back(), 0x00FF0000u);  // the last frame at alpha 0
+  // The text is centred: the wider one starts further left.
+  const float warLeft = device.quads.back().v[0].x;
+  device.quads.clear();
+  War().DrawStageHook();
+  EXPECT_TRUE(device.quads.empty());
+
+  // Off the war channels the other text shows; a replay starts from the fade-in.
+  War().SetNoticeMode(0);
+  GetMyCharSelect().SetChannelIndex(3);
+  War().DrawStageHook();
+  ASSERT_FALSE(device.quads.empty());
+  EXPECT_LT(device.quads.back().v[0].x, warLeft - 20.0f);
+  EXPECT_EQ(device.quads.back().colour, 0x04FF0000u);
+  GetGuiServices().textRenderer = nullptr;
 }
 
 }  // namespace
