@@ -308,6 +308,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   FadeCutScenePicture(stage);
   DrawHudHints(stage);
   DrawPvpIndexTexts(stage);
+  events.DrawFateWarDirection();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawOmokStones() override {}
   void DrawQWKeeperGame() override {}
   void DrawFateWarOverlay() override {}
+  void DrawFateWarDirection() override {}
   void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }

@@ -55,4 +55,8 @@ void FrameEventDrawAdapter::DrawFateWarOverlay() {
   war.DrawStageHook();
 }
 
+void FrameEventDrawAdapter::DrawFateWarDirection() {
+  GetFateWarStatus().DrawDirection();
+}
+
 }  // namespace vaelmoor

@@ -18,6 +18,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawQWKeeperGame() override;
   void DrawYutGame() override;
   void DrawFateWarOverlay() override;
+  void DrawFateWarDirection() override;
   // Waits for: the boss raids.
   void DrawBossRaidNotice() override {}
   // Waits for: the boss raids.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "gamedata/text_routines.h"
 #include "gui/button_drawing.h"
@@ -18,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/static/static_drawing.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -36,18 +38,6 @@ void Centred(jSprite* sprite, int32_t frame, int32_t x, int32_t y, uint32_t colo
 
 void DrawEx(jSprite* sprite, int32_t frame, int32_t x, int32_t y, uint32_t colour = kWhite) {
   if (sprite != nullptr) sprite->DrawFrameEx(frame, x, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
-}
-
-int32_t FrameWidth(jSprite* sprite, int32_t frame) {
-  jSpriteFrame* f = SpriteSet::GetFrame(sprite, frame);
-  SpriteRect r;
-  return f != nullptr && f->GetRect(&r) ? r.right - r.left : 0;
-}
-
-int32_t FrameHeight(jSprite* sprite, int32_t frame) {
-  jSpriteFrame* f = SpriteSet::GetFrame(sprite, frame);
-  SpriteRect r;
-  return f != nullptr && f->GetRect(&r) ? r.bottom - r.top : 0;
 }
 
 bool QuietMap(const StageState& s) {
@@ -257,6 +247,112 @@ void FateWarStatus::StartDirection() {
   directionSubPhase = 1;
   directionBarWidth = kDirectionBarStart;
   directionMessage = 0;
+}
+
+void FateWarStatus::DrawDirection() {
+  jSprite* d = direction.get();
+  jSprite* messages = directionMessages.get();
+  if (!directionActive || d == nullptr || messages == nullptr || GetStageState().CurrentTheme == 64)
+    return;
+  const int32_t width = GetScreenWidth();
+  const auto bar = [&](int32_t y) {
+    d->DrawFrameRegionCentered(8, width / 2, y, directionBarWidth, 6, 1, kWhite);
+  };
+  const auto band = [&](int32_t y, int32_t h) { FillRect(0, y, width, h, 0x7F000000u); };
+  // The message blinks two pixels to the left in half of every 20 frames.
+  const auto message = [&](int32_t x, int32_t y) {
+    const int32_t phase = UpdateFrameCounter % 20;
+    const bool shifted = (phase >= 5 && phase <= 9) || phase >= 15;
+    messages->DrawFrame(directionMessage, shifted ? x - 2 : x, y);
+  };
+  const int32_t w1 = FrameWidth(d, 1);
+  const int32_t h1 = FrameHeight(d, 1);
+  const int32_t w2 = FrameWidth(d, 2);
+  const int32_t h2 = FrameHeight(d, 2);
+  const int32_t w3 = FrameWidth(d, 3);
+  const int32_t h3 = FrameHeight(d, 3);
+  const auto leftPicture = [&]() {
+    band(180, 120);
+    d->DrawFrame(1, 0, 180);
+  };
+  const auto rightBandLow = [&]() {
+    band(180 + h1, 60);
+    d->DrawFrame(2, width - w2, 180 + h1);
+  };
+  const auto rightPicture = [&]() {
+    band(180 + h2, 120);
+    d->DrawFrame(3, width - w3, 180 + h2);
+  };
+  const auto leftFace = [&]() {
+    if (directionSubPhase == 1)
+      d->DrawFrame(5, w1 / 2 - 5, 190);
+    else
+      d->DrawFrame(4, w1 / 2 + 15, 190);
+  };
+  const auto rightFace = [&](int32_t messageInset) {
+    d->DrawFrame(directionSubPhase == 5 ? 7 : 6, width - 140 - w3 / 2, 190 + h2);
+    if (directionSubPhase != 5) message(width - messageInset - w3 / 2, 220 + h2);
+  };
+  switch (directionPhase) {
+    case 1:
+      bar(230);
+      break;
+    case 2:
+      band(200, 60);
+      d->DrawFrame(0, 0, 200);
+      break;
+    case 3:
+      leftPicture();
+      leftFace();
+      if (directionSubPhase != 1) message(w1 / 2 + 16, 220);
+      if (directionFrame >= 255) rightBandLow();
+      break;
+    case 4:
+      leftPicture();
+      d->DrawFrame(4, w1 / 2 + 15, 190);
+      bar(200 + h1);
+      break;
+    case 5:
+      leftPicture();
+      rightBandLow();
+      break;
+    case 6:
+      band(180, 60);
+      d->DrawFrame(0, 0, 180);
+      rightPicture();
+      rightFace(439);
+      break;
+    case 7:
+      leftPicture();
+      rightBandLow();
+      leftFace();
+      break;
+    case 8:
+      band(180, 60);
+      d->DrawFrame(0, 0, 180);
+      rightPicture();
+      break;
+    case 9:
+      bar(225);
+      rightPicture();
+      break;
+    case 10:
+      rightPicture();
+      rightFace(459);
+      break;
+    case 11:
+      rightPicture();
+      break;
+    case 12:
+      band(180 + h3, 60);
+      d->DrawFrame(2, width - w2, 180 + h3);
+      break;
+    case 13:
+      bar(210 + h3);
+      break;
+    default:
+      break;
+  }
 }
 
 void FateWarStatus::StepDirection() {

@@ -236,8 +236,7 @@ void FateWarStatus::DrawEntryNotice() {
   const int32_t width = GetScreenWidth();
   const int32_t half = GetScreenHeight() / 2;
   const uint32_t shade = static_cast<uint32_t>(noticeAlpha) * 0x1000000u;
-  if (jSprite* white = WhiteSprite())
-    white->DrawFrameStretched(0, 0, half - 99, width, 35, 1, shade);
+  FillRect(0, half - 99, width, 35, shade);
   if (text == nullptr) return;
   const int32_t channel = GetMyCharSelect().GetChannelIndex();
   const std::u16string line = StringText(channel == 5 || channel == 15 ? 1063031 : 1063030);

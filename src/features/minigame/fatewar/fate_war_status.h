@@ -82,6 +82,7 @@ class FateWarStatus {
   void DrawKillRank(int32_t x, int32_t y, int32_t count);
   void StartDirection();
   void StepDirection();
+  void DrawDirection();
 
   // The field messages, each a whole message with its 12-byte header; shorter ones are refused.
   void OnScoresMessage(const uint8_t* message, size_t size);

@@ -7,6 +7,7 @@
 
 #include "../../features_test_fixture.h"
 #include "charselect/my_char_select.h"
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "features/features_wiring.h"
 #include "features/minigame/fatewar/fate_war_status.h"
@@ -239,6 +240,41 @@ TEST_F(FateWarBoardTest, TheDirectionWalksItsMessagesAndEndsAfterNineHundredSixt
   War().direction.reset();
   War().StepDirection();
   EXPECT_EQ(War().directionFrame, 0);
+}
+
+TEST_F(FateWarBoardTest, TheDirectionDrawsItsPhasePicturesAndTheBlinkingMessage) {
+  FrameSprite direction(9);
+  FrameSprite messages(4);
+  Give(War().direction, direction);
+  Give(War().directionMessages, messages);
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 21;
+  War().StartDirection();
+  GetFrameEventDrawPort().DrawFateWarDirection();
+  EXPECT_EQ(direction.Frames(), (std::vector<int32_t>{8}));  // the opening bar
+  EXPECT_TRUE(messages.Frames().empty());
+
+  // Phase 3 after its first sub-phase: the left picture, its face and message 0.
+  while (War().directionFrame < 30) War().StepDirection();
+  ASSERT_EQ(War().directionPhase, 3);
+  direction.Clear();
+  UpdateFrameCounter = 4;
+  War().DrawDirection();
+  UpdateFrameCounter = 5;
+  War().DrawDirection();
+  EXPECT_EQ(direction.Frames(), (std::vector<int32_t>{1, 1, 4, 4}));
+  ASSERT_EQ(messages.calls[0].size(), 2u);
+  EXPECT_EQ(messages.calls[0][0].x - messages.calls[0][1].x, 2);  // the blink's shift
+  UpdateFrameCounter = 0;
+
+  // The quiet theme 64 and a finished sequence draw nothing.
+  direction.Clear();
+  GetStageState().CurrentTheme = 64;
+  War().DrawDirection();
+  GetStageState().CurrentTheme = 10;
+  War().directionActive = false;
+  War().DrawDirection();
+  EXPECT_TRUE(direction.Frames().empty());
 }
 
 TEST_F(FateWarBoardTest, TheStateOneMessageAfterTheNoticeStartsTheDirection) {
