@@ -72,7 +72,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       }
       if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
-      if (entry.name == "load yangyak icon") return LoadYangyakIcon();
+      if (entry.name == "load yangyak icon") LoadYangyakIcon();
       if (entry.name == "load fate war sprites") GetFateWarStatus().LoadSprites();
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create property inventory") CreatePropertyInventory();
