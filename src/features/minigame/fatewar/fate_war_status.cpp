@@ -12,6 +12,7 @@
 #include "gui/gui_services.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
+#include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "platform/code_page.h"
 #include "resources/motion_set.h"
@@ -20,6 +21,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_drawing.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -201,7 +203,16 @@ void FateWarStatus::DrawStageHook() {
 void FateWarStatus::SetNoticeMode(int32_t mode) {
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 64 || (s.CurrentTheme == 1 && s.CurrentStage == 96)) return;
-  if (mode != 1) noticePhase = 0;
+  if (mode != 1) {
+    noticePhase = 0;
+    return;
+  }
+  const auto* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (state == 1 && GetMyCharSelect().GetChannelIndex() == kWarChannel &&
+      !(s.CurrentTheme == 23 && (s.CurrentStage == 16 || s.CurrentStage == 17)) && own != nullptr &&
+      own->m_nFaction != 255 && noticePhase == 3 &&
+      GetWarResultPanicDialogs().FactionWarJoinDialog.visible == 0 && !bandFull && !directionActive)
+    OpenEntryDialog();
 }
 
 void FateWarStatus::DrawEntryNotice() {

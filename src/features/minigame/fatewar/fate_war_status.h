@@ -60,8 +60,9 @@ class FateWarStatus {
   void Update();
   void DrawStageHook();
   int32_t GetAnnouncementNumber() const { return announcementNumber; }
-  // Stores the number; the entry dialog, when shown, is filled again by its owner.
-  void ShowAnnouncement(int32_t number) { announcementNumber = number; }
+  // Stores the number; a shown entry dialog is filled and shown again, a hidden one stays hidden.
+  void ShowAnnouncement(int32_t number);
+  void OpenEntryDialog();
   // Any mode but 1 replays the entry notice from its fade-in.
   void SetNoticeMode(int32_t mode);
   // The entry notice's band: one step of its fade (in over 64 frames, held 31, out over 128),
@@ -83,6 +84,10 @@ class FateWarStatus {
   void StartDirection();
   void StepDirection();
   void DrawDirection();
+
+  // Fills the entry dialog for the faction and side (steps 1 to 3), its closed forms, its number
+  // text, and shows it centred and focused.
+  void FillEntryDialog(uint8_t faction, int8_t side, bool bandFullForm, bool numberText);
 
   // The field messages, each a whole message with its 12-byte header; shorter ones are refused.
   void OnScoresMessage(const uint8_t* message, size_t size);
