@@ -42,6 +42,7 @@ void StageFrameEventAdapter::UpdateFateWarStatus() {
   FateWarStatus& war = GetFateWarStatus();
   war.Update();
   war.StepBanner();
+  war.StepDelayedEntry();
 }
 
 }  // namespace vaelmoor

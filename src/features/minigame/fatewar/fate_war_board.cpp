@@ -63,6 +63,18 @@ int32_t ZoneScoreDigitCount(int32_t score) {
   return n;
 }
 
+int32_t FateWarLevelBand(int32_t level) {
+  if (level >= 40 && level <= 70) return 0;
+  if (level >= 71 && level <= 100) return 1;
+  if (level >= 101 && level <= 130) return 2;
+  if (level >= 131 && level <= 194) return 3;
+  return -1;
+}
+
+int32_t FateWarOwnLevel() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
+}
+
 int32_t KillRankPieces(int32_t count) {
   constexpr std::array<int32_t, 10> kFrom = {10, 40, 80, 150, 250, 400, 600, 1000, 2000, 5000};
   int32_t rank = 0;
@@ -85,10 +97,27 @@ void FateWarStatus::DrawOverlay() {
       state == 0 || state == 2 || state == 9)
     return;
   zoneIndex = -1;
-  if (own->m_nFaction > 2) return;
+  entryIconFrame = -1;
+  bandFull = false;
+  const uint8_t faction = own->m_nFaction;
+  if (faction > 2) return;
   zoneIndex = static_cast<int8_t>(FateWarZone(s.CurrentTheme, s.CurrentStage));
-  if (zoneIndex < 0) return;
-  const int32_t half = GetScreenWidth() / 2;
+  // The entry icon's picture: the faction's open or full form for the player's level band.
+  const int32_t band = FateWarLevelBand(FateWarOwnLevel());
+  const int32_t side = faction < 2 ? faction : own->m_sideByte;
+  if (band >= 0 && (side == 0 || side == 1)) {
+    bandFull = bandCounts[static_cast<size_t>(side)][static_cast<size_t>(band)] >= 25;
+    const int32_t open = faction < 2 ? faction : 4;
+    const int32_t full = faction < 2 ? faction + 2 : 5;
+    entryIconFrame = static_cast<int8_t>(bandFull ? full : open);
+  }
+  const int32_t width = GetScreenWidth();
+  if (zoneIndex < 0) {
+    if (entryIconFrame >= 0 && s.HudHidden == 0 && entryIcon)
+      entryIcon->DrawFrame(entryIconFrame, width - FrameWidth(entryIcon.get(), 0), 256);
+    return;
+  }
+  const int32_t half = width / 2;
   jSprite* board = scoreBoard.get();
   if (board != nullptr) {
     board->DrawFrameEx2(0, half, 70, 1, 1.0f, 0.0f, 0x96FFFFFFu, 0.0f, 0.0f);

@@ -72,6 +72,27 @@ void FateWarStatus::FillEntryDialog(uint8_t faction, int8_t side, bool bandFullF
   ShowFocused(d);
 }
 
+void FateWarStatus::StepDelayedEntry() {
+  if (delayedEntryPending == 0) return;
+  if (delayedEntryTimer > 0) --delayedEntryTimer;
+  if (delayedEntryTimer > 0) return;
+  delayedEntryPending = 0;
+  if (GetWarResultPanicDialogs().FactionWarJoinDialog.visible != 0 ||
+      GetStageState().CurrentTheme == 64)
+    return;
+  jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own == nullptr || own->m_nFaction == 255) return;
+  const uint8_t faction = own->m_nFaction;
+  const auto side = static_cast<int8_t>(faction == 2 ? delayedEntrySide : own->m_sideByte);
+  // Factions 0 and 1 count their own side; faction 2 the side the war's start named.
+  const int32_t countedSide = faction < 2 ? faction : side;
+  const int32_t band = FateWarLevelBand(FateWarOwnLevel());
+  if (band >= 0 && (countedSide == 0 || countedSide == 1) &&
+      bandCounts[static_cast<size_t>(countedSide)][static_cast<size_t>(band)] >= 25)
+    return;
+  FillEntryDialog(faction, side, false, false);
+}
+
 void FateWarStatus::ShowAnnouncement(int32_t number) {
   announcementNumber = number;
   if (GetWarResultPanicDialogs().FactionWarJoinDialog.visible == 0) return;

@@ -63,6 +63,9 @@ class FateWarStatus {
   // Stores the number; a shown entry dialog is filled and shown again, a hidden one stays hidden.
   void ShowAnnouncement(int32_t number);
   void OpenEntryDialog();
+  // One stage update of the delayed entry that the war's start arms: when its timer runs out the
+  // entry dialog opens, unless the player's band on that side is full.
+  void StepDelayedEntry();
   // Any mode but 1 replays the entry notice from its fade-in.
   void SetNoticeMode(int32_t mode);
   // The entry notice's band: one step of its fade (in over 64 frames, held 31, out over 128),
@@ -154,6 +157,10 @@ bool IsFateWarMap(int32_t theme, int32_t stage);
 int32_t FateWarZone(int32_t theme, int32_t stage);
 // The decimal digits of a zone score, 1 to 6; 0 for a negative score or one of a million or more.
 int32_t ZoneScoreDigitCount(int32_t score);
+// The level band (0 to 3) of a level, -1 for none.
+int32_t FateWarLevelBand(int32_t level);
+// The own character's level (0 before the own state exists).
+int32_t FateWarOwnLevel();
 // The rank pieces (0 to 10) a kill count earns.
 int32_t KillRankPieces(int32_t count);
 // The war running on a war map of the war channel.
