@@ -114,7 +114,7 @@ TEST_F(FateWarBoardTest, ZoneDigitsDrawWithoutLeadingZerosFromTheirEnds) {
             (std::vector<std::pair<int32_t, int32_t>>{
                 {5, half - 50}, {10, half + 96}, {11, half + 66}, {15, half + 126}}));
 
-  // A zone score of 0 draws its one digit "0" (the rule of the digits, over the bare edge note).
+  // A zone score of 0 still draws its one digit "0".
   digits.Clear();
   War().zoneScores[0][2] = 0;
   War().zoneScores[1][2] = 0;
