@@ -52,6 +52,8 @@ PreloadEntry Action(std::string name) {
 std::vector<PreloadEntry> BuildPreloadList() {
   std::vector<PreloadEntry> l;
   l.push_back(Held("yangyak_icon.spr"));
+  l.push_back(Action("load yangyak icon"));
+  l.push_back(Action("load fate war sprites"));
   for (const char* a : {"create property inventory", "create ox quiz", "create kb quiz",
                         "create runtime quest", "create tragr event", "create gamble system",
                         "init player figures", "create wedding dialogs"})

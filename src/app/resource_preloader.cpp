@@ -8,11 +8,13 @@
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
+#include "features/minigame/yangyak/yangyak_event_icon.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "objects/game_object.h"
@@ -74,6 +76,8 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       }
       if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
+      if (entry.name == "load yangyak icon") LoadYangyakIcon();
+      if (entry.name == "load fate war sprites") GetFateWarStatus().LoadSprites();
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create property inventory") CreatePropertyInventory();
       if (entry.name == "create ox quiz") CreateOxQuizEvent();

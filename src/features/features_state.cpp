@@ -16,11 +16,14 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
+#include "features/minigame/fatewar/fate_war_status.h"
+#include "features/minigame/fatewar/protect_charm.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "features/minigame/yangyak/yangyak_direction.h"
+#include "features/minigame/yangyak/yangyak_event_icon.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/missions/daily_mission.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -67,6 +70,9 @@ void ResetFeaturesState() {
   GetBattleMatch() = BattleMatch{};
   GetWhisperOfMonsterEvent().Release();
   GetWhisperOfMonsterEvent() = WhisperOfMonsterEvent{};
+  ResetFateWarStatus();
+  ResetProtectCharm();
+  ResetYangyakIcon();
 }
 
 }  // namespace vaelmoor

@@ -42,6 +42,10 @@ class FrameEventDrawPort {
   virtual void DrawOxQuiz() = 0;
   // The divination's cards and result panel, while it runs.
   virtual void DrawDivination() = 0;
+  // The faction war's board or entry icon, zone digits and banner, and its per-frame hook.
+  virtual void DrawFateWarOverlay() = 0;
+  // The faction war's opening direction, over the frame's tail.
+  virtual void DrawFateWarDirection() = 0;
 };
 
 // No events yet: the omok board is closed and nothing is drawn.
@@ -64,6 +68,8 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawCoupleSystem() override {}
   void DrawOxQuiz() override {}
   void DrawDivination() override {}
+  void DrawFateWarOverlay() override {}
+  void DrawFateWarDirection() override {}
 };
 
 // Not owned; null restores the null port.

@@ -328,6 +328,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   GetFrameFeatureDrawPort().DrawInfinityDungeon();
   events.DrawDivination();
   GetFrameFeatureDrawPort().DrawDailyMissionNotice();
+  events.DrawFateWarOverlay();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   GetFrameFeatureDrawPort().DrawNpcScene();
@@ -335,6 +336,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   DrawPvpIndexTexts(stage);
   // Over everything: the ranking darkens the whole screen.
   GetFrameFeatureDrawPort().DrawFactionRanking();
+  events.DrawFateWarDirection();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "objects/event_map_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -79,9 +80,8 @@ bool StageMonsterTouch::StageNoContact() {
   return state.StageNoContactCounter != 0 || state.StageNoContactFlag != 0;
 }
 
-// Waits for: the fate war's state.
 int32_t StageMonsterTouch::FateWarState() {
-  return 0;
+  return GetEventMapPort().FateWarState();
 }
 
 // Waits for: the monster event.

@@ -1,6 +1,7 @@
 #include "stage/stage_ride_map.h"
 
 #include "charselect/my_char_select.h"
+#include "objects/event_map_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/stage_state.h"
@@ -15,9 +16,8 @@ bool StageRideMap::IsFactionZoneEventMap(int32_t side) {
   return map_rules_.IsFactionZoneEventMap(side);
 }
 
-// Waits for: the fate war's state.
 int32_t StageRideMap::FateWarState() {
-  return 0;
+  return GetEventMapPort().FateWarState();
 }
 
 int32_t StageRideMap::SelectedChannel() {

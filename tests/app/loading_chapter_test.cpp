@@ -136,6 +136,20 @@ constexpr std::pair<const char*, const char*> kEventAnimations[] = {
     {"ChaosWar_Icon_Full.spr", "ChaosWar_Icon.mot"},
     {"ChaosWar_Logo.spr", "ChaosWar_Logo.mot"},
     {"Whisper_Punish.spr", "Whisper_Punish.mot"}};
+// The faction war's sprites, loaded by its preload step; the punish mark has a motion beside it.
+constexpr const char* kFateWarFiles[] = {"FB_OutsideIcon.spr",
+                                         "Faction_War_Score_Board.spr",
+                                         "ChaosWar_Score_Number.spr",
+                                         "Faction_War_Start_End.spr",
+                                         "fate_kill.spr",
+                                         "fatewar_timeAndScoreUI.spr",
+                                         "fatewar_currstate.spr",
+                                         "fatewar_mygetscore.spr",
+                                         "fatewar_timenumber.spr",
+                                         "fatewar_direction.spr",
+                                         "fatewar_message.spr",
+                                         "Whisper_Punish.spr",
+                                         "Whisper_Punish.mot"};
 
 std::vector<std::string> InterfaceNames() {
   std::vector<std::string> names = DialogFiles();
@@ -151,6 +165,9 @@ std::vector<std::string> InterfaceNames() {
     if (e.kind == Kind::kPackPair && e.slot >= 28 && e.slot <= 31)
       names.push_back(e.motion + ".cmo");
     if (e.name == "load guild war board") names.push_back("GuildWarUI.spr");
+    if (e.name == "load yangyak icon") names.push_back("yangyak_icon.spr");
+    if (e.name == "load fate war sprites")
+      for (const char* file : kFateWarFiles) names.push_back(file);
   }
   return names;
 }
@@ -206,6 +223,20 @@ void WriteEntryFiles(const PreloadEntry& e) {
     case Kind::kAction:
       if (e.name == "load guild war board")
         WriteFile(ResourceUiPath(u"GuildWarUI.spr"), test::PlainSpriteRecord("GuildWarUI.spr", 1));
+      if (e.name == "load yangyak icon")
+        WriteFile(ResourceUiPath(u"yangyak_icon.spr"),
+                  test::PlainSpriteRecord("yangyak_icon.spr", 1));
+      if (e.name == "load fate war sprites")
+        for (const char* file : kFateWarFiles) {
+          const std::u16string wide = Utf8ToUtf16(file);
+          const bool motion = std::string_view(file).ends_with(".mot");
+          const std::u16string path =
+              motion || std::string_view(file) == "Whisper_Punish.spr"
+                  ? ResourceLocalePath(u"Ui/" + ResourceDir(wide) + u"/" + wide)
+                  : ResourceUiPath(wide);
+          WriteFile(path,
+                    motion ? test::PlainMotionRecord(file, 1) : test::PlainSpriteRecord(file, 1));
+        }
       break;
   }
 }

@@ -29,6 +29,7 @@
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
+#include "stage/hud_event_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -39,6 +40,13 @@
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
 #include "world/scene_project.h"
+
+namespace vaelmoor {
+// The combat handlers' mini-games port; its header's BossGauge enum clashes with the feature's
+// class of that name in a unit.
+class MiniGamesPort;
+void SetMiniGamesPort(MiniGamesPort* port);
+}  // namespace vaelmoor
 
 namespace vaelmoor::test {
 
@@ -80,6 +88,8 @@ class FeaturesTest : public StageTest {
     SetStageClickPort(nullptr);
     SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);
+    SetMiniGamesPort(nullptr);
+    SetHudEventPort(nullptr);
     SetFeatureEventsPort(nullptr);
     SetDailyMissionRewardPort(nullptr);
     SetFrameFeatureDrawPort(nullptr);

@@ -28,6 +28,8 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawOmokStones() override {}
   void DrawQWKeeperGame() override {}
   void DrawDivination() override {}
+  void DrawFateWarOverlay() override {}
+  void DrawFateWarDirection() override {}
   void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }

@@ -595,6 +595,12 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "InDun_NAMEBG.spr", "yangyak_title.spr", "img_Yut.spr", "img_YutNoriHorse.spr",
         "img_YutNoriItem.spr", "yut_image.spr", "img_YutPinpoint.spr", "img_YutGauge.spr",
         "Back800_600.spr", "Back1024_768.spr",
+        // the faction war's icon, boards, digits, banners, direction and punish mark, loaded at
+        // the resource preload
+        "FB_OutsideIcon.spr", "Faction_War_Score_Board.spr", "ChaosWar_Score_Number.spr",
+        "Faction_War_Start_End.spr", "fate_kill.spr", "fatewar_timeAndScoreUI.spr",
+        "fatewar_currstate.spr", "fatewar_mygetscore.spr", "fatewar_timenumber.spr",
+        "fatewar_direction.spr", "fatewar_message.spr", "Whisper_Punish.spr",
         // the chat window and its target menu, loaded before the game dialogs' build
         "Dialog_Chat_ReS3.spr", "list_Chat_ReS3.spr", "btn_chatSize_ReS3.spr",
         "Dialog_chattarget_Renewal.spr", "btn_chattarget_guild_Renewal.spr",

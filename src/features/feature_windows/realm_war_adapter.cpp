@@ -1,9 +1,11 @@
 #include "features/feature_windows/realm_war_adapter.h"
 
+#include "charselect/my_char_select.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 
 namespace vaelmoor {
@@ -47,6 +49,12 @@ void RealmWarAdapter::OnWarMessage(uint32_t id, const uint8_t* record, size_t si
       return GetWhisperOfMonsterEvent().OnGuardianSkill(record, size);
     case 1026:  // handed here only on the event's battle maps
       return GetWhisperOfMonsterEvent().OnPunishMark(record, size);
+    case 1006:
+      return GetFateWarStatus().OnScoresMessage(record, size);
+    case 1014:
+      return GetFateWarStatus().OnRankingMessage(record, size);
+    case 1015:
+      return GetFateWarStatus().OnOwnScoreMessage(record, size);
     default:
       rest_.OnWarMessage(id, record, size);
       return;
@@ -69,7 +77,36 @@ void RealmWarAdapter::UpdateWarMember(RealmWar war, int8_t mode, int32_t charact
   if (war == RealmWar::kChaosWar) return GetChaosWarStatus().UpdateMember(mode, character);
   if (war == RealmWar::kChaosServerWar)
     return GetChaosServerWarStatus().UpdateMember(mode, character);
+  if (war == RealmWar::kFateWar) return GetFateWarStatus().UpdateMember(mode, character);
   rest_.UpdateWarMember(war, mode, character);
+}
+
+int32_t RealmWarAdapter::ChannelIndex() {
+  return GetMyCharSelect().GetChannelIndex();
+}
+
+void RealmWarAdapter::SetFateWarState(int32_t state) {
+  GetFateWarStatus().SetState(state);
+}
+
+void RealmWarAdapter::SetFateWarPhaseFlag(int32_t flag) {
+  GetFateWarStatus().SetNoticeMode(flag);
+}
+
+void RealmWarAdapter::StartFateWarBoard() {
+  GetFateWarStatus().StartDirection();
+}
+
+void RealmWarAdapter::SetFateWarRound(int32_t round) {
+  GetFateWarStatus().ShowAnnouncement(round);
+}
+
+int32_t RealmWarAdapter::FateWarState() {
+  return GetFateWarStatus().GetState();
+}
+
+void RealmWarAdapter::SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) {
+  GetFateWarStatus().StoreKillCount(index, character, value);
 }
 
 }  // namespace vaelmoor

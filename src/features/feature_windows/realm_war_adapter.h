@@ -9,28 +9,27 @@
 namespace vaelmoor {
 
 // The war and realm-event messages' feature objects. The CW_ATT window's answers (857, 859,
-// 861) and the cross-server war's state and messages (784, 785, 788, 789) are taken so far; the
+// 861), the cross-server war's state and messages (784, 785, 788, 789) and the faction war's
+// scores, ranking and own score (1006, 1014, 1015) and state are taken so far; the
 // other war status objects are not built yet and answer as the null port does.
 class RealmWarAdapter final : public RealmWarPort {
  public:
   void OnWarMessage(uint32_t id, const uint8_t* record, size_t size) override;
   bool CwAttRankDialogExists() override;
   void SetChaosServerWarState(int32_t state) override;
-  void SetFateWarState(int32_t state) override { rest_.SetFateWarState(state); }
-  void SetFateWarPhaseFlag(int32_t flag) override { rest_.SetFateWarPhaseFlag(flag); }
+  void SetFateWarState(int32_t state) override;
+  void SetFateWarPhaseFlag(int32_t flag) override;
   void SetFateWarActiveFlag(int32_t flag) override { rest_.SetFateWarActiveFlag(flag); }
-  void StartFateWarBoard() override { rest_.StartFateWarBoard(); }
-  void SetFateWarRound(int32_t round) override { rest_.SetFateWarRound(round); }
-  int32_t FateWarState() override { return rest_.FateWarState(); }
-  void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) override {
-    rest_.SetFateWarPlayerValue(index, character, value);
-  }
+  void StartFateWarBoard() override;
+  void SetFateWarRound(int32_t round) override;
+  int32_t FateWarState() override;
+  void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) override;
   uint8_t FateWarPhaseByte() override { return rest_.FateWarPhaseByte(); }
   int32_t FateWarDisplayValue() override { return rest_.FateWarDisplayValue(); }
-  // The Chaos war's and the cross-server war's punish lists; the fate war waits for its object.
+  // The Chaos war's, the cross-server war's and the faction war's punish lists.
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override;
   void PlayMapBgm(int32_t theme, int32_t stage) override { rest_.PlayMapBgm(theme, stage); }
-  int32_t ChannelIndex() override { return rest_.ChannelIndex(); }
+  int32_t ChannelIndex() override;
   bool SetOwnSideByte(uint8_t side) override { return rest_.SetOwnSideByte(side); }
   std::u16string OwnCharacterName() override { return rest_.OwnCharacterName(); }
   void PlayScreenEffect(int32_t motion) override;

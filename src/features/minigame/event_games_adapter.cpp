@@ -1,5 +1,6 @@
 #include "features/minigame/event_games_adapter.h"
 
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 
@@ -16,6 +17,10 @@ int32_t EventGamesAdapter::BattleMapState() {
 
 bool EventGamesAdapter::IsWhisperOfMonsterMap(int32_t theme, int32_t stage) {
   return vaelmoor::IsWhisperOfMonsterMap(theme, stage);
+}
+
+bool EventGamesAdapter::IsFateWarActiveHere() {
+  return vaelmoor::IsFateWarActiveHere();
 }
 
 }  // namespace vaelmoor

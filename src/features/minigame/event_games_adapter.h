@@ -17,8 +17,7 @@ class EventGamesAdapter final : public EventGamesPort {
   int32_t BattleMapState() override;
   // Waits for: the battle map.
   bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
-  // Waits for: the fate war status.
-  bool IsFateWarActiveHere() override { return false; }
+  bool IsFateWarActiveHere() override;
   bool IsWhisperOfMonsterMap(int32_t theme, int32_t stage) override;
   // Waits for: the event that fills the progress board.
   void GetBoardPiecePos(int32_t*, int32_t*) override {}

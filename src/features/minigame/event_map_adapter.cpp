@@ -5,6 +5,7 @@
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -46,6 +47,10 @@ int32_t EventMapAdapter::TraGrEventScore() {
 
 bool EventMapAdapter::IsGtEventMap() {
   return vaelmoor::IsGtEventMap();
+}
+
+int32_t EventMapAdapter::FateWarState() {
+  return GetFateWarStatus().GetState();
 }
 
 }  // namespace vaelmoor

@@ -21,8 +21,7 @@ class EventMapAdapter final : public EventMapPort {
   int32_t TraGrEventScore() override;
   // Waits for: the TraGr event's guard byte, which its state does not hold.
   bool TraGrEventGuard() override { return false; }
-  // Waits for: the fate war.
-  int32_t FateWarState() override { return 0; }
+  int32_t FateWarState() override;
   int32_t ChaosWarState() override;
   int32_t ChaosServerWarState() override;
   bool PvpLeagueMatchEnabled() override;

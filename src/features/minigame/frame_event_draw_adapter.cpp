@@ -2,6 +2,7 @@
 
 #include "features/couples/couple_system.h"
 #include "features/minigame/divination/divination_event.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -77,6 +78,18 @@ void FrameEventDrawAdapter::DrawDivination() {
 
 void FrameEventDrawAdapter::DrawYutGame() {
   GetYutGame().Draw();
+}
+
+void FrameEventDrawAdapter::DrawFateWarOverlay() {
+  FateWarStatus& war = GetFateWarStatus();
+  war.DrawOverlay();
+  if (IsFateWarActiveHere()) war.DrawZoneScores();
+  if (war.bannerKind != -1) war.DrawBanner();
+  war.DrawStageHook();
+}
+
+void FrameEventDrawAdapter::DrawFateWarDirection() {
+  GetFateWarStatus().DrawDirection();
 }
 
 }  // namespace vaelmoor

@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The stage frame's draws of the mini-games: the omok game's background and overlay around its
-// board window, the OX quiz, the QWKeeper game and the boss raids' HUD. The wedding has no
-// feature yet.
+// board window, the OX quiz, the QWKeeper game, the boss raids' HUD and the faction war. The
+// wedding has no feature yet.
 class FrameEventDrawAdapter final : public FrameEventDrawPort {
  public:
   bool IsOmokOpen() override;
@@ -26,6 +26,8 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawBossRaidStoneGauges() override;
   void DrawBossRaidEffect(int32_t x, int32_t y) override;
   void DrawYutGame() override;
+  void DrawFateWarOverlay() override;
+  void DrawFateWarDirection() override;
   // Waits for: the wedding system.
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   // Waits for: the wedding system.

@@ -6,17 +6,17 @@
 
 namespace vaelmoor {
 
-// What the HUD asks of the mini-games: the divination's state so far.
+// What the HUD asks of the mini-games: the divination's state, the Yangyak event icon and its
+// tooltip.
 class HudEventAdapter final : public HudEventPort {
  public:
   // Waits for: the tutorial guide.
   bool TutorialGuideActive() override { return false; }
   // 2 while the divination runs, else 0.
   int32_t DivinationState() override;
-  // Waits for: the dungeon-direction overlay.
-  void DrawDungeonDirectionA(uint8_t, int32_t, int32_t) override {}
-  // Waits for: the dungeon-direction overlay.
-  void DrawDungeonDirectionB(uint8_t, int32_t, int32_t) override {}
+  // The Yangyak event icon and its tooltip, given the stage's first event kind and the map.
+  void DrawDungeonDirectionA(uint8_t step, int32_t theme, int32_t stage) override;
+  void DrawDungeonDirectionB(uint8_t step, int32_t theme, int32_t stage) override;
 };
 
 }  // namespace vaelmoor

@@ -1,26 +1,49 @@
 #include "features/minigame/mini_games_adapter.h"
 
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "skills/combat/mini_games_port.h"
 
 namespace vaelmoor {
+namespace {
 
-float MiniGamesAdapter::GaugeTarget(BossGauge gauge) {
-  const raid::BossGauge* g = raid::RaidGaugeByIndex(static_cast<int32_t>(gauge));
-  return g != nullptr ? g->targetValue : 0.0f;
-}
-
-void MiniGamesAdapter::GaugeAddChange(BossGauge gauge, int32_t change) {
-  if (raid::BossGauge* g = raid::RaidGaugeByIndex(static_cast<int32_t>(gauge))) g->AddValue(change);
-}
-
-bool MiniGamesAdapter::BossRaidActive() {
-  return raid::GetBossRaidStatus().inRaid != 0;
-}
-
-int32_t MiniGamesAdapter::BossRaidPhase() {
+// What the combat handlers ask of the mini-games: the boss raids' six gauges, whether the
+// stone-boss raid admitted the player and its phase, and the faction war's state.
+class MiniGamesAdapter final : public MiniGamesPort {
+ public:
+  float GaugeTarget(BossGauge gauge) override {
+    const raid::BossGauge* g = raid::RaidGaugeByIndex(static_cast<int32_t>(gauge));
+    return g != nullptr ? g->targetValue : 0.0f;
+  }
+  void GaugeAddChange(BossGauge gauge, int32_t change) override {
+    if (raid::BossGauge* g = raid::RaidGaugeByIndex(static_cast<int32_t>(gauge)))
+      g->AddValue(change);
+  }
+  bool BossRaidActive() override { return raid::GetBossRaidStatus().inRaid != 0; }
   // The raid's phase as others read it: how many small gauges are broken.
-  return raid::GetBossRaidStatus().brokenGauges;
+  int32_t BossRaidPhase() override { return raid::GetBossRaidStatus().brokenGauges; }
+  int32_t FateWarState() override { return GetFateWarStatus().GetState(); }
+  // Waits for: the auto-hunt assistant.
+  int32_t AutoHuntTargetId() override { return rest_.AutoHuntTargetId(); }
+  // Waits for: the auto-hunt assistant.
+  void SetAutoHuntTargetId(int32_t id) override { rest_.SetAutoHuntTargetId(id); }
+  // Waits for: the auto-hunt assistant.
+  void SetAutoHuntLastDeadId(int32_t id) override { rest_.SetAutoHuntLastDeadId(id); }
+  // Waits for: the tutorial guide.
+  void SetTutorialMonsterKilled() override { rest_.SetTutorialMonsterKilled(); }
+  // Waits for: the battle match.
+  int32_t YouPvpIndex() override { return rest_.YouPvpIndex(); }
+
+ private:
+  NullMiniGamesPort rest_;
+};
+
+}  // namespace
+
+void InstallMiniGamesAdapter() {
+  static MiniGamesAdapter adapter;
+  SetMiniGamesPort(&adapter);
 }
 
 }  // namespace vaelmoor

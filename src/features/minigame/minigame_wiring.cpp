@@ -31,7 +31,6 @@
 #include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
-#include "skills/combat/mini_games_port.h"
 #include "skills/event_games_port.h"
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
@@ -81,8 +80,6 @@ void InstallMinigames() {
   SetAutoHuntPort(&auto_hunt);
   static AutoHuntCase auto_hunt_case;
   for (uint32_t id : AutoHuntCase::kIds) GetGuiEventTable().cases.Register(id, auto_hunt_case);
-  static MiniGamesAdapter mini_games;
-  SetMiniGamesPort(&mini_games);
   static raid::FieldBossGaugeAdapter field_boss_gauge;
   SetBossGaugePort(&field_boss_gauge);
   static DivinationGuiBlock divination_block;
@@ -92,6 +89,7 @@ void InstallMinigames() {
   SetDungeonDirectionPort(&direction);
   static YutGameAdapter yut;
   SetYutGamePort(&yut);
+  InstallMiniGamesAdapter();
   static HudEventAdapter hud_events;
   SetHudEventPort(&hud_events);
   static WeddingSystemAdapter wedding;

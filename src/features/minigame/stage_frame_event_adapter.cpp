@@ -2,6 +2,7 @@
 
 #include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -90,6 +91,13 @@ void StageFrameEventAdapter::UpdateDivination() {
 
 void StageFrameEventAdapter::UpdateYutGame() {
   GetYutGame().Update();
+}
+
+void StageFrameEventAdapter::UpdateFateWarStatus() {
+  FateWarStatus& war = GetFateWarStatus();
+  war.Update();
+  war.StepBanner();
+  war.StepDelayedEntry();
 }
 
 }  // namespace vaelmoor

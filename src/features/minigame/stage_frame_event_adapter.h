@@ -35,10 +35,8 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateOmokGame() override;
   void UpdateQWKeeperGame() override;
   void UpdateOxQuizState() override;
-  // Waits for: the yut game.
   void UpdateYutGame() override;
-  // Waits for: the fate war.
-  void UpdateFateWarStatus() override {}
+  void UpdateFateWarStatus() override;
 };
 
 }  // namespace vaelmoor
