@@ -70,6 +70,7 @@ void jObject_MyPlayer::Reset() {
   m_dropTargetY = 0.0f;
   m_frameHolds.fill(0);
   m_riding = 0;
+  m_nRideBob = 0;
   m_airState = 0;
   m_actionStep = 0;
   m_lockState = 0;

@@ -311,6 +311,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetSpecialValue(float value) { m_specialValue = value; }
   float GetSpecialValue() const { return m_specialValue; }
   void SetRiding(uint8_t on) { m_riding = on; }
+  // The frame's riding step (act state 4): falls onto the own pet, then sits on its saddle.
+  void RidePet();
   // The value SetSkillId stores beside the skill id: the skill-use serial.
   int32_t GetReportValue() const { return m_skillUseSerial; }
   // The ailment a hit inflicts, reported with the hit as its effect kind (m_bHitEffect); while
@@ -426,6 +428,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   float m_dropTargetY = 0.0f;
   std::array<int32_t, kFrameHolds> m_frameHolds{};
   uint8_t m_riding = 0;
+  // Counted 0..29 by the frame process while riding; the seat bobs by it.
+  int32_t m_nRideBob = 0;
   // The pet ride toggle's values: set while a mount is under way (the frame process clears it),
   // the movement progress it restarts and the action value (3: a hop off the pet).
   uint8_t m_rideTransition = 0;
