@@ -49,6 +49,8 @@ class MusaStatePortFake final : public MusaStatePort {
   }
   void AttachOwnSoulWeaponEffect(int32_t kind) override { attachedKinds.push_back(kind); }
   void OpenSoulWindow() override { ++soulWindowOpened; }
+  bool AutoHuntRunning() override { return autoHunt; }
+  int32_t CurrentMapTheme() override { return mapTheme; }
 
   int32_t soulLevel = 0;
   uint8_t grade = 10;
@@ -63,6 +65,8 @@ class MusaStatePortFake final : public MusaStatePort {
   std::vector<OtherEquip> others;
   std::vector<int32_t> attachedKinds;
   int32_t soulWindowOpened = 0;
+  bool autoHunt = false;
+  int32_t mapTheme = -1;
 };
 
 }  // namespace vaelmoor::test
