@@ -7,6 +7,15 @@
 
 namespace vaelmoor {
 
+// Where the skill page's filled illustration starts: its top cut (percent of its height) and
+// its screen y.
+struct SkillPageFill {
+  float topPercent = 0.0f;
+  int32_t y = 0;
+};
+// The level is clamped to 1..20 first.
+SkillPageFill SkillPageFillOf(int32_t level, int32_t height, int32_t originY);
+
 // One soul slot as the server fills it.
 struct SoulSlot {
   int32_t id = 0;  // soul item id, 0 = empty
@@ -91,6 +100,8 @@ class MusaWindow {
   // The soul icon window's list of souls, unfolded under the icon and folded again.
   void ExpandList();
   void CollapseList();
+  // The skill page under list 18040: the illustration, its fill and the eight step frames.
+  void DrawSkillPage();
 
   // Field messages: 613, 616 and 618 (the whole received record and its size).
   void OnSlotList(const uint8_t* message, size_t size);

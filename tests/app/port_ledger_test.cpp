@@ -631,7 +631,6 @@ const WaitingPort kWaiting[] = {
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"HudEventPort", "the HUD's mini-game and event marks"},
     {"ListFeaturePort", "the list controls' owning features"},
-    {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"PocketItemTablePort", "the pocket item table window"},
     {"PropertyInventoryPort", "the property inventory window"},
     {"ScriptGuildPort", "the own guild and the castle war"},
