@@ -38,6 +38,11 @@ class MusaStatePort {
   virtual bool AutoHuntRunning() = 0;
   // The theme of the map the map rules hold; -1 without them.
   virtual int32_t CurrentMapTheme() = 0;
+  // The own soul points, drained by one a second in soul form.
+  virtual int32_t SoulPoints() = 0;
+  virtual void SetSoulPoints(int32_t points) = 0;
+  // A buff that stops the drain is on.
+  virtual bool SoulDrainStopped() = 0;
 };
 
 // No stage: no soul level, grade 0, no faction, nothing loaded.
@@ -58,6 +63,9 @@ class NullMusaStatePort final : public MusaStatePort {
   void OpenSoulWindow() override {}
   bool AutoHuntRunning() override { return false; }
   int32_t CurrentMapTheme() override { return -1; }
+  int32_t SoulPoints() override { return 0; }
+  void SetSoulPoints(int32_t) override {}
+  bool SoulDrainStopped() override { return false; }
 };
 
 // Not owned; null restores the null port.

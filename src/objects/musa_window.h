@@ -100,6 +100,11 @@ class MusaWindow {
   // The soul icon window's list of souls, unfolded under the icon and folded again.
   void ExpandList();
   void CollapseList();
+  // Once a frame: the equip cooldown, the element and icon pulses, the soul-point drain in soul
+  // form and the queued level-change effects.
+  void Update();
+  void StartNextEffect();
+  void PopEffect();
   // The skill page under list 18040: the illustration, its fill and the eight step frames.
   void DrawSkillPage();
 
@@ -154,6 +159,8 @@ class MusaWindow {
   void ResetSessionValues();
   void LoadTables();
   void HideTooltip();
+  void DrainSoulPoints(uint32_t now);
+  void StepLevelEffect();
   bool ListShown() const;
   // Moves the list start by one (1 up, -1 down) to the next slot that holds a soul.
   void StepListStart(int32_t step);

@@ -110,6 +110,19 @@ bool SoulWarriorState::AutoHuntRunning() {
   return false;
 }
 
+int32_t SoulWarriorState::SoulPoints() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().jqvValues[2] : 0;
+}
+
+void SoulWarriorState::SetSoulPoints(int32_t points) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Character().jqvValues[2] = points;
+}
+
+// Waits for: the buffs that stop the drain (no Part names their values).
+bool SoulWarriorState::SoulDrainStopped() {
+  return false;
+}
+
 int32_t SoulWarriorState::CurrentMapTheme() {
   return g_pMyStage != nullptr ? GetStageState().CurrentTheme : -1;
 }

@@ -22,6 +22,9 @@ class SoulWarriorState final : public MusaStatePort {
   void OpenSoulWindow() override;
   bool AutoHuntRunning() override;
   int32_t CurrentMapTheme() override;
+  int32_t SoulPoints() override;
+  void SetSoulPoints(int32_t points) override;
+  bool SoulDrainStopped() override;
 };
 
 }  // namespace vaelmoor
