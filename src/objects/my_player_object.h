@@ -313,6 +313,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetRiding(uint8_t on) { m_riding = on; }
   // The frame's riding step (act state 4): falls onto the own pet, then sits on its saddle.
   void RidePet();
+  // The frame process's ride step: counts the seat's bob, ends the ride when the own pet is gone
+  // and finishes a boarding (m_rideTransition) once the character is close to the pet.
+  void StepRideBoarding();
   // The value SetSkillId stores beside the skill id: the skill-use serial.
   int32_t GetReportValue() const { return m_skillUseSerial; }
   // The ailment a hit inflicts, reported with the hit as its effect kind (m_bHitEffect); while
@@ -430,7 +433,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_riding = 0;
   // Counted 0..29 by the frame process while riding; the seat bobs by it.
   int32_t m_nRideBob = 0;
-  // The pet ride toggle's values: set while a mount is under way (the frame process clears it),
+  // The pet ride toggle's values: set while a mount is under way (cleared once the character
+  // boards or the ride ends),
   // the movement progress it restarts and the action value (3: a hop off the pet).
   uint8_t m_rideTransition = 0;
   float m_moveProgress = 0.0f;

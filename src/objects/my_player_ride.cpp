@@ -6,6 +6,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/pet_object.h"
+#include "objects/shadow_own_state_port.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
@@ -85,7 +86,48 @@ bool MountMotionSeat(int32_t type) {
          InBand(type, 9210121, 9210127) || InBand(type, 9210131, 9210136);
 }
 
+// The distances of a boarding, each position to the nearest tenth.
+double Tenth(double v) {
+  return std::round(v * 10.0) / 10.0;
+}
+
 }  // namespace
+
+void jObject_MyPlayer::StepRideBoarding() {
+  jObject_PET* pet = GetObjectPoolPort().FindPetByOwnerId(serverId);
+  auto endRide = [this] {
+    SetRiding(0);
+    m_rideTransition = 0;
+  };
+  if (m_riding != 0) {
+    if (++m_nRideBob == 30) m_nRideBob = 0;
+    if (pet == nullptr || pet->inUse == 0 || pet->ridden == 0) endRide();
+  }
+  if (m_rideTransition == 0 || m_airState != 0) return;
+  if (pet == nullptr || pet->inUse == 0 || pet->fadeState == 2) {
+    endRide();
+    return;
+  }
+  const double dx = Tenth(GetX()) - Tenth(pet->GetX());
+  const double dy = Tenth(GetY()) - Tenth(pet->GetY());
+  bool close = false;
+  if (pet->m_rideType == 1) {
+    close = std::fabs(dx) < 10.0 && std::fabs(dy) < 10.0;
+  } else if (pet->m_rideType == 2) {
+    close = std::fabs(dx) < 10.0 && ((dy > 90.0 && dy < 110.0) || pet->m_heldAtTop != 0);
+  } else {
+    endRide();
+    return;
+  }
+  if (!close) return;
+  m_rideTransition = 0;
+  SetSpeed(-GetShadowOwnStatePort().GetMoveSpeed());
+  m_airState = 4;
+  m_bAirborne = 1;
+  pet->moveSpeed = 0.0f;
+  pet->SetModeSpeed(0.0f);
+  pet->SetMoveMode(0);
+}
 
 void jObject_MyPlayer::RidePet() {
   if (!GetObjectMapPort().HasMapView()) return;

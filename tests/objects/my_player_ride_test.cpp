@@ -220,3 +220,113 @@ TEST_F(MyPlayerRideTest, TheFrameUpdateSeatsARiderInsteadOfLandingIt) {
 
 }  // namespace
 }  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// A boarding under way (the ride toggle's flags) next to the own pet at (500, 300).
+class MyPlayerBoardingTest : public MyPlayerTest {
+ protected:
+  void SetUp() override {
+    MyPlayerTest::SetUp();
+    pools_.has_pet = true;
+    pools_.pet_owner_id = 42;
+    jObject_PET& pet = pools_.pet;
+    pet.inUse = 1;
+    pet.ridden = 1;
+    pet.m_rideType = 1;
+    pet.x = 500.0;
+    pet.y = 300.0;
+    pet.moveSpeed = 3.0f;
+    pet.SetModeSpeed(2.0f);
+    pet.SetMoveMode(1);
+    player_.m_riding = 1;
+    player_.m_rideTransition = 1;
+    player_.m_airState = 0;
+  }
+  bool BoardsAt(uint8_t style, double dx, double dy) {
+    pools_.pet.m_rideType = style;
+    player_.m_rideTransition = 1;
+    player_.m_airState = 0;
+    player_.SetPos(500.0 + dx, 300.0 + dy);
+    player_.StepRideBoarding();
+    return player_.m_airState == 4;
+  }
+};
+
+TEST_F(MyPlayerBoardingTest, TheCharacterBoardsOnceCloseEnough) {
+  struct Case {
+    uint8_t style;
+    double dx, dy;
+    bool boards;
+  };
+  const Case cases[] = {
+      {1, 9.9, -9.9, true},  {1, 10.0, 0.0, false},  {1, -9.9, 9.9, true},
+      {1, 0.0, 10.0, false}, {2, 0.0, 90.0, false},  {2, 0.0, 100.0, true},
+      {2, 9.9, 109.9, true}, {2, 0.0, 110.0, false}, {2, 10.0, 100.0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BoardsAt(c.style, c.dx, c.dy), c.boards)
+        << "style " << int(c.style) << " dx " << c.dx << " dy " << c.dy;
+  pools_.pet.m_heldAtTop = 1;
+  EXPECT_TRUE(BoardsAt(2, 0.0, 90.0)) << "a pet held at the top takes its rider at any height";
+}
+
+TEST_F(MyPlayerBoardingTest, BoardingLiftsTheCharacterAndStopsThePet) {
+  ASSERT_TRUE(BoardsAt(1, 0.0, 0.0));
+  EXPECT_EQ(player_.m_rideTransition, 0);
+  EXPECT_EQ(player_.m_riding, 1);
+  EXPECT_EQ(player_.m_bAirborne, 1);
+  EXPECT_LT(player_.speed, 0.0f) << "the character leaves the floor upwards";
+  EXPECT_FLOAT_EQ(pools_.pet.moveSpeed, 0.0f);
+  EXPECT_FLOAT_EQ(pools_.pet.targetSpeed, 0.0f);
+  EXPECT_EQ(pools_.pet.moveMode, 0);
+}
+
+TEST_F(MyPlayerBoardingTest, ABoardingInTheAirWaitsButAVanishedPetEndsTheRide) {
+  player_.m_airState = 1;
+  player_.SetPos(500.0, 300.0);
+  player_.StepRideBoarding();
+  EXPECT_EQ(player_.m_rideTransition, 1) << "waits for the ground";
+  EXPECT_EQ(player_.m_airState, 1);
+
+  pools_.pet.ridden = 0;
+  player_.StepRideBoarding();
+  EXPECT_EQ(player_.m_riding, 0) << "the pet no longer carries: the ride ends";
+  EXPECT_EQ(player_.m_rideTransition, 0);
+
+  player_.m_riding = 1;
+  player_.m_rideTransition = 1;
+  player_.m_airState = 0;
+  pools_.pet.ridden = 1;
+  pools_.pet.SetFadeMode(2);
+  player_.StepRideBoarding();
+  EXPECT_EQ(player_.m_riding, 0) << "a fading pet carries no rider";
+
+  player_.m_riding = 1;
+  player_.m_rideTransition = 1;
+  pools_.pet.SetFadeMode(0);
+  pools_.pet.m_rideType = 3;
+  player_.StepRideBoarding();
+  EXPECT_EQ(player_.m_riding, 0) << "an unknown ride type ends the ride";
+}
+
+TEST_F(MyPlayerBoardingTest, TheBobCounterRunsOnlyWhileRiding) {
+  player_.m_rideTransition = 0;
+  player_.m_nRideBob = 0;
+  std::vector<int32_t> seen;
+  for (int32_t i = 0; i < 30; ++i) {
+    player_.StepRideBoarding();
+    seen.push_back(player_.m_nRideBob);
+  }
+  EXPECT_EQ(seen.front(), 1);
+  EXPECT_EQ(seen[28], 29);
+  EXPECT_EQ(seen.back(), 0);
+  player_.m_riding = 0;
+  player_.m_nRideBob = 7;
+  player_.StepRideBoarding();
+  EXPECT_EQ(player_.m_nRideBob, 7);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
