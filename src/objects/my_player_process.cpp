@@ -32,6 +32,7 @@ bool jObject_MyPlayer::Process() {
     m_statusTimer = 0;
     StatusFlagA = 0;
   }
+  UpdateGuild();
   StepRideBoarding();
 
   if (m_alphaFading != 0) {
