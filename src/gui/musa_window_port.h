@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The soul-warrior (Musa) window's state as its cell list 18040 reads it: the window's first
 // current index, its cell table (cells 1..7, relative to dialog 18029), the level check per cell
 // and the drawing hook run before the list draws. Implemented by the local player; main thread.
-// Implemented by: none yet (subsystem 12, objects/)
+// Implemented by: objects/
 class MusaWindowPort {
  public:
   virtual ~MusaWindowPort() = default;

@@ -15,6 +15,8 @@ struct NetSettings {
   std::array<uint32_t, 2> messenger_key_b{0x4F1A8C63u, 0xE2B75D09u};
   // Blocking connects give up after this long.
   uint32_t connect_timeout_ms = 5000;
+  // A guild mark the messenger has not sent yet is asked for again after this long.
+  uint32_t guild_mark_retry_ms = 30000;
 };
 
 // Fixed values of the messenger frame that both ends must share: the start value of the check

@@ -35,6 +35,14 @@ class MusaStatePort {
   virtual void AttachOwnSoulWeaponEffect(int32_t kind) = 0;
   // The soul window opened as a right click on the soul icon opens it.
   virtual void OpenSoulWindow() = 0;
+  virtual bool AutoHuntRunning() = 0;
+  // The theme of the map the map rules hold; -1 without them.
+  virtual int32_t CurrentMapTheme() = 0;
+  // The own soul points, drained by one a second in soul form.
+  virtual int32_t SoulPoints() = 0;
+  virtual void SetSoulPoints(int32_t points) = 0;
+  // A buff that stops the drain is on.
+  virtual bool SoulDrainStopped() = 0;
 };
 
 // No stage: no soul level, grade 0, no faction, nothing loaded.
@@ -53,6 +61,11 @@ class NullMusaStatePort final : public MusaStatePort {
   void OnOtherSoulEquip(int32_t, int32_t, uint8_t) override {}
   void AttachOwnSoulWeaponEffect(int32_t) override {}
   void OpenSoulWindow() override {}
+  bool AutoHuntRunning() override { return false; }
+  int32_t CurrentMapTheme() override { return -1; }
+  int32_t SoulPoints() override { return 0; }
+  void SetSoulPoints(int32_t) override {}
+  bool SoulDrainStopped() override { return false; }
 };
 
 // Not owned; null restores the null port.

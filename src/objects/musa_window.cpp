@@ -7,6 +7,7 @@
 
 #include "core/code_page_fonts.h"
 #include "objects/musa_state_port.h"
+#include "objects/soul_form_layout.h"
 #include "platform/code_page.h"
 #include "tables/string_tbl.h"
 
@@ -135,8 +136,8 @@ void MusaWindow::Init() {
 }
 
 void MusaWindow::Reset() {
-  // The character window's side panel and the soul-form layout are reset with their windows.
   ResetSessionValues();
+  ResetSoulFormLayout();
 }
 
 const SoulDef* MusaWindow::FindSoulDef(int32_t soulId) const {

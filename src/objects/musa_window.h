@@ -7,6 +7,15 @@
 
 namespace vaelmoor {
 
+// Where the skill page's filled illustration starts: its top cut (percent of its height) and
+// its screen y.
+struct SkillPageFill {
+  float topPercent = 0.0f;
+  int32_t y = 0;
+};
+// The level is clamped to 1..20 first.
+SkillPageFill SkillPageFillOf(int32_t level, int32_t height, int32_t originY);
+
 // One soul slot as the server fills it.
 struct SoulSlot {
   int32_t id = 0;  // soul item id, 0 = empty
@@ -48,6 +57,18 @@ class MusaWindow {
   // Either quest completed lifts the soul skills' faction rule.
   static constexpr int32_t kFactionQuestA = 2654;
   static constexpr int32_t kFactionQuestB = 2655;
+  // Controls of the soul icon window (18020) and the soul window (18029).
+  enum Control : int32_t {
+    kIcon = 18021,
+    kListControl = 18026,
+    kListUp = 18027,
+    kListDown = 18028,
+    kSlotGrid = 18038,
+    kSkillList = 18040,
+    kEquipButton = 18041,
+    kDeleteButton = 18042,
+    kHelpButton = 18043,
+  };
 
   MusaWindow();
 
@@ -73,6 +94,19 @@ class MusaWindow {
   int32_t CheckSoulSkillLevel(uint8_t useEquippedSlot, int32_t step) const;
   void ShowSoul(uint8_t asEquipped, int32_t soulId);
   void FillSoulSlotInfo(int32_t soulId);
+
+  // The mouse of every soul-warrior window control and of dialogs 18020 and 18029 themselves.
+  bool HandleMouse(int32_t controlId, uint32_t message, uint32_t wParam, uint32_t lParam);
+  // The soul icon window's list of souls, unfolded under the icon and folded again.
+  void ExpandList();
+  void CollapseList();
+  // Once a frame: the equip cooldown, the element and icon pulses, the soul-point drain in soul
+  // form and the queued level-change effects.
+  void Update();
+  void StartNextEffect();
+  void PopEffect();
+  // The skill page under list 18040: the illustration, its fill and the eight step frames.
+  void DrawSkillPage();
 
   // Field messages: 613, 616 and 618 (the whole received record and its size).
   void OnSlotList(const uint8_t* message, size_t size);
@@ -124,6 +158,25 @@ class MusaWindow {
   // The session values Init and Reset share.
   void ResetSessionValues();
   void LoadTables();
+  void HideTooltip();
+  void DrainSoulPoints(uint32_t now);
+  void StepLevelEffect();
+  bool ListShown() const;
+  // Moves the list start by one (1 up, -1 down) to the next slot that holds a soul.
+  void StepListStart(int32_t step);
+  // The grid cell under a screen point among the first `cells`; -1 for none.
+  int32_t GridCellAt(int32_t px, int32_t py, int32_t cells) const;
+  void SelectGridCell();
+  void RequestEquip(int32_t slot);
+  bool MayEquipSelected() const;
+  bool LeftButtonUp(int32_t controlId);
+  bool RightButtonUp(int32_t controlId);
+  bool MouseMove(int32_t controlId, uint32_t lParam);
+  void DoubleClickGrid();
+  void DeleteSelected();
+  void OpenHelp();
+  void FoldWhenOutside(class CGUIDialog& icon);
+  void HoverSkillStep();
 };
 
 extern MusaWindow g_MusaWindow;

@@ -61,7 +61,11 @@ bool jObject_MyPlayer::UpdateAction() {
   } else {
     VerticalStep();
   }
-  LandingAndGravity();
+  if (m_airState == 4) {
+    RidePet();
+  } else {
+    LandingAndGravity();
+  }
   UpdateCondition();
   MapEdges();
   return true;

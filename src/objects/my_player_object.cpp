@@ -70,6 +70,13 @@ void jObject_MyPlayer::Reset() {
   m_dropTargetY = 0.0f;
   m_frameHolds.fill(0);
   m_riding = 0;
+  m_nRideBob = 0;
+  m_guildId = -1;
+  m_guildMarkVariant = -1;
+  m_guildName.fill(0);
+  m_guildMarkKey.fill(0);
+  m_guildMarkAskedAt = 0;
+  m_guildMark.reset();
   m_airState = 0;
   m_actionStep = 0;
   m_lockState = 0;

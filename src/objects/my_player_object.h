@@ -311,6 +311,17 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetSpecialValue(float value) { m_specialValue = value; }
   float GetSpecialValue() const { return m_specialValue; }
   void SetRiding(uint8_t on) { m_riding = on; }
+  // The frame's riding step (act state 4): falls onto the own pet, then sits on its saddle.
+  void RidePet();
+  // The frame process's ride step: counts the seat's bob, ends the ride when the own pet is gone
+  // and finishes a boarding (m_rideTransition) once the character is close to the pet.
+  void StepRideBoarding();
+  // The guild's mark from its cache file into m_guildMark; a missing file is asked of the
+  // messenger (again only after the retry time-out). True when the mark is loaded.
+  bool LoadGuildMark(const char16_t* key);
+  // The frame's guild step: the name and mark key from the messenger's guild list, the mark once
+  // its file is there.
+  void UpdateGuild();
   // The value SetSkillId stores beside the skill id: the skill-use serial.
   int32_t GetReportValue() const { return m_skillUseSerial; }
   // The ailment a hit inflicts, reported with the hit as its effect kind (m_bHitEffect); while
@@ -426,7 +437,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   float m_dropTargetY = 0.0f;
   std::array<int32_t, kFrameHolds> m_frameHolds{};
   uint8_t m_riding = 0;
-  // The pet ride toggle's values: set while a mount is under way (the frame process clears it),
+  // Counted 0..29 by the frame process while riding; the seat bobs by it.
+  int32_t m_nRideBob = 0;
+  // The pet ride toggle's values: set while a mount is under way (cleared once the character
+  // boards or the ride ends),
   // the movement progress it restarts and the action value (3: a hop off the pet).
   uint8_t m_rideTransition = 0;
   float m_moveProgress = 0.0f;
@@ -522,6 +536,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   CharacterMarks m_marks;
   CharacterCombatFields m_combat;
   std::array<char16_t, 20> m_guildName{};
+  int32_t m_guildId = -1;
+  int32_t m_guildMarkVariant = -1;
+  std::array<char16_t, 20> m_guildMarkKey{};
+  // When the missing mark was last asked for (0: not yet), so that it is asked once per retry
+  // time-out rather than every frame.
+  uint32_t m_guildMarkAskedAt = 0;
   // The afterimage entries, faded by one tick at the end of every frame update.
   PlayerTrail m_trail{};
   uint16_t m_trailTick = 0;  // as the server sent it, cut to 19 characters

@@ -32,9 +32,8 @@ bool jObject_MyPlayer::Process() {
     m_statusTimer = 0;
     StatusFlagA = 0;
   }
-  // No mount motion plays yet, so a mount is complete on the frame after it started; a byte left
-  // set would refuse every later ride toggle.
-  m_rideTransition = 0;
+  UpdateGuild();
+  StepRideBoarding();
 
   if (m_alphaFading != 0) {
     m_alpha += m_alphaStep;

@@ -181,6 +181,8 @@ class jObject_PET : public jObject {
   uint8_t m_rideType = 0;
   uint8_t m_stateFlag = 0;
   uint8_t m_stopped = 0;
+  // Set while the pet is held at the map's top limit: a seated rider boards at any height.
+  uint8_t m_heldAtTop = 0;
 
   int32_t jumpKind = 0;
   int32_t sentJumpKind = 0;

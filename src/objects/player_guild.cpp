@@ -10,6 +10,7 @@
 #include "net/guild_marks.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
+#include "objects/guild_mark_file.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
 #include "platform/image_codec.h"
@@ -18,9 +19,6 @@
 namespace vaelmoor {
 
 namespace {
-
-constexpr int32_t kMarkSide = 16;
-constexpr uint32_t kMarkFileMaxBytes = 64 * 1024;
 
 // The list's name as wide text, cut to what the character's field holds.
 std::u16string WideGuildName(const GuildListEntry& entry) {
@@ -40,56 +38,11 @@ std::u16string_view View(const std::array<char16_t, N>& field) {
   return std::u16string_view(field.data());
 }
 
-// The whole file, at most kMarkFileMaxBytes; empty when it does not open.
-std::vector<uint8_t> ReadMarkFile(const std::u16string& path) {
-  jFile file;
-  std::vector<uint8_t> bytes;
-  if (file.OpenChecked(path.c_str(), jFile::kBinaryRead, false) == 0) return bytes;
-  uint8_t chunk[4096];
-  uint32_t got = 0;
-  while (bytes.size() < kMarkFileMaxBytes && file.Read(chunk, sizeof(chunk), &got) && got > 0)
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  file.Close();
-  if (bytes.empty()) bytes.push_back(0);  // opened: an empty file still counts as there
-  return bytes;
-}
-
-std::optional<std::u16string> MarkPath(std::u16string_view key) {
-  const auto path = GuildMarkFilePath(key, GetServerChoicePort().SelectedServerIndex());
-  if (!path) return std::nullopt;
-  const std::string text = path->generic_string();
-  return std::u16string(text.begin(), text.end());  // ASCII by construction
-}
-
-// A 16 x 16 image of the decoded mark (nearest pixels), uploaded when there is a device.
-std::unique_ptr<jDib16> MarkImage(const ImageArgb& image) {
-  auto dib = std::make_unique<jDib16>();
-  dib->displayWidth = kMarkSide;
-  dib->displayHeight = kMarkSide;
-  if (!dib->CreateTexture(&dib->texture, kMarkSide, kMarkSide, D3DFMT_A8R8G8B8, nullptr, 0))
-    return dib;
-  // A blank texture's size is its owner's to set; without it the rows fall on one another and
-  // the upload has nothing to send.
-  dib->textureWidth = kMarkSide;
-  dib->textureHeight = kMarkSide;
-  uint32_t pitch = 0;
-  uint8_t* out = dib->Lock(&pitch);
-  if (out == nullptr) return dib;
-  for (int32_t row = 0; row < kMarkSide; ++row) {
-    for (int32_t col = 0; col < kMarkSide; ++col) {
-      const uint32_t argb = image.At(col * image.width / kMarkSide, row * image.height / kMarkSide);
-      std::memcpy(out + static_cast<size_t>(row) * pitch + static_cast<size_t>(col) * 4, &argb, 4);
-    }
-  }
-  dib->Unlock();
-  return dib;
-}
-
 }  // namespace
 
 bool jObject_Player::LoadGuildMark(const char16_t* key) {
-  const std::optional<std::u16string> path = key != nullptr ? MarkPath(key) : std::nullopt;
-  const std::vector<uint8_t> bytes = path ? ReadMarkFile(*path) : std::vector<uint8_t>{};
+  const std::optional<std::u16string> path = key != nullptr ? GuildMarkPath(key) : std::nullopt;
+  const std::vector<uint8_t> bytes = path ? ReadGuildMarkFile(*path) : std::vector<uint8_t>{};
   if (bytes.empty()) {
     SendGuildMarkRequest(m_guildId);
     return false;
@@ -97,7 +50,7 @@ bool jObject_Player::LoadGuildMark(const char16_t* key) {
   const std::optional<ImageArgb> image = DecodeBmp(bytes);
   // A file that is there but no bitmap is not asked for again: the messenger wrote it.
   if (!image || image->width <= 0 || image->height <= 0) return false;
-  m_guildMark = MarkImage(*image);
+  m_guildMark = MakeGuildMarkImage(*image);
   return true;
 }
 
@@ -118,7 +71,7 @@ void jObject_Player::UpdateGuild() {
   } else {
     const std::u16string_view key = View(m_guildMarkKey);
     if (!key.empty() && key == View(marks.PendingGuildMarkKey)) {
-      const std::optional<std::u16string> path = MarkPath(key);
+      const std::optional<std::u16string> path = GuildMarkPath(key);
       jFile file;
       if (path && file.OpenChecked(path->c_str(), jFile::kBinaryRead, false) != 0) {
         file.Close();

@@ -6,6 +6,7 @@
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
 #include "skills/effect_attachment.h"
 #include "skills/event_games_port.h"
@@ -99,7 +100,31 @@ void SoulWarriorState::AttachOwnSoulWeaponEffect(int32_t kind) {
                                             true);
 }
 
-// Waits for: the soul icon window.
-void SoulWarriorState::OpenSoulWindow() {}
+// As a right click on the soul icon opens it.
+void SoulWarriorState::OpenSoulWindow() {
+  g_MusaWindow.HandleMouse(MusaWindow::kIcon, WM_RBUTTONUP, 0, 0);
+}
+
+// Waits for: the auto-hunt bot.
+bool SoulWarriorState::AutoHuntRunning() {
+  return false;
+}
+
+int32_t SoulWarriorState::SoulPoints() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().jqvValues[2] : 0;
+}
+
+void SoulWarriorState::SetSoulPoints(int32_t points) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Character().jqvValues[2] = points;
+}
+
+// Waits for: the buffs that stop the drain (no Part names their values).
+bool SoulWarriorState::SoulDrainStopped() {
+  return false;
+}
+
+int32_t SoulWarriorState::CurrentMapTheme() {
+  return g_pMyStage != nullptr ? GetStageState().CurrentTheme : -1;
+}
 
 }  // namespace vaelmoor

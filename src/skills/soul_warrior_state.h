@@ -20,6 +20,11 @@ class SoulWarriorState final : public MusaStatePort {
   void OnOtherSoulEquip(int32_t index, int32_t soulId, uint8_t action) override;
   void AttachOwnSoulWeaponEffect(int32_t kind) override;
   void OpenSoulWindow() override;
+  bool AutoHuntRunning() override;
+  int32_t CurrentMapTheme() override;
+  int32_t SoulPoints() override;
+  void SetSoulPoints(int32_t points) override;
+  bool SoulDrainStopped() override;
 };
 
 }  // namespace vaelmoor

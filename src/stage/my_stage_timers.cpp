@@ -9,6 +9,7 @@
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "objects/effect_object.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "platform/clock.h"
@@ -114,6 +115,7 @@ void UpdateTimersBeforeWorld(MyStage& stage) {
   AdvanceScreenFlash(stage);
   if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)
     stage.LocalPlayer->StepSoulCooldown();
+  g_MusaWindow.Update();
 }
 
 void UpdateHooksBeforeWorld(MyStage& stage) {

@@ -635,7 +635,6 @@ const WaitingPort kWaiting[] = {
     {"GiftPocketPort", "the gift pocket's content dialog"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
-    {"MusaWindowPort", "the soul-warrior window (MusaWindow) and its cell table"},
     {"PocketItemTablePort", "the pocket item table window"},
     {"PropertyInventoryPort", "the property inventory window"},
     {"ScriptGuildPort", "the own guild and the castle war"},

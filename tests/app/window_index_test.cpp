@@ -69,6 +69,9 @@ const std::vector<IndexWaitingControl>& IndexWaitingControls() {
       // Buttons whose click the toolkit's release actions handle (gui/button_actions.cpp).
       {18015, 18016, "the card album strip's arrows: the button's release action"},
       {30042, 30042, "the pet fusion button: the button's release action"},
+      {18027, 18028, "the soul list's arrows: the button's release action"},
+      {18041, 18043,
+       "the soul window's equip, delete and help buttons: the button's release action"},
       // Choices that another control's case reads.
       {15306, 15306, "the parcel send page's with-money box, read when the parcel is sent"},
       {29203, 29203, "the mini-game entry's choice, read by its entry button"},

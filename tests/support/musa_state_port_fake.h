@@ -49,6 +49,11 @@ class MusaStatePortFake final : public MusaStatePort {
   }
   void AttachOwnSoulWeaponEffect(int32_t kind) override { attachedKinds.push_back(kind); }
   void OpenSoulWindow() override { ++soulWindowOpened; }
+  bool AutoHuntRunning() override { return autoHunt; }
+  int32_t CurrentMapTheme() override { return mapTheme; }
+  int32_t SoulPoints() override { return soulPoints; }
+  void SetSoulPoints(int32_t points) override { soulPoints = points; }
+  bool SoulDrainStopped() override { return drainStopped; }
 
   int32_t soulLevel = 0;
   uint8_t grade = 10;
@@ -63,6 +68,10 @@ class MusaStatePortFake final : public MusaStatePort {
   std::vector<OtherEquip> others;
   std::vector<int32_t> attachedKinds;
   int32_t soulWindowOpened = 0;
+  bool autoHunt = false;
+  int32_t mapTheme = -1;
+  int32_t soulPoints = 0;
+  bool drainStopped = false;
 };
 
 }  // namespace vaelmoor::test

@@ -11,6 +11,7 @@
 #include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_box_contents.h"
+#include "objects/musa_window.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -77,6 +78,12 @@ void FeatureWindowAdapter::ReleaseBoardGameThrow(uint8_t hit) {
 
 void FeatureWindowAdapter::ReleaseBoardGameSprites() {
   GetYutGame().Close();
+}
+
+void FeatureWindowAdapter::RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam,
+                                             int64_t lParam) {
+  g_MusaWindow.HandleMouse(id, message, static_cast<uint32_t>(wParam),
+                           static_cast<uint32_t>(lParam));
 }
 
 }  // namespace vaelmoor

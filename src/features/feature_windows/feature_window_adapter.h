@@ -29,9 +29,8 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   // The level-up event page's stamps, reward buttons and level.
   void DrawEventPageMarks() override;
   void DrawSoulWindowContent() override { rest_.DrawSoulWindowContent(); }
-  void RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam, int64_t lParam) override {
-    rest_.RefreshMusaWindow(id, message, wParam, lParam);
-  }
+  // The soul-warrior windows' mouse.
+  void RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam, int64_t lParam) override;
   // The records of the shown selection box that hold an item.
   int32_t PocketItemCount50526() override;
   // The yut game's gauge and target, its throw button and its sprites.

@@ -23,6 +23,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "objects/soul_form_layout.h"
 #include "resources/resource_id_maps.h"
 #include "skills/combat/combat_target.h"
 #include "skills/skills_state.h"
@@ -148,6 +149,15 @@ void Undress(MyStage& stage, const CombatTarget& t, CVaelmoor_Musa& soul) {
   t.AttackStep() = 0;
   soul.m_soulDressFlag = 0;
   ApplyGrowthLook(stage, t);
+}
+
+// The windows' soul-form layouts and the character window's chosen side page.
+void ApplyFormPages(uint8_t soulForm) {
+  ApplySoulFormLayout(soulForm);
+  if (g_CharSidePanel.linkPage != 0)
+    ShowRarodaLinkCharPage();
+  else
+    RefreshSoulCharPage();
 }
 
 void HideFormWindows() {
@@ -280,6 +290,7 @@ void ReleaseOwn(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m, boo
   LeaveForm(t, own, !byRelease, m.I32(16));
   ShowSkillButtons();
   own.m_soulCooldown = kReleaseTimer;
+  ApplyFormPages(0);
 }
 
 void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m) {
@@ -304,6 +315,7 @@ void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m
       ClearOtherDragReferences();
       // MyStage::ClearMapBuffs: the area buffs of the normal form go off with their icons.
       ApplySoulFormSkills(stage, 0);
+      ApplyFormPages(1);
       return;
     case kSoulDress:
       WearDress(t, own, m.I32(16));

@@ -29,6 +29,7 @@
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -226,6 +227,11 @@ constexpr GameDialogRow kRows[] = {
     {29223, &BuildOmokDialog, []() -> CGUIDialog& { return Mini().OmokDialog; }, kGame},
     {18000, &BuildCharacterInfoDialog, []() -> CGUIDialog& { return Hud().CharacterInfoDialog; },
      kGame},
+    {18020, &BuildMusaWindow, []() -> CGUIDialog& { return GetMusaWindowDialogs().IconWindow; },
+     kGame},
+    {18029, nullptr, []() -> CGUIDialog& { return GetMusaWindowDialogs().SoulWindow; }, kGame},
+    {18044, nullptr, []() -> CGUIDialog& { return GetMusaWindowDialogs().HelpWindow; }, kGame},
+    {18053, nullptr, []() -> CGUIDialog& { return GetMusaWindowDialogs().HelpWindow2; }, kGame},
     {18500, &BuildPetDialog, []() -> CGUIDialog& { return Pet().PetDialog; }, kGame},
     {18400, &BuildPetStateBarDialog, []() -> CGUIDialog& { return Pet().PetStateBarDialog; },
      kGame},

@@ -4,6 +4,7 @@
 
 #include "gamedata/item_gates.h"
 #include "gui/gui_static.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -33,21 +34,24 @@ bool InSoulForm() {
   return player != nullptr && player->m_soulForm != 0;
 }
 
+// The equipped soul's icon under its equip cooldown, the element bonus's pulsing tint and the
+// red pulse that calls for the icon.
 void DrawSelectedSoul(const CGUIStatic& control) {
-  const SoulWindowView& w = GetStaticContentState().soulWindow;
+  const MusaWindow& w = g_MusaWindow;
   const ScreenPoint p = ControlPoint(control);
-  const bool selected = w.selectedSlot != -1;
-  if (selected && w.selectedSlot >= 0 && static_cast<size_t>(w.selectedSlot) < w.slots.size()) {
-    if (jSprite* icon = GetItemIconSprite(w.slots[static_cast<size_t>(w.selectedSlot)].itemId)) {
+  if (const SoulSlot* slot = w.SlotAt(w.m_nEquippedSlot); slot != nullptr && slot->id != 0) {
+    if (jSprite* icon = GetItemIconSprite(slot->id)) {
       icon->DrawFrameEx(0, p.x, p.y, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
       if (jSprite* cover = GetStaticContentState().sprites.cooltime)
-        cover->DrawFrameEx(w.coolDownFrame, p.x, p.y, 1, 1.0f, 0.0f, 0xC8323232u, 0.0f, 0.0f);
+        cover->DrawFrameEx(w.m_nCooldownFrame, p.x, p.y, 1, 1.0f, 0.0f, 0xC8323232u, 0.0f, 0.0f);
     }
   }
-  if (selected && w.tintFlag != 0)
-    FillRect(p.x, p.y, kCell, kCell, SoulTintColour(w.soulKind, w.tintAlpha));
-  if (w.flashFlag != 0)
-    FillRect(p.x, p.y, kCell, kCell, static_cast<uint32_t>(w.flashAlpha) << 24 | 0xFF0000u);
+  if (w.m_bElementBonus != 0)
+    FillRect(p.x, p.y, kCell, kCell,
+             SoulTintColour(static_cast<int32_t>(w.m_nElementIconId), w.m_nElementPulse & 0xFF));
+  if (w.m_bIconPulse != 0)
+    FillRect(p.x, p.y, kCell, kCell,
+             static_cast<uint32_t>(w.m_nIconPulse & 0xFF) << 24 | 0xFF0000u);
 }
 
 void DrawSoulTime(CGUIStatic& control, const MyInfoState& s) {

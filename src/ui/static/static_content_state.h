@@ -98,28 +98,6 @@ struct CouplePageView {
   jSprite* changeSprite = nullptr;  // "Staic_couplechange.spr"
 };
 
-// One soul slot of the soul window: two values and the slot's soul item.
-struct SoulSlotRecord {
-  int32_t first = 0;
-  int32_t second = 0;
-  int32_t itemId = 0;
-};
-
-// What the soul window draws of the soul-warrior window object: the selected slot (-1 none)
-// and the slots, the cool-down cover's frame, the highlight, the tint by soul kind and the red
-// flash. The window object fills it; nothing is selected until then.
-struct SoulWindowView {
-  int32_t selectedSlot = -1;
-  std::vector<SoulSlotRecord> slots;
-  int32_t coolDownFrame = -1;
-  uint8_t highlightFlag = 0;
-  uint8_t tintFlag = 0;
-  int32_t tintAlpha = 0;
-  int32_t soulKind = 0;
-  uint8_t flashFlag = 0;
-  int32_t flashAlpha = 0;
-};
-
 // The result board's ranked list: seven names with their values, three highlighted names and
 // three figures. Names are at most 20 characters; one without a terminator ends at the 20th.
 struct ResultBoardRecord {
@@ -254,7 +232,6 @@ struct StaticContentState {
   std::u16string LetterSender;
   uint16_t StatusNoticeMode = 0;
   CouplePageView couple;
-  SoulWindowView soulWindow;
   // The chat background's alpha (fades with the mouse while the chat-show setting is off) and
   // whether a handler, not the player, put the focus into the chat's edit box.
   int32_t ChatBackgroundAlpha = 180;

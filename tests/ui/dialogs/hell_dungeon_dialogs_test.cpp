@@ -142,8 +142,9 @@ TEST_F(HellDungeonDialogsTest, TheEnergyPanelHasItsGaugeAndThreeHiddenMarks) {
   EXPECT_EQ(d.id, 70820u);
   EXPECT_EQ(d.captionHeight, GuiFileHeight(u"dialog_EnergyBlast.spr"));
   EXPECT_EQ(d.visible, 0);
-  // No soul-warrior window is built: its width counts 0.
-  EXPECT_EQ(d.x, 0);
+  // Beside the soul icon window.
+  ASSERT_NE(GuiFileWidth(u"Dialog_JQV_Zuv.spr"), 0);
+  EXPECT_EQ(d.x, GuiFileWidth(u"Dialog_JQV_Zuv.spr"));
   EXPECT_EQ(d.y, GuiFileHeight(u"Dialog_charinfo.spr"));
   const CGUIControl* text = d.GetControl(70822, kGuiStatic);
   ASSERT_NE(text, nullptr);

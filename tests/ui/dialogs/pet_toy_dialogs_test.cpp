@@ -23,11 +23,13 @@ TEST_F(PetToyDialogsTest, TheBarsStandUnderTheCharacterPanelAndTheWindowsBelowTh
   Build();
   const int32_t hc = GuiFileHeight(u"Dialog_charinfo.spr");
   ASSERT_NE(hc, 0);
-  // No soul-warrior window is built: its height counts 0.
+  const int32_t soulIcon = GuiFileHeight(u"Dialog_JQV_Zuv.spr");
+  ASSERT_NE(soulIcon, 0);
   EXPECT_EQ(P().PetStateBarDialog.y, hc);
   EXPECT_EQ(P().ToyStateBarDialog.y, hc);
-  EXPECT_EQ(P().PetDialog.y, hc);
-  EXPECT_EQ(P().ToyDialog.y, hc);
+  // The windows stand below the soul icon window.
+  EXPECT_EQ(P().PetDialog.y, hc + soulIcon);
+  EXPECT_EQ(P().ToyDialog.y, hc + soulIcon);
   for (const CGUIDialog* d :
        {&P().PetDialog, &P().PetStateBarDialog, &P().ToyStateBarDialog, &P().ToyDialog}) {
     SCOPED_TRACE(d->id);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
@@ -100,22 +101,24 @@ TEST_F(SoulWindowTest, TheExperienceGaugeIsClampedIntoTheFrame) {
   EXPECT_EQ(drawn[0].second.right, 100);
 }
 
-TEST_F(SoulWindowTest, TheSelectedSoulShowsItsIconCoverAndWashes) {
+TEST_F(SoulWindowTest, TheEquippedSoulShowsItsIconCoverAndWashes) {
   jSprite icon, cover;
   MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
   MakeSprite(cover, {{34, 34}, {34, 34}, {34, 34}}, &calls_, &releases_);
-  GetResourcesState().item_icons[9900003].sprite = &icon;
+  GetResourcesState().item_icons[8843802].sprite = &icon;
   Ui().sprites.cooltime = &cover;
-  SoulWindowView& w = Ui().soulWindow;
-  w.slots = {{0, 0, 9900001}, {0, 0, 9900003}};
-  w.selectedSlot = 1;
-  w.coolDownFrame = 2;
-  w.tintFlag = 1;
-  w.tintAlpha = 0x80;
-  w.soulKind = 9900003;
-  CGUIStatic& selected = Static(*window_, 18021, 6, 6, nullptr);
+  MusaWindow& w = g_MusaWindow;
+  w.m_aSlot[0] = {8843801, 1, 0};
+  w.m_aSlot[1] = {8843802, 1, 0};
+  w.m_nEquippedSlot = 1;
+  w.m_nSelectedSlot = 0;  // the icon follows the equipped soul, not the selection
+  w.m_nCooldownFrame = 2;
+  w.m_bElementBonus = 1;
+  w.m_nElementPulse = 0x80;
+  w.m_nElementIconId = 9900003;
+  CGUIStatic& equipped = Static(*window_, 18021, 6, 6, nullptr);
   ClearDrawn();
-  Draw(selected);
+  Draw(equipped);
   ASSERT_EQ(DrawsOf(icon).size(), 1u);
   EXPECT_EQ(DrawsOf(icon)[0].second.x, 106);
   const auto covered = DrawsOf(cover);
@@ -123,23 +126,21 @@ TEST_F(SoulWindowTest, TheSelectedSoulShowsItsIconCoverAndWashes) {
   EXPECT_EQ(covered[0].first, 2);
   EXPECT_EQ(covered[0].second.colour, 0xC8323232u);
   EXPECT_EQ(Washes(), (std::vector<uint32_t>{0x80FF0000u}));
-  // A kind outside the table covers the icon in opaque white.
-  w.soulKind = 9900007;
+  // An icon id outside the table covers the icon in opaque white.
+  w.m_nElementIconId = 9900007;
   ClearDrawn();
-  Draw(selected);
+  Draw(equipped);
   EXPECT_EQ(Washes(), (std::vector<uint32_t>{0xFFFFFFFFu}));
-  // A selection past the slots draws no icon; nothing selected leaves only the flash.
-  w.selectedSlot = 5;
+  // Nothing equipped draws no icon; the icon pulse is red at its alpha.
+  w.m_nEquippedSlot = -1;
+  w.m_bElementBonus = 0;
+  w.m_bIconPulse = 1;
+  w.m_nIconPulse = 0x60;
   ClearDrawn();
-  Draw(selected);
-  EXPECT_TRUE(DrawsOf(icon).empty());
-  w.selectedSlot = -1;
-  w.flashFlag = 1;
-  w.flashAlpha = 0x60;
-  ClearDrawn();
-  Draw(selected);
+  Draw(equipped);
   EXPECT_TRUE(DrawsOf(icon).empty());
   EXPECT_EQ(Washes(), (std::vector<uint32_t>{0x60FF0000u}));
+  w.Reset();
 }
 
 }  // namespace

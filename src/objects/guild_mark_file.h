@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "device/jdib16.h"
+#include "platform/image_codec.h"
+
+namespace vaelmoor {
+
+// The mark file of a key on the selected server (net's safe file name); none for an empty key.
+std::optional<std::u16string> GuildMarkPath(std::u16string_view key);
+// The whole file, at most 64 KiB; empty when it does not open (an opened empty file gives one
+// zero byte, so it still counts as there).
+std::vector<uint8_t> ReadGuildMarkFile(const std::u16string& path);
+// A 16 x 16 texture of the decoded mark (nearest pixels), every texel opaque; uploaded when
+// there is a device.
+std::unique_ptr<jDib16> MakeGuildMarkImage(const ImageArgb& image);
+
+}  // namespace vaelmoor

@@ -1,0 +1,205 @@
+#include "objects/soul_form_layout.h"
+
+#include <initializer_list>
+
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "objects/musa_state_port.h"
+#include "objects/my_player_object.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+
+CharSidePanel g_CharSidePanel;
+
+namespace {
+
+constexpr uint32_t kInventory = 11000;
+constexpr uint32_t kCharacter = 10000;
+constexpr uint32_t kSoulWindow = 18029;
+constexpr size_t kSoulCharBackground = 597;
+constexpr size_t kCharBackground = 244;
+constexpr size_t kSoulPanelSprite = 202;
+
+int32_t FrameWidth(jSprite* sprite, int32_t frame) {
+  jSpriteFrame* f = sprite != nullptr ? SpriteSet::GetFrame(sprite, frame) : nullptr;
+  return f != nullptr && f->image ? f->image->width : 0;
+}
+
+void Show(CGUIDialog& d, std::initializer_list<uint32_t> ids, uint8_t shown) {
+  for (uint32_t id : ids)
+    if (CGUIControl* c = d.GetControlById(id)) c->visible = shown;
+}
+
+void ShowRange(CGUIDialog& d, uint32_t first, uint32_t last, uint8_t shown) {
+  for (uint32_t id = first; id <= last; ++id)
+    if (CGUIControl* c = d.GetControlById(id)) c->visible = shown;
+}
+
+void MoveTo(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
+  if (CGUIControl* c = d.GetControlById(id)) c->SetLocation(x, y);
+}
+
+void MoveY(CGUIDialog& d, uint32_t id, int32_t y) {
+  if (CGUIControl* c = d.GetControlById(id)) c->SetY(y);
+}
+
+bool Checked(const CGUIDialog& d, uint32_t id) {
+  const auto* r = dynamic_cast<const CGUIRadioButton*>(d.GetControlById(id));
+  return r != nullptr && r->checked != 0;
+}
+
+const jObject_MyPlayer* Me() {
+  return GetMusaStatePort().LocalPlayer();
+}
+
+bool MayApplyPage() {
+  return Me() != nullptr && !(g_CharSidePanel.open != 0 && g_CharSidePanel.sliding != 0);
+}
+
+// The main page's stat lines: one line gives way to the soul-point bar in soul form.
+void ToggleMainPage(CGUIDialog& d, bool soul) {
+  if (soul) {
+    Show(d, {10022, 10037}, 0);
+    MoveY(d, 10023, 338);
+    MoveY(d, 10038, 338);
+    Show(d, {10039}, 1);
+  } else {
+    MoveY(d, 10023, 358);
+    MoveY(d, 10038, 358);
+    Show(d, {10022, 10037}, 1);
+    Show(d, {10039}, 0);
+  }
+}
+
+void LayOutInventory(CGUIDialog& inv, bool on) {
+  if (on) {
+    Show(inv,
+         {11008, 11009, 11012, 11011, 11013, 11014, 11010, 11019, 11023, 11022, 11055, 11054, 11026,
+          11083, 11084},
+         0);
+    if (Checked(inv, 11084)) {
+      ShowRange(inv, 11074, 11081, 0);
+      Show(inv, {11089, 11085, 11093}, 0);
+      if (auto* r = dynamic_cast<CGUIRadioButton*>(inv.GetControlById(11084))) r->checked = 0;
+      if (auto* r = dynamic_cast<CGUIRadioButton*>(inv.GetControlById(11083))) r->checked = 1;
+      Show(inv, {11018, 11056, 11016, 11024, 11025, 11015}, 1);
+    }
+    Show(inv, {11085}, 0);
+    Show(inv, {11046, 11047, 11082}, 1);
+  } else {
+    Show(inv,
+         {11008, 11009, 11011, 11012, 11013, 11014, 11010, 11019, 11023, 11022, 11055, 11054, 11026,
+          11083, 11084},
+         1);
+    Show(inv, {11046, 11047, 11082}, 0);
+  }
+  if (CGUIControl* c = inv.GetControlById(11006)) c->SetX(on ? 116 : 30);
+  struct Place {
+    uint32_t id;
+    int32_t onX, onY, offX, offY;
+  };
+  static constexpr Place kPlaces[] = {
+      {11020, 13, 29, 107, 191},   {11025, 13, 147, 146, 191}, {11015, 13, 186, 224, 29},
+      {11016, 223, 107, 185, 191}, {11018, 223, 29, 146, 150}, {11024, 223, 146, 224, 191},
+      {11056, 13, 107, 146, 29},
+  };
+  for (const Place& p : kPlaces) MoveTo(inv, p.id, on ? p.onX : p.offX, on ? p.onY : p.offY);
+  if (on) {
+    Show(inv, {11055, 11054}, 0);
+  } else {
+    MoveTo(inv, 11055, 222, 150);
+    MoveTo(inv, 11054, 224, 110);
+  }
+  inv.Refresh();
+}
+
+}  // namespace
+
+void ApplySoulFormLayout(uint8_t on) {
+  if (CGUIDialog* inv = FindDialog(kInventory)) LayOutInventory(*inv, on != 0);
+  if (CGUIDialog* ch = FindDialog(kCharacter)) {
+    ch->sprite = &GlobalSpriteTable()[on != 0 ? kSoulCharBackground : kCharBackground];
+    if (on == 0) {
+      MoveY(*ch, 10023, 358);
+      MoveY(*ch, 10038, 358);
+      Show(*ch, {10022}, 1);
+      Show(*ch, {10037}, g_CharSidePanel.open);
+      Show(*ch, {10039}, 0);
+      ch->Refresh();
+    }
+  }
+  CGUIDialog* soul = FindDialog(kSoulWindow);
+  if (soul == nullptr) return;
+  if (on != 0) {
+    Show(*soul, {18049, 12012, 18051}, 1);
+    soul->width += FrameWidth(&GlobalSpriteTable()[kSoulPanelSprite], 0) - 18;
+  } else {
+    Show(*soul, {18049, 12012, 18051}, 0);
+    soul->RemoveNonFixedControls();
+    soul->width = FrameWidth(soul->sprite, 0);
+  }
+  soul->UpdateRect();
+  if (CGUIControl* close = soul->GetControlById(1)) close->SetX(soul->width - 26);
+  soul->Refresh();
+}
+
+void ResetSoulFormLayout() {
+  ApplySoulFormLayout(0);
+  g_CharSidePanel = CharSidePanel{};
+  CGUIDialog* ch = FindDialog(kCharacter);
+  if (ch == nullptr) return;
+  const int32_t w = FrameWidth(ch->sprite, 0);
+  if (CGUIControl* tab = ch->GetControlById(10030)) tab->SetX(w - 90);
+  if (CGUIControl* radio = ch->GetControlById(10031)) radio->SetX(w);
+  ch->width = w;
+  ch->UpdateRect();
+  MoveY(*ch, 10023, 358);
+  MoveY(*ch, 10038, 358);
+  Show(*ch, {10022}, 1);
+  Show(*ch, {10039, 10040}, 0);
+  ShowRange(*ch, 10032, 10038, 0);
+  ch->Refresh();
+}
+
+void RefreshSoulCharPage() {
+  CGUIDialog* ch = FindDialog(kCharacter);
+  if (ch == nullptr || !MayApplyPage()) return;
+  ShowRange(*ch, 10058, 10062, 0);
+  ToggleMainPage(*ch, Me()->m_soulForm != 0);
+  if (g_CharSidePanel.open != 0) {
+    Show(*ch, {10032, 10033, 10034, 10035, 10036, 10038, 10040}, 1);
+  } else {
+    ShowRange(*ch, 10032, 10038, 0);
+    Show(*ch, {10040}, 0);
+  }
+}
+
+void ShowRarodaLinkCharPage() {
+  CGUIDialog* ch = FindDialog(kCharacter);
+  if (ch == nullptr || !MayApplyPage()) return;
+  const bool soul = Me()->m_soulForm != 0;
+  ShowRange(*ch, 10032, 10038, 0);
+  Show(*ch, {10040}, 0);
+  if (g_CharSidePanel.open != 0) {
+    ToggleMainPage(*ch, soul);
+    Show(*ch, {10037}, 0);
+    if (soul) {
+      Show(*ch, {10061}, 0);
+      MoveY(*ch, 10062, 338);
+    } else {
+      MoveY(*ch, 10062, 358);
+      Show(*ch, {10061}, 1);
+    }
+    Show(*ch, {10058, 10059, 10060, 10062}, 1);
+    if (Checked(*ch, 10057)) Show(*ch, {10063}, 1);
+  } else {
+    MoveY(*ch, 10062, soul ? 338 : 358);
+    ShowRange(*ch, 10058, 10063, 0);
+  }
+}
+
+}  // namespace vaelmoor

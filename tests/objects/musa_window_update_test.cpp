@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
+#include "objects/objects_state.h"
+#include "platform/clock.h"
+#include "support/musa_state_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+class MusaWindowUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetObjectsState();
+    SetTestClock(100000, LocalTime{});
+    state_.player = &player_;
+  }
+  void TearDown() override {
+    ClearTestClock();
+    ResetObjectsState();
+  }
+  static void At(uint32_t ms) { SetTestClock(ms, LocalTime{}); }
+
+  test::MusaStatePortFake state_;
+  jObject_MyPlayer player_;
+  MusaWindow musa_;
+};
+
+TEST_F(MusaWindowUpdateTest, TheEquipCooldownUnlocksAfterFiveWholeSeconds) {
+  musa_.m_nEquipRequestTime = 100000;
+  musa_.m_nCooldownFrame = 0;  // the server confirmed the request
+  At(100000);
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nCooldownFrame, 1) << "frame 0 is due at once";
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nCooldownFrame, 1) << "frame 1 waits 83 ms";
+  At(100084);
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nCooldownFrame, 2);
+  At(104000);
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nCooldownFrame, 3) << "at most one frame an update";
+  At(104999);
+  musa_.Update();
+  EXPECT_NE(musa_.m_nEquipRequestTime, 0u) << "4.999 s are not five whole seconds";
+  At(105000);
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nEquipRequestTime, 0u);
+  EXPECT_EQ(musa_.m_nCooldownFrame, 60);
+}
+
+TEST_F(MusaWindowUpdateTest, AnUnansweredRequestKeepsTheOverlayAtItsLastFrame) {
+  musa_.m_nEquipRequestTime = 100000;
+  for (uint32_t t = 100000; t <= 106000; t += 100) {
+    At(t);
+    musa_.Update();
+    EXPECT_LE(musa_.m_nCooldownFrame, 60);
+  }
+  EXPECT_EQ(musa_.m_nCooldownFrame, 60);
+  EXPECT_EQ(musa_.m_nEquipRequestTime, 0u);
+}
+
+TEST_F(MusaWindowUpdateTest, PulsesRiseByFourToTwoHundredAndFallByTwo) {
+  musa_.m_bElementBonus = 1;
+  musa_.m_nElementPulse = 196;
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nElementPulse, 200);
+  EXPECT_EQ(musa_.m_bElementPulseUp, 0);
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nElementPulse, 198);
+  musa_.m_bElementBonus = 0;
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nElementPulse, 198) << "it keeps its last alpha when the bonus goes off";
+
+  musa_.m_bIconPulse = 1;
+  musa_.m_bIconPulseUp = 0;
+  musa_.m_nIconPulse = 1;
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nIconPulse, 0);
+  EXPECT_EQ(musa_.m_bIconPulseUp, 1);
+  musa_.Update();
+  EXPECT_EQ(musa_.m_nIconPulse, 4);
+}
+
+TEST_F(MusaWindowUpdateTest, SoulFormDrainsAPointASecond) {
+  player_.m_soulForm = 1;
+  state_.soulPoints = 3;
+  musa_.m_nDrainTime = 100000;
+  At(100999);
+  musa_.Update();
+  EXPECT_EQ(state_.soulPoints, 3);
+  At(101000);
+  musa_.Update();
+  EXPECT_EQ(state_.soulPoints, 2);
+  EXPECT_EQ(musa_.m_nDrainTime, 101000u);
+
+  state_.drainStopped = true;
+  At(105000);
+  musa_.Update();
+  EXPECT_EQ(state_.soulPoints, 2) << "a drain-stopping buff pauses it";
+  state_.drainStopped = false;
+  musa_.Update();
+  EXPECT_EQ(state_.soulPoints, 1) << "and it resumes at once";
+
+  state_.soulPoints = 0;
+  At(110000);
+  musa_.Update();
+  EXPECT_EQ(state_.soulPoints, 0) << "nothing to drain";
+  player_.m_soulForm = 0;
+  state_.soulPoints = 5;
+  At(120000);
+  musa_.Update();
+  EXPECT_EQ(state_.soulPoints, 5) << "only in soul form";
+}
+
+TEST_F(MusaWindowUpdateTest, QueuedLevelChangesPlayInOrder) {
+  musa_.m_EffectQueue = {1, 2};
+  musa_.Update();
+  EXPECT_EQ(musa_.m_bEffectRunning, 1) << "the first update starts the head";
+  int32_t upUpdates = 0;
+  while (musa_.m_EffectQueue.size() == 2 && upUpdates < 500) {
+    musa_.Update();
+    ++upUpdates;
+  }
+  // 71 steps of 2 take the time past 140; the next update pops it.
+  EXPECT_EQ(upUpdates, 72);
+  ASSERT_EQ(musa_.m_EffectQueue.size(), 1u);
+  EXPECT_EQ(musa_.m_bEffectRunning, 1) << "the down effect starts on the update that pops";
+  EXPECT_FLOAT_EQ(musa_.m_fEffectTime, 0.0f);
+  int32_t downUpdates = 0;
+  while (!musa_.m_EffectQueue.empty() && downUpdates < 500) {
+    musa_.Update();
+    ++downUpdates;
+    EXPECT_LE(musa_.m_fEffectSpread, 40.2f + 0.01f);
+  }
+  EXPECT_EQ(downUpdates, 122) << "121 steps of 1 past 120, then the pop";
+  EXPECT_EQ(musa_.m_bEffectRunning, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,315 @@
+#include "ui/dialogs/musa_window_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialog_build_fixture.h"
+#include "field/field_state.h"
+#include "gui/field_request_port.h"
+#include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
+#include "objects/objects_state.h"
+#include "platform/window_messages.h"
+#include "support/field_request_port_fake.h"
+#include "support/musa_state_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+// The built soul-warrior windows with a grade-10 local player.
+class MusaWindowDialogsTest : public test::GameDialogBuildTest {
+ protected:
+  void SetUp() override {
+    GameDialogBuildTest::SetUp();
+    ResetObjectsState();
+    ResetFieldState();
+    // The resets above put the null ports back.
+    SetFieldRequestPort(&requests_);
+    SetMusaStatePort(&state_);
+    state_.player = &player_;
+    Build();
+  }
+  void TearDown() override {
+    ResetObjectsState();
+    GameDialogBuildTest::TearDown();
+  }
+  static MusaWindowDialogs& W() { return GetMusaWindowDialogs(); }
+  static MusaWindow& M() { return g_MusaWindow; }
+  static void Fill(int32_t count) {
+    for (int32_t k = 0; k < count; ++k) M().m_aSlot[static_cast<size_t>(k)] = {8843801 + k, 3, 0};
+  }
+  static bool Click(int32_t id, uint32_t message = WM_LBUTTONUP) {
+    return M().HandleMouse(id, message, 0, 0);
+  }
+  static bool ControlShown(const CGUIDialog& d, uint32_t id) {
+    const CGUIControl* c = d.GetControlById(id);
+    return c != nullptr && c->visible != 0;
+  }
+  static std::vector<int32_t> ListEntries() {
+    return {M().m_anListEntry.begin(), M().m_anListEntry.begin() + M().m_nListCount};
+  }
+  // Moves the cursor over a cell of the soul window's slot grid.
+  static void PointAtCell(int32_t cell) {
+    const CGUIControl* grid = W().SoulWindow.GetControlById(18038);
+    ASSERT_NE(grid, nullptr);
+    GuiMouse.x = W().SoulWindow.x + grid->x + 38 * (cell % 6) + 5;
+    GuiMouse.y = W().SoulWindow.y + grid->y + 38 * (cell / 6) + 5;
+  }
+
+  test::MusaStatePortFake state_;
+  test::FieldRequestPortFake requests_;
+  jObject_MyPlayer player_;
+};
+
+TEST_F(MusaWindowDialogsTest, TheWindowsAreBuiltAsTheyStart) {
+  const CGUIDialog& icon = W().IconWindow;
+  EXPECT_EQ(icon.id, 18020u);
+  EXPECT_EQ(icon.x, 0);
+  EXPECT_EQ(icon.y, GuiFileHeight(u"Dialog_charinfo.spr"));
+  EXPECT_EQ(icon.height, GuiFileHeight(u"Dialog_JQV_Zuv.spr"));
+  EXPECT_EQ(icon.captionHeight, icon.height);
+  EXPECT_EQ(icon.visible, 1);
+  for (uint32_t id : {18021u, 18022u, 18023u, 18024u, 18025u}) EXPECT_TRUE(ControlShown(icon, id));
+  for (uint32_t id : {18026u, 18027u, 18028u}) EXPECT_FALSE(ControlShown(icon, id)) << id;
+  EXPECT_EQ(icon.GetControlById(18023)->frameIndex, 1u);
+
+  const CGUIDialog& soul = W().SoulWindow;
+  EXPECT_EQ(soul.visible, 0);
+  EXPECT_EQ(soul.captionHeight, 40);
+  EXPECT_NE(soul.GetSColListBox(18040), nullptr);
+  EXPECT_FALSE(ControlShown(soul, 12012));
+  EXPECT_FALSE(ControlShown(soul, 18049));
+  EXPECT_EQ(soul.GetControlById(18049)->x, soul.width - 18);
+  EXPECT_EQ(soul.GetControlById(18034)->width, 232);
+  EXPECT_EQ(W().HelpWindow.visible, 0);
+  EXPECT_EQ(W().HelpWindow2.visible, 0);
+  EXPECT_EQ(W().HelpWindow2.width, GuiFileWidth(u"spr_JQV_Soul_Help_.spr", 1));
+}
+
+TEST_F(MusaWindowDialogsTest, TheIconUnfoldsTheSoulListAndFoldsItAgain) {
+  Fill(7);
+  M().m_nUsableSlots = 7;
+  const int32_t folded = W().IconWindow.height;
+  EXPECT_TRUE(Click(18021));
+  EXPECT_EQ(ListEntries(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(W().IconWindow.height, folded + 32 * 5 + 28);
+  const CGUIControl* list = W().IconWindow.GetControlById(18026);
+  EXPECT_EQ(list->width, 34);
+  EXPECT_EQ(list->height, 160);
+  for (uint32_t id : {18026u, 18027u, 18028u}) EXPECT_TRUE(ControlShown(W().IconWindow, id));
+
+  // The list starts at 5: 5, 6, 0, 1, 2; up moves the start to 6, down back to 4.
+  M().m_nListStart = 5;
+  M().FillList();
+  EXPECT_EQ(ListEntries(), (std::vector<int32_t>{5, 6, 0, 1, 2}));
+  Click(18027);
+  EXPECT_EQ(M().m_nListStart, 6);
+  M().m_nListStart = 5;
+  Click(18028);
+  EXPECT_EQ(M().m_nListStart, 4);
+  EXPECT_EQ(ListEntries(), (std::vector<int32_t>{4, 5, 6, 0, 1}));
+
+  Click(18021);
+  EXPECT_EQ(W().IconWindow.height, folded);
+  for (uint32_t id : {18026u, 18027u, 18028u}) EXPECT_FALSE(ControlShown(W().IconWindow, id));
+}
+
+TEST_F(MusaWindowDialogsTest, TheListStepsSkipEmptySlots) {
+  M().m_aSlot[0] = {8843801, 1, 0};
+  M().m_aSlot[3] = {8843804, 1, 0};
+  M().m_nUsableSlots = 6;
+  M().m_nListStart = 0;  // the unfold's start; a new session keeps the last one
+  Click(18027);
+  EXPECT_EQ(M().m_nListStart, 3);
+  Click(18027);
+  EXPECT_EQ(M().m_nListStart, 0) << "wraps past the usable slots";
+  Click(18028);
+  EXPECT_EQ(M().m_nListStart, 3);
+}
+
+TEST_F(MusaWindowDialogsTest, TheIconRefusesBelowGradeTenAndWhileARequestWaits) {
+  Fill(3);
+  state_.grade = 9;
+  Click(18021);
+  EXPECT_FALSE(ControlShown(W().IconWindow, 18026));
+  Click(18021, WM_RBUTTONUP);
+  EXPECT_EQ(W().SoulWindow.visible, 0);
+  M().m_nEquippedSlot = 0;
+  Click(18021, WM_MOUSEMOVE);
+  EXPECT_EQ(M().m_nTooltipKind, -1) << "grade 9 hovers the kind -1 tooltip";
+  EXPECT_EQ(M().m_bTooltip, 1);
+
+  state_.grade = 10;
+  Click(18021, WM_MOUSEMOVE);
+  EXPECT_EQ(M().m_nTooltipKind, 0);
+  M().m_nEquipRequestTime = 1234;
+  Click(18021);
+  EXPECT_FALSE(ControlShown(W().IconWindow, 18026)) << "an equip request waits";
+}
+
+TEST_F(MusaWindowDialogsTest, PickingAListEntrySendsTheEquipRequestUnlessItIsEquipped) {
+  Fill(3);
+  M().m_nUsableSlots = 4;
+  M().m_nEquippedSlot = 0;
+  Click(18021);
+  const CGUIControl* list = W().IconWindow.GetControlById(18026);
+  GuiMouse.x = W().IconWindow.x + list->x + 3;
+  GuiMouse.y = W().IconWindow.y + list->y + 32 * 2 + 3;
+  Click(18026, WM_MOUSEMOVE);
+  EXPECT_EQ(M().m_nTargetSlot, 2);
+  EXPECT_EQ(M().m_bHoverEntry, 1);
+  Click(18026);
+  ASSERT_EQ(requests_.sent.size(), 1u);
+  EXPECT_EQ(requests_.sent[0][12], 2);
+  EXPECT_EQ(GetLe16(requests_.sent[0].data() + 2), 615);
+  EXPECT_EQ(M().m_bEquipRequested, 1);
+  EXPECT_NE(M().m_nEquipRequestTime, 0u);
+  EXPECT_FALSE(ControlShown(W().IconWindow, 18026)) << "a pick folds the list";
+
+  M().m_nEquipRequestTime = 0;
+  Click(18021);
+  GuiMouse.y = W().IconWindow.y + list->y + 3;
+  Click(18026, WM_MOUSEMOVE);
+  EXPECT_EQ(M().m_nTargetSlot, 0);
+  Click(18026);
+  EXPECT_EQ(requests_.sent.size(), 1u) << "the equipped soul is not asked for again";
+  EXPECT_FALSE(ControlShown(W().IconWindow, 18026));
+}
+
+TEST_F(MusaWindowDialogsTest, TheCursorLeavingTheIconWindowFoldsTheList) {
+  Fill(2);
+  Click(18021);
+  ASSERT_TRUE(ControlShown(W().IconWindow, 18026));
+  GuiMouse.x = W().IconWindow.x + 10;
+  GuiMouse.y = W().IconWindow.y + 10;
+  Click(18020, WM_MOUSEMOVE);
+  EXPECT_TRUE(ControlShown(W().IconWindow, 18026)) << "still inside";
+  GuiMouse.x = W().IconWindow.x + W().IconWindow.width + 5;
+  Click(18020, WM_MOUSEMOVE);
+  EXPECT_FALSE(ControlShown(W().IconWindow, 18026));
+  EXPECT_EQ(W().IconWindow.height, GuiFileHeight(u"Dialog_JQV_Zuv.spr"));
+}
+
+TEST_F(MusaWindowDialogsTest, ARightClickOpensTheSoulWindowOnTheEquippedSoul) {
+  Fill(3);
+  M().m_nEquippedSlot = 1;
+  M().m_nSelectedSlot = 2;
+  M().m_bIconPulse = 1;
+  EXPECT_TRUE(Click(18021, WM_RBUTTONUP));
+  EXPECT_EQ(W().SoulWindow.visible, 1);
+  EXPECT_EQ(M().m_bIconPulse, 0);
+  EXPECT_EQ(M().m_nSelectedSlot, 1);
+  EXPECT_GE(M().m_nTipIndex, 0);
+  EXPECT_LT(M().m_nTipIndex, 8);
+}
+
+TEST_F(MusaWindowDialogsTest, OnTheNoSoulsMapARightClickOnlyShowsTheRedNotice) {
+  state_.mapTheme = 106;
+  const int32_t lines = MainNoticeLines.count;
+  Click(18021, WM_RBUTTONUP);
+  EXPECT_EQ(W().SoulWindow.visible, 0);
+  EXPECT_EQ(MainNoticeLines.count, lines + 1);
+}
+
+TEST_F(MusaWindowDialogsTest, TheGridSelectsOnlyFilledUsableCells) {
+  Fill(7);
+  M().m_nUsableSlots = 5;
+  W().SoulWindow.SetVisible(1);
+  PointAtCell(3);
+  Click(18038);
+  EXPECT_EQ(M().m_nSelectedSlot, 3);
+  PointAtCell(6);  // filled, but locked
+  Click(18038);
+  EXPECT_EQ(M().m_nSelectedSlot, 3);
+  PointAtCell(9);
+  Click(18038, WM_MOUSEMOVE);
+  EXPECT_EQ(M().m_bTooltip, 0) << "an empty cell shows no soul tooltip";
+  PointAtCell(4);
+  Click(18038, WM_MOUSEMOVE);
+  EXPECT_EQ(M().m_nTargetSlot, 4);
+  EXPECT_EQ(M().m_nTooltipKind, 0);
+  GuiMouse.x = 0;
+  GuiMouse.y = 0;
+  Click(18038, WM_MOUSEMOVE);
+  EXPECT_EQ(M().m_nTooltipKind, -1);
+}
+
+TEST_F(MusaWindowDialogsTest, EquipSendsOnlyForAnotherFilledSlotWithNoRequestWaiting) {
+  Fill(3);
+  M().m_nEquippedSlot = 0;
+  M().m_nSelectedSlot = 0;
+  Click(18041);
+  EXPECT_TRUE(requests_.sent.empty()) << "already equipped";
+  M().m_nSelectedSlot = 1;
+  M().m_nEquipRequestTime = 5;
+  Click(18041);
+  EXPECT_TRUE(requests_.sent.empty()) << "a request waits";
+  M().m_nEquipRequestTime = 0;
+  Click(18041);
+  ASSERT_EQ(requests_.sent.size(), 1u);
+  EXPECT_EQ(requests_.sent[0][12], 1);
+
+  // A double click on a cell selects it and equips it at once.
+  M().m_nEquipRequestTime = 0;
+  W().SoulWindow.SetVisible(1);
+  PointAtCell(2);
+  EXPECT_FALSE(Click(18038, WM_LBUTTONDBLCLK));
+  ASSERT_EQ(requests_.sent.size(), 2u);
+  EXPECT_EQ(requests_.sent[1][12], 2);
+}
+
+TEST_F(MusaWindowDialogsTest, DeleteAsksOnlyWithMoreThanOneSoul) {
+  Fill(1);
+  M().m_nSelectedSlot = 0;
+  Click(18042);
+  EXPECT_EQ(CurrentMessageBoxKind, 31102) << "the last soul cannot be deleted";
+  Fill(3);
+  M().m_nSelectedSlot = 2;
+  Click(18042);
+  EXPECT_EQ(CurrentMessageBoxKind, 18047);
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 2);
+}
+
+TEST_F(MusaWindowDialogsTest, AHeldItemOrAnOpenInventoryExtensionTakesTheClick) {
+  Fill(2);
+  HeldItemRef.Set(1001, 2, 5);
+  EXPECT_FALSE(Click(18021));
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldItemRef.container, 0xFF);
+  EXPECT_FALSE(ControlShown(W().IconWindow, 18026)) << "the click only dropped the hold";
+
+  state_.autoHunt = true;
+  EXPECT_FALSE(Click(18021));
+  state_.autoHunt = false;
+
+  HeldSlotContent.id = 30101;
+  M().m_bTooltip = 1;
+  M().m_nDrainTime = 99;
+  Click(1);
+  EXPECT_EQ(HeldSlotContent.id, -1);
+  EXPECT_EQ(M().m_bTooltip, 0);
+  EXPECT_EQ(M().m_nDrainTime, 0u);
+}
+
+TEST_F(MusaWindowDialogsTest, TheHelpButtonFoldsTheSoulPanelInSoulForm) {
+  CGUIDialog& soul = W().SoulWindow;
+  const int32_t base = soul.width;
+  soul.width = base + 94;
+  soul.GetControlById(18049)->visible = 1;
+  soul.SetVisible(1);
+  player_.m_soulForm = 1;
+  Click(18043);
+  EXPECT_EQ(W().HelpWindow.visible, 1);
+  EXPECT_EQ(soul.width, base);
+  EXPECT_FALSE(ControlShown(soul, 18049));
+  EXPECT_EQ(soul.GetControlById(1)->x, base - 26);
+}
+
+}  // namespace
+}  // namespace vaelmoor

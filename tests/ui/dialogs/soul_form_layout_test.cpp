@@ -1,0 +1,142 @@
+#include "objects/soul_form_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_build_fixture.h"
+#include "gui/gui_control.h"
+#include "gui/gui_manager.h"
+#include "objects/musa_state_port.h"
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
+#include "objects/objects_state.h"
+#include "support/musa_state_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+// The built character window, inventory and soul window with a local player.
+class SoulFormLayoutTest : public test::GameDialogBuildTest {
+ protected:
+  void SetUp() override {
+    GameDialogBuildTest::SetUp();
+    ResetObjectsState();
+    SetMusaStatePort(&state_);
+    state_.player = &player_;
+    Build();
+    g_CharSidePanel = CharSidePanel{};
+  }
+  void TearDown() override {
+    g_CharSidePanel = CharSidePanel{};
+    ResetObjectsState();
+    GameDialogBuildTest::TearDown();
+  }
+  static CGUIDialog& Char() { return *FindDialog(10000); }
+  static bool Shown(uint32_t dialog, uint32_t id) {
+    const CGUIControl* c = FindDialog(dialog)->GetControlById(id);
+    return c != nullptr && c->visible != 0;
+  }
+  static int32_t Y(uint32_t dialog, uint32_t id) {
+    return FindDialog(dialog)->GetControlById(id)->y;
+  }
+
+  test::MusaStatePortFake state_;
+  jObject_MyPlayer player_;
+};
+
+TEST_F(SoulFormLayoutTest, ALinkPageOpenInSoulFormKeepsItsValuesAndHidesTheFourth) {
+  g_CharSidePanel.open = 1;
+  g_CharSidePanel.linkPage = 1;
+  player_.m_soulForm = 1;
+  ShowRarodaLinkCharPage();
+  for (uint32_t id : {10058u, 10059u, 10060u, 10062u}) EXPECT_TRUE(Shown(10000, id)) << id;
+  EXPECT_FALSE(Shown(10000, 10061));
+  EXPECT_EQ(Y(10000, 10062), 338);
+  EXPECT_FALSE(Shown(10000, 10037)) << "the link page never shows the fourth soul bonus";
+  EXPECT_TRUE(Shown(10000, 10039)) << "the soul-point bar takes the stat line";
+  for (uint32_t id = 10032; id <= 10038; ++id) EXPECT_FALSE(Shown(10000, id)) << id;
+
+  player_.m_soulForm = 0;
+  ShowRarodaLinkCharPage();
+  EXPECT_TRUE(Shown(10000, 10061));
+  EXPECT_EQ(Y(10000, 10062), 358);
+  EXPECT_FALSE(Shown(10000, 10039));
+}
+
+TEST_F(SoulFormLayoutTest, NothingChangesWhileTheOpenPanelStillSlides) {
+  g_CharSidePanel.open = 1;
+  g_CharSidePanel.sliding = 1;
+  player_.m_soulForm = 1;
+  const bool before = Shown(10000, 10022);
+  RefreshSoulCharPage();
+  ShowRarodaLinkCharPage();
+  EXPECT_EQ(Shown(10000, 10022), before);
+  g_CharSidePanel.sliding = 0;
+  RefreshSoulCharPage();
+  EXPECT_FALSE(Shown(10000, 10022));
+  for (uint32_t id : {10032u, 10033u, 10034u, 10035u, 10036u, 10038u, 10040u})
+    EXPECT_TRUE(Shown(10000, id)) << id;
+  EXPECT_FALSE(Shown(10000, 10037));
+  EXPECT_EQ(Y(10000, 10038), 338);
+
+  state_.player = nullptr;
+  g_CharSidePanel.open = 0;
+  RefreshSoulCharPage();
+  EXPECT_TRUE(Shown(10000, 10032)) << "no local player: nothing applied";
+}
+
+TEST_F(SoulFormLayoutTest, LeavingSoulFormShowsTheFourthBonusOnlyWithThePanelOpen) {
+  Char().GetControlById(10037)->visible = 0;
+  ApplySoulFormLayout(0);
+  EXPECT_FALSE(Shown(10000, 10037));
+  g_CharSidePanel.open = 1;
+  ApplySoulFormLayout(0);
+  EXPECT_TRUE(Shown(10000, 10037));
+  EXPECT_TRUE(Shown(10000, 10022));
+  EXPECT_FALSE(Shown(10000, 10039));
+}
+
+TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow) {
+  CGUIDialog& soul = *FindDialog(18029);
+  const int32_t base = soul.width;
+  ApplySoulFormLayout(1);
+  EXPECT_FALSE(Shown(11000, 11008));
+  EXPECT_TRUE(Shown(11000, 11046));
+  const CGUIControl* weapon = FindDialog(11000)->GetControlById(11020);
+  if (weapon != nullptr) {
+    EXPECT_EQ(weapon->x, 13);
+    EXPECT_EQ(weapon->y, 29);
+  }
+  EXPECT_TRUE(Shown(18029, 18049));
+  EXPECT_TRUE(Shown(18029, 12012));
+  EXPECT_EQ(soul.width, base + GuiFileWidth(u"Dialog_JQV_Soul_Skill.spr") - 18);
+  EXPECT_EQ(soul.GetControlById(1)->x, soul.width - 26);
+
+  ApplySoulFormLayout(0);
+  EXPECT_TRUE(Shown(11000, 11008));
+  EXPECT_FALSE(Shown(11000, 11046));
+  if (weapon != nullptr) {
+    EXPECT_EQ(weapon->x, 107);
+    EXPECT_EQ(weapon->y, 191);
+  }
+  EXPECT_FALSE(Shown(18029, 18049));
+  EXPECT_EQ(soul.width, base);
+}
+
+TEST_F(SoulFormLayoutTest, ANewSessionClosesThePanelWithNoSoulValuesShown) {
+  g_CharSidePanel.open = 1;
+  g_CharSidePanel.linkPage = 1;
+  player_.m_soulForm = 1;
+  RefreshSoulCharPage();
+  g_MusaWindow.Reset();
+  EXPECT_EQ(g_CharSidePanel.open, 0);
+  EXPECT_EQ(g_CharSidePanel.linkPage, 0);
+  for (uint32_t id = 10032; id <= 10038; ++id) EXPECT_FALSE(Shown(10000, id)) << id;
+  EXPECT_FALSE(Shown(10000, 10040));
+  EXPECT_FALSE(Shown(10000, 10039));
+  EXPECT_TRUE(Shown(10000, 10022));
+  EXPECT_EQ(Char().width, GuiFrameWidth(Char().sprite, 0));
+  EXPECT_EQ(Y(10000, 10023), 358);
+}
+
+}  // namespace
+}  // namespace vaelmoor
