@@ -50,6 +50,7 @@ class ClosedCells final : public KeyConfigPort {
   void LoadDefaults() override {}
   std::u16string_view GetKeyName(int32_t) override { return {}; }
   void OnStageCreate() override {}
+  void DrawKeyConfigWindow() override {}
   int32_t closed = -1;
 };
 
