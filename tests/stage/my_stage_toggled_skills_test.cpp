@@ -8,9 +8,9 @@
 #include "gui/gui_minor_controls.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage_link_fixture.h"
-#include "support/feature_window_port_fake.h"
 #include "state/own_skills.h"
 #include "state/skill_window_port.h"
+#include "support/feature_window_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
