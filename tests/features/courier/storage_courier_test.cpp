@@ -418,6 +418,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
       {"second pending byte", [this] { own_.m_actionStateBytes[1] = 1; }, u"T1030058"},
       {"pending request", [this] { own_.m_actionStateValue = -1; }, u"T1030058"},
       {"third activity byte", [this] { own_.m_actionLocks[2] = 1; }, u"T1090112"},
+      {"the gamble open", [&games] { games.gamble_open = true; }, u"busy in T1140301"},
   };
   const auto clear = [&] {
     GetStageState().GuildWarPhase = 0;
