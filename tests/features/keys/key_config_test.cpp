@@ -248,6 +248,17 @@ TEST_F(KeyConfigTest, TheBindingPortAddressesPalettesAndKeys) {
   port.PutHeldActionDown();
   EXPECT_EQ(keys.HeldBinding.action, -1);
   EXPECT_EQ(keys.HeldBinding.keyCode, -1);
+
+  // The quick-slot cells' captions are the shortcut rows; outside the 19 rows none.
+  KeyConfigWindowAdapter window;
+  keys.ShortcutRows.fill(-1);
+  keys.ShortcutRows[0] = 9;
+  keys.ShortcutRows[18] = 59;
+  EXPECT_EQ(window.QuickSlotCaptionFrame(0), 9);
+  EXPECT_EQ(window.QuickSlotCaptionFrame(18), 59);
+  EXPECT_EQ(window.QuickSlotCaptionFrame(19), -1);
+  EXPECT_EQ(window.QuickSlotCaptionFrame(-1), -1);
+  keys.ShortcutRows.fill(-1);
 }
 
 TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
