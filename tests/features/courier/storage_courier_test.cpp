@@ -31,6 +31,7 @@
 #include "objects/pet_object.h"
 #include "stage/my_stage_notices.h"
 #include "stage/stage_state.h"
+#include "support/dialog_rules_port_fake.h"
 #include "support/event_games_port_fake.h"
 #include "support/gate_player_port_fake.h"
 #include "support/leave_stage_port_fake.h"
@@ -338,6 +339,23 @@ TEST_F(StorageCourierTest, TheInventoryButtonOpensTheStorageWhileReadyOrWithoutE
       EXPECT_EQ(storage.y, GetScreenHeight() - 100 - 200);
     }
   }
+}
+
+// While the property window works the storage window is kept closed, whatever the courier's
+// phase; once it is done the storage stays as it is.
+TEST_F(StorageCourierTest, ThePropertyWindowsWorkKeepsTheStorageClosed) {
+  test::DialogRulesPortFake rules;
+  CGUIDialog& storage = StorageWindow();
+  storage.visible = 1;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 1);
+  rules.inventory_busy = 2;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 1) << "only the busy state 1 closes it";
+  rules.inventory_busy = 1;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 0);
+  EXPECT_EQ(courier_.Phase, -1) << "the start delay goes on";
 }
 
 TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
