@@ -17,6 +17,9 @@ class KeyConfigWindowPort {
   virtual int32_t FindKeyFrame(int32_t actionCode) = 0;
   // The key-picture sprite; null when none.
   virtual jSprite* KeyPictureSprite() = 0;
+  // The key-picture frame of quick-slot caption `index` (0-17 the bar's cells, 18 the pet bar's);
+  // -1 when no key carries it.
+  virtual int32_t QuickSlotCaptionFrame(int32_t index) = 0;
 };
 
 // Installed until the owner installs its own: not open.
@@ -25,6 +28,7 @@ class NullKeyConfigWindowPort final : public KeyConfigWindowPort {
   bool KeyConfigWindowOpen() const override { return false; }
   int32_t FindKeyFrame(int32_t) override { return -1; }
   jSprite* KeyPictureSprite() override { return nullptr; }
+  int32_t QuickSlotCaptionFrame(int32_t) override { return -1; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -41,10 +41,12 @@ class KeyConfigPort {
   virtual std::u16string_view GetKeyName(int32_t code) = 0;
   // KeyConfig::OnStageCreate: the bindings read from the game's action map at each stage start.
   virtual void OnStageCreate() = 0;
+  // KeyConfigDialog::Draw: the stage's draw calls it each frame while the window is open.
+  virtual void DrawKeyConfigWindow() = 0;
 };
 
 // No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened,
-// applied or closed, no key names.
+// applied, closed or drawn, no key names.
 class NullKeyConfigPort final : public KeyConfigPort {
  public:
   bool QuickSlotCellUsable(int32_t) override { return true; }
@@ -64,6 +66,7 @@ class NullKeyConfigPort final : public KeyConfigPort {
   void LoadDefaults() override {}
   std::u16string_view GetKeyName(int32_t) override { return {}; }
   void OnStageCreate() override {}
+  void DrawKeyConfigWindow() override {}
 };
 
 // Not owned; null restores the null port.

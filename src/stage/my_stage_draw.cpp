@@ -22,6 +22,7 @@
 #include "stage/frame_feature_draw_port.h"
 #include "stage/gift_roulette.h"
 #include "stage/hover_tooltip_port.h"
+#include "stage/key_config_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_flash_scenes.h"
@@ -306,6 +307,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
 void DrawFrameTail(MyStage& stage, jProject& world) {
   // The cash shop covers the game screen, before the tail's boards.
   if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().DrawCashShop();
+  if (stage.WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().DrawKeyConfigWindow();
   FrameEventDrawPort& events = GetFrameEventDrawPort();
   if (events.IsOmokOpen()) {
     events.DrawOmokBoard();

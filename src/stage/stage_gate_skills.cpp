@@ -1,5 +1,6 @@
 #include "stage/stage_gate_skills.h"
 
+#include "gui/feature_window_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 
@@ -15,6 +16,11 @@ std::vector<int32_t> StageGateSkills::BuffIconItemIds() {
   for (int32_t i = 0; i < BuffIconCount(*g_pMyStage); ++i)
     ids.push_back(static_cast<int32_t>(BuffIconAt(*g_pMyStage, i)));
   return ids;
+}
+
+// The timed quest's mode byte is its running byte: 1 while its count runs.
+bool StageGateSkills::RuntimeQuestMode1() {
+  return GetFeatureWindowPort().RuntimeQuestActive();
 }
 
 }  // namespace vaelmoor

@@ -32,6 +32,11 @@ class CoupleWindowPort {
   // CoupleSystem::DrawInfoEffect: effect 0-2, when it exists and is shown, placed at (x, y) and
   // drawn with the dialog camera.
   virtual void DrawInfoEffect(int32_t index, int32_t x, int32_t y) = 0;
+  // The couple system's relation kind (2 refuses the bind item).
+  virtual int32_t RelationKind() = 0;
+  // The bind item used from bag cell `cell`: the cell kept as the bind item slot, then
+  // CoupleSystem::OpenBindRequestDialog.
+  virtual void OpenBindRequestDialog(int32_t cell) = 0;
 };
 
 // No couple feature yet: nothing opens and no information window exists.
@@ -40,6 +45,8 @@ class NullCoupleWindowPort final : public CoupleWindowPort {
   void OpenDivorceDialog() override {}
   CoupleInfoView CoupleInfo() override { return {}; }
   void DrawInfoEffect(int32_t, int32_t, int32_t) override {}
+  int32_t RelationKind() override { return 0; }
+  void OpenBindRequestDialog(int32_t) override {}
 };
 
 // Not owned; null restores the null port.

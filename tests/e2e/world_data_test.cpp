@@ -396,6 +396,23 @@ TEST(WorldArtTest, TheSkillWindowsTabsHaveTheirPictures) {
   }
 }
 
+// The key window's six tab looks (selected, plain for each page) share one size, and the window's
+// own frame 4, whose size the stage's click on the tabs reads, is that size: the tabs drawn and
+// the tabs clicked lie in one place.
+TEST(WorldArtTest, TheKeyWindowsTabsAreDrawnWhereTheyAreClicked) {
+  const std::optional<std::vector<world::Canvas>> tabs = world::DialogArt("Btn_KeyConfig_Tab.spr");
+  const std::optional<std::vector<world::Canvas>> window = world::DialogArt("Dialog_KeyConfig.spr");
+  ASSERT_TRUE(tabs.has_value() && window.has_value());
+  ASSERT_EQ(tabs->size(), 6u);
+  ASSERT_GE(window->size(), 5u);
+  for (const world::Canvas& tab : *tabs) {
+    EXPECT_EQ(tab.width(), (*window)[4].width());
+    EXPECT_EQ(tab.height(), (*window)[4].height());
+  }
+  EXPECT_GE((*window)[0].width(), 13 + 3 * (*tabs)[1].width()) << "the tabs overhang the window";
+  EXPECT_NE((*tabs)[0].At(1, 1).r, (*tabs)[1].At(1, 1).r) << "selected and plain look alike";
+}
+
 // The world's font draws the client's own Korean texts with letters of the Korean face
 // fontconfig chooses (scripts/setup installs one): each letter is found under its Korean code
 // page code, with ink, instead of falling on the nearest pixel letter.

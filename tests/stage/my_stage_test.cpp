@@ -39,6 +39,7 @@
 #include "state/own_character.h"
 #include "state/own_stats.h"
 #include "support/combat_messages_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/storage_courier_port_fake.h"
@@ -511,6 +512,28 @@ TEST_F(MyStageTest, APendingExitDrawsOnlyTheBlackout) {
   EXPECT_EQ(blackouts(), 0) << "an ordinary frame draws the world, not the blackout";
   g_pProject->mapView->backgroundImage = nullptr;
   g_pProject->nameBoxSprite = nullptr;
+  stage_->LocalPlayer = nullptr;
+}
+
+// The key window is drawn by the stage each frame while it is open, and not while it is closed.
+TEST_F(MyStageTest, TheKeyWindowIsDrawnOnlyWhileItIsOpen) {
+  test::KeyConfigPortFake keys;
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  const auto draws = [&keys] { return std::count(keys.calls.begin(), keys.calls.end(), "draw"); };
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(draws(), 0) << "closed";
+  stage_->WindowsData().KeyConfigOpen = 1;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(draws(), 1);
+  stage_->WindowsData().KeyConfigOpen = 0;
   stage_->LocalPlayer = nullptr;
 }
 

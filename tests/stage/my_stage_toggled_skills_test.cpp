@@ -10,6 +10,7 @@
 #include "stage_link_fixture.h"
 #include "state/own_skills.h"
 #include "state/skill_window_port.h"
+#include "support/feature_window_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -182,6 +183,15 @@ TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) 
   GetGateStagePort().SwitchOffActiveSkills(0);
   EXPECT_EQ(info_->Skills().skillTab2[3].on, 0);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 3, 2, 3, 0, 0}}));
+}
+
+// The item gates' Esc rule reads the timed quest's running byte through the feature windows.
+TEST_F(ToggledSkillsTest, TheItemGatesSeeTheTimedQuestRunThroughTheFeatureWindows) {
+  InstallStage();
+  test::FeatureWindowPortFake windows;
+  EXPECT_FALSE(GetGateStagePort().RuntimeQuestMode1());
+  windows.runtimeQuest = true;
+  EXPECT_TRUE(GetGateStagePort().RuntimeQuestMode1());
 }
 
 TEST_F(ToggledSkillsTest, TheLastSevenAreaSkillsFollowTheSoulFormTooAndTheSwitchOffListDoesNot) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Counts the couple window's openings, answers the information window set and records the
-// effects drawn; installs itself while it lives.
+// Counts the couple window's openings, answers the information window and relation kind set
+// and records the effects drawn and the bind requests; installs itself while it lives.
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,11 @@ class CoupleWindowPortFake final : public CoupleWindowPort {
   void DrawInfoEffect(int32_t index, int32_t x, int32_t y) override {
     effects.push_back({index, x, y});
   }
+  int32_t RelationKind() override { return relation_kind; }
+  void OpenBindRequestDialog(int32_t cell) override { bind_requests.push_back(cell); }
   int32_t opened = 0;
+  int32_t relation_kind = 0;
+  std::vector<int32_t> bind_requests;
   CoupleInfoView info;
   std::vector<std::array<int32_t, 3>> effects;
 };

@@ -32,6 +32,7 @@ class KeyConfigPortFake : public KeyConfigPort {
   void ClearPage() override { calls.push_back("clear page"); }
   void LoadDefaults() override { calls.push_back("defaults"); }
   void OnStageCreate() override { calls.push_back("stage create"); }
+  void DrawKeyConfigWindow() override { calls.push_back("draw"); }
   std::u16string_view GetKeyName(int32_t code) override {
     const auto found = key_names.find(code);
     return found != key_names.end() ? std::u16string_view(found->second) : std::u16string_view();

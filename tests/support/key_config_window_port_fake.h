@@ -1,6 +1,7 @@
 #pragma once
 
-// Installed while it lives; answers `open`, the key frames of `keyFrames` and `keyPicture`.
+// Installed while it lives; answers `open`, the key frames of `keyFrames`, `keyPicture` and the
+// quick-slot caption frames of `captionFrames`.
 
 #include <map>
 
@@ -21,10 +22,15 @@ class KeyConfigWindowPortFake final : public KeyConfigWindowPort {
     return it == keyFrames.end() ? -1 : it->second;
   }
   jSprite* KeyPictureSprite() override { return keyPicture; }
+  int32_t QuickSlotCaptionFrame(int32_t index) override {
+    auto it = captionFrames.find(index);
+    return it == captionFrames.end() ? -1 : it->second;
+  }
 
   bool open = false;
   std::map<int32_t, int32_t> keyFrames;
   jSprite* keyPicture = nullptr;
+  std::map<int32_t, int32_t> captionFrames;
 };
 
 }  // namespace vaelmoor::test

@@ -122,6 +122,7 @@ constexpr Art kArts[] = {
     {"btn_RarOda_back.spr", 24, 16, Look::kButton, "", 0},
     {"RarOda_Static_bar.spr", 74, 16, Look::kTrack, "", 0},
     // the key configuration window
+    // its window and page tabs are drawn by KeyConfigWindowFrames and KeyConfigTabFrames
     {"Dialog_KeyConfig.spr", 720, 540, Look::kPanel, "KEYS", 1},
     {"Btn_KeyConfig_Tab.spr", 70, 20, Look::kButton, "", 0},
     {"btn_KeySave.spr", 100, 26, Look::kButton, "SAVE", 0},
@@ -737,6 +738,25 @@ std::vector<Canvas> InventoryFrames() {
           std::move(extended)};
 }
 
+// The key window's page tabs: for each page (keys, keypad, gamepad) its selected look, then its
+// plain look; the window draws the plain ones side by side and the shown page's over them.
+std::vector<Canvas> KeyConfigTabFrames() {
+  std::vector<Canvas> frames;
+  for (const char* label : {"KEYS", "KEYPAD", "GAMEPAD"}) {
+    frames.push_back(Labelled(70, 20, kGold, kGold, label, kInk));
+    frames.push_back(Labelled(70, 20, kMoss, kGold, label, kMist));
+  }
+  return frames;
+}
+
+// The key window: its panel, and at frame 4 a picture of one page tab, whose size the stage's
+// click on the tabs reads.
+std::vector<Canvas> KeyConfigWindowFrames() {
+  const Canvas window =
+      Draw(Art{"Dialog_KeyConfig.spr", 720, 540, Look::kPanel, "KEYS", 1}).front();
+  return {window, window, window, window, KeyConfigTabFrames()[1]};
+}
+
 // The gauges: hit points, spirit points, experience on the panel, an empty frame, the bar's.
 std::vector<Canvas> Gauges() {
   return {Canvas(173, 10, Canvas::Colour{200, 50, 50, 255}),
@@ -908,6 +928,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
+  if (name == "Btn_KeyConfig_Tab.spr") return KeyConfigTabFrames();
+  if (name == "Dialog_KeyConfig.spr") return KeyConfigWindowFrames();
   for (const Art& a : kArts) {
     if (name != a.name) continue;
     std::vector<Canvas> frames = Draw(a);

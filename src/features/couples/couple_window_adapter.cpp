@@ -23,6 +23,16 @@ void CoupleWindowAdapter::DrawInfoEffect(int32_t index, int32_t x, int32_t y) {
   GetCoupleSystem().DrawOtherPart(index, x, y);
 }
 
+int32_t CoupleWindowAdapter::RelationKind() {
+  return GetCoupleSystem().relationKind;
+}
+
+void CoupleWindowAdapter::OpenBindRequestDialog(int32_t cell) {
+  CoupleSystem& couple = GetCoupleSystem();
+  couple.bindItemSlot = cell;
+  couple.OpenBindRequestDialog();
+}
+
 void CoupleAvatarAdapter::CopyPartnerAvatar(jObject_Player* player) {
   GetCoupleSystem().CopyPartnerAvatar(player);
 }

@@ -13,6 +13,8 @@ class CoupleWindowAdapter final : public CoupleWindowPort {
   CoupleInfoView CoupleInfo() override;
   // The other-couple part objects of the information window.
   void DrawInfoEffect(int32_t index, int32_t x, int32_t y) override;
+  int32_t RelationKind() override;
+  void OpenBindRequestDialog(int32_t cell) override;
 };
 
 // The character information's copy of the inspected player's figure.

@@ -26,6 +26,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "skills/dialog_rules_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -151,6 +152,12 @@ void StorageCourier::Update() {
     GetFieldServer().SendPacket(request, sizeof(request));
     Requested = 1;
   }
+  // The property window's work keeps the storage closed.
+  if (GetDialogRulesPort().PropertyInventoryBusy() == 1)
+    if (CGUIDialog* storage = FindDialog(kCourierStorageDialog)) {
+      storage->SetVisible(0);
+      CGUIDialog::ClearFocus();
+    }
   if (Phase == -1 && ++StartDelay >= kStartDelay) StartDelay = ThrowWait = Phase = 0;
   if (Doll == nullptr || EntryCount <= 0) return;
 

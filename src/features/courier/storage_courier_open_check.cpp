@@ -1,5 +1,7 @@
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "features/courier/storage_courier.h"
 #include "features/features_state.h"
@@ -8,13 +10,20 @@
 #include "gamedata/gate_player_port.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
 #include "skills/event_games_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_notices.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
 
@@ -22,11 +31,14 @@ namespace {
 
 constexpr int32_t kCourierRefusalBoxKind = 31102;
 
+bool CourierRefuseWith(const std::u16string& text) {
+  ShowSystemMessage(text.c_str(), kCourierRefusalBoxKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  return false;
+}
+
 bool CourierRefuse(int32_t text) {
   const char16_t* shown = StringText(text);
-  ShowSystemMessage(shown != nullptr ? shown : u"", kCourierRefusalBoxKind, 1, 0, 0, 0, 0, 8.0f,
-                    53.0f, 0xFFFFFFFFu);
-  return false;
+  return CourierRefuseWith(shown != nullptr ? shown : u"");
 }
 
 bool CourierDialogShown(uint32_t id) {
@@ -58,12 +70,33 @@ bool StorageCourier::CanOpen() {
   if (IsFactionZoneEventMap(0)) return CourierRefuse(1063038);
   const int32_t war = GetFeaturesState().GuildWarState;
   if (war == 1 || war == 2) return CourierRefuse(1061057);
+  // The guild war phase the messenger's war messages set.
+  if (s.GuildWarPhase >= 2) return CourierRefuse(1060029);
+  if (g_pMyStage != nullptr && g_pMyStage->Notices().PvpActive != 0) return CourierRefuse(1065034);
+  if (PrivateShopState == 2) return CourierRefuse(1040007);
+  // A skill slot held on the mouse.
+  if (HeldSlotContent.id > 0) return CourierRefuse(1090037);
+  if (GetLeaveStagePort().PairRecordSet()) return CourierRefuse(1030032);
   if (CourierDialogShown(27000)) return CourierRefuse(1110009);
   if (CourierDialogShown(71542)) return CourierRefuse(1043014);
   if (CourierDialogShown(70385)) return CourierRefuse(1080110);
   if (GetEventWindowsPort().DivinationActive()) return CourierRefuse(1033005);
   if (CourierDialogShown(35400)) return CourierRefuse(1051052);
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player != nullptr) {
+    for (uint8_t pending : player->m_actionStateBytes)
+      if (static_cast<int8_t>(pending) > 0) return CourierRefuse(1030058);
+    if (player->m_actionStateValue != 0) return CourierRefuse(1030058);
+    for (uint8_t activity : player->m_actionLocks)
+      if (activity != 0) return CourierRefuse(1090112);
+  }
   if (IsInstanceTheme(theme)) return CourierRefuse(1100096);
+  if (GetEventGamesPort().GambleOpen()) {
+    const char16_t* game = StringText(1140301);
+    const char16_t* format = StringText(1140083);
+    return CourierRefuseWith(FormatW(format != nullptr ? format : u"",
+                                     std::u16string_view(game != nullptr ? game : u"")));
+  }
   if (GetEventMapPort().IsOxQuizMap()) return CourierRefuse(1140002);
   if (IsKbQuizMap()) return CourierRefuse(1032249);
   if (IsWhisperOfMonsterBattleMap(theme, stage) ||

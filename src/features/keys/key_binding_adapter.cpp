@@ -84,4 +84,9 @@ jSprite* KeyConfigWindowAdapter::KeyPictureSprite() {
   return GetKeyConfig().ShortcutPrintSprite.get();
 }
 
+int32_t KeyConfigWindowAdapter::QuickSlotCaptionFrame(int32_t index) {
+  if (index < 0 || index >= KeyConfig::kShortcutRowCount) return -1;
+  return GetKeyConfig().ShortcutRows[static_cast<size_t>(index)];
+}
+
 }  // namespace vaelmoor

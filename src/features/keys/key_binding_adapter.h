@@ -27,6 +27,7 @@ class KeyConfigWindowAdapter final : public KeyConfigWindowPort {
   bool KeyConfigWindowOpen() const override;
   int32_t FindKeyFrame(int32_t actionCode) override;
   jSprite* KeyPictureSprite() override;
+  int32_t QuickSlotCaptionFrame(int32_t index) override;
 };
 
 }  // namespace vaelmoor

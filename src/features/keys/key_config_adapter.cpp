@@ -70,4 +70,8 @@ void KeyConfigAdapter::OnStageCreate() {
   GetKeyConfig().OnStageCreate();
 }
 
+void KeyConfigAdapter::DrawKeyConfigWindow() {
+  KeyConfigDialog::Draw();
+}
+
 }  // namespace vaelmoor

@@ -28,6 +28,7 @@ class KeyConfigAdapter final : public KeyConfigPort {
   void LoadDefaults() override;
   std::u16string_view GetKeyName(int32_t action) override;
   void OnStageCreate() override;
+  void DrawKeyConfigWindow() override;
 };
 
 }  // namespace vaelmoor

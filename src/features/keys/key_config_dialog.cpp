@@ -13,6 +13,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -40,6 +41,19 @@ void DrawIcon(const CGUIDialog& dialog, uint32_t cellId, int32_t action, int32_t
   jSprite* icons = GetKeyConfig().ActionSprite.get();
   if (cell == nullptr || icons == nullptr || action < 0) return;
   icons->DrawFrame(action, dialog.x + cell->x + dx, dialog.y + cell->y);
+}
+
+// The three page tabs over the window's top edge: every tab in its plain look, then the shown
+// page's tab in its selected look. A tab sprite without frame 1 gives no tab size: no tabs.
+void DrawPageTabs(const CGUIDialog& window, uint32_t page) {
+  jSprite* tabs = GuiSprite(kKeyConfigTabSpriteFile);
+  const int32_t w = GuiFrameWidth(tabs, 1);
+  const int32_t h = GuiFrameHeight(tabs, 1);
+  if (w <= 0 || h <= 0) return;
+  const int32_t x0 = window.x + 13, y0 = window.y - h;
+  for (int32_t tab = 0; tab < 3; ++tab) tabs->DrawFrame(2 * tab + 1, x0 + tab * w, y0);
+  const int32_t shown = page >= 2 ? 2 : static_cast<int32_t>(page);
+  tabs->DrawFrame(2 * shown, x0 + shown * w, y0);
 }
 
 }  // namespace
@@ -82,8 +96,9 @@ void KeyConfigDialog::Draw() {
   FillRect(0, 0, GetScreenWidth(), GetScreenHeight(), 0x96000000u);
   CGUIDialog* window = FindDialog(kKeyConfigDialog);
   if (window == nullptr) return;
-  window->OnRender();
   KeyConfig& keys = GetKeyConfig();
+  DrawPageTabs(*window, keys.Page);
+  window->OnRender();
   if (keys.ActionSprite == nullptr) return;
   const bool gamepad = keys.Page >= 2;
   for (int32_t list = 0; list < KeyConfig::kLists; ++list) {

@@ -19,6 +19,10 @@ enum KeyConfigControl : uint32_t {
   kKeyConfigFirstGamepadCell = 60174,
 };
 
+// The window's page tabs, a shared UI sprite: frames 0 and 1 the keyboard tab selected and
+// plain, 2 and 3 the keypad's, 4 and 5 the gamepad's.
+inline constexpr char16_t kKeyConfigTabSpriteFile[] = u"Btn_KeyConfig_Tab.spr";
+
 class KeyConfigDialog {
  public:
   static void Open();

@@ -23,6 +23,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/couple_window_port.h"
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -161,6 +162,25 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
   return false;
 }
 
+// The lover bind item: refused while already bound, in a shop or a trade, while the own
+// character is blocked, at a guild war or a busy status, or past an event's entry; otherwise the
+// couple system asks for the partner's name.
+void UseBindItem(int32_t cell) {
+  CoupleWindowPort& couple = GetCoupleWindowPort();
+  if (couple.RelationKind() == 2) return Notice(1041077, 50, 255, 50, 1600);
+  const StageState& stage = GetStageState();
+  if (stage.OwnShopMode == 2) return Notice(1040007, 50, 255, 50, 1600);
+  if (TradeRunning()) return Notice(1042022, 50, 255, 50, 1600);
+  jObject_MyPlayer* player = Player();
+  if (player != nullptr && player->ActionBlockFlag == 1) return Notice(1065053, 50, 255, 50, 1600);
+  const int32_t mode = player != nullptr ? player->GetModeCode() : 0;
+  if (mode == 1) return Notice(1061015, 255, 0, 0, 1000);
+  if (mode == 2) return Notice(1061032, 255, 0, 0, 1000);
+  if (player != nullptr && player->GetStatusValue() > 0) return Notice(1022017, 255, 0, 0, 1000);
+  if (stage.GuildWarPhase >= 2) return Notice(1060039, 255, 0, 0, 1000);
+  couple.OpenBindRequestDialog(cell);
+}
+
 }  // namespace
 
 void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t sub,
@@ -178,12 +198,9 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
     stage.ItemUseCooldown = 200;
     return SendItemUseAt(Player(), 3, cell);
   }
-  // 2. The couple request of 8892011 belongs to the couple system, which has no owner yet.
+  // 2.
   if (kind == 17 && sub == 9) {
-    if (id == 8892011) {
-      if (TradeRunning()) return Notice(1042022, 50, 255, 50, 1600);
-      return;
-    }
+    if (id == 8892011) return UseBindItem(cell);
     if (In(id, 8892001, 8892003)) return AskWithCell(70516, 1073020, cell);
     if (In(id, 8893000, 8895999)) return AskWithCell(70511, 1073020, cell);
     return;

@@ -11,6 +11,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/key_config_window_port.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
@@ -19,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_actions.h"
@@ -36,6 +38,7 @@ constexpr uint32_t kShade = 0xC81E1E1E;
 constexpr uint32_t kCooling = 0xC8323232;
 constexpr int32_t kPetBarCell = 18409;
 constexpr int32_t kPetBarEntry = 20;
+constexpr int32_t kQuickSlotCaptionOfPetBar = 18;
 
 bool In(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
@@ -154,6 +157,16 @@ bool RefusedOnBar(int32_t id) {
   return s != nullptr && ReadItemField(6, s->bytes, 5, true) == 17009;
 }
 
+// The key that fires the cell, right-aligned at the cell's right edge, 22 pixels down.
+void DrawKeyCaption(int32_t cellId, const SlotPlace& p) {
+  KeyConfigWindowPort& keys = GetKeyConfigWindowPort();
+  const int32_t frame = keys.QuickSlotCaptionFrame(
+      cellId == kPetBarCell ? kQuickSlotCaptionOfPetBar : cellId - kQuickSlotFirstCell);
+  jSprite* captions = keys.KeyPictureSprite();
+  const int32_t width = frame >= 0 ? GuiFrameWidth(captions, frame) : 0;
+  if (width > 0) captions->DrawFrame(frame, p.left + 34 - width, p.top + 22);
+}
+
 }  // namespace
 
 int32_t QuickSlotEntryOfCell(int32_t cellId) {
@@ -203,6 +216,7 @@ void RenderQuickSlotBarCell(CGUISlot& slot) {
   if (IsBarCell(id) && !CellUsable(id))
     if (jSprite* closed = GetInventorySprites().slotClose.get())
       closed->DrawFrameCentered(0, p.cx, p.cy);
+  DrawKeyCaption(id, p);
 }
 
 void QuickSlotBarLeftClick(CGUISlot& slot) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,16 +18,23 @@
 #include "field/stage_animation_port.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
+#include "stage/my_stage_notices.h"
+#include "stage/stage_state.h"
+#include "support/dialog_rules_port_fake.h"
+#include "support/event_games_port_fake.h"
 #include "support/gate_player_port_fake.h"
+#include "support/leave_stage_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
 #include "world/field_role_server.h"
@@ -333,6 +341,23 @@ TEST_F(StorageCourierTest, TheInventoryButtonOpensTheStorageWhileReadyOrWithoutE
   }
 }
 
+// While the property window works the storage window is kept closed, whatever the courier's
+// phase; once it is done the storage stays as it is.
+TEST_F(StorageCourierTest, ThePropertyWindowsWorkKeepsTheStorageClosed) {
+  test::DialogRulesPortFake rules;
+  CGUIDialog& storage = StorageWindow();
+  storage.visible = 1;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 1);
+  rules.inventory_busy = 2;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 1) << "only the busy state 1 closes it";
+  rules.inventory_busy = 1;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 0);
+  EXPECT_EQ(courier_.Phase, -1) << "the start delay goes on";
+}
+
 TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
   const std::vector<int32_t> ids = {1120010, 1120041, 1065044, 1100102, 1064040, 1064042,
                                     1065197, 1065207, 1074285, 1063038, 1061057, 1110009,
@@ -387,6 +412,66 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
   ClearRecentSystemMessages();
   EXPECT_TRUE(courier_.CanOpen());
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The refusals of the activities and the own character's states, each alone on an ordinary map;
+// the gamble's box fills its format with the game's name.
+TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersStates) {
+  test::StringTableFixture texts(
+      {1060029, 1065034, 1040007, 1090037, 1030032, 1030058, 1090112, 1140301, 1140083},
+      {{1140083, "busy in %s"}});
+  test::EventGamesPortFake games;
+  test::LeaveStagePortFake leave;
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::u16string box;
+  };
+  const Case cases[] = {
+      {"guild war phase 2", [] { GetStageState().GuildWarPhase = 2; }, u"T1060029"},
+      {"a duel", [this] { stage_->Notices().PvpActive = 1; }, u"T1065034"},
+      {"own private shop open", [] { PrivateShopState = 2; }, u"T1040007"},
+      {"a skill slot held", [] { HeldSlotContent.id = 21103; }, u"T1090037"},
+      {"the pair record set", [&leave] { leave.pair_set = true; }, u"T1030032"},
+      {"second pending byte", [this] { own_.m_actionStateBytes[1] = 1; }, u"T1030058"},
+      {"pending request", [this] { own_.m_actionStateValue = -1; }, u"T1030058"},
+      {"third activity byte", [this] { own_.m_actionLocks[2] = 1; }, u"T1090112"},
+      {"the gamble open", [&games] { games.gamble_open = true; }, u"busy in T1140301"},
+  };
+  const auto clear = [&] {
+    GetStageState().GuildWarPhase = 0;
+    stage_->Notices().PvpActive = 0;
+    PrivateShopState = 0;
+    HeldSlotContent.Clear();
+    leave.pair_set = false;
+    own_.m_actionStateBytes = {};
+    own_.m_actionStateValue = 0;
+    own_.m_actionLocks = {};
+    games.gamble_open = false;
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 5;
+    ClearRecentSystemMessages();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    c.make();
+    EXPECT_FALSE(courier_.CanOpen());
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
+  }
+  // Phase 1 of the war, a shop being set up and a negative pending byte refuse nothing.
+  clear();
+  GetStageState().GuildWarPhase = 1;
+  PrivateShopState = 1;
+  own_.m_actionStateBytes[0] = 0xFF;
+  EXPECT_TRUE(courier_.CanOpen());
+  EXPECT_TRUE(BoxTexts().empty());
+  // The war phase is tested before the private shop.
+  GetStageState().GuildWarPhase = 2;
+  PrivateShopState = 2;
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060029"});
+  clear();
 }
 
 TEST_F(StorageCourierTest, Theme102ShowsARedNoticeAndALockRefusesSilently) {

@@ -8,9 +8,11 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "../../stage/stage_test_fixture.h"
+#include "../../support/sized_sprite.h"
 #include "device/input_layer.h"
 #include "features/keys/key_binding_adapter.h"
 #include "features/keys/key_config_dialog.h"
@@ -19,7 +21,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "platform/input_devices.h"
+#include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage_windows_data.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/quick_slot_banks.h"
 
 namespace vaelmoor {
@@ -244,6 +248,17 @@ TEST_F(KeyConfigTest, TheBindingPortAddressesPalettesAndKeys) {
   port.PutHeldActionDown();
   EXPECT_EQ(keys.HeldBinding.action, -1);
   EXPECT_EQ(keys.HeldBinding.keyCode, -1);
+
+  // The quick-slot cells' captions are the shortcut rows; outside the 19 rows none.
+  KeyConfigWindowAdapter window;
+  keys.ShortcutRows.fill(-1);
+  keys.ShortcutRows[0] = 9;
+  keys.ShortcutRows[18] = 59;
+  EXPECT_EQ(window.QuickSlotCaptionFrame(0), 9);
+  EXPECT_EQ(window.QuickSlotCaptionFrame(18), 59);
+  EXPECT_EQ(window.QuickSlotCaptionFrame(19), -1);
+  EXPECT_EQ(window.QuickSlotCaptionFrame(-1), -1);
+  keys.ShortcutRows.fill(-1);
 }
 
 TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
@@ -274,6 +289,49 @@ TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
   KeyConfigDialog::Open();
   EXPECT_EQ(window.GetControlById(60154)->visible, 1);
   KeyConfigDialog::Close();
+  keys.Page = 0;
+}
+
+// The page tabs stand on the window's top edge from x + 13, one tab width apart: all three plain,
+// then the shown page's selected look over its own; the gamepad page is shown from page 2 up.
+TEST_F(KeyConfigTest, TheDrawShowsThePlainTabsAndTheShownPagesSelectedTab) {
+  test::TestDialogs dialogs;
+  CGUIDialog& window = dialogs.Add(kKeyConfigDialog, true);
+  window.x = 100;
+  window.y = 200;
+  const int32_t slot = GuiSpriteSlot(kKeyConfigTabSpriteFile);
+  ASSERT_GE(slot, 0);
+  jSprite& tabs = GlobalSpriteTable()[static_cast<size_t>(slot)];
+  std::vector<test::ImageDrawCall> calls;
+  auto made =
+      test::FramesOfSize({{70, 20}, {70, 20}, {70, 20}, {70, 20}, {70, 20}, {70, 20}}, &calls);
+  tabs.frames = std::move(made->frames);
+  tabs.frameCount = made->frameCount;
+  tabs.imagesLoaded = 1;
+  KeyConfig& keys = GetKeyConfig();
+  struct Case {
+    uint32_t page;
+    int32_t selectedFrame, selectedX;
+  };
+  for (const Case& c : {Case{0, 0, 113}, Case{1, 2, 183}, Case{2, 4, 253}, Case{5, 4, 253}}) {
+    calls.clear();
+    keys.Page = c.page;
+    KeyConfigDialog::Draw();
+    std::vector<std::tuple<int, int32_t, int32_t>> drawn;
+    for (const test::ImageDrawCall& call : calls)
+      drawn.emplace_back(test::FrameOfCall(tabs, call), call.x, call.y);
+    const std::vector<std::tuple<int, int32_t, int32_t>> expected = {
+        {1, 113, 180}, {3, 183, 180}, {5, 253, 180}, {c.selectedFrame, c.selectedX, 180}};
+    EXPECT_EQ(drawn, expected) << "page " << c.page;
+  }
+  // A tab sprite without its frame 1 has no tab size: no tab is drawn.
+  made = test::FramesOfSize({{70, 20}}, &calls);
+  tabs.frames = std::move(made->frames);
+  tabs.frameCount = made->frameCount;
+  calls.clear();
+  KeyConfigDialog::Draw();
+  EXPECT_TRUE(calls.empty());
+  tabs.Clear();
   keys.Page = 0;
 }
 

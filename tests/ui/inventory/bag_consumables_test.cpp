@@ -18,17 +18,22 @@
 #include "gamedata/keyed_tables.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "platform/socket_udp.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
+#include "support/couple_window_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -463,6 +468,86 @@ TEST_F(BagConsumablesTest, AnOpenItemTargetDialogRefusesTheBagPressWithItsBox) {
     target.SetVisible(0);
   }
   HeldItemRef.Clear();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The lover bind item asks the couple system for the partner's name, keeping its cell, unless
+// one of its refusals holds: each refusal in its own colour and time, and none opens the dialog.
+// (A running trade refuses the press before the item is looked at.)
+TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
+  test::StringTableFixture texts(
+      {1041077, 1040007, 1042022, 1065053, 1061015, 1061032, 1022017, 1060039});
+  test::CoupleWindowPortFake couple;
+  jSprite body;
+  jMotionSet motions;
+  jProject project;
+  jObject_MyPlayer* player = project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  Items({{8892011, 17, 9}});
+  Put(3, 4, 8892011, 1);
+  struct Case {
+    const char* what;
+    void (*make)(jObject_MyPlayer&, test::CoupleWindowPortFake&);
+    const char16_t* text;
+    uint32_t colour;  // without its alpha
+  };
+  constexpr uint32_t kGreen = 0x32FF32u, kRed = 0xFF0000u;
+  const Case cases[] = {
+      {"bound", [](jObject_MyPlayer&, test::CoupleWindowPortFake& c) { c.relation_kind = 2; },
+       u"T1041077", kGreen},
+      {"own shop",
+       [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { GetStageState().OwnShopMode = 2; },
+       u"T1040007", kGreen},
+      {"blocked", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.ActionBlockFlag = 1; },
+       u"T1065053", kGreen},
+      {"war mode 1", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_nModeCode = 1; },
+       u"T1061015", kRed},
+      {"war mode 2", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_nModeCode = 2; },
+       u"T1061032", kRed},
+      {"busy status", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_dead = 1; },
+       u"T1022017", kRed},
+      {"past the entry",
+       [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { GetStageState().GuildWarPhase = 2; },
+       u"T1060039", kRed},
+  };
+  const auto clear = [&] {
+    GetStageState().OwnShopMode = 0;
+    GetStageState().GuildWarPhase = 0;
+    g_pMyInfoState->Trade().tradeByte = 0;
+    couple.relation_kind = 0;
+    player->ActionBlockFlag = 0;
+    player->m_nModeCode = 0;
+    player->m_dead = 0;
+    MainNoticeLines = CNoticeLines{};
+  };
+  for (const Case& c : cases) {
+    clear();
+    c.make(*player, couple);
+    Press(4, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastNotice(), c.text) << c.what;
+    const int32_t newest = MainNoticeLines.count - 1;
+    ASSERT_GE(newest, 0) << c.what;
+    EXPECT_EQ(MainNoticeLines.GetLineColour(newest) & 0xFFFFFFu, c.colour) << c.what;
+    EXPECT_EQ(MainNoticeLines.GetLineLife(newest), c.colour == kGreen ? 1600 : 1000) << c.what;
+  }
+  EXPECT_TRUE(couple.bind_requests.empty());
+  clear();
+  // Relation kind 1 and war phase 1 refuse nothing.
+  couple.relation_kind = 1;
+  GetStageState().GuildWarPhase = 1;
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(couple.bind_requests, std::vector<int32_t>{4});
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  EXPECT_TRUE(Sent().empty()) << "the bind item itself sends nothing";
+  clear();
+  g_pProject = before;
 }
 
 }  // namespace

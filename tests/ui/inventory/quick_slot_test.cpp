@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "../../field/field_test_support.h"
@@ -14,6 +15,7 @@
 #include "stage/key_config_port.h"
 #include "state/skill_data.h"
 #include "support/event_map_port_fake.h"
+#include "support/key_config_window_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -50,6 +52,7 @@ class ClosedCells final : public KeyConfigPort {
   void LoadDefaults() override {}
   std::u16string_view GetKeyName(int32_t) override { return {}; }
   void OnStageCreate() override {}
+  void DrawKeyConfigWindow() override {}
   int32_t closed = -1;
 };
 
@@ -350,6 +353,45 @@ namespace vaelmoor {
 namespace {
 
 // On the OX quiz map a bar consumable is drawn shaded; elsewhere it is not.
+// Each cell shows the caption of the key that fires it, right-aligned on the cell's right edge and
+// 22 pixels down: empty and closed cells too, and the pet bar's cell with caption 18.
+TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
+  test::KeyConfigWindowPortFake keys;
+  jSprite captions;
+  test::MakeSprite(captions, {{10, 9}, {12, 9}, {14, 9}}, &calls_, &releases_);
+  keys.keyPicture = &captions;
+  keys.captionFrames = {{0, 1}, {1, 2}, {18, 0}};
+  keys_.closed = 0;
+  struct Case {
+    CGUIDialog* dialog;
+    uint32_t cell;
+    int frame;  // -1: no caption drawn
+    int32_t x, y;
+  };
+  for (const Case& c : {Case{bar_, 19002, 2, 100 + 43 + 34 - 14, 600 + 43 + 22},
+                        Case{bar_, 19001, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
+                        Case{pet_, 18409, 0, 81 + 34 - 10, 5 + 22}, Case{bar_, 19003, -1, 0, 0}}) {
+    SCOPED_TRACE(c.cell);
+    calls_.clear();
+    c.dialog->GetSlot(c.cell)->Render();
+    std::vector<std::tuple<int, int32_t, int32_t>> drawn;
+    for (const test::ImageDrawCall& call : calls_)
+      if (test::FrameIn(captions, call) >= 0)
+        drawn.emplace_back(test::FrameIn(captions, call), call.x, call.y);
+    if (c.frame < 0) {
+      EXPECT_TRUE(drawn.empty());
+    } else {
+      EXPECT_EQ(drawn, (std::vector<std::tuple<int, int32_t, int32_t>>{{c.frame, c.x, c.y}}));
+    }
+  }
+  // Without its sprite nothing is drawn.
+  keys.keyPicture = nullptr;
+  calls_.clear();
+  bar_->GetSlot(19002)->Render();
+  EXPECT_TRUE(calls_.empty());
+  keys_.closed = -1;
+}
+
 TEST_F(QuickSlotTest, TheOxQuizShadesTheBarsConsumables) {
   ResetResourcesState();
   jSprite icon;
