@@ -620,7 +620,6 @@ struct WaitingPort {
 const WaitingPort kWaiting[] = {
     {"AppearanceFlagsPort", "the stage's event and costume flags"},
     {"BattleServerPort", "the stage's battle-entry flag and battle-server state (no handler sets them; 668 is the duel request) and the server move's connect reason and transfer countdown"},
-    {"CardAlbumPort", "the card album window"},
     {"CardAlbumStripPort", "the card album's strip on the HUD"},
     {"CharInfoDialogPort", "the character-info dialog"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
@@ -635,7 +634,6 @@ const WaitingPort kWaiting[] = {
     {"PocketItemTablePort", "the pocket item table window"},
     {"PropertyInventoryPort", "the property inventory window"},
     {"ScriptGuildPort", "the own guild and the castle war"},
-    {"SeanceAlbumPort", "the seance card album"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"SoulWarriorPort", "the soul-warrior state"},
     {"TalkPanelPort", "the talk panel"},

@@ -15,6 +15,7 @@
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/seance/seance_album_adapter.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
@@ -24,6 +25,7 @@
 #include "features/minigame/yut/yut_game_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
@@ -32,6 +34,7 @@
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
+#include "stage/seance_album_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -86,6 +89,10 @@ void InstallMinigames() {
   SetDungeonDirectionPort(&direction);
   static YutGameAdapter yut;
   SetYutGamePort(&yut);
+  static SeanceAlbumAdapter seance_album;
+  SetSeanceAlbumPort(&seance_album);
+  static CardAlbumAdapter card_album;
+  SetCardAlbumPort(&card_album);
 }
 
 }  // namespace vaelmoor
