@@ -16,6 +16,7 @@
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "features/minigame/yangyak/yangyak_direction.h"
 #include "features/minigame/yut/yut_game.h"
@@ -60,6 +61,7 @@ void ResetFeaturesState() {
   ResetWorldMapView();
   ResetYangyakDirection();
   ResetYutGame();
+  ResetSeanceCardAlbumState();
 }
 
 }  // namespace vaelmoor

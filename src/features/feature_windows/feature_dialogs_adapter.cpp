@@ -6,7 +6,9 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "gamedata/startup_data.h"
 
 namespace vaelmoor {
 
@@ -14,6 +16,11 @@ void FeatureDialogsAdapter::BuildAutoHuntDialogs() {
   AutoHunt* hunt = GetAutoHunt();
   if (hunt == nullptr) hunt = &CreateAutoHunt();
   hunt->BuildDialogs();
+}
+
+void FeatureDialogsAdapter::BuildSeanceCardAlbum() {
+  SeanceCardAlbum::LoadSprites();
+  GetSeanceCardAlbum().Init(TableFolder());
 }
 
 void FeatureDialogsAdapter::BuildInfinityDungeonDialogs() {
@@ -48,7 +55,8 @@ void FeatureDialogsAdapter::BuildNpcSceneDialog() {
 std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {
   std::vector<GuiSpriteFile> files;
   for (const auto list : {InfinityDungeon1PUI::SpriteFiles(), AdRaidRankDialog::SpriteFiles(),
-                          CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles()})
+                          CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles(),
+                          SeanceCardAlbum::SpriteFiles()})
     files.insert(files.end(), list.begin(), list.end());
   return files;
 }

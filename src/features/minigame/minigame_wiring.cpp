@@ -16,6 +16,7 @@
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_album_adapter.h"
+#include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
@@ -93,6 +94,8 @@ void InstallMinigames() {
   SetSeanceAlbumPort(&seance_album);
   static CardAlbumAdapter card_album;
   SetCardAlbumPort(&card_album);
+  static SeanceAlbumCase seance_album_case;
+  GetGuiEventTable().cases.Register(SeanceAlbumCase::kAlbumButton, seance_album_case);
 }
 
 }  // namespace vaelmoor

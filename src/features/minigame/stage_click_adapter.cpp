@@ -9,6 +9,7 @@
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
 
@@ -122,6 +123,21 @@ void StageClickAdapter::DivinationMouseMove(int32_t x, int32_t y) {
 
 void StageClickAdapter::DivinationMouseDown(int32_t x, int32_t y) {
   if (GetDivinationEvent().IsActive()) GetDivinationEvent().OnLButtonDown(x, y);
+}
+
+bool StageClickAdapter::SeanceAlbumShown() {
+  return GetSeanceCardAlbum().IsShown();
+}
+
+void StageClickAdapter::SeanceAlbumMouseUp(uint32_t message, uint32_t, uint32_t) {
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  if (message != 0x202 || album.MixStarted != 0) return;
+  uint32_t top = kSeanceAlbumWindow;
+  if (album.mixWindow.visible != 0)
+    top = kSeanceMixWindow;
+  else if (album.helpWindow.visible != 0)
+    top = kSeanceHelpWindow;
+  album.HandleMouse(top, message, 0, 0);
 }
 
 }  // namespace vaelmoor

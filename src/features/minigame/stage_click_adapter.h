@@ -28,10 +28,9 @@ class StageClickAdapter final : public StageClickPort {
   bool WhisperEventActive() override { return false; }
   // Waits for: the whisper-of-monster event.
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
-  // Waits for: the seance card album.
-  bool SeanceAlbumShown() override { return false; }
-  // Waits for: the seance card album.
-  void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool SeanceAlbumShown() override;
+  // A left-button-up closes the album's topmost window (not while a mix runs).
+  void SeanceAlbumMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // Waits for: the seance card album.
   void ToggleSeanceAlbum(int32_t, int32_t) override {}
   // Waits for: the cash shop.

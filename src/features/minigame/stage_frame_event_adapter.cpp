@@ -7,6 +7,7 @@
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/yut/yut_game.h"
 
 namespace vaelmoor {
@@ -65,6 +66,10 @@ void StageFrameEventAdapter::UpdateDivination() {
 
 void StageFrameEventAdapter::UpdateYutGame() {
   GetYutGame().Update();
+}
+
+void StageFrameEventAdapter::ResetSeanceCardAlbum() {
+  GetSeanceCardAlbum().Reset();
 }
 
 }  // namespace vaelmoor

@@ -22,8 +22,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateWhisperOfMonsterTimers() override {}
   // Waits for: the whisper-of-monster event.
   void UpdateWhisperOfMonsterState() override {}
-  // Waits for: the seance card album.
-  void ResetSeanceCardAlbum() override {}
+  void ResetSeanceCardAlbum() override;
   // Waits for: the tutorial guide.
   void UpdateTutorialGuide() override {}
   // Waits for: the tutorial guide.

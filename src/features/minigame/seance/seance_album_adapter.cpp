@@ -28,6 +28,14 @@ bool CardAlbumAdapter::CardAlbumShown() {
   return GetSeanceCardAlbum().IsShown();
 }
 
+bool CardAlbumAdapter::CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t,
+                                      int64_t lParam) {
+  const auto x = static_cast<int16_t>(lParam & 0xFFFF);
+  const auto y = static_cast<int16_t>((lParam >> 16) & 0xFFFF);
+  GetSeanceCardAlbum().HandleMouse(controlId, message, x, y);
+  return true;
+}
+
 void CardAlbumAdapter::EquippedCardValues(int32_t* first, int32_t* second) {
   const SeanceCardAlbum& album = GetSeanceCardAlbum();
   *first = album.GetEquippedCardValue(0);

@@ -22,8 +22,9 @@ class SeanceAlbumAdapter final : public SeanceAlbumPort {
 class CardAlbumAdapter final : public CardAlbumPort {
  public:
   bool CardAlbumShown() override;
-  // The album's radio buttons take every press; the album decides on the click.
-  bool CardAlbumMouse(uint32_t, uint32_t, uint64_t, int64_t) override { return true; }
+  // The album's mouse entry; every press is taken, the album decides on the click.
+  bool CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t wParam,
+                      int64_t lParam) override;
   void EquippedCardValues(int32_t* first, int32_t* second) override;
 };
 

@@ -86,6 +86,7 @@ void SeanceCardAlbum::OnPage(const uint8_t* record, size_t size) {
   if (HoverControl != 0) EnterHover(HoverControl);
   if (page == 1) RebuildQuickList();
   if (OpenOnArrival == 0 || IsShown()) return;
+  SetAlbumLayout(true);
   Mode = 0;
   Tab = tab;
   CheckButton(albumWindow, tab == 1 ? kSeanceTabButton1 : kSeanceTabButton0);
@@ -178,7 +179,7 @@ void SeanceCardAlbum::OnMixResult(const uint8_t* record, size_t size) {
   LoadUISpriteFolder(mixResultSprite, name + u".spr", mixResultMotion, name + u".mot");
   MixResultShown = 1;
   PlayUiSound(532, "sound/Ui_Effect/TR_UI_Composition_Cancel.wav");
-  CloseMixWindow();
+  CloseWindow(kSeanceMixWindow);
 }
 
 }  // namespace vaelmoor

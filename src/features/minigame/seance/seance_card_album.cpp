@@ -50,6 +50,12 @@ SeanceCardAlbum::SeanceCardAlbum() {
   exchangeWindow.id = kSeanceExchangeWindow;
 }
 
+SeanceCardAlbum::~SeanceCardAlbum() {
+  for (CGUIDialog* d : {&albumWindow, &mixWindow, &helpWindow, &exchangeWindow}) {
+    if (int32_t at = GUIManager.dialogList.IndexOf(d); at >= 0) GUIManager.dialogList.Remove(at);
+  }
+}
+
 void SeanceCardAlbum::ResetValues() {
   Mode = 0;
   ChangeRequestPending = 0;
@@ -106,6 +112,8 @@ void SeanceCardAlbum::Init(const std::u16string& tableFolder) {
     GroupName[i] = std::move(name);
   }
   LoadTradeTable(FormatW(u"%s\\%s", tableFolder.c_str(), kTradeTableFile).c_str());
+  BuildWindows();
+  SetAlbumLayout(true);
 }
 
 void SeanceCardAlbum::ReleaseSprites() {
@@ -136,7 +144,7 @@ void SeanceCardAlbum::ResetWindows() {
 bool SeanceCardAlbum::LoadTradeTable(const char16_t* path) {
   CEtbTable table;
   if (!table.Load(path)) {
-    ShowMessageBox(u"Trade_Table Load Failed", u"", 0);
+    ShowMessageBox(u"Trade_Table Load Failed", u"", MB_OK);
     return false;
   }
   ReadTradeTable(table);
@@ -219,10 +227,6 @@ void SeanceCardAlbum::SelectPage(int32_t page) {
   if (page < 0 || page >= kPages) return;
   Page = page;
   albumWindow.Refresh();
-}
-
-void SeanceCardAlbum::ShowAlbum() {
-  albumWindow.SetVisible(1);
 }
 
 }  // namespace vaelmoor

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "gui/gui_dialog.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 
@@ -68,6 +70,9 @@ class SeanceCardAlbum {
   static constexpr size_t kGroupNameUnits = 63;
 
   SeanceCardAlbum();
+  ~SeanceCardAlbum();
+  SeanceCardAlbum(const SeanceCardAlbum&) = delete;
+  SeanceCardAlbum& operator=(const SeanceCardAlbum&) = delete;
 
   // Once, from the in-game dialog builder: initial values, the group names, the trade table
   // from `tableFolder`.
@@ -112,7 +117,22 @@ class SeanceCardAlbum {
 
   // A click on page button `page` (0..5): the page shown.
   void SelectPage(int32_t page);
-  void ShowAlbum();
+  // Shows or hides the album window, the tooltip cleared.
+  void ShowAlbum(bool show = true);
+  void ToggleAlbum();
+
+  // The windows.
+  static std::span<const GuiSpriteFile> SpriteFiles();
+  static void LoadSprites();
+  void BuildWindows();
+  void RelayoutWindows();
+  void SetAlbumLayout(bool albumMode);
+  void CloseWindow(uint32_t control);
+  // The album's mouse entry: window messages 0x200, 0x201, 0x202 and 0x204 on a control, the
+  // mouse at (mouseX, mouseY) on the screen.
+  void HandleMouse(uint32_t control, uint32_t message, int32_t mouseX, int32_t mouseY);
+  // The timers, each stage update.
+  void Update();
   // The card id in (tab, page, slot control 70539..70546); 0 outside.
   int32_t GetSlotCardId(int32_t tab, int32_t page, int32_t control);
 
@@ -217,6 +237,7 @@ class SeanceCardAlbum {
   void ResetValues();
   void ResetWindows();
   void CloseMixWindow();
+  void TurnPage(int32_t step);
   // Page 1's quick list rebuilt, in place when it is shown.
   void RebuildQuickList();
   // The card in quick slot `slot` made the equipped card of slot 1 (a key's choice).
