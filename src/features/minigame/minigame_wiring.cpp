@@ -14,6 +14,7 @@
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
+#include "features/minigame/pocket/pocket_item_table_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_album_adapter.h"
 #include "features/minigame/seance/seance_album_case.h"
@@ -27,6 +28,7 @@
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "gui/card_album_port.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
@@ -44,6 +46,7 @@
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/pocket_item_table_port.h"
 #include "ui/yut_game_port.h"
 
 namespace vaelmoor {
@@ -96,6 +99,10 @@ void InstallMinigames() {
   SetCardAlbumPort(&card_album);
   static SeanceAlbumCase seance_album_case;
   GetGuiEventTable().cases.Register(SeanceAlbumCase::kAlbumButton, seance_album_case);
+  static PocketItemTableAdapter pocket_table;
+  SetPocketItemTablePort(&pocket_table);
+  static GiftPocketAdapter gift_pocket;
+  SetGiftPocketPort(&gift_pocket);
 }
 
 }  // namespace vaelmoor

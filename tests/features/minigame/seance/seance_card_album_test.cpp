@@ -24,7 +24,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr int32_t kCard = 6800101;
 constexpr int32_t kOtherCard = 6800202;
 
-Bytes Message(uint16_t type, size_t size, const std::vector<int32_t>& words) {
+Bytes SeanceMessage(uint16_t type, size_t size, const std::vector<int32_t>& words) {
   Bytes m(size, 0);
   WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(size), 0);
   for (size_t i = 0; i < words.size(); ++i)
@@ -33,10 +33,10 @@ Bytes Message(uint16_t type, size_t size, const std::vector<int32_t>& words) {
 }
 
 // Message 579: a page of eight (id, time, level, cap) cards.
-struct PageCard {
+struct SeancePageCard {
   int32_t id = 0, time = 0, level = 0, cap = 0;
 };
-Bytes PageMessage(int32_t page, int32_t tab, const std::vector<PageCard>& cards) {
+Bytes SeancePageMessage(int32_t page, int32_t tab, const std::vector<SeancePageCard>& cards) {
   std::vector<int32_t> w(2 + 32, 0);
   w[0] = page;
   w[1] = tab;
@@ -46,7 +46,7 @@ Bytes PageMessage(int32_t page, int32_t tab, const std::vector<PageCard>& cards)
     w[18 + i] = cards[i].level;
     w[26 + i] = cards[i].cap;
   }
-  return Message(579, 148, w);
+  return SeanceMessage(579, 148, w);
 }
 
 class SeanceCardAlbumTest : public test::UiCaseTest {
@@ -59,16 +59,16 @@ class SeanceCardAlbumTest : public test::UiCaseTest {
     ResetSeanceCardAlbumState();
     test::UiCaseTest::TearDown();
   }
-  void Page(int32_t page, int32_t tab, const std::vector<PageCard>& cards) {
-    const Bytes m = PageMessage(page, tab, cards);
+  void Page(int32_t page, int32_t tab, const std::vector<SeancePageCard>& cards) {
+    const Bytes m = SeancePageMessage(page, tab, cards);
     album_->OnPage(m.data(), m.size());
   }
   void Equip(const std::vector<int32_t>& words) {
-    const Bytes m = Message(580, 44, words);
+    const Bytes m = SeanceMessage(580, 44, words);
     album_->OnEquipped(m.data(), m.size());
   }
   void PageCount(int32_t count) {
-    const Bytes m = Message(583, 16, {count});
+    const Bytes m = SeanceMessage(583, 16, {count});
     album_->OnPageCount(m.data(), m.size());
   }
 
@@ -170,15 +170,15 @@ TEST_F(SeanceCardAlbumTest, CatalogueFlagsGiveLevelAndCapAndTheTradeTablesCard) 
   album_->Trade[2][3] = {2, kCard};
   album_->Trade[2][4] = {2, kOtherCard};
   album_->Catalogue[2][4] = {1, 555, 7, 3, 3};
-  Bytes m = Message(582, 36, {2});
+  Bytes m = SeanceMessage(582, 36, {2});
   m[16 + 3] = 0x80;
   album_->OnCatalogue(m.data(), m.size());
   EXPECT_EQ(album_->Catalogue[2][3].CardId, kCard) << "a flag byte with no level stores the id";
   EXPECT_EQ(album_->Catalogue[2][3].Level, -1);
   EXPECT_EQ(album_->Catalogue[2][4].CardId, 555) << "a zero byte leaves its entry alone";
-  const Bytes other = Message(582, 36, {3});
+  const Bytes other = SeanceMessage(582, 36, {3});
   album_->OnCatalogue(other.data(), other.size());
-  Bytes big = Message(582, 36, {1000});
+  Bytes big = SeanceMessage(582, 36, {1000});
   big[16] = 0x01;
   album_->Trade[0][0] = {0, kOtherCard};
   album_->OnCatalogue(big.data(), big.size());
@@ -269,7 +269,7 @@ TEST_F(SeanceCardAlbumTest, EquippedCardsStoreBothSlotsAndTheCountdownFollowsSlo
   Equip({kOtherCard, 0, 0, 0, 1, 0, 2, 0});
   EXPECT_EQ(album_->CountdownTimer, 0u) << "a cleared slot stops it";
   EXPECT_EQ(album_->GetEquippedCard(1), -1);
-  const Bytes shortOne = Message(580, 40, {kCard, kCard});
+  const Bytes shortOne = SeanceMessage(580, 40, {kCard, kCard});
   album_->OnEquipped(shortOne.data(), shortOne.size());
   EXPECT_EQ(album_->Equipped[0].CardId, kOtherCard) << "a short copy is refused";
 }
