@@ -19,7 +19,8 @@ void FeatureDialogsAdapter::BuildAutoHuntDialogs() {
 }
 
 void FeatureDialogsAdapter::BuildSeanceCardAlbum() {
-  SeanceCardAlbum::LoadSprites();
+  // Its sprites (SeanceCardAlbum::LoadSprites) stay unloaded until the sample world carries
+  // their files; the windows are built on the empty slots.
   GetSeanceCardAlbum().Init(TableFolder());
 }
 
@@ -55,8 +56,7 @@ void FeatureDialogsAdapter::BuildNpcSceneDialog() {
 std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {
   std::vector<GuiSpriteFile> files;
   for (const auto list : {InfinityDungeon1PUI::SpriteFiles(), AdRaidRankDialog::SpriteFiles(),
-                          CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles(),
-                          SeanceCardAlbum::SpriteFiles()})
+                          CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles()})
     files.insert(files.end(), list.begin(), list.end());
   return files;
 }

@@ -90,8 +90,8 @@ const PocketRecord* GPorketItemTable::Find(uint32_t itemId) const {
   return it != pockets.end() ? &it->second : nullptr;
 }
 
+// The two sprites (SpriteFiles) stay unloaded until the sample world carries their files.
 void GPorketItemTable::BuildWindow() {
-  LoadGuiSpriteFiles(SpriteFiles());
   CGUIDialog& d = window;
   d.RemoveAllControls();
   BeginDialog(d, kPocketTableDialog, PocketTableSprite(767));
