@@ -19,6 +19,7 @@
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/fatewar/protect_charm.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/worldmap/world_map_view.h"
@@ -73,6 +74,7 @@ void ResetFeaturesState() {
   ResetFateWarStatus();
   ResetProtectCharm();
   ResetYangyakIcon();
+  ResetSeanceCardAlbumState();
 }
 
 }  // namespace vaelmoor

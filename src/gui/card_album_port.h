@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The card album's mouse handler for its radio buttons. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class CardAlbumPort {
  public:
   virtual ~CardAlbumPort() = default;

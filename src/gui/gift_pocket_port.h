@@ -8,7 +8,7 @@ class CGUIDialog;
 
 // The gift pocket's content dialog, which a free drag hides while the inventory is open; owned
 // by the gift pocket feature. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// Implemented by: features/
 class GiftPocketPort {
  public:
   virtual ~GiftPocketPort() = default;

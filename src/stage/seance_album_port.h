@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // What the stage's seance card auto-use asks of the seance card album (the mini-games and
 // events implement it). Main thread, inside the stage update.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class SeanceAlbumPort {
  public:
   virtual ~SeanceAlbumPort() = default;

@@ -21,6 +21,8 @@ class FeatureDialogsPort {
   virtual void CreateScreenEffect() = 0;
   // The NPC scene window (IEDialog): its sprites and its dialog 49218.
   virtual void BuildNpcSceneDialog() = 0;
+  // The seance card album: its sprites, its start values, its trade table and its windows.
+  virtual void BuildSeanceCardAlbum() = 0;
 };
 
 // No feature windows yet: nothing is built, and no CW_ATT ranking object exists.
@@ -34,6 +36,7 @@ class NullFeatureDialogsPort final : public FeatureDialogsPort {
   void BuildAutoHuntDialogs() override {}
   void CreateScreenEffect() override {}
   void BuildNpcSceneDialog() override {}
+  void BuildSeanceCardAlbum() override {}
 };
 
 // Not owned; null restores the null port.

@@ -15,7 +15,7 @@ struct PocketTableEntry {
 
 // The pocket item table (`GPorketItemTable`), whose window 19028 shows the nine items of the
 // pocket it names. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class PocketItemTablePort {
  public:
   virtual ~PocketItemTablePort() = default;

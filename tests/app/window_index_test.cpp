@@ -57,7 +57,6 @@ const std::vector<IndexWaitingControl>& IndexWaitingControls() {
       {15337, 15340, "the quest journal's tabs, whose group nodes need the world map's area names"},
       {18402, 18402, "the pet bar's get-item button: its picture follows the pet mode; no click"},
       {28012, 28012, "the minimap's area tab: the stage opens its lists while the mouse is on it"},
-      {29124, 29124, "the seance card album (mini-games and events)"},
       {70323, 70323, "the first event choice window's OK, whose case is not built"},
       {70328, 70329, "the faction list's add and cancel, whose case is not built"},
       {70359, 70359, "the second event choice window's OK, whose case is not built"},

@@ -824,7 +824,8 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     CEtbTable table;
     EXPECT_TRUE(table.Load(Utf8ToUtf16(file.string()).c_str())) << file;
     // Only the channel bonus table (read back below), the pet table (its one pet), the
-    // encyclopedia's field monster and the RarOda skill rows carry rows.
+    // encyclopedia's field monster, the card album's trade table and the RarOda skill rows carry
+    // rows.
     int32_t rows = 0;
     if (file.filename() == "ChannelExp.etb" || file.filename() == "Pet.etb") rows = 1;
     if (file.filename() == "Mon_Data.etb") {
@@ -834,6 +835,12 @@ TEST_F(WorldDataTest, EtbTablesParse) {
       EXPECT_EQ(std::u16string(table.GetString(0, 0, u"B")), u"Moor Beetle");
       EXPECT_EQ(table.GetInt(0, 0, u"C"), 3);
     }
+    if (file.filename() == "Trade_Table.etb") {
+      rows = 1;
+      // The card album's one group-1 card.
+      EXPECT_EQ(table.GetInt(0, 0, u"A"), 1);
+      EXPECT_EQ(table.GetInt(0, 0, u"B"), 6800101);
+    }
     if (file.filename() == "rarodaskill.etb") {
       rows = 2;
       EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);
@@ -841,7 +848,7 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     }
     EXPECT_EQ(table.RowCount(), rows) << file;
   }
-  EXPECT_EQ(tables, 13);
+  EXPECT_EQ(tables, 14);
 }
 
 // The area form's login kind must equal the version line byte for byte; the launcher form has

@@ -25,6 +25,7 @@ class FeatureDialogsPortFake final : public FeatureDialogsPort {
   // Not a builder: the initialisation before the builds.
   void CreateScreenEffect() override {}
   void BuildNpcSceneDialog() override { calls.push_back("npcscene"); }
+  void BuildSeanceCardAlbum() override { calls.push_back("seance"); }
 
   bool cwAttRanking = false;
   std::vector<std::string> calls;

@@ -1057,6 +1057,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put(area / "table" / "Hidden_cash.etb", EtbFileBytes({0, 0, 0, 0, 0}, 1));
   put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));
   put(area / "table" / "Pet.etb", PetTableBytes(settings));
+  // The card album's trade table: group ("A") and card id ("B"), one card of group 1.
+  put(area / "table" / "Trade_Table.etb",
+      EtbFileBytes({0, 0}, {{EtbValue{1, ""}, EtbValue{6800101, ""}}}));
   // The RarOda skill rows the stage entry loads: required level, skill id, name, key, text,
   // value (columns "A" to "F").
   auto etb_number = [](int32_t v) { return EtbValue{v, ""}; };

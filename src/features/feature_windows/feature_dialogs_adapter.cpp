@@ -6,7 +6,9 @@
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "gamedata/startup_data.h"
 
 namespace vaelmoor {
 
@@ -14,6 +16,12 @@ void FeatureDialogsAdapter::BuildAutoHuntDialogs() {
   AutoHunt* hunt = GetAutoHunt();
   if (hunt == nullptr) hunt = &CreateAutoHunt();
   hunt->BuildDialogs();
+}
+
+void FeatureDialogsAdapter::BuildSeanceCardAlbum() {
+  // Its sprites (SeanceCardAlbum::LoadSprites) stay unloaded until the sample world carries
+  // their files; the windows are built on the empty slots.
+  GetSeanceCardAlbum().Init(TableFolder());
 }
 
 void FeatureDialogsAdapter::BuildInfinityDungeonDialogs() {

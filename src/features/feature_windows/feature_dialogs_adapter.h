@@ -22,6 +22,7 @@ class FeatureDialogsAdapter final : public FeatureDialogsPort {
   void BuildAutoHuntDialogs() override;
   void CreateScreenEffect() override;
   void BuildNpcSceneDialog() override;
+  void BuildSeanceCardAlbum() override;
 
  private:
   NullFeatureDialogsPort rest_;

@@ -2,6 +2,7 @@
 
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/tragr_event.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
@@ -33,6 +34,20 @@ void FeatureRepliesAdapter::KbQuizSendAnswer() {
 
 void FeatureRepliesAdapter::TraGrJoinConfirmed() {
   if (TraGrEvent* event = GetTraGrEvent()) event->OnJoinConfirmed();
+}
+
+void FeatureRepliesAdapter::SetCardAlbumMixing() {
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  album.OpenOnArrival = 1;
+  album.AnimateNewCards = 1;
+}
+
+void FeatureRepliesAdapter::ClearCardAlbumSelection() {
+  GetSeanceCardAlbum().StopNewCardAnimation();
+}
+
+void FeatureRepliesAdapter::SendCardAlbumRequest() {
+  GetSeanceCardAlbum().SendDiscard();
 }
 
 }  // namespace vaelmoor

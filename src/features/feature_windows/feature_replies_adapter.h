@@ -24,9 +24,11 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   void CwAttSendApply() override;
   // TraGrEvent::OnJoinConfirmed, while the event exists.
   void TraGrJoinConfirmed() override;
-  void SetCardAlbumMixing() override { rest_.SetCardAlbumMixing(); }
-  void ClearCardAlbumSelection() override { rest_.ClearCardAlbumSelection(); }
-  void SendCardAlbumRequest() override { rest_.SendCardAlbumRequest(); }
+  // The album opens on the next page and animates its new cards; the discard's OK stops the
+  // animation and sends the discard.
+  void SetCardAlbumMixing() override;
+  void ClearCardAlbumSelection() override;
+  void SendCardAlbumRequest() override;
   int32_t WeddingServiceCount() override { return rest_.WeddingServiceCount(); }
   void SetWeddingServicePending() override { rest_.SetWeddingServicePending(); }
   void CloseWeddingGiftList() override { rest_.CloseWeddingGiftList(); }

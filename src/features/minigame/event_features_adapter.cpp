@@ -7,6 +7,7 @@
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -44,6 +45,16 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       if (id == 657) return wedding->OnGiftList(record, size);
       return wedding->OnWeddingDateResult(record, size);
     }
+    case 577:
+      return GetSeanceCardAlbum().OnMixResult(record, size);
+    case 579:
+      return GetSeanceCardAlbum().OnPage(record, size);
+    case 580:
+      return GetSeanceCardAlbum().OnEquipped(record, size);
+    case 582:
+      return GetSeanceCardAlbum().OnCatalogue(record, size);
+    case 583:
+      return GetSeanceCardAlbum().OnPageCount(record, size);
     case 501:
       if (PropertyInventory* inventory = GetPropertyInventory())
         inventory->OnElementState(record, size);

@@ -2,6 +2,7 @@
 
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/gamble_system.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 
 namespace vaelmoor {
@@ -21,6 +22,14 @@ bool EventGamesAdapter::IsWhisperOfMonsterMap(int32_t theme, int32_t stage) {
 
 bool EventGamesAdapter::IsFateWarActiveHere() {
   return vaelmoor::IsFateWarActiveHere();
+}
+
+int32_t EventGamesAdapter::EquippedCard(int32_t slot) {
+  return GetSeanceCardAlbum().GetEquippedCard(slot);
+}
+
+int32_t EventGamesAdapter::EquippedCardExtra(int32_t slot) {
+  return GetSeanceCardAlbum().GetEquippedCardExtra(slot);
 }
 
 }  // namespace vaelmoor

@@ -9,10 +9,9 @@ class EventGamesAdapter final : public EventGamesPort {
  public:
   // The wheel's window is shown.
   bool GambleOpen() override;
-  // Waits for: the seance card album.
-  int32_t EquippedCard(int32_t) override { return -1; }
-  // Waits for: the seance card album.
-  int32_t EquippedCardExtra(int32_t) override { return 0; }
+  // The seance card album's equipped cards.
+  int32_t EquippedCard(int32_t slot) override;
+  int32_t EquippedCardExtra(int32_t slot) override;
   // The whisper-of-monster event's phase.
   int32_t BattleMapState() override;
   // Waits for: the battle map.

@@ -15,7 +15,10 @@
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
+#include "features/minigame/pocket/pocket_item_table_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/seance/seance_album_adapter.h"
+#include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
@@ -28,6 +31,8 @@
 #include "features/minigame/yut/yut_game_adapter.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
+#include "gui/card_album_port.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
 #include "scripting/script_event_state_port.h"
@@ -36,6 +41,7 @@
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/hud_event_port.h"
+#include "stage/seance_album_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -44,6 +50,7 @@
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/pocket_item_table_port.h"
 #include "ui/wedding_system_port.h"
 #include "ui/yut_game_port.h"
 
@@ -100,6 +107,16 @@ void InstallMinigames() {
   static WhisperDialogCallback whisper_dialogs;
   for (uint32_t id : WhisperDialogCallback::kIds)
     GetGuiEventTable().cases.Register(id, whisper_dialogs);
+  static SeanceAlbumAdapter seance_album;
+  SetSeanceAlbumPort(&seance_album);
+  static CardAlbumAdapter card_album;
+  SetCardAlbumPort(&card_album);
+  static SeanceAlbumCase seance_album_case;
+  GetGuiEventTable().cases.Register(SeanceAlbumCase::kAlbumButton, seance_album_case);
+  static PocketItemTableAdapter pocket_table;
+  SetPocketItemTablePort(&pocket_table);
+  static GiftPocketAdapter gift_pocket;
+  SetGiftPocketPort(&gift_pocket);
 }
 
 }  // namespace vaelmoor

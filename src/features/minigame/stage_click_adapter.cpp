@@ -10,6 +10,7 @@
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
@@ -137,6 +138,21 @@ bool StageClickAdapter::WhisperEventActive() {
 
 void StageClickAdapter::WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t x, int32_t y) {
   GetWhisperOfMonsterEvent().OnLButtonUp(x, y);
+}
+
+bool StageClickAdapter::SeanceAlbumShown() {
+  return GetSeanceCardAlbum().IsShown();
+}
+
+void StageClickAdapter::SeanceAlbumMouseUp(uint32_t message, uint32_t, uint32_t) {
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  if (message != 0x202 || album.MixStarted != 0) return;
+  uint32_t top = kSeanceAlbumWindow;
+  if (album.mixWindow.visible != 0)
+    top = kSeanceMixWindow;
+  else if (album.helpWindow.visible != 0)
+    top = kSeanceHelpWindow;
+  album.HandleMouse(top, message, 0, 0);
 }
 
 }  // namespace vaelmoor

@@ -24,10 +24,9 @@ class StageClickAdapter final : public StageClickPort {
   bool WhisperEventActive() override;
   void WhisperEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                            int32_t y) override;
-  // Waits for: the seance card album.
-  bool SeanceAlbumShown() override { return false; }
-  // Waits for: the seance card album.
-  void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool SeanceAlbumShown() override;
+  // A left-button-up closes the album's topmost window (not while a mix runs).
+  void SeanceAlbumMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // Waits for: the seance card album.
   void ToggleSeanceAlbum(int32_t, int32_t) override {}
   // The cash shop's left-button release.

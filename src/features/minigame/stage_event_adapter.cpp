@@ -2,6 +2,7 @@
 
 #include "features/events/chaos_war_status.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "stage/stage_state.h"
 
@@ -25,6 +26,10 @@ int32_t StageEventAdapter::BoardGameRoom() {
 
 bool StageEventAdapter::ChaosWarRunsHere(int32_t kind) {
   return kind == 1 && ChaosWarRunsOnCurrentMap();
+}
+
+void StageEventAdapter::UpdateSeanceAlbum() {
+  GetSeanceCardAlbum().Update();
 }
 
 }  // namespace vaelmoor

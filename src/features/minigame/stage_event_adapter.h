@@ -11,8 +11,8 @@ class StageEventAdapter final : public StageEventPort {
   void AutoHuntFirstStep() override;
   // Waits for: the auto-hunt assistant.
   void AutoHuntSecondStep() override {}
-  // Waits for: the seance card album.
-  void UpdateSeanceAlbum() override {}
+  // The album's timers.
+  void UpdateSeanceAlbum() override;
   void UpdateRuntimeQuestTimer() override;
   void BeginRuntimeQuest() override;
   // Kind 1, the Chaos war; the cross-server war (2) waits for its status object.

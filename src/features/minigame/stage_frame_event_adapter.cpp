@@ -9,6 +9,7 @@
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
@@ -98,6 +99,10 @@ void StageFrameEventAdapter::UpdateFateWarStatus() {
   war.Update();
   war.StepBanner();
   war.StepDelayedEntry();
+}
+
+void StageFrameEventAdapter::ResetSeanceCardAlbum() {
+  GetSeanceCardAlbum().Reset();
 }
 
 }  // namespace vaelmoor

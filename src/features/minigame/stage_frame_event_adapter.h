@@ -21,8 +21,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   // The whisper-of-monster event's own banner step, then its frame update.
   void UpdateWhisperOfMonsterTimers() override;
   void UpdateWhisperOfMonsterState() override;
-  // Waits for: the seance card album.
-  void ResetSeanceCardAlbum() override {}
+  void ResetSeanceCardAlbum() override;
   // Waits for: the tutorial guide.
   void UpdateTutorialGuide() override {}
   // Waits for: the tutorial guide.

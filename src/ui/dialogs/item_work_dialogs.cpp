@@ -166,6 +166,7 @@ void BuildUpgradeItemDialog() {
   if (features.CwAttRankingExists()) features.BuildCwAttRankingDialog();
   features.BuildNpcSceneDialog();
   features.BuildAutoHuntDialogs();
+  features.BuildSeanceCardAlbum();
 }
 
 }  // namespace vaelmoor

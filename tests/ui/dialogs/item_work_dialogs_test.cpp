@@ -113,19 +113,20 @@ TEST_F(ItemWorkDialogsTest, ControlsTakeTheirPlacesAndSizes) {
             C(W().UpgradeItemDialog, 75050, kGuiButton)->sprite);
 }
 
-TEST_F(ItemWorkDialogsTest, TheBuildEndsWithTheAutoHuntWindowsAndSkipsAnAbsentRanking) {
+TEST_F(ItemWorkDialogsTest,
+       TheBuildEndsWithTheAutoHuntWindowsAndTheCardAlbumAndSkipsAnAbsentRanking) {
   {
     FeatureDialogsPortFake features;
     Build();
-    EXPECT_EQ(features.calls,
-              (std::vector<std::string>{"infinity", "tragr", "adraid", "npcscene", "autohunt"}));
+    EXPECT_EQ(features.calls, (std::vector<std::string>{"infinity", "tragr", "adraid", "npcscene",
+                                                        "autohunt", "seance"}));
   }
   ReleaseGameDialogs();
   FeatureDialogsPortFake features;
   features.cwAttRanking = true;
   Build();
   EXPECT_EQ(features.calls, (std::vector<std::string>{"infinity", "tragr", "adraid", "cwatt",
-                                                      "npcscene", "autohunt"}));
+                                                      "npcscene", "autohunt", "seance"}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "features/minigame/worldmap/world_map_adapter.h"
 
+#include "features/minigame/pocket/pocket_item_table.h"
 #include "features/minigame/worldmap/world_map_view.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_world_map.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor {
 
@@ -111,6 +113,10 @@ void WorldMapAdapter::ClearTargetName() {
 void WorldMapStartupSteps::LoadFeatureTexts(const std::u16string& tableFolder) {
   GetWorldMapView().Load(FormatW(u"./%s/%s", tableFolder, u"WorldMapData.etb"));
   StageStartupSteps::LoadFeatureTexts(tableFolder);
+}
+
+void WorldMapStartupSteps::BuildPocketItemTable() {
+  if (g_pPocketInfoTbl) GetPocketItemTable().Load(*g_pPocketInfoTbl);
 }
 
 }  // namespace vaelmoor

@@ -46,6 +46,8 @@ class WorldMapAdapter final : public WorldMapPanelPort,
 class WorldMapStartupSteps final : public StageStartupSteps {
  public:
   void LoadFeatureTexts(const std::u16string& tableFolder) override;
+  // The pocket item table from the pocket-info table.
+  void BuildPocketItemTable() override;
 };
 
 }  // namespace vaelmoor

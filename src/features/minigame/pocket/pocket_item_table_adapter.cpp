@@ -1,0 +1,21 @@
+#include "features/minigame/pocket/pocket_item_table_adapter.h"
+
+#include "features/minigame/pocket/pocket_item_table.h"
+
+namespace vaelmoor {
+
+std::optional<PocketTableEntry> PocketItemTableAdapter::Find(int32_t index) {
+  const GPorketItemTable& table = GetPocketItemTable();
+  if (index < 0 || index >= GPorketItemTable::kSlots || table.currentPocket < 0)
+    return std::nullopt;
+  const PocketRecord* record = table.Find(static_cast<uint32_t>(table.currentPocket));
+  if (record == nullptr) return std::nullopt;
+  const PocketSlot& s = record->slots[static_cast<size_t>(index)];
+  return PocketTableEntry{s.flag, s.valueA, s.valueD};
+}
+
+CGUIDialog* GiftPocketAdapter::GiftPocketDialog() {
+  return &GetPocketItemTable().window;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,45 @@
+#include "features/minigame/seance/seance_album_adapter.h"
+
+#include "features/minigame/seance/seance_card_album.h"
+
+namespace vaelmoor {
+
+bool SeanceAlbumAdapter::IsEnabled() {
+  return GetSeanceCardAlbum().QuickReady != 0;
+}
+
+bool SeanceAlbumAdapter::IsCardApplied() {
+  return GetSeanceCardAlbum().CardUseBusy != 0;
+}
+
+void SeanceAlbumAdapter::MarkCardApplied() {
+  GetSeanceCardAlbum().CardUseBusy = 1;
+}
+
+int32_t SeanceAlbumAdapter::GetEquippedCard(int32_t slot) {
+  return GetSeanceCardAlbum().GetEquippedCard(slot);
+}
+
+void SeanceAlbumAdapter::PlaceButtons() {
+  GetSeanceCardAlbum().PlaceButtons();
+}
+
+bool CardAlbumAdapter::CardAlbumShown() {
+  return GetSeanceCardAlbum().IsShown();
+}
+
+bool CardAlbumAdapter::CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t,
+                                      int64_t lParam) {
+  const auto x = static_cast<int16_t>(lParam & 0xFFFF);
+  const auto y = static_cast<int16_t>((lParam >> 16) & 0xFFFF);
+  GetSeanceCardAlbum().HandleMouse(controlId, message, x, y);
+  return true;
+}
+
+void CardAlbumAdapter::EquippedCardValues(int32_t* first, int32_t* second) {
+  const SeanceCardAlbum& album = GetSeanceCardAlbum();
+  *first = album.GetEquippedCardValue(0);
+  *second = album.GetEquippedCardValue(1);
+}
+
+}  // namespace vaelmoor

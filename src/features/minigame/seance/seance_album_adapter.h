@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/card_album_port.h"
+#include "stage/seance_album_port.h"
+
+namespace vaelmoor {
+
+// The stage's card auto-use reads the album's slot-1 card and its busy byte.
+class SeanceAlbumAdapter final : public SeanceAlbumPort {
+ public:
+  // A quick-list pick holds the card back for a second.
+  bool IsEnabled() override;
+  bool IsCardApplied() override;
+  void MarkCardApplied() override;
+  int32_t GetEquippedCard(int32_t slot) override;
+  void PlaceButtons() override;
+};
+
+// The GUI toolkit's questions to the album window.
+class CardAlbumAdapter final : public CardAlbumPort {
+ public:
+  bool CardAlbumShown() override;
+  // The album's mouse entry; every press is taken, the album decides on the click.
+  bool CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t wParam,
+                      int64_t lParam) override;
+  void EquippedCardValues(int32_t* first, int32_t* second) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "device/sound_front_ends.h"
+#include "features/minigame/seance/seance_card_album.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "platform/clock.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kQuickRow = 34;
+constexpr int32_t kQuickMax = 5;
+
+bool SeanceQuickCard(const SeanceCardRecord& r, int32_t minimumTime) {
+  return r.CardId >= SeanceCardAlbum::kFirstCardId && r.CardId <= SeanceCardAlbum::kLastCardId &&
+         r.Time >= minimumTime;
+}
+
+void SeanceBusyNotice() {
+  MainNoticeLines.AddLine(StringText(1034024), 255, 255, 255, 1000);
+}
+
+}  // namespace
+
+int32_t SeanceCardAlbum::CountTimedCards(int32_t tab, int32_t page) const {
+  if (tab < 0 || tab >= kTabs || page < 0 || page >= kPages) return -1;
+  return static_cast<int32_t>(std::count_if(Slots[tab][page].begin(), Slots[tab][page].end(),
+                                            [](const auto& r) { return SeanceQuickCard(r, 1); }));
+}
+
+void SeanceCardAlbum::CountQuickCards() {
+  QuickCount = std::min(CountTimedCards(1, 0), kQuickMax);
+}
+
+void SeanceCardAlbum::BuildQuickList() {
+  QuickList.fill(0);
+  int32_t filled = 0;
+  for (int32_t step = 0; step < kSlotsPerPage && filled < QuickCount; ++step) {
+    const int32_t slot = (QuickFirst + step) % kSlotsPerPage;
+    if (SeanceQuickCard(Slots[1][0][slot], 1))
+      QuickList[filled++] = static_cast<int32_t>(kSeanceFirstSlot) + slot;
+  }
+}
+
+int32_t SeanceCardAlbum::NextQuickSlot() const {
+  for (int32_t step = 1; step <= kSlotsPerPage; ++step) {
+    const int32_t slot = ((QuickFirst + step) % kSlotsPerPage + kSlotsPerPage) % kSlotsPerPage;
+    if (Slots[1][0][slot].CardId > 0 && Slots[1][0][slot].Time > 0) return slot;
+  }
+  return -1;
+}
+
+int32_t SeanceCardAlbum::PrevQuickSlot() const {
+  for (int32_t step = 1; step <= kSlotsPerPage; ++step) {
+    const int32_t slot = ((QuickFirst - step) % kSlotsPerPage + kSlotsPerPage) % kSlotsPerPage;
+    if (Slots[1][0][slot].CardId > 0 && Slots[1][0][slot].Time > 0) return slot;
+  }
+  return -1;
+}
+
+bool SeanceCardAlbum::QuickListShown() const {
+  const CGUIDialog* hud = FindDialog(18000);
+  const CGUIControl* list = hud != nullptr ? hud->GetControlById(kSeanceHudQuickList) : nullptr;
+  return list != nullptr && list->visible != 0;
+}
+
+void SeanceCardAlbum::ShowQuickList() {
+  CGUIDialog* hud = FindDialog(18000);
+  if (hud == nullptr) return;
+  hud->height += QuickCount * kQuickRow + 28;
+  hud->UpdateRect();
+  if (CGUIControl* list = hud->GetControlById(kSeanceHudQuickList))
+    list->SetSize(kQuickRow, QuickCount * kQuickRow);
+  PlayUiSound(534, "sound/Ui_Effect/TR_UI_ETC.wav");
+  for (uint32_t id : {kSeanceHudQuickList, kSeanceHudQuickLeft, kSeanceHudQuickRight})
+    ShowControl(hud, id, 1);
+  hud->Refresh();
+}
+
+void SeanceCardAlbum::PlaceButtons() {
+  CGUIDialog* hud = FindDialog(18000);
+  if (hud == nullptr) return;
+  if (jSpriteFrame* back = hud->sprite != nullptr ? hud->sprite->Frame(0) : nullptr) {
+    SpriteRect box{};
+    if (back->GetRect(&box)) hud->height = box.bottom - box.top;
+    hud->UpdateRect();
+  }
+  for (uint32_t id : {kSeanceHudQuickList, kSeanceHudQuickLeft, kSeanceHudQuickRight})
+    ShowControl(hud, id, 0);
+  hud->Refresh();
+}
+
+void SeanceCardAlbum::RebuildQuickList() {
+  if (QuickListShown()) {
+    PlaceButtons();
+    CountQuickCards();
+    BuildQuickList();
+    ShowQuickList();
+    return;
+  }
+  CountQuickCards();
+  BuildQuickList();
+}
+
+void SeanceCardAlbum::TakeQuickSlot(int32_t slot) {
+  if (PlayerBelowCardLevel(Slots[1][0][slot].CardId)) {
+    MainNoticeLines.AddLine(StringText(1034023), 255, 255, 255, 1000);
+    CountdownStep = 3;
+  }
+  QuickReady = 0;
+  QuickReadyTimer = TickCount();
+  SendCardMove(0, 1, slot, -1, 1, 0);
+}
+
+void SeanceCardAlbum::UseNextQuickCard() {
+  if (QuickCount == 0) return;
+  if (QuickReady == 0 || CardUseBusy != 0) return SeanceBusyNotice();
+  for (int32_t attempt = 0; attempt < QuickCount; ++attempt) {
+    const int32_t s = NextQuickSlot();
+    if (s < 0) return;
+    QuickFirst = s;
+    if (Slots[1][0][s].CardId < 1 || Slots[1][0][s].Time < 1) {
+      QuickFirst = NextQuickSlot();
+      continue;
+    }
+    if (g_pMyInfoState == nullptr) continue;
+    CountdownStep = 10;
+    if (GetItemDatabase().FindSection19(Slots[1][0][s].CardId) == nullptr) continue;
+    return TakeQuickSlot(s);
+  }
+}
+
+void SeanceCardAlbum::UsePrevQuickCard() {
+  if (QuickCount == 0) return;
+  if (QuickReady == 0 || CardUseBusy != 0) return SeanceBusyNotice();
+  for (int32_t attempt = 0; attempt < QuickCount; ++attempt) {
+    const int32_t s = QuickFirst;
+    if (s < 0 || s >= kSlotsPerPage) return;
+    if (Slots[1][0][s].CardId < 1 || Slots[1][0][s].Time < 1) {
+      QuickFirst = PrevQuickSlot();
+      continue;
+    }
+    if (g_pMyInfoState == nullptr) continue;
+    CountdownStep = 10;
+    if (GetItemDatabase().FindSection19(Slots[1][0][s].CardId) == nullptr) continue;
+    TakeQuickSlot(s);
+    QuickFirst = PrevQuickSlot();
+    return;
+  }
+}
+
+int32_t SeanceCardAlbum::CooldownFrame(int32_t total, int32_t left) {
+  // A total of 0 or less has no clock.
+  if (total <= 0) return -1;
+  const float step = static_cast<float>(total) / 60.0f;
+  const int32_t frame = 60 - static_cast<int32_t>(static_cast<float>(left) / step);
+  return frame >= 0 && frame <= 59 ? frame : -1;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,176 @@
+// The album's windows: the 29124 toggle, closing with a held card, the page arrows in both
+// modes, the timers of the stage update and the mix that goes out when the cards have faded.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../../../ui/ui_case_fixture.h"
+#include "features/minigame/seance/seance_album_case.h"
+#include "features/minigame/seance/seance_card_album.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "stage/stage_state.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kLeftUp = 0x202;
+constexpr uint32_t kPrevPage = 70561;
+constexpr uint32_t kNextPage = 70562;
+constexpr uint32_t kClose = 70532;
+constexpr uint32_t kDelete = 70534;
+
+class SeanceAlbumWindowsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    SetTestClock(100000, LocalTime{});
+    ResetSeanceCardAlbumState();
+    album_ = &GetSeanceCardAlbum();
+    album_->Init(u"./no-such-folder");
+  }
+  void TearDown() override {
+    ResetSeanceCardAlbumState();
+    GetStageState().CurrentTheme = 0;
+    ClearTestClock();
+    test::UiCaseTest::TearDown();
+  }
+  SeanceCardAlbum* album_ = nullptr;
+  test::StringTableFixture strings_{{1034043, 1034045, 1034046}};
+};
+
+TEST_F(SeanceAlbumWindowsTest, TheInformationButtonTogglesTheAlbum) {
+  SeanceAlbumCase toggle;
+  GuiEvent click{0, SeanceAlbumCase::kAlbumButton, nullptr};
+  album_->TooltipCardId = 6800001;
+  toggle.OnGuiEvent(click);
+  EXPECT_TRUE(album_->IsShown());
+  EXPECT_EQ(album_->TooltipCardId, -1);
+  toggle.OnGuiEvent(click);
+  EXPECT_FALSE(album_->IsShown());
+}
+
+TEST_F(SeanceAlbumWindowsTest, ClosingWithAHeldCardOnlyDropsItASecondCloseCloses) {
+  album_->ShowAlbum(true);
+  album_->OpenOnArrival = 1;
+  album_->Held = {1, 6800001, 5, 0, 0};
+  album_->HeldControl = kSeanceFirstSlot;
+  album_->HandleMouse(kClose, kLeftUp, 0, 0);
+  EXPECT_TRUE(album_->IsShown());
+  EXPECT_EQ(album_->Held.CardId, 0);
+  EXPECT_EQ(album_->OpenOnArrival, 1);
+  album_->HandleMouse(kClose, kLeftUp, 0, 0);
+  EXPECT_FALSE(album_->IsShown());
+  EXPECT_EQ(album_->OpenOnArrival, 0);
+}
+
+TEST_F(SeanceAlbumWindowsTest, PageArrowsWrapOverTheOwnedPagesAndSwapTheTwoCataloguePages) {
+  struct Case {
+    int32_t mode, pageCount, page;
+    uint32_t arrow;
+    int32_t expect;
+  };
+  const Case cases[] = {
+      {0, 1, 0, kNextPage, 0}, {0, 1, 0, kPrevPage, 0}, {0, 4, 3, kNextPage, 0},
+      {0, 4, 0, kPrevPage, 3}, {1, 6, 0, kNextPage, 1}, {1, 6, 1, kPrevPage, 0},
+  };
+  for (const Case& c : cases) {
+    album_->Mode = c.mode;
+    album_->PageCount = c.pageCount;
+    album_->Page = album_->CataloguePage = c.page;
+    album_->HandleMouse(c.arrow, kLeftUp, 0, 0);
+    EXPECT_EQ(c.mode == 0 ? album_->Page : album_->CataloguePage, c.expect)
+        << c.mode << " " << c.pageCount << " " << c.page;
+  }
+}
+
+TEST_F(SeanceAlbumWindowsTest, TheCountdownSkipsThemeSixtyFourAndQuickUseComesBackAfterASecond) {
+  album_->Equipped[1] = {1, 6800001, 10, 0, 0};
+  album_->CountdownStep = 3;
+  album_->CountdownTimer = TickCount();
+  AdvanceTestClock(299);
+  album_->Update();
+  EXPECT_EQ(album_->Equipped[1].Time, 10) << "not yet 3 tenths";
+  AdvanceTestClock(1);
+  album_->Update();
+  EXPECT_EQ(album_->Equipped[1].Time, 9);
+  GetStageState().CurrentTheme = 64;
+  AdvanceTestClock(300);
+  album_->Update();
+  EXPECT_EQ(album_->Equipped[1].Time, 9);
+  EXPECT_EQ(album_->CountdownTimer, TickCount()) << "the timer still restarts";
+
+  album_->QuickReady = 0;
+  album_->QuickReadyTimer = TickCount();
+  AdvanceTestClock(999);
+  album_->Update();
+  EXPECT_EQ(album_->QuickReady, 0);
+  AdvanceTestClock(1);
+  album_->Update();
+  EXPECT_EQ(album_->QuickReady, 1);
+  EXPECT_EQ(album_->QuickReadyTimer, 0u);
+}
+
+TEST_F(SeanceAlbumWindowsTest, TheDeleteButtonShowsAtTheHoveredSlotAfterThreeTenths) {
+  album_->Tab = 1;
+  album_->Slots[1][0][2] = {1, 6800001, 5, 0, 0};
+  album_->HandleMouse(kSeanceFirstSlot + 2, 0x200, 0, 0);
+  EXPECT_EQ(album_->TooltipKind, 2);
+  EXPECT_EQ(album_->TooltipCardId, 6800001);
+  CGUIControl* button = album_->albumWindow.GetControlById(kDelete);
+  ASSERT_NE(button, nullptr);
+  AdvanceTestClock(299);
+  album_->Update();
+  EXPECT_EQ(button->visible, 0);
+  AdvanceTestClock(1);
+  album_->Update();
+  EXPECT_EQ(button->visible, 1);
+  const CGUIControl* slot = album_->albumWindow.GetControlById(kSeanceFirstSlot + 2);
+  EXPECT_EQ(button->x, slot->x - 2 + slot->width - button->width);
+  EXPECT_EQ(button->y, slot->y - 2);
+  album_->HandleMouse(kSeanceFirstSlot + 3, 0x200, 0, 0);
+  EXPECT_EQ(album_->TooltipKind, -1) << "an empty slot has no tooltip";
+  EXPECT_EQ(button->visible, 0);
+}
+
+TEST_F(SeanceAlbumWindowsTest, TheMixGoesOutOnceWhenTheCardsHaveFaded) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  album_->Page = 1;
+  album_->MixControlA = kSeanceFirstSlot + 2;
+  album_->MixControlB = kSeanceFirstSlot + 5;
+  album_->OpenMixWindow({1, 6800001, 5, 1, 3}, {1, 6800001, 5, 1, 3});
+  album_->HandleMouse(70554, kLeftUp, 0, 0);
+  EXPECT_EQ(album_->MixStarted, 1);
+  AdvanceTestClock(850);
+  album_->Update();
+  EXPECT_NEAR(album_->MixGauge, 50.0f, 0.1f);
+  AdvanceTestClock(850);
+  album_->Update();
+  EXPECT_EQ(album_->MixGauge, 100.0f);
+  EXPECT_TRUE(Sent().empty()) << "the cards fade first";
+  for (int i = 0; i < 8; ++i) {
+    AdvanceTestClock(100);
+    album_->Update();
+  }
+  EXPECT_LT(album_->MixFadeAlpha, 11);
+  album_->Update();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 576);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 5u);
+
+  const std::vector<uint8_t> result = [] {
+    std::vector<uint8_t> m(16, 0);
+    PutLe32(m.data() + 12, 1);
+    return m;
+  }();
+  album_->OnMixResult(result.data(), result.size());
+  EXPECT_EQ(album_->mixWindow.visible, 0);
+  EXPECT_EQ(album_->MixStarted, 0);
+  EXPECT_EQ(album_->MixControlA, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
