@@ -188,8 +188,14 @@ void CMessengerServer::OnRoomMessage(const uint8_t* message, int32_t length) {
 
 void CMessengerServer::OnRoomSystemLine(const uint8_t* message, int32_t length) {
   const auto r = RoomRecord<100>(message, length);
-  if (CGUIListBox* box = RoomConversation())
-    box->AddMultiLineItem(RoomSystemLineText(r).c_str(), kRoomWhite, 0);
+  CGUIListBox* box = RoomConversation();
+  if (box == nullptr) return;
+  // An unknown kind still takes its (empty) line, which the multi-line split would drop.
+  const std::u16string text = RoomSystemLineText(r);
+  if (text.empty())
+    box->AddItem(u"", kRoomWhite, 0);
+  else
+    box->AddMultiLineItem(text.c_str(), kRoomWhite, 0);
 }
 
 void CMessengerServer::OnRoomList(const uint8_t* record, int32_t length) {
