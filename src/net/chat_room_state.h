@@ -22,14 +22,10 @@ static_assert(sizeof(ChatRoomBlock) == 92);
 // The most rooms one room list (3215) carries.
 inline constexpr int32_t kChatRoomListEntries = 500;
 
-// The room state and the stage's two room flags and lock table. Main thread; reset with the
-// network state.
+// The room state and the lock table of the room list; the room's two flags are the stage's.
+// Main thread; reset with the network state.
 struct ChatRoomState {
   ChatRoomBlock room;
-  // Set by the GUI when a room is joined, cleared when the server closes it (3222).
-  uint8_t inRoom = 0;
-  // Set to inRoom by every room message; the room dialog's drawing reads it.
-  uint8_t newMessage = 0;
   // One locked flag per row of the last room list.
   std::array<uint8_t, kChatRoomListEntries> lockTable{};
 };

@@ -13,6 +13,7 @@
 #include "net/chat_room_state.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -147,6 +148,9 @@ void CMessengerServer::OnRoomInfo(const uint8_t* message, int32_t length) {
   } else {
     room.amOwner = 0;
   }
+  GetMessengerOwnStatePort().SetChatRoom(
+      room.amOwner, std::string_view(reinterpret_cast<const char*>(r.data() + 273),
+                                     strnlen(reinterpret_cast<const char*>(r.data() + 273), 64)));
   room.roomNumber = r[272];
   room.roomLimit = r[342];
   std::memcpy(room.title.data(), r.data() + 273, room.title.size());
@@ -166,8 +170,8 @@ void CMessengerServer::OnRoomMessage(const uint8_t* message, int32_t length) {
       GetLe32(r.data() + 24), static_cast<uint32_t>(std::clamp<int32_t>(length - 28, 0, 200)));
   std::memset(r.data() + 28 + text_bytes, 0, 200 - text_bytes);
 
-  ChatRoomState& s = g_ChatRoomState;
-  s.newMessage = s.inRoom;
+  MessengerStagePort& stage = GetMessengerStagePort();
+  stage.SetChatRoomNewMessage(stage.ChatRoomInRoom());
   const std::u16string name = RoomCut(Utf8ToUtf16(RoomBytes(r.data() + 2, 22)), kRoomNameUnits);
   const std::u16string text =
       RoomCut(Utf8ToUtf16(RoomBytes(r.data() + 28, text_bytes)), kRoomMessageUnits);
@@ -210,6 +214,7 @@ void CMessengerServer::OnRoomList(const uint8_t* record, int32_t length) {
   ChatRoomState& s = g_ChatRoomState;
   s.lockTable.fill(0);
   for (int32_t i = 0; i < count; ++i) s.lockTable[i] = record[8 + i * kRoomListEntrySize + 88] != 0;
+  GetMessengerOwnStatePort().SetChatRoomLocks(s.lockTable);
 
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   for (int32_t i = 0; i < count; ++i) {
@@ -251,7 +256,7 @@ void CMessengerServer::OnRoomClosed() {
     members->RemoveAllRows();
   if (CGUIDialog* dialog = FindDialog(kRoomDialogId)) dialog->SetVisible(0);
   if (CGUIListBox* box = RoomConversation()) box->RemoveAllItems();
-  g_ChatRoomState.inRoom = 0;
+  GetMessengerStagePort().SetChatRoomInRoom(0);
   NetShowMessage(NetString(1043019));
 }
 

@@ -149,6 +149,7 @@ TEST_F(MessengerChatRoomsTest, RoomInfoListsMembersUpToTheFirstEmptyNameAndKeeps
   EXPECT_EQ(std::string(r.password.data()), "4321");
   EXPECT_EQ(r.password[4], 0);
   EXPECT_EQ(std::string(r.ownerName.data()), "Bob");
+  EXPECT_EQ(own_.roomTitle, "Tavern talk");  // the own state's copy the room buttons read
 }
 
 TEST_F(MessengerChatRoomsTest, OnlyTheOwnerSeesAButtonForEveryOtherMember) {
@@ -170,6 +171,7 @@ TEST_F(MessengerChatRoomsTest, OnlyTheOwnerSeesAButtonForEveryOtherMember) {
     On(RoomInfo(members, c.owner));
     EXPECT_EQ(ShownButtons(room_, 71506, 71515), c.buttons) << c.owner;
     EXPECT_EQ(g_ChatRoomState.room.amOwner, c.amOwner) << c.owner;
+    EXPECT_EQ(own_.roomOwner, c.amOwner) << c.owner;
   }
 }
 
@@ -186,7 +188,7 @@ TEST_F(MessengerChatRoomsTest, RoomMessagesAreColouredByTheirSenderAndFollowTheR
     std::string name;
     uint32_t colour;
   } cases[] = {{"Ann", 0xFFFFDCAAu}, {"ANN", 0xFFFFDCAAu}, {"Bob", 0xFFFFFFFFu}};
-  g_ChatRoomState.inRoom = 1;
+  stage_.inRoom = 1;
   for (const auto& c : cases) {
     talk_->RemoveAllItems();
     On(RoomMessage(c.name, "hello", 5));
@@ -194,10 +196,10 @@ TEST_F(MessengerChatRoomsTest, RoomMessagesAreColouredByTheirSenderAndFollowTheR
     EXPECT_EQ(talk_->GetItem(0)->text, std::u16string(c.name.begin(), c.name.end()) + u" : hello");
     EXPECT_EQ(talk_->GetItem(0)->colour, c.colour) << c.name;
   }
-  EXPECT_EQ(g_ChatRoomState.newMessage, 1);
-  g_ChatRoomState.inRoom = 0;
+  EXPECT_EQ(stage_.newMessage, 1);
+  stage_.inRoom = 0;
   On(RoomMessage("", "unseen", 6));  // no sender: no line, but the flag still follows
-  EXPECT_EQ(g_ChatRoomState.newMessage, 0);
+  EXPECT_EQ(stage_.newMessage, 0);
   EXPECT_EQ(talk_->GetItemCount(), 1);
 }
 
@@ -282,6 +284,9 @@ TEST_F(MessengerChatRoomsTest, RoomListStopsAtTheEndMarkerAndShowsEachRoom) {
   EXPECT_EQ(g_ChatRoomState.lockTable[1], 1);
   EXPECT_EQ(g_ChatRoomState.lockTable[2], 1);
   EXPECT_EQ(ShownButtons(window_, 71524, 71534), (std::vector<uint32_t>{1, 2}));
+  ASSERT_EQ(own_.roomLocks.size(), 500u);
+  EXPECT_EQ(std::vector<uint8_t>(own_.roomLocks.begin(), own_.roomLocks.begin() + 5),
+            (std::vector<uint8_t>{0, 1, 1, 0, 0}));
 }
 
 TEST_F(MessengerChatRoomsTest, ACountBeyondTheListIsBoundedByItsEntries) {
@@ -326,12 +331,12 @@ TEST_F(MessengerChatRoomsTest, DeclinedInvitationAndTheRoomsEnd) {
 
   On(RoomInfo({{1, "Ann"}, {2, "Bob"}}, "Ann"));
   talk_->AddItem(u"line", 0, 0);
-  g_ChatRoomState.inRoom = 1;
+  stage_.inRoom = 1;
   On(Msg(3222, 2));
   EXPECT_EQ(members_->GetRowCount(), 0);
   EXPECT_EQ(talk_->GetItemCount(), 0);
   EXPECT_EQ(room_.visible, 0);
-  EXPECT_EQ(g_ChatRoomState.inRoom, 0);
+  EXPECT_EQ(stage_.inRoom, 0);
   EXPECT_EQ(Shown().back(), u"T1043019");
 }
 
