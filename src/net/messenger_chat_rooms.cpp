@@ -148,9 +148,7 @@ void CMessengerServer::OnRoomInfo(const uint8_t* message, int32_t length) {
   } else {
     room.amOwner = 0;
   }
-  GetMessengerOwnStatePort().SetChatRoom(
-      room.amOwner, std::string_view(reinterpret_cast<const char*>(r.data() + 273),
-                                     strnlen(reinterpret_cast<const char*>(r.data() + 273), 64)));
+  GetMessengerOwnStatePort().SetChatRoom(room.amOwner, RoomBytes(r.data() + 273, 64));
   room.roomNumber = r[272];
   room.roomLimit = r[342];
   std::memcpy(room.title.data(), r.data() + 273, room.title.size());

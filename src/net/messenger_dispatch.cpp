@@ -119,6 +119,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3418:
       OnWarBannerFlag(message, length);
       return;
+    case 3404:
+      OnWarDeclared(message, length);
+      return;
     case 3217:
       OnResult3217(message, length);
       return;

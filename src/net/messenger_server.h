@@ -211,6 +211,10 @@ class CMessengerServer : public MyTcp {
   // The guild war's score (3410) and the banner's names flag (3418).
   void OnWarScore(const uint8_t* message, int32_t length);
   void OnWarBannerFlag(const uint8_t* message, int32_t length);
+  // A guild war declared (3404): a war of the own guild starts against the other (when the
+  // directory knows it), and everyone gets the line; nothing at all where war messages are
+  // ignored.
+  void OnWarDeclared(const uint8_t* message, int32_t length);
 
   // Server notices of the log-in's Part: string-table notices and three plain results.
   void OnStringNotice(const uint8_t* message, int32_t length);

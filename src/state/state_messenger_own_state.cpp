@@ -61,6 +61,12 @@ void StateMessengerOwnState::SetGuildWarState(int32_t mode, int32_t value, int32
     g_pMyInfoState->SetWarState(mode, value, static_cast<uint32_t>(otherGuild));
 }
 
+std::u16string StateMessengerOwnState::OwnGuildName() {
+  if (g_pMyInfoState == nullptr) return {};
+  const char16_t* name = g_pMyInfoState->War().warOwnName;
+  return std::u16string(name, std::find(name, name + 20, u'\0'));
+}
+
 void StateMessengerOwnState::SetChatRoom(uint8_t amOwner, std::string_view title) {
   if (g_pMyInfoState == nullptr) return;
   OwnMessenger& m = g_pMyInfoState->Messenger();

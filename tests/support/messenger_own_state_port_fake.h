@@ -41,6 +41,8 @@ class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
   void SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) override {
     warStates.push_back({mode, value, otherGuild});
   }
+  std::u16string OwnGuildName() override { return guildName; }
+  std::u16string guildName;
   void SetChatRoom(uint8_t amOwner, std::string_view title) override {
     roomOwner = amOwner;
     roomTitle = title;
