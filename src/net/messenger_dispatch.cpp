@@ -119,6 +119,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3418:
       OnWarBannerFlag(message, length);
       return;
+    case 3404:
+      OnWarDeclared(message, length);
+      return;
     case 3217:
       OnResult3217(message, length);
       return;
@@ -165,6 +168,21 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       return;
     case 3904:
       OnLetterNotice(message, length);
+      return;
+    case 3201:
+      OnRoomInfo(message, length);
+      return;
+    case 3207:
+      OnRoomDeclined(message, length);
+      return;
+    case 3210:
+      OnRoomSystemLine(message, length);
+      return;
+    case 3212:
+      OnRoomMessage(message, length);
+      return;
+    case 3222:
+      OnRoomClosed();
       return;
     case 3117:
       OnGuildBoard1(message, length);
@@ -273,6 +291,10 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
         const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
         if (id == 3107) OnGuildDirectory(record.data(), static_cast<int32_t>(record.size()));
         if (id == 3601) records_->friendList = record;
+        if (id == 3215) {
+          OnRoomList(record.data(), static_cast<int32_t>(record.size()));
+          return;
+        }
         if (id == 3305) {
           OnAllianceDirectory(record.data(), static_cast<int32_t>(record.size()));
           return;

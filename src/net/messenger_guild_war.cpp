@@ -1,16 +1,20 @@
 // The messenger's own guild values, its guild directory and the guild war's score and banner.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "gui/notice_lines.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_board_port.h"
+#include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
+#include "platform/format.h"
 
 namespace vaelmoor {
 namespace {
@@ -80,6 +84,34 @@ void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {
     board.SetNames(DirectoryGuildName(directory, guild_a), DirectoryGuildName(directory, guild_b));
     board.SetScores(score_a, score_b);
   }
+}
+
+void CMessengerServer::OnWarDeclared(const uint8_t* message, int32_t length) {
+  if (GetGuildWarBoardPort().WarMessagesIgnoredHere()) return;
+  std::array<uint8_t, 42> r{};
+  if (message != nullptr && length > 0)
+    std::memcpy(r.data(), message, std::min<size_t>(r.size(), static_cast<size_t>(length)));
+  const auto name = [&r](int32_t at) {
+    const auto* text = reinterpret_cast<const char*>(r.data() + at);
+    return MultiByteToWide(ServiceCodePage(),
+                           std::string_view(text, strnlen(text, kDirectoryNameBytes)));
+  };
+  const std::u16string a = name(2);
+  const std::u16string b = name(22);
+  MessengerOwnStatePort& own = GetMessengerOwnStatePort();
+  const std::u16string own_guild = own.OwnGuildName();
+  const std::u16string* opponent = nullptr;
+  if (!own_guild.empty() && a == own_guild)
+    opponent = &b;
+  else if (!own_guild.empty() && b == own_guild)
+    opponent = &a;
+  if (opponent != nullptr) {
+    const int32_t id = FindGuildByName(*opponent);
+    if (id != -1) own.SetGuildWarState(2, 36000, id);
+  }
+  MainNoticeLines.AddLine(
+      FormatW(NetString(1061068), std::u16string_view(a), std::u16string_view(b)), 102, 112, 255,
+      5000);
 }
 
 void CMessengerServer::OnWarBannerFlag(const uint8_t* message, int32_t length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace vaelmoor {
@@ -31,6 +32,12 @@ class MessengerOwnStatePort {
   // other guild (mode 1 starts a guild war).
   virtual uint8_t OwnLevel() = 0;
   virtual void SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) = 0;
+  // The own guild's name as the guild war fields keep it (at most 20 characters).
+  virtual std::u16string OwnGuildName() = 0;
+  // The joined room's owner flag and title (client code page, up to its terminator), and the
+  // locked flag of each row of the last room list.
+  virtual void SetChatRoom(uint8_t amOwner, std::string_view title) = 0;
+  virtual void SetChatRoomLocks(std::span<const uint8_t> locked) = 0;
 };
 
 // Installed until the owner installs its own: character id 0, channel 0, no opt-in text, grade
@@ -49,6 +56,9 @@ class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
   void SetChannelMoveTarget(uint32_t) override {}
   uint8_t OwnLevel() override { return 0; }
   void SetGuildWarState(int32_t, int32_t, int32_t) override {}
+  std::u16string OwnGuildName() override { return {}; }
+  void SetChatRoom(uint8_t, std::string_view) override {}
+  void SetChatRoomLocks(std::span<const uint8_t>) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -211,6 +211,10 @@ class CMessengerServer : public MyTcp {
   // The guild war's score (3410) and the banner's names flag (3418).
   void OnWarScore(const uint8_t* message, int32_t length);
   void OnWarBannerFlag(const uint8_t* message, int32_t length);
+  // A guild war declared (3404): a war of the own guild starts against the other (when the
+  // directory knows it), and everyone gets the line; nothing at all where war messages are
+  // ignored.
+  void OnWarDeclared(const uint8_t* message, int32_t length);
 
   // Server notices of the log-in's Part: string-table notices and three plain results.
   void OnStringNotice(const uint8_t* message, int32_t length);
@@ -273,6 +277,15 @@ class CMessengerServer : public MyTcp {
   void OnChatRoomOpenResult(const uint8_t* message, int32_t length);
   void OnChatRoomInvitation(const uint8_t* message, int32_t length);
   void OnLetterNotice(const uint8_t* message, int32_t length);
+  // The chat room: its members, state and owner buttons (3201), its conversation (3212) and
+  // system lines (3210), the open rooms (3215, as the list parser made it), a declined
+  // invitation (3207) and the room's end (3222).
+  void OnRoomInfo(const uint8_t* message, int32_t length);
+  void OnRoomMessage(const uint8_t* message, int32_t length);
+  void OnRoomSystemLine(const uint8_t* message, int32_t length);
+  void OnRoomList(const uint8_t* record, int32_t length);
+  void OnRoomDeclined(const uint8_t* message, int32_t length);
+  void OnRoomClosed();
   // The own information (3200), only while the chat-room window is shown.
   bool SendMyInfo();
 

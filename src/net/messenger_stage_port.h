@@ -43,6 +43,11 @@ class MessengerStagePort {
   virtual bool ParcelSlotUsed(uint8_t box, int32_t slot) = 0;
   // Restarts the letter bell's flight; nothing without the bell object.
   virtual void StartLetterBell() = 0;
+  // The chat room's two stage flags: inRoom (the GUI sets it, the room's end clears it) and
+  // newMessage (every room message sets it to inRoom).
+  virtual uint8_t ChatRoomInRoom() = 0;
+  virtual void SetChatRoomInRoom(uint8_t value) = 0;
+  virtual void SetChatRoomNewMessage(uint8_t value) = 0;
   // The item the messenger window's trade request named, and that item's two names.
   virtual int32_t WindowRequestItemId() = 0;
   virtual std::u16string ItemNameById(int32_t id) = 0;
@@ -50,7 +55,7 @@ class MessengerStagePort {
 };
 
 // Installed until the owner installs its own: nothing shown, no pending window, empty names,
-// invitations declined, no bell, no window item and nameless items.
+// invitations declined, no bell, no room flags, no window item and nameless items.
 class NullMessengerStagePort final : public MessengerStagePort {
  public:
   void ShowFadeInCaption(const std::u16string&) override {}
@@ -72,6 +77,9 @@ class NullMessengerStagePort final : public MessengerStagePort {
   void ClearParcelSlots(uint8_t) override {}
   bool ParcelSlotUsed(uint8_t, int32_t) override { return false; }
   void StartLetterBell() override {}
+  uint8_t ChatRoomInRoom() override { return 0; }
+  void SetChatRoomInRoom(uint8_t) override {}
+  void SetChatRoomNewMessage(uint8_t) override {}
   int32_t WindowRequestItemId() override { return 0; }
   std::u16string ItemNameById(int32_t) override { return {}; }
   std::u16string ItemNameById2(int32_t) override { return {}; }

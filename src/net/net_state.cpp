@@ -49,6 +49,7 @@ std::atomic<uint32_t>& SendSerial = g_NetState.sendSerial;
 MessengerNoticeState& g_MessengerNoticeState = g_NetState.messengerNotice;
 std::u16string& PendingStageNotice = g_NetState.pendingStageNotice;
 MessengerViewState& g_MessengerViewState = g_NetState.messengerView;
+ChatRoomState& g_ChatRoomState = g_NetState.chatRoom;
 
 void ResetNetState() {
   g_NetState = {};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/resettable_atomic.h"
+#include "net/chat_room_state.h"
 #include "net/field_msg_header.h"
 #include "net/guild_benefit_log.h"
 #include "net/guild_benefit_state.h"
@@ -44,6 +45,7 @@ struct NetState {
   int32_t guildSlotItemCount = 0;
   MessengerQuestionNames messengerQuestions;
   MyGuildInfoRecord myGuildInfo;
+  ChatRoomState chatRoom;
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;

@@ -3,6 +3,7 @@
 #include "gamedata/shared_lookups.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -94,6 +95,18 @@ bool StageMessengerAdapter::ParcelSlotUsed(uint8_t box, int32_t slot) {
 
 // Waits for: the letter bell object.
 void StageMessengerAdapter::StartLetterBell() {}
+
+uint8_t StageMessengerAdapter::ChatRoomInRoom() {
+  return g_pMyStage != nullptr ? g_pMyStage->Chat().ChatRoomFlags[0] : 0;
+}
+
+void StageMessengerAdapter::SetChatRoomInRoom(uint8_t value) {
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags[0] = value;
+}
+
+void StageMessengerAdapter::SetChatRoomNewMessage(uint8_t value) {
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags[1] = value;
+}
 
 int32_t StageMessengerAdapter::WindowRequestItemId() {
   return GetStageState().RecruitPlaceIndex;

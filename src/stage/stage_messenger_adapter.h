@@ -27,6 +27,9 @@ class StageMessengerAdapter final : public MessengerStagePort {
   void ClearParcelSlots(uint8_t box) override;
   bool ParcelSlotUsed(uint8_t box, int32_t slot) override;
   void StartLetterBell() override;
+  uint8_t ChatRoomInRoom() override;
+  void SetChatRoomInRoom(uint8_t value) override;
+  void SetChatRoomNewMessage(uint8_t value) override;
   int32_t WindowRequestItemId() override;
   std::u16string ItemNameById(int32_t) override;
   std::u16string ItemNameById2(int32_t) override;

@@ -1,10 +1,13 @@
 #include "state/state_messenger_own_state.h"
 
+#include <algorithm>
+
 #include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "net/my_guild_info.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_messenger.h"
 #include "state/own_war.h"
 
 namespace vaelmoor {
@@ -56,6 +59,27 @@ uint8_t StateMessengerOwnState::OwnLevel() {
 void StateMessengerOwnState::SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) {
   if (g_pMyInfoState != nullptr)
     g_pMyInfoState->SetWarState(mode, value, static_cast<uint32_t>(otherGuild));
+}
+
+std::u16string StateMessengerOwnState::OwnGuildName() {
+  if (g_pMyInfoState == nullptr) return {};
+  const char16_t* name = g_pMyInfoState->War().warOwnName;
+  return std::u16string(name, std::find(name, name + 20, u'\0'));
+}
+
+void StateMessengerOwnState::SetChatRoom(uint8_t amOwner, std::string_view title) {
+  if (g_pMyInfoState == nullptr) return;
+  OwnMessenger& m = g_pMyInfoState->Messenger();
+  m.chatRoomOwner = amOwner;
+  m.chatRoomTitle = title;
+}
+
+// The rows the own table has room for; a longer list's later rows are never asked.
+void StateMessengerOwnState::SetChatRoomLocks(std::span<const uint8_t> locked) {
+  if (g_pMyInfoState == nullptr) return;
+  auto& table = g_pMyInfoState->Messenger().chatRoomLocked;
+  table.fill(0);
+  std::copy_n(locked.begin(), std::min(locked.size(), table.size()), table.begin());
 }
 
 }  // namespace vaelmoor

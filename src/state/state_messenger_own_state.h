@@ -21,6 +21,9 @@ class StateMessengerOwnState final : public MessengerOwnStatePort {
   void SetChannelMoveTarget(uint32_t channel) override;
   uint8_t OwnLevel() override;
   void SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) override;
+  std::u16string OwnGuildName() override;
+  void SetChatRoom(uint8_t amOwner, std::string_view title) override;
+  void SetChatRoomLocks(std::span<const uint8_t> locked) override;
 };
 
 }  // namespace vaelmoor

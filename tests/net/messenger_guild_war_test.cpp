@@ -1,4 +1,5 @@
 // The own guild values, the guild directory and the guild war's score and banner messages.
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -48,7 +49,7 @@ class MessengerGuildWarTest : public test::MessengerLinkFixture {
   }
 
   test::GuildWarBoardPortFake board_;
-  test::StringTableFixture names_{{100216, 100217}, {}, "N"};
+  test::StringTableFixture names_{{100216, 100217}, {{1061068, "%s against %s"}}, "N"};
 };
 
 TEST_F(MessengerGuildWarTest, TheGuildStateAnswerKeepsTheOwnGuildAndAsksOn) {
@@ -135,6 +136,46 @@ TEST_F(MessengerGuildWarTest, ABannerFlagOfZeroPutsTheDefaultNamesAndNoScore) {
   MyGuildInfo.guildId = 5;
   On(Score(5, 1, 6, 2));
   EXPECT_EQ(board_.names.size(), 1u);  // the names flag is clear again
+}
+
+std::vector<uint8_t> Declared(const std::string& a, const std::string& b) {
+  auto m = Msg(3404, 42);
+  std::memcpy(m.data() + 2, a.data(), std::min<size_t>(a.size(), 20));
+  std::memcpy(m.data() + 22, b.data(), std::min<size_t>(b.size(), 20));
+  return m;
+}
+
+TEST_F(MessengerGuildWarTest, AWarDeclaredStartsTheOwnGuildsWarAndEveryoneSeesTheLine) {
+  On(Directory({{30, "Bears"}, {31, "Wolves"}}, 2));
+  own_.guildName = u"Bears";
+  const struct {
+    std::string a;
+    std::string b;
+    std::vector<std::array<int32_t, 3>> states;
+  } cases[] = {
+      {"Bears", "Wolves", {{2, 36000, 31}}},
+      {"Wolves", "Bears", {{2, 36000, 31}}},
+      {"Bears", "Ghosts", {}},  // an opponent the directory does not hold changes no state
+      {"Owls", "Wolves", {}},   // a war between two other guilds only shows the line
+  };
+  for (const auto& c : cases) {
+    own_.warStates.clear();
+    MainNoticeLines = CNoticeLines{};
+    On(Declared(c.a, c.b));
+    EXPECT_EQ(own_.warStates, c.states) << c.a << " " << c.b;
+    EXPECT_EQ(test::Line(MainNoticeLines), std::u16string(c.a.begin(), c.a.end()) + u" against " +
+                                               std::u16string(c.b.begin(), c.b.end()));
+  }
+}
+
+TEST_F(MessengerGuildWarTest, AWarDeclaredWhereWarMessagesAreIgnoredShowsNothing) {
+  On(Directory({{31, "Wolves"}}, 1));
+  own_.guildName = u"Bears";
+  board_.ignored = true;
+  MainNoticeLines = CNoticeLines{};
+  On(Declared("Bears", "Wolves"));
+  EXPECT_TRUE(own_.warStates.empty());
+  EXPECT_EQ(test::Lines(MainNoticeLines), 0);
 }
 
 }  // namespace

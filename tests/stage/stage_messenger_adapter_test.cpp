@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <utility>
 
 #include "gamedata/gamedata_state.h"
 #include "gamedata/shared_lookups.h"
 #include "net/messenger_stage_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
 
@@ -44,6 +48,22 @@ TEST_F(StageMessengerAdapterTest, OnlyThemeSeventySevenIsTheCashShopsMap) {
     GetStageState().CurrentTheme = theme;
     EXPECT_EQ(stage.Theme77Map(), shop) << theme;
   }
+}
+
+// The chat room's two flags are the stage's: hidden (inRoom) and new message; no stage, no flags.
+TEST_F(StageMessengerAdapterTest, TheChatRoomFlagsAreTheStagesChatFlags) {
+  MessengerStagePort& stage = GetMessengerStagePort();
+  stage.SetChatRoomInRoom(1);
+  EXPECT_EQ(stage.ChatRoomInRoom(), 0);
+  auto my_stage = std::make_unique<MyStage>();
+  g_pMyStage = my_stage.get();
+  stage.SetChatRoomInRoom(1);
+  stage.SetChatRoomNewMessage(stage.ChatRoomInRoom());
+  EXPECT_EQ(my_stage->Chat().ChatRoomFlags, (std::array<uint8_t, 2>{1, 1}));
+  stage.SetChatRoomInRoom(0);
+  EXPECT_EQ(stage.ChatRoomInRoom(), 0);
+  EXPECT_EQ(my_stage->Chat().ChatRoomFlags[0], 0);
+  g_pMyStage = nullptr;
 }
 
 }  // namespace

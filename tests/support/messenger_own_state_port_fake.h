@@ -41,6 +41,18 @@ class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
   void SetGuildWarState(int32_t mode, int32_t value, int32_t otherGuild) override {
     warStates.push_back({mode, value, otherGuild});
   }
+  std::u16string OwnGuildName() override { return guildName; }
+  std::u16string guildName;
+  void SetChatRoom(uint8_t amOwner, std::string_view title) override {
+    roomOwner = amOwner;
+    roomTitle = title;
+  }
+  void SetChatRoomLocks(std::span<const uint8_t> locked) override {
+    roomLocks.assign(locked.begin(), locked.end());
+  }
+  uint8_t roomOwner = 0;
+  std::string roomTitle;
+  std::vector<uint8_t> roomLocks;
   uint8_t level = 0;
   std::vector<std::array<int32_t, 3>> warStates;
 

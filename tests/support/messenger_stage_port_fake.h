@@ -43,6 +43,11 @@ class MessengerStagePortFake final : public MessengerStagePort {
     return box < 2 && slot >= 0 && slot < 40 && parcelSlots[box][slot];
   }
   void StartLetterBell() override { ++bellStarts; }
+  uint8_t ChatRoomInRoom() override { return inRoom; }
+  void SetChatRoomInRoom(uint8_t value) override { inRoom = value; }
+  void SetChatRoomNewMessage(uint8_t value) override { newMessage = value; }
+  uint8_t inRoom = 0;
+  uint8_t newMessage = 0;
   int32_t WindowRequestItemId() override { return windowItem; }
   std::u16string ItemNameById(int32_t id) override {
     return id == windowItem ? itemName : std::u16string();
