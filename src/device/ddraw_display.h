@@ -147,11 +147,21 @@ class CDDrawDisplay {
   void DrawMarkupTextRightW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
                             uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
                             int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd);
+  void DrawMarkupTextCenteredA(int32_t x, int32_t y, std::string_view text, int32_t fontHeight,
+                               uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                               int32_t weight, int32_t ignored, int32_t rangeStart,
+                               int32_t rangeEnd, int32_t fixedColour);
+  void DrawMarkupTextRightA(int32_t x, int32_t y, std::string_view text, int32_t fontHeight,
+                            uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                            int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd);
   void DrawFraction(int32_t x, int32_t y, int32_t a, int32_t b, int32_t fontHeight,
                     uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
                     int32_t weight);
   void DrawNumber2(int32_t x, int32_t y, int32_t value, int32_t fontHeight, uint32_t textColour,
                    uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  // "a′ b″ c" (the primes are the client code page's bytes A1 C7 and A1 C8).
+  void DrawTime3(int32_t x, int32_t y, int32_t a, int32_t b, int32_t c, int32_t fontHeight,
+                 uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight);
   void DrawFloat(int32_t x, int32_t y, float value, int32_t fontHeight, uint32_t textColour,
                  uint32_t outlineColour, int32_t outlineCount, int32_t weight);
   // Text 1014001 with the date and time, 12 pixels, weight 700, blue, no outline.
@@ -163,6 +173,8 @@ class CDDrawDisplay {
                    std::u16string_view text);
   // Width in pixels of the text in a font of that height and weight (the configured face).
   static int32_t GetTextWidthW(std::u16string_view text, int32_t fontHeight, int32_t weight);
+  // The narrow text converted with the client's code page, measured on at most 255 characters.
+  static int32_t GetTextWidthA(std::string_view text, int32_t fontHeight, int32_t weight);
 
   DDSurface16* primary() const { return primary_.get(); }
   DDSurface16* back() const { return back_.get(); }
