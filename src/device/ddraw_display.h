@@ -97,6 +97,43 @@ class CDDrawDisplay {
                   int32_t x, int32_t y, int32_t areaW, int32_t areaH);
   void BlendDifference(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
                        DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  // Cut against the display size.
+  void BlendLightenMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                            DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendScreenClipped(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  // The screen area is 1024 x 768, cut against the display height.
+  void BlendScreenLarge(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                        DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendScreenOfDodge(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDodgeByScreen(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDodgeByScreenMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                                  DDSurface16* dst, int32_t x, int32_t y, int32_t areaW,
+                                  int32_t areaH);
+  // Source over dst's pixels with the factor a, written into the back surface; cut against the
+  // display size.
+  void BlendAlpha(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                  DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
+  void BlendAlphaMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
+  // Each non-key source pixel with dr, dg, db added to its channels (capped at 31, 63, 31),
+  // written to dst, cut against the display size; the mirrored form's screen area is
+  // tintAreaW x tintAreaH.
+  void BlendTint(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                 int32_t x, int32_t y, int32_t areaW, int32_t areaH, int32_t dr, int32_t dg,
+                 int32_t db);
+  void BlendTintMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                         DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH,
+                         int32_t dr, int32_t dg, int32_t db);
+  int32_t tintAreaW = 800;
+  int32_t tintAreaH = 600;
+  // The w x h area of dst at (x, y) averaged with the source's top-left area.
+  void BlendHalf(const DDSurface16* src, int32_t x, int32_t y, int32_t w, int32_t h,
+                 DDSurface16* dst) const;
+  // Every pixel of the width x height area that is not the key becomes the colour.
+  static void FillSilhouette(DDSurface16* surface, int32_t width, int32_t height, uint16_t colour);
   // Source over dst with the factor a (0 to 32), written into dst; key pixels keep dst.
   void BlendAlphaInPlace(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
                          DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
@@ -193,6 +230,14 @@ class CDDrawDisplay {
                  uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight);
   void BlendTable(Table t, const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst,
                   int32_t x, int32_t y, int32_t areaW, int32_t areaH, bool mirrored);
+  void BlendTableIn(Table t, const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst,
+                    int32_t x, int32_t y, int32_t areaW, int32_t areaH, bool mirrored,
+                    int32_t limitW, int32_t limitH);
+  void BlendAlphaToBack(const DDSurface16* src, int32_t sx, int32_t sy, const DDSurface16* dst,
+                        int32_t x, int32_t y, int32_t w, int32_t h, int32_t a, bool mirrored);
+  void Tint(const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst, int32_t x, int32_t y,
+            int32_t areaW, int32_t areaH, int32_t dr, int32_t dg, int32_t db, bool mirrored,
+            int32_t limitW, int32_t limitH);
   bool FadeStepDue();
   int32_t BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                   DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed,

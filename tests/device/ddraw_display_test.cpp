@@ -202,3 +202,117 @@ TEST_F(DDrawEffectsTest, FadeInEndsPastThirty) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint16_t Rgb(int32_t r, int32_t g, int32_t b) {
+  return static_cast<uint16_t>((r << 11) | (g << 5) | b);
+}
+
+// A 4 x 3 display with a two-pixel source: key, then one coloured pixel.
+class DDrawPixelPassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(display_.Create(nullptr, 4, 3, 16, 0), CDDrawDisplay::kOk);
+    ASSERT_EQ(display_.CreateSlotSurface(0, 2, 1), 0);
+    ASSERT_EQ(display_.CreateSlotSurface(1, 8, 6), 0);
+    src_ = display_.Slot(0);
+    dst_ = display_.Slot(1);
+    src_->pixels = {CDDrawDisplay::kKeyPixel, kSource};
+  }
+  static constexpr uint16_t kSource = Rgb(30, 10, 2);
+  CDDrawDisplay display_;
+  DDSurface16* src_ = nullptr;
+  DDSurface16* dst_ = nullptr;
+};
+
+TEST_F(DDrawPixelPassTest, TheDodgeTablesAndTheirMirroredFormBlendPerChannel) {
+  const uint16_t d = Rgb(1, 2, 3);
+  const auto expect = [&](CDDrawDisplay::Table t) {
+    return static_cast<uint16_t>((display_.Table5(t, 30, 1) << 11) |
+                                 (display_.Table6(t, 10, 2) << 5) | display_.Table5(t, 2, 3));
+  };
+  display_.FillSurface(dst_, d);
+  display_.BlendScreenOfDodge(src_, 0, 0, 2, 1, dst_, 0, 0, 2, 1);
+  EXPECT_EQ(dst_->Row(0)[0], d);
+  EXPECT_EQ(dst_->Row(0)[1], expect(CDDrawDisplay::kScreenOfDodge));
+  display_.FillSurface(dst_, d);
+  display_.BlendDodgeByScreenMirrored(src_, 0, 0, 2, 1, dst_, 0, 0, 2, 1);
+  EXPECT_EQ(dst_->Row(0)[0], expect(CDDrawDisplay::kDodgeByScreen));
+  EXPECT_EQ(dst_->Row(0)[1], d);
+  EXPECT_NE(expect(CDDrawDisplay::kDodgeByScreen), expect(CDDrawDisplay::kScreenOfDodge));
+}
+
+TEST_F(DDrawPixelPassTest, ClippedFormsStopAtTheDisplaySize) {
+  // The destination is wider than the 4-pixel display: columns 4 and 5 stay.
+  struct Case {
+    void (CDDrawDisplay::*blend)(const DDSurface16*, int32_t, int32_t, int32_t, int32_t,
+                                 DDSurface16*, int32_t, int32_t, int32_t, int32_t);
+    bool changesColumn4;
+  };
+  const Case cases[] = {{&CDDrawDisplay::BlendScreenClipped, false},
+                        {&CDDrawDisplay::BlendLightenMirrored, false},
+                        {&CDDrawDisplay::BlendScreen, true}};
+  for (const Case& c : cases) {
+    display_.FillSurface(dst_, 0);
+    (display_.*c.blend)(src_, 0, 0, 2, 1, dst_, 3, 0, 2, 1);
+    const bool mirrored = c.blend == &CDDrawDisplay::BlendLightenMirrored;
+    // Unmirrored, column 3 gets the key and column 4 the colour; mirrored the other way round.
+    EXPECT_EQ(dst_->Row(0)[3] != 0, mirrored);
+    EXPECT_EQ(dst_->Row(0)[4] != 0, c.changesColumn4 && !mirrored);
+  }
+}
+
+TEST_F(DDrawPixelPassTest, AlphaToTheBackReadsDstAndWritesTheBackSurface) {
+  const uint16_t d = Rgb(0, 0, 31);
+  display_.FillSurface(dst_, d);
+  display_.FillSurface(display_.back(), 0x1234);
+  display_.BlendAlpha(src_, 0, 0, 0, 0, dst_, 2, 1, 2, 1, 16);
+  EXPECT_EQ(dst_->Row(1)[3], d) << "dst is only read";
+  EXPECT_EQ(display_.back()->Row(1)[2], d) << "a key pixel copies dst";
+  EXPECT_EQ(display_.back()->Row(1)[3], CDDrawDisplay::AlphaPixel(kSource, d, 16));
+  EXPECT_EQ(display_.back()->Row(0)[3], 0x1234);
+
+  display_.FillSurface(display_.back(), 0x1234);
+  display_.BlendAlphaMirrored(src_, 0, 0, 0, 0, dst_, 0, 0, 2, 1, 32);
+  EXPECT_EQ(display_.back()->Row(0)[0], kSource);
+  EXPECT_EQ(display_.back()->Row(0)[1], d);
+  // Past the display's width nothing is written, even though dst and the source reach there.
+  display_.FillSurface(display_.back(), 0x1234);
+  display_.BlendAlpha(src_, 0, 0, 0, 0, dst_, 3, 0, 2, 1, 32);
+  EXPECT_EQ(display_.back()->Row(0)[3], d);
+}
+
+TEST_F(DDrawPixelPassTest, TintAddsToEachChannelUpToItsMaximum) {
+  display_.FillSurface(dst_, 0);
+  display_.BlendTint(src_, 0, 0, 2, 1, dst_, 0, 0, 2, 1, 5, 60, 1);
+  EXPECT_EQ(dst_->Row(0)[0], 0);
+  EXPECT_EQ(dst_->Row(0)[1], Rgb(31, 63, 3));
+  display_.FillSurface(dst_, 0);
+  display_.BlendTintMirrored(src_, 0, 0, 2, 1, dst_, 0, 0, 2, 1, 0, 0, 0);
+  EXPECT_EQ(dst_->Row(0)[0], kSource);
+  EXPECT_EQ(dst_->Row(0)[1], 0);
+  display_.tintAreaW = 1;
+  display_.FillSurface(dst_, 0);
+  display_.BlendTintMirrored(src_, 0, 0, 2, 1, dst_, 1, 0, 2, 1, 0, 0, 0);
+  EXPECT_EQ(dst_->pixels, std::vector<uint16_t>(48, 0)) << "outside the stored area";
+}
+
+TEST_F(DDrawPixelPassTest, HalfAveragesAndSilhouetteKeepsTheKey) {
+  display_.FillSurface(dst_, Rgb(10, 20, 30));
+  display_.BlendHalf(src_, 1, 2, 2, 1, dst_);
+  EXPECT_EQ(dst_->Row(2)[1], Rgb(10, 20, 30));
+  EXPECT_EQ(dst_->Row(2)[2], Rgb(5 + 15, 10 + 5, 15 + 1));
+  display_.is565 = 0;
+  display_.FillSurface(dst_, 0x7FFF);
+  display_.BlendHalf(src_, 0, 0, 2, 1, dst_);
+  EXPECT_EQ(dst_->Row(0)[1], ((0x7FFF >> 1) & 0x3DEF) + ((kSource >> 1) & 0x3DEF));
+
+  src_->pixels = {CDDrawDisplay::kKeyPixel, kSource};
+  CDDrawDisplay::FillSilhouette(src_, 2, 1, 0x0001);
+  EXPECT_EQ(src_->pixels, (std::vector<uint16_t>{CDDrawDisplay::kKeyPixel, 0x0001}));
+}
+
+}  // namespace
+}  // namespace vaelmoor
