@@ -144,12 +144,13 @@ int32_t CDDrawDisplay::FillSurface(DDSurface16* s, uint16_t colour) {
 
 int32_t CDDrawDisplay::BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
                                int32_t sh, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
-                               int32_t h, int32_t keyed, bool mirrored) {
+                               int32_t h, int32_t keyed, bool mirrored, bool flipped) {
   if (src == nullptr || dst == nullptr || sw < 1 || sh < 1 || w < 1 || h < 1)
     return lastResult = kFailed;
   for (int32_t row = 0; row < h; ++row) {
     const int32_t ty = y + row;
-    const int32_t fy = sy + static_cast<int32_t>(int64_t{row} * sh / h);
+    const int32_t r = flipped ? h - 1 - row : row;
+    const int32_t fy = sy + static_cast<int32_t>(int64_t{r} * sh / h);
     if (ty < 0 || ty >= dst->height || fy < 0 || fy >= src->height) continue;
     for (int32_t col = 0; col < w; ++col) {
       const int32_t tx = x + col;
@@ -167,13 +168,116 @@ int32_t CDDrawDisplay::BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, i
 int32_t CDDrawDisplay::Blt(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                            DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h,
                            int32_t keyed) {
-  return BltImpl(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, false);
+  return BltImpl(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, false, false);
+}
+
+int32_t CDDrawDisplay::BltRects(const DDSurface16* src, int32_t srcLeft, int32_t srcTop,
+                                int32_t srcRight, int32_t srcBottom, DDSurface16* dst,
+                                int32_t dstLeft, int32_t dstTop, int32_t dstRight,
+                                int32_t dstBottom, int32_t keyed) {
+  return Blt(src, srcLeft, srcTop, srcRight - srcLeft, srcBottom - srcTop, dst, dstLeft, dstTop,
+             dstRight - dstLeft, dstBottom - dstTop, keyed);
+}
+
+int32_t CDDrawDisplay::BltRectToArea(const DDSurface16* src, int32_t srcLeft, int32_t srcTop,
+                                     int32_t srcRight, int32_t srcBottom, DDSurface16* dst,
+                                     int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed) {
+  return Blt(src, srcLeft, srcTop, srcRight - srcLeft, srcBottom - srcTop, dst, x, y, w, h, keyed);
+}
+
+int32_t CDDrawDisplay::BltCutToDisplay(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
+                                       int32_t sh, DDSurface16* dst, int32_t x, int32_t y,
+                                       int32_t w, int32_t h, int32_t keyed, bool flipped) {
+  // Edges as rectangles; a cut edge takes the source from its top-left corner at 1:1.
+  int32_t sl = sx, st = sy, sr = sx + sw, sb = sy + sh;
+  int32_t dl = x, dt = y, dr = x + w, db = y + h;
+  if (dl < 0) {
+    sl = -x;
+    dl = 0;
+  }
+  if (dr > width) {
+    sr = width - x;
+    dr = width;
+  }
+  if (dt < 0) {
+    st = -y;
+    dt = 0;
+  }
+  if (db > height) {
+    sb = height - y;
+    db = height;
+  }
+  return BltImpl(src, sl, st, sr - sl, sb - st, dst, dl, dt, dr - dl, db - dt, keyed, false,
+                 flipped);
+}
+
+int32_t CDDrawDisplay::BltClipped(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
+                                  int32_t sh, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
+                                  int32_t h, int32_t keyed) {
+  return BltCutToDisplay(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, false);
+}
+
+int32_t CDDrawDisplay::BltFlipped(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
+                                  int32_t sh, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
+                                  int32_t h, int32_t keyed) {
+  return BltCutToDisplay(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, true);
+}
+
+int32_t CDDrawDisplay::BltEx(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                             DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                             int32_t clipLeft, int32_t clipTop, int32_t clipWidth,
+                             int32_t clipHeight, int32_t notMirrored, int32_t keyed) {
+  const bool mirrored = notMirrored != 1;
+  int32_t sl = sx, st = sy, sr = sx + sw, sb = sy + sh;
+  int32_t dl = x, dt = y, dr = x + w, db = y + h;
+  const int32_t cutLeft = std::max(0, clipLeft - dl);
+  const int32_t cutRight = std::max(0, dr - (clipLeft + clipWidth));
+  const int32_t cutTop = std::max(0, clipTop - dt);
+  const int32_t cutBottom = std::max(0, db - (clipTop + clipHeight));
+  dl += cutLeft;
+  dr -= cutRight;
+  dt += cutTop;
+  db -= cutBottom;
+  // Mirrored, the destination's left edge shows the source's right edge.
+  const int32_t fromLeft = mirrored ? cutRight : cutLeft;
+  const int32_t fromRight = mirrored ? cutLeft : cutRight;
+  if (fromLeft > 0) sl = fromLeft;
+  if (fromRight > 0) sr = w - fromRight;
+  if (cutTop > 0) st = cutTop;
+  if (cutBottom > 0) sb = h - cutBottom;
+  return BltImpl(src, sl, st, sr - sl, sb - st, dst, dl, dt, dr - dl, db - dt, keyed, mirrored,
+                 false);
+}
+
+int32_t CDDrawDisplay::BltGauge(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
+                                int32_t sh, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
+                                int32_t h, int32_t part, int32_t whole) {
+  // An empty whole draws an empty gauge instead of dividing by zero.
+  const double percent = whole == 0 ? 0.0 : std::trunc(100.0 * part / whole);
+  const double shown = std::clamp(std::trunc(percent * w / 100.0), -1e9, 1e9);
+  const auto gaugeWidth = static_cast<int32_t>(shown);
+  Blt(src, sx, sy, sw, sh, dst, x, y, gaugeWidth, h, 1);
+  return x + gaugeWidth;
+}
+
+int32_t CDDrawDisplay::PresentRect(int32_t dstLeft, int32_t dstTop, int32_t dstRight,
+                                   int32_t dstBottom, int32_t srcLeft, int32_t srcTop,
+                                   int32_t srcRight, int32_t srcBottom) {
+  return BltRects(back_.get(), srcLeft, srcTop, srcRight, srcBottom, primary_.get(), dstLeft,
+                  dstTop, dstRight, dstBottom, 0);
+}
+
+int32_t CDDrawDisplay::PutPixel16(DDSurface16* surface, int32_t x, int32_t y, uint16_t value) {
+  if (surface == nullptr || x < 0 || y < 0 || x >= surface->width || y >= surface->height)
+    return lastResult = kFailed;
+  surface->Row(y)[x] = value;
+  return lastResult = kOk;
 }
 
 int32_t CDDrawDisplay::BltMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw,
                                    int32_t sh, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
                                    int32_t h, int32_t keyed) {
-  return BltImpl(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, true);
+  return BltImpl(src, sx, sy, sw, sh, dst, x, y, w, h, keyed, true, false);
 }
 
 int32_t CDDrawDisplay::Flip() {

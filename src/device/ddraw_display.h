@@ -78,6 +78,33 @@ class CDDrawDisplay {
               DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
   int32_t BltMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                       DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  // Rectangles as corners; as position and size on the destination only.
+  int32_t BltRects(const DDSurface16* src, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
+                   int32_t srcBottom, DDSurface16* dst, int32_t dstLeft, int32_t dstTop,
+                   int32_t dstRight, int32_t dstBottom, int32_t keyed);
+  int32_t BltRectToArea(const DDSurface16* src, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
+                        int32_t srcBottom, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
+                        int32_t h, int32_t keyed);
+  // The destination cut against the display size, the cut source taken from its top-left at
+  // 1:1; the flipped form mirrors top to bottom.
+  int32_t BltClipped(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                     DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  int32_t BltFlipped(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                     DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  // Cut against the clip box; mirrored left to right unless notMirrored is 1.
+  int32_t BltEx(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t clipLeft,
+                int32_t clipTop, int32_t clipWidth, int32_t clipHeight, int32_t notMirrored,
+                int32_t keyed);
+  // Keyed, part / whole of the width w; returns x plus the drawn width.
+  int32_t BltGauge(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                   DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t part,
+                   int32_t whole);
+  // That part of the back surface onto that part of the primary.
+  int32_t PresentRect(int32_t dstLeft, int32_t dstTop, int32_t dstRight, int32_t dstBottom,
+                      int32_t srcLeft, int32_t srcTop, int32_t srcRight, int32_t srcBottom);
+  // One pixel; a failed result outside the surface.
+  int32_t PutPixel16(DDSurface16* surface, int32_t x, int32_t y, uint16_t value);
   // The back surface onto the primary.
   int32_t Flip();
 
@@ -241,7 +268,10 @@ class CDDrawDisplay {
   bool FadeStepDue();
   int32_t BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                   DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed,
-                  bool mirrored);
+                  bool mirrored, bool flipped);
+  int32_t BltCutToDisplay(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t keyed, bool flipped);
 
   std::vector<uint16_t> lightMap_;
   std::vector<uint16_t> lightBrush_;

@@ -316,3 +316,87 @@ TEST_F(DDrawPixelPassTest, HalfAveragesAndSilhouetteKeepsTheKey) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A 4 x 2 display; the source row is 1, 2, 3, 4 over 5, 6, 7, 8.
+class DDrawBlitFormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(display_.Create(nullptr, 4, 2, 16, 0), CDDrawDisplay::kOk);
+    ASSERT_EQ(display_.CreateSlotSurface(0, 4, 2), 0);
+    ASSERT_EQ(display_.CreateSlotSurface(1, 6, 3), 0);
+    src_ = display_.Slot(0);
+    dst_ = display_.Slot(1);
+    src_->pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    display_.FillSurface(dst_, 0);
+  }
+  std::vector<uint16_t> Row(int32_t y) const { return {dst_->Row(y), dst_->Row(y) + dst_->width}; }
+  CDDrawDisplay display_;
+  DDSurface16* src_ = nullptr;
+  DDSurface16* dst_ = nullptr;
+};
+
+TEST_F(DDrawBlitFormsTest, CutFormsTakeTheSourceFromItsTopLeftAtOneToOne) {
+  // Left cut by 2: the source starts at column 2.
+  display_.BltClipped(src_, 0, 0, 4, 1, dst_, -2, 0, 4, 1, 0);
+  EXPECT_EQ(Row(0), (std::vector<uint16_t>{3, 4, 0, 0, 0, 0}));
+  // Right cut at the display's width 4 (dst itself is 6 wide).
+  display_.FillSurface(dst_, 0);
+  display_.BltClipped(src_, 0, 0, 4, 1, dst_, 2, 0, 4, 1, 0);
+  EXPECT_EQ(Row(0), (std::vector<uint16_t>{0, 0, 1, 2, 0, 0}));
+  // Flipped: the lower source row on top.
+  display_.FillSurface(dst_, 0);
+  display_.BltFlipped(src_, 0, 0, 4, 2, dst_, 0, 0, 4, 2, 0);
+  EXPECT_EQ(Row(0), (std::vector<uint16_t>{5, 6, 7, 8, 0, 0}));
+  EXPECT_EQ(Row(1), (std::vector<uint16_t>{1, 2, 3, 4, 0, 0}));
+  // Corner rectangles.
+  display_.FillSurface(dst_, 0);
+  display_.BltRects(src_, 1, 1, 3, 2, dst_, 4, 2, 6, 3, 0);
+  EXPECT_EQ(Row(2), (std::vector<uint16_t>{0, 0, 0, 0, 6, 7}));
+}
+
+TEST_F(DDrawBlitFormsTest, TheClipBoxCutsTheMatchingSourceEdge) {
+  struct Case {
+    int32_t x;
+    int32_t notMirrored;
+    std::vector<uint16_t> row;
+  };
+  const Case cases[] = {
+      {-1, 1, {2, 3, 4, 0, 0, 0}},  // left cut, plain: the source loses its left column
+      {-1, 0, {3, 2, 1, 0, 0, 0}},  // left cut, mirrored: the source loses its right column
+      {3, 1, {0, 0, 0, 1, 0, 0}},   // right cut at the box's right edge 4
+      {3, 0, {0, 0, 0, 4, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    display_.FillSurface(dst_, 0);
+    display_.BltEx(src_, 0, 0, 4, 1, dst_, c.x, 0, 4, 1, 0, 0, 4, 3, c.notMirrored, 0);
+    EXPECT_EQ(Row(0), c.row) << c.x << " " << c.notMirrored;
+  }
+}
+
+TEST_F(DDrawBlitFormsTest, TheGaugeDrawsItsShareAndAnEmptyWholeDrawsNothing) {
+  src_->pixels = {9, 9, 9, 9, 9, 9, 9, 9};
+  EXPECT_EQ(display_.BltGauge(src_, 0, 0, 4, 1, dst_, 1, 0, 4, 1, 1, 2), 3);
+  EXPECT_EQ(Row(0), (std::vector<uint16_t>{0, 9, 9, 0, 0, 0}));
+  display_.FillSurface(dst_, 0);
+  EXPECT_EQ(display_.BltGauge(src_, 0, 0, 4, 1, dst_, 1, 0, 4, 1, 5, 0), 1);
+  EXPECT_EQ(Row(0), std::vector<uint16_t>(6, 0));
+}
+
+TEST_F(DDrawBlitFormsTest, PixelsAndPresentStayInsideTheirSurfaces) {
+  EXPECT_EQ(display_.PutPixel16(dst_, 5, 2, 0xABCD), CDDrawDisplay::kOk);
+  EXPECT_EQ(dst_->Row(2)[5], 0xABCD);
+  EXPECT_EQ(display_.PutPixel16(dst_, 6, 0, 1), CDDrawDisplay::kFailed);
+  EXPECT_EQ(display_.PutPixel16(dst_, 0, -1, 1), CDDrawDisplay::kFailed);
+  EXPECT_EQ(display_.PutPixel16(nullptr, 0, 0, 1), CDDrawDisplay::kFailed);
+
+  display_.FillSurface(display_.back(), 0x0101);
+  display_.FillSurface(display_.primary(), 0);
+  display_.PresentRect(2, 0, 4, 1, 0, 0, 2, 1);
+  EXPECT_EQ(display_.primary()->pixels, (std::vector<uint16_t>{0, 0, 0x0101, 0x0101, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vaelmoor
