@@ -387,4 +387,64 @@ std::vector<uint16_t> CDDrawDisplay::EncodeRow(const uint16_t* pixels, int32_t w
   return out;
 }
 
+std::vector<uint16_t> CDDrawDisplay::EncodeImage(const uint16_t* bits, int32_t w, int32_t h) const {
+  std::vector<uint16_t> out;
+  if (bits == nullptr || w < 1 || h < 1) return out;
+  const size_t stride = (static_cast<size_t>(w) + 3) & ~size_t{3};
+  // Bottom-up rows: the last one in memory is the picture's top.
+  for (int32_t row = h - 1; row >= 0; --row) {
+    const std::vector<uint16_t> coded = EncodeRow(bits + stride * static_cast<size_t>(row), w);
+    out.insert(out.end(), coded.begin(), coded.end());
+  }
+  return out;
+}
+
+namespace {
+
+// Walks one coded row from `at`: calls `opaque(column, pixels, count)` for each non-key run.
+// False when the data ends inside the row or a pair of empty runs would not advance.
+template <typename Opaque>
+bool WalkCodedRow(std::span<const uint16_t> data, int32_t w, size_t& at, Opaque&& opaque) {
+  if (at >= data.size()) return false;
+  int32_t column = data[at++];
+  while (column < w) {
+    if (at >= data.size()) return false;
+    const int32_t count = data[at++];
+    if (count > w - column || data.size() - at < static_cast<size_t>(count)) return false;
+    opaque(column, data.data() + at, count);
+    at += static_cast<size_t>(count);
+    column += count;
+    if (column >= w) break;
+    if (at >= data.size()) return false;
+    const int32_t keys = data[at++];
+    if (count == 0 && keys == 0) return false;
+    column += keys;
+  }
+  return true;
+}
+
+}  // namespace
+
+size_t CDDrawDisplay::SkipRows(std::span<const uint16_t> data, int32_t w, int32_t n) {
+  size_t at = 0;
+  for (int32_t row = 0; row < n; ++row)
+    if (!WalkCodedRow(data, w, at, [](int32_t, const uint16_t*, int32_t) {})) return data.size();
+  return at;
+}
+
+int32_t CDDrawDisplay::DrawEncoded(DDSurface16* surface, std::span<const uint16_t> data, int32_t w,
+                                   int32_t h) {
+  if (surface == nullptr) return lastResult = kFailed;
+  size_t at = 0;
+  for (int32_t row = 0; row < h; ++row) {
+    const bool whole = WalkCodedRow(data, w, at, [&](int32_t column, const uint16_t* p, int32_t n) {
+      if (row >= surface->height) return;
+      for (int32_t i = 0; i < n && column + i < surface->width; ++i)
+        surface->Row(row)[column + i] = p[i];
+    });
+    if (!whole) return lastResult = kFailed;
+  }
+  return lastResult = kOk;
+}
+
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,6 +193,14 @@ class CDDrawDisplay {
   int32_t CountKeyRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
   int32_t CountOpaqueRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
   std::vector<uint16_t> EncodeRow(const uint16_t* pixels, int32_t width) const;
+  // A bottom-up image whose rows are (width + 3) & ~3 pixels apart, coded top row first.
+  std::vector<uint16_t> EncodeImage(const uint16_t* bits, int32_t width, int32_t height) const;
+  // The word offset after n coded rows; the data's size when it ends before them.
+  static size_t SkipRows(std::span<const uint16_t> data, int32_t width, int32_t n);
+  // The non-key runs of each coded row written into the surface; a failed result for data that
+  // ends inside a row or whose counts overrun the row.
+  int32_t DrawEncoded(DDSurface16* surface, std::span<const uint16_t> data, int32_t width,
+                      int32_t height);
 
   // Text on the back surface (colours are COLORREFs, red in the low byte). The markup forms
   // draw "{0xAARRGGBB}" colour tags closed by "{END}", an outline of up to eight offset copies

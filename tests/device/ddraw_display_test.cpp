@@ -400,3 +400,44 @@ TEST_F(DDrawBlitFormsTest, PixelsAndPresentStayInsideTheirSurfaces) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST(DDrawEncodedImageTest, ABottomUpImageCodesTopRowFirstAndDrawsBackOverTheKey) {
+  CDDrawDisplay display;
+  const uint16_t k = CDDrawDisplay::kKeyPixel;
+  // Width 3, rows 4 pixels apart; memory row 1 is the picture's top.
+  const std::vector<uint16_t> bits = {7, k, 8, 0xEEEE, k, 5, k, 0xEEEE};
+  const std::vector<uint16_t> coded = display.EncodeImage(bits.data(), 3, 2);
+  EXPECT_EQ(coded, (std::vector<uint16_t>{1, 1, 5, 1, 0, 1, 7, 1, 1, 8}));
+  EXPECT_EQ(CDDrawDisplay::SkipRows(coded, 3, 1), 4u);
+  EXPECT_EQ(CDDrawDisplay::SkipRows(coded, 3, 2), coded.size());
+
+  ASSERT_EQ(display.CreateSlotSurface(0, 3, 2), 0);
+  DDSurface16* surface = display.Slot(0);
+  display.FillSurface(surface, 0x1111);
+  EXPECT_EQ(display.DrawEncoded(surface, coded, 3, 2), CDDrawDisplay::kOk);
+  EXPECT_EQ(surface->pixels, (std::vector<uint16_t>{0x1111, 5, 0x1111, 7, 0x1111, 8}));
+}
+
+TEST(DDrawEncodedImageTest, DamagedCodingIsRefusedWithoutReadingPastIt) {
+  CDDrawDisplay display;
+  ASSERT_EQ(display.CreateSlotSurface(0, 4, 1), 0);
+  DDSurface16* surface = display.Slot(0);
+  const std::vector<std::vector<uint16_t>> damaged = {
+      {},            // no row at all
+      {0, 3, 1, 2},  // promises three pixels, holds two
+      {0, 9, 1, 2},  // a run longer than the row
+      {0, 0, 0},     // empty runs that would never advance
+      {1, 2, 1, 2},  // ends before the key count that follows
+  };
+  for (const auto& data : damaged) {
+    display.FillSurface(surface, 0);
+    EXPECT_EQ(display.DrawEncoded(surface, data, 4, 1), CDDrawDisplay::kFailed) << data.size();
+    EXPECT_EQ(CDDrawDisplay::SkipRows(data, 4, 1), data.size());
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
