@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 
 namespace vaelmoor {
 
@@ -445,6 +448,43 @@ int32_t CDDrawDisplay::DrawEncoded(DDSurface16* surface, std::span<const uint16_
     if (!whole) return lastResult = kFailed;
   }
   return lastResult = kOk;
+}
+
+int32_t CDDrawDisplay::SaveBitmapFile(const DDSurface16* surface, std::u16string_view path) {
+  if (surface == nullptr || surface->width < 1 || surface->height < 1 ||
+      surface->pixels.size() < static_cast<size_t>(surface->width) * surface->height)
+    return 0;
+  const size_t rowBytes = (static_cast<size_t>(surface->width) * 3 + 3) & ~size_t{3};
+  const size_t imageSize = rowBytes * static_cast<size_t>(surface->height);
+  BmpFileHeader file{};
+  file.signature[0] = 'B';
+  file.signature[1] = 'M';
+  file.fileSize = static_cast<uint32_t>(sizeof(BmpFileHeader) + sizeof(BmpInfoHeader) + imageSize);
+  file.pixelOffset = sizeof(BmpFileHeader) + sizeof(BmpInfoHeader);
+  BmpInfoHeader info{};
+  info.size = sizeof(BmpInfoHeader);
+  info.width = surface->width;
+  info.height = surface->height;
+  info.planes = 1;
+  info.bitCount = 24;
+  info.imageSize = static_cast<uint32_t>(imageSize);
+  std::vector<uint8_t> bytes(file.pixelOffset + imageSize, 0);
+  std::memcpy(bytes.data(), &file, sizeof(file));
+  std::memcpy(bytes.data() + sizeof(file), &info, sizeof(info));
+  for (int32_t y = 0; y < surface->height; ++y) {
+    const uint16_t* row =
+        surface->pixels.data() + static_cast<size_t>(surface->height - 1 - y) * surface->width;
+    uint8_t* out = bytes.data() + file.pixelOffset + rowBytes * static_cast<size_t>(y);
+    for (int32_t x = 0; x < surface->width; ++x) {
+      const uint16_t p = row[x];
+      // Widened so that full channels give 255.
+      const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+      *out++ = static_cast<uint8_t>((b << 3) | (b >> 2));
+      *out++ = static_cast<uint8_t>((g << 2) | (g >> 4));
+      *out++ = static_cast<uint8_t>((r << 3) | (r >> 2));
+    }
+  }
+  return WriteFileAtomic(BackslashedPath(path), bytes) ? 1 : 0;
 }
 
 }  // namespace vaelmoor

@@ -20,6 +20,32 @@ namespace vaelmoor {
 
 class PlatformWindow;
 
+#pragma pack(push, 1)
+// The BMP file header and the 40-byte info header that follows it.
+struct BmpFileHeader {
+  uint8_t signature[2];  // "BM"
+  uint32_t fileSize;
+  uint16_t reserved1;
+  uint16_t reserved2;
+  uint32_t pixelOffset;
+};
+struct BmpInfoHeader {
+  uint32_t size;  // 40
+  int32_t width;
+  int32_t height;  // positive: rows stored bottom first
+  uint16_t planes;
+  uint16_t bitCount;
+  uint32_t compression;
+  uint32_t imageSize;
+  int32_t xPixelsPerMetre;
+  int32_t yPixelsPerMetre;
+  uint32_t coloursUsed;
+  uint32_t coloursImportant;
+};
+#pragma pack(pop)
+static_assert(sizeof(BmpFileHeader) == 14);
+static_assert(sizeof(BmpInfoHeader) == 40);
+
 // One 16-bit surface in memory.
 struct DDSurface16 {
   int32_t width = 0;
@@ -108,6 +134,9 @@ class CDDrawDisplay {
   int32_t PutPixel16(DDSurface16* surface, int32_t x, int32_t y, uint16_t value);
   // The back surface onto the primary.
   int32_t Flip();
+  // The RGB565 surface as a 24-bit BMP file, rows bottom first and 4-byte aligned; 1, or 0 when
+  // there is no surface or the write fails.
+  static int32_t SaveBitmapFile(const DDSurface16* surface, std::u16string_view path);
 
   // Table effects: each non-key pixel of the w x h source at (x, y) of dst becomes the tables'
   // channels of (source, destination); cut to the screen area (800 x 600) and to dst.

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/file_io.h"
+#include "support/scratch_dir.h"
 
 namespace vaelmoor {
 namespace {
@@ -437,6 +441,46 @@ TEST(DDrawEncodedImageTest, DamagedCodingIsRefusedWithoutReadingPastIt) {
     EXPECT_EQ(display.DrawEncoded(surface, data, 4, 1), CDDrawDisplay::kFailed) << data.size();
     EXPECT_EQ(CDDrawDisplay::SkipRows(data, 4, 1), data.size());
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST(DDrawBitmapFileTest, ASurfaceSavesAsABottomUpTwentyFourBitBmp) {
+  test::ScratchDir scratch;
+  CDDrawDisplay display;
+  ASSERT_EQ(display.CreateSlotSurface(0, 2, 2), 0);
+  DDSurface16* surface = display.Slot(0);
+  // Top row: red, green; bottom row: blue, white.
+  surface->pixels = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+  ASSERT_EQ(CDDrawDisplay::SaveBitmapFile(surface, u"pic.bmp"), 1);
+  const auto bytes = ReadFileBytes(scratch.path() / "pic.bmp");
+  ASSERT_TRUE(bytes.has_value());
+  // Rows of 6 bytes padded to 8.
+  ASSERT_EQ(bytes->size(), 14u + 40u + 16u);
+  BmpFileHeader file{};
+  BmpInfoHeader info{};
+  std::memcpy(&file, bytes->data(), sizeof(file));
+  std::memcpy(&info, bytes->data() + sizeof(file), sizeof(info));
+  EXPECT_EQ(file.signature[0], 'B');
+  EXPECT_EQ(file.signature[1], 'M');
+  EXPECT_EQ(file.fileSize, 70u);
+  EXPECT_EQ(file.pixelOffset, 54u);
+  EXPECT_EQ(info.size, 40u);
+  EXPECT_EQ(info.width, 2);
+  EXPECT_EQ(info.height, 2);
+  EXPECT_EQ(info.bitCount, 24);
+  EXPECT_EQ(info.imageSize, 16u);
+  const std::vector<uint8_t> pixels(bytes->begin() + 54, bytes->end());
+  // Blue-green-red triplets, the picture's bottom row first.
+  EXPECT_EQ(pixels, (std::vector<uint8_t>{255, 0, 0, 255, 255, 255, 0, 0,  //
+                                          0, 0, 255, 0, 255, 0, 0, 0}));
+
+  EXPECT_EQ(CDDrawDisplay::SaveBitmapFile(nullptr, u"none.bmp"), 0);
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "none.bmp"));
 }
 
 }  // namespace
