@@ -487,4 +487,79 @@ int32_t CDDrawDisplay::SaveBitmapFile(const DDSurface16* surface, std::u16string
   return WriteFileAtomic(BackslashedPath(path), bytes) ? 1 : 0;
 }
 
+namespace {
+
+// Calls put(x, y, index) for each pixel of the rectangle that lies inside the image, its
+// `pixels` and the surface; index counts image pixels, rows bottom first unless topFirst.
+template <typename Put>
+void ForUploadPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t rowLength,
+                     int32_t imageHeight, size_t pixels, const DDSurface16* surface, bool topFirst,
+                     Put&& put) {
+  if (surface == nullptr || rowLength < 1 || imageHeight < 1) return;
+  for (int32_t y = std::max(y0, 0); y < std::min({y1, imageHeight, surface->height}); ++y) {
+    const int32_t imageRow = topFirst ? y : imageHeight - 1 - y;
+    for (int32_t x = std::max(x0, 0); x < std::min({x1, rowLength, surface->width}); ++x) {
+      const size_t index = static_cast<size_t>(imageRow) * rowLength + x;
+      if (index < pixels) put(x, y, index);
+    }
+  }
+}
+
+}  // namespace
+
+void CDDrawDisplay::UploadImage16(std::span<const uint16_t> bits, int32_t x0, int32_t y0,
+                                  int32_t x1, int32_t y1, int32_t rowLength, int32_t imageHeight,
+                                  DDSurface16* surface) {
+  ForUploadPixels(x0, y0, x1, y1, rowLength, imageHeight, bits.size(), surface, false,
+                  [&](int32_t x, int32_t y, size_t i) { surface->Row(y)[x] = bits[i]; });
+}
+
+void CDDrawDisplay::UploadImage1555(std::span<const uint16_t> bits, int32_t x0, int32_t y0,
+                                    int32_t x1, int32_t y1, int32_t rowLength, int32_t imageHeight,
+                                    DDSurface16* surface) {
+  ForUploadPixels(x0, y0, x1, y1, rowLength, imageHeight, bits.size(), surface, false,
+                  [&](int32_t x, int32_t y, size_t i) {
+                    const uint16_t p = bits[i];
+                    if ((p & 0x8000) == 0) return;
+                    surface->Row(y)[x] = static_cast<uint16_t>((((p >> 5) & 0x1F) << 6) |
+                                                               ((p & 0xFC00) << 1) | (p & 0x1F));
+                  });
+}
+
+void CDDrawDisplay::UploadImage555(std::span<const uint16_t> bits, int32_t x0, int32_t y0,
+                                   int32_t x1, int32_t y1, int32_t rowLength, int32_t imageHeight,
+                                   DDSurface16* surface) {
+  ForUploadPixels(x0, y0, x1, y1, rowLength, imageHeight, bits.size(), surface, false,
+                  [&](int32_t x, int32_t y, size_t i) {
+                    const uint16_t p = bits[i];
+                    surface->Row(y)[x] = PackColor(static_cast<uint8_t>(((p >> 10) & 0x1F) << 3),
+                                                   static_cast<uint8_t>(((p >> 5) & 0x1F) << 3),
+                                                   static_cast<uint8_t>((p & 0x1F) << 3));
+                  });
+}
+
+void CDDrawDisplay::UploadImage24(std::span<const uint8_t> bits, int32_t x0, int32_t y0, int32_t x1,
+                                  int32_t y1, int32_t rowLength, int32_t imageHeight,
+                                  DDSurface16* surface) {
+  ForUploadPixels(x0, y0, x1, y1, rowLength, imageHeight, bits.size() / 3, surface, false,
+                  [&](int32_t x, int32_t y, size_t i) {
+                    const uint8_t* p = bits.data() + i * 3;
+                    surface->Row(y)[x] = PackColor(p[2], p[1], p[0]);
+                  });
+}
+
+void CDDrawDisplay::UploadImage32(std::span<const uint32_t> bits, int32_t x, int32_t y, int32_t w,
+                                  int32_t h, int32_t rowLength, int32_t imageHeight,
+                                  DDSurface16* surface) {
+  ForUploadPixels(x, y, x + w, y + h, rowLength, imageHeight, bits.size(), surface, true,
+                  [&](int32_t px, int32_t py, size_t i) {
+                    const uint32_t p = bits[i];
+                    if ((p >> 24) == 0) return;
+                    const auto r = static_cast<uint16_t>((p >> 16) & 0xF8);
+                    const auto g = static_cast<uint16_t>((p >> 8) & 0xFC);
+                    const auto b = static_cast<uint16_t>((p & 0xFF) >> 3);
+                    surface->Row(py)[px] = static_cast<uint16_t>((r << 8) | (g << 3) | b);
+                  });
+}
+
 }  // namespace vaelmoor

@@ -132,6 +132,22 @@ class CDDrawDisplay {
                       int32_t srcLeft, int32_t srcTop, int32_t srcRight, int32_t srcBottom);
   // One pixel; a failed result outside the surface.
   int32_t PutPixel16(DDSurface16* surface, int32_t x, int32_t y, uint16_t value);
+  // A rectangle (corners x0, y0 to x1, y1) of an image in memory, rows bottom first and
+  // rowLength pixels apart, copied into the same place of the surface; what lies outside the
+  // image, its bytes or the surface is left out.
+  void UploadImage16(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                     int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  // Only pixels with the alpha bit, turned into RGB565.
+  void UploadImage1555(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1,
+                       int32_t y1, int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  void UploadImage555(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1,
+                      int32_t y1, int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  // Blue, green, red bytes; rowLength pixels of 3 bytes a row.
+  void UploadImage24(std::span<const uint8_t> bits, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                     int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  // 0xAARRGGBB pixels, rows top first, the rectangle as position and size; alpha 0 is left out.
+  void UploadImage32(std::span<const uint32_t> bits, int32_t x, int32_t y, int32_t w, int32_t h,
+                     int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
   // The back surface onto the primary.
   int32_t Flip();
   // The RGB565 surface as a 24-bit BMP file, rows bottom first and 4-byte aligned; 1, or 0 when

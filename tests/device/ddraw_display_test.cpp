@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -481,6 +482,60 @@ TEST(DDrawBitmapFileTest, ASurfaceSavesAsABottomUpTwentyFourBitBmp) {
 
   EXPECT_EQ(CDDrawDisplay::SaveBitmapFile(nullptr, u"none.bmp"), 0);
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "none.bmp"));
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A 2 x 2 image; the picture's top row is the second one in memory.
+TEST(DDrawUploadTest, EachFormatLandsInPlaceConvertedAndCutToItsImage) {
+  CDDrawDisplay display;
+  ASSERT_EQ(display.CreateSlotSurface(0, 3, 3), 0);
+  DDSurface16* s = display.Slot(0);
+  const auto fresh = [&] { display.FillSurface(s, 0x0F0F); };
+
+  fresh();
+  const std::vector<uint16_t> plain = {1, 2, 3, 4};
+  display.UploadImage16(plain, 0, 0, 2, 2, 2, 2, s);
+  EXPECT_EQ(s->pixels, (std::vector<uint16_t>{3, 4, 0x0F0F, 1, 2, 0x0F0F, 0x0F0F, 0x0F0F, 0x0F0F}));
+
+  // A1R5G5B5: full red with alpha, then a pixel without alpha that stays out.
+  fresh();
+  const std::vector<uint16_t> alpha = {0, 0, 0xFC00, 0x7FFF};
+  display.UploadImage1555(alpha, 0, 0, 2, 1, 2, 2, s);
+  EXPECT_EQ(s->Row(0)[0], 0xF800);
+  EXPECT_EQ(s->Row(0)[1], 0x0F0F);
+
+  fresh();
+  const std::vector<uint16_t> rgb555 = {0, 0, 0x03E0, 0x001F};  // green, blue
+  display.UploadImage555(rgb555, 0, 0, 2, 1, 2, 2, s);
+  EXPECT_EQ(s->Row(0)[0], display.PackColor(0, 248, 0));
+  EXPECT_EQ(s->Row(0)[1], display.PackColor(0, 0, 248));
+
+  fresh();
+  const std::vector<uint8_t> bgr = {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0};  // red, blue on top
+  display.UploadImage24(bgr, 0, 0, 2, 1, 2, 2, s);
+  EXPECT_EQ(s->Row(0)[0], 0xF800);
+  EXPECT_EQ(s->Row(0)[1], 0x001F);
+
+  // Top-down rows, position and size; alpha 0 left out.
+  fresh();
+  const std::vector<uint32_t> argb = {0xFF00FF00, 0x00FFFFFF, 0x80FF0000, 0xFF0000FF};
+  display.UploadImage32(argb, 0, 0, 2, 2, 2, 2, s);
+  EXPECT_EQ(s->Row(0)[0], 0x07E0);
+  EXPECT_EQ(s->Row(0)[1], 0x0F0F);
+  EXPECT_EQ(s->Row(1)[0], 0xF800);
+  EXPECT_EQ(s->Row(1)[1], 0x001F);
+
+  // A rectangle past the image, and an image shorter than it claims: nothing read beyond.
+  fresh();
+  const std::vector<uint16_t> shortImage = {7};
+  display.UploadImage16(shortImage, 0, 0, 3, 3, 2, 2, s);
+  EXPECT_EQ(s->Row(1)[0], 7);
+  EXPECT_EQ(std::count(s->pixels.begin(), s->pixels.end(), 0x0F0F), 8);
 }
 
 }  // namespace
