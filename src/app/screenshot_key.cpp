@@ -18,12 +18,9 @@ constexpr int32_t kTextScreenshotTitle = 100010;
 
 }  // namespace
 
-void HandleScreenshotKey() {
-  // The key-down test of the original is left out: the request comes from the key-up, and no
-  // later frame would find Print Screen down, so the request would never be carried out.
+void SaveScreenshotWithChat() {
   std::array<char16_t, kScreenshotPathChars> path{};
-  if (!ScreenshotRequested.load()) return;
-  int8_t& choice = GetUiState().EventShotChoice;
+  const int8_t choice = GetUiState().EventShotChoice;
   // The rectangle starts as the whole screen, so a stage that does not fill it (no map, or an
   // interface mode of 2 and above) still saves the whole picture.
   Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
@@ -37,9 +34,16 @@ void HandleScreenshotKey() {
         StringText(kTextScreenshotTitle), GetScreenWidth(), GetScreenHeight(),
         static_cast<uint32_t>(ScreenshotFormat::kJpg), u"", path.data(), rect);
   }
-  ScreenshotRequested.store(false);
-  choice = -1;
   if (path[0] != u'\0') CaptureChatForReport(path.data());
+}
+
+void HandleScreenshotKey() {
+  // The key-down test of the original is left out: the request comes from the key-up, and no
+  // later frame would find Print Screen down, so the request would never be carried out.
+  if (!ScreenshotRequested.load()) return;
+  SaveScreenshotWithChat();
+  ScreenshotRequested.store(false);
+  GetUiState().EventShotChoice = -1;
 }
 
 }  // namespace vaelmoor

@@ -6,5 +6,8 @@ namespace vaelmoor {
 // saves the picture as a JPG (the stage's full-screen rectangle while an event shot choice is
 // made) and the request and the choice are cleared, whatever the device reports. Main thread.
 void HandleScreenshotKey();
+// The picture and its chat record, the rectangle chosen as above; touches neither the request
+// nor the choice.
+void SaveScreenshotWithChat();
 
 }  // namespace vaelmoor

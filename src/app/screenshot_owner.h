@@ -10,6 +10,7 @@ class ScreenshotOwner final : public ScreenshotPort {
   std::u16string CharacterName() override;
   void ShowNotice(std::u16string_view text, uint8_t red, uint8_t green, uint8_t blue,
                   int32_t lifetime) override;
+  void SaveScreenWithChat() override;
 };
 
 }  // namespace vaelmoor

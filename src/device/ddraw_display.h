@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,32 @@
 namespace vaelmoor {
 
 class PlatformWindow;
+
+#pragma pack(push, 1)
+// The BMP file header and the 40-byte info header that follows it.
+struct BmpFileHeader {
+  uint8_t signature[2];  // "BM"
+  uint32_t fileSize;
+  uint16_t reserved1;
+  uint16_t reserved2;
+  uint32_t pixelOffset;
+};
+struct BmpInfoHeader {
+  uint32_t size;  // 40
+  int32_t width;
+  int32_t height;  // positive: rows stored bottom first
+  uint16_t planes;
+  uint16_t bitCount;
+  uint32_t compression;
+  uint32_t imageSize;
+  int32_t xPixelsPerMetre;
+  int32_t yPixelsPerMetre;
+  uint32_t coloursUsed;
+  uint32_t coloursImportant;
+};
+#pragma pack(pop)
+static_assert(sizeof(BmpFileHeader) == 14);
+static_assert(sizeof(BmpInfoHeader) == 40);
 
 // One 16-bit surface in memory.
 struct DDSurface16 {
@@ -78,8 +105,54 @@ class CDDrawDisplay {
               DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
   int32_t BltMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                       DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  // Rectangles as corners; as position and size on the destination only.
+  int32_t BltRects(const DDSurface16* src, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
+                   int32_t srcBottom, DDSurface16* dst, int32_t dstLeft, int32_t dstTop,
+                   int32_t dstRight, int32_t dstBottom, int32_t keyed);
+  int32_t BltRectToArea(const DDSurface16* src, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
+                        int32_t srcBottom, DDSurface16* dst, int32_t x, int32_t y, int32_t w,
+                        int32_t h, int32_t keyed);
+  // The destination cut against the display size, the cut source taken from its top-left at
+  // 1:1; the flipped form mirrors top to bottom.
+  int32_t BltClipped(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                     DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  int32_t BltFlipped(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                     DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed);
+  // Cut against the clip box; mirrored left to right unless notMirrored is 1.
+  int32_t BltEx(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t clipLeft,
+                int32_t clipTop, int32_t clipWidth, int32_t clipHeight, int32_t notMirrored,
+                int32_t keyed);
+  // Keyed, part / whole of the width w; returns x plus the drawn width.
+  int32_t BltGauge(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                   DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t part,
+                   int32_t whole);
+  // That part of the back surface onto that part of the primary.
+  int32_t PresentRect(int32_t dstLeft, int32_t dstTop, int32_t dstRight, int32_t dstBottom,
+                      int32_t srcLeft, int32_t srcTop, int32_t srcRight, int32_t srcBottom);
+  // One pixel; a failed result outside the surface.
+  int32_t PutPixel16(DDSurface16* surface, int32_t x, int32_t y, uint16_t value);
+  // A rectangle (corners x0, y0 to x1, y1) of an image in memory, rows bottom first and
+  // rowLength pixels apart, copied into the same place of the surface; what lies outside the
+  // image, its bytes or the surface is left out.
+  void UploadImage16(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                     int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  // Only pixels with the alpha bit, turned into RGB565.
+  void UploadImage1555(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1,
+                       int32_t y1, int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  void UploadImage555(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1,
+                      int32_t y1, int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  // Blue, green, red bytes; rowLength pixels of 3 bytes a row.
+  void UploadImage24(std::span<const uint8_t> bits, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                     int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  // 0xAARRGGBB pixels, rows top first, the rectangle as position and size; alpha 0 is left out.
+  void UploadImage32(std::span<const uint32_t> bits, int32_t x, int32_t y, int32_t w, int32_t h,
+                     int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
   // The back surface onto the primary.
   int32_t Flip();
+  // The RGB565 surface as a 24-bit BMP file, rows bottom first and 4-byte aligned; 1, or 0 when
+  // there is no surface or the write fails.
+  static int32_t SaveBitmapFile(const DDSurface16* surface, std::u16string_view path);
 
   // Table effects: each non-key pixel of the w x h source at (x, y) of dst becomes the tables'
   // channels of (source, destination); cut to the screen area (800 x 600) and to dst.
@@ -97,6 +170,43 @@ class CDDrawDisplay {
                   int32_t x, int32_t y, int32_t areaW, int32_t areaH);
   void BlendDifference(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
                        DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  // Cut against the display size.
+  void BlendLightenMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                            DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendScreenClipped(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  // The screen area is 1024 x 768, cut against the display height.
+  void BlendScreenLarge(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                        DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendScreenOfDodge(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDodgeByScreen(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH);
+  void BlendDodgeByScreenMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                                  DDSurface16* dst, int32_t x, int32_t y, int32_t areaW,
+                                  int32_t areaH);
+  // Source over dst's pixels with the factor a, written into the back surface; cut against the
+  // display size.
+  void BlendAlpha(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                  DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
+  void BlendAlphaMirrored(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
+  // Each non-key source pixel with dr, dg, db added to its channels (capped at 31, 63, 31),
+  // written to dst, cut against the display size; the mirrored form's screen area is
+  // tintAreaW x tintAreaH.
+  void BlendTint(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h, DDSurface16* dst,
+                 int32_t x, int32_t y, int32_t areaW, int32_t areaH, int32_t dr, int32_t dg,
+                 int32_t db);
+  void BlendTintMirrored(const DDSurface16* src, int32_t, int32_t, int32_t w, int32_t h,
+                         DDSurface16* dst, int32_t x, int32_t y, int32_t areaW, int32_t areaH,
+                         int32_t dr, int32_t dg, int32_t db);
+  int32_t tintAreaW = 800;
+  int32_t tintAreaH = 600;
+  // The w x h area of dst at (x, y) averaged with the source's top-left area.
+  void BlendHalf(const DDSurface16* src, int32_t x, int32_t y, int32_t w, int32_t h,
+                 DDSurface16* dst) const;
+  // Every pixel of the width x height area that is not the key becomes the colour.
+  static void FillSilhouette(DDSurface16* surface, int32_t width, int32_t height, uint16_t colour);
   // Source over dst with the factor a (0 to 32), written into dst; key pixels keep dst.
   void BlendAlphaInPlace(const DDSurface16* src, int32_t sx, int32_t sy, int32_t, int32_t,
                          DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t a);
@@ -128,6 +238,14 @@ class CDDrawDisplay {
   int32_t CountKeyRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
   int32_t CountOpaqueRun(const uint16_t* pixels, int32_t width, int32_t& position) const;
   std::vector<uint16_t> EncodeRow(const uint16_t* pixels, int32_t width) const;
+  // A bottom-up image whose rows are (width + 3) & ~3 pixels apart, coded top row first.
+  std::vector<uint16_t> EncodeImage(const uint16_t* bits, int32_t width, int32_t height) const;
+  // The word offset after n coded rows; the data's size when it ends before them.
+  static size_t SkipRows(std::span<const uint16_t> data, int32_t width, int32_t n);
+  // The non-key runs of each coded row written into the surface; a failed result for data that
+  // ends inside a row or whose counts overrun the row.
+  int32_t DrawEncoded(DDSurface16* surface, std::span<const uint16_t> data, int32_t width,
+                      int32_t height);
 
   // Text on the back surface (colours are COLORREFs, red in the low byte). The markup forms
   // draw "{0xAARRGGBB}" colour tags closed by "{END}", an outline of up to eight offset copies
@@ -147,11 +265,21 @@ class CDDrawDisplay {
   void DrawMarkupTextRightW(int32_t x, int32_t y, std::u16string_view text, int32_t fontHeight,
                             uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
                             int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd);
+  void DrawMarkupTextCenteredA(int32_t x, int32_t y, std::string_view text, int32_t fontHeight,
+                               uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                               int32_t weight, int32_t ignored, int32_t rangeStart,
+                               int32_t rangeEnd, int32_t fixedColour);
+  void DrawMarkupTextRightA(int32_t x, int32_t y, std::string_view text, int32_t fontHeight,
+                            uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                            int32_t weight, int32_t ignored, int32_t rangeStart, int32_t rangeEnd);
   void DrawFraction(int32_t x, int32_t y, int32_t a, int32_t b, int32_t fontHeight,
                     uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
                     int32_t weight);
   void DrawNumber2(int32_t x, int32_t y, int32_t value, int32_t fontHeight, uint32_t textColour,
                    uint32_t outlineColour, int32_t outlineCount, int32_t weight);
+  // "a′ b″ c" (the primes are the client code page's bytes A1 C7 and A1 C8).
+  void DrawTime3(int32_t x, int32_t y, int32_t a, int32_t b, int32_t c, int32_t fontHeight,
+                 uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight);
   void DrawFloat(int32_t x, int32_t y, float value, int32_t fontHeight, uint32_t textColour,
                  uint32_t outlineColour, int32_t outlineCount, int32_t weight);
   // Text 1014001 with the date and time, 12 pixels, weight 700, blue, no outline.
@@ -163,6 +291,8 @@ class CDDrawDisplay {
                    std::u16string_view text);
   // Width in pixels of the text in a font of that height and weight (the configured face).
   static int32_t GetTextWidthW(std::u16string_view text, int32_t fontHeight, int32_t weight);
+  // The narrow text converted with the client's code page, measured on at most 255 characters.
+  static int32_t GetTextWidthA(std::string_view text, int32_t fontHeight, int32_t weight);
 
   DDSurface16* primary() const { return primary_.get(); }
   DDSurface16* back() const { return back_.get(); }
@@ -181,10 +311,21 @@ class CDDrawDisplay {
                  uint32_t textColour, uint32_t outlineColour, int32_t outlineCount, int32_t weight);
   void BlendTable(Table t, const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst,
                   int32_t x, int32_t y, int32_t areaW, int32_t areaH, bool mirrored);
+  void BlendTableIn(Table t, const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst,
+                    int32_t x, int32_t y, int32_t areaW, int32_t areaH, bool mirrored,
+                    int32_t limitW, int32_t limitH);
+  void BlendAlphaToBack(const DDSurface16* src, int32_t sx, int32_t sy, const DDSurface16* dst,
+                        int32_t x, int32_t y, int32_t w, int32_t h, int32_t a, bool mirrored);
+  void Tint(const DDSurface16* src, int32_t w, int32_t h, DDSurface16* dst, int32_t x, int32_t y,
+            int32_t areaW, int32_t areaH, int32_t dr, int32_t dg, int32_t db, bool mirrored,
+            int32_t limitW, int32_t limitH);
   bool FadeStepDue();
   int32_t BltImpl(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                   DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t keyed,
-                  bool mirrored);
+                  bool mirrored, bool flipped);
+  int32_t BltCutToDisplay(const DDSurface16* src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                          DDSurface16* dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t keyed, bool flipped);
 
   std::vector<uint16_t> lightMap_;
   std::vector<uint16_t> lightBrush_;

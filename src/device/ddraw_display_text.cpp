@@ -22,6 +22,7 @@ constexpr int32_t kAlignRight = 2;
 constexpr int32_t kAlignCenter = 6;
 constexpr size_t kTextLimit = 511;
 constexpr size_t kTagLimit = 63;
+constexpr size_t kNarrowWidthLimit = 255;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr std::array<std::array<int32_t, 2>, 8> kOutline = {
     {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
@@ -95,6 +96,11 @@ uint32_t TagColour(std::u16string_view tag) {
   return r | (g << 8) | (b << 16);
 }
 
+// A narrow text as its 512-byte working copy holds it, in UTF-16.
+std::u16string NarrowCopy(std::string_view text) {
+  return MultiByteToWide(ClientCodePage, CutToByteLimit(ClientCodePage, text, kTextLimit));
+}
+
 bool InRange(size_t index, int32_t start, int32_t end) {
   if (end == 0) return true;
   const auto i = static_cast<int64_t>(index);
@@ -108,6 +114,11 @@ bool InRange(size_t index, int32_t start, int32_t end) {
 int32_t CDDrawDisplay::GetTextWidthW(std::u16string_view text, int32_t fontHeight, int32_t weight) {
   const std::unique_ptr<FontFace> face = OpenFont(fontHeight, weight);
   return Width(face.get(), text);
+}
+
+int32_t CDDrawDisplay::GetTextWidthA(std::string_view text, int32_t fontHeight, int32_t weight) {
+  const std::u16string wide = MultiByteToWide(ClientCodePage, text);
+  return GetTextWidthW(std::u16string_view(wide).substr(0, kNarrowWidthLimit), fontHeight, weight);
 }
 
 void CDDrawDisplay::DrawMarkup(int32_t x, int32_t y, std::u16string_view text, int32_t height,
@@ -176,10 +187,26 @@ void CDDrawDisplay::DrawMarkupTextA(int32_t x, int32_t y, std::string_view text,
                                     int32_t outlineCount, int32_t weight, int32_t,
                                     int32_t rangeStart, int32_t rangeEnd, int32_t fixedColour) {
   // The narrow text is worked on in its 512-byte copy, converted with the client's code page.
-  const std::u16string wide =
-      MultiByteToWide(ClientCodePage, CutToByteLimit(ClientCodePage, text, kTextLimit));
-  DrawMarkup(x, y, wide, fontHeight, textColour, outlineColour, outlineCount, weight, rangeStart,
-             rangeEnd, fixedColour, kAlignLeft);
+  DrawMarkup(x, y, NarrowCopy(text), fontHeight, textColour, outlineColour, outlineCount, weight,
+             rangeStart, rangeEnd, fixedColour, kAlignLeft);
+}
+
+void CDDrawDisplay::DrawMarkupTextCenteredA(int32_t x, int32_t y, std::string_view text,
+                                            int32_t fontHeight, uint32_t textColour,
+                                            uint32_t outlineColour, int32_t outlineCount,
+                                            int32_t weight, int32_t, int32_t rangeStart,
+                                            int32_t rangeEnd, int32_t fixedColour) {
+  DrawMarkup(x, y, NarrowCopy(text), fontHeight, textColour, outlineColour, outlineCount, weight,
+             rangeStart, rangeEnd, fixedColour, kAlignCenter);
+}
+
+void CDDrawDisplay::DrawMarkupTextRightA(int32_t x, int32_t y, std::string_view text,
+                                         int32_t fontHeight, uint32_t textColour,
+                                         uint32_t outlineColour, int32_t outlineCount,
+                                         int32_t weight, int32_t, int32_t rangeStart,
+                                         int32_t rangeEnd) {
+  DrawMarkup(x, y, NarrowCopy(text), fontHeight, textColour, outlineColour, outlineCount, weight,
+             rangeStart, rangeEnd, 0, kAlignRight);
 }
 
 void CDDrawDisplay::DrawMarkupTextCenteredW(int32_t x, int32_t y, std::u16string_view text,
@@ -226,6 +253,14 @@ void CDDrawDisplay::DrawNumber2(int32_t x, int32_t y, int32_t value, int32_t hei
                                 uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
                                 int32_t weight) {
   DrawPlain(x, y, FormatW(u"%02d", value), height, textColour, outlineColour, outlineCount, weight);
+}
+
+void CDDrawDisplay::DrawTime3(int32_t x, int32_t y, int32_t a, int32_t b, int32_t c, int32_t height,
+                              uint32_t textColour, uint32_t outlineColour, int32_t outlineCount,
+                              int32_t weight) {
+  const std::string narrow = FormatA("%02d\xA1\xC7 %02d\xA1\xC8 %04d", a, b, c);
+  DrawPlain(x, y, MultiByteToWide(ClientCodePage, narrow), height, textColour, outlineColour,
+            outlineCount, weight);
 }
 
 void CDDrawDisplay::DrawFloat(int32_t x, int32_t y, float value, int32_t height,

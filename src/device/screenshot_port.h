@@ -15,6 +15,9 @@ class ScreenshotPort {
   virtual std::u16string CharacterName() = 0;
   virtual void ShowNotice(std::u16string_view text, uint8_t red, uint8_t green, uint8_t blue,
                           int32_t lifetime) = 0;
+  // A finished trade: the screen saved as a JPG with the chat beside it, the stage's rectangle
+  // while an event shot choice is made; the choice stays.
+  virtual void SaveScreenWithChat() = 0;
 };
 
 // Before start-up: no character, no notice.
@@ -22,6 +25,7 @@ class NullScreenshotPort final : public ScreenshotPort {
  public:
   std::u16string CharacterName() override { return {}; }
   void ShowNotice(std::u16string_view, uint8_t, uint8_t, uint8_t, int32_t) override {}
+  void SaveScreenWithChat() override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

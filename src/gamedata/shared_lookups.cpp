@@ -216,6 +216,19 @@ bool PointInRectInclusive(int32_t x, int32_t y, const Rect& rect) {
   return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom;
 }
 
+int32_t FillMonsterDropList(int32_t key) {
+  MonsterDropList.fill(ItemData{});
+  MonsterDropCount = 0;
+  for (const MonsterDropRecord& r : MonsterDropRecords) {
+    if (MonsterDropCount >= static_cast<int32_t>(kMonsterDropListSize)) break;
+    if (r.key != key || r.itemId <= 0) continue;
+    ItemData& out = MonsterDropList[static_cast<size_t>(MonsterDropCount++)];
+    out.itemId = r.itemId;
+    for (size_t i = 0; i < r.values.size(); ++i) out.ValuesB[i] = r.values[i];
+  }
+  return MonsterDropCount;
+}
+
 void SetItemRequestFlag(uint8_t value) {
   ItemRequestFlag = value;
 }

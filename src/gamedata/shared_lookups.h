@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/item_data.h"
 #include "gamedata/sprite_path_lists.h"
 #include "gamedata/warp_point_port.h"
 #include "platform/rect.h"
@@ -77,6 +78,22 @@ bool IsStateArmed(const StateWords& object);
 
 // Both edges count as inside (unlike PtInRect).
 bool PointInRectInclusive(int32_t x, int32_t y, const Rect& rect);
+
+// A monster's possible drops: the monster key, the item id and four values that go with the item.
+struct MonsterDropRecord {
+  int32_t key = 0;
+  int32_t itemId = 0;
+  std::array<int32_t, 4> values{};
+};
+inline constexpr size_t kMonsterDropListSize = 21;
+extern std::vector<MonsterDropRecord>& MonsterDropRecords;
+// The scratch list the monster's drop view reads: the first MonsterDropCount records hold item
+// ids above 0; their four values land in ValuesB.
+extern std::array<ItemData, kMonsterDropListSize>& MonsterDropList;
+extern int32_t& MonsterDropCount;
+// Clears the scratch list and fills it with the key's drops in record order; at most 21.
+// Returns the count.
+int32_t FillMonsterDropList(int32_t key);
 
 // Set by the inventory while it asks the server for an item action.
 void SetItemRequestFlag(uint8_t value);

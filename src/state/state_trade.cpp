@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "device/screenshot_port.h"
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gui/item_drag_state.h"
@@ -81,6 +82,10 @@ bool StateTrade::TradeInProgress() {
 
 void StateTrade::ResetExchangeState() {
   if (MyInfoState* state = g_pMyInfoState) state->ResetExchangeState();
+}
+
+void StateTrade::SaveTradeScreenshot() {
+  GetScreenshotPort().SaveScreenWithChat();
 }
 
 }  // namespace vaelmoor

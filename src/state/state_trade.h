@@ -30,8 +30,7 @@ class StateTrade final : public TradePort {
   void ResetExchangeState() override;
   // The state's trade marks (pocket, slot).
   std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) override;
-  // Waits for: the trade screenshot.
-  void SaveTradeScreenshot() override {}
+  void SaveTradeScreenshot() override;
   // The own (tradeMode) or the partner's (tradeByte) state above 0.
   bool TradeInProgress() override;
 };

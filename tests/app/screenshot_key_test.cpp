@@ -132,5 +132,17 @@ TEST_F(ScreenshotKeyTest, WithoutARequestNothingIsWritten) {
   EXPECT_EQ(GetUiState().EventShotChoice, 1);  // a choice waits for its request
 }
 
+TEST_F(ScreenshotKeyTest, AFinishedTradeSavesThePictureWithItsChatAndKeepsTheChoice) {
+  UseGlDevice();
+  GetUiState().EventShotChoice = 1;
+  // The trade's path: the state's trade port asks the installed screenshot owner.
+  GetScreenshotPort().SaveScreenWithChat();
+  EXPECT_EQ(Shots(), 1);
+  EXPECT_EQ(Companions(), 1);
+  EXPECT_EQ(MainNoticeLines.count, 1);
+  EXPECT_EQ(GetUiState().EventShotChoice, 1);
+  EXPECT_FALSE(ScreenshotRequested.load()) << "no key request is made";
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_page_fonts.h"
 #include "device/ddraw_display.h"
 
 namespace vaelmoor {
@@ -96,6 +97,72 @@ TEST_F(DDrawTextTest, ATextBoxKeysOnlyItsGlyphsOntoTheBackSurfaceInsideTheBox) {
       }
     }
   EXPECT_GT(glyph, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class DDrawNarrowTextTest : public DDrawTextTest {
+ protected:
+  void SetUp() override {
+    DDrawTextTest::SetUp();
+    saved_ = ClientCodePage;
+    ClientCodePage = 949;
+  }
+  void TearDown() override { ClientCodePage = saved_; }
+  uint32_t saved_ = 0;
+};
+
+TEST_F(DDrawNarrowTextTest, NarrowAlignedFormsDrawAsTheWideOnes) {
+  using DrawW =
+      void (CDDrawDisplay::*)(int32_t, int32_t, std::u16string_view, int32_t, uint32_t, uint32_t,
+                              int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
+  const auto drawW = [&](DrawW f, std::u16string_view text) {
+    display_.FillSurface(display_.back(), 0);
+    (display_.*f)(120, 4, text, 16, kRed, 0x00FF0000, 1, 400, 0, 0, 0, 0);
+    return display_.back()->pixels;
+  };
+  display_.FillSurface(display_.back(), 0);
+  display_.DrawMarkupTextCenteredA(120, 4, "a{0xFF00FF00}bc{END}", 16, kRed, 0x00FF0000, 1, 400, 0,
+                                   0, 0, 0);
+  const auto centred = display_.back()->pixels;
+  EXPECT_EQ(centred, drawW(&CDDrawDisplay::DrawMarkupTextCenteredW, u"a{0xFF00FF00}bc{END}"));
+  EXPECT_NE(centred, drawW(&CDDrawDisplay::DrawMarkupTextW, u"a{0xFF00FF00}bc{END}"))
+      << "centring moved nothing";
+
+  display_.FillSurface(display_.back(), 0);
+  display_.DrawMarkupTextRightA(120, 4, "abcdefg", 16, kRed, 0x00FF0000, 1, 400, 0, 2, 5);
+  const auto right = display_.back()->pixels;
+  display_.FillSurface(display_.back(), 0);
+  display_.DrawMarkupTextRightW(120, 4, u"cde", 16, kRed, 0x00FF0000, 1, 400, 0, 0, 0);
+  EXPECT_EQ(right, display_.back()->pixels);
+  // Left of x: the right form ends at x.
+  bool beyond = false;
+  for (int32_t y = 0; y < display_.back()->height; ++y)
+    for (int32_t x = 122; x < display_.back()->width; ++x)
+      beyond |= display_.back()->Row(y)[x] != 0;
+  EXPECT_FALSE(beyond);
+}
+
+TEST_F(DDrawNarrowTextTest, TimeDrawsThePrimesOfTheCodePage) {
+  display_.DrawTime3(4, 4, 1, 2, 3, 16, kRed, 0, 0, 400);
+  const auto time = display_.back()->pixels;
+  EXPECT_EQ(time, Draw(u"01\u2032 02\u2033 0003"));
+  EXPECT_NE(time, Draw(u"01 02 0003"));
+}
+
+TEST_F(DDrawNarrowTextTest, NarrowWidthMeasuresTheConvertedTextUpTo255Characters) {
+  EXPECT_EQ(CDDrawDisplay::GetTextWidthA("abc", 16, 400),
+            CDDrawDisplay::GetTextWidthW(u"abc", 16, 400));
+  EXPECT_GT(CDDrawDisplay::GetTextWidthA("abc", 16, 400), 0);
+  // Two bytes, one character.
+  EXPECT_EQ(CDDrawDisplay::GetTextWidthA("\xA1\xC7", 16, 400),
+            CDDrawDisplay::GetTextWidthW(u"\u2032", 16, 400));
+  EXPECT_EQ(CDDrawDisplay::GetTextWidthA(std::string(300, 'W'), 16, 400),
+            CDDrawDisplay::GetTextWidthW(std::u16string(255, u'W'), 16, 400));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class RecordingScreenshotPort final : public ScreenshotPort {
   RecordingScreenshotPort() { SetScreenshotPort(this); }
   ~RecordingScreenshotPort() override { SetScreenshotPort(nullptr); }
   std::u16string CharacterName() override { return name; }
+  void SaveScreenWithChat() override {}
   void ShowNotice(std::u16string_view text, uint8_t red, uint8_t green, uint8_t blue,
                   int32_t lifetime) override {
     notices.emplace_back(text);

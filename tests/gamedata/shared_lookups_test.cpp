@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/shared_records.h"
@@ -190,6 +191,44 @@ TEST_F(SharedLookupsTest, GeometryAndStateHelpers) {
   EXPECT_EQ(GetItemRequestFlag(), 3);
   SetItemRequestFlag(0);
   EXPECT_EQ(GetItemRequestFlag(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class MonsterDropListTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetGameDataState(); }
+};
+
+TEST_F(MonsterDropListTest, CopiesTheKeysDropsWithItemIdsAboveZeroInOrder) {
+  MonsterDropRecords = {{7, 100, {1, 2, 3, 4}},
+                        {8, 200, {9, 9, 9, 9}},
+                        {7, 0, {5, 5, 5, 5}},
+                        {7, -3, {6, 6, 6, 6}},
+                        {7, 300, {10, 20, 30, 40}}};
+  // A stale entry from an earlier fill must not survive.
+  MonsterDropList[2].itemId = 555;
+  EXPECT_EQ(FillMonsterDropList(7), 2);
+  EXPECT_EQ(MonsterDropCount, 2);
+  EXPECT_EQ(MonsterDropList[0].itemId, 100);
+  EXPECT_EQ(MonsterDropList[0].ValuesB[3], 4);
+  EXPECT_EQ(MonsterDropList[1].itemId, 300);
+  EXPECT_EQ(MonsterDropList[1].ValuesB[0], 10);
+  EXPECT_EQ(MonsterDropList[1].ValuesB[2], 30);
+  EXPECT_EQ(MonsterDropList[2].itemId, 0);
+
+  EXPECT_EQ(FillMonsterDropList(99), 0);
+  EXPECT_EQ(MonsterDropList[0].itemId, 0);
+}
+
+TEST_F(MonsterDropListTest, StopsAtTwentyOneRecords) {
+  for (int32_t i = 1; i <= 30; ++i) MonsterDropRecords.push_back({5, i, {}});
+  EXPECT_EQ(FillMonsterDropList(5), 21);
+  EXPECT_EQ(MonsterDropList[20].itemId, 21);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "device/screenshot_port.h"
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gui/item_drag_state.h"
@@ -90,6 +91,29 @@ TEST_F(StateTradeTest, ThePendingSelectionIsTheHeldItem) {
   EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(HeldItemRef.container, 0xFF);
   EXPECT_EQ(HeldItemRef.cell, 0xFF);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class CountingScreenshotPort final : public ScreenshotPort {
+ public:
+  std::u16string CharacterName() override { return {}; }
+  void ShowNotice(std::u16string_view, uint8_t, uint8_t, uint8_t, int32_t) override {}
+  void SaveScreenWithChat() override { ++saved; }
+  int saved = 0;
+};
+
+TEST_F(StateTradeTest, AFinishedTradeAsksForTheScreenshotWithChat) {
+  CountingScreenshotPort port;
+  SetScreenshotPort(&port);
+  StateTrade trade;
+  trade.SaveTradeScreenshot();
+  SetScreenshotPort(nullptr);
+  EXPECT_EQ(port.saved, 1);
 }
 
 }  // namespace

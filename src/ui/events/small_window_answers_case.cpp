@@ -19,6 +19,7 @@
 #include "state/own_character.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/map_move_request.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -31,9 +32,14 @@ constexpr size_t kNoticeTextBytes = 27;
 void ChooseEventRow() {
   CGUIDialog* d = FindDialog(29297);
   CGUIListControl* list = d != nullptr ? d->GetListControl(29298) : nullptr;
-  if (list == nullptr || g_pMyInfoState == nullptr) return;
+  if (list == nullptr) return;
   const int32_t row = list->GetNextSelectedIndex(-1);
-  if (row >= 0 && row < 4) g_pMyInfoState->Character().event2Choice = static_cast<uint8_t>(row);
+  if (row < 0 || row >= 4) return;
+  // The choice is also the screenshot's: while it is set the picture is cut to the stage's
+  // rectangle, and taking it clears the choice.
+  GetUiState().EventShotChoice = static_cast<int8_t>(row);
+  if (g_pMyInfoState != nullptr)
+    g_pMyInfoState->Character().event2Choice = static_cast<uint8_t>(row);
 }
 
 void SendNotice(const std::u16string& text) {
