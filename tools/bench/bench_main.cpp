@@ -126,6 +126,7 @@ SocketHandle AcceptWriter(SocketHandle listener) {
 
 // From a socket: each side reads its own loopback link, `read_size` bytes a read, the bytes sent
 // before its clock runs; the client through the field link's own receive step.
+// A message size of 0: mixed traffic, each message 23, 223 or 2,900 bytes at random.
 bool ReceiveCase(const Options& o, size_t message_size, size_t read_size, bool from_socket) {
   static CountingHandler counter;
   const uint16_t message_id = CountingMessageId(counter);
@@ -136,11 +137,15 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size, bool f
   std::mt19937 random(7);
   std::vector<uint8_t> stream;
   std::vector<size_t> starts;
+  uint64_t unpacked_total = 0;
   const size_t total = o.quick ? 64 * 1024 : 4 * 1024 * 1024;
   while (stream.size() < total) {
-    std::vector<uint8_t> inner(message_size);
+    constexpr size_t kMixed[] = {23, 223, 2900};
+    const size_t size = message_size != 0 ? message_size : kMixed[random() % 3];
+    std::vector<uint8_t> inner(size);
     for (size_t i = 12; i < inner.size(); ++i) inner[i] = static_cast<uint8_t>(random() % 16);
-    WriteFieldMsgHeader(inner.data(), message_id, static_cast<uint16_t>(message_size), 0);
+    WriteFieldMsgHeader(inner.data(), message_id, static_cast<uint16_t>(size), 0);
+    unpacked_total += size;
     const std::vector<uint8_t> w = Wrapper(inner);
     starts.push_back(stream.size());
     stream.insert(stream.end(), w.begin(), w.end());
@@ -244,11 +249,12 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size, bool f
   };
   const std::string reading =
       read_size == 0 ? std::string("one a read") : std::to_string(read_size) + " B reads";
+  const std::string sizes =
+      message_size != 0 ? std::to_string(message_size) + " B messages" : std::string("mixed");
   if (from_socket) {
-    Report("receive " + std::to_string(message_size) + " B messages, " + reading + " from a socket",
-           o, client_socket, bare_socket);
+    Report("receive " + sizes + ", " + reading + " from a socket", o, client_socket, bare_socket);
   } else {
-    Report("receive " + std::to_string(message_size) + " B messages, " + reading, o, client, bare);
+    Report("receive " + sizes + ", " + reading, o, client, bare);
   }
   const uint64_t moved = link->BytesMoved();
   if (from_socket) {
@@ -257,7 +263,7 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size, bool f
   }
   link->SetActive(0);
   link.reset();
-  if (counter.messages != starts.size() || counter.unpacked != starts.size() * message_size ||
+  if (counter.messages != starts.size() || counter.unpacked != unpacked_total ||
       bare_count != starts.size()) {
     std::printf("  FAILED: %u of %zu messages cut (%llu bytes unpacked), %zu unpacked bare\n",
                 counter.messages, starts.size(), static_cast<unsigned long long>(counter.unpacked),
@@ -503,7 +509,7 @@ bool RunDrawCases(const Options& o);
 
 int Run(const Options& o) {
   bool ok = true;
-  const size_t sizes[] = {23, 2900};
+  const size_t sizes[] = {23, 223, 2900, 0};
   const size_t reads[] = {0, 4096, 65536};
   if (o.Wants("receive")) {
     for (size_t size : sizes) {
