@@ -95,6 +95,7 @@ bool SameScreen(const char* what, SDL_Window* client, SDL_Window* bare) {
   if (client != nullptr) SDL_GL_GetDrawableSize(client, &cw, &ch);
   if (bare != nullptr) SDL_GL_GetDrawableSize(bare, &bw, &bh);
   if (cw == ScreenWidth() && ch == ScreenHeight() && bw == cw && bh == ch) return true;
+  if (what == nullptr) return false;
   std::printf(
       "%s: FAILED: unequal work: client window %d x %d, bare window %d x %d, client screen %d x "
       "%d\n",

@@ -19,7 +19,7 @@ namespace vaelmoor::bench {
 int ScreenWidth();
 int ScreenHeight();
 // True when both windows' drawable sizes are the client's screen size; otherwise prints why
-// under `what` (the case then fails: its sides would draw unequal pixels).
+// under `what` unless it is null (the case then fails: its sides would draw unequal pixels).
 bool SameScreen(const char* what, SDL_Window* client, SDL_Window* bare);
 
 // The device's own window and context, to switch back to after the bare twin's.

@@ -550,6 +550,15 @@ bool RunDrawCases(const Options& o) {
   }
   g_pRenderDevice = &device;
   SetRect(DrawClipRect, 0, 0, width, height);
+  {
+    // The check of equal work itself: a bare window of another size must be refused.
+    const BareGl other(width / 2, height);
+    if (other.ok() && bench::SameScreen(nullptr, own.window, other.window())) {
+      std::printf("sprites: FAILED: the screen check passed windows of unequal sizes\n");
+      ok = false;
+    }
+    own.MakeCurrent();
+  }
   const size_t counts[] = {300, 1000, 3000};
   for (size_t count : counts) {
     if (o.quick && count > 300) break;
