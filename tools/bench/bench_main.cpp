@@ -557,8 +557,9 @@ bool RunDrawCases(const Options& o) {
       std::printf("sprites: FAILED: the screen check passed windows of unequal sizes\n");
       ok = false;
     }
-    own.MakeCurrent();
   }
+  // The other window's context was current while it went.
+  own.MakeCurrent();
   const size_t counts[] = {300, 1000, 3000};
   for (size_t count : counts) {
     if (o.quick && count > 300) break;
