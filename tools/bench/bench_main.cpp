@@ -354,6 +354,9 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
     own.MakeCurrent();
     return client();
   };
+  // One untimed frame of each: the driver compiles a program's code at its first draw.
+  run_bare();
+  run_client();
   const uint64_t calls = g.draw_calls();
   Report(std::string("sprites ") + std::to_string(count) + (random_order ? " random" : " sorted"),
          o, run_client, run_bare);
@@ -473,6 +476,8 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
     own.MakeCurrent();
     return client();
   };
+  run_bare();  // untimed, as in the sprite case
+  run_client();
   const uint64_t calls = g.draw_calls();
   Report("text " + std::to_string(lines) + " cached lines", o, run_client, run_bare);
   std::printf("  %zu quads a frame in %.1f draw calls\n", frame_quads.size() / 4,
