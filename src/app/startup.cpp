@@ -263,13 +263,15 @@ bool StartUp(std::string_view command_line) {
 void StartUpRest() {
   CrtSrand(static_cast<uint32_t>(UnixTimeNow()));
   ReadStartupFiles();
+  MarkStartupStep("start-up files");
 
+  // SDL's video start happens here, in the display probe.
   std::unique_ptr<PlatformWindow> display_probe = EnumerateDisplayModes();
   ResolutionIndex = 0;
   SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   // The image draws cull against the clip rectangle: it starts as the screen, like ScreenRect.
   SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-  MarkStartupStep("start-up files and display modes");
+  MarkStartupStep("display modes (SDL video start)");
 
   CreateMainWindow();
   display_probe.reset();
@@ -415,9 +417,10 @@ int InitShell3D() {
     input->Setup();
     input->Update();
   }
+  MarkStartupStep("input layer");
   CreateProcessObject(ProcessObject::kSound);
   PumpOneMessage();
-  MarkStartupStep("input layer and sound");
+  MarkStartupStep("sound");
 
   SetUpdatePeriods();
   SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());

@@ -222,7 +222,11 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
   const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
                              ? kCaseTable[id - kFirstCaseId]
                              : FieldCase::kDefault;
-  const bool own_player = GetStagePort().OwnPlayerExists();
+  // The stage is asked whether the own player exists only for a message whose handling reads it
+  // (a relay id, or either relay mode on), and before the handler runs, as the answer is used.
+  int8_t own_player = -1;
+  if (kind == FieldCase::kRelay || ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]]
+    own_player = GetStagePort().OwnPlayerExists() ? 1 : 0;
   bool run_end = true;
   switch (kind) {
     case FieldCase::kDefault: {
@@ -232,7 +236,7 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     }
     case FieldCase::kRelay:
-      if (own_player) HandToRelay(*this, message, available);
+      if (own_player == 1) HandToRelay(*this, message, available);
       break;
     case FieldCase::kCommonEnd:
       break;
@@ -303,15 +307,19 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
   }
   if (!run_end) return;
+  if (ArenaRelayMode == 0 && PvpRelayMode == 0) [[likely]]
+    return;
+  // A handler turned a relay mode on: the stage is asked now.
+  if (own_player < 0) own_player = GetStagePort().OwnPlayerExists() ? 1 : 0;
   // The common end: in arenas and player fights the relay also sees what came by TCP.
   // The map is asked only in arena relay mode: every message passes here.
-  if (ArenaRelayMode != 0 && own_player) {
+  if (ArenaRelayMode != 0 && own_player == 1) {
     const int32_t theme = CurrentTheme();
     const int32_t stage = CurrentStage();
     if ((theme == 15 || theme == 10) && stage >= 21 && stage <= 26)
       HandToRelay(*this, message, available);
   }
-  if (PvpRelayMode != 0 && GetFieldStagePort().CanAttackPlayer() && own_player)
+  if (PvpRelayMode != 0 && GetFieldStagePort().CanAttackPlayer() && own_player == 1)
     HandToRelay(*this, message, available);
 }
 

@@ -27,7 +27,37 @@ class FieldMessageFunction final : public FieldMessageHandler {
   }
 };
 
-using FieldMessageRegistry = IdRegistry<FieldMessageHandler>;
+// The registry of field message handlers, with a flat table beside it indexed by the message id
+// (ids are 16 bits on the wire), so that the dispatcher finds a handler with one load instead of
+// a search. The table follows every registration and clearing.
+class FieldMessageRegistry : public IdRegistry<FieldMessageHandler> {
+ public:
+  static constexpr uint32_t kIdLimit = 65536;
+
+  bool Register(uint32_t id, FieldMessageHandler& handler) {
+    if (!IdRegistry::Register(id, handler)) return false;
+    if (id < kIdLimit) {
+      if (id >= table_.size()) table_.resize(id + 1, nullptr);
+      table_[id] = &handler;
+    }
+    return true;
+  }
+
+  // The handler of `id`, or null when nobody registered it.
+  FieldMessageHandler* Find(uint32_t id) const {
+    if (id < table_.size()) [[likely]]
+      return table_[id];
+    return id < kIdLimit ? nullptr : IdRegistry::Find(id);
+  }
+
+  void Clear() {
+    IdRegistry::Clear();
+    table_.clear();
+  }
+
+ private:
+  std::vector<FieldMessageHandler*> table_;
+};
 
 // The handlers of the feature ids, filled by the installers of the folders that handle them.
 FieldMessageRegistry& GetFieldMessageRegistry();

@@ -214,6 +214,53 @@ TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayM
   EXPECT_EQ(handled_, (std::vector<uint32_t>{42}));
 }
 
+// The stage is asked about the own player only for a message whose handling reads the answer.
+TEST_F(FieldDispatchTest, TheStageIsAskedAboutTheOwnPlayerOnlyWhereItDecides) {
+  struct Case {
+    uint16_t id;
+    uint8_t arena_mode;
+    uint8_t pvp_mode;
+    int asks;
+  };
+  const Case cases[] = {
+      {22, 0, 0, 0}, {481, 0, 0, 0}, {16, 0, 0, 0},  // common end, feature id, unknown id
+      {42, 0, 0, 1},                                 // a relay id decides by it
+      {22, 1, 0, 1}, {481, 0, 1, 1},                 // a relay mode on: the common end does
+  };
+  for (const Case& c : cases) {
+    ArenaRelayMode = c.arena_mode;
+    PvpRelayMode = c.pvp_mode;
+    net_stage_.own_player_asks = 0;
+    Dispatch(PlainMessage(c.id, 40));
+    EXPECT_EQ(net_stage_.own_player_asks.load(), c.asks) << c.id;
+  }
+}
+
+// The registry's flat table answers as its list does, through registration, refusal and clearing.
+TEST(FieldMessageRegistryTest, FindFollowsRegistrationRefusalAndClearing) {
+  struct Probe final : FieldMessageHandler {
+    void OnFieldMessage(const uint8_t*, size_t) override {}
+  };
+  Probe first, second, far;
+  FieldMessageRegistry registry;
+  EXPECT_EQ(registry.Find(481), nullptr);
+  ASSERT_TRUE(registry.Register(481, first));
+  EXPECT_FALSE(registry.Register(481, second));
+  EXPECT_TRUE(registry.Register(17, second));
+  EXPECT_TRUE(registry.Register(70000, far));  // beyond a wire id: kept in the list only
+  EXPECT_EQ(registry.Find(481), &first);
+  EXPECT_EQ(registry.Find(17), &second);
+  EXPECT_EQ(registry.Find(70000), &far);
+  for (uint32_t id : {0u, 18u, 480u, 482u, 65535u, 69999u})
+    EXPECT_EQ(registry.Find(id), nullptr) << id;
+  EXPECT_EQ(registry.Ids(), (std::vector<uint32_t>{17, 481, 70000}));
+  EXPECT_EQ(registry.Refused(), (std::vector<uint32_t>{481}));
+  registry.Clear();
+  for (uint32_t id : {17u, 481u, 70000u}) EXPECT_EQ(registry.Find(id), nullptr) << id;
+  ASSERT_TRUE(registry.Register(481, second));
+  EXPECT_EQ(registry.Find(481), &second);
+}
+
 TEST_F(FieldDispatchTest, NothingIsDispatchedWhileTheLinkIsDown) {
   GetFieldServer().Close();
   AccountLevel = 2;

@@ -12,13 +12,17 @@ class StagePortFake : public StagePort {
   void ReentryConnect() override { ++reentry_connects; }
   void StepGameClock() override { ++clock_steps; }
   void StepCountdowns() override { ++countdown_steps; }
-  bool OwnPlayerExists() override { return own_player; }
+  bool OwnPlayerExists() override {
+    ++own_player_asks;
+    return own_player;
+  }
   bool StageLoaded() override { return stage_loaded; }
 
   std::atomic<int> reentry_connects{0};
   std::atomic<int> clock_steps{0};
   std::atomic<int> countdown_steps{0};
   std::atomic<bool> own_player{false};
+  std::atomic<int> own_player_asks{0};
   std::atomic<bool> stage_loaded{false};
 };
 

@@ -1,5 +1,9 @@
 #include "bare_gl.h"
 
+#include <cstdio>
+
+#include "core/screen_size.h"
+
 namespace vaelmoor::bench {
 namespace {
 
@@ -77,6 +81,27 @@ GLenum BareBlendFactor(BlendFactor f) {
 }
 
 }  // namespace
+
+int ScreenWidth() {
+  return GetScreenWidth();
+}
+
+int ScreenHeight() {
+  return GetScreenHeight();
+}
+
+bool SameScreen(const char* what, SDL_Window* client, SDL_Window* bare) {
+  int cw = 0, ch = 0, bw = 0, bh = 0;
+  if (client != nullptr) SDL_GL_GetDrawableSize(client, &cw, &ch);
+  if (bare != nullptr) SDL_GL_GetDrawableSize(bare, &bw, &bh);
+  if (cw == ScreenWidth() && ch == ScreenHeight() && bw == cw && bh == ch) return true;
+  if (what == nullptr) return false;
+  std::printf(
+      "%s: FAILED: unequal work: client window %d x %d, bare window %d x %d, client screen %d x "
+      "%d\n",
+      what, cw, ch, bw, bh, ScreenWidth(), ScreenHeight());
+  return false;
+}
 
 BareGl::BareGl(int width, int height) {
   window_ = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_OPENGL);

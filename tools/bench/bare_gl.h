@@ -14,8 +14,13 @@
 
 namespace vaelmoor::bench {
 
-// The bare side's screen, and the client's in the sprite and text cases.
-inline constexpr int kScreen = 512;
+// The client's screen size (its resolution table's current entry): the size of every drawing
+// case's windows, the client's and the bare twin's alike, so that both fill the same pixels.
+int ScreenWidth();
+int ScreenHeight();
+// True when both windows' drawable sizes are the client's screen size; otherwise prints why
+// under `what` unless it is null (the case then fails: its sides would draw unequal pixels).
+bool SameScreen(const char* what, SDL_Window* client, SDL_Window* bare);
 
 // The device's own window and context, to switch back to after the bare twin's.
 struct ClientContext {
@@ -26,13 +31,14 @@ struct ClientContext {
 
 class BareGl {
  public:
-  explicit BareGl(int width = kScreen, int height = kScreen);
+  BareGl(int width, int height);
   ~BareGl();
   BareGl(const BareGl&) = delete;
   BareGl& operator=(const BareGl&) = delete;
 
   bool ok() const { return context_ != nullptr; }
   void MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
+  SDL_Window* window() const { return window_; }
   // A width x height RGBA texture of one grey value; its index for Draw.
   size_t AddTexture(int width, int height);
   // Triangles of x, y (clip space), u, v.

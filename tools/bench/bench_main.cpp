@@ -18,8 +18,10 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/subsystem_wiring.h"
 #include "bare_gl.h"
 #include "bench_report.h"
 #include "core/screen_size.h"
@@ -27,6 +29,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "device/render_text_device.h"
+#include "field/field_message_registry.h"
 #include "field/field_server.h"
 #include "idle_stage_case.h"
 #include "net/field_msg_header.h"
@@ -34,6 +37,7 @@
 #include "platform/gl_graphics.h"
 #include "platform/process_memory.h"
 #include "platform/rect.h"
+#include "platform/socket_tcp.h"
 #include "platform/wide_text.h"
 #include "platform/window_system.h"
 #include "resources/text_cache.h"
@@ -47,9 +51,10 @@ namespace {
 using bench::BareGl;
 using bench::ClientContext;
 using bench::Clock;
-using bench::kScreen;
 using bench::Options;
 using bench::Report;
+using bench::ScreenHeight;
+using bench::ScreenWidth;
 using bench::Seconds;
 
 // --- Receive path: the field link's cutting and unpacking against bare LZF on one stream.
@@ -68,10 +73,11 @@ std::vector<uint8_t> Wrapper(const std::vector<uint8_t>& inner) {
   return out;
 }
 
-// As the bare twin, it counts the messages and checks what they unpacked to (by the total).
-class CountingLink : public CFieldServer {
+// As the bare twin, it counts the messages and checks what they unpacked to (by the total). It
+// is a handler of the real registry, reached through the link's real dispatcher.
+class CountingHandler final : public FieldMessageHandler {
  public:
-  void OnPacket(uint32_t, const uint8_t*, size_t available) override {
+  void OnFieldMessage(const uint8_t*, size_t available) override {
     ++messages;
     unpacked += available;
   }
@@ -80,15 +86,66 @@ class CountingLink : public CFieldServer {
   uint64_t unpacked = 0;
 };
 
-bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
+// The registry the client's installers filled, with the bench's counting handler in the place
+// of the first feature id's own (every feature id has a handler; its own would do real work).
+// The id the counting handler took, or 0.
+uint16_t CountingMessageId(CountingHandler& handler) {
+  InstallSubsystems();
+  FieldMessageRegistry& registry = GetFieldMessageRegistry();
+  const std::vector<uint32_t> features = FeatureFieldMessageIds();
+  if (features.empty()) return 0;
+  const uint32_t taken = features.front();
+  if (registry.Find(taken) == &handler) return static_cast<uint16_t>(taken);
+  std::vector<std::pair<uint32_t, FieldMessageHandler*>> handlers;
+  for (const uint32_t id : registry.Ids()) handlers.emplace_back(id, registry.Find(id));
+  registry.Clear();
+  bool ok = registry.Register(taken, handler);
+  for (const auto& [id, own] : handlers)
+    if (id != taken) ok = registry.Register(id, *own) && ok;
+  return ok ? static_cast<uint16_t>(taken) : 0;
+}
+
+// Sends all of `bytes` and waits until `reader` has them waiting: outside both sides' clocks.
+bool Deliver(SocketHandle writer, SocketHandle reader, const uint8_t* bytes, int32_t count) {
+  for (int32_t sent = 0; sent < count;) {
+    const int32_t n = SocketSend(writer, bytes + sent, count - sent);
+    if (n <= 0) return false;
+    sent += n;
+  }
+  for (int spins = 0; SocketPendingBytes(reader) < count; ++spins)
+    if (spins > 1000000) return false;
+  return true;
+}
+
+// A connected loopback pair: the writer end of `listener`'s accepted link.
+SocketHandle AcceptWriter(SocketHandle listener) {
+  const SocketHandle writer = TcpAccept(listener, 2000);
+  if (writer != kInvalidSocket) SocketSetBufferSizes(writer, 1 << 20, 1 << 20);
+  return writer;
+}
+
+// From a socket: each side reads its own loopback link, `read_size` bytes a read, the bytes sent
+// before its clock runs; the client through the field link's own receive step.
+// A message size of 0: mixed traffic, each message 23, 223 or 2,900 bytes at random.
+bool ReceiveCase(const Options& o, size_t message_size, size_t read_size, bool from_socket) {
+  static CountingHandler counter;
+  const uint16_t message_id = CountingMessageId(counter);
+  if (message_id == 0) {
+    std::printf("receive: FAILED: the counting handler has no feature id\n");
+    return false;
+  }
   std::mt19937 random(7);
   std::vector<uint8_t> stream;
   std::vector<size_t> starts;
+  uint64_t unpacked_total = 0;
   const size_t total = o.quick ? 64 * 1024 : 4 * 1024 * 1024;
   while (stream.size() < total) {
-    std::vector<uint8_t> inner(message_size);
+    constexpr size_t kMixed[] = {23, 223, 2900};
+    const size_t size = message_size != 0 ? message_size : kMixed[random() % 3];
+    std::vector<uint8_t> inner(size);
     for (size_t i = 12; i < inner.size(); ++i) inner[i] = static_cast<uint8_t>(random() % 16);
-    WriteFieldMsgHeader(inner.data(), 28, static_cast<uint16_t>(message_size), 0);
+    WriteFieldMsgHeader(inner.data(), message_id, static_cast<uint16_t>(size), 0);
+    unpacked_total += size;
     const std::vector<uint8_t> w = Wrapper(inner);
     starts.push_back(stream.size());
     stream.insert(stream.end(), w.begin(), w.end());
@@ -116,10 +173,71 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
     for (size_t at = 0; at < stream.size(); at += read_size)
       reads.push_back(static_cast<int32_t>(std::min(read_size, stream.size() - at)));
   }
-  auto link = std::make_unique<CountingLink>();
+  // The real link and its real dispatcher, marked up as a connected link is.
+  auto link = std::make_unique<CFieldServer>();
+  SocketHandle listener = kInvalidSocket, client_writer = kInvalidSocket;
+  SocketHandle bare_reader = kInvalidSocket, bare_writer = kInvalidSocket;
+  if (from_socket) {
+    listener = TcpListenLoopback(0);
+    const uint16_t port = SocketBoundPort(listener);
+    bool ok = listener != kInvalidSocket && link->Connect(0, 100, "127.0.0.1", port) == 1;
+    client_writer = ok ? AcceptWriter(listener) : kInvalidSocket;
+    bare_reader = TcpCreate();
+    ok = ok && client_writer != kInvalidSocket && bare_reader != kInvalidSocket &&
+         TcpConnect(bare_reader, ParseInetAddr("127.0.0.1"), port, 2000);
+    bare_writer = ok ? AcceptWriter(listener) : kInvalidSocket;
+    if (!ok || bare_writer == kInvalidSocket) {
+      std::printf("receive: FAILED: no loopback link\n");
+      return false;
+    }
+    SocketSetBufferSizes(link->GetSocket(), 1 << 20, 1 << 20);
+    SocketSetBufferSizes(bare_reader, 1 << 20, 1 << 20);
+  } else {
+    link->SetActive(1);
+  }
+  std::vector<uint8_t> bare_in(from_socket ? stream.size() : 0);
+  auto bare_socket = [&] {
+    double spent = 0;
+    bare_count = 0;
+    size_t sent = 0, received = 0, next = 0;
+    for (const int32_t count : reads) {
+      if (!Deliver(bare_writer, bare_reader, stream.data() + sent, count)) return spent;
+      sent += static_cast<size_t>(count);
+      const auto t = Clock::now();
+      const int32_t got = SocketRecv(bare_reader, bare_in.data() + received,
+                                     static_cast<int32_t>(bare_in.size() - received));
+      if (got > 0) received += static_cast<size_t>(got);
+      for (; next < starts.size(); ++next) {
+        const size_t at = starts[next];
+        const size_t end = next + 1 < starts.size() ? starts[next + 1] : stream.size();
+        if (end > received) break;
+        const uint16_t body = GetLe16(bare_in.data() + at + 4);
+        const uint16_t plain = GetLe16(bare_in.data() + at);
+        if (lzf_decompress(bare_in.data() + at + 12, body, out.data(), plain) == plain)
+          ++bare_count;
+      }
+      spent += Seconds(t);
+    }
+    return spent;
+  };
+  auto client_socket = [&] {
+    counter.messages = 0;
+    counter.unpacked = 0;
+    link->DropAll();
+    double spent = 0;
+    const uint8_t* at = stream.data();
+    for (const int32_t count : reads) {
+      if (!Deliver(client_writer, link->GetSocket(), at, count)) return spent;
+      const auto t = Clock::now();
+      link->OnReceive();
+      spent += Seconds(t);
+      at += count;
+    }
+    return spent;
+  };
   auto client = [&] {
-    link->messages = 0;
-    link->unpacked = 0;
+    counter.messages = 0;
+    counter.unpacked = 0;
     link->DropAll();
     const auto t = Clock::now();
     const uint8_t* at = stream.data();
@@ -129,19 +247,31 @@ bool ReceiveCase(const Options& o, size_t message_size, size_t read_size) {
     }
     return Seconds(t);
   };
-  Report("receive " + std::to_string(message_size) + " B messages, " +
-             (read_size == 0 ? std::string("one a read") : std::to_string(read_size) + " B reads"),
-         o, client, bare);
-  if (link->messages != starts.size() || link->unpacked != starts.size() * message_size ||
+  const std::string reading =
+      read_size == 0 ? std::string("one a read") : std::to_string(read_size) + " B reads";
+  const std::string sizes =
+      message_size != 0 ? std::to_string(message_size) + " B messages" : std::string("mixed");
+  if (from_socket) {
+    Report("receive " + sizes + ", " + reading + " from a socket", o, client_socket, bare_socket);
+  } else {
+    Report("receive " + sizes + ", " + reading, o, client, bare);
+  }
+  const uint64_t moved = link->BytesMoved();
+  if (from_socket) {
+    link->Close();
+    for (const SocketHandle s : {listener, client_writer, bare_reader, bare_writer}) SocketClose(s);
+  }
+  link->SetActive(0);
+  link.reset();
+  if (counter.messages != starts.size() || counter.unpacked != unpacked_total ||
       bare_count != starts.size()) {
     std::printf("  FAILED: %u of %zu messages cut (%llu bytes unpacked), %zu unpacked bare\n",
-                link->messages, starts.size(), static_cast<unsigned long long>(link->unpacked),
+                counter.messages, starts.size(), static_cast<unsigned long long>(counter.unpacked),
                 bare_count);
     return false;
   }
   std::printf("  %.2f bytes moved per byte read\n",
-              static_cast<double>(link->BytesMoved()) /
-                  (static_cast<double>(stream.size()) * o.repetitions));
+              static_cast<double>(moved) / (static_cast<double>(stream.size()) * o.repetitions));
   return true;
 }
 
@@ -176,8 +306,8 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
   std::vector<Sprite> sprites(count);
   for (size_t i = 0; i < count; ++i)
     sprites[i] = {random_order ? static_cast<int>(random() % 4) : static_cast<int>(i * 4 / count),
-                  static_cast<int>(random() % (kScreen - 64)),
-                  static_cast<int>(random() % (kScreen - 64))};
+                  static_cast<int>(random() % static_cast<unsigned>(ScreenWidth() - 64)),
+                  static_cast<int>(random() % static_cast<unsigned>(ScreenHeight() - 64))};
   GraphicsDevice& g = *device.graphics();
   double submit_client = 0;
   auto client = [&] {
@@ -191,8 +321,10 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
   };
 
   // The bare twin: one window of its own, one vertex buffer, one draw per run of a texture.
-  auto bare_gl = std::make_unique<BareGl>();
-  if (!bare_gl->ok()) return false;
+  auto bare_gl = std::make_unique<BareGl>(ScreenWidth(), ScreenHeight());
+  if (!bare_gl->ok() || !bench::SameScreen("sprites", own.window, bare_gl->window())) return false;
+  const float width = static_cast<float>(ScreenWidth()),
+              height = static_cast<float>(ScreenHeight());
   for (int i = 0; i < 4; ++i) bare_gl->AddTexture(64, 64);
   std::vector<float> vertices;
   auto bare = [&] {
@@ -202,8 +334,8 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
       const int texture = sprites[i].texture;
       vertices.clear();
       for (; i < sprites.size() && sprites[i].texture == texture; ++i) {
-        const float x0 = sprites[i].x * 2.0f / kScreen - 1, y0 = 1 - sprites[i].y * 2.0f / kScreen;
-        const float x1 = x0 + 128.0f / kScreen, y1 = y0 - 128.0f / kScreen;
+        const float x0 = sprites[i].x * 2.0f / width - 1, y0 = 1 - sprites[i].y * 2.0f / height;
+        const float x1 = x0 + 128.0f / width, y1 = y0 - 128.0f / height;
         const float quad[] = {x0, y0, 0, 0, x1, y0, 1, 0, x1, y1, 1, 1,
                               x0, y0, 0, 0, x1, y1, 1, 1, x0, y1, 0, 1};
         vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
@@ -222,6 +354,9 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
     own.MakeCurrent();
     return client();
   };
+  // One untimed frame of each: the driver compiles a program's code at its first draw.
+  run_bare();
+  run_client();
   const uint64_t calls = g.draw_calls();
   Report(std::string("sprites ") + std::to_string(count) + (random_order ? " random" : " sorted"),
          o, run_client, run_bare);
@@ -311,8 +446,10 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
   };
 
   // The bare twin: the same quads from one page-sized texture, in one draw.
-  auto bare_gl = std::make_unique<BareGl>();
-  if (!bare_gl->ok()) return false;
+  auto bare_gl = std::make_unique<BareGl>(ScreenWidth(), ScreenHeight());
+  if (!bare_gl->ok() || !bench::SameScreen("text", own.window, bare_gl->window())) return false;
+  const float width = static_cast<float>(ScreenWidth()),
+              height = static_cast<float>(ScreenHeight());
   const size_t page = bare_gl->AddTexture(CTextCache::kPageSize, CTextCache::kPageSize);
   std::vector<float> vertices;
   auto bare = [&] {
@@ -321,8 +458,8 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
     for (size_t q = 0; q + 4 <= frame_quads.size(); q += 4) {
       const TextVertex* v = &frame_quads[q];
       for (int corner : {0, 1, 2, 0, 2, 3}) {
-        vertices.push_back(v[corner].x * 2.0f / kScreen - 1);
-        vertices.push_back(1 - v[corner].y * 2.0f / kScreen);
+        vertices.push_back(v[corner].x * 2.0f / width - 1);
+        vertices.push_back(1 - v[corner].y * 2.0f / height);
         vertices.push_back(v[corner].u);
         vertices.push_back(v[corner].v);
       }
@@ -339,6 +476,8 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
     own.MakeCurrent();
     return client();
   };
+  run_bare();  // untimed, as in the sprite case
+  run_client();
   const uint64_t calls = g.draw_calls();
   Report("text " + std::to_string(lines) + " cached lines", o, run_client, run_bare);
   std::printf("  %zu quads a frame in %.1f draw calls\n", frame_quads.size() / 4,
@@ -375,11 +514,14 @@ bool RunDrawCases(const Options& o);
 
 int Run(const Options& o) {
   bool ok = true;
-  const size_t sizes[] = {23, 2900};
+  const size_t sizes[] = {23, 223, 2900, 0};
   const size_t reads[] = {0, 4096, 65536};
-  if (o.Wants("receive"))
-    for (size_t size : sizes)
-      for (size_t read : reads) ok = ReceiveCase(o, size, read) && ok;
+  if (o.Wants("receive")) {
+    for (size_t size : sizes) {
+      for (size_t read : reads) ok = ReceiveCase(o, size, read, false) && ok;
+      ok = ReceiveCase(o, size, 65536, true) && ok;
+    }
+  }
   if (o.Wants("startup")) ok = bench::RunStartupCase(o) && ok;
   // The whole road onto the map takes about a minute: the quick run leaves it to --case idle.
   if (o.only == "idle" || (!o.quick && o.Wants("idle"))) ok = bench::RunIdleStageCase(o) && ok;
@@ -393,24 +535,36 @@ bool RunDrawCases(const Options& o) {
   bool ok = true;
 
   std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
-  if (!window || !window->Create("bench", 0, 0, kScreen, kScreen, true)) {
+  // The client's own screen size: its device projects onto it, whatever the window's size.
+  const int width = ScreenWidth(), height = ScreenHeight();
+  if (!window || !window->Create("bench", 0, 0, width, height, true)) {
     std::printf("sprites: FAILED: no window\n");
     return false;
   }
   std::string error;
-  auto graphics = window->CreateGraphics(kScreen, kScreen, &error);
+  auto graphics = window->CreateGraphics(width, height, &error);
   if (!graphics) {
     std::printf("sprites: FAILED: %s\n", error.c_str());
     return false;
   }
   const ClientContext own{SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext()};
   CRenderDevice device;
-  if (!device.CreateOn(std::move(graphics), window.get(), kScreen, kScreen, true)) {
+  if (!device.CreateOn(std::move(graphics), window.get(), width, height, true)) {
     std::printf("sprites: FAILED: no render device\n");
     return false;
   }
   g_pRenderDevice = &device;
-  SetRect(DrawClipRect, 0, 0, kScreen, kScreen);
+  SetRect(DrawClipRect, 0, 0, width, height);
+  {
+    // The check of equal work itself: a bare window of another size must be refused.
+    const BareGl other(width / 2, height);
+    if (other.ok() && bench::SameScreen(nullptr, own.window, other.window())) {
+      std::printf("sprites: FAILED: the screen check passed windows of unequal sizes\n");
+      ok = false;
+    }
+  }
+  // The other window's context was current while it went.
+  own.MakeCurrent();
   const size_t counts[] = {300, 1000, 3000};
   for (size_t count : counts) {
     if (o.quick && count > 300) break;
