@@ -89,9 +89,10 @@ class FieldRoleStageHudTest : public FieldRoleStageTest {
 
 TEST_F(FieldRoleStageHudTest, OnEntryTheHudAndTheQuestPanelShowAndNothingElse) {
   // The HUD bars, the quick slots, the chat area, the menu bar, the game-information panel, the
-  // minimap and, below it, the panel of quests under way; the orb window on the HUD's right edge.
+  // minimap and, below it, the panel of quests under way; the orb window on the HUD's right edge;
+  // the soul icon window under the character information, shown from the start.
   const std::set<uint32_t> expected = {32000, 18609, 18621, 20000, 22100, 19000, 20150,
-                                       29000, 19400, 18000, 28000, 16053, 18669};
+                                       29000, 19400, 18000, 18020, 28000, 16053, 18669};
   EXPECT_EQ(VisibleDialogs(), expected);
   // With no quest under way the panel says so in the world's words.
   const auto* list = dynamic_cast<const CGUIListBox*>(FindDialog(16053)->GetControlById(16056));
