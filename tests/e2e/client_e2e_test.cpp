@@ -2615,11 +2615,15 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   bool loot_picked = false, invitation_asked = false, invitation_accepted = false,
        party_shown = false;
   const Canvas party_row = InterfaceArt("Dialog_PartyInfo.spr")[0];
+  // The party rows start under the soul icon window, whose empty panel looks much like a row: the
+  // search for a row's middle starts below the window's middle.
+  const int32_t soul_height = InterfaceArt("Dialog_JQV_Zuv.spr")[0].height();
+  const int32_t rows_top = 40 + soul_height + soul_height / 2;
   // The first row's picture at the left edge below the character windows, with light name
   // strokes on it.
   auto party_row_named = [&](const WindowPicture& in) {
     int32_t x = 0, y = 0;
-    if (!FindArt(in, party_row, party_row.width() / 2 - 2, 40, party_row.width() / 2 + 3, 320,
+    if (!FindArt(in, party_row, party_row.width() / 2 - 2, rows_top, party_row.width() / 2 + 3, 320,
                  kShownShare, x, y))
       return false;
     int32_t light = 0;
