@@ -6,7 +6,7 @@ class CGUIStatic;
 
 // The Seance card album's strip on the character HUD (static 18014): the album draws its cards
 // above the control and moves the strip's arrow buttons 18015 and 18016. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class CardAlbumStripPort {
  public:
   virtual ~CardAlbumStripPort() = default;

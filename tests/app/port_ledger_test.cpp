@@ -626,7 +626,6 @@ struct WaitingPort {
 const WaitingPort kWaiting[] = {
     {"AppearanceFlagsPort", "the stage's event and costume flags"},
     {"BattleServerPort", "the stage's battle-entry flag and battle-server state (no handler sets them; 668 is the duel request) and the server move's connect reason and transfer countdown"},
-    {"CardAlbumStripPort", "the card album's strip on the HUD"},
     {"CharInfoDialogPort", "the character-info dialog"},
     {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
     {"FreeForActionPort", "the game and war states of the features"},

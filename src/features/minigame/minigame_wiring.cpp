@@ -46,6 +46,7 @@
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
+#include "ui/card_album_strip_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
@@ -109,6 +110,8 @@ void InstallMinigames() {
     GetGuiEventTable().cases.Register(id, whisper_dialogs);
   static SeanceAlbumAdapter seance_album;
   SetSeanceAlbumPort(&seance_album);
+  static CardAlbumStripAdapter card_album_strip;
+  SetCardAlbumStripPort(&card_album_strip);
   static CardAlbumAdapter card_album;
   SetCardAlbumPort(&card_album);
   static SeanceAlbumCase seance_album_case;

@@ -1,6 +1,7 @@
 #include "features/minigame/seance/seance_album_adapter.h"
 
 #include "features/minigame/seance/seance_card_album.h"
+#include "gui/gui_static.h"
 
 namespace vaelmoor {
 
@@ -40,6 +41,10 @@ void CardAlbumAdapter::EquippedCardValues(int32_t* first, int32_t* second) {
   const SeanceCardAlbum& album = GetSeanceCardAlbum();
   *first = album.GetEquippedCardValue(0);
   *second = album.GetEquippedCardValue(1);
+}
+
+void CardAlbumStripAdapter::DrawHudStrip(CGUIStatic& control) {
+  GetSeanceCardAlbum().DrawQuickList(control);
 }
 
 }  // namespace vaelmoor

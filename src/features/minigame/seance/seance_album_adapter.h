@@ -4,6 +4,7 @@
 
 #include "gui/card_album_port.h"
 #include "stage/seance_album_port.h"
+#include "ui/card_album_strip_port.h"
 
 namespace vaelmoor {
 
@@ -26,6 +27,12 @@ class CardAlbumAdapter final : public CardAlbumPort {
   bool CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t wParam,
                       int64_t lParam) override;
   void EquippedCardValues(int32_t* first, int32_t* second) override;
+};
+
+// The HUD's quick-list static draws the album's quick cards.
+class CardAlbumStripAdapter final : public CardAlbumStripPort {
+ public:
+  void DrawHudStrip(CGUIStatic& control) override;
 };
 
 }  // namespace vaelmoor

@@ -162,6 +162,12 @@ class SeanceCardAlbum {
   void UsePrevQuickCard();
   // The cool-down clock's frame for a full time `total` and `left` remaining; -1 draws none.
   static int32_t CooldownFrame(int32_t total, int32_t left);
+  // The HUD slot's renderer: true goes on with the cool-down.
+  bool DrawHotkeyLabel();
+  void DrawCooldown(bool active, int32_t total, int32_t left);
+  void ComputeHotkeyFrame();
+  // The static 18014's render callback.
+  void DrawQuickList(const CGUIControl& list);
 
   int32_t Mode = 0;
   uint8_t ChangeRequestPending = 0;

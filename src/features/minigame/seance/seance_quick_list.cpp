@@ -2,19 +2,29 @@
 #include <cstdint>
 
 #include "device/sound_front_ends.h"
+#include "features/keys/key_config.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "platform/clock.h"
+#include "resources/sprite.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int32_t kQuickRow = 34;
 constexpr int32_t kQuickMax = 5;
+constexpr int32_t kCardAction = 13;
+constexpr int32_t kArrowBackSprite = 492;
+// The key-label frames of the ten special bindings.
+constexpr int32_t kSpecialKeyFrames[KeyConfig::kKeypadKeys] = {15, 16, 17, 12, 13,
+                                                               14, 9,  10, 11, 18};
 
 bool SeanceQuickCard(const SeanceCardRecord& r, int32_t minimumTime) {
   return r.CardId >= SeanceCardAlbum::kFirstCardId && r.CardId <= SeanceCardAlbum::kLastCardId &&
@@ -26,6 +36,81 @@ void SeanceBusyNotice() {
 }
 
 }  // namespace
+
+void SeanceCardAlbum::ComputeHotkeyFrame() {
+  const KeyConfig& keys = GetKeyConfig();
+  for (int32_t k = 0; k < KeyConfig::kKeys; ++k) {
+    if (keys.KeyBindings[static_cast<size_t>(k)].action == kCardAction) {
+      HotkeyFrame = k;
+      return;
+    }
+  }
+  for (int32_t k = 0; k < KeyConfig::kKeypadKeys; ++k) {
+    if (keys.KeypadBindings[static_cast<size_t>(k)].action == kCardAction) {
+      HotkeyFrame = kSpecialKeyFrames[k];
+      return;
+    }
+  }
+  HotkeyFrame = -1;
+}
+
+bool SeanceCardAlbum::DrawHotkeyLabel() {
+  KeyConfig& keys = GetKeyConfig();
+  jSprite* label = keys.PrintSprite.get();
+  if (keys.GetKeyName(kCardAction).empty() || label == nullptr) return false;
+  if (HotkeyFrame == -1) {
+    ComputeHotkeyFrame();
+    return true;
+  }
+  CGUIDialog* hud = FindDialog(18000);
+  if (hud == nullptr) return true;
+  const int32_t x = hud->x + GuiFrameWidth(hud->sprite, 0) - GuiFrameWidth(label, HotkeyFrame) - 6;
+  label->DrawFrame(HotkeyFrame, x, hud->y + 27);
+  return true;
+}
+
+void SeanceCardAlbum::DrawCooldown(bool active, int32_t total, int32_t left) {
+  jSprite* clock = GetStaticContentState().sprites.cooltime;
+  const int32_t frame = CooldownFrame(total, left);
+  const CGUIDialog* hud = FindDialog(18000);
+  const CGUIControl* slot = hud != nullptr ? hud->GetControlById(kSeanceHudCardSlot) : nullptr;
+  if (clock == nullptr || !active || frame < 0) {
+    // A total of 0 or less has no clock and ends the card's use like a run-out one.
+    CardUseBusy = 0;
+    return;
+  }
+  if (slot == nullptr) return;
+  clock->DrawFrameEx(frame, hud->x + slot->x, hud->y + slot->y, 1, 1.0f, 0.0f, 0xC8323232u, 0.0f,
+                     0.0f);
+}
+
+void SeanceCardAlbum::DrawQuickList(const CGUIControl& list) {
+  CGUIDialog* hud = FindDialog(18000);
+  if (hud == nullptr) return;
+  jSprite* back = &GlobalSpriteTable()[kArrowBackSprite];
+  const int32_t lx = hud->x + list.x;
+  const int32_t ly = hud->y + list.y;
+  const int32_t backHeight = GuiFrameHeight(back, 0);
+  back->DrawFrameEx(0, lx, ly - backHeight, 1, 1.0f, 0.0f, 0xB3FFFFFFu, 0.0f, 0.0f);
+  if (CGUIControl* up = hud->GetControlById(kSeanceHudQuickLeft))
+    up->SetLocation(list.x + 12, list.y - 12);
+  int32_t y = ly - backHeight + 14;
+  for (int32_t k = 0; k < QuickCount && k < kQuickMax; ++k) {
+    const int32_t entry = QuickList[static_cast<size_t>(k)];
+    const int32_t slot = entry - static_cast<int32_t>(kSeanceFirstSlot);
+    if (slot < 0 || slot >= kSlotsPerPage) continue;
+    const int32_t cardId = Slots[1][0][static_cast<size_t>(slot)].CardId;
+    if (GetItemDatabase().FindSection19(cardId) == nullptr) continue;
+    // The table hands out its frames read-only; drawing does not change them.
+    if (auto* icon = const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(cardId)))
+      icon->DrawEx(lx + 1, y, 1, 1.0f, 0.0f, entry == QuickSelected ? 0xFFFFFFFFu : 0x96FFFFFFu,
+                   0.0f, 0.0f);
+    y += kQuickRow;
+  }
+  back->DrawFrameEx(1, lx, y - 1, 1, 1.0f, 0.0f, 0xB3FFFFFFu, 0.0f, 0.0f);
+  if (CGUIControl* down = hud->GetControlById(kSeanceHudQuickRight))
+    down->SetLocation(list.x + 12, list.y + list.height);
+}
 
 int32_t SeanceCardAlbum::CountTimedCards(int32_t tab, int32_t page) const {
   if (tab < 0 || tab >= kTabs || page < 0 || page >= kPages) return -1;
