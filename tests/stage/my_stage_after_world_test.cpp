@@ -217,13 +217,13 @@ TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDea
 }
 
 TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
-  stage_->Notices().BattleMatchTimeTotal = 4000;
-  stage_->Notices().BattleMatchTimeLeft = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
+  Duel.countdownB = 4000;
+  Duel.countdownA = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->War().PlayersHittable, 1);
   EXPECT_EQ(events_.Count("battle countdown 3720/4000"), 1u);
   stage_->War().PlayersHittable = 0;
-  stage_->Notices().BattleMatchTimeLeft = 3761;  // 100 - 94 = 6 seconds: not yet
+  Duel.countdownA = 3761;  // 100 - 94 = 6 seconds: not yet
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->War().PlayersHittable, 0);
 }
