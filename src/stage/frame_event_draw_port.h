@@ -42,6 +42,10 @@ class FrameEventDrawPort {
   virtual void DrawOxQuiz() = 0;
   // The divination's cards and result panel, while it runs.
   virtual void DrawDivination() = 0;
+  // The wedding's end-of-ceremony banner and its gift list's page buttons.
+  virtual void DrawWeddingSystem() = 0;
+  // The monster-whisper event's icon, animations, boards and banner, over the stage's windows.
+  virtual void DrawWhisperOfMonsterEvent() = 0;
   // The faction war's board or entry icon, zone digits and banner, and its per-frame hook.
   virtual void DrawFateWarOverlay() = 0;
   // The faction war's opening direction, over the frame's tail.
@@ -68,6 +72,8 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawCoupleSystem() override {}
   void DrawOxQuiz() override {}
   void DrawDivination() override {}
+  void DrawWeddingSystem() override {}
+  void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}
 };

@@ -3,6 +3,7 @@
 // and event timers of the stage.
 
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
@@ -105,13 +106,11 @@ void UpdateAfterWorldScene(MyStage& stage) {
     stage.Pvp().Step(stage.Notices().PvpTimeLeft, stage.Notices().PvpTimeTotal);
   }
   CountDown(stage.Notices().DuelCooldown);
-  if (stage.Notices().BattleMatchTimeLeft > 0) {
-    --stage.Notices().BattleMatchTimeLeft;
-    if (PastOpeningSeconds(stage.Notices().BattleMatchTimeTotal,
-                           stage.Notices().BattleMatchTimeLeft))
-      stage.War().PlayersHittable = 1;
-    GetStageFrameEventPort().UpdateBattleMatchCountdown(stage.Notices().BattleMatchTimeLeft,
-                                                        stage.Notices().BattleMatchTimeTotal);
+  // 669 starts the battle match's count-down in the field state; the stage runs it down.
+  if (Duel.countdownA > 0) {
+    --Duel.countdownA;
+    if (PastOpeningSeconds(Duel.countdownB, Duel.countdownA)) stage.War().PlayersHittable = 1;
+    GetStageFrameEventPort().UpdateBattleMatchCountdown(Duel.countdownA, Duel.countdownB);
   }
   if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
 

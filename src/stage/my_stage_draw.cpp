@@ -315,6 +315,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     events.DrawOmokStones();
   }
   events.DrawQWKeeperGame();
+  events.DrawWhisperOfMonsterEvent();
   events.DrawYutGame();
   if (stage.WorldMap().WorldMapStateA != 0) {
     const int32_t override_theme = GetWorldMapViewPort().OverrideTheme();
@@ -324,6 +325,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   DrawSpecialStageGuideTexts(stage);
   events.DrawRuntimeQuest();
   events.DrawCoupleSystem();
+  events.DrawWeddingSystem();
   events.DrawOxQuiz();
   GetFrameFeatureDrawPort().DrawKbQuiz();
   GetFrameFeatureDrawPort().DrawTraGrEvent();

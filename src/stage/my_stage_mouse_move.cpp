@@ -125,6 +125,7 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
   if (StageStarted == 0 || !MapLoaded()) return;
   GetStageClickPort().EventIconsMouseMove(x, y);
   GetStageClickPort().DivinationMouseMove(x, y);
+  GetStageClickPort().WhisperEventMouseMove(x, y);
 
   // The player frame follows a right drag, never below 160 x 120 nor beyond the screen.
   if (MouseData().FrameOverlayResizing != 0) {

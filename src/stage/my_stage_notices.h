@@ -30,8 +30,6 @@ struct MyStageNotices {
   int32_t DuelCooldown = 0;
   int32_t DuelResultId = -1;
   DuelCountdownDisplay DuelCountdown;
-  int32_t BattleMatchTimeLeft = 0;
-  int32_t BattleMatchTimeTotal = 0;
   int32_t BannerTimer = 0;
   int32_t ParticleShowerTimer = 0;
   std::unique_ptr<ParticleManager> StageParticles;

@@ -27,6 +27,8 @@ class StageClickPort {
   virtual void DivinationMouseMove(int32_t x, int32_t y) = 0;
   virtual void DivinationMouseDown(int32_t x, int32_t y) = 0;
   virtual bool WhisperEventActive() = 0;
+  // The stage's mouse move over the event's start icon (it hovers the icon).
+  virtual void WhisperEventMouseMove(int32_t x, int32_t y) = 0;
   virtual void WhisperEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                                    int32_t y) = 0;
   // The seance card album: shown, its visible sub-window's (or its own) mouse-up, and its
@@ -81,6 +83,7 @@ class NullStageClickPort final : public StageClickPort {
   void DivinationMouseMove(int32_t, int32_t) override {}
   void DivinationMouseDown(int32_t, int32_t) override {}
   bool WhisperEventActive() override { return false; }
+  void WhisperEventMouseMove(int32_t, int32_t) override {}
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool SeanceAlbumShown() override { return false; }
   void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}

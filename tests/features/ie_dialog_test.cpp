@@ -28,6 +28,8 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawOmokStones() override {}
   void DrawQWKeeperGame() override {}
   void DrawDivination() override {}
+  void DrawWeddingSystem() override {}
+  void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}
   void DrawYutGame() override {}

@@ -7,6 +7,7 @@
 #include "../field/field_test_support.h"
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
+#include "field/event_messages.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
@@ -217,15 +218,24 @@ TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDea
 }
 
 TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
-  stage_->Notices().BattleMatchTimeTotal = 4000;
-  stage_->Notices().BattleMatchTimeLeft = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
+  Duel.countdownB = 4000;
+  Duel.countdownA = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->War().PlayersHittable, 1);
   EXPECT_EQ(events_.Count("battle countdown 3720/4000"), 1u);
   stage_->War().PlayersHittable = 0;
-  stage_->Notices().BattleMatchTimeLeft = 3761;  // 100 - 94 = 6 seconds: not yet
+  Duel.countdownA = 3761;  // 100 - 94 = 6 seconds: not yet
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->War().PlayersHittable, 0);
+}
+
+TEST_F(AfterWorldTest, TheCountdownThatTheDuelStartBeginsRunsDownInTheStage) {
+  const std::vector<uint8_t> start = WordMessage(669, 28, {1, 60, 11, 12});  // kind 1, 60 s
+  OnDuelStart(start.data(), start.size());
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(events_.Count("battle countdown 2399/2400"), 1u);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(events_.Count("battle countdown 2398/2400"), 1u);
 }
 
 TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
+#include "support/stage_click_port_fake.h"
 #include "support/window_input_port_fake.h"
 #include "world/scene_project.h"
 
@@ -115,6 +117,17 @@ TEST_F(StageMouseTest, ARightDragKeepsThePlayerFrameBetweenItsSmallestSizeAndThe
   stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 0, 0);
   EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayWidth, static_cast<float>(GetScreenWidth()))
       << "after the release a move no longer resizes";
+}
+
+// The monster-whisper event's start icon hovers only from the moves of a started, loaded stage.
+TEST_F(StageMouseTest, AMoveOverTheStartedStageReachesTheMonsterWhisperIcon) {
+  StageClickPortFake features;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 321, 222);
+  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "whisper move 321,222"), 1);
+  features.calls.clear();
+  stage_->StageStarted = 0;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 5, 6);
+  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "whisper move 5,6"), 0);
 }
 
 TEST_F(StageMouseTest, AGameMastersRightReleaseOverAnNpcCopiesItsId) {

@@ -39,6 +39,7 @@
 #include "state/own_character.h"
 #include "state/own_stats.h"
 #include "support/combat_messages_port_fake.h"
+#include "support/frame_event_draw_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "support/stage_frame_dialog_port_fake.h"
@@ -560,6 +561,31 @@ TEST_F(MyStageTest, TheWholeWorldMapDrawsInTheTailUnlessTheWeddingShoutEndsTheFr
   GetStageState().CurrentTheme = 1;
   EXPECT_EQ(stage_->Draw(), 1);
   EXPECT_EQ(total_map.draws, 2) << "elsewhere the shout leaves the frame going";
+  stage_->LocalPlayer = nullptr;
+}
+
+// The wedding draws between the couple celebration and the OX quiz, the monster-whisper event
+// between the QWKeeper game and the yut game, each once a drawn frame.
+TEST_F(MyStageTest, EachDrawnFrameDrawsTheWeddingAndTheMonsterWhisperEventInTheirPlaces) {
+  FrameEventDrawPortFake events;
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  EXPECT_EQ(stage_->Draw(), 1);
+  const auto at = [&](const char* name) {
+    EXPECT_EQ(std::count(events.calls.begin(), events.calls.end(), name), 1) << name;
+    return std::find(events.calls.begin(), events.calls.end(), name) - events.calls.begin();
+  };
+  EXPECT_EQ(at("wedding"), at("couple") + 1);
+  EXPECT_EQ(at("ox quiz"), at("wedding") + 1);
+  EXPECT_EQ(at("whisper"), at("qwkeeper") + 1);
+  EXPECT_EQ(at("yut"), at("whisper") + 1);
   stage_->LocalPlayer = nullptr;
 }
 

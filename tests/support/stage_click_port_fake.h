@@ -27,6 +27,9 @@ class StageClickPortFake : public StageClickPort {
   void DivinationMouseMove(int32_t, int32_t) override {}
   void DivinationMouseDown(int32_t, int32_t) override {}
   bool WhisperEventActive() override { return false; }
+  void WhisperEventMouseMove(int32_t x, int32_t y) override {
+    calls.push_back("whisper move " + std::to_string(x) + "," + std::to_string(y));
+  }
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool SeanceAlbumShown() override { return album; }
   void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("album"); }

@@ -10,6 +10,8 @@
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/timers/runtime_quest_dialog.h"
 
@@ -74,6 +76,14 @@ void FrameEventDrawAdapter::DrawBossRaidEffect(int32_t x, int32_t y) {
 
 void FrameEventDrawAdapter::DrawDivination() {
   if (GetDivinationEvent().IsActive()) GetDivinationEvent().Draw();
+}
+
+void FrameEventDrawAdapter::DrawWeddingSystem() {
+  if (WeddingSystem* wedding = GetWeddingSystem()) wedding->Draw();
+}
+
+void FrameEventDrawAdapter::DrawWhisperOfMonsterEvent() {
+  GetWhisperOfMonsterEvent().Draw();
 }
 
 void FrameEventDrawAdapter::DrawYutGame() {

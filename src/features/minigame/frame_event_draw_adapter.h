@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The stage frame's draws of the mini-games: the omok game's background and overlay around its
-// board window, the OX quiz, the QWKeeper game, the boss raids' HUD and the faction war. The
-// wedding has no feature yet.
+// board window, the OX quiz, the QWKeeper game, the boss raids' HUD, the faction war, the
+// wedding's end-of-ceremony banner and the monster-whisper event.
 class FrameEventDrawAdapter final : public FrameEventDrawPort {
  public:
   bool IsOmokOpen() override;
@@ -16,6 +16,8 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawCoupleSystem() override;
   void DrawOxQuiz() override;
   void DrawDivination() override;
+  void DrawWeddingSystem() override;
+  void DrawWhisperOfMonsterEvent() override;
   void DrawQWKeeperGame() override;
   // The tree-boss raid's banner and result, its stage, gauge and the raid clock; the stone-boss
   // raid's gauges, banner and result; the field boss's gauge.

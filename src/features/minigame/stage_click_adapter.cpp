@@ -136,6 +136,10 @@ bool StageClickAdapter::WhisperEventActive() {
   return GetWhisperOfMonsterEvent().phase == 1;
 }
 
+void StageClickAdapter::WhisperEventMouseMove(int32_t x, int32_t y) {
+  GetWhisperOfMonsterEvent().OnMouseMove(x, y);
+}
+
 void StageClickAdapter::WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t x, int32_t y) {
   GetWhisperOfMonsterEvent().OnLButtonUp(x, y);
 }
