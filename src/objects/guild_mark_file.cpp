@@ -5,6 +5,7 @@
 #include "device/render_device.h"
 #include "gamedata/server_choice_port.h"
 #include "net/guild_marks.h"
+#include "platform/code_page.h"
 #include "tables/j_file.h"
 
 namespace vaelmoor {
@@ -15,6 +16,12 @@ constexpr int32_t kMarkSide = 16;
 constexpr uint32_t kMarkFileMaxBytes = 64 * 1024;
 
 }  // namespace
+
+std::u16string WideGuildName(const GuildListEntry& entry) {
+  std::u16string name = MultiByteToWide(ServiceCodePage(), entry.name);
+  if (name.size() > kGuildTextChars) name.resize(kGuildTextChars);
+  return name;
+}
 
 // The whole file, at most kMarkFileMaxBytes; empty when it does not open.
 std::vector<uint8_t> ReadGuildMarkFile(const std::u16string& path) {

@@ -16,27 +16,6 @@
 
 namespace vaelmoor {
 
-namespace {
-
-std::u16string WideGuildName(const GuildListEntry& entry) {
-  std::u16string name = MultiByteToWide(ServiceCodePage(), entry.name);
-  if (name.size() > kGuildTextChars) name.resize(kGuildTextChars);
-  return name;
-}
-
-template <size_t N>
-void Store(std::array<char16_t, N>& field, std::u16string_view text) {
-  field.fill(0);
-  std::copy_n(text.begin(), std::min(text.size(), N - 1), field.begin());
-}
-
-template <size_t N>
-std::u16string_view View(const std::array<char16_t, N>& field) {
-  return std::u16string_view(field.data());
-}
-
-}  // namespace
-
 bool jObject_MyPlayer::LoadGuildMark(const char16_t* key) {
   if (MessengerEnabled.load() == 0 || key == nullptr || key[0] == 0) return false;
   const std::optional<std::u16string> path = GuildMarkPath(key);
@@ -67,13 +46,13 @@ void jObject_MyPlayer::UpdateGuild() {
       const std::optional<GuildListEntry> entry = FindGuildListEntry(m_guildId);
       const std::u16string name = entry ? WideGuildName(*entry) : std::u16string();
       if (!name.empty()) {
-        Store(m_guildName, name);
-        Store(m_guildMarkKey, MakeGuildMarkKey(entry->markPrefix, name));
+        StoreGuildText(m_guildName, name);
+        StoreGuildText(m_guildMarkKey, MakeGuildMarkKey(entry->markPrefix, name));
         LoadGuildMark(m_guildMarkKey.data());
       }
     } else {
-      const std::u16string_view key = View(m_guildMarkKey);
-      if (!key.empty() && key == View(marks.PendingGuildMarkKey)) {
+      const std::u16string_view key = GuildTextView(m_guildMarkKey);
+      if (!key.empty() && key == GuildTextView(marks.PendingGuildMarkKey)) {
         const std::optional<std::u16string> path = GuildMarkPath(key);
         jFile file;
         if (path && file.OpenChecked(path->c_str(), jFile::kBinaryRead, false) != 0) {
@@ -91,7 +70,7 @@ void jObject_MyPlayer::UpdateGuild() {
   if (connected && marks.GuildNamesChanged != 0) {
     const std::optional<GuildListEntry> entry = FindGuildListEntry(m_guildId);
     if (entry && !entry->name.empty()) {
-      Store(m_guildName, WideGuildName(*entry));
+      StoreGuildText(m_guildName, WideGuildName(*entry));
       marks.GuildNamesChanged = 0;
     }
   }

@@ -18,28 +18,6 @@
 
 namespace vaelmoor {
 
-namespace {
-
-// The list's name as wide text, cut to what the character's field holds.
-std::u16string WideGuildName(const GuildListEntry& entry) {
-  std::u16string name = MultiByteToWide(ServiceCodePage(), entry.name);
-  if (name.size() > kGuildTextChars) name.resize(kGuildTextChars);
-  return name;
-}
-
-template <size_t N>
-void Store(std::array<char16_t, N>& field, std::u16string_view text) {
-  field.fill(0);
-  std::copy_n(text.begin(), std::min(text.size(), N - 1), field.begin());
-}
-
-template <size_t N>
-std::u16string_view View(const std::array<char16_t, N>& field) {
-  return std::u16string_view(field.data());
-}
-
-}  // namespace
-
 bool jObject_Player::LoadGuildMark(const char16_t* key) {
   const std::optional<std::u16string> path = key != nullptr ? GuildMarkPath(key) : std::nullopt;
   const std::vector<uint8_t> bytes = path ? ReadGuildMarkFile(*path) : std::vector<uint8_t>{};
@@ -62,15 +40,15 @@ void jObject_Player::UpdateGuild() {
     if (entry) {
       const std::u16string name = WideGuildName(*entry);
       if (!name.empty()) {
-        Store(m_guildName, name);
-        Store(m_guildMarkKey, MakeGuildMarkKey(entry->markPrefix, name));
+        StoreGuildText(m_guildName, name);
+        StoreGuildText(m_guildMarkKey, MakeGuildMarkKey(entry->markPrefix, name));
         m_guildMarkVariant = entry->markVersion;
         LoadGuildMark(m_guildMarkKey.data());
       }
     }
   } else {
-    const std::u16string_view key = View(m_guildMarkKey);
-    if (!key.empty() && key == View(marks.PendingGuildMarkKey)) {
+    const std::u16string_view key = GuildTextView(m_guildMarkKey);
+    if (!key.empty() && key == GuildTextView(marks.PendingGuildMarkKey)) {
       const std::optional<std::u16string> path = GuildMarkPath(key);
       jFile file;
       if (path && file.OpenChecked(path->c_str(), jFile::kBinaryRead, false) != 0) {
@@ -90,7 +68,7 @@ void jObject_Player::UpdateGuild() {
     if (entry) {
       const std::u16string name = WideGuildName(*entry);
       if (!name.empty()) {
-        Store(m_guildName, name);
+        StoreGuildText(m_guildName, name);
         marks.GuildNamesChanged = 0;
       }
     }
