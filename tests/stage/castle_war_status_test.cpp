@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../resources/text_test_support.h"
+#include "charselect/char_select_state.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
@@ -26,6 +27,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "state/state_state.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -347,6 +349,10 @@ TEST_F(CastleWarStatusTest, TheStageUpdateStepsBothRecordsAndLeavingTheStageRele
   EXPECT_EQ(Record(0).Active, 0);
   EXPECT_EQ(Record(0).BannerSprite, nullptr);
   EXPECT_EQ(Record(1).Active, 0);
+  // The way back built the select screen and reset the own state: neither belongs to the next
+  // test.
+  ResetCharSelectState();
+  ResetStateState();
 }
 
 TEST_F(CastleWarStatusTest, AHudMessageGoesAtTheFirstStepAfter20Seconds) {
