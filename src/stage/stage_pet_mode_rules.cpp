@@ -6,6 +6,7 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "stage/stage_pet_release.h"
 #include "stage/stage_state.h"
 #include "world/scene_project.h"
 
@@ -64,10 +65,10 @@ int32_t StagePetModeRules::LockValue(const jObject& player) {
 }
 
 void StagePetModeRules::ReleasePetOfOwner(int32_t ownerId, bool poolB) {
-  if (g_pProject == nullptr) return;
-  jObject_PET* pet =
-      poolB ? g_pProject->FindPetBByOwnerId(ownerId, 0) : g_pProject->FindPetByOwnerId(ownerId, 0);
-  if (pet != nullptr) pet->Reset();
+  if (poolB)
+    ReleaseOwnerPetB(ownerId);
+  else
+    ReleaseOwnerPet(ownerId);
 }
 
 void StagePetModeRules::SetStagePetMode(int32_t mode) {

@@ -1,0 +1,102 @@
+#include "stage/stage_pet_release.h"
+
+#include "field/field_state.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "objects/pet_object.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr uint32_t kPetHudCharInfo = 18000;
+constexpr uint32_t kPetHudStatusPanel = 18020;
+constexpr uint32_t kPetHudFirstWindow = 18400;
+constexpr uint32_t kPetHudDialog = 18500;
+constexpr uint32_t kPetHudSecondWindow = 19200;
+constexpr uint32_t kPetHudSecondMore = 19300;
+constexpr uint32_t kPetHudPartyWindow = 38000;
+constexpr uint32_t kPetHudChargeDialog = 70820;
+
+struct PetHudSize {
+  int32_t w = 0;
+  int32_t h = 0;
+};
+
+// Frame 0 of a dialog's background; 0 x 0 without the dialog, its sprite or the frame.
+PetHudSize PetHudBackground(uint32_t id) {
+  const CGUIDialog* d = FindDialog(id);
+  const jSpriteFrame* f = d != nullptr ? SpriteSet::GetFrame(d->sprite, 0) : nullptr;
+  if (f == nullptr || !f->image) return {};
+  return {f->image->width, f->image->height};
+}
+
+void MovePetHud(CGUIDialog* d, int32_t x, int32_t y) {
+  if (d == nullptr) return;
+  d->x = x;
+  d->y = y;
+  d->UpdateRect();
+}
+
+bool PetHudShown(const CGUIDialog* d) {
+  return d != nullptr && d->visible != 0;
+}
+
+void HidePetHud(uint32_t id) {
+  if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
+}
+
+// The party window at the left edge below the status panel.
+void PlacePartyWindow() {
+  const CGUIDialog* panel = FindDialog(kPetHudStatusPanel);
+  MovePetHud(FindDialog(kPetHudPartyWindow), 0,
+             PetHudBackground(kPetHudCharInfo).h + (panel ? panel->height : 0));
+}
+
+// The first pet-window place: right of the status panel (and of the charge dialog's width, which
+// the stage keeps beside it), at the height of the character panel.
+void MoveToFirstPetPlace(CGUIDialog* d) {
+  MovePetHud(d, PetHudBackground(kPetHudStatusPanel).w + PetHudBackground(kPetHudChargeDialog).w,
+             PetHudBackground(kPetHudCharInfo).h);
+}
+
+}  // namespace
+
+void ReleaseOwnerPet(int32_t ownerId) {
+  if (g_pProject == nullptr) return;
+  jObject_PET* pet = g_pProject->FindPetByOwnerId(ownerId, 0);
+  if (pet == nullptr) return;
+  if (ownerId == MyCharacterId) {
+    PlacePartyWindow();
+    // While the pet mode holds the window (message 645), it stays for the next pet.
+    if (PetMode != 1) HidePetHud(kPetHudFirstWindow);
+    if (CGUIDialog* second = FindDialog(kPetHudSecondWindow); PetHudShown(second))
+      MoveToFirstPetPlace(second);
+    // The pet dialog's user word: set while an item slot holds it open.
+    if (CGUIDialog* dialog = FindDialog(kPetHudDialog)) {
+      if (dialog->gameValues[0] == 0) dialog->SetVisible(0);
+      dialog->gameValues[0] = 0;
+    }
+  }
+  pet->Reset();
+}
+
+void ReleaseOwnerPetB(int32_t ownerId) {
+  if (g_pProject == nullptr) return;
+  jObject_PET* pet = g_pProject->FindPetBByOwnerId(ownerId, 0);
+  if (pet == nullptr) return;
+  if (ownerId == MyCharacterId) {
+    CGUIDialog* first = FindDialog(kPetHudFirstWindow);
+    if (PetHudShown(first)) MoveToFirstPetPlace(first);
+    PlacePartyWindow();
+    HidePetHud(kPetHudSecondWindow);
+    HidePetHud(kPetHudSecondMore);
+    if (first != nullptr) first->Refresh();
+  }
+  pet->Reset();
+}
+
+}  // namespace vaelmoor
