@@ -26,6 +26,7 @@
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
+#include "features/field_handlers/peer_kite_moves.h"
 #include "features/field_handlers/private_shop_adapter.h"
 #include "features/field_handlers/shop_parcel_messages.h"
 #include "features/field_handlers/skill_aura_messages.h"
@@ -125,6 +126,7 @@ void InstallFeatures() {
   // The trade contents (in TradeRequests), the item pages and the second shop list.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
+  Install<PeerKiteMoves>(&SetPeerKiteMovePort);
   Install<PrivateShopAdapter>(&SetPartyShopPort);
   InstallCashShop();
   InstallFieldHandlers();

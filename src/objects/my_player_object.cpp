@@ -49,6 +49,7 @@ void jObject_MyPlayer::Reset() {
   m_buffActive = 0;
   m_glowCounter = 0;
   m_hasSeance = 0;
+  m_effectRecord.Reset();
   m_marks = {};
   m_combat = {};
   m_auraFlags = {};

@@ -13,6 +13,7 @@
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
 #include "objects/player_aura_flags.h"
+#include "objects/player_effect_record.h"
 #include "objects/player_trail.h"
 #include "objects/vaelmoor_musa.h"
 
@@ -653,6 +654,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_buffActive = 0;     // one of the buffs 10311, 11311, 13310, 14310 is on
   int32_t m_glowCounter = 0;    // above 0 while the character glows
   uint8_t m_hasSeance = 0;
+  // The kite the own character flies, as other players carry theirs.
+  PlayerEffectRecord m_effectRecord;
 
   // What skill use reads: the special states of skills 10408, 11208 and 11408 (set: those skills
   // go to the field server, others are refused), the battle-mode byte, the mode value (6 holds

@@ -16,6 +16,7 @@
 #include "world/avatar_layers_shown.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
+#include "world/player_name_tags.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_draw_support.h"
 #include "world/scene_event_state_port.h"
@@ -345,6 +346,7 @@ void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
     DrawSigns(*this, *player, StallSignPlace::kFront, x, y);
     const int32_t team = DrawNamePlate(*this, *player, x, y);
     DrawGuildLine(*this, *player, x, y, team);
+    DrawKiteDisplay(player->m_effectRecord);
     if (m.gateMark > 0 && gateMarkSprite != nullptr)
       gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                   0.0f);

@@ -303,6 +303,7 @@ void jProject::StepOverlays() {
   own->GetScreenPos(*view, &x, &y);
   own->m_marks.nameRoll.Tick();
   own->m_marks.nameRoll.Place(x, y);
+  if (own->m_effectRecord.shown == 1) own->m_effectRecord.SetAnchor(x, y);
   for (jObject_Player& p : players) {
     if (p.visible == 0) continue;
     if (p.inUse == 0) {

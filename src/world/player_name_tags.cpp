@@ -71,8 +71,9 @@ void NameAnchor(jProject& scene, jObject_Player& p, int32_t x, int32_t y, double
   *ay = pet->GetY() + dy;
 }
 
-void DrawDisplayRecord(jObject_Player& p) {
-  PlayerEffectRecord& record = p.m_effectRecord;
+}  // namespace
+
+void DrawKiteDisplay(PlayerEffectRecord& record) {
   jSprite* first = record.wireSprite.get();
   jSprite* second = record.kiteSprite.get();
   if (record.shown != 1 || first == nullptr || second == nullptr || second->frameCount < 1) return;
@@ -84,8 +85,6 @@ void DrawDisplayRecord(jObject_Player& p) {
     second->DrawFrameEx2(phase / 10, record.pointBX + record.dragX,
                          record.pointBY + record.dragY + 24, m, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
 }
-
-}  // namespace
 
 uint32_t PlayerNameBoxColour(jProject& scene, const jObject_Player& p, int32_t teamMark) {
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
@@ -203,7 +202,7 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         scene.nameBoxSprite->DrawFrameRegionCentered(0, gx, y + 49, tw + 4, 16, 1, colour);
     }
   }
-  DrawDisplayRecord(p);
+  DrawKiteDisplay(p.m_effectRecord);
 }
 
 }  // namespace vaelmoor

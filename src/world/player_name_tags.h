@@ -6,11 +6,16 @@ namespace vaelmoor {
 
 class jProject;
 class jObject_Player;
+struct PlayerEffectRecord;
 
 // What stands above and beside another player once its body is drawn: the title, the name-plate
 // emblem, the name box with the name or the rolling tag (clipped to the box by the depth
 // buffer), the guild line and the display record. Part of the scene's player draw; main thread.
 void DrawPlayerNameTags(jProject& scene, jObject_Player& player, const Rect& view);
+
+// A character's kite display, wire and kite, where its anchor last put them; nothing when not
+// shown.
+void DrawKiteDisplay(PlayerEffectRecord& record);
 
 // The name box colour of another player by the first rule that holds; 0 means no box.
 uint32_t PlayerNameBoxColour(jProject& scene, const jObject_Player& player, int32_t teamMark);

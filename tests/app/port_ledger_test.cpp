@@ -192,6 +192,7 @@
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
 #include "skills/combat/object_sprite_files_port.h"
+#include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
@@ -501,6 +502,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ParticleEmitPort),
     LEDGER_PORT(PartyPort),
     LEDGER_PORT(PartyShopPort),
+    LEDGER_PORT(PeerKiteMovePort),
     LEDGER_PORT(PeerSyncPort),
     LEDGER_PORT(PetEffectPort),
     LEDGER_PORT(PetMessagesPort),

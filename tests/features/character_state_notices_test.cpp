@@ -1,13 +1,16 @@
-// The NPC dialog's notice and the value pair that peers relay.
+// The NPC dialog's notice, kites, the second shop's opening and closing, and the value pair
+// that peers relay.
 #include "features/field_handlers/character_state_notices.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "features/features_wiring.h"
 #include "features_test_fixture.h"
 #include "field/relay_message_registry.h"
+#include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_messages_port.h"
 #include "gui/gui_manager.h"
@@ -15,11 +18,16 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "objects/player_effect_record.h"
 #include "objects/player_object.h"
+#include "objects/shop_npc_object.h"
 #include "platform/rect.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_notices.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -157,6 +165,153 @@ TEST_F(CharacterStateNoticesTest, LevelAnnouncementOfTheOwnCharacter) {
   MainNoticeLines = CNoticeLines{};
   CharacterStateNotices::OnLevelEffectNotice(m.data(), 14);
   EXPECT_TRUE(Notices().empty());
+}
+
+class OwnKiteAndShopTest : public CharacterStateNoticesTest {
+ protected:
+  void SetUp() override {
+    CharacterStateNoticesTest::SetUp();
+    own_ = g_pProject->GetMyPlayer();
+    ASSERT_NE(own_, nullptr);
+    own_->inUse = 1;
+    own_->SetPos(300.0, 300.0);
+    g_pMyInfoState = &info_;
+    shop_.id = 15000;
+    GUIManager.dialogList.Add(&shop_);
+    ClearRecentSystemMessages();
+    TopNoticeLines = CNoticeLines{};
+  }
+  void TearDown() override {
+    ClearRecentSystemMessages();
+    TopNoticeLines = CNoticeLines{};
+    g_pMyInfoState = nullptr;
+    CharacterStateNoticesTest::TearDown();
+  }
+  static std::vector<uint8_t> ShopState(uint16_t state, int16_t argument, int32_t id) {
+    std::vector<uint8_t> m(20, 0);
+    PutLe16(m.data() + 12, state);
+    PutLe16(m.data() + 14, static_cast<uint16_t>(argument));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(id));
+    return m;
+  }
+  jObject_SHOPNPC& ShopNpc(int32_t id) {
+    jObject_SHOPNPC& npc = g_pProject->shopNpcs[3];
+    npc.inUse = 1;
+    npc.serverId = id;
+    npc.shopState = 0;
+    return npc;
+  }
+  std::vector<std::u16string> Messages() const {
+    std::vector<std::u16string> texts;
+    for (const auto& m : RecentSystemMessages()) texts.push_back(m.text);
+    return texts;
+  }
+
+  jObject_MyPlayer* own_ = nullptr;
+  MyInfoState info_;
+  CGUIDialog shop_;
+  test::StringTableFixture shop_strings_{{1040048, 1040031, 1040024, 1040020, 1040045, 1040046}};
+};
+
+TEST_F(OwnKiteAndShopTest, TheOwnCharacterFliesAKiteToo) {
+  own_->moveSpeed = 3.0f;
+  CharacterStateNotices::OnKiteState(Kite(kOwnId, 1, 2).data());
+  EXPECT_EQ(own_->m_effectRecord.shown, 1);
+  EXPECT_FLOAT_EQ(own_->moveSpeed, 0.0f);
+  EXPECT_EQ(own_->GetDirection(), own_->m_effectRecord.mirrored != 0 ? -1 : 1);
+  CharacterStateNotices::OnKiteState(Kite(kOwnId, 0, 2).data());
+  EXPECT_EQ(own_->m_effectRecord.shown, 0);
+  // An own character not in use takes no kite.
+  own_->inUse = 0;
+  CharacterStateNotices::OnKiteState(Kite(kOwnId, 1, 2).data());
+  EXPECT_EQ(own_->m_effectRecord.shown, 0);
+}
+
+TEST_F(OwnKiteAndShopTest, OwnShopStateOpensTheSellerWindow) {
+  GetStageState().CurrentStage = 53;
+  jObject_SHOPNPC& npc = ShopNpc(kOwnId);
+  for (const auto& [state, block] : {std::pair<uint16_t, uint32_t>{1, 1}, {3, 3}, {7, 3}}) {
+    shop_.visible = 0;
+    shop_.gameValues[0] = shop_.gameValues[1] = 0;
+    CharacterStateNotices::OnPrivateShopStateEx(ShopState(state, 2, kOwnId).data());
+    EXPECT_EQ(info_.Trade().pshopState, block) << state;
+    EXPECT_EQ(shop_.visible, 1) << state;
+    EXPECT_EQ(shop_.gameValues[0], 1);
+    EXPECT_EQ(shop_.gameValues[1], 1);
+  }
+  EXPECT_EQ(npc.shopState, 3);
+}
+
+TEST_F(OwnKiteAndShopTest, TheBrowsedShopGoingOnSaleClosesTheBuyersView) {
+  GetStageState().CurrentStage = 5;
+  jObject_SHOPNPC& npc = ShopNpc(61);
+  info_.Trade().pshopViewedId = 61;
+  shop_.visible = 1;
+  shop_.gameValues[0] = 1;
+  // Another state, or another seller, leaves the view.
+  CharacterStateNotices::OnPrivateShopStateEx(ShopState(1, 0, 61).data());
+  CharacterStateNotices::OnPrivateShopStateEx(ShopState(3, 0, 62).data());
+  EXPECT_EQ(shop_.visible, 1);
+  EXPECT_TRUE(Messages().empty());
+
+  CharacterStateNotices::OnPrivateShopStateEx(ShopState(3, 0, 61).data());
+  EXPECT_EQ(shop_.visible, 0);
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{u"T1040048"});
+  EXPECT_EQ(info_.Trade().pshopViewedId, -1);
+  EXPECT_EQ(npc.shopState, 0) << "only stages 51 to 59 have shop NPCs for sellers";
+}
+
+TEST_F(OwnKiteAndShopTest, ShopClosedTellsTheResultAndHidesTheWindow) {
+  struct Case {
+    bool own;
+    uint32_t result;
+    std::vector<std::u16string> messages;
+    std::u16string line;  // the notice line, on the second set for the own shop
+    bool hidden;
+  };
+  const Case cases[] = {
+      {true, 0, {u"T1040031"}, u"", true},  {true, 1, {}, u"T1040020", true},
+      {true, 2, {u"T1040024"}, u"", true},  {true, 3, {}, u"", true},
+      {false, 0, {u"T1040045"}, u"", true}, {false, 1, {}, u"T1040020", true},
+      {false, 2, {u"T1040046"}, u"", true}, {false, 3, {}, u"", false},
+  };
+  GetStageState().CurrentStage = 57;
+  for (const Case& c : cases) {
+    const int32_t id = c.own ? kOwnId : 61;
+    jObject_SHOPNPC& npc = ShopNpc(id);
+    info_.Trade().pshopState = 3;
+    info_.Trade().pshopViewedId = 61;
+    shop_.visible = 1;
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    TopNoticeLines = CNoticeLines{};
+    std::vector<uint8_t> m(20, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(id));
+    PutLe32(m.data() + 16, c.result);
+    CharacterStateNotices::OnPrivateShopClosedEx(m.data());
+    const std::string at = (c.own ? "own " : "other ") + std::to_string(c.result);
+    EXPECT_EQ(Messages(), c.messages) << at;
+    const CNoticeLines& lines = c.own ? TopNoticeLines : MainNoticeLines;
+    EXPECT_EQ(lines.count > 0 ? std::u16string(lines.texts[0]) : u"", c.line) << at;
+    if (lines.count > 0) {
+      EXPECT_EQ(lines.green[0], c.own ? 200 : 255) << at;
+    }
+    EXPECT_EQ(shop_.visible, c.hidden ? 0 : 1) << at;
+    EXPECT_EQ(info_.Trade().pshopState, c.own ? 0u : 3u) << at;
+    EXPECT_EQ(info_.Trade().pshopViewedId, !c.own && c.result <= 2 ? -1 : 61) << at;
+    EXPECT_EQ(npc.inUse, 0) << at << ": the seller's shop NPC goes on stages 51 to 59";
+  }
+}
+
+TEST_F(OwnKiteAndShopTest, ShopMessagesArriveThroughTheConsignmentPort) {
+  InstallFeatures();
+  GetShopParcelPort().OnFieldMsg426(ShopState(1, 0, kOwnId).data());
+  EXPECT_EQ(info_.Trade().pshopState, 1u);
+  std::vector<uint8_t> closed(20, 0);
+  PutLe32(closed.data() + 12, static_cast<uint32_t>(kOwnId));
+  GetShopParcelPort().OnFieldMsg429(closed.data());
+  EXPECT_EQ(info_.Trade().pshopState, 0u);
+  EXPECT_EQ(shop_.visible, 0);
 }
 
 }  // namespace

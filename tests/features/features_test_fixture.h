@@ -25,6 +25,7 @@
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "scripting/script_event_state_port.h"
+#include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
@@ -79,6 +80,7 @@ class FeaturesTest : public StageTest {
     SetDialogRulesPort(nullptr);
     SetCharacterStatePort(nullptr);
     SetShopParcelPort(nullptr);
+    SetPeerKiteMovePort(nullptr);
     SetPartyShopPort(nullptr);
     SetEventFeaturesPort(nullptr);
     SetEventMapPort(nullptr);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "features/field_handlers/second_shop.h"
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -16,11 +17,15 @@
 #include "objects/my_player_object.h"
 #include "objects/player_effect_record.h"
 #include "objects/player_object.h"
+#include "objects/shop_npc_object.h"
 #include "platform/format.h"
 #include "platform/rect.h"
 #include "skills/hit_effect_spawner.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_notices.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -53,6 +58,27 @@ void LevelLine(const std::u16string& text) {
   MainNoticeLines.AddLine(text.c_str(), 50, 250, 50, 1600);
 }
 
+constexpr uint32_t kSecondShopWindow = 15000;
+
+// The maps whose shops are shop NPCs standing for their sellers.
+bool ShopNpcMap() {
+  const int32_t stage = GetStageState().CurrentStage;
+  return stage >= 51 && stage <= 59;
+}
+
+jObject_SHOPNPC* ShopNpcOf(int32_t id) {
+  return g_pProject != nullptr ? g_pProject->FindShopNPCById(id) : nullptr;
+}
+
+void SecondShopMessage(int32_t text) {
+  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void HideSecondShopWindow() {
+  CGUIDialog::ClearFocus();
+  if (CGUIDialog* window = FindDialog(kSecondShopWindow)) window->SetVisible(0);
+}
+
 bool SceneLoaded() {
   return g_pProject != nullptr && g_pProject->loaded != 0 && g_pProject->GetMapView() != nullptr;
 }
@@ -75,25 +101,89 @@ void CharacterStateNotices::OnNpcDialogNotice(const uint8_t* record) {
 void CharacterStateNotices::OnKiteState(const uint8_t* record) {
   if (!SceneLoaded()) return;
   const int32_t id = static_cast<int16_t>(GetLe16(record + 12));
-  // The own character carries no kite display; only others fly one.
-  if (id == MyCharacterId) return;
-  jObject_Player* player = g_pProject->FindPlayerById(id);
-  if (player == nullptr) return;
-  PlayerEffectRecord& kite = player->m_effectRecord;
+  jObject* character = nullptr;
+  PlayerEffectRecord* kite = nullptr;
+  if (id == MyCharacterId) {
+    jObject_MyPlayer* own = g_pProject->GetMyPlayer();
+    if (own == nullptr || own->inUse == 0) return;
+    character = own;
+    kite = &own->m_effectRecord;
+  } else {
+    jObject_Player* player = g_pProject->FindPlayerById(id);
+    if (player == nullptr) return;
+    character = player;
+    kite = &player->m_effectRecord;
+  }
   if (record[14] != 1) {
-    kite.Reset();
-    player->SetAction(0);
+    kite->Reset();
+    character->SetAction(0);
     return;
   }
   int32_t sx = 0, sy = 0;
   if (const Rect* view = g_pProject->GetMapView()->GetViewRect(); view != nullptr)
-    player->GetScreenPos(*view, &sx, &sy);
-  kite.Init(sx, sy, player->GetDirection(), static_cast<int16_t>(GetLe16(record + 16)));
-  kite.SetAnchor(sx, sy);
-  kite.shown = 1;
-  player->SetDirection(kite.mirrored != 0 ? -1 : 1);
-  player->moveSpeed = 0.0f;
-  player->SetAction(kKiteMotion);
+    character->GetScreenPos(*view, &sx, &sy);
+  kite->Init(sx, sy, character->GetDirection(), static_cast<int16_t>(GetLe16(record + 16)));
+  kite->SetAnchor(sx, sy);
+  kite->shown = 1;
+  character->SetDirection(kite->mirrored != 0 ? -1 : 1);
+  character->moveSpeed = 0.0f;
+  character->SetAction(kKiteMotion);
+}
+
+void CharacterStateNotices::OnPrivateShopStateEx(const uint8_t* record) {
+  if (g_pMyInfoState == nullptr) return;
+  OwnTrade& block = g_pMyInfoState->Trade();
+  const uint16_t state = GetLe16(record + 12);
+  const auto id = static_cast<int32_t>(GetLe32(record + 16));
+  CGUIDialog* window = FindDialog(kSecondShopWindow);
+  if (id == MyCharacterId) {
+    if (state == 1) block.pshopState = 1;
+    if (state == 3) {
+      block.pshopState = 3;
+      if (jObject_SHOPNPC* npc = ShopNpcOf(id); npc != nullptr && ShopNpcMap())
+        npc->SetShopState(3);
+    }
+    if (window != nullptr) {
+      window->gameValues[0] = 1;
+      window->gameValues[1] = 1;
+      window->SetVisible(1);
+    }
+    if (g_pMyStage != nullptr) RebuildShopSellerEx(*g_pMyStage);
+    return;
+  }
+  if (state != 3) return;
+  if (jObject_SHOPNPC* npc = ShopNpcOf(id); npc != nullptr && ShopNpcMap()) npc->SetShopState(3);
+  // The shop being browsed went into its sale: the buyer's view of it closes.
+  if (id != block.pshopViewedId || window == nullptr || window->visible == 0 ||
+      window->gameValues[0] != 1)
+    return;
+  window->SetVisible(0);
+  CGUIDialog::ClearFocus();
+  SecondShopMessage(1040048);
+  block.pshopViewedId = -1;
+}
+
+void CharacterStateNotices::OnPrivateShopClosedEx(const uint8_t* record) {
+  if (g_pMyInfoState == nullptr) return;
+  OwnTrade& block = g_pMyInfoState->Trade();
+  const auto id = static_cast<int32_t>(GetLe32(record + 12));
+  const uint32_t result = GetLe32(record + 16);
+  if (id == MyCharacterId) {
+    if (result == 0) SecondShopMessage(1040031);
+    if (result == 2) SecondShopMessage(1040024);
+    if (result == 1) TopNoticeLines.AddLine(StringText(1040020), 0, 200, 0, 5000);
+    block.pshopState = 0;
+    HideSecondShopWindow();
+  } else if (id == block.pshopViewedId) {
+    if (result == 0) SecondShopMessage(1040045);
+    if (result == 2) SecondShopMessage(1040046);
+    if (result == 1) MainNoticeLines.AddLine(StringText(1040020), 0, 255, 0, 1600);
+    if (result <= 2) {
+      block.pshopViewedId = -1;
+      HideSecondShopWindow();
+    }
+  }
+  if (jObject_SHOPNPC* npc = ShopNpcOf(id); npc != nullptr && ShopNpcMap()) npc->Reset();
 }
 
 void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t available) {

@@ -16,6 +16,13 @@ class CharacterStateNotices {
   // 383, 20 bytes: +12 i16 character id, +14 on (1) or off, +16 i16 kite kind. On hangs the kite
   // beside the character, which faces it, stops and takes motion 14; off takes it down.
   static void OnKiteState(const uint8_t* record);
+  // 426, 20 bytes: +12 shop state, +14 argument, +16 character id. The own shop's state 1 or 3
+  // opens window 15000 with the seller layout; another seller's state 3 closes the buyer's view
+  // of its shop (text 1040048). On stages 51 to 59 state 3 reaches the seller's shop NPC.
+  static void OnPrivateShopStateEx(const uint8_t* record);
+  // 429, 20 bytes: +12 character id, +16 result. The own shop, or the one being browsed, closed:
+  // the result's text, window 15000 hidden; on stages 51 to 59 the seller's shop NPC goes.
+  static void OnPrivateShopClosedEx(const uint8_t* record);
   // 457, 28 bytes: +12 character id, +16 value A, +20 value B, +24 kind. Hides dialog 24321;
   // another character gets the growing level light; the own character's kind 1 gets it too, the
   // beginner windows' countdown and the level lines with values B and A.

@@ -1,10 +1,19 @@
 #include "features/field_handlers/shop_parcel_messages.h"
 
+#include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/second_shop.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
+
+void ShopParcelMessages::OnFieldMsg426(const uint8_t* record) {
+  CharacterStateNotices::OnPrivateShopStateEx(record);
+}
+
+void ShopParcelMessages::OnFieldMsg429(const uint8_t* record) {
+  CharacterStateNotices::OnPrivateShopClosedEx(record);
+}
 
 void ShopParcelMessages::OnFieldMsg430(const uint8_t* record) {
   if (g_pMyStage != nullptr)

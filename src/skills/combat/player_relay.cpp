@@ -5,6 +5,7 @@
 
 #include "skills/combat/checked_record.h"
 #include "skills/combat/own_echo.h"
+#include "skills/combat/peer_kite_move_port.h"
 #include "skills/combat/player_attack_sync.h"
 #include "skills/combat/player_condition.h"
 #include "skills/combat/player_damage.h"
@@ -34,8 +35,11 @@ Msg Copied(const uint8_t* record, size_t size) {
 void OnRelayPlayerMove(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
-  // A route move belongs to the route-move handler.
-  if (size > 29 && record[29] == 255) return;
+  // The kite marker: the move drags the sender's kite, not the sender.
+  if (size > 29 && record[29] == 255) {
+    GetPeerKiteMovePort().OnPeerKiteMove(record, size);
+    return;
+  }
   const auto m = Copied<PlayerMoveMsg>(record, size);
   if (WireNumbersOk(m, 16, {24})) OnPlayerMove(*stage, m);
 }

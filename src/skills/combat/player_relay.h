@@ -8,7 +8,8 @@ namespace vaelmoor {
 // The relay handlers of the players' movement and hit reports, registered by type in
 // InstallSkills. The relay table names them as the peer handlers; each hands the relay's copy
 // to the stage's combat operation:
-//   39, 385 PlayerMove (not a route move)  -> MyStage::OnPlayerMove
+//   39, 385 PlayerMove                     -> MyStage::OnPlayerMove
+//   39, 385 PlayerMove, kite marker 255    -> MyStage::OnPeerKiteMove (PeerKiteMovePort)
 //   40 PlayerMoveTo                        -> MyStage::OnPlayerMoveTo
 //   41, 384 PlayerSpeed                    -> MyStage::OnPlayerSpeed
 //   42, 386 PlayerJump                     -> MyStage::OnPlayerJump
@@ -24,8 +25,7 @@ namespace vaelmoor {
 //   46 PlayerSpell, own character          -> OnOwnSpell
 //   46, 389 PlayerSpell, others, shadows   -> MyStage::OnPlayerSpell, MyStage::OnShadowSpell
 //   727 PlayerCondition                    -> MyStage::OnPlayerCondition
-// A route move has no handler yet and is left. Nothing without a
-// stage or with a copy shorter than its header and sender. Main thread.
+// Nothing without a stage or with a copy shorter than its header and sender. Main thread.
 void OnRelayPlayerMove(const uint8_t* record, size_t size);
 void OnRelayPlayerMoveTo(const uint8_t* record, size_t size);
 void OnRelayPlayerSpeed(const uint8_t* record, size_t size);
