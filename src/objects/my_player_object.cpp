@@ -50,6 +50,7 @@ void jObject_MyPlayer::Reset() {
   m_glowCounter = 0;
   m_hasSeance = 0;
   m_effectRecord.Reset();
+  m_itemEffectCountdown = 0;
   m_marks = {};
   m_combat = {};
   m_auraFlags = {};

@@ -656,6 +656,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_hasSeance = 0;
   // The kite the own character flies, as other players carry theirs.
   PlayerEffectRecord m_effectRecord;
+  // Frames the item effect of a lit firework (variant 5) still shows.
+  int32_t m_itemEffectCountdown = 0;
 
   // What skill use reads: the special states of skills 10408, 11208 and 11408 (set: those skills
   // go to the field server, others are refused), the battle-mode byte, the mode value (6 holds

@@ -64,6 +64,7 @@ void jObject_Player::ResetOwnFields() {
   m_autoHuntIconTime = 0;
   m_autoHuntIconFrame = 0;
   m_effectRecord.Reset();
+  m_itemEffectCountdown = 0;
   m_soulHold = 0;
   m_repeatCount = 0;
   m_badgeText.fill(0);

@@ -506,6 +506,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::unique_ptr<jObject> m_companion;
   uint8_t m_reactMode = 0;
   int32_t m_effectItemId = 0;
+  // Frames the item effect of a lit firework (variant 5) still shows.
+  int32_t m_itemEffectCountdown = 0;
   uint8_t m_runEffectShown = 0;
   int32_t m_runEffectTick = 0;
   uint8_t m_look0 = 0;

@@ -1,5 +1,6 @@
 #include "features/field_handlers/own_state_level_up.h"
 
+#include "features/field_handlers/firework_items.h"
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "stage/my_stage.h"
@@ -12,6 +13,12 @@ void OwnStateLevelUp::OnLevelUp(const uint8_t* record) {
   message.Init();
   message.CopyReceived(record, FieldMsg93::kBytes);
   vaelmoor::OnLevelUp(*g_pMyStage, message);
+}
+
+void OwnStateLevelUp::OnTorchLight(const uint8_t* record) {
+  stage_.OnTorchLight(record);
+  if (g_pMyStage != nullptr && record != nullptr)
+    FireworkItems::OnFireworkItem(*g_pMyStage, record);
 }
 
 void OwnStateLevelUp::OnOwnInfoForBoardGame() {

@@ -24,7 +24,8 @@ class OwnStateLevelUp final : public OwnStateStagePort {
   void RefreshQuestGuide() override { stage_.RefreshQuestGuide(); }
   void AddBuffIcons(uint32_t id, uint32_t duration) override { stage_.AddBuffIcons(id, duration); }
   void RemoveBuffIcons(uint32_t id) override { stage_.RemoveBuffIcons(id); }
-  void OnTorchLight(const uint8_t* record) override { stage_.OnTorchLight(record); }
+  // Message 113 after the own state: a lit firework.
+  void OnTorchLight(const uint8_t* record) override;
   void AfterMapBuffs() override { stage_.AfterMapBuffs(); }
   void UpdateQuestTracker() override { stage_.UpdateQuestTracker(); }
   void SetPlayerDisplayValue(int32_t character_id, int32_t value) override {
