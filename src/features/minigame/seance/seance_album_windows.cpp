@@ -364,12 +364,6 @@ void SeanceCardAlbum::Update() {
       MixFadeAlpha = static_cast<int32_t>(255 - u * 255 / 100);
     }
   }
-  // The fade's end sends the mix once.
-  if (MixStarted != 0 && MixRequestSent == 0 && MixGaugeTimer == 0 && MixFadeAlpha < 11) {
-    MixRequestSent = 1;
-    SendMix(MixControlA - static_cast<int32_t>(kSeanceFirstSlot),
-            MixControlB - static_cast<int32_t>(kSeanceFirstSlot));
-  }
   if (QuickReadyTimer != 0 && (now - QuickReadyTimer) / 100 >= 10) {
     QuickReadyTimer = 0;
     QuickReady = 1;

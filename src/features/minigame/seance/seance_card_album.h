@@ -15,6 +15,7 @@
 namespace vaelmoor {
 
 class CEtbTable;
+class CTextRenderer;
 
 // The album's windows and controls.
 enum SeanceAlbumControl : uint32_t {
@@ -169,6 +170,18 @@ class SeanceCardAlbum {
   // The static 18014's render callback.
   void DrawQuickList(const CGUIControl& list);
 
+  // Drawing: the stage's per-frame hook, one card (control 0: the held card at the mouse) and
+  // the card tooltip, which also serves the HUD slot and quick list.
+  void Draw();
+  void DrawCard(int32_t control, const SeanceCardRecord& record, int32_t alpha);
+  void DrawTooltip();
+  // The tooltip's lines queued on the text renderer, not yet drawn; false when there is none.
+  bool QueueTooltip();
+  // The record of a page slot control 70539..70546; none outside.
+  SeanceCardRecord* GetSlotRecord(int32_t tab, int32_t page, int32_t control);
+  // The card's picture from the card pack, read on first use; none without one.
+  static jSprite* GetCardSprite(int32_t cardId);
+
   int32_t Mode = 0;
   uint8_t ChangeRequestPending = 0;
   uint8_t OpenOnArrival = 0;
@@ -249,6 +262,11 @@ class SeanceCardAlbum {
   // The card in quick slot `slot` made the equipped card of slot 1 (a key's choice).
   void TakeQuickSlot(int32_t slot);
   bool PlayerBelowCardLevel(int32_t cardId) const;
+  void DrawAlbumMode();
+  void DrawCatalogueMode();
+  void DrawMixWindow();
+  bool QueueHintTooltip(CTextRenderer& r);
+  bool QueueCardTooltip(CTextRenderer& r);
 };
 
 SeanceCardAlbum& GetSeanceCardAlbum();
