@@ -254,6 +254,12 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
                                   int32_t mouseY) {
   const auto id = static_cast<int32_t>(control);
   const bool cardControl = control >= kSeanceFirstSlot && control <= kSeanceEquipSlot0;
+  const bool hudControl = control >= kSeanceHudCardSlot && control <= kSeanceHudQuickRight;
+  if (message == kMouseMove && !cardControl) {
+    HandleHudMouse(control, message, mouseX, mouseY);
+    return;
+  }
+  if (hudControl && HandleHudMouse(control, message, mouseX, mouseY)) return;
   if (message == kMouseMove) {
     if (cardControl && Mode == 0 && id != HoverControl) {
       EnterHover(id);

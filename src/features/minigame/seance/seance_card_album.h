@@ -167,6 +167,11 @@ class SeanceCardAlbum {
   bool DrawHotkeyLabel();
   void DrawCooldown(bool active, int32_t total, int32_t left);
   void ComputeHotkeyFrame();
+  // The HUD controls' mouse rows (18013-18016, and a move over any other control); true when
+  // the message is used up.
+  bool HandleHudMouse(uint32_t control, uint32_t message, int32_t mouseX, int32_t mouseY);
+  // The visible HUD album control under the mouse; 0 when none.
+  uint32_t HudControlAt(int32_t mouseX, int32_t mouseY) const;
   // The static 18014's render callback.
   void DrawQuickList(const CGUIControl& list);
 
