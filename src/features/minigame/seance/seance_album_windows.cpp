@@ -315,6 +315,16 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
           if (helpWindow.focus == 0) SeanceMoveFocus(helpWindow);
         }
         return;
+      case 49214:
+        return ToggleExchangeWindow(control, false);
+      case 49215:
+      case 49216:
+        return ToggleExchangeWindow(control, true);
+      case 49210:
+      case 49211:
+      case 49212:
+      case 49213:
+        return RequestExchange(control);
       case kSeanceMixOkButton:
         if (MixStarted != 0) return;
         PlayUiSound(531, "sound/Ui_Effect/TR_UI_Composition_Eff.wav");
@@ -332,6 +342,7 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
 
 void SeanceCardAlbum::Update() {
   const uint32_t now = TickCount();
+  if (RequestCooldown > 0) --RequestCooldown;
   if (HoverTimer != 0 && (now - HoverTimer) / 100 >= 3) {
     HoverTimer = 0;
     CGUIControl* button = albumWindow.GetControlById(kSeanceDelete);

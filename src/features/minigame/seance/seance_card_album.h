@@ -105,6 +105,8 @@ class SeanceCardAlbum {
                     int32_t targetTab, int32_t targetSlot);
   void SendDiscard();
   void SendMix(int32_t slotA, int32_t slotB);
+  // The pack exchange: the pack's pocket and slot (-1 and -1 when none) and the exchange kind.
+  void SendExchange(int32_t pocket, int32_t slot, int32_t kind);
 
   // Field messages (whole local copies, header included).
   void OnMixResult(const uint8_t* record, size_t size);
@@ -167,6 +169,13 @@ class SeanceCardAlbum {
   bool DrawHotkeyLabel();
   void DrawCooldown(bool active, int32_t total, int32_t left);
   void ComputeHotkeyFrame();
+  // The exchange window: opening (49215 kind 1, 49216 kind 2, any other control keeps the
+  // kind) shows the buttons of the packs pocket 4 holds; a pack button's release asks for the
+  // exchange; the inventory's change after a request refreshes the buttons.
+  void ToggleExchangeWindow(uint32_t control, bool show);
+  void RequestExchange(uint32_t control);
+  void OnInventoryChanged();
+
   // The HUD controls' mouse rows (18013-18016, and a move over any other control); true when
   // the message is used up.
   bool HandleHudMouse(uint32_t control, uint32_t message, int32_t mouseX, int32_t mouseY);
@@ -225,6 +234,8 @@ class SeanceCardAlbum {
   uint32_t MixGaugeTimer = 0;
   uint32_t MixFadeTimer = 0;
   int32_t ChangeKind = 0;
+  // Frames before another exchange request may go out; lowered by one each stage update.
+  int8_t RequestCooldown = 0;
   int32_t HotkeyFrame = -1;
   int32_t QuickCount = 0;
   int32_t QuickFirst = 0;
