@@ -118,6 +118,7 @@ set(VAELMOOR_UNITY_SKIP
   tests/e2e/field_role_pet_test.cpp
   tests/features/ad_raid_statics_test.cpp
   tests/features/minigame/raid/raid_gauge_ports_test.cpp
+  tests/features/minigame/seance/seance_album_drawing_test.cpp
   tests/scripting/quest_messages_test.cpp
   tests/ui/events/hell_dungeon_handlers_test.cpp
 )

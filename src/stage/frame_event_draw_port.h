@@ -50,6 +50,9 @@ class FrameEventDrawPort {
   virtual void DrawFateWarOverlay() = 0;
   // The faction war's opening direction, over the frame's tail.
   virtual void DrawFateWarDirection() = 0;
+  // The seance card album's windows and the card tooltip, between the cash shop and the key
+  // configuration window.
+  virtual void DrawSeanceAlbum() = 0;
 };
 
 // No events yet: the omok board is closed and nothing is drawn.
@@ -76,6 +79,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}
+  void DrawSeanceAlbum() override {}
 };
 
 // Not owned; null restores the null port.

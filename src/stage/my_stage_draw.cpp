@@ -307,8 +307,9 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
 void DrawFrameTail(MyStage& stage, jProject& world) {
   // The cash shop covers the game screen, before the tail's boards.
   if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().DrawCashShop();
-  if (stage.WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().DrawKeyConfigWindow();
   FrameEventDrawPort& events = GetFrameEventDrawPort();
+  events.DrawSeanceAlbum();
+  if (stage.WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().DrawKeyConfigWindow();
   if (events.IsOmokOpen()) {
     events.DrawOmokBoard();
     if (CGUIDialog* board = FindDialog(29223)) board->OnRender();

@@ -76,6 +76,8 @@ struct StageState {
   uint8_t QWKeeperFlag = 0;
   // Set to 1 when the own character dies.
   uint8_t OwnDeathFlag = 0;
+  // The three interface locks; the HUD card slot takes hovering only while all are clear.
+  std::array<uint8_t, 3> StageUiLockFlags{};
   int32_t WarpTheme = 0;
   int32_t WarpStage = 0;
   // 0 normally; 1 and 2 are the special modes in which requests of other players are refused.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
 
 class CGUIStatic;
@@ -11,12 +13,18 @@ class CardAlbumStripPort {
  public:
   virtual ~CardAlbumStripPort() = default;
   virtual void DrawHudStrip(CGUIStatic& control) = 0;
+  // The card cell 18013: the card equipped in slot 1 (-1 when none), then the album's key
+  // label over the cell (false: no key or no label sprite, the cell shows closed).
+  virtual int32_t EquippedCard() = 0;
+  virtual bool DrawHotkeyLabel() = 0;
 };
 
 // No album yet: no strip is drawn and the arrows stay where they are.
 class NullCardAlbumStripPort final : public CardAlbumStripPort {
  public:
   void DrawHudStrip(CGUIStatic&) override {}
+  int32_t EquippedCard() override { return -1; }
+  bool DrawHotkeyLabel() override { return false; }
 };
 
 // Not owned; null restores the null port. Main thread.

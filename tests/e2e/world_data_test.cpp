@@ -17,6 +17,8 @@
 #include "app/system_dialogs.h"
 #include "charselect/channel_exp_table.h"
 #include "core/screen_size.h"
+#include "features/minigame/pocket/pocket_item_table.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "field/field_own_state_port.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
@@ -718,6 +720,32 @@ TEST(WorldArtTest, TheMapEventsPicturesHoldTheirFramesAndPlaces) {
   const auto& motions = world::EventSharedMotions();
   ASSERT_EQ(motions.size(), 1u);
   EXPECT_EQ(motions[0].name, "ChaosWar_Icon.mot");
+}
+
+// The card album's and the pocket contents window's pictures are in the world, with the frames
+// their drawing indexes: the tab's two modes, the shadow's four looks, eleven grade badges, the
+// equip frames and their two edges, the mix sparkle's five steps, the group list's two rows, the
+// help's three pages and the quick list's two ends.
+TEST(WorldArtTest, TheCardAlbumAndPocketTablePicturesHoldTheirFrames) {
+  const std::vector<std::string>& names = world::InterfaceSpriteNames();
+  for (auto list : {vaelmoor::SeanceCardAlbum::SpriteFiles(), GPorketItemTable::SpriteFiles()})
+    for (const GuiSpriteFile& row : list) {
+      const std::string name = Utf16ToUtf8(row.file);
+      EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+      EXPECT_FALSE(world::InterfaceArt(name).empty()) << name;
+    }
+  const std::pair<const char*, size_t> frames[] = {
+      {"tab_Seance_Album_Main.spr", 2},  {"spr_Seance_Album_Shadow.spr", 4},
+      {"spr_Seance_Card_Grade.spr", 11}, {"spr_Seance_Album_Equip.spr", 4},
+      {"Seance_Book_Mix_EF.spr", 5},     {"spr_Seance_Album_Sort.spr", 2},
+      {"Dialog_SeanceCardHelp.spr", 3},  {"btn_BackGroundArrow.spr", 2}};
+  for (const auto& [name, count] : frames)
+    EXPECT_GE(world::InterfaceArt(name).size(), count) << name;
+  // The album's slots reach x 744 and y 549; the pocket window's nine cells 133 by 145.
+  EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].width(), 744);
+  EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].height(), 549);
+  EXPECT_GE(world::InterfaceArt("Dialog_PocketInfoTable.spr")[0].width(), 133);
+  EXPECT_GE(world::InterfaceArt("Dialog_PocketInfoTable.spr")[0].height(), 145);
 }
 
 // The helper guide at the stage's right edge is a figure on a clear ground in each of its eight

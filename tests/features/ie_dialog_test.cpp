@@ -32,6 +32,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}
+  void DrawSeanceAlbum() override {}
   void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }

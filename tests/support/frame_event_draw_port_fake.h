@@ -37,6 +37,7 @@ class FrameEventDrawPortFake final : public FrameEventDrawPort {
   void DrawWhisperOfMonsterEvent() override { calls.push_back("whisper"); }
   void DrawFateWarOverlay() override { calls.push_back("fate war"); }
   void DrawFateWarDirection() override { calls.push_back("fate war direction"); }
+  void DrawSeanceAlbum() override { calls.push_back("seance album"); }
 
   std::vector<std::string> calls;
 };

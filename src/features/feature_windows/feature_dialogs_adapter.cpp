@@ -5,6 +5,7 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "features/minigame/pocket/pocket_item_table.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -19,8 +20,7 @@ void FeatureDialogsAdapter::BuildAutoHuntDialogs() {
 }
 
 void FeatureDialogsAdapter::BuildSeanceCardAlbum() {
-  // Its sprites (SeanceCardAlbum::LoadSprites) stay unloaded until the sample world carries
-  // their files; the windows are built on the empty slots.
+  SeanceCardAlbum::LoadSprites();
   GetSeanceCardAlbum().Init(TableFolder());
 }
 
@@ -56,7 +56,8 @@ void FeatureDialogsAdapter::BuildNpcSceneDialog() {
 std::vector<GuiSpriteFile> FeatureWindowSpriteFiles() {
   std::vector<GuiSpriteFile> files;
   for (const auto list : {InfinityDungeon1PUI::SpriteFiles(), AdRaidRankDialog::SpriteFiles(),
-                          CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles()})
+                          CwAttRanking::SpriteFiles(), QWKeeperGame::WindowSpriteFiles(),
+                          SeanceCardAlbum::SpriteFiles(), GPorketItemTable::SpriteFiles()})
     files.insert(files.end(), list.begin(), list.end());
   return files;
 }

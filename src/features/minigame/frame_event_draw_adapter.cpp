@@ -10,6 +10,7 @@
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
@@ -100,6 +101,10 @@ void FrameEventDrawAdapter::DrawFateWarOverlay() {
 
 void FrameEventDrawAdapter::DrawFateWarDirection() {
   GetFateWarStatus().DrawDirection();
+}
+
+void FrameEventDrawAdapter::DrawSeanceAlbum() {
+  GetSeanceCardAlbum().Draw();
 }
 
 }  // namespace vaelmoor

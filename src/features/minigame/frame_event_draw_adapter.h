@@ -30,6 +30,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawYutGame() override;
   void DrawFateWarOverlay() override;
   void DrawFateWarDirection() override;
+  void DrawSeanceAlbum() override;
   // Waits for: the wedding system.
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   // Waits for: the wedding system.

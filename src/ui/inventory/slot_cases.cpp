@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
+#include "ui/inventory/card_album_cell.h"
 #include "ui/inventory/emoticon_cells.h"
 #include "ui/inventory/equipment_cells.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
@@ -37,6 +38,7 @@ constexpr std::array kCases = {
     SlotCase{15354, 15357, &RenderEventRewardCell, nullptr, nullptr, nullptr},
     SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
              &RewardChoiceHover},
+    SlotCase{18013, 18013, &RenderCardAlbumCell, nullptr, nullptr, nullptr},
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
     SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},

@@ -90,10 +90,10 @@ const PocketRecord* GPorketItemTable::Find(uint32_t itemId) const {
   return it != pockets.end() ? &it->second : nullptr;
 }
 
-// The two sprites (SpriteFiles) stay unloaded until the sample world carries their files.
 void GPorketItemTable::BuildWindow() {
   CGUIDialog& d = window;
   d.RemoveAllControls();
+  LoadGuiSpriteFiles(SpriteFiles());
   BeginDialog(d, kPocketTableDialog, PocketTableSprite(767));
   d.AddButton(kPocketTableClose, 119, 4, PocketTableSprite(768), 0, 1, nullptr);
   d.AddStatic(kPocketTableTitle, 66, 6, nullptr, 0, 1, nullptr);

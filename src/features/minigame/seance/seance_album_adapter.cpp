@@ -33,7 +33,12 @@ bool CardAlbumAdapter::CardAlbumMouse(uint32_t controlId, uint32_t message, uint
                                       int64_t lParam) {
   const auto x = static_cast<int16_t>(lParam & 0xFFFF);
   const auto y = static_cast<int16_t>((lParam >> 16) & 0xFFFF);
-  GetSeanceCardAlbum().HandleMouse(controlId, message, x, y);
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  // The HUD reports its own id after its control's handling: the album's control under the
+  // mouse takes the message, the rest of the HUD counts as any other control.
+  if (controlId == 18000)
+    if (const uint32_t hud = album.HudControlAt(x, y); hud != 0) controlId = hud;
+  album.HandleMouse(controlId, message, x, y);
   return true;
 }
 
@@ -45,6 +50,14 @@ void CardAlbumAdapter::EquippedCardValues(int32_t* first, int32_t* second) {
 
 void CardAlbumStripAdapter::DrawHudStrip(CGUIStatic& control) {
   GetSeanceCardAlbum().DrawQuickList(control);
+}
+
+int32_t CardAlbumStripAdapter::EquippedCard() {
+  return GetSeanceCardAlbum().GetEquippedCard(1);
+}
+
+bool CardAlbumStripAdapter::DrawHotkeyLabel() {
+  return GetSeanceCardAlbum().DrawHotkeyLabel();
 }
 
 }  // namespace vaelmoor

@@ -33,6 +33,8 @@ class CardAlbumAdapter final : public CardAlbumPort {
 class CardAlbumStripAdapter final : public CardAlbumStripPort {
  public:
   void DrawHudStrip(CGUIStatic& control) override;
+  int32_t EquippedCard() override;
+  bool DrawHotkeyLabel() override;
 };
 
 }  // namespace vaelmoor

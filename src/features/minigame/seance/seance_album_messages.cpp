@@ -40,6 +40,10 @@ void SeanceCardAlbum::SendCardMove(int32_t sourcePage, int32_t sourceTab, int32_
   SeanceSend(575, {sourcePage + 1, sourceTab, sourceSlot, targetPage + 1, targetTab, targetSlot});
 }
 
+void SeanceCardAlbum::SendExchange(int32_t pocket, int32_t slot, int32_t kind) {
+  SeanceSend(573, {pocket, slot, kind});
+}
+
 void SeanceCardAlbum::SendDiscard() {
   SeanceSend(575,
              {Page + 1, Tab, HoverControl - static_cast<int32_t>(kSeanceFirstSlot), 99, Tab, 0});

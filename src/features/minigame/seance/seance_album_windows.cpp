@@ -254,6 +254,12 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
                                   int32_t mouseY) {
   const auto id = static_cast<int32_t>(control);
   const bool cardControl = control >= kSeanceFirstSlot && control <= kSeanceEquipSlot0;
+  const bool hudControl = control >= kSeanceHudCardSlot && control <= kSeanceHudQuickRight;
+  if (message == kMouseMove && !cardControl) {
+    HandleHudMouse(control, message, mouseX, mouseY);
+    return;
+  }
+  if (hudControl && HandleHudMouse(control, message, mouseX, mouseY)) return;
   if (message == kMouseMove) {
     if (cardControl && Mode == 0 && id != HoverControl) {
       EnterHover(id);
@@ -309,6 +315,16 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
           if (helpWindow.focus == 0) SeanceMoveFocus(helpWindow);
         }
         return;
+      case 49214:
+        return ToggleExchangeWindow(control, false);
+      case 49215:
+      case 49216:
+        return ToggleExchangeWindow(control, true);
+      case 49210:
+      case 49211:
+      case 49212:
+      case 49213:
+        return RequestExchange(control);
       case kSeanceMixOkButton:
         if (MixStarted != 0) return;
         PlayUiSound(531, "sound/Ui_Effect/TR_UI_Composition_Eff.wav");
@@ -326,6 +342,7 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
 
 void SeanceCardAlbum::Update() {
   const uint32_t now = TickCount();
+  if (RequestCooldown > 0) --RequestCooldown;
   if (HoverTimer != 0 && (now - HoverTimer) / 100 >= 3) {
     HoverTimer = 0;
     CGUIControl* button = albumWindow.GetControlById(kSeanceDelete);
@@ -363,12 +380,6 @@ void SeanceCardAlbum::Update() {
       const auto u = static_cast<int32_t>(static_cast<float>(t) * 1.5f);
       MixFadeAlpha = static_cast<int32_t>(255 - u * 255 / 100);
     }
-  }
-  // The fade's end sends the mix once.
-  if (MixStarted != 0 && MixRequestSent == 0 && MixGaugeTimer == 0 && MixFadeAlpha < 11) {
-    MixRequestSent = 1;
-    SendMix(MixControlA - static_cast<int32_t>(kSeanceFirstSlot),
-            MixControlB - static_cast<int32_t>(kSeanceFirstSlot));
   }
   if (QuickReadyTimer != 0 && (now - QuickReadyTimer) / 100 >= 10) {
     QuickReadyTimer = 0;

@@ -87,6 +87,7 @@ void SeanceCardAlbum::ResetValues() {
   MixStarted = MixRequestSent = 0;
   MixGaugeTimer = MixFadeTimer = 0;
   ChangeKind = 0;
+  RequestCooldown = 0;
   HotkeyFrame = -1;
   QuickCount = 0;
   QuickFirst = 0;

@@ -15,6 +15,7 @@
 namespace vaelmoor {
 
 class CEtbTable;
+class CTextRenderer;
 
 // The album's windows and controls.
 enum SeanceAlbumControl : uint32_t {
@@ -104,6 +105,8 @@ class SeanceCardAlbum {
                     int32_t targetTab, int32_t targetSlot);
   void SendDiscard();
   void SendMix(int32_t slotA, int32_t slotB);
+  // The pack exchange: the pack's pocket and slot (-1 and -1 when none) and the exchange kind.
+  void SendExchange(int32_t pocket, int32_t slot, int32_t kind);
 
   // Field messages (whole local copies, header included).
   void OnMixResult(const uint8_t* record, size_t size);
@@ -166,8 +169,32 @@ class SeanceCardAlbum {
   bool DrawHotkeyLabel();
   void DrawCooldown(bool active, int32_t total, int32_t left);
   void ComputeHotkeyFrame();
+  // The exchange window: opening (49215 kind 1, 49216 kind 2, any other control keeps the
+  // kind) shows the buttons of the packs pocket 4 holds; a pack button's release asks for the
+  // exchange; the inventory's change after a request refreshes the buttons.
+  void ToggleExchangeWindow(uint32_t control, bool show);
+  void RequestExchange(uint32_t control);
+  void OnInventoryChanged();
+
+  // The HUD controls' mouse rows (18013-18016, and a move over any other control); true when
+  // the message is used up.
+  bool HandleHudMouse(uint32_t control, uint32_t message, int32_t mouseX, int32_t mouseY);
+  // The visible HUD album control under the mouse; 0 when none.
+  uint32_t HudControlAt(int32_t mouseX, int32_t mouseY) const;
   // The static 18014's render callback.
   void DrawQuickList(const CGUIControl& list);
+
+  // Drawing: the stage's per-frame hook, one card (control 0: the held card at the mouse) and
+  // the card tooltip, which also serves the HUD slot and quick list.
+  void Draw();
+  void DrawCard(int32_t control, const SeanceCardRecord& record, int32_t alpha);
+  void DrawTooltip();
+  // The tooltip's lines queued on the text renderer, not yet drawn; false when there is none.
+  bool QueueTooltip();
+  // The record of a page slot control 70539..70546; none outside.
+  SeanceCardRecord* GetSlotRecord(int32_t tab, int32_t page, int32_t control);
+  // The card's picture from the card pack, read on first use; none without one.
+  static jSprite* GetCardSprite(int32_t cardId);
 
   int32_t Mode = 0;
   uint8_t ChangeRequestPending = 0;
@@ -207,6 +234,8 @@ class SeanceCardAlbum {
   uint32_t MixGaugeTimer = 0;
   uint32_t MixFadeTimer = 0;
   int32_t ChangeKind = 0;
+  // Frames before another exchange request may go out; lowered by one each stage update.
+  int8_t RequestCooldown = 0;
   int32_t HotkeyFrame = -1;
   int32_t QuickCount = 0;
   int32_t QuickFirst = 0;
@@ -249,6 +278,11 @@ class SeanceCardAlbum {
   // The card in quick slot `slot` made the equipped card of slot 1 (a key's choice).
   void TakeQuickSlot(int32_t slot);
   bool PlayerBelowCardLevel(int32_t cardId) const;
+  void DrawAlbumMode();
+  void DrawCatalogueMode();
+  void DrawMixWindow();
+  bool QueueHintTooltip(CTextRenderer& r);
+  bool QueueCardTooltip(CTextRenderer& r);
 };
 
 SeanceCardAlbum& GetSeanceCardAlbum();

@@ -2,14 +2,20 @@
 #include <cstdint>
 
 #include "device/sound_front_ends.h"
+#include "features/events/chaos_server_war_status.h"
+#include "features/events/chaos_war_status.h"
+#include "features/events/tragr_event.h"
 #include "features/keys/key_config.h"
+#include "features/keys/key_config_dialog.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -33,6 +39,71 @@ bool SeanceQuickCard(const SeanceCardRecord& r, int32_t minimumTime) {
 
 void SeanceBusyNotice() {
   MainNoticeLines.AddLine(StringText(1034024), 255, 255, 255, 1000);
+}
+
+constexpr uint32_t kHudMouseMove = 0x200;
+constexpr uint32_t kHudLeftDown = 0x201;
+constexpr uint32_t kHudLeftUp = 0x202;
+constexpr uint32_t kHudRightDown = 0x204;
+
+// The HUD takes the focus from the top window when it lacks it.
+void SeanceFocusHud(CGUIDialog& hud) {
+  if (hud.focus != 0) return;
+  if (CGUIDialog* top = GUIManager.TopDialog()) {
+    top->OnFocusOut();
+    hud.focus = 1;
+  }
+}
+
+void SeanceMapNotice(int32_t text, uint8_t red, uint8_t green, uint8_t blue) {
+  MainNoticeLines.AddLine(StringText(text), red, green, blue, 1600);
+}
+
+bool SeanceOnTraGrMap() {
+  return GetTraGrEvent() != nullptr && IsTraGrMap();
+}
+
+bool SeanceOnChaosWarMap() {
+  const StageState& stage = GetStageState();
+  return GetChaosWarStatus().GetState() == 1 &&
+         IsChaosWarMap(stage.CurrentTheme, stage.CurrentStage);
+}
+
+bool SeanceOnChaosServerWarStage() {
+  const StageState& stage = GetStageState();
+  return GetChaosServerWarStatus().GetState() == 1 &&
+         IsChaosServerWarStage(stage.CurrentTheme, stage.CurrentStage);
+}
+
+// The list's pick: the trade-guard map only warns; the two wars refuse.
+bool SeanceListPickAllowed() {
+  if (SeanceOnTraGrMap()) SeanceMapNotice(1065264, 255, 0, 0);
+  if (SeanceOnChaosWarMap()) {
+    SeanceMapNotice(1065198, 255, 50, 50);
+    return false;
+  }
+  if (SeanceOnChaosServerWarStage()) {
+    SeanceMapNotice(1065208, 255, 50, 50);
+    return false;
+  }
+  return true;
+}
+
+// Opening the album from the slot: every one of the three maps refuses.
+bool SeanceSlotOpenAllowed() {
+  if (SeanceOnChaosWarMap()) {
+    SeanceMapNotice(1065198, 255, 50, 50);
+    return false;
+  }
+  if (SeanceOnTraGrMap()) {
+    SeanceMapNotice(1065264, 255, 0, 0);
+    return false;
+  }
+  if (SeanceOnChaosServerWarStage()) {
+    SeanceMapNotice(1065208, 255, 50, 50);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -245,6 +316,127 @@ int32_t SeanceCardAlbum::CooldownFrame(int32_t total, int32_t left) {
   const float step = static_cast<float>(total) / 60.0f;
   const int32_t frame = 60 - static_cast<int32_t>(static_cast<float>(left) / step);
   return frame >= 0 && frame <= 59 ? frame : -1;
+}
+
+uint32_t SeanceCardAlbum::HudControlAt(int32_t mouseX, int32_t mouseY) const {
+  const CGUIDialog* hud = FindDialog(18000);
+  if (hud == nullptr) return 0;
+  for (uint32_t id = kSeanceHudCardSlot; id <= kSeanceHudQuickRight; ++id) {
+    const CGUIControl* c = hud->GetControlById(id);
+    if (c != nullptr && c->visible != 0 && c->ContainsPoint(mouseX, mouseY)) return id;
+  }
+  return 0;
+}
+
+bool SeanceCardAlbum::HandleHudMouse(uint32_t control, uint32_t message, int32_t mouseX,
+                                     int32_t mouseY) {
+  CGUIDialog* hud = FindDialog(18000);
+  if (hud == nullptr) return false;
+  if (message == kHudMouseMove) {
+    if (control == kSeanceHudCardSlot) {
+      const auto& locks = GetStageState().StageUiLockFlags;
+      if (locks[0] != 0 || locks[1] != 0 || locks[2] != 0) return true;
+      SeanceFocusHud(*hud);
+      TooltipCardId = GetEquippedCard(1);
+      KeyConfig& keys = GetKeyConfig();
+      if (!IsShown() && keys.GetKeyName(kCardAction).empty() && keys.PrintSprite != nullptr)
+        TooltipKind = 0;
+      else
+        TooltipKind = TooltipCardId != -1 ? 3 : 1;
+      return true;
+    }
+    if (control == kSeanceHudQuickList) {
+      const CGUIControl* list = hud->GetControlById(kSeanceHudQuickList);
+      if (list == nullptr || list->visible == 0) return true;
+      const int32_t left = hud->x + list->x;
+      const int32_t top = hud->y + list->y;
+      for (int32_t k = 0; k < QuickCount && k < kQuickMax; ++k) {
+        const int32_t rowTop = top + k * kQuickRow;
+        if (mouseX < left || mouseX >= left + kQuickRow || mouseY < rowTop ||
+            mouseY >= rowTop + kQuickRow)
+          continue;
+        SeanceFocusHud(*hud);
+        QuickSelected = QuickList[static_cast<size_t>(k)];
+        const SeanceCardRecord* r = GetSlotRecord(1, 0, QuickSelected);
+        TooltipCardId = r != nullptr ? r->CardId : -1;
+        TooltipKind = 4;
+        break;
+      }
+      return true;
+    }
+    if (HoverControl != 0) EnterHover(0);
+    const CGUIControl* slot = hud->GetControlById(kSeanceHudCardSlot);
+    if (slot == nullptr) return false;
+    const bool listShown = QuickListShown();
+    const int32_t left = hud->x + slot->x;
+    const int32_t top = hud->y + slot->y;
+    const int32_t bottom = listShown ? top + hud->height : top + kQuickRow;
+    const bool inside =
+        mouseX >= left && mouseX <= left + kQuickRow && mouseY >= top && mouseY <= bottom;
+    if (!inside) {
+      TooltipCardId = TooltipKind = -1;
+      if (listShown) {
+        PlayUiSound(534, "sound/Ui_Effect/TR_UI_ETC.wav");
+        PlaceButtons();
+      }
+    }
+    return false;
+  }
+  if (message == kHudLeftDown && control == kSeanceHudCardSlot) {
+    if (QuickReady == 0 || CardUseBusy != 0) {
+      SeanceBusyNotice();
+      return true;
+    }
+    if (TooltipKind == 0) {
+      TooltipCardId = TooltipKind = -1;
+      KeyConfigDialog::Open();
+    } else if (TooltipKind >= 1 && TooltipKind <= 4 && !QuickListShown()) {
+      QuickFirst = 0;
+      QuickSelected = 0;
+      CountQuickCards();
+      BuildQuickList();
+      ShowQuickList();
+    }
+    return true;
+  }
+  if (message == kHudLeftUp) {
+    if (control == kSeanceHudQuickList) {
+      if (!QuickListShown()) return true;
+      if (!SeanceListPickAllowed()) return true;
+      if (QuickSelected > 0) {
+        const int32_t entry = QuickSelected;
+        TooltipCardId = TooltipKind = -1;
+        QuickSelected = 0;
+        QuickReady = 0;
+        QuickReadyTimer = TickCount();
+        PlaceButtons();
+        SendCardMove(0, 1, entry - static_cast<int32_t>(kSeanceFirstSlot), -1, 1, 0);
+      }
+      return true;
+    }
+    if (control == kSeanceHudQuickLeft || control == kSeanceHudQuickRight) {
+      const int32_t s = control == kSeanceHudQuickLeft ? PrevQuickSlot() : NextQuickSlot();
+      if (s != -1) {
+        QuickFirst = s;
+        BuildQuickList();
+      }
+      return true;
+    }
+    return false;
+  }
+  if (message == kHudRightDown && control == kSeanceHudCardSlot) {
+    if (TooltipKind >= 1 && TooltipKind <= 4 && SeanceSlotOpenAllowed()) {
+      TooltipCardId = TooltipKind = -1;
+      ShowAlbum(true);
+      CGUIDialog::ClearFocus();
+      if (CGUIDialog* top = GUIManager.TopDialog()) {
+        top->OnFocusOut();
+        albumWindow.OnFocusIn();
+      }
+    }
+    return false;
+  }
+  return false;
 }
 
 }  // namespace vaelmoor

@@ -153,7 +153,9 @@ TEST_F(SeanceAlbumWindowsTest, TheMixGoesOutOnceWhenTheCardsHaveFaded) {
     album_->Update();
   }
   EXPECT_LT(album_->MixFadeAlpha, 11);
-  album_->Update();
+  EXPECT_TRUE(Sent().empty()) << "the draw sends it";
+  album_->ShowAlbum(true);
+  album_->Draw();
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 576);

@@ -7,9 +7,14 @@
 
 #include "../../../gui/gui_test_support.h"
 #include "../../../ui/ui_case_fixture.h"
+#include "features/events/chaos_war_status.h"
 #include "features/keys/key_config.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "gui/gui_manager.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "stage/stage_state.h"
+#include "support/string_table_fixture.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/static/static_content_state.h"
 
@@ -25,6 +30,7 @@ class SeanceHudSlotTest : public test::UiCaseTest {
     album_ = &GetSeanceCardAlbum();
     saved_keys_ = GetKeyConfig().KeyBindings;
     saved_pad_ = GetKeyConfig().KeypadBindings;
+    saved_name_ = GetKeyConfig().KeyNames[5];
     for (auto& b : GetKeyConfig().KeyBindings) b.action = -1;
     for (auto& b : GetKeyConfig().KeypadBindings) b.action = -1;
     hud_.id = 18000;
@@ -34,10 +40,18 @@ class SeanceHudSlotTest : public test::UiCaseTest {
     hud_.AddStatic(kSeanceHudQuickList, 40, 80, nullptr, 0, 1, nullptr);
     hud_.AddButton(kSeanceHudQuickLeft, 0, 0, nullptr, 0, 1, nullptr);
     hud_.AddButton(kSeanceHudQuickRight, 0, 0, nullptr, 0, 1, nullptr);
+    // The list and its arrows start hidden, as the album's reset leaves them.
+    for (uint32_t id : {kSeanceHudQuickList, kSeanceHudQuickLeft, kSeanceHudQuickRight})
+      hud_.GetControlById(id)->visible = 0;
     GUIManager.dialogList.Add(&hud_);
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
+    GetKeyConfig().PrintSprite.reset();
+    GetKeyConfig().KeyNames[5] = saved_name_;
+    GetStageState().StageUiLockFlags = {};
+    GetStageState().CurrentTheme = GetStageState().CurrentStage = 0;
+    GetChaosWarStatus().SetState(0);
     GetStaticContentState().sprites.cooltime = nullptr;
     GetKeyConfig().KeyBindings = saved_keys_;
     GetKeyConfig().KeypadBindings = saved_pad_;
@@ -49,8 +63,10 @@ class SeanceHudSlotTest : public test::UiCaseTest {
   CGUIDialog hud_;
   decltype(KeyConfig::KeyBindings) saved_keys_{};
   decltype(KeyConfig::KeypadBindings) saved_pad_{};
+  std::u16string saved_name_;
   std::vector<test::ImageDrawCall> calls_;
   int releases_ = 0;
+  test::StringTableFixture strings_{{1034024, 1065198, 1065208, 1065264}};
 };
 
 TEST_F(SeanceHudSlotTest, TheKeyLabelFrameComesFromTheFirstBindingOfTheCardAction) {
@@ -128,6 +144,130 @@ TEST_F(SeanceHudSlotTest, TheQuickListFramesItsRowsAndMovesTheArrowsAroundIt) {
   EXPECT_EQ(up->y, 68);
   EXPECT_EQ(down->x, 52);
   EXPECT_EQ(down->y, 148);
+}
+
+// Page 1 of tab 1 with timed cards in the given slots.
+void FillQuickPage(SeanceCardAlbum& album, std::initializer_list<int32_t> slots) {
+  for (int32_t s : slots) album.Slots[1][0][static_cast<size_t>(s)] = {1, 6800001 + s, 30, 0, 2};
+}
+
+TEST_F(SeanceHudSlotTest, HoveringTheSlotChoosesTheKeyHintTheEquippedCardOrTheEmptyHint) {
+  struct Case {
+    bool albumShown, keyBound, labelSprite, equipped;
+    int32_t kind;
+  };
+  const Case cases[] = {{false, false, true, true, 0},
+                        {false, false, false, true, 3},
+                        {false, true, true, true, 3},
+                        {true, false, true, false, 1},
+                        {false, true, true, false, 1}};
+  for (const Case& c : cases) {
+    ResetSeanceCardAlbumState();
+    album_ = &GetSeanceCardAlbum();
+    album_->albumWindow.visible = c.albumShown ? 1 : 0;
+    GetKeyConfig().KeyBindings[5].action = c.keyBound ? kCardAction : -1;
+    GetKeyConfig().KeyNames[5] = c.keyBound ? u"F" : u"";
+    if (c.labelSprite)
+      GetKeyConfig().PrintSprite = std::make_unique<jSprite>();
+    else
+      GetKeyConfig().PrintSprite.reset();
+    if (c.equipped) album_->SetEquippedRecord(1, 1, 6800007, 30, 0, 2);
+    album_->HandleMouse(kSeanceHudCardSlot, 0x200, 315, 525);
+    EXPECT_EQ(album_->TooltipKind, c.kind)
+        << c.albumShown << c.keyBound << c.labelSprite << c.equipped;
+    EXPECT_EQ(album_->TooltipCardId, c.equipped ? 6800007 : -1);
+  }
+  album_->TooltipKind = -1;
+  GetStageState().StageUiLockFlags[2] = 1;
+  album_->HandleMouse(kSeanceHudCardSlot, 0x200, 315, 525);
+  EXPECT_EQ(album_->TooltipKind, -1) << "a locked interface takes no hover";
+}
+
+TEST_F(SeanceHudSlotTest, AClickOpensTheListOfTimedCardsUnlessAPickIsStillCoolingDown) {
+  FillQuickPage(*album_, {1, 3, 4});
+  album_->Slots[1][0][6] = {1, 6800099, 0, 0, 2};
+  album_->TooltipKind = 3;
+  album_->QuickReady = 0;
+  album_->HandleMouse(kSeanceHudCardSlot, 0x201, 315, 525);
+  EXPECT_FALSE(album_->QuickListShown());
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1034024));
+
+  album_->QuickReady = 1;
+  album_->HandleMouse(kSeanceHudCardSlot, 0x201, 315, 525);
+  ASSERT_TRUE(album_->QuickListShown());
+  EXPECT_EQ(album_->QuickCount, 3) << "a card out of time is not listed";
+  EXPECT_EQ(album_->QuickList[0], static_cast<int32_t>(kSeanceFirstSlot) + 1);
+
+  // Moving off the slot and the list closes it.
+  album_->HandleMouse(17000, 0x200, 10, 10);
+  EXPECT_FALSE(album_->QuickListShown());
+  EXPECT_EQ(album_->TooltipKind, -1);
+}
+
+TEST_F(SeanceHudSlotTest, PickingAListRowEquipsItsCardUnlessTheChaosWarMapRefuses) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  FillQuickPage(*album_, {0, 2, 5});
+  album_->TooltipKind = 1;
+  album_->HandleMouse(kSeanceHudCardSlot, 0x201, 315, 525);
+  ASSERT_TRUE(album_->QuickListShown());
+  // Row 1 of the list at HUD (300, 500) + (40, 80), rows 34 high.
+  album_->HandleMouse(kSeanceHudQuickList, 0x200, 345, 580 + 34 + 5);
+  EXPECT_EQ(album_->QuickSelected, static_cast<int32_t>(kSeanceFirstSlot) + 2);
+  EXPECT_EQ(album_->TooltipKind, 4);
+  EXPECT_EQ(album_->TooltipCardId, 6800003);
+
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 41;
+  GetChaosWarStatus().SetState(1);
+  album_->HandleMouse(kSeanceHudQuickList, 0x202, 345, 619);
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1065198));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(album_->QuickListShown());
+
+  GetChaosWarStatus().SetState(0);
+  album_->HandleMouse(kSeanceHudQuickList, 0x202, 345, 619);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 575);
+  const int32_t expected[6] = {1, 1, 2, 0, 1, 0};
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12 + 4 * k)), expected[k]) << k;
+  EXPECT_EQ(album_->QuickReady, 0);
+  EXPECT_EQ(album_->QuickSelected, 0);
+  EXPECT_FALSE(album_->QuickListShown());
+}
+
+TEST_F(SeanceHudSlotTest, TheArrowsStepTheListPastEmptyAndExpiredSlots) {
+  FillQuickPage(*album_, {1, 4, 6});
+  album_->Slots[1][0][5] = {1, 6800050, 0, 0, 2};
+  album_->QuickFirst = 1;
+  album_->QuickCount = 3;
+  album_->HandleMouse(kSeanceHudQuickRight, 0x202, 0, 0);
+  EXPECT_EQ(album_->QuickFirst, 4);
+  album_->HandleMouse(kSeanceHudQuickRight, 0x202, 0, 0);
+  EXPECT_EQ(album_->QuickFirst, 6) << "slot 5 is out of time";
+  EXPECT_EQ(album_->QuickList[0], static_cast<int32_t>(kSeanceFirstSlot) + 6);
+  album_->HandleMouse(kSeanceHudQuickLeft, 0x202, 0, 0);
+  EXPECT_EQ(album_->QuickFirst, 4);
+}
+
+TEST_F(SeanceHudSlotTest, ARightClickOnTheSlotOpensTheAlbumOffTheWarMaps) {
+  album_->TooltipKind = 3;
+  GetStageState().CurrentTheme = 106;
+  album_->HandleMouse(kSeanceHudCardSlot, 0x204, 315, 525);
+  EXPECT_TRUE(album_->IsShown()) << "the trade-guard map counts only while its event exists";
+  album_->ShowAlbum(false);
+  album_->TooltipKind = 3;
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 44;
+  GetChaosWarStatus().SetState(1);
+  album_->HandleMouse(kSeanceHudCardSlot, 0x204, 315, 525);
+  EXPECT_FALSE(album_->IsShown());
+  EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1065198));
+  album_->TooltipKind = 0;
+  GetChaosWarStatus().SetState(0);
+  album_->HandleMouse(kSeanceHudCardSlot, 0x204, 315, 525);
+  EXPECT_FALSE(album_->IsShown()) << "the key hint opens nothing";
 }
 
 }  // namespace
