@@ -222,6 +222,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     castle[1].Draw(1, 0);
   }
   DrawRouteArrow(stage);
+  if (IsSpecialStage()) GetFrameEventDrawPort().DrawTutorialGuide();
 
   // World overlays.
   DrawDarkMask(stage);

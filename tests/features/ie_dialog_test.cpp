@@ -29,6 +29,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawQWKeeperGame() override {}
   void DrawDivination() override {}
   void DrawWeddingSystem() override {}
+  void DrawTutorialGuide() override {}
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}

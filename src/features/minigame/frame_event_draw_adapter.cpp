@@ -10,10 +10,12 @@
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/tutorial/tutorial_guide.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/timers/runtime_quest_dialog.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -100,6 +102,11 @@ void FrameEventDrawAdapter::DrawFateWarOverlay() {
 
 void FrameEventDrawAdapter::DrawFateWarDirection() {
   GetFateWarStatus().DrawDirection();
+}
+
+void FrameEventDrawAdapter::DrawTutorialGuide() {
+  if (TutorialGuide* guide = GetTutorialGuide(); guide != nullptr && IsSpecialStage())
+    guide->Draw();
 }
 
 }  // namespace vaelmoor

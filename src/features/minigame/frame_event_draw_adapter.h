@@ -17,6 +17,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawOxQuiz() override;
   void DrawDivination() override;
   void DrawWeddingSystem() override;
+  void DrawTutorialGuide() override;
   void DrawWhisperOfMonsterEvent() override;
   void DrawQWKeeperGame() override;
   // The tree-boss raid's banner and result, its stage, gauge and the raid clock; the stone-boss
