@@ -30,6 +30,8 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawDivination() override {}
   void DrawWeddingSystem() override {}
   void DrawTutorialGuide() override {}
+  void DrawBattleMatchCountdown() override {}
+  void DrawBattleMatchOverlay() override {}
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}

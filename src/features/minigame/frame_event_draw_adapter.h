@@ -18,6 +18,8 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawDivination() override;
   void DrawWeddingSystem() override;
   void DrawTutorialGuide() override;
+  void DrawBattleMatchCountdown() override;
+  void DrawBattleMatchOverlay() override;
   void DrawWhisperOfMonsterEvent() override;
   void DrawQWKeeperGame() override;
   // The tree-boss raid's banner and result, its stage, gauge and the raid clock; the stone-boss
