@@ -90,8 +90,13 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     case 565:
       return OnQWKeeperFieldMessage(id, record, size);
     case 659:
-      // The ceremony's window side; the partners' looks are the wedding system's.
-      if (size >= 16) TheIEDialog().OnCeremonyStep(static_cast<int32_t>(GetLe32(record + 12)));
+      if (WeddingSystem* wedding = GetWeddingSystem())
+        wedding->OnCeremonyStep(record, size);
+      else if (size >= 16)
+        TheIEDialog().OnCeremonyStep(static_cast<int32_t>(GetLe32(record + 12)));
+      return;
+    case 667:
+      if (WeddingSystem* wedding = GetWeddingSystem()) wedding->OnCoupleAppearance(record, size);
       return;
     case 772:
       GetChaosWarStatus().OnTeamScores(record, size);

@@ -120,4 +120,9 @@ void FrameEventDrawAdapter::DrawBattleMatchOverlay() {
   GetBattleMatch().DrawOverlay();
 }
 
+jObject_Player* FrameEventDrawAdapter::WeddingPartner(int32_t partner) {
+  const WeddingSystem* wedding = GetWeddingSystem();
+  return wedding != nullptr ? wedding->Partner(partner) : nullptr;
+}
+
 }  // namespace vaelmoor

@@ -34,7 +34,8 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawFateWarOverlay() override;
   void DrawFateWarDirection() override;
   // Waits for: the wedding system.
-  jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
+  // The wedding's display characters: 0 the groom, 1 the bride.
+  jObject_Player* WeddingPartner(int32_t partner) override;
   // Waits for: the wedding system.
   jObject* WeddingRing(int32_t) override { return nullptr; }
 };
