@@ -54,6 +54,7 @@ std::vector<PreloadEntry> BuildPreloadList() {
   l.push_back(Held("yangyak_icon.spr"));
   l.push_back(Action("load yangyak icon"));
   l.push_back(Action("load fate war sprites"));
+  l.push_back(Action("load battle match sprites"));
   for (const char* a : {"create property inventory", "create ox quiz", "create kb quiz",
                         "create runtime quest", "create tragr event", "create gamble system",
                         "init player figures", "create wedding dialogs"})

@@ -26,6 +26,7 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/tutorial/tutorial_guide.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
 #include "features/shops/premium_beauty_shop.h"
@@ -330,6 +331,7 @@ constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCou
     {ProcessObject::kMyInfoState, "own character state", &CreateMyInfoState, &ReleaseMyInfoState},
     {ProcessObject::kStage, "stage", &CreateStage, &ReleaseStage},
     {ProcessObject::kCashShop, "cash shop", &CreateCashShopObject, &ReleaseCashShopObject},
+    {ProcessObject::kTutorialGuide, "tutorial guide", nullptr, &DestroyTutorialGuide},
     {ProcessObject::kConnectionThread, "connection thread", &StartConnectionThread,
      &StopConnectionThread},
 }};

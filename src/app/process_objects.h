@@ -37,6 +37,9 @@ enum class ProcessObject : size_t {
   kStage,        // g_pMyStage, chapter 5: released before the state and the scene it draws
   // The stage's cash shop with its catalogue copies: made with the stage, released before it.
   kCashShop,
+  // The special stages' guide: made and deleted by the map entries, released before the stage
+  // and the scene whose pool its demonstration characters use.
+  kTutorialGuide,
   kConnectionThread,
   kCount,
 };

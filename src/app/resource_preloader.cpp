@@ -8,6 +8,7 @@
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
@@ -78,6 +79,8 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       if (entry.name == "load yangyak icon") LoadYangyakIcon();
       if (entry.name == "load fate war sprites") GetFateWarStatus().LoadSprites();
+      // A missing picture only leaves it out of the match's display.
+      if (entry.name == "load battle match sprites") GetBattleMatch().LoadSprites();
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create property inventory") CreatePropertyInventory();
       if (entry.name == "create ox quiz") CreateOxQuizEvent();

@@ -87,9 +87,9 @@ void ResetWiringState() {
   // Today's objects of the installers' steps, and the scene a test's scene step may have left;
   // sound and tables have their folders' resets.
   for (ProcessObject object :
-       {ProcessObject::kConnectionThread, ProcessObject::kCashShop, ProcessObject::kStage,
-        ProcessObject::kWorldScene, ProcessObject::kTextRenderer, ProcessObject::kBaseSprites,
-        ProcessObject::kCursorSet, ProcessObject::kPreloadedResources,
+       {ProcessObject::kConnectionThread, ProcessObject::kTutorialGuide, ProcessObject::kCashShop,
+        ProcessObject::kStage, ProcessObject::kWorldScene, ProcessObject::kTextRenderer,
+        ProcessObject::kBaseSprites, ProcessObject::kCursorSet, ProcessObject::kPreloadedResources,
         ProcessObject::kEffectResources, ProcessObject::kInputLayer,
         ProcessObject::kRenderDevice}) {
     ReleaseProcessObject(object);

@@ -20,6 +20,7 @@
 #include "features/minigame/fatewar/protect_charm.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "features/minigame/tutorial/tutorial_guide.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/worldmap/world_map_view.h"
@@ -75,6 +76,7 @@ void ResetFeaturesState() {
   ResetProtectCharm();
   ResetYangyakIcon();
   ResetSeanceCardAlbumState();
+  DestroyTutorialGuide();
 }
 
 }  // namespace vaelmoor

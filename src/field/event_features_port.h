@@ -43,6 +43,8 @@ class EventFeaturesPort {
   // The own character's map entry (message 30), before the new map is stored.
   virtual void OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, int32_t theme,
                              int32_t stage) = 0;
+  // The own character stands on the entered map (message 30): the special stages' guide.
+  virtual void OnOwnMapArrival(int32_t theme, int32_t stage) = 0;
 };
 
 // Installed until the owner installs its own: nothing handled, no game, chain count 0.
@@ -64,6 +66,7 @@ class NullEventFeaturesPort final : public EventFeaturesPort {
   void SetChaosWarState(uint32_t) override {}
   void SetChaosWarFlag(uint8_t) override {}
   void OnOwnMapEntry(int32_t, int32_t, int32_t, int32_t) override {}
+  void OnOwnMapArrival(int32_t, int32_t) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

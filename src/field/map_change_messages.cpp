@@ -310,6 +310,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     stage.SetCurrentMap(theme, map_stage);
     FieldMsg30 first = r;
     stage.OnCharacterAppear(first);
+    GetEventFeaturesPort().OnOwnMapArrival(theme, map_stage);
     ArriveAtCashShop(theme);
     FillPeerFromAppearance(r);
     stage.ClearMapChangePending();

@@ -44,6 +44,12 @@ class FrameEventDrawPort {
   virtual void DrawDivination() = 0;
   // The wedding's end-of-ceremony banner and its gift list's page buttons.
   virtual void DrawWeddingSystem() = 0;
+  // The special stages' head marker, over the world, while the guide exists.
+  virtual void DrawTutorialGuide() = 0;
+  // The battle match's countdown while it runs, and its announcement, pass, result and notice
+  // pictures (after the tooltips).
+  virtual void DrawBattleMatchCountdown() = 0;
+  virtual void DrawBattleMatchOverlay() = 0;
   // The monster-whisper event's icon, animations, boards and banner, over the stage's windows.
   virtual void DrawWhisperOfMonsterEvent() = 0;
   // The faction war's board or entry icon, zone digits and banner, and its per-frame hook.
@@ -76,6 +82,9 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawOxQuiz() override {}
   void DrawDivination() override {}
   void DrawWeddingSystem() override {}
+  void DrawTutorialGuide() override {}
+  void DrawBattleMatchCountdown() override {}
+  void DrawBattleMatchOverlay() override {}
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}

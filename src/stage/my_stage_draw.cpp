@@ -222,6 +222,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     castle[1].Draw(1, 0);
   }
   DrawRouteArrow(stage);
+  if (IsSpecialStage()) GetFrameEventDrawPort().DrawTutorialGuide();
 
   // World overlays.
   DrawDarkMask(stage);
@@ -283,6 +284,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawGiftRoulette();
   GetDragIconPort().DrawDraggedIcon(MouseX.load(), MouseY.load());
   GetHoverTooltipPort().DrawHoverTooltip();
+  GetFrameEventDrawPort().DrawBattleMatchCountdown();
+  GetFrameEventDrawPort().DrawBattleMatchOverlay();
   // Nothing on the stage forces the board on yet.
   GetStageFrameDialogPort().DrawGuildWarUi(0);
   DrawStageTitleBanner(stage);

@@ -6,6 +6,7 @@
 
 #include "core/screen_size.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "objects/effect_object.h"
@@ -97,20 +98,22 @@ void RestartResourceReset(MyStage& stage) {
 
 void UpdateTimersBeforeWorld(MyStage& stage) {
   StageState& state = GetStageState();
-  CountDown(state.BattleBannerTimer1);
-  CountDown(state.BattleBannerTimer2);
-  if (state.BattleBannerTimer3 > 0) {
-    if (--state.BattleBannerTimer3 == 1) GetStageFrameEventPort().ResetBattleMatch();
+  // The battle match's display timers, as its messages start them: announcement, pass,
+  // result, short result (which leaves the match) and the cancelled registration's notice.
+  CountDown(Duel.DuelStartTimer);
+  CountDown(Duel.DuelWaitTimer);
+  if (Duel.DuelResultTimerB > 0) {
+    if (--Duel.DuelResultTimerB == 1) GetStageFrameEventPort().ResetBattleMatch();
   }
-  if (state.BattleBannerTimer4 > 0) {
-    if (--state.BattleBannerTimer4 == 1) {
+  if (Duel.DuelResultTimerA > 0) {
+    if (--Duel.DuelResultTimerA == 1) {
       GetStageFrameEventPort().ResetBattleMatch();
       std::array<uint8_t, 12> header{};
       WriteFieldMsgHeader(header.data(), 677, 12, 0);
       GetFieldServer().SendPacket(header.data(), 12);
     }
   }
-  CountDown(state.BattleBannerTimer5);
+  CountDown(Duel.DuelRequestTimer);
   CountDown(state.MessageBoxKeyBlock);
   AdvanceScreenFlash(stage);
   if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)

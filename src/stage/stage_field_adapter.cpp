@@ -3,6 +3,7 @@
 #include "field/field_state.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_arrival.h"
 #include "stage/my_stage_characters.h"
@@ -12,6 +13,7 @@
 #include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "world/scene_project.h"
 
@@ -58,13 +60,13 @@ void StageFieldAdapter::OnFieldPlayerEntry(const uint8_t* entry) {
   if (g_pMyStage != nullptr) OnCharacterInfoUpdate(*g_pMyStage, entry);
 }
 
-// Waits for: the tutorial guide.
 bool StageFieldAdapter::TutorialGuideExists() {
-  return false;
+  return GetHudEventPort().TutorialGuideActive();
 }
 
-// Waits for: the tutorial guide.
-void StageFieldAdapter::AddTutorialPlayer(int32_t) {}
+void StageFieldAdapter::AddTutorialPlayer(int32_t index) {
+  GetStageFrameEventPort().DressTutorialPlayer(index);
+}
 
 // Waits for: the own player's class value.
 int32_t StageFieldAdapter::OwnPlayerClass() {

@@ -34,6 +34,8 @@ class StageFrameEventPort {
   virtual void UpdateTutorialGuide() = 0;
   // An event for the special stage's guide (kind, value), while it exists.
   virtual void NotifyTutorialGuide(int32_t kind, int32_t value) = 0;
+  // Another character entered or is listed on a tutorial map: the guide dresses it.
+  virtual void DressTutorialPlayer(int32_t id) = 0;
   // The QWKeeper game exists with both its windows hidden (finished map music may restart).
   virtual bool QWKeeperLetsMusicRestart() = 0;
   // Steps after the world: the battle match's countdown with its time left and total, the
@@ -64,6 +66,7 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void ResetSeanceCardAlbum() override {}
   void UpdateTutorialGuide() override {}
   void NotifyTutorialGuide(int32_t, int32_t) override {}
+  void DressTutorialPlayer(int32_t) override {}
   bool QWKeeperLetsMusicRestart() override { return false; }
   void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
   void UpdateWeddingSystem() override {}

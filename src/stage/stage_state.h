@@ -229,12 +229,7 @@ struct StageState {
   int32_t PreviewSection10Id = 0;
   int32_t PickedSection9Id = 0;
   int32_t PickedSection10Id = 0;
-  // The battle match's five banner timers and the key block after some message boxes.
-  int32_t BattleBannerTimer1 = 0;
-  int32_t BattleBannerTimer2 = 0;
-  int32_t BattleBannerTimer3 = 0;
-  int32_t BattleBannerTimer4 = 0;
-  int32_t BattleBannerTimer5 = 0;
+  // The key block after some message boxes.
   int32_t MessageBoxKeyBlock = 0;
   // Transit maps: the mode (1 or 2 on one of them), the HUD switch, the frames spent there,
   // the restore flags of the dialogs the step hid, and the map-move request it sends.

@@ -4,7 +4,7 @@ namespace vaelmoor {
 
 // The tutorial guide object (TutorialGuide) as the tutorial's leave reply asks it: whether it
 // runs, and its reset when the player leaves the tutorial. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class TutorialGuidePort {
  public:
   virtual ~TutorialGuidePort() = default;

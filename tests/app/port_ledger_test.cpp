@@ -641,7 +641,6 @@ const WaitingPort kWaiting[] = {
     {"TalkPanelPort", "the talk panel"},
     {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
-    {"TutorialGuidePort", "the tutorial guide"},
 };
 // clang-format on
 

@@ -58,6 +58,7 @@ const std::vector<std::string> kCreationOrder = {
     "own character state",
     "stage",
     "cash shop",
+    "tutorial guide",
     "connection thread",
 };
 

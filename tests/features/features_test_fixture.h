@@ -40,6 +40,7 @@
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/tutorial_guide_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -87,6 +88,7 @@ class FeaturesTest : public StageTest {
     SetOxQuizPort(nullptr);
     SetScriptEventStatePort(nullptr);
     SetStageFrameFeaturePort(nullptr);
+    SetTutorialGuidePort(nullptr);
     SetStageClickPort(nullptr);
     SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);

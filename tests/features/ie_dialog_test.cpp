@@ -29,6 +29,9 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawQWKeeperGame() override {}
   void DrawDivination() override {}
   void DrawWeddingSystem() override {}
+  void DrawTutorialGuide() override {}
+  void DrawBattleMatchCountdown() override {}
+  void DrawBattleMatchOverlay() override {}
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
   void DrawFateWarDirection() override {}

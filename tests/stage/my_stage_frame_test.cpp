@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "../field/field_test_support.h"
@@ -15,6 +16,7 @@
 #include "core/screen_size.h"
 #include "core/stage_entry_port.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -312,27 +314,42 @@ TEST_F(StageFrameTest, TheRequestCooldownStopsAtTwoHundred) {
   EXPECT_EQ(state.RequestCooldown, 1);
 }
 
-TEST_F(StageFrameTest, TheFourthBannerTimerResetsTheMatchAndSends677OnlyFromTwo) {
+TEST_F(StageFrameTest, TheShortResultTimerResetsTheMatchAndSends677OnlyFromTwo) {
   ConnectField();
-  StageState& state = GetStageState();
-  state.BattleBannerTimer4 = 1;
+  Duel.DuelResultTimerA = 1;
   UpdateTimersBeforeWorld(*stage_);
-  EXPECT_EQ(state.BattleBannerTimer4, 0);
+  EXPECT_EQ(Duel.DuelResultTimerA, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 0u);
   EXPECT_TRUE(Sent(0).empty());
 
-  state.BattleBannerTimer4 = 2;
+  Duel.DuelResultTimerA = 2;
   UpdateTimersBeforeWorld(*stage_);
-  EXPECT_EQ(state.BattleBannerTimer4, 1);
+  EXPECT_EQ(Duel.DuelResultTimerA, 1);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   const auto sent = Sent(12);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 677);
   UpdateTimersBeforeWorld(*stage_);
-  EXPECT_EQ(state.BattleBannerTimer4, 0);
+  EXPECT_EQ(Duel.DuelResultTimerA, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   EXPECT_EQ(Sent(0).size(), 1u);
+}
+
+// The match's display timers run down with the frames; the result's resets the match without
+// the leave message.
+TEST_F(StageFrameTest, TheBattleMatchTimersCountDownAndTheResultTimerResetsFromTwo) {
+  ConnectField();
+  Duel.DuelStartTimer = 360;
+  Duel.DuelWaitTimer = 1;
+  Duel.DuelRequestTimer = 160;
+  Duel.DuelResultTimerB = 2;
+  UpdateTimersBeforeWorld(*stage_);
+  EXPECT_EQ((std::tuple{Duel.DuelStartTimer, Duel.DuelWaitTimer, Duel.DuelRequestTimer,
+                        Duel.DuelResultTimerB}),
+            (std::tuple{359, 0, 159, 1}));
+  EXPECT_EQ(events_.Count("battle match reset"), 1u);
+  EXPECT_TRUE(Sent(0).empty());
 }
 
 TEST_F(StageFrameTest, TheResourceResetDisarmsForGoodOnAPendingLeave) {

@@ -49,6 +49,10 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
     from_stage = fromStage;
     calls.push_back("OnOwnMapEntry(" + std::to_string(theme) + "," + std::to_string(stage) + ")");
   }
+  // Kept apart from `calls`: every own map entry arrives too.
+  void OnOwnMapArrival(int32_t theme, int32_t stage) override {
+    arrivals.push_back(std::to_string(theme) + "," + std::to_string(stage));
+  }
   void SetChaosWarFlag(uint8_t flag) override {
     calls.push_back("SetChaosWarFlag(" + std::to_string(flag) + ")");
   }
@@ -60,6 +64,7 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
   std::vector<std::vector<uint8_t>> property_entries;
   std::vector<std::vector<uint8_t>> couple_entries;
   std::vector<std::string> calls;
+  std::vector<std::string> arrivals;
   std::vector<std::u16string> partners;
 };
 

@@ -34,6 +34,9 @@ class FrameEventDrawPortFake final : public FrameEventDrawPort {
   void DrawOxQuiz() override { calls.push_back("ox quiz"); }
   void DrawDivination() override { calls.push_back("divination"); }
   void DrawWeddingSystem() override { calls.push_back("wedding"); }
+  void DrawTutorialGuide() override { calls.push_back("tutorial guide"); }
+  void DrawBattleMatchCountdown() override { calls.push_back("battle match countdown"); }
+  void DrawBattleMatchOverlay() override { calls.push_back("battle match overlay"); }
   void DrawWhisperOfMonsterEvent() override { calls.push_back("whisper"); }
   void DrawFateWarOverlay() override { calls.push_back("fate war"); }
   void DrawFateWarDirection() override { calls.push_back("fate war direction"); }

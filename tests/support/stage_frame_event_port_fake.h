@@ -29,6 +29,9 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   void NotifyTutorialGuide(int32_t kind, int32_t value) override {
     calls.push_back("tutorial notify " + std::to_string(kind) + "," + std::to_string(value));
   }
+  void DressTutorialPlayer(int32_t id) override {
+    calls.push_back("tutorial dress " + std::to_string(id));
+  }
   bool QWKeeperLetsMusicRestart() override { return music_restart; }
   void UpdateBattleMatchCountdown(int32_t left, int32_t total) override {
     calls.push_back("battle countdown " + std::to_string(left) + "/" + std::to_string(total));

@@ -8,6 +8,7 @@
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "features/minigame/tutorial/tutorial_guide.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/npc_scene/ie_dialog.h"
@@ -89,8 +90,13 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
     case 565:
       return OnQWKeeperFieldMessage(id, record, size);
     case 659:
-      // The ceremony's window side; the partners' looks are the wedding system's.
-      if (size >= 16) TheIEDialog().OnCeremonyStep(static_cast<int32_t>(GetLe32(record + 12)));
+      if (WeddingSystem* wedding = GetWeddingSystem())
+        wedding->OnCeremonyStep(record, size);
+      else if (size >= 16)
+        TheIEDialog().OnCeremonyStep(static_cast<int32_t>(GetLe32(record + 12)));
+      return;
+    case 667:
+      if (WeddingSystem* wedding = GetWeddingSystem()) wedding->OnCoupleAppearance(record, size);
       return;
     case 772:
       GetChaosWarStatus().OnTeamScores(record, size);
@@ -121,6 +127,10 @@ void EventFeaturesAdapter::OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, i
   window.sceneId = IEDialog::kGuideScene;
   window.Build();
   window.dialog.SetVisible(1);
+}
+
+void EventFeaturesAdapter::OnOwnMapArrival(int32_t theme, int32_t stage) {
+  OnTutorialMapEntry(theme, stage);
 }
 
 void EventFeaturesAdapter::OnCoupleRequest(const uint8_t* record, const std::u16string& partner) {

@@ -31,6 +31,8 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   void SetChaosWarFlag(uint8_t flag) override;
   // Leaving theme 1 stage 95 for theme 1 stage 1 opens the NPC scene window's guide.
   void OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, int32_t theme, int32_t stage) override;
+  // A special stage makes and starts the tutorial guide; any other map deletes it.
+  void OnOwnMapArrival(int32_t theme, int32_t stage) override;
 };
 
 }  // namespace vaelmoor

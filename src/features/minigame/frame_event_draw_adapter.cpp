@@ -1,6 +1,7 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 
 #include "features/couples/couple_system.h"
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/omok_game.h"
@@ -11,10 +12,13 @@
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "features/minigame/tutorial/tutorial_guide.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/timers/runtime_quest_dialog.h"
+#include "field/field_state.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -105,6 +109,25 @@ void FrameEventDrawAdapter::DrawFateWarDirection() {
 
 void FrameEventDrawAdapter::DrawSeanceAlbum() {
   GetSeanceCardAlbum().Draw();
+}
+
+void FrameEventDrawAdapter::DrawTutorialGuide() {
+  if (TutorialGuide* guide = GetTutorialGuide(); guide != nullptr && IsSpecialStage())
+    guide->Draw();
+}
+
+// The stage counts the match's countdown in the field state.
+void FrameEventDrawAdapter::DrawBattleMatchCountdown() {
+  if (Duel.countdownA > 0) GetBattleMatch().DrawCountdown(Duel.countdownA, Duel.countdownB);
+}
+
+void FrameEventDrawAdapter::DrawBattleMatchOverlay() {
+  GetBattleMatch().DrawOverlay();
+}
+
+jObject_Player* FrameEventDrawAdapter::WeddingPartner(int32_t partner) {
+  const WeddingSystem* wedding = GetWeddingSystem();
+  return wedding != nullptr ? wedding->Partner(partner) : nullptr;
 }
 
 }  // namespace vaelmoor

@@ -17,6 +17,9 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawOxQuiz() override;
   void DrawDivination() override;
   void DrawWeddingSystem() override;
+  void DrawTutorialGuide() override;
+  void DrawBattleMatchCountdown() override;
+  void DrawBattleMatchOverlay() override;
   void DrawWhisperOfMonsterEvent() override;
   void DrawQWKeeperGame() override;
   // The tree-boss raid's banner and result, its stage, gauge and the raid clock; the stone-boss
@@ -32,7 +35,8 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawFateWarDirection() override;
   void DrawSeanceAlbum() override;
   // Waits for: the wedding system.
-  jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
+  // The wedding's display characters: 0 the groom, 1 the bride.
+  jObject_Player* WeddingPartner(int32_t partner) override;
   // Waits for: the wedding system.
   jObject* WeddingRing(int32_t) override { return nullptr; }
 };

@@ -10,8 +10,8 @@ namespace vaelmoor {
 // tooltip.
 class HudEventAdapter final : public HudEventPort {
  public:
-  // Waits for: the tutorial guide.
-  bool TutorialGuideActive() override { return false; }
+  // The special stages' guide exists.
+  bool TutorialGuideActive() override;
   // 2 while the divination runs, else 0.
   int32_t DivinationState() override;
   // The Yangyak event icon and its tooltip, given the stage's first event kind and the map.

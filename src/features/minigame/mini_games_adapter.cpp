@@ -3,6 +3,7 @@
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "features/minigame/tutorial/tutorial_guide.h"
 #include "skills/combat/mini_games_port.h"
 
 namespace vaelmoor {
@@ -30,8 +31,10 @@ class MiniGamesAdapter final : public MiniGamesPort {
   void SetAutoHuntTargetId(int32_t id) override { rest_.SetAutoHuntTargetId(id); }
   // Waits for: the auto-hunt assistant.
   void SetAutoHuntLastDeadId(int32_t id) override { rest_.SetAutoHuntLastDeadId(id); }
-  // Waits for: the tutorial guide.
-  void SetTutorialMonsterKilled() override { rest_.SetTutorialMonsterKilled(); }
+  // The practice monster was hit.
+  void SetTutorialMonsterKilled() override {
+    if (TutorialGuide* guide = GetTutorialGuide()) guide->targetHit = 1;
+  }
   // Waits for: the battle match.
   int32_t YouPvpIndex() override { return rest_.YouPvpIndex(); }
 

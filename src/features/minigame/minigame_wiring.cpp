@@ -23,6 +23,7 @@
 #include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
+#include "features/minigame/tutorial/tutorial_guide_adapter.h"
 #include "features/minigame/wedding/wedding_dialog_callback.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_dialog_callback.h"
@@ -52,6 +53,7 @@
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/pocket_item_table_port.h"
+#include "ui/tutorial_guide_port.h"
 #include "ui/wedding_system_port.h"
 #include "ui/yut_game_port.h"
 
@@ -78,6 +80,8 @@ void InstallMinigames() {
   SetBoardGamePort(&board_game);
   static StageFrameFeatureAdapter frame_features;
   SetStageFrameFeaturePort(&frame_features);
+  static TutorialGuideAdapter tutorial_guide;
+  SetTutorialGuidePort(&tutorial_guide);
   static StageClickAdapter clicks;
   SetStageClickPort(&clicks);
   static StageEventAdapter stage_events;

@@ -1,5 +1,8 @@
 #include "features/minigame/stage_click_adapter.h"
 
+#include "features/minigame/wedding/wedding_system.h"
+#include "objects/player_object.h"
+
 #include "features/cash_shop/cash_shop.h"
 #include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
@@ -157,6 +160,12 @@ void StageClickAdapter::SeanceAlbumMouseUp(uint32_t message, uint32_t, uint32_t)
   else if (album.helpWindow.visible != 0)
     top = kSeanceHelpWindow;
   album.HandleMouse(top, message, 0, 0);
+}
+
+std::u16string StageClickAdapter::WeddingPartnerName(int32_t partner) {
+  const WeddingSystem* wedding = GetWeddingSystem();
+  const jObject_Player* p = wedding != nullptr ? wedding->Partner(partner) : nullptr;
+  return p != nullptr ? std::u16string(p->name.view()) : std::u16string();
 }
 
 }  // namespace vaelmoor

@@ -51,8 +51,8 @@ class StageClickAdapter final : public StageClickPort {
   void TraGrMouseUp(uint32_t message, uint32_t, uint32_t, int32_t x, int32_t y) override;
   // Waits for: the wedding feature.
   bool WeddingTargetHit(int32_t, float, float) override { return false; }
-  // Waits for: the wedding feature.
-  std::u16string WeddingPartnerName(int32_t) override { return {}; }
+  // The name of the wedding's display character 0 (groom) or 1 (bride); empty without it.
+  std::u16string WeddingPartnerName(int32_t partner) override;
   // Waits for: the chat window's filter presets.
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
   // The lottery's pick grid, while its main window shows.

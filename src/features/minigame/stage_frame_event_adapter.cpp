@@ -10,9 +10,11 @@
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "features/minigame/tutorial/tutorial_guide.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -103,6 +105,15 @@ void StageFrameEventAdapter::UpdateFateWarStatus() {
 
 void StageFrameEventAdapter::ResetSeanceCardAlbum() {
   GetSeanceCardAlbum().Reset();
+}
+
+void StageFrameEventAdapter::UpdateTutorialGuide() {
+  if (TutorialGuide* guide = GetTutorialGuide(); guide != nullptr && IsSpecialStage())
+    guide->Update();
+}
+
+void StageFrameEventAdapter::DressTutorialPlayer(int32_t id) {
+  if (TutorialGuide* guide = GetTutorialGuide()) guide->DressPlayer(id);
 }
 
 }  // namespace vaelmoor

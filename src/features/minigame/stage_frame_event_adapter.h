@@ -22,8 +22,9 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateWhisperOfMonsterTimers() override;
   void UpdateWhisperOfMonsterState() override;
   void ResetSeanceCardAlbum() override;
-  // Waits for: the tutorial guide.
-  void UpdateTutorialGuide() override {}
+  // The guide's frame step, while it exists on a special stage.
+  void UpdateTutorialGuide() override;
+  void DressTutorialPlayer(int32_t id) override;
   // Waits for: the tutorial guide.
   void NotifyTutorialGuide(int32_t, int32_t) override {}
   bool QWKeeperLetsMusicRestart() override;

@@ -4,16 +4,27 @@
 #include <string>
 #include <string_view>
 
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/process_owned.h"
 #include "device/sound_front_ends.h"
+#include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
 #include "platform/code_page.h"
+#include "platform/format.h"
 #include "platform/wide_text.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "world/scene_map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -107,6 +118,35 @@ void BattleMatch::OnMatchList(const uint8_t* message, size_t size) {
 }
 
 void BattleMatch::BeginFight() {
+  if (!SceneMapShown() || g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return;
+  const auto my = static_cast<int32_t>(Duel.BattleMatchPlayerA);
+  const auto you = static_cast<int32_t>(Duel.BattleMatchPlayerB);
+  const int32_t level = AccountLevel.load();
+  const bool notices = g_pMyStage->WindowsData().GmDisplaySwitch != 0 && level >= 1 && level <= 3;
+  auto notice = [notices](const char16_t* format, int32_t value) {
+    if (notices) MainNoticeLines.AddLine(FormatW(format, value), 255, 255, 0, 1600);
+  };
+  auto& shadows = g_pProject->playerShadows;
+  if (my == MyCharacterId) {
+    PvpRulesOn = 1;
+    jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
+    own.m_pvpBusy = 1;
+    own.m_untargetable = 0;
+    notice(u"MyIndex : %d", MyCharacterId);
+    notice(u"MyPvpIndex : %d", my);
+    if (jObject_PlayerShadow* kept = shadows.At(0); kept != nullptr && kept->inUse != 0)
+      kept->m_pvpFlag = 1;
+  }
+  for (jObject_Player& player : g_pProject->players) {
+    if (player.serverId != you) continue;
+    player.m_pvpFlag = 1;
+    player.m_untargetable = 0;
+    notice(u"YouIndex : %d", player.serverId);
+    notice(u"YouPvpIndex : %d", you);
+    for (jObject_PlayerShadow& shadow : shadows)
+      if (shadow.inUse != 0 && (shadow.serverId == my || shadow.serverId == you))
+        shadow.m_pvpFlag = 1;
+  }
   PvpFightOn = 1;
 }
 

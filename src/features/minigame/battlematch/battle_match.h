@@ -3,8 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace vaelmoor {
+
+class jSprite;
+class ParticleManager;
 
 // The one-against-one match the field server arranges: the pairing, the countdown of the
 // given seconds whose seventh second begins the fight, and the result. Counts are update frames
@@ -36,6 +40,32 @@ class BattleMatch {
     int32_t dx = 0;
   };
   static int32_t NumberDigits(int32_t style, int32_t number, std::array<Digit, 3>& out);
+
+  // A new enabled particle manager and the seven pictures (and the dark band); false when any
+  // of the seven fails to load.
+  bool LoadSprites();
+  void ReleaseSprites();
+  // Over the stage: the announcement, pass, result and notice while their timers run.
+  void DrawOverlay();
+  // The six seconds before the fight, the fight picture and the seconds left; a short result.
+  void DrawCountdown(int32_t left, int32_t total);
+  // Style 0 the large digits (scaled, with the alpha), style 1 the small centred ones.
+  void DrawNumber(int32_t style, int32_t x, int32_t y, int32_t number, int32_t alpha, float scale);
+
+  BattleMatch();
+  ~BattleMatch();
+  BattleMatch(BattleMatch&&) noexcept;
+  BattleMatch& operator=(BattleMatch&&) noexcept;
+
+  std::unique_ptr<ParticleManager> particles;
+  std::unique_ptr<jSprite> matchSprite;    // "battle_match.spr"
+  std::unique_ptr<jSprite> resultSprite;   // "battle_result.spr"
+  std::unique_ptr<jSprite> passSprite;     // "battle_pass.spr"
+  std::unique_ptr<jSprite> stateSprite;    // "f_state.spr"
+  std::unique_ptr<jSprite> startSprite;    // "f_start.spr"
+  std::unique_ptr<jSprite> number1Sprite;  // "f_number1.spr"
+  std::unique_ptr<jSprite> number2Sprite;  // "f_number2.spr"
+  std::unique_ptr<jSprite> titleSprite;    // "title.spr", the dark band
 
   int32_t countdownLeft = 0;
   int32_t countdownTotal = 0;

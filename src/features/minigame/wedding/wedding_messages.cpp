@@ -1,10 +1,13 @@
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "features/minigame/wedding/wedding_system.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_services.h"
@@ -12,12 +15,16 @@
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_equip_look.h"
+#include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "resources/resource_id_maps.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_characters.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
@@ -45,11 +52,91 @@ void ReadName(const uint8_t* field, std::array<char16_t, 20>& out) {
   std::copy(name.begin(), name.end(), out.begin());
 }
 
+// A look block's values in the equipment look's argument order.
+PlayerEquipIds LookOfBlock(const uint32_t* v, std::initializer_list<int32_t> order) {
+  std::array<int32_t, 11> words{};
+  size_t i = 0;
+  for (int32_t index : order) words[i++] = index < 0 ? 0 : static_cast<int32_t>(v[index]);
+  return EquipIdsFromWords(words);
+}
+
+void DressPartner(jObject_Player& player, const PlayerEquipIds& look) {
+  if (g_pMyStage != nullptr)
+    ApplyPlayerEquipLook(*g_pMyStage, &player, look);
+  else
+    ApplyPlayerEquipLook(&player, look);
+}
+
 uint32_t AlphaOverWhite(int32_t alpha) {
   return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0x00FFFFFFu;
 }
 
 }  // namespace
+
+jObject_Player* WeddingSystem::Partner(int32_t partner) const {
+  if (partner == 0) return WeddingGroom.get();
+  if (partner == 1) return WeddingBride.get();
+  return nullptr;
+}
+
+void WeddingSystem::OnCeremonyStep(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < 16) return;
+  const auto step = static_cast<int32_t>(GetLe32(message + 12));
+  if (step < 1 || step > 5) return;
+  TheIEDialog().OnCeremonyStep(step);
+  if (step != 1) {
+    ceremonyStep = step;
+    return;
+  }
+  if (!WeddingGroom && !WeddingBride) {
+    const int32_t level = AccountLevel.load();
+    if (level >= 1 && level <= 3) MainNoticeLines.AddLine(StringText(1041039), 255, 50, 50, 1800);
+    return;
+  }
+  if (!WeddingGroom || !WeddingBride) return;
+  jObject_Player* couple[] = {WeddingGroom.get(), WeddingBride.get()};
+  for (int32_t i = 0; i < 2; ++i) {
+    jObject_Player& p = *couple[i];
+    p.SetDirection(-1);
+    p.SetPos(GetScreenWidth() - 100, 600.0);
+    DressPartner(p, LookOfBlock(coupleLook[i].data(), {-1, 1, 2, 3, 4, 8, 5, 6, 7, 9, 11}));
+  }
+}
+
+void WeddingSystem::OnCoupleAppearance(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < kCoupleAppearanceBytes) return;
+  struct Person {
+    std::unique_ptr<jObject_Player>* slot;
+    size_t nameAt;
+    size_t lookAt;
+    int8_t facing;
+    int8_t role;
+  };
+  const Person people[] = {{&WeddingGroom, 13, 56, 1, 1}, {&WeddingBride, 33, 108, -1, 2}};
+  for (const Person& who : people) {
+    std::array<uint32_t, 13> look{};
+    for (size_t i = 0; i < look.size(); ++i) look[i] = GetLe32(message + who.lookAt + 4 * i);
+    auto player = std::make_unique<jObject_Player>();
+    player->Reset();
+    const auto body = static_cast<int32_t>(look[12]);
+    player->sprite = LoadAvatarPart(body);
+    player->motionSet = GetAvatarPart(body);
+    std::array<char16_t, 20> name{};
+    ReadName(message + who.nameAt, name);
+    player->name.Assign(std::u16string(name.data()));
+    player->SetDirection(who.facing);
+    player->typeId = 1003;
+    player->inUse = 0;
+    player->active = 1;
+    player->SetVisible(0);
+    player->SetMotion(0);
+    player->SetFrame(0);
+    player->SetPos(100.0, 100.0);
+    DressPartner(*player, LookOfBlock(look.data(), {0, 1, 2, 3, 4, 6, 7, 8, 5, 9, 11}));
+    player->m_stageRecord.weddingRole = who.role;
+    *who.slot = std::move(player);
+  }
+}
 
 void WeddingSystem::OnWeddingResult(const uint8_t* message, size_t size) {
   if (message == nullptr || size < 16) return;

@@ -13,6 +13,8 @@
 
 namespace vaelmoor {
 
+class jObject_Player;
+
 // The wedding dialogs' controls.
 enum WeddingControl : uint32_t {
   kWeddingGiftListClose = 1,
@@ -76,6 +78,13 @@ class WeddingSystem {
   void OnInvitationCard(const uint8_t* message, size_t size);     // 0x028D
   void OnGiftList(const uint8_t* message, size_t size);           // 0x0291
   void OnWeddingDateResult(const uint8_t* message, size_t size);  // 0x0297
+  static constexpr size_t kCoupleAppearanceBytes = 160;
+  // 0x0293: the ceremony window's step, and on step 1 the couple placed and dressed again.
+  void OnCeremonyStep(const uint8_t* message, size_t size);
+  // 0x029B: the groom's and the bride's display characters made anew from the message.
+  void OnCoupleAppearance(const uint8_t* message, size_t size);
+  // The display character of partner 0 (the groom) or 1 (the bride), or null.
+  jObject_Player* Partner(int32_t partner) const;
   // The end-of-ceremony countdown and the banner's fade; the banner and the gift pages.
   void Update();
   void Draw();
@@ -112,6 +121,9 @@ class WeddingSystem {
   std::array<WeddingGift, kGifts> gifts{};
   std::array<uint8_t, kPages> pageSelected{};
   std::array<std::array<uint32_t, 13>, 2> coupleLook{};
+  // The couple's display characters, outside the scene's pools.
+  std::unique_ptr<jObject_Player> WeddingGroom;
+  std::unique_ptr<jObject_Player> WeddingBride;
 
  private:
   void AddPageButton(int32_t page);

@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "stage/stage_state.h"
 #include "support/recording_sound_player.h"
 
@@ -26,6 +27,11 @@ class BattleMatchTest : public test::FeaturesTest {
     FeaturesTest::SetUp();
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 5;
+    stage_->LocalPlayer = &own_;  // the fight begins only with one
+  }
+  void TearDown() override {
+    stage_->LocalPlayer = nullptr;
+    FeaturesTest::TearDown();
   }
   static BattleMatch& M() { return GetBattleMatch(); }
   // The stage's countdown: it decreases the frames left, then updates the match.
@@ -35,6 +41,8 @@ class BattleMatchTest : public test::FeaturesTest {
       M().Update(M().countdownLeft, M().countdownTotal);
     }
   }
+
+  jObject_MyPlayer own_;
 };
 
 TEST_F(BattleMatchTest, ASixtySecondCountdownBeginsTheFightAt2159AndResetsWithoutAResult) {

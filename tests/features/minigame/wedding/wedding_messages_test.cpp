@@ -3,15 +3,22 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../features_test_fixture.h"
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "core/screen_size.h"
+#include "features/minigame/frame_event_draw_adapter.h"
+#include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/wedding/wedding_system.h"
+#include "features/npc_scene/ie_dialog.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -144,6 +151,113 @@ TEST_F(WeddingMessagesTest, TheEndBannerFadesOnlyInItsLastTwoHundredFrames) {
   EXPECT_EQ(W().ceremonyCountdown, 0);
   EXPECT_EQ(W().messageAlpha, 0);
   EXPECT_EQ(W().giftTotal, 0);
+}
+
+// 0x029B with the two names and look blocks: values 0..12 of each block.
+std::vector<uint8_t> CoupleAppearance(const char* groom, const char* bride,
+                                      const std::array<uint32_t, 13>& groomLook,
+                                      const std::array<uint32_t, 13>& brideLook) {
+  std::vector<uint8_t> m(WeddingSystem::kCoupleAppearanceBytes);
+  PutLe32(m.data(), 667);
+  std::memcpy(m.data() + 13, groom, std::min<size_t>(std::strlen(groom), 20));
+  std::memcpy(m.data() + 33, bride, std::min<size_t>(std::strlen(bride), 20));
+  for (size_t i = 0; i < 13; ++i) {
+    PutLe32(m.data() + 56 + 4 * i, groomLook[i]);
+    PutLe32(m.data() + 108 + 4 * i, brideLook[i]);
+  }
+  return m;
+}
+
+std::vector<uint8_t> CeremonyStep(uint32_t step) {
+  std::vector<uint8_t> m(16);
+  PutLe32(m.data(), 659);
+  PutLe32(m.data() + 12, step);
+  return m;
+}
+
+// Block values 0..12 as the appearance gives them: weapon, dress, dress2, mantle, hair,
+// (5) face2, (6) hat, (7) eye, (8) face, hair accessory, -, weapon accessory, body.
+constexpr std::array<uint32_t, 13> kGroomLook = {8010001, 8110001, 0, 8410001, 9010001, 0, 8610001,
+                                                 9110001, 8710001, 0, 0,       0,       1};
+
+TEST_F(WeddingMessagesTest, TheCoupleAppearanceMakesBothDisplayCharactersAnew) {
+  const auto m = CoupleAppearance("Groomsby", std::string(20, 'b').c_str(), kGroomLook, {});
+  W().OnCoupleAppearance(m.data(), m.size() - 1);  // short: ignored
+  EXPECT_EQ(W().WeddingGroom, nullptr);
+
+  W().OnCoupleAppearance(m.data(), m.size());
+  ASSERT_NE(W().WeddingGroom, nullptr);
+  ASSERT_NE(W().WeddingBride, nullptr);
+  const jObject_Player& g = *W().WeddingGroom;
+  const jObject_Player& b = *W().WeddingBride;
+  EXPECT_EQ(g.name.view(), u"Groomsby");
+  EXPECT_EQ(b.name.view(), std::u16string(19, u'b'));
+  EXPECT_EQ((std::tuple{g.GetDirection(), b.GetDirection()}), (std::tuple{int8_t{1}, int8_t{-1}}));
+  EXPECT_EQ((std::tuple{g.typeId, g.inUse, g.visible, g.GetX(), g.GetY()}),
+            (std::tuple{1003, uint8_t{0}, uint8_t{0}, 100.0, 100.0}));
+  EXPECT_EQ(g.m_stageRecord.weddingRole, 1);
+  EXPECT_EQ(b.m_stageRecord.weddingRole, 2);
+  // Values 6 and 8 of the block are the hat and the face.
+  EXPECT_EQ(g.Layer(jObject_Player::kWeaponLayer).value, 8010001u);
+  EXPECT_EQ(g.Layer(jObject_Player::kHairLayer).value, 8610001u);
+  EXPECT_EQ(g.Layer(jObject_Player::kFaceLayer).value, 8710001u);
+  EXPECT_EQ(b.Layer(jObject_Player::kWeaponLayer).value, 0u);
+
+  FrameEventDrawAdapter draws;
+  StageClickAdapter clicks;
+  EXPECT_EQ(draws.WeddingPartner(0), W().WeddingGroom.get());
+  EXPECT_EQ(draws.WeddingPartner(1), W().WeddingBride.get());
+  EXPECT_EQ(draws.WeddingPartner(2), nullptr);
+  EXPECT_EQ(clicks.WeddingPartnerName(0), u"Groomsby");
+
+  // A second message replaces them.
+  const jObject_Player* before = W().WeddingGroom.get();
+  const auto again = CoupleAppearance("Other", "Else", {}, {});
+  W().OnCoupleAppearance(again.data(), again.size());
+  EXPECT_NE(W().WeddingGroom.get(), before);
+  EXPECT_EQ(W().WeddingGroom->name.view(), u"Other");
+}
+
+TEST_F(WeddingMessagesTest, CeremonyStepsDriveTheWindowAndTheFirstPlacesTheCouple) {
+  TheIEDialog().Create();
+  // Step 1 without a couple: only game masters hear of it.
+  MainNoticeLines.count = 0;
+  const auto first = CeremonyStep(1);
+  W().OnCeremonyStep(first.data(), first.size());
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  AccountLevel = 2;
+  W().OnCeremonyStep(first.data(), first.size());
+  EXPECT_EQ(MainNoticeLines.count, 1);
+  AccountLevel = 0;
+  EXPECT_EQ(TheIEDialog().sceneId, IEDialog::kCeremonyScene);
+  EXPECT_EQ(TheIEDialog().dialog.visible, 1);
+
+  const auto m = CoupleAppearance("G", "B", kGroomLook, kGroomLook);
+  W().OnCoupleAppearance(m.data(), m.size());
+  // The stored looks put back in another order: no weapon, value 8 as the hat and value 6 as
+  // the face, which are outside those bands here.
+  W().coupleLook[0] = kGroomLook;
+  W().OnCeremonyStep(first.data(), first.size());
+  const jObject_Player& g = *W().WeddingGroom;
+  EXPECT_EQ(g.GetDirection(), -1);
+  EXPECT_DOUBLE_EQ(g.GetX(), GetScreenWidth() - 100.0);
+  EXPECT_DOUBLE_EQ(g.GetY(), 600.0);
+  EXPECT_EQ(W().WeddingBride->GetDirection(), -1);
+  EXPECT_EQ(g.Layer(jObject_Player::kWeaponLayer).value, 0u);
+  EXPECT_EQ(g.Layer(jObject_Player::kHairLayer).value, 9010001u);
+  EXPECT_EQ(g.Layer(jObject_Player::kFaceLayer).value, 0u);
+  EXPECT_EQ(g.Layer(jObject_Player::kDressLayer).value, 8110001u);
+
+  const auto third = CeremonyStep(3);
+  const int32_t answers = TheIEDialog().firstAnswers;
+  W().OnCeremonyStep(third.data(), third.size());
+  EXPECT_EQ(W().ceremonyStep, 3);
+  EXPECT_EQ(TheIEDialog().ceremonyStep, 3);
+  EXPECT_EQ(TheIEDialog().firstAnswers, answers + 1);
+  const auto sixth = CeremonyStep(6);
+  W().OnCeremonyStep(sixth.data(), sixth.size());
+  EXPECT_EQ(W().ceremonyStep, 3);
+  EXPECT_EQ(TheIEDialog().ceremonyStep, 3);
 }
 
 }  // namespace

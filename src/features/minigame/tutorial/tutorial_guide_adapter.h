@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/tutorial_guide_port.h"
+
+namespace vaelmoor {
+
+// The stage's tutorial guide as the tutorial's leave reply reaches it.
+class TutorialGuideAdapter final : public TutorialGuidePort {
+ public:
+  bool TutorialGuideExists() override;
+  void ResetTutorialGuide() override;
+};
+
+}  // namespace vaelmoor
