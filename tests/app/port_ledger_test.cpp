@@ -46,6 +46,7 @@
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
 #include "field/field_stage_port.h"
+#include "field/goal_item_route_port.h"
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/item_listing_port.h"
@@ -416,6 +417,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateStagePort),
     LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
+    LEDGER_PORT(GoalItemRoutePort),
     LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
