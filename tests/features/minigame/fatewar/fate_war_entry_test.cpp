@@ -24,6 +24,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_content_state.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -421,6 +422,21 @@ TEST_F(FateWarEntryTest, OnTheCashShopMapTheNoticeNeitherDrawsNorOpensTheDialog)
   GetStageState().CurrentStage = 5;
   War().DrawEntryNotice();
   EXPECT_EQ(War().noticeAlpha, 4);
+}
+
+TEST_F(FateWarEntryTest, TheEntryAnswerSetsTheSideThatTheResultAndTheSceneRead) {
+  Player(2, -1);
+  std::array<uint8_t, 24> answer{};
+  WriteFieldMsgHeader(answer.data(), 1009, 24, 0);
+  PutLe32(answer.data() + 12, 8);  // an unknown kind shows nothing but still sets the side
+  PutLe32(answer.data() + 16, 0x101);
+  OnFateWarEntryResult(answer.data(), answer.size());
+  EXPECT_EQ(g_pProject->GetMyPlayer()->m_sideByte, 1);
+  int8_t side = 0;
+  ASSERT_TRUE(GetRealmWarPort().OwnSideByte(side));
+  EXPECT_EQ(side, 1);
+  War().SetState(1);
+  EXPECT_EQ(GetSceneEventStatePort().FateWarState(), 1);
 }
 
 }  // namespace
