@@ -294,6 +294,7 @@
 #include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
+#include "world/fate_war_marks_port.h"
 #include "world/monster_label_port.h"
 #include "world/npc_script_port.h"
 #include "world/own_state_draw_port.h"
@@ -389,6 +390,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EventMapPort),
     LEDGER_PORT(EventWindowsPort),
     LEDGER_PORT(FactionZoneEventPort),
+    LEDGER_PORT(FateWarMarksPort),
     LEDGER_PORT(FeatureDialogsPort),
     LEDGER_PORT(FeatureEventsPort),
     LEDGER_PORT(FeatureRepliesPort),
