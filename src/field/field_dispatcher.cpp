@@ -187,7 +187,7 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
         634,  636,  639,  641,  645,  647,  665, 678, 685, 694, 695, 696, 700, 709, 711, 712,
         713,  723,  725,  728,  730,  731,  733, 738, 741, 750, 777, 101, 121})
     table[id - kFirstCaseId] = FieldCase::kOwnState;
-  for (const uint32_t id : {421, 1007}) table[id - kFirstCaseId] = FieldCase::kOwnState;
+  table[421 - kFirstCaseId] = FieldCase::kOwnState;
   for (const uint32_t id : {56, 63, 66, 67, 74, 75, 77, 78, 79, 92, 97, 99})
     table[id - kFirstCaseId] = FieldCase::kMapObject;
   return table;

@@ -26,10 +26,11 @@ void AddEventWindowHandOffs() {
 }  // namespace
 
 void InstallFieldWarMessages() {
-  // The wars and realm events (1007 is the own state's).
+  // The wars and realm events.
   Add<&OnChaosServerWarState>(783);
   Add<&OnWarApplyNotice787>(787);
   Add<&OnFateWarState>(1005);
+  Add<&OnFateWarResult>(1007);
   Add<&OnFateWarEntryResult>(1009);
   Add<&OnWarApplicationResult>(1013);
   Add<&OnWarMember>(1026);

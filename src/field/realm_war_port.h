@@ -44,6 +44,10 @@ class RealmWarPort {
   virtual int32_t ChannelIndex() = 0;
   // The own player's side byte (only while it exists) and the own character's name.
   virtual bool SetOwnSideByte(uint8_t side) = 0;
+  // The own player's side byte; false without an own player.
+  virtual bool OwnSideByte(int8_t& side) = 0;
+  // FateWarStatus::ShowResult with the war's result (1007's record).
+  virtual void ShowFateWarResult(const uint8_t* record, size_t size) = 0;
   virtual std::u16string OwnCharacterName() = 0;
   // ScreenEffectHolder::Play.
   virtual void PlayScreenEffect(int32_t motion) = 0;
@@ -68,6 +72,8 @@ class NullRealmWarPort final : public RealmWarPort {
   void PlayMapBgm(int32_t, int32_t) override {}
   int32_t ChannelIndex() override { return 0; }
   bool SetOwnSideByte(uint8_t) override { return false; }
+  bool OwnSideByte(int8_t&) override { return false; }
+  void ShowFateWarResult(const uint8_t*, size_t) override {}
   std::u16string OwnCharacterName() override { return {}; }
   void PlayScreenEffect(int32_t) override {}
 };

@@ -9,6 +9,7 @@
 #include "field/field_record_cases.h"
 #include "field/field_state.h"
 #include "field/notice_box_port.h"
+#include "field/own_state_messages.h"
 #include "field/realm_war_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/gui_dialog.h"
@@ -16,6 +17,7 @@
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
+#include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "tables/map_location_port.h"
 
@@ -146,6 +148,27 @@ void OnFateWarState(const uint8_t* message, size_t available) {
     default:
       break;
   }
+}
+
+void OnFateWarResult(const uint8_t* message, size_t available) {
+  // Without the winner and the buff time a cut message would reward whoever has no side.
+  if (!LongEnough(1007, available, 28)) return;
+  auto r = LocalFieldRecord(1007, 36, message, available);
+  if (I32(r, 24) < 0) PutLe32(r.data() + 24, 0);
+  RealmWarPort& war = GetRealmWarPort();
+  int8_t side = 0;
+  const bool own = war.OwnSideByte(side);
+  const int32_t winner = I32(r, 16);
+  if (war.FateWarState() != 2) {
+    if (IsFactionBattleMap(CurrentTheme(), CurrentStage())) {
+      if (own) war.ShowFateWarResult(r.data(), r.size());
+    } else if (winner == 0 || winner == 1) {
+      FateWarAnnounce.kind = winner == 0 ? 2 : 3;
+      FateWarAnnounce.timer = 200;
+    }
+  }
+  // Only the winners' own state keeps the reward buff.
+  if (own && side == winner) OnOwnStateMessage(1007, r.data(), r.size());
 }
 
 void OnFateWarEntryResult(const uint8_t* message, size_t available) {

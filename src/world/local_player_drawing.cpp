@@ -14,6 +14,7 @@
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 #include "world/avatar_layers_shown.h"
+#include "world/fate_war_marks_port.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/player_name_tags.h"
@@ -324,6 +325,21 @@ void DrawGuildLine(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y, i
     scene.nameBoxSprite->DrawFrameRegionCentered(0, gx, y + 54, t + 4, 16, 1, colour);
 }
 
+// The faction war's kill rank with the mark below it, under the own guild line.
+void DrawOwnFateWarMarks(const jObject_MyPlayer& p, int32_t x, int32_t y) {
+  SceneDrawStagePort& stage = GetSceneDrawStagePort();
+  const int32_t theme = stage.CurrentTheme();
+  const int32_t map = stage.CurrentStage();
+  if (GetSceneEventStatePort().FateWarState() != 1 || stage.SelectedChannelIndex() != 5 ||
+      (theme != 10 && theme != 15) || map < 21 || map > 28 ||
+      GetOwnStateDrawPort().OwnFactionState() == -1)
+    return;
+  FateWarMarksPort& marks = GetFateWarMarksPort();
+  const int32_t my = y + (Terminated(p.m_guildName).empty() ? 40 : 57);
+  marks.DrawMarker(x, my + 10);
+  marks.DrawNumber(x, my, marks.OwnKillCount());
+}
+
 }  // namespace
 
 void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
@@ -350,6 +366,7 @@ void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
     if (m.gateMark > 0 && gateMarkSprite != nullptr)
       gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                   0.0f);
+    DrawOwnFateWarMarks(*player, x, y);
     if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
   }
   if (layer == 1 && m.balloonTime > 0) DrawMyChatBalloon(player, 255, 10, 11, 37);

@@ -13,6 +13,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "world/fate_war_marks_port.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_draw_support.h"
@@ -115,6 +116,26 @@ uint32_t PlayerNameBoxColour(jProject& scene, const jObject_Player& p, int32_t t
   return 0x96000000u;
 }
 
+namespace {
+
+// The faction war's kill mark, rank and enemy mark under another character's guild line.
+void DrawFateWarMarks(const jObject_Player& p, int32_t x, int32_t y0, bool hasGuild) {
+  SceneDrawStagePort& stage = GetSceneDrawStagePort();
+  const int32_t theme = stage.CurrentTheme();
+  const int32_t map = stage.CurrentStage();
+  const int32_t side = p.m_marks.factionWarSide;
+  if (GetSceneEventStatePort().FateWarState() != 1 || stage.SelectedChannelIndex() != 5 ||
+      (theme != 10 && theme != 15) || map < 21 || map > 28 || side == -1)
+    return;
+  FateWarMarksPort& marks = GetFateWarMarksPort();
+  const int32_t my = y0 + (hasGuild ? 50 : 33);
+  marks.DrawMarker(x, my);
+  marks.DrawNumber(x, my, marks.KillCountOf(p.GetServerId()));
+  if (GetOwnStateDrawPort().OwnFactionState() != side) marks.DrawEnemyMarker(x, my);
+}
+
+}  // namespace
+
 void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
   int32_t x = 0, y = 0;
   p.GetScreenPos(view, &x, &y);
@@ -202,6 +223,8 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         scene.nameBoxSprite->DrawFrameRegionCentered(0, gx, y + 49, tw + 4, 16, 1, colour);
     }
   }
+  // The kill marks stand outside the guild-war gate.
+  DrawFateWarMarks(p, x, y + 10, !Terminated(p.m_guildName).empty());
   DrawKiteDisplay(p.m_effectRecord);
 }
 

@@ -46,6 +46,7 @@
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
 #include "field/field_stage_port.h"
+#include "field/goal_item_route_port.h"
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/item_listing_port.h"
@@ -294,6 +295,7 @@
 #include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
+#include "world/fate_war_marks_port.h"
 #include "world/monster_label_port.h"
 #include "world/npc_script_port.h"
 #include "world/own_state_draw_port.h"
@@ -389,6 +391,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EventMapPort),
     LEDGER_PORT(EventWindowsPort),
     LEDGER_PORT(FactionZoneEventPort),
+    LEDGER_PORT(FateWarMarksPort),
     LEDGER_PORT(FeatureDialogsPort),
     LEDGER_PORT(FeatureEventsPort),
     LEDGER_PORT(FeatureRepliesPort),
@@ -417,6 +420,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateStagePort),
     LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
+    LEDGER_PORT(GoalItemRoutePort),
     LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),

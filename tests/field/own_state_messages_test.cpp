@@ -14,6 +14,7 @@
 #include "gui/item_drag_state.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
+#include "support/goal_item_route_port_fake.h"
 #include "support/map_objects_port_fake.h"
 #include "support/own_state_stage_port_fake.h"
 #include "support/quick_slots_port_fake.h"
@@ -359,6 +360,32 @@ TEST_F(OwnStateMessagesTest, QuestGoalsPastQuest1800UpdateTheUseItemQuests) {
   EXPECT_EQ(own_.calls, (std::vector<std::string>{"RefreshQuestGoals", "RefreshQuestGoals",
                                                   "UpdateUseItemQuestData", "RefreshQuestGoals",
                                                   "RefreshQuestGoals"}));
+}
+
+TEST_F(OwnStateMessagesTest, TheTwoGoalItemQuestsInStateOneRouteOnlyOnALoadedMap) {
+  GoalItemRoutePortFake routes;
+  own_.quest_states = {{1113, 1}, {1340, 1}, {1114, 1}, {1339, 1}};
+  auto progress = [&](int16_t quest) {
+    std::vector<uint8_t> m(28);
+    WriteFieldMsgHeader(m.data(), 128, 28, 0);
+    PutLe16(m.data() + 24, static_cast<uint16_t>(quest));
+    Receive(m);
+  };
+  map_.theme = 3;
+  map_.stage = 2;
+  for (const int16_t quest : {1113, 1340, 1114, 1339}) progress(quest);
+  EXPECT_EQ(routes.routes, (std::vector<std::pair<int32_t, int32_t>>{{1, 1113}, {2, 1340}}));
+  routes.routes.clear();
+  // Another state, or a map not yet loaded, sets no route.
+  own_.quest_states[1113] = 2;
+  progress(1113);
+  own_.quest_states[1113] = 1;
+  map_.theme = -1;
+  progress(1113);
+  map_.theme = 3;
+  map_.stage = -1;
+  progress(1340);
+  EXPECT_TRUE(routes.routes.empty());
 }
 
 TEST_F(OwnStateMessagesTest, HandOffsCarryTheirRecordAndWhatFollowsThem) {

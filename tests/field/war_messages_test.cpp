@@ -1,9 +1,13 @@
 #include "field/war_messages.h"
 
+#include "field/field_own_state_port.h"
+#include "net/wire_bytes.h"
+
 #include "core/screen_size.h"
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "support/field_own_state_port_fake.h"
 #include "support/notice_box_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/realm_war_port_fake.h"
@@ -192,6 +196,88 @@ TEST_F(WarMessagesTest, TheCrossServerWarStateAndTheSmallOnes) {
   EXPECT_EQ(Boxes()[0].text, u"T1065203");
   Run<&OnWarScreenEffect>(WordMessage(1852, 16, {12}));
   EXPECT_EQ(war_.calls, (Strings{"SetChaosServerWarState(1)", "PlayScreenEffect(12)"}));
+}
+
+TEST_F(WarMessagesTest, TheResultOpensTheDialogOnAWarMapBannersElsewhereAndRewardsOnlyWinners) {
+  struct Case {
+    const char* name;
+    int32_t state;
+    int32_t theme;
+    int32_t stage;
+    bool own;
+    int32_t side;
+    uint32_t winner;
+    bool dialog;
+    int32_t banner;
+    bool reward;
+  };
+  const Case cases[] = {
+      {"war map, winner", 1, 10, 21, true, 0, 0, true, -1, true},
+      {"war map, loser", 1, 15, 28, true, 1, 0, true, -1, false},
+      {"war map, no player", 1, 10, 22, false, 0, 0, false, -1, false},
+      {"ended war on a war map", 2, 10, 21, true, 1, 1, false, -1, true},
+      {"ended war elsewhere", 2, 4, 2, true, 0, 0, false, -1, true},
+      {"elsewhere, side 0 won", 1, 4, 2, false, 0, 0, false, 2, false},
+      {"elsewhere, side 1 won", 9, 10, 20, true, 0, 1, false, 3, false},
+      {"elsewhere, no side won", 1, 4, 2, true, 0, 7, false, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldOwnStatePortFake own;
+    SetFieldOwnStatePort(&own);
+    war_.calls.clear();
+    war_.handed_on.clear();
+    war_.fate_state = c.state;
+    war_.own_player = c.own;
+    war_.own_side = c.side;
+    map_.theme = c.theme;
+    map_.stage = c.stage;
+    FateWarAnnounce.kind = -1;
+    FateWarAnnounce.timer = 0;
+    // A negative buff time reaches both the dialog and the own state as 0.
+    Run<&OnFateWarResult>(WordMessage(1007, 36, {0, c.winner, 0, 0xFFFFFFFBu, 12, 34}));
+    EXPECT_EQ(war_.calls, c.dialog ? Strings{"ShowFateWarResult()"} : Strings{});
+    if (c.dialog) {
+      ASSERT_EQ(war_.handed_on.size(), 1u);
+      EXPECT_EQ(GetLe32(war_.handed_on[0].record.data() + 24), 0u);
+      EXPECT_EQ(GetLe32(war_.handed_on[0].record.data() + 32), 34u);
+    }
+    EXPECT_EQ(FateWarAnnounce.kind, c.banner);
+    EXPECT_EQ(FateWarAnnounce.timer, c.banner >= 0 ? 200 : 0);
+    ASSERT_EQ(own.messages.size(), c.reward ? 1u : 0u);
+    if (c.reward) {
+      EXPECT_EQ(own.messages[0].id, 1007u);
+      EXPECT_EQ(GetLe32(own.messages[0].record.data() + 24), 0u);
+    }
+    SetFieldOwnStatePort(nullptr);
+  }
+}
+
+TEST_F(WarMessagesTest, AResultCutBeforeItsBuffTimeIsRefusedAndTheResultValuesMayBeMissing) {
+  FieldOwnStatePortFake own;
+  SetFieldOwnStatePort(&own);
+  war_.fate_state = 1;
+  war_.own_player = true;
+  war_.own_side = -1;
+  map_.theme = 4;
+  FateWarAnnounce.kind = -1;
+  auto m = WordMessage(1007, 36, {0, 1, 0, 50, 7, 8});
+  for (const size_t cut : {size_t{18}, size_t{27}}) {
+    auto shortMessage = m;
+    shortMessage.resize(cut);
+    Run<&OnFateWarResult>(shortMessage);
+  }
+  EXPECT_EQ(FateWarAnnounce.kind, -1);
+  EXPECT_TRUE(own.messages.empty());
+  // The result values are all a cut message may lack.
+  war_.own_side = 1;
+  m.resize(28);
+  Run<&OnFateWarResult>(m);
+  EXPECT_EQ(FateWarAnnounce.kind, 3);
+  ASSERT_EQ(own.messages.size(), 1u);
+  EXPECT_EQ(GetLe32(own.messages[0].record.data() + 24), 50u);
+  EXPECT_EQ(GetLe32(own.messages[0].record.data() + 28), 0u);
+  SetFieldOwnStatePort(nullptr);
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ class RealmWarPortFake final : public RealmWarPort {
     own_side = side;
     return true;
   }
+  bool OwnSideByte(int8_t& side) override {
+    if (!own_player) return false;
+    side = static_cast<int8_t>(own_side);
+    return true;
+  }
+  void ShowFateWarResult(const uint8_t* r, size_t size) override {
+    calls.push_back("ShowFateWarResult()");
+    handed_on.push_back({1007, std::vector<uint8_t>(r, r + size)});
+  }
   std::u16string OwnCharacterName() override { return u"Mira"; }
   void PlayScreenEffect(int32_t v) override { Call("PlayScreenEffect", v); }
 

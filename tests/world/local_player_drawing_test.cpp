@@ -10,6 +10,7 @@
 #include "map_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "support/fate_war_marks_port_fake.h"
 #include "world/scene_draw_support.h"
 
 namespace vaelmoor::test {
@@ -308,6 +309,36 @@ TEST_F(LocalPlayerDrawTest, GaugesUnderTheNameShowLifeAndMana) {
   stage_.nameMode = 2;  // names off: no gauges
   scene().Draw(1, 255, 255, 255, 255, own_, false);
   EXPECT_TRUE(Drawn("gauge").empty());
+}
+
+TEST_F(LocalPlayerDrawTest, TheOwnKillRankAndMarkSitUnderTheGuildLineWhileTheWarRuns) {
+  FateWarMarksPortFake marks;
+  marks.own_kills = 12;
+  stage_.theme = 15;
+  stage_.stage = 24;
+  stage_.channel = 5;
+  events_.fateWar = 1;
+  own_state_.faction = 2;
+  const auto [x, y] = Screen();
+  auto at = [&](int32_t my) {
+    const std::string xs = std::to_string(x);
+    return std::vector<std::string>{"Marker(" + xs + "," + std::to_string(my + 10) + ")",
+                                    "Number(" + xs + "," + std::to_string(my) + ",12)"};
+  };
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(marks.calls, at(y + 40));
+  Guild(u"Moor");
+  marks.calls.clear();
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(marks.calls, at(y + 57));
+  // Without a faction, or off the running war, nothing.
+  own_state_.faction = -1;
+  marks.calls.clear();
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  own_state_.faction = 0;
+  events_.fateWar = 3;
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_TRUE(marks.calls.empty());
 }
 
 }  // namespace

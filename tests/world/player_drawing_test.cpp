@@ -15,6 +15,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
+#include "support/fate_war_marks_port_fake.h"
 #include "support/global_sprite_slots.h"
 #include "support/object_map_port_fake.h"
 #include "support/pack_file_builder.h"
@@ -500,6 +501,65 @@ TEST_F(PlayerDrawTest, ADeadPlayerShowsItsDeathTextInABalloonAsWideAsTheText) {
   EXPECT_EQ(pieces[5].x, x - 92 / 2 - 25) << "at most 92 wide";
   EXPECT_LT(pieces[5].y, y - 70 - 8) << "lifted by the wrapped lines";
   balloon.Clear();
+}
+
+TEST_F(PlayerDrawTest, FactionWarMarksSitUnderTheGuildLineOnTheWarMapsWhileTheWarRuns) {
+  FateWarMarksPortFake marks;
+  marks.kills[player_->serverId] = 45;
+  const auto [x, y] = Screen();
+  auto at = [&](int32_t my) {
+    const std::string p = std::to_string(x) + "," + std::to_string(my);
+    return std::vector<std::string>{"Marker(" + p + ")", "Number(" + p + ",45)"};
+  };
+  struct Case {
+    const char* what;
+    int32_t theme, stage, channel, fate_war;
+    int8_t side;
+    int32_t own_faction;
+    bool guild;
+    std::vector<std::string> calls;
+  };
+  auto enemy = [&](int32_t my) {
+    auto calls = at(my);
+    calls.push_back("Enemy(" + std::to_string(x) + "," + std::to_string(my) + ")");
+    return calls;
+  };
+  const Case cases[] = {
+      {"an enemy without a guild", 10, 21, 5, 1, 1, 0, false, enemy(y + 10 + 33)},
+      {"an enemy with a guild", 15, 28, 5, 1, 0, 2, true, enemy(y + 10 + 50)},
+      {"a friend", 10, 25, 5, 1, 1, 1, false, at(y + 10 + 33)},
+      {"no side", 10, 25, 5, 1, -1, 1, false, {}},
+      {"another channel", 10, 25, 15, 1, 1, 0, false, {}},
+      {"the war not running", 10, 25, 5, 3, 1, 0, false, {}},
+      {"not a war map", 10, 29, 5, 1, 1, 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_.theme = c.theme;
+    stage_.stage = c.stage;
+    stage_.channel = c.channel;
+    events_.fateWar = c.fate_war;
+    player_->m_marks.factionWarSide = c.side;
+    own_state_.faction = c.own_faction;
+    player_->m_guildName.fill(0);
+    if (c.guild) player_->m_guildName[0] = u'G';
+    marks.calls.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    EXPECT_EQ(marks.calls, c.calls);
+  }
+  // The guild-war gate hides the name, not the marks.
+  stage_.theme = 10;
+  stage_.stage = 21;
+  stage_.channel = 5;
+  stage_.guildWar = 2;
+  stage_.enemyGuild = 99;
+  events_.fateWar = 1;
+  player_->m_marks.factionWarSide = 1;
+  own_state_.faction = 1;
+  player_->m_guildName.fill(0);
+  marks.calls.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(marks.calls, at(y + 10 + 33));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "gamedata/event_map_rules.h"
 #include "stage/stage_state.h"
@@ -11,6 +12,10 @@ namespace vaelmoor {
 
 bool SceneEventStateAdapter::GtEventOnBattleMap() {
   return GetGtEvent().Running != 0 && vaelmoor::IsGtEventMap();
+}
+
+int32_t SceneEventStateAdapter::FateWarState() {
+  return GetFateWarStatus().GetState();
 }
 
 bool SceneEventStateAdapter::IsWhisperOfMonsterMap() {

@@ -4,7 +4,8 @@
 
 namespace vaelmoor {
 
-// The event values the scene's map objects and tiles ask: the gt_ event's and the league's so far.
+// The event values the scene's map objects and tiles ask: the gt_ event's, the league's and the
+// faction war's so far.
 class SceneEventStateAdapter final : public SceneEventStatePort {
  public:
   // Waits for: the mini-game HUD.
@@ -19,8 +20,7 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   int32_t MapSwitchValue() override { return 0; }
   // Waits for: the faction-zone event's phase.
   int32_t FactionZonePhase() override { return 0; }
-  // Waits for: the fate war.
-  int32_t FateWarState() override { return 0; }
+  int32_t FateWarState() override;
   // The league is open and the current map is a match map.
   bool PvpLeagueOnBattleMap() override;
   // The gt_ event runs and the current map is one of its maps.

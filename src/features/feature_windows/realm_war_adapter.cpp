@@ -7,6 +7,8 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
+#include "objects/my_player_object.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -79,6 +81,24 @@ void RealmWarAdapter::UpdateWarMember(RealmWar war, int8_t mode, int32_t charact
     return GetChaosServerWarStatus().UpdateMember(mode, character);
   if (war == RealmWar::kFateWar) return GetFateWarStatus().UpdateMember(mode, character);
   rest_.UpdateWarMember(war, mode, character);
+}
+
+bool RealmWarAdapter::SetOwnSideByte(uint8_t side) {
+  jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own == nullptr) return false;
+  own->m_sideByte = static_cast<int8_t>(side);
+  return true;
+}
+
+bool RealmWarAdapter::OwnSideByte(int8_t& side) {
+  jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own == nullptr) return false;
+  side = own->m_sideByte;
+  return true;
+}
+
+void RealmWarAdapter::ShowFateWarResult(const uint8_t* record, size_t size) {
+  GetFateWarStatus().ShowResult(record, size);
 }
 
 int32_t RealmWarAdapter::ChannelIndex() {

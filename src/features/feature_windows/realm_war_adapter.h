@@ -30,7 +30,10 @@ class RealmWarAdapter final : public RealmWarPort {
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override;
   void PlayMapBgm(int32_t theme, int32_t stage) override { rest_.PlayMapBgm(theme, stage); }
   int32_t ChannelIndex() override;
-  bool SetOwnSideByte(uint8_t side) override { return rest_.SetOwnSideByte(side); }
+  // The own player object's side byte, while it exists.
+  bool SetOwnSideByte(uint8_t side) override;
+  bool OwnSideByte(int8_t& side) override;
+  void ShowFateWarResult(const uint8_t* record, size_t size) override;
   std::u16string OwnCharacterName() override { return rest_.OwnCharacterName(); }
   void PlayScreenEffect(int32_t motion) override;
 

@@ -8,6 +8,7 @@
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/event_map_adapter.h"
+#include "features/minigame/fatewar/fate_war_marks_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
 #include "features/minigame/hud_event_adapter.h"
@@ -101,6 +102,8 @@ void InstallMinigames() {
   SetDungeonDirectionPort(&direction);
   static YutGameAdapter yut;
   SetYutGamePort(&yut);
+  static FateWarMarksAdapter fate_war_marks;
+  SetFateWarMarksPort(&fate_war_marks);
   InstallMiniGamesAdapter();
   static HudEventAdapter hud_events;
   SetHudEventPort(&hud_events);

@@ -11,12 +11,14 @@
 #include "features/events/tragr_event.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/divination/divination_event.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -100,6 +102,7 @@ void StageClickAdapter::EventIconsMouseMove(int32_t x, int32_t y) {
     GetTraGrEvent()->OnJoinIconMouse(0x0200, static_cast<float>(x), static_cast<float>(y));
   if (GetChaosWarStatus().GetState() > 0) GetChaosWarStatus().UpdateIconHover(x, y);
   if (GetChaosServerWarStatus().GetState() > 0) GetChaosServerWarStatus().UpdateIconHover(x, y);
+  if (GetFateWarStatus().GetState() > 0) GetFateWarStatus().OnMouseMove(x, y);
 }
 
 bool StageClickAdapter::EventIconsLButtonDown(int32_t x, int32_t y) {
@@ -108,6 +111,12 @@ bool StageClickAdapter::EventIconsLButtonDown(int32_t x, int32_t y) {
   if (GetPvpLeagueMatch().created == 1) GetPvpLeagueMatch().OnIconMouse(0x0201);
   ChaosServerWarStatus& cross = GetChaosServerWarStatus();
   cross.OnStageClick(x, y);
+  FateWarStatus& fate = GetFateWarStatus();
+  const StageState& stage = GetStageState();
+  // The icon does not draw on theme 100 stage 41, so it takes no press there either.
+  if (fate.GetState() > 0 && fate.pointerOverEntryIcon &&
+      !(stage.CurrentTheme == 100 && stage.CurrentStage == 41))
+    fate.OnEntryIconClick();
   ChaosWarStatus& war = GetChaosWarStatus();
   if (war.GetState() <= 0 || war.iconHovered == 0) return false;
   war.OnIconClick();

@@ -4,14 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gamedata/text_routines.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -19,6 +23,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/events/option_values.h"
 #include "ui/static/static_drawing.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -94,7 +99,7 @@ void FateWarStatus::DrawOverlay() {
   const StageState& s = GetStageState();
   jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   if (own == nullptr || (s.CurrentTheme == 100 && s.CurrentStage == 41) || QuietMap(s) ||
-      state == 0 || state == 2 || state == 9)
+      state == 0 || state == 2 || state == 9 || FateWarTheme77())
     return;
   zoneIndex = -1;
   entryIconFrame = -1;
@@ -115,6 +120,7 @@ void FateWarStatus::DrawOverlay() {
   if (zoneIndex < 0) {
     if (entryIconFrame >= 0 && s.HudHidden == 0 && entryIcon)
       entryIcon->DrawFrame(entryIconFrame, width - FrameWidth(entryIcon.get(), 0), 256);
+    DrawEntryIconTooltip();
     return;
   }
   const int32_t half = width / 2;
@@ -130,6 +136,53 @@ void FateWarStatus::DrawOverlay() {
   }
   DrawGainedScore();
   DrawTimeAndRanking();
+  DrawPunishMarks();
+}
+
+int32_t FateWarStatus::EntryIconTooltipText() const {
+  if (GetMyCharSelect().GetChannelIndex() != kWarChannel) return 1063053;
+  if (state == 1) return 1063052;
+  if (state == 3 || (state >= 11 && state <= 15)) return 1063051;
+  return 0;
+}
+
+void FateWarStatus::DrawEntryIconTooltip() {
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (!pointerOverEntryIcon || text == nullptr) return;
+  text->SelectFont(std::string(FontSlotText(FontFiles[6])));
+  if (const int32_t id = EntryIconTooltipText(); id != 0)
+    text->AddLine(StringText(id), 0x10000, 1.0f, kWhite, true);
+  text->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+}
+
+void FateWarStatus::DrawPunishMarks() {
+  jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own == nullptr || !punishSprite || !punishMotions || !punishEffect ||
+      punishEffect->active == 0)
+    return;
+  const Rect* view =
+      g_pProject->GetMapView() != nullptr ? g_pProject->GetMapView()->GetViewRect() : nullptr;
+  const Rect shown = view != nullptr ? *view : Rect{};
+  // The position is already on the screen, so the effect draws in a view at the origin.
+  auto drawOver = [&](const jObject& holder) {
+    int32_t sx = 0;
+    int32_t sy = 0;
+    holder.GetScreenPos(shown, &sx, &sy);
+    punishEffect->SetPos(sx - 20, sy - 65);
+    punishEffect->Draw(Rect{}, -1);
+  };
+  for (const int32_t id : markedIds) {
+    if (id <= 0) continue;
+    if (id == MyCharacterId && own->inUse != 0) {
+      drawOver(*own);
+      continue;
+    }
+    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+      const jObject_Player& p = g_pProject->players[i];
+      if (p.inUse != 0 && p.serverId == id) drawOver(p);
+    }
+  }
 }
 
 void FateWarStatus::DrawZoneScores() {
@@ -270,6 +323,8 @@ void FateWarStatus::DrawKillRank(int32_t x, int32_t y, int32_t count) {
 }
 
 void FateWarStatus::StartDirection() {
+  // The options' screen-effect box turns the direction off.
+  if (GetOptionValues().ScreenEffectFlag != 0) return;
   directionActive = true;
   directionFrame = 0;
   directionPhase = 1;

@@ -4,14 +4,19 @@
 
 #include "charselect/my_char_select.h"
 #include "core/screen_size.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/stage_state.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
+#include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
 
@@ -39,10 +44,29 @@ void ShowFocused(CGUIDialog& d) {
   d.Refresh();
 }
 
+void Text(CGUIDialog& d, uint32_t id, const std::u16string& text) {
+  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(text.c_str());
+}
+
+jObject_MyPlayer* OwnPlayer() {
+  return g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+}
+
+// The states in which the entry icon neither hovers nor opens anything.
+bool IconAsleep(int32_t state, const jObject_MyPlayer* own) {
+  return state == 0 || state == 2 || state == 9 || FateWarTheme77() || own == nullptr ||
+         own->m_nFaction > 2;
+}
+
+int32_t FieldAt(const uint8_t* message, size_t size, size_t offset) {
+  return message != nullptr && offset + 4 <= size ? static_cast<int32_t>(GetLe32(message + offset))
+                                                  : 0;
+}
+
 }  // namespace
 
 void FateWarStatus::FillEntryDialog(uint8_t faction, int8_t side, bool bandFullForm,
-                                    bool numberText) {
+                                    bool numberText, bool iconPlacement) {
   CGUIDialog& d = GetWarResultPanicDialogs().FactionWarJoinDialog;
   if (faction == 0) Picture(d, 70636, 0);
   if (faction == 1) Picture(d, 70636, 2);
@@ -52,6 +76,11 @@ void FateWarStatus::FillEntryDialog(uint8_t faction, int8_t side, bool bandFullF
   const bool warChannel = GetMyCharSelect().GetChannelIndex() == kWarChannel;
   Shown(d, 70639, !warChannel);
   Shown(d, 70640, warChannel);
+  if (iconPlacement)
+    if (CGUIControl* close = d.GetControlById(70641)) {
+      close->x = d.width / 2 - FrameWidth(close->sprite, 0) / 2 + 35;
+      close->y = d.height - 35;
+    }
   if (bandFullForm && bandFull) {
     Picture(d, 70636, faction == 0 ? 1 : faction == 1 ? 3 : 6);
     Picture(d, 70637, 1);
@@ -105,6 +134,65 @@ void FateWarStatus::OpenEntryDialog() {
   // Without a local player the pictures stay as they were.
   FillEntryDialog(own != nullptr ? own->m_nFaction : 255, own != nullptr ? own->m_sideByte : -1,
                   true, true);
+}
+
+void FateWarStatus::OnEntryIconClick() {
+  const StageState& s = GetStageState();
+  jObject_MyPlayer* own = OwnPlayer();
+  if (s.CurrentTheme == 64 || (s.CurrentTheme == 1 && s.CurrentStage == 96) ||
+      IsFateWarMap(s.CurrentTheme, s.CurrentStage) || IconAsleep(state, own))
+    return;
+  FillEntryDialog(own->m_nFaction, own->m_sideByte, true, true, true);
+}
+
+void FateWarStatus::OnMouseMove(int32_t x, int32_t y) {
+  const StageState& s = GetStageState();
+  if (IconAsleep(state, OwnPlayer()) || IsWhisperOfMonsterMap(s.CurrentTheme, s.CurrentStage) ||
+      IsWhisperOfMonsterBattleMap(s.CurrentTheme, s.CurrentStage))
+    return;
+  const int32_t width = GetScreenWidth();
+  const int32_t w = FrameWidth(entryIcon.get(), 0);
+  const int32_t h = FrameHeight(entryIcon.get(), 0);
+  pointerOverEntryIcon = x >= width - w && x < width && y >= 256 && y < 256 + h;
+}
+
+void FateWarStatus::ShowResult(const uint8_t* message, size_t size) {
+  jObject_MyPlayer* own = OwnPlayer();
+  if (own == nullptr) return;
+  resultValues = {FieldAt(message, size, 28), FieldAt(message, size, 32)};
+  GetStaticContentState().events.FbResultNumbers = resultValues;
+  CGUIDialog& d = GetWarResultPanicDialogs().FactionWarResultDialog;
+  const uint8_t faction = own->m_nFaction;
+  const int8_t sideByte = own->m_sideByte;
+  int32_t side = -1;
+  if (faction == 0 || sideByte == 0)
+    side = 0;
+  else if (faction == 1 || sideByte == 1)
+    side = 1;
+  const auto winner = static_cast<uint8_t>(FieldAt(message, size, 16) & 0xFF);
+  if (side >= 0) {
+    const bool won = winner == side;
+    Picture(d, 70643, static_cast<uint32_t>(2 * side + (won ? 0 : 1)));
+    Text(d, 70650, won ? u"+3" : u"+1");
+    Text(d, 70651, StringText(won ? 1063079 : 1063080));
+    Shown(d, 70650, true);
+    Shown(d, 70651, true);
+    if (won) {
+      Text(d, 70652, u"10%");
+      Text(d, 70653, u"20%");
+    }
+    Shown(d, 70652, won);
+    Shown(d, 70653, won);
+  }
+  Shown(d, 70655, true);
+  for (size_t k = 0; k < 2; ++k) {
+    const auto& z = zoneScores[k];
+    Text(d, 70644 + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1]));
+    Text(d, 70646 + static_cast<uint32_t>(k), FormatW(u"%d", z[2] + z[3]));
+    Text(d, 70648 + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1] + z[2] + z[3]));
+  }
+  ShowFocused(d);
+  ClearMembers();
 }
 
 }  // namespace vaelmoor

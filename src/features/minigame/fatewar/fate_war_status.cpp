@@ -43,6 +43,10 @@ int32_t MsgI32(const uint8_t* message, size_t at) {
 
 }  // namespace
 
+bool FateWarTheme77() {
+  return GetStageState().CurrentTheme == 77;
+}
+
 bool IsFateWarMap(int32_t theme, int32_t stage) {
   return (theme == 10 || theme == 15) && stage >= 21 && stage <= 28;
 }
@@ -203,7 +207,7 @@ void FateWarStatus::DrawStageHook() {
 void FateWarStatus::SetNoticeMode(int32_t mode) {
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 64 || (s.CurrentTheme == 1 && s.CurrentStage == 96)) return;
-  if (mode != 1) {
+  if (mode != 1 || FateWarTheme77()) {
     noticePhase = 0;
     return;
   }
@@ -218,7 +222,7 @@ void FateWarStatus::SetNoticeMode(int32_t mode) {
 void FateWarStatus::DrawEntryNotice() {
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 64 || (s.CurrentTheme == 1 && s.CurrentStage == 96) ||
-      entryNoticeArmed == 0 || noticePhase == 3)
+      entryNoticeArmed == 0 || FateWarTheme77() || noticePhase == 3)
     return;
   switch (noticePhase) {
     case 0:

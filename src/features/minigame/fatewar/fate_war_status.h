@@ -79,6 +79,11 @@ class FateWarStatus {
   void DrawTimeAndRanking();
   void DrawGainedScore();
   void DrawBanner();
+  // The entry icon's hover text id for the channel and state (0: none).
+  int32_t EntryIconTooltipText() const;
+  void DrawEntryIconTooltip();
+  // The punish effect over each marked character in the scene.
+  void DrawPunishMarks();
   // One update frame of the banner's timer; the kind goes back to -1 when it has run out.
   void StepBanner();
   void DrawKillIcon(int32_t x, int32_t y);
@@ -88,9 +93,19 @@ class FateWarStatus {
   void StepDirection();
   void DrawDirection();
 
+  // The stage's press on the entry icon opens the entry dialog for the player's faction.
+  void OnEntryIconClick();
+  // The stage's mouse move: whether the pointer lies over the entry icon.
+  void OnMouseMove(int32_t x, int32_t y);
+  // The war's result (a whole message with its header; short fields read 0): the result dialog
+  // for the player's side, then the punish marks are cleared. Nothing without a local player.
+  void ShowResult(const uint8_t* message, size_t size);
+
   // Fills the entry dialog for the faction and side (steps 1 to 3), its closed forms, its number
-  // text, and shows it centred and focused.
-  void FillEntryDialog(uint8_t faction, int8_t side, bool bandFullForm, bool numberText);
+  // text, and shows it centred and focused. The icon's opening first sets the close button
+  // beside the entry button.
+  void FillEntryDialog(uint8_t faction, int8_t side, bool bandFullForm, bool numberText,
+                       bool iconPlacement = false);
 
   // The field messages, each a whole message with its 12-byte header; shorter ones are refused.
   void OnScoresMessage(const uint8_t* message, size_t size);
@@ -151,6 +166,8 @@ class FateWarStatus {
 };
 
 FateWarStatus& GetFateWarStatus();
+// The cash shop's map (theme 77), where the war shows nothing and takes no input.
+bool FateWarTheme77();
 // The war map test: theme 10 or 15, stage 21 to 28.
 bool IsFateWarMap(int32_t theme, int32_t stage);
 // The zone (0 to 3) of a war map, else -1.

@@ -110,6 +110,10 @@ void WorldMapAdapter::ClearTargetName() {
   if (g_pMyStage != nullptr) g_pMyStage->RoutesData().NpcTargetName.clear();
 }
 
+void WorldMapAdapter::UpdateGoalItemRoute(int32_t mode, int32_t quest) {
+  GetWorldMapView().UpdateGoalItemRoute(mode, quest);
+}
+
 void WorldMapStartupSteps::LoadFeatureTexts(const std::u16string& tableFolder) {
   GetWorldMapView().Load(FormatW(u"./%s/%s", tableFolder, u"WorldMapData.etb"));
   StageStartupSteps::LoadFeatureTexts(tableFolder);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/goal_item_route_port.h"
 #include "stage/stage_startup_steps.h"
 #include "stage/world_map_panel_port.h"
 #include "stage/world_map_records_port.h"
@@ -15,7 +16,8 @@ namespace vaelmoor {
 class WorldMapAdapter final : public WorldMapPanelPort,
                               public WorldMapViewPort,
                               public WorldMapRecordsPort,
-                              public WorldMapRoutePort {
+                              public WorldMapRoutePort,
+                              public GoalItemRoutePort {
  public:
   // The panels.
   bool FindEntry(int32_t area, int32_t stage, int32_t x, int32_t y, bool& marked) override;
@@ -40,6 +42,8 @@ class WorldMapAdapter final : public WorldMapPanelPort,
   // The route question.
   void StartRoute() override;
   void ClearTargetName() override;
+  // The goal-item quests' route.
+  void UpdateGoalItemRoute(int32_t mode, int32_t quest) override;
 };
 
 // The stage's start-up steps with the world-map table loaded before the dungeon texts.

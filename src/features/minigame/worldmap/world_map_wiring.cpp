@@ -11,6 +11,7 @@ void InstallWorldMap() {
   SetWorldMapViewPort(&world_map);
   SetWorldMapRecordsPort(&world_map);
   SetWorldMapRoutePort(&world_map);
+  SetGoalItemRoutePort(&world_map);
   // Replaces the stage's steps, which it extends.
   static WorldMapStartupSteps startup_steps;
   SetStartupStepsPort(&startup_steps);

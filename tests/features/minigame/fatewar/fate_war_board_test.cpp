@@ -17,10 +17,12 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
+#include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
+#include "ui/events/option_values.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -328,6 +330,90 @@ TEST_F(FateWarBoardTest, TheStageFrameDrawsTheBoardAndDigitsOnWarMapsInTheWarSta
   War().SetState(0);
   GetFrameEventDrawPort().DrawFateWarOverlay();
   EXPECT_EQ(War().zoneScores[1][3], 0);
+}
+
+TEST_F(FateWarBoardTest, TheEntryIconsHoverTextFollowsTheChannelAndState) {
+  struct Case {
+    int32_t channel, state, text;
+  };
+  const Case cases[] = {{5, 1, 1063052},  {5, 3, 1063051}, {5, 11, 1063051},
+                        {5, 15, 1063051}, {5, 10, 0},      {5, 16, 0},
+                        {15, 1, 1063053}, {3, 3, 1063053}, {-1, 12, 1063053}};
+  for (const Case& c : cases) {
+    GetMyCharSelect().SetChannelIndex(c.channel);
+    War().state = c.state;
+    EXPECT_EQ(War().EntryIconTooltipText(), c.text) << c.channel << " " << c.state;
+  }
+}
+
+TEST_F(FateWarBoardTest, PunishMarksDrawOverTheMarkedCharactersOnly) {
+  std::vector<test::DrawCall> calls;
+  auto body = test::MakeSprite({{10, 10}}, &calls);
+  auto motions = test::MakeUniformMotionSet(1);
+  War().punishSprite = test::MakeSprite({{10, 10}}, &calls);
+  War().punishMotions = std::make_unique<jMotionSet>();
+  War().punishEffect = std::make_unique<jObject>();
+  War().punishEffect->sprite = War().punishSprite.get();
+  jObject_Player* other =
+      g_pProject->CreatePlayer(body.get(), motions.get(), 1, 0, 140.0, 60.0, 1, 1, 1.0f);
+  ASSERT_NE(other, nullptr);
+  other->serverId = 77;
+  jObject_MyPlayer* own = g_pProject->GetMyPlayer();
+  ASSERT_NE(own, nullptr);
+  own->inUse = 1;
+  own->SetPos(300.0, 80.0);
+  War().markedIds.fill(-1);
+  War().markedIds[2] = 77;
+  War().markedIds[4] = kOwnId;
+  War().markedIds[6] = 0;  // free slots and id 0 never match
+  const Rect view = *g_pProject->GetMapView()->GetViewRect();
+  int32_t ox = 0, oy = 0, sx = 0, sy = 0;
+  own->GetScreenPos(view, &ox, &oy);
+  other->GetScreenPos(view, &sx, &sy);
+  // Without its drawn flag the effect stays where it was.
+  War().punishEffect->SetPos(1, 1);
+  War().DrawPunishMarks();
+  EXPECT_EQ(War().punishEffect->GetX(), 1);
+  War().punishEffect->active = 1;
+  // The effect is placed before each draw: it ends over the last match.
+  War().DrawPunishMarks();
+  EXPECT_EQ(War().punishEffect->GetX(), ox - 20);
+  EXPECT_EQ(War().punishEffect->GetY(), oy - 65);
+  War().markedIds[4] = -1;
+  War().DrawPunishMarks();
+  EXPECT_EQ(War().punishEffect->GetX(), sx - 20);
+  EXPECT_EQ(War().punishEffect->GetY(), sy - 65);
+  other->serverId = 78;
+  War().punishEffect->SetPos(1, 1);
+  War().DrawPunishMarks();
+  EXPECT_EQ(War().punishEffect->GetX(), 1);
+}
+
+TEST_F(FateWarBoardTest, TheScreenEffectOptionKeepsTheDirectionFromStarting) {
+  GetOptionValues().ScreenEffectFlag = 1;
+  War().StartDirection();
+  EXPECT_FALSE(War().directionActive);
+  GetOptionValues().ScreenEffectFlag = 0;
+  War().StartDirection();
+  EXPECT_TRUE(War().directionActive);
+  EXPECT_EQ(War().directionPhase, 1);
+}
+
+TEST_F(FateWarBoardTest, NothingOfTheWarDrawsOnTheCashShopMap) {
+  FrameSprite icon(6);
+  Give(War().entryIcon, icon);
+  g_pProject->GetMyPlayer()->m_nFaction = 0;
+  War().SetState(3);
+  GetStageState().CurrentTheme = 77;
+  GetStageState().CurrentStage = 1;
+  War().entryIconFrame = 3;
+  War().DrawOverlay();
+  EXPECT_EQ(War().entryIconFrame, 3);  // untouched: the overlay stopped at once
+  EXPECT_TRUE(icon.Drawn().empty());
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 5;
+  War().DrawOverlay();
+  EXPECT_EQ(War().entryIconFrame, -1);  // no level band: no icon
 }
 
 }  // namespace

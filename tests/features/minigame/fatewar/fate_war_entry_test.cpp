@@ -15,11 +15,16 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
+#include "ui/static/static_content_state.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -208,6 +213,230 @@ TEST_F(FateWarEntryTest, TheEntryIconShowsTheFactionsOpenOrFullPictureOffTheWarM
   War().DrawOverlay();
   EXPECT_EQ(War().entryIconFrame, -1);
   g_pMyInfoState->Character().level = 0;
+}
+
+TEST_F(FateWarEntryTest, TheEntryIconOpensTheDialogWithTheCloseButtonBesideTheEntryButton) {
+  auto buttons = test::FramesOfSize({{40, 20}, {60, 20}});
+  Dialog().GetControlById(70641)->sprite = buttons.get();
+  Player(1, 0);
+  struct Quiet {
+    const char* name;
+    int32_t theme, stage, state;
+    uint8_t faction;
+  };
+  const Quiet quiet[] = {{"theme 64", 64, 1, 3, 1},  {"theme 1 stage 96", 1, 96, 3, 1},
+                         {"war map", 10, 21, 3, 1},  {"state 0", 1, 5, 0, 1},
+                         {"state 2", 1, 5, 2, 1},    {"state 9", 1, 5, 9, 1},
+                         {"cash shop", 77, 1, 3, 1}, {"no faction", 1, 5, 3, 255}};
+  for (const Quiet& q : quiet) {
+    GetStageState().CurrentTheme = q.theme;
+    GetStageState().CurrentStage = q.stage;
+    War().state = q.state;
+    g_pProject->GetMyPlayer()->m_nFaction = q.faction;
+    War().OnEntryIconClick();
+    EXPECT_EQ(Dialog().visible, 0) << q.name;
+  }
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 5;
+  War().SetState(3);
+  Player(1, 0);
+  War().announcementNumber = 4;
+  War().OnEntryIconClick();
+  ASSERT_EQ(Dialog().visible, 1);
+  EXPECT_EQ(PictureOf(70636), 2u);
+  EXPECT_EQ(std::u16string(Dialog().GetStatic(70638)->text), u"4");
+  // Picture 0's width places it, whatever picture the button shows.
+  Dialog().GetControlById(70641)->frameIndex = 1;
+  War().OnEntryIconClick();
+  EXPECT_EQ(Dialog().GetControlById(70641)->x, 300 / 2 - 40 / 2 + 35);
+  EXPECT_EQ(Dialog().GetControlById(70641)->y, 200 - 35);
+  // A full band centres it by its current picture instead.
+  War().bandFull = true;
+  War().OnEntryIconClick();
+  EXPECT_EQ(Dialog().GetControlById(70641)->x, 300 / 2 - 60 / 2);
+  EXPECT_FALSE(ShownOf(70640));
+  Dialog().GetControlById(70641)->sprite = nullptr;
+}
+
+TEST_F(FateWarEntryTest, TheStagesPressOpensTheDialogOnlyWhileThePointerIsOverTheIcon) {
+  War().entryIcon = test::FramesOfSize({{50, 40}});
+  Player(0, 0);
+  War().SetState(3);
+  const int32_t s = GetScreenWidth();
+  GetStageClickPort().EventIconsLButtonDown(s - 10, 260);
+  EXPECT_EQ(Dialog().visible, 0);
+  GetStageClickPort().EventIconsMouseMove(s - 10, 260);
+  ASSERT_TRUE(War().pointerOverEntryIcon);
+  GetStageState().CurrentTheme = 100;
+  GetStageState().CurrentStage = 41;
+  GetStageClickPort().EventIconsLButtonDown(s - 10, 260);
+  EXPECT_EQ(Dialog().visible, 0);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 5;
+  GetStageClickPort().EventIconsLButtonDown(s - 10, 260);
+  EXPECT_EQ(Dialog().visible, 1);
+}
+
+TEST_F(FateWarEntryTest, ThePointerIsOverTheIconInsideItsFirstPictureBelowY256) {
+  War().entryIcon = test::FramesOfSize({{50, 40}, {90, 90}});
+  Player(2, 1);
+  War().SetState(1);
+  const int32_t s = GetScreenWidth();
+  struct Case {
+    int32_t x, y;
+    bool over;
+  };
+  const Case cases[] = {{s - 50, 256, true}, {s - 51, 256, false}, {s - 1, 295, true},
+                        {s - 1, 296, false}, {s - 10, 255, false}, {s, 260, false}};
+  for (const Case& c : cases) {
+    War().OnMouseMove(c.x, c.y);
+    EXPECT_EQ(War().pointerOverEntryIcon, c.over) << c.x - s << " " << c.y;
+  }
+  // Where the icon sleeps the flag keeps its value.
+  War().OnMouseMove(s - 10, 260);
+  ASSERT_TRUE(War().pointerOverEntryIcon);
+  struct Asleep {
+    const char* name;
+    int32_t state, theme, stage;
+    uint8_t faction;
+  };
+  const Asleep asleep[] = {{"state 2", 2, 1, 5, 2},
+                           {"state 9", 9, 1, 5, 2},
+                           {"cash shop", 1, 77, 1, 2},
+                           {"no faction", 1, 1, 5, 3},
+                           {"whisper battle", 1, 103, 11, 2}};
+  for (const Asleep& a : asleep) {
+    War().state = a.state;
+    GetStageState().CurrentTheme = a.theme;
+    GetStageState().CurrentStage = a.stage;
+    g_pProject->GetMyPlayer()->m_nFaction = a.faction;
+    War().OnMouseMove(0, 0);
+    EXPECT_TRUE(War().pointerOverEntryIcon) << a.name;
+  }
+}
+
+class FateWarResultTest : public FateWarEntryTest {
+ protected:
+  void SetUp() override {
+    FateWarEntryTest::SetUp();
+    CGUIDialog& d = Result();
+    d.width = 320;
+    d.height = 400;
+    for (uint32_t id = 70643; id <= 70655; ++id) {
+      if (id != 70654) {
+        ASSERT_TRUE(d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr));
+      }
+    }
+  }
+  void TearDown() override {
+    Result().RemoveAllControls();
+    Result().visible = 0;
+    FateWarEntryTest::TearDown();
+  }
+  static CGUIDialog& Result() { return GetWarResultPanicDialogs().FactionWarResultDialog; }
+  static std::u16string TextOf(uint32_t id) { return Result().GetStatic(id)->text; }
+  static std::vector<uint8_t> Message(int32_t winner) {
+    std::vector<uint8_t> m(36);
+    WriteFieldMsgHeader(m.data(), 1007, 36, 0);
+    PutLe32(m.data() + 16, static_cast<uint32_t>(winner));
+    PutLe32(m.data() + 28, 12);
+    PutLe32(m.data() + 32, 34);
+    return m;
+  }
+  test::StringTableFixture texts_{{1063079, 1063080}};
+};
+
+TEST_F(FateWarResultTest, ThePlayersSideAndTheWinnerPickThePictureAndTheReward) {
+  struct Case {
+    uint8_t faction;
+    int8_t side;
+    int32_t winner;
+    uint32_t picture;
+    bool won;
+  };
+  // Faction 1 fighting on side 0 counts as side 0; the winner is the field's low byte.
+  const Case cases[] = {{0, -1, 0, 0, true}, {1, 0, 0x100, 0, true}, {0, 1, 1, 1, false},
+                        {1, 1, 1, 2, true},  {2, 1, 0, 3, false},    {1, -1, 0, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.faction} << " " << int{c.side} << " " << c.winner);
+    Player(c.faction, c.side);
+    Result().visible = 0;
+    const auto m = Message(c.winner);
+    War().ShowResult(m.data(), m.size());
+    EXPECT_EQ(Result().visible, 1);
+    EXPECT_EQ(Result().GetStatic(70643)->frameIndex, c.picture);
+    EXPECT_EQ(TextOf(70650), c.won ? u"+3" : u"+1");
+    EXPECT_EQ(TextOf(70651), c.won ? u"T1063079" : u"T1063080");
+    EXPECT_EQ(Result().GetControlById(70652)->visible != 0, c.won);
+    EXPECT_EQ(Result().GetControlById(70653)->visible != 0, c.won);
+    if (c.won) {
+      EXPECT_EQ(TextOf(70653), u"20%");
+    }
+    EXPECT_NE(Result().GetControlById(70655)->visible, 0);
+  }
+  // Neither side: the picture and the reward texts stay as they were.
+  Player(2, -1);
+  Result().GetStatic(70643)->frameIndex = 9;
+  const auto m = Message(0);
+  War().ShowResult(m.data(), m.size());
+  EXPECT_EQ(Result().GetStatic(70643)->frameIndex, 9u);
+  EXPECT_EQ(TextOf(70650), u"+1");
+  EXPECT_EQ(Result().visible, 1);
+}
+
+TEST_F(FateWarResultTest, ScoresSumByThemeAndTheMarksAreClearedAfterTheDialogOpens) {
+  Player(0, 0);
+  War().zoneScores = {{{1, 2, 3, 4}, {10, 20, 30, 40}}};
+  War().markedIds[3] = 77;
+  ASSERT_TRUE(War().IsMarked(77));
+  auto m = Message(1);
+  m.resize(32);  // the second result value is cut off and reads 0
+  War().ShowResult(m.data(), m.size());
+  const std::pair<uint32_t, const char16_t*> expected[] = {{70644, u"3"},  {70645, u"30"},
+                                                           {70646, u"7"},  {70647, u"70"},
+                                                           {70648, u"10"}, {70649, u"100"}};
+  for (const auto& [id, text] : expected) {
+    EXPECT_EQ(TextOf(id), text) << id;
+  }
+  EXPECT_EQ(War().resultValues, (std::array<int32_t, 2>{12, 0}));
+  EXPECT_EQ(GetStaticContentState().events.FbResultNumbers, (std::array<int32_t, 2>{12, 0}));
+  EXPECT_FALSE(War().IsMarked(77));
+  EXPECT_EQ(Result().x, GetScreenWidth() / 2 - 160);
+}
+
+TEST_F(FateWarEntryTest, OnTheCashShopMapTheNoticeNeitherDrawsNorOpensTheDialog) {
+  Player(0, 0);
+  War().SetState(1);
+  War().entryNoticeArmed = 1;
+  GetStageState().CurrentTheme = 77;
+  GetStageState().CurrentStage = 1;
+  War().noticePhase = 0;
+  War().noticeAlpha = 0;
+  War().DrawEntryNotice();
+  EXPECT_EQ(War().noticeAlpha, 0);
+  War().noticePhase = 3;
+  War().SetNoticeMode(1);
+  EXPECT_EQ(War().noticePhase, 0);  // plays again on leaving the map
+  EXPECT_EQ(Dialog().visible, 0);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 5;
+  War().DrawEntryNotice();
+  EXPECT_EQ(War().noticeAlpha, 4);
+}
+
+TEST_F(FateWarEntryTest, TheEntryAnswerSetsTheSideThatTheResultAndTheSceneRead) {
+  Player(2, -1);
+  std::array<uint8_t, 24> answer{};
+  WriteFieldMsgHeader(answer.data(), 1009, 24, 0);
+  PutLe32(answer.data() + 12, 8);  // an unknown kind shows nothing but still sets the side
+  PutLe32(answer.data() + 16, 0x101);
+  OnFateWarEntryResult(answer.data(), answer.size());
+  EXPECT_EQ(g_pProject->GetMyPlayer()->m_sideByte, 1);
+  int8_t side = 0;
+  ASSERT_TRUE(GetRealmWarPort().OwnSideByte(side));
+  EXPECT_EQ(side, 1);
+  War().SetState(1);
+  EXPECT_EQ(GetSceneEventStatePort().FateWarState(), 1);
 }
 
 }  // namespace
