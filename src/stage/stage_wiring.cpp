@@ -55,6 +55,7 @@
 #include "stage/stage_notice_chat.h"
 #include "stage/stage_objects.h"
 #include "stage/stage_own_frame_hud.h"
+#include "stage/stage_own_particles.h"
 #include "stage/stage_own_state.h"
 #include "stage/stage_peer_sync.h"
 #include "stage/stage_pet_mode_rules.h"
@@ -127,6 +128,7 @@ void InstallStage() {
   Install<StageMonsterEffects>(&SetMonsterEffectPort);
   Install<StageItemCooldowns>(&SetItemCooldownPort);
   Install<StageObjects>(&SetObjectStagePort);
+  Install<StageOwnParticles>(&SetOwnParticlesPort);
   Install<StageNearestTarget>(&SetNearestTargetPort);
   Install<StageSeanceOwners>(&SetSeanceOwnerPort);
   Install<StageMapChange>(&SetMapChangePort);
