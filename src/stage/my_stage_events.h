@@ -30,6 +30,9 @@ struct MyStageEvents {
   // (-1: the first selected row).
   std::u16string LetterTargetName;
   int32_t ListPickIndex = -1;
+  // Message 541: its dungeon text and its notice line were shown (a count of 0 re-arms both).
+  uint8_t CountNoticeShown = 0;
+  uint8_t CountNoticeLineShown = 0;
 };
 
 void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size);

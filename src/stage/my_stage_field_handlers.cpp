@@ -45,6 +45,7 @@
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_quest_kills.h"
 #include "stage/my_stage_reward_choice.h"
+#include "stage/my_stage_small_notices.h"
 #include "stage/my_stage_title_list.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
@@ -460,6 +461,10 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {736, &OnEventNoticeMessage},
       {710, &OnGiftRouletteResult},
       {595, &OnLookChangeResultMessage},
+      {485, &OnCodeNotice},
+      {541, &OnCountNotice},
+      {796, &OnPlayerLabelFlag},
+      {797, &OnMessengerNotice},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

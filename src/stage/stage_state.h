@@ -119,6 +119,8 @@ struct StageState {
   int32_t SecondStateId = -1;
   // The guild's benefit points as the field server sent them (948), which a fame donation needs.
   uint32_t GuildBenefitValue = 0;
+  // The low word of the last messenger state (797); the messenger window places its text by it.
+  uint16_t MessengerNoticeState = 0;
   // The recruitment board's place: the index of the string-table text naming the place of the
   // player's advertisement, kept at its registration for the messenger's answer.
   int32_t RecruitPlaceIndex = 0;
