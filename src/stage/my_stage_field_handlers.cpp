@@ -36,6 +36,7 @@
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_event_notices.h"
+#include "stage/my_stage_event_window.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
@@ -465,6 +466,9 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {541, &OnCountNotice},
       {796, &OnPlayerLabelFlag},
       {797, &OnMessengerNotice},
+      {957, &OnEventRankingList},
+      {941, &OnAttendanceState},
+      {852, &OnEventPointState},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

@@ -25,17 +25,17 @@
 namespace vaelmoor {
 namespace {
 
-uint32_t U32At(const uint8_t* m, size_t size, size_t at) {
+uint32_t NoticeU32(const uint8_t* m, size_t size, size_t at) {
   return m != nullptr && at + 4 <= size ? GetLe32(m + at) : 0;
 }
-int32_t I32At(const uint8_t* m, size_t size, size_t at) {
-  return static_cast<int32_t>(U32At(m, size, at));
+int32_t NoticeI32(const uint8_t* m, size_t size, size_t at) {
+  return static_cast<int32_t>(NoticeU32(m, size, at));
 }
-uint8_t U8At(const uint8_t* m, size_t size, size_t at) {
+uint8_t NoticeU8(const uint8_t* m, size_t size, size_t at) {
   return m != nullptr && at < size ? m[at] : 0;
 }
 
-void PlainNotice(const std::u16string& text) {
+void PlainNoticeBox(const std::u16string& text) {
   ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
@@ -43,14 +43,14 @@ void PlainNotice(const std::u16string& text) {
 constexpr int32_t kCodeTexts[13] = {1010200, 1100104, 1061036, 1150090, 1150089, 1100104, 0,
                                     1050032, 1050009, 1064026, 1073079, 1073079, 11083014};
 
-void SetStaticText(CGUIDialog& dialog, uint32_t id, const std::u16string& text) {
+void SetNoticeText(CGUIDialog& dialog, uint32_t id, const std::u16string& text) {
   if (CGUIStatic* s = dialog.GetStatic(id)) s->SetTextNoResize(text.c_str());
 }
 
 }  // namespace
 
 void OnCodeNotice(MyStage&, const uint8_t* message, size_t size) {
-  const int32_t v = I32At(message, size, 12);
+  const int32_t v = NoticeI32(message, size, 12);
   if (v == 0) return;
   // The box's buffer holds 128 wide characters.
   std::u16string text;
@@ -60,12 +60,12 @@ void OnCodeNotice(MyStage&, const uint8_t* message, size_t size) {
     text = StringText(kCodeTexts[-v - 1]);
   }
   if (text.size() > 127) text.resize(127);
-  PlainNotice(text);
+  PlainNoticeBox(text);
 }
 
 void OnCountNotice(MyStage& stage, const uint8_t* message, size_t size) {
   MyStageEvents& e = stage.Events();
-  const int32_t n = I32At(message, size, 12);
+  const int32_t n = NoticeI32(message, size, 12);
   if (n <= 0) {
     e.CountNoticeShown = 0;
     e.CountNoticeLineShown = 0;
@@ -82,10 +82,10 @@ void OnCountNotice(MyStage& stage, const uint8_t* message, size_t size) {
 
 void OnPlayerLabelFlag(MyStage& stage, const uint8_t* message, size_t size) {
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
-  const int32_t id = I32At(message, size, 12);
+  const int32_t id = NoticeI32(message, size, 12);
   if (id < 0) return;
   // The label flag lifts what is drawn above the player.
-  const uint8_t flag = U8At(message, size, 16) == 0 ? 1 : 0;
+  const uint8_t flag = NoticeU8(message, size, 16) == 0 ? 1 : 0;
   if (id == MyCharacterId && stage.LocalPlayer != nullptr) {
     stage.LocalPlayer->m_marks.elevated = flag;
     return;
@@ -97,22 +97,22 @@ void OnPlayerLabelFlag(MyStage& stage, const uint8_t* message, size_t size) {
 }
 
 void OnMessengerNotice(MyStage& stage, const uint8_t* message, size_t size) {
-  const uint32_t state = U32At(message, size, 12);
+  const uint32_t state = NoticeU32(message, size, 12);
   GetStageState().MessengerNoticeState = static_cast<uint16_t>(state);
   CGUIDialog* window = FindDialog(71300);
   switch (state) {
     case 0:
       if (window == nullptr) return;
-      SetStaticText(*window, 71478, StringText(1140398));
-      SetStaticText(*window, 71479, u"");
+      SetNoticeText(*window, 71478, StringText(1140398));
+      SetNoticeText(*window, 71479, u"");
       return;
     case 1: {
       if (window != nullptr) {
-        const LocalTime t = LocalTimeFromUnix(I32At(message, size, 16));
+        const LocalTime t = LocalTimeFromUnix(NoticeI32(message, size, 16));
         std::u16string when = FormatW(StringText(1074016), t.month, t.day, t.hour, t.minute);
         if (when.size() > 255) when.resize(255);
-        SetStaticText(*window, 71478, StringText(1010186));
-        SetStaticText(*window, 71479, when);
+        SetNoticeText(*window, 71478, StringText(1010186));
+        SetNoticeText(*window, 71479, when);
       }
       if (stage.LocalPlayer != nullptr) stage.LocalPlayer->m_marks.elevated = 0;
       return;
@@ -120,8 +120,8 @@ void OnMessengerNotice(MyStage& stage, const uint8_t* message, size_t size) {
     case 2:
     case 3: {
       if (window == nullptr) return;
-      SetStaticText(*window, 71478, StringText(1010135));
-      SetStaticText(*window, 71479, u"");
+      SetNoticeText(*window, 71478, StringText(1010135));
+      SetNoticeText(*window, 71479, u"");
       CGUIButton* button = window->GetButton(71477);
       if (button == nullptr) return;
       if (state == 3) {

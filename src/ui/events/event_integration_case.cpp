@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
@@ -154,14 +153,6 @@ void ClearEventIntegrationPages() {
     else
       c->visible = 0;
   }
-}
-
-void OpenCenteredDialog() {
-  CGUIDialog* d = IntegrationDialog();
-  if (d == nullptr) return;
-  d->SetVisible(1);
-  d->SetLocation(GetScreenWidth() / 2 - d->width / 2, GetScreenHeight() / 2 - d->height / 2 - 50);
-  d->UpdateRect();
 }
 
 void OnEventTabFirst() {
