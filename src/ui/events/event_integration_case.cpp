@@ -13,6 +13,7 @@
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -127,6 +128,11 @@ void OpenIntegrationPage(const IntegrationTab& t) {
   }
   d->Refresh();
   GetEventPanelState().EventPageRequested[t.requested] = 1;
+  // The answers of the ranking, attendance and point pages refill the page while it is open.
+  StageState& stage = GetStageState();
+  if (t.tab == 73003) stage.EventRankingTabOpen = 1;
+  if (t.tab == 73004) stage.AttendanceTabOpen = 1;
+  if (t.tab == 73005) stage.EventPointTabOpen = 1;
   if (!first) SendIntegrationRequest(t.request, t.numbered);
 }
 
