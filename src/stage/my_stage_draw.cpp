@@ -25,6 +25,8 @@
 #include "stage/key_config_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_event_window.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_flash_scenes.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_hints.h"
@@ -281,6 +283,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   // The scene's step runs where its frame is drawn, so that a movie's end is seen each frame.
   AdvanceFlashScene(stage);
   DrawFlashMovie(stage);
+  UpdateDonateStonePanel(stage);
   DrawGiftRoulette();
   GetDragIconPort().DrawDraggedIcon(MouseX.load(), MouseY.load());
   GetHoverTooltipPort().DrawHoverTooltip();
@@ -299,6 +302,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawBuffHighlight(stage);
   DrawTalkPanel(stage);
   DrawDialog50400Hint(stage);
+  DrawBonusHint(stage);
   if (stage.WindowsData().CashShopOpen == 0) {
     DrawCastleWarStateIcon(stage);
     for (CastleWarStatus& record : castle) record.Draw(2, 0);

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "tables/table_classes.h"
 
 namespace vaelmoor {
 
@@ -30,6 +33,14 @@ struct MyStageEvents {
   // (-1: the first selected row).
   std::u16string LetterTargetName;
   int32_t ListPickIndex = -1;
+  // The messenger list's row a letter answers, and the name taken from it.
+  int16_t LetterRowIndex = 0;
+  std::u16string LetterReplyName;
+  // Message 541: its dungeon text and its notice line were shown (a count of 0 re-arms both).
+  uint8_t CountNoticeShown = 0;
+  uint8_t CountNoticeLineShown = 0;
+  // The event window's attendance rewards, loaded at their first use.
+  std::unique_ptr<AttendanceRewardTbl> AttendanceRewards;
 };
 
 void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size);
@@ -52,5 +63,11 @@ void ClearEventLists(MyStage& stage);
 // 28014, 28016) becomes LetterTargetName, and with `alsoWhisper` the whisper target too; the
 // row to look after is forgotten either way.
 void TakeSelectedListName(MyStage& stage, bool alsoWhisper);
+// MyStage::TakeLetterListName: the second text of row LetterRowIndex of the messenger's list
+// 71312 becomes LetterReplyName (unchanged without that row).
+void TakeLetterListName(MyStage& stage);
+// MyStage::DrawBonusHint: the timed bonus's hint beside the pointer while its mark is hovered
+// (not over the auction windows), fading in and out.
+void DrawBonusHint(MyStage& stage);
 
 }  // namespace vaelmoor

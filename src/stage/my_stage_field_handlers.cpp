@@ -36,6 +36,7 @@
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_event_notices.h"
+#include "stage/my_stage_event_window.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
@@ -45,6 +46,7 @@
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_quest_kills.h"
 #include "stage/my_stage_reward_choice.h"
+#include "stage/my_stage_small_notices.h"
 #include "stage/my_stage_title_list.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
@@ -460,6 +462,13 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {736, &OnEventNoticeMessage},
       {710, &OnGiftRouletteResult},
       {595, &OnLookChangeResultMessage},
+      {485, &OnCodeNotice},
+      {541, &OnCountNotice},
+      {796, &OnPlayerLabelFlag},
+      {797, &OnMessengerNotice},
+      {957, &OnEventRankingList},
+      {941, &OnAttendanceState},
+      {852, &OnEventPointState},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {

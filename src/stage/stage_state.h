@@ -121,6 +121,23 @@ struct StageState {
   int32_t SecondStateId = -1;
   // The guild's benefit points as the field server sent them (948), which a fame donation needs.
   uint32_t GuildBenefitValue = 0;
+  // The low word of the last messenger state (797); the messenger window places its text by it.
+  uint16_t MessengerNoticeState = 0;
+  // The event window's attendance (941), ranking (957) and point (852) figures, and the switches
+  // that let those messages refill a page that is open.
+  int32_t AttendanceRewardSet = 0;
+  int32_t AttendanceDays = 0;
+  int32_t AttendanceClaimed = 0;
+  uint8_t AttendanceShown = 0;
+  uint32_t EventRankingValue = 0;
+  uint32_t EventPointValue = 0;
+  uint8_t EventRankingTabOpen = 0;
+  uint8_t AttendanceTabOpen = 0;
+  uint8_t EventPointTabOpen = 0;
+  // The stone donation's date (digits MMDD), its progress 0 to 300 and the gauge width drawn.
+  int32_t DonateStoneDate = 0;
+  float DonateStoneProgress = 0.0f;
+  float DonateStoneGaugeWidth = 0.0f;
   // The recruitment board's place: the index of the string-table text naming the place of the
   // player's advertisement, kept at its registration for the messenger's answer.
   int32_t RecruitPlaceIndex = 0;
@@ -390,6 +407,9 @@ struct StageState {
   uint8_t BonusMode = 0;
   uint8_t BonusHintArmed = 0;
   std::u16string BonusTimeText;
+  // The pointer is over the bonus mark (the mouse move sets it), and the hint's fade 0.5 to 1.
+  uint8_t BonusHintHover = 0;
+  float BonusHintAlpha = 0.0f;
 };
 
 StageState& GetStageState();

@@ -106,6 +106,8 @@
         DonateStoneInfoScan, Global)                                                               \
   TABLE(DonateStoneEventTimeTbl, u"tb_donatestoneeventtime.tbl", TB_DONATESTONEEVENTTIME,          \
         DonateStoneTimeScan, Never)                                                                \
+  TABLE(AttendanceRewardTbl, u"tb_AttendanceReward.tbl", TB_ATTENDANCEREWARD,                     \
+        UniqueKeyChart<TB_ATTENDANCEREWARD>, Owned)                                                \
   TABLE(LevelUpEventTbl, u"tb_LevelUpEvent.tbl", TB_LEVELUPEVENT, LevelUpEventScan, Global)        \
   TABLE(RarodaSlotTbl, u"tb_RarodaSlot.tbl", TB_RARODASLOT, RarodaSlotScan, Global)                \
   TABLE(EnchantAccTbl, u"tb_EnchantAcc.tbl", TB_ENCHANTACC, EnchantAccScan, Global)                \

@@ -553,6 +553,16 @@ struct TB_DONATESTONEEVENTTIME {
 };
 static_assert(sizeof(TB_DONATESTONEEVENTTIME) == 8);
 
+// The event window's attendance rewards: the reward of one day count of one reward set.
+struct TB_ATTENDANCEREWARD {
+  int32_t nID;
+  int16_t rewardSet;
+  int16_t dayCount;
+  uint32_t itemId;
+  uint8_t count;
+};
+static_assert(sizeof(TB_ATTENDANCEREWARD) == 13);
+
 struct TB_LEVELUPEVENT {
   int32_t nID;
   uint8_t cells04[4];

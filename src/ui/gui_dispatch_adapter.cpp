@@ -1,6 +1,7 @@
 #include "ui/gui_dispatch_adapter.h"
 
 #include "stage/key_config_port.h"
+#include "stage/stage_state.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/hell_dungeon_handlers.h"
 #include "ui/events/options_dialog_case.h"
@@ -22,9 +23,14 @@ void GuiDispatchAdapter::SendOptionFlags() {
   SendOptionSwitches();
 }
 
-// The event window's panels and tab flags are not built yet: nothing to reset.
+// Only the event window's refresh switches are reset; its panels' reset is not built yet.
 // Waits for: the item list controls.
-void GuiDispatchAdapter::FillItemListControls() {}
+void GuiDispatchAdapter::FillItemListControls() {
+  StageState& s = GetStageState();
+  s.EventRankingTabOpen = 0;
+  s.AttendanceTabOpen = 0;
+  s.EventPointTabOpen = 0;
+}
 
 void GuiDispatchAdapter::UpdateInventoryControls() {
   vaelmoor::UpdateInventoryControls();

@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The dialog handlers that Esc and the window keys call directly. The option controls' re-apply
-// and the event window's reset have no body yet and do nothing; the key configuration window
-// is the key configuration's own. Main thread.
+// has no body yet and the event window's reset only clears its refresh switches; the key
+// configuration window is the key configuration's own. Main thread.
 class GuiDispatchAdapter final : public GuiDispatchPort {
  public:
   void ApplyChatTabFilter(int32_t tab, int32_t filter, int32_t mode) override;

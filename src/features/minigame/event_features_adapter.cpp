@@ -15,11 +15,16 @@
 #include "features/timers/chain_effect_display.h"
 #include "gamedata/item_gates.h"
 #include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_small_notices.h"
 
 namespace vaelmoor {
 
 void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) {
   switch (id) {
+    case 541:
+      if (g_pMyStage != nullptr) OnCountNotice(*g_pMyStage, record, size);
+      return;
     case 493:
     case 495:
     case 496:

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
@@ -14,6 +13,7 @@
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -128,6 +128,11 @@ void OpenIntegrationPage(const IntegrationTab& t) {
   }
   d->Refresh();
   GetEventPanelState().EventPageRequested[t.requested] = 1;
+  // The answers of the ranking, attendance and point pages refill the page while it is open.
+  StageState& stage = GetStageState();
+  if (t.tab == 73003) stage.EventRankingTabOpen = 1;
+  if (t.tab == 73004) stage.AttendanceTabOpen = 1;
+  if (t.tab == 73005) stage.EventPointTabOpen = 1;
   if (!first) SendIntegrationRequest(t.request, t.numbered);
 }
 
@@ -154,14 +159,6 @@ void ClearEventIntegrationPages() {
     else
       c->visible = 0;
   }
-}
-
-void OpenCenteredDialog() {
-  CGUIDialog* d = IntegrationDialog();
-  if (d == nullptr) return;
-  d->SetVisible(1);
-  d->SetLocation(GetScreenWidth() / 2 - d->width / 2, GetScreenHeight() / 2 - d->height / 2 - 50);
-  d->UpdateRect();
 }
 
 void OnEventTabFirst() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "stage/my_stage_event_window.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -20,8 +21,6 @@ class EventIntegrationCase final : public GuiEventHandler {
 // Hides every page control of dialog 73001 (all but its close button and the tabs) and clears
 // the tabs' highlights.
 void ClearEventIntegrationPages();
-// Shows dialog 73001 centred, 50 pixels above the screen's centre.
-void OpenCenteredDialog();
 
 void OnEventTabFirst();
 void OnEventTabSecond();

@@ -12,7 +12,9 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -125,6 +127,30 @@ TEST_F(EventIntegrationCaseTest, TheFirstTabAsksBeforeTheWindowIsRebuiltAndMoves
   EXPECT_EQ(GetEventPanelState().EventPageRequested[0], 1);
   ClickId(73003);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The ranking, attendance and point tabs let their answers refill the open page; the event
+// window's reset takes that back.
+TEST_F(EventIntegrationCaseTest, ThreeTabsSwitchOnTheirRefreshUntilTheWindowIsReset) {
+  StageState& s = GetStageState();
+  struct Case {
+    uint32_t tab;
+    uint8_t StageState::*flag;
+  } cases[] = {{73003, &StageState::EventRankingTabOpen},
+               {73004, &StageState::AttendanceTabOpen},
+               {73005, &StageState::EventPointTabOpen}};
+  for (const Case& c : cases) {
+    s.EventRankingTabOpen = s.AttendanceTabOpen = s.EventPointTabOpen = 0;
+    for (uint32_t title : {73901u, 73902u, 73903u}) D().GetControlById(title)->visible = 0;
+    ClickId(c.tab);
+    EXPECT_EQ(s.EventRankingTabOpen + s.AttendanceTabOpen + s.EventPointTabOpen, 1) << c.tab;
+    EXPECT_EQ(s.*c.flag, 1) << c.tab;
+    GetGuiDispatchPort().FillItemListControls();
+    EXPECT_EQ(s.*c.flag, 0) << c.tab;
+  }
+  s.EventPointTabOpen = 0;
+  ClickId(73014);
+  EXPECT_EQ(s.EventRankingTabOpen + s.AttendanceTabOpen + s.EventPointTabOpen, 0);
 }
 
 TEST_F(EventIntegrationCaseTest, TheSeventhTabLeavesItsTitleWhereItIs) {
