@@ -215,6 +215,18 @@ class CMessengerServer : public MyTcp {
   // directory knows it), and everyone gets the line; nothing at all where war messages are
   // ignored.
   void OnWarDeclared(const uint8_t* message, int32_t length);
+  // A guild's war challenge to the own guild's leader (3400): the question 37591 naming it, whose
+  // answers send 3401; ignored off the castle channel unless the launch is a test one.
+  void OnWarChallenge(const uint8_t* message, int32_t length);
+  // A guild war ended (3406): the own guild's war ends with its banner, and everyone gets the
+  // line.
+  void OnWarEnded(const uint8_t* message, int32_t length);
+  // A guild war cancelled (3412): only result 0 acts, by the own war state.
+  void OnWarCancelled(const uint8_t* message, int32_t length);
+  // The castle record (3502, castle channel only) and the castle-war status (3503): its guild
+  // names, notices and the castle-war display; state 5 ends the castle war.
+  void OnCastleState(const uint8_t* message, int32_t length);
+  void OnCastleStatus(const uint8_t* message, int32_t length);
 
   // Server notices of the log-in's Part: string-table notices and three plain results.
   void OnStringNotice(const uint8_t* message, int32_t length);
@@ -330,6 +342,13 @@ class CMessengerServer : public MyTcp {
   std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};
   std::array<uint8_t, 24> guildInfoCopy{};  // the last 3322 as it came
   uint8_t bannerNames = 0;
+  // The guild named by the last war challenge (3400), sent back in its answer 3401.
+  std::u16string warRequesterName;
+  // The last castle record (3502) as three words, and the castle war's two guilds' names as the
+  // directory gave them for the last status (3503; at most 20 characters each).
+  std::array<uint32_t, 3> castleRecordWords{};
+  std::u16string castleNameA;
+  std::u16string castleNameB;
   // The two board values that 3120 and 3309 send; a shown first board sets the first to 0.
   std::array<uint32_t, 2> boardValues{};
   // The guild question's time (TickCount) while it is open.

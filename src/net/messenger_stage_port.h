@@ -52,10 +52,17 @@ class MessengerStagePort {
   virtual int32_t WindowRequestItemId() = 0;
   virtual std::u16string ItemNameById(int32_t id) = 0;
   virtual std::u16string ItemNameById2(int32_t id) = 0;
+  // The castle war: the castle record's value that picks the castle-war music, the state
+  // message's kind (4-6 change the first castle-war display, with its time and result) and the
+  // current map's music started again.
+  virtual void SetCastleWarStageValue(int32_t value) = 0;
+  virtual void ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds, int32_t result) = 0;
+  virtual void RestartMapMusic() = 0;
 };
 
 // Installed until the owner installs its own: nothing shown, no pending window, empty names,
-// invitations declined, no bell, no room flags, no window item and nameless items.
+// invitations declined, no bell, no room flags, no window item, nameless items and no castle
+// war display.
 class NullMessengerStagePort final : public MessengerStagePort {
  public:
   void ShowFadeInCaption(const std::u16string&) override {}
@@ -83,6 +90,9 @@ class NullMessengerStagePort final : public MessengerStagePort {
   int32_t WindowRequestItemId() override { return 0; }
   std::u16string ItemNameById(int32_t) override { return {}; }
   std::u16string ItemNameById2(int32_t) override { return {}; }
+  void SetCastleWarStageValue(int32_t) override {}
+  void ShowCastleWarState(int32_t, int8_t, int8_t, int32_t) override {}
+  void RestartMapMusic() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -17,6 +17,7 @@ VAELMOOR_CONSTINIT NetState g_NetState;
 
 std::atomic<uint8_t>& LaunchLineRefresh = g_NetState.login.launchLineRefresh;
 MessengerWarStateBlock& MessengerWarState = g_NetState.messengerWarState;
+MessengerCastleStatus& CastleStatus = g_NetState.castleStatus;
 MyGuildInfoRecord& MyGuildInfo = g_NetState.myGuildInfo;
 GuildBenefitState& g_GuildBenefitState = g_NetState.guildBenefitState;
 GuildBenefitLog& g_GuildBenefitLog = g_NetState.guildBenefitLog;

@@ -1,10 +1,13 @@
 #include "stage/stage_messenger_adapter.h"
 
 #include "gamedata/shared_lookups.h"
+#include "stage/castle_war_status.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 
@@ -118,6 +121,22 @@ std::u16string StageMessengerAdapter::ItemNameById(int32_t id) {
 
 std::u16string StageMessengerAdapter::ItemNameById2(int32_t id) {
   return GetItemNameById2(id);
+}
+
+void StageMessengerAdapter::SetCastleWarStageValue(int32_t value) {
+  if (g_pMyStage != nullptr) g_pMyStage->War().CastleWarStageValue = value;
+}
+
+void StageMessengerAdapter::ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds,
+                                               int32_t result) {
+  if (g_pMyStage == nullptr) return;
+  ApplyCastleWarStateKind(g_pMyStage->War().CastleWarRecords[0], kind, minutes, seconds, result);
+}
+
+void StageMessengerAdapter::RestartMapMusic() {
+  if (g_pMyStage == nullptr) return;
+  const StageState& state = GetStageState();
+  PlayMapBgm(*g_pMyStage, state.CurrentTheme, state.CurrentStage);
 }
 
 }  // namespace vaelmoor
