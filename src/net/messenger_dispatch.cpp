@@ -124,6 +124,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3412:
       OnWarCancelled(message, length);
       return;
+    case 3324:
+      OnRelatedGuildLists(message, length);
+      return;
     case 3502:
       OnCastleState(message, length);
       return;
@@ -166,6 +169,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       return;
     case 3920:
       OnMasterResult(message, length);
+      return;
+    case 3919:
+      OnMasterRequest(message, length);
       return;
     case 3934:
       records_->masterDetail = MessageRecord<156>(message, length);
@@ -299,6 +305,13 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
         const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
         if (id == 3107) OnGuildDirectory(record.data(), static_cast<int32_t>(record.size()));
         if (id == 3601) records_->friendList = record;
+        if (id == 3103 || id == 3105 || id == 3319) {
+          const auto size = static_cast<int32_t>(record.size());
+          if (id == 3103) OnGuildMemberList(record.data(), size);
+          if (id == 3105) OnGuildApplicantList(record.data(), size);
+          if (id == 3319) OnGuildMemberList2(record.data(), size);
+          return;
+        }
         if (id == 3215) {
           OnRoomList(record.data(), static_cast<int32_t>(record.size()));
           return;

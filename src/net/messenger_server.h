@@ -199,6 +199,19 @@ class CMessengerServer : public MyTcp {
   void ApplyGuildInfo(const uint8_t* message, int32_t length);
   // The guild directory (3107, as the list parser made it): its records from the first on.
   void OnGuildDirectory(const uint8_t* record, int32_t length);
+  // The guild messenger's lists, each from its parsed record: the members (3103, every
+  // non-empty entry whatever the count) into lists 14099 and 28016, the join applicants (3105)
+  // into list 14101 with a notice of their number for a grade of 8 or more, and the alliance's
+  // members (3319) into list 14951. Nothing while a list is missing.
+  void OnGuildMemberList(const uint8_t* record, int32_t length);
+  void OnGuildApplicantList(const uint8_t* record, int32_t length);
+  void OnGuildMemberList2(const uint8_t* record, int32_t length);
+  // The two related-guild lists (3324, kept whole) into lists 14100 and 14102; a null message
+  // shows the kept one again.
+  void OnRelatedGuildLists(const uint8_t* message, int32_t length);
+  // The directory's name and second name of a guild (at most 20 bytes); empty without a record.
+  std::string FindGuild(uint32_t guild_id) const;
+  std::string FindGuildSecondName(uint32_t guild_id) const;
   // The own guild's information (3113): kept whole, its slot items counted and noticed.
   void OnGuildInfo(const uint8_t* message, int32_t length);
   // The guild benefits (3915): kept whole, the funds and the ten largest contributions shown
@@ -281,6 +294,8 @@ class CMessengerServer : public MyTcp {
   void OnFriendResult(const uint8_t* message, int32_t length);
   void OnFriendNotice(const uint8_t* message, int32_t length);
   void OnWhisper(const uint8_t* message, int32_t length);
+  // A master request (3919): the question 37964 naming the player, as a friend request is put.
+  void OnMasterRequest(const uint8_t* message, int32_t length);
 
   // Chat lines, chat-room entry and the letter notice.
   void OnGuildChat(const uint8_t* message, int32_t length);
@@ -365,6 +380,8 @@ class CMessengerServer : public MyTcp {
   uint32_t masterValue = 0;
   // The name the user last asked to be master or follower with 3919 (kept by its senders).
   std::u16string lastMasterRequestName;
+  // The player named by the last master request (3919), which its answers send back in 3921.
+  std::u16string masterRequesterName;
   bool SendAllowed() const { return send_allowed_ != 0; }
   void SetSendAllowed(bool allowed) { send_allowed_ = allowed ? 1 : 0; }
   CPacketManager& PacketManager() { return packets_; }

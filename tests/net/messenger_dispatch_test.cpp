@@ -85,11 +85,11 @@ TEST_F(MessengerDispatchTest, TableIdsOfOtherFeaturesGoOnAndOthersAreDropped) {
   On(Msg(3102, 2));  // between two handled ids
   On(Msg(9999, 8));
   EXPECT_TRUE(port_.ids.empty());
-  On(Msg(3103, 40));
-  On(Msg(3919, 22));
-  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3103, 3919}));
+  On(Msg(3601, 40));
+  On(Msg(3115, 22));
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3601, 3115}));
   link_.Disconnect();
-  On(Msg(3103, 40));  // an inactive link drops everything
+  On(Msg(3601, 40));  // an inactive link drops everything
   EXPECT_EQ(port_.ids.size(), 2u);
 }
 

@@ -58,7 +58,6 @@ struct MessengerWindowState {
   int8_t ChatRoomMemberIndex = -1;
   uint8_t ChatRoomInfoShown = 0;
   int16_t ChatRoomListCooldown = 0;
-  std::u16string PendingMessengerName;  // at most 20 characters
   // The other guild or player of the guild request being asked about, and the player the
   // messenger's target question (37637) named; empty when none is kept.
   std::u16string PendingGuildRequestName;
