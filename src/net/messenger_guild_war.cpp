@@ -11,6 +11,7 @@
 #include "net/guild_war_board_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/my_guild_info.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
@@ -65,6 +66,7 @@ void CMessengerServer::ApplyGuildInfo(const uint8_t* message, int32_t length) {
   MyGuildInfo.allianceId = static_cast<int32_t>(GetLe32(r + 12));
   MyGuildInfo.allianceCode = static_cast<int32_t>(GetLe32(r + 16));
   MyGuildInfo.allianceFlag = static_cast<int32_t>(GetLe32(r + 20));
+  GetMessengerStagePort().ReportOwnGuild(MyGuildInfo.guildId, MyGuildInfo.allianceCode);
   guildStateArrived = 1;
   uint8_t request[8] = {};
   PutLe16(request, 3630);

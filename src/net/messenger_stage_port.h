@@ -58,11 +58,14 @@ class MessengerStagePort {
   virtual void SetCastleWarStageValue(int32_t value) = 0;
   virtual void ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds, int32_t result) = 0;
   virtual void RestartMapMusic() = 0;
+  // The own guild's values on the local player, and the player's report (message 38) to the
+  // other players through the relay; false without a local player (nothing sent).
+  virtual bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) = 0;
 };
 
 // Installed until the owner installs its own: nothing shown, no pending window, empty names,
-// invitations declined, no bell, no room flags, no window item, nameless items and no castle
-// war display.
+// invitations declined, no bell, no room flags, no window item, nameless items, no castle
+// war display and no local player to report.
 class NullMessengerStagePort final : public MessengerStagePort {
  public:
   void ShowFadeInCaption(const std::u16string&) override {}
@@ -93,6 +96,7 @@ class NullMessengerStagePort final : public MessengerStagePort {
   void SetCastleWarStageValue(int32_t) override {}
   void ShowCastleWarState(int32_t, int8_t, int8_t, int32_t) override {}
   void RestartMapMusic() override {}
+  bool ReportOwnGuild(int32_t, int32_t) override { return false; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

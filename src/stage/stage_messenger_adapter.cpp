@@ -1,6 +1,9 @@
 #include "stage/stage_messenger_adapter.h"
 
+#include "field/field_msg_layouts.h"
+#include "field/udp_client.h"
 #include "gamedata/shared_lookups.h"
+#include "objects/my_player_object.h"
 #include "stage/castle_war_status.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
@@ -9,6 +12,7 @@
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_move_report.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -137,6 +141,18 @@ void StageMessengerAdapter::RestartMapMusic() {
   if (g_pMyStage == nullptr) return;
   const StageState& state = GetStageState();
   PlayMapBgm(*g_pMyStage, state.CurrentTheme, state.CurrentStage);
+}
+
+bool StageMessengerAdapter::ReportOwnGuild(int32_t guildId, int32_t allianceCode) {
+  if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return false;
+  jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
+  own.m_combat.guildId = guildId;
+  own.m_combat.warNumber = allianceCode;
+  FieldMsg38 report;
+  report.Init();
+  if (!FillGuildReport(*g_pMyStage, report.data())) return false;
+  GetUdpClient().BroadcastMsg38(report.data());
+  return true;
 }
 
 }  // namespace vaelmoor

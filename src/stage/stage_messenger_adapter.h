@@ -36,6 +36,7 @@ class StageMessengerAdapter final : public MessengerStagePort {
   void SetCastleWarStageValue(int32_t value) override;
   void ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds, int32_t result) override;
   void RestartMapMusic() override;
+  bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) override;
 };
 
 }  // namespace vaelmoor

@@ -74,9 +74,13 @@ TEST_F(MessengerGuildWarTest, TheGuildStateAnswerKeepsTheOwnGuildAndAsksOn) {
   const auto sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x2E, 0x0E, 0, 0, 0, 0, 0, 0}));
+  // The local player takes the guild and alliance values and reports them to the others.
+  EXPECT_EQ(stage_.guildReports, (std::vector<std::array<int32_t, 2>>{{40, 43}}));
 
-  // A short answer reads the missing values as 0.
+  // A short answer reads the missing values as 0; without a local player the request still goes.
+  stage_.hasLocalPlayer = false;
   On(Msg(3322, 6));
+  EXPECT_EQ(Sent(2).size(), 2u);
   EXPECT_EQ(MyGuildInfo.guildId, 0);
   EXPECT_EQ(MyGuildInfo.allianceFlag, 0);
 }

@@ -88,6 +88,12 @@ class MessengerStagePortFake final : public MessengerStagePort {
     castleStates.push_back({kind, minutes, seconds, result});
   }
   void RestartMapMusic() override { ++musicRestarts; }
+  bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) override {
+    guildReports.push_back({guildId, allianceCode});
+    return hasLocalPlayer;
+  }
+  std::vector<std::array<int32_t, 2>> guildReports;
+  bool hasLocalPlayer = true;
   std::vector<int32_t> castleStageValues;
   std::vector<std::array<int32_t, 4>> castleStates;
   int musicRestarts = 0;
