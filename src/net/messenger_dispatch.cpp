@@ -127,6 +127,15 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3324:
       OnRelatedGuildLists(message, length);
       return;
+    case 3115:
+      OnOtherGuildInfo(message, length);
+      return;
+    case 3139:
+      OnGuildLeaveResult(message, length);
+      return;
+    case 3143:
+      OnGuildRemovedResult(message, length);
+      return;
     case 3502:
       OnCastleState(message, length);
       return;

@@ -73,17 +73,6 @@ void CMessengerServer::ApplyGuildInfo(const uint8_t* message, int32_t length) {
   SendMsg<3630>(request);
 }
 
-void CMessengerServer::OnGuildDirectory(const uint8_t* record, int32_t length) {
-  if (record == nullptr || length < 8) return;
-  std::vector<uint8_t>& directory = records_->guildDirectory;
-  const size_t room = directory.size() / MessengerRecords::kDirectoryEntrySize;
-  const size_t held = static_cast<size_t>(length - 8) / MessengerRecords::kDirectoryEntrySize;
-  const size_t count = std::min<size_t>({GetLe32(record + 4), room, held});
-  if (count > 0)
-    std::memcpy(directory.data(), record + 8, count * MessengerRecords::kDirectoryEntrySize);
-  records_->guildDirectoryCount = static_cast<uint32_t>(count);
-}
-
 void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {
   GuildWarBoardPort& board = GetGuildWarBoardPort();
   if (board.WarMessagesIgnoredHere()) return;

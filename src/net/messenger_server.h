@@ -197,8 +197,15 @@ class CMessengerServer : public MyTcp {
   // The own guild's values (3322): stored, the link marked ready for its requests, and 3630
   // sent.
   void ApplyGuildInfo(const uint8_t* message, int32_t length);
-  // The guild directory (3107, as the list parser made it): its records from the first on.
+  // The guild directory (3107, as the list parser made it): its records from the first on, and
+  // the guild list 14463 of the guilds the current map lists.
   void OnGuildDirectory(const uint8_t* record, int32_t length);
+  // Another guild's card (3115) in dialog 14464, with the guild's mark when its file is here.
+  void OnOtherGuildInfo(const uint8_t* message, int32_t length);
+  // Leaving the guild (3139) and losing it (3143): result 0 empties the guild's lists and
+  // values.
+  void OnGuildLeaveResult(const uint8_t* message, int32_t length);
+  void OnGuildRemovedResult(const uint8_t* message, int32_t length);
   // The guild messenger's lists, each from its parsed record: the members (3103, every
   // non-empty entry whatever the count) into lists 14099 and 28016, the join applicants (3105)
   // into list 14101 with a notice of their number for a grade of 8 or more, and the alliance's

@@ -61,6 +61,10 @@ class MessengerStagePort {
   // The own guild's values on the local player, and the player's report (message 38) to the
   // other players through the relay; false without a local player (nothing sent).
   virtual bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) = 0;
+  // The local player lost its guild: guild id and alliance code -1 and its guild mark deleted;
+  // nothing reported.
+  virtual void ClearOwnGuild() = 0;
+  virtual int32_t CurrentStage() = 0;
 };
 
 // Installed until the owner installs its own: nothing shown, no pending window, empty names,
@@ -97,6 +101,8 @@ class NullMessengerStagePort final : public MessengerStagePort {
   void ShowCastleWarState(int32_t, int8_t, int8_t, int32_t) override {}
   void RestartMapMusic() override {}
   bool ReportOwnGuild(int32_t, int32_t) override { return false; }
+  void ClearOwnGuild() override {}
+  int32_t CurrentStage() override { return 0; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

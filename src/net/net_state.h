@@ -58,6 +58,10 @@ struct NetState {
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
   MessengerCastleStatus castleStatus;
+  // The guild directory's ids and names by directory index, for the tooltips and windows; the
+  // guild list answer writes the indices of its non-empty records.
+  std::array<uint32_t, 2000> guildDirectoryIds{};
+  std::array<std::array<char, 20>, 2000> guildDirectoryNames{};
   GuildBenefitState guildBenefitState;
   GuildBenefitLog guildBenefitLog;
   // The own guild information's slots holding one of the guild's three slot items (3113).
@@ -69,6 +73,8 @@ struct NetState {
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;
 extern MessengerCastleStatus& CastleStatus;
+extern std::array<uint32_t, 2000>& GuildDirectoryIds;
+extern std::array<std::array<char, 20>, 2000>& GuildDirectoryNames;
 
 // Puts every value of the network folder back to its process-start state: the values above
 // (the login values with ResetLoginState), the messenger sequence and the guild marks, and every

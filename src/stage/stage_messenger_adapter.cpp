@@ -155,4 +155,16 @@ bool StageMessengerAdapter::ReportOwnGuild(int32_t guildId, int32_t allianceCode
   return true;
 }
 
+void StageMessengerAdapter::ClearOwnGuild() {
+  if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return;
+  jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
+  own.m_combat.guildId = -1;
+  own.m_combat.warNumber = -1;
+  own.m_guildMark.reset();
+}
+
+int32_t StageMessengerAdapter::CurrentStage() {
+  return GetStageState().CurrentStage;
+}
+
 }  // namespace vaelmoor

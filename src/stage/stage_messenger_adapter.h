@@ -37,6 +37,8 @@ class StageMessengerAdapter final : public MessengerStagePort {
   void ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds, int32_t result) override;
   void RestartMapMusic() override;
   bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) override;
+  void ClearOwnGuild() override;
+  int32_t CurrentStage() override;
 };
 
 }  // namespace vaelmoor

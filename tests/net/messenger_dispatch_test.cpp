@@ -86,8 +86,8 @@ TEST_F(MessengerDispatchTest, TableIdsOfOtherFeaturesGoOnAndOthersAreDropped) {
   On(Msg(9999, 8));
   EXPECT_TRUE(port_.ids.empty());
   On(Msg(3601, 40));
-  On(Msg(3115, 22));
-  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3601, 3115}));
+  On(Msg(3051, 22));
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3601, 3051}));
   link_.Disconnect();
   On(Msg(3601, 40));  // an inactive link drops everything
   EXPECT_EQ(port_.ids.size(), 2u);

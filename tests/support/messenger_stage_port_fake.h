@@ -93,6 +93,10 @@ class MessengerStagePortFake final : public MessengerStagePort {
     return hasLocalPlayer;
   }
   std::vector<std::array<int32_t, 2>> guildReports;
+  void ClearOwnGuild() override { ++ownGuildClears; }
+  int32_t CurrentStage() override { return stage; }
+  int ownGuildClears = 0;
+  int32_t stage = 0;
   bool hasLocalPlayer = true;
   std::vector<int32_t> castleStageValues;
   std::vector<std::array<int32_t, 4>> castleStates;
