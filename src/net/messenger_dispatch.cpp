@@ -435,6 +435,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       static constexpr int32_t kWarResult[] = {1061041, 1061086, 1061095};
       static constexpr int32_t kCastleResult[] = {1074249, 1016014, 1016040};
       if (result < 3) Notice(id == 3403 ? kWarResult[result] : kCastleResult[result]);
+      if (id == 3403) warQuestionPending = 0;  // any result ends the question
       return;
     }
     case 3500: {

@@ -379,7 +379,9 @@ class CMessengerServer : public MyTcp {
   // A guild join result (3131) came; the join button tests and clears it.
   uint8_t guildJoinResultArrived = 0;
   // Set when the guild-war request 3400 goes out; its answer 3401 clears it.
-  uint8_t guildWarRequestPending = 0;  // 3418: the score also names the banner's guilds
+  uint8_t guildWarRequestPending = 0;
+  // Set when the guild-war question 3402 goes out; its result 3403 clears it.
+  uint8_t warQuestionPending = 0;
   // The mentor page's role as the last follower information gave it: 0 none, 1 master, 2
   // follower (-1 before any).
   int32_t followerRole = -1;

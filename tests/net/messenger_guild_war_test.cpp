@@ -334,6 +334,17 @@ TEST_F(MessengerGuildWarTest, AWarCancelledActsOnlyOnResultZeroByTheWarState) {
   }
 }
 
+TEST_F(MessengerGuildWarTest, AnyWarQuestionResultEndsTheQuestion) {
+  for (uint32_t result : {0u, 1u, 7u}) {
+    link_.warQuestionPending = 1;
+    auto m = Msg(3403, 8);
+    PutLe32(m.data() + 4, result);
+    On(m);
+    EXPECT_EQ(link_.warQuestionPending, 0) << result;
+  }
+  EXPECT_EQ(Shown().size(), 2u);  // results 0 and 1 have notices, 7 none
+}
+
 TEST_F(MessengerGuildWarTest, AWarChallengeAsksTheLeaderOnlyOnTheCastleChannel) {
   auto m = Msg(3400, 22);
   std::memset(m.data() + 2, 'r', 20);  // a name that fills its field

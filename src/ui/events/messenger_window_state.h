@@ -62,8 +62,6 @@ struct MessengerWindowState {
   // messenger's target question (37637) named; empty when none is kept.
   std::u16string PendingGuildRequestName;
   std::u16string KeptMessengerTarget;
-  // Set once request 3402 has gone out (3400's flag is the messenger link's).
-  uint8_t GuildRequestSent3402 = 0;
   // The letter window's step: its pages 1, 2 and 15 set it to 1; the window's handlers move it on.
   int32_t LetterWindowStep = 0;
   // The follower the window's handlers keep: its 16-bit value and its name (code page).
