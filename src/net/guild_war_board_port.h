@@ -15,6 +15,9 @@ class GuildWarBoardPort {
   virtual bool WarMessagesIgnoredHere() = 0;
   virtual void SetNames(const std::u16string& name1, const std::u16string& name2) = 0;
   virtual void SetScores(int32_t score1, int32_t score2) = 0;
+  // The banners of a war's end: won by the own guild over the other, or lost by `name`'s guild.
+  virtual void AnnounceWin(const std::u16string& own, const std::u16string& opponent) = 0;
+  virtual void AnnounceEnd(const std::u16string& name) = 0;
 };
 
 // Installed until the owner installs its own: no map ignores them, and the board is not there.
@@ -23,6 +26,8 @@ class NullGuildWarBoardPort final : public GuildWarBoardPort {
   bool WarMessagesIgnoredHere() override { return false; }
   void SetNames(const std::u16string&, const std::u16string&) override {}
   void SetScores(int32_t, int32_t) override {}
+  void AnnounceWin(const std::u16string&, const std::u16string&) override {}
+  void AnnounceEnd(const std::u16string&) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -21,6 +21,7 @@
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_services.h"
+#include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -42,14 +43,6 @@ static_assert(sizeof(kDispatchedIds) / sizeof(kDispatchedIds[0]) == 91);
 bool Dispatched(uint16_t id) {
   return std::find(std::begin(kDispatchedIds), std::end(kDispatchedIds), id) !=
          std::end(kDispatchedIds);
-}
-
-// The first N bytes of a message as a record; what the message does not hold reads 0.
-template <size_t N>
-std::array<uint8_t, N> Record(const uint8_t* message, int32_t length) {
-  std::array<uint8_t, N> record{};
-  if (length > 0) std::memcpy(record.data(), message, std::min<size_t>(N, length));
-  return record;
 }
 
 void Notice(int32_t text_id) {
@@ -122,6 +115,33 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3404:
       OnWarDeclared(message, length);
       return;
+    case 3400:
+      OnWarChallenge(message, length);
+      return;
+    case 3406:
+      OnWarEnded(message, length);
+      return;
+    case 3412:
+      OnWarCancelled(message, length);
+      return;
+    case 3324:
+      OnRelatedGuildLists(message, length);
+      return;
+    case 3115:
+      OnOtherGuildInfo(message, length);
+      return;
+    case 3139:
+      OnGuildLeaveResult(message, length);
+      return;
+    case 3143:
+      OnGuildRemovedResult(message, length);
+      return;
+    case 3502:
+      OnCastleState(message, length);
+      return;
+    case 3503:
+      OnCastleStatus(message, length);
+      return;
     case 3217:
       OnResult3217(message, length);
       return;
@@ -144,7 +164,7 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       OnMasterChat(message, length);
       return;
     case 3924:
-      records_->masterInfo = Record<240>(message, length);
+      records_->masterInfo = MessageRecord<240>(message, length);
       UpdateDialogA(records_->masterInfo.data());
       return;
     case 3922:
@@ -159,8 +179,11 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3920:
       OnMasterResult(message, length);
       return;
+    case 3919:
+      OnMasterRequest(message, length);
+      return;
     case 3934:
-      records_->masterDetail = Record<156>(message, length);
+      records_->masterDetail = MessageRecord<156>(message, length);
       UpdateDialogB(records_->masterDetail.data());
       return;
     case 3205:
@@ -243,7 +266,7 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       return;
     case 3111: {
       // A guild's mark: its id at 4, the 512 bytes of pixels from 8.
-      const auto r = Record<520>(message, length);
+      const auto r = MessageRecord<520>(message, length);
       GetGuildMarkStorePort().StoreGuildMark(r.data() + 8, GetLe32(r.data() + 4));
       return;
     }
@@ -291,6 +314,13 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
         const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
         if (id == 3107) OnGuildDirectory(record.data(), static_cast<int32_t>(record.size()));
         if (id == 3601) records_->friendList = record;
+        if (id == 3103 || id == 3105 || id == 3319) {
+          const auto size = static_cast<int32_t>(record.size());
+          if (id == 3103) OnGuildMemberList(record.data(), size);
+          if (id == 3105) OnGuildApplicantList(record.data(), size);
+          if (id == 3319) OnGuildMemberList2(record.data(), size);
+          return;
+        }
         if (id == 3215) {
           OnRoomList(record.data(), static_cast<int32_t>(record.size()));
           return;
@@ -310,7 +340,7 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
 void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t length) {
   switch (id) {
     case 3141: {
-      const auto r = Record<8>(message, length);
+      const auto r = MessageRecord<8>(message, length);
       const int32_t result = static_cast<int32_t>(GetLe32(r.data() + 4));
       if (result == 0) {
         Notice(1044048);
@@ -323,7 +353,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       return;
     }
     case 3152: {
-      const auto r = Record<8>(message, length);
+      const auto r = MessageRecord<8>(message, length);
       const int32_t number = static_cast<int32_t>(GetLe32(r.data() + 4));
       if (r[2] != 0)
         Notice(1051100);
@@ -335,7 +365,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       Notice(1051057);
       return;
     case 3157: {
-      const auto r = Record<12>(message, length);
+      const auto r = MessageRecord<12>(message, length);
       const uint32_t code = GetLe32(r.data() + 4);
       const uint32_t value = GetLe32(r.data() + 8);
       struct CodeText {
@@ -357,7 +387,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
     }
     case 3053:
     case 3055: {
-      const auto r = Record<28>(message, length);
+      const auto r = MessageRecord<28>(message, length);
       const uint32_t result = GetLe32(r.data() + 4);
       const bool added = id == 3053;
       if (result == 0) {
@@ -371,12 +401,13 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       return;
     }
     case 3206: {
-      const auto r = Record<22>(message, length);
-      if (GetMessengerOwnStatePort().WarState() < 2) {
+      const auto r = MessageRecord<22>(message, length);
+      // The castle record's channel state, not the guild war's: 2 or more is a castle war.
+      if (MessengerWarState.stage < 2) {
         OnChatRoomInvitation(r.data(), 22);
         return;
       }
-      // Busy in a war: decline, naming the inviter of this message (bounded to 19 bytes).
+      // Busy in the castle war: decline, naming the inviter of this message (bounded to 19 bytes).
       uint8_t answer[28] = {};
       PutLe16(answer, 3207);
       PutLe32(answer + 4, 1);
@@ -385,7 +416,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       return;
     }
     case 3414: {
-      const auto r = Record<8>(message, length);
+      const auto r = MessageRecord<8>(message, length);
       std::memcpy(guildInfo.data() + 12, r.data() + 4, 4);
       return;
     }
@@ -399,20 +430,21 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
     case 3403:
     case 3521: {
       // Plain notices by the result at 4; other results show nothing.
-      const auto r = Record<8>(message, length);
+      const auto r = MessageRecord<8>(message, length);
       const uint32_t result = GetLe32(r.data() + 4);
       static constexpr int32_t kWarResult[] = {1061041, 1061086, 1061095};
       static constexpr int32_t kCastleResult[] = {1074249, 1016014, 1016040};
       if (result < 3) Notice(id == 3403 ? kWarResult[result] : kCastleResult[result]);
+      if (id == 3403) warQuestionPending = 0;  // any result ends the question
       return;
     }
     case 3500: {
-      const auto r = Record<8>(message, length);
+      const auto r = MessageRecord<8>(message, length);
       Notice(GetLe32(r.data() + 4) == 1 ? 1060016 : 1060014);
       return;
     }
     case 3927: {
-      const auto r = Record<kMessengerGraduateRecordSize>(message, length);
+      const auto r = MessageRecord<kMessengerGraduateRecordSize>(message, length);
       const uint32_t selector = GetLe32(r.data() + 1002);
       if (selector > 1) return;
       auto& copy = selector == 0 ? graduateList : masterNames;
@@ -425,12 +457,12 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       return;
     }
     case 3803: {
-      const auto r = Record<11204>(message, length);
+      const auto r = MessageRecord<11204>(message, length);
       GetMessengerListPort().OnMessengerList(r.data(), static_cast<int32_t>(r.size()));
       return;
     }
     case 3805: {
-      const auto r = Record<8>(message, length);
+      const auto r = MessageRecord<8>(message, length);
       if (GetLe32(r.data() + 4) == 0) {
         windowSecondFlag = 1;
         WindowLine(1050919);
@@ -448,7 +480,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
 }
 
 void CMessengerServer::OnGuildCreateResult(const uint8_t* message, int32_t length) {
-  const auto r = Record<8>(message, length);
+  const auto r = MessageRecord<8>(message, length);
   const uint32_t result = GetLe32(r.data() + 4);
   if (result == 0) {
     Notice(1051121);
@@ -477,7 +509,7 @@ void CMessengerServer::OnGuildCreateResult(const uint8_t* message, int32_t lengt
 }
 
 void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
-  auto r = Record<32>(message, length);
+  auto r = MessageRecord<32>(message, length);
   CGUIDialog* window = FindDialog(kMessengerWindow);
   auto show = [window](uint32_t control, uint8_t visible) {
     if (window != nullptr)
@@ -526,7 +558,7 @@ void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
 }
 
 void CMessengerServer::OnWindowTradeResult(const uint8_t* message, int32_t length) {
-  const auto r = Record<76>(message, length);
+  const auto r = MessageRecord<76>(message, length);
   switch (GetLe32(r.data() + 4)) {
     case 0: {
       WindowLine(1050920);
@@ -562,7 +594,7 @@ void CMessengerServer::OnWindowTradeResult(const uint8_t* message, int32_t lengt
 
 void CMessengerServer::OnCharacterView(const uint8_t* message, int32_t length) {
   MessengerViewState& view = g_MessengerViewState;
-  view.record = Record<kCharacterViewRecordSize>(message, length);
+  view.record = MessageRecord<kCharacterViewRecordSize>(message, length);
   MessengerScenePort& scene = GetMessengerScenePort();
   view.previewShown = scene.ShowOnPreview(view.record.data(), kCharacterViewRecordSize,
                                           selectedViewName, viewRequestValue);

@@ -79,22 +79,38 @@ void FriendRedChatListLine(int32_t text_id) {
 
 }  // namespace
 
-void CMessengerServer::OnFriendRequest(const uint8_t* message, int32_t length) {
+// A request put to the user as a question (friend 37504, master 37964): refused while the
+// stage's special mode runs; held back while the three auction dialogs and the stage's two flags
+// are all up; answered by itself after 400 frames. Returns the requester's name, empty when the
+// request was refused or named nobody.
+std::u16string PutRequestQuestion(const uint8_t* message, int32_t length, int32_t text_id,
+                                  uint32_t kind) {
   MessengerStagePort& stage = GetMessengerStagePort();
   if (stage.SpecialModeActive()) {
     MainNoticeLines.AddLine(FormatW(NetString(1140087), std::u16string_view(NetString(1140301))),
                             255, 0, 0, 1600);
-    return;
+    return {};
   }
   const std::u16string name = FriendFieldName(message, length);
-  if (name.empty()) return;
-  // requesterName: the 37504 answers send it back in 3604 and clear it.
-  g_NetState.messengerQuestions.inviteName = name;
-  const std::u16string text = FormatW(NetString(1044002), std::u16string_view(name));
+  if (name.empty()) return {};
+  const std::u16string text = FormatW(NetString(text_id), std::u16string_view(name));
   const bool held = FriendDialogShown(70692) && FriendDialogShown(70712) &&
                     FriendDialogShown(70773) && stage.FriendQuestionFlagsSet();
-  if (!held) ShowSystemMessage(text.c_str(), 37504, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  if (!held) ShowSystemMessage(text.c_str(), kind, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   stage.SetMessageBoxAutoAnswer(400);
+  return name;
+}
+
+void CMessengerServer::OnFriendRequest(const uint8_t* message, int32_t length) {
+  // requesterName: the 37504 answers send it back in 3604 and clear it.
+  const std::u16string name = PutRequestQuestion(message, length, 1044002, 37504);
+  if (!name.empty()) g_NetState.messengerQuestions.inviteName = name;
+}
+
+void CMessengerServer::OnMasterRequest(const uint8_t* message, int32_t length) {
+  // The 37964 answers send it back in 3921 and clear it.
+  const std::u16string name = PutRequestQuestion(message, length, 1050959, 37964);
+  if (!name.empty()) masterRequesterName = name;
 }
 
 void CMessengerServer::OnFriendResult(const uint8_t* message, int32_t length) {

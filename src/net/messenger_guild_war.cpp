@@ -5,11 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "core/launch_forms.h"
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_board_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/my_guild_info.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
@@ -27,6 +29,19 @@ uint32_t WarWord(const uint8_t* message, int32_t length, int32_t at) {
   for (int32_t i = 0; i < 4; ++i)
     if (at + i < length) word[i] = message[at + i];
   return GetLe32(word);
+}
+
+// A guild name field of a war message (20 bytes, client code page) as wide text.
+std::u16string WarGuildName(const uint8_t* field) {
+  const auto* text = reinterpret_cast<const char*>(field);
+  std::u16string name = MultiByteToWide(ServiceCodePage(),
+                                        std::string_view(text, strnlen(text, kDirectoryNameBytes)));
+  if (name.size() > kDirectoryNameBytes) name.resize(kDirectoryNameBytes);
+  return name;
+}
+
+void WarLine(const std::u16string& text, uint8_t r, uint8_t g, uint8_t b) {
+  MainNoticeLines.AddLine(text, r, g, b, 5000);
 }
 
 // The directory's name of a guild, wide; empty when the directory has no record of it.
@@ -51,21 +66,11 @@ void CMessengerServer::ApplyGuildInfo(const uint8_t* message, int32_t length) {
   MyGuildInfo.allianceId = static_cast<int32_t>(GetLe32(r + 12));
   MyGuildInfo.allianceCode = static_cast<int32_t>(GetLe32(r + 16));
   MyGuildInfo.allianceFlag = static_cast<int32_t>(GetLe32(r + 20));
+  GetMessengerStagePort().ReportOwnGuild(MyGuildInfo.guildId, MyGuildInfo.allianceCode);
   guildStateArrived = 1;
   uint8_t request[8] = {};
   PutLe16(request, 3630);
   SendMsg<3630>(request);
-}
-
-void CMessengerServer::OnGuildDirectory(const uint8_t* record, int32_t length) {
-  if (record == nullptr || length < 8) return;
-  std::vector<uint8_t>& directory = records_->guildDirectory;
-  const size_t room = directory.size() / MessengerRecords::kDirectoryEntrySize;
-  const size_t held = static_cast<size_t>(length - 8) / MessengerRecords::kDirectoryEntrySize;
-  const size_t count = std::min<size_t>({GetLe32(record + 4), room, held});
-  if (count > 0)
-    std::memcpy(directory.data(), record + 8, count * MessengerRecords::kDirectoryEntrySize);
-  records_->guildDirectoryCount = static_cast<uint32_t>(count);
 }
 
 void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {
@@ -88,16 +93,9 @@ void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {
 
 void CMessengerServer::OnWarDeclared(const uint8_t* message, int32_t length) {
   if (GetGuildWarBoardPort().WarMessagesIgnoredHere()) return;
-  std::array<uint8_t, 42> r{};
-  if (message != nullptr && length > 0)
-    std::memcpy(r.data(), message, std::min<size_t>(r.size(), static_cast<size_t>(length)));
-  const auto name = [&r](int32_t at) {
-    const auto* text = reinterpret_cast<const char*>(r.data() + at);
-    return MultiByteToWide(ServiceCodePage(),
-                           std::string_view(text, strnlen(text, kDirectoryNameBytes)));
-  };
-  const std::u16string a = name(2);
-  const std::u16string b = name(22);
+  const auto r = MessageRecord<42>(message, length);
+  const std::u16string a = WarGuildName(r.data() + 2);
+  const std::u16string b = WarGuildName(r.data() + 22);
   MessengerOwnStatePort& own = GetMessengerOwnStatePort();
   const std::u16string own_guild = own.OwnGuildName();
   const std::u16string* opponent = nullptr;
@@ -109,9 +107,69 @@ void CMessengerServer::OnWarDeclared(const uint8_t* message, int32_t length) {
     const int32_t id = FindGuildByName(*opponent);
     if (id != -1) own.SetGuildWarState(2, 36000, id);
   }
-  MainNoticeLines.AddLine(
-      FormatW(NetString(1061068), std::u16string_view(a), std::u16string_view(b)), 102, 112, 255,
-      5000);
+  WarLine(FormatW(NetString(1061068), std::u16string_view(a), std::u16string_view(b)), 102, 112,
+          255);
+}
+
+void CMessengerServer::OnWarChallenge(const uint8_t* message, int32_t length) {
+  if (TestServerMode == 0 && GetMessengerOwnStatePort().SelectedChannelIndex() != 5) return;
+  const auto r = MessageRecord<22>(message, length);
+  warRequesterName = WarGuildName(r.data() + 2);
+  NetShowMessage(FormatW(NetString(1061072), std::u16string_view(warRequesterName)), 37591);
+}
+
+void CMessengerServer::OnWarEnded(const uint8_t* message, int32_t length) {
+  const auto r = MessageRecord<46>(message, length);
+  const std::u16string a = WarGuildName(r.data() + 2);
+  const std::u16string b = WarGuildName(r.data() + 22);
+  const uint8_t won = r[42];
+  const uint8_t flag = r[43];
+  const uint8_t alternative = r[44];
+  MessengerOwnStatePort& own = GetMessengerOwnStatePort();
+  // Read before the state changes: the war's end rewrites the opponent fields.
+  const std::u16string opponent = own.WarOpponentName();
+  const int32_t state = own.WarState();
+  if (!opponent.empty() && (state == 1 || state == 2) && (a == opponent || b == opponent)) {
+    if (state == 2) {
+      own.SetGuildWarState(3, 4800, own.WarOpponentId());
+      GuildWarBoardPort& board = GetGuildWarBoardPort();
+      if (won == 0)
+        board.AnnounceEnd(a);
+      else
+        board.AnnounceWin(DirectoryGuildName(records_->guildDirectory, MyGuildInfo.guildId),
+                          opponent);
+      if (flag != 0 && b == opponent) WarLine(NetString(1061084), 50, 255, 50);
+      own.ClearWarOpponent();
+    } else {
+      own.SetGuildWarState(0, 0, 0);
+    }
+  }
+  if (won != 0)
+    WarLine(FormatW(NetString(1061069), std::u16string_view(a), std::u16string_view(b)), 102, 112,
+            255);
+  else if (alternative == 0)
+    WarLine(FormatW(NetString(1061070), std::u16string_view(a)), 102, 112, 255);
+  else
+    WarLine(FormatW(NetString(1061074), std::u16string_view(b), std::u16string_view(a)), 102, 112,
+            255);
+}
+
+void CMessengerServer::OnWarCancelled(const uint8_t* message, int32_t length) {
+  if (WarWord(message, length, 4) != 0) return;
+  MessengerOwnStatePort& own = GetMessengerOwnStatePort();
+  switch (own.WarState()) {
+    case 1:
+      NetShowMessage(NetString(1061083));
+      break;
+    case 2:
+      WarLine(NetString(1061083), 50, 255, 50);
+      break;
+    case 3:
+      break;
+    default:
+      return;
+  }
+  own.SetGuildWarState(0, 0, 0);
 }
 
 void CMessengerServer::OnWarBannerFlag(const uint8_t* message, int32_t length) {

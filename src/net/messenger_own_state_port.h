@@ -19,7 +19,7 @@ class MessengerOwnStatePort {
   // The second word of the guild state record.
   virtual uint32_t GuildGrade() = 0;
   virtual void SetGuildGrade(uint32_t grade) = 0;
-  // The war state value of the castle-war notices; 2 or more means busy.
+  // The own guild war's state: 0 none, 1 declared, 2 at war, 3 ended.
   virtual int32_t WarState() = 0;
   // Sets the flag byte that the local player's per-frame update reads (result 0 of 3141).
   virtual void SetLocalPlayerUpdateFlag() = 0;
@@ -38,10 +38,15 @@ class MessengerOwnStatePort {
   // locked flag of each row of the last room list.
   virtual void SetChatRoom(uint8_t amOwner, std::string_view title) = 0;
   virtual void SetChatRoomLocks(std::span<const uint8_t> locked) = 0;
+  // The guild war's other guild as the war fields keep it (at most 20 characters) and its id;
+  // the war's end forgets the name and empties the war lists of message 304.
+  virtual std::u16string WarOpponentName() = 0;
+  virtual int32_t WarOpponentId() = 0;
+  virtual void ClearWarOpponent() = 0;
 };
 
 // Installed until the owner installs its own: character id 0, channel 0, no opt-in text, grade
-// and war state 0, nothing stored, no name, job bytes 0.
+// and war state 0, nothing stored, no name, job bytes 0, no war opponent.
 class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
  public:
   uint32_t OwnCharacterId() override { return 0; }
@@ -59,6 +64,9 @@ class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
   std::u16string OwnGuildName() override { return {}; }
   void SetChatRoom(uint8_t, std::string_view) override {}
   void SetChatRoomLocks(std::span<const uint8_t>) override {}
+  std::u16string WarOpponentName() override { return {}; }
+  int32_t WarOpponentId() override { return 0; }
+  void ClearWarOpponent() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

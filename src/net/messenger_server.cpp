@@ -207,6 +207,12 @@ void CMessengerServer::Reset() {
   guildQuestionOpen = 0;
   guildJoinResultArrived = 0;
   guildWarRequestPending = 0;
+  warQuestionPending = 0;
+  warRequesterName.clear();
+  masterRequesterName.clear();
+  castleRecordWords.fill(0);
+  castleNameA.clear();
+  castleNameB.clear();
   records_->Reset();
   MessengerCipher().DeriveKey();
   GetMessengerPort().ResetState();

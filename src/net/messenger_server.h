@@ -197,8 +197,28 @@ class CMessengerServer : public MyTcp {
   // The own guild's values (3322): stored, the link marked ready for its requests, and 3630
   // sent.
   void ApplyGuildInfo(const uint8_t* message, int32_t length);
-  // The guild directory (3107, as the list parser made it): its records from the first on.
+  // The guild directory (3107, as the list parser made it): its records from the first on, and
+  // the guild list 14463 of the guilds the current map lists.
   void OnGuildDirectory(const uint8_t* record, int32_t length);
+  // Another guild's card (3115) in dialog 14464, with the guild's mark when its file is here.
+  void OnOtherGuildInfo(const uint8_t* message, int32_t length);
+  // Leaving the guild (3139) and losing it (3143): result 0 empties the guild's lists and
+  // values.
+  void OnGuildLeaveResult(const uint8_t* message, int32_t length);
+  void OnGuildRemovedResult(const uint8_t* message, int32_t length);
+  // The guild messenger's lists, each from its parsed record: the members (3103, every
+  // non-empty entry whatever the count) into lists 14099 and 28016, the join applicants (3105)
+  // into list 14101 with a notice of their number for a grade of 8 or more, and the alliance's
+  // members (3319) into list 14951. Nothing while a list is missing.
+  void OnGuildMemberList(const uint8_t* record, int32_t length);
+  void OnGuildApplicantList(const uint8_t* record, int32_t length);
+  void OnGuildMemberList2(const uint8_t* record, int32_t length);
+  // The two related-guild lists (3324, kept whole) into lists 14100 and 14102; a null message
+  // shows the kept one again.
+  void OnRelatedGuildLists(const uint8_t* message, int32_t length);
+  // The directory's name and second name of a guild (at most 20 bytes); empty without a record.
+  std::string FindGuild(uint32_t guild_id) const;
+  std::string FindGuildSecondName(uint32_t guild_id) const;
   // The own guild's information (3113): kept whole, its slot items counted and noticed.
   void OnGuildInfo(const uint8_t* message, int32_t length);
   // The guild benefits (3915): kept whole, the funds and the ten largest contributions shown
@@ -215,6 +235,18 @@ class CMessengerServer : public MyTcp {
   // directory knows it), and everyone gets the line; nothing at all where war messages are
   // ignored.
   void OnWarDeclared(const uint8_t* message, int32_t length);
+  // A guild's war challenge to the own guild's leader (3400): the question 37591 naming it, whose
+  // answers send 3401; ignored off the castle channel unless the launch is a test one.
+  void OnWarChallenge(const uint8_t* message, int32_t length);
+  // A guild war ended (3406): the own guild's war ends with its banner, and everyone gets the
+  // line.
+  void OnWarEnded(const uint8_t* message, int32_t length);
+  // A guild war cancelled (3412): only result 0 acts, by the own war state.
+  void OnWarCancelled(const uint8_t* message, int32_t length);
+  // The castle record (3502, castle channel only) and the castle-war status (3503): its guild
+  // names, notices and the castle-war display; state 5 ends the castle war.
+  void OnCastleState(const uint8_t* message, int32_t length);
+  void OnCastleStatus(const uint8_t* message, int32_t length);
 
   // Server notices of the log-in's Part: string-table notices and three plain results.
   void OnStringNotice(const uint8_t* message, int32_t length);
@@ -269,6 +301,8 @@ class CMessengerServer : public MyTcp {
   void OnFriendResult(const uint8_t* message, int32_t length);
   void OnFriendNotice(const uint8_t* message, int32_t length);
   void OnWhisper(const uint8_t* message, int32_t length);
+  // A master request (3919): the question 37964 naming the player, as a friend request is put.
+  void OnMasterRequest(const uint8_t* message, int32_t length);
 
   // Chat lines, chat-room entry and the letter notice.
   void OnGuildChat(const uint8_t* message, int32_t length);
@@ -330,6 +364,13 @@ class CMessengerServer : public MyTcp {
   std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};
   std::array<uint8_t, 24> guildInfoCopy{};  // the last 3322 as it came
   uint8_t bannerNames = 0;
+  // The guild named by the last war challenge (3400), sent back in its answer 3401.
+  std::u16string warRequesterName;
+  // The last castle record (3502) as three words, and the castle war's two guilds' names as the
+  // directory gave them for the last status (3503; at most 20 characters each).
+  std::array<uint32_t, 3> castleRecordWords{};
+  std::u16string castleNameA;
+  std::u16string castleNameB;
   // The two board values that 3120 and 3309 send; a shown first board sets the first to 0.
   std::array<uint32_t, 2> boardValues{};
   // The guild question's time (TickCount) while it is open.
@@ -338,7 +379,9 @@ class CMessengerServer : public MyTcp {
   // A guild join result (3131) came; the join button tests and clears it.
   uint8_t guildJoinResultArrived = 0;
   // Set when the guild-war request 3400 goes out; its answer 3401 clears it.
-  uint8_t guildWarRequestPending = 0;  // 3418: the score also names the banner's guilds
+  uint8_t guildWarRequestPending = 0;
+  // Set when the guild-war question 3402 goes out; its result 3403 clears it.
+  uint8_t warQuestionPending = 0;
   // The mentor page's role as the last follower information gave it: 0 none, 1 master, 2
   // follower (-1 before any).
   int32_t followerRole = -1;
@@ -346,6 +389,8 @@ class CMessengerServer : public MyTcp {
   uint32_t masterValue = 0;
   // The name the user last asked to be master or follower with 3919 (kept by its senders).
   std::u16string lastMasterRequestName;
+  // The player named by the last master request (3919), which its answers send back in 3921.
+  std::u16string masterRequesterName;
   bool SendAllowed() const { return send_allowed_ != 0; }
   void SetSendAllowed(bool allowed) { send_allowed_ = allowed ? 1 : 0; }
   CPacketManager& PacketManager() { return packets_; }

@@ -52,10 +52,24 @@ class MessengerStagePort {
   virtual int32_t WindowRequestItemId() = 0;
   virtual std::u16string ItemNameById(int32_t id) = 0;
   virtual std::u16string ItemNameById2(int32_t id) = 0;
+  // The castle war: the castle record's value that picks the castle-war music, the state
+  // message's kind (4-6 change the first castle-war display, with its time and result) and the
+  // current map's music started again.
+  virtual void SetCastleWarStageValue(int32_t value) = 0;
+  virtual void ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds, int32_t result) = 0;
+  virtual void RestartMapMusic() = 0;
+  // The own guild's values on the local player, and the player's report (message 38) to the
+  // other players through the relay; false without a local player (nothing sent).
+  virtual bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) = 0;
+  // The local player lost its guild: guild id and alliance code -1 and its guild mark deleted;
+  // nothing reported.
+  virtual void ClearOwnGuild() = 0;
+  virtual int32_t CurrentStage() = 0;
 };
 
 // Installed until the owner installs its own: nothing shown, no pending window, empty names,
-// invitations declined, no bell, no room flags, no window item and nameless items.
+// invitations declined, no bell, no room flags, no window item, nameless items, no castle
+// war display and no local player to report.
 class NullMessengerStagePort final : public MessengerStagePort {
  public:
   void ShowFadeInCaption(const std::u16string&) override {}
@@ -83,6 +97,12 @@ class NullMessengerStagePort final : public MessengerStagePort {
   int32_t WindowRequestItemId() override { return 0; }
   std::u16string ItemNameById(int32_t) override { return {}; }
   std::u16string ItemNameById2(int32_t) override { return {}; }
+  void SetCastleWarStageValue(int32_t) override {}
+  void ShowCastleWarState(int32_t, int8_t, int8_t, int32_t) override {}
+  void RestartMapMusic() override {}
+  bool ReportOwnGuild(int32_t, int32_t) override { return false; }
+  void ClearOwnGuild() override {}
+  int32_t CurrentStage() override { return 0; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

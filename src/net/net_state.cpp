@@ -17,6 +17,9 @@ VAELMOOR_CONSTINIT NetState g_NetState;
 
 std::atomic<uint8_t>& LaunchLineRefresh = g_NetState.login.launchLineRefresh;
 MessengerWarStateBlock& MessengerWarState = g_NetState.messengerWarState;
+MessengerCastleStatus& CastleStatus = g_NetState.castleStatus;
+std::array<uint32_t, 2000>& GuildDirectoryIds = g_NetState.guildDirectoryIds;
+std::array<std::array<char, 20>, 2000>& GuildDirectoryNames = g_NetState.guildDirectoryNames;
 MyGuildInfoRecord& MyGuildInfo = g_NetState.myGuildInfo;
 GuildBenefitState& g_GuildBenefitState = g_NetState.guildBenefitState;
 GuildBenefitLog& g_GuildBenefitLog = g_NetState.guildBenefitLog;

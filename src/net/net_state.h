@@ -30,6 +30,24 @@ struct MessengerWarStateBlock {
   int16_t sideB = -1;
 };
 
+// The castle war's last status message (3503) as it came: its state, result, time left and
+// the two guilds. Guild ids and result -1 until a message stores them.
+#pragma pack(push, 1)
+struct MessengerCastleStatus {
+  uint16_t id = 0;
+  int8_t state = 0;
+  uint8_t unknown3 = 0;
+  int32_t result = -1;
+  uint8_t minutes = 0;
+  uint8_t seconds = 0;
+  int16_t guildB = -1;
+  int16_t guildA = -1;
+  uint16_t pad14 = 0;
+  uint32_t unknown16 = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(MessengerCastleStatus) == 20);
+
 struct NetState {
   LoginState login;
   std::string localAddressText;
@@ -39,6 +57,11 @@ struct NetState {
   std::u16string pendingStageNotice;
   MessengerViewState messengerView;
   MessengerWarStateBlock messengerWarState;
+  MessengerCastleStatus castleStatus;
+  // The guild directory's ids and names by directory index, for the tooltips and windows; the
+  // guild list answer writes the indices of its non-empty records.
+  std::array<uint32_t, 2000> guildDirectoryIds{};
+  std::array<std::array<char, 20>, 2000> guildDirectoryNames{};
   GuildBenefitState guildBenefitState;
   GuildBenefitLog guildBenefitLog;
   // The own guild information's slots holding one of the guild's three slot items (3113).
@@ -49,6 +72,9 @@ struct NetState {
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;
+extern MessengerCastleStatus& CastleStatus;
+extern std::array<uint32_t, 2000>& GuildDirectoryIds;
+extern std::array<std::array<char, 20>, 2000>& GuildDirectoryNames;
 
 // Puts every value of the network folder back to its process-start state: the values above
 // (the login values with ResetLoginState), the messenger sequence and the guild marks, and every

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace vaelmoor {
 
@@ -21,6 +25,15 @@ inline uint16_t GetLe16(const uint8_t* in) {
 inline uint32_t GetLe32(const uint8_t* in) {
   return static_cast<uint32_t>(in[0]) | (static_cast<uint32_t>(in[1]) << 8) |
          (static_cast<uint32_t>(in[2]) << 16) | (static_cast<uint32_t>(in[3]) << 24);
+}
+
+// The first N bytes of a message as a record; what the message does not hold reads 0.
+template <size_t N>
+std::array<uint8_t, N> MessageRecord(const uint8_t* message, int32_t length) {
+  std::array<uint8_t, N> record{};
+  if (message != nullptr && length > 0)
+    std::memcpy(record.data(), message, std::min<size_t>(N, static_cast<size_t>(length)));
+  return record;
 }
 
 }  // namespace vaelmoor

@@ -1,11 +1,18 @@
 #include "stage/stage_messenger_adapter.h"
 
+#include "field/field_msg_layouts.h"
+#include "field/udp_client.h"
 #include "gamedata/shared_lookups.h"
+#include "objects/my_player_object.h"
+#include "stage/castle_war_status.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_move_report.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -118,6 +125,46 @@ std::u16string StageMessengerAdapter::ItemNameById(int32_t id) {
 
 std::u16string StageMessengerAdapter::ItemNameById2(int32_t id) {
   return GetItemNameById2(id);
+}
+
+void StageMessengerAdapter::SetCastleWarStageValue(int32_t value) {
+  if (g_pMyStage != nullptr) g_pMyStage->War().CastleWarStageValue = value;
+}
+
+void StageMessengerAdapter::ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds,
+                                               int32_t result) {
+  if (g_pMyStage == nullptr) return;
+  ApplyCastleWarStateKind(g_pMyStage->War().CastleWarRecords[0], kind, minutes, seconds, result);
+}
+
+void StageMessengerAdapter::RestartMapMusic() {
+  if (g_pMyStage == nullptr) return;
+  const StageState& state = GetStageState();
+  PlayMapBgm(*g_pMyStage, state.CurrentTheme, state.CurrentStage);
+}
+
+bool StageMessengerAdapter::ReportOwnGuild(int32_t guildId, int32_t allianceCode) {
+  if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return false;
+  jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
+  own.m_combat.guildId = guildId;
+  own.m_combat.warNumber = allianceCode;
+  FieldMsg38 report;
+  report.Init();
+  if (!FillGuildReport(*g_pMyStage, report.data())) return false;
+  GetUdpClient().BroadcastMsg38(report.data());
+  return true;
+}
+
+void StageMessengerAdapter::ClearOwnGuild() {
+  if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return;
+  jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
+  own.m_combat.guildId = -1;
+  own.m_combat.warNumber = -1;
+  own.m_guildMark.reset();
+}
+
+int32_t StageMessengerAdapter::CurrentStage() {
+  return GetStageState().CurrentStage;
 }
 
 }  // namespace vaelmoor

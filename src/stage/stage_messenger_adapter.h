@@ -33,6 +33,12 @@ class StageMessengerAdapter final : public MessengerStagePort {
   int32_t WindowRequestItemId() override;
   std::u16string ItemNameById(int32_t) override;
   std::u16string ItemNameById2(int32_t) override;
+  void SetCastleWarStageValue(int32_t value) override;
+  void ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds, int32_t result) override;
+  void RestartMapMusic() override;
+  bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) override;
+  void ClearOwnGuild() override;
+  int32_t CurrentStage() override;
 };
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "stage/stage_move_report.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "field/field_msg_layouts.h"
@@ -47,6 +48,17 @@ bool FillOwnSync(const MyStage& stage, uint8_t* message124) {
   const int32_t bonus = g_pMyInfoState != nullptr ? g_pMyInfoState->GetBonusItemKind() : 0;
   PutLe16(m + 118, static_cast<uint16_t>(bonus * 1000 + own->m_combat.warNumber + 1));
   m[121] = own->m_hasSeance;
+  return true;
+}
+
+bool FillGuildReport(const MyStage& stage, uint8_t* message124) {
+  if (!FillOwnSync(stage, message124)) return false;
+  for (size_t at : {size_t{16}, size_t{20}}) {
+    uint32_t bits = GetLe32(message124 + at);
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof(value));
+    PutF32(message124 + at, std::floor((value + 0.05f) * 10.0f) / 10.0f);
+  }
   return true;
 }
 

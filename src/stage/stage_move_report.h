@@ -13,6 +13,8 @@ class MyStage;
 // Writes the own player's fields into an initialised PlayerSync: id, x, y, speed, facing, guild id
 // + 1, bonus item kind x 1000 + side id + 1, the spirit byte. False without an own player.
 bool FillOwnSync(const MyStage& stage, uint8_t* message124);
+// The own report of a guild change: the PlayerSync fields with the position rounded to 0.1.
+bool FillGuildReport(const MyStage& stage, uint8_t* message124);
 
 // MyStage::SendMoveReport: the own PlayerSync broadcast to the peers when id is the own
 // character's; three times unless UDP goes over TCP on the faction maps, four more times on a

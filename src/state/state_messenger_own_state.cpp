@@ -82,4 +82,21 @@ void StateMessengerOwnState::SetChatRoomLocks(std::span<const uint8_t> locked) {
   std::copy_n(locked.begin(), std::min(locked.size(), table.size()), table.begin());
 }
 
+std::u16string StateMessengerOwnState::WarOpponentName() {
+  if (g_pMyInfoState == nullptr) return {};
+  const char16_t* name = g_pMyInfoState->War().warOtherName;
+  return std::u16string(name, std::find(name, name + 20, u'\0'));
+}
+
+int32_t StateMessengerOwnState::WarOpponentId() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->War().warOtherId : 0;
+}
+
+void StateMessengerOwnState::ClearWarOpponent() {
+  if (g_pMyInfoState == nullptr) return;
+  OwnWar& war = g_pMyInfoState->War();
+  std::fill(std::begin(war.warOtherName), std::end(war.warOtherName), u'\0');
+  ClearMsg304Body(war.msg304);
+}
+
 }  // namespace vaelmoor

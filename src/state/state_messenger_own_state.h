@@ -24,6 +24,9 @@ class StateMessengerOwnState final : public MessengerOwnStatePort {
   std::u16string OwnGuildName() override;
   void SetChatRoom(uint8_t amOwner, std::string_view title) override;
   void SetChatRoomLocks(std::span<const uint8_t> locked) override;
+  std::u16string WarOpponentName() override;
+  int32_t WarOpponentId() override;
+  void ClearWarOpponent() override;
 };
 
 }  // namespace vaelmoor

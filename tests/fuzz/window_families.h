@@ -64,7 +64,8 @@ inline constexpr WindowMessage kPartyMessages[] = {
     {kM, 3011}, {kM, 3053}, {kM, 3055}, {kM, 3101}, {kM, 3103}, {kM, 3105}, {kM, 3107}, {kM, 3113},
     {kM, 3141}, {kM, 3152}, {kM, 3154}, {kM, 3157}, {kM, 3215}, {kM, 3305}, {kM, 3319}, {kM, 3322},
     {kM, 3601}, {kM, 3602}, {kM, 3603}, {kM, 3610}, {kM, 3915}, {kM, 3916}, {kM, 3918}, {kM, 3922},
-    {kM, 3924}, {kM, 3926}, {kM, 3931}, {kM, 3934}, {kF, 416},  {kF, 939},  {kF, 256}};
+    {kM, 3924}, {kM, 3926}, {kM, 3931}, {kM, 3934}, {kF, 416},  {kF, 939},  {kF, 256},  {kM, 3115},
+    {kM, 3139}, {kM, 3143}, {kM, 3324}, {kM, 3919}};
 inline constexpr uint32_t kPartyWindows[] = {38000, 50400, 71300, 14461, 71151, 71173,
                                              14714, 71585, 15300, 36000, 71327};
 
@@ -79,12 +80,12 @@ inline constexpr uint32_t kQuestWindows[] = {40000, 16000, 15335, 16011, 16010, 
 // The notices, the boxes and the chat: announcements, server notices, the map's chat, system
 // messages, the result boxes and texts, and the messenger's notices, chats and results.
 inline constexpr WindowMessage kNoticeMessages[] = {
-    {kF, 17},   {kF, 18},   {kF, 23},   {kF, 132},  {kF, 251},  {kF, 308},  {kF, 413},
-    {kF, 414},  {kF, 462},  {kF, 472},  {kF, 492},  {kF, 500},  {kF, 505},  {kF, 518},
-    {kF, 638},  {kF, 643},  {kF, 671},  {kF, 681},  {kF, 735},  {kF, 739},  {kF, 747},
-    {kF, 761},  {kF, 763},  {kF, 768},  {kF, 775},  {kF, 781},  {kF, 764},  {kF, 2100},
-    {kM, 3913}, {kM, 3634}, {kM, 3636}, {kM, 3932}, {kM, 3904}, {kM, 3205}, {kM, 3206},
-    {kM, 3217}, {kM, 3219}, {kM, 3912}, {kM, 3410}, {kM, 3414}, {kM, 3416}, {kM, 3418}};
+    {kF, 17},   {kF, 18},   {kF, 23},   {kF, 132},  {kF, 251},  {kF, 308},  {kF, 413},  {kF, 414},
+    {kF, 462},  {kF, 472},  {kF, 492},  {kF, 500},  {kF, 505},  {kF, 518},  {kF, 638},  {kF, 643},
+    {kF, 671},  {kF, 681},  {kF, 735},  {kF, 739},  {kF, 747},  {kF, 761},  {kF, 763},  {kF, 768},
+    {kF, 775},  {kF, 781},  {kF, 764},  {kF, 2100}, {kM, 3913}, {kM, 3634}, {kM, 3636}, {kM, 3932},
+    {kM, 3904}, {kM, 3205}, {kM, 3206}, {kM, 3217}, {kM, 3219}, {kM, 3912}, {kM, 3410}, {kM, 3414},
+    {kM, 3416}, {kM, 3418}, {kM, 3400}, {kM, 3403}, {kM, 3406}, {kM, 3412}, {kM, 3502}, {kM, 3503}};
 inline constexpr uint32_t kNoticeWindows[] = {20000, 30012, 37775, 71542};
 
 inline constexpr WindowFamily kWindowFamilies[] = {

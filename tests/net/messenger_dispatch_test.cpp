@@ -17,6 +17,7 @@
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
+#include "net/net_state.h"
 #include "support/messenger_list_port_fake.h"
 #include "support/messenger_scene_port_fake.h"
 #include "support/scratch_dir.h"
@@ -84,11 +85,11 @@ TEST_F(MessengerDispatchTest, TableIdsOfOtherFeaturesGoOnAndOthersAreDropped) {
   On(Msg(3102, 2));  // between two handled ids
   On(Msg(9999, 8));
   EXPECT_TRUE(port_.ids.empty());
-  On(Msg(3103, 40));
-  On(Msg(3919, 22));
-  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3103, 3919}));
+  On(Msg(3601, 40));
+  On(Msg(3051, 22));
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3601, 3051}));
   link_.Disconnect();
-  On(Msg(3103, 40));  // an inactive link drops everything
+  On(Msg(3601, 40));  // an inactive link drops everything
   EXPECT_EQ(port_.ids.size(), 2u);
 }
 
@@ -209,10 +210,11 @@ TEST_F(MessengerDispatchTest, ABlockAddedGoesToTheListFirstAndAShortMessageReads
   EXPECT_EQ(Shown(), std::vector<std::u16string>{u"T160200"});
 }
 
-TEST_F(MessengerDispatchTest, AnInvitationWhileAtWarIsDeclinedNamingTheInviter) {
+TEST_F(MessengerDispatchTest, AnInvitationDuringTheCastleWarIsDeclinedNamingTheInviter) {
   auto invite = Msg(3206, 22);
   std::memset(invite.data() + 2, 'n', 20);  // a name without a terminator
-  own_.warState = 2;
+  own_.warState = 2;                        // a guild war does not hold invitations back
+  MessengerWarState.stage = 2;
   On(invite);
   EXPECT_TRUE(port_.ids.empty());
   const auto sent = Sent(1);
@@ -221,7 +223,7 @@ TEST_F(MessengerDispatchTest, AnInvitationWhileAtWarIsDeclinedNamingTheInviter) 
   EXPECT_EQ(GetLe16(sent[0].data()), 3207);
   EXPECT_EQ(GetLe32(sent[0].data() + 4), 1u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 8)), std::string(19, 'n'));
-  own_.warState = 1;  // not busy: the invitation is put to the user
+  MessengerWarState.stage = 1;  // not busy: the invitation is put to the user
   On(invite);
   EXPECT_TRUE(port_.ids.empty());
   EXPECT_EQ(link_.pendingInviterName, std::u16string(19, u'n'));

@@ -59,7 +59,8 @@ class MessengerFriendsTest : public test::MessengerLinkFixture {
       {{1044002, "Befriend %s?"},
        {1044007, "%s is a friend"},
        {1051007, "%s changed"},
-       {1140087, "Not now: %s"}}};
+       {1140087, "Not now: %s"},
+       {1050959, "Mentor %s?"}}};
   test::TextCheckPortFake filter_;
   CGUIDialog chat_;
   CGUIDialog auctions_[3];
@@ -173,6 +174,30 @@ TEST_F(MessengerFriendsTest, AFriendRequestInSpecialModeIsRefusedInRedAndOneHeld
   stage_.friendQuestionFlags = false;
   On(FriendMsg(3602, 22, "Bob"));
   EXPECT_EQ(Messages().size(), 1u);
+}
+
+// A master request is put as a friend request is, with its own question and kept name.
+TEST_F(MessengerFriendsTest, AMasterRequestAsksWithTheNameUnderTheFriendRequestsRules) {
+  On(FriendMsg(3919, 22, "Ida"));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"Mentor Ida?");
+  EXPECT_EQ(Messages()[0].kind, 37964);
+  EXPECT_EQ(link_.masterRequesterName, u"Ida");
+  EXPECT_TRUE(g_NetState.messengerQuestions.inviteName.empty());
+  EXPECT_EQ(stage_.autoAnswer, 400);
+
+  stage_.specialMode = true;
+  On(FriendMsg(3919, 22, "Jo"));
+  EXPECT_EQ(Line(MainNoticeLines), u"Not now: T1140301");
+  EXPECT_EQ(link_.masterRequesterName, u"Ida");
+  EXPECT_EQ(Messages().size(), 1u);
+
+  stage_.specialMode = false;
+  ShowAuctions();
+  stage_.friendQuestionFlags = true;
+  On(FriendMsg(3919, 22, "Jo"));
+  EXPECT_EQ(Messages().size(), 1u);  // held back, the name kept for the auto answer
+  EXPECT_EQ(link_.masterRequesterName, u"Jo");
 }
 
 TEST_F(MessengerFriendsTest, FriendResultsShowTheirNoticeAndOthersNothing) {

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <algorithm>
+
+#include "core/launch_forms.h"
 #include "messenger_link_fixture.h"
 #include "net/my_guild_info.h"
 #include "support/guild_war_board_port_fake.h"
@@ -49,7 +52,13 @@ class MessengerGuildWarTest : public test::MessengerLinkFixture {
   }
 
   test::GuildWarBoardPortFake board_;
-  test::StringTableFixture names_{{100216, 100217}, {{1061068, "%s against %s"}}, "N"};
+  test::StringTableFixture names_{{100216, 100217, 1061083, 1061084},
+                                  {{1061068, "%s against %s"},
+                                   {1061069, "%s beat %s"},
+                                   {1061070, "%s gave up"},
+                                   {1061074, "%s outlasted %s"},
+                                   {1061072, "War from %s?"}},
+                                  "N"};
 };
 
 TEST_F(MessengerGuildWarTest, TheGuildStateAnswerKeepsTheOwnGuildAndAsksOn) {
@@ -65,9 +74,13 @@ TEST_F(MessengerGuildWarTest, TheGuildStateAnswerKeepsTheOwnGuildAndAsksOn) {
   const auto sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x2E, 0x0E, 0, 0, 0, 0, 0, 0}));
+  // The local player takes the guild and alliance values and reports them to the others.
+  EXPECT_EQ(stage_.guildReports, (std::vector<std::array<int32_t, 2>>{{40, 43}}));
 
-  // A short answer reads the missing values as 0.
+  // A short answer reads the missing values as 0; without a local player the request still goes.
+  stage_.hasLocalPlayer = false;
   On(Msg(3322, 6));
+  EXPECT_EQ(Sent(2).size(), 2u);
   EXPECT_EQ(MyGuildInfo.guildId, 0);
   EXPECT_EQ(MyGuildInfo.allianceFlag, 0);
 }
@@ -176,6 +189,185 @@ TEST_F(MessengerGuildWarTest, AWarDeclaredWhereWarMessagesAreIgnoredShowsNothing
   On(Declared("Bears", "Wolves"));
   EXPECT_TRUE(own_.warStates.empty());
   EXPECT_EQ(test::Lines(MainNoticeLines), 0);
+}
+
+// Every line on the notice board, in no particular order.
+std::vector<std::u16string> AllLines() {
+  std::vector<std::u16string> lines;
+  for (int32_t slot = 0; slot < CNoticeLines::kSlots; ++slot)
+    if (const char16_t* t = MainNoticeLines.GetLine(slot); t != nullptr && t[0] != 0)
+      lines.emplace_back(t);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+std::vector<uint8_t> Ended(const std::string& a, const std::string& b, uint8_t won, uint8_t flag,
+                           uint8_t alternative) {
+  auto m = Msg(3406, 46);
+  std::memcpy(m.data() + 2, a.data(), std::min<size_t>(a.size(), 20));
+  std::memcpy(m.data() + 22, b.data(), std::min<size_t>(b.size(), 20));
+  m[42] = won;
+  m[43] = flag;
+  m[44] = alternative;
+  return m;
+}
+
+TEST_F(MessengerGuildWarTest, AWarEndedEndsTheOwnGuildsWarWithItsBanner) {
+  On(Directory({{30, "Bears"}, {31, "Wolves"}}, 2));
+  MyGuildInfo.guildId = 30;
+  using Pairs = std::vector<std::pair<std::u16string, std::u16string>>;
+  const struct {
+    const char* what;
+    std::u16string opponent;
+    int32_t state;
+    std::vector<uint8_t> message;
+    std::vector<std::array<int32_t, 3>> states;
+    Pairs wins;
+    std::vector<std::u16string> ends;
+    int clears;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {"won at war, flag for the opponent",
+       u"Wolves",
+       2,
+       Ended("Bears", "Wolves", 1, 1, 0),
+       {{3, 4800, 31}},
+       {{u"Bears", u"Wolves"}},
+       {},
+       1,
+       {u"Bears beat Wolves", u"N1061084"}},
+      {"lost at war; the flag names the own guild, so no extra line",
+       u"Wolves",
+       2,
+       Ended("Wolves", "Bears", 0, 1, 0),
+       {{3, 4800, 31}},
+       {},
+       {u"Wolves"},
+       1,
+       {u"Wolves gave up"}},
+      {"a declared war ends without a banner",
+       u"Wolves",
+       1,
+       Ended("Bears", "Wolves", 1, 1, 0),
+       {{0, 0, 0}},
+       {},
+       {},
+       0,
+       {u"Bears beat Wolves"}},
+      {"a war between two other guilds only shows the line",
+       u"Wolves",
+       2,
+       Ended("Owls", "Ghosts", 0, 0, 1),
+       {},
+       {},
+       {},
+       0,
+       {u"Ghosts outlasted Owls"}},
+      {"an ended war is not ended again",
+       u"Wolves",
+       3,
+       Ended("Bears", "Wolves", 1, 0, 0),
+       {},
+       {},
+       {},
+       0,
+       {u"Bears beat Wolves"}},
+      {"no opponent kept",
+       u"",
+       2,
+       Ended("Bears", "Wolves", 1, 0, 0),
+       {},
+       {},
+       {},
+       0,
+       {u"Bears beat Wolves"}},
+  };
+  for (const auto& c : cases) {
+    own_.warStates.clear();
+    own_.opponentClears = 0;
+    own_.opponentName = c.opponent;
+    own_.opponentId = 31;
+    own_.warState = c.state;
+    board_.wins.clear();
+    board_.ends.clear();
+    MainNoticeLines = CNoticeLines{};
+    On(c.message);
+    EXPECT_EQ(own_.warStates, c.states) << c.what;
+    EXPECT_EQ(board_.wins, c.wins) << c.what;
+    EXPECT_EQ(board_.ends, c.ends) << c.what;
+    EXPECT_EQ(own_.opponentClears, c.clears) << c.what;
+    EXPECT_EQ(AllLines(), c.lines) << c.what;
+  }
+}
+
+TEST_F(MessengerGuildWarTest, AWarCancelledActsOnlyOnResultZeroByTheWarState) {
+  const struct {
+    uint32_t result;
+    int32_t state;
+    bool reset;
+    std::vector<std::u16string> popups;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {0, 1, true, {u"N1061083"}, {}},  // declared: a plain notice
+      {0, 2, true, {}, {u"N1061083"}},  // at war: the green line
+      {0, 3, true, {}, {}},             // ended: back to none without a text
+      {0, 0, false, {}, {}},
+      {1, 2, false, {}, {}},  // another result does nothing
+  };
+  for (const auto& c : cases) {
+    own_.warStates.clear();
+    own_.warState = c.state;
+    MainNoticeLines = CNoticeLines{};
+    const size_t shown_before = Shown().size();
+    auto m = Msg(3412, 8);
+    PutLe32(m.data() + 4, c.result);
+    On(m);
+    using States = std::vector<std::array<int32_t, 3>>;
+    const States reset{{0, 0, 0}};
+    EXPECT_EQ(own_.warStates, c.reset ? reset : States{}) << c.state;
+    const std::vector<std::u16string> shown = Shown();
+    EXPECT_EQ(std::vector<std::u16string>(shown.begin() + static_cast<ptrdiff_t>(shown_before),
+                                          shown.end()),
+              c.popups)
+        << c.state;
+    EXPECT_EQ(AllLines(), c.lines) << c.state;
+  }
+}
+
+TEST_F(MessengerGuildWarTest, AnyWarQuestionResultEndsTheQuestion) {
+  for (uint32_t result : {0u, 1u, 7u}) {
+    link_.warQuestionPending = 1;
+    auto m = Msg(3403, 8);
+    PutLe32(m.data() + 4, result);
+    On(m);
+    EXPECT_EQ(link_.warQuestionPending, 0) << result;
+  }
+  EXPECT_EQ(Shown().size(), 2u);  // results 0 and 1 have notices, 7 none
+}
+
+TEST_F(MessengerGuildWarTest, AWarChallengeAsksTheLeaderOnlyOnTheCastleChannel) {
+  auto m = Msg(3400, 22);
+  std::memset(m.data() + 2, 'r', 20);  // a name that fills its field
+  own_.channelIndex = 3;
+  On(m);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(link_.warRequesterName.empty());
+
+  own_.channelIndex = 5;
+  On(m);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].kind, 37591);
+  EXPECT_EQ(Messages()[0].text, u"War from " + std::u16string(20, u'r') + u"?");
+  EXPECT_EQ(link_.warRequesterName, std::u16string(20, u'r'));
+
+  // A test launch asks on any channel.
+  TestServerMode = 1;
+  own_.channelIndex = 3;
+  std::memcpy(m.data() + 2, "Owls\0", 5);
+  On(m);
+  TestServerMode = 0;
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(link_.warRequesterName, u"Owls");
 }
 
 }  // namespace

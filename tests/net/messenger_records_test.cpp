@@ -98,9 +98,9 @@ TEST(MessengerRecordsTest, DefaultsResetAndTheReturnToCharacterSelection) {
 using MessengerListDispatchTest = test::MessengerLinkFixture;
 
 TEST_F(MessengerListDispatchTest, AListAnswerReachesItsHandlerParsedAndTheGuildInfoClears) {
-  On(ListAnswer(3103, 1000, 32, 3 * 32));
+  On(ListAnswer(3601, 1000, 36, 3 * 36));
   ASSERT_EQ(port_.payloads.size(), 1u);
-  EXPECT_EQ(port_.payloads[0].size(), 8u + 60 * 32);
+  EXPECT_EQ(port_.payloads[0].size(), 8u + 50 * 36);
   EXPECT_EQ(GetLe32(port_.payloads[0].data() + 4), 3u);
 
   link_.guildInfo.fill(7);

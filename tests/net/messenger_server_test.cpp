@@ -94,7 +94,7 @@ TEST_F(MessengerTest, StrayLeadingByteIsDroppedAndLoggedFromATestServer) {
   CMessengerServer& link = GetMessengerServer();
   ASSERT_EQ(link.Connect(0, 100, "127.0.0.1", server.port_text()), 1);
   ASSERT_TRUE(server.WaitAccepted(1));
-  const auto message = Message(3139, 10);
+  const auto message = Message(3051, 10);
   ASSERT_TRUE(server.Send(Concat({{0x00}, ServerFrame(message)})));
 
   WindowMessage m;
@@ -105,7 +105,7 @@ TEST_F(MessengerTest, StrayLeadingByteIsDroppedAndLoggedFromATestServer) {
   }
   ASSERT_EQ(dispatched_.size(), 1u);
   EXPECT_EQ(dispatched_[0], message);
-  EXPECT_EQ(ids_[0], 3139);
+  EXPECT_EQ(ids_[0], 3051);
   EXPECT_TRUE(Logged("Dropped 1 bytes from packet circular buffer"));
   link.Disconnect();
 }
@@ -174,19 +174,19 @@ class MessengerLinkTest : public MessengerTest {
 };
 
 TEST_F(MessengerLinkTest, FramesAreOpenedUnpackedAndDispatchedInOrder) {
-  const auto a = Message(3139, 300);
-  const auto b = Message(3143, 2);
+  const auto a = Message(3051, 300);
+  const auto b = Message(3051, 2);
   const auto c = Message(3051, 50);
   ServerSendsAndClientReads(Concat({ServerFrame(a), ServerFrame(b, 3), ServerFrame(c, 0)}), 3);
   ASSERT_EQ(dispatched_.size(), 3u);
   EXPECT_EQ(dispatched_[0], a);
   EXPECT_EQ(dispatched_[1], b);
   EXPECT_EQ(dispatched_[2], c);
-  EXPECT_EQ(ids_, (std::vector<uint16_t>{3139, 3143, 3051}));
+  EXPECT_EQ(ids_, (std::vector<uint16_t>{3051, 3051, 3051}));
 }
 
 TEST_F(MessengerLinkTest, WrongCheckByteIsLoggedButTheFrameIsUsed) {
-  const auto a = Message(3139, 6);
+  const auto a = Message(3051, 6);
   ServerSendsAndClientReads(ServerFrame(a, 2, true), 1);
   ASSERT_EQ(dispatched_.size(), 1u);
   bool logged = false;
@@ -195,12 +195,13 @@ TEST_F(MessengerLinkTest, WrongCheckByteIsLoggedButTheFrameIsUsed) {
 }
 
 TEST_F(MessengerLinkTest, FrameThatDoesNotOpenIsDropped) {
-  auto f = ServerFrame(Message(3139, 6));
+  auto f = ServerFrame(Message(3051, 6));
   f[10] ^= 0xFF;  // ciphertext changed: its trailing CRC no longer matches
   f[f.size() - 3] = MessengerCheckByte(f.data() + 6, static_cast<int32_t>(f.size() - 9));
   ServerSendsAndClientReads(Concat({f, ServerFrame(Message(3051, 1))}), 1);
   ASSERT_EQ(dispatched_.size(), 1u);
   EXPECT_EQ(ids_[0], 3051);
+  EXPECT_EQ(dispatched_[0], Message(3051, 1));  // the good frame, not the dropped one
   EXPECT_TRUE(Logged("##Recv to Msg - Decryption Error"));
 }
 

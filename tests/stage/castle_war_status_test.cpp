@@ -25,6 +25,7 @@
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
+#include "stage/stage_messenger_adapter.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/state_state.h"
@@ -245,6 +246,31 @@ TEST_F(CastleWarStatusTest, TheStateMessageSetsThePhaseAndTheCountdown) {
     ApplyCastleWarStateKind(r, kind, 1, 0, 0);
     EXPECT_EQ(r.State, 10) << kind;
   }
+}
+
+// The messenger's castle-war status reaches record 0 only; its castle record picks the music.
+TEST_F(CastleWarStatusTest, TheMessengerDrivesRecord0AndTheCastleMusicValue) {
+  StageMessengerAdapter adapter;
+  adapter.ShowCastleWarState(4, 59, 59, 0);
+  EXPECT_EQ(Record(0).State, 10);
+  EXPECT_EQ(Record(0).TimerLeft(), 3599000);
+  EXPECT_EQ(Record(1).Active, 0);
+  adapter.ShowCastleWarState(4, 60, 0, 0);
+  EXPECT_EQ(Record(0).State, 1);
+  EXPECT_EQ(Record(0).TimerLeft(), 3600000);
+  adapter.ShowCastleWarState(5, 0, 0, 1);
+  EXPECT_EQ(Record(0).State, 11);
+  adapter.SetCastleWarStageValue(2);
+  EXPECT_EQ(stage_->War().CastleWarStageValue, 2);
+
+  // Without a stage nothing is touched.
+  g_pMyStage = nullptr;
+  adapter.ShowCastleWarState(6, 0, 0, 0);
+  adapter.SetCastleWarStageValue(0);
+  adapter.RestartMapMusic();
+  g_pMyStage = stage_.get();
+  EXPECT_EQ(Record(0).State, 11);
+  EXPECT_EQ(stage_->War().CastleWarStageValue, 2);
 }
 
 TEST_F(CastleWarStatusTest, LoadSpritesLoadsEachFileOnceAndAFailedFileStaysNull) {

@@ -16,6 +16,7 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "stage/stage_messenger_adapter.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 
@@ -126,6 +127,33 @@ TEST_F(MoveReportTest, TheBigHitAndTheNewcomersSyncAreFilledFromTheOwnPlayer) {
   EXPECT_EQ(GetLe32(m + 12), 9u);
   EXPECT_EQ(GetLe32(m + 32), 42u);
   EXPECT_EQ(GetLe16(m + 118), 3u);
+}
+
+// The guild state answer's report: the new guild values on the own player, once to the peers,
+// with the position to a tenth.
+TEST_F(MoveReportTest, TheGuildReportGivesTheOwnPlayerItsGuildAndTellsThePeersOnce) {
+  StageMessengerAdapter adapter;
+  EXPECT_FALSE(adapter.ReportOwnGuild(7, 3));  // no own player: nothing
+  EXPECT_TRUE(Got(38).empty());
+  stage_->LocalPlayer = &player_;
+  player_.SetPos(12.34, 7.96);
+  ASSERT_TRUE(adapter.ReportOwnGuild(7, 3));
+  EXPECT_EQ(player_.m_combat.guildId, 7);
+  EXPECT_EQ(player_.m_combat.warNumber, 3);
+  const auto reports = Got(38);
+  ASSERT_EQ(reports.size(), 1u);
+  const std::vector<uint8_t>& m = reports[0];
+  ASSERT_EQ(m.size(), 124u);
+  EXPECT_FLOAT_EQ(F32(m, 16), 12.3f);
+  EXPECT_FLOAT_EQ(F32(m, 20), 8.0f);
+  EXPECT_EQ(GetLe32(m.data() + 32), 8u);   // guild id + 1
+  EXPECT_EQ(GetLe16(m.data() + 118), 4u);  // no bonus item: alliance code + 1
+
+  // Losing the guild takes the values off the own player and reports nothing.
+  adapter.ClearOwnGuild();
+  EXPECT_EQ(player_.m_combat.guildId, -1);
+  EXPECT_EQ(player_.m_combat.warNumber, -1);
+  EXPECT_TRUE(Got(38).empty());
 }
 
 }  // namespace

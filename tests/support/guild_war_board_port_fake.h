@@ -21,10 +21,16 @@ class GuildWarBoardPortFake final : public GuildWarBoardPort {
     names.emplace_back(name1, name2);
   }
   void SetScores(int32_t score1, int32_t score2) override { scores.emplace_back(score1, score2); }
+  void AnnounceWin(const std::u16string& own, const std::u16string& opponent) override {
+    wins.emplace_back(own, opponent);
+  }
+  void AnnounceEnd(const std::u16string& name) override { ends.push_back(name); }
 
   bool ignored = false;
   std::vector<std::pair<std::u16string, std::u16string>> names;
   std::vector<std::pair<int32_t, int32_t>> scores;
+  std::vector<std::pair<std::u16string, std::u16string>> wins;
+  std::vector<std::u16string> ends;
 };
 
 }  // namespace vaelmoor::test

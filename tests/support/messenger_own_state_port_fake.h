@@ -59,6 +59,15 @@ class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
   uint32_t channelMoveTarget = 0;
   std::u16string name;
   uint8_t job[4] = {};
+  std::u16string WarOpponentName() override { return opponentName; }
+  int32_t WarOpponentId() override { return opponentId; }
+  void ClearWarOpponent() override {
+    opponentName.clear();
+    ++opponentClears;
+  }
+  std::u16string opponentName;
+  int32_t opponentId = 0;
+  int opponentClears = 0;
 };
 
 }  // namespace vaelmoor::test

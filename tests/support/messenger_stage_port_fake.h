@@ -83,6 +83,24 @@ class MessengerStagePortFake final : public MessengerStagePort {
   std::u16string monsterName;
   std::u16string namedText;
   std::vector<int32_t> namedIndexes;
+  void SetCastleWarStageValue(int32_t value) override { castleStageValues.push_back(value); }
+  void ShowCastleWarState(int32_t kind, int8_t minutes, int8_t seconds, int32_t result) override {
+    castleStates.push_back({kind, minutes, seconds, result});
+  }
+  void RestartMapMusic() override { ++musicRestarts; }
+  bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) override {
+    guildReports.push_back({guildId, allianceCode});
+    return hasLocalPlayer;
+  }
+  std::vector<std::array<int32_t, 2>> guildReports;
+  void ClearOwnGuild() override { ++ownGuildClears; }
+  int32_t CurrentStage() override { return stage; }
+  int ownGuildClears = 0;
+  int32_t stage = 0;
+  bool hasLocalPlayer = true;
+  std::vector<int32_t> castleStageValues;
+  std::vector<std::array<int32_t, 4>> castleStates;
+  int musicRestarts = 0;
 };
 
 }  // namespace vaelmoor::test

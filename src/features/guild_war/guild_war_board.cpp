@@ -17,4 +17,12 @@ void GuildWarBoard::SetScores(int32_t score1, int32_t score2) {
   GetGuildWarUI().SetScores(score1, score2);
 }
 
+void GuildWarBoard::AnnounceWin(const std::u16string& own, const std::u16string& opponent) {
+  GetGuildWarUI().QueueKind2(own, opponent);
+}
+
+void GuildWarBoard::AnnounceEnd(const std::u16string& name) {
+  GetGuildWarUI().QueueKind3(name);
+}
+
 }  // namespace vaelmoor

@@ -11,6 +11,8 @@ class GuildWarBoard final : public GuildWarBoardPort {
   bool WarMessagesIgnoredHere() override;
   void SetNames(const std::u16string& name1, const std::u16string& name2) override;
   void SetScores(int32_t score1, int32_t score2) override;
+  void AnnounceWin(const std::u16string& own, const std::u16string& opponent) override;
+  void AnnounceEnd(const std::u16string& name) override;
 };
 
 }  // namespace vaelmoor

@@ -231,7 +231,7 @@ void OnGuildLeaveButton() {
 
 void OnGuildInviteConfirmButton(CGUIControl* control) {
   MessengerWindowState& messenger = GetMessengerWindowState();
-  if (messenger.GuildRequestSent3402 != 0) return ShowTextBox(1061062);
+  if (GetMessengerServer().warQuestionPending != 0) return ShowTextBox(1061062);
   const int32_t mode = GetStageState().PlayerMode;
   if (mode != 1 && mode != 2) return ShowTextBox(1061039);
   if (OwnGuildRank() != 10 && OwnGuildRank() != 9) return ShowTextBox(1051044);

@@ -78,8 +78,8 @@ int32_t BusyNotice(const BusyNotices& n) {
 void SendWarAnswer3401(uint32_t answer) {
   auto m = NewMessengerRequest<3401>();
   PutLe32(m.data() + 4, answer);
-  PutCodePageField(m.data() + 8, 20, ClientCodePage,
-                   GetMessengerWindowState().PendingGuildRequestName);
+  // The guild that challenged, as its challenge (3400) named it.
+  PutCodePageField(m.data() + 8, 20, ClientCodePage, GetMessengerServer().warRequesterName);
   SendMessengerRequest<3401>(m);
 }
 
@@ -118,7 +118,7 @@ void OnGuildRequestConfirm3160() {
 
 void OnGuildRequestConfirm3402() {
   SendIdOnlyRequest<3402>();
-  GetMessengerWindowState().GuildRequestSent3402 = 1;
+  GetMessengerServer().warQuestionPending = 1;
 }
 
 void OnGuildInviteRefuse() {

@@ -156,9 +156,10 @@ bool ReadRoomDigits(CGUIDialog& form, std::u16string& digits) {
 void SendMessengerAnswer(uint32_t answer) {
   auto m = NewMessengerRequest<3921>();
   PutLe32(m.data() + 2, answer);
-  PutCodePageField(m.data() + 6, 20, ClientCodePage, State().PendingMessengerName);
+  std::u16string& name = GetMessengerServer().masterRequesterName;
+  PutCodePageField(m.data() + 6, 20, ClientCodePage, name);
   SendMessengerRequest<3921>(m);
-  State().PendingMessengerName.clear();
+  name.clear();
 }
 
 }  // namespace

@@ -58,13 +58,10 @@ struct MessengerWindowState {
   int8_t ChatRoomMemberIndex = -1;
   uint8_t ChatRoomInfoShown = 0;
   int16_t ChatRoomListCooldown = 0;
-  std::u16string PendingMessengerName;  // at most 20 characters
   // The other guild or player of the guild request being asked about, and the player the
   // messenger's target question (37637) named; empty when none is kept.
   std::u16string PendingGuildRequestName;
   std::u16string KeptMessengerTarget;
-  // Set once request 3402 has gone out (3400's flag is the messenger link's).
-  uint8_t GuildRequestSent3402 = 0;
   // The letter window's step: its pages 1, 2 and 15 set it to 1; the window's handlers move it on.
   int32_t LetterWindowStep = 0;
   // The follower the window's handlers keep: its 16-bit value and its name (code page).

@@ -48,6 +48,7 @@ TEST_F(MessengerGuildRepliesTest, EachReplyClosesItsBoxAndSendsItsRequestWithThe
                         {37685, 3516, 2, 0, 0, 0},  {37688, 3518, 2, 0, 0, 0}};
   for (const Case& c : cases) {
     GetMessengerWindowState().PendingGuildRequestName = u"Ravens";
+    GetMessengerServer().warRequesterName = u"Ravens";  // the challenger 3401 answers
     GetMessengerWindowState().KeptMessengerTarget = u"Ada";
     ClickReply(c.reply);
     EXPECT_EQ(SystemMessageDialog.visible, 0) << c.reply;
@@ -65,7 +66,9 @@ TEST_F(MessengerGuildRepliesTest, EachReplyClosesItsBoxAndSendsItsRequestWithThe
       EXPECT_EQ(sent[0][22], 1) << "the target question's confirm flag";
     }
   }
-  EXPECT_EQ(GetMessengerWindowState().GuildRequestSent3402, 1);
+  EXPECT_EQ(GetMessengerServer().warQuestionPending, 1);
+  GetMessengerServer().warQuestionPending = 0;
+  GetMessengerServer().warRequesterName.clear();
 }
 
 // The guild war's challenge (37588) and its answer (37592), with the player busy in each way.
@@ -83,6 +86,7 @@ class GuildWarRequestRepliesTest : public MessengerGuildRepliesTest {
     GetMiniGameDialogs().MiniGameRoomDialog.visible = 0;
     stage_->LocalPlayer = nullptr;
     GetMessengerServer().guildWarRequestPending = 0;
+    GetMessengerServer().warRequesterName.clear();
     MessengerGuildRepliesTest::TearDown();
   }
   static void BusyIn(int32_t theme, int32_t stage) {
@@ -97,6 +101,7 @@ class GuildWarRequestRepliesTest : public MessengerGuildRepliesTest {
 
 TEST_F(GuildWarRequestRepliesTest, AFreePlayerSendsTheChallengeAndAnswersYes) {
   GetMessengerWindowState().PendingGuildRequestName = u"Ravens";
+  GetMessengerServer().warRequesterName = u"Ravens";
   BusyIn(10, 6);
   ClickReply(37588);
   BusyIn(10, 7);

@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
+#include "net/messenger_server.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -238,10 +239,10 @@ TEST_F(MessengerListControlsTest, TheBlockAddReplyRefusesFullListsNoFriendsAndNo
 
 TEST_F(MessengerListControlsTest, TheMessengerQuestionsRepliesAnswerZeroAndOneAndDropTheName) {
   for (uint32_t id : {37965u, 37966u}) {
-    GetMessengerWindowState().PendingMessengerName = u"Ada";
+    GetMessengerServer().masterRequesterName = u"Ada";
     ClickReply(id);
     EXPECT_EQ(SystemMessageDialog.visible, 0) << id;
-    EXPECT_TRUE(GetMessengerWindowState().PendingMessengerName.empty()) << id;
+    EXPECT_TRUE(GetMessengerServer().masterRequesterName.empty()) << id;
     const auto sent = Requests();
     ASSERT_EQ(sent.size(), 1u) << id;
     ASSERT_EQ(sent[0].size(), 26u);
