@@ -2636,7 +2636,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   const int32_t soul_height = InterfaceArt("Dialog_JQV_Zuv.spr")[0].height();
   const int32_t rows_top = 40 + soul_height + soul_height / 2;
   // The first row's picture at the left edge below the character windows, with light name
-  // strokes on it.
+  // strokes on it (the name is drawn small: its smoothed strokes are light, seldom white).
   auto party_row_named = [&](const WindowPicture& in) {
     int32_t x = 0, y = 0;
     if (!FindArt(in, party_row, party_row.width() / 2 - 2, rows_top, party_row.width() / 2 + 3, 320,
@@ -2645,7 +2645,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     int32_t light = 0;
     for (int32_t py = y - party_row.height() / 2 + 4; py < y; ++py)
       for (int32_t px = 4; px < party_row.width() - 4; ++px)
-        if (const Canvas::Colour p = in.At(px, py); p.r > 200 && p.g > 200 && p.b > 200) ++light;
+        if (const Canvas::Colour p = in.At(px, py); p.r > 150 && p.g > 150 && p.b > 150) ++light;
     return light >= 10;
   };
   // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
