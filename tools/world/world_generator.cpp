@@ -833,6 +833,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1015125, "Events"},
       {1015126, "Others"},
       {1015570, "Level %d - %d"},
+      // The quest journal's title row, above its area groups.
+      {1120100, "Daily missions"},
       {1032021, "Level quests open at level 17."},
       {1015557, "Money: %d"},
       {1015558, "Experience: %d"},
