@@ -286,6 +286,7 @@
 #include "ui/pocket_item_table_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
+#include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
@@ -522,6 +523,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PropertyInventoryPort),
     LEDGER_PORT(QuestAlarmListPort),
     LEDGER_PORT(QuestAlarmPlacePort),
+    LEDGER_PORT(QuestAreaNamesPort),
     LEDGER_PORT(QuestMarkPort),
     LEDGER_PORT(QuestRoutePort),
     LEDGER_PORT(QuestScriptPort),

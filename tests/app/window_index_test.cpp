@@ -54,7 +54,6 @@ const std::vector<IndexWaitingControl>& IndexWaitingControls() {
       {10063, 10063, "the Raroda link buff button: its hover draws the buff information; no click"},
       {11048, 11048, "the inventory's extend button: only its hover shortens the item list"},
       {14990, 14991, "the PvP war join list's join and cancel, whose case is not built"},
-      {15337, 15340, "the quest journal's tabs, whose group nodes need the world map's area names"},
       {18402, 18402, "the pet bar's get-item button: its picture follows the pet mode; no click"},
       {28012, 28012, "the minimap's area tab: the stage opens its lists while the mouse is on it"},
       {70323, 70323, "the first event choice window's OK, whose case is not built"},

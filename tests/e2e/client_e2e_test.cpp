@@ -1175,6 +1175,45 @@ std::vector<RelayMove> RelayMovesRight(const FieldRoleServer& role, const WorldS
   return RelayMoves(role.Messages(), settings, true);
 }
 
+// The guide's talk: a click on the guide's figure opens his dialog, whose text buttons are
+// green lines in its button column (the dialog stands in the middle of the screen; the
+// minimap's green marks lie outside it); the rows of each line's middle, top down, and the
+// line's left end.
+const Canvas::Colour kTalkButtonGreen{50, 255, 0, 255};
+struct TalkLine {
+  int32_t x = 0, y = 0;
+};
+std::vector<TalkLine> TalkButtonLines(const WindowPicture& p) {
+  std::vector<TalkLine> lines;
+  int32_t first = -1, last = -1, left = p.width;
+  // The service buttons stand 15 rows apart; a run of rows with green is one line or, where
+  // the letters of neighbouring lines touch, several lines of 15 rows each; a run of fewer
+  // than five rows is a speck, not a button.
+  auto close_line = [&] {
+    if (first >= 0 && last - first >= 4) {
+      const int32_t count = std::max(1, (last - first + 1 + 7) / 15);
+      for (int32_t k = 0; k < count; ++k)
+        lines.push_back({left, count == 1 ? (first + last) / 2 : first + 15 * k + 5});
+    }
+    first = last = -1;
+    left = p.width;
+  };
+  for (int32_t y = 180; y < std::min(p.height, 470); ++y) {
+    int32_t row_left = -1;
+    for (int32_t x = 400; x < std::min(p.width, 750) && row_left < 0; ++x)
+      if (p.Near(p.At(x, y), kTalkButtonGreen)) row_left = x;
+    if (row_left < 0) {
+      close_line();
+      continue;
+    }
+    if (first < 0) first = y;
+    last = y;
+    left = std::min(left, row_left);
+  }
+  close_line();
+  return lines;
+}
+
 TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
@@ -1280,9 +1319,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         return -1.0;
       return ColourShare(picture, kButtonGreen);
     };
+    // The talk's seven green button lines hold about 600 pixels of the button green.
     for (int attempt = 0; attempt < 3 && !talk_shown; ++attempt) {
       Click(client, choice.window, static_cast<int32_t>(npc_x), static_cast<int32_t>(npc_y));
-      talk_shown = client.WaitUntil([&] { return green_share("npc-talk.xwd") > 0.001; }, 5000);
+      talk_shown = client.WaitUntil([&] { return green_share("npc-talk.xwd") > 0.0004; }, 5000);
     }
     if (talk_shown) {
       // BYE, at the dialog's lower right corner in the 1024 x 768 layout.
@@ -1412,10 +1452,11 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       bool talk_again = false;
       for (int attempt = 0; attempt < 3 && !talk_again; ++attempt) {
         Click(client, choice.window, static_cast<int32_t>(npc_x), static_cast<int32_t>(npc_y));
-        talk_again = client.WaitUntil([&] { return green_share("npc-talk.xwd") > 0.001; }, 5000);
+        talk_again = client.WaitUntil([&] { return green_share("npc-talk.xwd") > 0.0004; }, 5000);
       }
-      if (talk_again) {
-        Click(client, choice.window, 432, 293);
+      const std::vector<TalkLine> talk = TalkButtonLines(picture);
+      if (talk_again && talk.size() >= 3) {
+        Click(client, choice.window, talk[2].x + 12, talk[2].y);
         SleepMs(1000);
         shot("shop.xwd");
         const WindowPicture before_purchase = picture;
@@ -1540,10 +1581,16 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
           Click(client, choice.window, left + 16 + 22, top + 127 + 12);
           SleepMs(700);
           if (shot("window-d-tab4.xwd")) {
+            // The name is drawn small, so its smoothed letters come near the name colour
+            // rather than on it; the window's ink and the white level stay far from it.
             const Canvas::Colour kNameColour{255, 255, 155, 255};
+            const auto near_name = [&](Canvas::Colour p) {
+              return std::abs(p.r - kNameColour.r) <= 60 && std::abs(p.g - kNameColour.g) <= 60 &&
+                     std::abs(p.b - kNameColour.b) <= 60;
+            };
             for (int32_t y = top + 48; y < top + 48 + 84 && y < picture.height; ++y)
               for (int32_t x = left + 67; x < left + 249 && x < picture.width; ++x)
-                names += picture.Near(picture.At(x, y), kNameColour) ? 1 : 0;
+                names += near_name(picture.At(x, y)) ? 1 : 0;
           }
           // Back onto the map, so the key closes the window below.
           client.RunX({"xdotool", "mousemove", "--window", choice.window, "600", "300"}, nullptr,
@@ -2177,39 +2224,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     return own.found && platform.found ? platform.left - (own.left + own.right) / 2 : kFar;
   };
 
-  // The guide's talk: a click on the guide's figure opens his dialog, whose text buttons are
-  // green lines in its button column (the dialog stands in the middle of the screen; the
-  // minimap's green marks lie outside it); the rows of each line's middle, top down, and the
-  // line's left end.
-  const Canvas::Colour kButtonGreen{50, 255, 0, 255};
-  struct TalkLine {
-    int32_t x = 0, y = 0;
-  };
-  auto talk_lines = [&](const WindowPicture& p) {
-    std::vector<TalkLine> lines;
-    int32_t first = -1, last = -1, left = p.width;
-    // The service buttons stand 15 rows apart, their lines one empty row from each other: a
-    // row without green ends a line; a line of fewer than five rows is a speck, not a button.
-    auto close_line = [&] {
-      if (first >= 0 && last - first >= 4) lines.push_back({left, (first + last) / 2});
-      first = last = -1;
-      left = p.width;
-    };
-    for (int32_t y = 180; y < std::min(p.height, 470); ++y) {
-      int32_t row_left = -1;
-      for (int32_t x = 400; x < std::min(p.width, 750) && row_left < 0; ++x)
-        if (p.Near(p.At(x, y), kButtonGreen)) row_left = x;
-      if (row_left < 0) {
-        close_line();
-        continue;
-      }
-      if (first < 0) first = y;
-      last = y;
-      left = std::min(left, row_left);
-    }
-    close_line();
-    return lines;
-  };
+  const Canvas::Colour kButtonGreen = kTalkButtonGreen;
+  const auto talk_lines = TalkButtonLines;
   // Clicks the guide until his talk shows `count` lines or more; the lines, or none.
   auto talk_to_guide = [&](size_t count) {
     std::vector<TalkLine> lines;
@@ -2620,7 +2636,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   const int32_t soul_height = InterfaceArt("Dialog_JQV_Zuv.spr")[0].height();
   const int32_t rows_top = 40 + soul_height + soul_height / 2;
   // The first row's picture at the left edge below the character windows, with light name
-  // strokes on it.
+  // strokes on it (the name is drawn small: its smoothed strokes are light, seldom white).
   auto party_row_named = [&](const WindowPicture& in) {
     int32_t x = 0, y = 0;
     if (!FindArt(in, party_row, party_row.width() / 2 - 2, rows_top, party_row.width() / 2 + 3, 320,
@@ -2629,13 +2645,13 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     int32_t light = 0;
     for (int32_t py = y - party_row.height() / 2 + 4; py < y; ++py)
       for (int32_t px = 4; px < party_row.width() - 4; ++px)
-        if (const Canvas::Colour p = in.At(px, py); p.r > 200 && p.g > 200 && p.b > 200) ++light;
+        if (const Canvas::Colour p = in.At(px, py); p.r > 150 && p.g > 150 && p.b > 150) ++light;
     return light >= 10;
   };
   // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
   // too, and his open dialog keeps the keys. BYE closes it.
   auto talk_open = [&] {
-    return shot("talk.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.001;
+    return shot("talk.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.0004;
   };
   auto close_talk = [&] {
     for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {

@@ -443,8 +443,62 @@ TEST_F(WorldDataTest, TheWorldsFontHasTheClientsKoreanLetters) {
     EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v > 0; }))
         << "letter " << static_cast<int>(letter);
   }
-  // A letter outside the set still falls on a pixel letter, as before.
-  EXPECT_EQ(font.GetGlyphWidth('A'), 12);
+}
+
+// The Latin letters come from the same face, proportional and about half as wide as the Korean
+// ones, as the windows' layouts expect: the pet tooltip's stamina row (label, then value, in a
+// box that wraps at 150 pixels) stays on one line, where the full-width pixel letters (12 pixels
+// each) wrapped it after " 120 /".
+TEST_F(WorldDataTest, TheWorldsFontDrawsLatinLettersHalfAsWideAsKoreanOnes) {
+  Generate(LaunchForm::kArea);
+  std::string face_path;
+  WorldFontBytes(2, face_path);
+  ASSERT_FALSE(face_path.empty()) << "no face (scripts/setup installs fonts-nanum)";
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile("Image/Font/qwfont1.fnt"));
+  const auto width = [&](std::string_view text) {
+    int32_t w = 0;
+    for (const char c : text) w += font.GetGlyphWidth(static_cast<uint8_t>(c));
+    return w;
+  };
+  EXPECT_LT(width("i"), width("W")) << "the letters are not proportional";
+  EXPECT_GT(width(" "), 0);
+  for (const char c : std::string_view("Aa0/ ~")) {
+    EXPECT_GT(font.GetGlyphWidth(static_cast<uint8_t>(c)), 0) << c;
+    EXPECT_LE(font.GetGlyphWidth(static_cast<uint8_t>(c)), 11) << c;
+  }
+  EXPECT_LE(width("Stamina") + width(" 120 /"), 150);
+  // Every printable letter has ink but the space.
+  std::vector<uint8_t> pixels(64 * 64);
+  for (int c = 0x21; c < 0x7F; ++c) {
+    std::fill(pixels.begin(), pixels.end(), 0);
+    font.UnpackGlyph(pixels.data(), 64, static_cast<uint16_t>(c), 64, 64);
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v > 0; }))
+        << "letter " << static_cast<char>(c);
+  }
+}
+
+// The notice box, placed as the client places it (centred, 23 pixels to the right on screens up
+// to 800 pixels wide), covers neither the character panel with its HP gauge (its controls reach
+// x 323) nor the minimap with the map's name at the top right; its text panel lies 37 pixels
+// inside either edge.
+TEST_F(WorldDataTest, TheNoticeBoxFitsBetweenTheCharacterPanelAndTheMinimap) {
+  const std::vector<Canvas> box = InterfaceArt("noticebox.spr");
+  const std::vector<Canvas> back = InterfaceArt("NoticeBox_Back.spr");
+  const std::vector<Canvas> minimap = InterfaceArt("dialog_minimap2.spr");
+  ASSERT_EQ(box.size(), 2u);
+  ASSERT_EQ(back.size(), 2u);
+  ASSERT_FALSE(minimap.empty());
+  for (const int32_t screen : {800, 1024}) {
+    SCOPED_TRACE(screen);
+    const size_t frame = screen > 800 ? 1 : 0;
+    const int32_t w = box[frame].width();
+    const int32_t x = (screen - w) / 2 + (frame == 0 ? 23 : 0);
+    EXPECT_GE(x, 324);
+    EXPECT_LE(x + w, screen - minimap[0].width());
+    EXPECT_EQ(back[frame].width(), w - 74);
+    EXPECT_LE(26 + back[frame].height(), box[frame].height());
+  }
 }
 
 // The character screens' pictures a player reads show words of the world (its groups, its

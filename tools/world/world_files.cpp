@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "platform/code_page.h"
 #include "platform/font_face.h"
@@ -384,22 +385,37 @@ std::vector<uint8_t> WorldFontBytes(int scale, std::string& face_path) {
   if (face == nullptr) return FontFileBytes(std::move(glyphs));
   face_path = std::string(face->FilePath());
   std::vector<uint8_t> coverage(FontFace::kBitmapSize * FontFace::kBitmapSize);
+  // One letter of the face, or nothing when the face draws no such letter.
+  const auto face_glyph = [&](char32_t letter, uint16_t code) -> std::optional<FontGlyphBytes> {
+    int32_t cx = 0, cy = 0;
+    if (!face->DrawCharacter(letter, coverage.data(), cx, cy) || cx <= 0) return std::nullopt;
+    const int w = std::clamp(cx, 1, FontFace::kBitmapSize), h = std::clamp(cy, 1, height);
+    FontGlyphBytes glyph{code, static_cast<uint8_t>(w), static_cast<uint8_t>(h),
+                         std::vector<uint8_t>(PackedGlyphBytes(w, h, kFontLevels), 0)};
+    bool ink = false;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint8_t c = coverage[static_cast<size_t>(y * FontFace::kBitmapSize + x)];
+        ink = ink || c > 0;
+        PutLevel(glyph.bits, y * w + x, static_cast<uint8_t>(c * 15 / 255));
+      }
+    if (!ink && letter != U' ') return std::nullopt;
+    return glyph;
+  };
+  // The Latin letters too come from the face: the windows' layouts are measured for a font
+  // whose Latin letters are about half as wide as its Korean ones, and the full-width pixel
+  // letters overran them (labels over values, rows wrapped). A letter the face lacks keeps its
+  // pixel letter.
+  for (FontGlyphBytes& pixel : glyphs)
+    if (std::optional<FontGlyphBytes> drawn = face_glyph(pixel.code, pixel.code))
+      pixel = std::move(*drawn);
   for (const char16_t letter : ClientHangulLetters()) {
     const std::string encoded = WideToMultiByte(949, std::u16string_view(&letter, 1));
     if (encoded.size() != 2) continue;
-    int32_t cx = 0, cy = 0;
-    if (!face->DrawCharacter(letter, coverage.data(), cx, cy)) continue;
-    const int w = std::clamp(cx, 1, FontFace::kBitmapSize), h = std::clamp(cy, 1, height);
-    FontGlyphBytes glyph{static_cast<uint16_t>(static_cast<uint8_t>(encoded[0]) * 256 +
-                                               static_cast<uint8_t>(encoded[1])),
-                         static_cast<uint8_t>(w), static_cast<uint8_t>(h),
-                         std::vector<uint8_t>(PackedGlyphBytes(w, h, kFontLevels), 0)};
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        PutLevel(glyph.bits, y * w + x,
-                 static_cast<uint8_t>(coverage[static_cast<size_t>(y * FontFace::kBitmapSize + x)] *
-                                      15 / 255));
-    glyphs.push_back(std::move(glyph));
+    if (std::optional<FontGlyphBytes> drawn =
+            face_glyph(letter, static_cast<uint16_t>(static_cast<uint8_t>(encoded[0]) * 256 +
+                                                     static_cast<uint8_t>(encoded[1]))))
+      glyphs.push_back(std::move(*drawn));
   }
   return FontFileBytes(std::move(glyphs));
 }

@@ -482,12 +482,16 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     return frames;
   }
   // The notice box: frame 0 for screens up to 800 pixels, 1 above; the panel inside it at
-  // (37, 26), where the text shows.
+  // (37, 26), where the text shows, 37 pixels short of either edge. The box is centred at the
+  // top edge: it stays narrower than the gap between the character panel (323 pixels wide) and
+  // the minimap (231 pixels from the right edge), so it covers neither the HP gauge nor the
+  // map's name.
   if (name == "noticebox.spr")
-    return {Labelled(700, 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite),
-            Labelled(900, 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
+    return {Labelled(kNoticeBoxWidths[0], 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite),
+            Labelled(kNoticeBoxWidths[1], 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
   if (name == "NoticeBox_Back.spr")
-    return {Canvas(626, 22, Colour{40, 44, 64, 255}), Canvas(826, 22, Colour{40, 44, 64, 255})};
+    return {Canvas(kNoticeBoxWidths[0] - 74, 22, Colour{40, 44, 64, 255}),
+            Canvas(kNoticeBoxWidths[1] - 74, 22, Colour{40, 44, 64, 255})};
   // The element icons, frame e - 1 for element e.
   if (name == "Property_Inven.spr") {
     std::vector<Canvas> icons;
@@ -829,6 +833,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1015125, "Events"},
       {1015126, "Others"},
       {1015570, "Level %d - %d"},
+      // The quest journal's title row, above its area groups.
+      {1120100, "Daily missions"},
       {1032021, "Level quests open at level 17."},
       {1015557, "Money: %d"},
       {1015558, "Experience: %d"},

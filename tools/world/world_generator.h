@@ -26,6 +26,9 @@ std::vector<std::filesystem::path> GenerateWorld(
 const std::vector<std::string>& InterfaceSpriteNames();
 // The frames the world draws for one of them (tests compare pictures of the client with them).
 std::vector<Canvas> InterfaceArt(const std::string& name);
+// The notice box's widths for screens up to 800 pixels wide and above: each fits between the
+// character panel at the top left and the minimap at the top right.
+inline constexpr int kNoticeBoxWidths[2] = {196, 370};
 
 // The skill definitions of the world's skill file: a step skill, and the character's timed buff
 // (its cool-down, and its duration in level row 2) for the job new characters get.

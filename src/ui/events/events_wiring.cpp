@@ -29,6 +29,7 @@
 #include "ui/events/options_dialog_case.h"
 #include "ui/events/options_switch_case.h"
 #include "ui/events/party_buttons_case.h"
+#include "ui/events/quest_list_tabs.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
@@ -62,6 +63,9 @@ void InstallUiEvents() {
     GetGuiEventTable().cases.Register(id, chat_shop_controls);
   static QuestWindowCase quest_windows;
   for (uint32_t id : QuestWindowCase::kIds) GetGuiEventTable().cases.Register(id, quest_windows);
+  static QuestListTabsCase quest_list_tabs;
+  for (uint32_t id : QuestListTabsCase::kIds)
+    GetGuiEventTable().cases.Register(id, quest_list_tabs);
   static StoreMoneyCase store_money;
   for (uint32_t id : StoreMoneyCase::kIds) GetGuiEventTable().cases.Register(id, store_money);
   static InventoryWindowCase inventory_window;

@@ -9,6 +9,7 @@
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "scripting/quest_progress.h"
+#include "scripting/quest_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
@@ -16,11 +17,13 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/quest_area_names_port.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kQuestTree = 16007;
+constexpr uint32_t kJournalTree = 15352;
 constexpr int32_t kFailedInsert = static_cast<int32_t>(0x80004005u);
 
 CGUIListBoxTree* TreeQuestTree() {
@@ -79,6 +82,85 @@ void TreeShowFailedInsert(int32_t quest) {
   ShowReadyTextBox(FormatW(u"Fail Insert QuestData %s", QuestScriptText("getName", quest)));
 }
 
+// The fields the offer tests read, alike in the quest list records and the quest table.
+struct OfferFields {
+  uint8_t listed = 0, minLevel = 0, maxLevel = 0;
+  int8_t job = 0, faction = 0, factionLimit = 0, transformer = 0, sex = 0;
+  int16_t questNumber = 0, prerequisite = -1, prerequisiteState = -1;
+};
+
+// The quest table's fields by their meaning in the offer tests: they stand where the quest
+// list record's stand.
+OfferFields OfferFieldsOf(const QuestRecord& r) {
+  return {r.listed,
+          r.minLevel,
+          r.maxLevel,
+          static_cast<int8_t>(r.job1Req),
+          r.factionReq,
+          r.job2Req,
+          r.transformerReq,
+          r.sexReq,
+          static_cast<int16_t>(r.questNumber),
+          static_cast<int16_t>(r.value12),
+          r.value14};
+}
+
+// The offer tests in their order; `index` is the record's place in its table.
+bool IsOffered(const OfferFields& e, int32_t index) {
+  if (g_pMyInfoState == nullptr) return false;
+  if (index >= 745 && index <= 747 && GetMyCharSelect().GetServerIndex() != 5) return false;
+  const OwnCharacter& me = g_pMyInfoState->Character();
+  const int32_t level = me.level;
+  const auto job = static_cast<int8_t>(me.job1);
+  const auto faction = static_cast<int8_t>(me.faction);
+  if (e.listed == 0) return false;
+  if (level < e.minLevel || level > e.maxLevel) return false;
+  if (e.job == 0 && job != 0) return false;
+  if (e.job >= 1 && (job == 0 || (e.job != 21 && job != e.job))) return false;
+  if (e.faction >= 0 && e.factionLimit <= 31 && faction != e.faction) return false;
+  if (e.transformer >= 0 && me.transformer == 0) return false;
+  if (e.sex > 0 && e.sex != static_cast<int8_t>(me.sex)) return false;
+  if ((e.questNumber == 59 || e.questNumber == 63) && faction >= 0) return false;
+  const int32_t q = e.questNumber + 1;
+  if (q == 1100) GetQuestWindowState().Quest1100State = TreeQuestState(q);
+  if (TreeQuestState(q) != 0) return false;
+  const int16_t wanted = e.prerequisiteState;
+  if (e.prerequisite != -1 && wanted >= 0 && wanted <= 2 &&
+      TreeQuestState(e.prerequisite + 1) != wanted)
+    return false;
+  return true;
+}
+
+int32_t TableCount() {
+  const int32_t count = GetQuestTable().count;
+  return count < kQuestTableSlots ? count : kQuestTableSlots;
+}
+
+CGUIListBoxTree* JournalTree() {
+  return dynamic_cast<CGUIListBoxTree*>(
+      GetNpcQuestDialogs().QuestJournalDialog.GetControl(kJournalTree, kGuiListBoxTree));
+}
+
+// The quest table's group of a record: 1-23 an area group, 101-103 the special groups.
+int16_t GroupOf(const QuestRecord& r) {
+  return static_cast<int16_t>(r.category);
+}
+
+// The group node a journal tab hangs a quest of group `g` under: 101 and 102 have nodes 20 and
+// 21, 103 is never listed (-2), other groups their own node; -1 when that node does not exist.
+int32_t GroupNode(uint32_t tab, int16_t g) {
+  if (g == 103) return -2;
+  const int32_t index = g == 101 ? 20 : g == 102 ? 21 : g;
+  if (index < 0 || index >= 23) return -1;
+  return GetQuestWindowState().QuestListGroupNodes[tab][static_cast<size_t>(index)];
+}
+
+// HideLowLevelQuests: a record far below the player is left out, unless of group 102.
+bool HiddenAsLowLevel(const QuestRecord& r) {
+  if (GetQuestWindowState().QuestJournalFilter == 0 || g_pMyInfoState == nullptr) return false;
+  return r.minLevel < g_pMyInfoState->Character().level - 20 && GroupOf(r) != 102;
+}
+
 }  // namespace
 
 void InitQuestTreeCategories(uint32_t group) {
@@ -124,30 +206,18 @@ void AddQuestToQuestTree(uint32_t tab, int32_t questId) {
 }
 
 bool IsQuestListRecordOffered(int32_t index) {
-  const QuestArrays& quests = GetQuestArrays();
-  if (index < 0 || index >= TreeListCount() || g_pMyInfoState == nullptr) return false;
-  if (index >= 745 && index <= 747 && GetMyCharSelect().GetServerIndex() != 5) return false;
-  const QuestListEntryView e{quests.dialogList[static_cast<size_t>(index)]};
-  const OwnCharacter& me = g_pMyInfoState->Character();
-  const int32_t level = me.level;
-  const auto job = static_cast<int8_t>(me.job1);
-  const auto faction = static_cast<int8_t>(me.faction);
-  if (e.listed() == 0) return false;
-  if (level < e.minLevel() || level > e.maxLevel()) return false;
-  if (e.job() == 0 && job != 0) return false;
-  if (e.job() >= 1 && (job == 0 || (e.job() != 21 && job != e.job()))) return false;
-  if (e.faction() >= 0 && e.factionLimit() <= 31 && faction != e.faction()) return false;
-  if (e.transformer() >= 0 && me.transformer == 0) return false;
-  if (e.sex() > 0 && e.sex() != static_cast<int8_t>(me.sex)) return false;
-  if ((e.questNumber() == 59 || e.questNumber() == 63) && faction >= 0) return false;
-  const int32_t q = e.questNumber() + 1;
-  if (q == 1100) GetQuestWindowState().Quest1100State = TreeQuestState(q);
-  if (TreeQuestState(q) != 0) return false;
-  const int16_t wanted = e.prerequisiteState();
-  if (e.prerequisite() != -1 && wanted >= 0 && wanted <= 2 &&
-      TreeQuestState(e.prerequisite() + 1) != wanted)
-    return false;
-  return true;
+  if (index < 0 || index >= TreeListCount()) return false;
+  const QuestListEntryView e{GetQuestArrays().dialogList[static_cast<size_t>(index)]};
+  return IsOffered(
+      {e.listed(), e.minLevel(), e.maxLevel(), e.job(), e.faction(), e.factionLimit(),
+       e.transformer(), e.sex(), e.questNumber(), e.prerequisite(), e.prerequisiteState()},
+      index);
+}
+
+bool IsQuestTableRecordOffered(int32_t index) {
+  const QuestTableBlock& table = GetQuestTable();
+  if (index < 0 || index >= TableCount()) return false;
+  return IsOffered(OfferFieldsOf(table.records[index]), index);
 }
 
 void FillQuestWindowTree() {
@@ -164,6 +234,83 @@ void FillQuestWindowTree() {
     const int32_t parent = TreeCategoryNode(nodes, e.category(), e.minLevel());
     if (parent != -2) tree->AddQuestNode(0, parent, id, u"");
   }
+}
+
+void InitQuestListGroupNodes(uint32_t tab) {
+  CGUIListBoxTree* tree = JournalTree();
+  if (tree == nullptr || tab > 3) return;
+  QuestWindowState& state = GetQuestWindowState();
+  state.QuestListTitleNode =
+      tree->AddQuestNodeB(static_cast<int32_t>(tab), -1, 0, StringText(1120100));
+  std::array<int32_t, 23>& groups = state.QuestListGroupNodes[tab];
+  groups.fill(-1);
+  const std::vector<std::u16string>& names = GetQuestAreaNamesPort().AreaNames();
+  for (size_t k = 0; k < groups.size() && k < names.size(); ++k)
+    groups[k] = tree->AddQuestNodeB(static_cast<int32_t>(tab), -1, 0, names[k].c_str());
+}
+
+void AddQuestToQuestListTree(uint32_t tab, int32_t questId) {
+  if (questId >= 1600 && questId <= 1799) return;
+  CGUIListBoxTree* tree = JournalTree();
+  if (tree == nullptr || tab > 3) return;
+  const QuestTableBlock& table = GetQuestTable();
+  for (int32_t i = 0; i < TableCount(); ++i) {
+    const QuestRecord& r = table.records[i];
+    if (static_cast<int32_t>(r.questNumber) != questId - 1) continue;
+    const int32_t group = GroupOf(r) - 1;
+    if (group < 0 || group >= 23) return;
+    const int32_t parent =
+        GetQuestWindowState().QuestListGroupNodes[tab][static_cast<size_t>(group)];
+    if (parent < 0) return;
+    if (tree->AddQuestNodeB(static_cast<int32_t>(tab), parent, static_cast<uint32_t>(questId),
+                            nullptr) == kFailedInsert)
+      TreeShowFailedInsert(questId);
+    return;
+  }
+}
+
+void FillQuestListTab(int32_t tab) {
+  CGUIListBoxTree* tree = JournalTree();
+  if (tree == nullptr || tab < 0 || tab > 3) return;
+  const QuestTableBlock& table = GetQuestTable();
+  const auto utab = static_cast<uint32_t>(tab);
+  // The rows carry quest ids, which the tree's drawing and details look the quest up by.
+  const auto add = [&](int32_t parent, int32_t questId, const QuestRecord& r) {
+    tree->AddQuestNodeB(tab, parent, static_cast<uint32_t>(questId), r.name);
+  };
+  if (tab == 0) {
+    for (int32_t i = 0; i < TableCount(); ++i) {
+      if (!IsQuestTableRecordOffered(i)) continue;
+      const QuestRecord& r = table.records[i];
+      const int32_t parent = GroupNode(utab, GroupOf(r));
+      if (HiddenAsLowLevel(r) || parent < 0) continue;
+      add(parent, r.questNumber + 1, r);
+    }
+  } else if (tab == 1) {
+    tree->AddQuestNodeB(1, GetQuestWindowState().QuestListTitleNode, 1474, StringText(1120100));
+    if (g_pMyInfoState == nullptr) return;
+    for (const auto& [q, record] : g_pMyInfoState->Quests().m_QuestData) {
+      if (record.state != 1 || q == 194 || q == 195 || q == 196 || q == 1474) continue;
+      for (int32_t i = 0; i < TableCount(); ++i) {
+        const QuestRecord& r = table.records[i];
+        if (static_cast<int32_t>(r.questNumber) != q - 1) continue;
+        const int32_t parent = GroupNode(utab, GroupOf(r));
+        // A missing group node puts the quest at the top level; group 103 is not listed.
+        if (!HiddenAsLowLevel(r) && parent != -2) add(parent, q, r);
+        break;
+      }
+    }
+  } else if (tab == 2) {
+    for (int32_t i = 0; i < TableCount(); ++i) {
+      const QuestRecord& r = table.records[i];
+      if (r.listed == 0 || HiddenAsLowLevel(r)) continue;
+      const int32_t q = r.questNumber + 1;
+      if (TreeQuestState(q) != 2 || q == 1474) continue;
+      const int32_t parent = GroupNode(utab, GroupOf(r));
+      if (parent >= 0) add(parent, q, r);
+    }
+  }
+  // Tab 3's letter quests: the letter quest table's records are not read yet.
 }
 
 }  // namespace vaelmoor

@@ -25,4 +25,24 @@ void FillQuestWindowTree();
 // Whether the player may be offered the quest list record `index` now.
 bool IsQuestListRecordOffered(int32_t index);
 
+// The quest journal's tree (15352 of dialog 15335) keeps four tabs: 0 the quests that can be
+// started, 1 those in progress, 2 the completed ones, 3 the letter quests; quests hang under
+// the tab's group nodes, one per area name of the world map.
+
+// Adds the shared title node and a group node per area name (at most 23) to one tab and keeps
+// their handles; a tab above 3 adds nothing.
+void InitQuestListGroupNodes(uint32_t tab);
+
+// Puts a quest into a tab of the journal's tree under the group node of its quest table group;
+// level quests (1600 to 1799), unknown quests and those of group 0 are left out.
+void AddQuestToQuestListTree(uint32_t tab, int32_t questId);
+
+// Fills one tab (0 to 3) of the journal's tree from the quest table and the progress map; the
+// caller clears the tab and makes its group nodes first. Any other tab does nothing.
+void FillQuestListTab(int32_t tab);
+
+// Whether the quest table record `index` may be offered to the player now (the same tests as
+// the quest list records').
+bool IsQuestTableRecordOffered(int32_t index);
+
 }  // namespace vaelmoor

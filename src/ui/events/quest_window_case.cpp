@@ -33,6 +33,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/quest_list_tabs.h"
 #include "ui/events/quest_tree_filling.h"
 #include "ui/events/quest_window_state.h"
 
@@ -522,7 +523,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       if (CGUIStatic* line = journal.GetStatic(15342)) line->SetTextNoResize(u"");
       QuestWindowState& s = GetQuestWindowState();
       s.QuestJournalFilter = s.QuestJournalFilter == 0 ? 1 : 0;
-      // The tab's refill belongs to the journal's tab handlers.
+      RebuildCheckedQuestListTab();
       return true;
     }
     default:

@@ -26,8 +26,23 @@ struct QuestWindowState {
   // Which of the two quest call panels is showing.
   uint8_t QuestCallPanelOpen = 0;
   uint8_t QuestCallPanelClosed = 0;
-  // The journal's filter switch.
+  // The journal's filter switch (HideLowLevelQuests): while set, the journal's tabs leave out
+  // quests far below the player.
   uint8_t QuestJournalFilter = 0;
+  // The journal tree's group nodes per tab (-1 none), one per area name, and the title node
+  // that the tabs share (the last tab built keeps it).
+  std::array<std::array<int32_t, 23>, 4> QuestListGroupNodes = [] {
+    std::array<std::array<int32_t, 23>, 4> none{};
+    for (auto& tab : none) tab.fill(-1);
+    return none;
+  }();
+  int32_t QuestListTitleNode = -1;
+  // The quest the journal's tree selected (-1 none) and the letter quest picked in it (0 none).
+  int32_t QuestListSelectedQuest = -1;
+  uint32_t ChosenLetterQuest = 0;
+  // The letter quest on offer and its state (0, 1 or 2 chooses the journal's letter button).
+  uint32_t LetterQuestState = 0;
+  uint32_t CurrentLetterQuest = 0;
   // The level quest that the quest window's level-quest panel shows (0 none), its lowest
   // level, and whether every goal item of it is held (set by the window's goal display).
   int32_t CurrentLevelQuest = 0;

@@ -349,21 +349,14 @@ namespace vaelmoor {
 namespace {
 
 // Counts the clicks a control id's case receives.
-class ClickCounter final : public GuiEventHandler {
- public:
-  bool OnGuiEvent(GuiEvent&) override {
-    ++clicks;
-    return true;
-  }
-  int clicks = 0;
-};
-
 TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCheckedTab) {
   BuildQuestJournalDialog();
   CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
   journal.GetRadioButton(15338)->SetChecked(1, 1, 0);
-  ClickCounter tab;
-  GetGuiEventTable().cases.Register(15338, tab);
+  // The completed tab's handler empties the detail static 15342 (the toggle itself does not).
+  CGUIStatic* detail = journal.GetStatic(15342);
+  ASSERT_NE(detail, nullptr);
+  detail->SetTextNoResize(u"detail");
   test::MapLocationPortFake map;
   test::FeatureWindowPortFake features;
   CGUIDialog info;
@@ -376,10 +369,11 @@ TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCh
 
   Click(quests);
   EXPECT_TRUE(journal.visible);
-  EXPECT_EQ(tab.clicks, 1);
+  EXPECT_EQ(std::u16string(detail->text), u"") << "opening ran the checked tab's handler";
+  detail->SetTextNoResize(u"detail");
   Click(quests);
   EXPECT_FALSE(journal.visible);
-  EXPECT_EQ(tab.clicks, 1) << "closing fills nothing";
+  EXPECT_EQ(std::u16string(detail->text), u"detail") << "closing fills nothing";
 
   // The journal button of the information window refuses where the journal stays shut.
   map.theme = 301;

@@ -1,0 +1,202 @@
+// The quest journal's tabs: each fills its tab of the journal's tree from the quest table and
+// the progress map, under the group nodes the world map's area names give.
+#include "ui/events/quest_list_tabs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_list_box_tree.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "scripting/quest_table.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_quests.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/quest_tree_filling.h"
+#include "ui/events/quest_window_state.h"
+#include "ui/quest_area_names_port.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class AreaNamesFake final : public QuestAreaNamesPort {
+ public:
+  const std::vector<std::u16string>& AreaNames() override { return names; }
+  std::vector<std::u16string> names;
+};
+
+struct TableQuest {
+  int32_t id;
+  int16_t group;
+  uint8_t minLevel = 1;
+};
+
+class QuestListTabsTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    BuildQuestJournalDialog();
+    Journal().SetVisible(1);
+    if (FindDialog(15335) == nullptr) GUIManager.dialogList.Add(&Journal());
+    for (int k = 0; k < 23; ++k) areas_.names.push_back(u"Area " + Digits(k));
+    SetQuestAreaNamesPort(&areas_);
+    state_->loaded = 1;
+    state_->Character().level = 50;
+  }
+  void TearDown() override {
+    SetQuestAreaNamesPort(nullptr);
+    ClearQuestTable();
+    test::UiCaseTest::TearDown();
+  }
+  static std::u16string Digits(int k) {
+    const std::string s = std::to_string(k);
+    return std::u16string(s.begin(), s.end());
+  }
+  static CGUIDialog& Journal() { return GetNpcQuestDialogs().QuestJournalDialog; }
+  static CGUIListBoxTree* Tree() {
+    return dynamic_cast<CGUIListBoxTree*>(Journal().GetControlById(15352));
+  }
+  // Quest table records that any level-50 character without a job may start.
+  static void Table(std::initializer_list<TableQuest> quests) {
+    QuestTableBlock& table = GetQuestTable();
+    int32_t i = 0;
+    for (const TableQuest& q : quests) {
+      QuestRecord& r = table.records[i++];
+      r.listed = 1;
+      r.minLevel = q.minLevel;
+      r.maxLevel = 99;
+      r.transformerReq = -1;
+      r.sexReq = 0;
+      r.questNumber = static_cast<uint16_t>(q.id - 1);
+      r.category = static_cast<uint16_t>(q.group);
+      const std::u16string name = u"[" + Digits(q.id) + u"] quest";
+      name.copy(r.name, name.size());
+    }
+    table.count = i;
+  }
+  void Show(uint32_t tab) {
+    Journal().GetRadioButton(tab)->SetChecked(1, 1, 0);
+    Click(Journal().GetRadioButton(tab));
+  }
+  // The quest ids under group node k of tab t.
+  static std::vector<uint32_t> Under(uint32_t t, size_t k) {
+    std::vector<uint32_t> ids;
+    const int32_t node = GetQuestWindowState().QuestListGroupNodes[t][k];
+    if (const ListBoxTreeNode* group = Tree()->FindNodeById(t, node))
+      for (const ListBoxTreeNode* child : group->children) ids.push_back(child->data);
+    return ids;
+  }
+  static std::vector<uint32_t> TopLevel(uint32_t t) {
+    std::vector<uint32_t> ids;
+    for (const ListBoxTreeNode* node : Tree()->categories[t]) ids.push_back(node->data);
+    return ids;
+  }
+  AreaNamesFake areas_;
+  test::StringTableFixture strings_{{1120100}};
+};
+
+TEST_F(QuestListTabsTest, TheAvailableTabListsTheOfferedQuestsUnderTheirGroups) {
+  Table({{10, 2}, {11, 101}, {12, 102}, {13, 103}, {14, 40}, {15, 2, 60}});
+  state_->Quests().m_QuestData[16].state = 1;
+  Show(15339);
+  ASSERT_NE(Tree(), nullptr);
+  EXPECT_EQ(Under(0, 2), (std::vector<uint32_t>{10}));
+  EXPECT_EQ(Under(0, 20), (std::vector<uint32_t>{11})) << "group 101 has node 20";
+  EXPECT_EQ(Under(0, 21), (std::vector<uint32_t>{12})) << "group 102 has node 21";
+  // 13 (group 103) and 14 (no node for group 40) are not listed, 15 is above the level.
+  EXPECT_EQ(Tree()->FindNodeByData(0, 13), nullptr);
+  EXPECT_EQ(Tree()->FindNodeByData(0, 14), nullptr);
+  EXPECT_EQ(Tree()->FindNodeByData(0, 15), nullptr);
+  // The title node and the 23 area groups, in that order, at the top.
+  const std::vector<uint32_t> top = TopLevel(0);
+  EXPECT_EQ(top.size(), 24u);
+  EXPECT_EQ(std::u16string(Tree()->categories[0][1]->text), u"Area 0");
+  EXPECT_FALSE(Journal().GetButton(15353)->visible) << "no give-up on the available tab";
+}
+
+TEST_F(QuestListTabsTest, TheInProgressTabStartsWithItsTitleAndListsQuestsInStateOne) {
+  Table({{20, 3}, {21, 40}, {22, 103}, {194, 3}, {1474, 3}, {23, 3}});
+  auto& progress = state_->Quests().m_QuestData;
+  for (int32_t q : {20, 21, 22, 194, 1474}) progress[q].state = 1;
+  progress[23].state = 2;
+  Show(15337);
+  EXPECT_EQ(Under(1, 3), (std::vector<uint32_t>{20}));
+  // Quest 21's group has no node: it stands at the top level; 22 (group 103) is not listed.
+  const std::vector<uint32_t> top = TopLevel(1);
+  EXPECT_NE(std::find(top.begin(), top.end(), 21u), top.end());
+  EXPECT_EQ(Tree()->FindNodeByData(1, 22), nullptr);
+  EXPECT_EQ(Tree()->FindNodeByData(1, 194), nullptr);
+  EXPECT_EQ(Tree()->FindNodeByData(1, 23), nullptr) << "completed quests are on tab 2";
+  // The title node holds one child of value 1474 with the title text, the quest 1474 none.
+  const ListBoxTreeNode* title = Tree()->FindNodeById(1, GetQuestWindowState().QuestListTitleNode);
+  ASSERT_NE(title, nullptr);
+  ASSERT_EQ(title->children.size(), 1u);
+  EXPECT_EQ(title->children[0]->data, 1474u);
+  EXPECT_TRUE(Journal().GetButton(15353)->visible) << "the give-up shows while in progress";
+  EXPECT_GT(Tree()->GetItemCount(), 0) << "the tab's rows were rebuilt";
+}
+
+TEST_F(QuestListTabsTest, TheFilterHidesQuestsFarBelowThePlayerAndRebuildsTheCheckedTab) {
+  Table({{30, 1, 29}, {31, 1, 30}, {32, 102, 29}, {1474, 1, 40}});
+  auto& progress = state_->Quests().m_QuestData;
+  for (int32_t q : {30, 31, 32, 1474}) progress[q].state = 2;
+  Show(15338);
+  EXPECT_EQ(Under(2, 1), (std::vector<uint32_t>{30, 31}));
+  EXPECT_EQ(Under(2, 21), (std::vector<uint32_t>{32}));
+  EXPECT_EQ(Tree()->FindNodeByData(2, 1474), nullptr) << "1474 is never listed as completed";
+  auto* filter = dynamic_cast<CGUICheckBox*>(Journal().GetControlById(15343));
+  ASSERT_NE(filter, nullptr);
+  Click(filter);
+  EXPECT_EQ(Under(2, 1), (std::vector<uint32_t>{31})) << "29 < 50 - 20 is hidden, 30 is not";
+  EXPECT_EQ(Under(2, 21), (std::vector<uint32_t>{32})) << "group 102 is never hidden";
+  Click(filter);
+  EXPECT_EQ(Under(2, 1), (std::vector<uint32_t>{30, 31}));
+}
+
+TEST_F(QuestListTabsTest, ASingleQuestGoesUnderItsGroupAndTheSkippedOnesNowhere) {
+  Table({{40, 1}, {41, 0}, {1600, 1}, {1474, 2}, {1800, 23}});
+  Tree()->ClearCategory(1);
+  InitQuestListGroupNodes(1);
+  for (int32_t q : {40, 41, 1600, 1474, 1800, 99}) AddQuestToQuestListTree(1, q);
+  EXPECT_EQ(Under(1, 0), (std::vector<uint32_t>{40})) << "group 1 is group node 0";
+  EXPECT_EQ(Under(1, 1), (std::vector<uint32_t>{1474}));
+  EXPECT_EQ(Under(1, 22), (std::vector<uint32_t>{1800}));
+  EXPECT_EQ(Tree()->FindNodeByData(1, 41), nullptr) << "group 0 has no node";
+  EXPECT_EQ(Tree()->FindNodeByData(1, 1600), nullptr) << "level quests are never listed";
+}
+
+TEST_F(QuestListTabsTest, WithoutAreaNamesTheTabsHaveOnlyTheirTitle) {
+  areas_.names.clear();
+  Table({{50, 1}});
+  Show(15339);
+  EXPECT_EQ(TopLevel(0).size(), 1u);
+  EXPECT_EQ(Tree()->FindNodeByData(0, 50), nullptr);
+}
+
+TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
+  for (const auto& [state, shown] :
+       {std::pair<uint32_t, uint32_t>{0, 15349}, {1, 15350}, {2, 15351}}) {
+    GetQuestWindowState().LetterQuestState = state;
+    GetQuestWindowState().ChosenLetterQuest = 7;
+    Show(15340);
+    for (uint32_t id : {15349u, 15350u, 15351u})
+      EXPECT_EQ(Journal().GetButton(id)->visible != 0, id == shown) << state << " " << id;
+    EXPECT_EQ(GetQuestWindowState().ChosenLetterQuest, 0u);
+    EXPECT_TRUE(Journal().GetControlById(15359)->visible);
+  }
+  // Another state leaves the buttons as they were.
+  GetQuestWindowState().LetterQuestState = 3;
+  Show(15340);
+  EXPECT_TRUE(Journal().GetButton(15351)->visible);
+  Show(15339);
+  EXPECT_FALSE(Journal().GetControlById(15359)->visible) << "the available tab hides the box";
+}
+
+}  // namespace
+}  // namespace vaelmoor
