@@ -8,6 +8,8 @@
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "objects/my_player_object.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -81,6 +83,10 @@ void RealmWarAdapter::UpdateWarMember(RealmWar war, int8_t mode, int32_t charact
     return GetChaosServerWarStatus().UpdateMember(mode, character);
   if (war == RealmWar::kFateWar) return GetFateWarStatus().UpdateMember(mode, character);
   rest_.UpdateWarMember(war, mode, character);
+}
+
+uint8_t RealmWarAdapter::FateWarPhaseByte() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().faction : 255;
 }
 
 bool RealmWarAdapter::SetOwnSideByte(uint8_t side) {

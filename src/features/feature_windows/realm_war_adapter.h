@@ -24,7 +24,8 @@ class RealmWarAdapter final : public RealmWarPort {
   void SetFateWarRound(int32_t round) override;
   int32_t FateWarState() override;
   void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) override;
-  uint8_t FateWarPhaseByte() override { return rest_.FateWarPhaseByte(); }
+  // The own state's faction; 255 (none) before the own state exists.
+  uint8_t FateWarPhaseByte() override;
   int32_t FateWarDisplayValue() override { return rest_.FateWarDisplayValue(); }
   // The Chaos war's, the cross-server war's and the faction war's punish lists.
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override;

@@ -22,6 +22,8 @@
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "ui/events/option_values.h"
 #include "world/scene_project.h"
 
@@ -280,6 +282,10 @@ TEST_F(FateWarBoardTest, TheDirectionDrawsItsPhasePicturesAndTheBlinkingMessage)
 }
 
 TEST_F(FateWarBoardTest, TheStateOneMessageAfterTheNoticeStartsTheDirection) {
+  // The direction starts only for a player with a faction.
+  auto info = std::make_unique<MyInfoState>();
+  info->Character().faction = 1;
+  g_pMyInfoState = info.get();
   GetStageState().CurrentTheme = 10;
   GetStageState().CurrentStage = 21;
   War().entryNoticeArmed = 1;
@@ -289,6 +295,7 @@ TEST_F(FateWarBoardTest, TheStateOneMessageAfterTheNoticeStartsTheDirection) {
   OnFateWarState(m.data(), m.size());
   EXPECT_TRUE(War().directionActive);
   EXPECT_EQ(War().directionPhase, 1);
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(FateWarBoardTest, TheStageFrameDrawsTheBoardAndDigitsOnWarMapsInTheWarStatesOnly) {

@@ -61,9 +61,11 @@ class FateWarEntryTest : public test::FeaturesTest {
   static uint32_t PictureOf(uint32_t id) { return Dialog().GetStatic(id)->frameIndex; }
   static bool ShownOf(uint32_t id) { return Dialog().GetControlById(id)->visible != 0; }
   static FateWarStatus& War() { return GetFateWarStatus(); }
+  // The faction byte of the player object and of the own state alike.
   static void Player(uint8_t faction, int8_t side) {
     g_pProject->GetMyPlayer()->m_nFaction = faction;
     g_pProject->GetMyPlayer()->m_sideByte = side;
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->Character().faction = faction;
   }
 };
 
@@ -437,6 +439,28 @@ TEST_F(FateWarEntryTest, TheEntryAnswerSetsTheSideThatTheResultAndTheSceneRead) 
   EXPECT_EQ(side, 1);
   War().SetState(1);
   EXPECT_EQ(GetSceneEventStatePort().FateWarState(), 1);
+}
+
+TEST_F(FateWarEntryTest, ThePlayerWithoutAFactionGetsNoDelayedEntry) {
+  Player(0, 0);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 5;
+  std::array<uint8_t, 20> m{};
+  WriteFieldMsgHeader(m.data(), 1005, 20, 0);
+  PutLe32(m.data() + 12, 1);
+  g_pMyInfoState->Character().faction = 255;
+  OnFateWarState(m.data(), m.size());
+  EXPECT_EQ(War().delayedEntryPending, 0);
+  g_pMyInfoState->Character().faction = 1;
+  OnFateWarState(m.data(), m.size());
+  EXPECT_EQ(War().delayedEntryPending, 1);
+  // Before the own state exists nobody counts as having a faction.
+  War().delayedEntryPending = 0;
+  g_pMyInfoState = nullptr;
+  OnFateWarState(m.data(), m.size());
+  EXPECT_EQ(War().delayedEntryPending, 0);
+  g_pMyInfoState = info_.get();
+  g_pMyInfoState->Character().faction = 0;
 }
 
 }  // namespace
