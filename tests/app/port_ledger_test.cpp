@@ -243,6 +243,7 @@
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/faction_zone_event_port.h"
+#include "state/inventory_change_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
@@ -437,6 +438,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(InputPopupPort),
     LEDGER_PORT(InterfaceSettingsPort),
     LEDGER_PORT(InvenListBoxPort),
+    LEDGER_PORT(InventoryChangePort),
     LEDGER_PORT(InventoryPort),
     LEDGER_PORT(ItemCooldownPort),
     LEDGER_PORT(ItemElementLinesPort),

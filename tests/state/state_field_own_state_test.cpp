@@ -10,6 +10,7 @@
 #include "objects/musa_window.h"
 #include "objects/objects_state.h"
 #include "platform/clock.h"
+#include "state/inventory_change_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
@@ -102,6 +103,29 @@ TEST_F(StateFieldOwnStateTest, ExperienceAndPvpPointsAnswerWhatTheirMessagesStor
   EXPECT_EQ(own_.Value723(), -3);
   g_pMyInfoState = nullptr;
   EXPECT_EQ(own_.Experience(), 0);
+}
+
+// Each pocket's list tells the features that the inventory changed; other messages do not.
+TEST_F(StateFieldOwnStateTest, APocketListTellsTheFeaturesTheInventoryChanged) {
+  struct Counter final : InventoryChangePort {
+    void OnInventoryChanged() override { ++changes; }
+    int changes = 0;
+  } counter;
+  SetInventoryChangePort(&counter);
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->OnStageEnter();
+  const std::pair<uint32_t, size_t> pockets[] = {
+      {102, 6636}, {103, 6348}, {104, 1528}, {105, 1236}, {106, 5052}};
+  for (const auto& [id, size] : pockets) {
+    const test::StateMessage m(id, size);
+    own_.OnStateMessage(id, m.data(), m.size());
+  }
+  EXPECT_EQ(counter.changes, 5);
+  const test::StateMessage pvp = test::StateMessage(723, 16).I32(12, 1);
+  own_.OnStateMessage(723, pvp.data(), pvp.size());
+  EXPECT_EQ(counter.changes, 5);
+  SetInventoryChangePort(nullptr);
 }
 
 // The soul stats recount the soul slots the character may use.

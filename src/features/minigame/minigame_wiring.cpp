@@ -121,6 +121,8 @@ void InstallMinigames() {
   SetCardAlbumStripPort(&card_album_strip);
   static CardAlbumAdapter card_album;
   SetCardAlbumPort(&card_album);
+  static SeanceExchangeAdapter seance_exchange;
+  SetInventoryChangePort(&seance_exchange);
   static SeanceAlbumCase seance_album_case;
   GetGuiEventTable().cases.Register(SeanceAlbumCase::kAlbumButton, seance_album_case);
   static PocketItemTableAdapter pocket_table;

@@ -60,4 +60,8 @@ bool CardAlbumStripAdapter::DrawHotkeyLabel() {
   return GetSeanceCardAlbum().DrawHotkeyLabel();
 }
 
+void SeanceExchangeAdapter::OnInventoryChanged() {
+  GetSeanceCardAlbum().OnInventoryChanged();
+}
+
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 
 #include "gui/card_album_port.h"
 #include "stage/seance_album_port.h"
+#include "state/inventory_change_port.h"
 #include "ui/card_album_strip_port.h"
 
 namespace vaelmoor {
@@ -35,6 +36,12 @@ class CardAlbumStripAdapter final : public CardAlbumStripPort {
   void DrawHudStrip(CGUIStatic& control) override;
   int32_t EquippedCard() override;
   bool DrawHotkeyLabel() override;
+};
+
+// A pocket's new list refreshes the exchange window after an exchange request.
+class SeanceExchangeAdapter final : public InventoryChangePort {
+ public:
+  void OnInventoryChanged() override;
 };
 
 }  // namespace vaelmoor

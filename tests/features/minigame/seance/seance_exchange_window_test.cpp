@@ -6,9 +6,9 @@
 
 #include "../../../ui/ui_case_fixture.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "gamedata/inventory_port.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_progress.h"
-#include "gamedata/inventory_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
