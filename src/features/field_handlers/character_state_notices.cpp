@@ -49,22 +49,10 @@ constexpr int32_t kGrowthLight = 2603;
 constexpr int32_t kGrowthSound = 2602;
 constexpr int32_t kGrowthPart = 66;  // the soul weapon's part layer
 
-// The level light at the character: it fades and grows.
-void LevelLight(MyStage& stage, int32_t id, const jObject& character) {
+// A level light of `kind` at the character: it fades and grows.
+void GrowingLight(MyStage& stage, int32_t id, int32_t kind, const jObject& character) {
   jObject_Effect* light = HitEffectSpawner::SpawnHitEffect(
-      stage, id, kLevelLight, static_cast<int32_t>(character.GetX()),
-      static_cast<int32_t>(character.GetY()), 1, static_cast<uint8_t>(character.drawMode), 0, 1);
-  if (light == nullptr) return;
-  light->fading = 1;
-  light->growing = 1;
-  light->alphaStep = -10.0f;
-  light->scaleStep = 0.01f;
-}
-
-// The growth light: kind 2603, fading and growing as the level light does.
-void GrowthLight(MyStage& stage, int32_t id, const jObject& character) {
-  jObject_Effect* light = HitEffectSpawner::SpawnHitEffect(
-      stage, id, kGrowthLight, static_cast<int32_t>(character.GetX()),
+      stage, id, kind, static_cast<int32_t>(character.GetX()),
       static_cast<int32_t>(character.GetY()), 1, static_cast<uint8_t>(character.drawMode), 0, 1);
   if (light == nullptr) return;
   light->fading = 1;
@@ -217,12 +205,13 @@ void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t a
   const auto b = static_cast<int32_t>(GetLe32(m.data() + 20));
   const uint32_t kind = GetLe32(m.data() + 24);
   if (id != MyCharacterId) {
-    if (const jObject_Player* other = g_pProject->FindPlayerById(id)) LevelLight(stage, id, *other);
+    if (const jObject_Player* other = g_pProject->FindPlayerById(id))
+      GrowingLight(stage, id, kLevelLight, *other);
     return;
   }
   if (kind != 1) return;
   if (const jObject_MyPlayer* own = g_pProject->GetMyPlayer(); own != nullptr && own->inUse != 0)
-    LevelLight(stage, id, *own);
+    GrowingLight(stage, id, kLevelLight, *own);
   // The stage update opens the beginner windows when this runs out, as after a level-up.
   stage.Notices().LevelUpGuideFrames = kBeginnerWindowFrames;
   LevelLine(StringText(1021035));
@@ -240,7 +229,7 @@ void CharacterStateNotices::OnGrowthLevelUp(const uint8_t* record, size_t size) 
   const auto growth = static_cast<int16_t>(GetLe16(record + 16));
   const auto part = static_cast<int16_t>(GetLe16(record + 18));
   auto grow = [&](jObject& body, CVaelmoor_Musa& soul) {
-    GrowthLight(stage, id, body);
+    GrowingLight(stage, id, kGrowthLight, body);
     PlaySound2D(kGrowthSound, "sound/JQV_SND/qz_up.wav", 0, 0);
     body.SetAction(0);
     soul.m_soulLevel = growth;
