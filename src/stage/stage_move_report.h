@@ -17,11 +17,13 @@ bool FillOwnSync(const MyStage& stage, uint8_t* message124);
 bool FillGuildReport(const MyStage& stage, uint8_t* message124);
 
 // MyStage::SendMoveReport: the own PlayerSync broadcast to the peers when id is the own
-// character's; three times unless UDP goes over TCP on the faction maps, four more times on a
-// player-attack map while the relay's large buffer is on.
+// character's, with the own pets that are out and walk or fly; three times unless UDP goes over TCP
+// on the faction maps, four more times on a player-attack map while the relay's large buffer is on.
 void SendMoveReport(MyStage& stage, int32_t id);
 
-// MyStage::AnswerPeerSync: the own PlayerMoveTo sent to the peer whose PlayerSync arrived.
+// MyStage::AnswerPeerSync: the own PlayerMoveTo sent to the peer whose PlayerSync arrived, then
+// each own pet that is out: a walking one's PetMoveto to that peer, a flying one's PetMoveBirdTo
+// to everybody (a pool-A pet the own character rides as the rider drives it).
 void AnswerPeerSync(MyStage& stage, int32_t peer);
 
 }  // namespace vaelmoor

@@ -18,6 +18,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_effect_record.h"
 #include "objects/player_object.h"
@@ -312,6 +313,42 @@ TEST_F(OwnKiteAndShopTest, ShopMessagesArriveThroughTheConsignmentPort) {
   GetShopParcelPort().OnFieldMsg429(closed.data());
   EXPECT_EQ(info_.Trade().pshopState, 0u);
   EXPECT_EQ(shop_.visible, 0);
+}
+
+TEST_F(OwnKiteAndShopTest, GrowthLevelUpLightsTheCharacterAndTakesItsGrowth) {
+  ASSERT_NO_FATAL_FAILURE(test::LoadPartPack(40, "data/obj/effect/normal", {2603}));
+  test::StringTableFixture texts{{1020020}};
+  jObject_Player& twin = PlacePlayer(4, kOwnId, 50.0, 60.0, 1);
+  jObject_Player& other = PlacePlayer(6, 930, 150.0, 160.0, 1);
+  auto growth = [](int32_t id, int16_t value, int16_t part) {
+    std::vector<uint8_t> m(20, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(id));
+    PutLe16(m.data() + 16, static_cast<uint16_t>(value));
+    PutLe16(m.data() + 18, static_cast<uint16_t>(part));
+    return m;
+  };
+  auto lights = [] {
+    int n = 0;
+    for (const jObject_Effect& e : g_pProject->effects) n += e.inUse != 0 && e.typeId == 2603;
+    return n;
+  };
+  const auto own = growth(kOwnId, 12, 3);
+  CharacterStateNotices::OnGrowthLevelUp(own.data(), own.size());
+  EXPECT_EQ(own_->m_soulLevel, 12);
+  EXPECT_EQ(twin.m_soulLevel, 12) << "every slot of the id too";
+  EXPECT_EQ(other.m_soulLevel, -1);
+  EXPECT_EQ(lights(), 2);
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0], std::make_tuple(std::u16string(u"T1020020"), 255, 255, 255, 1000));
+
+  // Another character: no line. Through the stage's forwarded messages; a short copy is refused.
+  InstallFeatures();
+  const auto theirs = growth(930, 40, 1);
+  GetStageMessagesPort().OnStageMessage(607, theirs.data(), 18);
+  EXPECT_EQ(other.m_soulLevel, -1);
+  GetStageMessagesPort().OnStageMessage(607, theirs.data(), theirs.size());
+  EXPECT_EQ(other.m_soulLevel, 40);
+  EXPECT_EQ(Notices().size(), 1u);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The own character's position as the peers learn it through the stage's installed ports: the
-// PlayerSync broadcast after the own info and the PlayerMoveTo that answers a peer's PlayerSync.
+// PlayerSync broadcast after the own info and the PlayerMoveTo that answers a peer's PlayerSync,
+// each with the own pets.
 #include "stage/stage_move_report.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "../support/udp_endpoint.h"
 #include "field/field_state.h"
@@ -16,9 +18,11 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "stage/stage_messenger_adapter.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -154,6 +158,130 @@ TEST_F(MoveReportTest, TheGuildReportGivesTheOwnPlayerItsGuildAndTellsThePeersOn
   EXPECT_EQ(player_.m_combat.guildId, -1);
   EXPECT_EQ(player_.m_combat.warNumber, -1);
   EXPECT_TRUE(Got(38).empty());
+}
+
+class PetReportTest : public MoveReportTest {
+ protected:
+  void SetUp() override {
+    MoveReportTest::SetUp();
+    stage_->LocalPlayer = &player_;
+  }
+  void TearDown() override {
+    g_pProject->pets[0].Reset();
+    g_pProject->petsB[0].Reset();
+    MoveReportTest::TearDown();
+  }
+  static jObject_PET& OwnPet(ObjectPool<jObject_PET>& pool, uint8_t moveKind, uint8_t petClass) {
+    jObject_PET& pet = pool[0];
+    pet.inUse = 1;
+    pet.moveKind = moveKind;
+    pet.petClass = petClass;
+    pet.SetPos(100.0, 200.0);
+    pet.targetSpeed = 3.0f;
+    pet.moveSpeed = 6.0f;
+    pet.riseSpeed = -2.0f;
+    pet.moveMode = 4;
+    pet.attachKind = 2;
+    pet.attachId = 77;
+    pet.attachOffsetX = 1.5f;
+    pet.attachOffsetY = 2.5f;
+    return pet;
+  }
+};
+
+TEST_F(PetReportTest, TheReportCarriesTheOwnPetsThatAreOut) {
+  OwnPet(g_pProject->pets, 1, 1).ridden = 1;
+  OwnPet(g_pProject->petsB, 2, 3);
+  GetOwnStateStagePort().BroadcastOwnSync();
+  const auto syncs = Got(38);
+  ASSERT_FALSE(syncs.empty());
+  const std::vector<uint8_t>& m = syncs[0];
+  // Pet A walks: no target or flight values.
+  EXPECT_EQ(m[36], 1);
+  EXPECT_EQ(GetLe32(m.data() + 40), 9u);
+  EXPECT_EQ(m[44], 0);
+  EXPECT_FLOAT_EQ(F32(m, 52), 100.0f);
+  EXPECT_FLOAT_EQ(F32(m, 60), 3.0f);
+  EXPECT_EQ(m[64], 4);
+  EXPECT_FLOAT_EQ(F32(m, 68), 0.0f);
+  EXPECT_EQ(m[116], 1) << "ridden and not stopped";
+  // Pet B flies: target and flight values too.
+  EXPECT_EQ(m[76], 1);
+  EXPECT_EQ(m[84], 2);
+  EXPECT_EQ(GetLe32(m.data() + 88), 77u);
+  EXPECT_FLOAT_EQ(F32(m, 92), 100.0f);
+  EXPECT_FLOAT_EQ(F32(m, 108), 1.5f);
+  EXPECT_FLOAT_EQ(F32(m, 112), 2.5f);
+}
+
+TEST_F(PetReportTest, APetPutAwayOrNeitherWalkingNorFlyingIsAbsent) {
+  OwnPet(g_pProject->pets, 1, 1).fadeState = 2;
+  OwnPet(g_pProject->petsB, 3, 3);
+  GetOwnStateStagePort().BroadcastOwnSync();
+  const auto syncs = Got(38);
+  ASSERT_FALSE(syncs.empty());
+  EXPECT_EQ(syncs[0][36], 0);
+  EXPECT_EQ(syncs[0][76], 0);
+  EXPECT_EQ(syncs[0][65], 1) << "the untouched block keeps its initial facing";
+  GetPeerSyncPort().AnswerPeerSync(5);
+  EXPECT_TRUE(Got(268).empty());
+}
+
+TEST_F(PetReportTest, APeersSyncIsAnsweredWithTheWalkingPetToThatPeer) {
+  OwnPet(g_pProject->pets, 1, 1);
+  GetPeerSyncPort().AnswerPeerSync(5);
+  const auto moves = Got(268);
+  ASSERT_EQ(moves.size(), 1u);
+  const std::vector<uint8_t>& m = moves[0];
+  ASSERT_EQ(m.size(), 36u);
+  EXPECT_EQ(GetLe32(m.data() + 12), 9u);
+  EXPECT_EQ(GetLe32(m.data() + 16), 5u);
+  EXPECT_FLOAT_EQ(F32(m, 20), 100.0f);
+  EXPECT_FLOAT_EQ(F32(m, 28), 3.0f);
+  EXPECT_EQ(m[32], 4);
+  EXPECT_EQ(m[34], 0);
+  EXPECT_EQ(m[35], 1);
+}
+
+TEST_F(PetReportTest, AFlyingPetIsBroadcastAsTheRiderDrivesItOrAsItFlies) {
+  struct Case {
+    uint8_t ridden, stopped, ownRiding;
+    bool riddenForm;
+  };
+  for (const Case& c :
+       {Case{1, 0, 1, true}, Case{1, 1, 0, true}, Case{1, 1, 1, false}, Case{0, 0, 0, false}}) {
+    jObject_PET& pet = OwnPet(g_pProject->pets, 2, 1);
+    pet.ridden = c.ridden;
+    pet.m_stopped = c.stopped;
+    player_.m_riding = c.ownRiding;
+    GetPeerSyncPort().AnswerPeerSync(5);
+    const auto flights = Got(270);
+    ASSERT_EQ(flights.size(), 1u);
+    const std::vector<uint8_t>& m = flights[0];
+    ASSERT_EQ(m.size(), 56u);
+    const std::string at =
+        std::to_string(c.ridden) + std::to_string(c.stopped) + std::to_string(c.ownRiding);
+    EXPECT_EQ(GetLe32(m.data() + 16), c.riddenForm ? 0u : 5u) << at;
+    EXPECT_EQ(m[20], c.riddenForm ? 0 : 2) << at;
+    EXPECT_FLOAT_EQ(F32(m, 36), c.riddenForm ? 0.0f : 3.0f) << at;
+    EXPECT_FLOAT_EQ(F32(m, 44), c.riddenForm ? 6.0f : 1.5f) << at;
+    EXPECT_FLOAT_EQ(F32(m, 48), c.riddenForm ? -2.0f : 2.5f) << at;
+    EXPECT_EQ(m[52], c.riddenForm ? 1 : 0) << at;
+    EXPECT_FLOAT_EQ(F32(m, 28), 100.0f) << at;
+    EXPECT_EQ(m[53], 1) << at;
+  }
+  player_.m_riding = 0;
+}
+
+TEST_F(PetReportTest, TheSecondPoolsFlyingPetAlwaysFliesWithItsRideByte) {
+  jObject_PET& pet = OwnPet(g_pProject->petsB, 2, 3);
+  pet.ridden = 1;
+  GetPeerSyncPort().AnswerPeerSync(5);
+  const auto flights = Got(270);
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(GetLe32(flights[0].data() + 16), 5u);
+  EXPECT_FLOAT_EQ(F32(flights[0], 44), 1.5f);
+  EXPECT_EQ(flights[0][52], 1);
 }
 
 }  // namespace

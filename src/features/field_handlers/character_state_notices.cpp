@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "device/sound_front_ends.h"
+#include "device/sprite_instance.h"
 #include "features/field_handlers/second_shop.h"
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
@@ -22,6 +24,7 @@
 #include "platform/rect.h"
 #include "skills/hit_effect_spawner.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
 #include "stage/my_stage_notices.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -41,11 +44,15 @@ constexpr int32_t kKiteMotion = 14;
 constexpr size_t kLevelEffectBytes = 28;
 constexpr int32_t kLevelLight = 2105;
 constexpr int32_t kBeginnerWindowFrames = 120;
+constexpr size_t kGrowthBytes = 20;
+constexpr int32_t kGrowthLight = 2603;
+constexpr int32_t kGrowthSound = 2602;
+constexpr int32_t kGrowthPart = 66;  // the soul weapon's part layer
 
-// The level light at the character: it fades and grows.
-void LevelLight(MyStage& stage, int32_t id, const jObject& character) {
+// A level light of `kind` at the character: it fades and grows.
+void GrowingLight(MyStage& stage, int32_t id, int32_t kind, const jObject& character) {
   jObject_Effect* light = HitEffectSpawner::SpawnHitEffect(
-      stage, id, kLevelLight, static_cast<int32_t>(character.GetX()),
+      stage, id, kind, static_cast<int32_t>(character.GetX()),
       static_cast<int32_t>(character.GetY()), 1, static_cast<uint8_t>(character.drawMode), 0, 1);
   if (light == nullptr) return;
   light->fading = 1;
@@ -198,12 +205,13 @@ void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t a
   const auto b = static_cast<int32_t>(GetLe32(m.data() + 20));
   const uint32_t kind = GetLe32(m.data() + 24);
   if (id != MyCharacterId) {
-    if (const jObject_Player* other = g_pProject->FindPlayerById(id)) LevelLight(stage, id, *other);
+    if (const jObject_Player* other = g_pProject->FindPlayerById(id))
+      GrowingLight(stage, id, kLevelLight, *other);
     return;
   }
   if (kind != 1) return;
   if (const jObject_MyPlayer* own = g_pProject->GetMyPlayer(); own != nullptr && own->inUse != 0)
-    LevelLight(stage, id, *own);
+    GrowingLight(stage, id, kLevelLight, *own);
   // The stage update opens the beginner windows when this runs out, as after a level-up.
   stage.Notices().LevelUpGuideFrames = kBeginnerWindowFrames;
   LevelLine(StringText(1021035));
@@ -212,6 +220,37 @@ void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t a
   LevelLine(FormatW(StringText(1090042), a));
   ShowSystemMessage(FormatW(StringText(1090125), b, a).c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f,
                     0xFFFFFFFFu);
+}
+
+void CharacterStateNotices::OnGrowthLevelUp(const uint8_t* record, size_t size) {
+  if (size < kGrowthBytes || !SceneLoaded() || g_pMyStage == nullptr) return;
+  MyStage& stage = *g_pMyStage;
+  const auto id = static_cast<int32_t>(GetLe32(record + 12));
+  const auto growth = static_cast<int16_t>(GetLe16(record + 16));
+  const auto part = static_cast<int16_t>(GetLe16(record + 18));
+  auto grow = [&](jObject& body, CVaelmoor_Musa& soul) {
+    GrowingLight(stage, id, kGrowthLight, body);
+    PlaySound2D(kGrowthSound, "sound/JQV_SND/qz_up.wav", 0, 0);
+    body.SetAction(0);
+    soul.m_soulLevel = growth;
+  };
+  auto part_value = [&](CVaelmoor_Musa& soul) {
+    if (CSpriteInstance* weapon = soul.GetPart(kGrowthPart)) weapon->SetPartValue(part);
+  };
+  if (id == MyCharacterId) {
+    if (jObject_MyPlayer* own = g_pProject->GetMyPlayer(); own != nullptr && own->inUse != 0) {
+      grow(*own, *own);
+      ApplyMyPlayerGrowthLook(stage, own);
+      part_value(*own);
+      MainNoticeLines.AddLine(StringText(1020020), 255, 255, 255, 1000);
+    }
+  }
+  for (jObject_Player& p : g_pProject->players) {
+    if (p.inUse == 0 || p.serverId != id) continue;
+    grow(p, p);
+    ApplyPlayerGrowthLook(stage, &p);
+    part_value(p);
+  }
 }
 
 void CharacterStateNotices::OnRelayValuePair(const uint8_t* record, size_t size) {

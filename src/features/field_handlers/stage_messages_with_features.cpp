@@ -14,6 +14,8 @@ void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* recor
   if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
   if (id == 666) return TheIEDialog().Close();
   if (id == 457) return CharacterStateNotices::OnLevelEffectNotice(record, size);
+  // The growth level-up shows itself here; the stage then counts the soul slots it opens.
+  if (id == 607) CharacterStateNotices::OnGrowthLevelUp(record, size);
   if (IsSkillAuraType(id)) return RouteSkillAuraMessage(static_cast<uint16_t>(id), 0, record, size);
   if (g_pMyStage == nullptr || (id != 450 && id != 717 && id != 718)) {
     stage_.OnStageMessage(id, record, size);
