@@ -49,11 +49,20 @@ void CMessengerServer::OnCastleState(const uint8_t* message, int32_t length) {
 }
 
 void CMessengerServer::OnCastleStatus(const uint8_t* message, int32_t length) {
-  const auto r = MessageRecord<sizeof(MessengerCastleStatus)>(message, length);
   // A short message keeps the defaults (guilds and result -1) for what it does not hold.
-  CastleStatus = {};
-  std::memcpy(&CastleStatus, r.data(),
-              std::min<size_t>(r.size(), length > 0 ? static_cast<size_t>(length) : 0));
+  const auto r = MessageRecord<sizeof(MessengerCastleStatus)>(message, length);
+  const int32_t held = std::max(length, 0);
+  MessengerCastleStatus& s = CastleStatus;
+  s = {};
+  if (held >= 2) s.id = GetLe16(r.data());
+  if (held >= 3) s.state = static_cast<int8_t>(r[2]);
+  if (held >= 4) s.unknown3 = r[3];
+  if (held >= 8) s.result = static_cast<int32_t>(GetLe32(r.data() + 4));
+  if (held >= 9) s.minutes = r[8];
+  if (held >= 10) s.seconds = r[9];
+  if (held >= 12) s.guildB = static_cast<int16_t>(GetLe16(r.data() + 10));
+  if (held >= 14) s.guildA = static_cast<int16_t>(GetLe16(r.data() + 12));
+  if (held >= 20) s.unknown16 = GetLe32(r.data() + 16);
   const MessengerCastleStatus status = CastleStatus;
   if (status.guildA >= 0 || status.guildB >= 0) {
     const std::vector<uint8_t>& directory = records_->guildDirectory;
