@@ -108,7 +108,9 @@ TEST_F(MessengerGuildMembershipTest, TheGuildListShowsTheKindsOfTheCurrentMap) {
     int32_t theme, stage;
     std::vector<std::u16string> listed;
   } cases[] = {
-      {5, 42, {u"Ash", u"Dune"}}, {5, 43, {u"Birch", u"Dune"}}, {12, 2, {u"Cedar", u"Dune"}},
+      {5, 42, {u"Ash", u"Dune"}},
+      {5, 43, {u"Birch", u"Dune"}},
+      {12, 2, {u"Cedar", u"Dune"}},
       {12, 3, {}},  // any other map lists none
       {1, 1, {}},
   };
