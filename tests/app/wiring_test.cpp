@@ -718,36 +718,57 @@ TEST_F(WorldWiringTest, TheLoadingChapterEndsWithTheMainWindowFocused) {
   g_MyResource.ResetForTests();
 }
 
+// The width of a text in one of the world's font files, letter by letter.
+int32_t WorldFontTextWidth(std::string_view file, std::u16string_view text) {
+  jFont font;
+  if (!font.LoadFontFile(std::string(file))) return -1;
+  int32_t width = 0;
+  for (const char16_t c : text) width += font.GetGlyphWidth(static_cast<uint16_t>(c));
+  return width;
+}
+
 // Every font slot of the area form's service area loads from the world's own bitmap fonts:
-// printable letters 12 x 16, each drawn from its own pixel rows.
+// printable letters 16 high, proportional and narrower than the 12-pixel cell, each drawn
+// from its own pixel rows.
 TEST_F(WorldWiringTest, AreaFontSlotsLoadTheWorldsPixelFonts) {
   for (int slot = 0; slot < kFontSlotCount; ++slot) {
     const std::string path(FontSlotText(FontFiles[slot]));
     jFont font;
     ASSERT_TRUE(font.LoadFontFile(path)) << path;
     EXPECT_EQ(font.GetHeight(), 16) << path;
-    for (uint16_t code : {uint16_t{' '}, uint16_t{'A'}, uint16_t{'z'}, uint16_t{'~'}})
-      EXPECT_EQ(font.GetGlyphWidth(code), 12) << path << " code " << code;
+    for (uint16_t code : {uint16_t{' '}, uint16_t{'A'}, uint16_t{'z'}, uint16_t{'~'}}) {
+      EXPECT_GT(font.GetGlyphWidth(code), 0) << path << " code " << code;
+      EXPECT_LT(font.GetGlyphWidth(code), 12) << path << " code " << code;
+    }
+    EXPECT_LT(font.GetGlyphWidth('i'), font.GetGlyphWidth('W')) << path;
   }
   jFont font;
   ASSERT_TRUE(font.LoadFontFile(std::string(FontSlotText(FontFiles[0]))));
-  // 'T': the whole top row lit, then only the middle column; ' ' draws nothing.
-  auto lit = [&](uint16_t code, int x, int y) {
+  // The lit columns of each pixel row of a letter, and its first and last lit rows.
+  struct Ink {
+    int top = -1, bottom = -1;
+    int columns[16] = {};
+  };
+  auto ink = [&](uint16_t code) {
     uint8_t pixels[16][16] = {};
     font.UnpackGlyph(&pixels[0][0], 16, code, 16, 16);
-    return pixels[y][x] != 0;
+    Ink out;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        if (pixels[y][x] != 0) {
+          ++out.columns[y];
+          if (out.top < 0) out.top = y;
+          out.bottom = y;
+        }
+    return out;
   };
-  const struct {
-    uint16_t code;
-    int x, y;
-    bool on;
-  } kPixels[] = {
-      {'T', 0, 1, true},  {'T', 9, 2, true},   {'T', 0, 3, false}, {'T', 4, 14, true},
-      {'T', 0, 0, false}, {'T', 10, 1, false}, {' ', 4, 8, false}, {'L', 0, 14, true},
-      {'L', 9, 3, false}, {'L', 9, 14, true},
-  };
-  for (const auto& p : kPixels)
-    EXPECT_EQ(lit(p.code, p.x, p.y), p.on) << char(p.code) << " at " << p.x << "," << p.y;
+  // 'T': a bar over a stem; 'L': a stem over a bar; ' ' draws nothing.
+  const Ink t = ink('T'), l = ink('L'), space = ink(' ');
+  ASSERT_GE(t.top, 0);
+  ASSERT_GE(l.top, 0);
+  EXPECT_GT(t.columns[t.top], t.columns[t.bottom]);
+  EXPECT_LT(l.columns[l.top], l.columns[l.bottom]);
+  EXPECT_EQ(space.top, -1);
 }
 
 // With a device the scene step makes the one text renderer and hands it to the GUI; typed
@@ -767,7 +788,8 @@ TEST_F(WorldWiringTest, SceneStepMakesTheTextRendererOnTheDeviceUntilRelease) {
   EXPECT_EQ(renderer->GetTextWidth(u"tester"), 0) << "no font is current before a selection";
   RecordedMessageBoxes boxes;
   ASSERT_TRUE(renderer->SelectFont(std::string(FontSlotText(FontFiles[3]))));
-  EXPECT_EQ(renderer->GetTextWidth(u"tester"), 6 * 12);
+  EXPECT_EQ(renderer->GetTextWidth(u"tester"),
+            WorldFontTextWidth(FontSlotText(FontFiles[3]), u"tester"));
   EXPECT_EQ(boxes.size(), 0u);
   // A second scene step replaces the renderer rather than leaking a second one.
   CreateSceneObjects();
@@ -902,12 +924,15 @@ TEST_F(OverlayWiringTest, NoticeBannerBandIsAsWideAsTheLineInTheNoticeFont) {
   test::SetNewestNoticeLine(TopNoticeLines, u"notice");
   Render();
   TopNoticeLines = CNoticeLines{};
-  // 6 letters of 12 pixels at scale 0.8: 57, band 65 wide centred at 512 (479..543), 22 high
-  // centred at 73 (62..83), black with alpha 100 over white.
-  EXPECT_NEAR(Grey(481, 63), 155, 2);
-  EXPECT_NEAR(Grey(542, 82), 155, 2);
-  EXPECT_EQ(Grey(470, 73), 255);
-  EXPECT_EQ(Grey(481, 90), 255);
+  // The line's width at scale 0.8, and 8 more: the band centred at 512, 22 high centred at 73
+  // (62..83), black with alpha 100 over white.
+  const int32_t line = WorldFontTextWidth(FontSlotText(FontFiles[1]), u"notice");
+  ASSERT_GT(line, 0);
+  const int32_t band = static_cast<int32_t>(line * 0.8f) + 8;
+  EXPECT_NEAR(Grey(512 - band / 2 + 2, 63), 155, 2);
+  EXPECT_NEAR(Grey(512 + band / 2 - 2, 82), 155, 2);
+  EXPECT_EQ(Grey(512 - band / 2 - 8, 73), 255);
+  EXPECT_EQ(Grey(512 - band / 2 + 2, 90), 255);
   EXPECT_EQ(boxes.size(), 0u);
 }
 
@@ -931,7 +956,7 @@ TEST_F(OverlayWiringTest, MissingSlotFontShowsOneBoxAndLeavesItsTextOut) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes.boxes()[0].text.find(u"absent_notice.fnt"), std::u16string::npos);
   // No width measured: the band is 8 wide (508..515).
-  EXPECT_EQ(Grey(481, 63), 255);
+  EXPECT_EQ(Grey(500, 63), 255);
   EXPECT_NEAR(Grey(510, 63), 155, 2);
 
   WaitOverlayAlpha = 10;
@@ -940,7 +965,8 @@ TEST_F(OverlayWiringTest, MissingSlotFontShowsOneBoxAndLeavesItsTextOut) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes.boxes()[1].text.find(u"absent_waiting.fnt"), std::u16string::npos);
   // The normal font (file 0) is still there for whoever measures after the overlays.
-  EXPECT_EQ(GlobalTextRenderer()->GetTextWidth(u"ab"), 24);
+  EXPECT_EQ(GlobalTextRenderer()->GetTextWidth(u"ab"),
+            WorldFontTextWidth(FontSlotText(FontFiles[0]), u"ab"));
 }
 
 #else

@@ -688,14 +688,35 @@ struct PanelLabel {
 constexpr PanelLabel kPanelLabels[] = {
     // the character page: level, job, HP, MP, experience, fame and duel score, the four stats,
     // attack, magic, defence and the free points
-    {"Dialog_char.spr", 16, 106, "LV"},     {"Dialog_char.spr", 16, 126, "JOB"},
-    {"Dialog_char.spr", 16, 146, "HP"},     {"Dialog_char.spr", 16, 166, "MP"},
-    {"Dialog_char.spr", 16, 186, "EXP"},    {"Dialog_char.spr", 16, 206, "FAME"},
-    {"Dialog_char.spr", 100, 206, "PVP"},   {"Dialog_char.spr", 16, 241, "STR"},
-    {"Dialog_char.spr", 16, 261, "DEX"},    {"Dialog_char.spr", 16, 281, "INT"},
-    {"Dialog_char.spr", 16, 301, "VIT"},    {"Dialog_char.spr", 16, 321, "ATK"},
-    {"Dialog_char.spr", 16, 341, "MAG"},    {"Dialog_char.spr", 16, 361, "DEF"},
+    {"Dialog_char.spr", 16, 106, "LV"},
+    {"Dialog_char.spr", 16, 126, "JOB"},
+    {"Dialog_char.spr", 16, 146, "HP"},
+    {"Dialog_char.spr", 16, 166, "MP"},
+    {"Dialog_char.spr", 16, 186, "EXP"},
+    {"Dialog_char.spr", 16, 206, "FAME"},
+    {"Dialog_char.spr", 100, 206, "PVP"},
+    {"Dialog_char.spr", 16, 241, "STR"},
+    {"Dialog_char.spr", 16, 261, "DEX"},
+    {"Dialog_char.spr", 16, 281, "INT"},
+    {"Dialog_char.spr", 16, 301, "VIT"},
+    {"Dialog_char.spr", 16, 321, "ATK"},
+    {"Dialog_char.spr", 16, 341, "MAG"},
+    {"Dialog_char.spr", 16, 361, "DEF"},
     {"Dialog_char.spr", 16, 384, "POINTS"},
+    // the options' first page: its seven switches (each label 24 pixels right of its box), the
+    // three volume rows (left of their tracks) and the mute box; the three pages share this
+    // background, so the labels keep clear of the other pages' boxes and radios
+    {"Dialog_SetUp.spr", 173, 104, "TRADE"},
+    {"Dialog_SetUp.spr", 328, 104, "DUEL"},
+    {"Dialog_SetUp.spr", 483, 104, "NAMES"},
+    {"Dialog_SetUp.spr", 173, 139, "PARTY"},
+    {"Dialog_SetUp.spr", 328, 139, "GUILD"},
+    {"Dialog_SetUp.spr", 483, 139, "FRIEND"},
+    {"Dialog_SetUp.spr", 173, 174, "WHISPER"},
+    {"Dialog_SetUp.spr", 70, 254, "ALL"},
+    {"Dialog_SetUp.spr", 70, 280, "SOUND"},
+    {"Dialog_SetUp.spr", 70, 306, "MUSIC"},
+    {"Dialog_SetUp.spr", 428, 332, "MUTE"},
 };
 
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,
