@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
 
-// The tutorial guide object (TutorialGuide) as the tutorial's leave reply asks it: whether it
-// runs, and its reset when the player leaves the tutorial. Main thread.
+// The tutorial guide object (TutorialGuide) as the tutorial's leave reply and the quick-slot
+// bar ask it: whether it runs, its reset when the player leaves the tutorial, and the content
+// of its practice quick slot 0..23 (-1 empty). Main thread.
 // Implemented by: features/
 class TutorialGuidePort {
  public:
   virtual ~TutorialGuidePort() = default;
   virtual bool TutorialGuideExists() = 0;
   virtual void ResetTutorialGuide() = 0;
+  virtual int32_t PracticeQuickSlot(int32_t index) = 0;
 };
 
 // No guide yet: the tutorial cannot be left this way.
@@ -17,6 +21,7 @@ class NullTutorialGuidePort final : public TutorialGuidePort {
  public:
   bool TutorialGuideExists() override { return false; }
   void ResetTutorialGuide() override {}
+  int32_t PracticeQuickSlot(int32_t) override { return -1; }
 };
 
 // Not owned; null restores the null port.

@@ -137,6 +137,9 @@ constexpr std::pair<const char*, const char*> kEventAnimations[] = {
     {"ChaosWar_Logo.spr", "ChaosWar_Logo.mot"},
     {"Whisper_Punish.spr", "Whisper_Punish.mot"}};
 // The faction war's sprites, loaded by its preload step; the punish mark has a motion beside it.
+constexpr const char* kBattleMatchFiles[] = {
+    "battle_match.spr", "battle_result.spr", "battle_pass.spr", "f_state.spr",
+    "f_start.spr",      "f_number1.spr",     "f_number2.spr",   "title.spr"};
 constexpr const char* kFateWarFiles[] = {"FB_OutsideIcon.spr",
                                          "Faction_War_Score_Board.spr",
                                          "ChaosWar_Score_Number.spr",
@@ -168,6 +171,8 @@ std::vector<std::string> InterfaceNames() {
     if (e.name == "load yangyak icon") names.push_back("yangyak_icon.spr");
     if (e.name == "load fate war sprites")
       for (const char* file : kFateWarFiles) names.push_back(file);
+    if (e.name == "load battle match sprites")
+      for (const char* file : kBattleMatchFiles) names.push_back(file);
   }
   return names;
 }
@@ -237,6 +242,9 @@ void WriteEntryFiles(const PreloadEntry& e) {
           WriteFile(path,
                     motion ? test::PlainMotionRecord(file, 1) : test::PlainSpriteRecord(file, 1));
         }
+      if (e.name == "load battle match sprites")
+        for (const char* file : kBattleMatchFiles)
+          WriteFile(ResourceUiPath(Utf8ToUtf16(file)), test::PlainSpriteRecord(file, 1));
       break;
   }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "ui/tutorial_guide_port.h"
 
 namespace vaelmoor::test {
 
-// Answers whether the guide runs as set and counts the resets. Installs itself while it lives.
+// Answers whether the guide runs and its practice slots as set, and counts the resets. Installs
+// itself while it lives.
 class TutorialGuidePortFake final : public TutorialGuidePort {
  public:
   TutorialGuidePortFake() { SetTutorialGuidePort(this); }
@@ -14,9 +18,17 @@ class TutorialGuidePortFake final : public TutorialGuidePort {
 
   bool TutorialGuideExists() override { return runs; }
   void ResetTutorialGuide() override { ++resets; }
+  int32_t PracticeQuickSlot(int32_t index) override {
+    return index >= 0 && index < 24 ? slots[static_cast<size_t>(index)] : -1;
+  }
 
   bool runs = false;
   int resets = 0;
+  std::array<int32_t, 24> slots = [] {
+    std::array<int32_t, 24> empty{};
+    empty.fill(-1);
+    return empty;
+  }();
 };
 
 }  // namespace vaelmoor::test

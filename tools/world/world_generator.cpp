@@ -553,6 +553,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "Btn_AutoHunt_Mini_Main.spr", "AutoHunt_Mini_HPMP_Gauge.spr",
         "AutoHunt_Mini_Play_Gauge.spr", "Btn_Mini_AutoHunt_OnOff.spr",
         "Dialog_AutoHunt_Tooltip.spr",
+        // the battle match's pictures, loaded at the resource preload
+        "battle_match.spr", "battle_result.spr", "battle_pass.spr", "f_state.spr", "f_start.spr",
+        "f_number2.spr",
         // the monster-whisper event's banner, animations, score board and dialogs, loaded at
         // the resource preload
         "Whisper_direction.spr", "Whisper_Message.spr", "WisperOfMonsterStartIcon.spr",

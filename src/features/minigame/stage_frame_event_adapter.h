@@ -25,7 +25,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   // The guide's frame step, while it exists on a special stage.
   void UpdateTutorialGuide() override;
   void DressTutorialPlayer(int32_t id) override;
-  // Waits for: the tutorial guide.
+  // Constant: the guide has no lesson steps that take the stage's notices.
   void NotifyTutorialGuide(int32_t, int32_t) override {}
   bool QWKeeperLetsMusicRestart() override;
   void UpdateBattleMatchCountdown(int32_t left, int32_t total) override;

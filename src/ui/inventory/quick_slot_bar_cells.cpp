@@ -17,6 +17,7 @@
 #include "resources/sprite.h"
 #include "stage/item_use_sends.h"
 #include "stage/key_config_port.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
@@ -28,6 +29,7 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/tutorial_guide_port.h"
 #include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
@@ -180,6 +182,19 @@ void RenderQuickSlotBarCell(CGUISlot& slot) {
   MyInfoState* state = OwnState();
   if (index < 0 || state == nullptr) return;
   const SlotPlace p = PlaceOf(slot);
+  // The special stage's windows show the tutorial's practice slots, icons only.
+  TutorialGuidePort& guide = GetTutorialGuidePort();
+  if (guide.TutorialGuideExists() && IsSpecialStageDialogOpen()) {
+    if (id != kPetBarCell) {
+      const int32_t content = guide.PracticeQuickSlot(index);
+      if (content >= 1 && content <= 90000)
+        DrawSlotSkillIcon(content, p.left, p.top);
+      else if (In(content, 8800001, 8880000) || In(content, 8890011, 8899999))
+        DrawSlotItemIcon(content, p.cx, p.cy);
+    }
+    DrawKeyCaption(id, p);
+    return;
+  }
   QuickSlotBanks& banks = GetQuickSlotBanks();
   QuickSlotEntry e = banks.Entry(QuickSlotsPort::kLive, index);
   bool shaded = false;

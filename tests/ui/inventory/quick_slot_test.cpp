@@ -8,16 +8,19 @@
 
 #include "../../field/field_test_support.h"
 #include "field/field_server.h"
+#include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "resources/resource_services.h"
 #include "stage/key_config_port.h"
+#include "stage/stage_state.h"
 #include "state/skill_data.h"
 #include "support/event_map_port_fake.h"
 #include "support/key_config_window_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "support/tutorial_guide_port_fake.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -390,6 +393,44 @@ TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
   bar_->GetSlot(19002)->Render();
   EXPECT_TRUE(calls_.empty());
   keys_.closed = -1;
+}
+
+// On a special stage with its window open the cells show the tutorial's practice slots, icons
+// only, and leave the live entries alone.
+TEST_F(QuickSlotTest, TheSpecialStageWindowShowsThePracticeSlotsInstead) {
+  ResetResourcesState();
+  jSprite icon;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8800011].sprite = &icon;
+  SetEntry(0, 1001, 0, 3);  // a skill without its record
+  SetEntry(1, 8800011, 3, 0);
+  Put(3, 0, 8800011, 0);  // no stack: the live bar draws nothing here
+  test::TutorialGuidePortFake guide;
+  guide.runs = true;
+  guide.slots[1] = 8800011;
+  guide.slots[2] = 8800011;
+  CGUIDialog window;
+  window.id = 100001;
+  window.visible = 1;
+  GUIManager.dialogList.Add(&window);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 96;
+
+  bar_->GetSlot(kQuickSlotFirstCell)->Render();
+  EXPECT_EQ(+Entry(0).itemId, 1001) << "the live entry is not touched";
+  EXPECT_TRUE(calls_.empty());
+  bar_->GetSlot(19002)->Render();
+  EXPECT_EQ(calls_.size(), 1u);
+  calls_.clear();
+
+  // Without the window the live bar is back.
+  window.visible = 0;
+  bar_->GetSlot(19002)->Render();
+  EXPECT_TRUE(calls_.empty());
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&window));
+  GetStageState().CurrentTheme = 0;
+  GetStageState().CurrentStage = 0;
+  ResetResourcesState();
 }
 
 TEST_F(QuickSlotTest, TheOxQuizShadesTheBarsConsumables) {

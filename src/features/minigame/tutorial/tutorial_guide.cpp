@@ -1,5 +1,6 @@
 #include "features/minigame/tutorial/tutorial_guide.h"
 
+#include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
 #include "gamedata/startup_data.h"
@@ -22,8 +23,7 @@ namespace vaelmoor {
 namespace {
 
 std::unique_ptr<TutorialGuide>& GuideSlot() {
-  static std::unique_ptr<TutorialGuide> guide;
-  return guide;
+  return ProcessOwned<std::unique_ptr<TutorialGuide>, struct TutorialGuideSlot>();
 }
 
 bool IsGuideMap(int32_t theme, int32_t stage) {

@@ -12,4 +12,10 @@ void TutorialGuideAdapter::ResetTutorialGuide() {
   if (TutorialGuide* guide = GetTutorialGuide()) guide->Reset();
 }
 
+int32_t TutorialGuideAdapter::PracticeQuickSlot(int32_t index) {
+  const TutorialGuide* guide = GetTutorialGuide();
+  if (guide == nullptr || index < 0 || index >= kTutorialQuickSlots) return -1;
+  return guide->practiceQuickSlots[static_cast<size_t>(index)].contentId;
+}
+
 }  // namespace vaelmoor

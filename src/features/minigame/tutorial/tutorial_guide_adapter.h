@@ -9,6 +9,7 @@ class TutorialGuideAdapter final : public TutorialGuidePort {
  public:
   bool TutorialGuideExists() override;
   void ResetTutorialGuide() override;
+  int32_t PracticeQuickSlot(int32_t index) override;
 };
 
 }  // namespace vaelmoor
