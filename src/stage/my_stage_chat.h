@@ -71,5 +71,9 @@ void OpenChatRoomListPage(MyStage& stage);
 // A game master's "//" line: the commands the client knows itself, every other one forwarded
 // to the field server as a text command (message 16).
 void RunGameMasterCommand(MyStage& stage, std::u16string_view line);
+// The developer lines tested at the end of every handled line of an account of level 1 or more,
+// given the narrow line: "//keybattlequestion" opens the key-battle quiz's question window.
+// Whether the chat box may close.
+bool RunDeveloperLines(MyStage& stage, std::string_view narrow);
 
 }  // namespace vaelmoor

@@ -213,6 +213,11 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
     stage.Chat().ChatEnterArmed = 0;
     return false;
   };
+  // The closing steps of a handled line, with the developer lines first.
+  auto closeHandled = [&stage, &close](const std::string& narrow) {
+    if (AccountLevel.load() >= 1 && !RunDeveloperLines(stage, narrow)) return true;
+    return close();
+  };
   if (line.empty()) return close();
   if (BanWithNotice(stage)) return ProcessBannedLine(stage, line);
   if (stage.Chat().ChatTab == 0 && stage.Chat().ChatBanState >= 1) {
@@ -231,19 +236,19 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
     else
       GetSlashCommandPort().ProcessSlashCommand(
           MultiByteToWide(ClientCodePage, narrow).substr(0, kLineBytes));
-    return close();
+    return closeHandled(narrow);
   }
   const std::u16string& pass = GetStageSettings().seance_pass_text;
   if (!pass.empty() && IsEditorAccount() &&
       narrow == NarrowWithin(ClientCodePage, pass, kLineBytes)) {
     stage.Chat().SeanceCardAutoUse = stage.Chat().SeanceCardAutoUse != 0 ? 0 : 1;
-    return close();
+    return closeHandled(narrow);
   }
   BroadcastEmoticon(stage, line);
 
   const uint32_t now = TickCount();
   ChatFloodGuard& flood = stage.Chat().ChatFlood;
-  if (!PassChatFloodGuard(flood, now, 1043037, &AddChatListLine)) return close();
+  if (!PassChatFloodGuard(flood, now, 1043037, &AddChatListLine)) return closeHandled(narrow);
   const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kLineBytes);
   switch (stage.Chat().ChatTab) {
     case 0:
@@ -267,7 +272,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
       break;
   }
   flood.LastSendTime = now;
-  return close();
+  return closeHandled(narrow);
 }
 
 bool SendQuotedWhisper(std::u16string_view line) {

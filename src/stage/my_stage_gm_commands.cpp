@@ -24,6 +24,7 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_routes_data.h"
+#include "stage/quiz_question_port.h"
 #include "stage/system_report_port.h"
 #include "stage/world_map_records_port.h"
 
@@ -172,6 +173,11 @@ void RunGameMasterCommand(MyStage& stage, std::u16string_view line) {
   if (RunSwitchCommand(stage, word)) return;
   if (word.find(u"//") != std::u16string_view::npos) return ForwardLine(line, true);
   TopNoticeLines.AddLine(u"Invalid Command", 255, 0, 0, 900);
+}
+
+bool RunDeveloperLines(MyStage&, std::string_view narrow) {
+  if (narrow == "//keybattlequestion") GetQuizQuestionPort().OpenQuestionWindow();
+  return true;
 }
 
 }  // namespace vaelmoor

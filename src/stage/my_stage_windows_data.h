@@ -49,6 +49,9 @@ struct MyStageWindowsData {
   // Set while the stage waits before leaving for character selection: the draw shows only the
   // blackout and the waiting text.
   uint8_t StageExitPending = 0;
+  // The pressed-button mark: buttons 38100 to 38131 draw pressed while it is set and names them.
+  uint8_t PressedButtonSet = 0;
+  int32_t PressedButtonId = 0;
   uint8_t CashShopOpen = 0;
   // The player a trade is with: its character id (-1 none; the player menu sets it to the player
   // it acts on) and its pooled player while found (borrowed from the scene).

@@ -5,7 +5,9 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "stage/dialog_file_open.h"
+#include "stage/my_stage.h"
 #include "stage/my_stage_limited_items.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_shout.h"
 
 namespace vaelmoor {
@@ -68,6 +70,11 @@ void CycleDebugView() {
   else if (ResolutionIndex >= 0 && ResolutionIndex <= 4)
     ResolutionIndex = ResolutionIndex == 4 ? 0 : ResolutionIndex + 1;
   ApplyResolution();
+}
+
+void SetPressedButton(MyStage& stage, int32_t id) {
+  stage.WindowsData().PressedButtonSet = 1;
+  stage.WindowsData().PressedButtonId = id;
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,8 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
 // One saved place of the free-warp window: its map, position and label; an empty place is
 // (65535, 65535, 0, 0) with no label.
 struct SavedWarpPoint {
@@ -434,6 +436,8 @@ int32_t AttendanceDayIndex(uint32_t days);
 // steps 0 -> 1 -> 2 -> 3 -> 4 -> 0 (a value above 4 stays), elsewhere it goes back to 0; the
 // resolution is applied again in both cases.
 void CycleDebugView();
+// MyStage::SetPressedButton: marks button `id` as the pressed one.
+void SetPressedButton(MyStage& stage, int32_t id);
 // Starts the cool-down of the item's group when its record gives a group 1..10 and a length
 // above 0 and the group is idle; true when it started.
 bool StartItemCooldown(int32_t itemId);

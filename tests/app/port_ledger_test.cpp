@@ -217,6 +217,7 @@
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/quick_bar_port.h"
+#include "stage/quiz_question_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/seance_album_port.h"
 #include "stage/slash_command_port.h"
@@ -532,6 +533,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(QuestTreePort),
     LEDGER_PORT(QuickBarPort),
     LEDGER_PORT(QuickSlotsPort),
+    LEDGER_PORT(QuizQuestionPort),
     LEDGER_PORT(RealmWarPort),
     LEDGER_PORT(RelayoutCameraPort),
     LEDGER_PORT(RelayoutCashShopPort),

@@ -25,6 +25,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
@@ -126,6 +127,33 @@ TEST_F(ChatLineTest, CommandLinesGoToTheirProcessorsByAccountLevel) {
   ASSERT_EQ(commands_.gm.size(), 1u);
   EXPECT_EQ(commands_.gm[0], u"//warp 3 4");
   EXPECT_TRUE(Sent(0).empty());
+}
+
+// The quiz's question window opens from the developer line, for any staff level and after the
+// line went to its processor; a player's line or another text opens nothing.
+TEST_F(ChatLineTest, TheQuizQuestionLineOpensTheWindowForStaffOnly) {
+  struct QuizFake final : QuizQuestionPort {
+    int opened = 0;
+    void OpenQuestionWindow() override { ++opened; }
+  } quiz;
+  SetQuizQuestionPort(&quiz);
+  struct Case {
+    int32_t level;
+    const char16_t* line;
+    int opened;
+  } cases[] = {{0, u"//keybattlequestion", 0},
+               {1, u"//keybattlequestion", 1},
+               {3, u"//keybattlequestion", 1},
+               {1, u"//keybattlequestion2", 0},
+               {2, u"//KEYBATTLEQUESTION", 0}};
+  for (const Case& c : cases) {
+    quiz.opened = 0;
+    AccountLevel = c.level;
+    EXPECT_FALSE(ProcessChatLine(*stage_, c.line)) << c.level << " the box closes";
+    EXPECT_EQ(quiz.opened, c.opened) << c.level << " " << std::u16string(c.line).size();
+  }
+  EXPECT_EQ(commands_.gm.size() + commands_.slash.size(), std::size(cases));
+  SetQuizQuestionPort(nullptr);
 }
 
 TEST_F(ChatLineTest, ThePassTextIsOffByDefaultAndOnlyForGameMasters) {

@@ -4,6 +4,7 @@
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/frame_feature_draw_adapter.h"
 #include "features/events/gold_store_cooldown_adapter.h"
+#include "features/events/quiz_question_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/feature_windows/list_feature_adapter.h"
@@ -14,6 +15,7 @@
 #include "skills/combat/feature_windows_port.h"
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
+#include "stage/quiz_question_port.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/gold_store_cooldown_port.h"
 #include "world/scene_event_state_port.h"
@@ -39,6 +41,8 @@ void InstallEvents() {
   SetListFeaturePort(&lists);
   static LinkBuffRatesAdapter link_buffs;
   SetLinkBuffRatesPort(&link_buffs);
+  static QuizQuestionAdapter quiz_question;
+  SetQuizQuestionPort(&quiz_question);
 }
 
 }  // namespace vaelmoor

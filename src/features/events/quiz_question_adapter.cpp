@@ -1,0 +1,11 @@
+#include "features/events/quiz_question_adapter.h"
+
+#include "features/quiz/kb_quiz_event.h"
+
+namespace vaelmoor {
+
+void QuizQuestionAdapter::OpenQuestionWindow() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->OpenQuestionEntry();
+}
+
+}  // namespace vaelmoor
