@@ -140,8 +140,6 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       return true;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      if (id == kMusaCellList && message == WM_LBUTTONDOWN && ContainsPoint(px, py))
-        GetMusaWindowPort().MusaListPressed(px, py);
       if (count == 0 || !PtInRect(selectionRect, px, py)) return false;
       const int32_t row = RowAtPoint(py);
       if (!RowIsValid(row, count)) return false;

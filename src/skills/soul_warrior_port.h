@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The soul-warrior state as skill use reads it. Main thread.
-// Implemented by: ui/
+// Implemented by: none yet (subsystem 25, ui/)
 class SoulWarriorPort {
  public:
   virtual ~SoulWarriorPort() = default;

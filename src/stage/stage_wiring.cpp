@@ -55,7 +55,6 @@
 #include "stage/stage_notice_chat.h"
 #include "stage/stage_objects.h"
 #include "stage/stage_own_frame_hud.h"
-#include "stage/stage_own_particles.h"
 #include "stage/stage_own_state.h"
 #include "stage/stage_peer_sync.h"
 #include "stage/stage_pet_mode_rules.h"
@@ -128,7 +127,6 @@ void InstallStage() {
   Install<StageMonsterEffects>(&SetMonsterEffectPort);
   Install<StageItemCooldowns>(&SetItemCooldownPort);
   Install<StageObjects>(&SetObjectStagePort);
-  Install<StageOwnParticles>(&SetOwnParticlesPort);
   Install<StageNearestTarget>(&SetNearestTargetPort);
   Install<StageSeanceOwners>(&SetSeanceOwnerPort);
   Install<StageMapChange>(&SetMapChangePort);

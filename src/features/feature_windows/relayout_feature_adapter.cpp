@@ -4,7 +4,6 @@
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
-#include "objects/musa_window.h"
 
 namespace vaelmoor {
 
@@ -19,10 +18,6 @@ void RelayoutFeatureAdapter::RelayoutWhisperOfMonster() {
 void RelayoutFeatureAdapter::BuildIeDialog() {
   IEDialog& window = TheIEDialog();
   if (window.created) window.Build();
-}
-
-void RelayoutFeatureAdapter::RelayoutSoulWarriors() {
-  g_MusaWindow.Relayout();
 }
 
 void RelayoutFeatureAdapter::RelayoutStageDialogGroup() {
