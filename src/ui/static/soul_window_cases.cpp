@@ -45,9 +45,9 @@ void DrawSelectedSoul(const CGUIStatic& control) {
       icon->DrawFrameEx(0, p.x, p.y, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
       if (jSprite* cover = GetStaticContentState().sprites.cooltime)
         cover->DrawFrameEx(w.m_nCooldownFrame, p.x, p.y, 1, 1.0f, 0.0f, 0xC8323232u, 0.0f, 0.0f);
+      if (w.m_bEffectRunning != 0) MusaWindowDrawing::DrawLevelEffect(p.x, p.y);
     }
   }
-  if (w.m_bEffectRunning != 0) MusaWindowDrawing::DrawLevelEffect(p.x, p.y);
   if (w.m_bElementBonus != 0)
     FillRect(p.x, p.y, kCell, kCell,
              SoulTintColour(static_cast<int32_t>(w.m_nElementIconId), w.m_nElementPulse & 0xFF));
