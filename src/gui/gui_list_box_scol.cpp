@@ -127,6 +127,9 @@ ListBoxSColItem* CGUIListBoxSCol::GetItem(int32_t at) const {
 bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                   int64_t lParam) {
   bool answer = false;
+  // The soul skill page takes its press before the scroll bar.
+  if (id == kMusaCellList && visible && message == WM_LBUTTONDOWN && ContainsPoint(px, py))
+    GetMusaWindowPort().MusaListPressed(px, py);
   if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
     return answer;
   const int32_t count = items.GetSize();

@@ -18,6 +18,8 @@ class MusaWindowPort {
   // The cell's step is reached.
   virtual bool MusaCellLevelReached(int32_t cell) = 0;
   virtual void BeforeMusaListDraw() = 0;
+  // A left press inside the list at a screen point: the soul skill under it may be picked up.
+  virtual void MusaListPressed(int32_t x, int32_t y) = 0;
 };
 
 // Installed until the owner installs its own: no index set, no cells.
@@ -27,6 +29,7 @@ class NullMusaWindowPort final : public MusaWindowPort {
   bool MusaCellPosition(int32_t, int32_t*, int32_t*) override { return false; }
   bool MusaCellLevelReached(int32_t) override { return false; }
   void BeforeMusaListDraw() override {}
+  void MusaListPressed(int32_t, int32_t) override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -29,6 +29,15 @@ int32_t SkillFactionRequirement(const SkillEntry& skill) {
 
 }  // namespace
 
+int32_t SoulSkillFactionCheck(uint8_t factionByte, const SkillEntry& skill) {
+  const int32_t r = SkillFactionRequirement(skill);
+  if (factionByte == 255) return r == -1 ? 1 : 3;
+  if (r == -1) return 1;
+  if (static_cast<int8_t>(factionByte) + 1 == r) return 1;
+  if (factionByte == 2) return 1;
+  return 2;
+}
+
 uint32_t SoulElementIconId(int32_t element) {
   for (const ElementIcon& e : kElementIcons)
     if (e.element == element) return e.iconId;
@@ -59,12 +68,8 @@ int32_t MusaWindow::CheckSoulSkillLevel(uint8_t useEquippedSlot, int32_t step) c
   if (def == nullptr) return -1;
   const SkillEntry* skill = GetSkillTable().Find(def->skillBase + step);
   if (skill == nullptr) return -1;
-  const uint8_t f = state.FactionByte();
-  const int32_t r = SkillFactionRequirement(*skill);
-  if (f == 255) return r == -1 ? 1 : 3;
-  if (r == -1) return 1;
-  if (static_cast<int8_t>(f) + 1 == r) return 1;
-  if (f == 2) return 1;
+  const int32_t faction = SoulSkillFactionCheck(state.FactionByte(), *skill);
+  if (faction != 2) return faction;
   if (state.QuestCompleted(MusaWindow::kFactionQuestA) ||
       state.QuestCompleted(MusaWindow::kFactionQuestB))
     return 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/code_page_fonts.h"
+#include "objects/musa_effect_port.h"
 #include "objects/musa_state_port.h"
 #include "objects/soul_form_layout.h"
 #include "platform/code_page.h"
@@ -109,6 +110,7 @@ void MusaWindow::ResetSessionValues() {
   m_bIconPulse = 0;
   m_bIconPulseUp = 1;
   m_nIconPulse = 0;
+  GetMusaEffectPort().ClearEffects();
   m_EffectQueue.clear();
 }
 

@@ -100,6 +100,8 @@ class MusaWindow {
   // The soul icon window's list of souls, unfolded under the icon and folded again.
   void ExpandList();
   void CollapseList();
+  // Centres the soul window and help window 18044 after a resolution change.
+  void Relayout();
   // Once a frame: the equip cooldown, the element and icon pulses, the soul-point drain in soul
   // form and the queued level-change effects.
   void Update();
@@ -107,6 +109,11 @@ class MusaWindow {
   void PopEffect();
   // The skill page under list 18040: the illustration, its fill and the eight step frames.
   void DrawSkillPage();
+  // A press on the skill page: in soul form, with the equipped soul shown, steps 1..7 under the
+  // point are held on the cursor for a quick slot. True when one was taken.
+  bool PickUpSkill(int32_t px, int32_t py);
+  // The step whose square holds the screen point, from `first`; -1 for none.
+  int32_t SkillStepAt(int32_t px, int32_t py, int32_t first) const;
 
   // Field messages: 613, 616 and 618 (the whole received record and its size).
   void OnSlotList(const uint8_t* message, size_t size);
@@ -182,12 +189,18 @@ class MusaWindow {
 extern MusaWindow g_MusaWindow;
 
 int32_t AbsInt(int32_t v);
+struct SkillEntry;
+// The faction rule of a soul skill for a faction byte (255 none): 1 met, 2 wrong faction, 3 a
+// faction is required and there is none. The faction quests' exception is not in it.
+int32_t SoulSkillFactionCheck(uint8_t factionByte, const SkillEntry& skill);
 // The other member of a soul pair (8843802 and 8843812, ...); the id itself when unpaired.
 int32_t SoulPairOf(int32_t soulId);
 // The element bonus's icon id of an element 1..6; 0 for element 0 or an unknown one.
 uint32_t SoulElementIconId(int32_t element);
 // The soul-weapon effect kind of a soul (0 for an unlisted id), in or out of soul form.
 int32_t SoulWeaponEffectKind(int32_t soulId, bool soulForm);
+// The level-change effect's 0xRRGGBB tint of a colour index.
+uint32_t SoulEffectTint(int32_t colour);
 // Builds message 615 for a slot and sends it to the field server.
 void SendSoulEquipRequest(uint8_t slot);
 

@@ -20,6 +20,10 @@ bool MusaWindowAdapter::MusaCellLevelReached(int32_t cell) {
   return g_MusaWindow.CheckSoulSkillLevel(0, cell) == 1;
 }
 
+void MusaWindowAdapter::MusaListPressed(int32_t x, int32_t y) {
+  g_MusaWindow.PickUpSkill(x, y);
+}
+
 void MusaWindowAdapter::BeforeMusaListDraw() {
   g_MusaWindow.DrawSkillPage();
 }

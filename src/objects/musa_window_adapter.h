@@ -13,6 +13,7 @@ class MusaWindowAdapter final : public MusaWindowPort {
   bool MusaCellPosition(int32_t cell, int32_t* x, int32_t* y) override;
   bool MusaCellLevelReached(int32_t cell) override;
   void BeforeMusaListDraw() override;
+  void MusaListPressed(int32_t x, int32_t y) override;
 };
 
 }  // namespace vaelmoor

@@ -30,6 +30,7 @@ constexpr int32_t kCell = 38;
 constexpr int32_t kIconSize = 34;
 constexpr int32_t kRowHeight = 32;
 constexpr int32_t kNoSoulsTheme = 106;
+constexpr uint16_t kSoulSkillTab = 7;
 
 int32_t FrameHeight(jSprite* sprite, int32_t frame) {
   jSpriteFrame* f = sprite != nullptr ? SpriteSet::GetFrame(sprite, frame) : nullptr;
@@ -100,6 +101,15 @@ void MusaWindow::CollapseList() {
   d->height = FrameHeight(d->sprite, 0);
   d->UpdateRect();
   for (uint32_t id : {kListControl, kListUp, kListDown}) SetShown(*d, id, 0);
+}
+
+void MusaWindow::Relayout() {
+  for (uint32_t id : {kSoulWindow, kHelpWindow}) {
+    if (CGUIDialog* d = FindDialog(id)) {
+      d->CenterOnScreen(0, 0);
+      d->Refresh();
+    }
+  }
 }
 
 void MusaWindow::StepListStart(int32_t step) {
@@ -382,6 +392,29 @@ bool MusaWindow::MouseMove(int32_t controlId, uint32_t lParam) {
       if (icon != nullptr) FoldWhenOutside(*icon);
       break;
   }
+  return true;
+}
+
+int32_t MusaWindow::SkillStepAt(int32_t px, int32_t py, int32_t first) const {
+  const CGUIDialog* soul = FindDialog(kSoulWindow);
+  if (soul == nullptr) return -1;
+  for (int32_t k = first; k < kSteps; ++k) {
+    const SoulPoint& p = m_aPoint[static_cast<size_t>(k)];
+    if (Inside(px, py, soul->x + p.x + 5, soul->y + p.y + 5, kIconSize, kIconSize)) return k;
+  }
+  return -1;
+}
+
+bool MusaWindow::PickUpSkill(int32_t px, int32_t py) {
+  const SoulSlot* slot = SlotAt(m_nSelectedSlot);
+  if (slot == nullptr || m_nSelectedSlot != m_nEquippedSlot || !InSoulForm()) return false;
+  const SoulDef* def = FindSoulDef(slot->id);
+  // Step 0 is never taken.
+  const int32_t step = SkillStepAt(px, py, 1);
+  if (def == nullptr || step < 1) return false;
+  HeldSlotContent.id = def->skillBase + step;
+  HeldSlotContent.first = kSoulSkillTab;
+  HeldSlotContent.second = static_cast<uint16_t>(step);
   return true;
 }
 

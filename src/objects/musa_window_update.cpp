@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "device/sound_front_ends.h"
+#include "objects/musa_effect_port.h"
 #include "objects/musa_state_port.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
@@ -94,6 +95,7 @@ void MusaWindow::StartNextEffect() {
   m_fEffectAngle = 0.0f;
   m_fEffectTime = 0.0f;
   m_bEffectRunning = 1;
+  GetMusaEffectPort().StartEffect(m_EffectQueue.front() == 1);
   if (m_EffectQueue.front() == 1) {
     PlaySound2D(2603, "sound/JQV_SND/qz_s_up.wav", 0, 0);
   } else {
@@ -107,7 +109,21 @@ void MusaWindow::PopEffect() {
   m_fEffectTime = 0.0f;
   m_fEffectSpread = 0.0f;
   m_bEffectRunning = 0;
+  GetMusaEffectPort().PopEffect();
   if (!m_EffectQueue.empty()) m_EffectQueue.erase(m_EffectQueue.begin());
+}
+
+uint32_t SoulEffectTint(int32_t colour) {
+  switch (colour) {
+    case 0:
+      return 0xFF0000u;
+    case 1:
+      return 0x00AAFFu;
+    case 2:
+      return 0xFFFF00u;
+    default:
+      return 0x00FF00u;
+  }
 }
 
 }  // namespace vaelmoor

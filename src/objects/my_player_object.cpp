@@ -54,6 +54,17 @@ void jObject_MyPlayer::Reset() {
   m_marks = {};
   m_combat = {};
   m_auraFlags = {};
+  m_auraMode = 0;
+  m_auraEnabled = 1;
+  m_auraForce = 0;
+  m_auraBlocked = 0;
+  m_auraKindB = 0;
+  m_auraTimerC = 0;
+  m_sparkleTimer = 0;
+  m_stealth = 0;
+  m_trailFlags.fill(0);
+  m_lowHpPulse = 0;
+  m_lowHpAlpha = 50;
   m_auraActiveA = 0;
   m_auraActiveB = 0;
   m_untargetable = 0;

@@ -418,6 +418,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The frame's visit of the aura list: each effect placed and faded by its kind, then run; the
   // kinds that ended are deleted after the visit.
   void StepAuraEffects();
+  // The pet and event auras and the sparkle (emitters 1 to 4), every tick before the frame step.
+  void EmitAuraParticles();
+  // The skill trails (emitters 5 to 7), after the action state machine.
+  void EmitSkillTrails();
+  // The red pulse the scene draws while the health is below a fifth.
+  void StepLowHealthPulse();
   void RemoveAuraEffectsOfKind(int32_t kind);
   std::unique_ptr<jObject_Effect> m_attachedEffectA;
   std::unique_ptr<jObject_Effect> m_attachedEffectB;
@@ -709,6 +715,20 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_byAuraOn779 = 0;
   uint8_t m_byAuraOn842 = 0;
   PlayerAuraFlags m_auraFlags;
+  // Aura selectors and timers of the particle auras.
+  uint8_t m_auraMode = 0;
+  uint8_t m_auraEnabled = 1;
+  uint8_t m_auraForce = 0;
+  uint8_t m_auraBlocked = 0;
+  uint8_t m_auraKindB = 0;
+  int32_t m_auraTimerC = 0;
+  int32_t m_sparkleTimer = 0;
+  // While non-zero the layers draw translucent and the aura particles stop.
+  uint8_t m_stealth = 0;
+  // The first six select the skill trails; mirrored from the aura bytes each tick.
+  std::array<uint8_t, 8> m_trailFlags{};
+  uint8_t m_lowHpPulse = 0;
+  int32_t m_lowHpAlpha = 50;
   // Message 701's flag B (aura 2626) and the gauge value of message 702 (aura 2624).
   uint8_t m_auraActiveA = 0;
   int8_t m_auraActiveB = 0;

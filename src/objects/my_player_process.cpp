@@ -84,6 +84,8 @@ bool jObject_MyPlayer::Process() {
   }
 
   UpdateFishing();
+  EmitAuraParticles();
+  StepLowHealthPulse();
 
   if (m_effectTimer != 0) --m_effectTimer;
 
@@ -119,6 +121,7 @@ bool jObject_MyPlayer::Process() {
     m_nCondition = 0;
     m_wConditionFrames = 0;
   }
+  EmitSkillTrails();
   StepAuraEffects();
   if (ForceFaceRight == 1) SetDirection(1);
   SyncLayers();

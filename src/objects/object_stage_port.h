@@ -47,6 +47,8 @@ class ObjectStagePort {
   virtual void RaiseDeathFlag() = 0;
   // The tutorial guide's freeze byte (its reverse byte in `reverse`); false without a guide.
   virtual bool TutorialFreeze(bool* reverse) = 0;
+  // The screen display mode 0..3 a game-master key cycles (the auras stop at 2 or more).
+  virtual int32_t ScreenViewMode() = 0;
 };
 
 class NullObjectStagePort final : public ObjectStagePort {
@@ -65,6 +67,7 @@ class NullObjectStagePort final : public ObjectStagePort {
   bool IsSkillIconShown(int32_t) override { return false; }
   void RaiseDeathFlag() override {}
   bool TutorialFreeze(bool*) override { return false; }
+  int32_t ScreenViewMode() override { return 0; }
 };
 
 // The installed port (main thread); null restores NullObjectStagePort. Not owned.

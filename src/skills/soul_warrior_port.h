@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The soul-warrior state as skill use reads it. Main thread.
-// Implemented by: none yet (subsystem 25, ui/)
+// Implemented by: ui/
 class SoulWarriorPort {
  public:
   virtual ~SoulWarriorPort() = default;

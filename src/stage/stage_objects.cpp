@@ -77,6 +77,10 @@ bool StageObjects::TutorialFreeze(bool*) {
   return false;
 }
 
+int32_t StageObjects::ScreenViewMode() {
+  return GetStageState().GmViewMode;
+}
+
 void StageObjects::RaiseDeathFlag() {
   GetStageState().OwnDeathFlag = 1;
 }

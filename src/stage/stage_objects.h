@@ -24,6 +24,7 @@ class StageObjects final : public ObjectStagePort {
   bool IsSkillIconShown(int32_t skillId) override;
   void RaiseDeathFlag() override;
   bool TutorialFreeze(bool* reverse) override;
+  int32_t ScreenViewMode() override;
 };
 
 }  // namespace vaelmoor

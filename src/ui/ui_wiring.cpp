@@ -24,6 +24,7 @@
 #include "ui/inventory/inventory_wiring.h"
 #include "ui/pshop_list_rows.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/soul_warrior_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_wiring.h"
 #include "ui/tooltips/hover_tooltip_adapter.h"
@@ -57,6 +58,8 @@ void InstallUi() {
   InstallDialogHandlerPorts();
   static HoverTooltipAdapter hover_tooltip;
   SetHoverTooltipPort(&hover_tooltip);
+  static SoulWarriorAdapter soul_warrior;
+  SetSoulWarriorPort(&soul_warrior);
 }
 
 void ResetUiState() {

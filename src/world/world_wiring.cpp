@@ -9,6 +9,7 @@
 #include "objects/effect_steering_port.h"
 #include "objects/frame_box_hit_port.h"
 #include "objects/minimap_scene_port.h"
+#include "objects/musa_effect_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
@@ -18,6 +19,7 @@
 #include "world/scene_field_own_player.h"
 #include "world/scene_frame_box_hits.h"
 #include "world/scene_gate_players.h"
+#include "world/scene_musa_effects.h"
 #include "world/scene_object_map.h"
 #include "world/scene_object_pools.h"
 #include "world/scene_own_player.h"
@@ -58,6 +60,8 @@ void InstallWorld() {
   SetDialogObjectsPort(&dialogObjects);
   static EnchantParticleEmitter enchantParticles;
   SetEnchantParticlePort(&enchantParticles);
+  static SceneMusaEffects musaEffects;
+  SetMusaEffectPort(&musaEffects);
   static SceneSpriteInstanceWorld spriteInstanceWorld;
   SetSpriteInstanceWorld(&spriteInstanceWorld);
 }

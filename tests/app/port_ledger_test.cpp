@@ -160,6 +160,7 @@
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
+#include "objects/musa_effect_port.h"
 #include "objects/musa_state_port.h"
 #include "objects/nearest_target_port.h"
 #include "objects/object_finder_port.h"
@@ -480,6 +481,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MonsterLabelPort),
     LEDGER_PORT(MonsterMessagesPort),
     LEDGER_PORT(MonsterTouchPort),
+    LEDGER_PORT(MusaEffectPort),
     LEDGER_PORT(MusaStatePort),
     LEDGER_PORT(MusaWindowPort),
     LEDGER_PORT(NearestTargetPort),
@@ -647,7 +649,6 @@ const WaitingPort kWaiting[] = {
     {"PropertyInventoryPort", "the property inventory window"},
     {"ScriptGuildPort", "the own guild and the castle war"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
-    {"SoulWarriorPort", "the soul-warrior state"},
     {"TalkPanelPort", "the talk panel"},
     {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},

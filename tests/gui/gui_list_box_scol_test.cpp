@@ -510,5 +510,15 @@ TEST_F(MusaCellsTest, CellsDrawAtTheWindowsCellsAndCoverTheStepsNotReached) {
   EXPECT_EQ(Draws(cover_), (std::vector<std::pair<int32_t, int32_t>>{{213, 123}}));
 }
 
+TEST_F(MusaCellsTest, APressInsideTheListIsOfferedForASkillPickUp) {
+  const int32_t left = list_->x + list_->dialog->x;
+  const int32_t top = list_->y + list_->dialog->y;
+  list_->HandleMouse(WM_LBUTTONDOWN, left + 5, top + 5, 0, 0);
+  list_->HandleMouse(WM_LBUTTONUP, left + 5, top + 5, 0, 0);
+  list_->HandleMouse(WM_LBUTTONDOWN, left - 5, top - 5, 0, 0);
+  EXPECT_EQ(musa_.presses, (std::vector<std::pair<int32_t, int32_t>>{{left + 5, top + 5}}))
+      << "only a left press inside the list";
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "platform/clock.h"
+#include "support/musa_effect_port_fake.h"
 #include "support/musa_state_port_fake.h"
 
 namespace vaelmoor {
@@ -136,6 +137,18 @@ TEST_F(MusaWindowUpdateTest, QueuedLevelChangesPlayInOrder) {
   }
   EXPECT_EQ(downUpdates, 122) << "121 steps of 1 past 120, then the pop";
   EXPECT_EQ(musa_.m_bEffectRunning, 0);
+}
+
+TEST_F(MusaWindowUpdateTest, OnlyThePlayingHeadHasAParticleSystem) {
+  test::MusaEffectPortFake effects;
+  musa_.m_EffectQueue = {1, 2};
+  musa_.Update();
+  EXPECT_EQ(effects.calls, (std::vector<std::string>{"up"}));
+  for (int i = 0; i < 72; ++i) musa_.Update();
+  EXPECT_EQ(effects.calls, (std::vector<std::string>{"up", "pop", "down"}));
+  musa_.Reset();
+  EXPECT_EQ(effects.calls.back(), "clear") << "a new session drops every effect";
+  EXPECT_TRUE(musa_.m_EffectQueue.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "gui/musa_window_port.h"
 
@@ -29,11 +30,13 @@ class MusaWindowPortFake final : public MusaWindowPort {
   }
   bool MusaCellLevelReached(int32_t cell) override { return reached.count(cell) != 0; }
   void BeforeMusaListDraw() override { ++hookCalls; }
+  void MusaListPressed(int32_t x, int32_t y) override { presses.emplace_back(x, y); }
 
   int32_t firstIndex = -1;
   std::map<int32_t, std::pair<int32_t, int32_t>> cells;
   std::set<int32_t> reached;
   int hookCalls = 0;
+  std::vector<std::pair<int32_t, int32_t>> presses;
 };
 
 }  // namespace vaelmoor::test

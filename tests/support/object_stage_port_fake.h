@@ -39,6 +39,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
     return false;
   }
   void RaiseDeathFlag() override { ++death_flags; }
+  int32_t ScreenViewMode() override { return screen_view_mode; }
   bool TutorialFreeze(bool* reverse) override {
     *reverse = tutorial_reverse;
     return tutorial_freeze;
@@ -48,6 +49,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   int32_t stage = 0;
   int32_t event_mode_a = 0;
   int32_t event_mode_b = 0;
+  int32_t screen_view_mode = 0;
   bool paused = false;
   bool eye_event = false;
   bool look_change = false;

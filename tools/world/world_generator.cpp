@@ -926,6 +926,12 @@ const std::vector<WorldText>& WorldTexts() {
       {220005, "Element"},
       {220007, "Level %d"},
       {220008, "Next %d"},
+      // The soul icon's tooltip before the character has a soul.
+      {151005, "Soul"},
+      {151006, "Souls answer a character of grade 10 and above."},
+      {151007, "Right-click the icon to open the soul window."},
+      {1020073, "Soul points and soul experience"},
+      {1020003, "Take soul form to spend soul points."},
   };
   return texts;
 }

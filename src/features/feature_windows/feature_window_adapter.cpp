@@ -13,6 +13,7 @@
 #include "gamedata/item_box_contents.h"
 #include "objects/musa_window.h"
 #include "state/my_info_state.h"
+#include "ui/static/musa_window_drawing.h"
 
 namespace vaelmoor {
 
@@ -78,6 +79,10 @@ void FeatureWindowAdapter::ReleaseBoardGameThrow(uint8_t hit) {
 
 void FeatureWindowAdapter::ReleaseBoardGameSprites() {
   GetYutGame().Close();
+}
+
+void FeatureWindowAdapter::DrawSoulWindowContent() {
+  MusaWindowDrawing::DrawSoulWindow();
 }
 
 void FeatureWindowAdapter::RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam,

@@ -28,7 +28,8 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   void DrawEventStampMarks() override { rest_.DrawEventStampMarks(); }
   // The level-up event page's stamps, reward buttons and level.
   void DrawEventPageMarks() override;
-  void DrawSoulWindowContent() override { rest_.DrawSoulWindowContent(); }
+  // The soul window's cells, tip and selected soul.
+  void DrawSoulWindowContent() override;
   // The soul-warrior windows' mouse.
   void RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam, int64_t lParam) override;
   // The records of the shown selection box that hold an item.

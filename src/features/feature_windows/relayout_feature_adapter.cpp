@@ -4,6 +4,7 @@
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "objects/musa_window.h"
 
 namespace vaelmoor {
 
@@ -18,6 +19,10 @@ void RelayoutFeatureAdapter::RelayoutWhisperOfMonster() {
 void RelayoutFeatureAdapter::BuildIeDialog() {
   IEDialog& window = TheIEDialog();
   if (window.created) window.Build();
+}
+
+void RelayoutFeatureAdapter::RelayoutSoulWarriors() {
+  g_MusaWindow.Relayout();
 }
 
 void RelayoutFeatureAdapter::RelayoutStageDialogGroup() {

@@ -11,8 +11,8 @@ class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
   // Waits for: the card album.
   void RelayoutCardAlbum() override {}
   void BuildIeDialog() override;
-  // Waits for: the soul-warrior windows.
-  void RelayoutSoulWarriors() override {}
+  // The soul window and its help window are centred again.
+  void RelayoutSoulWarriors() override;
   void RelayoutStageDialogGroup() override;
   void RelayoutWhisperOfMonster() override;
   // The auto-hunt main window is centred again.

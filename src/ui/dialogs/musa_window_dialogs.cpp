@@ -5,6 +5,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
+#include "objects/musa_window.h"
 #include "resources/ui_sprite_loaders.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -114,6 +115,15 @@ MusaWindowDialogs& GetMusaWindowDialogs() {
 }
 
 void BuildMusaWindow() {
+  // The skill page's eight steps, relative to the soul window.
+  g_MusaWindow.m_aPoint = {{{467, 319},
+                            {375, 320},
+                            {421, 288},
+                            {329, 256},
+                            {467, 224},
+                            {375, 192},
+                            {421, 160},
+                            {329, 128}}};
   MusaWindowDialogs& w = GetMusaWindowDialogs();
   BuildIconWindow(w.IconWindow);
   BuildSoulWindow(w.SoulWindow);

@@ -13,6 +13,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "ui/static/musa_window_drawing.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -44,6 +45,7 @@ void DrawSelectedSoul(const CGUIStatic& control) {
       icon->DrawFrameEx(0, p.x, p.y, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
       if (jSprite* cover = GetStaticContentState().sprites.cooltime)
         cover->DrawFrameEx(w.m_nCooldownFrame, p.x, p.y, 1, 1.0f, 0.0f, 0xC8323232u, 0.0f, 0.0f);
+      if (w.m_bEffectRunning != 0) MusaWindowDrawing::DrawLevelEffect(p.x, p.y);
     }
   }
   if (w.m_bElementBonus != 0)
@@ -109,6 +111,7 @@ uint32_t SoulTintColour(int32_t soulKind, int32_t alpha) {
 
 void SoulWindowCases::Draw(CGUIStatic& control) {
   if (control.id == 18021) return soul_window::DrawSelectedSoul(control);
+  if (control.id == MusaWindow::kListControl) return MusaWindowDrawing::DrawSoulList(control);
   const MyInfoState* s = LoadedOwnState();
   if (control.sprite == nullptr || s == nullptr) return;
   if (control.id == 18022) return soul_window::DrawSoulTime(control, *s);
@@ -117,6 +120,7 @@ void SoulWindowCases::Draw(CGUIStatic& control) {
 
 void SoulWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(18021, 18023, *this);
+  table.RegisterDraws(MusaWindow::kListControl, MusaWindow::kListControl, *this);
 }
 
 }  // namespace vaelmoor

@@ -22,6 +22,7 @@
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_source.h"
+#include "ui/tooltips/musa_window_tooltip.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -283,6 +284,7 @@ void HoverTooltipDispatch::Draw(CItemTooltip& record) {
   if (hover != nullptr && GetStageState().CurrentTheme != 0) {
     if (!CompositeHoverTooltips::Draw(record, *hover)) Place(record, *hover, ChooseText(*hover));
   }
+  MusaWindowTooltip::DrawTooltip(record);
   DrawTailHints(record);
 }
 

@@ -4,15 +4,18 @@
 
 #include <vector>
 
+#include "core/screen_size.h"
 #include "dialog_build_fixture.h"
 #include "field/field_state.h"
 #include "gui/field_request_port.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
+#include "objects/musa_window_adapter.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "platform/window_messages.h"
@@ -309,6 +312,84 @@ TEST_F(MusaWindowDialogsTest, TheHelpButtonFoldsTheSoulPanelInSoulForm) {
   EXPECT_EQ(soul.width, base);
   EXPECT_FALSE(ControlShown(soul, 18049));
   EXPECT_EQ(soul.GetControlById(1)->x, base - 26);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class MusaSkillPickUpTest : public MusaWindowDialogsTest {
+ protected:
+  void SetUp() override {
+    MusaWindowDialogsTest::SetUp();
+    HeldSlotContent.Clear();
+    Fill(3);
+    M().m_nEquippedSlot = 0;
+    M().m_nSelectedSlot = 0;
+    player_.m_soulForm = 1;
+    W().SoulWindow.x = 40;
+    W().SoulWindow.y = 30;
+    W().SoulWindow.Refresh();
+    SetMusaWindowPort(&adapter_);
+  }
+  void TearDown() override {
+    SetMusaWindowPort(nullptr);
+    HeldSlotContent.Clear();
+    MusaWindowDialogsTest::TearDown();
+  }
+  // A left press on the skill list over step k's square.
+  static void PressStep(int32_t k) {
+    const SoulPoint& p = M().m_aPoint[static_cast<size_t>(k)];
+    CGUIListBoxSCol* list = W().SoulWindow.GetSColListBox(18040);
+    ASSERT_NE(list, nullptr);
+    list->HandleMouse(WM_LBUTTONDOWN, W().SoulWindow.x + p.x + 20, W().SoulWindow.y + p.y + 20, 0,
+                      0);
+  }
+
+  MusaWindowAdapter adapter_;
+};
+
+TEST_F(MusaSkillPickUpTest, TheBuildSetsTheEightSkillPagePoints) {
+  EXPECT_EQ(M().m_aPoint[0].x, 467);
+  EXPECT_EQ(M().m_aPoint[0].y, 319);
+  EXPECT_EQ(M().m_aPoint[7].x, 329);
+  EXPECT_EQ(M().m_aPoint[7].y, 128);
+}
+
+TEST_F(MusaSkillPickUpTest, APressOnTheEquippedSoulsPageHoldsThatStepsSkill) {
+  const SoulDef* def = M().FindSoulDef(8843801);
+  ASSERT_NE(def, nullptr);
+  PressStep(3);
+  EXPECT_EQ(HeldSlotContent.id, def->skillBase + 3);
+  EXPECT_EQ(HeldSlotContent.first, 7) << "source tab 7";
+  EXPECT_EQ(HeldSlotContent.second, 3);
+}
+
+TEST_F(MusaSkillPickUpTest, NothingIsTakenFromStepZeroAnotherSoulOrOutsideSoulForm) {
+  PressStep(0);
+  EXPECT_EQ(HeldSlotContent.id, -1) << "step 0 cannot be taken";
+  M().m_nSelectedSlot = 1;
+  PressStep(3);
+  EXPECT_EQ(HeldSlotContent.id, -1) << "the page shows a soul that is not equipped";
+  M().m_nSelectedSlot = 0;
+  player_.m_soulForm = 0;
+  PressStep(3);
+  EXPECT_EQ(HeldSlotContent.id, -1) << "outside soul form";
+}
+
+TEST_F(MusaWindowDialogsTest, RelayoutCentresTheSoulAndHelpWindows) {
+  W().SoulWindow.x = W().SoulWindow.y = 0;
+  W().HelpWindow.x = W().HelpWindow.y = 0;
+  W().IconWindow.x = 0;
+  M().Relayout();
+  const CGUIDialog* both[] = {&W().SoulWindow, &W().HelpWindow};
+  for (const CGUIDialog* d : both) {
+    EXPECT_EQ(d->x, GetScreenWidth() / 2 - d->width / 2) << d->id;
+    EXPECT_EQ(d->y, GetScreenHeight() / 2 - d->height / 2) << d->id;
+  }
+  EXPECT_EQ(W().IconWindow.x, 0) << "the icon window stays under the character window";
 }
 
 }  // namespace
