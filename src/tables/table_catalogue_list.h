@@ -106,7 +106,7 @@
         DonateStoneInfoScan, Global)                                                               \
   TABLE(DonateStoneEventTimeTbl, u"tb_donatestoneeventtime.tbl", TB_DONATESTONEEVENTTIME,          \
         DonateStoneTimeScan, Never)                                                                \
-  TABLE(AttendanceRewardTbl, u"tb_AttendanceReward.tbl", TB_ATTENDANCEREWARD,                     \
+  TABLE(AttendanceRewardTbl, u"tb_AttendanceReward.tbl", TB_ATTENDANCEREWARD,                      \
         UniqueKeyChart<TB_ATTENDANCEREWARD>, Owned)                                                \
   TABLE(LevelUpEventTbl, u"tb_LevelUpEvent.tbl", TB_LEVELUPEVENT, LevelUpEventScan, Global)        \
   TABLE(RarodaSlotTbl, u"tb_RarodaSlot.tbl", TB_RARODASLOT, RarodaSlotScan, Global)                \
