@@ -27,6 +27,7 @@
 #include "state/own_character.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "world/icon_over_players.h"
 #include "world/map_view.h"
 #include "world/scene_draw_support.h"
 #include "world/scene_project.h"
@@ -303,30 +304,8 @@ void ChaosWarStatus::DrawScoreGained() {
 }
 
 void ChaosWarStatus::DrawPunishIcons() {
-  jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
-  if (own == nullptr || !punishSprite || !punishMotion || !punishIcon || punishIcon->active == 0)
-    return;
-  const Rect* view = g_pProject->mapView ? g_pProject->mapView->GetViewRect() : nullptr;
-  const Rect shown = view != nullptr ? *view : kChaosWarZeroView;
-  auto drawOver = [&](const jObject& holder) {
-    int32_t sx = 0;
-    int32_t sy = 0;
-    holder.GetScreenPos(shown, &sx, &sy);
-    punishIcon->SetPos(sx - 20, sy - 65);
-    punishIcon->Draw(kChaosWarZeroView, -1);
-  };
-  for (const int32_t id : punishList) {
-    // Free slots and other non-positive ids never match.
-    if (id <= 0) continue;
-    if (id == MyCharacterId && own->inUse != 0) {
-      drawOver(*own);
-      continue;
-    }
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
-      const jObject_Player& p = g_pProject->players[i];
-      if (p.inUse != 0 && p.serverId == id) drawOver(p);
-    }
-  }
+  if (!punishSprite || !punishMotion || !punishIcon || punishIcon->active == 0) return;
+  DrawIconOverPlayers(*punishIcon, punishList);
 }
 
 void ChaosWarStatus::Update() {

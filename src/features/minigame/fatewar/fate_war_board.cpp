@@ -25,6 +25,7 @@
 #include "tables/string_tbl.h"
 #include "ui/events/option_values.h"
 #include "ui/static/static_drawing.h"
+#include "world/icon_over_players.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -157,32 +158,8 @@ void FateWarStatus::DrawEntryIconTooltip() {
 }
 
 void FateWarStatus::DrawPunishMarks() {
-  jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
-  if (own == nullptr || !punishSprite || !punishMotions || !punishEffect ||
-      punishEffect->active == 0)
-    return;
-  const Rect* view =
-      g_pProject->GetMapView() != nullptr ? g_pProject->GetMapView()->GetViewRect() : nullptr;
-  const Rect shown = view != nullptr ? *view : Rect{};
-  // The position is already on the screen, so the effect draws in a view at the origin.
-  auto drawOver = [&](const jObject& holder) {
-    int32_t sx = 0;
-    int32_t sy = 0;
-    holder.GetScreenPos(shown, &sx, &sy);
-    punishEffect->SetPos(sx - 20, sy - 65);
-    punishEffect->Draw(Rect{}, -1);
-  };
-  for (const int32_t id : markedIds) {
-    if (id <= 0) continue;
-    if (id == MyCharacterId && own->inUse != 0) {
-      drawOver(*own);
-      continue;
-    }
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
-      const jObject_Player& p = g_pProject->players[i];
-      if (p.inUse != 0 && p.serverId == id) drawOver(p);
-    }
-  }
+  if (!punishSprite || !punishMotions || !punishEffect || punishEffect->active == 0) return;
+  DrawIconOverPlayers(*punishEffect, markedIds);
 }
 
 void FateWarStatus::DrawZoneScores() {

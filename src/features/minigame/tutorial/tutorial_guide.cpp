@@ -113,7 +113,7 @@ void TutorialGuide::Reset() {
   if (previewCharacter) previewCharacter->Reset();
 }
 
-void TutorialGuide::LoadSprites() {
+void TutorialGuide::DropGuideSprites() {
   ReleaseGuideMotions(arrowMotions);
   arrowObject.reset();
   cursorObject.reset();
@@ -123,6 +123,10 @@ void TutorialGuide::LoadSprites() {
   markerSprite.reset();
   ReleaseGuideMotions(markerMotions);
   markerObject.reset();
+}
+
+void TutorialGuide::LoadSprites() {
+  DropGuideSprites();
 
   arrowMotions = std::make_unique<jMotionSet>();
   if (!arrowMotions->Load(std::u16string(u"./Image/Ui/Motion/Tutorial_ExplainArrow.mot")))
@@ -167,15 +171,7 @@ void TutorialGuide::DressPlayer(int32_t id) {
 }
 
 void TutorialGuide::ReleaseSprites() {
-  ReleaseGuideMotions(arrowMotions);
-  arrowObject.reset();
-  cursorObject.reset();
-  roundSprite.reset();
-  ReleaseGuideMotions(roundMotions);
-  roundObject.reset();
-  markerSprite.reset();
-  ReleaseGuideMotions(markerMotions);
-  markerObject.reset();
+  DropGuideSprites();
   previewCharacter.reset();
   if (g_pProject != nullptr && g_pProject->clickHint != nullptr) g_pProject->clickHint->active = 0;
   regions = {};

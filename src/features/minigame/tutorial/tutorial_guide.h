@@ -129,6 +129,8 @@ class TutorialGuide {
   uint8_t targetHit = 0;
 
  private:
+  // The guide's sprites, motion sets and their objects dropped.
+  void DropGuideSprites();
   void EndDemo(jObject_Player& character);
 };
 
