@@ -457,6 +457,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_stallFlagA = 0;
   uint8_t m_stallFlagB = 0;
   uint8_t m_actionKind = 0;
+  // The kind and value of the last item-throw state the server sent for this character.
+  uint8_t ThrowKind = 0;
+  int32_t ThrowValue = 0;
   // The move locks: while any is set the arrows only turn the player.
   uint8_t MoveLockA = 0;
   uint8_t MoveLockB = 0;

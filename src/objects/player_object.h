@@ -465,6 +465,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_stallFlagA = 0;
   uint8_t m_stallFlagB = 0;
   int32_t m_tempWeaponId = 0;
+  // The kind and value of the last item-throw state the server sent for this character.
+  uint8_t ThrowKind = 0;
+  int32_t ThrowValue = 0;
   int32_t m_savedWeaponId = 0;
   std::unique_ptr<SpriteParticles>
       m_particles;  // the look bursts, made with the player; the scene draws them

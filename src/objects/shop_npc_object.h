@@ -46,6 +46,8 @@ class jObject_SHOPNPC : public jObject {
   int32_t signKind = 0;    // negative: not drawn at all
   jString title;
   int32_t lookId = 0;
+  // The keeper kind: the id of the 32-byte record that names its sprite and motion files.
+  uint32_t keeperKind = 0;
 
  private:
   void DrawBoard(int32_t bx, int32_t by);

@@ -66,6 +66,8 @@ struct MyStageActions {
   int16_t PlayerSteerX = 0;
   int16_t PlayerSteerY = 0;
   uint8_t StallState = 0;
+  // The stage where the own stall keeper was placed; its update is honoured only there.
+  int32_t StallKeeperStage = -1;
   int32_t FreezeWordA = 0;
   int32_t FreezeWordB = 0;
   uint8_t FormAtRequest = 0;

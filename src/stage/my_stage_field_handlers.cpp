@@ -40,10 +40,12 @@
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_item_throw.h"
 #include "stage/my_stage_limited_items.h"
 #include "stage/my_stage_look_change_result.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_pet_grade.h"
 #include "stage/my_stage_quest_kills.h"
 #include "stage/my_stage_reward_choice.h"
 #include "stage/my_stage_small_notices.h"
@@ -464,6 +466,8 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {595, &OnLookChangeResultMessage},
       {485, &OnCodeNotice},
       {541, &OnCountNotice},
+      {436, &PetBGradeHandler},
+      {691, &OnItemThrowState},
       {796, &OnPlayerLabelFlag},
       {797, &OnMessengerNotice},
       {957, &OnEventRankingList},

@@ -3,6 +3,8 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_pet_grade.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "world/scene_project.h"
@@ -67,6 +69,11 @@ void StagePetMessages::SetOwnPetRecordStatus(int32_t value) {
 
 void StagePetMessages::ClearOwnPetRecordSecondValue() {
   if (StagePetRecord* record = OwnPetRecordOf(1)) record->value2 = 0;
+}
+
+void StagePetMessages::OnPetGrowth(const uint8_t* record) {
+  constexpr size_t kCopyBytes = 20;
+  if (g_pMyStage != nullptr) PetGradeHandler(*g_pMyStage, record, kCopyBytes);
 }
 
 FieldPetObject StagePetMessages::OwnersPet(int32_t owner, int32_t slot) {

@@ -24,8 +24,8 @@ class StagePetMessages final : public PetMessagesPort {
   void StartPetLeaving(int32_t owner) override;
   FieldPetObject OwnPetObject() override;
   void SetOwnPetObjectStatus(int32_t value) override;
-  // Waits for: the pets' growth looks.
-  void OnPetGrowth(const uint8_t*) override {}
+  // The 20-byte copy of 259 on the stage: PetGradeHandler.
+  void OnPetGrowth(const uint8_t* record) override;
   bool CarriedObjectExists() override;
   void CarriedObjectFollowsOwnPlayer() override;
   bool CarriedObjectFollowsPlayer(int32_t server_id) override;

@@ -2,13 +2,23 @@
 
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "field/field_server.h"
+#include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "stage/dialog_file_open.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_limited_items.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_shout.h"
+#include "state/my_info_state.h"
+#include "state/own_limits.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -70,6 +80,35 @@ void CycleDebugView() {
   else if (ResolutionIndex >= 0 && ResolutionIndex <= 4)
     ResolutionIndex = ResolutionIndex == 4 ? 0 : ResolutionIndex + 1;
   ApplyResolution();
+}
+
+void ScanObjectTable(MyStage& stage) {
+  constexpr int32_t kRideItem = 7830011;
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr || g_pMyInfoState == nullptr)
+    return;
+  const int32_t pocket = GetItemPocket(kRideItem, 1);
+  bool held = false;
+  bool unlocked = false;
+  for (int32_t slot = 0; slot < kPocketSlots && !unlocked && pocket >= 1; ++slot) {
+    const ItemData* item = g_pMyInfoState->ItemAt(pocket, slot);
+    if (item == nullptr || item->itemId != kRideItem) continue;
+    held = true;
+    unlocked = item->Locked == 0;
+  }
+  if (!unlocked) {
+    MainNoticeLines.AddLine(StringText(held ? 1113088 : 1113087), 255, 255, 255, 1000);
+    return;
+  }
+  const jObject_PET* pet = g_pProject->GetPet(0);
+  if (pet == nullptr || pet->inUse == 0 || pet->ridden != 0) {
+    g_pMyInfoState->ToggleRidePet(1);
+    return;
+  }
+  const jObject_MyPlayer* me = stage.LocalPlayer;
+  // A player in a stall or already riding asks for nothing.
+  const bool free =
+      me != nullptr && me->m_stallFlagA == 0 && me->m_stallFlagB == 0 && me->m_riding == 0;
+  if (free && g_pMyInfoState->CanRidePet()) GetFieldServer().SendMsg314(kRideItem);
 }
 
 void SetPressedButton(MyStage& stage, int32_t id) {

@@ -438,6 +438,11 @@ int32_t AttendanceDayIndex(uint32_t days);
 void CycleDebugView();
 // MyStage::SetPressedButton: marks button `id` as the pressed one.
 void SetPressedButton(MyStage& stage, int32_t id);
+// MyStage::ScanObjectTable, the riding item's action: with an unlocked riding item in its
+// pocket, a summoned pet not ridden is asked to be mounted (message 314 with the item id) while
+// the own player is free and the ride checks pass; otherwise the ride toggles. Without the item
+// (or with only locked ones) a notice says so. Nothing without a loaded map.
+void ScanObjectTable(MyStage& stage);
 // Starts the cool-down of the item's group when its record gives a group 1..10 and a length
 // above 0 and the group is idle; true when it started.
 bool StartItemCooldown(int32_t itemId);

@@ -264,6 +264,10 @@ jObject_SHOPNPC* jProject::FindShopNPCById(int32_t id) {
   return FindInUseById(shopNpcs, id);
 }
 
+jObject_SHOPNPC* jProject::FindShopNPCByOwner(int32_t owner) {
+  return FindInUseById(shopNpcs, owner);
+}
+
 void jProject::ReleasePlayerShadowById(int32_t id) {
   if (jObject_PlayerShadow* shadow = FindInUseById(playerShadows, id)) shadow->inUse = 0;
 }

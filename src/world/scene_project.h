@@ -162,6 +162,8 @@ class jProject {
   jObject_Player* FindPlayerById(int32_t id);
   jObject_Item* FindItemById(int32_t id);
   jObject_SHOPNPC* FindShopNPCById(int32_t id);
+  // The in-use stall keeper of that owner (its server id is the owner's character index).
+  jObject_SHOPNPC* FindShopNPCByOwner(int32_t owner);
   // Frees the lowest player-shadow slot in use with that server id; none: nothing.
   void ReleasePlayerShadowById(int32_t id);
   jObject_Seance* FindSeanceByOwnerId(int32_t ownerId);

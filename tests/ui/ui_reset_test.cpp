@@ -20,8 +20,8 @@ TEST(UiReset, ForgetsTheKeptRepliesLooksAndCashShopChoices) {
   replies.ConfirmItemListA = {1, 2};
   replies.ConfirmItemListB = {3};
   replies.ConfirmItemIndexA = 4;
-  GetLookChangeState().lookItemPos = 12;
-  GetLookChangeState().genderHairIndex = 3;
+  GetLookChangeState().LookSlot = 12;
+  GetLookChangeState().LookHairIndex = 3;
   GetCashShopState().CashBalanceA = 500;
   GetCashShopState().CashStorage[79] = 8990084;
 
@@ -31,8 +31,8 @@ TEST(UiReset, ForgetsTheKeptRepliesLooksAndCashShopChoices) {
   EXPECT_TRUE(replies.ConfirmItemListA.empty());
   EXPECT_TRUE(replies.ConfirmItemListB.empty());
   EXPECT_EQ(replies.ConfirmItemIndexA, 0u);
-  EXPECT_EQ(GetLookChangeState().lookItemPos, 0);
-  EXPECT_EQ(GetLookChangeState().genderHairIndex, 0);
+  EXPECT_EQ(GetLookChangeState().LookSlot, 0);
+  EXPECT_EQ(GetLookChangeState().LookHairIndex, 0);
   EXPECT_EQ(GetCashShopState().CashBalanceA, 0);
   EXPECT_EQ(GetCashShopState().CashStorage[79], 0);
 }

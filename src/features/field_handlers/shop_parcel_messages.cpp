@@ -3,12 +3,17 @@
 #include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/second_shop.h"
+#include "features/field_handlers/stall_keeper_handler.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
 
 void ShopParcelMessages::OnFieldMsg426(const uint8_t* record) {
   CharacterStateNotices::OnPrivateShopStateEx(record);
+}
+
+void ShopParcelMessages::OnFieldMsg428(const uint8_t* record) {
+  StallKeeperHandler(record);
 }
 
 void ShopParcelMessages::OnFieldMsg429(const uint8_t* record) {

@@ -6,12 +6,13 @@ namespace vaelmoor {
 
 // The consignment-shop messages of the second private shop: 426 and 429 (a shop opened or
 // closed), 430 (the sale report) and 432 (the goods browsed) rebuild window 15000, 434 reaches
-// MyStage::OnPrivateShopIgnored, which does nothing. The sale's start (428) and the cash shop's
-// avatar belong to handlers not built yet: their calls change nothing.
+// MyStage::OnPrivateShopIgnored, which does nothing; the sale's start (428) places the seller's
+// stall keeper. The cash shop's avatar belongs to a handler not built yet: its call changes
+// nothing.
 class ShopParcelMessages final : public ShopParcelPort {
  public:
   void OnFieldMsg426(const uint8_t* record) override;
-  void OnFieldMsg428(const uint8_t* r) override { rest_.OnFieldMsg428(r); }
+  void OnFieldMsg428(const uint8_t* record) override;
   void OnFieldMsg429(const uint8_t* record) override;
   void OnFieldMsg430(const uint8_t* record) override;
   void OnFieldMsg432(const uint8_t* record) override;

@@ -108,62 +108,62 @@ LookTables& GetLookTables() {
   return tables;
 }
 
-void StepGenderChangeEyes(int32_t step) {
+void StepLookFace(int32_t step) {
   LookChangeState& s = GetLookChangeState();
   if (const int32_t g = OtherLookGender(); g >= 0)
-    LookStepList(s.genderEyeIndex, s.genderEyes, GetLookTables().eyes[g], step);
+    LookStepList(s.LookFaceIndex, s.LookFaceItem, GetLookTables().eyes[g], step);
 }
 
-void StepGenderChangeHair(int32_t step) {
+void StepLookHair(int32_t step) {
   LookChangeState& s = GetLookChangeState();
   if (const int32_t g = OtherLookGender(); g >= 0)
-    LookStepList(s.genderHairIndex, s.genderHair, GetLookTables().hair[g], step);
+    LookStepList(s.LookHairIndex, s.LookHairItem, GetLookTables().hair[g], step);
 }
 
-void StepGenderChangeCostume(int32_t step) {
+void StepLookBody(int32_t step) {
   const int32_t g = LookGender();
   if (g != 1 && g != 2) {
     ShowTextBox(1074168);
     return;
   }
   LookChangeState& s = GetLookChangeState();
-  if (LookStep(s.genderCostumeIndex, 5, step))
-    s.genderCostume = kLookCostumes[g - 1][static_cast<size_t>(s.genderCostumeIndex)];
+  if (LookStep(s.LookBodyIndex, 5, step))
+    s.LookBodyItem = kLookCostumes[g - 1][static_cast<size_t>(s.LookBodyIndex)];
 }
 
-void StepHairChange(int32_t step) {
+void StepLookPreviewHair(int32_t step) {
   LookChangeState& s = GetLookChangeState();
   if (const int32_t g = OwnLookGender(); g >= 0)
-    LookStepList(s.lookIndex, s.lookChoice, GetLookTables().hair[g], step);
+    LookStepList(s.LookPreviewIndex, s.LookPreviewItem, GetLookTables().hair[g], step);
 }
 
-void StepEyeChange(int32_t step) {
+void StepLookPreviewFace(int32_t step) {
   LookChangeState& s = GetLookChangeState();
   if (const int32_t g = OwnLookGender(); g >= 0)
-    LookStepList(s.lookIndex, s.lookChoice, GetLookTables().eyes[g], step);
+    LookStepList(s.LookPreviewIndex, s.LookPreviewItem, GetLookTables().eyes[g], step);
 }
 
 void SetDefaultLook() {
   LookChangeState& s = GetLookChangeState();
   const int32_t g = LookGender();
   if (g == 1 || g == 2) {
-    s.genderHair = g == 1 ? 9110012 : 9110011;
-    s.genderEyes = g == 1 ? 9010012 : 9010011;
-    s.genderCostume = g == 1 ? 8110012 : 8110011;
+    s.LookHairItem = g == 1 ? 9110012 : 9110011;
+    s.LookFaceItem = g == 1 ? 9010012 : 9010011;
+    s.LookBodyItem = g == 1 ? 8110012 : 8110011;
   }
-  s.genderHairIndex = 0;
-  s.genderEyeIndex = 0;
-  s.genderCostumeIndex = 0;
+  s.LookHairIndex = 0;
+  s.LookFaceIndex = 0;
+  s.LookBodyIndex = 0;
 }
 
-void OnGenderChangeApply() {
+void SendLookChange() {
   const LookChangeState& s = GetLookChangeState();
   const int32_t g = LookGender();
   auto m = NewUnnumberedFieldMessage<32>(594);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(s.lookItemPos)));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(s.genderHair));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(s.genderEyes));
-  PutLe32(m.data() + 24, static_cast<uint32_t>(s.genderCostume));
+  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(s.LookSlot)));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(s.LookHairItem));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(s.LookFaceItem));
+  PutLe32(m.data() + 24, static_cast<uint32_t>(s.LookBodyItem));
   PutLe32(m.data() + 28, static_cast<uint32_t>(g == 1 ? g + 1 : g - 1));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   HideLookDialog(37780);
@@ -185,7 +185,7 @@ void OnLookChangeApply() {
   auto m = NewUnnumberedFieldMessage<20>(635);
   m[12] = s.lookItemPocket;
   m[13] = s.lookItemSlot;
-  PutLe32(m.data() + 16, static_cast<uint32_t>(s.lookChoice));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(s.LookPreviewItem));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   HideLookDialog(37801);
   HideLookDialog(37792);
@@ -205,7 +205,7 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       OnAppearanceCouponConfirm(event.id);
       return true;
     case 37789:
-      OnGenderChangeApply();
+      SendLookChange();
       return true;
     case 36016:
       OpenNameEditFromBox(event);
@@ -226,23 +226,23 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 37782:
     case 37783:
-      StepGenderChangeEyes(step);
+      StepLookFace(step);
       return true;
     case 37784:
     case 37785:
-      StepGenderChangeHair(step);
+      StepLookHair(step);
       return true;
     case 37786:
     case 37787:
-      StepGenderChangeCostume(step);
+      StepLookBody(step);
       return true;
     case 37794:
     case 37795:
-      StepHairChange(step);
+      StepLookPreviewHair(step);
       return true;
     case 37803:
     case 37804:
-      StepEyeChange(event.id == 37803 ? -1 : 1);
+      StepLookPreviewFace(event.id == 37803 ? -1 : 1);
       return true;
     case 37797:
     case 37806:

@@ -11,19 +11,19 @@ namespace vaelmoor {
 // The look dialogs' preview between their opening and the apply, the four look lists they step
 // through (filled from the game data), and the name edit's pending value. Main thread.
 struct LookChangeState {
-  int16_t lookItemPos = 0;
+  int16_t LookSlot = 0;
   uint8_t lookItemPocket = 0;
   uint8_t lookItemSlot = 0;
   // The gender change: eyes, hair and costume, each an index and the value it picks.
-  int16_t genderEyeIndex = 0;
-  int16_t genderHairIndex = 0;
-  int16_t genderCostumeIndex = 0;
-  int32_t genderEyes = 0;
-  int32_t genderHair = 0;
-  int32_t genderCostume = 0;
+  int16_t LookFaceIndex = 0;
+  int16_t LookHairIndex = 0;
+  int16_t LookBodyIndex = 0;
+  int32_t LookFaceItem = 0;
+  int32_t LookHairItem = 0;
+  int32_t LookBodyItem = 0;
   // The hair and eye change share one preview: only one of the two is open at a time.
-  int16_t lookIndex = 0;
-  int32_t lookChoice = 0;
+  int16_t LookPreviewIndex = 0;
+  int32_t LookPreviewItem = 0;
   int32_t NameEditPending = -1;
   // The coupon in use: the equipment place it changes (7 hair, 8 eyes) and that place's default
   // item for the character's kind.
@@ -45,11 +45,11 @@ LookTables& GetLookTables();
 // The steppers of the look dialogs (step -1 or +1): the index moves, never below 0 nor past the
 // list's last entry, and the chosen value follows. The gender change steps through the other
 // gender's lists; any gender value but 1 and 2 shows box 1074168 there.
-void StepGenderChangeEyes(int32_t step);
-void StepGenderChangeHair(int32_t step);
-void StepGenderChangeCostume(int32_t step);
-void StepHairChange(int32_t step);
-void StepEyeChange(int32_t step);
+void StepLookFace(int32_t step);
+void StepLookHair(int32_t step);
+void StepLookBody(int32_t step);
+void StepLookPreviewHair(int32_t step);
+void StepLookPreviewFace(int32_t step);
 // Message 635 with the item and the chosen look; the hair and eye dialogs close.
 void OnLookChangeApply();
 // The gender change's preview back to the default hair, eyes and costume of the character's
@@ -57,7 +57,7 @@ void OnLookChangeApply();
 void SetDefaultLook();
 // Message 594 with the item position, the chosen hair, eyes and costume and the target kind
 // (the kind value + 1 for kind 1, - 1 otherwise); dialog 37780 closes.
-void OnGenderChangeApply();
+void SendLookChange();
 // 35204: message 312 when the money reaches 101,000,000, else box 1071016.
 void OnJewelChangeConfirm();
 

@@ -134,7 +134,7 @@ void OnAppearanceCouponConfirm(uint32_t controlId) {
   }
   LookChangeState& s = GetLookChangeState();
   LookTables& lists = GetLookTables();
-  s.lookChoice = 0;
+  s.LookPreviewItem = 0;
   const int32_t kind_value = LookKindValue();
   const int32_t player_kind = LookPlayerKind();
   const bool eyes = controlId == 37809;

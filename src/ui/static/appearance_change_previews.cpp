@@ -72,7 +72,8 @@ void DrawLookChange(const CGUIStatic& control) {
   const LookChangeState& change = GetLookChangeState();
   const ScreenPoint p = ControlPoint(control);
   DrawCandidate(player->m_bodyAvatarId,
-                CandidateLook(*own, change.LookCouponPlace, change.lookChoice), p.x, p.y + 30.0);
+                CandidateLook(*own, change.LookCouponPlace, change.LookPreviewItem), p.x,
+                p.y + 30.0);
 }
 
 void DrawGenderChange(const CGUIStatic& control) {
@@ -82,7 +83,8 @@ void DrawGenderChange(const CGUIStatic& control) {
   const LookChangeState& change = GetLookChangeState();
   const int32_t other = GenderPreviewBody(own->Character().sex, player->m_bodyAvatarId);
   const ScreenPoint p = ControlPoint(control);
-  DrawCandidate(other, GenderChangeLook(change.genderEyes, change.genderHair, change.genderCostume),
+  DrawCandidate(other,
+                GenderChangeLook(change.LookFaceItem, change.LookHairItem, change.LookBodyItem),
                 p.x, p.y);
 }
 
@@ -139,12 +141,12 @@ void AppearanceChangePreviews::Draw(CGUIStatic& control) {
       return DrawGenderChange(control);
     case 37796:
     case 37805:
-      DrawItemName(p.x, p.y + 40, change.lookChoice);
+      DrawItemName(p.x, p.y + 40, change.LookPreviewItem);
       return FlushText();
     case 37788:
-      DrawItemName(p.x, p.y, change.genderEyes);
-      DrawItemName(p.x, p.y + 26, change.genderHair);
-      DrawItemName(p.x, p.y + 52, change.genderCostume);
+      DrawItemName(p.x, p.y, change.LookFaceItem);
+      DrawItemName(p.x, p.y + 26, change.LookHairItem);
+      DrawItemName(p.x, p.y + 52, change.LookBodyItem);
       return FlushText();
     default:
       return;

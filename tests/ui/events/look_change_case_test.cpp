@@ -62,40 +62,40 @@ class LookChangeCaseTest : public test::UiCaseTest {
 TEST_F(LookChangeCaseTest, TheArrowsStopAtTheFirstAndTheLastEntry) {
   // Gender 1 steps through the gender-2 lists in the gender change.
   Press(37782);
-  EXPECT_EQ(S().genderEyeIndex, 0);
-  EXPECT_EQ(S().genderEyes, 201);
+  EXPECT_EQ(S().LookFaceIndex, 0);
+  EXPECT_EQ(S().LookFaceItem, 201);
   Press(37783, 5);
-  EXPECT_EQ(S().genderEyeIndex, 2);
-  EXPECT_EQ(S().genderEyes, 203);
+  EXPECT_EQ(S().LookFaceIndex, 2);
+  EXPECT_EQ(S().LookFaceItem, 203);
   Press(37782);
-  EXPECT_EQ(S().genderEyes, 202);
+  EXPECT_EQ(S().LookFaceItem, 202);
   Press(37785, 3);
-  EXPECT_EQ(S().genderHairIndex, 0) << "a one-entry list";
-  EXPECT_EQ(S().genderHair, 401);
+  EXPECT_EQ(S().LookHairIndex, 0) << "a one-entry list";
+  EXPECT_EQ(S().LookHairItem, 401);
   // The hair and eye changes use the own gender's lists and share one preview.
   Press(37795, 9);
-  EXPECT_EQ(S().lookIndex, 3);
-  EXPECT_EQ(S().lookChoice, 304);
+  EXPECT_EQ(S().LookPreviewIndex, 3);
+  EXPECT_EQ(S().LookPreviewItem, 304);
   Press(37794, 9);
-  EXPECT_EQ(S().lookIndex, 0);
-  EXPECT_EQ(S().lookChoice, 301);
+  EXPECT_EQ(S().LookPreviewIndex, 0);
+  EXPECT_EQ(S().LookPreviewItem, 301);
   Press(37804, 4);
-  EXPECT_EQ(S().lookIndex, 1);
-  EXPECT_EQ(S().lookChoice, 102);
+  EXPECT_EQ(S().LookPreviewIndex, 1);
+  EXPECT_EQ(S().LookPreviewItem, 102);
   Press(37803);
-  EXPECT_EQ(S().lookChoice, 101);
+  EXPECT_EQ(S().LookPreviewItem, 101);
 }
 
 TEST_F(LookChangeCaseTest, TheCostumeStepperStopsAtFourAndFollowsTheGender) {
   Press(37787, 7);
-  EXPECT_EQ(S().genderCostumeIndex, 4);
-  EXPECT_EQ(S().genderCostume, 8160012);
+  EXPECT_EQ(S().LookBodyIndex, 4);
+  EXPECT_EQ(S().LookBodyItem, 8160012);
   Press(37786);
-  EXPECT_EQ(S().genderCostume, 8140012);
+  EXPECT_EQ(S().LookBodyItem, 8140012);
   g_pMyInfoState->Character().sex = 2;
   Press(37786, 6);
-  EXPECT_EQ(S().genderCostumeIndex, 0);
-  EXPECT_EQ(S().genderCostume, 8110011);
+  EXPECT_EQ(S().LookBodyIndex, 0);
+  EXPECT_EQ(S().LookBodyItem, 8110011);
 }
 
 TEST_F(LookChangeCaseTest, AnotherGenderValueRefusesTheGenderChangeAndAnEmptyListChangesNothing) {
@@ -103,14 +103,14 @@ TEST_F(LookChangeCaseTest, AnotherGenderValueRefusesTheGenderChangeAndAnEmptyLis
   Press(37783);
   Press(37787);
   EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1074168", u"T1074168"}));
-  EXPECT_EQ(S().genderEyes, 0);
-  EXPECT_EQ(S().genderCostume, 0);
+  EXPECT_EQ(S().LookFaceItem, 0);
+  EXPECT_EQ(S().LookBodyItem, 0);
   g_pMyInfoState->Character().sex = 2;
   GetLookTables().eyes[1].clear();
-  S().lookChoice = 77;
+  S().LookPreviewItem = 77;
   Press(37804);
-  EXPECT_EQ(S().lookChoice, 77);
-  EXPECT_EQ(S().lookIndex, 0);
+  EXPECT_EQ(S().LookPreviewItem, 77);
+  EXPECT_EQ(S().LookPreviewIndex, 0);
 }
 
 TEST_F(LookChangeCaseTest, TheApplySendsTheItemAndTheChoiceAndClosesBothDialogs) {

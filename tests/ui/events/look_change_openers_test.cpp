@@ -134,7 +134,7 @@ TEST_F(LookChangeOpenersTest, TheEyeCouponListsTheRowsOfTheKindAndKeepsItsPlace)
   EXPECT_EQ(GetLookTables().eyes[1], std::vector<int32_t>{502}) << "kind 0 only in the other list";
   EXPECT_EQ(GetLookChangeState().LookCouponPlace, 8);
   EXPECT_EQ(GetLookChangeState().LookCouponBaseItem, 9110011u);
-  EXPECT_EQ(GetLookChangeState().lookChoice, 0);
+  EXPECT_EQ(GetLookChangeState().LookPreviewItem, 0);
 }
 
 TEST_F(LookChangeOpenersTest, TheHairCouponPutsKindZeroRowsInBothLists) {
@@ -156,17 +156,17 @@ TEST_F(LookChangeOpenersTest, TheSexChangeListsEveryKindAndTakesTheDefaultLook) 
               {705, 2, 3, 1},
               {706, 3, 1, 1},
               {707, 2, 1, 0}});
-  GetLookChangeState().genderHairIndex = 3;
+  GetLookChangeState().LookHairIndex = 3;
   Click(Reply(37779));
   EXPECT_EQ(gender_.visible, 1);
   EXPECT_EQ(GetLookTables().eyes[0], std::vector<int32_t>{701});
   EXPECT_EQ(GetLookTables().eyes[1], std::vector<int32_t>{702});
   EXPECT_EQ(GetLookTables().hair[0], std::vector<int32_t>{703});
   EXPECT_EQ(GetLookTables().hair[1], (std::vector<int32_t>{703, 704}));
-  EXPECT_EQ(GetLookChangeState().genderHair, 9110012);
-  EXPECT_EQ(GetLookChangeState().genderEyes, 9010012);
-  EXPECT_EQ(GetLookChangeState().genderCostume, 8110012);
-  EXPECT_EQ(GetLookChangeState().genderHairIndex, 0);
+  EXPECT_EQ(GetLookChangeState().LookHairItem, 9110012);
+  EXPECT_EQ(GetLookChangeState().LookFaceItem, 9010012);
+  EXPECT_EQ(GetLookChangeState().LookBodyItem, 8110012);
+  EXPECT_EQ(GetLookChangeState().LookHairIndex, 0);
 }
 
 TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
@@ -213,10 +213,10 @@ TEST_F(LookChangeOpenersTest, AnyItemInPlaceSixBlocksTheSexChange) {
 }
 
 TEST_F(LookChangeOpenersTest, TheGenderApplySendsTheLookAndTheOtherKind) {
-  GetLookChangeState().lookItemPos = -2;
-  GetLookChangeState().genderHair = 11;
-  GetLookChangeState().genderEyes = 22;
-  GetLookChangeState().genderCostume = 33;
+  GetLookChangeState().LookSlot = -2;
+  GetLookChangeState().LookHairItem = 11;
+  GetLookChangeState().LookFaceItem = 22;
+  GetLookChangeState().LookBodyItem = 33;
   gender_.visible = 1;
   Click(In(gender_, 37789));
   auto sent = SentOf(594);

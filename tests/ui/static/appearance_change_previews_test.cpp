@@ -68,9 +68,9 @@ TEST_F(AppearancePreviewTest, ThePreviewWearsItsOwnBodyAndLookAfterEveryFigure) 
   Own().Pockets().equipment[7].itemId = 9010005;
   LookChangeState& change = GetLookChangeState();
   change.LookCouponPlace = 7;
-  change.lookChoice = 9010077;
-  change.genderHair = 9010001;
-  change.genderCostume = 8110002;
+  change.LookPreviewItem = 9010077;
+  change.LookHairItem = 9010001;
+  change.LookBodyItem = 8110002;
   CGUIDialog& hair = Dialog(37792, 100, 50, 200, 200);
   CGUIDialog& gender = Dialog(37780, 300, 50, 200, 200);
   CGUIStatic& hair_figure = Static(hair, 37793, 20, 30, nullptr);
@@ -90,7 +90,7 @@ TEST_F(AppearancePreviewTest, ThePreviewWearsItsOwnBodyAndLookAfterEveryFigure) 
 
 TEST_F(AppearancePreviewTest, TheItemNamesSitUnderEachOther) {
   CGUIDialog& gender = Dialog(37780, 300, 50, 200, 200);
-  GetLookChangeState().genderEyes = 1;
+  GetLookChangeState().LookFaceItem = 1;
   ClearDrawn();
   EXPECT_TRUE(Draw(Static(gender, 37788, 20, 30, nullptr)));
   EXPECT_TRUE(Texts().empty()) << "unnamed items give empty lines, and the case flushes";
