@@ -40,24 +40,8 @@ void SpawnThrowEffect(MyStage& stage, const jObject& character, int32_t id) {
 
 // The thrown item rises from above the character and flies as a floating item does.
 void LaunchItem(MyStage& stage, const jObject& character, uint32_t item_value) {
-  const double x = static_cast<int32_t>(character.x);
-  const double y = static_cast<int32_t>(character.y) - 30.0;
-  jObject_Item* item =
-      CreateDroppedItem(stage, GetItemIconSprite(kThrownItem), GetEffectSpriteOfItem(kThrownItem),
-                        kThrownItem, 0, x, y, 1);
-  if (item == nullptr) return;
-  item->linkA = static_cast<int32_t>(item_value);
-  item->active = 0;
-  item->workFlagC = 0;
-  item->workFlagD = 0;
-  item->SetSpeed(0.0f);
-  item->MoveToward(item->GetX(), item->GetY(), 32);
-  item->SetAction(2);
-  item->SetScale(0.05f);
-  item->moveSpeed = 4.0f;
-  item->workA = 0;
-  item->lifetime = 400;
-  item->accel = 1.0f;
+  CreateFloatingItem(stage, kThrownItem, character.x, character.y,
+                     static_cast<int32_t>(item_value));
 }
 
 void PlaceCatchEffect(jObject_Effect* effect, const jObject& character) {

@@ -28,6 +28,9 @@ jObject_Effect* CreateEffectObject(MyStage& stage, jSprite* sprite, jMotionSet* 
 jObject_Item* CreateDroppedItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                 int32_t typeId, int32_t motion, double x, double y,
                                 int8_t direction);
+// A floating item of `typeId` that rises 30 px above (x, y) and flies to the object `link`
+// names, as the spirit's pick and a thrown item do; null when none could be made.
+jObject_Item* CreateFloatingItem(MyStage& stage, int32_t typeId, double x, double y, int32_t link);
 jObject_Instantly_Item* CreateInstantItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                           int32_t typeId, int32_t motion, double x, double y,
                                           int8_t direction);

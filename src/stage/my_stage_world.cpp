@@ -105,6 +105,26 @@ jObject_Item* CreateDroppedItem(MyStage& stage, jSprite* sprite, jMotionSet* mot
   return item;
 }
 
+jObject_Item* CreateFloatingItem(MyStage& stage, int32_t typeId, double x, double y, int32_t link) {
+  jObject_Item* item =
+      CreateDroppedItem(stage, GetItemIconSprite(typeId), GetEffectSpriteOfItem(typeId), typeId, 0,
+                        static_cast<int32_t>(x), static_cast<int32_t>(y) - 30.0, 1);
+  if (item == nullptr) return nullptr;
+  item->linkA = link;
+  item->active = 0;
+  item->workFlagC = 0;
+  item->workFlagD = 0;
+  item->SetSpeed(0.0f);
+  item->MoveToward(item->GetX(), item->GetY(), 32);
+  item->SetAction(2);
+  item->SetScale(0.05f);
+  item->moveSpeed = 4.0f;
+  item->lifetime = 400;
+  item->workA = 0;
+  item->accel = 1.0f;
+  return item;
+}
+
 jObject_Instantly_Item* CreateInstantItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
                                           int32_t typeId, int32_t motion, double x, double y,
                                           int8_t direction) {

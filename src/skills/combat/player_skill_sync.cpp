@@ -198,24 +198,7 @@ bool PickableMonster(const jObject_Monster* monster) {
 }
 
 void FloatPickItem(MyStage& stage, const jObject_Monster& monster, int32_t caster) {
-  const double x = static_cast<int32_t>(monster.GetX());
-  const double y = static_cast<int32_t>(monster.GetY()) - 30.0;
-  jObject_Item* item =
-      CreateDroppedItem(stage, GetItemIconSprite(kSpiritPickItem),
-                        GetEffectSpriteOfItem(kSpiritPickItem), kSpiritPickItem, 0, x, y, 1);
-  if (item == nullptr) return;
-  item->linkA = caster;
-  item->active = 0;
-  item->workFlagC = 0;
-  item->workFlagD = 0;
-  item->SetSpeed(0.0f);
-  item->MoveToward(item->GetX(), item->GetY(), 32);
-  item->SetAction(2);
-  item->SetScale(0.05f);
-  item->moveSpeed = 4.0f;
-  item->lifetime = 400;
-  item->workA = 0;
-  item->accel = 1.0f;
+  CreateFloatingItem(stage, kSpiritPickItem, monster.GetX(), monster.GetY(), caster);
 }
 
 // Skill 91005: one floating item flies from each listed monster to the caster. The ids are the
