@@ -404,6 +404,9 @@ class MyInfoState {
   void AnimateRequest570();
   // The "RainbowSuccess" result object over the window, made again.
   void CreateRainbowSuccess();
+  // One "RainbowSuccess" object over each of the slots 800001 to 800003, made again; a slot
+  // whose files do not load keeps its older object.
+  void CreateRainbowSlotEffects();
 
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;

@@ -166,6 +166,8 @@ class SeanceCardAlbum {
   bool DrawHotkeyLabel();
   void DrawCooldown(bool active, int32_t total, int32_t left);
   void ComputeHotkeyFrame();
+  // The album's key caption follows a change of the key bindings.
+  void RefreshKeyCaption() { ComputeHotkeyFrame(); }
   // The static 18014's render callback.
   void DrawQuickList(const CGUIControl& list);
 
