@@ -410,6 +410,8 @@ class MyInfoState {
 
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
+  // The protected byte the storage's open check tests (1 refuses); no message sets it yet.
+  uint8_t MyInfoFlagA = 0;
   // The item registration dialog's values.
   OwnRegister registers;
 

@@ -22,7 +22,9 @@
 #include "skills/event_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/leave_stage_port.h"
@@ -99,6 +101,7 @@ bool StorageCourier::CanOpen() {
   // A skill slot held on the mouse.
   if (HeldSlotContent.id > 0) return CourierRefuse(1090037);
   if (GetLeaveStagePort().PairRecordSet()) return CourierRefuse(1030032);
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->MyInfoFlagA == 1) return CourierRefuse(1020048);
   if (CourierDialogShown(27000)) return CourierRefuse(1110009);
   if (CourierDialogShown(71542)) return CourierRefuse(1043014);
   if (CourierDialogShown(70385)) return CourierRefuse(1080110);
@@ -113,6 +116,9 @@ bool StorageCourier::CanOpen() {
       if (activity != 0) return CourierRefuse(1090112);
   }
   if (IsInstanceTheme(theme)) return CourierRefuse(1100096);
+  // The request id message 0x01C0 keeps while its window waits.
+  if (g_pMyStage != nullptr && g_pMyStage->WindowsData().RunTimeRequestId > 0)
+    return CourierRefuse(1022029);
   if (CourierDialogShown(800000)) {
     for (const CourierWorkRefusal& work : kCourierWorkRefusals)
       if (CourierWorkRunning(work.mode)) return CourierRefuse(work.text);

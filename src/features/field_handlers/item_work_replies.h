@@ -13,4 +13,15 @@ void OnPlainWorkResult(MyStage& stage, const uint8_t* record);
 // name of the section-13 item at 16 (no name for an id without a record). Main thread.
 void OnNamedItemResult(MyStage& stage, const uint8_t* record);
 
+// The item service window's (800000) replies to the work of one mode. Each fills its result
+// slot and releases the window only while the window shows, the mode is active and its work
+// is pending; the notice of the result shows in any case.
+// MyStage::OnPropertyReply500010 (310, 20 bytes): the result item takes slot 800002's place.
+void OnPropertyReply500010(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertyReply500011 (318, 16 bytes): slot 800002's item moves to 800003.
+void OnPropertyReply500011(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertyReply500008 (410, 16 bytes): the item now in 800002's bag place goes to
+// 800003; the work stays pending and the window busy.
+void OnPropertyReply500008(MyStage& stage, const uint8_t* record);
+
 }  // namespace vaelmoor

@@ -31,7 +31,9 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_games_port_fake.h"
 #include "support/gate_player_port_fake.h"
@@ -530,6 +532,46 @@ TEST_F(StorageCourierTest, ThePropertyWindowsRunningWorksRefuseWhileItShows) {
   }
   clear();
   ReleasePropertyInventory();
+}
+
+// The own state's protected byte refuses after the pair record; the request id 0x01C0 keeps
+// refuses after the instance themes and before the property window's works.
+TEST_F(StorageCourierTest, TheProtectedByteAndTheWaitingRequestRefuseInTheirPlaces) {
+  test::StringTableFixture texts({1020048, 1030032, 1022029, 1100096, 1081003});
+  test::LeaveStagePortFake leave;
+  MyInfoState info;
+  g_pMyInfoState = &info;
+  info.MyInfoFlagA = 1;
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1020048"});
+  ClearRecentSystemMessages();
+  leave.pair_set = true;
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1030032"});
+  leave.pair_set = false;
+  info.MyInfoFlagA = 2;
+  ClearRecentSystemMessages();
+  EXPECT_TRUE(courier_.CanOpen()) << "only 1 refuses";
+
+  ResetCaptionsState();
+  CGUIDialog window;
+  window.id = 800000;
+  window.visible = 1;
+  GUIManager.dialogList.Add(&window);
+  ModeWork(500007).running = 1;
+  stage_->WindowsData().RunTimeRequestId = 3;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1022029"});
+  GetStageState().CurrentTheme = 1500;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1100096"});
+  GetStageState().CurrentTheme = 1;
+  stage_->WindowsData().RunTimeRequestId = 0;
+  ModeWork(500007).running = 0;
+  ResetCaptionsState();
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(StorageCourierTest, Theme102ShowsARedNoticeAndALockRefusesSilently) {
